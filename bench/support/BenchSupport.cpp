@@ -1,0 +1,78 @@
+#include "BenchSupport.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <cstdio>
+
+namespace Bench {
+
+QString GenerateHtml(qsizetype bytes)
+{
+    static const char* const lines[] = {
+        "<p class=\"intro\">Ça a été une journée très animée à Zürich, à Málaga et à Kraków.</p>",
+        "<!-- a comment with <b>tags</b> inside it -->",
+        "<table border=\"1\" cellpadding=\"2\"><tr><td>Größe</td><th>Ñandú</th></tr></table>",
+        "<a href=\"pages/naïve café.html\" target=\"_blank\">Le café naïf &amp; crème brûlée</a>",
+        "<% Response.Write(\"Señor \" & Request(\"name\")) %>",
+        "    <img src=\"images/photo.jpg\" width=\"120\" height=\"80\" alt=\"a > b\">",
+        "Plain text without any markup, just words and more words for the line.",
+        "<div style=\"color: #FF0000\"><i>Italic</i> and <tt>teletype</tt> and <thead></thead></div>",
+    };
+    QString text;
+    text.reserve(bytes + 256);
+    text += QStringLiteral("<html>\r\n<head>\r\n<title>Benchmark page</title>\r\n</head>\r\n<body>\r\n");
+    size_t i = 0;
+    while (text.size() < bytes) {
+        text += QString::fromUtf8(lines[i % (sizeof lines / sizeof lines[0])]);
+        text += QStringLiteral("\r\n");
+        ++i;
+    }
+    text += QStringLiteral("</body>\r\n</html>");
+    return text;
+}
+
+namespace {
+qint64 statusField(const char* name)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.startsWith(name)) {
+            const QList<QByteArray> parts = line.simplified().split(' ');
+            if (parts.size() >= 2)
+                return parts[1].toLongLong() * 1024;
+        }
+    }
+    return 0;
+}
+} // namespace
+
+qint64 PeakMemory() { return statusField("VmHWM:"); }
+qint64 CurrentMemory() { return statusField("VmRSS:"); }
+
+void ResetPeakMemory()
+{
+    QFile file(QStringLiteral("/proc/self/clear_refs"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write("5");
+}
+
+double Milliseconds(const QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+QString Megabytes(qint64 bytes)
+{
+    return QString::number(static_cast<double>(bytes) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
+}
+
+void Print(const QString& line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+} // namespace Bench

@@ -1,0 +1,91 @@
+#include "core/CommonDialog.h"
+
+#include "core/Ui.h"
+
+#include <QFileInfo>
+
+QStringList CommonDialog::ConvertFilter(const QString& filter)
+{
+    QStringList result;
+    const QStringList parts = filter.split(u'|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (QString pattern : parts[i + 1].split(u';', Qt::SkipEmptyParts)) {
+            pattern = pattern.trimmed();
+            patterns << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
+        }
+        QString description = parts[i].trimmed();
+        result << QStringLiteral("%1 (%2)").arg(description, patterns.join(u' '));
+    }
+    return result;
+}
+
+bool CommonDialog::cancelled()
+{
+    LastError = CancelError ? kCancelError : 0;
+    return false;
+}
+
+bool CommonDialog::showFile(bool save)
+{
+    LastError = 0;
+    FileDialogRequest request;
+    request.mode = save ? FileDialogRequest::Save
+                        : (Flags & OFN_ALLOWMULTISELECT) ? FileDialogRequest::OpenMany : FileDialogRequest::Open;
+    request.title = DialogTitle.isEmpty() ? (save ? QStringLiteral("Save As") : QStringLiteral("Open")) : DialogTitle;
+    request.initialFolder = InitDir;
+    // A multi-file name from an earlier use is no starting name.
+    request.fileName = FileName.contains(QChar(0)) ? QString() : FileName;
+    request.filters = ConvertFilter(Filter);
+    request.filterIndex = qMax(1, FilterIndex) - 1;
+
+    const FileDialogResult result = Ui::Backend().FileDialog(request);
+    if (!result.accepted || result.files.isEmpty())
+        return cancelled();
+
+    files_ = result.files;
+    FilterIndex = result.filterIndex + 1;
+    if (files_.size() == 1) {
+        FileName = files_.front();
+        FileTitle = QFileInfo(FileName).fileName();
+    } else {
+        QString joined = QFileInfo(files_.front()).absolutePath();
+        for (const QString& file : files_)
+            joined += QChar(0) + QFileInfo(file).fileName();
+        FileName = joined;
+        FileTitle.clear();
+    }
+    return true;
+}
+
+bool CommonDialog::ShowOpen() { return showFile(false); }
+bool CommonDialog::ShowSave() { return showFile(true); }
+
+bool CommonDialog::ShowColor()
+{
+    LastError = 0;
+    const QColor initial(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
+    const auto color = Ui::Backend().ColorDialog(initial, DialogTitle);
+    if (!color)
+        return cancelled();
+    Color = color->red() | (color->green() << 8) | (color->blue() << 16);
+    return true;
+}
+
+bool CommonDialog::ShowFont()
+{
+    LastError = 0;
+    QFont initial(FontName);
+    if (FontSize > 0)
+        initial.setPointSizeF(FontSize);
+    initial.setBold(FontBold);
+    initial.setItalic(FontItalic);
+    const auto font = Ui::Backend().FontDialog(initial, DialogTitle);
+    if (!font)
+        return cancelled();
+    FontName = font->family();
+    FontSize = font->pointSizeF();
+    FontBold = font->bold();
+    FontItalic = font->italic();
+    return true;
+}

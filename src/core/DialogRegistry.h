@@ -1,0 +1,20 @@
+#pragma once
+// The windows of later subsystems, opened by name.
+//
+// Menus, toolbar buttons and shortcut-bar items of the editor and the main
+// window open dialogs they cannot link against (the dialogs' libraries sit
+// above them). Each dialog registers its opener here when the program starts;
+// a command whose dialog is not registered is disabled.
+
+#include <QString>
+#include <functional>
+
+namespace Dialogs {
+
+void Register(const QString& name, std::function<void()> opener);
+bool IsRegistered(const QString& name);
+// Opens the named dialog; false when nothing is registered under that name.
+bool Open(const QString& name);
+void Clear();
+
+} // namespace Dialogs

@@ -1,0 +1,516 @@
+#include "core/RichTextBox.h"
+
+#include "core/TextPositions.h"
+
+#include <QResizeEvent>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+constexpr int kMaxStyles = 248;   // 256 less the eight predefined styles 32..39
+constexpr unsigned long kUtf16 = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
+}
+
+RichTextBox::RichTextBox(QWidget* parent)
+    : QsciScintillaBase(parent)
+{
+    SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
+    SendScintilla(SCI_SETEOLMODE, SC_EOL_CRLF);
+    SendScintilla(SCI_SETPASTECONVERTENDINGS, 1);
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, kUtf16);
+    // Only the notifications sent before an insertion or deletion: those sent
+    // after one make the Qt binding count every character up to the edit for
+    // its accessibility events, which costs tens of milliseconds per key at
+    // the end of a long page. The edit is finished in FlushChanges instead.
+    SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
+    SendScintilla(SCI_USEPOPUP, 0);
+    for (int margin = 0; margin < 5; ++margin)
+        SendScintilla(SCI_SETMARGINWIDTHN, margin, 0L);
+    SendScintilla(SCI_SETMARGINLEFT, 0UL, 4L);
+    SendScintilla(SCI_SETSCROLLWIDTH, 1);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
+    SendScintilla(SCI_SETWRAPMODE, SC_WRAP_WORD);
+    SendScintilla(SCI_SETUSETABS, 1);
+
+    fontName_ = font().family();
+    fontSize_ = 10;
+    styles_.push_back(CharFormat{});
+    defineStyle(STYLE_DEFAULT, CharFormat{});
+    SendScintilla(SCI_STYLECLEARALL);
+    defineStyle(0, styles_[0]);
+
+    // Styling stays exactly as set: the container lexer is told the text is styled.
+    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this,
+            [this](int position) { SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(position), 0L); });
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &RichTextBox::onModified);
+}
+
+// ---- positions ---------------------------------------------------------
+
+// Positions within a line are counted over the line's own bytes: a UTF-8 lead
+// byte starts one code unit, a four-byte lead two (a surrogate pair).
+RichTextBox::Resolved RichTextBox::resolve(int offset) const
+{
+    if (offset <= 0)
+        return {0, 0};
+    const int total = TextLength();
+    if (offset >= total)
+        return {SendScintilla(SCI_GETLENGTH), total};
+    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(offset), static_cast<long>(kUtf16));
+    const long lineOffset = SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), static_cast<long>(kUtf16));
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    if (offset == lineOffset)
+        return {lineStart, offset};
+    const long nextLineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1));
+    const long lineBytes = nextLineStart - lineStart;
+    const auto* bytes = static_cast<const unsigned char*>(
+        reinterpret_cast<void*>(SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(lineStart), lineBytes)));
+    long i = 0;
+    int units = static_cast<int>(lineOffset);
+    while (i < lineBytes && units < offset) {
+        const unsigned char lead = bytes[i];
+        const int width = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        const int charUnits = width == 4 ? 2 : 1;
+        if (units + charUnits > offset)
+            break;   // inside a surrogate pair: stay before the character
+        units += charUnits;
+        i += width;
+    }
+    // Never between CR and LF: a position inside the line break goes to the end of its line.
+    if (i > 0 && i < lineBytes && bytes[i] == '\n' && bytes[i - 1] == '\r') {
+        --i;
+        --units;
+    }
+    return {lineStart + i, units};
+}
+
+long RichTextBox::ToBytePos(int offset) const
+{
+    return resolve(offset).byte;
+}
+
+int RichTextBox::ToOffset(long bytePos) const
+{
+    if (bytePos <= 0)
+        return 0;
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(bytePos));
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long lineOffset = SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), static_cast<long>(kUtf16));
+    const long length = bytePos - lineStart;
+    if (length <= 0)
+        return static_cast<int>(lineOffset);
+    const auto* bytes = static_cast<const unsigned char*>(
+        reinterpret_cast<void*>(SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(lineStart), length)));
+    long units = 0;
+    for (long i = 0; i < length; ++i) {
+        const unsigned char b = bytes[i];
+        units += (b & 0xC0) != 0x80;
+        units += b >= 0xF0;
+    }
+    return static_cast<int>(lineOffset + units);
+}
+
+int RichTextBox::TextLength() const
+{
+    if (textLength_ < 0) {
+        const long lastLine = SendScintilla(SCI_GETLINECOUNT) - 1;
+        const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(lastLine));
+        const long lineOffset = SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(lastLine), static_cast<long>(kUtf16));
+        textLength_ = static_cast<int>(lineOffset + SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart), SendScintilla(SCI_GETLENGTH)));
+    }
+    return textLength_;
+}
+
+int RichTextBox::LineFromChar(int offset) const
+{
+    return static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(ToBytePos(offset))));
+}
+
+int RichTextBox::LineCount() const
+{
+    return static_cast<int>(SendScintilla(SCI_GETLINECOUNT));
+}
+
+// ---- text and selection ------------------------------------------------
+
+QString RichTextBox::Text() const
+{
+    const long length = SendScintilla(SCI_GETLENGTH);
+    if (length == 0)
+        return QString();
+    const char* data = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return QString::fromUtf8(data, length);
+}
+
+void RichTextBox::setText(const QString& text)
+{
+    const QByteArray utf8 = TextPositions::NormalizeLineBreaks(text).toUtf8();
+    settingText_ = true;
+    pendingStyle_ = -1;
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0);
+    // Room for edits beyond the text, so that the first one does not copy the
+    // whole document into a larger buffer.
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(utf8.size() + std::max<qsizetype>(65536, utf8.size() / 16)));
+    SendScintilla(SCI_SETTEXT, utf8.constData());
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    settingText_ = false;
+    inserted_.clear();
+    changed_ = true;
+    forgetSelection();
+    FlushChanges();
+}
+
+const RichTextBox::Selection& RichTextBox::selection() const
+{
+    if (!selection_.valid) {
+        const long start = SendScintilla(SCI_GETSELECTIONSTART);
+        const long end = SendScintilla(SCI_GETSELECTIONEND);
+        selection_.startByte = start;
+        selection_.endByte = end;
+        selection_.start = ToOffset(start);
+        selection_.end = end == start ? selection_.start : ToOffset(end);
+        selection_.valid = true;
+    }
+    return selection_;
+}
+
+void RichTextBox::forgetSelection() const
+{
+    selection_.valid = false;
+}
+
+void RichTextBox::select(const Resolved& anchor, const Resolved& caret)
+{
+    // Neither call scrolls: scrolling the caret into view would lay out (and
+    // wrap) every line up to it, on every one of a command's many selection
+    // changes. The view follows the caret once, when the command is done.
+    SendScintilla(SCI_SETSELECTION, static_cast<unsigned long>(caret.byte), anchor.byte);
+    const bool forward = anchor.byte <= caret.byte;
+    selection_.startByte = forward ? anchor.byte : caret.byte;
+    selection_.endByte = forward ? caret.byte : anchor.byte;
+    selection_.start = forward ? anchor.offset : caret.offset;
+    selection_.end = forward ? caret.offset : anchor.offset;
+    selection_.valid = true;
+    scrollCaretLater();
+}
+
+void RichTextBox::scrollCaretLater()
+{
+    if (scrollPending_)
+        return;
+    scrollPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        scrollPending_ = false;
+        SendScintilla(SCI_SCROLLCARET);
+        SendScintilla(SCI_CHOOSECARETX);   // Up and Down keep this column
+    });
+}
+
+int RichTextBox::SelStart() const
+{
+    return selection().start;
+}
+
+void RichTextBox::setSelStart(int offset)
+{
+    const Resolved caret = resolve(offset);
+    select(caret, caret);
+}
+
+int RichTextBox::SelLength() const
+{
+    const Selection& current = selection();
+    return current.end - current.start;
+}
+
+void RichTextBox::setSelLength(int length)
+{
+    const Selection& current = selection();
+    const Resolved start{current.startByte, current.start};
+    select(start, resolve(current.start + std::max(0, length)));
+}
+
+QString RichTextBox::SelText() const
+{
+    const Selection& current = selection();
+    const long length = current.endByte - current.startByte;
+    if (length <= 0)
+        return QString();
+    const char* data = reinterpret_cast<const char*>(
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(current.startByte), length));
+    return QString::fromUtf8(data, length);
+}
+
+void RichTextBox::setSelText(const QString& text)
+{
+    const QByteArray utf8 = TextPositions::NormalizeLineBreaks(text).toUtf8();
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    // One undo step: the deletion of the selection and the insertion.
+    SendScintilla(SCI_BEGINUNDOACTION);
+    if (end > start)
+        SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(start), end - start);
+    SendScintilla(SCI_INSERTTEXT, static_cast<uintptr_t>(start), utf8.constData());
+    SendScintilla(SCI_ENDUNDOACTION);
+    const long caret = start + utf8.size();
+    FlushChanges();
+    const Resolved at{caret, ToOffset(caret)};
+    select(at, at);
+}
+
+// ---- undo --------------------------------------------------------------
+
+void RichTextBox::EmptyUndoBuffer()
+{
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+}
+
+void RichTextBox::Undo()
+{
+    SendScintilla(SCI_UNDO);
+    forgetSelection();
+    FlushChanges();
+}
+
+bool RichTextBox::CanUndo() const
+{
+    return SendScintilla(SCI_CANUNDO) != 0;
+}
+
+// ---- formats -----------------------------------------------------------
+
+void RichTextBox::defineStyle(int style, const CharFormat& format)
+{
+    const QByteArray face = (format.font.isEmpty() ? fontName_ : format.font).toUtf8();
+    SendScintilla(SCI_STYLESETFONT, static_cast<uintptr_t>(style), face.constData());
+    SendScintilla(SCI_STYLESETSIZE, static_cast<unsigned long>(style), static_cast<long>(fontSize_));
+    SendScintilla(SCI_STYLESETFORE, static_cast<unsigned long>(style), static_cast<long>(format.color & 0xFFFFFF));
+    SendScintilla(SCI_STYLESETBOLD, static_cast<unsigned long>(style), static_cast<long>(format.bold));
+    SendScintilla(SCI_STYLESETITALIC, static_cast<unsigned long>(style), static_cast<long>(format.italic));
+    SendScintilla(SCI_STYLESETBACK, static_cast<unsigned long>(style), static_cast<long>(0xFFFFFF));
+}
+
+int RichTextBox::StyleFor(const CharFormat& format)
+{
+    const auto it = std::find(styles_.begin(), styles_.end(), format);
+    if (it != styles_.end())
+        return styleNumber(static_cast<int>(it - styles_.begin()));
+    if (static_cast<int>(styles_.size()) >= kMaxStyles)
+        return 0;
+    styles_.push_back(format);
+    const int number = styleNumber(static_cast<int>(styles_.size()) - 1);
+    defineStyle(number, format);
+    return number;
+}
+
+CharFormat RichTextBox::FormatOfStyle(int style) const
+{
+    const int index = styleIndex(style);
+    if (index < 0 || index >= static_cast<int>(styles_.size()))
+        return styles_[0];
+    return styles_[index];
+}
+
+int RichTextBox::StyleAt(int offset) const
+{
+    return static_cast<int>(SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(ToBytePos(offset))));
+}
+
+void RichTextBox::setEditorFont(const QString& name, int pointSize)
+{
+    fontName_ = name;
+    fontSize_ = pointSize >= 1 ? pointSize : 10;
+    defineStyle(STYLE_DEFAULT, CharFormat{});
+    for (int i = 0; i < static_cast<int>(styles_.size()); ++i)
+        defineStyle(styleNumber(i), styles_[i]);
+    updateWrap();
+}
+
+void RichTextBox::ApplyStyles(const QString& text, const QByteArray& stylePerCodeUnit)
+{
+    const QByteArray bytes = TextPositions::ExpandToUtf8Bytes(text, stylePerCodeUnit);
+    const long length = std::min<long>(bytes.size(), SendScintilla(SCI_GETLENGTH));
+    SendScintilla(SCI_STARTSTYLING, 0UL, 0L);
+    SendScintilla(SCI_SETSTYLINGEX, static_cast<uintptr_t>(length), bytes.constData());
+}
+
+CharFormat RichTextBox::selectionFormat() const
+{
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    if (start == end && pendingStyle_ >= 0 && pendingPos_ == start)
+        return FormatOfStyle(pendingStyle_);
+    long at = start;
+    if (start == end && start > 0)
+        at = start - 1;   // what is typed at the caret takes the format before it
+    if (SendScintilla(SCI_GETLENGTH) == 0)
+        return styles_[0];
+    return FormatOfStyle(static_cast<int>(SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(at))));
+}
+
+void RichTextBox::restyleSelection(const std::function<void(CharFormat&)>& change)
+{
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    if (start == end) {
+        CharFormat format = selectionFormat();
+        change(format);
+        pendingStyle_ = StyleFor(format);
+        pendingPos_ = start;
+        return;
+    }
+    // Read the styles of the range once, change each distinct one, write them back in one call.
+    std::vector<char> pairs(static_cast<size_t>(2 * (end - start) + 2));
+    struct { long cpMin; long cpMax; char* text; } range{start, end, pairs.data()};
+    SendScintilla(SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
+    QByteArray styles(end - start, '\0');
+    int lastOld = -1;
+    int lastNew = 0;
+    for (long i = 0; i < end - start; ++i) {
+        const int old = static_cast<unsigned char>(pairs[static_cast<size_t>(2 * i + 1)]);
+        if (old != lastOld) {
+            CharFormat format = FormatOfStyle(old);
+            change(format);
+            lastOld = old;
+            lastNew = StyleFor(format);
+        }
+        styles[static_cast<qsizetype>(i)] = static_cast<char>(lastNew);
+    }
+    SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(start), 0L);
+    SendScintilla(SCI_SETSTYLINGEX, static_cast<uintptr_t>(styles.size()), styles.constData());
+}
+
+std::int32_t RichTextBox::SelColor() const { return selectionFormat().color; }
+void RichTextBox::setSelColor(std::int32_t color) { restyleSelection([color](CharFormat& f) { f.color = color; }); }
+QString RichTextBox::SelFontName() const
+{
+    const QString face = selectionFormat().font;
+    return face.isEmpty() ? fontName_ : face;
+}
+void RichTextBox::setSelFontName(const QString& name)
+{
+    const QString face = name == fontName_ ? QString() : name;
+    restyleSelection([face](CharFormat& f) { f.font = face; });
+}
+bool RichTextBox::SelBold() const { return selectionFormat().bold; }
+void RichTextBox::setSelBold(bool bold) { restyleSelection([bold](CharFormat& f) { f.bold = bold; }); }
+bool RichTextBox::SelItalic() const { return selectionFormat().italic; }
+void RichTextBox::setSelItalic(bool italic) { restyleSelection([italic](CharFormat& f) { f.italic = italic; }); }
+
+void RichTextBox::onModified(int position, int type, const char*, int length, int, int, int, int, int, int)
+{
+    if (length <= 0)
+        return;
+    changed_ = true;
+    textLength_ = -1;
+    forgetSelection();
+    if (type & SC_MOD_BEFOREDELETE) {
+        // Keep the pending ranges in step: cut what is deleted, shift what follows.
+        const long end = position + length;
+        for (Inserted& range : inserted_) {
+            const long rangeEnd = range.position + range.length;
+            const long keptBefore = std::max(0L, std::min(rangeEnd, static_cast<long>(position)) - range.position);
+            const long keptAfter = std::max(0L, rangeEnd - std::max(range.position, end));
+            range.position = range.position < position ? range.position : std::max(static_cast<long>(position), range.position - length);
+            range.length = keptBefore + keptAfter;
+        }
+        std::erase_if(inserted_, [](const Inserted& range) { return range.length <= 0; });
+        return;
+    }
+    if (!(type & SC_MOD_BEFOREINSERT) || settingText_)
+        return;
+    for (Inserted& range : inserted_) {
+        if (range.position >= position)
+            range.position += length;
+        else if (range.position + range.length > position)
+            range.length += length;
+    }
+    // The format set at the caret applies to the first text inserted there.
+    int style = -1;
+    if (pendingStyle_ >= 0 && position == pendingPos_) {
+        style = pendingStyle_;
+        pendingStyle_ = -1;
+    }
+    inserted_.push_back(Inserted{position, length, style});
+}
+
+void RichTextBox::FlushChanges()
+{
+    forgetSelection();
+    if (!changed_)
+        return;
+    changed_ = false;
+    std::vector<Inserted> ranges;
+    ranges.swap(inserted_);
+    std::sort(ranges.begin(), ranges.end(), [](const Inserted& a, const Inserted& b) { return a.position < b.position; });
+    const long length = SendScintilla(SCI_GETLENGTH);
+    for (const Inserted& range : ranges) {
+        if (range.position + range.length > length)
+            continue;
+        // Inserted text takes the format found just before it (after it at the very start).
+        int style = range.style;
+        if (style < 0) {
+            if (range.position > 0)
+                style = static_cast<int>(SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(range.position - 1)));
+            else if (range.length < length)
+                style = static_cast<int>(SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(range.length)));
+            else
+                style = 0;
+        }
+        SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(range.position), 0L);
+        SendScintilla(SCI_SETSTYLING, static_cast<unsigned long>(range.length), static_cast<long>(style));
+    }
+    emit Change();
+}
+
+bool RichTextBox::event(QEvent* event)
+{
+    forgetSelection();   // keys and input methods move the caret
+    const bool result = QsciScintillaBase::event(event);
+    FlushChanges();
+    return result;
+}
+
+bool RichTextBox::viewportEvent(QEvent* event)
+{
+    forgetSelection();   // the mouse moves the caret
+    const bool result = QsciScintillaBase::viewportEvent(event);
+    FlushChanges();
+    return result;
+}
+
+// ---- layout ------------------------------------------------------------
+
+void RichTextBox::setRightMargin(int twips)
+{
+    rightMargin_ = twips;
+    updateWrap();
+}
+
+void RichTextBox::setTabStopTwips(int twips)
+{
+    // Scintilla counts tab width in characters of the plain style's space width.
+    const long spaceWidth = std::max(1L, SendScintilla(SCI_TEXTWIDTH, 0UL, " "));
+    const long pixels = twips / kTwipsPerPixel;
+    SendScintilla(SCI_SETTABWIDTH, static_cast<unsigned long>(std::max(1L, (pixels + spaceWidth / 2) / spaceWidth)));
+}
+
+void RichTextBox::updateWrap()
+{
+    const int widthTwips = width() * kTwipsPerPixel;
+    if (rightMargin_ <= 0 || rightMargin_ > widthTwips) {
+        const bool wrap = rightMargin_ <= 0;
+        SendScintilla(SCI_SETWRAPMODE, wrap ? SC_WRAP_WORD : SC_WRAP_NONE);
+        SendScintilla(SCI_SETMARGINRIGHT, 0UL, 0L);
+        return;
+    }
+    SendScintilla(SCI_SETWRAPMODE, SC_WRAP_WORD);
+    SendScintilla(SCI_SETMARGINRIGHT, 0UL, static_cast<long>((widthTwips - rightMargin_) / kTwipsPerPixel));
+}
+
+void RichTextBox::resizeEvent(QResizeEvent* event)
+{
+    QsciScintillaBase::resizeEvent(event);
+    updateWrap();
+}

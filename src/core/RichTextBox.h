@@ -1,0 +1,138 @@
+#pragma once
+// The document text control: an adapter over Scintilla that offers the
+// properties the rest of the program works with.
+//
+// Positions are counted in UTF-16 code units with every line break as the
+// two characters CR LF; the caret offset is 0-based. They are mapped to
+// Scintilla's byte positions through its UTF-16 line index. Colour, font,
+// bold and italic are Scintilla styles, one per distinct combination; text
+// that is inserted takes the style found just before the insertion point, or
+// the format set at the caret with nothing selected.
+
+#include <Qsci/qsciscintillabase.h>
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+struct CharFormat {
+    std::int32_t color = 0;   // colour number: red in the low byte
+    QString font;             // empty: the control's editor font
+    bool bold = false;
+    bool italic = false;
+    bool operator==(const CharFormat&) const = default;
+};
+
+class RichTextBox : public QsciScintillaBase {
+    Q_OBJECT
+public:
+    explicit RichTextBox(QWidget* parent = nullptr);
+
+    // The whole text. Setting it normalises line breaks to CR LF, resets every
+    // format to the plain style and empties the undo buffer.
+    QString Text() const;
+    void setText(const QString& text);
+    int TextLength() const;
+
+    int SelStart() const;
+    void setSelStart(int offset);          // places the caret, nothing selected
+    int SelLength() const;
+    void setSelLength(int length);         // selects from SelStart on
+    QString SelText() const;
+    void setSelText(const QString& text);  // replaces the selection; caret after it
+
+    std::int32_t SelColor() const;
+    void setSelColor(std::int32_t color);
+    QString SelFontName() const;
+    void setSelFontName(const QString& name);
+    bool SelBold() const;
+    void setSelBold(bool bold);
+    bool SelItalic() const;
+    void setSelItalic(bool italic);
+
+    // The editor font of the whole control (the plain style and every style
+    // without a face of its own) and its size in points.
+    void setEditorFont(const QString& name, int pointSize);
+    QString EditorFontName() const { return fontName_; }
+    int EditorFontSize() const { return fontSize_; }
+    void setSelFontSize(int pointSize) { setEditorFont(fontName_, pointSize); }
+
+    // Twips: the line length at which text wraps. A margin wider than the
+    // control turns wrapping off.
+    int RightMargin() const { return rightMargin_; }
+    void setRightMargin(int twips);
+    // Tab stops every given number of twips.
+    void setTabStopTwips(int twips);
+
+    void EmptyUndoBuffer();
+    void Undo();
+    bool CanUndo() const;
+    int LineFromChar(int offset) const;    // 0-based line of the character
+    int LineCount() const;
+
+    // Bulk styling: one style number per UTF-16 code unit of the current text,
+    // applied in a single styling call. The undo history is not touched.
+    int StyleFor(const CharFormat& format);
+    CharFormat FormatOfStyle(int style) const;
+    void ApplyStyles(const QString& text, const QByteArray& stylePerCodeUnit);
+    int StyleAt(int offset) const;
+
+    // Position mapping between code-unit offsets and Scintilla byte positions.
+    // Code that sends Scintilla messages of its own that edit the text or move
+    // the selection calls FlushChanges afterwards.
+    long ToBytePos(int offset) const;
+    int ToOffset(long bytePos) const;
+
+    static constexpr int kTwipsPerPixel = 15;
+
+    // Finishes the edits made since the last call: inserted text takes its
+    // format and Change is raised. Every operation above and every event the
+    // control handles ends with it; code that drives Scintilla directly calls it.
+    void FlushChanges();
+
+signals:
+    // The text changed (typing, insertion, deletion, undo, setting Text).
+    void Change();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    void onModified(int position, int type, const char* text, int length, int linesAdded,
+                    int line, int foldNow, int foldPrev, int token, int annotationLines);
+    void defineStyle(int style, const CharFormat& format);
+    int styleNumber(int index) const { return index < 32 ? index : index + 8; }
+    int styleIndex(int number) const { return number < 32 ? number : number - 8; }
+    void restyleSelection(const std::function<void(CharFormat&)>& change);
+    CharFormat selectionFormat() const;
+    void updateWrap();
+    // An offset resolved to its byte position, moved off the middle of a line break.
+    struct Resolved { long byte; int offset; };
+    Resolved resolve(int offset) const;
+    // The selection as last set or read; dropped whenever something else may move it.
+    struct Selection { long startByte = 0; long endByte = 0; int start = 0; int end = 0; bool valid = false; };
+    const Selection& selection() const;
+    void forgetSelection() const;
+    void select(const Resolved& anchor, const Resolved& caret);
+    void scrollCaretLater();
+
+    std::vector<CharFormat> styles_;
+    QString fontName_;
+    int fontSize_ = 10;
+    int rightMargin_ = 0;
+    int pendingStyle_ = -1;    // format set at the caret with nothing selected
+    long pendingPos_ = -1;
+    bool settingText_ = false;
+    bool scrollPending_ = false;
+    // Edits not yet finished: the byte ranges inserted (kept in step with later
+    // edits of the same batch) and whether anything changed at all.
+    struct Inserted { long position; long length; int style; };
+    std::vector<Inserted> inserted_;
+    bool changed_ = false;
+    mutable Selection selection_;
+    mutable int textLength_ = -1;
+};

@@ -1,0 +1,93 @@
+#include "core/Runtime.h"
+
+#include <cmath>
+
+namespace {
+std::function<QDateTime()>& clockFunction()
+{
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+// Length of the number starting at index i of text, 0 when none starts there.
+qsizetype numberLength(const QString& text, qsizetype i)
+{
+    const qsizetype start = i;
+    const qsizetype n = text.size();
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    qsizetype digits = 0;
+    while (i < n && text[i].isDigit() && text[i].unicode() < 128) { ++i; ++digits; }
+    if (i < n && text[i] == u'.') {
+        ++i;
+        while (i < n && text[i].isDigit() && text[i].unicode() < 128) { ++i; ++digits; }
+    }
+    if (digits == 0)
+        return 0;
+    if (i < n && (text[i] == u'e' || text[i] == u'E' || text[i] == u'd' || text[i] == u'D')) {
+        qsizetype j = i + 1;
+        if (j < n && (text[j] == u'+' || text[j] == u'-'))
+            ++j;
+        qsizetype expDigits = 0;
+        while (j < n && text[j].isDigit() && text[j].unicode() < 128) { ++j; ++expDigits; }
+        if (expDigits > 0)
+            i = j;
+    }
+    return i - start;
+}
+
+double parseNumber(const QString& text, qsizetype start, qsizetype length)
+{
+    QString number = text.mid(start, length);
+    number.replace(u'd', u'e').replace(u'D', u'e');
+    return number.toDouble();
+}
+} // namespace
+
+double Val(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    const qsizetype length = numberLength(text, i);
+    return length == 0 ? 0.0 : parseNumber(text, i, length);
+}
+
+std::optional<double> ToNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const qsizetype length = numberLength(trimmed, 0);
+    if (length == 0 || length != trimmed.size())
+        return std::nullopt;
+    return parseNumber(trimmed, 0, length);
+}
+
+long long RoundHalfEven(double value)
+{
+    // nearbyint rounds with the current mode, which is to-nearest-even by default.
+    return static_cast<long long>(std::nearbyint(value));
+}
+
+long long IntDiv(double dividend, double divisor)
+{
+    const long long d = RoundHalfEven(divisor);
+    return d == 0 ? 0 : RoundHalfEven(dividend) / d;
+}
+
+QString Str(long long value)
+{
+    return value < 0 ? QString::number(value) : QLatin1Char(' ') + QString::number(value);
+}
+
+QDateTime Now()
+{
+    const auto& clock = clockFunction();
+    return clock ? clock() : QDateTime::currentDateTime();
+}
+
+void SetClock(std::function<QDateTime()> clock)
+{
+    clockFunction() = std::move(clock);
+}

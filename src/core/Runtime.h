@@ -1,0 +1,33 @@
+#pragma once
+// Number and date conversions shared by the whole program: the lenient and
+// strict number reads of stored texts, rounding half to even, integer
+// division, numbers written with a leading blank, and the program clock.
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// The value of the leading number of a text (blanks before it skipped; an
+// optional sign, digits, a fraction and an exponent); 0 when there is none.
+double Val(const QString& text);
+
+// The whole text (surrounding blanks allowed) read as a number; nothing when
+// the text is not a number.
+std::optional<double> ToNumber(const QString& text);
+
+// Rounds half to even, as the program's integer conversions do (2.5 -> 2).
+long long RoundHalfEven(double value);
+
+// Integer division of two numbers rounded half to even first; 0 for a zero divisor.
+long long IntDiv(double dividend, double divisor);
+
+// A number as decimal text with one leading blank when it is not negative.
+QString Str(long long value);
+
+// The lenient layout read: Val of the text rounded to a whole number.
+inline int ValInt(const QString& text) { return static_cast<int>(RoundHalfEven(Val(text))); }
+
+// The program clock. Tests set a fixed clock; an empty function restores the real one.
+QDateTime Now();
+void SetClock(std::function<QDateTime()> clock);

@@ -1,0 +1,3 @@
+#include "core/SharedState.h"
+
+SharedState shared;

@@ -1,0 +1,252 @@
+// The text control adapter: positions counted in UTF-16 code units with CR LF
+// as two, selection and insertion, formats as styles, and the undo buffer.
+
+#include "TestEnvironment.h"
+
+#include "core/RichTextBox.h"
+#include "core/TextPositions.h"
+
+#include <QRandomGenerator>
+#include <QSignalSpy>
+
+class TestRichTextBox : public QObject {
+    Q_OBJECT
+private slots:
+    void lineBreaksBecomeCrLf_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("crlf") << "a\r\nb" << "a\r\nb";
+        QTest::newRow("lf") << "a\nb\n" << "a\r\nb\r\n";
+        QTest::newRow("cr") << "a\rb" << "a\r\nb";
+        QTest::newRow("cr cr lf") << "a\r\r\nb" << "a\r\n\r\nb";
+        QTest::newRow("lf cr") << "a\n\rb" << "a\r\n\r\nb";
+        QTest::newRow("empty") << "" << "";
+    }
+    void lineBreaksBecomeCrLf()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, text);
+        QCOMPARE(TextPositions::NormalizeLineBreaks(given), text);
+        RichTextBox box;
+        box.setText(given);
+        QCOMPARE(box.Text(), text);
+        QCOMPARE(box.TextLength(), text.size());
+    }
+
+    // Setting the caret: offsets count code units; a CR LF counts two and a
+    // caret between CR and LF goes to the end of its line.
+    void caretOffsets_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("start") << "ab\r\ncd" << 0 << 0;
+        QTest::newRow("before CR") << "ab\r\ncd" << 2 << 2;
+        QTest::newRow("between CR and LF") << "ab\r\ncd" << 3 << 2;
+        QTest::newRow("after LF") << "ab\r\ncd" << 4 << 4;
+        QTest::newRow("end") << "ab\r\ncd" << 6 << 6;
+        QTest::newRow("past end") << "ab\r\ncd" << 60 << 6;
+        QTest::newRow("negative") << "ab" << -4 << 0;
+        QTest::newRow("empty text") << "" << 3 << 0;
+        QTest::newRow("accented") << QString::fromUtf8("é\r\nü<b>") << 4 << 4;
+        QTest::newRow("after accented") << QString::fromUtf8("éü<b>") << 2 << 2;
+        QTest::newRow("after emoji pair") << QString::fromUtf8("x😀y") << 3 << 3;
+        QTest::newRow("third line, non-ASCII") << QString::fromUtf8("ÀÉ\r\nçà\r\nend") << 8 << 8;
+        QTest::newRow("second CR LF, non-ASCII") << QString::fromUtf8("ÀÉ\r\nçà\r\nend") << 7 << 6;
+    }
+    void caretOffsets()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, set);
+        QFETCH(int, expected);
+        QCOMPARE(TextPositions::ClampCaret(text, set), expected);
+        RichTextBox box;
+        box.setText(text);
+        box.setSelStart(set);
+        QCOMPARE(box.SelStart(), expected);
+        QCOMPARE(box.SelLength(), 0);
+    }
+
+    // The adapter and the plain functions agree at random positions of a
+    // text mixing ASCII, accented letters, surrogate pairs and line breaks.
+    void adapterAgreesWithPlainFunctions()
+    {
+        QString text;
+        const QStringList pieces{"<p>", "é", "😀", "\r\n", "abc", "Ünïcödé", "\r\n\r\n", "&nbsp;"};
+        auto* random = QRandomGenerator::global();
+        for (int i = 0; i < 400; ++i)
+            text += pieces[random->bounded(pieces.size())];
+        RichTextBox box;
+        box.setText(text);
+        QCOMPARE(box.Text(), text);
+        for (int i = 0; i < 300; ++i) {
+            int offset = random->bounded(text.size() + 1);
+            if (offset > 0 && offset < text.size() && text[offset].isLowSurrogate())
+                --offset;
+            const int expected = static_cast<int>(TextPositions::ClampCaret(text, offset));
+            box.setSelStart(offset);
+            QCOMPARE(box.SelStart(), expected);
+            QCOMPARE(box.LineFromChar(expected), static_cast<int>(TextPositions::LineFromChar(text, expected)));
+        }
+    }
+
+    void selectionAcrossLineBreaks()
+    {
+        RichTextBox box;
+        box.setText("one\r\ntwo\r\nthree");
+        box.setSelStart(1);
+        box.setSelLength(7);
+        QCOMPARE(box.SelStart(), 1);
+        QCOMPARE(box.SelLength(), 7);
+        QCOMPARE(box.SelText(), QString("ne\r\ntwo"));
+        // A selection may not end between CR and LF either.
+        box.setSelStart(5);
+        box.setSelLength(4);
+        QCOMPARE(box.SelText(), QString("two"));
+        QCOMPARE(box.SelLength(), 3);
+        box.setSelStart(0);
+        box.setSelLength(1000);
+        QCOMPARE(box.SelLength(), box.TextLength());
+    }
+
+    void insertingLeavesTheCaretAfterTheText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("at caret") << "ab" << 1 << 0 << "<b>" << "a<b>b" << 4;
+        QTest::newRow("replacing selection") << "a word b" << 2 << 4 << "<i>x</i>" << "a <i>x</i> b" << 10;
+        QTest::newRow("empty text") << "" << 0 << 0 << "<html>" << "<html>" << 6;
+        QTest::newRow("line break normalised") << "ab" << 2 << 0 << "\nc" << "ab\r\nc" << 5;
+        QTest::newRow("over a line break") << "a\r\nb" << 0 << 4 << "é" << QString::fromUtf8("é") << 1;
+        QTest::newRow("after non-ASCII") << QString::fromUtf8("éé") << 2 << 0 << "x" << QString::fromUtf8("ééx") << 3;
+    }
+    void insertingLeavesTheCaretAfterTheText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, inserted);
+        QFETCH(QString, result);
+        QFETCH(int, caret);
+        RichTextBox box;
+        box.setText(text);
+        box.setSelStart(start);
+        box.setSelLength(length);
+        box.setSelText(inserted);
+        QCOMPARE(box.Text(), result);
+        QCOMPARE(box.SelStart(), caret);
+        QCOMPARE(box.SelLength(), 0);
+    }
+
+    void undoTakesBackOnlyWhatFollowsEmptying()
+    {
+        RichTextBox box;
+        box.setText("<p>text</p>");
+        QVERIFY(!box.CanUndo());     // setting Text empties the undo buffer
+        box.setSelStart(3);
+        box.setSelText("more ");
+        box.setSelStart(0);
+        box.setSelLength(3);
+        box.EmptyUndoBuffer();
+        QVERIFY(!box.CanUndo());
+        box.setSelText("<P CLASS=\"x\">");   // replaces the selected tag
+        QVERIFY(box.CanUndo());
+        box.Undo();
+        QCOMPARE(box.Text(), QString("<p>more text</p>"));
+        QVERIFY(!box.CanUndo());
+    }
+
+    void changeSignalFollowsTextChanges()
+    {
+        RichTextBox box;
+        QSignalSpy spy(&box, &RichTextBox::Change);
+        box.setText("abc");
+        QVERIFY(spy.count() >= 1);
+        spy.clear();
+        box.setSelStart(1);
+        box.setSelColor(0x0000FF);
+        box.setSelLength(1);
+        box.setSelBold(true);
+        QCOMPARE(spy.count(), 0);      // formatting alone is no text change
+        box.setSelText("x");
+        QVERIFY(spy.count() >= 1);
+    }
+
+    void formatsOfSelectionAndInsertion()
+    {
+        RichTextBox box;
+        box.setText("<b>bold</b> plain");
+        box.setSelStart(0);
+        box.setSelLength(3);
+        box.setSelColor(0x0000FF);
+        box.setSelFontName("Courier New");
+        QCOMPARE(box.SelColor(), 0x0000FF);
+        QCOMPARE(box.SelFontName(), QString("Courier New"));
+        QCOMPARE(box.StyleAt(3), 0);
+
+        // Text inserted after the coloured tag takes its format.
+        box.setSelStart(3);
+        box.setSelText("X");
+        box.setSelStart(3);
+        box.setSelLength(1);
+        QCOMPARE(box.SelColor(), 0x0000FF);
+
+        // A format set at the caret with nothing selected applies to what comes next.
+        box.setSelStart(box.TextLength());
+        box.setSelColor(0x00FF00);
+        box.setSelItalic(true);
+        box.setSelText("!");
+        box.setSelStart(box.TextLength() - 1);
+        box.setSelLength(1);
+        QCOMPARE(box.SelColor(), 0x00FF00);
+        QVERIFY(box.SelItalic());
+        QCOMPARE(box.Text(), QString("<b>Xbold</b> plain!"));
+    }
+
+    void bulkStylingKeepsTextAndUndo()
+    {
+        RichTextBox box;
+        const QString text = QString::fromUtf8("<a href=\"é\">ü</a>\r\nrest");
+        box.setText(text);
+        box.setSelStart(0);
+        box.setSelText("x");
+        box.setSelStart(0);
+        box.setSelLength(1);
+        box.setSelText("");
+        const int tag = box.StyleFor(CharFormat{0x0000FF, "Courier New", false, false});
+        const int quote = box.StyleFor(CharFormat{0x008000, "", false, true});
+        QByteArray styles(text.size(), '\0');
+        for (int i = 0; i < 12; ++i)
+            styles[i] = static_cast<char>(i >= 8 && i <= 10 ? quote : tag);
+        box.ApplyStyles(text, styles);
+        QCOMPARE(box.Text(), text);
+        QCOMPARE(box.StyleAt(0), tag);
+        QCOMPARE(box.StyleAt(9), quote);
+        QCOMPARE(box.StyleAt(12), 0);
+        QCOMPARE(box.FormatOfStyle(quote).italic, true);
+        // The undo history holds the edits before the styling, nothing more.
+        box.Undo();
+        box.Undo();
+        QCOMPARE(box.Text(), text);
+        QVERIFY(!box.CanUndo());
+    }
+
+    void rightMarginTurnsWrappingOnAndOff()
+    {
+        RichTextBox box;
+        box.resize(400, 300);
+        box.setRightMargin(400 * RichTextBox::kTwipsPerPixel - 300);
+        QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE), long(QsciScintillaBase::SC_WRAP_WORD));
+        box.setRightMargin(400 * RichTextBox::kTwipsPerPixel + 60000);
+        QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE), long(QsciScintillaBase::SC_WRAP_NONE));
+        QCOMPARE(box.RightMargin(), 400 * RichTextBox::kTwipsPerPixel + 60000);
+    }
+};
+
+CORVANE_TEST_MAIN(TestRichTextBox)
+#include "test_richtextbox.moc"

@@ -1,0 +1,424 @@
+// The settings store and the preference variables: defaults of an empty
+// store, the read rule of every key, SaveSettings and the round trip.
+
+#include "TestEnvironment.h"
+
+#include "core/AppHost.h"
+#include "core/Folders.h"
+#include "core/Preferences.h"
+#include "core/SettingsStore.h"
+
+#include <functional>
+#include <map>
+
+namespace {
+
+// The preference variables by name, as text, so that tables can name them.
+const std::map<QString, std::function<QString()>>& fields()
+{
+    static const std::map<QString, std::function<QString()>> table = {
+        {"FontName", [] { return prefs.FontName; }},
+        {"FontSize", [] { return QString::number(prefs.FontSize); }},
+        {"Bold", [] { return QString::number(prefs.Bold); }},
+        {"HTMLTagFont", [] { return prefs.HTMLTagFont; }},
+        {"WorkingDirectory", [] { return prefs.WorkingDirectory; }},
+        {"ImageDirectory", [] { return prefs.ImageDirectory; }},
+        {"Browser", [] { return prefs.Browser; }},
+        {"Browser2", [] { return prefs.Browser2; }},
+        {"ImageMapper", [] { return prefs.ImageMapper; }},
+        {"FTPClient", [] { return prefs.FTPClient; }},
+        {"PrinterProgram", [] { return prefs.PrinterProgram; }},
+        {"NumberOfMRUFiles", [] { return QString::number(prefs.NumberOfMRUFiles); }},
+        {"EnableAutotab", [] { return QString::number(prefs.EnableAutotab ? -1 : 0); }},
+        {"ShowFileList", [] { return QString::number(prefs.ShowFileList ? -1 : 0); }},
+        {"AlignFileListLeft", [] { return QString::number(prefs.AlignFileListLeft); }},
+        {"BeginnerTableWizard", [] { return QString::number(prefs.BeginnerTableWizard); }},
+        {"TagCase", [] { return QString::number(prefs.TagCase); }},
+        {"BlankNewDoc", [] { return QString::number(prefs.BlankNewDoc); }},
+        {"ShowPageProps", [] { return QString::number(prefs.ShowPageProps); }},
+        {"StartNewDoc", [] { return QString::number(prefs.StartNewDoc); }},
+        {"OpenMRUDoc", [] { return QString::number(prefs.OpenMRUDoc); }},
+        {"RTFCascaded", [] { return QString::number(prefs.RTFCascaded); }},
+        {"HRPropsBox", [] { return QString::number(prefs.HRPropsBox); }},
+        {"EndingPtag", [] { return QString::number(prefs.EndingPtag); }},
+        {"useDIVtag", [] { return QString::number(prefs.useDIVtag); }},
+        {"BRcarriageReturn", [] { return QString::number(prefs.BRcarriageReturn); }},
+        {"WordWrap", [] { return QString::number(prefs.WordWrap); }},
+        {"AutoSave", [] { return QString::number(prefs.AutoSave); }},
+        {"ColorTags", [] { return QString::number(prefs.ColorTags); }},
+        {"HTMLTagColor", [] { return QString::number(prefs.HTMLTagColor); }},
+        {"TableColorTags", [] { return QString::number(prefs.TableColorTags); }},
+        {"TableTagColor", [] { return QString::number(prefs.TableTagColor); }},
+        {"QuoteColorTags", [] { return QString::number(prefs.QuoteColorTags); }},
+        {"QuoteTagColor", [] { return QString::number(prefs.QuoteTagColor); }},
+        {"CommentColorTags", [] { return QString::number(prefs.CommentColorTags); }},
+        {"CommentTagColor", [] { return QString::number(prefs.CommentTagColor); }},
+        {"CommentTagItalic", [] { return QString::number(prefs.CommentTagItalic); }},
+        {"ASPColorTags", [] { return QString::number(prefs.ASPColorTags); }},
+        {"ASPTagColor", [] { return QString::number(prefs.ASPTagColor); }},
+        {"MenuSystem", [] { return prefs.MenuSystem; }},
+        {"StructMenu", [] { return prefs.StructMenu; }},
+        {"JavaMenu", [] { return prefs.JavaMenu; }},
+        {"URL1", [] { return prefs.FavoriteURLs[1]; }},
+        {"URL20", [] { return prefs.FavoriteURLs[20]; }},
+    };
+    return table;
+}
+
+QString field(const QString& name)
+{
+    const auto it = fields().find(name);
+    if (it == fields().end())
+        qFatal("no such preference in the test table: %s", qPrintable(name));
+    return it->second();
+}
+
+// Records what SaveSettings asks of the main window.
+class RecordingHost : public AppHost {
+public:
+    QList<bool> sideBarShown;
+    QList<bool> docked;
+    void ShowSideBar(bool shown) override { sideBarShown << shown; }
+    void DockSideBar(bool left) override { docked << left; }
+};
+
+PreferencesFormValues formWithDefaults()
+{
+    PreferencesFormValues f;
+    f.chkAutoTab = true;
+    f.Check15 = true;
+    f.Check5 = f.Check1 = f.Check2 = f.Check10 = f.chkASPTagColor = true;
+    f.Label27Tag = {"3277055", "12615680", "2793472", "10526880", "16711935"};
+    return f;
+}
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        prefs = Preferences{};
+        SetHost(nullptr);
+    }
+
+    void storeKeepsEmptyApartFromMissing()
+    {
+        QCOMPARE(Settings::Read("Miscellaneous", "FileList", "both"), QString("both"));
+        Settings::Save("Miscellaneous", "FileList", "");
+        QCOMPARE(Settings::Read("Miscellaneous", "FileList", "both"), QString(""));
+        QCOMPARE(Settings::Read("Window", "SideBarTab", 2LL), QString("2"));
+        Settings::Save("Favorite URLs", "URL3", "http://example.com/a b");
+        Settings::Save("Miscellaneous", "SearchKeyword 1", "table, td");
+        QCOMPARE(Settings::Read("Favorite URLs", "URL3"), QString("http://example.com/a b"));
+        QCOMPARE(Settings::Read("Miscellaneous", "SearchKeyword 1"), QString("table, td"));
+        Settings::Delete("Favorite URLs", "URL3");
+        QCOMPARE(Settings::Read("Favorite URLs", "URL3", "gone"), QString("gone"));
+    }
+
+    void freshStoreGivesEveryDefault_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        const QString folder = ProgramFolder();
+        const std::pair<const char*, QString> defaults[] = {
+            {"FontName", "MS Sans Serif"}, {"FontSize", "10"}, {"Bold", "0"}, {"HTMLTagFont", "MS Sans Serif"},
+            {"WorkingDirectory", folder}, {"ImageDirectory", folder},
+            {"Browser", "c:\\"}, {"Browser2", "c:\\"}, {"ImageMapper", "c:\\"}, {"FTPClient", "c:\\"}, {"PrinterProgram", "c:\\"},
+            {"NumberOfMRUFiles", "4"}, {"EnableAutotab", "-1"}, {"ShowFileList", "-1"}, {"AlignFileListLeft", "0"},
+            {"BeginnerTableWizard", "1"}, {"TagCase", "1"}, {"BlankNewDoc", "0"}, {"ShowPageProps", "1"},
+            {"StartNewDoc", "1"}, {"OpenMRUDoc", "0"}, {"RTFCascaded", "0"}, {"HRPropsBox", "1"}, {"EndingPtag", "1"},
+            {"useDIVtag", "0"}, {"BRcarriageReturn", "0"}, {"WordWrap", "1"}, {"AutoSave", "0"},
+            {"ColorTags", "1"}, {"HTMLTagColor", "3277055"}, {"TableColorTags", "1"}, {"TableTagColor", "2793472"},
+            {"QuoteColorTags", "1"}, {"QuoteTagColor", "12615680"}, {"CommentColorTags", "1"},
+            {"CommentTagColor", "10526880"}, {"CommentTagItalic", "0"}, {"ASPColorTags", "1"},
+            {"ASPTagColor", "16711935"}, {"MenuSystem", ""}, {"StructMenu", ""}, {"URL1", ""}, {"URL20", ""},
+        };
+        for (const auto& [name, expected] : defaults)
+            QTest::newRow(name) << QString(name) << expected;
+    }
+    void freshStoreGivesEveryDefault()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        LoadSettings();
+        QCOMPARE(field(name), expected);
+    }
+
+    // One stored text and the variable it gives. "<missing>" leaves the key out.
+    void readRules_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        auto row = [](const char* tag, const char* section, const char* key, const char* stored, const char* name, const char* expected) {
+            QTest::newRow(tag) << QString(section) << QString(key) << QString(stored) << QString(name) << QString(expected);
+        };
+        // Keys that exist with an empty value.
+        row("Bold empty", "Font", "Bold", "", "Bold", "1");
+        row("Bold 0", "Font", "Bold", "0", "Bold", "0");
+        row("Bold yes", "Font", "Bold", "yes", "Bold", "1");
+        row("OpenMRUDoc empty", "Miscellaneous", "OpenMRUDoc", "", "OpenMRUDoc", "1");
+        row("HRPropsBox empty", "Miscellaneous", "HRPropsBox", "", "HRPropsBox", "0");
+        row("CommentTagItalic empty", "ColoredTags", "CommentTagItalic", "", "CommentTagItalic", "1");
+        row("CommentTagItalic on", "ColoredTags", "CommentTagItalic", "on", "CommentTagItalic", "1");
+        row("HTMLTagFont empty", "Font", "HTMLTagFont", "", "HTMLTagFont", "MS Sans Serif");
+        row("colour empty", "ColoredTags", "QuoteTagColor", "", "QuoteTagColor", "12615680");
+        row("colour number", "ColoredTags", "QuoteTagColor", "255", "QuoteTagColor", "255");
+        row("AutoSave empty", "Miscellaneous", "AutoSave", "", "AutoSave", "0");
+        // Words compared with letter case.
+        row("ColorTags ON", "ColoredTags", "ColorTags", "ON", "ColorTags", "0");
+        row("TagCase Upper", "Miscellaneous", "TagCase", "Upper", "TagCase", "0");
+        row("TagCase lower", "Miscellaneous", "TagCase", "lower", "TagCase", "0");
+        row("EnableAutotab Yes", "Miscellaneous", "EnableAutotab", "Yes", "EnableAutotab", "0");
+        row("ShowFileList no", "Miscellaneous", "ShowFileList", "no", "ShowFileList", "0");
+        row("AlignFileListLeft 1", "Miscellaneous", "AlignFileListLeft", "1", "AlignFileListLeft", "1");
+        row("AlignFileListLeft empty", "Miscellaneous", "AlignFileListLeft", "", "AlignFileListLeft", "0");
+        row("BlankNewDoc x", "Miscellaneous", "BlankNewDoc", "x", "BlankNewDoc", "1");
+        row("RTFCascaded yes", "Miscellaneous", "RTFCascaded", "yes", "RTFCascaded", "0");
+        row("WordWrap off", "Miscellaneous", "WordWrap", "off", "WordWrap", "0");
+        row("WordWrap empty", "Miscellaneous", "WordWrap", "", "WordWrap", "1");
+        // Numbers read from the leading number.
+        row("FontSize 12pt", "Font", "FontSize", "12pt", "FontSize", "12");
+        row("FontSize 10.5", "Font", "FontSize", "10.5", "FontSize", "10");
+        row("FontSize 11.5", "Font", "FontSize", "11.5", "FontSize", "12");
+        row("FontSize letters", "Font", "FontSize", "big", "FontSize", "0");
+        row("AutoSave 15 minutes", "Miscellaneous", "AutoSave", "15 minutes", "AutoSave", "15");
+        row("AutoSave blank 7", "Miscellaneous", "AutoSave", " 7", "AutoSave", "7");
+        row("MRU 6", "Startup", "NumberOfMRUFiles", "6", "NumberOfMRUFiles", "6");
+        row("MRU blanks", "Startup", "NumberOfMRUFiles", " 7 ", "NumberOfMRUFiles", "7");
+        // Texts kept as stored.
+        row("FontName", "Font", "FontName", "Courier New", "FontName", "Courier New");
+        row("Browser", "Apps", "Browser", "/usr/bin/firefox", "Browser", "/usr/bin/firefox");
+        row("URL20", "Favorite URLs", "URL20", "http://x.test/", "URL20", "http://x.test/");
+    }
+    void readRules()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        Settings::Save(section, key, stored);
+        LoadSettings();
+        QCOMPARE(field(name), expected);
+    }
+
+    // A text that is no number leaves a colour and the recent-file count as they were.
+    void failedConversionsKeepThePreviousValue()
+    {
+        prefs.HTMLTagColor = 42;
+        prefs.NumberOfMRUFiles = 9;
+        Settings::Save("ColoredTags", "HTMLTagColor", "blue");
+        Settings::Save("Startup", "NumberOfMRUFiles", "many");
+        LoadSettings();
+        QCOMPARE(prefs.HTMLTagColor, 42);
+        QCOMPARE(prefs.NumberOfMRUFiles, 9);
+        // The steps after the failed ones still ran.
+        QCOMPARE(prefs.TableTagColor, 2793472);
+        QCOMPARE(prefs.WordWrap, 1);
+    }
+
+    void menuGroupsAreReadOnlyForCustom()
+    {
+        Settings::Save("Menu", "MenuSystem", "custom");
+        LoadSettings();
+        for (const QString& group : {prefs.StructMenu, prefs.AnchorMenu, prefs.FormsMenu, prefs.TablesMenu,
+                                     prefs.NetscapeMenu, prefs.IEMenu, prefs.JavaMenu})
+            QCOMPARE(group, QString("off"));
+
+        Settings::Save("Menu", "MenuSystem", "intermediate");
+        Settings::Save("Menu", "StructMenu", "on");
+        prefs.StructMenu = "kept";
+        LoadSettings();
+        QCOMPARE(prefs.MenuSystem, QString("intermediate"));
+        QCOMPARE(prefs.StructMenu, QString("kept"));
+
+        Settings::Save("Menu", "MenuSystem", "Custom");
+        LoadSettings();
+        QCOMPARE(prefs.StructMenu, QString("kept"));
+    }
+
+    // The editor font size: a size below 1 or no number is kept as stored but
+    // the font keeps its default size.
+    void editorFontSizeIgnoresUnusableSizes_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("variable");
+        QTest::addColumn<int>("applied");
+        QTest::newRow("12") << "12" << 12 << 12;
+        QTest::newRow("zero") << "0" << 0 << 10;
+        QTest::newRow("negative") << "-3" << -3 << 10;
+        QTest::newRow("letters") << "large" << 0 << 10;
+        QTest::newRow("half") << "0.4" << 0 << 10;
+    }
+    void editorFontSizeIgnoresUnusableSizes()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, variable);
+        QFETCH(int, applied);
+        Settings::Save("Font", "FontSize", stored);
+        LoadSettings();
+        QCOMPARE(prefs.FontSize, variable);
+        QCOMPARE(EditorFontSize(), applied);
+        QCOMPARE(Settings::Read("Font", "FontSize"), stored);
+    }
+
+    void saveThenLoadGivesBackEveryValue()
+    {
+        LoadSettings();
+        PreferencesFormValues f;
+        f.chkAutoTab = false;
+        f.Text1 = "/srv/www";
+        f.Text6 = "/srv/www/images";
+        f.Text13 = "7";
+        f.Combo3 = "Courier New";
+        f.Text5 = "14";
+        f.Text4 = "/usr/bin/firefox";
+        f.Text9 = "/usr/bin/chromium";
+        f.Text8 = "/usr/bin/gimp";
+        f.Text10 = "/usr/bin/filezilla";
+        f.Text7 = "/usr/bin/lp";
+        f.chkBold = true;
+        f.Check3 = false;
+        f.Check4 = false;
+        f.Combo1 = "Verdana";
+        f.Check5 = f.Check1 = f.Check2 = f.Check10 = f.chkASPTagColor = true;
+        f.Label27Tag = {"1", "2", "3", "4", "5"};
+        f.Check6 = false;
+        f.Check15 = true;
+        f.Check7 = false;
+        f.Check8 = false;
+        f.Check9 = true;
+        f.Check12 = false;
+        f.Check13 = false;
+        f.Check20 = true;
+        f.Check14 = true;
+        f.Check18 = true;
+        f.Check19 = false;
+        f.Check16 = true;
+        f.Check17 = true;
+        f.Check21 = true;
+        f.chkAutoSave = true;
+        f.txtAutoSaveMinutes = "5";
+        SaveSettings(f);
+
+        prefs = Preferences{};
+        LoadSettings();
+        QCOMPARE(prefs.EnableAutotab, false);
+        QCOMPARE(prefs.WorkingDirectory, QString("/srv/www"));
+        QCOMPARE(prefs.ImageDirectory, QString("/srv/www/images"));
+        QCOMPARE(prefs.NumberOfMRUFiles, 7);
+        QCOMPARE(prefs.FontName, QString("Courier New"));
+        QCOMPARE(prefs.FontSize, 14);
+        QCOMPARE(prefs.Browser, QString("/usr/bin/firefox"));
+        QCOMPARE(prefs.Browser2, QString("/usr/bin/chromium"));
+        QCOMPARE(prefs.ImageMapper, QString("/usr/bin/gimp"));
+        QCOMPARE(prefs.FTPClient, QString("/usr/bin/filezilla"));
+        QCOMPARE(prefs.PrinterProgram, QString("/usr/bin/lp"));
+        QCOMPARE(prefs.Bold, 1);
+        QCOMPARE(prefs.HRPropsBox, 0);
+        QCOMPARE(Settings::Read("Miscellaneous", "TipOfTheDay"), QString("off"));
+        QCOMPARE(prefs.HTMLTagFont, QString("Verdana"));
+        QCOMPARE(prefs.HTMLTagColor, 1);
+        QCOMPARE(prefs.QuoteTagColor, 2);
+        QCOMPARE(prefs.TableTagColor, 3);
+        QCOMPARE(prefs.CommentTagColor, 4);
+        QCOMPARE(prefs.ASPTagColor, 5);
+        QCOMPARE(prefs.WordWrap, 0);
+        QCOMPARE(prefs.ShowFileList, true);
+        QCOMPARE(prefs.BeginnerTableWizard, 0);
+        QCOMPARE(prefs.TagCase, 0);
+        QCOMPARE(prefs.BlankNewDoc, 1);
+        QCOMPARE(prefs.ShowPageProps, 0);
+        QCOMPARE(prefs.StartNewDoc, 0);
+        QCOMPARE(prefs.OpenMRUDoc, 1);
+        QCOMPARE(prefs.RTFCascaded, 1);
+        QCOMPARE(prefs.AlignFileListLeft, 1);
+        QCOMPARE(prefs.EndingPtag, 0);
+        QCOMPARE(prefs.useDIVtag, 1);
+        QCOMPARE(prefs.BRcarriageReturn, 1);
+        QCOMPARE(Settings::Read("Apps", "Override"), QString("1"));
+        QCOMPARE(prefs.AutoSave, 5);
+    }
+
+    void emptyFieldsAreNotStored()
+    {
+        Settings::Save("Directory", "WorkingDirectory", "/old");
+        Settings::Save("Font", "HTMLTagFont", "Arial");
+        PreferencesFormValues f = formWithDefaults();
+        SaveSettings(f);
+        QCOMPARE(Settings::Read("Directory", "WorkingDirectory"), QString("/old"));
+        QCOMPARE(Settings::Read("Font", "HTMLTagFont"), QString("Arial"));
+        QVERIFY(!Settings::Contains("Font", "FontSize"));
+        QVERIFY(!Settings::Contains("Apps", "Browser"));
+    }
+
+    void colourGroupSwitchedOffKeepsItsColour()
+    {
+        Settings::Save("ColoredTags", "CommentTagColor", "777");
+        PreferencesFormValues f = formWithDefaults();
+        f.Check10 = false;
+        f.Label27Tag[3] = "999";
+        SaveSettings(f);
+        QCOMPARE(Settings::Read("ColoredTags", "CommentColorTags"), QString("off"));
+        QCOMPARE(Settings::Read("ColoredTags", "CommentTagColor"), QString("777"));
+        f.Check10 = true;
+        SaveSettings(f);
+        QCOMPARE(Settings::Read("ColoredTags", "CommentColorTags"), QString("on"));
+        QCOMPARE(Settings::Read("ColoredTags", "CommentTagColor"), QString("999"));
+    }
+
+    void autoSaveMinutes_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("loaded");
+        QTest::newRow("blank") << true << "" << "10" << 10;
+        QTest::newRow("all blanks") << true << "   " << "10" << 10;
+        QTest::newRow("blank then 7") << true << " 7" << " 7" << 7;
+        QTest::newRow("not ticked") << false << "30" << "0" << 0;
+    }
+    void autoSaveMinutes()
+    {
+        QFETCH(bool, ticked);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(int, loaded);
+        PreferencesFormValues f = formWithDefaults();
+        f.chkAutoSave = ticked;
+        f.txtAutoSaveMinutes = typed;
+        SaveSettings(f);
+        QCOMPARE(Settings::Read("Miscellaneous", "AutoSave"), stored);
+        LoadSettings();
+        QCOMPARE(prefs.AutoSave, loaded);
+    }
+
+    void sideBarChangesOnlyWhenTheBoxDiffers()
+    {
+        RecordingHost host;
+        SetHost(&host);
+        LoadSettings();
+        PreferencesFormValues f = formWithDefaults();
+        SaveSettings(f);
+        QVERIFY(host.sideBarShown.isEmpty());
+        QVERIFY(!Settings::Contains("Miscellaneous", "ShowFileList"));
+        QCOMPARE(host.docked, QList<bool>{false});
+        QCOMPARE(Settings::Read("Miscellaneous", "AlignFileListLeft"), QString("0"));
+
+        f.Check15 = false;
+        SaveSettings(f);
+        QCOMPARE(host.sideBarShown, QList<bool>{false});
+        QCOMPARE(prefs.ShowFileList, false);
+        QCOMPARE(Settings::Read("Miscellaneous", "ShowFileList"), QString("no"));
+        SetHost(nullptr);
+    }
+};
+
+CORVANE_TEST_MAIN(TestSettings)
+#include "test_settings.moc"

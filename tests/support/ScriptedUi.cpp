@@ -1,0 +1,96 @@
+#include "ScriptedUi.h"
+
+void ScriptedUi::clear()
+{
+    messages.clear();
+    fileRequests.clear();
+    dialogsShown.clear();
+    openedUrls.clear();
+    started.clear();
+    messageAnswers.clear();
+    fileAnswers.clear();
+    colorAnswers.clear();
+    fontAnswers.clear();
+    inputAnswers.clear();
+    dialogHandlers.clear();
+}
+
+int ScriptedUi::MessageBox(const MessageRequest& request)
+{
+    messages.push_back(request);
+    if (!messageAnswers.empty()) {
+        const int answer = messageAnswers.front();
+        messageAnswers.pop_front();
+        return answer;
+    }
+    switch (request.style & 0x7) {
+    case MbAbortRetryIgnore: return MbAbort;
+    case MbYesNoCancel:
+    case MbYesNo: return MbYes;
+    case MbRetryCancel: return MbRetry;
+    default: return MbOk;
+    }
+}
+
+FileDialogResult ScriptedUi::FileDialog(const FileDialogRequest& request)
+{
+    fileRequests.push_back(request);
+    if (fileAnswers.empty())
+        return {};
+    FileDialogResult answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+}
+
+std::optional<QColor> ScriptedUi::ColorDialog(const QColor&, const QString&)
+{
+    if (colorAnswers.empty())
+        return std::nullopt;
+    auto answer = colorAnswers.front();
+    colorAnswers.pop_front();
+    return answer;
+}
+
+std::optional<QFont> ScriptedUi::FontDialog(const QFont&, const QString&)
+{
+    if (fontAnswers.empty())
+        return std::nullopt;
+    auto answer = fontAnswers.front();
+    fontAnswers.pop_front();
+    return answer;
+}
+
+int ScriptedUi::ExecDialog(QDialog& dialog)
+{
+    dialogsShown << dialog.objectName();
+    const auto it = dialogHandlers.constFind(dialog.objectName());
+    if (it == dialogHandlers.constEnd())
+        return QDialog::Rejected;
+    const int result = (*it)(dialog);
+    dialog.setResult(result);
+    return result;
+}
+
+QString ScriptedUi::InputBox(const QString&, const QString&, const QString&, bool* ok)
+{
+    if (inputAnswers.empty()) {
+        *ok = false;
+        return QString();
+    }
+    *ok = true;
+    const QString answer = inputAnswers.front();
+    inputAnswers.pop_front();
+    return answer;
+}
+
+bool ScriptedUi::OpenUrl(const QUrl& url)
+{
+    openedUrls << url;
+    return true;
+}
+
+bool ScriptedUi::StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder)
+{
+    started.push_back({program, arguments, workingFolder});
+    return true;
+}
