@@ -8,7 +8,10 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
     QApplication::setApplicationName(QStringLiteral("Corvane"));
 
+    // The whole argument text, as typed, is the path of the one file to open.
+    const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
+
     MDIForm1 window;
-    window.show();
+    window.MDIForm_Load(commandLine);
     return app.exec();
 }

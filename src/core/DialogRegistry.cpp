@@ -4,16 +4,21 @@
 
 namespace Dialogs {
 namespace {
-QHash<QString, std::function<void()>>& registry()
+QHash<QString, Opener>& registry()
 {
-    static QHash<QString, std::function<void()>> openers;
+    static QHash<QString, Opener> openers;
     return openers;
 }
 } // namespace
 
-void Register(const QString& name, std::function<void()> opener)
+void Register(const QString& name, Opener opener)
 {
     registry().insert(name, std::move(opener));
+}
+
+void Register(const QString& name, std::function<void()> opener)
+{
+    registry().insert(name, [opener = std::move(opener)](const QVariant&) { opener(); });
 }
 
 bool IsRegistered(const QString& name)
@@ -21,13 +26,13 @@ bool IsRegistered(const QString& name)
     return registry().contains(name);
 }
 
-bool Open(const QString& name)
+bool Open(const QString& name, const QVariant& argument)
 {
     const auto it = registry().constFind(name);
     if (it == registry().constEnd() || !*it)
         return false;
-    const auto opener = *it;   // a copy: the opener may register others while it runs
-    opener();
+    const Opener opener = *it;   // a copy: the opener may register others while it runs
+    opener(argument);
     return true;
 }
 

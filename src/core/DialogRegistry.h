@@ -7,14 +7,18 @@
 // a command whose dialog is not registered is disabled.
 
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 namespace Dialogs {
 
+// An opener receives what the caller passes (a mode, a file...), or nothing.
+using Opener = std::function<void(const QVariant& argument)>;
+void Register(const QString& name, Opener opener);
 void Register(const QString& name, std::function<void()> opener);
 bool IsRegistered(const QString& name);
 // Opens the named dialog; false when nothing is registered under that name.
-bool Open(const QString& name);
+bool Open(const QString& name, const QVariant& argument = {});
 void Clear();
 
 } // namespace Dialogs

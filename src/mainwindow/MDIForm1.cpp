@@ -1,8 +1,44 @@
 #include "mainwindow/MDIForm1.h"
 
+#include "core/DialogRegistry.h"
+#include "core/Folders.h"
+#include "core/Preferences.h"
+#include "core/RichTextBox.h"
+#include "core/Runtime.h"
+#include "core/SettingsStore.h"
+#include "core/SharedState.h"
 #include "core/Ui.h"
+#include "editor/DocumentFiles.h"
+#include "editor/DocumentTable.h"
+#include "editor/Form2.h"
+#include "editor/NewDocuments.h"
+#include "editor/RecentFiles.h"
+#include "mainwindow/HelpWindow.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+const QString kMisc = QStringLiteral("Miscellaneous");
+const QString kWindow = QStringLiteral("Window");
+
+Form2* formOf(QMdiSubWindow* window)
+{
+    return window ? qobject_cast<Form2*>(window->widget()) : nullptr;
+}
+} // namespace
 
 MDIForm1::MDIForm1(QWidget* parent)
     : QMainWindow(parent)
@@ -10,12 +46,461 @@ MDIForm1::MDIForm1(QWidget* parent)
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(kAppTitle);
     mdiArea_ = new QMdiArea(this);
+    mdiArea_->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(mdiArea_);
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MDIForm1::onSubWindowActivated);
+
+    TimerAutoSave = new QTimer(this);
+    TimerAutoSave->setObjectName(QStringLiteral("TimerAutoSave"));
+    TimerAutoSave->setInterval(60000);
+
+    buildFrameMenus();
+    buildStatusBar();
+    showMenusOf(nullptr);
+
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::ApplicationShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { ShowHelpTopic(helpTopicForFocus()); });
+
+    qApp->installEventFilter(this);
     SetHost(this);
 }
 
 MDIForm1::~MDIForm1()
 {
+    qApp->removeEventFilter(this);
     if (&Host() == this)
         SetHost(nullptr);
+}
+
+int MDIForm1::TwipsPerPixel() const
+{
+    const QScreen* current = screen() ? screen() : QGuiApplication::primaryScreen();
+    const double dpi = current ? current->logicalDotsPerInchX() : 96.0;
+    return std::max(1, static_cast<int>(RoundHalfEven(1440.0 / (dpi > 0 ? dpi : 96.0))));
+}
+
+// ---- frame menus ---------------------------------------------------------
+
+void MDIForm1::buildFrameMenus()
+{
+    auto item = [this](QMenu* menu, const QString& name, const QString& caption, std::function<void()> onClick) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [onClick = std::move(onClick)] { onClick(); });
+        menu->addAction(action);
+        return action;
+    };
+    auto dialogItem = [&item](QMenu* menu, const QString& name, const QString& caption, const QString& dialog,
+                              std::function<void()> before = {}) {
+        QAction* action = item(menu, name, caption, [dialog, before] {
+            if (before)
+                before();
+            Dialogs::Open(dialog);
+        });
+        action->setEnabled(Dialogs::IsRegistered(dialog));
+        return action;
+    };
+    auto menu = [this](const QString& name, const QString& caption) {
+        auto* m = new QMenu(caption, this);
+        m->setObjectName(name);
+        m->menuAction()->setObjectName(name);
+        frameMenus_ << m;
+        return m;
+    };
+
+    QMenu* file = menu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
+    item(file, QStringLiteral("mnuNewFile"), QStringLiteral("&New..."), [] { mnuNewFile_Click(); });
+    item(file, QStringLiteral("FileOpen"), QStringLiteral("&Open..."), [] { OpenDocumentsDialog(); });
+    file->addSeparator()->setObjectName(QStringLiteral("sep91"));
+    auto* projects = new QMenu(QStringLiteral("&Projects"), this);
+    projects->menuAction()->setObjectName(QStringLiteral("mnuProjects"));
+    file->addMenu(projects);
+    dialogItem(projects, QStringLiteral("mnuProjectCreate"), QStringLiteral("&Create..."), QStringLiteral("ProjectManager"),
+               [] { shared.ProjectManagerMode = 0; });
+    projects->addSeparator()->setObjectName(QStringLiteral("sep88"));
+    dialogItem(projects, QStringLiteral("mnuProjectOpen"), QStringLiteral("&Open..."), QStringLiteral("ProjectManager"),
+               [] { shared.ProjectManagerMode = 1; });
+    QAction* projectSeparator = projects->addSeparator();
+    projectSeparator->setObjectName(QStringLiteral("mnuProjectRecent(0)"));
+    projectSeparator->setVisible(false);
+    for (int n = 1; n <= 5; ++n)
+        item(projects, QStringLiteral("mnuProjectRecent(%1)").arg(n), QStringLiteral("mnuRecentProject%1").arg(n),
+             [this, n] { mnuProjectRecent_Click(n); })
+            ->setVisible(false);
+    file->addSeparator()->setObjectName(QStringLiteral("sep89"));
+    auto* import = new QMenu(QStringLiteral("&Import"), this);
+    import->menuAction()->setObjectName(QStringLiteral("mnuImport"));
+    file->addMenu(import);
+    dialogItem(import, QStringLiteral("mnuOpenMac"), QStringLiteral("Open &Mac File..."), QStringLiteral("ImportMac"));
+    dialogItem(import, QStringLiteral("mnuOpenUNIX"), QStringLiteral("Open &UNIX File..."), QStringLiteral("ImportUNIX"));
+    QAction* recentSeparator = file->addSeparator();
+    recentSeparator->setObjectName(QStringLiteral("mnuRecentFile(0)"));
+    recentSeparator->setVisible(false);
+    for (int i = 1; i <= 10; ++i)
+        item(file, QStringLiteral("mnuRecentFile(%1)").arg(i), QStringLiteral("RecentFile%1").arg(i),
+             [this, i] { mnuRecentFile_Click(i); })
+            ->setVisible(false);
+    file->addSeparator()->setObjectName(QStringLiteral("sep90"));
+    item(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"), [this] { close(); });
+
+    QMenu* edit = menu(QStringLiteral("mnuEditMain"), QStringLiteral("&Edit"));
+    dialogItem(edit, QStringLiteral("mnuEdit(0)"), QStringLiteral("&Global Find and Replace..."), QStringLiteral("GlobalReplace"));
+
+    QMenu* view = menu(QStringLiteral("mnuViewMain"), QStringLiteral("&View"));
+    QAction* fileList = item(view, QStringLiteral("mnuView(0)"), QStringLiteral("File &List"), [] {
+        prefs.ShowFileList = !prefs.ShowFileList;
+        ToggleFileList();
+    });
+    fileList->setCheckable(true);
+    view->addSeparator()->setObjectName(QStringLiteral("mnuView(1)"));
+    dialogItem(view, QStringLiteral("mnuView(2)"), QStringLiteral("&Preferences..."), QStringLiteral("OptionsFrm"));
+
+    QMenu* help = menu(QStringLiteral("mnuHelpMain"), QStringLiteral("&Help"));
+    item(help, QStringLiteral("mnuHelp(0)"), QStringLiteral("&Contents..."), [this] { ShowHelpTopic(0); });
+    help->addSeparator()->setObjectName(QStringLiteral("mnuHelp(1)"));
+    dialogItem(help, QStringLiteral("mnuHelp(2)"), QStringLiteral("&Web Wizard..."), QStringLiteral("WebWiz"),
+               [] { NewBlankDocument(); });
+    item(help, QStringLiteral("mnuHelp(3)"), QStringLiteral("&Tutorial..."), [this] { ShowHelpTopic(10); });
+    help->addSeparator()->setObjectName(QStringLiteral("mnuHelp(4)"));
+    dialogItem(help, QStringLiteral("mnuHelp(5)"), QStringLiteral("&About..."), QStringLiteral("AboutFrm"));
+}
+
+QAction* MDIForm1::FrameAction(const QString& name) const
+{
+    for (QAction* action : findChildren<QAction*>(name))
+        if (action->parent() == this || frameMenus_.contains(qobject_cast<QMenu*>(action->parent())))
+            return action;
+    return nullptr;
+}
+
+void MDIForm1::showMenusOf(QMdiSubWindow* window)
+{
+    Form2* form = formOf(window);
+    menuBar()->clear();
+    const QList<QMenu*> menus = form ? form->MenuBarMenus() : frameMenus_;
+    for (QMenu* menu : menus)
+        menuBar()->addMenu(menu);
+    shownMenusOf_ = form ? window : nullptr;
+}
+
+void MDIForm1::onSubWindowActivated(QMdiSubWindow* window)
+{
+    if (!window) {
+        // The application lost the focus: the last document stays the current one.
+        if (mdiArea_->currentSubWindow() && !mdiArea_->subWindowList().isEmpty())
+            return;
+        if (mdiArea_->subWindowList().isEmpty() || !formOf(mdiArea_->currentSubWindow()))
+            showMenusOf(nullptr);
+        return;
+    }
+    if (window != shownMenusOf_)
+        showMenusOf(window);
+    if (Form2* form = formOf(window))
+        form->Form_Activate();
+}
+
+// ---- status bar ----------------------------------------------------------
+
+void MDIForm1::buildStatusBar()
+{
+    auto* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    const int widths[] = {15496, 1587, 1764, 1764, 1058, 706};
+    const char* texts[] = {"Press F1 for Help", "", "", "", "CAPS", "INS"};
+    for (int i = 0; i < 6; ++i) {
+        auto* panel = new QLabel(QString::fromLatin1(texts[i]), bar);
+        panel->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i + 1));
+        panel->setFrameShape(QFrame::StyledPanel);
+        panel->setMinimumWidth(widths[i] / 15);
+        if (i == 0)
+            bar->addWidget(panel, 1);
+        else
+            bar->addPermanentWidget(panel);
+        panels_ << panel;
+    }
+}
+
+void MDIForm1::SetStatusPanel(int panel, const QString& text)
+{
+    if (panel >= 1 && panel <= panels_.size())
+        panels_[panel - 1]->setText(text);
+}
+
+QString MDIForm1::StatusPanelText(int panel) const
+{
+    return panel >= 1 && panel <= panels_.size() ? panels_[panel - 1]->text() : QString();
+}
+
+// ---- documents -----------------------------------------------------------
+
+QWidget* MDIForm1::ActiveDocument()
+{
+    return formOf(mdiArea_->currentSubWindow());
+}
+
+RichTextBox* MDIForm1::ActiveTextBox()
+{
+    Form2* form = formOf(mdiArea_->currentSubWindow());
+    return form ? form->RichTextBox1 : nullptr;
+}
+
+QString MDIForm1::ActiveCaption()
+{
+    Form2* form = formOf(mdiArea_->currentSubWindow());
+    return form ? form->Caption() : QString();
+}
+
+void MDIForm1::AddDocumentWindow(QWidget* window)
+{
+    if (qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        return;
+    QMdiSubWindow* frame = mdiArea_->addSubWindow(window);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWindowIcon(QIcon());
+}
+
+void MDIForm1::ActivateDocumentWindow(QWidget* window)
+{
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        mdiArea_->setActiveSubWindow(frame);
+        // Off screen or without the focus the area may not report the activation.
+        if (shownMenusOf_ != frame) {
+            showMenusOf(frame);
+            if (Form2* form = formOf(frame))
+                form->Form_Activate();
+        }
+    }
+}
+
+QList<QWidget*> MDIForm1::DocumentWindowsInOrder()
+{
+    QList<QWidget*> windows;
+    for (QMdiSubWindow* frame : mdiArea_->subWindowList(QMdiArea::CreationOrder))
+        if (Form2* form = formOf(frame))
+            windows << form;
+    return windows;
+}
+
+void MDIForm1::SetSaveButtonEnabled(bool enabled)
+{
+    saveEnabled_ = enabled;
+}
+
+void MDIForm1::EnableDocumentButtons()
+{
+    documentButtonsEnabled_ = true;
+}
+
+void MDIForm1::DisableDocumentButtons()
+{
+    documentButtonsEnabled_ = false;
+    saveEnabled_ = false;
+}
+
+QString MDIForm1::RecentFileCaption(int index)
+{
+    QAction* item = FrameAction(QStringLiteral("mnuRecentFile(%1)").arg(index));
+    return item && item->isVisible() ? item->data().toString() : QString();
+}
+
+void MDIForm1::SetRecentFileItem(int index, const QString& caption)
+{
+    QAction* item = FrameAction(QStringLiteral("mnuRecentFile(%1)").arg(index));
+    if (!item)
+        return;
+    if (QAction* separator = FrameAction(QStringLiteral("mnuRecentFile(0)")))
+        separator->setVisible(true);
+    item->setText(MenuCaptionFor(caption));
+    item->setData(caption);
+    item->setVisible(true);
+}
+
+void MDIForm1::SetRecentProjectItem(int index, const QString& caption, bool visible)
+{
+    QAction* item = FrameAction(QStringLiteral("mnuProjectRecent(%1)").arg(index));
+    if (!item)
+        return;
+    if (visible)
+        if (QAction* separator = FrameAction(QStringLiteral("mnuProjectRecent(0)")))
+            separator->setVisible(true);
+    item->setText(MenuCaptionFor(caption));
+    item->setVisible(visible);
+}
+
+void MDIForm1::mnuRecentFile_Click(int index)
+{
+    QAction* item = FrameAction(QStringLiteral("mnuRecentFile(%1)").arg(index));
+    if (!item)
+        return;
+    shared.FileToOpen = item->data().toString();
+    OpenDocumentFile(shared.FileToOpen);
+    LoadRecentFileMenu();
+    Form2* active = ActiveForm();
+    if (active && active->Caption().right(4).toLower() == QLatin1String(".css"))
+        ShowStyleManagerFor(*active, 1);
+}
+
+void MDIForm1::mnuProjectRecent_Click(int index)
+{
+    OpenRecentProject(index);
+}
+
+// ---- help ----------------------------------------------------------------
+
+void MDIForm1::ShowHelpTopic(int topic)
+{
+    if (!help_)
+        help_ = new HelpWindow(this);
+    help_->ShowTopic(topic);
+}
+
+int MDIForm1::helpTopicForFocus() const
+{
+    for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+        if (auto* form = qobject_cast<Form2*>(widget))
+            return form->HelpContextID;
+        const QVariant topic = widget->property("HelpContextID");
+        if (topic.isValid())
+            return topic.toInt();
+    }
+    return 0;
+}
+
+// ---- keys ----------------------------------------------------------------
+
+bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // A document window sees every key first: Esc asks a running colouring
+    // pass to stop, any other key withdraws the request.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        bool inDocument = shared.ColorizingTags == 1;
+        for (QObject* object = watched; object && !inDocument; object = object->parent())
+            inDocument = qobject_cast<Form2*>(object) != nullptr;
+        if (inDocument)
+            shared.CancelColorizing = key->key() == Qt::Key_Escape ? 1 : 0;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- start-up --------------------------------------------------------------
+
+void MDIForm1::restoreWindowGeometry()
+{
+    const int twips = TwipsPerPixel();
+    const QRect screenArea = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    const int left = std::max(0, ValInt(Settings::Read(kWindow, QStringLiteral("LeftXCoord"), "0")));
+    const int top = std::max(0, ValInt(Settings::Read(kWindow, QStringLiteral("LeftYCoord"), "0")));
+    int width = ValInt(Settings::Read(kWindow, QStringLiteral("WindowXSize"), "5000"));
+    int height = ValInt(Settings::Read(kWindow, QStringLiteral("WindowYSize"), "5000"));
+    int widthPx = width / twips;
+    int heightPx = height / twips;
+    if (width == 0 || (width == 5000 && height == 5000))
+        widthPx = screenArea.width();
+    if (height == 0 || (width == 5000 && height == 5000))
+        heightPx = screenArea.height();
+    move(left / twips, top / twips);
+    if (widthPx > 0 && heightPx > 0)
+        resize(widthPx, heightPx);
+}
+
+void MDIForm1::MDIForm_Load(const QString& commandLine)
+{
+    // 2: the autosave timer counts minutes from now.
+    TimerAutoSave->start();
+    AutoSaveMinuteCounter = 0;
+
+    // 3: the first run records the program folder.
+    if (Settings::Read(kMisc, QStringLiteral("FirstRun"), "yes").toLower() == QLatin1String("yes")) {
+        Settings::Save(kMisc, QStringLiteral("Path"), ProgramFolder());
+        Settings::Save(kMisc, QStringLiteral("FirstRun"), QStringLiteral("no"));
+    }
+
+    // 4: every preference.
+    LoadSettings();
+    if (QAction* fileList = FrameAction(QStringLiteral("mnuView(0)")))
+        fileList->setChecked(prefs.ShowFileList);
+
+    // 6, 7: window position and size.
+    restoreWindowGeometry();
+
+    // 20: the window is shown.
+    show();
+
+    // 21: the working folder.
+    if (QDir(prefs.WorkingDirectory).exists())
+        QDir::setCurrent(prefs.WorkingDirectory);
+    shared.LastSaveFolder = prefs.WorkingDirectory;
+
+    // 23, 24: the start screen and the tip of the day, each modal.
+    const QString mainMenuBox = Settings::Read(kMisc, QStringLiteral("MainMenuBox"), "on").toLower();
+    if (mainMenuBox == QLatin1String("on") || mainMenuBox.isEmpty())
+        Dialogs::Open(QStringLiteral("mainmenu"));
+    if (Settings::Read(kMisc, QStringLiteral("TipOfTheDay"), "on").toLower() == QLatin1String("on"))
+        Dialogs::Open(QStringLiteral("DailyTip"));
+
+    // 25: the first document.
+    bool menusFilled = false;
+    if (!commandLine.isEmpty()) {
+        shared.FileToOpen = commandLine;
+        OpenDocumentFile(shared.FileToOpen);
+    } else if (prefs.StartNewDoc == 1) {
+        NewDocument(QStringLiteral("HTML"));
+        menusFilled = true;
+        LoadSettings();
+        if (shared.StartWithWizard == 1) {
+            if (Form2* form = ActiveForm())
+                form->RichTextBox1->setText(QStringLiteral(" "));
+            Dialogs::Open(QStringLiteral("WebWiz"));
+        }
+    } else if (prefs.OpenMRUDoc == 1) {
+        shared.FileToOpen = Settings::Read(QStringLiteral("Startup"), QStringLiteral("RecentFile1"), "Not Used");
+        if (shared.FileToOpen.toLower() != QLatin1String("not used"))
+            OpenDocumentFile(shared.FileToOpen);
+    }
+
+    // 26: the recent-file and recent-project menus.
+    if (!menusFilled) {
+        LoadRecentFileMenu();
+        LoadProjectMenu();
+    }
+
+    // 27: the document buttons follow whether a document is open.
+    if (!AnyDocumentsOpen())
+        DisableDocumentButtons();
+    else if (RichTextBox* text = ActiveTextBox())
+        text->setVisible(true);
+}
+
+// ---- shutdown --------------------------------------------------------------
+
+void MDIForm1::closeEvent(QCloseEvent* event)
+{
+    // Every document window closes first; a Cancel in any of them stops the exit.
+    for (QMdiSubWindow* frame : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!frame->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    MDIForm_Unload();
+    event->accept();
+}
+
+void MDIForm1::MDIForm_Unload()
+{
+    if (!isMinimized()) {
+        const int twips = TwipsPerPixel();
+        const QPoint position = pos();
+        Settings::Save(kWindow, QStringLiteral("LeftXCoord"), QString::number(std::max(0, position.x()) * twips));
+        Settings::Save(kWindow, QStringLiteral("LeftYCoord"), QString::number(std::max(0, position.y()) * twips));
+        Settings::Save(kWindow, QStringLiteral("WindowXSize"), QString::number(width() * twips));
+        Settings::Save(kWindow, QStringLiteral("WindowYSize"), QString::number(height() * twips));
+    }
+    Settings::Sync();
+    // The program ends at once: windows still open go without their own closing steps.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible())
+            window->hide();
 }

@@ -37,6 +37,7 @@ private:
         QApplication app(argc, argv);                                  \
         QApplication::setOrganizationName(QStringLiteral("Corvane"));  \
         QApplication::setApplicationName(QStringLiteral("Corvane"));   \
+        QApplication::setQuitOnLastWindowClosed(false);                \
         TestClass test;                                                \
         return QTest::qExec(&test, argc, argv);                        \
     }

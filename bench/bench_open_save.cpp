@@ -1,0 +1,65 @@
+// Opening and saving a 10 MB page, in UTF-8 and in Windows-1252.
+
+#include "BenchSupport.h"
+
+#include "core/Preferences.h"
+#include "core/RichTextBox.h"
+#include "core/SettingsStore.h"
+#include "core/TextCodec.h"
+#include "editor/DocumentFiles.h"
+#include "editor/Form2.h"
+#include "mainwindow/MDIForm1.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QTemporaryDir work;
+    qputenv("XDG_CONFIG_HOME", work.path().toUtf8());
+    QApplication app(argc, argv);
+    Settings::UseFile(work.path() + QStringLiteral("/settings.ini"));
+    Settings::Save(QStringLiteral("Miscellaneous"), QStringLiteral("StartNewDoc"), QStringLiteral("0"));
+    Settings::Save(QStringLiteral("ColoredTags"), QStringLiteral("ColorTags"), QStringLiteral("off"));
+
+    MDIForm1 window;
+    window.MDIForm_Load(QString());
+
+    const QString text = Bench::GenerateHtml(10 * 1024 * 1024);
+    struct Case { const char* name; TextEncoding encoding; };
+    for (const Case& c : {Case{"UTF-8", TextEncoding::Utf8}, Case{"Windows-1252", TextEncoding::Windows1252}}) {
+        const QString path = work.path() + QStringLiteral("/page-%1.htm").arg(QString::fromLatin1(c.name));
+        const QByteArray bytes = EncodeText(text + QStringLiteral("\r\n"), c.encoding);
+        {
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write(bytes);
+        }
+        QApplication::processEvents();
+        Bench::ResetPeakMemory();
+        const qint64 before = Bench::CurrentMemory();
+        QElapsedTimer timer;
+        timer.start();
+        Form2* form = OpenDocumentFile(path);
+        QApplication::processEvents();
+        const double openMs = Bench::Milliseconds(timer);
+        timer.restart();
+        FileSave_Click(*form);
+        const double saveMs = Bench::Milliseconds(timer);
+        const qint64 peak = Bench::PeakMemory();
+        QFile saved(path);
+        saved.open(QIODevice::ReadOnly);
+        const bool same = saved.readAll() == bytes;
+        Bench::Print(QStringLiteral("bench_open_save %1 (%2, saved %3):").arg(QString::fromLatin1(c.name), Bench::Megabytes(bytes.size()),
+                                                                          same ? QStringLiteral("byte for byte") : QStringLiteral("DIFFERENT")));
+        Bench::Print(QStringLiteral("  open %1 ms, save %2 ms   (target < 1000 ms each)").arg(openMs, 0, 'f', 1).arg(saveMs, 0, 'f', 1));
+        Bench::Print(QStringLiteral("  peak memory %1 above the start, %2x the file (target < 10x)")
+                         .arg(Bench::Megabytes(peak - before))
+                         .arg(static_cast<double>(peak - before) / static_cast<double>(bytes.size()), 0, 'f', 1));
+        form->parentWidget()->close();
+        QApplication::processEvents();
+    }
+    return 0;
+}

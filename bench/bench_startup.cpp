@@ -1,0 +1,89 @@
+// From process start to the main window shown and idle: with the default
+// settings, and with a 5 MB page on the command line. The benchmark starts
+// itself as the program would be started and waits for the window to be idle.
+
+#include "BenchSupport.h"
+
+#include "core/SettingsStore.h"
+#include "mainwindow/MDIForm1.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+int runChild(int argc, char* argv[], const QString& commandLine)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Corvane"));
+    QApplication::setApplicationName(QStringLiteral("Corvane"));
+    MDIForm1 window;
+    window.MDIForm_Load(commandLine);
+    // Idle: every event that start-up posted has been handled.
+    QTimer::singleShot(0, &app, [&] {
+        std::printf("ready\n");
+        std::fflush(stdout);
+        app.quit();
+    });
+    return app.exec();
+}
+
+double timeOneStart(const QString& program, const QStringList& arguments, const QString& configFolder)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), environment.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")));
+    child.setProcessEnvironment(environment);
+    QElapsedTimer timer;
+    timer.start();
+    child.start(program, arguments);
+    while (child.waitForReadyRead(30000))
+        if (child.readAllStandardOutput().contains("ready"))
+            break;
+    const double ms = Bench::Milliseconds(timer);
+    child.waitForFinished(30000);
+    return ms;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc >= 2 && QByteArray(argv[1]) == "--child")
+        return runChild(argc, argv, argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString());
+
+    QCoreApplication app(argc, argv);
+    QTemporaryDir work;
+    const QString page = work.path() + QStringLiteral("/five megabytes.htm");
+    {
+        QFile file(page);
+        file.open(QIODevice::WriteOnly);
+        file.write(Bench::GenerateHtml(5 * 1024 * 1024).toUtf8());
+    }
+    const QString self = QCoreApplication::applicationFilePath();
+    std::vector<double> plain, withPage;
+    for (int run = 0; run < 5; ++run) {
+        // A fresh settings store each run: the defaults of a first start.
+        QTemporaryDir config;
+        plain.push_back(timeOneStart(self, {QStringLiteral("--child")}, config.path()));
+        QTemporaryDir config2;
+        withPage.push_back(timeOneStart(self, {QStringLiteral("--child"), page}, config2.path()));
+    }
+    Bench::Print(QStringLiteral("bench_startup (median of 5 starts, process start to idle window)"));
+    Bench::Print(QStringLiteral("  default settings            %1 ms   (target < 400 ms)").arg(median(plain), 0, 'f', 1));
+    Bench::Print(QStringLiteral("  5 MB page on the command line %1 ms   (target < 1000 ms)").arg(median(withPage), 0, 'f', 1));
+    return 0;
+}

@@ -1,0 +1,79 @@
+#include "core/MenuLevels.h"
+
+#include "core/AppHost.h"
+#include "core/Preferences.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+QStringList BeginnerMenuItems()
+{
+    return {"mnuLogicalStylesMain", "mnuembed", "mnuImageMap", "mnuTableMaker", "mnuSpecialEffectsMain", "sep4",
+            "mnuJavaApplet", "mnuScriptingMain", "mnuPhysicalStyles(3)", "mnuPhysicalStyles(4)", "mnuTable",
+            "mnuForm", "mnuCSSMain", "sep51", "mnuFrameMaker", "mnuParagraphSub(4)", "mnuParagraphSub(8)",
+            "mnuParagraphSub(9)", "mnuAnchor"};
+}
+
+QStringList RarelyUsedMenuItems()
+{
+    QStringList items;
+    for (int i : {0, 1, 5, 6, 7})
+        items << QStringLiteral("mnuStructureTagsSub(%1)").arg(i);
+    for (int i : {2, 5, 6})
+        items << QStringLiteral("mnuParagraphSub(%1)").arg(i);
+    for (int i = 0; i <= 17; ++i)
+        if (i != 9 && i != 16)
+            items << QStringLiteral("mnuLogicalStyles(%1)").arg(i);
+    items << QStringLiteral("mnuPhysicalStyles(2)");
+    for (int i : {2, 3})
+        items << QStringLiteral("mnuOtherHTMLSub(%1)").arg(i);
+    return items;
+}
+
+QStringList CustomGroupMenuItems(const QString& group)
+{
+    if (group == QLatin1String("StructMenu"))
+        return {"mnuOtherHTMLSub(0)"};
+    if (group == QLatin1String("FormsMenu"))
+        return {"mnuForm"};
+    if (group == QLatin1String("TablesMenu"))
+        return {"mnuTable"};
+    if (group == QLatin1String("IEMenu"))
+        return {"mnuSpecialEffectsMain"};
+    if (group == QLatin1String("JavaMenu"))
+        return {"mnuJavaApplet", "mnuScriptingMain"};
+    return {};
+}
+
+QStringList HiddenMenuItems(const QString& level)
+{
+    QStringList items;
+    if (level == QLatin1String("beginner"))
+        items << BeginnerMenuItems();
+    if (level == QLatin1String("beginner") || level == QLatin1String("intermediate"))
+        items << RarelyUsedMenuItems();
+    if (level == QLatin1String("custom")) {
+        const std::pair<const char*, const QString*> groups[] = {
+            {"StructMenu", &prefs.StructMenu}, {"FormsMenu", &prefs.FormsMenu}, {"TablesMenu", &prefs.TablesMenu},
+            {"IEMenu", &prefs.IEMenu}, {"JavaMenu", &prefs.JavaMenu}};
+        for (const auto& [group, value] : groups)
+            if (*value == QLatin1String("off"))
+                items << CustomGroupMenuItems(QString::fromLatin1(group));
+    }
+    return items;
+}
+
+void ApplyMenuSystem(const QString& level, QWidget* documentWindow)
+{
+    QWidget* window = documentWindow ? documentWindow : Host().ActiveDocument();
+    if (!window)
+        return;
+    for (const QString& name : HiddenMenuItems(level)) {
+        // A submenu is hidden through its menu action.
+        if (auto* action = window->findChild<QAction*>(name))
+            action->setVisible(false);
+        else if (auto* menu = window->findChild<QMenu*>(name))
+            menu->menuAction()->setVisible(false);
+    }
+}

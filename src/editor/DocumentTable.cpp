@@ -1,0 +1,127 @@
+#include "editor/DocumentTable.h"
+
+#include "core/AppHost.h"
+#include "core/MenuLevels.h"
+#include "core/Preferences.h"
+#include "core/RichTextBox.h"
+#include "core/SharedState.h"
+#include "editor/Form2.h"
+
+#include <algorithm>
+
+int DocumentTable::FindFreeDocumentSlot()
+{
+    for (int i = 1; i <= UpperBound(); ++i) {
+        if (slots_[static_cast<size_t>(i)].Closed) {
+            slots_[static_cast<size_t>(i)].Closed = false;
+            return i;
+        }
+    }
+    if (slots_.empty()) {
+        slots_.resize(1);
+        windows_.resize(1);
+    }
+    slots_.push_back(DocumentSlot{});
+    windows_.push_back(nullptr);
+    return UpperBound();
+}
+
+bool DocumentTable::AnyDocumentsOpen() const
+{
+    for (int i = 1; i <= UpperBound(); ++i)
+        if (!slots_[static_cast<size_t>(i)].Closed)
+            return true;
+    return false;
+}
+
+DocumentSlot& DocumentTable::Slot(int n)
+{
+    if (!IsValid(n)) {
+        scratch_ = DocumentSlot{};
+        return scratch_;
+    }
+    return slots_[static_cast<size_t>(n)];
+}
+
+Form2* DocumentTable::Window(int n) const
+{
+    return IsValid(n) ? windows_[static_cast<size_t>(n)].data() : nullptr;
+}
+
+void DocumentTable::SetWindow(int n, Form2* window)
+{
+    if (IsValid(n))
+        windows_[static_cast<size_t>(n)] = window;
+}
+
+std::vector<Form2*> DocumentTable::OpenWindows() const
+{
+    std::vector<Form2*> open;
+    for (int i = 1; i <= UpperBound(); ++i)
+        if (!slots_[static_cast<size_t>(i)].Closed && windows_[static_cast<size_t>(i)])
+            open.push_back(windows_[static_cast<size_t>(i)].data());
+    return open;
+}
+
+void DocumentTable::Clear()
+{
+    slots_.clear();
+    windows_.clear();
+}
+
+DocumentTable& Documents()
+{
+    static DocumentTable table;
+    return table;
+}
+
+int FindFreeDocumentSlot()
+{
+    return Documents().FindFreeDocumentSlot();
+}
+
+bool AnyDocumentsOpen()
+{
+    return Documents().AnyDocumentsOpen();
+}
+
+bool IsDocumentOpen(const QString& file, bool bringToFront)
+{
+    for (QWidget* widget : Host().DocumentWindowsInOrder()) {
+        auto* form = qobject_cast<Form2*>(widget);
+        if (form && form->Caption() == file) {
+            if (bringToFront)
+                Host().ActivateDocumentWindow(form);
+            return true;
+        }
+    }
+    return false;
+}
+
+Form2* NewBlankDocument()
+{
+    if (!AnyDocumentsOpen())
+        Host().EnableDocumentButtons();
+    const int n = FindFreeDocumentSlot();
+    shared.NewestDocument = n;
+    auto* form = new Form2(n);
+    Documents().SetWindow(n, form);
+    form->Form_Load();
+    form->setCaption(QStringLiteral("Untitled:%1").arg(n));
+    form->ShowInState(prefs.RTFCascaded == 1);
+    form->RichTextBox1->setEditorFont(prefs.FontName, EditorFontSize());
+    ApplyMenuSystem(prefs.MenuSystem, form);
+    Host().SetSaveButtonEnabled(false);
+    form->RichTextBox1->setVisible(true);
+    return form;
+}
+
+Form2* ActiveForm()
+{
+    return qobject_cast<Form2*>(Host().ActiveDocument());
+}
+
+bool IsUntitledCaption(const QString& caption)
+{
+    return caption.left(8) == QLatin1String("Untitled");
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The table of open documents: one slot per document window, numbered from 1.
+// A closed slot is reused (the lowest first) before the table grows.
+
+#include <QPointer>
+#include <QString>
+#include <vector>
+
+class Form2;
+
+struct DocumentSlot {
+    bool Closed = false;     // the slot's window was closed; the slot is free
+    bool Modified = false;   // the text differs from the file
+};
+
+class DocumentTable {
+public:
+    // The slot for a new document window: the lowest closed slot (marked in
+    // use again) or a new one at the end.
+    int FindFreeDocumentSlot();
+    // True when at least one slot is in use.
+    bool AnyDocumentsOpen() const;
+    // The highest slot number; 0 while the table was never allocated.
+    int UpperBound() const { return static_cast<int>(slots_.size()) - 1 < 0 ? 0 : static_cast<int>(slots_.size()) - 1; }
+    bool IsValid(int n) const { return n >= 1 && n < static_cast<int>(slots_.size()); }
+
+    DocumentSlot& Slot(int n);
+    Form2* Window(int n) const;
+    void SetWindow(int n, Form2* window);
+    // The open document windows in slot order.
+    std::vector<Form2*> OpenWindows() const;
+
+    void Clear();
+
+private:
+    std::vector<DocumentSlot> slots_;       // element 0 unused
+    std::vector<QPointer<Form2>> windows_;  // parallel to slots_
+    DocumentSlot scratch_;                  // answers for slot numbers outside the table
+};
+
+DocumentTable& Documents();
+
+// The slot number of the most recently created document window.
+int FindFreeDocumentSlot();
+bool AnyDocumentsOpen();
+// True when a document window's caption equals the file exactly; that window
+// is brought to the front when asked.
+bool IsDocumentOpen(const QString& file, bool bringToFront);
+// Opens a new empty untitled document window ("Untitled:" and its slot) and
+// makes it the active document.
+Form2* NewBlankDocument();
+
+// The active document window, or nothing.
+Form2* ActiveForm();
+
+// A document is untitled while the first eight characters of its caption are "Untitled".
+bool IsUntitledCaption(const QString& caption);

@@ -1,0 +1,61 @@
+// The document window's File menu.
+
+#include "core/DialogRegistry.h"
+#include "core/SharedState.h"
+#include "editor/DocumentFiles.h"
+#include "editor/Form2.h"
+#include "editor/NewDocuments.h"
+#include "editor/RecentFiles.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+// A command whose dialog belongs to a part of the program that is not there is disabled.
+QAction* dialogItem(Form2& form, QMenu* menu, const QString& name, const QString& caption, const QString& dialog,
+                    std::function<void()> before = {})
+{
+    QAction* item = form.AddItem(menu, name, caption, [dialog, before] {
+        if (before)
+            before();
+        Dialogs::Open(dialog);
+    });
+    item->setEnabled(Dialogs::IsRegistered(dialog));
+    return item;
+}
+} // namespace
+
+void BuildFileMenu(Form2& form)
+{
+    QMenu* menu = form.FileMenu;
+    form.AddItem(menu, QStringLiteral("mnuNewFile"), QStringLiteral("&New..."), [] { mnuNewFile_Click(); });
+    form.AddItem(menu, QStringLiteral("FileOpen"), QStringLiteral("&Open..."), [] { OpenDocumentsDialog(); },
+                 QKeySequence(Qt::CTRL | Qt::Key_O));
+    form.AddItem(menu, QStringLiteral("FileClose"), QStringLiteral("&Close"), [&form] { form.FileClose_Click(); });
+    form.AddSeparator(menu);
+    form.AddItem(menu, QStringLiteral("FileSave"), QStringLiteral("&Save"), [&form] { FileSave_Click(form); },
+                 QKeySequence(Qt::CTRL | Qt::Key_S));
+    form.AddItem(menu, QStringLiteral("FileSaveAs"), QStringLiteral("Save &As..."), [&form] { FileSaveAs_Click(form); });
+    form.AddSeparator(menu);
+
+    QMenu* projects = form.AddSubmenu(menu, QStringLiteral("mnuProjects"), QStringLiteral("Pro&jects"));
+    dialogItem(form, projects, QStringLiteral("mnuProjectNew"), QStringLiteral("&New..."), QStringLiteral("ProjectManager"),
+               [] { shared.ProjectManagerMode = 0; });
+    dialogItem(form, projects, QStringLiteral("mnuProjectOpen"), QStringLiteral("&Open..."), QStringLiteral("ProjectManager"),
+               [] { shared.ProjectManagerMode = 1; });
+    form.AddSeparator(projects, QStringLiteral("mnuProjectRecent(0)"))->setVisible(false);
+    for (int n = 1; n <= 5; ++n) {
+        form.AddItem(projects, QStringLiteral("mnuProjectRecent(%1)").arg(n), QStringLiteral("mnuRecentProject%1").arg(n),
+                     [n] { OpenRecentProject(n); })
+            ->setVisible(false);
+    }
+
+    form.AddSeparator(menu, QStringLiteral("mnuRecentFile(0)"))->setVisible(false);
+    for (int i = 1; i <= 10; ++i) {
+        form.AddItem(menu, QStringLiteral("mnuRecentFile(%1)").arg(i), QStringLiteral("RecentFile%1").arg(i),
+                     [&form, i] { mnuRecentFile_Click(form, i); })
+            ->setVisible(false);
+    }
+    form.AddSeparator(menu);
+    form.AddItem(menu, QStringLiteral("FileExit"), QStringLiteral("E&xit"), [&form] { form.FileExit_Click(); });
+}

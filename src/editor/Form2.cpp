@@ -1,0 +1,243 @@
+#include "editor/Form2.h"
+
+#include "core/AppHost.h"
+#include "core/Preferences.h"
+#include "core/RichTextBox.h"
+#include "core/Runtime.h"
+#include "core/SettingsStore.h"
+#include "core/SharedState.h"
+#include "core/Ui.h"
+#include "editor/DocumentFiles.h"
+#include "editor/DocumentTable.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+constexpr int kTwips = RichTextBox::kTwipsPerPixel;
+}
+
+Form2::Form2(int slot, QWidget* parent)
+    : QWidget(parent)
+    , tag_(slot)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setAttribute(Qt::WA_DeleteOnClose, false);   // the window area's frame owns and deletes us
+
+    lblPleaseWait = new QLabel(this);
+    lblPleaseWait->setObjectName(QStringLiteral("lblPleaseWait"));
+    lblPleaseWait->setAlignment(Qt::AlignCenter);
+    RichTextBox1 = new RichTextBox(this);
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    setFocusProxy(RichTextBox1);
+    connect(RichTextBox1, &RichTextBox::Change, this, &Form2::onTextChange);
+
+    FileMenu = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
+    EditMenu = addMenu(QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
+    OptionsMenu = addMenu(QStringLiteral("OptionsMenu"), QStringLiteral("&View"));
+    InsertMenu = addMenu(QStringLiteral("InsertMenu"), QStringLiteral("&Insert"));
+    mnuFormat = addMenu(QStringLiteral("mnuFormat"), QStringLiteral("F&ormat"));
+    ToolsMenu = addMenu(QStringLiteral("ToolsMenu"), QStringLiteral("&Tools"));
+    Windowmenu = addMenu(QStringLiteral("Windowmenu"), QStringLiteral("&Window"));
+    HelpMenu = addMenu(QStringLiteral("HelpMenu"), QStringLiteral("&Help"));
+    mnuRightFileMenu = new QMenu(QStringLiteral("RightFileMenu"), this);
+    mnuRightFileMenu->setObjectName(QStringLiteral("mnuRightFileMenu"));
+    mnuRightFileMenu2 = new QMenu(QStringLiteral("RightFileMenu2"), this);
+    mnuRightFileMenu2->setObjectName(QStringLiteral("mnuRightFileMenu2"));
+
+    BuildFileMenu(*this);
+    BuildEditMenu(*this);
+    BuildViewMenu(*this);
+    BuildInsertMenus(*this);
+    BuildToolsMenu(*this);
+    BuildWindowMenu(*this);
+    BuildHelpMenu(*this);
+    BuildFileListMenus(*this);
+}
+
+Form2::~Form2() = default;
+
+QMenu* Form2::addMenu(const QString& name, const QString& caption)
+{
+    auto* menu = new QMenu(caption, this);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    menuBar_ << menu;
+    return menu;
+}
+
+QAction* Form2::Action(const QString& name) const
+{
+    return findChild<QAction*>(name);
+}
+
+QAction* Form2::AddItem(QMenu* menu, const QString& name, const QString& caption,
+                        std::function<void()> onClick, const QKeySequence& shortcut)
+{
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    if (onClick)
+        connect(action, &QAction::triggered, this, [onClick = std::move(onClick)] { onClick(); });
+    menu->addAction(action);
+    return action;
+}
+
+QMenu* Form2::AddSubmenu(QMenu* menu, const QString& name, const QString& caption)
+{
+    auto* submenu = new QMenu(caption, this);
+    submenu->setObjectName(name + QStringLiteral("Menu"));
+    submenu->menuAction()->setObjectName(name);
+    menu->addMenu(submenu);
+    return submenu;
+}
+
+QAction* Form2::AddSeparator(QMenu* menu, const QString& name)
+{
+    QAction* separator = menu->addSeparator();
+    if (!name.isEmpty())
+        separator->setObjectName(name);
+    return separator;
+}
+
+void Form2::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    setWindowTitle(caption);
+}
+
+bool Form2::IsUntitled() const
+{
+    return IsUntitledCaption(caption_);
+}
+
+// ---- lifecycle ---------------------------------------------------------
+
+void Form2::Form_Load()
+{
+    RichTextBox1->setTabStopTwips(200);
+    shared.ColorizingTags = 1;
+    lblPleaseWait->setText(QStringLiteral("Please wait while colorizing HTML tags...\r\nPress 'Escape' to cancel"));
+    RichTextBox1->setGeometry(rect());
+    shared.ColorizingTags = 0;
+
+    mnuWordWrap->setChecked(prefs.WordWrap == 1);
+    ApplyWordWrap();
+    mnuFileList->setChecked(prefs.ShowFileList);
+
+    for (QAction* item : {mnuHTMLview, mnuImageview, mnuBothview, mnuAllFileview})
+        item->setChecked(false);
+    const QString fileList = Settings::Read(QStringLiteral("Miscellaneous"), QStringLiteral("FileList"), "both");
+    if (fileList == QLatin1String("both")) mnuBothview->setChecked(true);
+    else if (fileList == QLatin1String("all")) mnuAllFileview->setChecked(true);
+    else if (fileList == QLatin1String("html")) mnuHTMLview->setChecked(true);
+    else if (fileList == QLatin1String("image")) mnuImageview->setChecked(true);
+
+    const std::pair<const char*, QAction*> toolbars[] = {
+        {"File", mnuViewToolbarFile}, {"Format", mnuViewToolbarFormat},
+        {"Insert", mnuViewToolbarInsert}, {"Tools", mnuViewToolbarTools}};
+    for (const auto& [key, item] : toolbars)
+        if (Settings::Read(QStringLiteral("Toolbars"), QString::fromLatin1(key), "on") == QLatin1String("on"))
+            item->setChecked(true);
+}
+
+void Form2::ShowInState(bool normal)
+{
+    Host().AddDocumentWindow(this);
+    QWidget* frame = parentWidget() ? parentWidget() : this;
+    if (normal)
+        frame->showNormal();
+    else
+        frame->showMaximized();
+    Host().ActivateDocumentWindow(this);
+}
+
+void Form2::Form_Activate()
+{
+    Host().SetStatusPanel(3, Str(RichTextBox1->TextLength()) + QStringLiteral(" bytes"));
+    Host().SetSaveButtonEnabled(Documents().Slot(tag_).Modified);
+}
+
+void Form2::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    RichTextBox1->setGeometry(rect());
+    lblPleaseWait->adjustSize();
+    lblPleaseWait->move(width() / 2 - lblPleaseWait->width() / 2, height() / 2 - 550 / kTwips);
+    ApplyWordWrap();
+}
+
+void Form2::ApplyWordWrap()
+{
+    if (mnuWordWrap->isChecked())
+        RichTextBox1->setRightMargin(RichTextBox1->width() * kTwips - 300);
+    else
+        RichTextBox1->setRightMargin(width() * kTwips + 60000);
+}
+
+void Form2::onTextChange()
+{
+    if (shared.ColorizingTags == 1)
+        return;
+    Documents().Slot(tag_).Modified = true;
+    Host().SetSaveButtonEnabled(true);
+    Host().SetStatusPanel(3, Str(RichTextBox1->TextLength()) + QStringLiteral(" bytes"));
+    Host().SetStatusPanel(4, QStringLiteral("Line: ") + Str(RichTextBox1->LineFromChar(RichTextBox1->SelStart()) + 1));
+}
+
+void Form2::closeEvent(QCloseEvent* event)
+{
+    if (closing_ || Form_Unload()) {
+        closing_ = true;
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool Form2::Form_Unload()
+{
+    DocumentSlot& slot = Documents().Slot(tag_);
+    if (slot.Modified) {
+        const int answer = Ui::MsgBox(QStringLiteral("The text in [") + caption_ + QStringLiteral("] has changed.")
+                                          + QStringLiteral("\r\n") + QStringLiteral("Do you want to save the changes?"),
+                                      MbYesNoCancel | MbQuestion, Host().MainCaption());
+        if (answer == MbCancel) {
+            if (Form2* active = ActiveForm())
+                active->RichTextBox1->setFocus();
+            return false;
+        }
+        if (answer == MbYes) {
+            const QString file = IsUntitled() ? GetSaveAsFileName() : caption_;
+            // A cancelled Save As dialog, or a save that failed, keeps the window.
+            if (file.isEmpty() || !SaveFileOnUnload(file))
+                return false;
+        }
+    }
+    Documents().Slot(tag_).Closed = true;
+    if (!AnyDocumentsOpen())
+        Host().DisableDocumentButtons();
+    return true;
+}
+
+void Form2::FileClose_Click()
+{
+    QWidget* frame = parentWidget() ? parentWidget() : this;
+    frame->close();
+}
+
+void Form2::mnuCloseAll_Click()
+{
+    for (QWidget* window : Host().DocumentWindowsInOrder()) {
+        QWidget* frame = window->parentWidget() ? window->parentWidget() : window;
+        frame->close();
+    }
+}
+
+void Form2::FileExit_Click()
+{
+    Host().CloseMainWindow();
+}

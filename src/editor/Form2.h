@@ -1,0 +1,115 @@
+#pragma once
+// The document window: one open file, edited in its text control, with the
+// full menu bar that becomes the application's while the window is active.
+
+#include "core/TextCodec.h"
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class RichTextBox;
+
+class Form2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form2(int slot, QWidget* parent = nullptr);
+    ~Form2() override;
+
+    // The slot number in the document table (the window's Tag).
+    int Tag() const { return tag_; }
+    // The file's full path, or "Untitled:" and the slot number.
+    QString Caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    bool IsUntitled() const;
+
+    // The encoding the document's file was read in; new documents are UTF-8.
+    TextEncoding Encoding() const { return encoding_; }
+    void setEncoding(TextEncoding encoding) { encoding_ = encoding; }
+
+    RichTextBox* RichTextBox1 = nullptr;
+    QLabel* lblPleaseWait = nullptr;
+
+    // The menus of the menu bar, in order, and the hidden pop-up menus.
+    QList<QMenu*> MenuBarMenus() const { return menuBar_; }
+    QMenu* FileMenu = nullptr;
+    QMenu* EditMenu = nullptr;
+    QMenu* OptionsMenu = nullptr;     // View
+    QMenu* InsertMenu = nullptr;
+    QMenu* mnuFormat = nullptr;
+    QMenu* ToolsMenu = nullptr;
+    QMenu* Windowmenu = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QMenu* mnuRightFileMenu = nullptr;
+    QMenu* mnuRightFileMenu2 = nullptr;
+
+    // Items whose check marks the window keeps.
+    QAction* mnuWordWrap = nullptr;
+    QAction* mnuFileList = nullptr;
+    QAction* mnuViewToolbarFile = nullptr;
+    QAction* mnuViewToolbarFormat = nullptr;
+    QAction* mnuViewToolbarInsert = nullptr;
+    QAction* mnuViewToolbarTools = nullptr;
+    QAction* mnuHTMLview = nullptr;
+    QAction* mnuImageview = nullptr;
+    QAction* mnuBothview = nullptr;
+    QAction* mnuAllFileview = nullptr;
+
+    // A menu item or submenu by name ("FileClose", "mnuRecentFile(3)").
+    QAction* Action(const QString& name) const;
+    // Makes a menu item with its name and caption; the slot runs on a click.
+    QAction* AddItem(QMenu* menu, const QString& name, const QString& caption,
+                     std::function<void()> onClick = {}, const QKeySequence& shortcut = {});
+    QMenu* AddSubmenu(QMenu* menu, const QString& name, const QString& caption);
+    QAction* AddSeparator(QMenu* menu, const QString& name = {});
+
+    // The help topic that F1 opens while the focus is in this window.
+    int HelpContextID = 0;
+
+    // Lifecycle steps.
+    void Form_Load();
+    void Form_Activate();
+    // Normal or maximised, then shown.
+    void ShowInState(bool normal);
+    // The close question and the slot; false when the window stays open.
+    bool Form_Unload();
+    // Writes the window's text to the file and takes the file as its caption;
+    // false when the file could not be written (the user has been told).
+    bool SaveFileOnUnload(const QString& file);
+
+    void FileClose_Click();
+    void mnuCloseAll_Click();
+    void FileExit_Click();
+    // The right margin follows the word-wrap check mark.
+    void ApplyWordWrap();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QMenu* addMenu(const QString& name, const QString& caption);
+    void onTextChange();
+
+    int tag_ = 0;
+    QString caption_;
+    TextEncoding encoding_ = TextEncoding::Utf8;
+    QList<QMenu*> menuBar_;
+    bool closing_ = false;
+};
+
+// The menus of the document window are built by the modules that own their
+// commands; each adds its items to the window's menus.
+void BuildFileMenu(Form2& form);
+void BuildEditMenu(Form2& form);
+void BuildViewMenu(Form2& form);
+void BuildInsertMenus(Form2& form);
+void BuildToolsMenu(Form2& form);
+void BuildWindowMenu(Form2& form);
+void BuildHelpMenu(Form2& form);
+void BuildFileListMenus(Form2& form);

@@ -1,0 +1,211 @@
+#include "editor/NewDocuments.h"
+
+#include "core/AppHost.h"
+#include "core/DialogRegistry.h"
+#include "core/Folders.h"
+#include "core/Preferences.h"
+#include "core/RichTextBox.h"
+#include "core/Runtime.h"
+#include "core/SharedState.h"
+#include "core/Ui.h"
+#include "editor/DocumentFiles.h"
+#include "editor/DocumentTable.h"
+#include "editor/Form2.h"
+#include "editor/RecentFiles.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kTitle = QStringLiteral("Document Title should be typed here");
+}
+
+QString GeneratorText()
+{
+    return QStringLiteral("Corvane for Windows - http://www.corvane.example/");
+}
+
+QString HtmlSkeletonHead(bool upperCase, const QDateTime& now)
+{
+    const QLocale locale;
+    const QString date = locale.toString(now.date(), QStringLiteral("MMMM dd, yyyy "));
+    const QString time = locale.toString(now.time(), QStringLiteral("hh:mm AP"));
+    const QString doctype = QStringLiteral(
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\" \"http://www.w3.org/TR/REC-html40/loose.dtd\">");
+    if (upperCase) {
+        return doctype + kCrLf + kCrLf + QStringLiteral("<HTML>") + kCrLf + kCrLf + QStringLiteral("<HEAD>") + kCrLf
+            + QStringLiteral("\t<TITLE>") + kTitle + QStringLiteral("</TITLE>") + kCrLf
+            + QStringLiteral("\t<META Name=\"Generator\" Value=\"") + GeneratorText() + QStringLiteral("\">") + kCrLf
+            + QStringLiteral("</HEAD>") + kCrLf + kCrLf + kCrLf
+            + QStringLiteral("<!-- Created on ") + date + QStringLiteral(" at ") + time + QStringLiteral(" -->") + kCrLf
+            + kCrLf + QStringLiteral("<BODY>");
+    }
+    const QString cased = (QStringLiteral("\t<title>") + kTitle + QStringLiteral("</title>") + kCrLf
+                           + QStringLiteral("\t<meta name=\"generator\" value=\"") + GeneratorText() + QStringLiteral("\">") + kCrLf
+                           + QStringLiteral("</head>") + kCrLf + kCrLf + kCrLf
+                           + QStringLiteral("<!-- created on ") + date + QStringLiteral("at ") + time + QStringLiteral(" -->") + kCrLf
+                           + kCrLf + QStringLiteral("<body>")).toLower();
+    return doctype + kCrLf + kCrLf + QStringLiteral("<html>") + kCrLf + QStringLiteral("<head>") + kCrLf + cased;
+}
+
+QString HtmlSkeletonTail(bool upperCase)
+{
+    return kCrLf + kCrLf + kCrLf + kCrLf + (upperCase ? QStringLiteral("</BODY>") : QStringLiteral("</body>")) + kCrLf
+        + (upperCase ? QStringLiteral("</HTML>") : QStringLiteral("</html>"));
+}
+
+QString AspSkeletonHead()
+{
+    return QStringLiteral("<%@ Language=VBScript %>") + kCrLf + QStringLiteral("<html>") + kCrLf + QStringLiteral("<head>") + kCrLf
+        + QStringLiteral("\t\t<meta name=\"generator\" Content=\"Corvane created by Halvern Software\">") + kCrLf
+        + QStringLiteral("</head>") + kCrLf + kCrLf + QStringLiteral("<body>");
+}
+
+QString AspSkeletonTail()
+{
+    return kCrLf + kCrLf + kCrLf + kCrLf + QStringLiteral("</body>") + kCrLf + QStringLiteral("</html>");
+}
+
+QString XslSkeleton()
+{
+    // The namespace is declared with xmlns: without it the xsl prefix is unbound
+    // and no processor accepts the style sheet.
+    return QStringLiteral("<?xml version=\"1.0\" ?>") + kCrLf
+        + QStringLiteral("<xsl:stylesheet xmlns:xsl=\"http://www.w3.org/TR/WD-xsl\">") + kCrLf + kCrLf
+        + QStringLiteral("<xsl:template match=\"/\">") + kCrLf + kCrLf + kCrLf
+        + QStringLiteral("</xsl:template>") + kCrLf + QStringLiteral("</xsl:stylesheet>");
+}
+
+int CaretStepBack(const QString& kind)
+{
+    if (kind == QLatin1String("HTML") || kind == QLatin1String("HTMLTemplate") || kind == QLatin1String("ASP"))
+        return 22;
+    if (kind == QLatin1String("XSL"))
+        return 37;
+    if (kind == QLatin1String("XML"))
+        return 1;
+    return 0;
+}
+
+Form2* NewDocument(const QString& kind)
+{
+    if (AnyDocumentsOpen())
+        if (Form2* active = ActiveForm())
+            active->setFocus();
+    shared.CreatingNewDocument = 1;
+    shared.BodyTagText.clear();
+    Form2* form = NewBlankDocument();
+    RichTextBox* text = form->RichTextBox1;
+    text->setFocus();
+    shared.NewDocumentTitle = kTitle;
+
+    auto setHeadThenTail = [text](const QString& head, const QString& tail) {
+        text->setText(head);
+        text->setSelStart(text->TextLength());
+        text->setSelText(tail);
+    };
+    if (kind == QLatin1String("HTML") || kind == QLatin1String("HTMLTemplate")) {
+        if (prefs.BlankNewDoc != 1) {
+            const bool upper = prefs.TagCase == 1;
+            setHeadThenTail(HtmlSkeletonHead(upper, Now()), HtmlSkeletonTail(upper));
+        }
+    } else if (kind == QLatin1String("ASP")) {
+        setHeadThenTail(AspSkeletonHead(), AspSkeletonTail());
+    } else if (kind == QLatin1String("XML")) {
+        Dialogs::Open(QStringLiteral("frmXMLdoc"));
+    } else if (kind == QLatin1String("XSL")) {
+        text->setText(XslSkeleton());
+    } else if (kind == QLatin1String("CSS")) {
+        Dialogs::Open(QStringLiteral("frmCSSManager"), 1);
+    }
+    text->EmptyUndoBuffer();
+    if (prefs.ColorTags == 1)
+        ColorizeDocument(*form);
+    Documents().Slot(shared.NewestDocument).Modified = false;
+    Host().SetSaveButtonEnabled(false);
+    const int end = text->TextLength();
+    const int caret = end - CaretStepBack(kind);
+    text->setSelStart(caret >= 0 ? caret : end);
+    shared.CreatingNewDocument = 0;
+    LoadRecentFileMenu();
+    LoadProjectMenu();
+    return form;
+}
+
+QString TemplateFolder()
+{
+    return ResourcePath(QStringLiteral("templates"));
+}
+
+// ---- the Templates dialog ---------------------------------------------
+
+Templates::Templates(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Templates"));
+    setWindowTitle(QStringLiteral("Templates"));
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(QStringLiteral("Select a template and click OK to open:"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    File1 = new QListWidget(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    const QStringList names = QDir(TemplateFolder()).entryList({QStringLiteral("*.cvt")}, QDir::Files, QDir::Name);
+    File1->addItems(names);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setDefault(true);
+    QPushButton* cancel = buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("Command2"));
+    layout->addWidget(label);
+    layout->addWidget(File1);
+    layout->addWidget(buttons);
+    connect(ok, &QPushButton::clicked, this, &Templates::Command1_Click);
+    connect(cancel, &QPushButton::clicked, this, &Templates::Command2_Click);
+    connect(File1, &QListWidget::itemDoubleClicked, this, &Templates::File1_DblClick);
+}
+
+void Templates::openTemplate(const QString& name)
+{
+    shared.FileToOpen = JoinPath(TemplateFolder(), name);
+    OpenDocumentFile(shared.FileToOpen);
+}
+
+void Templates::Command1_Click()
+{
+    QListWidgetItem* selected = File1->currentItem();
+    if (!selected || !selected->isSelected()) {
+        accept();
+        NewDocument(QStringLiteral("HTMLTemplate"));
+        return;
+    }
+    const QString name = selected->text();
+    accept();
+    openTemplate(name);
+}
+
+void Templates::File1_DblClick()
+{
+    if (QListWidgetItem* item = File1->currentItem()) {
+        const QString name = item->text();
+        accept();
+        openTemplate(name);
+    }
+}
+
+void Templates::Command2_Click()
+{
+    reject();
+}
+
+void mnuNewFile_Click()
+{
+    Templates dialog(Host().MainWindow());
+    Ui::ExecDialog(dialog);
+}

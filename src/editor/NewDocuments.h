@@ -1,0 +1,45 @@
+#pragma once
+// New documents from their skeletons, and the Templates dialog.
+
+#include <QDateTime>
+#include <QDialog>
+#include <QString>
+
+class QListWidget;
+class Form2;
+
+// The generator text of new pages.
+QString GeneratorText();
+
+// The skeleton texts, for a given moment. SkeletonHead is what the window's
+// text is set to; SkeletonTail is inserted at the end afterwards.
+QString HtmlSkeletonHead(bool upperCase, const QDateTime& now);
+QString HtmlSkeletonTail(bool upperCase);
+QString AspSkeletonHead();
+QString AspSkeletonTail();
+QString XslSkeleton();
+// How far the caret steps back from the end of a new document of the kind.
+int CaretStepBack(const QString& kind);
+
+// Creates a new untitled document of the kind ("HTML", "HTMLTemplate", "ASP",
+// "XML", "XSL", "CSS"; anything else: empty) and makes it the active window.
+Form2* NewDocument(const QString& kind);
+
+// The folder of the page templates (*.cvt).
+QString TemplateFolder();
+
+class Templates : public QDialog {
+    Q_OBJECT
+public:
+    explicit Templates(QWidget* parent = nullptr);
+    QListWidget* File1 = nullptr;
+    void Command1_Click();
+    void File1_DblClick();
+    void Command2_Click();
+
+private:
+    void openTemplate(const QString& name);
+};
+
+// File > New: the Templates dialog, modal.
+void mnuNewFile_Click();

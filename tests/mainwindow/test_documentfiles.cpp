@@ -1,0 +1,376 @@
+// Opening and saving documents, new documents from their skeletons, page
+// templates and the recent-file list.
+
+#include "MainWindowSession.h"
+
+#include "core/CommonDialog.h"
+#include "core/Runtime.h"
+#include "core/SettingsStore.h"
+#include "editor/DocumentFiles.h"
+#include "editor/NewDocuments.h"
+#include "editor/RecentFiles.h"
+
+#include <QListWidget>
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+const QString crlf = "\r\n";
+
+QStringList recentList(int n)
+{
+    QStringList list;
+    for (int i = 1; i <= n; ++i)
+        list << Settings::Read("Startup", QString("RecentFile%1").arg(i), "Not Used");
+    return list;
+}
+
+const QString kDoctype = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\" "
+                         "\"http://www.w3.org/TR/REC-html40/loose.dtd\">";
+} // namespace
+
+class TestDocumentFiles : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+    QString folder;
+
+    MDIForm1& startEmpty()
+    {
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        return session.start();
+    }
+
+private slots:
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        ui().clear();
+        folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
+        MainCommonDialog() = CommonDialog{};
+        OpenFilterIndex = 0;
+        SetClock([] { return QDateTime(QDate(2002, 3, 5), QTime(15, 7)); });
+    }
+    void cleanup()
+    {
+        session.stop();
+        SetClock({});
+    }
+
+    // Opening and saving an unchanged file gives back every byte.
+    void roundTripKeepsTheBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("UTF-8") << QByteArray("<p>Ça a été à Zürich – “quoted”</p>\r\n<p>二</p>\r\n");
+        QTest::newRow("UTF-8 with a byte order mark") << QByteArray("\xEF\xBB\xBF<p>é</p>\r\n");
+        QTest::newRow("Windows-1252") << QByteArray("<p>Caf\xE9 cr\xE8me br\xFBl\xE9\x65 \x80 \x93\x94</p>\r\n");
+        QTest::newRow("text ending in CR LF") << QByteArray("<p>a</p>\r\n\r\n");
+        QTest::newRow("empty") << QByteArray("\r\n");
+    }
+    void roundTripKeepsTheBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = folder + "/page.htm";
+        writeBytes(path, bytes);
+        startEmpty();
+        Form2* form = OpenDocumentFile(path);
+        QVERIFY(form);
+        QCOMPARE(form->Caption(), path);
+        QVERIFY(!Documents().Slot(form->Tag()).Modified);
+        FileSave_Click(*form);
+        QCOMPARE(readBytes(path), bytes);
+    }
+
+    void readingDropsOneTrailingLineBreak_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("two CR LF") << QByteArray("abc\r\n\r\n") << "abc\r\n";
+        QTest::newRow("none") << QByteArray("abc") << "abc";
+        QTest::newRow("empty file") << QByteArray() << "";
+        // Lone LF line ends become CR LF first, so that saving adds no blank line.
+        QTest::newRow("UNIX line ends") << QByteArray("a\nb\n") << "a\r\nb";
+    }
+    void readingDropsOneTrailingLineBreak()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        const QString path = folder + "/file.txt";
+        writeBytes(path, bytes);
+        const DocumentFile file = ReadDocumentFile(path);
+        QVERIFY(file.error.ok());
+        QCOMPARE(file.text, text);
+    }
+
+    void savingWritesTheTextAndOneLineBreak()
+    {
+        const QString path = folder + "/abc.txt";
+        TextEncoding encoding = TextEncoding::Utf8;
+        QVERIFY(WriteDocumentFile(path, "abc", encoding).ok());
+        QCOMPARE(readBytes(path), QByteArray("abc\r\n"));
+        // A Windows-1252 document with a letter the code page lacks is kept whole, in UTF-8.
+        encoding = TextEncoding::Windows1252;
+        QVERIFY(WriteDocumentFile(path, QString::fromUtf8("é 二"), encoding).ok());
+        QCOMPARE(encoding, TextEncoding::Utf8);
+        QCOMPARE(readBytes(path), QByteArray("\xC3\xA9 \xE4\xBA\x8C\r\n"));
+    }
+
+    // A failed save loses nothing: the old file stays whole, the document
+    // stays modified under its caption, and the user is told.
+    void failedSavesLoseNothing_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("read-only file") << true << "Error#  75: Path/File access error\r\nRead-only file.  File not saved.";
+        QTest::newRow("missing folder") << false << "Error#  76: Path not found";
+    }
+    void failedSavesLoseNothing()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, message);
+        const QString path = folder + "/page.htm";
+        writeBytes(path, "old\r\n");
+        startEmpty();
+        Form2* form = OpenDocumentFile(path);
+        form->RichTextBox1->setSelText("new ");
+        QVERIFY(Documents().Slot(form->Tag()).Modified);
+        QString target = path;
+        if (readOnly)
+            QFile::setPermissions(path, QFileDevice::ReadOwner);
+        else
+            target = folder + "/missing/page.htm";
+        QVERIFY(!SaveDocumentWindow(*form, target));
+        QCOMPARE(ui().lastMessage(), message);
+        QCOMPARE(ui().messages.back().style, int(MbExclamation));
+        QCOMPARE(readBytes(path), QByteArray("old\r\n"));
+        QVERIFY(Documents().Slot(form->Tag()).Modified);
+        QCOMPARE(form->Caption(), path);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    void saveButtonGoesOffOnlyAfterASave()
+    {
+        MDIForm1& window = session.start();
+        Form2* form = session.active();
+        form->RichTextBox1->setSelText("x");
+        QVERIFY(window.SaveButtonEnabled());
+        ui().cancelFile();
+        FileSave_Click(*form);
+        QVERIFY(window.SaveButtonEnabled());
+        QVERIFY(form->IsUntitled());
+        ui().answerFile({folder + "/saved.htm"});
+        FileSaveAs_Click(*form);
+        QVERIFY(!window.SaveButtonEnabled());
+        QCOMPARE(form->Caption(), folder + "/saved.htm");
+        QCOMPARE(shared.LastSaveFolder, folder + "/");
+        QCOMPARE(recentList(1).first(), folder + "/saved.htm");
+        // The next Save As starts in that folder, with the web-page filter.
+        ui().cancelFile();
+        GetSaveAsFileName();
+        QCOMPARE(ui().fileRequests.back().initialFolder, folder + "/");
+        QCOMPARE(ui().fileRequests.back().filterIndex, 1);
+    }
+
+    void openDialogOpensSeveralFilesInOrder()
+    {
+        for (const char* name : {"a.htm", "b.htm", "c.htm"})
+            writeBytes(folder + "/" + name, name);
+        MDIForm1& window = session.start();
+        ui().answerFile({folder + "/a.htm", folder + "/b.htm", folder + "/c.htm"}, 1);
+        OpenDocumentsDialog();
+        // The untouched first page made way for the files.
+        QStringList captions;
+        for (QWidget* w : window.DocumentWindowsInOrder())
+            captions << static_cast<Form2*>(w)->Caption();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        captions.clear();
+        for (QWidget* w : window.DocumentWindowsInOrder())
+            captions << static_cast<Form2*>(w)->Caption();
+        QCOMPARE(captions, (QStringList{folder + "/a.htm", folder + "/b.htm", folder + "/c.htm"}));
+        QCOMPARE(session.active()->Caption(), folder + "/c.htm");
+        QCOMPARE(prefs.WorkingDirectory, folder + "/");
+        QCOMPARE(ui().fileRequests.front().filterIndex, 1);   // "Web page files" the first time
+        QCOMPARE(recentList(3), (QStringList{folder + "/c.htm", folder + "/b.htm", folder + "/a.htm"}));
+
+        // The second of three already open: the first opens, the third does not.
+        writeBytes(folder + "/d.htm", "d");
+        writeBytes(folder + "/e.htm", "e");
+        ui().answerFile({folder + "/d.htm", folder + "/b.htm", folder + "/e.htm"});
+        OpenDocumentsDialog();
+        QCOMPARE(ui().lastMessage(), QString("Document is already open."));
+        QVERIFY(IsDocumentOpen(folder + "/d.htm", false));
+        QVERIFY(!IsDocumentOpen(folder + "/e.htm", false));
+        QCOMPARE(ui().fileRequests.back().filterIndex, 1);   // the filter chosen last
+    }
+
+    void aTypedInFirstPageStays()
+    {
+        writeBytes(folder + "/a.htm", "a");
+        MDIForm1& window = session.start();
+        session.active()->RichTextBox1->setSelText("mine");
+        OpenDocumentFile(folder + "/a.htm");
+        QCOMPARE(window.DocumentWindowsInOrder().size(), 2);
+    }
+
+    void openingMessages()
+    {
+        startEmpty();
+        QVERIFY(!OpenDocumentFile(folder + "/none.htm"));
+        QCOMPARE(ui().lastMessage(), QString("Document doesn't exist"));
+        writeBytes(folder + "/x.htm", "x");
+        Form2* first = OpenDocumentFile(folder + "/x.htm");
+        QCOMPARE(OpenDocumentFile(folder + "/x.htm"), first);   // brought to the front
+        QCOMPARE(session.window->DocumentWindowsInOrder().size(), 1);
+        // Captions compare exactly: another letter case is another document.
+        QVERIFY(!IsDocumentOpen(folder + "/X.htm", false));
+    }
+
+    void templatesOpenAsUntitledPages()
+    {
+        const QString path = folder + "/mine.CVT";
+        writeBytes(path, "<p>template</p>\r\n");
+        startEmpty();
+        Form2* form = OpenDocumentFile(path);
+        QCOMPARE(form->Caption(), QString("Untitled:%1").arg(form->Tag()));
+        QCOMPARE(form->RichTextBox1->Text(), QString("<p>template</p>"));
+        // Save asks for a name, so the template is never overwritten.
+        form->RichTextBox1->setSelText("x");
+        ui().cancelFile();
+        FileSave_Click(*form);
+        QCOMPARE(ui().fileRequests.back().title, QString("Save As"));
+        QCOMPARE(readBytes(path), QByteArray("<p>template</p>\r\n"));
+    }
+
+    void templatesDialog()
+    {
+        startEmpty();
+        ui().onDialog("Templates", [](QDialog& dialog) {
+            auto& templates = static_cast<Templates&>(dialog);
+            const auto found = templates.File1->findItems("Home Page.cvt", Qt::MatchExactly);
+            if (found.isEmpty())
+                return int(QDialog::Rejected);
+            templates.File1->setCurrentItem(found.first());
+            templates.Command1_Click();
+            return dialog.result();
+        });
+        mnuNewFile_Click();
+        Form2* form = session.active();
+        QVERIFY(form);
+        QCOMPARE(form->Caption(), QString("Untitled:1"));
+        QVERIFY(form->RichTextBox1->Text().contains("Welcome to my home page"));
+
+        // OK with nothing selected starts a new HTML page.
+        ui().onDialog("Templates", [](QDialog& dialog) {
+            static_cast<Templates&>(dialog).Command1_Click();
+            return dialog.result();
+        });
+        mnuNewFile_Click();
+        QCOMPARE(session.active()->Caption(), QString("Untitled:2"));
+        QVERIFY(session.active()->RichTextBox1->Text().startsWith(kDoctype));
+    }
+
+    // The skeletons, byte for byte, and where the caret lands.
+    void skeletons_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("tagCase");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("stepBack");
+        const QString date = "March 05, 2002 ";
+        QTest::newRow("HTML upper") << "HTML" << "upper" << QStringList{
+            kDoctype, "", "<HTML>", "", "<HEAD>", "\t<TITLE>Document Title should be typed here</TITLE>",
+            "\t<META Name=\"Generator\" Value=\"" + GeneratorText() + "\">", "</HEAD>", "", "",
+            "<!-- Created on " + date + " at 03:07 PM -->", "", "<BODY>", "", "", "", "</BODY>", "</HTML>"} << 22;
+        QTest::newRow("HTML lower") << "HTML" << "lower" << QStringList{
+            kDoctype, "", "<html>", "<head>", "\t<title>document title should be typed here</title>",
+            "\t<meta name=\"generator\" value=\"" + GeneratorText().toLower() + "\">", "</head>", "", "",
+            "<!-- created on march 05, 2002 at 03:07 pm -->", "", "<body>", "", "", "", "</body>", "</html>"} << 22;
+        QTest::newRow("ASP") << "ASP" << "upper" << QStringList{
+            "<%@ Language=VBScript %>", "<html>", "<head>",
+            "\t\t<meta name=\"generator\" Content=\"Corvane created by Halvern Software\">", "</head>", "", "<body>",
+            "", "", "", "</body>", "</html>"} << 22;
+        QTest::newRow("XSL") << "XSL" << "upper" << QStringList{
+            "<?xml version=\"1.0\" ?>", "<xsl:stylesheet xmlns:xsl=\"http://www.w3.org/TR/WD-xsl\">", "",
+            "<xsl:template match=\"/\">", "", "", "</xsl:template>", "</xsl:stylesheet>"} << 38;
+        QTest::newRow("other kind") << "plain" << "upper" << QStringList{""} << 0;
+    }
+    void skeletons()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, tagCase);
+        QFETCH(QStringList, lines);
+        QFETCH(int, stepBack);
+        Settings::Save("Miscellaneous", "TagCase", tagCase);
+        MDIForm1& window = startEmpty();
+        Form2* form = NewDocument(kind);
+        const QString text = lines.join(crlf);
+        QCOMPARE(form->RichTextBox1->Text(), text);
+        QCOMPARE(form->RichTextBox1->SelStart(), text.size() - stepBack);
+        QVERIFY(!Documents().Slot(form->Tag()).Modified);
+        QVERIFY(!window.SaveButtonEnabled());
+        QCOMPARE(shared.NewDocumentTitle, QString("Document Title should be typed here"));
+        QCOMPARE(shared.CreatingNewDocument, 0);
+    }
+
+    void blankNewPagesStayEmpty()
+    {
+        Settings::Save("Miscellaneous", "BlankNewDoc", "1");
+        startEmpty();
+        QCOMPARE(NewDocument("HTML")->RichTextBox1->Text(), QString());
+        QVERIFY(NewDocument("ASP")->RichTextBox1->Text().startsWith("<%@ Language=VBScript %>"));
+    }
+
+    void recentFileList()
+    {
+        MDIForm1& window = startEmpty();
+        QVERIFY(!window.FrameAction("mnuRecentFile(0)")->isVisible());
+        for (const char* name : {"D", "C", "B", "A"})
+            RecordRecentFile(folder + "/" + name);
+        QCOMPARE(recentList(4), (QStringList{folder + "/A", folder + "/B", folder + "/C", folder + "/D"}));
+        QVERIFY(window.FrameAction("mnuRecentFile(0)")->isVisible());
+
+        RecordRecentFile(folder + "/X");
+        QCOMPARE(recentList(4), (QStringList{folder + "/X", folder + "/A", folder + "/B", folder + "/C"}));
+        // A file that is listed keeps its place.
+        RecordRecentFile(folder + "/B");
+        QCOMPARE(recentList(4), (QStringList{folder + "/X", folder + "/A", folder + "/B", folder + "/C"}));
+
+        // The menus of the main window and of every document window show the list.
+        Form2* form = NewBlankDocument();
+        LoadRecentFileMenu();
+        for (int i = 1; i <= 4; ++i) {
+            QCOMPARE(window.RecentFileCaption(i), recentList(4)[i - 1]);
+            QCOMPARE(form->Action(QString("mnuRecentFile(%1)").arg(i))->data().toString(), recentList(4)[i - 1]);
+        }
+        QVERIFY(!form->Action("mnuRecentFile(5)")->isVisible());
+    }
+
+    void emptyEntriesAreNotCopiedDown()
+    {
+        startEmpty();
+        Settings::Save("Startup", "RecentFile1", "A");
+        Settings::Save("Startup", "RecentFile2", "Not Used");
+        Settings::Save("Startup", "RecentFile3", "C");
+        Settings::Save("Startup", "RecentFile4", "D");
+        SaveRecentFileList("X");
+        QCOMPARE(recentList(4), (QStringList{"X", "A", "C", "C"}));
+    }
+
+    void recentFileItemOpensItsFile()
+    {
+        const QString path = folder + "/a & b.htm";
+        writeBytes(path, "<p>ab</p>");
+        MDIForm1& window = startEmpty();
+        RecordRecentFile(path);
+        QCOMPARE(window.FrameAction("mnuRecentFile(1)")->text(), folder + "/a && b.htm");
+        window.FrameAction("mnuRecentFile(1)")->trigger();
+        QCOMPARE(session.active()->Caption(), path);
+        // From a document window's menu, a file that is already open comes to the front.
+        Form2* other = NewBlankDocument();
+        LoadRecentFileMenu();
+        other->Action("mnuRecentFile(1)")->trigger();
+        QCOMPARE(session.active()->Caption(), path);
+        QCOMPARE(window.DocumentWindowsInOrder().size(), 2);
+    }
+};
+
+CORVANE_TEST_MAIN(TestDocumentFiles)
+#include "test_documentfiles.moc"

@@ -1,0 +1,324 @@
+// The main window's life and the document windows it holds: start-up with
+// and without a first document, the layout stored and restored, the close
+// question with its three answers, slots, the command line and the keys.
+
+#include "MainWindowSession.h"
+
+#include "core/Folders.h"
+#include "core/SettingsStore.h"
+#include "editor/DocumentFiles.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+QString question(const QString& caption)
+{
+    return "The text in [" + caption + "] has changed.\r\nDo you want to save the changes?";
+}
+
+void type(Form2* form, const QString& text)
+{
+    form->RichTextBox1->setFocus();
+    QTest::keyClicks(form->RichTextBox1, text);
+}
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+    QString folder;
+
+private slots:
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        ui().clear();
+        folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
+    }
+    void cleanup() { session.stop(); }
+
+    void freshStartOpensAnUntitledPage()
+    {
+        MDIForm1& window = session.start();
+        QCOMPARE(window.MainCaption(), QString("Corvane 2002"));
+        QVERIFY(window.windowTitle().startsWith("Corvane 2002"));
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.DocumentWindowsInOrder().size(), 1);
+        Form2* form = session.active();
+        QVERIFY(form);
+        QCOMPARE(form->Caption(), QString("Untitled:1"));
+        QVERIFY(!Documents().Slot(1).Modified);
+        QVERIFY(!window.SaveButtonEnabled());
+        QVERIFY(window.DocumentButtonsEnabled());
+        // The document's menus are the application's.
+        QCOMPARE(window.menuBar()->actions().first()->objectName(), QString("FileMenu"));
+        QCOMPARE(Settings::Read("Miscellaneous", "FirstRun"), QString("no"));
+        QCOMPARE(Settings::Read("Miscellaneous", "Path"), ProgramFolder());
+    }
+
+    void withoutAFirstDocumentTheFrameMenusShow()
+    {
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        MDIForm1& window = session.start();
+        QCOMPARE(window.DocumentWindowsInOrder().size(), 0);
+        QVERIFY(!window.DocumentButtonsEnabled());
+        QStringList menus;
+        for (QAction* action : window.menuBar()->actions())
+            menus << action->objectName();
+        QCOMPARE(menus, (QStringList{"mnuFile", "mnuEditMain", "mnuViewMain", "mnuHelpMain"}));
+
+        // A document replaces them; closing the last one brings them back.
+        NewBlankDocument();
+        QCOMPARE(window.menuBar()->actions().first()->objectName(), QString("FileMenu"));
+        QVERIFY(window.DocumentButtonsEnabled());
+        session.active()->FileClose_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(window.menuBar()->actions().first()->objectName(), QString("mnuFile"));
+        QVERIFY(!window.DocumentButtonsEnabled());
+    }
+
+    void layoutIsStoredAndRestored()
+    {
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        Settings::Save("Window", "LeftXCoord", "1500");
+        Settings::Save("Window", "LeftYCoord", "-120");
+        Settings::Save("Window", "WindowXSize", "9000");
+        Settings::Save("Window", "WindowYSize", "6000");
+        MDIForm1& window = session.start();
+        const int twips = window.TwipsPerPixel();
+        QCOMPARE(window.pos(), QPoint(1500 / twips, 0));
+        QCOMPARE(window.size(), QSize(9000 / twips, 6000 / twips));
+
+        window.move(200, 120);
+        window.resize(700, 500);
+        QVERIFY(session.close());
+        QCOMPARE(Settings::Read("Window", "LeftXCoord"), QString::number(200 * twips));
+        QCOMPARE(Settings::Read("Window", "LeftYCoord"), QString::number(120 * twips));
+        QCOMPARE(Settings::Read("Window", "WindowXSize"), QString::number(700 * twips));
+        QCOMPARE(Settings::Read("Window", "WindowYSize"), QString::number(500 * twips));
+
+        MDIForm1& again = session.start();
+        QCOMPARE(again.pos(), QPoint(200, 120));
+        QCOMPARE(again.size(), QSize(700, 500));
+    }
+
+    void firstStartSizeIsTheScreen()
+    {
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        MDIForm1& window = session.start();
+        QCOMPARE(window.size(), window.screen()->availableGeometry().size());
+        session.stop();
+        Settings::Save("Window", "WindowXSize", "5000");
+        Settings::Save("Window", "WindowYSize", "4000");
+        MDIForm1& other = session.start();
+        QCOMPARE(other.size(), QSize(5000 / other.TwipsPerPixel(), 4000 / other.TwipsPerPixel()));
+    }
+
+    void closeQuestionAnswers_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QByteArray>("fileAfter");
+        QTest::newRow("Yes saves") << int(MbYes) << true << QByteArray("<p>old</p>typed\r\n");
+        QTest::newRow("No discards") << int(MbNo) << true << QByteArray("<p>old</p>\r\n");
+        QTest::newRow("Cancel keeps the window") << int(MbCancel) << false << QByteArray("<p>old</p>\r\n");
+    }
+    void closeQuestionAnswers()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        QFETCH(QByteArray, fileAfter);
+        const QString path = folder + "/page.htm";
+        writeBytes(path, "<p>old</p>\r\n");
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        MDIForm1& window = session.start(path);
+        Form2* form = session.active();
+        QVERIFY(form);
+        form->RichTextBox1->setSelStart(form->RichTextBox1->TextLength());
+        type(form, "typed");
+        QVERIFY(Documents().Slot(form->Tag()).Modified);
+
+        ui().answerMessage(answer);
+        QCOMPARE(session.close(), closed);
+        QCOMPARE(ui().messages.size(), 1);
+        QCOMPARE(ui().messages[0].prompt, question(path));
+        QCOMPARE(ui().messages[0].title, QString("Corvane 2002"));
+        QCOMPARE(ui().messages[0].style, int(MbYesNoCancel | MbQuestion));
+        QCOMPARE(readBytes(path), fileAfter);
+        if (!closed) {
+            QCOMPARE(window.DocumentWindowsInOrder().size(), 1);
+            QCOMPARE(form->RichTextBox1->Text(), QString("<p>old</p>typed"));
+            QVERIFY(Documents().Slot(form->Tag()).Modified);
+        }
+    }
+
+    void unmodifiedWindowsCloseWithoutAQuestion()
+    {
+        MDIForm1& window = session.start();
+        QCOMPARE(window.DocumentWindowsInOrder().size(), 1);
+        QVERIFY(session.close());
+        QVERIFY(ui().messages.isEmpty());
+    }
+
+    void yesOnAnUntitledDocumentAsksForAName()
+    {
+        session.start();
+        Form2* form = session.active();
+        type(form, "x");
+        // The Save As dialog cancelled: the window stays, modified.
+        ui().answerMessage(MbYes);
+        ui().cancelFile();
+        QVERIFY(!session.close());
+        QCOMPARE(ui().fileRequests.back().title, QString("Save As"));
+        QVERIFY(Documents().Slot(form->Tag()).Modified);
+
+        const QString path = folder + "/new.htm";
+        const QString text = form->RichTextBox1->Text();
+        QVERIFY(text.contains('x'));
+        ui().answerMessage(MbYes);
+        ui().answerFile({path});
+        QVERIFY(session.close());
+        QCOMPARE(readBytes(path), (text + "\r\n").toUtf8());
+    }
+
+    // A save chosen in the close question that fails keeps the window with its
+    // text and modified mark, stops the exit, and tells the user.
+    void failedSaveKeepsTheWindowOpen()
+    {
+        const QString path = folder + "/locked.htm";
+        writeBytes(path, "locked\r\n");
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        MDIForm1& window = session.start(path);
+        Form2* form = session.active();
+        type(form, "more");
+        ui().answerMessage(MbYes);
+        QVERIFY(!session.close());
+        QCOMPARE(ui().messages.size(), 2);
+        QCOMPARE(ui().messages[1].prompt, QString("Error#  75: Path/File access error\r\nRead-only file.  File not saved."));
+        QCOMPARE(ui().messages[1].style, int(MbExclamation));
+        QCOMPARE(window.DocumentWindowsInOrder().size(), 1);
+        QVERIFY(Documents().Slot(form->Tag()).Modified);
+        QCOMPARE(form->Caption(), path);
+        QCOMPARE(readBytes(path), QByteArray("locked\r\n"));
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    void closeAllGoesOnPastACancel()
+    {
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        MDIForm1& window = session.start();
+        Form2* first = NewBlankDocument();
+        Form2* second = NewBlankDocument();
+        Form2* third = NewBlankDocument();
+        type(first, "a");
+        type(third, "c");
+        Q_UNUSED(second);
+        ui().answerMessage(MbCancel);   // the first keeps its window
+        ui().answerMessage(MbNo);       // the third is discarded
+        third->mnuCloseAll_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(window.DocumentWindowsInOrder().size(), 1);
+        QCOMPARE(session.active()->Caption(), QString("Untitled:1"));
+        QCOMPARE(ui().messages.size(), 2);
+    }
+
+    void slotsAreReusedByNewWindows()
+    {
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        session.start();
+        NewBlankDocument();
+        Form2* second = NewBlankDocument();
+        NewBlankDocument();
+        second->FileClose_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(NewBlankDocument()->Caption(), QString("Untitled:2"));
+        QCOMPARE(NewBlankDocument()->Caption(), QString("Untitled:4"));
+        QCOMPARE(shared.NewestDocument, 4);
+    }
+
+    void commandLineIsOneWholePath()
+    {
+        const QString path = folder + "/my page.htm";
+        writeBytes(path, "<b>hi</b>");
+        MDIForm1& window = session.start(path);
+        QCOMPARE(window.DocumentWindowsInOrder().size(), 1);
+        QCOMPARE(session.active()->Caption(), path);
+        QCOMPARE(session.active()->RichTextBox1->Text(), QString("<b>hi</b>"));
+        session.stop();
+
+        session.start('"' + path + '"');
+        QCOMPARE(ui().lastMessage(), QString("Document doesn't exist"));
+        QCOMPARE(session.window->DocumentWindowsInOrder().size(), 0);
+        QVERIFY(!session.window->DocumentButtonsEnabled());
+    }
+
+    void typingMarksTheDocumentAndShowsItsSize()
+    {
+        MDIForm1& window = session.start();
+        Form2* form = session.active();
+        form->RichTextBox1->setText("");
+        Documents().Slot(form->Tag()).Modified = false;
+        type(form, "<p>");
+        QTest::keyClick(form->RichTextBox1, Qt::Key_Return);
+        QVERIFY(Documents().Slot(form->Tag()).Modified);
+        QVERIFY(window.SaveButtonEnabled());
+        QCOMPARE(window.StatusPanelText(3), QString(" 5 bytes"));
+        QCOMPARE(window.StatusPanelText(4), QString("Line:  2"));
+    }
+
+    void escapeAsksAColouringPassToStop()
+    {
+        session.start();
+        Form2* form = session.active();
+        form->RichTextBox1->setFocus();
+        QTest::keyClick(form->RichTextBox1, Qt::Key_Escape);
+        QCOMPARE(shared.CancelColorizing, 1);
+        QTest::keyClick(form->RichTextBox1, Qt::Key_A);
+        QCOMPARE(shared.CancelColorizing, 0);
+    }
+
+    void wordWrapFollowsTheCheckMark()
+    {
+        session.start();
+        Form2* form = session.active();
+        const int twips = RichTextBox::kTwipsPerPixel;
+        QVERIFY(form->mnuWordWrap->isChecked());
+        QCOMPARE(form->RichTextBox1->RightMargin(), form->RichTextBox1->width() * twips - 300);
+        form->mnuWordWrap->trigger();
+        QCOMPARE(form->RichTextBox1->RightMargin(), form->width() * twips + 60000);
+        QCOMPARE(prefs.WordWrap, 0);
+        QCOMPARE(Settings::Read("Miscellaneous", "WordWrap", "unset"), QString("unset"));
+    }
+
+    void loadTicksFollowTheStore()
+    {
+        Settings::Save("Miscellaneous", "FileList", "Both");
+        Settings::Save("Toolbars", "Format", "off");
+        session.start();
+        Form2* form = session.active();
+        for (QAction* item : {form->mnuHTMLview, form->mnuImageview, form->mnuBothview, form->mnuAllFileview})
+            QVERIFY(!item->isChecked());
+        QVERIFY(form->mnuViewToolbarFile->isChecked());
+        QVERIFY(!form->mnuViewToolbarFormat->isChecked());
+        QVERIFY(form->mnuFileList->isChecked());
+    }
+
+    void helpTopicsOpenTheirPages()
+    {
+        MDIForm1& window = session.start();
+        window.ShowHelpTopic(10);
+        auto* help = window.findChild<QDialog*>("HelpWindow");
+        QVERIFY(help && help->isVisible());
+        QVERIFY(QFile::exists(ResourcePath("help/10.html")));
+        for (int topic : {0, 10, 33, 40, 42})
+            QVERIFY2(QFile::exists(ResourcePath(QString("help/%1.html").arg(topic))), qPrintable(QString::number(topic)));
+    }
+};
+
+CORVANE_TEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"
