@@ -1,5 +1,7 @@
 #include "core/Runtime.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace {
@@ -79,6 +81,21 @@ long long IntDiv(double dividend, double divisor)
 QString Str(long long value)
 {
     return value < 0 ? QString::number(value) : QLatin1Char(' ') + QString::number(value);
+}
+
+QString LongDateText(const QDate& date)
+{
+    return QLocale().toString(date, QStringLiteral("MMMM dd, yyyy "));
+}
+
+QString TimeTextTwoDigitHour(const QTime& time)
+{
+    return QLocale().toString(time, QStringLiteral("hh:mm AP"));
+}
+
+QString TimeTextShortHour(const QTime& time)
+{
+    return QLocale().toString(time, QStringLiteral("h:mm AP"));
 }
 
 QDateTime Now()

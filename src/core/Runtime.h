@@ -28,6 +28,13 @@ QString Str(long long value);
 // The lenient layout read: Val of the text rounded to a whole number.
 inline int ValInt(const QString& text) { return static_cast<int>(RoundHalfEven(Val(text))); }
 
+// The date and time texts the program writes into pages and the status bar,
+// in the default locale: "March 05, 2002 " (full month, two-digit day, a
+// trailing blank), "03:07 PM" (two-digit hour) and "3:07 PM".
+QString LongDateText(const QDate& date);
+QString TimeTextTwoDigitHour(const QTime& time);
+QString TimeTextShortHour(const QTime& time);
+
 // The program clock. Tests set a fixed clock; an empty function restores the real one.
 QDateTime Now();
 void SetClock(std::function<QDateTime()> clock);

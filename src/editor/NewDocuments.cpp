@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -33,9 +32,8 @@ QString GeneratorText()
 
 QString HtmlSkeletonHead(bool upperCase, const QDateTime& now)
 {
-    const QLocale locale;
-    const QString date = locale.toString(now.date(), QStringLiteral("MMMM dd, yyyy "));
-    const QString time = locale.toString(now.time(), QStringLiteral("hh:mm AP"));
+    const QString date = LongDateText(now.date());
+    const QString time = TimeTextTwoDigitHour(now.time());
     const QString doctype = QStringLiteral(
         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\" \"http://www.w3.org/TR/REC-html40/loose.dtd\">");
     if (upperCase) {
