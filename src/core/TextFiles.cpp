@@ -71,34 +71,34 @@ QByteArray EncodeWindows1252(const QString& text)
     return bytes;
 }
 
-QString DecodeText(const QByteArray& bytes, TextEncoding* encoding)
+QString DecodeText(const QByteArray& bytes, TextFiles::Encoding* encoding)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const bool bom = bytes.startsWith(kBom);
     QString text = decoder.decode(bom ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes));
     if (!decoder.hasError()) {
         if (encoding)
-            *encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
+            *encoding = bom ? TextFiles::Encoding::Utf8WithBom : TextFiles::Encoding::Utf8;
         return text;
     }
     if (encoding)
-        *encoding = TextEncoding::Windows1252;
+        *encoding = TextFiles::Encoding::Windows1252;
     return DecodeWindows1252(bytes);
 }
 
-QByteArray EncodeText(const QString& text, TextEncoding encoding)
+QByteArray EncodeText(const QString& text, TextFiles::Encoding encoding)
 {
     switch (encoding) {
-    case TextEncoding::Windows1252: return EncodeWindows1252(text);
-    case TextEncoding::Utf8WithBom: return QByteArray(kBom) + text.toUtf8();
-    case TextEncoding::Utf8: break;
+    case TextFiles::Encoding::Windows1252: return EncodeWindows1252(text);
+    case TextFiles::Encoding::Utf8WithBom: return QByteArray(kBom) + text.toUtf8();
+    case TextFiles::Encoding::Utf8: break;
     }
     return text.toUtf8();
 }
 
 } // namespace TextFiles
 
-bool ReadTextFile(const QString& path, QString* text, TextEncoding* encoding)
+bool ReadTextFile(const QString& path, QString* text, TextFiles::Encoding* encoding)
 {
     if (path.isEmpty() || QFileInfo(path).isDir())
         return false;
@@ -108,7 +108,7 @@ bool ReadTextFile(const QString& path, QString* text, TextEncoding* encoding)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return false;
-    TextEncoding found = TextEncoding::Utf8;
+    TextFiles::Encoding found = TextFiles::Encoding::Utf8;
     const QString decoded = TextFiles::DecodeText(bytes, &found);
     if (text)
         *text = decoded;

@@ -8,9 +8,9 @@
 #include <QByteArray>
 #include <QString>
 
-enum class TextEncoding { Utf8, Utf8WithBom, Windows1252 };
-
 namespace TextFiles {
+
+enum class Encoding { Utf8, Utf8WithBom, Windows1252 };
 
 // The character a Windows-1252 byte stands for. The five bytes the code page
 // leaves undefined stand for the control characters of the same number, so
@@ -22,11 +22,11 @@ QString DecodeWindows1252(const QByteArray& bytes);
 QByteArray EncodeWindows1252(const QString& text);
 
 // The text of the bytes and the encoding it was found in.
-QString DecodeText(const QByteArray& bytes, TextEncoding* encoding = nullptr);
-QByteArray EncodeText(const QString& text, TextEncoding encoding);
+QString DecodeText(const QByteArray& bytes, Encoding* encoding = nullptr);
+QByteArray EncodeText(const QString& text, Encoding encoding);
 
 } // namespace TextFiles
 
 // Reads a whole file as text. False when it cannot be opened or read (a
 // folder, a missing file, no permission); text and encoding are then untouched.
-bool ReadTextFile(const QString& path, QString* text, TextEncoding* encoding = nullptr);
+bool ReadTextFile(const QString& path, QString* text, TextFiles::Encoding* encoding = nullptr);

@@ -30,20 +30,20 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("encoding");
-        QTest::newRow("ASCII") << QByteArray("<p>a</p>") << "<p>a</p>" << int(TextEncoding::Utf8);
-        QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9") << QString::fromUtf8("café") << int(TextEncoding::Utf8);
-        QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBFx") << "x" << int(TextEncoding::Utf8WithBom);
+        QTest::newRow("ASCII") << QByteArray("<p>a</p>") << "<p>a</p>" << int(TextFiles::Encoding::Utf8);
+        QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9") << QString::fromUtf8("café") << int(TextFiles::Encoding::Utf8);
+        QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBFx") << "x" << int(TextFiles::Encoding::Utf8WithBom);
         QTest::newRow("Windows-1252") << QByteArray("caf\xE9 \x93q\x94") << QString::fromUtf8("café “q”")
-                                      << int(TextEncoding::Windows1252);
-        QTest::newRow("cut UTF-8 sequence") << QByteArray("a\xC3") << QString::fromUtf8("aÃ") << int(TextEncoding::Windows1252);
-        QTest::newRow("empty") << QByteArray() << "" << int(TextEncoding::Utf8);
+                                      << int(TextFiles::Encoding::Windows1252);
+        QTest::newRow("cut UTF-8 sequence") << QByteArray("a\xC3") << QString::fromUtf8("aÃ") << int(TextFiles::Encoding::Windows1252);
+        QTest::newRow("empty") << QByteArray() << "" << int(TextFiles::Encoding::Utf8);
     }
     void decoding()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         QFETCH(int, encoding);
-        TextEncoding found = TextEncoding::Utf8;
+        TextFiles::Encoding found = TextFiles::Encoding::Utf8;
         QCOMPARE(TextFiles::DecodeText(bytes, &found), text);
         QCOMPARE(int(found), encoding);
         QCOMPARE(TextFiles::EncodeText(text, found), bytes);
@@ -57,10 +57,10 @@ private slots:
         file.write("<title>\xC9t\xE9</title>");
         file.close();
         QString text;
-        TextEncoding encoding = TextEncoding::Utf8;
+        TextFiles::Encoding encoding = TextFiles::Encoding::Utf8;
         QVERIFY(ReadTextFile(folder + "/page.htm", &text, &encoding));
         QCOMPARE(text, QString::fromUtf8("<title>Été</title>"));
-        QCOMPARE(encoding, TextEncoding::Windows1252);
+        QCOMPARE(encoding, TextFiles::Encoding::Windows1252);
         QVERIFY(!ReadTextFile(folder, &text));
         QVERIFY(!ReadTextFile(folder + "/missing.htm", &text));
         QVERIFY(!ReadTextFile(QString(), &text));
