@@ -89,3 +89,9 @@ bool CommonDialog::ShowFont()
     FontItalic = font->italic();
     return true;
 }
+
+CommonDialog& CmnDlg()
+{
+    static CommonDialog dialog;
+    return dialog;
+}

@@ -2,6 +2,8 @@
 
 #include "core/TextPositions.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QResizeEvent>
 #include <QTimer>
 #include <algorithm>
@@ -9,7 +11,110 @@
 namespace {
 constexpr int kMaxStyles = 248;   // 256 less the eight predefined styles 32..39
 constexpr unsigned long kUtf16 = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
+
+// What assistive technology sees of the control: its text, caret and
+// selection, in the control's own offsets. It stands in for the Scintilla
+// binding's own, which counts every character from the start of the text to
+// the caret on each repaint, and so slows down all work near the end of a
+// long page.
+class RichTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit RichTextAccessible(RichTextBox* box)
+        : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = true;
+        s.multiLine = true;
+        s.selectableText = true;
+        return s;
+    }
+
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && box()->SelLength() > 0) {
+            *start = box()->SelStart();
+            *end = *start + box()->SelLength();
+        }
+    }
+    int selectionCount() const override { return box()->SelLength() > 0 ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            box()->setSelStart(box()->SelStart());
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index != 0)
+            return;
+        box()->setSelStart(start);
+        box()->setSelLength(end - start);
+    }
+    int cursorPosition() const override
+    {
+        return box()->ToOffset(box()->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+    }
+    void setCursorPosition(int position) override { box()->setSelStart(position); }
+    QString text(int start, int end) const override
+    {
+        const long from = box()->ToBytePos(start);
+        const long to = box()->ToBytePos(end);
+        if (to <= from)
+            return QString();
+        const char* data = reinterpret_cast<const char*>(box()->SendScintilla(
+            QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
+        return QString::fromUtf8(data, to - from);
+    }
+    int characterCount() const override { return box()->TextLength(); }
+    QRect characterRect(int offset) const override
+    {
+        const unsigned long position = static_cast<unsigned long>(box()->ToBytePos(offset));
+        const int x = static_cast<int>(box()->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, static_cast<long>(position)));
+        const int y = static_cast<int>(box()->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, static_cast<long>(position)));
+        const int height = static_cast<int>(box()->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL));
+        QRect rect(x, y, box()->fontMetrics().averageCharWidth(), height);
+        rect.moveTo(box()->viewport()->mapToGlobal(rect.topLeft()));
+        return rect;
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const QPoint p = box()->viewport()->mapFromGlobal(point);
+        const long position = box()->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMPOINTCLOSE,
+                                                   static_cast<unsigned long>(p.x()), static_cast<long>(p.y()));
+        return position < 0 ? -1 : box()->ToOffset(position);
+    }
+    void scrollToSubstring(int start, int end) override
+    {
+        box()->SendScintilla(QsciScintillaBase::SCI_SCROLLRANGE, static_cast<unsigned long>(box()->ToBytePos(end)),
+                             box()->ToBytePos(start));
+    }
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+private:
+    RichTextBox* box() const { return static_cast<RichTextBox*>(widget()); }
+};
+
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("RichTextBox") && object && object->isWidgetType())
+        return new RichTextAccessible(static_cast<RichTextBox*>(object));
+    return nullptr;
 }
+} // namespace
 
 RichTextBox::RichTextBox(QWidget* parent)
     : QsciScintillaBase(parent)
@@ -43,6 +148,16 @@ RichTextBox::RichTextBox(QWidget* parent)
     connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this,
             [this](int position) { SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(position), 0L); });
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &RichTextBox::onModified);
+
+    static const bool accessibleInstalled = [] { QAccessible::installFactory(accessibleFactory); return true; }();
+    Q_UNUSED(accessibleInstalled);
+    // Assistive technology, when present, follows the caret.
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (!QAccessible::isActive() || !(updated & SC_UPDATE_SELECTION))
+            return;
+        QAccessibleTextCursorEvent event(this, ToOffset(SendScintilla(SCI_GETCURRENTPOS)));
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 // ---- positions ---------------------------------------------------------
@@ -335,6 +450,21 @@ void RichTextBox::ApplyStyles(const QString& text, const QByteArray& stylePerCod
     SendScintilla(SCI_SETSTYLINGEX, static_cast<uintptr_t>(length), bytes.constData());
 }
 
+QByteArray RichTextBox::Utf8Text() const
+{
+    const long length = SendScintilla(SCI_GETLENGTH);
+    if (length == 0)
+        return QByteArray();
+    return QByteArray(static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER)), length);
+}
+
+void RichTextBox::ApplyUtf8Styles(const QByteArray& stylePerByte)
+{
+    const long length = std::min<long>(stylePerByte.size(), SendScintilla(SCI_GETLENGTH));
+    SendScintilla(SCI_STARTSTYLING, 0UL, 0L);
+    SendScintilla(SCI_SETSTYLINGEX, static_cast<uintptr_t>(length), stylePerByte.constData());
+}
+
 CharFormat RichTextBox::selectionFormat() const
 {
     const long start = SendScintilla(SCI_GETSELECTIONSTART);
@@ -496,8 +626,20 @@ void RichTextBox::setTabStopTwips(int twips)
     SendScintilla(SCI_SETTABWIDTH, static_cast<unsigned long>(std::max(1L, (pixels + spaceWidth / 2) / spaceWidth)));
 }
 
+void RichTextBox::SuspendWrapping(bool suspend)
+{
+    if (wrapSuspended_ == suspend)
+        return;
+    wrapSuspended_ = suspend;
+    updateWrap();
+}
+
 void RichTextBox::updateWrap()
 {
+    if (wrapSuspended_) {
+        SendScintilla(SCI_SETWRAPMODE, SC_WRAP_NONE);
+        return;
+    }
     const int widthTwips = width() * kTwipsPerPixel;
     if (rightMargin_ <= 0 || rightMargin_ > widthTwips) {
         const bool wrap = rightMargin_ <= 0;

@@ -77,7 +77,18 @@ public:
     int StyleFor(const CharFormat& format);
     CharFormat FormatOfStyle(int style) const;
     void ApplyStyles(const QString& text, const QByteArray& stylePerCodeUnit);
+    // The same by bytes: the text as the control stores it (UTF-8, CR LF line
+    // breaks) and one style number per byte of it. Saves converting the text
+    // and spreading the styles over the bytes of each character.
+    QByteArray Utf8Text() const;
+    void ApplyUtf8Styles(const QByteArray& stylePerByte);
     int StyleAt(int offset) const;
+    // While suspended the control does not wrap lines. A pass that restyles
+    // the whole text suspends wrapping, so that the lines are not wrapped
+    // while it runs and again after it; resuming wraps them anew with the
+    // fonts the styling gave them.
+    void SuspendWrapping(bool suspend);
+    bool WrappingSuspended() const { return wrapSuspended_; }
 
     // Position mapping between code-unit offsets and Scintilla byte positions.
     // Code that sends Scintilla messages of its own that edit the text or move
@@ -124,6 +135,7 @@ private:
     QString fontName_;
     int fontSize_ = 10;
     int rightMargin_ = 0;
+    bool wrapSuspended_ = false;
     int pendingStyle_ = -1;    // format set at the caret with nothing selected
     long pendingPos_ = -1;
     bool settingText_ = false;

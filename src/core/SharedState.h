@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 struct SharedState {
     // Insertion protocol
@@ -20,6 +21,7 @@ struct SharedState {
     QString FileToOpen;
     QString LastSaveFolder;
     QString DirFormPath;
+    QString LastBrowseFolder;     // folder of the last file picked through CFile, with a trailing "/"
     // Main window and documents
     bool FindBoxHasFocus = false;
     int StartWithWizard = 0;
@@ -29,14 +31,20 @@ struct SharedState {
     QString NewDocumentTitle;
     QString BodyTagText;
     // Results of shared dialogs and conversions
-    std::int32_t PickedColor = 0;
+    std::optional<std::int32_t> PickedColor;   // empty until a colour is chosen
     QString PickedColorHex;
     bool PickColorCancelled = false;
-    int RedValue = 0;
-    int GreenValue = 0;
-    int BlueValue = 0;
+    QString RedValue;
+    QString GreenValue;
+    QString BlueValue;
     QString RelativePath;
+    // Site check: the link found last, the folder it is resolved against and
+    // the site's main folder (both with a trailing "/"), the linked page's title.
+    QString CurrentLink;
+    QString CurrentFolder;
+    QString SiteFolder;
     QString LinkedPageTitle;
+    long long DownloadTime = 0;    // half-seconds
     long long DownloadMinutes = 0;
     long long DownloadSeconds = 0;
     QString ClassesRootValue;

@@ -2,6 +2,15 @@
 
 namespace TextPositions {
 
+namespace {
+// Utf8Width without branches, for the loops over whole texts.
+inline int width(char16_t unit)
+{
+    const unsigned u = unit;
+    return 1 + (u >= 0x80) + (u >= 0x800 && u - 0xD800u >= 0x800u);
+}
+} // namespace
+
 QString NormalizeLineBreaks(const QString& text)
 {
     if (HasOnlyCrLfBreaks(text))
@@ -77,21 +86,25 @@ QByteArray ExpandToUtf8Bytes(const QString& text, const QByteArray& perCodeUnit)
     const qsizetype n = text.size();
     const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
     const char* values = perCodeUnit.constData();
-    // Most markup is ASCII: one byte per code unit needs no expansion.
-    bool ascii = true;
+    // Bytes beyond one per code unit; most markup is ASCII and needs no expansion.
+    qsizetype extra = 0;
     for (qsizetype i = 0; i < n; ++i)
-        if (units[i] >= 0x80) { ascii = false; break; }
-    if (ascii)
+        extra += width(units[i]) - 1;
+    if (extra == 0)
         return perCodeUnit.left(n);
 
-    QByteArray bytes;
-    bytes.resize(Utf8Length(text, n));
+    // Every value is written three times and the output moves on by the
+    // unit's width: no branch per code unit. Two bytes of slack at the end.
+    QByteArray bytes(n + extra + 2, Qt::Uninitialized);
     char* out = bytes.data();
     for (qsizetype i = 0; i < n; ++i) {
-        const int width = Utf8Width(units[i]);
-        for (int k = 0; k < width; ++k)
-            *out++ = values[i];
+        const char value = values[i];
+        out[0] = value;
+        out[1] = value;
+        out[2] = value;
+        out += width(units[i]);
     }
+    bytes.truncate(n + extra);
     return bytes;
 }
 

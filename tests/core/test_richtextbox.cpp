@@ -6,6 +6,7 @@
 #include "core/RichTextBox.h"
 #include "core/TextPositions.h"
 
+#include <QAccessible>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
@@ -234,6 +235,86 @@ private slots:
         box.Undo();
         QCOMPARE(box.Text(), text);
         QVERIFY(!box.CanUndo());
+    }
+
+    // The styles of code units spread over the bytes of their characters.
+    void stylesSpreadOverUtf8Bytes()
+    {
+        const QStringList pieces{"a", "\r\n", "é", "€", "😀", "<b>"};
+        QRandomGenerator random(3);
+        for (int round = 0; round < 50; ++round) {
+            QString text;
+            QByteArray styles;
+            for (int i = random.bounded(0, 40); i > 0; --i) {
+                const QString piece = pieces[random.bounded(pieces.size())];
+                text += piece;
+                styles += QByteArray(piece.size(), static_cast<char>(random.bounded(1, 100)));
+            }
+            QByteArray expected;
+            for (qsizetype i = 0; i < text.size(); ++i)
+                expected += QByteArray(TextPositions::Utf8Width(text[i].unicode()), styles[i]);
+            QCOMPARE(TextPositions::ExpandToUtf8Bytes(text, styles), expected);
+            QCOMPARE(expected.size(), text.toUtf8().size());
+        }
+    }
+
+    void bulkStylingByBytes()
+    {
+        RichTextBox box;
+        const QString text = QString::fromUtf8("é<b>x</b>\r\n€");
+        box.setText(text);
+        QCOMPARE(box.Utf8Text(), text.toUtf8());
+        const int tag = box.StyleFor(CharFormat{0x0000FF, "", false, false});
+        QByteArray styles(box.Utf8Text().size(), '\0');
+        for (int i = 2; i < 5; ++i)   // "<b>" after the two bytes of "é"
+            styles[i] = static_cast<char>(tag);
+        box.ApplyUtf8Styles(styles);
+        QCOMPARE(box.StyleAt(0), 0);
+        QCOMPARE(box.StyleAt(1), tag);
+        QCOMPARE(box.StyleAt(3), tag);
+        QCOMPARE(box.StyleAt(4), 0);
+        QVERIFY(!box.CanUndo());
+    }
+
+    void wrappingCanBeSuspended()
+    {
+        RichTextBox box;
+        box.resize(400, 300);
+        box.setRightMargin(0);
+        QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE), long(QsciScintillaBase::SC_WRAP_WORD));
+        box.SuspendWrapping(true);
+        QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE), long(QsciScintillaBase::SC_WRAP_NONE));
+        box.resize(500, 300);
+        box.setRightMargin(0);
+        QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE), long(QsciScintillaBase::SC_WRAP_NONE));
+        box.SuspendWrapping(false);
+        QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE), long(QsciScintillaBase::SC_WRAP_WORD));
+    }
+
+    // What assistive technology reads: the control's text, caret and selection in its own offsets.
+    void accessibleText()
+    {
+        RichTextBox box;
+        box.setText(QString::fromUtf8("ab\r\nçd😀"));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&box);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QAccessibleTextInterface* text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 8);
+        QCOMPARE(text->text(4, 8), QString::fromUtf8("çd😀"));
+        text->setSelection(0, 1, 5);
+        QCOMPARE(box.SelStart(), 1);
+        QCOMPARE(box.SelLength(), 4);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(start, 1);
+        QCOMPARE(end, 5);
+        QCOMPARE(text->selectionCount(), 1);
+        text->setCursorPosition(6);
+        QCOMPARE(text->cursorPosition(), 6);
+        QCOMPARE(text->selectionCount(), 0);
     }
 
     void rightMarginTurnsWrappingOnAndOff()

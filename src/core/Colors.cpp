@@ -1,0 +1,87 @@
+#include "core/Colors.h"
+
+#include "core/CommonDialog.h"
+#include "core/SharedState.h"
+
+ColorTable HTMLColorTable;
+
+QString ColorToHTMLHex(std::int32_t color)
+{
+    // Written as blue, green, red (six digits), then read back pair by pair.
+    const QString bgr = QStringLiteral("%1").arg(static_cast<std::uint32_t>(color), 6, 16, QLatin1Char('0')).toUpper();
+    const QString digits = bgr.right(6);
+    return digits.mid(4, 2) + digits.mid(2, 2) + digits.mid(0, 2);
+}
+
+namespace {
+int hexDigit(const QString& code, int index)
+{
+    if (index >= code.size())
+        return 0;
+    const char16_t c = code[index].unicode();
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    return 0;
+}
+} // namespace
+
+void HexToRGB(const QString& code)
+{
+    if (code.isEmpty()) {
+        shared.RedValue = shared.GreenValue = shared.BlueValue = QStringLiteral("192");
+        return;
+    }
+    shared.RedValue = QString::number(16 * hexDigit(code, 0) + hexDigit(code, 1));
+    shared.GreenValue = QString::number(16 * hexDigit(code, 2) + hexDigit(code, 3));
+    shared.BlueValue = QString::number(16 * hexDigit(code, 4) + hexDigit(code, 5));
+}
+
+void FillHTMLColorTable()
+{
+    static const char* const rows[16][2] = {
+        {"aqua", "00FFFF"}, {"black", "000000"}, {"blue", "0000FF"}, {"fuchsia", "FF00FF"},
+        {"gray", "808080"}, {"green", "008000"}, {"lime", "00FF00"}, {"maroon", "800000"},
+        {"navy", "000080"}, {"olive", "808000"}, {"purple", "800080"}, {"red", "FF0000"},
+        {"silver", "C0C0C0"}, {"teal", "008080"}, {"white", "FFFFFF"}, {"yellow", "FFFF00"},
+    };
+    for (size_t i = 0; i < 16; ++i) {
+        HTMLColorTable[i][0] = QString::fromLatin1(rows[i][0]);
+        HTMLColorTable[i][1] = QString::fromLatin1(rows[i][1]);
+    }
+}
+
+QString HTMLColorCode(const QString& name)
+{
+    if (HTMLColorTable[0][0].isEmpty())
+        FillHTMLColorTable();
+    const QString wanted = name.compare(QLatin1String("fuschia"), Qt::CaseInsensitive) == 0
+                               ? QStringLiteral("fuchsia") : name;
+    for (const auto& row : HTMLColorTable)
+        if (row[0].compare(wanted, Qt::CaseInsensitive) == 0)
+            return row[1];
+    return QString();
+}
+
+void PickColor()
+{
+    CommonDialog& dialog = CmnDlg();
+    dialog.CancelError = true;
+    shared.PickedColor.reset();
+    shared.PickColorCancelled = false;
+    shared.PickedColorHex.clear();
+    // The colour dialog has no title of its own: the file dialogs' title stays theirs.
+    const QString fileDialogTitle = dialog.DialogTitle;
+    dialog.DialogTitle.clear();
+    const bool chosen = dialog.ShowColor();
+    dialog.DialogTitle = fileDialogTitle;
+    if (!chosen) {
+        shared.PickColorCancelled = true;
+        return;
+    }
+    shared.PickedColor = dialog.Color;
+    shared.PickedColorHex = ColorToHTMLHex(dialog.Color);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Colour numbers (red in the low byte, then green, then blue) and the six
+// hexadecimal digits that markup uses (red, green, blue, no "#"); the sixteen
+// named HTML colours; and the shared colour-picking procedure.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// Six upper-case hexadecimal digits, red first, of a colour number.
+QString ColorToHTMLHex(std::int32_t color);
+
+// The decimal red, green and blue values of a six-digit code, into
+// shared.RedValue, shared.GreenValue and shared.BlueValue. A letter A to F in
+// either case counts 10 to 15, a digit itself, anything else (a missing
+// place, "#") 0. An empty code gives the grey 192, 192, 192.
+void HexToRGB(const QString& code);
+
+// The sixteen named colours: row i holds the name in column 0 and its code in
+// column 1. Empty until FillHTMLColorTable runs.
+using ColorTable = std::array<std::array<QString, 2>, 16>;
+extern ColorTable HTMLColorTable;
+void FillHTMLColorTable();
+
+// The code of a colour name, letter case ignored, or "" for no named colour.
+// Fills the table first when it is still empty. "fuschia", a misspelling
+// found in older pages and settings, still finds FF00FF.
+QString HTMLColorCode(const QString& name);
+
+// Shows the colour dialog of the shared dialog host. Sets shared.PickedColor
+// and shared.PickedColorHex on OK; on Cancel sets shared.PickColorCancelled
+// and leaves the other two empty.
+void PickColor();

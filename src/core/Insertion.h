@@ -1,0 +1,51 @@
+#pragma once
+// The procedures through which commands and dialogs write markup into the
+// active document, and the tag-case rule they apply.
+//
+// Markup generators write tag and attribute names in upper case. When the
+// lower-case tag preference is on (prefs.TagCase 0) the text is lower-cased
+// on insertion, except that a quoted attribute value keeps its letter case
+// (file names and addresses are case-sensitive).
+
+#include <QString>
+
+// The tag-case rule on a piece of markup: everything lower-cased except
+// quoted values inside tags (a double-quoted string anywhere in a tag, a
+// single-quoted one after "="). Tag names, attribute names, unquoted values
+// and text outside tags are lower-cased.
+QString LowerCaseMarkup(const QString& markup);
+
+// The markup as it is to be inserted: unchanged when asIs is true or the tag
+// case is upper, else through LowerCaseMarkup.
+QString ApplyTagCase(const QString& markup, bool asIs = false);
+
+// One attribute in the chosen tag case: the name (which carries its leading
+// blank and its "=", such as " bgcolor=") cased, then the value in double
+// quotes, unchanged.
+QString FormatAttribute(const QString& name, const QString& value);
+
+// Replaces the active document's selection with the text in the chosen tag
+// case (unchanged with asIs), gives it the focus and ends any Edit Tag mode.
+// Undo afterwards takes back exactly this insertion.
+void InsertTag(const QString& text, bool asIs);
+
+// With nothing selected inserts both texts and leaves the caret between them;
+// with a selection wraps it and selects it again; while an existing tag is
+// being edited (shared.EditTagMode 1) replaces the selected tag with the
+// start text alone. Remembers both texts for the Repeat command.
+void InsertTagPair(const QString& startText, const QString& endText, bool asIs);
+
+// Puts the body part at the caret when it lies inside the body, else directly
+// after the BODY start tag preceded by two line breaks; puts the head part,
+// in black, before "</HEAD>", or into a new HEAD section after the HTML start
+// tag (at the start of the text when there is none). Both arguments may be
+// rewritten with the prefixed or wrapped form that was inserted. Returns
+// false, changing nothing, when there is a body part but no "<BODY" in the text.
+bool InsertHeadAndBodyCode(QString& headCode, QString& bodyCode);
+
+// Empties the undo buffer of the active document's text control.
+void EmptyUndoBuffer();
+
+// The offset directly after the ">" of the first HTML start tag (any letter
+// case, attributes allowed), or -1 when the text has none.
+qsizetype HtmlStartTagEnd(const QString& text);

@@ -1,0 +1,48 @@
+#pragma once
+// Small procedures about files and paths: link paths relative to the active
+// document, favourite addresses from Internet shortcut files, existence and
+// length of files, the titles of linked pages, links resolved against their
+// folder, and download times. Paths use "/"; names are compared with letter
+// case, as the file system does.
+
+#include <QString>
+
+// The folder of a picked file as a link path relative to the document's
+// folder: "" for the same folder, an untitled document or no common root,
+// else a path ending in "/" (such as "../images/"). documentPath is the
+// active document's full path (its caption); pickedFolder is CFile's Path.
+QString GetRelativePath(const QString& documentPath, const QString& pickedFolder);
+
+// Lets the user pick an Internet shortcut file (.url) and returns the address
+// written in it, or "" after Cancel or for a file without one.
+QString GetFavoriteURL();
+
+// The URL= value of the [InternetShortcut] section of a shortcut file's text,
+// whatever its line ends; "" when there is none.
+QString InternetShortcutURL(const QString& text);
+
+// True when the path names a file that can be opened for reading.
+bool FileExists(const QString& path);
+
+// The file's length in bytes, or -1 when it cannot be measured.
+qint64 GetFileLength(const QString& path);
+
+// Reads shared.CurrentFolder and shared.CurrentLink and sets
+// shared.LinkedPageTitle to the title of that page ("" when it has none or
+// when the link does not end in "htm" or "html"). A page that cannot be read
+// is reported with "Can't open file: " and its path.
+void GetPageTitle();
+
+// The text of a page's TITLE element without surrounding blanks; "" when the
+// page has no complete TITLE element.
+QString PageTitleOf(const QString& pageText);
+
+// Rewrites shared.CurrentLink and shared.CurrentFolder so that the folder
+// followed by the link names the linked file: backslashes become "/", a link
+// from the site's root is resolved against shared.SiteFolder, and "." and
+// ".." steps are taken (never above "/").
+void ResolveLinkPath();
+
+// Splits a download time in half-seconds into shared.DownloadMinutes and
+// shared.DownloadSeconds (whole seconds, halves rounded to even).
+void ComputeDownloadTime(long long halfSeconds);

@@ -1,0 +1,420 @@
+// Tag colouring: the colour runs of texts with comments, table tags, server
+// script blocks and quoted values; the same runs by UTF-8 bytes and in
+// slices; and the pass on a document window's text control.
+
+#include "TestEnvironment.h"
+#include "TestHost.h"
+
+#include "core/Colorize.h"
+#include "core/Preferences.h"
+#include "core/SharedState.h"
+
+#include <QKeyEvent>
+#include <QRandomGenerator>
+
+namespace {
+
+QChar letter(ColorKind kind)
+{
+    switch (kind) {
+    case ColorKind::Tag: return u't';
+    case ColorKind::Comment: return u'c';
+    case ColorKind::Table: return u'T';
+    case ColorKind::Asp: return u'a';
+    case ColorKind::Quote: return u'q';
+    case ColorKind::ScriptFirstLine: return u'b';
+    case ColorKind::ScriptComment: return u'g';
+    case ColorKind::Plain: break;
+    }
+    return u'.';
+}
+
+// One letter per character: "." plain, "t" tag, "c" comment, "T" table tag,
+// "a" server script, "q" quoted value ("b", "g": first line and comment of a
+// script). Runs that overlap or go backwards show as "!".
+QString render(qsizetype length, const std::vector<ColorRun>& runs)
+{
+    QString out(length, u'.');
+    qsizetype last = 0;
+    for (const ColorRun& run : runs) {
+        if (run.start < last || run.length <= 0 || run.start + run.length > length)
+            return QStringLiteral("!");
+        for (qsizetype i = run.start; i < run.start + run.length; ++i)
+            out[i] = letter(run.kind);
+        last = run.start + run.length;
+    }
+    return out;
+}
+
+// The runs of the text's UTF-8 bytes, given back in UTF-16 positions.
+std::vector<ColorRun> runsByBytes(const QString& text, TagColorSwitches switches)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::vector<qsizetype> unitOfByte(static_cast<size_t>(bytes.size() + 1), text.size());
+    qsizetype byte = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        const int width = u < 0x80 ? 1 : u < 0x800 ? 2 : (u >= 0xD800 && u <= 0xDFFF) ? 2 : 3;
+        for (int k = 0; k < width; ++k)
+            unitOfByte[static_cast<size_t>(byte + k)] = i;
+        byte += width;
+    }
+    std::vector<ColorRun> runs;
+    BasicTagColorScanner<char> scanner(bytes.constData(), bytes.size(), switches);
+    scanner.Scan(bytes.size(), runs);
+    for (ColorRun& run : runs) {
+        const qsizetype start = unitOfByte[static_cast<size_t>(run.start)];
+        const qsizetype end = unitOfByte[static_cast<size_t>(run.start + run.length)];
+        run = ColorRun{static_cast<int>(start), static_cast<int>(end - start), run.kind};
+    }
+    return runs;
+}
+
+TagColorSwitches switchesWithout(const QString& off)
+{
+    TagColorSwitches s;
+    s.comments = !off.contains("comments");
+    s.tables = !off.contains("tables");
+    s.asp = !off.contains("asp");
+    s.quotes = !off.contains("quotes");
+    return s;
+}
+
+constexpr std::int32_t kTag = 0x0000C0;
+constexpr std::int32_t kComment = 0x808080;
+constexpr std::int32_t kTable = 0x008000;
+constexpr std::int32_t kAsp = 0xC000C0;
+constexpr std::int32_t kQuote = 0xC00000;
+const QString kTagFont = QStringLiteral("Tag Font For Tests");
+
+CharFormat expectedFormat(QChar letter)
+{
+    const bool bold = prefs.Bold == 1;
+    switch (letter.unicode()) {
+    case u't': return CharFormat{kTag, kTagFont, bold, false};
+    case u'c': return CharFormat{kComment, QString(), bold, prefs.CommentTagItalic == 1};
+    case u'T': return CharFormat{kTable, kTagFont, bold, false};
+    case u'a': return CharFormat{kAsp, kTagFont, bold, false};
+    case u'q': return CharFormat{kQuote, kTagFont, bold, false};
+    case u'b': return CharFormat{0, QString(), true, false};
+    case u'g': return CharFormat{0x9F9F9F, QString(), bold, false};
+    default: return CharFormat{0, QString(), bold, false};
+    }
+}
+
+// Where the control's formats differ from the rendered runs, or -1.
+int firstMismatch(RichTextBox* box, const QString& rendered)
+{
+    for (int i = 0; i < rendered.size(); ++i) {
+        if (box->Text()[i] == u'\n')
+            continue;   // a line break's LF shares the style of its CR
+        if (!(box->FormatOfStyle(box->StyleAt(i)) == expectedFormat(rendered[i])))
+            return i;
+    }
+    return -1;
+}
+
+void colorize(RichTextBox* box)
+{
+    ColorizeTags(box, kTag, kComment, kTable, kAsp, kQuote);
+}
+
+} // namespace
+
+class TestColorize : public QObject {
+    Q_OBJECT
+    TestHost* host = nullptr;
+
+private slots:
+    void init()
+    {
+        host = new TestHost;
+        shared = SharedState{};
+        prefs.Bold = 0;
+        prefs.HTMLTagFont = kTagFont;
+        prefs.CommentColorTags = prefs.TableColorTags = prefs.ASPColorTags = prefs.QuoteColorTags = 1;
+        prefs.CommentTagItalic = 1;
+    }
+    void cleanup()
+    {
+        SetColorizeSliceForTesting(0);
+        delete host;
+    }
+
+    void tagRuns_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("off");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain text") << "no tags" << "" << ".......";
+        QTest::newRow("tags") << "a<B>b</B>c" << "" << ".ttt.tttt.";
+        QTest::newRow("comment with tags in it") << "a<!-- <b>x</b> -->b" << "" << ".ccccccccccccccccc.";
+        QTest::newRow("shortest comment") << "<!-->x" << "" << "ccccc.";
+        QTest::newRow("unterminated comment") << "<!-- <b>x" << "" << ".....ttt.";
+        QTest::newRow("unterminated comments") << "<!-- a <!-- b <B>" << "" << "..............ttt";
+        QTest::newRow("comment colouring off") << "<!-- a > b -->" << "comments" << "tttttttt......";
+        QTest::newRow("TABLE") << "<TABLE BORDER=1>" << "" << "TTTTTTTTTTTTTTTT";
+        QTest::newRow("/TABLE") << "</table>" << "" << "TTTTTTTT";
+        QTest::newRow("TD, TH, TR") << "<TR><td>x</TD><Th>" << "" << "TTTTTTTT.TTTTTTTTT";
+        QTest::newRow("THEAD") << "<THEAD>" << "" << "TTTTTTT";
+        QTest::newRow("TT") << "<TT>x</TT>" << "" << "tttt.ttttt";
+        QTest::newRow("TBODY") << "<TBODY>" << "" << "ttttttt";
+        QTest::newRow("table colouring off") << "<TD>" << "tables" << "tttt";
+        QTest::newRow("TABLE with a quoted value") << "<TABLE WIDTH=\"100%\">" << "" << "TTTTTTTTTTTTTqqqqqqT";
+        QTest::newRow("ASP block") << "x<%= a %>y" << "" << ".aaaaaaaa.";
+        QTest::newRow("ASP block closed at once") << "<%>" << "" << "aaa";
+        QTest::newRow("ASP quoted value past the block") << "<% a=\"%>\" %>x" << "" << "aaaaaqqqqaaa.";
+        QTest::newRow("ASP colouring off") << "<% x %>" << "asp" << "ttttttt";
+        QTest::newRow("quoted value") << "<A HREF=\"x.htm\">Go</A>" << "" << "ttttttttqqqqqqqt..tttt";
+        QTest::newRow("two quoted values") << "<A B=\"1\" C=\"2\">" << "" << "tttttqqqtttqqqt";
+        QTest::newRow("> inside a quoted value") << "<A HREF=\"a>b\">c" << "" << "ttttttttqqq....";
+        QTest::newRow("> right after the quote") << "<A B=\">x\">y" << "" << "tttttqqqqt.";
+        QTest::newRow("quote colouring off") << "<A HREF=\"x\">" << "quotes" << "tttttttttttt";
+        QTest::newRow("text ends inside a tag") << "x<B" << "" << "...";
+        QTest::newRow("text ends inside a quoted value") << "<A B=\"xy" << "" << "tttttqqq";
+        QTest::newRow("text ends with a quote") << "<A B=\"" << "" << "tttttq";
+        QTest::newRow("text ends inside a block") << "<% x" << "" << "....";
+        QTest::newRow("accented letters") << QString::fromUtf8("é<A HREF=\"ü\">ä</A>") << ""
+                                          << ".ttttttttqqqt.tttt";
+        QTest::newRow("line breaks") << "<P\r\nALIGN=left>\r\n" << "" << "ttttttttttttttt..";
+    }
+    void tagRuns()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, off);
+        QFETCH(QString, expected);
+        const TagColorSwitches switches = switchesWithout(off);
+        QCOMPARE(render(text.size(), ComputeTagColorRuns(text, switches)), expected);
+        QCOMPARE(render(text.size(), runsByBytes(text, switches)), expected);
+    }
+
+    // The UTF-8 scan the pass uses gives the same runs as the scan of the
+    // text, and scanning in small slices gives the same as scanning at once.
+    void bytesAndSlicesAgree()
+    {
+        const QStringList pieces{"<", ">", "\"", "<!--", "-->", "<%", "%>", "<TABLE", "</TD>", "<th", "é", "😀",
+                                 "ü>", " ", "a", "=", "\r\n", "TR", "%", "<B>", "\"x\""};
+        QRandomGenerator random(7);
+        for (int round = 0; round < 200; ++round) {
+            QString text;
+            const int count = random.bounded(1, 120);
+            for (int i = 0; i < count; ++i)
+                text += pieces[random.bounded(pieces.size())];
+            const TagColorSwitches switches{random.bounded(2) == 1, random.bounded(2) == 1, random.bounded(2) == 1,
+                                            random.bounded(2) == 1};
+            const std::vector<ColorRun> whole = ComputeTagColorRuns(text, switches);
+            const QString expected = render(text.size(), whole);
+            QVERIFY2(expected != "!", qPrintable(text));
+            QCOMPARE(render(text.size(), runsByBytes(text, switches)), expected);
+
+            std::vector<ColorRun> sliced;
+            TagColorScanner scanner(reinterpret_cast<const char16_t*>(text.constData()), text.size(), switches);
+            const int slice = random.bounded(1, 9);
+            while (!scanner.Scan(scanner.Position() + slice, sliced)) {
+            }
+            QCOMPARE(render(text.size(), sliced), expected);
+        }
+    }
+
+    void scriptRuns_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first line and a comment") << "#!/bin/perl\r\n# c\r\nx" << "bbbbbbbbbbbbbggggg.";
+        QTest::newRow("a # after code") << "print 1; # n\r\nx" << ".........ggggg.";
+        QTest::newRow("a # in a string") << "s=\"a#b\";\r\n" << "....gggggg";
+        QTest::newRow("last line without a line break") << "x\r\n# last" << ".........";
+        QTest::newRow("#! without a line break") << "#!perl # x" << "..........";
+        QTest::newRow("#! then a comment") << "#!perl # x\r\n" << "bbbbbbbbbbbb";
+    }
+    void scriptRuns()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(render(text.size(), ComputeScriptCommentRuns(text)), expected);
+    }
+
+    // The pass: the control shows the runs as styles; the document is not
+    // marked modified, Undo does not take the colours back, the control is
+    // hidden with the wait message and the hourglass while the pass runs.
+    void passColoursTheDocument()
+    {
+        const QString text = QString::fromUtf8(
+            "<HTML>\r\n<!-- note -->\r\n<TABLE><TD>é</TD></TABLE>\r\n<% x %>\r\n<A HREF=\"a.htm\">link</A>\r\n");
+        RichTextBox* box = host->newDocument(text + "x");
+        box->setSelStart(text.size());
+        box->setSelLength(1);
+        box->setSelText("");           // an edit for Undo to take back
+        box->setSelStart(10);
+        host->window()->modified = false;
+        bool hidden = false;
+        int colorizing = 0;
+        bool hourglass = false;
+        SetColorizeSliceForTesting(0, [&] {
+            hidden = !box->isVisible();
+            colorizing = shared.ColorizingTags;
+            hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        });
+
+        colorize(box);
+
+        QVERIFY(hidden);
+        QCOMPARE(colorizing, 1);
+        QVERIFY(hourglass);
+        QVERIFY(!QApplication::overrideCursor());
+        const QString rendered = render(text.size(), ComputeTagColorRuns(text, TagColorSwitches{}));
+        QCOMPARE(firstMismatch(box, rendered), -1);
+        QVERIFY(!host->window()->modified);
+        QCOMPARE(shared.ColorizingTags, 0);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->SelStart(), 10);
+        QCOMPARE(box->SelLength(), 0);
+        QCOMPARE(host->statusTexts,
+                 QStringList({"Please wait while tags are being colorized...  Press Esc to cancel", "Press F1 for help"}));
+        QCOMPARE(box->FormatOfStyle(box->StyleAt(text.indexOf("note"))).italic, true);
+
+        // Undo takes back the edit before the pass, not the colours.
+        box->Undo();
+        QCOMPARE(box->Text(), text + "x");
+        QVERIFY(!box->CanUndo());
+        QCOMPARE(firstMismatch(box, rendered), -1);
+
+        // After the pass, edits mark the document modified again.
+        host->window()->modified = false;
+        box->setSelStart(0);
+        box->setSelText(" ");
+        QVERIFY(host->window()->modified);
+    }
+
+    void fontsFollowThePreferences()
+    {
+        prefs.Bold = 1;
+        prefs.CommentTagItalic = 0;
+        RichTextBox* box = host->newDocument("x <!-- c --> <B>");
+        colorize(box);
+        QCOMPARE(firstMismatch(box, "..cccccccccc.ttt"), -1);
+        QVERIFY(box->FormatOfStyle(box->StyleAt(0)).bold);
+
+        // A tag font that is the text font is the text font.
+        prefs.HTMLTagFont = box->EditorFontName();
+        colorize(box);
+        QCOMPARE(box->FormatOfStyle(box->StyleAt(13)).font, QString());
+    }
+
+    void anEarlierEscDoesNotStopAPass()
+    {
+        RichTextBox* box = host->newDocument("<B>x</B>");
+        shared.CancelColorizing = 1;
+        colorize(box);
+        QCOMPARE(firstMismatch(box, "ttt.tttt"), -1);
+        QCOMPARE(shared.CancelColorizing, 0);
+    }
+
+    // Esc in the document window during a pass: what was coloured stays, the
+    // rest is plain, the caret goes to the start.
+    void escCancelsThePass()
+    {
+        QString text;
+        for (int i = 0; i < 200; ++i)
+            text += "<B>x</B>\r\n";
+        RichTextBox* box = host->newDocument(text);
+        box->setSelStart(500);
+        int yields = 0;
+        SetColorizeSliceForTesting(100, [&] {
+            if (++yields == 3)
+                QCoreApplication::postEvent(host->window(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        });
+
+        colorize(box);
+
+        QCOMPARE(yields, 3);
+        const QString all = render(text.size(), ComputeTagColorRuns(text, TagColorSwitches{}));
+        QCOMPARE(firstMismatch(box, all.left(200) + QString(text.size() - 200, u'.')), -1);
+        QCOMPARE(box->SelStart(), 0);
+        QVERIFY(box->isVisible());
+        QCOMPARE(host->statusTexts.last(), QString("Press F1 for help"));
+        QCOMPARE(shared.CancelColorizing, 0);
+        QCOMPARE(shared.ColorizingTags, 0);
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(!host->window()->modified);
+        box->setSelText("y");
+        QVERIFY(host->window()->modified);
+    }
+
+    // Another handler edits the text while the pass lets the queue run: the
+    // control ends up coloured for the text it holds.
+    void editsDuringThePassAreColoured()
+    {
+        QString text;
+        for (int i = 0; i < 50; ++i)
+            text += "<I>a</I> ";
+        RichTextBox* box = host->newDocument(text);
+        int yields = 0;
+        SetColorizeSliceForTesting(40, [&] {
+            if (++yields == 2) {
+                box->setSelStart(0);
+                box->setSelText("<P ALIGN=\"x\">");
+            }
+        });
+        colorize(box);
+        const QString now = box->Text();
+        QCOMPARE(now.left(13), QString("<P ALIGN=\"x\">"));
+        QCOMPARE(firstMismatch(box, render(now.size(), ComputeTagColorRuns(now, TagColorSwitches{}))), -1);
+        // The edit was made while the pass ran; the document is marked modified after it.
+        QVERIFY(host->window()->modified);
+    }
+
+    void controlClosedDuringThePass()
+    {
+        QString text;
+        for (int i = 0; i < 50; ++i)
+            text += "<I>a</I> ";
+        RichTextBox* box = host->newDocument(text);
+        int yields = 0;
+        SetColorizeSliceForTesting(40, [&] {
+            if (++yields == 2)
+                delete box;
+        });
+        colorize(box);
+        QCOMPARE(shared.ColorizingTags, 0);
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(host->statusTexts.last(), QString("Press F1 for help"));
+    }
+
+    void aHiddenControlOfItsOwnStaysHidden()
+    {
+        RichTextBox box;
+        box.setText("<B>x</B>");
+        colorize(&box);
+        QVERIFY(box.isHidden());
+        QCOMPARE(firstMismatch(&box, "ttt.tttt"), -1);
+        colorize(nullptr);
+        QCOMPARE(shared.ColorizingTags, 0);
+    }
+
+    void scriptCommentsInTheActiveDocument()
+    {
+        const QString text = "#!/usr/bin/perl\r\n# comment\r\nprint 1; # note\r\n# last";
+        RichTextBox* box = host->newDocument(text);
+        box->setSelStart(5);
+        ColorizeScriptComments();
+        QCOMPARE(firstMismatch(box, render(text.size(), ComputeScriptCommentRuns(text))), -1);
+        QCOMPARE(box->FormatOfStyle(box->StyleAt(0)), (CharFormat{0, QString(), true, false}));
+        QCOMPARE(box->FormatOfStyle(box->StyleAt(18)).color, 0x9F9F9F);
+        QCOMPARE(box->SelStart(), 5);
+        QVERIFY(!host->window()->modified);
+        QCOMPARE(shared.ColorizingTags, 0);
+
+        // Cancelled at once: nothing coloured, the caret left where it was.
+        box->setText(text);
+        box->setSelStart(7);
+        SetColorizeSliceForTesting(0, [&] { shared.CancelColorizing = 1; });
+        ColorizeScriptComments();
+        QCOMPARE(firstMismatch(box, QString(text.size(), u'.')), -1);
+        QCOMPARE(box->SelStart(), 7);
+        QCOMPARE(shared.CancelColorizing, 0);
+    }
+};
+
+CORVANE_TEST_MAIN(TestColorize)
+#include "test_colorize.moc"

@@ -1,0 +1,285 @@
+// Markup reaching the active document: the tag-case rule, tags and tag pairs
+// with Undo taking back exactly the insertion, and head and body code.
+
+#include "TestEnvironment.h"
+#include "TestHost.h"
+
+#include "core/Insertion.h"
+#include "core/Preferences.h"
+#include "core/SharedState.h"
+
+namespace {
+const QString kPage = QStringLiteral(
+    "<HTML>\r\n<HEAD>\r\n<TITLE>T</TITLE>\r\n</HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n<P>Text</P>\r\n</BODY>\r\n</HTML>");
+}
+
+class TestInsertion : public QObject {
+    Q_OBJECT
+    TestHost* host = nullptr;
+
+private slots:
+    void init()
+    {
+        host = new TestHost;
+        prefs.TagCase = 0;
+        shared = SharedState{};
+    }
+    void cleanup() { delete host; }
+
+    // Lower-case mode lower-cases markup but keeps quoted values, which may
+    // name case-sensitive files and addresses.
+    void lowerCaseKeepsQuotedValues_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("quoted value") << "<IMG SRC=\"Photo.JPG\" WIDTH=20>" << "<img src=\"Photo.JPG\" width=20>";
+        QTest::newRow("unquoted value") << "<IMG SRC=Photo.JPG>" << "<img src=photo.jpg>";
+        QTest::newRow("single quotes") << "<A HREF='Page.HTM' onClick=\"Go('X')\">Link Text</A>"
+                                       << "<a href='Page.HTM' onclick=\"Go('X')\">link text</a>";
+        QTest::newRow("apostrophe in unquoted value") << "<IMG ALT=Don't SRC=\"A.GIF\">" << "<img alt=don't src=\"A.GIF\">";
+        QTest::newRow("quotes outside tags") << "<P>Say \"Hello\"</P>" << "<p>say \"hello\"</p>";
+        QTest::newRow("> inside a quoted value") << "<INPUT VALUE=\"a > B\" NAME=X>" << "<input value=\"a > B\" name=x>";
+        QTest::newRow("blank before the quote") << "<FONT FACE= 'Arial' SIZE=2>" << "<font face= 'Arial' size=2>";
+        QTest::newRow("doctype") << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">"
+                                 << "<!doctype html public \"-//W3C//DTD HTML 4.01//EN\">";
+        QTest::newRow("two tags") << "<A HREF=\"A.htm\"><B>X</B></A>" << "<a href=\"A.htm\"><b>x</b></a>";
+    }
+    void lowerCaseKeepsQuotedValues()
+    {
+        QFETCH(QString, markup);
+        QFETCH(QString, expected);
+        QCOMPARE(LowerCaseMarkup(markup), expected);
+        QCOMPARE(ApplyTagCase(markup), expected);
+        QCOMPARE(ApplyTagCase(markup, true), markup);
+        prefs.TagCase = 1;
+        QCOMPARE(ApplyTagCase(markup), markup);
+    }
+
+    void formatAttributeCasesTheNameOnly()
+    {
+        QCOMPARE(FormatAttribute(" BGCOLOR=", "FFFFFF"), QString(" bgcolor=\"FFFFFF\""));
+        prefs.TagCase = 1;
+        QCOMPARE(FormatAttribute(" bgcolor=", "ffffff"), QString(" BGCOLOR=\"ffffff\""));
+    }
+
+    void insertTagReplacesTheSelectionAndUndoTakesItBack()
+    {
+        RichTextBox* box = host->newDocument("abc XYZ def");
+        box->setSelStart(0);
+        box->setSelText("!");          // an earlier edit: Undo must not reach it
+        box->setSelStart(5);
+        box->setSelLength(3);
+        shared.EditTagMode = 1;
+        InsertTag("<IMG SRC=\"Photo.JPG\" ALT=Photo>", false);
+        QCOMPARE(box->Text(), QString("!abc <img src=\"Photo.JPG\" alt=photo> def"));
+        QCOMPARE(box->SelStart(), 36);
+        QCOMPARE(shared.EditTagMode, 0);
+        QVERIFY(host->window()->modified);
+        box->Undo();
+        QCOMPARE(box->Text(), QString("!abc XYZ def"));
+        QVERIFY(!box->CanUndo());
+
+        box->setSelStart(0);
+        InsertTag("<BR>", true);
+        QCOMPARE(box->Text(), QString("<BR>!abc XYZ def"));
+        prefs.TagCase = 1;
+        InsertTag("<HR>", false);
+        QCOMPARE(box->Text(), QString("<BR><HR>!abc XYZ def"));
+    }
+
+    void tagPairOnAnEmptySelectionPutsTheCaretBetween()
+    {
+        RichTextBox* box = host->newDocument("Hello world");
+        box->setSelStart(6);
+        InsertTagPair("<B>", "</B>", false);
+        QCOMPARE(box->Text(), QString("Hello <b></b>world"));
+        QCOMPARE(box->SelStart(), 9);
+        QCOMPARE(box->SelLength(), 0);
+        QCOMPARE(shared.RepeatStartTag, QString("<B>"));
+        QCOMPARE(shared.RepeatEndTag, QString("</B>"));
+        box->Undo();
+        QCOMPARE(box->Text(), QString("Hello world"));
+        QVERIFY(!box->CanUndo());
+    }
+
+    void tagPairWrapsTheSelectionAndSelectsItAgain()
+    {
+        RichTextBox* box = host->newDocument("Hello WORLD!");
+        box->setSelStart(6);
+        box->setSelLength(5);
+        InsertTagPair("<FONT COLOR=\"#FF0000\">", "</FONT>", false);
+        QCOMPARE(box->Text(), QString("Hello <font color=\"#FF0000\">WORLD</font>!"));
+        QCOMPARE(box->SelText(), QString("WORLD"));
+        QCOMPARE(box->SelStart(), 28);
+        box->Undo();
+        QCOMPARE(box->Text(), QString("Hello WORLD!"));
+
+        // Over a line break, in upper-case mode, with a lone LF in the end text.
+        prefs.TagCase = 1;
+        box->setText("a\r\nb");
+        box->setSelStart(0);
+        box->setSelLength(4);
+        InsertTagPair("<PRE>", "\n</PRE>", false);
+        QCOMPARE(box->Text(), QString("<PRE>a\r\nb\r\n</PRE>"));
+        QCOMPARE(box->SelText(), QString("a\r\nb"));
+    }
+
+    void tagPairWhileEditingATagReplacesItWithTheStartText()
+    {
+        RichTextBox* box = host->newDocument("x <A HREF=\"old.htm\">link</A>");
+        box->setSelStart(2);
+        box->setSelLength(18);
+        shared.EditTagMode = 1;
+        InsertTagPair("<A HREF=\"New.htm\">", "</A>", false);
+        QCOMPARE(box->Text(), QString("x <a href=\"New.htm\">link</A>"));
+        QCOMPARE(shared.EditTagMode, 0);
+
+        // Nothing selected: as for an empty selection.
+        box->setSelStart(0);
+        shared.EditTagMode = 1;
+        InsertTagPair("<I>", "</I>", true);
+        QVERIFY(box->Text().startsWith("<I></I>x"));
+        QCOMPARE(box->SelStart(), 3);
+        QCOMPARE(shared.EditTagMode, 0);
+    }
+
+    void withoutADocumentNothingHappens()
+    {
+        shared.EditTagMode = 1;
+        InsertTag("<BR>", false);
+        InsertTagPair("<B>", "</B>", false);
+        EmptyUndoBuffer();
+        QCOMPARE(shared.EditTagMode, 0);
+        QCOMPARE(shared.RepeatStartTag, QString("<B>"));
+    }
+
+    void htmlStartTag_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("end");
+        QTest::newRow("plain") << "<HTML>\r\n<BODY>" << 6;
+        QTest::newRow("lower case") << "<html><body>" << 6;
+        QTest::newRow("attributes") << "<!DOCTYPE html>\r\n<html lang=\"en\">" << 33;
+        QTest::newRow("> in a quoted value") << "<html data-x=\"a>b\">x" << 19;
+        QTest::newRow("another tag") << "<htmlx><body>" << -1;
+        QTest::newRow("none") << "<body>" << -1;
+        QTest::newRow("unclosed") << "<html lang=en" << -1;
+    }
+    void htmlStartTag()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, end);
+        QCOMPARE(HtmlStartTagEnd(text), qsizetype(end));
+    }
+
+    // Where the body part goes, by the caret.
+    void bodyCode_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("bodyAfter");
+        const QString start = "<HTML><BODY>";
+        QTest::newRow("caret before the body") << "<HTML><BODY>ab</BODY>" << 2 << 0
+                                               << "<HTML><BODY>\r\n\r\n<HR>ab</BODY>" << "\r\n\r\n<HR>";
+        QTest::newRow("caret directly after the BODY tag") << "<HTML><BODY>ab</BODY>" << 12 << 0
+                                                           << "<HTML><BODY>\r\n\r\n<HR>ab</BODY>" << "\r\n\r\n<HR>";
+        QTest::newRow("caret inside the body") << "<HTML><BODY>ab</BODY>" << 13 << 0
+                                               << "<HTML><BODY>a<HR>b</BODY>" << "<HR>";
+        QTest::newRow("caret directly before </BODY") << "<HTML><BODY>ab</BODY>" << 14 << 0
+                                                      << "<HTML><BODY>ab<HR></BODY>" << "<HR>";
+        QTest::newRow("selection inside the body") << "<HTML><BODY>abc</BODY>" << 13 << 1
+                                                   << "<HTML><BODY>a<HR>c</BODY>" << "<HR>";
+        QTest::newRow("caret after the body") << "<HTML><BODY>ab</BODY></HTML>" << 21 << 0
+                                              << "<HTML><BODY>\r\n\r\n<HR>ab</BODY></HTML>" << "\r\n\r\n<HR>";
+        QTest::newRow("no end of the body") << "<body bgcolor=red>ab" << 19 << 0
+                                            << "<body bgcolor=red>\r\n\r\n<HR>ab" << "\r\n\r\n<HR>";
+    }
+    void bodyCode()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, caret);
+        QFETCH(int, selected);
+        QFETCH(QString, expected);
+        QFETCH(QString, bodyAfter);
+        RichTextBox* box = host->newDocument(page);
+        box->setSelStart(caret);
+        box->setSelLength(selected);
+        QString head;
+        QString body = "<HR>";
+        QVERIFY(InsertHeadAndBodyCode(head, body));
+        QCOMPARE(box->Text(), expected);
+        QCOMPARE(body, bodyAfter);
+        QCOMPARE(head, QString());
+    }
+
+    void headCode_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("headAfter");
+        const QString section = "\r\n<HEAD>\r\n<BASE>\r\n</HEAD>";
+        QTest::newRow("before </HEAD>") << "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY></BODY>"
+                                        << "<HTML><HEAD><TITLE>t</TITLE>\r\n<BASE></HEAD><BODY></BODY>" << "<BASE>";
+        QTest::newRow("no HEAD") << "<HTML>\r\n<BODY></BODY>" << "<HTML>\r\n" + section + "\r\n<BODY></BODY>" << section;
+        QTest::newRow("HTML tag with attributes") << "<html lang=\"en\"><body></body>"
+                                                  << "<html lang=\"en\">" "\r\n" + section + "<body></body>" << section;
+        QTest::newRow("<HEAD> without </HEAD>") << "<html><HEAD><BODY>" << "<html>\r\n" + section + "<HEAD><BODY>" << section;
+        QTest::newRow("text begins with </HEAD>") << "</HEAD><HTML><BODY>" << "</HEAD><HTML>\r\n" + section + "<BODY>" << section;
+        QTest::newRow("no HTML tag") << "<BODY>x</BODY>" << "<HEAD>\r\n<BASE>\r\n</HEAD>\r\n<BODY>x</BODY>"
+                                     << "<HEAD>\r\n<BASE>\r\n</HEAD>\r\n";
+    }
+    void headCode()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, expected);
+        QFETCH(QString, headAfter);
+        RichTextBox* box = host->newDocument(page);
+        QString head = "<BASE>";
+        QString body;
+        QVERIFY(InsertHeadAndBodyCode(head, body));
+        QCOMPARE(box->Text(), expected);
+        QCOMPARE(head, headAfter);
+    }
+
+    void headAndBodyTogether()
+    {
+        RichTextBox* box = host->newDocument(kPage);
+        // The page is coloured; the head part is written in black whatever precedes it.
+        box->setSelStart(0);
+        box->setSelLength(box->TextLength());
+        box->setSelColor(0x0000FF);
+        box->setSelStart(kPage.indexOf("Text") + 2);
+        QString head = "<SCRIPT></SCRIPT>";
+        QString body = "<DIV></DIV>";
+        QVERIFY(InsertHeadAndBodyCode(head, body));
+        QCOMPARE(box->Text(), QString("<HTML>\r\n<HEAD>\r\n<TITLE>T</TITLE>\r\n\r\n<SCRIPT></SCRIPT></HEAD>\r\n"
+                                      "<BODY BGCOLOR=\"#FFFFFF\">\r\n<P>Te<DIV></DIV>xt</P>\r\n</BODY>\r\n</HTML>"));
+        box->setSelStart(box->Text().indexOf("<SCRIPT>"));
+        box->setSelLength(17);
+        QCOMPARE(box->SelColor(), 0);
+        box->setSelStart(box->Text().indexOf("<DIV>"));
+        box->setSelLength(11);
+        QCOMPARE(box->SelColor(), 0x0000FF);
+    }
+
+    void bodyCodeWithoutABodyChangesNothing()
+    {
+        RichTextBox* box = host->newDocument("<HTML><HEAD></HEAD></HTML>");
+        QString head = "<BASE>";
+        QString body = "<HR>";
+        QVERIFY(!InsertHeadAndBodyCode(head, body));
+        QCOMPARE(box->Text(), QString("<HTML><HEAD></HEAD></HTML>"));
+        QCOMPARE(head, QString("<BASE>"));
+        QCOMPARE(body, QString("<HR>"));
+
+        // An empty body part needs no BODY.
+        body.clear();
+        QVERIFY(InsertHeadAndBodyCode(head, body));
+        QCOMPARE(box->Text(), QString("<HTML><HEAD>\r\n<BASE></HEAD></HTML>"));
+    }
+};
+
+CORVANE_TEST_MAIN(TestInsertion)
+#include "test_insertion.moc"
