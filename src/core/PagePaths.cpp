@@ -3,7 +3,7 @@
 #include "core/CFile.h"
 #include "core/Runtime.h"
 #include "core/SharedState.h"
-#include "core/TextFiles.h"
+#include "core/TextCodec.h"
 #include "core/Ui.h"
 
 #include <QDir>

@@ -1,5 +1,8 @@
 #include "core/TextCodec.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
 
 // Windows-1252 bytes 0x80 to 0x9F; the five bytes the code page leaves
@@ -108,4 +111,20 @@ QByteArray EncodeText(const QString& text, TextEncoding encoding, bool* represen
     }
     }
     return text.toUtf8();
+}
+
+bool ReadTextFile(const QString& path, QString* text, TextEncoding* encoding)
+{
+    if (path.isEmpty() || QFileInfo(path).isDir())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const DecodedText decoded = DecodeText(file.readAll());
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    *text = decoded.text;
+    if (encoding)
+        *encoding = decoded.encoding;
+    return true;
 }

@@ -20,6 +20,10 @@ DecodedText DecodeText(const QByteArray& bytes);
 QString DecodeWindows1252(const QByteArray& bytes);
 bool IsValidUtf8(const QByteArray& bytes);
 
+// Reads a whole file as text. False when it cannot be opened or read (a
+// folder, a missing file, no permission); text and encoding are then untouched.
+bool ReadTextFile(const QString& path, QString* text, TextEncoding* encoding = nullptr);
+
 // The bytes of the text in the encoding. A character Windows-1252 cannot
 // hold makes representable false (it is written as "?"); callers that must
 // not lose text write UTF-8 instead.

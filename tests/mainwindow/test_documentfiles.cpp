@@ -354,6 +354,38 @@ private slots:
         QCOMPARE(recentList(4), (QStringList{"X", "A", "C", "C"}));
     }
 
+    // Opened documents come up coloured when tag colouring is on; the pass
+    // neither marks them modified nor leaves anything for Undo.
+    void openedDocumentsAreColoured_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<bool>("coloured");
+        QTest::newRow("page, colouring on") << "page.htm" << "on" << true;
+        QTest::newRow("page, colouring off") << "page.htm" << "off" << false;
+        QTest::newRow("Perl script") << "tool.pl" << "on" << true;
+    }
+    void openedDocumentsAreColoured()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, setting);
+        QFETCH(bool, coloured);
+        Settings::Save("ColoredTags", "ColorTags", setting);
+        writeBytes(folder + "/" + name, "# note\r\n<B>bold</B> text\r\n");
+        startEmpty();
+        Form2* form = OpenDocumentFile(folder + "/" + name);
+        RichTextBox* text = form->RichTextBox1;
+        const bool script = name.endsWith(".pl");
+        const int probe = script ? 0 : 8;   // the "#" of the comment, or the "<" of the tag
+        QCOMPARE(text->StyleAt(probe) != 0, coloured);
+        QVERIFY(!Documents().Slot(form->Tag()).Modified);
+        QVERIFY(!text->CanUndo());
+        QVERIFY(text->isVisible());
+        QCOMPARE(shared.ColorizingTags, 0);
+        if (coloured && !script)
+            QCOMPARE(text->FormatOfStyle(text->StyleAt(probe)).color, prefs.HTMLTagColor);
+    }
+
     void recentFileItemOpensItsFile()
     {
         const QString path = folder + "/a & b.htm";
