@@ -1,5 +1,5 @@
 // Tag colouring on a 10 MB page: computing the colour runs, the whole pass on
-// a text control standing for the document window's, and typing one character
+// a document window of the running main window, and typing one character
 // at the top and at the end after it (a real key event; its repaint, which
 // includes a slice of the control's background line wrapping, is shown apart).
 
@@ -8,10 +8,15 @@
 #include "core/Colorize.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
+#include "core/SettingsStore.h"
 #include "core/SharedState.h"
+#include "editor/DocumentTable.h"
+#include "editor/Form2.h"
+#include "mainwindow/MDIForm1.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -52,7 +57,14 @@ std::pair<double, double> typeKey(RichTextBox& box)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QTemporaryDir work;
+    qputenv("XDG_CONFIG_HOME", work.path().toUtf8());
     QApplication app(argc, argv);
+    Settings::UseFile(work.path() + QStringLiteral("/settings.ini"));
+    Settings::Save(QStringLiteral("Miscellaneous"), QStringLiteral("StartNewDoc"), QStringLiteral("0"));
+    MDIForm1 window;
+    window.resize(1000, 700);
+    window.MDIForm_Load(QString());
     usePreferenceDefaults();
 
     const QString text = Bench::GenerateHtml(10 * 1024 * 1024);
@@ -74,10 +86,9 @@ int main(int argc, char* argv[])
         runCount = runs.size();
     }
 
-    // (b) the whole pass on a document-sized text control.
-    RichTextBox box;
-    box.resize(800, 600);
-    box.show();
+    // (b) the whole pass on a document window.
+    Form2* form = NewBlankDocument();
+    RichTextBox& box = *form->RichTextBox1;
     box.setText(text);
     box.setSelStart(text.size() / 2);
     QApplication::processEvents();
