@@ -34,6 +34,16 @@ public:
     virtual void SetSaveButtonEnabled(bool) {}
     virtual void EnableDocumentButtons() {}
     virtual void DisableDocumentButtons() {}
+    // Shows or hides one of the toolbars that can be hidden, by its key in
+    // the settings section "Toolbars": "File", "Format", "Insert", "Tools".
+    virtual void ShowToolbar(const QString& /*key*/, bool /*visible*/) {}
+    // Arranges the document windows: 0 cascade, 1 tile horizontally (one
+    // above the other), 2 tile vertically (side by side), 3 line up the
+    // icons of minimised windows.
+    virtual void Arrange(int /*arrangement*/) {}
+    // Activates the next document window in the window area's order, or
+    // the previous one; a single window stays active.
+    virtual void SwitchDocumentWindow(bool /*next*/) {}
     // The recent-file items of the main window's own File menu, 1 to 10.
     virtual QString RecentFileCaption(int /*index*/) { return {}; }
     virtual void SetRecentFileItem(int /*index*/, const QString& /*caption*/) {}

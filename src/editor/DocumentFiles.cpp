@@ -202,6 +202,8 @@ Form2* OpenDocumentFile(const QString& file)
     if (prefs.ColorTags == 1)
         ColorizeDocument(*form);
     Documents().Slot(n).Modified = false;
+    // Setting the text counted as a change; the document is as on disk.
+    Host().SetSaveButtonEnabled(false);
     form->ShowInState(normal);
     form->RichTextBox1->setVisible(true);
     return form;

@@ -1,25 +1,160 @@
 // The document window's View and Window menus.
 
+#include "core/AppHost.h"
+#include "core/DialogRegistry.h"
+#include "core/Preferences.h"
+#include "core/RichTextBox.h"
+#include "core/SettingsStore.h"
+#include "editor/DocumentTable.h"
 #include "editor/Form2.h"
+#include "editor/ViewMenus.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
+
+namespace {
+
+// A command that another part of the program provides is disabled until it is there.
+QAction* registryItem(Form2& form, QMenu* menu, const QString& name, const QString& caption, const QString& command,
+                      const QVariant& argument = {}, const QKeySequence& shortcut = {})
+{
+    QAction* item = form.AddItem(menu, name, caption, [command, argument] { Dialogs::Open(command, argument); }, shortcut);
+    item->setEnabled(Dialogs::IsRegistered(command));
+    return item;
+}
+
+QList<Form2*> openForms()
+{
+    QList<Form2*> forms;
+    for (QWidget* window : Host().DocumentWindowsInOrder())
+        if (auto* form = qobject_cast<Form2*>(window))
+            forms << form;
+    return forms;
+}
+
+// One of the four toolbar items: the click has already turned this window's
+// mark over; every other window follows, and the toolbar and the store follow
+// this window's mark.
+void toolbarItem_Click(Form2& form, QAction* Form2::*item, const QString& key)
+{
+    for (Form2* other : openForms())
+        if (other != &form)
+            (other->*item)->setChecked(!(other->*item)->isChecked());
+    const bool shown = (form.*item)->isChecked();
+    Settings::Save(QStringLiteral("Toolbars"), key, shown ? QStringLiteral("on") : QStringLiteral("off"));
+    Host().ShowToolbar(key, shown);
+}
+
+// File List: the side bar is shown or hidden and every window's mark follows.
+void mnuFileList_Click()
+{
+    prefs.ShowFileList = !prefs.ShowFileList;
+    ToggleFileList();
+    for (Form2* form : openForms())
+        form->mnuFileList->setChecked(prefs.ShowFileList);
+}
+
+constexpr const char* kWindowListName = "mnuWindowList(%1)";
+
+// The list of open document windows below the menu's own items, rebuilt
+// each time the menu opens: one item per window, by caption, the active one
+// checked; choosing an item activates its window.
+void fillWindowList(Form2& form)
+{
+    QMenu* menu = form.Windowmenu;
+    for (QAction* action : menu->actions())
+        if (action->property("windowListEntry").toBool()) {
+            menu->removeAction(action);
+            action->deleteLater();
+        }
+    const QList<Form2*> forms = openForms();
+    if (forms.isEmpty())
+        return;
+    QAction* separator = menu->addSeparator();
+    separator->setProperty("windowListEntry", true);
+    QWidget* active = Host().ActiveDocument();
+    int n = 0;
+    for (Form2* window : forms) {
+        ++n;
+        QString caption = window->Caption();
+        caption.replace(u'&', QLatin1String("&&"));
+        auto* item = new QAction(n <= 9 ? QStringLiteral("&%1 %2").arg(n).arg(caption) : caption, menu);
+        item->setObjectName(QString::fromLatin1(kWindowListName).arg(n));
+        item->setProperty("windowListEntry", true);
+        item->setCheckable(true);
+        item->setChecked(window == active);
+        QPointer<Form2> target(window);
+        QObject::connect(item, &QAction::triggered, menu, [target] {
+            if (target) {
+                Host().ActivateDocumentWindow(target);
+                target->RichTextBox1->setFocus();
+            }
+        });
+        menu->addAction(item);
+    }
+}
+
+} // namespace
 
 void BuildViewMenu(Form2& form)
 {
     QMenu* menu = form.OptionsMenu;
-    form.mnuFileList = form.AddItem(menu, QStringLiteral("mnuFileList"), QStringLiteral("File &List"));
+    registryItem(form, menu, QStringLiteral("mnuBrowser1"), QStringLiteral("View page with Browser &1"),
+                 QStringLiteral("PreviewInBrowser"), QStringLiteral("Browser"), QKeySequence(Qt::Key_F5));
+    registryItem(form, menu, QStringLiteral("mnuBrowser2"), QStringLiteral("View page with Browser &2"),
+                 QStringLiteral("PreviewInBrowser"), QStringLiteral("Browser2"), QKeySequence(Qt::Key_F6));
+    form.AddSeparator(menu);
+    form.mnuFileList = form.AddItem(menu, QStringLiteral("mnuFileList"), QStringLiteral("File &List"), [] { mnuFileList_Click(); });
     form.mnuFileList->setCheckable(true);
+
     QMenu* toolbars = form.AddSubmenu(menu, QStringLiteral("mnuViewToolbars"), QStringLiteral("&Toolbars"));
-    form.mnuViewToolbarFile = form.AddItem(toolbars, QStringLiteral("mnuViewToolbarFile"), QStringLiteral("File"));
-    form.mnuViewToolbarTools = form.AddItem(toolbars, QStringLiteral("mnuViewToolbarTools"), QStringLiteral("Tools"));
-    form.mnuViewToolbarFormat = form.AddItem(toolbars, QStringLiteral("mnuViewToolbarFormat"), QStringLiteral("Format"));
-    form.mnuViewToolbarInsert = form.AddItem(toolbars, QStringLiteral("mnuViewToolbarInsert"), QStringLiteral("Insert"));
-    for (QAction* item : {form.mnuViewToolbarFile, form.mnuViewToolbarTools, form.mnuViewToolbarFormat, form.mnuViewToolbarInsert})
-        item->setCheckable(true);
+    struct Item { QAction* Form2::*member; const char* name; const char* caption; };
+    const Item items[] = {
+        {&Form2::mnuViewToolbarFile, "mnuViewToolbarFile", "File"},
+        {&Form2::mnuViewToolbarTools, "mnuViewToolbarTools", "Tools"},
+        {&Form2::mnuViewToolbarFormat, "mnuViewToolbarFormat", "Format"},
+        {&Form2::mnuViewToolbarInsert, "mnuViewToolbarInsert", "Insert"},
+    };
+    for (const Item& item : items) {
+        const QString key = QString::fromLatin1(item.caption);
+        QAction* Form2::*member = item.member;
+        form.*member = form.AddItem(toolbars, QString::fromLatin1(item.name), key,
+                                    [&form, member, key] { toolbarItem_Click(form, member, key); });
+        (form.*member)->setCheckable(true);
+    }
+
+    form.AddSeparator(menu);
+    registryItem(form, menu, QStringLiteral("mnuPrefs"), QStringLiteral("&Preferences..."), QStringLiteral("OptionsFrm"));
 }
 
 void BuildWindowMenu(Form2& form)
 {
-    form.AddItem(form.Windowmenu, QStringLiteral("mnuCloseAll"), QStringLiteral("Cl&ose All"), [&form] { form.mnuCloseAll_Click(); });
+    QMenu* menu = form.Windowmenu;
+    const char* arrangements[] = {"&Cascade", "Tile &Horizontally", "Tile &Vertically", "&Arrange Icons"};
+    for (int index = 0; index < 4; ++index)
+        form.AddItem(menu, QStringLiteral("mnuWindowArrange(%1)").arg(index), QString::fromLatin1(arrangements[index]),
+                     [index] { Host().Arrange(index); });
+    form.AddSeparator(menu);
+    // The key names are part of the captions; the window area itself handles the keys.
+    form.AddItem(menu, QStringLiteral("mnuWindowMove(0)"), QStringLiteral("Move to &Previous document    Ctrl+Tab"),
+                 [] { mnuWindowMove_Click(0); });
+    form.AddItem(menu, QStringLiteral("mnuWindowMove(1)"), QStringLiteral("Move to &Next document          Shift+Ctrl+Tab"),
+                 [] { mnuWindowMove_Click(1); });
+    form.AddSeparator(menu);
+    form.AddItem(menu, QStringLiteral("mnuCloseAll"), QStringLiteral("Cl&ose All"), [&form] { form.mnuCloseAll_Click(); });
+    QObject::connect(menu, &QMenu::aboutToShow, &form, [&form] { fillWindowList(form); });
+}
+
+void mnuWindowMove_Click(int index)
+{
+    // Ctrl+Tab goes on to the next window of the area, Shift+Ctrl+Tab back.
+    Host().SwitchDocumentWindow(index == 0);
+    if (RichTextBox* text = Host().ActiveTextBox())
+        text->setFocus();
+}
+
+void FillWindowList(Form2& form)
+{
+    fillWindowList(form);
 }

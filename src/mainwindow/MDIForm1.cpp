@@ -13,14 +13,19 @@
 #include "editor/Form2.h"
 #include "editor/NewDocuments.h"
 #include "editor/RecentFiles.h"
+#include "mainwindow/AutoSave.h"
 #include "mainwindow/HelpWindow.h"
+#include "mainwindow/ToolbarCommands.h"
+#include "mainwindow/WindowArrange.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -29,6 +34,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 
 namespace {
 const QString kMisc = QStringLiteral("Miscellaneous");
@@ -53,8 +59,10 @@ MDIForm1::MDIForm1(QWidget* parent)
     TimerAutoSave = new QTimer(this);
     TimerAutoSave->setObjectName(QStringLiteral("TimerAutoSave"));
     TimerAutoSave->setInterval(60000);
+    connect(TimerAutoSave, &QTimer::timeout, this, &MDIForm1::TimerAutoSave_Timer);
 
     buildFrameMenus();
+    buildToolbars();
     buildStatusBar();
     showMenusOf(nullptr);
 
@@ -198,6 +206,7 @@ void MDIForm1::onSubWindowActivated(QMdiSubWindow* window)
         showMenusOf(window);
     if (Form2* form = formOf(window))
         form->Form_Activate();
+    updateKeyPanels();
 }
 
 // ---- status bar ----------------------------------------------------------
@@ -219,6 +228,78 @@ void MDIForm1::buildStatusBar()
             bar->addPermanentWidget(panel);
         panels_ << panel;
     }
+    panels_[1]->setToolTip(QStringLiteral("Double-click to insert current time and date"));
+    panels_[1]->setAlignment(Qt::AlignCenter);
+    panels_[4]->setToolTip(QStringLiteral("CapsLock"));
+    panels_[5]->setToolTip(QStringLiteral("Insert/Overwrite"));
+
+    // The clock panel keeps the time itself.
+    clock_ = new QTimer(this);
+    clock_->setObjectName(QStringLiteral("StatusBar1Clock"));
+    clock_->setInterval(1000);
+    connect(clock_, &QTimer::timeout, this, &MDIForm1::updateClock);
+    clock_->start();
+    updateClock();
+    updateKeyPanels();
+}
+
+void MDIForm1::updateClock()
+{
+    panels_[1]->setText(TimeTextShortHour(Now().time()));
+}
+
+// The CAPS and INS panels are lit while their state is on: Caps Lock as the
+// keys typed show it, and INS while typing in the active document inserts
+// (the Insert key switches its text control to overwriting and back).
+void MDIForm1::updateKeyPanels()
+{
+    panels_[4]->setEnabled(capsLock_);
+    RichTextBox* text = ActiveTextBox();
+    const bool overwriting = text && text->SendScintilla(QsciScintillaBase::SCI_GETOVERTYPE) != 0;
+    panels_[5]->setEnabled(!overwriting);
+}
+
+void MDIForm1::noteKeyState(const QKeyEvent& key)
+{
+    // Caps Lock as the keys show it: the key itself turns it over, and a
+    // letter typed tells its state outright.
+    const QString text = key.text();
+    if (key.key() == Qt::Key_CapsLock && !key.isAutoRepeat()) {
+        capsLock_ = !capsLock_;
+        updateKeyPanels();
+    } else if (text.size() == 1 && text[0].isLetter() && text[0].toUpper() != text[0].toLower()) {
+        const bool shift = key.modifiers() & Qt::ShiftModifier;
+        const bool caps = text[0].isUpper() != shift;
+        if (caps != capsLock_) {
+            capsLock_ = caps;
+            updateKeyPanels();
+        }
+    } else if (key.key() == Qt::Key_Insert) {
+        // The text control switches once it has the key.
+        QTimer::singleShot(0, this, &MDIForm1::updateKeyPanels);
+    }
+}
+
+QLabel* MDIForm1::StatusPanel(int panel) const
+{
+    return panel >= 1 && panel <= panels_.size() ? panels_[panel - 1] : nullptr;
+}
+
+void MDIForm1::StatusBar1_PanelDblClick(int panel)
+{
+    // The date and time go in as they are: no tag case, no undo point, no colour.
+    if (panel != 2)
+        return;
+    if (RichTextBox* text = ActiveTextBox())
+        text->setSelText(DateTimeStamp(Now()));
+}
+
+// ---- autosave ----------------------------------------------------------------
+
+void MDIForm1::TimerAutoSave_Timer()
+{
+    if (AutoSaveTick(AutoSaveMinuteCounter, prefs.AutoSave))
+        SaveBackupCopies();
 }
 
 void MDIForm1::SetStatusPanel(int panel, const QString& text)
@@ -282,20 +363,57 @@ QList<QWidget*> MDIForm1::DocumentWindowsInOrder()
     return windows;
 }
 
-void MDIForm1::SetSaveButtonEnabled(bool enabled)
+void MDIForm1::Arrange(int arrangement)
 {
-    saveEnabled_ = enabled;
+    QList<QMdiSubWindow*> open;
+    QList<QMdiSubWindow*> minimised;
+    for (QMdiSubWindow* frame : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+        if (frame->isHidden())
+            continue;
+        (frame->isMinimized() ? minimised : open) << frame;
+    }
+    const QRect area = mdiArea_->viewport()->rect();
+    switch (arrangement) {
+    case 0:
+        mdiArea_->cascadeSubWindows();
+        break;
+    case 1:
+    case 2: {
+        // Minimised windows keep their places along the bottom edge.
+        QRect tiled = area;
+        if (!minimised.isEmpty())
+            tiled.setBottom(area.bottom() - minimised.first()->height());
+        const QList<QRect> rects = TileRects(static_cast<int>(open.size()), tiled, arrangement == 1);
+        for (int i = 0; i < open.size(); ++i) {
+            if (open[i]->isMaximized())
+                open[i]->showNormal();
+            open[i]->setGeometry(rects[i]);
+        }
+        break;
+    }
+    case 3: {
+        QList<QSize> sizes;
+        for (QMdiSubWindow* frame : minimised)
+            sizes << frame->size();
+        const QList<QPoint> places = IconPlaces(sizes, area);
+        for (int i = 0; i < minimised.size(); ++i)
+            minimised[i]->move(places[i]);
+        break;
+    }
+    default:
+        break;
+    }
 }
 
-void MDIForm1::EnableDocumentButtons()
+void MDIForm1::SwitchDocumentWindow(bool next)
 {
-    documentButtonsEnabled_ = true;
-}
-
-void MDIForm1::DisableDocumentButtons()
-{
-    documentButtonsEnabled_ = false;
-    saveEnabled_ = false;
+    const QList<QWidget*> windows = DocumentWindowsInOrder();
+    if (windows.size() < 2)
+        return;
+    const int current = static_cast<int>(windows.indexOf(ActiveDocument()));
+    const int count = static_cast<int>(windows.size());
+    const int target = current < 0 ? 0 : (current + (next ? 1 : count - 1)) % count;
+    ActivateDocumentWindow(windows[target]);
 }
 
 QString MDIForm1::RecentFileCaption(int index)
@@ -371,15 +489,41 @@ int MDIForm1::helpTopicForFocus() const
 
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    // A document window sees every key first: Esc asks a running colouring
-    // pass to stop, any other key withdraws the request.
-    if (event->type() == QEvent::KeyPress) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // The find box: Enter searches.
+        if (cboFind && watched == cboFind->lineEdit() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            cboFind_KeyPress(13);
+            return true;
+        }
+        // A document window sees every key first: Esc asks a running colouring
+        // pass to stop, any other key withdraws the request.
         bool inDocument = shared.ColorizingTags == 1;
         for (QObject* object = watched; object && !inDocument; object = object->parent())
             inDocument = qobject_cast<Form2*>(object) != nullptr;
         if (inDocument)
             shared.CancelColorizing = key->key() == Qt::Key_Escape ? 1 : 0;
+        // The CAPS and INS panels follow the keys. Only the first receiver counts: a key passed on to the parents is one key.
+        const bool firstReceiver = watched == QApplication::focusWidget()
+            || (!QApplication::focusWidget() && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow());
+        if (firstReceiver)
+            noteKeyState(*key);
+        break;
+    }
+    case QEvent::FocusIn:
+        if (cboFind && (watched == cboFind || watched == cboFind->lineEdit()))
+            cboFind_GotFocus();
+        else if (qobject_cast<RichTextBox*>(watched))
+            shared.FindBoxHasFocus = false;
+        break;
+    case QEvent::MouseButtonDblClick:
+        for (int i = 0; i < panels_.size(); ++i)
+            if (watched == panels_[i])
+                StatusBar1_PanelDblClick(i + 1);
+        break;
+    default:
+        break;
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -424,6 +568,18 @@ void MDIForm1::MDIForm_Load(const QString& commandLine)
 
     // 6, 7: window position and size.
     restoreWindowGeometry();
+
+    // 18: the toolbars that were switched off stay hidden.
+    for (const char* key : {"File", "Format", "Insert", "Tools"})
+        if (Settings::Read(QStringLiteral("Toolbars"), QString::fromLatin1(key), "on").toLower() == QLatin1String("off"))
+            ToolbarOf(QString::fromLatin1(key))->setVisible(false);
+
+    // 19: the find box's five words, empty ones included; its text empty.
+    cboFind->clear();
+    for (int n = 1; n <= 5; ++n)
+        cboFind->addItem(Settings::Read(kMisc, SearchKeywordKey(n), ""));
+    cboFind->setCurrentIndex(-1);
+    cboFind->setEditText(QString());
 
     // 20: the window is shown.
     show();

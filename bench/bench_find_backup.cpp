@@ -1,0 +1,67 @@
+// The find box's search and an autosave pass on a 10 MB page: finding a word
+// near the end (down, letter case ignored), an upward search from the end,
+// and writing the backup copy of the modified page.
+
+#include "BenchSupport.h"
+
+#include "core/RichTextBox.h"
+#include "core/SettingsStore.h"
+#include "editor/DocumentTable.h"
+#include "editor/FindState.h"
+#include "editor/Form2.h"
+#include "mainwindow/AutoSave.h"
+#include "mainwindow/MDIForm1.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QTemporaryDir work;
+    qputenv("XDG_CONFIG_HOME", work.path().toUtf8());
+    qputenv("XDG_DATA_HOME", work.path().toUtf8());
+    QApplication app(argc, argv);
+    Settings::UseFile(work.path() + QStringLiteral("/settings.ini"));
+    Settings::Save(QStringLiteral("Miscellaneous"), QStringLiteral("StartNewDoc"), QStringLiteral("0"));
+    Settings::Save(QStringLiteral("ColoredTags"), QStringLiteral("ColorTags"), QStringLiteral("off"));
+
+    MDIForm1 window;
+    window.MDIForm_Load(QString());
+
+    const QString needle = QStringLiteral("Needle-Near-The-End");
+    const QString text = Bench::GenerateHtml(10 * 1024 * 1024) + needle;
+    Form2* form = NewBlankDocument();
+    form->RichTextBox1->setText(text);
+    form->RichTextBox1->setSelStart(0);
+    QApplication::processEvents();
+
+    QElapsedTimer timer;
+    timer.start();
+    const int down = FindInText(text, needle.toLower(), 0, 1, false, 0, true);
+    const double downMs = Bench::Milliseconds(timer);
+    timer.restart();
+    const int up = FindInText(text, QStringLiteral("<html"), static_cast<int>(text.size()), 0, false, 0, true);
+    const double upMs = Bench::Milliseconds(timer);
+    timer.restart();
+    FindInDocument(form->RichTextBox1->SelStart(), form->RichTextBox1->Text(), needle, 1, 0);
+    const double documentMs = Bench::Milliseconds(timer);
+
+    Bench::Print(QStringLiteral("bench_find_backup on a page of %1 characters:").arg(text.size()));
+    Bench::Print(QStringLiteral("  find down, case ignored, hit at the end: %1 ms (found at %2)").arg(downMs, 0, 'f', 1).arg(down));
+    Bench::Print(QStringLiteral("  find up from the end, case ignored: %1 ms (found at %2)").arg(upMs, 0, 'f', 1).arg(up));
+    Bench::Print(QStringLiteral("  find box search on the document (text copied, hit selected): %1 ms").arg(documentMs, 0, 'f', 1));
+
+    form->setCaption(work.path() + QStringLiteral("/page.htm"));
+    Documents().Slot(form->Tag()).Modified = true;
+    timer.restart();
+    const int written = SaveBackupCopies();
+    const double backupMs = Bench::Milliseconds(timer);
+    Bench::Print(QStringLiteral("  autosave pass, %1 backup of %2: %3 ms")
+                     .arg(written)
+                     .arg(Bench::Megabytes(QFileInfo(work.path() + QStringLiteral("/Backup of page.htm")).size()))
+                     .arg(backupMs, 0, 'f', 1));
+    Documents().Slot(form->Tag()).Modified = false;
+    return 0;
+}

@@ -1,0 +1,73 @@
+#include "editor/FindState.h"
+
+#include "core/AppHost.h"
+#include "core/DialogRegistry.h"
+#include "core/RichTextBox.h"
+#include "core/Ui.h"
+
+#include <QVariantMap>
+
+#include <algorithm>
+
+FindState findState;
+
+int EffectiveSearchStart(int start, int findPosition, bool newSearch)
+{
+    return findPosition == start && !newSearch ? start + 1 : start;
+}
+
+int FindInText(const QString& text, const QString& searchText, int start, int direction, bool matchCase,
+               int findPosition, bool newSearch)
+{
+    if (searchText.isEmpty())
+        return 0;
+    const int s = EffectiveSearchStart(start, findPosition, newSearch);
+    // Qt's case-insensitive comparison folds each code unit on its own, so a
+    // hit keeps the length of the search text (no "ß" against "SS").
+    const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (direction == 1) {
+        if (s >= text.size())
+            return 0;
+        return static_cast<int>(text.indexOf(searchText, s, cs)) + 1;
+    }
+    // Candidates s - 1 down to 1 (1-based): 0-based starts s - 2 down to 0.
+    if (s - 1 < 1)
+        return 0;
+    const qsizetype from = std::min<qsizetype>(s - 2, text.size() - 1);
+    if (from < 0)
+        return 0;
+    return static_cast<int>(text.lastIndexOf(searchText, from, cs)) + 1;
+}
+
+void FindInDocument(int start, const QString& text, const QString& searchText, int direction, int matchCase)
+{
+    findState.FindDone = 0;
+    RichTextBox* box = Host().ActiveTextBox();
+    const int p = FindInText(text, searchText, start, direction, matchCase != 0, findState.FindPosition,
+                             findState.NewSearch);
+    if (p != 0) {
+        if (box) {
+            box->setSelStart(p - 1);
+            box->setSelLength(static_cast<int>(searchText.size()));
+        }
+    } else {
+        findState.FindDone = 1;
+        Ui::MsgBox(findState.ReplaceCount != 0 ? findState.ReplaceMessage : kFinishedSearching, MbOkOnly);
+    }
+    findState.FindPosition = box ? box->SelStart() : 0;
+    findState.NewSearch = false;
+}
+
+bool ShowFindWindow(const QString& selectedText)
+{
+    QVariantMap argument;
+    if (!selectedText.isEmpty()) {
+        argument.insert(QStringLiteral("txtFind"), selectedText);
+        argument.insert(QStringLiteral("selectAll"), false);
+    } else {
+        argument.insert(QStringLiteral("txtFind"), findState.LastFindText);
+        argument.insert(QStringLiteral("selectAll"), true);
+    }
+    findState.NewSearch = true;
+    return Dialogs::Open(QStringLiteral("frmFindReplace"), argument);
+}

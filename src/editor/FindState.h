@@ -1,0 +1,55 @@
+#pragma once
+// Finding text in the active document: the find state shared by the find
+// window, Find Next, the main window's find box and the global replace, and
+// the search procedure they all call.
+//
+// Positions: the search works on the text as the text control returns it
+// (line breaks CR LF); the start position is the control's 0-based caret
+// offset and a hit is reported as a 1-based position p, selected as
+// selection start p - 1.
+
+#include <QString>
+
+struct FindState {
+    QString FindText;        // the text of the current search (Find Next searches for it)
+    QString LastFindText;    // the search text last typed; prefills the find window
+    int FindMatchCase = 0;   // 1: letter case counts
+    int FindDirection = 1;   // 1: down, 0: up
+    int FindPosition = 0;    // selection start after the last search
+    // True until the first search of a new find. It starts true: before any
+    // search there is no hit to step past, and a word at the caret (at the
+    // very start of the text) must be found.
+    bool NewSearch = true;
+    int FindDone = 0;        // 1 after a search that found nothing
+    int ReplaceCount = 0;    // replacements of the Replace All in progress
+    QString ReplaceMessage;  // its completion message
+};
+
+extern FindState findState;
+
+inline const QString kFinishedSearching = QStringLiteral("Corvane has finished searching the document.");
+
+// Where a search from the caret begins: one character on when the caret
+// still stands on the last hit (FindPosition) of a search in progress.
+int EffectiveSearchStart(int start, int findPosition, bool newSearch);
+
+// The 1-based position of the next occurrence of searchText in text, 0 when
+// there is none. Down (direction 1): the first occurrence at position s + 1
+// or later; up (any other direction): the first of the positions s - 1,
+// s - 2, ... 1 where it occurs; s is the effective start. Without matchCase
+// letters are compared ignoring case, character for character. An empty
+// search text is found nowhere.
+int FindInText(const QString& text, const QString& searchText, int start, int direction, bool matchCase,
+               int findPosition, bool newSearch);
+
+// Searches the active document from the start offset in its text, selects
+// the hit or tells the user that the search is over (the Replace All message
+// while one runs), and updates FindDone, FindPosition and NewSearch.
+void FindInDocument(int start, const QString& text, const QString& searchText, int direction, int matchCase);
+
+// The find window's opening, as Find does it: the selected text, or the
+// last search text wholly selected, goes into its Find box; NewSearch
+// becomes true; then the modeless window "frmFindReplace" is shown through
+// the dialog registry with a map {"txtFind": text, "selectAll": bool}.
+// False when that window is not there.
+bool ShowFindWindow(const QString& selectedText);

@@ -1,0 +1,40 @@
+#include "mainwindow/WindowArrange.h"
+
+#include <algorithm>
+
+QList<QRect> TileRects(int count, const QRect& area, bool horizontally)
+{
+    QList<QRect> rects;
+    if (count <= 0)
+        return rects;
+    const int total = horizontally ? area.height() : area.width();
+    for (int i = 0; i < count; ++i) {
+        // Edges at i * total / count: the pieces differ by one pixel at most.
+        const int from = static_cast<int>(static_cast<long long>(total) * i / count);
+        const int to = static_cast<int>(static_cast<long long>(total) * (i + 1) / count);
+        if (horizontally)
+            rects << QRect(area.left(), area.top() + from, area.width(), to - from);
+        else
+            rects << QRect(area.left() + from, area.top(), to - from, area.height());
+    }
+    return rects;
+}
+
+QList<QPoint> IconPlaces(const QList<QSize>& sizes, const QRect& area)
+{
+    QList<QPoint> places;
+    int x = area.left();
+    int rowBottom = area.bottom() + 1;   // the row's icons stand on this line
+    int rowHeight = 0;
+    for (const QSize& size : sizes) {
+        if (x > area.left() && x + size.width() > area.right() + 1) {
+            x = area.left();
+            rowBottom -= rowHeight;
+            rowHeight = 0;
+        }
+        places << QPoint(x, rowBottom - size.height());
+        x += size.width();
+        rowHeight = std::max(rowHeight, size.height());
+    }
+    return places;
+}

@@ -1,0 +1,279 @@
+// The find box on the File toolbar (searching down the active document and
+// remembering five words across runs) and the status bar's panels.
+
+#include "MainWindowSession.h"
+
+#include "core/Runtime.h"
+#include "core/SettingsStore.h"
+#include "editor/FindState.h"
+#include "mainwindow/ToolbarCommands.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+const QString crlf = "\r\n";
+
+QStringList listOf(QComboBox* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+QStringList storedWords()
+{
+    QStringList words;
+    for (int n = 1; n <= 5; ++n)
+        words << Settings::Read("Miscellaneous", QString("SearchKeyword %1").arg(n), "<unset>");
+    return words;
+}
+
+void storeWords(const QStringList& words)
+{
+    for (int n = 1; n <= words.size(); ++n)
+        Settings::Save("Miscellaneous", QString("SearchKeyword %1").arg(n), words[n - 1]);
+}
+} // namespace
+
+class TestFindBox : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+
+    MDIForm1& startEmpty()
+    {
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        return session.start();
+    }
+
+    // Types the word into the find box and presses Enter there.
+    void search(MDIForm1& window, const QString& word)
+    {
+        window.cboFind->setEditText(word);
+        QTest::keyClick(window.cboFind->lineEdit(), Qt::Key_Return);
+    }
+
+private slots:
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        ui().clear();
+        findState = FindState{};
+        SetClock([] { return QDateTime(QDate(2003, 7, 1), QTime(9, 5)); });
+    }
+    void cleanup()
+    {
+        session.stop();
+        SetClock({});
+    }
+
+    void rememberSearchWord_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("after");   // empty: unchanged
+        QTest::newRow("a remembered word moves to the front")
+            << QStringList{"img", "table", "font", "", ""} << "table" << QStringList{"table", "img", "font", "", ""};
+        QTest::newRow("the newest word again, other case: unchanged")
+            << QStringList{"table", "img", "", "", ""} << "TABLE" << QStringList{};
+        QTest::newRow("a sixth word drops the oldest")
+            << QStringList{"e", "d", "c", "b", "a"} << "f" << QStringList{"f", "e", "d", "c", "b"};
+        QTest::newRow("an older entry equal but for case goes")
+            << QStringList{"a", "Body", "c", "", ""} << "BODY" << QStringList{"BODY", "a", "c", "", ""};
+        QTest::newRow("a short list is filled to five")
+            << QStringList{"a"} << "b" << QStringList{"b", "a", "", "", ""};
+    }
+    void rememberSearchWord()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, word);
+        QFETCH(QStringList, after);
+        const std::optional<QStringList> result = RememberSearchWord(before, word);
+        QCOMPARE(result.has_value(), !after.isEmpty());
+        if (result)
+            QCOMPARE(*result, after);
+    }
+
+    void startUpFillsFiveEntries()
+    {
+        MDIForm1& window = startEmpty();
+        QCOMPARE(listOf(window.cboFind), (QStringList{"", "", "", "", ""}));
+        QCOMPARE(window.cboFind->currentText(), QString());
+        session.stop();
+
+        storeWords({"img", "table", "", "font"});
+        MDIForm1& again = startEmpty();
+        QCOMPARE(listOf(again.cboFind), (QStringList{"img", "table", "", "font", ""}));
+        QCOMPARE(again.cboFind->currentText(), QString());
+    }
+
+    // Enter finds the next occurrence down the active document, ignoring
+    // case; the words are remembered and kept across a restart.
+    void enterFindsDownTheDocument()
+    {
+        storeWords({"img", "table", "font", "", ""});
+        MDIForm1& window = startEmpty();
+        Form2* form = NewBlankDocument();
+        RichTextBox* text = form->RichTextBox1;
+        text->setText("<table>" + crlf + "<TD>x</TD>" + crlf + "</Table>");
+        text->setSelStart(0);
+
+        search(window, "table");
+        QCOMPARE(text->SelStart(), 1);
+        QCOMPARE(text->SelLength(), 5);
+        QCOMPARE(findState.FindText, QString("table"));
+        QCOMPARE(findState.LastFindText, QString("table"));
+        QCOMPARE(listOf(window.cboFind), (QStringList{"table", "img", "font", "", ""}));
+        QCOMPARE(storedWords(), (QStringList{"table", "img", "font", "", ""}));
+        QCOMPARE(window.cboFind->currentText(), QString("table"));
+
+        // Enter again goes on to the next one, whatever its letter case.
+        QTest::keyClick(window.cboFind->lineEdit(), Qt::Key_Return);
+        QCOMPARE(text->SelStart(), 23);
+        QCOMPARE(text->SelLength(), 5);
+        QVERIFY(ui().messages.isEmpty());
+
+        QTest::keyClick(window.cboFind->lineEdit(), Qt::Key_Return);
+        QCOMPARE(ui().lastMessage(), QString("Corvane has finished searching the document."));
+        QCOMPARE(text->SelStart(), 23);
+
+        // The newest word typed in capitals: found, the list stays.
+        text->setSelStart(0);
+        search(window, "TABLE");
+        QCOMPARE(text->SelStart(), 1);
+        QCOMPARE(window.cboFind->currentText(), QString("TABLE"));
+        QCOMPARE(storedWords().first(), QString("table"));
+
+        session.stop();
+        MDIForm1& again = startEmpty();
+        QCOMPARE(listOf(again.cboFind), (QStringList{"table", "img", "font", "", ""}));
+    }
+
+    void theFirstSearchFindsAWordAtTheVeryStart()
+    {
+        MDIForm1& window = startEmpty();
+        RichTextBox* text = NewBlankDocument()->RichTextBox1;
+        text->setText("table first");
+        text->setSelStart(0);
+        search(window, "table");
+        QCOMPARE(text->SelStart(), 0);
+        QCOMPARE(text->SelLength(), 5);
+    }
+
+    void sixWordsKeepTheNewestFive()
+    {
+        MDIForm1& window = startEmpty();
+        NewBlankDocument()->RichTextBox1->setText("a b c d e f");
+        for (const QString& word : QStringList{"a", "b", "c", "d", "e", "f"})
+            search(window, word);
+        QCOMPARE(storedWords(), (QStringList{"f", "e", "d", "c", "b"}));
+        QCOMPARE(listOf(window.cboFind), (QStringList{"f", "e", "d", "c", "b"}));
+    }
+
+    void emptyBoxIgnoresEnter()
+    {
+        storeWords({"img", "", "", "", ""});
+        MDIForm1& window = startEmpty();
+        NewBlankDocument()->RichTextBox1->setText("img");
+        search(window, "");
+        QVERIFY(ui().messages.isEmpty());
+        QCOMPARE(findState.FindText, QString());
+        QCOMPARE(listOf(window.cboFind), (QStringList{"img", "", "", "", ""}));
+    }
+
+    void withoutADocumentTheWordIsStillRemembered()
+    {
+        MDIForm1& window = startEmpty();
+        search(window, "lonely");
+        QVERIFY(ui().messages.isEmpty());
+        QCOMPARE(storedWords().first(), QString("lonely"));
+    }
+
+    void focusFlag()
+    {
+        MDIForm1& window = startEmpty();
+        Form2* form = NewBlankDocument();
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(window.cboFind->lineEdit(), &in);
+        QVERIFY(shared.FindBoxHasFocus);
+        QApplication::sendEvent(form->RichTextBox1, &in);
+        QVERIFY(!shared.FindBoxHasFocus);
+    }
+
+    // ---- the status bar --------------------------------------------------
+
+    void panelsAsDesigned()
+    {
+        MDIForm1& window = startEmpty();
+        QCOMPARE(window.StatusPanelText(1), QString("Press F1 for Help"));
+        QCOMPARE(window.StatusPanelText(2), QString("9:05 AM"));
+        QCOMPARE(window.StatusPanelText(5), QString("CAPS"));
+        QCOMPARE(window.StatusPanelText(6), QString("INS"));
+        QCOMPARE(window.StatusPanel(2)->toolTip(), QString("Double-click to insert current time and date"));
+        QCOMPARE(window.StatusPanel(5)->toolTip(), QString("CapsLock"));
+        QCOMPARE(window.StatusPanel(6)->toolTip(), QString("Insert/Overwrite"));
+    }
+
+    void doubleClickOnTheClockInsertsDateAndTime_data()
+    {
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("clock") << 2 << "[July 01, 2003   9:05 AM]";
+        QTest::newRow("CAPS") << 5 << "[]";
+        QTest::newRow("text panel") << 1 << "[]";
+    }
+    void doubleClickOnTheClockInsertsDateAndTime()
+    {
+        QFETCH(int, panel);
+        QFETCH(QString, expected);
+        MDIForm1& window = startEmpty();
+        RichTextBox* text = NewBlankDocument()->RichTextBox1;
+        text->setText("[old]");
+        text->setSelStart(1);
+        text->setSelLength(3);
+        text->EmptyUndoBuffer();
+        QTest::mouseDClick(window.StatusPanel(panel), Qt::LeftButton);
+        QCOMPARE(text->Text(), expected == "[]" ? QString("[old]") : expected);
+        if (panel == 2)
+            QCOMPARE(DateTimeStamp(QDateTime(QDate(2002, 3, 5), QTime(15, 7))), QString("March 05, 2002   3:07 PM"));
+    }
+
+    void keyPanelsFollowTheKeys()
+    {
+        MDIForm1& window = startEmpty();
+        RichTextBox* text = NewBlankDocument()->RichTextBox1;
+        QApplication::setActiveWindow(&window);
+        text->setFocus();
+        QCOMPARE(QApplication::focusWidget(), text);
+        QVERIFY(!window.StatusPanel(5)->isEnabled());
+        QTest::keyClick(text, Qt::Key_A, Qt::NoModifier);   // "a"
+        QVERIFY(!window.CapsLockOn());
+        QTest::keyClick(text, Qt::Key_CapsLock);
+        QVERIFY(window.CapsLockOn());
+        QVERIFY(window.StatusPanel(5)->isEnabled());
+        // A capital typed without Shift says Caps Lock is on; with Shift, off.
+        QTest::keyClick(text, 'B', Qt::ShiftModifier);
+        QVERIFY(!window.CapsLockOn());
+        QTest::keyClick(text, 'C', Qt::NoModifier);
+        QVERIFY(window.CapsLockOn());
+
+        QVERIFY(window.StatusPanel(6)->isEnabled());
+        QTest::keyClick(text, Qt::Key_Insert);
+        QCoreApplication::processEvents();
+        QVERIFY(!window.StatusPanel(6)->isEnabled());
+        const QString before = text->Text();
+        text->setSelStart(0);
+        QTest::keyClick(text, 'x');
+        QCOMPARE(text->Text().size(), before.size());   // overwriting
+        QTest::keyClick(text, Qt::Key_Insert);
+        QCoreApplication::processEvents();
+        QVERIFY(window.StatusPanel(6)->isEnabled());
+    }
+};
+
+CORVANE_TEST_MAIN(TestFindBox)
+#include "test_findbox.moc"

@@ -1,0 +1,291 @@
+// The document window's View menu (the Toolbars submenu kept in step across
+// windows, the other items) and its Window menu (arrangements, moving to the
+// next or previous window, the list of open windows).
+
+#include "MainWindowSession.h"
+
+#include "core/DialogRegistry.h"
+#include "core/SettingsStore.h"
+#include "editor/DocumentFiles.h"
+#include "editor/ViewMenus.h"
+#include "mainwindow/WindowArrange.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolBar>
+
+namespace {
+QMdiSubWindow* frameOf(Form2* form)
+{
+    return qobject_cast<QMdiSubWindow*>(form->parentWidget());
+}
+} // namespace
+
+class TestWindowMenus : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+
+    MDIForm1& startEmpty()
+    {
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        MDIForm1& window = session.start();
+        prefs.RTFCascaded = 1;   // document windows open in their normal state
+        return window;
+    }
+
+private slots:
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        TestEnvironment::current().ui().clear();
+        Dialogs::Clear();
+    }
+    void cleanup()
+    {
+        session.stop();
+        Dialogs::Clear();
+    }
+
+    void toolbarItemsStayInStepAcrossWindows()
+    {
+        MDIForm1& window = startEmpty();
+        Form2* first = NewBlankDocument();
+        Form2* second = NewBlankDocument();
+        QVERIFY(first->mnuViewToolbarFile->isChecked());
+        QVERIFY(second->mnuViewToolbarFile->isChecked());
+
+        first->mnuViewToolbarFile->trigger();
+        QVERIFY(window.tbrFile->isHidden());
+        QCOMPARE(Settings::Read("Toolbars", "File"), QString("off"));
+        QVERIFY(!first->mnuViewToolbarFile->isChecked());
+        QVERIFY(!second->mnuViewToolbarFile->isChecked());
+        // The other toolbars are not touched.
+        QVERIFY(second->mnuViewToolbarTools->isChecked());
+        QVERIFY(!window.tbrTools->isHidden());
+
+        // A window opened now starts with the item unticked.
+        Form2* third = NewBlankDocument();
+        QVERIFY(!third->mnuViewToolbarFile->isChecked());
+
+        second->mnuViewToolbarFile->trigger();
+        QVERIFY(!window.tbrFile->isHidden());
+        QCOMPARE(Settings::Read("Toolbars", "File"), QString("on"));
+        for (Form2* form : {first, second, third})
+            QVERIFY(form->mnuViewToolbarFile->isChecked());
+    }
+
+    void eachItemDrivesItsOwnToolbar_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("toolbar");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("File") << "mnuViewToolbarFile" << "tbrFile" << "File";
+        QTest::newRow("Tools") << "mnuViewToolbarTools" << "tbrTools" << "Tools";
+        QTest::newRow("Format") << "mnuViewToolbarFormat" << "tbrFormat" << "Format";
+        QTest::newRow("Insert") << "mnuViewToolbarInsert" << "tbrInsert" << "Insert";
+    }
+    void eachItemDrivesItsOwnToolbar()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, toolbar);
+        QFETCH(QString, key);
+        MDIForm1& window = startEmpty();
+        Form2* form = NewBlankDocument();
+        form->Action(item)->trigger();
+        QVERIFY(window.findChild<QToolBar*>(toolbar)->isHidden());
+        QCOMPARE(Settings::Read("Toolbars", key), QString("off"));
+        session.stop();
+        // The next start keeps it hidden.
+        MDIForm1& again = startEmpty();
+        QVERIFY(again.findChild<QToolBar*>(toolbar)->isHidden());
+    }
+
+    void viewMenuItems()
+    {
+        QStringList previews;
+        Dialogs::Register("PreviewInBrowser", [&previews](const QVariant& which) { previews << which.toString(); });
+        MDIForm1& window = startEmpty();
+        Form2* first = NewBlankDocument();
+        Form2* second = NewBlankDocument();
+        QStringList names;
+        for (QAction* action : second->OptionsMenu->actions())
+            names << (action->isSeparator() ? QString("-") : action->objectName());
+        QCOMPARE(names, (QStringList{"mnuBrowser1", "mnuBrowser2", "-", "mnuFileList", "mnuViewToolbars", "-", "mnuPrefs"}));
+        QCOMPARE(second->Action("mnuBrowser1")->shortcut(), QKeySequence(Qt::Key_F5));
+        QCOMPARE(second->Action("mnuBrowser2")->shortcut(), QKeySequence(Qt::Key_F6));
+        QVERIFY(!second->Action("mnuPrefs")->isEnabled());   // the Preferences dialog is not there
+        second->Action("mnuBrowser1")->trigger();
+        second->Action("mnuBrowser2")->trigger();
+        QCOMPARE(previews, (QStringList{"Browser", "Browser2"}));
+
+        // File List turns the side bar over; every window's mark follows.
+        const bool shown = prefs.ShowFileList;
+        second->mnuFileList->trigger();
+        QCOMPARE(prefs.ShowFileList, !shown);
+        QCOMPARE(first->mnuFileList->isChecked(), !shown);
+        QCOMPARE(second->mnuFileList->isChecked(), !shown);
+        QCOMPARE(Settings::Read("Miscellaneous", "ShowFileList"), QString(shown ? "no" : "yes"));
+        Q_UNUSED(window);
+    }
+
+    void windowMenuItems()
+    {
+        startEmpty();
+        Form2* form = NewBlankDocument();
+        QStringList items;
+        for (QAction* action : form->Windowmenu->actions())
+            items << (action->isSeparator() ? QString("-") : action->objectName() + "=" + action->text());
+        QCOMPARE(items, (QStringList{"mnuWindowArrange(0)=&Cascade", "mnuWindowArrange(1)=Tile &Horizontally",
+                                     "mnuWindowArrange(2)=Tile &Vertically", "mnuWindowArrange(3)=&Arrange Icons", "-",
+                                     "mnuWindowMove(0)=Move to &Previous document    Ctrl+Tab",
+                                     "mnuWindowMove(1)=Move to &Next document          Shift+Ctrl+Tab", "-",
+                                     "mnuCloseAll=Cl&ose All"}));
+    }
+
+    // The open windows are listed by caption, the active one ticked; an
+    // item brings its window to the front.
+    void windowList()
+    {
+        const QString path = TestEnvironment::current().newFolder("list") + "/R&D.htm";
+        writeBytes(path, "x\r\n");
+        startEmpty();
+        Form2* first = NewBlankDocument();
+        Form2* second = OpenDocumentFile(path);
+        Form2* third = NewBlankDocument();
+        FillWindowList(*third);
+        QStringList entries;
+        QAction* secondItem = nullptr;
+        for (QAction* action : third->Windowmenu->actions()) {
+            if (!action->objectName().startsWith("mnuWindowList("))
+                continue;
+            entries << action->text() + (action->isChecked() ? " *" : "");
+            if (action->objectName() == "mnuWindowList(2)")
+                secondItem = action;
+        }
+        QString escaped = path;
+        escaped.replace("&", "&&");
+        QCOMPARE(entries, (QStringList{"&1 Untitled:1", "&2 " + escaped, "&3 Untitled:3 *"}));
+        secondItem->trigger();
+        QCOMPARE(session.active(), second);
+        // Rebuilt, not added to, when the menu opens again.
+        FillWindowList(*second);
+        int count = 0;
+        for (QAction* action : second->Windowmenu->actions())
+            count += action->objectName().startsWith("mnuWindowList(");
+        QCOMPARE(count, 3);
+        Q_UNUSED(first);
+    }
+
+    void moveToTheNextAndPreviousWindow()
+    {
+        MDIForm1& window = startEmpty();
+        Form2* first = NewBlankDocument();
+        window.findChild<QMdiArea*>()->setFocus();
+        // A single window stays active.
+        first->Action("mnuWindowMove(0)")->trigger();
+        QCOMPARE(session.active(), first);
+        Form2* second = NewBlankDocument();
+        Form2* third = NewBlankDocument();
+        QCOMPARE(session.active(), third);
+        third->Action("mnuWindowMove(0)")->trigger();
+        QCOMPARE(session.active(), first);
+        first->Action("mnuWindowMove(0)")->trigger();
+        QCOMPARE(session.active(), second);
+        second->Action("mnuWindowMove(1)")->trigger();
+        QCOMPARE(session.active(), first);
+        first->Action("mnuWindowMove(1)")->trigger();
+        QCOMPARE(session.active(), third);
+    }
+
+    void tileAndCascade()
+    {
+        MDIForm1& window = startEmpty();
+        QList<Form2*> forms;
+        for (int i = 0; i < 3; ++i)
+            forms << NewBlankDocument();
+        QApplication::processEvents();
+        const QRect area = window.mdiArea()->viewport()->rect();
+
+        forms[0]->Action("mnuWindowArrange(2)")->trigger();   // side by side
+        int left = area.left();
+        for (Form2* form : forms) {
+            const QRect g = frameOf(form)->geometry();
+            QCOMPARE(g.top(), area.top());
+            QCOMPARE(g.height(), area.height());
+            QCOMPARE(g.left(), left);
+            left = g.right() + 1;
+        }
+        QCOMPARE(left, area.right() + 1);
+
+        frameOf(forms[1])->showMaximized();
+        forms[0]->Action("mnuWindowArrange(1)")->trigger();   // one above the other
+        int top = area.top();
+        for (Form2* form : forms) {
+            QVERIFY(!frameOf(form)->isMaximized());
+            const QRect g = frameOf(form)->geometry();
+            QCOMPARE(g.left(), area.left());
+            QCOMPARE(g.width(), area.width());
+            QCOMPARE(g.top(), top);
+            top = g.bottom() + 1;
+        }
+
+        forms[0]->Action("mnuWindowArrange(0)")->trigger();   // cascade
+        QPoint previous(-1, -1);
+        for (QMdiSubWindow* frame : window.mdiArea()->subWindowList(QMdiArea::CreationOrder)) {
+            QVERIFY(frame->x() > previous.x() && frame->y() > previous.y());
+            previous = frame->pos();
+        }
+    }
+
+    void arrangeIconsMovesOnlyMinimisedWindows()
+    {
+        MDIForm1& window = startEmpty();
+        Form2* normal = NewBlankDocument();
+        Form2* a = NewBlankDocument();
+        Form2* b = NewBlankDocument();
+        QApplication::processEvents();
+        frameOf(a)->showMinimized();
+        frameOf(b)->showMinimized();
+        frameOf(a)->move(40, 10);
+        frameOf(b)->move(5, 30);
+        frameOf(normal)->setGeometry(20, 20, 200, 150);
+        normal->Action("mnuWindowArrange(3)")->trigger();
+        const QRect area = window.mdiArea()->viewport()->rect();
+        QCOMPARE(frameOf(normal)->geometry(), QRect(20, 20, 200, 150));
+        QCOMPARE(frameOf(a)->pos(), QPoint(area.left(), area.bottom() + 1 - frameOf(a)->height()));
+        QCOMPARE(frameOf(b)->pos(), QPoint(area.left() + frameOf(a)->width(), area.bottom() + 1 - frameOf(b)->height()));
+    }
+
+    void tileRects_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("horizontally");
+        QTest::addColumn<QList<QRect>>("expected");
+        const QRect area(0, 0, 100, 50);
+        QTest::newRow("none") << 0 << true << QList<QRect>{};
+        QTest::newRow("one fills the area") << 1 << false << QList<QRect>{area};
+        QTest::newRow("three side by side") << 3 << false
+                                            << QList<QRect>{QRect(0, 0, 33, 50), QRect(33, 0, 33, 50), QRect(66, 0, 34, 50)};
+        QTest::newRow("three one above the other") << 3 << true
+                                                   << QList<QRect>{QRect(0, 0, 100, 16), QRect(0, 16, 100, 17), QRect(0, 33, 100, 17)};
+    }
+    void tileRects()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, horizontally);
+        QFETCH(QList<QRect>, expected);
+        QCOMPARE(TileRects(count, QRect(0, 0, 100, 50), horizontally), expected);
+    }
+
+    void iconPlacesWrapIntoRowsAbove()
+    {
+        const QList<QSize> icons(5, QSize(40, 20));
+        const QList<QPoint> places = IconPlaces(icons, QRect(0, 0, 100, 200));
+        QCOMPARE(places, (QList<QPoint>{QPoint(0, 180), QPoint(40, 180), QPoint(0, 160), QPoint(40, 160), QPoint(0, 140)}));
+    }
+};
+
+CORVANE_TEST_MAIN(TestWindowMenus)
+#include "test_windowmenus.moc"
