@@ -30,6 +30,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
@@ -37,6 +38,29 @@
 #include <QToolBar>
 
 namespace {
+// The program's icon: an angle-bracket tag on a page.
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(0xFF, 0xFF, 0xF4));
+        painter.setPen(QPen(QColor(0x40, 0x40, 0x40), size / 16.0));
+        painter.drawRoundedRect(QRectF(size * 0.12, size * 0.04, size * 0.76, size * 0.92), size * 0.08, size * 0.08);
+        QFont font = painter.font();
+        font.setBold(true);
+        font.setPixelSize(static_cast<int>(size * 0.5));
+        painter.setFont(font);
+        painter.setPen(QColor(0xFF, 0x00, 0x32));
+        painter.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, QStringLiteral("<>"));
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 const QString kMisc = QStringLiteral("Miscellaneous");
 const QString kWindow = QStringLiteral("Window");
 
@@ -51,6 +75,7 @@ MDIForm1::MDIForm1(QWidget* parent)
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(kAppTitle);
+    QApplication::setWindowIcon(ProgramIcon());
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(mdiArea_);
@@ -338,7 +363,7 @@ void MDIForm1::AddDocumentWindow(QWidget* window)
         return;
     QMdiSubWindow* frame = mdiArea_->addSubWindow(window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
-    frame->setWindowIcon(QIcon());
+    frame->setWindowIcon(QApplication::windowIcon());
 }
 
 void MDIForm1::ActivateDocumentWindow(QWidget* window)
