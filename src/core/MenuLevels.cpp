@@ -2,6 +2,7 @@
 
 #include "core/AppHost.h"
 #include "core/Preferences.h"
+#include "core/SettingsStore.h"
 
 #include <QAction>
 #include <QMenu>
@@ -76,4 +77,27 @@ void ApplyMenuSystem(const QString& level, QWidget* documentWindow)
         else if (auto* menu = window->findChild<QMenu*>(name))
             menu->menuAction()->setVisible(false);
     }
+}
+
+void SaveMenuSettings(const MenuLevelOptions& options)
+{
+    if (options.Option6)
+        prefs.MenuSystem = QStringLiteral("beginner");
+    else if (options.Option5)
+        prefs.MenuSystem = QStringLiteral("intermediate");
+    else if (options.Option3)
+        prefs.MenuSystem = QStringLiteral("advanced");
+    else if (options.Option4)
+        prefs.MenuSystem = QStringLiteral("custom");
+
+    const QString section = QStringLiteral("Menu");
+    if (prefs.MenuSystem == QLatin1String("custom")) {
+        const std::pair<const char*, const QString*> groups[] = {
+            {"StructMenu", &prefs.StructMenu}, {"AnchorMenu", &prefs.AnchorMenu}, {"FormsMenu", &prefs.FormsMenu},
+            {"TablesMenu", &prefs.TablesMenu}, {"NetscapeMenu", &prefs.NetscapeMenu}, {"IEMenu", &prefs.IEMenu},
+            {"JavaMenu", &prefs.JavaMenu}};
+        for (const auto& [key, value] : groups)
+            Settings::Save(section, QString::fromLatin1(key), *value);
+    }
+    Settings::Save(section, QStringLiteral("MenuSystem"), prefs.MenuSystem);
 }

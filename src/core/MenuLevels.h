@@ -21,3 +21,16 @@ QStringList HiddenMenuItems(const QString& level);
 // Hides the level's items in a document window that has just been created;
 // nothing is made visible. Without a window the active document is used.
 void ApplyMenuSystem(const QString& level, QWidget* documentWindow = nullptr);
+
+// The level option buttons of the Preferences dialog, read in this order:
+// "Minimal -", "Typical -", "Maximum -", "Custom -".
+struct MenuLevelOptions {
+    bool Option6 = false;   // beginner
+    bool Option5 = false;   // intermediate
+    bool Option3 = false;   // advanced
+    bool Option4 = false;   // custom
+};
+
+// The level chosen by the first selected option (none: the level stays),
+// stored with, for the custom level, its seven group variables.
+void SaveMenuSettings(const MenuLevelOptions& options);

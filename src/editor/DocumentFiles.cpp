@@ -197,6 +197,8 @@ Form2* OpenDocumentFile(const QString& file)
     const bool isTemplate = file.right(3).toUpper() == QLatin1String("CVT");
     form->setCaption(isTemplate ? QStringLiteral("Untitled:%1").arg(n) : file);
     form->RichTextBox1->setEditorFont(prefs.FontName, EditorFontSize());
+    // Every new document window follows the menu level, opened ones too.
+    ApplyMenuSystem(prefs.MenuSystem, form);
     form->setEncoding(isTemplate ? TextEncoding::Utf8 : read.encoding);
     form->RichTextBox1->setText(read.text);
     if (prefs.ColorTags == 1)

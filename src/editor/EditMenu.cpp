@@ -1,15 +1,81 @@
-// The document window's Edit menu.
+// The document window's Edit menu. It is also the text's context menu.
 
 #include "core/Preferences.h"
+#include "core/RichTextBox.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
+#include "editor/MenuItems.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
+
+namespace {
+// The editing commands exchange plain text with the clipboard, never formats.
+void putOnClipboard(const QString& text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    if (!text.isEmpty())
+        clipboard->setText(text);
+}
+
+void cut_Click(RichTextBox* box)
+{
+    const QString selected = box->SelText();
+    putOnClipboard(selected);
+    if (!selected.isEmpty())
+        box->setSelText(QString());
+    box->setFocus();
+}
+
+void copy_Click(RichTextBox* box)
+{
+    putOnClipboard(box->SelText());
+    box->setFocus();
+}
+
+void paste_Click(RichTextBox* box)
+{
+    // Pasted text takes the typing colour and font at the caret.
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!text.isEmpty() || box->SelLength() > 0)
+        box->setSelText(text);
+    box->setFocus();
+}
+
+void mnuSelectAll_Click(RichTextBox* box)
+{
+    box->setFocus();
+    box->setSelStart(0);
+    box->setSelLength(box->TextLength());
+}
+} // namespace
 
 void BuildEditMenu(Form2& form)
 {
     QMenu* menu = form.EditMenu;
+    RichTextBox* box = form.RichTextBox1;
+    form.AddItem(menu, QStringLiteral("mnuUndo"), QStringLiteral("&Undo"), [box] { box->Undo(); });
+    form.AddSeparator(menu);
+    DialogItem(form, menu, QStringLiteral("mnuEditTag"), QStringLiteral("&Edit Tag..."), QStringLiteral("EditTag"));
+    form.AddSeparator(menu);
+    // The key names in these captions are text only: the keys are the text control's own.
+    form.AddItem(menu, QStringLiteral("cut"), QStringLiteral("Cu&t                 Ctrl-X"), [box] { cut_Click(box); });
+    form.AddItem(menu, QStringLiteral("copy"), QStringLiteral("&Copy              Ctrl-C"), [box] { copy_Click(box); });
+    form.AddItem(menu, QStringLiteral("paste"), QStringLiteral("&Paste             Ctrl-V"), [box] { paste_Click(box); });
+    form.AddItem(menu, QStringLiteral("mnuSelectAll"), QStringLiteral("&Select All       Ctrl-A"), [box] { mnuSelectAll_Click(box); });
+    form.AddSeparator(menu);
+    DialogItem(form, menu, QStringLiteral("mnuSFind"), QStringLiteral("&Find..."), QStringLiteral("frmFindReplace"), {},
+               [] { return QVariant(QStringLiteral("Find")); }, QKeySequence(Qt::CTRL | Qt::Key_F));
+    DialogItem(form, menu, QStringLiteral("mnuSFindNext"), QStringLiteral("Find &Next"), QStringLiteral("frmFindReplace"), {},
+               [] { return QVariant(QStringLiteral("FindNext")); }, QKeySequence(Qt::Key_F3));
+    DialogItem(form, menu, QStringLiteral("mnuReplace"), QStringLiteral("&Replace..."), QStringLiteral("frmFindReplace"), {},
+               [] { return QVariant(QStringLiteral("Replace")); });
+    DialogItem(form, menu, QStringLiteral("mnuGlobalReplace"), QStringLiteral("&Global Find and Replace..."),
+               QStringLiteral("GlobalReplace"));
+    form.AddSeparator(menu);
     form.mnuWordWrap = form.AddItem(menu, QStringLiteral("mnuWordWrap"), QStringLiteral("&Word Wrap"), [&form] {
         // The check mark is the window's state; the preference follows it for
         // windows opened later, and the store is not written.

@@ -9,6 +9,7 @@
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
+#include "editor/TypingAids.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -55,6 +56,9 @@ Form2::Form2(int slot, QWidget* parent)
     BuildWindowMenu(*this);
     BuildHelpMenu(*this);
     BuildFileListMenus(*this);
+
+    // Keys, focus and the mouse over the text: the typing aids.
+    new TypingAids(*this);
 }
 
 Form2::~Form2() = default;
@@ -186,6 +190,8 @@ void Form2::onTextChange()
     Host().SetSaveButtonEnabled(true);
     Host().SetStatusPanel(3, Str(RichTextBox1->TextLength()) + QStringLiteral(" bytes"));
     Host().SetStatusPanel(4, QStringLiteral("Line: ") + Str(RichTextBox1->LineFromChar(RichTextBox1->SelStart()) + 1));
+    if (testAttribute(Qt::WA_SetCursor))
+        unsetCursor();
 }
 
 void Form2::closeEvent(QCloseEvent* event)

@@ -1,0 +1,36 @@
+#pragma once
+// The commands of the Insert and Format menus (and the two of the Tools menu
+// that insert markup) that do more than insert one tag or tag pair.
+
+#include <QDateTime>
+#include <QString>
+
+class Form2;
+
+// The page the Frame Wizard starts from: the HTML 4.0 Frameset document type,
+// HTML, HEAD with the title, the creation comment, four empty lines for the
+// frameset and the end tag. Always in upper case.
+QString FramesetPageText(const QString& title, const QDateTime& now);
+// Where the frameset goes: this many characters before the end of the page,
+// the start of the first empty line after the comment.
+inline constexpr int kFramesetCaretFromEnd = 15;
+
+// Frame Wizard: a new maximised untitled page holding the frameset page,
+// coloured and not modified, the caret on its first empty line; then the
+// frame chooser.
+void mnuFrameMaker_Click();
+
+// The start text of an alignment item (0 Left, 1 Center, 2 Right, 3 Justify)
+// in DIV or P, as the preference says; the word follows the tag case.
+QString AlignmentStartTag(int index);
+
+// Inserts what a dialog handed back in HeadCode and BodyCode, unless both
+// are empty. A page without a BODY start tag gets the body part at the caret.
+void InsertHandedBackCode();
+
+// Repeat Last Command: the last tag pair again; nothing before the first.
+void mnuRepeat_Click();
+
+// Refresh Tag Colors: the whole document coloured again (script comments for
+// a CGI or Perl script), whether or not colouring is on in the preferences.
+void mnuColorize_Click(Form2& form);

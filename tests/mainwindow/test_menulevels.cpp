@@ -1,0 +1,254 @@
+// Menu levels in real document windows: which items of the Insert and Format
+// menus each level hides, that only new windows follow a change, storing the
+// level, and the custom-level dialog.
+
+#include "MainWindowSession.h"
+
+#include "core/CustomMenufrm.h"
+#include "core/MenuLevels.h"
+#include "core/SettingsStore.h"
+#include "editor/DocumentFiles.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+// Hidden as the menus are designed, whatever the level.
+const QStringList designedHidden = {
+    "mnuLogicalStyles(0)", "mnuLogicalStyles(1)", "mnuLogicalStyles(2)", "mnuLogicalStyles(3)", "mnuLogicalStyles(6)",
+    "mnuLogicalStyles(7)", "mnuLogicalStyles(8)", "mnuLogicalStyles(11)", "mnuLogicalStyles(12)",
+    "mnuLogicalStyles(14)", "mnuParagraphSub(2)", "mnuParagraphSub(5)", "mnuParagraphSub(6)",
+    "mnuStructureTagsSub(0)"};
+
+const QStringList beginnerOnly = {
+    "mnuLogicalStylesMain", "mnuembed", "mnuImageMap", "mnuTableMaker", "mnuSpecialEffectsMain", "sep4",
+    "mnuJavaApplet", "mnuScriptingMain", "mnuPhysicalStyles(3)", "mnuPhysicalStyles(4)", "mnuTable", "mnuForm",
+    "mnuCSSMain", "sep51", "mnuFrameMaker", "mnuParagraphSub(4)", "mnuParagraphSub(8)", "mnuParagraphSub(9)",
+    "mnuAnchor"};
+
+const QStringList rarelyUsed = {
+    "mnuStructureTagsSub(0)", "mnuStructureTagsSub(1)", "mnuStructureTagsSub(5)", "mnuStructureTagsSub(6)",
+    "mnuStructureTagsSub(7)", "mnuParagraphSub(2)", "mnuParagraphSub(5)", "mnuParagraphSub(6)",
+    "mnuLogicalStyles(0)", "mnuLogicalStyles(1)", "mnuLogicalStyles(2)", "mnuLogicalStyles(3)",
+    "mnuLogicalStyles(4)", "mnuLogicalStyles(5)", "mnuLogicalStyles(6)", "mnuLogicalStyles(7)",
+    "mnuLogicalStyles(8)", "mnuLogicalStyles(10)", "mnuLogicalStyles(11)", "mnuLogicalStyles(12)",
+    "mnuLogicalStyles(13)", "mnuLogicalStyles(14)", "mnuLogicalStyles(15)", "mnuLogicalStyles(17)",
+    "mnuPhysicalStyles(2)", "mnuOtherHTMLSub(2)", "mnuOtherHTMLSub(3)"};
+
+const QStringList everyCustomGroup = {
+    "mnuOtherHTMLSub(0)", "mnuForm", "mnuTable", "mnuSpecialEffectsMain", "mnuJavaApplet", "mnuScriptingMain"};
+
+void collectHidden(QMenu* menu, QStringList& hidden)
+{
+    for (QAction* action : menu->actions()) {
+        if (!action->isVisible() && !action->objectName().isEmpty())
+            hidden << action->objectName();
+        if (action->menu())
+            collectHidden(action->menu(), hidden);
+    }
+}
+
+// The named items of the Insert and Format menus that are hidden, sorted.
+QStringList hiddenItems(Form2* form)
+{
+    QStringList hidden;
+    collectHidden(form->InsertMenu, hidden);
+    collectHidden(form->mnuFormat, hidden);
+    hidden.sort();
+    hidden.removeDuplicates();
+    return hidden;
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    list.removeDuplicates();
+    return list;
+}
+} // namespace
+
+class TestMenuLevels : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+
+private slots:
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        ui().clear();
+    }
+    void cleanup() { session.stop(); }
+
+    void levelsHideTheirGroups_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("groups");   // custom: the stored "off" groups
+        QTest::addColumn<QStringList>("hidden");
+        QTest::newRow("nothing stored") << "<none>" << "" << designedHidden;
+        QTest::newRow("beginner") << "beginner" << "" << (beginnerOnly + rarelyUsed + designedHidden);
+        QTest::newRow("intermediate") << "intermediate" << "" << (rarelyUsed + designedHidden);
+        QTest::newRow("advanced") << "advanced" << "" << designedHidden;
+        QTest::newRow("Beginner, capital letter") << "Beginner" << "" << designedHidden;
+        QTest::newRow("custom, every group off")
+            << "custom" << "StructMenu FormsMenu TablesMenu IEMenu JavaMenu AnchorMenu NetscapeMenu"
+            << (everyCustomGroup + designedHidden);
+        QTest::newRow("custom, tables off") << "custom" << "TablesMenu" << (QStringList{"mnuTable"} + designedHidden);
+        QTest::newRow("custom, Java off") << "custom" << "JavaMenu"
+                                          << (QStringList{"mnuJavaApplet", "mnuScriptingMain"} + designedHidden);
+    }
+    void levelsHideTheirGroups()
+    {
+        QFETCH(QString, level);
+        QFETCH(QString, groups);
+        QFETCH(QStringList, hidden);
+        if (level != "<none>")
+            Settings::Save("Menu", "MenuSystem", level);
+        if (level == "custom")
+            for (const char* group : {"StructMenu", "AnchorMenu", "FormsMenu", "TablesMenu", "NetscapeMenu", "IEMenu", "JavaMenu"})
+                Settings::Save("Menu", group, groups.contains(group) ? "off" : "on");
+        session.start();
+        QCOMPARE(hiddenItems(session.active()), sorted(hidden));
+        // Every new window gets the same menus, however it was made.
+        QCOMPARE(hiddenItems(NewBlankDocument()), sorted(hidden));
+        const QString file = TestEnvironment::current().newFolder("levels") + "/page.htm";
+        writeBytes(file, "<p>x</p>");
+        QCOMPARE(hiddenItems(OpenDocumentFile(file)), sorted(hidden));
+    }
+
+    void beginnerStillHasEmphasisInTheIntermediateMenus()
+    {
+        Settings::Save("Menu", "MenuSystem", "intermediate");
+        session.start();
+        Form2* form = session.active();
+        QVERIFY(form->Action("mnuLogicalStylesMain")->isVisible());
+        QVERIFY(form->Action("mnuLogicalStyles(9)")->isVisible());
+        QVERIFY(form->Action("mnuLogicalStyles(16)")->isVisible());
+    }
+
+    void onlyNewWindowsFollowAChangedLevel()
+    {
+        session.start();
+        Form2* first = session.active();
+        prefs.MenuSystem = "beginner";
+        Form2* second = NewBlankDocument();
+        QVERIFY(first->Action("mnuTable")->isVisible());
+        QVERIFY(!second->Action("mnuTable")->isVisible());
+        // A hidden group's keys are gone with it.
+        second->RichTextBox1->setText("x");
+        second->RichTextBox1->setFocus();
+        QTest::keyClick(second->RichTextBox1, Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(second->RichTextBox1->Text(), QString("x"));
+    }
+
+    void saveMenuSettings_data()
+    {
+        QTest::addColumn<int>("option");   // 6, 5, 3, 4 or 0 for none
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Minimal") << 6 << "" << "beginner";
+        QTest::newRow("Typical") << 5 << "beginner" << "intermediate";
+        QTest::newRow("Maximum") << 3 << "" << "advanced";
+        QTest::newRow("Custom") << 4 << "" << "custom";
+        QTest::newRow("none selected keeps the level") << 0 << "advanced" << "advanced";
+    }
+    void saveMenuSettings()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, before);
+        QFETCH(QString, stored);
+        prefs = Preferences{};
+        prefs.MenuSystem = before;
+        prefs.TablesMenu = "off";
+        MenuLevelOptions options;
+        options.Option6 = option == 6;
+        options.Option5 = option == 5;
+        options.Option3 = option == 3;
+        options.Option4 = option == 4;
+        SaveMenuSettings(options);
+        QCOMPARE(prefs.MenuSystem, stored);
+        QCOMPARE(Settings::Read("Menu", "MenuSystem", "<missing>"), stored);
+        const bool custom = stored == "custom";
+        QCOMPARE(Settings::Read("Menu", "TablesMenu", "<missing>"), custom ? QString("off") : QString("<missing>"));
+        if (custom) {
+            // Groups never set are stored as empty texts, which hide nothing when read back.
+            for (const char* group : {"StructMenu", "AnchorMenu", "FormsMenu", "NetscapeMenu", "IEMenu", "JavaMenu"})
+                QCOMPARE(Settings::Read("Menu", group, "<missing>"), QString());
+            LoadSettings();
+            QCOMPARE(sorted(HiddenMenuItems(prefs.MenuSystem)), QStringList{"mnuTable"});
+        }
+    }
+
+    void customDialogStartsFromTheCurrentGroups()
+    {
+        prefs = Preferences{};
+        prefs.StructMenu = "on";
+        prefs.FormsMenu = "";      // never set: shown
+        prefs.TablesMenu = "off";
+        prefs.IEMenu = "off";
+        prefs.JavaMenu = "maybe";  // anything but "off" shows
+        prefs.AnchorMenu = "x";
+        ui().onDialog("CustomMenufrm", [](QDialog& dialog) {
+            auto& custom = static_cast<CustomMenufrm&>(dialog);
+            if (custom.windowTitle() != "Custom Menu Settings"
+                || custom.findChild<QGroupBox*>()->title() != "Include these items in your Custom menus")
+                return -1;
+            const QList<std::pair<QCheckBox*, QString>> boxes = {
+                {custom.Check2, "Structure Tags"}, {custom.Check7, "Forms"}, {custom.Check8, "Tables"},
+                {custom.Check10, "Special Effects"}, {custom.Check11, "Java/JavaScript"}};
+            for (const auto& [box, caption] : boxes)
+                if (box->text() != caption)
+                    return -2;
+            if (!custom.Check2->isChecked() || !custom.Check7->isChecked() || custom.Check8->isChecked()
+                || custom.Check10->isChecked() || !custom.Check11->isChecked())
+                return -3;
+            // The user turns tables on and structure tags off, and confirms.
+            custom.Check8->setChecked(true);
+            custom.Check2->setChecked(false);
+            custom.Command1->click();
+            return custom.result();
+        });
+        ShowCustomMenuDialog();
+        QVERIFY(ui().dialogsShown.contains("CustomMenufrm"));
+        QCOMPARE(prefs.StructMenu, QString("off"));
+        QCOMPARE(prefs.FormsMenu, QString("on"));
+        QCOMPARE(prefs.TablesMenu, QString("on"));
+        QCOMPARE(prefs.IEMenu, QString("off"));
+        QCOMPARE(prefs.JavaMenu, QString("on"));
+        QCOMPARE(prefs.AnchorMenu, QString("x"));
+        // Only the variables change; the store is written by the Preferences dialog.
+        QVERIFY(!Settings::Contains("Menu", "StructMenu"));
+    }
+
+    void customDialogConfirmedEmptyOrCancelled()
+    {
+        prefs = Preferences{};
+        prefs.TablesMenu = "on";
+        ui().onDialog("CustomMenufrm", [](QDialog& dialog) {
+            auto& custom = static_cast<CustomMenufrm&>(dialog);
+            custom.Command2->click();
+            return custom.result();
+        });
+        ShowCustomMenuDialog();
+        QCOMPARE(prefs.TablesMenu, QString("on"));
+        QVERIFY(prefs.StructMenu.isEmpty());
+
+        ui().onDialog("CustomMenufrm", [](QDialog& dialog) {
+            auto& custom = static_cast<CustomMenufrm&>(dialog);
+            for (QCheckBox* box : {custom.Check2, custom.Check7, custom.Check8, custom.Check10, custom.Check11})
+                box->setChecked(false);
+            custom.Command1->click();
+            return custom.result();
+        });
+        ShowCustomMenuDialog();
+        for (const QString* group : {&prefs.StructMenu, &prefs.FormsMenu, &prefs.TablesMenu, &prefs.IEMenu, &prefs.JavaMenu})
+            QCOMPARE(*group, QString("off"));
+    }
+};
+
+CORVANE_TEST_MAIN(TestMenuLevels)
+#include "test_menulevels.moc"

@@ -1,0 +1,417 @@
+// Typing into a document window: the modified flag and the read-outs, block
+// indent and outdent with Tab, the indentation kept after Enter, Ctrl+Space
+// and Ctrl+comma, the typing colours, the Edit menu's commands, the context
+// menu and Refresh Tag Colors.
+
+#include "MainWindowSession.h"
+
+#include "core/Colorize.h"
+#include "core/SettingsStore.h"
+#include "editor/TypingAids.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+constexpr std::int32_t kTagColor = 0x0000C0;
+constexpr std::int32_t kQuoteColor = 0x008000;
+
+QString colorsOf(RichTextBox* box)
+{
+    // One letter per character: t tag colour, q quote colour, k black, ? other.
+    QString out;
+    for (int i = 0; i < box->TextLength(); ++i) {
+        const std::int32_t color = box->FormatOfStyle(box->StyleAt(i)).color;
+        out += color == kTagColor ? u't' : color == kQuoteColor ? u'q' : color == 0 ? u'k' : u'?';
+    }
+    return out;
+}
+} // namespace
+
+class TestTyping : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+
+    // The first document of a fresh session holding the text, not modified, with the focus.
+    RichTextBox* document(const QString& text, int caret = -1)
+    {
+        session.start();
+        Form2* form = session.active();
+        RichTextBox* box = form->RichTextBox1;
+        box->setText(text);
+        box->setSelStart(caret < 0 ? box->TextLength() : caret);
+        Documents().Slot(form->Tag()).Modified = false;
+        session.window->SetSaveButtonEnabled(false);
+        box->setFocus();
+        return box;
+    }
+    QString panel(int n) const { return session.window->StatusPanelText(n); }
+
+private slots:
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        ui().clear();
+    }
+    void cleanup() { session.stop(); }
+
+    void typingMarksTheDocumentAndShowsSizeAndLine()
+    {
+        RichTextBox* box = document("");
+        QVERIFY(!session.window->SaveButtonEnabled());
+        QTest::keyClicks(box, "ab");
+        QVERIFY(Documents().Slot(session.active()->Tag()).Modified);
+        QVERIFY(session.window->SaveButtonEnabled());
+        QCOMPARE(panel(3), QString(" 2 bytes"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClicks(box, "c");
+        QCOMPARE(panel(3), QString(" 5 bytes"));   // a line break counts two
+        QCOMPARE(panel(4), QString("Line:  2"));
+        // Moving the caret shows its line when the key comes up.
+        QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(panel(4), QString("Line:  1"));
+    }
+
+    void tabWithoutABlockTypesATab_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selLength");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Tab, nothing selected") << int(Qt::Key_Tab) << 1 << 0 << "a\tbc\r\nde";
+        QTest::newRow("Tab, selection in one line") << int(Qt::Key_Tab) << 1 << 2 << "a\t\r\nde";
+        QTest::newRow("Shift+Tab, nothing selected") << int(Qt::Key_Backtab) << 1 << 0 << "a\tbc\r\nde";
+        QTest::newRow("Shift+Tab, selection in one line") << int(Qt::Key_Backtab) << 1 << 2 << "a\t\r\nde";
+    }
+    void tabWithoutABlockTypesATab()
+    {
+        QFETCH(int, key);
+        QFETCH(int, selStart);
+        QFETCH(int, selLength);
+        QFETCH(QString, expected);
+        RichTextBox* box = document("abc\r\nde", selStart);
+        box->setSelLength(selLength);
+        QTest::keyClick(box, Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(box->Text(), expected);
+        QCOMPARE(box->SelLength(), 0);
+        QCOMPARE(box->SelStart(), 2);
+    }
+
+    void blockIndentAndOutdent_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selLength");
+        QTest::addColumn<bool>("outdent");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("newLength");
+        QTest::newRow("indent three lines") << "a\r\nb\r\nc\r\nd" << 0 << 9 << false << "\ta\r\n\tb\r\n\tc\r\n\td" << 12;
+        QTest::newRow("outdent three lines") << "\ta\r\n\tb\r\n\tc\r\n\td" << 0 << 12 << true << "a\r\nb\r\nc\r\n\td" << 9;
+        QTest::newRow("outdent, first line without tab") << "a\r\n\tb\r\n\tc" << 0 << 9 << true << "a\r\nb\r\nc" << 7;
+        QTest::newRow("indent from the middle of a line") << "x\r\nab\r\ncd" << 4 << 5 << false << "x\r\n\tab\r\n\tcd" << 8;
+    }
+    void blockIndentAndOutdent()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, selStart);
+        QFETCH(int, selLength);
+        QFETCH(bool, outdent);
+        QFETCH(QString, expected);
+        QFETCH(int, newLength);
+        RichTextBox* box = document(text, selStart);
+        box->setSelLength(selLength);
+        if (outdent)
+            QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);   // what Qt makes of Shift+Tab
+        else
+            QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(box->Text(), expected);
+        QCOMPARE(box->SelStart(), LineStartBefore(text, selStart));
+        QCOMPARE(box->SelLength(), newLength);
+        QVERIFY(Documents().Slot(session.active()->Tag()).Modified);
+        // One Undo takes the whole block operation back.
+        session.active()->Action("mnuUndo")->trigger();
+        QCOMPARE(box->Text(), text);
+    }
+
+    void blockIndentKeepsTheColours()
+    {
+        RichTextBox* box = document("<b>x</b>\r\n<i>y</i>\r\nz");
+        ColorizeTags(box, kTagColor, 0, 0, 0, 0);
+        const QString before = colorsOf(box);
+        box->setSelStart(0);
+        box->setSelLength(18);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(box->Text(), QString("\t<b>x</b>\r\n\t<i>y</i>\r\nz"));
+        QString after = colorsOf(box);
+        after.remove(11, 1).remove(0, 1);   // the two tabs
+        QCOMPARE(after, before);
+    }
+
+    void enterKeepsTheIndentation_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("autotab");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two tabs") << "\t\tabc" << true << "\t\tabc\r\n\t\t";
+        QTest::newRow("tab in the middle") << "ab\tc" << true << "ab\tc\r\n";
+        QTest::newRow("no tab") << "abc" << true << "abc\r\n";
+        QTest::newRow("switched off") << "\t\tabc" << false << "\t\tabc\r\n";
+    }
+    void enterKeepsTheIndentation()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, autotab);
+        QFETCH(QString, expected);
+        Settings::Save("Miscellaneous", "EnableAutotab", autotab ? "yes" : "no");
+        RichTextBox* box = document(line);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->Text(), expected);
+        QCOMPARE(box->SelStart(), box->TextLength());
+        QTest::keyClicks(box, "x");
+        QCOMPARE(box->Text(), expected + "x");
+    }
+
+    void ctrlSpaceTypesANonBreakingSpace()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "lower");
+        RichTextBox* box = document("one word two", 4);
+        box->setSelLength(4);
+        QTest::keyClick(box, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(box->Text(), QString("one &nbsp; two"));
+        QCOMPARE(box->SelStart(), 10);
+        // Undo takes back exactly the insertion.
+        session.active()->Action("mnuUndo")->trigger();
+        QCOMPARE(box->Text(), QString("one word two"));
+    }
+
+    void ctrlCommaTypesAspDelimiters_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("selLength");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("newLength");
+        const int ctrl = int(Qt::ControlModifier), ctrlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+comma") << int(Qt::Key_Comma) << ctrl << 0 << "ab<%%>cd" << 4 << 0;
+        QTest::newRow("Ctrl+comma, word selected") << int(Qt::Key_Comma) << ctrl << 2 << "ab<%cd%>" << 4 << 2;
+        QTest::newRow("Ctrl+Shift+comma") << int(Qt::Key_Comma) << ctrlShift << 0 << "ab<%=%>cd" << 5 << 0;
+        QTest::newRow("Ctrl+Shift+comma as Ctrl+<") << int(Qt::Key_Less) << ctrlShift << 2 << "ab<%=cd%>" << 5 << 2;
+    }
+    void ctrlCommaTypesAspDelimiters()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, selLength);
+        QFETCH(QString, expected);
+        QFETCH(int, selStart);
+        QFETCH(int, newLength);
+        RichTextBox* box = document("abcd", 2);
+        box->setSelLength(selLength);
+        QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(box->Text(), expected);
+        QCOMPARE(box->SelStart(), selStart);
+        QCOMPARE(box->SelLength(), newLength);
+    }
+
+    void typingColoursFollowTagsAndQuotes_data()
+    {
+        QTest::addColumn<QString>("colorTags");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("colors");
+        QTest::newRow("tag with a quoted value")
+            << "on" << "<a href=\"x\">t" << "ttttttttqqqtk";
+        QTest::newRow("apostrophes") << "on" << "<i id='b'>c" << "ttttttqqqtk";
+        QTest::newRow("quotes in plain text") << "on" << "say \"hi\"" << "kkkkkkkk";
+        QTest::newRow("colouring off") << "off" << "<a href=\"x\">t" << "kkkkkkkkkkkkk";
+    }
+    void typingColoursFollowTagsAndQuotes()
+    {
+        QFETCH(QString, colorTags);
+        QFETCH(QString, typed);
+        QFETCH(QString, colors);
+        Settings::Save("ColoredTags", "ColorTags", colorTags);
+        Settings::Save("ColoredTags", "HTMLTagColor", QString::number(kTagColor));
+        Settings::Save("ColoredTags", "QuoteTagColor", QString::number(kQuoteColor));
+        RichTextBox* box = document("");
+        QTest::keyClicks(box, typed);
+        QCOMPARE(box->Text(), typed);
+        QCOMPARE(colorsOf(box), colors);
+    }
+
+    void keysDoNothingWhileTheFindBoxHasTheFocus()
+    {
+        RichTextBox* box = document("\t\tabc");
+        shared.FindBoxHasFocus = true;
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->Text(), QString("\t\tabc\r\n"));
+        // Coming back into the text ends that state.
+        box->clearFocus();
+        box->setFocus();
+        QVERIFY(!shared.FindBoxHasFocus);
+        box->setSelStart(5);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->Text(), QString("\t\tabc\r\n\t\t\r\n"));
+    }
+
+    void undoTakesBackAnInsertionWhole()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        RichTextBox* box = document("");
+        QTest::keyClicks(box, "abc");
+        box->setSelStart(1);
+        box->setSelLength(1);
+        session.active()->Action("mnuPhysicalStyles(0)")->trigger();
+        QCOMPARE(box->Text(), QString("a<B>b</B>c"));
+        session.active()->Action("mnuUndo")->trigger();
+        QCOMPARE(box->Text(), QString("abc"));
+        // The typing before the insertion is out of reach.
+        session.active()->Action("mnuUndo")->trigger();
+        QCOMPARE(box->Text(), QString("abc"));
+    }
+
+    void cutCopyPasteAndSelectAll()
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        RichTextBox* box = document("one two three", 4);
+        Form2* form = session.active();
+        box->setSelLength(3);
+        form->Action("copy")->trigger();
+        QCOMPARE(clipboard->text(), QString("two"));
+        QCOMPARE(box->Text(), QString("one two three"));
+        form->Action("cut")->trigger();
+        QCOMPARE(clipboard->text(), QString("two"));
+        QCOMPARE(box->Text(), QString("one  three"));
+        box->setSelStart(0);
+        box->setSelLength(3);
+        form->Action("paste")->trigger();
+        QCOMPARE(box->Text(), QString("two  three"));
+        QCOMPARE(box->SelStart(), 3);
+
+        // Nothing selected: Copy and Cut empty the clipboard.
+        form->Action("copy")->trigger();
+        QVERIFY(clipboard->text().isEmpty());
+        clipboard->setText("x");
+        form->Action("cut")->trigger();
+        QVERIFY(clipboard->text().isEmpty());
+        QCOMPARE(box->Text(), QString("two  three"));
+        // An empty clipboard pastes nothing and removes the selection.
+        box->setSelLength(1);
+        form->Action("paste")->trigger();
+        QCOMPARE(box->Text(), QString("two three"));
+
+        form->Action("mnuSelectAll")->trigger();
+        QCOMPARE(box->SelStart(), 0);
+        QCOMPARE(box->SelLength(), box->TextLength());
+    }
+
+    void pastedTextTakesTheFormatAtTheCaret()
+    {
+        RichTextBox* box = document("<b>", 3);
+        ColorizeTags(box, kTagColor, 0, 0, 0, 0);
+        box->setSelStart(3);
+        box->setSelColor(0);
+        QGuiApplication::clipboard()->setText("plain\r\ntext");
+        session.active()->Action("paste")->trigger();
+        QCOMPARE(box->Text(), QString("<b>plain\r\ntext"));
+        QCOMPARE(colorsOf(box), QString("tttkkkkkkkkkkk"));
+    }
+
+    void editMenuOrderAndCaptions()
+    {
+        session.start();
+        QStringList items;
+        for (QAction* action : session.active()->EditMenu->actions())
+            items << (action->isSeparator() ? QString("-") : action->objectName() + "=" + action->text());
+        QCOMPARE(items, (QStringList{"mnuUndo=&Undo", "-", "mnuEditTag=&Edit Tag...", "-",
+                                     "cut=Cu&t                 Ctrl-X", "copy=&Copy              Ctrl-C",
+                                     "paste=&Paste             Ctrl-V", "mnuSelectAll=&Select All       Ctrl-A", "-",
+                                     "mnuSFind=&Find...", "mnuSFindNext=Find &Next", "mnuReplace=&Replace...",
+                                     "mnuGlobalReplace=&Global Find and Replace...", "-", "mnuWordWrap=&Word Wrap"}));
+        // The key names in the captions are text: the items carry no shortcut.
+        for (const char* name : {"mnuUndo", "cut", "copy", "paste", "mnuSelectAll"})
+            QVERIFY(session.active()->Action(name)->shortcut().isEmpty());
+        // Commands of parts not yet in the program are disabled.
+        for (const char* name : {"mnuEditTag", "mnuSFind", "mnuSFindNext", "mnuReplace", "mnuGlobalReplace"})
+            QVERIFY2(!session.active()->Action(name)->isEnabled(), name);
+    }
+
+    void rightClickShowsTheEditMenuAndMovingShowsTheHint()
+    {
+        RichTextBox* box = document("abc\r\ndef\r\nghi", 12);
+        Form2* form = session.active();
+        session.window->SetStatusPanel(1, "other");
+        QTest::mouseMove(box->viewport(), QPoint(20, 5));
+        QCOMPARE(panel(1), QString("Press F1 for Help"));
+        QTest::mouseClick(box->viewport(), Qt::RightButton, {}, QPoint(20, 5));
+        QVERIFY(form->EditMenu->isVisible());
+        QCOMPARE(box->SelStart(), 12);   // the right button leaves the caret
+        form->EditMenu->hide();
+        // A click shows the caret's new line.
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 3));
+        QCOMPARE(box->LineFromChar(box->SelStart()), 0);
+        QCOMPARE(panel(4), QString("Line:  1"));
+    }
+
+    void wordWrapFollowsTheCheckMarkOnly()
+    {
+        RichTextBox* box = document("text");
+        Form2* form = session.active();
+        QVERIFY(form->mnuWordWrap->isChecked());
+        form->mnuWordWrap->trigger();
+        QVERIFY(!form->mnuWordWrap->isChecked());
+        QCOMPARE(box->RightMargin(), form->width() * RichTextBox::kTwipsPerPixel + 60000);
+        QCOMPARE(prefs.WordWrap, 0);
+        form->mnuWordWrap->trigger();
+        QCOMPARE(box->RightMargin(), box->width() * RichTextBox::kTwipsPerPixel - 300);
+        QCOMPARE(prefs.WordWrap, 1);
+        QVERIFY(!Settings::Contains("Miscellaneous", "WordWrap"));
+    }
+
+    void refreshTagColorsChoosesThePass_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("scriptColouring");
+        QTest::newRow(".pl") << "/site/cgi/form.pl" << true;
+        QTest::newRow(".cgi") << "/site/cgi/form.cgi" << true;
+        QTest::newRow(".PL, letter case counts") << "/site/cgi/form.PL" << false;
+        QTest::newRow("page") << "/site/index.htm" << false;
+    }
+    void refreshTagColorsChoosesThePass()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, scriptColouring);
+        Settings::Save("ColoredTags", "ColorTags", "off");   // the command colours all the same
+        Settings::Save("ColoredTags", "HTMLTagColor", QString::number(kTagColor));
+        RichTextBox* box = document("# note\r\n<b>x</b>", 3);
+        Form2* form = session.active();
+        form->setCaption(caption);
+        QCOMPARE(form->Action("mnuColorize")->shortcut(), QKeySequence(Qt::Key_F2));
+        form->Action("mnuColorize")->trigger();
+        const std::int32_t hashColor = box->FormatOfStyle(box->StyleAt(0)).color;
+        const std::int32_t tagColor = box->FormatOfStyle(box->StyleAt(8)).color;
+        QCOMPARE(hashColor != 0, scriptColouring);
+        QCOMPARE(tagColor == kTagColor, !scriptColouring);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->SelStart(), 3);
+        QVERIFY(!Documents().Slot(form->Tag()).Modified);
+    }
+
+    void refreshTagColorsKeepsItsWindowActive()
+    {
+        document("<b>one</b>");
+        Form2* second = NewBlankDocument();
+        second->RichTextBox1->setText("<i>two</i>");
+        second->RichTextBox1->setFocus();
+        QCOMPARE(session.active(), second);
+        second->Action("mnuColorize")->trigger();
+        QCOMPARE(session.active(), second);
+        QVERIFY(second->RichTextBox1->hasFocus());
+    }
+};
+
+CORVANE_TEST_MAIN(TestTyping)
+#include "test_typing.moc"
