@@ -22,6 +22,10 @@ struct SharedState {
     QString LastSaveFolder;
     QString DirFormPath;
     QString LastBrowseFolder;     // folder of the last file picked through CFile, with a trailing "/"
+    // Hand-over to the site manager: 0 checks one page, 1 opens the whole manager.
+    int SiteCheckMode = 0;
+    int SiteWindowMode = 0;
+    QString CurrentFile;
     // Main window and documents
     bool FindBoxHasFocus = false;
     int StartWithWizard = 0;

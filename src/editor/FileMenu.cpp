@@ -4,26 +4,12 @@
 #include "core/SharedState.h"
 #include "editor/DocumentFiles.h"
 #include "editor/Form2.h"
+#include "editor/MenuItems.h"
 #include "editor/NewDocuments.h"
 #include "editor/RecentFiles.h"
 
 #include <QAction>
 #include <QMenu>
-
-namespace {
-// A command whose dialog belongs to a part of the program that is not there is disabled.
-QAction* dialogItem(Form2& form, QMenu* menu, const QString& name, const QString& caption, const QString& dialog,
-                    std::function<void()> before = {})
-{
-    QAction* item = form.AddItem(menu, name, caption, [dialog, before] {
-        if (before)
-            before();
-        Dialogs::Open(dialog);
-    });
-    item->setEnabled(Dialogs::IsRegistered(dialog));
-    return item;
-}
-} // namespace
 
 void BuildFileMenu(Form2& form)
 {
@@ -39,9 +25,9 @@ void BuildFileMenu(Form2& form)
     form.AddSeparator(menu);
 
     QMenu* projects = form.AddSubmenu(menu, QStringLiteral("mnuProjects"), QStringLiteral("Pro&jects"));
-    dialogItem(form, projects, QStringLiteral("mnuProjectNew"), QStringLiteral("&New..."), QStringLiteral("ProjectManager"),
+    DialogItem(form, projects, QStringLiteral("mnuProjectNew"), QStringLiteral("&New..."), QStringLiteral("ProjectManager"),
                [] { shared.ProjectManagerMode = 0; });
-    dialogItem(form, projects, QStringLiteral("mnuProjectOpen"), QStringLiteral("&Open..."), QStringLiteral("ProjectManager"),
+    DialogItem(form, projects, QStringLiteral("mnuProjectOpen"), QStringLiteral("&Open..."), QStringLiteral("ProjectManager"),
                [] { shared.ProjectManagerMode = 1; });
     form.AddSeparator(projects, QStringLiteral("mnuProjectRecent(0)"))->setVisible(false);
     for (int n = 1; n <= 5; ++n) {

@@ -113,3 +113,8 @@ void BuildToolsMenu(Form2& form);
 void BuildWindowMenu(Form2& form);
 void BuildHelpMenu(Form2& form);
 void BuildFileListMenus(Form2& form);
+
+// The link check of a saved page by the site manager.
+void VerifyLinks(Form2& form);
+// The Help menu's items by index: help topics, the two web pages.
+void mnuHelp_Click(Form2& form, int index);

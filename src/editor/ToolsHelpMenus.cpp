@@ -1,10 +1,17 @@
 // The document window's Tools and Help menus.
 
+#include "core/AppHost.h"
+#include "core/RichTextBox.h"
+#include "core/SharedState.h"
+#include "core/Ui.h"
+#include "editor/DocumentTable.h"
 #include "editor/Form2.h"
 #include "editor/InsertMenus.h"
 #include "editor/MenuItems.h"
 
+#include <QFileInfo>
 #include <QMenu>
+#include <QUrl>
 
 void BuildToolsMenu(Form2& form)
 {
@@ -14,8 +21,70 @@ void BuildToolsMenu(Form2& form)
     form.AddItem(menu, QStringLiteral("mnuRepeat"), QStringLiteral("Repeat &Last Command"), [] { mnuRepeat_Click(); },
                  QKeySequence(Qt::Key_F9));
     DialogItem(form, menu, QStringLiteral("HTMLCnvrt"), QStringLiteral("Con&vert to HTML List/Table..."), QStringLiteral("Convert"));
+    form.AddSeparator(menu);
+    DialogItem(form, menu, QStringLiteral("mnuImageMapper"), QStringLiteral("Open &Graphics Application"), QStringLiteral("RunHelperApp"),
+               {}, [] { return QVariant(QStringLiteral("GraphicsProgram")); }, QKeySequence(Qt::Key_F7));
+    DialogItem(form, menu, QStringLiteral("mnuFTP"), QStringLiteral("Open &FTP Client"), QStringLiteral("RunHelperApp"),
+               {}, [] { return QVariant(QStringLiteral("FTP")); }, QKeySequence(Qt::Key_F8));
+    form.AddSeparator(menu);
+    QAction* verify = form.AddItem(menu, QStringLiteral("mnuVerifyLinks"), QStringLiteral("&Check Links..."), [&form] { VerifyLinks(form); });
+    verify->setEnabled(Dialogs::IsRegistered(QStringLiteral("SiteMngr")));
+    DialogItem(form, menu, QStringLiteral("mnuSpellCheck"), QStringLiteral("&Spellcheck..."), QStringLiteral("SpellCheck"));
+    DialogItem(form, menu, QStringLiteral("mnuSiteQuorvel"), QStringLiteral("Site &Quorvel Site Manager..."), QStringLiteral("SiteMngr"),
+               [] { shared.SiteCheckMode = 1; shared.SiteWindowMode = 1; });
+    DialogItem(form, menu, QStringLiteral("mnuToolsValidate"), QStringLiteral("&Validate HTML..."), QStringLiteral("frmValidate"));
+    DialogItem(form, menu, QStringLiteral("mnuWebPageStats"), QStringLiteral("&Web page statistics..."), QStringLiteral("Stats"));
 }
 
-void BuildHelpMenu(Form2&)
+void VerifyLinks(Form2& form)
 {
+    shared.SiteCheckMode = 0;
+    shared.SiteWindowMode = 0;
+    if (form.Caption().left(8).toUpper() == QLatin1String("UNTITLED")) {
+        Ui::MsgBox(QStringLiteral("File must be saved before verifying links."));
+        return;
+    }
+    shared.CurrentFile = form.Caption();
+    shared.CurrentFolder = QFileInfo(form.Caption()).absolutePath() + u'/';
+    Dialogs::Open(QStringLiteral("SiteMngr"));
+}
+
+void mnuHelp_Click(Form2& form, int index)
+{
+    const int topics[] = {0, 40, 42, -1, -1, -1, 10, 33};
+    if (index >= 0 && index < 8 && topics[index] >= 0) {
+        // The window keeps the topic: a later F1 in it opens the same page.
+        form.HelpContextID = topics[index];
+        Host().ShowHelpTopic(form.HelpContextID);
+        return;
+    }
+    if (index == 3 || index == 9) {
+        const QString question = index == 3 ? QStringLiteral("You must be connected to the Internet to use this function.")
+                                            : QStringLiteral("You must be connected to the Internet to check for updates.");
+        if (Ui::MsgBox(question + QStringLiteral("\r\n\r\nWould you like to continue?"), MbYesNo) == MbYes)
+            Ui::OpenUrl(QUrl(index == 3 ? QStringLiteral("http://www.corvane.example/submit.html")
+                                        : QStringLiteral("http://www.corvane.example/update.html?prog=CV&ver=") + QStringLiteral(CORVANE_VERSION)));
+        else
+            form.RichTextBox1->setFocus();
+    }
+}
+
+void BuildHelpMenu(Form2& form)
+{
+    QMenu* menu = form.HelpMenu;
+    auto item = [&form, menu](int index, const QString& caption) {
+        form.AddItem(menu, QStringLiteral("mnuHelp(%1)").arg(index), caption, [&form, index] { mnuHelp_Click(form, index); });
+    };
+    item(0, QStringLiteral("&Contents..."));
+    item(1, QStringLiteral("How to &use Corvane..."));
+    item(2, QStringLiteral("How to Upload to the &Web"));
+    item(3, QStringLiteral("&Submit your Web page to Search engines..."));
+    form.AddSeparator(menu, QStringLiteral("mnuHelp(4)"));
+    DialogItem(form, menu, QStringLiteral("mnuHelp(5)"), QStringLiteral("&Beginner Wizard..."), QStringLiteral("WebWiz"),
+               [] { NewBlankDocument(); });
+    item(6, QStringLiteral("&Tutorial..."));
+    item(7, QStringLiteral("&HTML Glossary..."));
+    form.AddSeparator(menu, QStringLiteral("mnuHelp(8)"));
+    item(9, QStringLiteral("Chec&k for update..."));
+    DialogItem(form, menu, QStringLiteral("mnuHelp(10)"), QStringLiteral("&About..."), QStringLiteral("AboutFrm"));
 }

@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
+#include "editor/MenuItems.h"
 #include "editor/ViewMenus.h"
 
 #include <QAction>
@@ -14,15 +15,6 @@
 #include <QPointer>
 
 namespace {
-
-// A command that another part of the program provides is disabled until it is there.
-QAction* registryItem(Form2& form, QMenu* menu, const QString& name, const QString& caption, const QString& command,
-                      const QVariant& argument = {}, const QKeySequence& shortcut = {})
-{
-    QAction* item = form.AddItem(menu, name, caption, [command, argument] { Dialogs::Open(command, argument); }, shortcut);
-    item->setEnabled(Dialogs::IsRegistered(command));
-    return item;
-}
 
 QList<Form2*> openForms()
 {
@@ -100,10 +92,10 @@ void fillWindowList(Form2& form)
 void BuildViewMenu(Form2& form)
 {
     QMenu* menu = form.OptionsMenu;
-    registryItem(form, menu, QStringLiteral("mnuBrowser1"), QStringLiteral("View page with Browser &1"),
-                 QStringLiteral("PreviewInBrowser"), QStringLiteral("Browser"), QKeySequence(Qt::Key_F5));
-    registryItem(form, menu, QStringLiteral("mnuBrowser2"), QStringLiteral("View page with Browser &2"),
-                 QStringLiteral("PreviewInBrowser"), QStringLiteral("Browser2"), QKeySequence(Qt::Key_F6));
+    DialogItem(form, menu, QStringLiteral("mnuBrowser1"), QStringLiteral("View page with Browser &1"),
+               QStringLiteral("PreviewInBrowser"), {}, [] { return QVariant(QStringLiteral("Browser")); }, QKeySequence(Qt::Key_F5));
+    DialogItem(form, menu, QStringLiteral("mnuBrowser2"), QStringLiteral("View page with Browser &2"),
+               QStringLiteral("PreviewInBrowser"), {}, [] { return QVariant(QStringLiteral("Browser2")); }, QKeySequence(Qt::Key_F6));
     form.AddSeparator(menu);
     form.mnuFileList = form.AddItem(menu, QStringLiteral("mnuFileList"), QStringLiteral("File &List"), [] { mnuFileList_Click(); });
     form.mnuFileList->setCheckable(true);
@@ -125,7 +117,7 @@ void BuildViewMenu(Form2& form)
     }
 
     form.AddSeparator(menu);
-    registryItem(form, menu, QStringLiteral("mnuPrefs"), QStringLiteral("&Preferences..."), QStringLiteral("OptionsFrm"));
+    DialogItem(form, menu, QStringLiteral("mnuPrefs"), QStringLiteral("&Preferences..."), QStringLiteral("OptionsFrm"));
 }
 
 void BuildWindowMenu(Form2& form)

@@ -4,9 +4,12 @@
 
 #include "MainWindowSession.h"
 
+#include "core/DialogRegistry.h"
 #include "core/Folders.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
+
+#include "mainwindow/HelpWindow.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -306,6 +309,47 @@ private slots:
         QVERIFY(form->mnuViewToolbarFile->isChecked());
         QVERIFY(!form->mnuViewToolbarFormat->isChecked());
         QVERIFY(form->mnuFileList->isChecked());
+    }
+
+    void documentHelpMenu()
+    {
+        MDIForm1& window = session.start();
+        Form2* form = session.active();
+        form->Action("mnuHelp(6)")->trigger();
+        auto* help = window.findChild<HelpWindow*>("HelpWindow");
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->Topic(), 10);
+        // The window keeps the topic: F1 in it opens the tutorial again.
+        help->hide();
+        form->RichTextBox1->setFocus();
+        QTest::keyClick(form->RichTextBox1, Qt::Key_F1);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->Topic(), 10);
+
+        ui().answerMessage(MbNo);
+        form->Action("mnuHelp(9)")->trigger();
+        QCOMPARE(ui().lastMessage(), QString("You must be connected to the Internet to check for updates.\r\n\r\nWould you like to continue?"));
+        QVERIFY(ui().openedUrls.isEmpty());
+        ui().answerMessage(MbYes);
+        form->Action("mnuHelp(3)")->trigger();
+        QCOMPARE(ui().openedUrls.size(), 1);
+    }
+
+    void checkLinksNeedsASavedPage()
+    {
+        QString checked;
+        Dialogs::Register("SiteMngr", [&checked] { checked = shared.CurrentFile; });
+        const QString path = folder + "/page.htm";
+        writeBytes(path, "<a href=\"x.htm\">x</a>");
+        session.start();
+        VerifyLinks(*session.active());
+        QCOMPARE(ui().lastMessage(), QString("File must be saved before verifying links."));
+        QVERIFY(checked.isEmpty());
+        VerifyLinks(*OpenDocumentFile(path));
+        QCOMPARE(checked, path);
+        QCOMPARE(shared.CurrentFolder, folder + "/");
+        QCOMPARE(shared.SiteCheckMode, 0);
+        Dialogs::Clear();
     }
 
     void helpTopicsOpenTheirPages()
