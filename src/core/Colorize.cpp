@@ -283,6 +283,20 @@ enum class CancelCaret { ToStart, Keep };
 // the event queue running in between, one styling call, and the end steps or
 // the cancel exit. The scan reads a copy of the control's UTF-8 text and
 // writes one style per byte of it.
+// True when one of the styles lays text out wider or narrower than the plain style.
+bool changesTextWidths(const RichTextBox& box, const StyleTable& styleOf)
+{
+    const CharFormat plain = box.FormatOfStyle(0);
+    const QString plainFace = plain.font.isEmpty() ? box.EditorFontName() : plain.font;
+    for (const char style : styleOf) {
+        const CharFormat format = box.FormatOfStyle(static_cast<unsigned char>(style));
+        const QString face = format.font.isEmpty() ? box.EditorFontName() : format.font;
+        if (face != plainFace || format.bold != plain.bold || format.italic != plain.italic)
+            return true;
+    }
+    return false;
+}
+
 template <typename Scanner, typename MakeScanner>
 void runPass(RichTextBox* box, const StyleTable& styleOf, MakeScanner makeScanner, CancelCaret cancelCaret)
 {
@@ -296,9 +310,11 @@ void runPass(RichTextBox* box, const StyleTable& styleOf, MakeScanner makeScanne
     const bool hadFocus = box->hasFocus();
     const bool wasHidden = box->isHidden();
     box->hide();
-    // The new styles change fonts: lines are wrapped once, after the pass.
+    // Styles that change the width of text (another face, bold, italic) make
+    // every line wrap anew: that is done once, after the pass, not while it runs.
     const bool wrapWasSuspended = box->WrappingSuspended();
-    box->SuspendWrapping(true);
+    if (changesTextWidths(*box, styleOf))
+        box->SuspendWrapping(true);
     QByteArray bytes = box->Utf8Text();
     const int caret = box->SelStart();
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -136,6 +136,7 @@ RichTextBox::RichTextBox(QWidget* parent)
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
     SendScintilla(SCI_SETWRAPMODE, SC_WRAP_WORD);
     SendScintilla(SCI_SETUSETABS, 1);
+    SendScintilla(SCI_SETPOSITIONCACHE, 16384);
 
     fontName_ = font().family();
     fontSize_ = 10;
