@@ -56,15 +56,10 @@ std::pair<double, double> typeKey(RichTextBox& box)
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QTemporaryDir work;
-    qputenv("XDG_CONFIG_HOME", work.path().toUtf8());
+    Bench::Isolation isolation;
     QApplication app(argc, argv);
-    Settings::UseFile(work.path() + QStringLiteral("/settings.ini"));
-    Settings::Save(QStringLiteral("Miscellaneous"), QStringLiteral("StartNewDoc"), QStringLiteral("0"));
-    MDIForm1 window;
-    window.resize(1000, 700);
-    window.MDIForm_Load(QString());
+    const auto window = Bench::StartMainWindow(isolation, {{QStringLiteral("Miscellaneous/StartNewDoc"), QStringLiteral("0")}});
+    window->resize(1000, 700);
     usePreferenceDefaults();
 
     const QString text = Bench::GenerateHtml(10 * 1024 * 1024);

@@ -18,17 +18,10 @@
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QTemporaryDir work;
-    qputenv("XDG_CONFIG_HOME", work.path().toUtf8());
-    qputenv("XDG_DATA_HOME", work.path().toUtf8());
+    Bench::Isolation isolation;
     QApplication app(argc, argv);
-    Settings::UseFile(work.path() + QStringLiteral("/settings.ini"));
-    Settings::Save(QStringLiteral("Miscellaneous"), QStringLiteral("StartNewDoc"), QStringLiteral("0"));
-    Settings::Save(QStringLiteral("ColoredTags"), QStringLiteral("ColorTags"), QStringLiteral("off"));
-
-    MDIForm1 window;
-    window.MDIForm_Load(QString());
+    const auto window = Bench::StartMainWindow(isolation, {{QStringLiteral("Miscellaneous/StartNewDoc"), QStringLiteral("0")},
+                                                           {QStringLiteral("ColoredTags/ColorTags"), QStringLiteral("off")}});
 
     const QString needle = QStringLiteral("Needle-Near-The-End");
     const QString text = Bench::GenerateHtml(10 * 1024 * 1024) + needle;
@@ -53,14 +46,14 @@ int main(int argc, char* argv[])
     Bench::Print(QStringLiteral("  find up from the end, case ignored: %1 ms (found at %2)").arg(upMs, 0, 'f', 1).arg(up));
     Bench::Print(QStringLiteral("  find box search on the document (text copied, hit selected): %1 ms").arg(documentMs, 0, 'f', 1));
 
-    form->setCaption(work.path() + QStringLiteral("/page.htm"));
+    form->setCaption(isolation.Path() + QStringLiteral("/page.htm"));
     Documents().Slot(form->Tag()).Modified = true;
     timer.restart();
     const int written = SaveBackupCopies();
     const double backupMs = Bench::Milliseconds(timer);
     Bench::Print(QStringLiteral("  autosave pass, %1 backup of %2: %3 ms")
                      .arg(written)
-                     .arg(Bench::Megabytes(QFileInfo(work.path() + QStringLiteral("/Backup of page.htm")).size()))
+                     .arg(Bench::Megabytes(QFileInfo(isolation.Path() + QStringLiteral("/Backup of page.htm")).size()))
                      .arg(backupMs, 0, 'f', 1));
     Documents().Slot(form->Tag()).Modified = false;
     return 0;

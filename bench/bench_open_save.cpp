@@ -16,16 +16,11 @@
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QTemporaryDir work;
-    qputenv("XDG_CONFIG_HOME", work.path().toUtf8());
+    Bench::Isolation isolation;
     QApplication app(argc, argv);
-    Settings::UseFile(work.path() + QStringLiteral("/settings.ini"));
-    Settings::Save(QStringLiteral("Miscellaneous"), QStringLiteral("StartNewDoc"), QStringLiteral("0"));
-    Settings::Save(QStringLiteral("ColoredTags"), QStringLiteral("ColorTags"), QStringLiteral("off"));
-
-    MDIForm1 window;
-    window.MDIForm_Load(QString());
+    const auto window = Bench::StartMainWindow(isolation, {{QStringLiteral("Miscellaneous/StartNewDoc"), QStringLiteral("0")},
+                                                           {QStringLiteral("ColoredTags/ColorTags"), QStringLiteral("off")}});
+    QTemporaryDir work;
 
     const QString text = Bench::GenerateHtml(10 * 1024 * 1024);
     struct Case { const char* name; TextEncoding encoding; };

@@ -10,7 +10,7 @@
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    Bench::Isolation isolation;
     QApplication app(argc, argv);
 
     const QString text = Bench::GenerateHtml(10 * 1024 * 1024);

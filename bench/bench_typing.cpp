@@ -116,24 +116,10 @@ QString line(const char* label, const Figures& f, const char* target)
 
 int main(int argc, char* argv[])
 {
-    // A store and folders of its own, so that the user's settings stay untouched.
-    QTemporaryDir home;
-    for (const char* name : {"config", "data", "cache"}) {
-        QDir().mkpath(home.path() + u'/' + QString::fromLatin1(name));
-    }
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    Bench::Isolation isolation;
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Corvane"));
-    QApplication::setApplicationName(QStringLiteral("Corvane"));
-    Settings::UseFile(home.path() + QStringLiteral("/config/bench.conf"));
-    Settings::Save(QStringLiteral("Miscellaneous"), QStringLiteral("FirstRun"), QStringLiteral("no"));
-
-    MDIForm1 window;
-    window.MDIForm_Load(QString());
-    window.resize(1200, 900);
+    const auto window = Bench::StartMainWindow(isolation);
+    window->resize(1200, 900);
     Form2* form = ActiveForm();
     RichTextBox* box = form->RichTextBox1;
 
@@ -205,6 +191,6 @@ int main(int argc, char* argv[])
                      .arg(kept ? QStringLiteral("yes") : QStringLiteral("NO"), restored ? QStringLiteral("yes") : QStringLiteral("NO")));
 
     Documents().Slot(form->Tag()).Modified = false;
-    window.close();
+    window->close();
     return 0;
 }

@@ -1,10 +1,39 @@
 #include "BenchSupport.h"
 
+#include "core/SettingsStore.h"
+#include "mainwindow/MDIForm1.h"
+
+#include <QApplication>
+#include <QDir>
 #include <QFile>
-#include <QTextStream>
 #include <cstdio>
 
 namespace Bench {
+
+Isolation::Isolation()
+{
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (const char* name : {"config", "data", "cache"}) {
+        const QString folder = dir_.path() + u'/' + QString::fromLatin1(name);
+        QDir().mkpath(folder);
+        qputenv((QByteArray("XDG_") + QByteArray(name).toUpper() + "_HOME").constData(), folder.toUtf8());
+    }
+}
+
+std::unique_ptr<MDIForm1> StartMainWindow(const Isolation& isolation, const std::vector<std::pair<QString, QString>>& settings)
+{
+    QApplication::setOrganizationName(QStringLiteral("Corvane"));
+    QApplication::setApplicationName(QStringLiteral("Corvane"));
+    Settings::UseFile(isolation.Path() + QStringLiteral("/config/bench.conf"));
+    for (const auto& [path, value] : settings) {
+        const qsizetype slash = path.indexOf(u'/');
+        Settings::Save(path.left(slash), path.mid(slash + 1), value);
+    }
+    auto window = std::make_unique<MDIForm1>();
+    window->MDIForm_Load(QString());
+    return window;
+}
 
 QString GenerateHtml(qsizetype bytes)
 {

@@ -3,8 +3,32 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class MDIForm1;
 
 namespace Bench {
+
+// Made before the application object: the offscreen platform unless another is
+// asked for, and the configuration, data and cache folders in a temporary
+// folder of the benchmark's own, so that the user's settings stay untouched.
+class Isolation {
+public:
+    Isolation();
+    QString Path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// After the application object: the settings store in that folder, holding
+// the given section/key/value settings, and a main window started as the
+// program starts it.
+std::unique_ptr<MDIForm1> StartMainWindow(const Isolation& isolation,
+                                          const std::vector<std::pair<QString, QString>>& settings = {});
 
 // An HTML page of about the given size: tags with quoted values, comments,
 // tables, server-script blocks and text with accented letters, in CR LF lines.

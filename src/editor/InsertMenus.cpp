@@ -74,6 +74,8 @@ void mnuEmailLink_Click()
     focusActiveText();
 }
 
+} // namespace
+
 void mnuHR_Click()
 {
     // Without its dialog (switched off, or not part of the program) the item inserts a bare line.
@@ -87,6 +89,8 @@ void mnuHR_Click()
     }
     focusActiveText();
 }
+
+namespace {
 
 void buildInsertMenu(Form2& form)
 {
@@ -195,9 +199,10 @@ void buildFormatMenu(Form2& form)
     QMenu* paragraph = form.AddSubmenu(menu, QStringLiteral("mnuParagraphMain"), QStringLiteral("&Paragraph"));
     QMenu* align = form.AddSubmenu(paragraph, itemName("mnuParagraphSub", 0), QStringLiteral("&Align"));
     const char* const alignCaptions[] = {"&Left Justify", "&Center", "&Right Justify", "&Justify"};
+    const char* const alignValues[] = {"Left", "Center", "Right", "Justify"};
     for (int i = 0; i < 4; ++i)
         form.AddItem(align, itemName("mnuPAlignSub", i), QString::fromLatin1(alignCaptions[i]),
-                     [i] { InsertTagPair(AlignmentStartTag(i), prefs.useDIVtag == 1 ? QStringLiteral("</DIV>") : QStringLiteral("</P>"), false); },
+                     [value = QString::fromLatin1(alignValues[i])] { InsertAlignment(value); },
                      i == 1 ? QKeySequence(Qt::CTRL | Qt::Key_E) : QKeySequence());
     form.AddSeparator(align, itemName("mnuPAlignSub", 4));
     namedPairItem(form, align, itemName("mnuPAlignSub", 5), QStringLiteral("&Indent"), QStringLiteral("BLOCKQUOTE"));
@@ -246,11 +251,8 @@ void buildFormatMenu(Form2& form)
     tagItem(form, structure, itemName("mnuStructureTagsSub", 7), QStringLiteral("&Nextid"), QStringLiteral("<NEXTID>"));
     namedPairItem(form, structure, itemName("mnuStructureTagsSub", 8), QStringLiteral("&Title"), QStringLiteral("TITLE"));
 
-    form.AddItem(other, itemName("mnuOtherHTMLSub", 1), QStringLiteral("Line &Break - <BR>"), [] {
-        // With the preference the text goes on on a new line after the tag;
-        // one insertion, so that one Undo takes both back.
-        InsertTag(prefs.BRcarriageReturn == 1 ? QStringLiteral("<BR>") + kCrLf : QStringLiteral("<BR>"), false);
-    }, QKeySequence(Qt::CTRL | Qt::Key_K));
+    form.AddItem(other, itemName("mnuOtherHTMLSub", 1), QStringLiteral("Line &Break - <BR>"),
+                 [] { InsertLineBreak(QStringLiteral("<BR>")); }, QKeySequence(Qt::CTRL | Qt::Key_K));
     namedPairItem(form, other, itemName("mnuOtherHTMLSub", 2), QStringLiteral("&No Break - <NOBR>"), QStringLiteral("NOBR"));
     tagItem(form, other, itemName("mnuOtherHTMLSub", 3), QStringLiteral("&Word Break - <WBR>"), QStringLiteral("<WBR>"));
     tagItem(form, other, itemName("mnuOtherHTMLSub", 4), QStringLiteral("Non-breaking &space - &&nbsp;"), QStringLiteral("&nbsp;"),
@@ -316,17 +318,22 @@ void mnuFrameMaker_Click()
     Dialogs::Open(QStringLiteral("Frames"));
 }
 
-QString AlignmentStartTag(int index)
+std::pair<QString, QString> AlignmentTags(const QString& value, bool useDiv, bool upperCase)
 {
-    static const char* const words[] = {"Left", "Center", "Right", "Justify"};
-    if (index < 0 || index > 3)
-        return QString();
-    // The word is markup too: in lower-case tags it is written in lower case.
-    QString word = QString::fromLatin1(words[index]);
-    if (prefs.TagCase != 1)
-        word = word.toLower();
-    const QString tag = prefs.useDIVtag == 1 ? QStringLiteral("DIV") : QStringLiteral("P");
-    return u'<' + tag + QStringLiteral(" ALIGN=\"") + word + QStringLiteral("\">");
+    const QString cased = upperCase ? value : value.toLower();
+    const QString tag = useDiv ? QStringLiteral("DIV") : QStringLiteral("P");
+    return {u'<' + tag + QStringLiteral(" ALIGN=\"") + cased + QStringLiteral("\">"), QStringLiteral("</") + tag + u'>'};
+}
+
+void InsertAlignment(const QString& value)
+{
+    const auto [start, end] = AlignmentTags(value, prefs.useDIVtag == 1, prefs.TagCase == 1);
+    InsertTagPair(start, end, false);
+}
+
+void InsertLineBreak(const QString& tag)
+{
+    InsertTag(prefs.BRcarriageReturn == 1 ? tag + kCrLf : tag, false);
 }
 
 void InsertHandedBackCode()

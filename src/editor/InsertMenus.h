@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <utility>
 
 class Form2;
 
@@ -20,9 +21,20 @@ inline constexpr int kFramesetCaretFromEnd = 15;
 // frame chooser.
 void mnuFrameMaker_Click();
 
-// The start text of an alignment item (0 Left, 1 Center, 2 Right, 3 Justify)
-// in DIV or P, as the preference says; the word follows the tag case.
-QString AlignmentStartTag(int index);
+// The start and end tags of an alignment for the value "Left", "Center",
+// "Right" or "Justify": DIV with useDiv, else P. With lower-case tags the
+// value is written in lower case too: it is a keyword, not a name.
+std::pair<QString, QString> AlignmentTags(const QString& value, bool useDiv, bool upperCase);
+// Wraps the selection in the alignment of the value, as the preferences say.
+void InsertAlignment(const QString& value);
+
+// A line-break tag; with the line-break preference the text goes on on a new
+// line after it, in one insertion, so that one Undo takes both back.
+void InsertLineBreak(const QString& tag);
+
+// Horizontal Line: the line dialog when the preference asks for it and it is
+// part of the program, else a bare line.
+void mnuHR_Click();
 
 // Inserts what a dialog handed back in HeadCode and BodyCode, unless both
 // are empty. A page without a BODY start tag gets the body part at the caret.

@@ -40,13 +40,6 @@ int StartOfLine(const QString& text, int line)
     return static_cast<int>(offset);
 }
 
-std::pair<QString, QString> AlignmentTags(const QString& value, bool useDiv, bool upperCase)
-{
-    const QString cased = upperCase ? value : value.toLower();
-    const QString tag = useDiv ? QStringLiteral("DIV") : QStringLiteral("P");
-    return {u'<' + tag + QStringLiteral(" ALIGN=\"") + cased + QStringLiteral("\">"), QStringLiteral("</") + tag + u'>'};
-}
-
 QString LineBreakClearTag(const QString& side, bool upperCase)
 {
     return QStringLiteral("<BR CLEAR=\"") + (upperCase ? side : side.toLower()) + QStringLiteral("\">");

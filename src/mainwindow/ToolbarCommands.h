@@ -18,11 +18,6 @@ QString FramesetSkeleton(const QString& title, const QDateTime& now);
 // when it has fewer lines.
 int StartOfLine(const QString& text, int line);
 
-// The start and end tags of the alignment buttons for the value "Left",
-// "Center", "Right" or "Justify": DIV with useDiv, else P. With lower-case
-// tags the value is written in lower case too: it is a keyword, not a name.
-std::pair<QString, QString> AlignmentTags(const QString& value, bool useDiv, bool upperCase);
-
 // The line break with a CLEAR attribute ("Left", "Right", "All"), the value
 // cased as the alignment values are.
 QString LineBreakClearTag(const QString& side, bool upperCase);

@@ -18,6 +18,7 @@
 #include "editor/DocumentTable.h"
 #include "editor/FindState.h"
 #include "editor/Form2.h"
+#include "editor/InsertMenus.h"
 #include "editor/NewDocuments.h"
 #include "editor/SaveWarning.h"
 #include "mainwindow/ToolbarCommands.h"
@@ -245,13 +246,6 @@ void focusActiveText()
 {
     if (RichTextBox* text = activeText())
         text->setFocus();
-}
-
-void lineBreakAfterBR()
-{
-    if (prefs.BRcarriageReturn == 1)
-        if (RichTextBox* text = activeText())
-            text->setSelText(QStringLiteral("\r\n"));
 }
 
 // The strip that holds the toolbars: it takes no drops, so that a pane or a
@@ -634,7 +628,6 @@ void MDIForm1::tbrFile_ButtonMenuClick(const QString& key)
 
 void MDIForm1::tbrFormat_ButtonClick(const QString& key)
 {
-    const bool upper = prefs.TagCase == 1;
     if (sameKey(key, "Bold")) {
         InsertTagPair(QStringLiteral("<B>"), QStringLiteral("</B>"), false);
     } else if (sameKey(key, "Italic")) {
@@ -646,28 +639,16 @@ void MDIForm1::tbrFormat_ButtonClick(const QString& key)
         return;
     } else if (sameKey(key, "Align Left") || sameKey(key, "Align Center") || sameKey(key, "Align Right")
                || sameKey(key, "Justify")) {
-        const QString value = sameKey(key, "Align Left") ? QStringLiteral("Left")
-            : sameKey(key, "Align Center")               ? QStringLiteral("Center")
-            : sameKey(key, "Align Right")                ? QStringLiteral("Right")
-                                                         : QStringLiteral("Justify");
-        const auto [start, end] = AlignmentTags(value, prefs.useDIVtag == 1, upper);
-        InsertTagPair(start, end, false);
+        InsertAlignment(sameKey(key, "Align Left")     ? QStringLiteral("Left")
+                        : sameKey(key, "Align Center") ? QStringLiteral("Center")
+                        : sameKey(key, "Align Right")  ? QStringLiteral("Right")
+                                                       : QStringLiteral("Justify"));
     } else if (sameKey(key, "Indent")) {
         InsertTagPair(QStringLiteral("<BLOCKQUOTE>"), QStringLiteral("</BLOCKQUOTE>"), false);
     } else if (sameKey(key, "BR")) {
-        InsertTag(QStringLiteral("<BR>"), false);
-        lineBreakAfterBR();
+        InsertLineBreak(QStringLiteral("<BR>"));
     } else if (sameKey(key, "HR")) {
-        // Without the horizontal-line dialog the plain line goes in.
-        if (prefs.HRPropsBox != 1 || !Dialogs::IsRegistered(QStringLiteral("frmHorizLine"))) {
-            InsertTag(QStringLiteral("<HR>"), false);
-        } else {
-            shared.HeadCode.clear();
-            shared.BodyCode.clear();
-            Dialogs::Open(QStringLiteral("frmHorizLine"));
-            if (!shared.HeadCode.isEmpty() || !shared.BodyCode.isEmpty())
-                InsertHeadAndBodyCode(shared.HeadCode, shared.BodyCode);
-        }
+        mnuHR_Click();
     } else if (sameKey(key, "Comment")) {
         InsertTagPair(QStringLiteral("<!--"), QStringLiteral("-->"), false);
     }
@@ -679,8 +660,7 @@ void MDIForm1::tbrFormat_ButtonMenuClick(const QString& key)
     const char* sides[][2] = {{"BRClearLeft", "Left"}, {"BRClearRight", "Right"}, {"BRClearAll", "All"}};
     for (const auto& side : sides) {
         if (sameKey(key, side[0])) {
-            InsertTag(LineBreakClearTag(QString::fromLatin1(side[1]), prefs.TagCase == 1), false);
-            lineBreakAfterBR();
+            InsertLineBreak(LineBreakClearTag(QString::fromLatin1(side[1]), prefs.TagCase == 1));
         }
     }
 }

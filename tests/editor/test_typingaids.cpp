@@ -173,27 +173,28 @@ private slots:
         QCOMPARE(page.left(caret), lines.mid(0, 8).join(CrLf) + CrLf);
     }
 
-    void alignmentStartTags_data()
+    void alignmentTags_data()
     {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<int>("tagCase");
-        QTest::addColumn<int>("useDiv");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("upper");
+        QTest::addColumn<bool>("useDiv");
         QTest::addColumn<QString>("start");
-        QTest::newRow("left, P, upper") << 0 << 1 << 0 << "<P ALIGN=\"Left\">";
-        QTest::newRow("center, P, lower") << 1 << 0 << 0 << "<P ALIGN=\"center\">";
-        QTest::newRow("right, DIV, upper") << 2 << 1 << 1 << "<DIV ALIGN=\"Right\">";
-        QTest::newRow("justify, DIV, lower") << 3 << 0 << 1 << "<DIV ALIGN=\"justify\">";
-        QTest::newRow("outside the table") << 4 << 1 << 0 << "";
+        QTest::addColumn<QString>("end");
+        QTest::newRow("left, P, upper") << "Left" << true << false << "<P ALIGN=\"Left\">" << "</P>";
+        QTest::newRow("center, P, lower") << "Center" << false << false << "<P ALIGN=\"center\">" << "</P>";
+        QTest::newRow("right, DIV, upper") << "Right" << true << true << "<DIV ALIGN=\"Right\">" << "</DIV>";
+        QTest::newRow("justify, DIV, lower") << "Justify" << false << true << "<DIV ALIGN=\"justify\">" << "</DIV>";
     }
-    void alignmentStartTags()
+    void alignmentTags()
     {
-        QFETCH(int, index);
-        QFETCH(int, tagCase);
-        QFETCH(int, useDiv);
+        QFETCH(QString, value);
+        QFETCH(bool, upper);
+        QFETCH(bool, useDiv);
         QFETCH(QString, start);
-        prefs.TagCase = tagCase;
-        prefs.useDIVtag = useDiv;
-        QCOMPARE(AlignmentStartTag(index), start);
+        QFETCH(QString, end);
+        const auto tags = AlignmentTags(value, useDiv, upper);
+        QCOMPARE(tags.first, start);
+        QCOMPARE(tags.second, end);
     }
 
     void typingColorsFollowTheColouringPreferences()
