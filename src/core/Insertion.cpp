@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -17,33 +19,125 @@ bool isBlank(char16_t c)
 }
 } // namespace
 
+namespace {
+// Attributes whose values keep their letter case: addresses, file, anchor
+// and class names, script code and the user's own text. Event attributes
+// ("on...") are recognised by their prefix.
+bool KeepsValueCase(QStringView attribute)
+{
+    static const QStringList kept = {
+        u"href"_s, u"src"_s, u"lowsrc"_s, u"dynsrc"_s, u"background"_s, u"action"_s, u"code"_s,
+        u"codebase"_s, u"archive"_s, u"data"_s, u"usemap"_s, u"longdesc"_s, u"cite"_s, u"name"_s,
+        u"id"_s, u"class"_s, u"for"_s, u"alt"_s, u"title"_s, u"value"_s, u"content"_s, u"label"_s,
+        u"style"_s};
+    if (attribute.size() > 2 && attribute.startsWith(u"on", Qt::CaseInsensitive))
+        return true;
+    for (const QString& name : kept)
+        if (attribute.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool isNameEnd(char16_t c)
+{
+    return isBlank(c) || c == u'=' || c == u'>' || c == u'/';
+}
+
+// The end of the element whose content is raw code (SCRIPT, STYLE), or the
+// text's end when it is not closed.
+qsizetype RawContentEnd(const QString& text, qsizetype from, QStringView element)
+{
+    const qsizetype end = text.indexOf(u"</"_s + element.toString(), from, Qt::CaseInsensitive);
+    return end < 0 ? text.size() : end;
+}
+
+void LowerRange(char16_t* data, qsizetype from, qsizetype to)
+{
+    for (qsizetype i = from; i < to; ++i)
+        data[i] = QChar::toLower(data[i]);
+}
+} // namespace
+
 QString LowerCaseMarkup(const QString& markup)
 {
     QString out = markup;
     char16_t* data = reinterpret_cast<char16_t*>(out.data());
-    bool inTag = false;
-    char16_t quote = 0;
-    char16_t lastNonBlank = 0;
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        const char16_t c = data[i];
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-            lastNonBlank = c;
+    const qsizetype n = out.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (data[i] != u'<') {
+            ++i;   // text between tags is the user's own
             continue;
         }
-        if (inTag) {
-            if (c == u'>')
-                inTag = false;
-            else if (c == u'"' || (c == u'\'' && lastNonBlank == u'='))
-                quote = c;
-        } else if (c == u'<') {
-            inTag = true;
+        // Comments, server script blocks and processing instructions stay as written.
+        if (QStringView(out).sliced(i).startsWith(u"<!--")) {
+            const qsizetype end = out.indexOf(u"-->"_s, i + 4);
+            i = end < 0 ? n : end + 3;
+            continue;
         }
-        if (!isBlank(c))
-            lastNonBlank = c;
-        if (!quote)
-            data[i] = QChar::toLower(c);
+        if (i + 1 < n && (data[i + 1] == u'%' || data[i + 1] == u'?')) {
+            const qsizetype end = out.indexOf(QString(data[i + 1]) + u'>', i + 2);
+            i = end < 0 ? n : end + 2;
+            continue;
+        }
+        // The tag (or declaration) name.
+        qsizetype j = i + 1;
+        if (j < n && (data[j] == u'/' || data[j] == u'!'))
+            ++j;
+        const qsizetype nameStart = j;
+        while (j < n && !isNameEnd(data[j]))
+            ++j;
+        LowerRange(data, nameStart, j);
+        const QString tagName = out.mid(nameStart, j - nameStart);
+        const bool declaration = data[i + 1] == u'!';
+        // Attributes up to the closing ">".
+        while (j < n && data[j] != u'>') {
+            const char16_t c = data[j];
+            if (isBlank(c) || c == u'/') {
+                ++j;
+                continue;
+            }
+            if (c == u'"' || c == u'\'') {
+                // A quoted string that belongs to no attribute (in a declaration).
+                const qsizetype close = out.indexOf(QChar(c), j + 1);
+                j = close < 0 ? n : close + 1;
+                continue;
+            }
+            const qsizetype attrStart = j;
+            while (j < n && !isNameEnd(data[j]))
+                ++j;
+            LowerRange(data, attrStart, j);
+            const QStringView attribute = QStringView(out).sliced(attrStart, j - attrStart);
+            const bool keep = !declaration && KeepsValueCase(attribute);
+            qsizetype k = j;
+            while (k < n && isBlank(data[k]))
+                ++k;
+            if (k >= n || data[k] != u'=')
+                continue;
+            ++k;
+            while (k < n && isBlank(data[k]))
+                ++k;
+            qsizetype valueStart = k;
+            qsizetype valueEnd;
+            if (k < n && (data[k] == u'"' || data[k] == u'\'')) {
+                const qsizetype close = out.indexOf(QChar(data[k]), k + 1);
+                valueStart = k + 1;
+                valueEnd = close < 0 ? n : close;
+                j = close < 0 ? n : close + 1;
+            } else {
+                while (k < n && !isBlank(data[k]) && data[k] != u'>')
+                    ++k;
+                valueEnd = k;
+                j = k;
+            }
+            if (!keep)
+                LowerRange(data, valueStart, valueEnd);
+        }
+        i = j < n ? j + 1 : n;
+        const bool endTag = data[nameStart - 1] == u'/';
+        if (!declaration && !endTag
+            && (tagName.compare(u"script", Qt::CaseInsensitive) == 0 || tagName.compare(u"style", Qt::CaseInsensitive) == 0))
+            i = RawContentEnd(out, i, tagName.toLower());
     }
     return out;
 }

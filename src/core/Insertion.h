@@ -3,16 +3,20 @@
 // active document, and the tag-case rule they apply.
 //
 // Markup generators write tag and attribute names in upper case. When the
-// lower-case tag preference is on (prefs.TagCase 0) the text is lower-cased
-// on insertion, except that a quoted attribute value keeps its letter case
-// (file names and addresses are case-sensitive).
+// lower-case tag preference is on (prefs.TagCase 0) the markup is lower-cased
+// on insertion by one rule, LowerCaseMarkup.
 
 #include <QString>
 
-// The tag-case rule on a piece of markup: everything lower-cased except
-// quoted values inside tags (a double-quoted string anywhere in a tag, a
-// single-quoted one after "="). Tag names, attribute names, unquoted values
-// and text outside tags are lower-cased.
+// The tag-case rule on a piece of markup. Inside tags, tag names, attribute
+// names and values (quoted or not) are lower-cased, except the values of
+// attributes that hold an address, a file, anchor or class name, script code
+// or the user's own text (href, src, name, id, class, alt, title, value,
+// style, every on... event and the like), which keep their case. Text between
+// tags, comments, the content of SCRIPT and STYLE elements, server script
+// blocks ("<%...%>") and processing instructions are left as written; in a
+// declaration ("<!DOCTYPE ...>") the keywords are lower-cased and quoted
+// strings kept.
 QString LowerCaseMarkup(const QString& markup);
 
 // The markup as it is to be inserted: unchanged when asIs is true or the tag

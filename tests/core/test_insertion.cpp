@@ -26,25 +26,39 @@ private slots:
     }
     void cleanup() { delete host; }
 
-    // Lower-case mode lower-cases markup but keeps quoted values, which may
-    // name case-sensitive files and addresses.
-    void lowerCaseKeepsQuotedValues_data()
+    // Lower-case mode lower-cases tag names, attribute names and values,
+    // except the values that hold addresses, names, script code or the
+    // user's own text.
+    void lowerCaseRule_data()
     {
         QTest::addColumn<QString>("markup");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("quoted value") << "<IMG SRC=\"Photo.JPG\" WIDTH=20>" << "<img src=\"Photo.JPG\" width=20>";
-        QTest::newRow("unquoted value") << "<IMG SRC=Photo.JPG>" << "<img src=photo.jpg>";
-        QTest::newRow("single quotes") << "<A HREF='Page.HTM' onClick=\"Go('X')\">Link Text</A>"
-                                       << "<a href='Page.HTM' onclick=\"Go('X')\">link text</a>";
-        QTest::newRow("apostrophe in unquoted value") << "<IMG ALT=Don't SRC=\"A.GIF\">" << "<img alt=don't src=\"A.GIF\">";
-        QTest::newRow("quotes outside tags") << "<P>Say \"Hello\"</P>" << "<p>say \"hello\"</p>";
-        QTest::newRow("> inside a quoted value") << "<INPUT VALUE=\"a > B\" NAME=X>" << "<input value=\"a > B\" name=x>";
-        QTest::newRow("blank before the quote") << "<FONT FACE= 'Arial' SIZE=2>" << "<font face= 'Arial' size=2>";
+        QTest::newRow("script tags") << "<SCRIPT TYPE=\"text/javascript\" LANGUAGE=\"JavaScript\">"
+                                     << "<script type=\"text/javascript\" language=\"javascript\">";
+        QTest::newRow("cell and font") << "<TD ALIGN=\"RIGHT\" BGCOLOR=\"#FFFF00\"><FONT FACE=\"Arial\" COLOR=\"#FF0000\">"
+                                       << "<td align=\"right\" bgcolor=\"#ffff00\"><font face=\"arial\" color=\"#ff0000\">";
+        QTest::newRow("image") << "<IMG SRC=\"Logo.GIF\" ALT=\"Our Team\">" << "<img src=\"Logo.GIF\" alt=\"Our Team\">";
+        QTest::newRow("link with event") << "<A HREF=\"Page.htm#Top\" onMouseOver=\"swap('Img1')\">"
+                                         << "<a href=\"Page.htm#Top\" onmouseover=\"swap('Img1')\">";
+        QTest::newRow("paragraph") << "<P ALIGN=\"CENTER\">" << "<p align=\"center\">";
+        QTest::newRow("unquoted address") << "<IMG SRC=Logo.GIF WIDTH=20>" << "<img src=Logo.GIF width=20>";
+        QTest::newRow("unquoted keyword") << "<BR CLEAR=ALL>" << "<br clear=all>";
+        QTest::newRow("single quotes") << "<A HREF='Page.HTM' TARGET='_TOP'>Link Text</A>"
+                                       << "<a href='Page.HTM' target='_top'>Link Text</a>";
+        QTest::newRow("text between tags") << "<P>Say \"Hello\"</P>" << "<p>Say \"Hello\"</p>";
+        QTest::newRow("> inside a quoted value") << "<INPUT VALUE=\"a > B\" NAME=X TYPE=TEXT>"
+                                                 << "<input value=\"a > B\" name=X type=text>";
+        QTest::newRow("blanks around =") << "<FONT FACE= 'Arial' SIZE = 2>" << "<font face= 'arial' size = 2>";
         QTest::newRow("doctype") << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">"
                                  << "<!doctype html public \"-//W3C//DTD HTML 4.01//EN\">";
-        QTest::newRow("two tags") << "<A HREF=\"A.htm\"><B>X</B></A>" << "<a href=\"A.htm\"><b>x</b></a>";
+        QTest::newRow("script content") << "<SCRIPT>\r\nvar X = Math.PI; if (a<B) Go();\r\n</SCRIPT>"
+                                        << "<script>\r\nvar X = Math.PI; if (a<B) Go();\r\n</script>";
+        QTest::newRow("comment and server script") << "<!-- Keep ME --><%= Request(\"X\") %><B>"
+                                                   << "<!-- Keep ME --><%= Request(\"X\") %><b>";
+        QTest::newRow("meta content") << "<META NAME=\"Author\" CONTENT=\"Ann Lee\">"
+                                      << "<meta name=\"Author\" content=\"Ann Lee\">";
     }
-    void lowerCaseKeepsQuotedValues()
+    void lowerCaseRule()
     {
         QFETCH(QString, markup);
         QFETCH(QString, expected);
@@ -71,7 +85,7 @@ private slots:
         box->setSelLength(3);
         shared.EditTagMode = 1;
         InsertTag("<IMG SRC=\"Photo.JPG\" ALT=Photo>", false);
-        QCOMPARE(box->Text(), QString("!abc <img src=\"Photo.JPG\" alt=photo> def"));
+        QCOMPARE(box->Text(), QString("!abc <img src=\"Photo.JPG\" alt=Photo> def"));
         QCOMPARE(box->SelStart(), 36);
         QCOMPARE(shared.EditTagMode, 0);
         QVERIFY(host->window()->modified);
@@ -108,7 +122,7 @@ private slots:
         box->setSelStart(6);
         box->setSelLength(5);
         InsertTagPair("<FONT COLOR=\"#FF0000\">", "</FONT>", false);
-        QCOMPARE(box->Text(), QString("Hello <font color=\"#FF0000\">WORLD</font>!"));
+        QCOMPARE(box->Text(), QString("Hello <font color=\"#ff0000\">WORLD</font>!"));
         QCOMPARE(box->SelText(), QString("WORLD"));
         QCOMPARE(box->SelStart(), 28);
         box->Undo();
