@@ -2,6 +2,7 @@
 
 #include "core/SettingsStore.h"
 #include "mainwindow/MDIForm1.h"
+#include "mainwindow/RegisterAllDialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,6 +31,7 @@ std::unique_ptr<MDIForm1> StartMainWindow(const Isolation& isolation, const std:
         const qsizetype slash = path.indexOf(u'/');
         Settings::Save(path.left(slash), path.mid(slash + 1), value);
     }
+    RegisterAllDialogs();
     auto window = std::make_unique<MDIForm1>();
     window->MDIForm_Load(QString());
     return window;

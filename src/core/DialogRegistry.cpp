@@ -41,4 +41,9 @@ void Clear()
     registry().clear();
 }
 
+QHash<QString, Opener> Registered()
+{
+    return registry();
+}
+
 } // namespace Dialogs

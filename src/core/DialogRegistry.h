@@ -6,6 +6,7 @@
 // above them). Each dialog registers its opener here when the program starts;
 // a command whose dialog is not registered is disabled.
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -20,5 +21,8 @@ bool IsRegistered(const QString& name);
 // Opens the named dialog; false when nothing is registered under that name.
 bool Open(const QString& name, const QVariant& argument = {});
 void Clear();
+// Every opener by its name (tests keep their recording openers across a
+// fresh registration of the real windows).
+QHash<QString, Opener> Registered();
 
 } // namespace Dialogs

@@ -10,6 +10,9 @@
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
 #include "mainwindow/MDIForm1.h"
+#include "mainwindow/RegisterAllDialogs.h"
+
+#include "core/DialogRegistry.h"
 
 #include <QFile>
 #include <memory>
@@ -24,6 +27,12 @@ public:
         Documents().Clear();
         prefs = Preferences{};
         shared = SharedState{};
+        // The real windows, with the recording openers the test put in place
+        // before the start taking precedence.
+        const auto fakes = Dialogs::Registered();
+        RegisterAllDialogs();
+        for (auto it = fakes.cbegin(); it != fakes.cend(); ++it)
+            Dialogs::Register(it.key(), it.value());
         window = std::make_unique<MDIForm1>();
         window->MDIForm_Load(commandLine);
         return *window;

@@ -1,0 +1,7 @@
+#include "core/RegisterCore.h"
+
+#include "core/DialogRegistry.h"
+
+void RegisterCoreDialogs()
+{
+}

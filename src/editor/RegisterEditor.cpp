@@ -1,0 +1,7 @@
+#include "editor/RegisterEditor.h"
+
+#include "core/DialogRegistry.h"
+
+void RegisterEditorDialogs()
+{
+}

@@ -1,0 +1,7 @@
+#include "effects/RegisterEffects.h"
+
+#include "core/DialogRegistry.h"
+
+void RegisterEffectsDialogs()
+{
+}

@@ -1,0 +1,7 @@
+#include "frames/RegisterFrames.h"
+
+#include "core/DialogRegistry.h"
+
+void RegisterFramesDialogs()
+{
+}

@@ -1,0 +1,7 @@
+#include "insert/RegisterInsert.h"
+
+#include "core/DialogRegistry.h"
+
+void RegisterInsertDialogs()
+{
+}

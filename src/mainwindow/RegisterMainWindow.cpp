@@ -1,0 +1,7 @@
+#include "mainwindow/RegisterMainWindow.h"
+
+#include "core/DialogRegistry.h"
+
+void RegisterMainWindowDialogs()
+{
+}

@@ -1,0 +1,7 @@
+#include "page/RegisterPage.h"
+
+#include "core/DialogRegistry.h"
+
+void RegisterPageDialogs()
+{
+}

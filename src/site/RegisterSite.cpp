@@ -1,0 +1,7 @@
+#include "site/RegisterSite.h"
+
+#include "core/DialogRegistry.h"
+
+void RegisterSiteDialogs()
+{
+}

@@ -1,0 +1,7 @@
+#include "stats/RegisterStats.h"
+
+#include "core/DialogRegistry.h"
+
+void RegisterStatsDialogs()
+{
+}

@@ -1,0 +1,7 @@
+#include "styles/RegisterStyles.h"
+
+#include "core/DialogRegistry.h"
+
+void RegisterStylesDialogs()
+{
+}

@@ -1,0 +1,7 @@
+#include "tables/RegisterTables.h"
+
+#include "core/DialogRegistry.h"
+
+void RegisterTablesDialogs()
+{
+}
