@@ -1,0 +1,84 @@
+#include "core/DialogParts.h"
+
+#include "core/AppHost.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QPushButton* addButton(QDialog* dialog, QHBoxLayout* row, const QString& caption, const char* name)
+{
+    if (caption.isEmpty())
+        return nullptr;
+    auto* button = new QPushButton(caption, dialog);
+    button->setObjectName(QLatin1String(name));
+    button->setMinimumWidth(88);
+    row->addWidget(button);
+    return button;
+}
+} // namespace
+
+DialogButtonRow MakeDialogButtonRow(QDialog* dialog, int helpTopic, const QString& okCaption,
+                                    const QString& cancelCaption, const QString& helpCaption)
+{
+    DialogButtonRow row;
+    row.layout = new QHBoxLayout;
+    row.layout->addStretch(1);
+    row.ok = addButton(dialog, row.layout, okCaption, "cmdOK");
+    row.cancel = addButton(dialog, row.layout, cancelCaption, "cmdCancel");
+    row.help = addButton(dialog, row.layout, helpCaption, "cmdHelp");
+    dialog->setProperty("HelpContextID", helpTopic);
+    if (row.ok) {
+        row.ok->setDefault(true);
+        row.ok->setAutoDefault(true);
+    }
+    if (row.cancel)
+        QObject::connect(row.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    if (row.help)
+        QObject::connect(row.help, &QPushButton::clicked, dialog, [dialog] { ShowHelpFor(dialog); });
+    return row;
+}
+
+void ShowHelpFor(const QWidget* window)
+{
+    Host().ShowHelpTopic(window ? window->property("HelpContextID").toInt() : 0);
+}
+
+QWidget* MakeHeadingBand(QWidget* parent, const QString& title, const QString& text, QLabel** titleLabel,
+                         QLabel** textLabel)
+{
+    auto* band = new QFrame(parent);
+    band->setObjectName(QStringLiteral("picHeading"));
+    band->setFrameShape(QFrame::StyledPanel);
+    band->setAutoFillBackground(true);
+    QPalette palette = band->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    band->setPalette(palette);
+
+    auto* layout = new QVBoxLayout(band);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(4);
+    auto* heading = new QLabel(title, band);
+    heading->setObjectName(QStringLiteral("lblHeading"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+    auto* explanation = new QLabel(text, band);
+    explanation->setObjectName(QStringLiteral("lblHeadingText"));
+    explanation->setWordWrap(true);
+    explanation->setContentsMargins(12, 0, 0, 0);
+    explanation->setVisible(!text.isEmpty());
+    layout->addWidget(explanation);
+    if (titleLabel)
+        *titleLabel = heading;
+    if (textLabel)
+        *textLabel = explanation;
+    return band;
+}
