@@ -1,0 +1,43 @@
+#pragma once
+// The up-down control: two small arrow buttons beside a text box (the buddy)
+// that step the number in it between a minimum and a maximum. What the user
+// types into the box is never restricted; the arrows start from the box's
+// leading number.
+
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+class UpDown : public QWidget {
+    Q_OBJECT
+public:
+    explicit UpDown(QLineEdit* buddy, int min = 0, int max = 100, QWidget* parent = nullptr);
+
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    void setRange(int min, int max);
+    int Increment() const { return increment_; }
+    void setIncrement(int increment) { increment_ = increment; }
+    // Wrap: stepping past one end starts again at the other.
+    void setWrap(bool wrap) { wrap_ = wrap; }
+    // The number the arrows last wrote (or the box's number within the range).
+    int Value() const;
+    void setValue(int value);
+    QLineEdit* Buddy() const { return buddy_; }
+
+    // One step up (+1) or down (-1), as a click on an arrow does.
+    void Step(int direction);
+
+signals:
+    void Changed(int value);
+
+private:
+    QLineEdit* buddy_;
+    QToolButton* up_;
+    QToolButton* down_;
+    int min_;
+    int max_;
+    int increment_ = 1;
+    bool wrap_ = false;
+};
