@@ -3,7 +3,10 @@
 #include "core/AppHost.h"
 #include "core/DialogRegistry.h"
 #include "core/Ui.h"
+#include "effects/Marquee.h"
 #include "effects/Pulldown.h"
+#include "effects/frmPersonalize.h"
+#include "effects/frmSpecialEffects.h"
 #include "effects/frmDateTime.h"
 
 #include <QApplication>
@@ -30,4 +33,7 @@ void RegisterSpecialEffectsDialogs()
 {
     Dialogs::Register(QStringLiteral("frmDateTime"), [] { run<frmDateTime>(); });
     Dialogs::Register(QStringLiteral("Pulldown"), [] { run<Pulldown>(); });
+    Dialogs::Register(QStringLiteral("Marquee"), [] { run<Marquee>(); });
+    Dialogs::Register(QStringLiteral("frmPersonalize"), [] { run<frmPersonalize>(); });
+    Dialogs::Register(QStringLiteral("frmSpecialEffects"), [] { run<frmSpecialEffects>(); });
 }

@@ -1,8 +1,7 @@
 // The digital clock wizard, driven as a user drives it: its headings and
 // page skips, the date-format check, the look page's dialogs, Cancel.
 
-#include "../mainwindow/MainWindowSession.h"
-#include "EffectsGuiDriver.h"
+#include "SpecialEffectsSession.h"
 
 #include "core/Colors.h"
 #include "core/CommonDialog.h"
@@ -29,32 +28,27 @@ QString heading(frmDateTime& wizard)
 
 class TestClockWizard : public QObject {
     Q_OBJECT
-    MainWindowSession session;
+    EffectsSession fx;
 
-    // Opens the wizard as the chooser does and hands it to the user's steps.
+    // Opens the wizard from Insert > Special Effects and hands it to the user's steps.
     void runWizard(std::function<int(frmDateTime&)> steps)
     {
-        ui().onDialog("frmDateTime", [steps](QDialog& dialog) {
-            auto& wizard = static_cast<frmDateTime&>(dialog);
-            showActive(wizard);
-            return steps(wizard);
-        });
-        QVERIFY(Dialogs::Open("frmDateTime"));
+        fx.page("<HTML><BODY>\r\n</BODY></HTML>", 14);
+        fx.inEffect["frmDateTime"] = [steps](QDialog& dialog) { return steps(static_cast<frmDateTime&>(dialog)); };
+        fx.inChooser = [](frmSpecialEffects& chooser) { EffectsSession::choose(chooser, "Digital Clock"); };
+        fx.openThroughMenu();
         QVERIFY(ui().dialogsShown.contains("frmDateTime"));
     }
 
 private slots:
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
-        CmnDlg() = CommonDialog{};
-        Settings::Save("Miscellaneous", "StartNewDoc", "0");
-        session.start();
+        fx.reset();
+        fx.session.start();
     }
     void cleanup()
     {
-        session.stop();
+        fx.session.stop();
         Dialogs::Clear();
     }
 

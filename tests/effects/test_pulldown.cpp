@@ -1,8 +1,7 @@
 // The jump menu builder and its item dialog, driven as a user drives them:
 // adding, editing, moving and removing items, every refusal, Done and Cancel.
 
-#include "../mainwindow/MainWindowSession.h"
-#include "EffectsGuiDriver.h"
+#include "SpecialEffectsSession.h"
 
 #include "core/CommonDialog.h"
 #include "core/SettingsStore.h"
@@ -26,19 +25,20 @@ const QString separator = "--------------------";
 
 class TestPulldown : public QObject {
     Q_OBJECT
-    MainWindowSession session;
+    EffectsSession fx;
     // What the user does in each item dialog that opens, in order.
     std::deque<std::function<int(PulldownURL&)>> itemSteps;
     QStringList itemDialogTexts;   // text and address shown when each item dialog opened
 
+    // Opens the builder from Insert > Special Effects and hands it to the user's steps.
     void runBuilder(std::function<int(Pulldown&)> steps)
     {
-        ui().onDialog("Pulldown", [steps](QDialog& dialog) {
-            auto& builder = static_cast<Pulldown&>(dialog);
-            showActive(builder);
-            return steps(builder);
-        });
-        QVERIFY(Dialogs::Open("Pulldown"));
+        if (!fx.session.active())
+            fx.page("<HTML><BODY>\r\n</BODY></HTML>", 14);
+        fx.inEffect["Pulldown"] = [steps](QDialog& dialog) { return steps(static_cast<Pulldown&>(dialog)); };
+        fx.inChooser = [](frmSpecialEffects& chooser) { EffectsSession::choose(chooser, "Dropdown/Jumpto Menu"); };
+        fx.openThroughMenu();
+        QVERIFY(ui().dialogsShown.contains("Pulldown"));
     }
 
     // Types a text and an address into a fresh item dialog and presses OK.
@@ -63,34 +63,26 @@ class TestPulldown : public QObject {
 private slots:
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
-        CmnDlg() = CommonDialog{};
+        fx.reset();
         itemSteps.clear();
         itemDialogTexts.clear();
-        Settings::Save("Miscellaneous", "StartNewDoc", "0");
-        session.start();
-        // Every item dialog goes through the queued steps (registered once:
-        // handlers are not replaced while one of them runs).
-        ui().onDialog("PulldownURL", [this](QDialog& dialog) {
+        fx.session.start();
+        // Every item dialog goes through the queued steps; with none left it is cancelled.
+        fx.inEffect["PulldownURL"] = [this](QDialog& dialog) {
             auto& item = static_cast<PulldownURL&>(dialog);
-            showActive(item);
             itemDialogTexts << item.txtMenuItem->text() + "|" + item.txtMenuItemURL->text();
             if (itemSteps.empty()) {
                 click(item.cmdCancel);
-                closedOver(item);
                 return item.result();
             }
             auto step = std::move(itemSteps.front());
             itemSteps.pop_front();
-            const int result = step(item);
-            closedOver(item);
-            return result;
-        });
+            return step(item);
+        };
     }
     void cleanup()
     {
-        session.stop();
+        fx.session.stop();
         Dialogs::Clear();
     }
 
