@@ -1,0 +1,42 @@
+#include "effects/JumpMenuCode.h"
+
+QString JumpMenuURL(const QString& typed)
+{
+    if (typed.left(4).toLower() == QLatin1String("www."))
+        return QStringLiteral("http://") + typed;
+    return typed;
+}
+
+QString JumpMenuTarget(const QString& boxText)
+{
+    return boxText.trimmed().isEmpty() ? QStringLiteral("self") : boxText;
+}
+
+EffectCode JumpMenuCode(const QList<JumpMenuItem>& items, const QString& target, bool showAll)
+{
+    const QString& crlf = kEffectCrLf;
+    EffectCode code;
+    code.head = QStringLiteral("<SCRIPT LANGUAGE=\"JavaScript\">") + crlf + QStringLiteral("<!--") + crlf + crlf
+              + QStringLiteral("function JumpTo(form)") + crlf + QStringLiteral("{") + crlf
+              + QStringLiteral("   i = form.elements[0].selectedIndex;") + crlf;
+    if (target.left(5) == QLatin1String("blank")) {
+        code.head += QStringLiteral("    window.open(form.elements[0].options[i].value, 'newWin', '')");
+    } else {
+        // The frame name sits between apostrophes: escaped, it cannot end the string.
+        code.head += QStringLiteral("    window.parent.frames['") + EscapeForScriptString(target)
+                   + QStringLiteral("'].location = form.elements[0].options[i].value;") + crlf;
+    }
+    code.head += QStringLiteral("}") + crlf + QStringLiteral("//-->") + crlf + QStringLiteral("</SCRIPT>");
+
+    const QString size = showAll ? QStringLiteral(" SIZE=\"%1\"").arg(items.size()) : QString();
+    code.body = QStringLiteral("<FORM METHOD=POST ACTION=\"#\" onSubmit=\"return false\">") + crlf
+              + QStringLiteral("    <SELECT") + size + QStringLiteral(">") + crlf;
+    for (const JumpMenuItem& item : items) {
+        const QString url = item.isSeparator() ? QStringLiteral("#") : item.url;
+        code.body += QStringLiteral("          <OPTION VALUE=\"") + url + QStringLiteral("\">") + item.text + crlf;
+    }
+    code.body += crlf + QStringLiteral("    </SELECT>") + crlf
+               + QStringLiteral("  <INPUT TYPE=Submit NAME=\"Submit\" VALUE=\"Go to\" onClick=\"JumpTo(this.form)\">")
+               + crlf + QStringLiteral("</FORM>");
+    return code;
+}

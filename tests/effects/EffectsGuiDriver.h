@@ -1,0 +1,126 @@
+#pragma once
+// Drives the special-effect windows as a user does: the dialog is shown and
+// made active, clicks land on widgets, keys go to the widget with the focus.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+
+namespace EffectsGui {
+
+inline void showActive(QDialog& dialog)
+{
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.activateWindow();
+    QCoreApplication::processEvents();
+}
+
+// A dialog has closed: the window under it is active again. (A window
+// manager does this; the offscreen platform leaves no window active.)
+inline void closedOver(QDialog& dialog)
+{
+    if (QWidget* under = dialog.parentWidget()) {
+        QApplication::setActiveWindow(under->window());
+        QCoreApplication::processEvents();
+    }
+}
+
+// A click where it reaches the control: on the box of a check box or option
+// button, in the middle of anything else.
+inline void clickAt(QWidget* widget, QPoint point)
+{
+    // The click goes to the innermost widget under the point, as a real one does.
+    if (QWidget* child = widget->childAt(point)) {
+        point = child->mapFrom(widget, point);
+        widget = child;
+    }
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+inline void click(QWidget* widget)
+{
+    QPoint point = widget->rect().center();
+    if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget))
+        point = QPoint(8, widget->height() / 2);
+    clickAt(widget, point);
+}
+
+inline QWidget* focused()
+{
+    return QApplication::focusWidget();
+}
+
+// Clicks into a text box (or an editable combo box), selects what it holds
+// and types the text over it.
+inline void typeInto(QWidget* box, const QString& text)
+{
+    click(box);
+    QWidget* target = focused();
+    if (!target)
+        return;
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(target, Qt::Key_Delete);
+    else
+        QTest::keyClicks(target, text);
+}
+
+// Types into the box that has the focus.
+inline void typeHere(const QString& text)
+{
+    if (QWidget* target = focused())
+        QTest::keyClicks(target, text);
+}
+
+// Opens a drop-down list with a click and picks the entry with the keys.
+inline bool choose(QComboBox* combo, const QString& text)
+{
+    const int index = combo->findText(text, Qt::MatchExactly);
+    if (index < 0)
+        return false;
+    // An editable box opens its list from the arrow at its right end.
+    if (combo->isEditable())
+        QTest::mouseClick(combo, Qt::LeftButton, Qt::NoModifier, QPoint(combo->width() - 6, combo->height() / 2));
+    else
+        QTest::mouseClick(combo, Qt::LeftButton);
+    QWidget* popup = focused();
+    if (!popup)
+        return false;
+    QTest::keyClick(popup, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    // The offscreen platform does not hand the activation back when a
+    // pop-up closes, as a window manager does.
+    if (QApplication::activeWindow() != combo->window())
+        QApplication::setActiveWindow(combo->window());
+    return combo->currentIndex() == index;
+}
+
+inline QPoint rowPoint(QListWidget* list, int row)
+{
+    list->scrollToItem(list->item(row));
+    return list->visualItemRect(list->item(row)).center();
+}
+
+inline void clickRow(QListWidget* list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(list, row));
+}
+
+inline void doubleClickRow(QListWidget* list, int row)
+{
+    const QPoint point = rowPoint(list, row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+}
+
+} // namespace EffectsGui

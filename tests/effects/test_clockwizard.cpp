@@ -1,0 +1,257 @@
+// The digital clock wizard, driven as a user drives it: its headings and
+// page skips, the date-format check, the look page's dialogs, Cancel.
+
+#include "SpecialEffectsSession.h"
+
+#include "core/Colors.h"
+#include "core/CommonDialog.h"
+#include "core/SettingsStore.h"
+#include "core/UpDown.h"
+#include "effects/SpecialEffectsControls.h"
+#include "effects/frmDateTime.h"
+#include "mainwindow/HelpWindow.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+
+using namespace EffectsGui;
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+QString heading(frmDateTime& wizard)
+{
+    return wizard.lblHeading->text();
+}
+} // namespace
+
+class TestClockWizard : public QObject {
+    Q_OBJECT
+    EffectsSession fx;
+
+    // Opens the wizard from Insert > Special Effects and hands it to the user's steps.
+    void runWizard(std::function<int(frmDateTime&)> steps)
+    {
+        fx.page("<HTML><BODY>\r\n</BODY></HTML>", 14);
+        fx.inEffect["frmDateTime"] = [steps](QDialog& dialog) { return steps(static_cast<frmDateTime&>(dialog)); };
+        fx.inChooser = [](frmSpecialEffects& chooser) { EffectsSession::choose(chooser, "Digital Clock"); };
+        fx.openThroughMenu();
+        QVERIFY(ui().dialogsShown.contains("frmDateTime"));
+    }
+
+private slots:
+    void init()
+    {
+        fx.reset();
+        fx.session.start();
+    }
+    void cleanup()
+    {
+        fx.session.stop();
+        Dialogs::Clear();
+    }
+
+    void loadsWithItsDefaults()
+    {
+        shared.HeadCode = "old head";
+        shared.BodyCode = "old body";
+        runWizard([](frmDateTime& wizard) {
+            [&] {
+                QCOMPARE(heading(wizard), QString("Digital Clock - Step 1: Select Date and/or Time"));
+                QCOMPARE(wizard.lblSubHeading->text(),
+                         QString("From the choices below, select the item you wish to be displayed on your Web page: "
+                                 "date only, time only or both."));
+                QVERIFY(wizard.optDateTime[0]->isChecked());
+                QVERIFY(!wizard.cmdPrevious->isEnabled());
+                QCOMPARE(wizard.cmdNext->text(), QString("&Next >>"));
+                QCOMPARE(wizard.lstDateTimeFormat->count(), 12);
+                QVERIFY(wizard.lstDateTimeFormat->selectedItems().isEmpty());
+                QCOMPARE(wizard.cboFont->currentText(), QString("Arial"));
+                QCOMPARE(wizard.cboFont->count(), 10);
+                QCOMPARE(wizard.cboFontStyle->currentText(), QString("Normal"));
+                QCOMPARE(wizard.cboFontSize->count(), 18);
+                QCOMPARE(wizard.cboFontSize->currentText(), QString("12"));
+                QCOMPARE(wizard.txtPadding->text(), QString("2"));
+                QCOMPARE(wizard.lblBGColor->text(), QString("Click to Select Color"));
+                QCOMPARE(wizard.lblFontColor->toolTip(), QString("Click here to select a color"));
+                QCOMPARE(wizard.property("HelpContextID").toInt(), frmDateTime::kHelpTopic);
+                QVERIFY(HelpWindow::PageFor(frmDateTime::kHelpTopic).endsWith("help/311.html"));
+                // Emptied at load, before anything is chosen.
+                QVERIFY(shared.HeadCode.isEmpty() && shared.BodyCode.isEmpty());
+            }();
+            click(wizard.cmdCancel);
+            return wizard.result();
+        });
+        QVERIFY(shared.HeadCode.isEmpty());
+        QVERIFY(shared.BodyCode.isEmpty());
+    }
+
+    // The headings along each walk; the option labels choose their options.
+    void headingsFollowTheChoice_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("headings");   // after Next, Next, Previous, Previous (and Next)
+        QTest::newRow("date only") << "Label8"
+                                   << QStringList{"Digital Clock - Step 2: Set Date format",
+                                                  "Digital Clock - Step 3: Set clock properties",
+                                                  "Digital Clock - Step 2: Set Date format",
+                                                  "Digital Clock - Step 1: Select Date and/or Time"};
+        QTest::newRow("time only") << "Label9"
+                                   << QStringList{"Digital Clock - Step 2: Set Time format",
+                                                  "Digital Clock - Step 3: Set clock properties",
+                                                  "Digital Clock - Step 2: Set Time format",
+                                                  "Digital Clock - Step 1: Select Date and/or Time"};
+        QTest::newRow("both") << "Label10"
+                              << QStringList{"Digital Clock - Step 2: Set Date format",
+                                             "Digital Clock - Step 3: Set Time format",
+                                             "Digital Clock - Step 2: Set Date format",
+                                             "Digital Clock - Step 1: Select Date and/or Time"};
+    }
+    void headingsFollowTheChoice()
+    {
+        QFETCH(QString, label);
+        QFETCH(QStringList, headings);
+        QStringList seen;
+        bool timeBeforeDateEnabled = false;
+        QString lastCaption;
+        runWizard([&](frmDateTime& wizard) {
+            click(wizard.findChild<QLabel*>(label));
+            click(wizard.cmdNext);
+            seen << heading(wizard);
+            if (wizard.CurrentPage() == 3)
+                timeBeforeDateEnabled = wizard.chkShowTimeBeforeDate->isEnabled();
+            if (wizard.CurrentPage() == 2)
+                clickRow(wizard.lstDateTimeFormat, 4);
+            click(wizard.cmdNext);
+            seen << heading(wizard);
+            if (wizard.CurrentPage() == 3)
+                timeBeforeDateEnabled = wizard.chkShowTimeBeforeDate->isEnabled();
+            lastCaption = wizard.cmdNext->text();
+            click(wizard.cmdPrevious);
+            seen << heading(wizard);
+            click(wizard.cmdPrevious);
+            seen << heading(wizard);
+            click(wizard.cmdCancel);
+            return wizard.result();
+        });
+        QCOMPARE(seen, headings);
+        QVERIFY(ui().messages.isEmpty());
+        QCOMPARE(timeBeforeDateEnabled, label == "Label10");
+        QCOMPARE(lastCaption, label == "Label10" ? QString("&Next >>") : QString("&Done"));
+        QVERIFY(shared.HeadCode.isEmpty() && shared.BodyCode.isEmpty());
+    }
+
+    // A date to show needs a format: the wizard stays on the date page with its step.
+    void dateFormatMessageKeepsTheStep_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::newRow("date only") << 0;
+        QTest::newRow("both") << 2;
+    }
+    void dateFormatMessageKeepsTheStep()
+    {
+        QFETCH(int, option);
+        runWizard([&](frmDateTime& wizard) {
+            click(wizard.optDateTime[option]);
+            click(wizard.cmdNext);
+            click(wizard.cmdNext);
+            [&] {
+                QCOMPARE(ui().lastMessage(), QString("Please select a Date format from the list below."));
+                QCOMPARE(heading(wizard), QString("Digital Clock - Step 2: Set Date format"));
+                QCOMPARE(wizard.picPages->currentWidget(), wizard.picPage[1]);
+                QCOMPARE(wizard.CurrentPage(), 2);
+                QCOMPARE(wizard.CurrentStep(), 2);
+            }();
+            clickRow(wizard.lstDateTimeFormat, 0);
+            click(wizard.cmdNext);
+            [&] {
+                QCOMPARE(heading(wizard), option == 0 ? QString("Digital Clock - Step 3: Set clock properties")
+                                                      : QString("Digital Clock - Step 3: Set Time format"));
+            }();
+            click(wizard.cmdCancel);
+            return wizard.result();
+        });
+        QCOMPARE(ui().messages.size(), 1);
+    }
+
+    // The look page: colours and fonts from the shared dialogs, typed size
+    // and padding, the arrows of the padding box; Done writes the code.
+    void lookPageAndDone()
+    {
+        ui().answerColor(QColor(0x12, 0x34, 0x56));   // font colour
+        ui().answerColor(QColor(255, 255, 0));         // background
+        ui().answerFont(QFont("Verdana", 14));
+        ClockSettings expected;
+        runWizard([&](frmDateTime& wizard) {
+            click(wizard.optDateTime[2]);
+            click(wizard.cmdNext);
+            clickRow(wizard.lstDateTimeFormat, 4);   // 11/28/01
+            click(wizard.chkDayOfWeek);
+            click(wizard.cmdNext);
+            click(wizard.chkShowSeconds);
+            click(wizard.chkShowTimeBeforeDate);
+            click(wizard.cmdNext);
+            click(wizard.lblFontColor);
+            click(wizard.lblBGColor);
+            click(wizard.cmdMoreFonts);
+            [&] {
+                QCOMPARE(wizard.FontColorHex, QString("#123456"));
+                QCOMPARE(wizard.BackgroundColorHex, QString("#FFFF00"));
+                QVERIFY(wizard.lblBGColor->text().isEmpty());
+                QCOMPARE(wizard.cboFont->currentText(), QString("Verdana"));
+                QCOMPARE(wizard.cboFont->count(), 11);
+                QCOMPARE(wizard.cboFontSize->currentText(), QString("14"));
+            }();
+            [&] { QVERIFY(choose(wizard.cboFontStyle, "Bold Italic")); }();
+            typeInto(wizard.cboFontSize, "16");
+            typeInto(wizard.txtPadding, "5px");
+            click(wizard.cmdNext);   // Done
+            return wizard.result();
+        });
+        expected.show = ClockShows::Both;
+        expected.dateFormat = "11/28/01";
+        expected.dayOfWeek = true;
+        expected.showSeconds = true;
+        expected.timeBeforeDate = true;
+        expected.fontColorHex = "#123456";
+        expected.backgroundColorHex = "#FFFF00";
+        expected.fontStyle = "Bold Italic";
+        expected.font = "Verdana";
+        expected.fontSize = "16";
+        expected.padding = "5px";
+        const EffectCode code = CreateCode(expected);
+        QCOMPARE(shared.HeadCode.split("\r\n"), code.head.split("\r\n"));
+        QCOMPARE(shared.BodyCode, code.body);
+        QVERIFY(shared.BodyCode.startsWith("<LAYER ID='lyrClock' bgcolor='#FFFF00'></LAYER>\r\n"));
+    }
+
+    // Cancelled colour and font dialogs change nothing; the arrows step the padding.
+    void cancelledDialogsAreSilent()
+    {
+        runWizard([&](frmDateTime& wizard) {
+            click(wizard.cmdNext);
+            clickRow(wizard.lstDateTimeFormat, 2);
+            click(wizard.cmdNext);
+            click(wizard.lblBGColor);
+            click(wizard.cmdMoreFonts);
+            click(wizard.UpDown1->findChild<QWidget*>("up"));
+            click(wizard.UpDown1->findChild<QWidget*>("up"));
+            [&] {
+                QCOMPARE(wizard.lblBGColor->text(), QString("Click to Select Color"));
+                QVERIFY(wizard.BackgroundColorHex.isEmpty());
+                QCOMPARE(wizard.cboFont->currentText(), QString("Arial"));
+                QCOMPARE(wizard.cboFontSize->currentText(), QString("12"));
+                QCOMPARE(wizard.txtPadding->text(), QString("4"));
+            }();
+            click(wizard.cmdNext);
+            return wizard.result();
+        });
+        QVERIFY(ui().messages.isEmpty());
+        QVERIFY(shared.BodyCode.startsWith("<LAYER ID='lyrClock' bgcolor=''></LAYER>\r\n<SPAN ID='spnClock' "
+                                           "style=';font-family:Arial;font-size:12pt;padding:4'>"));
+    }
+};
+
+CORVANE_TEST_MAIN(TestClockWizard)
+#include "test_clockwizard.moc"

@@ -1,0 +1,284 @@
+// The special effects from the user's side: Insert > Special Effects (or
+// the toolbar button), the effect chosen, its window filled in and
+// finished, and the page's text compared.
+
+#include "SpecialEffectsSession.h"
+
+#include "core/Preferences.h"
+#include "core/UpDown.h"
+#include "effects/SpecialEffectsControls.h"
+#include "effects/Marquee.h"
+#include "effects/Pulldown.h"
+#include "effects/frmDateTime.h"
+#include "effects/frmPersonalize.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+
+using namespace EffectsGui;
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+const QString crlf = "\r\n";
+const QString before = "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\r\n<P>one</P>\r\n";
+const QString after = "\r\n</BODY></HTML>";
+} // namespace
+
+class TestEffectWindows : public QObject {
+    Q_OBJECT
+    EffectsSession fx;
+
+    // Runs one effect on a page whose caret stands between "before" and
+    // "after"; returns the page's text afterwards.
+    QString runEffect(const QString& entry, const QString& window, std::function<int(QDialog&)> steps,
+                      bool toolbar = false)
+    {
+        RichTextBox* box = fx.page(before + after, static_cast<int>(before.size()));
+        fx.inEffect[window] = std::move(steps);
+        fx.inChooser = [entry](frmSpecialEffects& chooser) { EffectsSession::choose(chooser, entry); };
+        if (toolbar)
+            fx.openThroughToolbar();
+        else
+            fx.openThroughMenu();
+        [&] {
+            QVERIFY(ui().dialogsShown.contains(window));
+            QCOMPARE(QApplication::focusWidget(), box);
+        }();
+        return box->Text();
+    }
+
+private slots:
+    void init()
+    {
+        fx.reset();
+        fx.session.start();
+    }
+    void cleanup()
+    {
+        fx.session.stop();
+        Dialogs::Clear();
+    }
+
+    void digitalClock()
+    {
+        ui().answerColor(QColor(0, 0, 128));
+        const QString text = runEffect("Digital Clock", "frmDateTime", [](QDialog& dialog) {
+            auto& wizard = static_cast<frmDateTime&>(dialog);
+            click(wizard.Label10);            // both
+            click(wizard.cmdNext);
+            clickRow(wizard.lstDateTimeFormat, 0);
+            click(wizard.chkDayOfWeek);
+            click(wizard.cmdNext);
+            click(wizard.chkShowAMPM);
+            click(wizard.cmdNext);
+            click(wizard.lblBGColor);
+            [&] { QVERIFY(choose(wizard.cboFont, "Times New Roman")); }();
+            [&] { QVERIFY(choose(wizard.cboFontStyle, "Bold")); }();
+            [&] { QVERIFY(choose(wizard.cboFontSize, "10")); }();
+            click(wizard.cmdNext);            // Done
+            return wizard.result();
+        });
+        ClockSettings settings;
+        settings.show = ClockShows::Both;
+        settings.dateFormat = "November 28, 2001";
+        settings.dayOfWeek = true;
+        settings.showAMPM = true;
+        settings.backgroundColorHex = "#000080";
+        settings.font = "Times New Roman";
+        settings.fontStyle = "Bold";
+        settings.fontSize = "10";
+        const EffectCode code = CreateCode(settings);
+        QCOMPARE(text, before + code.head + crlf + code.body + after);
+        QVERIFY(text.contains(" strClock = strDayName + ', ' + strMonthName + ' ' + intWeekday + ', ' + intYear + "
+                              "' &nbsp; ' + intHours + ':' + intMinutes + ' ' + strAMPM\r\n"));
+        QVERIFY(text.contains("<SPAN ID='spnClock' style=';background-color:#000080;font-weight:bold;"
+                              "font-family:Times New Roman;font-size:10pt;padding:2'>"));
+    }
+
+    void digitalClockCancelled()
+    {
+        const QString text = runEffect("Digital Clock", "frmDateTime", [](QDialog& dialog) {
+            auto& wizard = static_cast<frmDateTime&>(dialog);
+            click(wizard.cmdNext);
+            clickRow(wizard.lstDateTimeFormat, 3);
+            click(wizard.cmdCancel);
+            return wizard.result();
+        }, true);
+        QCOMPARE(text, before + after);
+        QCOMPARE(fx.chooserResult, int(QDialog::Accepted));
+    }
+
+    void jumpMenu()
+    {
+        // The items, typed into the item dialog one after the other.
+        QStringList items = {"Home", "index.htm", "Products", "www.example.com/products"};
+        fx.inEffect["PulldownURL"] = [&items](QDialog& dialog) {
+            auto& item = static_cast<PulldownURL&>(dialog);
+            typeInto(item.txtMenuItem, items.takeFirst());
+            typeInto(item.txtMenuItemURL, items.takeFirst());
+            click(item.cmdOK);
+            return item.result();
+        };
+        const QString text = runEffect("Dropdown/Jumpto Menu", "Pulldown", [](QDialog& dialog) {
+            auto& builder = static_cast<Pulldown&>(dialog);
+            click(builder.Command1);
+            click(builder.Command3);
+            click(builder.Command1);
+            click(builder.Option1[1]);
+            typeInto(builder.cboTarget, "main");
+            click(builder.cmdDone);
+            return builder.result();
+        }, true);
+        QCOMPARE(text, before
+                           + "<SCRIPT LANGUAGE=\"JavaScript\">\r\n<!--\r\n\r\nfunction JumpTo(form)\r\n{\r\n"
+                             "   i = form.elements[0].selectedIndex;\r\n"
+                             "    window.parent.frames['main'].location = form.elements[0].options[i].value;\r\n"
+                             "}\r\n//-->\r\n</SCRIPT>\r\n"
+                             "<FORM METHOD=POST ACTION=\"#\" onSubmit=\"return false\">\r\n"
+                             "    <SELECT SIZE=\"3\">\r\n"
+                             "          <OPTION VALUE=\"index.htm\">Home\r\n"
+                             "          <OPTION VALUE=\"#\">--------------------\r\n"
+                             "          <OPTION VALUE=\"http://www.example.com/products\">Products\r\n"
+                             "\r\n"
+                             "    </SELECT>\r\n"
+                             "  <INPUT TYPE=Submit NAME=\"Submit\" VALUE=\"Go to\" onClick=\"JumpTo(this.form)\">\r\n"
+                             "</FORM>"
+                           + after);
+    }
+
+    void marquee_data()
+    {
+        QTest::addColumn<int>("tagCase");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("element");
+        QTest::newRow("only a text, upper case")
+            << 1 << 0 << "<MARQUEE DIRECTION=\"Right\" BEHAVIOR=Scroll LOOP=Infinite>Hello</MARQUEE>";
+        QTest::newRow("lower case, size, colour, no loop")
+            << 0 << 1
+            << "<marquee direction=\"left\" behavior=alternate width=\"200\" height=\"50\" "
+               "bgcolor=\"#ff0000\">Big News</marquee>";
+        QTest::newRow("alignment taken back, typed loop, spaces")
+            << 1 << 2
+            << "<MARQUEE DIRECTION=\"Right\" BEHAVIOR=Slide LOOP=5 VSPACE=\"2\" HSPACE=\"10\" SCROLLAMOUNT=\"1\" "
+               "SCROLLDELAY=\"20\">Hi</MARQUEE>";
+        QTest::newRow("an emptied loop box writes no LOOP")
+            << 1 << 3 << "<MARQUEE DIRECTION=\"Right\" ALIGN=Top BEHAVIOR=Scroll>Hi</MARQUEE>";
+    }
+    void marquee()
+    {
+        QFETCH(int, tagCase);
+        QFETCH(int, variant);
+        QFETCH(QString, element);
+        prefs.TagCase = tagCase;
+        ui().answerColor(QColor(255, 0, 0));
+        const QString text = runEffect("Scrolling Marquee", "Marquee", [variant](QDialog& dialog) {
+            auto& marquee = static_cast<Marquee&>(dialog);
+            switch (variant) {
+            case 0:
+                // OK without a text: the message, the dialog stays; the text
+                // box has the focus again.
+                click(marquee.Command1);
+                [&] {
+                    QCOMPARE(ui().lastMessage(), QString("Please enter text to be marqueed in the box below."));
+                    QVERIFY(marquee.isVisible());
+                    QCOMPARE(focused(), marquee.Text1);
+                }();
+                typeHere("Hello");
+                break;
+            case 1:
+                typeInto(marquee.Text1, "Big News");
+                [&] { QVERIFY(choose(marquee.cboDirection, "Right to Left")); }();
+                [&] { QVERIFY(choose(marquee.Combo2, "Alternate")); }();
+                [&] { QVERIFY(choose(marquee.Combo3, "None")); }();
+                typeInto(marquee.Text3, "200");
+                typeInto(marquee.Text2, "50");
+                click(marquee.Label14);
+                [&] {
+                    QCOMPARE(marquee.Text4->text(), QString("FF0000"));
+                    QVERIFY(marquee.Label14->text().isEmpty());
+                }();
+                break;
+            case 2:
+                typeInto(marquee.Text1, "Hi");
+                [&] { QVERIFY(choose(marquee.Combo1, "Bottom(Default)")); }();
+                [&] { QVERIFY(choose(marquee.Combo1, "None")); }();
+                [&] { QVERIFY(choose(marquee.Combo2, "Slide")); }();
+                typeInto(marquee.Combo3, "5");
+                click(marquee.UpDown1->findChild<QWidget*>("up"));
+                click(marquee.UpDown1->findChild<QWidget*>("up"));
+                typeInto(marquee.Text7, "10");
+                click(marquee.UpDown3->findChild<QWidget*>("up"));
+                click(marquee.UpDown4->findChild<QWidget*>("up"));
+                click(marquee.UpDown4->findChild<QWidget*>("up"));
+                break;
+            case 3:
+                typeInto(marquee.Text1, "Hi");
+                [&] { QVERIFY(choose(marquee.Combo1, "Top")); }();
+                typeInto(marquee.Combo3, "");
+                break;
+            }
+            click(marquee.Command1);
+            return marquee.result();
+        });
+        QCOMPARE(text, before + element + after);
+        QVERIFY(shared.HeadCode.isEmpty());
+    }
+
+    void personalGreeting()
+    {
+        const QString page = "<HTML><HEAD></HEAD><BODY></BODY></HTML>";
+        RichTextBox* box = fx.page(page, 0);   // the caret outside the body
+        QStringList seen;
+        fx.inEffect["frmPersonalize"] = [&seen](QDialog& dialog) {
+            auto& wizard = static_cast<frmPersonalize&>(dialog);
+            seen << wizard.lblHeading->text();
+            // The request text is selected and has the focus: typing replaces it.
+            [&] { QCOMPARE(focused(), wizard.txtFormText); }();
+            QTest::keyClick(focused(), Qt::Key_Delete);
+            click(wizard.cmdNext);
+            seen << ui().lastMessage() << QString::number(wizard.CurrentPage)
+                 << (wizard.cmdPrevious->isEnabled() ? "previous on" : "previous off");
+            typeHere("What's your name?");
+            [&] { QVERIFY(choose(wizard.cboAskMethod, "Web page Form")); }();
+            click(wizard.cmdNext);
+            typeInto(wizard.txtGreeting, "");
+            click(wizard.cmdNext);
+            seen << ui().lastMessage() << QString::number(wizard.CurrentPage);
+            typeHere("Hello,");
+            click(wizard.cmdNext);
+            seen << wizard.cmdNext->text();
+            click(wizard.chkLastVisit);
+            click(wizard.cmdNext);   // Done
+            return wizard.result();
+        };
+        fx.inChooser = [](frmSpecialEffects& chooser) { EffectsSession::choose(chooser, "Personal Greeting", true); };
+        fx.openThroughMenu();
+        QCOMPARE(seen, (QStringList{"Personalize your Web page",
+                                    "Please enter text for the name entry form in the box below.", "1", "previous off",
+                                    "Please enter text for the greeting in the box below.", "2", "&Done"}));
+        const EffectCode code = CreateHTMLcode({"What's your name?", "Hello,", false, false, true});
+        QCOMPARE(box->Text(), "<HTML><HEAD>\r\n" + code.head + "</HEAD><BODY>\r\n\r\n" + code.body + "</BODY></HTML>");
+        QVERIFY(code.head.contains("document.write('<form>What\\'s your name?<input type=text"));
+        QVERIFY(code.head.contains("document.write('Hello, ' + htmlEscape(getCookie('HalvernUsername')) + '! ');"));
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+
+    void personalGreetingCancelled()
+    {
+        const QString text = runEffect("Personal Greeting", "frmPersonalize", [](QDialog& dialog) {
+            auto& wizard = static_cast<frmPersonalize&>(dialog);
+            click(wizard.cmdNext);
+            click(wizard.cmdPrevious);
+            [&] { QCOMPARE(wizard.Pages->currentWidget(), wizard.Picture1[0]); }();
+            click(wizard.cmdCancel);
+            return wizard.result();
+        });
+        QCOMPARE(text, before + after);
+        QVERIFY(ui().messages.isEmpty());
+    }
+};
+
+CORVANE_TEST_MAIN(TestEffectWindows)
+#include "test_effectwindows.moc"
