@@ -5,7 +5,7 @@
 // before it opens the chooser.
 
 #include "../mainwindow/MainWindowSession.h"
-#include "EffectsGuiDriver.h"
+#include "GuiDriver.h"
 
 #include "core/CommonDialog.h"
 #include "core/SettingsStore.h"
@@ -42,25 +42,25 @@ public:
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
         ui().onDialog("frmSpecialEffects", [this](QDialog& dialog) {
             auto& chooser = static_cast<frmSpecialEffects&>(dialog);
-            EffectsGui::showActive(chooser);
+            Gui::showActive(chooser);
             if (inChooser)
                 inChooser(chooser);
             chooserOpenAfterSteps = chooser.isVisible();
-            EffectsGui::closedOver(chooser);
+            Gui::closedOver(chooser);
             chooserResult = chooser.result();
             return chooser.result();
         });
         for (const char* name : {"frmDateTime", "Pulldown", "PulldownURL", "Marquee", "frmPersonalize"}) {
             const QString effect = QLatin1String(name);
             ui().onDialog(effect, [this, effect](QDialog& dialog) {
-                EffectsGui::showActive(dialog);
+                Gui::showActive(dialog);
                 const auto steps = inEffect.value(effect);
                 if (steps) {
                     steps(dialog);
                 } else {
                     dialog.reject();
                 }
-                EffectsGui::closedOver(dialog);
+                Gui::closedOver(dialog);
                 return dialog.result();
             });
         }
@@ -102,10 +102,10 @@ public:
     {
         const int row = static_cast<int>(frmSpecialEffects::Entries().indexOf(entry));
         if (doubleClick) {
-            EffectsGui::doubleClickRow(chooser.lstSpecialEffects, row);
+            Gui::doubleClickRow(chooser.lstSpecialEffects, row);
         } else {
-            EffectsGui::clickRow(chooser.lstSpecialEffects, row);
-            EffectsGui::click(chooser.cmdNext);
+            Gui::clickRow(chooser.lstSpecialEffects, row);
+            Gui::click(chooser.cmdNext);
         }
     }
 };

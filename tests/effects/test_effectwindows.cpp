@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
-using namespace EffectsGui;
+using namespace Gui;
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }

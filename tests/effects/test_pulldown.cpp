@@ -16,7 +16,7 @@
 #include <QToolButton>
 #include <deque>
 
-using namespace EffectsGui;
+using namespace Gui;
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }

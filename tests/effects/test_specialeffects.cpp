@@ -12,7 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-using namespace EffectsGui;
+using namespace Gui;
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }

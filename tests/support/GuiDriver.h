@@ -1,5 +1,5 @@
 #pragma once
-// Drives the special-effect windows as a user does: the dialog is shown and
+// Drives our windows as a user does: the dialog is shown and
 // made active, clicks land on widgets, keys go to the widget with the focus.
 
 #include <QAbstractButton>
@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-namespace EffectsGui {
+namespace Gui {
 
 inline void showActive(QDialog& dialog)
 {
@@ -123,4 +123,4 @@ inline void doubleClickRow(QListWidget* list, int row)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, point);
 }
 
-} // namespace EffectsGui
+} // namespace Gui
