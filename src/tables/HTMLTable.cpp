@@ -5,6 +5,8 @@
 #include "core/Colors.h"
 #include "core/CommonDialog.h"
 #include "core/DialogParts.h"
+#include "core/Folders.h"
+#include "core/Insertion.h"
 #include "core/PagePaths.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
@@ -12,9 +14,13 @@
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
 #include "tables/ColorSwatch.h"
+#include "tables/TableMarkup.h"
 #include "tables/TableModel.h"
+#include "tables/frmTableChange.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QSaveFile>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,6 +34,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 namespace {
 QStringList FontNames()
@@ -75,6 +82,8 @@ HTMLTable::HTMLTable(QWidget* parent) : QDialog(parent)
     Label22->setObjectName(QStringLiteral("Label22"));
     Text7 = new QLineEdit(strip);
     Text7->setObjectName(QStringLiteral("Text7"));
+    // The 255-character rule warns; nothing is ever cut.
+    Text7->setMaxLength(std::numeric_limits<int>::max());
     Label22->setBuddy(Text7);
     stripLayout->addWidget(Label22);
     stripLayout->addWidget(Text7, 1);
@@ -139,6 +148,7 @@ HTMLTable::HTMLTable(QWidget* parent) : QDialog(parent)
     mnuCellProperties->setObjectName(QStringLiteral("mnuCellProperties"));
 
     connect(Command8, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
+    connect(Command1, &QPushButton::clicked, this, &HTMLTable::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &HTMLTable::Command2_Click);
     connect(mnuCellProperties, &QAction::triggered, this, &HTMLTable::mnuCellProperties_Click);
     connect(Text7, &QLineEdit::textChanged, this, &HTMLTable::Text7_Change);
@@ -183,10 +193,6 @@ HTMLTable::HTMLTable(QWidget* parent) : QDialog(parent)
     Grid1_RowColChange();
     Grid1->setFocus();
     resize(840, 580);
-    // Writing the table, its preview and the properties dialog are not there yet.
-    for (QAction* action : {Button(QStringLiteral("ChangeSize")), Button(QStringLiteral("Preview")), mnuCellProperties})
-        action->setEnabled(false);
-    Command1->setEnabled(false);
 }
 
 HTMLTable::~HTMLTable()
@@ -431,6 +437,8 @@ void HTMLTable::Toolbar1_ButtonClick(QAction* button)
         insertImage();
     } else if (key == QLatin1String("ChangeSize")) {
         mnuCellProperties_Click();
+    } else if (key == QLatin1String("Preview")) {
+        PreviewTable();
     }
 }
 
@@ -451,6 +459,50 @@ void HTMLTable::insertImage()
 
 void HTMLTable::mnuCellProperties_Click()
 {
+    frmTableChange dialog(*Grid1, this);
+    Ui::ExecDialog(dialog);
+}
+
+// ---- writing the table -------------------------------------------------------------
+
+void HTMLTable::Command1_Click()
+{
+    if (RichTextBox* box = Host().ActiveTextBox()) {
+        EmptyUndoBuffer();
+        const TableInsertion table = BuildTableMarkup(tableModel, cellText(), prefs.TagCase == 1);
+        const int start = box->SelStart();
+        box->setSelText(table.text);
+        box->setSelStart(start + int(table.caret));
+    }
+    tableModel.ClearCellLayout();
+    accept();
+    if (RichTextBox* box = Host().ActiveTextBox())
+        box->setFocus();
+}
+
+void HTMLTable::PreviewTable()
+{
+    const QString page = BuildTablePreview(tableModel, cellText()) + QStringLiteral("\r\n");
+    const QString path = UserDataPath(kTablePreviewFile);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        file.write(page.toUtf8());
+        written = file.commit();
+    }
+    QApplication::restoreOverrideCursor();
+    // An old page is never shown in place of the table.
+    if (!written) {
+        Ui::MsgBox(QStringLiteral("The preview page could not be written: ") + path);
+        return;
+    }
+    Ui::OpenFile(path);
+}
+
+CellTextSource HTMLTable::cellText() const
+{
+    return [grid = Grid1](int r, int c) { return grid->TextMatrix(r, c); };
 }
 
 // ---- sizes -----------------------------------------------------------------------

@@ -6,6 +6,7 @@
 // model; closing the window in any way empties them.
 
 #include "tables/TableGrid.h"
+#include "tables/TableMarkup.h"
 
 #include <QDialog>
 
@@ -54,6 +55,10 @@ public:
     void done(int result) override;
 
 public slots:
+    // Done: the table at the caret of the active document, then the window closes.
+    void Command1_Click();
+    // The table as a page in the per-user data folder, opened in the browser.
+    void PreviewTable();
     void Toolbar1_ButtonClick(QAction* button);
     void mnuCellProperties_Click();
     void Grid1_RowColChange();
@@ -80,6 +85,7 @@ private:
     bool gridKey(QKeyEvent* event);
     bool editorKey(QKeyEvent* event);
     void insertImage();
+    CellTextSource cellText() const;
     void Form_Unload();
 
     bool unloaded_ = false;

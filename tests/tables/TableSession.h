@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QToolBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
@@ -68,12 +70,41 @@ inline void fillFourStepWizard(TableSizeForm& wizard, const QString& rows, const
         click(wizard.Command1);
 }
 
+inline QPoint cellCenter(TableGrid& grid, int row, int col)
+{
+    return grid.visualRect(grid.model()->index(row - 1, col - 1)).center();
+}
+
+inline void clickCell(TableGrid& grid, int row, int col, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, modifiers, cellCenter(grid, row, col));
+}
+
+inline void clickButton(HTMLTable& table, const QString& key)
+{
+    QWidget* button = table.Toolbar1->widgetForAction(table.Button(key));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Chooses an item of a drop-down list with the keyboard, as a user does.
+inline void chooseItem(QComboBox* combo, const QString& text)
+{
+    combo->setFocus();
+    const int index = combo->findText(text);
+    combo->showPopup();
+    QTest::keyClick(combo->view(), Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+}
+
 class TableSession {
 public:
     MainWindowSession session;
 
     Form2& start()
     {
+        session.stop();
         TestEnvironment::current().resetSettings();
         ui().clear();
         tableModel = TableModel{};

@@ -18,34 +18,6 @@
 #include <QToolButton>
 
 namespace {
-QPoint cellCenter(TableGrid& grid, int row, int col)
-{
-    return grid.visualRect(grid.model()->index(row - 1, col - 1)).center();
-}
-
-void clickCell(TableGrid& grid, int row, int col, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, modifiers, cellCenter(grid, row, col));
-}
-
-void clickButton(HTMLTable& table, const QString& key)
-{
-    QWidget* button = table.Toolbar1->widgetForAction(table.Button(key));
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-// Chooses an item of a drop-down list with the keyboard, as a user does.
-void chooseItem(QComboBox* combo, const QString& text)
-{
-    combo->setFocus();
-    const int index = combo->findText(text);
-    combo->showPopup();
-    QTest::keyClick(combo->view(), Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        QTest::keyClick(combo->view(), Qt::Key_Down);
-    QTest::keyClick(combo->view(), Qt::Key_Return);
-}
-
 bool allCellsEmpty()
 {
     for (int r = 0; r < 101; ++r)
@@ -203,9 +175,16 @@ private slots:
                                     "1|Courier New|123456", "00", "110"}));
     }
 
+    void longCellText_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("300") << 300;
+        QTest::newRow("40000") << 40000;
+    }
     void longCellText()
     {
-        const QString text(300, QChar(u'w'));
+        QFETCH(int, length);
+        const QString text(length, QChar(u'w'));
         QString cell;
         qsizetype shown = 0;
         tables.designTable("1", "1", [&](HTMLTable& t) {
