@@ -1,7 +1,16 @@
 #include "tables/RegisterTables.h"
 
 #include "core/DialogRegistry.h"
+#include "core/AppHost.h"
+#include "core/Ui.h"
+#include "tables/Convert.h"
+#include "tables/TableDesign.h"
 
 void RegisterTablesDialogs()
 {
+    Dialogs::Register(QStringLiteral("TableSizeForm"), [] { RunTableWizard(); });
+    Dialogs::Register(QStringLiteral("Convert"), [] {
+        Convert dialog(Host().MainWindow());
+        Ui::ExecDialog(dialog);
+    });
 }

@@ -250,6 +250,10 @@ private slots:
         const QString path = folder + "/page.htm";
         writeBytes(path, "<p>x</p>\r\n");
         MDIForm1& window = startEmpty();
+        // Only the two recorded commands: the windows registered at start are left out.
+        Dialogs::Clear();
+        registerRecorder("FormatChar");
+        registerRecorder("RunHelperApp");
         auto enabled = [&window](const QString& toolbar) {
             QString states;
             QToolBar* b = bar(window, toolbar);

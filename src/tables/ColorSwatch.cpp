@@ -1,0 +1,68 @@
+#include "tables/ColorSwatch.h"
+
+#include "core/Colors.h"
+#include "core/SharedState.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+ColorSwatch::ColorSwatch(const QString& caption, QWidget* parent) : QFrame(parent), caption_(caption)
+{
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Sunken);
+    setLineWidth(1);
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(QStringLiteral("Click to select color..."));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void ColorSwatch::setColor(const QColor& color)
+{
+    color_ = color;
+    update();
+}
+
+void ColorSwatch::setColorNumber(std::int32_t number)
+{
+    setColor(QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF));
+}
+
+void ColorSwatch::setColorFromHex(const QString& code)
+{
+    HexToRGB(code);
+    setColor(QColor(shared.RedValue.toInt(), shared.GreenValue.toInt(), shared.BlueValue.toInt()));
+}
+
+QSize ColorSwatch::sizeHint() const
+{
+    if (caption_.isEmpty())
+        return {36, 20};
+    return {fontMetrics().horizontalAdvance(caption_) + 16, 22};
+}
+
+void ColorSwatch::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    const QRect inner = contentsRect().adjusted(1, 1, -1, -1);
+    QColor fill = color_;
+    if (!isEnabled())
+        fill = palette().color(QPalette::Disabled, QPalette::Window);
+    painter.fillRect(inner, fill);
+    if (!caption_.isEmpty()) {
+        // Dark text on light colours and light text on dark ones.
+        const bool light = fill.lightness() > 128;
+        QColor text = light ? Qt::black : Qt::white;
+        if (!isEnabled())
+            text = palette().color(QPalette::Disabled, QPalette::WindowText);
+        painter.setPen(text);
+        painter.drawText(inner, Qt::AlignCenter, caption_);
+    }
+}
+
+void ColorSwatch::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QFrame::mouseReleaseEvent(event);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A small clickable colour sample beside a colour box. A click on an enabled
+// swatch emits clicked(); the owner picks the colour and paints the swatch.
+
+#include <QColor>
+#include <QFrame>
+#include <cstdint>
+
+class ColorSwatch : public QFrame {
+    Q_OBJECT
+public:
+    explicit ColorSwatch(const QString& caption = QString(), QWidget* parent = nullptr);
+
+    QColor color() const { return color_; }
+    void setColor(const QColor& color);
+    // A colour number (red in the low byte, then green, then blue).
+    void setColorNumber(std::int32_t number);
+    // The colour of a six-digit code through HexToRGB (grey for "").
+    void setColorFromHex(const QString& code);
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+    QColor color_{192, 192, 192};
+};

@@ -1,0 +1,154 @@
+// Selected text into a list or a table: the conversions, and the dialog on
+// the user's path from the three menu items.
+
+#include "TableSession.h"
+
+#include "tables/Convert.h"
+#include "tables/TextConversion.h"
+
+#include <QRadioButton>
+
+class TestConvert : public QObject {
+    Q_OBJECT
+    TableSession tables;
+
+private slots:
+    void tableConversions_data()
+    {
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QString>("delimiter");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("the comma example")
+            << "Dog, Cat, Mouse\r\n1,2" << ","
+            << "<TABLE>\r\n\t<TR>\r\n\t\t<TD>Dog</TD>\r\n\t\t<TD> Cat</TD>\r\n\t\t<TD> Mouse</TD></TR>\r\n"
+               "\t<TR>\r\n\t\t<TD>1</TD>\r\n\t\t<TD>2</TD></TR>\r\n</TABLE>";
+        QTest::newRow("two blanks give an empty cell")
+            << "a  b" << " " << "<TABLE>\r\n\t<TR>\r\n\t\t<TD>a</TD>\r\n\t\t<TD></TD>\r\n\t\t<TD>b</TD></TR>\r\n</TABLE>";
+        QTest::newRow("tabs split, indentation is not a cell")
+            << "a\tb" << "\t" << "<TABLE>\r\n\t<TR>\r\n\t\t<TD>a</TD>\r\n\t\t<TD>b</TD></TR>\r\n</TABLE>";
+        QTest::newRow("a trailing delimiter")
+            << "a,b," << "," << "<TABLE>\r\n\t<TR>\r\n\t\t<TD>a</TD>\r\n\t\t<TD>b</TD>\r\n\t\t<TD></TD></TR>\r\n</TABLE>";
+        QTest::newRow("a blank line")
+            << "a\r\n\r\nb" << ","
+            << "<TABLE>\r\n\t<TR>\r\n\t\t<TD>a</TD></TR>\r\n\t<TR>\r\n\t\t<TD></TD></TR>\r\n\t<TR>\r\n\t\t<TD>b</TD></TR>\r\n"
+               "</TABLE>";
+        QTest::newRow("ending in its line end")
+            << "a,b\r\n" << "," << "<TABLE>\r\n\t<TR>\r\n\t\t<TD>a</TD>\r\n\t\t<TD>b</TD></TR>\r\n</TABLE>";
+        QTest::newRow("a two-character delimiter")
+            << "a;;b\r\nc" << ";;" << "<TABLE>\r\n\t<TR>\r\n\t\t<TD>a;;b</TD></TR>\r\n\t<TR>\r\n\t\t<TD>c</TD></TR>\r\n</TABLE>";
+        QTest::newRow("an empty delimiter") << "a b" << "" << "<TABLE>\r\n\t<TR>\r\n\t\t<TD>a b</TD></TR>\r\n</TABLE>";
+        QTest::newRow("an empty selection") << "" << "," << "<TABLE>\r\n</TABLE>";
+        QTest::newRow("letter case counts") << "aXbxc" << "x" << "<TABLE>\r\n\t<TR>\r\n\t\t<TD>aXb</TD>\r\n\t\t<TD>c</TD></TR>\r\n</TABLE>";
+    }
+    void tableConversions()
+    {
+        QFETCH(QString, selection);
+        QFETCH(QString, delimiter);
+        QFETCH(QString, table);
+        QCOMPARE(ConvertTextToTable(selection, delimiter), table);
+    }
+
+    void listConversions_data()
+    {
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("the example") << "Dog, Cat, Mouse\r\n1,2" << "<UL>\r\n<LI>Dog, Cat, Mouse\r\n<LI>1,2\r\n</UL>";
+        QTest::newRow("a blank line") << "a\r\n\r\n b " << "<UL>\r\n<LI>a\r\n<LI>\r\n<LI> b \r\n</UL>";
+        QTest::newRow("ending in its line end") << "a\r\nb\r\n" << "<UL>\r\n<LI>a\r\n<LI>b\r\n</UL>";
+        QTest::newRow("an empty selection") << "" << "<UL>\r\n</UL>";
+        QTest::newRow("one character") << "x" << "<UL>\r\n<LI>x\r\n</UL>";
+    }
+    void listConversions()
+    {
+        QFETCH(QString, selection);
+        QFETCH(QString, list);
+        QCOMPARE(ConvertTextToList(selection), list);
+    }
+
+    // ---- the dialog -----------------------------------------------------------------
+
+    void convertsTheSelection_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Convert Text To List") << "mnuListCnvrt" << "x <UL>\r\n<LI>a b\r\n<LI>c\r\n</UL> y";
+        QTest::newRow("Convert Text to Table") << "TblCnvrt"
+                                               << "x <TABLE>\r\n\t<TR>\r\n\t\t<TD>a</TD>\r\n\t\t<TD>b</TD></TR>\r\n"
+                                                  "\t<TR>\r\n\t\t<TD>c</TD></TR>\r\n</TABLE> y";
+        QTest::newRow("Convert to HTML List/Table") << "HTMLCnvrt" << "x <TABLE>\r\n\t<TR>\r\n\t\t<TD>a b</TD></TR>\r\n"
+                                                                       "\t<TR>\r\n\t\t<TD>c</TD></TR>\r\n</TABLE> y";
+    }
+    void convertsTheSelection()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, expected);
+        Form2& form = tables.start();
+        prefs.TagCase = 0;   // the conversion keeps upper case
+        RichTextBox* box = form.RichTextBox1;
+        box->setText("x a b\r\nc y");
+        box->setSelStart(2);
+        box->setSelLength(6);
+        QStringList seen;
+        ui().onDialog("Convert", [&](QDialog& dialog) {
+            auto& c = static_cast<Convert&>(dialog);
+            activate(c);
+            seen << c.windowTitle();
+            for (QRadioButton* option : {c.Option1, c.Option2, c.Option3, c.optUserDefined, c.Option4})
+                if (option->isChecked())
+                    seen << option->objectName();
+            if (item == "mnuListCnvrt") {
+                click(c.Option1);
+                click(c.Option4);
+            } else if (item == "TblCnvrt") {
+                click(c.optUserDefined);
+                seen << QApplication::focusWidget()->objectName();
+                type("-");
+                click(c.Option4);
+                click(c.Option1);
+            } else {
+                click(c.Option3);
+                c.Text1->setFocus();
+                type("|");   // typing chooses the user-defined delimiter
+                seen << QString::number(c.optUserDefined->isChecked()) + QString::number(c.Option3->isChecked());
+            }
+            click(c.Command1);
+            return c.result();
+        });
+        form.Action(item)->trigger();
+        QCOMPARE(box->Text(), expected);
+        box->Undo();
+        QCOMPARE(box->Text(), QString("x a b\r\nc y"));
+        QCOMPARE(seen.first(), QString("Convert to List or Table"));
+        if (item == "TblCnvrt")
+            QCOMPARE(seen.last(), QString("Text1"));
+        if (item == "HTMLCnvrt")
+            QCOMPARE(seen.last(), QString("10"));
+        QCOMPARE(seen.size(), item == "mnuListCnvrt" ? 1 : 2);   // nothing chosen at the start
+    }
+
+    void noChoiceAndCancel()
+    {
+        Form2& form = tables.start();
+        RichTextBox* box = form.RichTextBox1;
+        box->setText("a,b");
+        box->setSelStart(0);
+        box->setSelLength(3);
+        bool stayed = false;
+        ui().onDialog("Convert", [&](QDialog& dialog) {
+            auto& c = static_cast<Convert&>(dialog);
+            activate(c);
+            click(c.Command1);
+            stayed = c.isVisible();
+            click(c.Command2);
+            return c.result();
+        });
+        form.Action("mnuListCnvrt")->trigger();
+        QVERIFY(stayed);
+        QCOMPARE(ui().messages.size(), 1);
+        QCOMPARE(ui().lastMessage(), QString("Select an Option."));
+        QCOMPARE(box->Text(), QString("a,b"));
+    }
+};
+
+CORVANE_TEST_MAIN(TestConvert)
+#include "test_convert.moc"

@@ -1,0 +1,470 @@
+// The table wizard: what its two finishes store in the table model, and the
+// window on the user's path (counts refused on step 1 and above 100, the
+// one-page form, the grid editor it hands over to, Cancel).
+
+#include "TableSession.h"
+
+#include "core/Preferences.h"
+#include "tables/ColorSwatch.h"
+#include "tables/TableWizardRules.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+
+FourStepTableFields workedExample()
+{
+    FourStepTableFields f;
+    f.rows = "3";
+    f.cols = "2";
+    f.borderSize = "1";
+    f.caption = "Sales";
+    f.captionLocation = kCaptionAbove;
+    f.spacing = "2";
+    f.padding = "4";
+    f.width = "80%";
+    f.bgColor = "FFFFCC";
+    f.borderColor = "000080";
+    return f;
+}
+
+// A model holding what an earlier table left.
+TableModel usedModel()
+{
+    TableModel model;
+    model.TableWidth = " WIDTH=\"50%\"";
+    model.TableHeight = " HEIGHT=\"9\"";
+    model.TableCaption = "\r\n<CAPTION>Old</CAPTION>";
+    model.TableBorderColor = " BORDERCOLOR=\"#FF0000\"";
+    return model;
+}
+} // namespace
+
+class TestTableWizard : public QObject {
+    Q_OBJECT
+    TableSession tables;
+
+private slots:
+    void init()
+    {
+        prefs = Preferences{};
+        prefs.TagCase = 1;
+    }
+
+    // ---- the four-step finish ------------------------------------------------
+
+    void fourStepWorkedExample()
+    {
+        TableModel model = usedModel();
+        FinishFourStepWizard(workedExample(), model);
+        QCOMPARE(model.TableRows, 4);
+        QCOMPARE(model.TableCols, 3);
+        QCOMPARE(model.TableBorder, QString(" BORDER=\"1\""));
+        QCOMPARE(model.TableCellSpacing, QString(" CELLSPACING=\"2\""));
+        QCOMPARE(model.TableCellPadding, QString(" CELLPADDING=\"4\""));
+        QCOMPARE(model.TableWidth, QString(" WIDTH=\"80%\""));
+        QCOMPARE(model.TableHeight, QString());
+        QCOMPARE(model.TableBgColor, QString(" BGCOLOR=\"#FFFFCC\""));
+        QCOMPARE(model.TableBorderColor, QString(" BORDERCOLOR=\"#000080\""));
+        QCOMPARE(model.TableBorderColorLight, QString());
+        QCOMPARE(model.TableBorderColorDark, QString());
+        QCOMPARE(model.TableCaption, kCrLf + "<CAPTION ALIGN=\"Top\">Sales</CAPTION>");
+    }
+
+    void fourStepLowerTagCase()
+    {
+        prefs.TagCase = 0;
+        TableModel model;
+        FourStepTableFields f = workedExample();
+        f.caption = "Sales <B>Q1</B>";
+        f.captionLocation = kCaptionBelow;
+        FinishFourStepWizard(f, model);
+        // The fragments stay upper case; the caption element follows the tag case.
+        QCOMPARE(model.TableBorder, QString(" BORDER=\"1\""));
+        QCOMPARE(model.TableWidth, QString(" WIDTH=\"80%\""));
+        QCOMPARE(model.TableCaption, kCrLf + "<caption align=\"bottom\">Sales <B>Q1</B></caption>");
+    }
+
+    void fourStepBorderSize_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("border");
+        QTest::addColumn<bool>("colors");
+        QTest::newRow("0") << "0" << " BORDER=\"0\"" << false;
+        QTest::newRow("empty") << "" << " BORDER=\"0\"" << false;
+        QTest::newRow("abc") << "abc" << " BORDER=\"0\"" << false;
+        QTest::newRow("-2") << "-2" << " BORDER=\"0\"" << false;
+        QTest::newRow("blanks around 3") << " 3 " << " BORDER=\"3\"" << true;
+    }
+    void fourStepBorderSize()
+    {
+        QFETCH(QString, size);
+        QFETCH(QString, border);
+        QFETCH(bool, colors);
+        TableModel model = usedModel();
+        FourStepTableFields f = workedExample();
+        f.borderSize = size;
+        f.borderLight = "FFFFFF";
+        f.borderDark = "000000";
+        FinishFourStepWizard(f, model);
+        QCOMPARE(model.TableBorder, border);
+        QCOMPARE(model.TableBorderColor, colors ? QString(" BORDERCOLOR=\"#000080\"") : QString());
+        QCOMPARE(model.TableBorderColorLight, colors ? QString(" BORDERCOLORLIGHT=\"#FFFFFF\"") : QString());
+        QCOMPARE(model.TableBorderColorDark, colors ? QString(" BORDERCOLORDARK=\"#000000\"") : QString());
+    }
+
+    void fourStepCountsAndCaptionLocation()
+    {
+        TableModel model;
+        FourStepTableFields f = workedExample();
+        f.rows = "2.5";        // 3.5 rounds to 4: three table rows
+        f.cols = " 1 ";
+        f.captionLocation = "above";
+        f.height = "50%";
+        FinishFourStepWizard(f, model);
+        QCOMPARE(model.TableRows, 4);
+        QCOMPARE(model.TableCols, 2);
+        QCOMPARE(model.TableCaption, kCrLf + "<CAPTION>Sales</CAPTION>");
+        QCOMPARE(model.TableHeight, QString(" HEIGHT=\"50%\""));
+        QVERIFY(IsValidStepOneCount("2.5"));
+    }
+
+    // ---- the one-page finish -------------------------------------------------
+
+    void onePageCounts_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<int>("tableRows");   // grid size, or 0 when refused
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << "" << 11 << "";
+        QTest::newRow("0") << "0" << 11 << "";
+        QTest::newRow("blanks") << "  " << 11 << "";
+        QTest::newRow("50") << "50" << 51 << "";
+        QTest::newRow("2.5") << "2.5" << 4 << "";
+        QTest::newRow("51") << "51" << 0 << "The maximum number of table rows is 50.";
+        QTest::newRow("100") << "100" << 0 << "The maximum number of table rows is 50.";
+        QTest::newRow("12abc") << "12abc" << 0 << "Enter a number between 1 and 100 for table rows.";
+        QTest::newRow("-3") << "-3" << 0 << "Enter a number between 1 and 100 for table rows.";
+        QTest::newRow("0.4") << "0.4" << 0 << "Enter a number between 1 and 100 for table rows.";
+    }
+    void onePageCounts()
+    {
+        QFETCH(QString, rows);
+        QFETCH(int, tableRows);
+        QFETCH(QString, message);
+        TableModel model = usedModel();
+        model.TableRows = 7;
+        OnePageTableFields f;
+        f.rows = rows;
+        f.cols = "2";
+        const OnePageFinish outcome = FinishOnePageForm(f, model);
+        QCOMPARE(outcome.accepted, tableRows != 0);
+        QCOMPARE(outcome.message, message);
+        if (tableRows == 0) {
+            QCOMPARE(outcome.focus, OnePageFinish::Rows);
+            QCOMPARE(model.TableRows, 7);
+            QCOMPARE(model.TableWidth, QString(" WIDTH=\"50%\""));   // nothing stored
+        } else {
+            QCOMPARE(model.TableRows, tableRows);
+            QCOMPARE(model.TableCols, 3);
+        }
+    }
+
+    void onePageColumnsRefusedAfterRows()
+    {
+        TableModel model;
+        OnePageTableFields f;
+        f.rows = "4";
+        f.cols = "51";
+        const OnePageFinish outcome = FinishOnePageForm(f, model);
+        QCOMPARE(outcome.message, QString("The maximum number of table columns is 50."));
+        QCOMPARE(outcome.focus, OnePageFinish::Cols);
+        QCOMPARE(model.TableRows, 5);
+    }
+
+    void onePageFragments()
+    {
+        prefs.TagCase = 0;
+        TableModel model = usedModel();
+        OnePageTableFields f;
+        f.rows = "2";
+        f.cols = "2";
+        f.border = true;
+        f.caption = "Prices";
+        f.alignTop = true;
+        f.spacing = "3";
+        f.height = "40%";
+        f.bgColor = "FFFFCC";
+        f.borderColor = "000080";
+        f.borderDark = "00ff00";
+        FinishOnePageForm(f, model);
+        QCOMPARE(model.TableBorder, QString(" BORDER"));
+        QCOMPARE(model.TableCellSpacing, QString(" cellspacing=\"3\""));
+        QCOMPARE(model.TableCellPadding, QString());
+        QCOMPARE(model.TableHeight, QString(" height=\"40%\""));
+        QCOMPARE(model.TableWidth, QString());   // an earlier table's width is gone
+        QCOMPARE(model.TableBgColor, QString(" bgcolor=\"#FFFFCC\""));
+        QCOMPARE(model.TableBorderColor, QString(" bordercolor=\"#000080\""));
+        QCOMPARE(model.TableBorderColorLight, QString());
+        QCOMPARE(model.TableBorderColorDark, QString(" bordercolordark=\"#00ff00\""));
+        QCOMPARE(model.TableCaption, kCrLf + "<CAPTION align=\"Top\">Prices</CAPTION>");
+
+        f.borderSize = "4";
+        FinishOnePageForm(f, model);
+        QCOMPARE(model.TableBorder, QString(" border=\"4\""));
+
+        // Border unticked: no border and no border colours, whatever was typed.
+        f.border = false;
+        f.alignTop = false;
+        f.alignBottom = true;
+        FinishOnePageForm(f, model);
+        QCOMPARE(model.TableBorder, QString());
+        QCOMPARE(model.TableBorderColor, QString());
+        QCOMPARE(model.TableBorderColorDark, QString());
+        QCOMPARE(model.TableBgColor, QString(" bgcolor=\"#FFFFCC\""));
+        QCOMPARE(model.TableCaption, kCrLf + "<CAPTION align=\"Bottom\">Prices</CAPTION>");
+    }
+
+    // ---- the window ------------------------------------------------------------
+
+    void stepOneRefusesRows_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("12abc") << "12abc";
+        QTest::newRow("0") << "0";
+        QTest::newRow("empty") << "";
+        QTest::newRow("-3") << "-3";
+        QTest::newRow("0.5") << "0.5";
+    }
+    void stepOneRefusesRows()
+    {
+        QFETCH(QString, rows);
+        tables.start();
+        bool checked = false;
+        ui().onDialog("TableSizeForm", [&](QDialog& dialog) {
+            auto& wizard = static_cast<TableSizeForm&>(dialog);
+            if (!activate(wizard))
+                return -1;
+            checked = QApplication::focusWidget() == wizard.Text9 && wizard.IsFourStep()
+                      && wizard.lblHeading->text() == "Step 1" && !wizard.Command10->isEnabled();
+            type(rows);
+            click(wizard.Command7);
+            checked = checked && wizard.CurrentStep() == 1 && wizard.Text9->text().isEmpty()
+                      && QApplication::focusWidget() == wizard.Text9;
+            // Then the columns box is checked the same way.
+            type("3");
+            click(wizard.Command7);
+            checked = checked && wizard.CurrentStep() == 1 && QApplication::focusWidget() == wizard.Text10;
+            click(wizard.cmdCancel[0]);
+            return wizard.result();
+        });
+        tables.openWizard();
+        QVERIFY(checked);
+        QCOMPARE(ui().messages.size(), 2);
+        QCOMPARE(ui().messages[0].prompt, QString("Enter a number between 1 and 100 for table rows."));
+        QCOMPARE(ui().messages[0].style, int(MbOkOnly));
+        QCOMPARE(ui().messages[1].prompt, QString("Enter a number between 1 and 100 for table columns."));
+        QVERIFY(!ui().dialogsShown.contains("HTMLTable"));
+    }
+
+    void countsAboveOneHundred()
+    {
+        tables.start();
+        QString afterRows;
+        QString afterCols;
+        ui().onDialog("TableSizeForm", [&](QDialog& dialog) {
+            auto& wizard = static_cast<TableSizeForm&>(dialog);
+            activate(wizard);
+            type("100");
+            afterRows = wizard.Text9->text();
+            type("0");   // 1000
+            afterRows += "|" + wizard.Text9->text();
+            wizard.Text10->setFocus();
+            type("150");
+            afterCols = wizard.Text10->text();
+            click(wizard.cmdCancel[0]);
+            return wizard.result();
+        });
+        tables.openWizard();
+        QCOMPARE(afterRows, QString("100|"));
+        QCOMPARE(afterCols, QString());
+        QCOMPARE(ui().messages.size(), 2);
+        QCOMPARE(ui().messages[0].prompt, QString("Enter a number between 1 and 100 for the number of table rows."));
+        QCOMPARE(ui().messages[1].prompt, QString("Enter a number between 1 and 100 for the number of table columns."));
+    }
+
+    void fourStepPagesAndFields()
+    {
+        tables.start();
+        QStringList seen;
+        ui().onDialog("TableSizeForm", [&](QDialog& dialog) {
+            auto& w = static_cast<TableSizeForm&>(dialog);
+            activate(w);
+            type("3");
+            w.Text10->setFocus();
+            type("2");
+            click(w.Command7);
+            seen << w.lblHeading->text() + "/" + w.lblHeadingText->text() + "/" + QApplication::focusWidget()->objectName();
+            // Border size: colours follow the text; the caption location follows the caption.
+            seen << QString::number(w.Text5->isEnabled());
+            w.cmbBorderSize->setFocus();
+            w.cmbBorderSize->lineEdit()->selectAll();
+            type("2");
+            seen << QString::number(w.Text5->isEnabled() && w.Label17->isEnabled() && w.Label13->isEnabled());
+            w.cmbCaptionLocation->isEnabled() ? seen << "on" : seen << "off";
+            w.Text1->setFocus();
+            type("Sales");
+            w.cmbCaptionLocation->setCurrentIndex(1);
+            type("!");
+            seen << w.cmbCaptionLocation->currentText();
+            w.Text1->clear();
+            seen << QString::number(w.cmbCaptionLocation->isEnabled()) + w.cmbCaptionLocation->currentText();
+            type("Sales");
+            click(w.Command3);
+            seen << w.lblHeading->text() + "/" + QApplication::focusWidget()->objectName();
+            type("80%");
+            click(w.Command4);
+            seen << w.lblHeading->text() + "/" + QApplication::focusWidget()->objectName();
+            // A colour picked through the swatch.
+            ui().answerColor(QColor(0x00, 0x00, 0x80));
+            QTest::mouseClick(w.Label16, Qt::LeftButton);
+            seen << w.Text5->text() + "/" + QApplication::focusWidget()->objectName() + "/"
+                        + w.Label16->color().name();
+            ui().colorAnswers.clear();
+            QTest::mouseClick(w.Label15, Qt::LeftButton);   // cancelled
+            seen << w.Text4->text();
+            w.Text4->setFocus();
+            type("FFFFCC");
+            // Back and forth keeps the fields.
+            click(w.Command5);
+            seen << w.lblHeading->text() + "/" + w.Combo3->currentText();
+            click(w.Command6);
+            click(w.Command8);
+            seen << w.lblHeading->text() + "/" + QApplication::focusWidget()->objectName() + "/" + w.Text9->text();
+            click(w.Command7);
+            click(w.Command3);
+            click(w.Command4);
+            click(w.Command1);
+            return w.result();
+        });
+        ui().onDialog("HTMLTable", [](QDialog& dialog) { return dialog.result(); });
+        tables.openWizard();
+        QCOMPARE(seen, (QStringList{"Step 2/The following properties are optional./Text1", "0", "1", "off",
+                                    "Above the table", "0", "Step 3/Combo3", "Step 4/Text4",
+                                    "000080/Text5/#000080", "", "Step 3/80%", "Step 1/Text9/3"}));
+        QCOMPARE(tableModel.TableBorder, QString(" BORDER=\"2\""));
+        QCOMPARE(tableModel.TableBorderColor, QString(" BORDERCOLOR=\"#000080\""));
+        QCOMPARE(tableModel.TableBgColor, QString(" BGCOLOR=\"#FFFFCC\""));
+        QCOMPARE(tableModel.TableWidth, QString(" WIDTH=\"80%\""));
+        QCOMPARE(tableModel.TableCaption, kCrLf + "<CAPTION ALIGN=\"Top\">Sales</CAPTION>");
+    }
+
+    void finishingOpensTheGrid()
+    {
+        tables.start();
+        QStringList rowHeaders;
+        QStringList colHeaders;
+        int rows = 0;
+        int cols = 0;
+        int gridRows = 0;
+        int gridCols = 0;
+        tables.designTable("3", "2", [&](HTMLTable& grid) {
+            rows = tableModel.TableRows;
+            cols = tableModel.TableCols;
+            gridRows = grid.Grid1->Rows();
+            gridCols = grid.Grid1->Cols();
+            for (int i = 1; i < gridRows; ++i)
+                rowHeaders << grid.Grid1->TextMatrix(i, 0);
+            for (int j = 1; j < gridCols; ++j)
+                colHeaders << grid.Grid1->TextMatrix(0, j);
+            QCOMPARE(grid.windowTitle(), QString("Table Wizard"));
+            QCOMPARE(QApplication::focusWidget(), grid.Grid1);
+            QCOMPARE(grid.Grid1->Row(), 1);
+            QCOMPARE(grid.Grid1->Col(), 1);
+            QCOMPARE(grid.Grid1->rowHeight(0), TableGrid::TwipsToPixels(600));
+            QCOMPARE(grid.Grid1->columnWidth(1), TableGrid::TwipsToPixels(2500));
+        });
+        QCOMPARE(ui().dialogsShown, (QStringList{"TableSizeForm", "HTMLTable"}));
+        QCOMPARE(gridRows, 4);
+        QCOMPARE(gridCols, 3);
+        QCOMPARE(rows, 3);
+        QCOMPARE(cols, 2);
+        QCOMPARE(rowHeaders, (QStringList{"1", "2", "3"}));
+        QCOMPARE(colHeaders, (QStringList{"1", "2"}));
+        // The counts keep the real size after the grid editor has closed.
+        QCOMPARE(tableModel.TableRows, 3);
+    }
+
+    void cancelOpensNothing()
+    {
+        tables.start();
+        tableModel.TableBgColor = " BGCOLOR=\"#FF0000\"";
+        tableModel.TableWidth = " WIDTH=\"5\"";
+        ui().onDialog("TableSizeForm", [](QDialog& dialog) {
+            auto& wizard = static_cast<TableSizeForm&>(dialog);
+            activate(wizard);
+            type("3");
+            click(wizard.Command7);
+            click(wizard.cmdCancel[1]);
+            return wizard.result();
+        });
+        tables.openWizard();
+        QCOMPARE(ui().dialogsShown, QStringList{"TableSizeForm"});
+        // The opening emptied the colours; the rest stays for nobody to read.
+        QCOMPARE(tableModel.TableBgColor, QString());
+        QCOMPARE(tableModel.TableWidth, QString(" WIDTH=\"5\""));
+    }
+
+    void onePageForm()
+    {
+        tables.start();
+        Settings::Save("Miscellaneous", "BeginnerTableWizard", "off");
+        QStringList seen;
+        int gridRows = 0;
+        ui().onDialog("TableSizeForm", [&](QDialog& dialog) {
+            auto& w = static_cast<TableSizeForm&>(dialog);
+            activate(w);
+            seen << QString::number(w.IsFourStep()) + QString::number(w.picHeading->isVisible())
+                        + QApplication::focusWidget()->objectName();
+            seen << QString::number(w.Text13->isEnabled()) + QString::number(w.Option3->isEnabled())
+                        + QString::number(w.Text18->isEnabled()) + QString::number(w.Text17->isEnabled());
+            type("150");
+            seen << w.Text12->text();
+            click(w.Command9);
+            seen << QApplication::focusWidget()->objectName();
+            w.Text12->selectAll();
+            type("2");
+            w.Text11->setFocus();
+            type("3");
+            click(w.Check2);
+            seen << QApplication::focusWidget()->objectName() + QString::number(w.Text18->isEnabled())
+                        + QString::number(w.Label36->isEnabled());
+            w.Text16->setFocus();
+            type("Cap");
+            seen << QString::number(w.Option3->isEnabled());
+            click(w.Option4);
+            click(w.Command9);
+            return w.result();
+        });
+        ui().onDialog("HTMLTable", [&](QDialog& dialog) {
+            gridRows = static_cast<HTMLTable&>(dialog).Grid1->Rows();
+            return dialog.result();
+        });
+        tables.openWizard();
+        QCOMPARE(seen, (QStringList{"00Text12", "0001", "100", "Text12", "Text1311", "1"}));
+        QCOMPARE(ui().messages.size(), 2);
+        QCOMPARE(ui().messages[0].prompt, QString("Enter a number between 1 and 100 for the number of table rows."));
+        QCOMPARE(ui().messages[1].prompt, QString("The maximum number of table rows is 50."));
+        QCOMPARE(gridRows, 3);
+        QCOMPARE(tableModel.TableCols, 3);
+        QCOMPARE(tableModel.TableBorder, QString(" BORDER"));
+        QCOMPARE(tableModel.TableCaption, kCrLf + "<CAPTION ALIGN=\"Bottom\">Cap</CAPTION>");
+    }
+};
+
+CORVANE_TEST_MAIN(TestTableWizard)
+#include "test_tablewizard.moc"
