@@ -85,3 +85,8 @@ void PickColor()
     shared.PickedColor = dialog.Color;
     shared.PickedColorHex = ColorToHTMLHex(dialog.Color);
 }
+
+QColor ColorOfNumber(std::int32_t number)
+{
+    return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
+}

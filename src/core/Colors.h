@@ -3,12 +3,16 @@
 // hexadecimal digits that markup uses (red, green, blue, no "#"); the sixteen
 // named HTML colours; and the shared colour-picking procedure.
 
+#include <QColor>
 #include <QString>
 #include <array>
 #include <cstdint>
 
 // Six upper-case hexadecimal digits, red first, of a colour number.
 QString ColorToHTMLHex(std::int32_t color);
+
+// The colour of a colour number.
+QColor ColorOfNumber(std::int32_t number);
 
 // The decimal red, green and blue values of a six-digit code, into
 // shared.RedValue, shared.GreenValue and shared.BlueValue. A letter A to F in

@@ -5,7 +5,10 @@
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
-#include "effects/SpecialEffectsControls.h"
+#include "core/ClickLabel.h"
+#include "core/ColorSwatch.h"
+#include "core/Colors.h"
+#include "core/Twips.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -163,7 +166,7 @@ Marquee::Marquee(QWidget* parent)
     connect(Combo2, &QComboBox::activated, this, &Marquee::Combo2_Click);
     connect(Combo3, &QComboBox::activated, this, &Marquee::Combo3_Click);
     connect(Combo3, &QComboBox::editTextChanged, this, &Marquee::Combo3_Change);
-    connect(Label14, &ClickLabel::clicked, this, &Marquee::Label14_Click);
+    connect(Label14, &ColorSwatch::clicked, this, &Marquee::Label14_Click);
     connect(Command1, &QPushButton::clicked, this, &Marquee::Command1_Click);
 
     // The starting choices set their fragments as a choice of the user does.
@@ -200,7 +203,8 @@ void Marquee::Label14_Click()
     PickColor();
     if (shared.PickColorCancelled || !shared.PickedColor)
         return;
-    Label14->Paint(ColorOfNumber(*shared.PickedColor));
+    Label14->setCaption(QString());
+    Label14->setColorNumber(*shared.PickedColor);
     Text4->setText(ColorToHTMLHex(*shared.PickedColor));
 }
 

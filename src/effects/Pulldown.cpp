@@ -6,7 +6,10 @@
 #include "core/PagePaths.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
-#include "effects/SpecialEffectsControls.h"
+#include "core/ClickLabel.h"
+#include "core/ColorSwatch.h"
+#include "core/Colors.h"
+#include "core/Twips.h"
 
 #include <QComboBox>
 #include <QGridLayout>

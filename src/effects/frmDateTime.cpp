@@ -6,7 +6,10 @@
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
-#include "effects/SpecialEffectsControls.h"
+#include "core/ClickLabel.h"
+#include "core/ColorSwatch.h"
+#include "core/Colors.h"
+#include "core/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -198,11 +201,9 @@ QWidget* frmDateTime::buildLookPage()
     cboFontSize->setEditable(true);
     cboFontSize->setInsertPolicy(QComboBox::NoInsert);
     cboFontSize->setCurrentIndex(6);
-    lblFontColor = new ColorSwatch(QStringLiteral("Click to Select Color"), QStringLiteral("Click here to select a color"),
-                                   frame);
+    lblFontColor = new ColorSwatch(QStringLiteral("Click to Select Color"), QStringLiteral("Click here to select a color"), frame);
     lblFontColor->setObjectName(QStringLiteral("lblFontColor"));
-    lblBGColor = new ColorSwatch(QStringLiteral("Click to Select Color"), QStringLiteral("Click here to select a color"),
-                                 frame);
+    lblBGColor = new ColorSwatch(QStringLiteral("Click to Select Color"), QStringLiteral("Click here to select a color"), frame);
     lblBGColor->setObjectName(QStringLiteral("lblBGColor"));
     txtPadding = named(new QLineEdit(QStringLiteral("2"), frame), "txtPadding");
     txtPadding->setMaximumWidth(60);
@@ -232,8 +233,8 @@ QWidget* frmDateTime::buildLookPage()
     grid->setColumnStretch(1, 1);
 
     connect(cmdMoreFonts, &QPushButton::clicked, this, &frmDateTime::cmdMoreFonts_Click);
-    connect(lblFontColor, &ClickLabel::clicked, this, &frmDateTime::lblFontColor_Click);
-    connect(lblBGColor, &ClickLabel::clicked, this, &frmDateTime::lblBGColor_Click);
+    connect(lblFontColor, &ColorSwatch::clicked, this, &frmDateTime::lblFontColor_Click);
+    connect(lblBGColor, &ColorSwatch::clicked, this, &frmDateTime::lblBGColor_Click);
     layout->addWidget(frame);
     layout->addStretch(1);
     return page;
@@ -337,7 +338,8 @@ bool frmDateTime::pickColor(ColorSwatch* swatch, QString& hex)
     PickColor();
     if (shared.PickColorCancelled || !shared.PickedColor)
         return false;
-    swatch->Paint(ColorOfNumber(*shared.PickedColor));
+    swatch->setCaption(QString());
+    swatch->setColorNumber(*shared.PickedColor);
     hex = QStringLiteral("#") + ColorToHTMLHex(*shared.PickedColor);
     return true;
 }

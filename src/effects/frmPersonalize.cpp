@@ -3,7 +3,10 @@
 #include "core/DialogParts.h"
 #include "core/Insertion.h"
 #include "core/Ui.h"
-#include "effects/SpecialEffectsControls.h"
+#include "core/ClickLabel.h"
+#include "core/ColorSwatch.h"
+#include "core/Colors.h"
+#include "core/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,7 +9,10 @@
 #include "core/Ui.h"
 #include "editor/SaveWarning.h"
 #include "effects/SpecialEffectsCode.h"
-#include "effects/SpecialEffectsControls.h"
+#include "core/ClickLabel.h"
+#include "core/ColorSwatch.h"
+#include "core/Colors.h"
+#include "core/Twips.h"
 
 #include <QLabel>
 #include <QListWidget>

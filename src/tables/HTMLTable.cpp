@@ -13,7 +13,7 @@
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
-#include "tables/ColorSwatch.h"
+#include "core/ColorSwatch.h"
 #include "tables/TableMarkup.h"
 #include "tables/TableModel.h"
 #include "tables/frmTableChange.h"

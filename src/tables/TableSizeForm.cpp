@@ -6,7 +6,7 @@
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
-#include "tables/ColorSwatch.h"
+#include "core/ColorSwatch.h"
 #include "tables/TableModel.h"
 #include "tables/TableWizardRules.h"
 

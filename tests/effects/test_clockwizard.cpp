@@ -7,7 +7,10 @@
 #include "core/CommonDialog.h"
 #include "core/SettingsStore.h"
 #include "core/UpDown.h"
-#include "effects/SpecialEffectsControls.h"
+#include "core/ClickLabel.h"
+#include "core/ColorSwatch.h"
+#include "core/Colors.h"
+#include "core/Twips.h"
 #include "effects/frmDateTime.h"
 #include "mainwindow/HelpWindow.h"
 
@@ -73,7 +76,7 @@ private slots:
                 QCOMPARE(wizard.cboFontSize->count(), 18);
                 QCOMPARE(wizard.cboFontSize->currentText(), QString("12"));
                 QCOMPARE(wizard.txtPadding->text(), QString("2"));
-                QCOMPARE(wizard.lblBGColor->text(), QString("Click to Select Color"));
+                QCOMPARE(wizard.lblBGColor->caption(), QString("Click to Select Color"));
                 QCOMPARE(wizard.lblFontColor->toolTip(), QString("Click here to select a color"));
                 QCOMPARE(wizard.property("HelpContextID").toInt(), frmDateTime::kHelpTopic);
                 QVERIFY(HelpWindow::PageFor(frmDateTime::kHelpTopic).endsWith("help/311.html"));
@@ -198,7 +201,7 @@ private slots:
             [&] {
                 QCOMPARE(wizard.FontColorHex, QString("#123456"));
                 QCOMPARE(wizard.BackgroundColorHex, QString("#FFFF00"));
-                QVERIFY(wizard.lblBGColor->text().isEmpty());
+                QVERIFY(wizard.lblBGColor->caption().isEmpty());
                 QCOMPARE(wizard.cboFont->currentText(), QString("Verdana"));
                 QCOMPARE(wizard.cboFont->count(), 11);
                 QCOMPARE(wizard.cboFontSize->currentText(), QString("14"));
@@ -238,7 +241,7 @@ private slots:
             click(wizard.UpDown1->findChild<QWidget*>("up"));
             click(wizard.UpDown1->findChild<QWidget*>("up"));
             [&] {
-                QCOMPARE(wizard.lblBGColor->text(), QString("Click to Select Color"));
+                QCOMPARE(wizard.lblBGColor->caption(), QString("Click to Select Color"));
                 QVERIFY(wizard.BackgroundColorHex.isEmpty());
                 QCOMPARE(wizard.cboFont->currentText(), QString("Arial"));
                 QCOMPARE(wizard.cboFontSize->currentText(), QString("12"));

@@ -6,7 +6,10 @@
 
 #include "core/Preferences.h"
 #include "core/UpDown.h"
-#include "effects/SpecialEffectsControls.h"
+#include "core/ClickLabel.h"
+#include "core/ColorSwatch.h"
+#include "core/Colors.h"
+#include "core/Twips.h"
 #include "effects/Marquee.h"
 #include "effects/Pulldown.h"
 #include "effects/frmDateTime.h"
@@ -197,7 +200,7 @@ private slots:
                 click(marquee.Label14);
                 [&] {
                     QCOMPARE(marquee.Text4->text(), QString("FF0000"));
-                    QVERIFY(marquee.Label14->text().isEmpty());
+                    QVERIFY(marquee.Label14->caption().isEmpty());
                 }();
                 break;
             case 2:

@@ -8,7 +8,7 @@
 #include "core/CommonDialog.h"
 #include "core/Preferences.h"
 #include "editor/DocumentFiles.h"
-#include "tables/ColorSwatch.h"
+#include "core/ColorSwatch.h"
 
 #include <QClipboard>
 #include <QComboBox>

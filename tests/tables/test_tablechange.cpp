@@ -8,7 +8,7 @@
 #include "mainwindow/HelpWindow.h"
 #include "tables/Convert.h"
 #include "core/UpDown.h"
-#include "tables/ColorSwatch.h"
+#include "core/ColorSwatch.h"
 #include "tables/TableMarkup.h"
 #include "tables/frmTableChange.h"
 

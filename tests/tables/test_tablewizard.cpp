@@ -5,7 +5,7 @@
 #include "TableSession.h"
 
 #include "core/Preferences.h"
-#include "tables/ColorSwatch.h"
+#include "core/ColorSwatch.h"
 #include "tables/TableWizardRules.h"
 
 #include <QCheckBox>

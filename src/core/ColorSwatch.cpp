@@ -1,4 +1,4 @@
-#include "tables/ColorSwatch.h"
+#include "core/ColorSwatch.h"
 
 #include "core/Colors.h"
 #include "core/SharedState.h"
@@ -16,15 +16,28 @@ ColorSwatch::ColorSwatch(const QString& caption, QWidget* parent) : QFrame(paren
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+ColorSwatch::ColorSwatch(const QString& caption, const QString& toolTip, QWidget* parent)
+    : ColorSwatch(caption, parent)
+{
+    setToolTip(toolTip);
+}
+
 void ColorSwatch::setColor(const QColor& color)
 {
     color_ = color;
     update();
 }
 
+void ColorSwatch::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    updateGeometry();
+    update();
+}
+
 void ColorSwatch::setColorNumber(std::int32_t number)
 {
-    setColor(QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF));
+    setColor(ColorOfNumber(number));
 }
 
 void ColorSwatch::setColorFromHex(const QString& code)

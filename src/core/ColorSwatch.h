@@ -1,6 +1,7 @@
 #pragma once
 // A small clickable colour sample beside a colour box. A click on an enabled
 // swatch emits clicked(); the owner picks the colour and paints the swatch.
+// A caption ("Select Color") is drawn over the colour until it is cleared.
 
 #include <QColor>
 #include <QFrame>
@@ -10,8 +11,11 @@ class ColorSwatch : public QFrame {
     Q_OBJECT
 public:
     explicit ColorSwatch(const QString& caption = QString(), QWidget* parent = nullptr);
+    ColorSwatch(const QString& caption, const QString& toolTip, QWidget* parent);
 
     QColor color() const { return color_; }
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
     void setColor(const QColor& color);
     // A colour number (red in the low byte, then green, then blue).
     void setColorNumber(std::int32_t number);

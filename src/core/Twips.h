@@ -1,0 +1,22 @@
+#pragma once
+// Window geometry is kept in twips, 1440 to the logical inch (15 to the pixel
+// at 96 dots per inch), so that stored sizes and the limits of the layout
+// rules keep their meaning.
+
+class QWidget;
+
+inline constexpr int kTwipsPerPixel = 15;
+
+inline int TwipsToPixels(int twips)
+{
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+inline int PixelsToTwips(int pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
+
+// Gives a window its size in twips at the screen's logical resolution, or
+// the size its layout needs when that is larger.
+void ResizeInTwips(QWidget* window, int widthTwips, int heightTwips);
