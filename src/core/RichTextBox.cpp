@@ -400,7 +400,8 @@ void RichTextBox::defineStyle(int style, const CharFormat& format)
 {
     const QByteArray face = (format.font.isEmpty() ? fontName_ : format.font).toUtf8();
     SendScintilla(SCI_STYLESETFONT, static_cast<uintptr_t>(style), face.constData());
-    SendScintilla(SCI_STYLESETSIZE, static_cast<unsigned long>(style), static_cast<long>(fontSize_));
+    SendScintilla(SCI_STYLESETSIZE, static_cast<unsigned long>(style),
+                  static_cast<long>(format.size > 0 ? format.size : fontSize_));
     SendScintilla(SCI_STYLESETFORE, static_cast<unsigned long>(style), static_cast<long>(format.color & 0xFFFFFF));
     SendScintilla(SCI_STYLESETBOLD, static_cast<unsigned long>(style), static_cast<long>(format.bold));
     SendScintilla(SCI_STYLESETITALIC, static_cast<unsigned long>(style), static_cast<long>(format.italic));
@@ -526,6 +527,12 @@ void RichTextBox::setSelFontName(const QString& name)
 }
 bool RichTextBox::SelBold() const { return selectionFormat().bold; }
 void RichTextBox::setSelBold(bool bold) { restyleSelection([bold](CharFormat& f) { f.bold = bold; }); }
+int RichTextBox::SelSize() const { return selectionFormat().size; }
+void RichTextBox::setSelSize(int pointSize)
+{
+    const int size = std::max(0, pointSize);
+    restyleSelection([size](CharFormat& f) { f.size = size; });
+}
 bool RichTextBox::SelItalic() const { return selectionFormat().italic; }
 void RichTextBox::setSelItalic(bool italic) { restyleSelection([italic](CharFormat& f) { f.italic = italic; }); }
 

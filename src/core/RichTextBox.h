@@ -22,6 +22,7 @@ struct CharFormat {
     QString font;             // empty: the control's editor font
     bool bold = false;
     bool italic = false;
+    int size = 0;             // points; 0: the control's editor font size
     bool operator==(const CharFormat&) const = default;
 };
 
@@ -58,6 +59,9 @@ public:
     QString EditorFontName() const { return fontName_; }
     int EditorFontSize() const { return fontSize_; }
     void setSelFontSize(int pointSize) { setEditorFont(fontName_, pointSize); }
+    // The size of the selected text alone, in points (0: the editor font's size).
+    int SelSize() const;
+    void setSelSize(int pointSize);
 
     // Twips: the line length at which text wraps. A margin wider than the
     // control turns wrapping off.

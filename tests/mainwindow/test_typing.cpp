@@ -335,8 +335,9 @@ private slots:
         for (const char* name : {"mnuUndo", "cut", "copy", "paste", "mnuSelectAll"})
             QVERIFY(session.active()->Action(name)->shortcut().isEmpty());
         // Commands of parts not yet in the program are disabled.
-        for (const char* name : {"mnuEditTag", "mnuSFind", "mnuSFindNext", "mnuReplace", "mnuGlobalReplace"})
+        for (const char* name : {"mnuEditTag", "mnuSFind", "mnuSFindNext", "mnuReplace"})
             QVERIFY2(!session.active()->Action(name)->isEnabled(), name);
+        QVERIFY(session.active()->Action("mnuGlobalReplace")->isEnabled());
     }
 
     void rightClickShowsTheEditMenuAndMovingShowsTheHint()

@@ -1,0 +1,410 @@
+// The global find and replace window, opened from the Edit menus.
+
+#include "../mainwindow/MainWindowSession.h"
+
+#include "core/Preferences.h"
+#include "core/Runtime.h"
+#include "core/SettingsStore.h"
+#include "editor/DocumentFiles.h"
+#include "editor/FindState.h"
+#include "mainwindow/HelpWindow.h"
+#include "site/GlobalReplace.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "core/FileControls.h"
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+QStringList rows(const GlobalReplace& window)
+{
+    QStringList texts;
+    for (int i = 0; i < window.ListView1->topLevelItemCount(); ++i)
+        texts << window.ListView1->topLevelItem(i)->text(0) + " |" + window.ListView1->topLevelItem(i)->text(1);
+    return texts;
+}
+
+QStringList prompts()
+{
+    QStringList texts;
+    for (const MessageRequest& message : ui().messages)
+        texts << message.prompt;
+    return texts;
+}
+
+// Clicks the files in the list, Ctrl held from the second on.
+void selectFiles(GlobalReplace& window, const QStringList& names)
+{
+    bool first = true;
+    for (const QString& name : names) {
+        const auto found = window.File1->findItems(name, Qt::MatchExactly);
+        QVERIFY2(found.size() == 1, qPrintable(name));
+        const QPoint at = window.File1->visualItemRect(found.front()).center();
+        QTest::mouseClick(window.File1->viewport(), Qt::LeftButton, first ? Qt::NoModifier : Qt::ControlModifier, at);
+        first = false;
+    }
+    QCOMPARE(window.File1->SelectedNames().size(), names.size());
+}
+
+// On the box itself: the check box is wider than its caption.
+void clickCheckBox(QCheckBox* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+}
+
+void showTab(GlobalReplace& window, int index)
+{
+    QTabBar* bar = window.TabStrip1->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    QCOMPARE(window.TabStrip1->currentIndex(), index);
+}
+
+void doubleClickRow(GlobalReplace& window, int row)
+{
+    QTreeWidgetItem* item = window.ListView1->topLevelItem(row);
+    const QPoint at = window.ListView1->visualItemRect(item).center();
+    QTest::mouseClick(window.ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(window.ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+const QString kReplaceDone = "Replacing the text in all selected files is complete.\r\n\r\nYou can view the Replace "
+                             "results by clicking on the 'Results' tab, and in the report file \"Global Replace "
+                             "Report.txt\" in ";
+const QString kFindDone = "Search for text in all files is complete.\r\n\r\nYou can view the Find results by clicking "
+                          "on the 'Results' tab.";
+} // namespace
+
+class TestGlobalReplaceWindow : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+    QString folder;
+
+    void startWithoutDocument()
+    {
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        session.start();
+        prefs.WorkingDirectory = folder;
+    }
+
+    void startWithDocument()
+    {
+        session.start();
+        prefs.WorkingDirectory = folder;
+    }
+
+    // Edit > Global Find and Replace of the document window, or of the main
+    // window while no document is open.
+    GlobalReplace& open()
+    {
+        QAction* item = session.active() ? session.active()->Action("mnuGlobalReplace")
+                                         : session.window->FrameAction("mnuEdit(0)");
+        if (!item || !item->isEnabled())
+            qFatal("the menu item is missing or disabled");
+        item->trigger();
+        GlobalReplace* window = GlobalReplace::Instance();
+        if (!window || !window->isVisible())
+            qFatal("the window did not open");
+        QApplication::setActiveWindow(window);
+        return *window;
+    }
+
+    // Types the texts and clicks Find or Replace.
+    void run(GlobalReplace& window, const QString& find, const QString& replacement, QPushButton* button)
+    {
+        window.Text1->clear();
+        QTest::keyClicks(window.Text1, find);
+        window.Text2->clear();
+        QTest::keyClicks(window.Text2, replacement);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    QString file(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder + "/" + name;
+        writeBytes(path, bytes);
+        return path;
+    }
+
+private slots:
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        ui().clear();
+        findState = FindState{};
+        folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        SetClock([] { return QDateTime(QDate(2003, 7, 1), QTime(15, 4, 5)); });
+    }
+    void cleanup()
+    {
+        delete GlobalReplace::Instance();
+        session.stop();
+        SetClock({});
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // The window, its texts and the find box's first text, from each menu.
+    void opensFromEitherEditMenu()
+    {
+        file("a.htm", "x");
+        file("b.HTML", "x");
+        file("c.txt", "x");
+        file("d.js", "x");
+        QDir(folder).mkdir("sub");
+        startWithoutDocument();
+        findState.LastFindText = "remembered";
+        GlobalReplace& window = open();
+        QCOMPARE(window.windowTitle(), QString("Global Find and Replace"));
+        QCOMPARE(window.TabStrip1->tabText(0), QString("     Find and Replace     "));
+        QCOMPARE(window.TabStrip1->tabText(1), QString("     Results     "));
+        QCOMPARE(window.TabStrip1->currentIndex(), 0);
+        QCOMPARE(window.Text1->text(), QString());
+        QVERIFY(!window.cmdFind->isEnabled());
+        QVERIFY(!window.cmdReplace->isEnabled());
+        QCOMPARE(window.Dir1->Path(), folder);
+        QCOMPARE(window.File1->findItems("*", Qt::MatchWildcard).size(), 3);
+        QCOMPARE(window.File1->item(0)->text(), QString("a.htm"));
+        QCOMPARE(window.File1->item(2)->text(), QString("d.js"));
+        QCOMPARE(window.File1->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(window.ListView1->headerItem()->text(0), QString("Filename"));
+        QCOMPARE(window.ListView1->headerItem()->text(1), QString("# of instances"));
+        QCOMPARE(QApplication::focusWidget(), window.Text1);
+        QTest::keyClicks(QApplication::focusWidget(), "x");
+        QVERIFY(window.cmdFind->isEnabled());
+        // F1 opens the window's help page.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        auto* help = session.window->findChild<HelpWindow*>("HelpWindow");
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->Topic(), kGlobalReplaceHelpTopic);
+        QVERIFY(HelpWindow::PageFor(kGlobalReplaceHelpTopic).endsWith("/210.html"));
+        help->hide();
+        // A second opening shows the same window.
+        QCOMPARE(&open(), &window);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!GlobalReplace::Instance());
+
+        // From a document without a selection: the last search text, selected.
+        NewBlankDocument();
+        GlobalReplace& second = open();
+        QCOMPARE(second.Text1->text(), QString("remembered"));
+        QCOMPARE(second.Text1->selectedText(), QString("remembered"));
+        QTest::mouseClick(second.cmdCancel, Qt::LeftButton);
+        QVERIFY(!GlobalReplace::Instance());
+
+        // From a document with a selection: the selection.
+        session.active()->RichTextBox1->setText("<p>Hello</p>");
+        session.active()->RichTextBox1->setSelStart(3);
+        session.active()->RichTextBox1->setSelLength(5);
+        GlobalReplace& third = open();
+        QCOMPARE(third.Text1->text(), QString("Hello"));
+        // Match Case is off at every opening and sets the shared flag.
+        findState.FindMatchCase = 1;
+        QTest::mouseClick(third.Command4, Qt::LeftButton);
+        GlobalReplace& fourth = open();
+        QVERIFY(!fourth.chkCase->isChecked());
+        QCOMPARE(findState.FindMatchCase, 0);
+        clickCheckBox(fourth.chkCase);
+        QCOMPARE(findState.FindMatchCase, 1);
+    }
+
+    void asksForFilesAndConfirmation()
+    {
+        const QString a = file("a.htm", "<b>x</b>\r\n");
+        startWithDocument();
+        GlobalReplace& window = open();
+        run(window, "<b>", "<strong>", window.cmdFind);
+        QCOMPARE(prompts(), QStringList{"Please select one or more files."});
+        QCOMPARE(window.Label4->text(), QString("Listed below are the results for your global search.\r\n\r\n"
+                                                "Doubleclick a file to open it and Corvane will highlight the text "
+                                                "you are searching for."));
+        selectFiles(window, {"a.htm"});
+        ui().answerMessage(MbNo);
+        QTest::mouseClick(window.cmdReplace, Qt::LeftButton);
+        QCOMPARE(ui().messages.back().prompt,
+                 QString("Are you sure you want to replace the specified text in all selected files?"));
+        QCOMPARE(ui().messages.back().style & 7, int(MbYesNo));
+        QCOMPARE(readBytes(a), QByteArray("<b>x</b>\r\n"));
+        QVERIFY(!QFile::exists(folder + "/Global Replace Report.txt"));
+        QCOMPARE(window.ListView1->topLevelItemCount(), 0);
+        QCOMPARE(window.Label4->text(), QString("Listed below are the results for your global replace.\r\n\r\n"
+                                                "Doubleclick a file to open it in Corvane."));
+    }
+
+    // A replace run rewrites the files with hits and nothing else, lists a
+    // count per file and appends its block to the report.
+    void replacesInTheSelectedFiles()
+    {
+        const QString a = file("a.htm", "<B>one</B> <b>two</b>\r\n");
+        const QString b = file("b.html", "\xEF\xBB\xBF<p>caf\xC3\xA9</p>\n<b>\n");
+        const QString c = file("c.htm", "nothing here");
+        const QString d = file("d.htm", "");
+        const QString e = file("e.htm", "<b>not chosen</b>");
+        const QString report = folder + "/Global Replace Report.txt";
+        writeBytes(report, "earlier\r\n");
+        startWithDocument();
+        GlobalReplace& window = open();
+        selectFiles(window, {"a.htm", "b.html", "c.htm", "d.htm"});
+        run(window, "<b>", "<strong>", window.cmdReplace);
+
+        QCOMPARE(readBytes(a), QByteArray("<strong>one</B> <strong>two</b>\r\n"));
+        QCOMPARE(readBytes(b), QByteArray("\xEF\xBB\xBF<p>caf\xC3\xA9</p>\n<strong>\n"));
+        QCOMPARE(readBytes(c), QByteArray("nothing here"));
+        QCOMPARE(readBytes(e), QByteArray("<b>not chosen</b>"));
+        QCOMPARE(rows(window), QStringList({a + " | 2", b + " | 1", c + " | 0", d + " | 0"}));
+        QCOMPARE(window.ListView1->headerItem()->text(1), QString("# of Instances Replaced"));
+        const QByteArray stars(82, '*');
+        QCOMPARE(readBytes(report),
+                 "earlier\r\n\r\n\r\n" + stars + "\r\nGLOBAL REPLACE REPORT FOR Tuesday, Jul 1 2003 at 03:04:05 PM\r\n"
+                     + stars + "\r\nREPLACE THIS TEXT: <b>\r\nWITH THIS TEXT: <strong>\r\n\r\n"
+                     + (" 2   " + a + "\r\n 1   " + b + "\r\n 0   " + c + "\r\n 0   " + d + "\r\n").toUtf8());
+        QCOMPARE(prompts(), QStringList({"Are you sure you want to replace the specified text in all selected files?",
+                                         kReplaceDone + folder + "/"}));
+        QCOMPARE(window.TabStrip1->currentIndex(), 0);
+        QCOMPARE(shared.CurrentFolder, folder + "/");
+        QCOMPARE(findState.LastFindText, QString("<b>"));
+
+        // With Match Case only the exact text; a search changes nothing and leaves the report alone.
+        const QByteArray reportAfterReplace = readBytes(report);
+        ui().clear();
+        clickCheckBox(window.chkCase);
+        QVERIFY(window.chkCase->isChecked());
+        QCOMPARE(findState.FindMatchCase, 1);
+        run(window, "</B>", "", window.cmdFind);
+        QCOMPARE(rows(window), QStringList({a + " | 1", b + " | 0", c + " | 0", d + " | 0"}));
+        QCOMPARE(window.ListView1->headerItem()->text(1), QString("# of Instances Found"));
+        QCOMPARE(prompts(), QStringList{kFindDone});
+        QCOMPARE(readBytes(a), QByteArray("<strong>one</B> <strong>two</b>\r\n"));
+        QCOMPARE(readBytes(report), reportAfterReplace);
+    }
+
+    // Files that are open, read-only or gone are told about, skipped and reported with 0.
+    void skipsFilesItMayNotChange()
+    {
+        const QString open1 = file("a.htm", "<b>open</b>");
+        const QString readOnly = file("b.htm", "<b>locked</b>");
+        const QString gone = file("c.htm", "<b>gone</b>");
+        const QString fine = file("d.htm", "<b>fine</b>");
+        QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        startWithDocument();
+        QVERIFY(OpenDocumentFile(open1));
+        GlobalReplace& window = open();
+        selectFiles(window, {"a.htm", "b.htm", "c.htm", "d.htm"});
+        QFile::remove(gone);
+        ui().clear();
+        run(window, "<b>", "<i>", window.cmdReplace);
+        QCOMPARE(prompts(), QStringList({"Are you sure you want to replace the specified text in all selected files?",
+                                         open1 + "  is already open in Corvane.  Replace operation cannot be "
+                                                 "performed on this file.",
+                                         "Read only file.  Use Save As to save the file.", "Can't open file: " + gone,
+                                         kReplaceDone + folder + "/"}));
+        QCOMPARE(rows(window), QStringList({open1 + " |File could not be opened", readOnly + " |File could not be saved",
+                                            gone + " |File could not be opened", fine + " | 1"}));
+        QCOMPARE(readBytes(open1), QByteArray("<b>open</b>"));
+        QCOMPARE(readBytes(readOnly), QByteArray("<b>locked</b>"));
+        QCOMPARE(readBytes(fine), QByteArray("<i>fine</b>"));
+        const QByteArray report = readBytes(folder + "/Global Replace Report.txt");
+        QVERIFY(report.endsWith((" 0   " + open1 + "\r\n 0   " + readOnly + "\r\n 0   " + gone + "\r\n 1   " + fine + "\r\n").toUtf8()));
+
+        // A search reads an open file from disk like any other.
+        ui().clear();
+        run(window, "<b>", "", window.cmdFind);
+        QCOMPARE(rows(window).first(), open1 + " | 1");
+    }
+
+    // After a search the opened result shows every occurrence in red, bold
+    // and two points larger, uncoloured otherwise and not modified.
+    void searchResultOpensHighlighted()
+    {
+        const QString page = file("page.htm", "<A HREF=\"x\">x</A>\r\n<a href=\"y\">y</a>\r\n");
+        startWithDocument();
+        prefs.ColorTags = 1;
+        GlobalReplace& window = open();
+        selectFiles(window, {"page.htm"});
+        run(window, "href", "", window.cmdFind);
+        showTab(window, 1);
+        ui().clear();
+        doubleClickRow(window, 0);
+        QCOMPARE(prompts(), QStringList{"Corvane has finished searching the document."});
+        Form2* form = session.active();
+        QVERIFY(form);
+        QCOMPARE(form->Caption(), page);
+        RichTextBox* box = form->RichTextBox1;
+        QCOMPARE(box->Text(), QString("<A HREF=\"x\">x</A>\r\n<a href=\"y\">y</a>"));
+        QCOMPARE(prefs.ColorTags, 1);
+        QVERIFY(!Documents().Slot(form->Tag()).Modified);
+        const auto formatAt = [box](int start, int length) {
+            box->setSelStart(start);
+            box->setSelLength(length);
+            return QString("%1 %2 %3").arg(box->SelColor()).arg(box->SelBold()).arg(box->SelSize());
+        };
+        const QString hit = QString("255 1 %1").arg(EditorFontSize() + 2);
+        QCOMPARE(formatAt(3, 4), hit);
+        QCOMPARE(formatAt(22, 4), hit);
+        QCOMPARE(formatAt(0, 3), QString("0 0 0"));
+        QCOMPARE(formatAt(7, 15), QString("0 0 0"));
+
+        // The same row again: the document is open; a deleted file is not there.
+        ui().clear();
+        doubleClickRow(window, 0);
+        QCOMPARE(prompts(), QStringList{"Document is already open in Corvane."});
+        form->close();
+        QFile::remove(page);
+        ui().clear();
+        doubleClickRow(window, 0);
+        QCOMPARE(prompts(), QStringList{"File does not exist."});
+    }
+
+    void replaceResultOpensAsUsual()
+    {
+        const QString page = file("page.htm", "<p>old</p>\r\n");
+        startWithDocument();
+        prefs.ColorTags = 1;
+        GlobalReplace& window = open();
+        selectFiles(window, {"page.htm"});
+        run(window, "old", "new", window.cmdReplace);
+        showTab(window, 1);
+        ui().clear();
+        doubleClickRow(window, 0);
+        QVERIFY(ui().messages.isEmpty());
+        QCOMPARE(session.active()->Caption(), page);
+        QCOMPARE(session.active()->RichTextBox1->Text(), QString("<p>new</p>"));
+        // Coloured as every opened page is.
+        QVERIFY(prefs.HTMLTagColor != 0);
+        session.active()->RichTextBox1->setSelStart(0);
+        session.active()->RichTextBox1->setSelLength(3);
+        QCOMPARE(session.active()->RichTextBox1->SelColor(), prefs.HTMLTagColor);
+        session.active()->RichTextBox1->setSelStart(3);
+        session.active()->RichTextBox1->setSelLength(3);
+        QCOMPARE(session.active()->RichTextBox1->SelBold(), false);
+        QCOMPARE(session.active()->RichTextBox1->SelSize(), 0);
+    }
+
+    // From the site manager the window runs modally.
+    void modalWhenAsked()
+    {
+        startWithDocument();
+        bool shown = false;
+        ui().onDialog("GlobalReplace", [&shown](QDialog& dialog) {
+            shown = dialog.isModal() || GlobalReplace::Instance() == &dialog;
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(Dialogs::Open("GlobalReplace", true));
+        QVERIFY(shown);
+        QVERIFY(!GlobalReplace::Instance());
+    }
+};
+
+CORVANE_TEST_MAIN(TestGlobalReplaceWindow)
+#include "test_globalreplacewindow.moc"

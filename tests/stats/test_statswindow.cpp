@@ -1,0 +1,243 @@
+// The statistics wizard, opened from the document window's Tools menu.
+
+#include "../mainwindow/MainWindowSession.h"
+
+#include "core/Folders.h"
+#include "mainwindow/HelpWindow.h"
+#include "stats/AccessLog.h"
+#include "stats/Stats.h"
+#include "stats/StatsReport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+const QByteArray kLine = "14:253   05 GET / Mozilla/4.7 [en] (X11; I; Linux 2.2.12 i686) dialup7.example.net";
+
+QWidget* focused() { return QApplication::focusWidget(); }
+
+// Shows the wizard as its modal run would and gives it the focus.
+void showWizard(Stats& wizard)
+{
+    wizard.show();
+    QApplication::setActiveWindow(&wizard);
+    wizard.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&wizard));
+}
+
+void press(Qt::Key key) { QTest::keyClick(focused(), key); }
+
+QString headings(const Stats& wizard)
+{
+    return wizard.lblHeading->text() + " | " + wizard.lblHeadingText->text();
+}
+} // namespace
+
+class TestStatsWindow : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+    QString folder;
+
+    // Opens the wizard through Tools > Web page statistics and hands it to the check.
+    void runWizard(const std::function<void(Stats&)>& check)
+    {
+        session.start();
+        QAction* item = session.active()->Action("mnuWebPageStats");
+        QVERIFY(item);
+        QVERIFY(item->isEnabled());
+        bool ran = false;
+        ui().onDialog("Stats", [&](QDialog& dialog) {
+            auto& wizard = static_cast<Stats&>(dialog);
+            showWizard(wizard);
+            check(wizard);
+            ran = true;
+            if (wizard.isVisible())
+                press(Qt::Key_Escape);
+            return wizard.result();
+        });
+        item->trigger();
+        QVERIFY(ran);
+    }
+
+    QString writeLog(const QString& name, const QByteArray& text)
+    {
+        const QString path = folder + "/" + name;
+        writeBytes(path, text);
+        return path;
+    }
+
+private slots:
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        ui().clear();
+        folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
+        QFile::remove(StatsPagePath());
+    }
+    void cleanup() { session.stop(); }
+
+    // Next with Enter, the path typed with blanks around it, Enter runs the
+    // analysis; the page is written and opened, and the window stays for a
+    // second run over another log.
+    void analysesLogsAndOpensThePage()
+    {
+        const QString first = writeLog("accesslog.txt", kLine + "\r\n");
+        const QString second = writeLog("other log.txt", "# two lines\n" + kLine + "\n" + kLine + "\n");
+        runWizard([&](Stats& wizard) {
+            QCOMPARE(wizard.windowTitle(), QString("Web Page Statistics"));
+            QCOMPARE(headings(wizard), QString("Web page statistics | Corvane lets you analyze the traffic to your Web page."));
+            QVERIFY(!wizard.Command4->isEnabled());
+            QCOMPARE(focused(), wizard.Command1);
+            press(Qt::Key_Return);
+            QCOMPARE(wizard.CurrentStep, 1);
+            QCOMPARE(wizard.Picture1->currentWidget()->objectName(), QString("Picture1(1)"));
+            QCOMPARE(wizard.Command1->text(), QString("View statistics"));
+            QCOMPARE(focused(), wizard.Text1);
+            QTest::keyClicks(focused(), "  " + first + " ");
+            press(Qt::Key_Return);
+
+            QCOMPARE(ui().openedUrls, QList<QUrl>{QUrl::fromLocalFile(StatsPagePath())});
+            QCOMPARE(readBytes(StatsPagePath()), StatsPageText([] {
+                         AccessLogAnalyzer analyzer;
+                         analyzer.CountLine(std::string_view(kLine.constData(), static_cast<std::size_t>(kLine.size())));
+                         return analyzer.Counts();
+                     }()));
+            QVERIFY(QFile::exists(UserDataPath("percntbar.gif")));
+            QVERIFY(ui().messages.isEmpty());
+            QVERIFY(wizard.isVisible());
+            QCOMPARE(wizard.CurrentStep, 1);
+            QCOMPARE(wizard.lblHeading->text(), QString("Analyzing your Web page statistics"));
+
+            wizard.Text1->selectAll();
+            QTest::keyClicks(wizard.Text1, second);
+            QTest::mouseClick(wizard.Command1, Qt::LeftButton);
+            QCOMPARE(ui().openedUrls.size(), 2);
+            QVERIFY(readBytes(StatsPagePath()).contains("Total Hits:  2<BR><BR>"));
+            QCOMPARE(wizard.CurrentStep, 1);
+            QVERIFY(wizard.isVisible());
+        });
+        QCOMPARE(ui().dialogsShown, QStringList{"Stats"});
+    }
+
+    void pathChecks_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("focusInPathBox");
+        QTest::newRow("empty") << "" << "Please enter the Access Log path and filename." << int(MbExclamation) << true;
+        QTest::newRow("web address")
+            << "HTTP://site/log"
+            << "Please enter the path and filename of the Access Log found on your computer's hard drive."
+            << int(MbExclamation) << false;
+        QTest::newRow("missing file") << "<folder>/missing.txt"
+                                      << "File not found.  Please enter the correct path and filename in the box below."
+                                      << int(MbOkOnly) << false;
+        QTest::newRow("a folder") << "<folder>" << "Can't open file: <folder>" << int(MbOkOnly) << false;
+    }
+    void pathChecks()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        QFETCH(int, style);
+        QFETCH(bool, focusInPathBox);
+        path.replace("<folder>", folder);
+        message.replace("<folder>", folder);
+        runWizard([&](Stats& wizard) {
+            QTest::mouseClick(wizard.Command1, Qt::LeftButton);
+            QTest::keyClicks(wizard.Text1, path);
+            QTest::mouseClick(wizard.Command1, Qt::LeftButton);
+            QCOMPARE(ui().lastMessage(), message);
+            QCOMPARE(ui().messages.back().style, style);
+            QCOMPARE(ui().messages.size(), 1);
+            if (focusInPathBox)
+                QCOMPARE(focused(), wizard.Text1);
+            QVERIFY(ui().openedUrls.isEmpty());
+            QVERIFY(!QFile::exists(StatsPagePath()));
+            QVERIFY(wizard.isVisible());
+        });
+    }
+
+    void previousKeepsThePath()
+    {
+        runWizard([&](Stats& wizard) {
+            press(Qt::Key_Return);
+            QTest::keyClicks(focused(), "/logs/accesslog.txt");
+            QTest::mouseClick(wizard.Command4, Qt::LeftButton);
+            QCOMPARE(wizard.CurrentStep, 0);
+            QCOMPARE(wizard.Picture1->currentWidget()->objectName(), QString("Picture1(0)"));
+            QCOMPARE(wizard.Command1->text(), QString("&Next >>"));
+            QVERIFY(!wizard.Command4->isEnabled());
+            QCOMPARE(headings(wizard), QString("Web page statistics | Corvane lets you analyze the traffic to your Web page."));
+            QTest::mouseClick(wizard.Command1, Qt::LeftButton);
+            QCOMPARE(wizard.Text1->text(), QString("/logs/accesslog.txt"));
+            QCOMPARE(headings(wizard), QString("Analyzing your Web page statistics | Follow the instructions below to "
+                                               "analyze your collected Web page visitor data.  The resulting statistics "
+                                               "will be presented to you in a series of charts in your Web browser."));
+            QVERIFY(ui().messages.isEmpty());
+        });
+    }
+
+    void browseFillsOrEmptiesThePath()
+    {
+        runWizard([&](Stats& wizard) {
+            press(Qt::Key_Return);
+            ui().answerFile({folder + "/accesslog.txt"});
+            QTest::mouseClick(wizard.findChild<QWidget*>("Command3"), Qt::LeftButton);
+            QCOMPARE(wizard.Text1->text(), folder + "/accesslog.txt");
+            QCOMPARE(focused(), wizard.Text1);
+            const FileDialogRequest& request = ui().fileRequests.back();
+            QCOMPARE(request.title, QString("Browse"));
+            QCOMPARE(request.filterIndex, 1);
+            QCOMPARE(request.filters.size(), 2);
+            ui().cancelFile();
+            QTest::mouseClick(wizard.findChild<QWidget*>("Command3"), Qt::LeftButton);
+            QCOMPARE(wizard.Text1->text(), QString());
+        });
+    }
+
+    // The help button and F1 open the page on gathering the log.
+    void helpExplainsTheLog()
+    {
+        QVERIFY(QFile::exists(HelpWindow::PageFor(kStatsHelpTopic)));
+        QVERIFY(HelpWindow::PageFor(kStatsHelpTopic).endsWith(QString("/%1.html").arg(kStatsHelpTopic)));
+        runWizard([&](Stats& wizard) {
+            QTest::mouseClick(wizard.Command8, Qt::LeftButton);
+            auto* help = session.window->findChild<HelpWindow*>("HelpWindow");
+            QVERIFY(help);
+            QCOMPARE(help->Topic(), kStatsHelpTopic);
+            help->hide();
+            QApplication::setActiveWindow(&wizard);
+            QTest::keyClick(wizard.Text1, Qt::Key_F1);
+            QVERIFY(help->isVisible());
+            QCOMPARE(help->Topic(), kStatsHelpTopic);
+        });
+    }
+
+    // Esc closes the window from either page; the next opening starts afresh.
+    void escapeCloses()
+    {
+        runWizard([&](Stats& wizard) {
+            press(Qt::Key_Escape);
+            QVERIFY(!wizard.isVisible());
+            QCOMPARE(wizard.result(), int(QDialog::Rejected));
+        });
+        runWizard([&](Stats& wizard) {
+            QCOMPARE(wizard.CurrentStep, 0);
+            QTest::mouseClick(wizard.Command1, Qt::LeftButton);
+            QCOMPARE(wizard.Text1->text(), QString());
+            press(Qt::Key_Escape);
+            QVERIFY(!wizard.isVisible());
+        });
+    }
+};
+
+CORVANE_TEST_MAIN(TestStatsWindow)
+#include "test_statswindow.moc"
