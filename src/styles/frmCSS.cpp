@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -497,6 +498,16 @@ void frmCSS::showEvent(QShowEvent* event)
     if (initialFocus_)
         initialFocus_->setFocus();
     initialFocus_ = nullptr;
+}
+
+void frmCSS::keyPressEvent(QKeyEvent* event)
+{
+    // F1 opens the mode's help topic; the program's own F1 key does not reach a modal dialog.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        ShowHelpFor(this);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmCSS::focusFirstField()

@@ -9,6 +9,7 @@
 #include "core/Folders.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
+#include "mainwindow/HelpWindow.h"
 #include "styles/CSSFunctions.h"
 #include "styles/CSSstyle.h"
 #include "styles/StyleList.h"
@@ -253,6 +254,7 @@ private slots:
             type("x");
             QTest::keyClick(css.txtBGImage, Qt::Key_Backspace);
             seen << QString::number(css.cmbBGImageTile->isEnabled());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
             click(css.cmdCancel2);
             return css.result();
         });
@@ -260,6 +262,9 @@ private slots:
         QCOMPARE(seen, QStringList({"106", "A", "Arial", "MS Sans Serif", "", "pt", "px", "16", "", "0",
                                     " Text Style | Text Layout | Background | Positioning | Preview ",
                                     "1", "1", "1", "1", "1", "1"}));
+        auto* help = session.window->findChild<HelpWindow*>("HelpWindow");
+        QVERIFY(help);
+        QCOMPARE(help->Topic(), 56);
     }
 
     // The colour swatches, the font dialog and the image browser.
