@@ -1,7 +1,13 @@
 #include "styles/RegisterStyles.h"
 
 #include "core/DialogRegistry.h"
+#include "styles/frmCSS.h"
+#include "styles/frmCSSManager.h"
 
 void RegisterStylesDialogs()
 {
+    // The builder's mode: 1 adds a style to the active document, 4 writes an inline style.
+    Dialogs::Register(QStringLiteral("frmCSS"), [](const QVariant& mode) { ShowStyleBuilder(mode.toInt()); });
+    // The manager's mode: 1 manages the document's styles, 3 applies one.
+    Dialogs::Register(QStringLiteral("frmCSSManager"), [](const QVariant& mode) { ShowStyleManager(mode.toInt()); });
 }

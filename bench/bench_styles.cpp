@@ -1,0 +1,67 @@
+// The style library on a style sheet of 10,000 rules: reading every rule into
+// the page's style collection, then writing one rule in the middle, into the
+// text and into an open style-sheet document.
+
+#include "BenchSupport.h"
+
+#include "core/RichTextBox.h"
+#include "editor/DocumentTable.h"
+#include "editor/Form2.h"
+#include "mainwindow/MDIForm1.h"
+#include "styles/CSSFunctions.h"
+#include "styles/CSSstyle.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    Bench::Isolation isolation;
+    QApplication app(argc, argv);
+    const auto window = Bench::StartMainWindow(isolation, {{QStringLiteral("Miscellaneous/StartNewDoc"), QStringLiteral("0")},
+                                                           {QStringLiteral("ColoredTags/ColorTags"), QStringLiteral("off")}});
+
+    const int rules = 10000;
+    QString sheet;
+    for (int i = 0; i < rules; ++i)
+        sheet += QStringLiteral(".rule%1\r\n{\r\n\tfont-family:Verdana;\r\n\tfont-size:%2pt;\r\n\tcolor:#336699;\r\n\tmargin:0;\r\n}\r\n")
+                     .arg(i)
+                     .arg(8 + i % 10);
+
+    CreatePageStyles();
+    QElapsedTimer timer;
+    timer.start();
+    const QStringList names = ReadStyleRules(GetStyleSheetText(QStringLiteral("/bench/site.css"), sheet));
+    const double readMs = Bench::Milliseconds(timer);
+
+    const QString middle = QStringLiteral(".rule%1").arg(rules / 2);
+    CSSstyle* style = PageStyles->Item(middle);
+    style->Color = QStringLiteral("red");
+    style->GetStyleDefinition();
+    const QString declarations = FormatStyleDefinition(style->Definition, 2);
+    timer.restart();
+    const QString written = WriteStyleToText(sheet, middle, declarations, false, false);
+    const double textMs = Bench::Milliseconds(timer);
+
+    Form2* form = NewBlankDocument();
+    form->setCaption(isolation.Path() + QStringLiteral("/site.css"));
+    form->RichTextBox1->setText(sheet);
+    form->RichTextBox1->setSelStart(0);
+    QApplication::processEvents();
+    timer.restart();
+    WriteStyleToPage(middle, declarations, false, false);
+    const double documentMs = Bench::Milliseconds(timer);
+    const bool same = form->RichTextBox1->Text() == written;
+
+    Bench::Print(QStringLiteral("bench_styles on a style sheet of %1 rules (%2 characters):").arg(rules).arg(sheet.size()));
+    Bench::Print(QStringLiteral("  reading every rule into the collection: %1 ms (%2 rules, %3 styles)")
+                     .arg(readMs, 0, 'f', 1)
+                     .arg(names.size())
+                     .arg(PageStyles->Count()));
+    Bench::Print(QStringLiteral("  writing the middle rule into the text: %1 ms").arg(textMs, 0, 'f', 1));
+    Bench::Print(QStringLiteral("  writing the middle rule into the open document: %1 ms (%2)")
+                     .arg(documentMs, 0, 'f', 1)
+                     .arg(same ? QStringLiteral("same text") : QStringLiteral("TEXT DIFFERS")));
+    ReleasePageStyles();
+    Documents().Slot(form->Tag()).Modified = false;
+    return same ? 0 : 1;
+}

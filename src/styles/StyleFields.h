@@ -1,0 +1,98 @@
+#pragma once
+// The style builder's fields as plain values, and what the builder does with
+// them: the declaration text, the selector name, copying them into a style
+// and loading them from one.
+//
+// Several list captions stand for other keywords: the vertical alignments
+// "normal", "subscript", "superscript" are baseline, sub, super; the tilings
+// "none", "horizontally", "vertically", "in both directions" are no-repeat,
+// repeat-x, repeat-y, repeat; the case "normal" is none; the horizontal
+// alignment "normal" writes nothing. The image is written as url(path), six
+// hexadecimal digits of a colour get a "#". Loading a style turns keywords
+// back into captions; other values show and stay as read.
+
+#include <QString>
+#include <array>
+
+class CSSstyle;
+
+struct StyleFields {
+    // Selector page.
+    int optCSSElementType = -1;     // 0 HTML element, 1 Custom, -1 neither chosen
+    QString lstHTMLElements;        // the selected element, "" when none
+    QString txtCSSElementName;
+    int optCSStype = 0;             // 0 Class, 1 ID
+
+    // Text Style.
+    QString cmbFont;
+    QString cmbFontSize;
+    QString cmbFontSizeUnits = QStringLiteral("pt");
+    QString txtFontColor;
+    QString cmbFontCase;
+    bool chkBold = false;
+    bool chkItalic = false;
+    bool chkSmallCaps = false;
+    std::array<bool, 3> chkUnderline{};   // Underline, Overline, Strikethrough
+
+    // Text Layout.
+    QString cmbVertAlign;
+    QString cmbHorizAlign;
+    QString txtIndent;
+    QString cmbIndentUnits = QStringLiteral("px");
+    QString cmbLetterSpacing;
+    QString cmbLetterSpacingUnits = QStringLiteral("pt");
+    QString cmbLineHeight;
+    QString cmbLineHeightUnits = QStringLiteral("pt");
+
+    // Background.
+    QString txtBGColor;
+    QString txtBGImage;
+    QString cmbBGImageTile;
+
+    // Positioning.
+    QString txtWidth;
+    QString cmbWidthUnits = QStringLiteral("px");
+    QString txtHeight;
+    QString cmbHeightUnits = QStringLiteral("px");
+    QString txtLeft;
+    QString cmbLeftUnits = QStringLiteral("px");
+    QString txtTop;
+    QString cmbTopUnits = QStringLiteral("px");
+    QString cmbPosition;
+    QString cmbVisibility;
+    QString cmbZIndex;
+
+    // The weight, style, variant and decoration of a loaded style with the
+    // ticks they gave: while the boxes are as loaded, the values are kept as
+    // read ("normal", "700", "blink").
+    struct Kept {
+        QString value;
+        bool checked = false;
+    };
+    Kept fontWeight;
+    Kept fontStyle;
+    Kept fontVariant;
+    QString textDecoration;
+    std::array<bool, 3> textDecorationTicks{};
+};
+
+// The declarations of the fields in table order: one line with a blank
+// between declarations, or (formatted) each on its own line after a tab,
+// lines separated by CR LF. Empty when nothing is set.
+QString BuildStyleDefinition(const StyleFields& fields, bool formatted);
+
+// The selector: the chosen element unchanged, or the custom name with "."
+// for a class or "#" for an ID before it (unless it already starts so).
+QString GetStyleName(const StyleFields& fields);
+
+// Copies the fields into the style, marks it changed and rebuilds its
+// Definition. StyleName, ExtraAttributes and StoredLocation stay.
+void FillObject(const StyleFields& fields, CSSstyle& style);
+
+// Fresh fields loaded from a style (units included, empty ones too).
+StyleFields FillFormFields(const CSSstyle& style);
+
+// What a weight, style or variant read from a page means for its box.
+bool MeansBold(const QString& weight);
+bool MeansItalic(const QString& style);
+bool MeansSmallCaps(const QString& variant);
