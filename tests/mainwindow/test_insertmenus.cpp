@@ -391,7 +391,7 @@ private slots:
         for (const auto& [item, dialog] : dialogItems()) {
             QAction* action = session.active()->Action(item);
             QVERIFY2(action, qPrintable(item));
-            QVERIFY2(!action->isEnabled(), qPrintable(item));
+            QVERIFY2(action->isEnabled() == Dialogs::IsRegistered(dialog), qPrintable(item));
         }
     }
 

@@ -270,7 +270,7 @@ private slots:
         // Save waits for a change; Print and Find wait for their commands.
         QCOMPARE(enabled("tbrFile"), QString("11001111101"));
         QCOMPARE(enabled("tbrFormat"), QString("11111111111111"));
-        QCOMPARE(enabled("tbrInsert"), QString("0000000000"));
+        QCOMPARE(enabled("tbrInsert"), QString("0000000100"));   // the form wizard is there
         QCOMPARE(enabled("tbrSpecialEffects"), QString("0"));
         QCOMPARE(enabled("tbrTools"), QString("001110001"));
 
@@ -285,7 +285,7 @@ private slots:
         registerRecorder("frmHyperlink");
         QVERIFY(OpenDocumentFile(path));
         QVERIFY(window.DocumentButtonsEnabled());
-        QCOMPARE(enabled("tbrInsert"), QString("0100000000"));
+        QCOMPARE(enabled("tbrInsert"), QString("0100000100"));
         QVERIFY(!window.SaveButtonEnabled());
     }
 
