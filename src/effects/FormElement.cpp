@@ -81,7 +81,7 @@ FormElement::FormElement(QWidget* parent)
     area->setSpacing(0);
     Picture4 = buildPalette();
     Picture2 = buildFieldPage();
-    area->addWidget(Picture4);
+    area->addWidget(Picture4, 0, Qt::AlignLeft);
     area->addWidget(Picture2, 1);
 
     auto* layout = new QVBoxLayout(this);
