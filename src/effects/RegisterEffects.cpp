@@ -1,10 +1,17 @@
 #include "effects/RegisterEffects.h"
 
 #include "core/DialogRegistry.h"
+#include "effects/Applet.h"
 #include "effects/FormElement.h"
+#include "effects/Parametr.h"
+#include "effects/frmScriptTags.h"
 
 void RegisterEffectsDialogs()
 {
     // Forms, applets, scripts, sounds, objects, date stamps, XML declarations.
     Dialogs::Register(QStringLiteral("FormElement"), [](const QVariant& fieldType) { FormElement::Open(fieldType); });
+    Dialogs::Register(QStringLiteral("Applet"), [] { Applet::Open(); });
+    Dialogs::Register(QStringLiteral("EditTag/APPLET"), [](const QVariant& tagText) { Applet::Open(tagText); });
+    Dialogs::Register(QStringLiteral("EditTag/PARAM"), [](const QVariant& tagText) { Parametr::Open(tagText); });
+    Dialogs::Register(QStringLiteral("frmScriptTags"), [] { frmScriptTags::Open(); });
 }

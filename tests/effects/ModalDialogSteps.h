@@ -82,7 +82,8 @@ inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     QTest::keyClick(focused(), key, modifiers);
 }
 
-// Opens a drop-down list with a click and clicks the item with the text.
+// Opens a drop-down list with a click and picks the item with the text by
+// keyboard in the list that opens.
 inline bool choose(QComboBox* combo, const QString& text)
 {
     const int index = combo->findText(text);
@@ -92,8 +93,10 @@ inline bool choose(QComboBox* combo, const QString& text)
     QAbstractItemView* view = combo->view();
     if (!view->isVisible())
         return false;
-    const QRect item = view->visualRect(view->model()->index(index, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
     return combo->currentIndex() == index;
 }
 
