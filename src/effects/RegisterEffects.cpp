@@ -2,9 +2,13 @@
 
 #include "core/DialogRegistry.h"
 #include "effects/Applet.h"
+#include "effects/BGSound.h"
+#include "effects/DateTime.h"
+#include "effects/EMBEDITEM.h"
 #include "effects/FormElement.h"
 #include "effects/Parametr.h"
 #include "effects/frmScriptTags.h"
+#include "effects/frmXMLdoc.h"
 
 void RegisterEffectsDialogs()
 {
@@ -14,4 +18,8 @@ void RegisterEffectsDialogs()
     Dialogs::Register(QStringLiteral("EditTag/APPLET"), [](const QVariant& tagText) { Applet::Open(tagText); });
     Dialogs::Register(QStringLiteral("EditTag/PARAM"), [](const QVariant& tagText) { Parametr::Open(tagText); });
     Dialogs::Register(QStringLiteral("frmScriptTags"), [] { frmScriptTags::Open(); });
+    Dialogs::Register(QStringLiteral("BGSound"), [] { BGSound::Open(); });
+    Dialogs::Register(QStringLiteral("EMBEDITEM"), [] { EMBEDITEM::Open(); });
+    Dialogs::Register(QStringLiteral("DateTime"), [] { DateTime::Open(); });
+    Dialogs::Register(QStringLiteral("frmXMLdoc"), [] { frmXMLdoc::Open(); });
 }
