@@ -56,6 +56,7 @@ class TestAppletDialogs : public QObject {
             expectFocus("Text1", "the parameter dialog starts in its name box");
             Steps::type(name);
             Steps::typeInto(d, "Text2", value);
+            Steps::grab(d, "Parametr");
             Steps::click(child(d, "Command1"));
             return d.result();
         });
