@@ -227,7 +227,11 @@ bool InsertHeadAndBodyCode(QString& headCode, QString& bodyCode)
     const int caret = box->SelStart();
     const int selected = box->SelLength();
 
-    if (!bodyCode.isEmpty()) {
+    if (!bodyCode.isEmpty() && shared.EditTagMode == 1 && selected > 0) {
+        // A tag being edited is replaced where it stands, also right after
+        // the BODY start tag or in a page without a body.
+        box->setSelText(bodyCode);
+    } else if (!bodyCode.isEmpty()) {
         const QString text = box->Text();
         const qsizetype body = text.indexOf(QLatin1String("<BODY"), 0, Qt::CaseInsensitive);
         if (body < 0)

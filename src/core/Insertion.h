@@ -42,7 +42,9 @@ void InsertTagPair(const QString& startText, const QString& endText, bool asIs);
 // Puts the body part at the caret when it lies inside the body, else directly
 // after the BODY start tag preceded by two line breaks; puts the head part,
 // in black, before "</HEAD>", or into a new HEAD section after the HTML start
-// tag (at the start of the text when there is none). Both arguments may be
+// tag (at the start of the text when there is none). While an existing tag
+// is being edited (shared.EditTagMode 1) the body part replaces the selected
+// tag wherever it stands. Both arguments may be
 // rewritten with the prefixed or wrapped form that was inserted. Returns
 // false, changing nothing, when there is a body part but no "<BODY" in the text.
 bool InsertHeadAndBodyCode(QString& headCode, QString& bodyCode);

@@ -1,5 +1,7 @@
 #include "styles/frmCSS.h"
 
+#include "core/ColorSwatch.h"
+
 #include "core/AppHost.h"
 #include "core/CFile.h"
 #include "core/Colors.h"
@@ -103,7 +105,6 @@ Field* narrow(Field* field, int width = 96)
 void setupSwatch(ColorSwatch* swatch)
 {
     swatch->setFrameShape(QFrame::Box);
-    swatch->setAlignment(Qt::AlignCenter);
     swatch->setFixedSize(64, 22);
     swatch->setAutoFillBackground(true);
     swatch->setCursor(Qt::PointingHandCursor);
@@ -136,15 +137,6 @@ void setComboText(QComboBox* combo, const QString& text)
     combo->setEditText(text);
 }
 } // namespace
-
-void ColorSwatch::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && onClick) {
-        onClick();
-        return;
-    }
-    QLabel::mousePressEvent(event);
-}
 
 const QStringList& frmCSS::HTMLElementNames()
 {
@@ -285,7 +277,7 @@ void frmCSS::buildTextStylePage()
     txtFontColor->setMaxLength(6);
     Label10 = new ColorSwatch(QStringLiteral("Select"), page);
     Label10->setObjectName(QStringLiteral("Label10"));
-    Label10->onClick = [this] { pickColor(txtFontColor, Label10); };
+    connect(Label10, &ColorSwatch::clicked, this, [this] { pickColor(txtFontColor, Label10); });
     cmbFontCase = makeCombo(page, "cmbFontCase");
     chkBold = new QCheckBox(QStringLiteral("Bold"), page);
     chkBold->setObjectName(QStringLiteral("chkBold"));
@@ -351,7 +343,7 @@ void frmCSS::buildBackgroundPage()
     Label14 = new ColorSwatch(QStringLiteral("Select"), page);
     Label14->setObjectName(QStringLiteral("Label14"));
     setupSwatch(Label14);
-    Label14->onClick = [this] { pickColor(txtBGColor, Label14); };
+    connect(Label14, &ColorSwatch::clicked, this, [this] { pickColor(txtBGColor, Label14); });
     txtBGImage = makeBox(page, "txtBGImage");
     cmdBrowse = new QToolButton(page);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
@@ -564,14 +556,10 @@ void frmCSS::pickColor(QLineEdit* box, ColorSwatch* swatch)
         const QString hex = prefs.TagCase == 1 ? shared.PickedColorHex : shared.PickedColorHex.toLower();
         setColorText(box, hex);
         box->setFocus();
-        if (shared.PickedColor) {
-            const std::int32_t color = *shared.PickedColor;
-            QPalette palette = swatch->palette();
-            palette.setColor(QPalette::Window, QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
-            swatch->setPalette(palette);
-        }
+        if (shared.PickedColor)
+            swatch->setColorNumber(*shared.PickedColor);
     }
-    swatch->setText(QString());
+    swatch->setCaption(QString());
 }
 
 void frmCSS::cmdMoreFonts_Click()

@@ -12,6 +12,7 @@
 
 class CSSStyleCollection;
 class QCheckBox;
+class ColorSwatch;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -21,16 +22,6 @@ class QRadioButton;
 class QStackedWidget;
 class QTabWidget;
 class QToolButton;
-
-// A colour swatch: a framed label that reacts to a click.
-class ColorSwatch : public QLabel {
-public:
-    using QLabel::QLabel;
-    std::function<void()> onClick;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-};
 
 class frmCSS : public QDialog {
     Q_OBJECT

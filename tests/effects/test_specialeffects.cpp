@@ -256,9 +256,12 @@ private slots:
     void unregisteredEffectsAreDisabled()
     {
         fx.session.stop();
-        Dialogs::Clear();
-        registerStandIns({"frmDateTime", "Pulldown", "Marquee", "frmPersonalize"});
         fx.session.start();
+        // The chooser itself, and stand-ins for four of its effects only.
+        const Dialogs::Opener chooserOpener = Dialogs::Registered().value("frmSpecialEffects");
+        Dialogs::Clear();
+        Dialogs::Register("frmSpecialEffects", chooserOpener);
+        registerStandIns({"frmDateTime", "Pulldown", "Marquee", "frmPersonalize"});
         RichTextBox* box = fx.page(page, inBody);
         QStringList enabled;
         fx.inChooser = [&](frmSpecialEffects& chooser) {

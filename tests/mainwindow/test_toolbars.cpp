@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(enabled("tbrFile"), QString("11001111101"));
         QCOMPARE(enabled("tbrFormat"), QString("11111111111111"));
         QCOMPARE(enabled("tbrInsert"), QString("0000000000"));
-        QCOMPARE(enabled("tbrSpecialEffects"), QString(Dialogs::IsRegistered("frmSpecialEffects") ? "1" : "0"));
+        QCOMPARE(enabled("tbrSpecialEffects"), QString("0"));
         QCOMPARE(enabled("tbrTools"), QString("001110001"));
 
         session.active()->FileClose_Click();

@@ -15,6 +15,7 @@
 #include "styles/StyleList.h"
 #include "styles/StyleMarkup.h"
 #include "styles/frmCSS.h"
+#include "core/ColorSwatch.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -282,10 +283,10 @@ private slots:
                 return -1;
             ui().answerColor(QColor(0xAB, 0xCD, 0xEF));
             click(css.Label10);
-            seen << css.txtFontColor->text() << css.Label10->text()
+            seen << css.txtFontColor->text() << css.Label10->caption()
                  << QString::number(QApplication::focusWidget() == css.txtFontColor);
             click(css.Label14);   // cancelled
-            seen << css.txtBGColor->text() << css.Label14->text();
+            seen << css.txtBGColor->text() << css.Label14->caption();
             prefs.TagCase = 1;
             ui().answerColor(QColor(0xAB, 0xCD, 0xEF));
             click(css.Label14);

@@ -1,0 +1,68 @@
+#pragma once
+// The markup of Java applets and their parameters, and the alignment preview
+// of the applet dialog, as plain functions. Markup follows the tag case of
+// the preferences through FormatAttribute; typed values are written as typed.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace AppletMarkup {
+
+// The alignment list's items, in order.
+const QStringList& AlignItems();
+
+// The ALIGN attribute of an alignment item, with its leading blank:
+// "" for "None" (and for no item), the value "Bottom" for "Bottom(Default)",
+// else the item's text.
+QString AlignAttributeFor(const QString& item);
+
+struct Fields {
+    QString code;        // the class file
+    QString codebase;
+    QString alt;
+    QString width;
+    QString height;
+    QString vspace;
+    QString hspace;
+    QString alignAttribute;   // as AlignAttributeFor gives it
+    QString keptAlign;        // an ALIGN value read from a tag that names no item
+    QString otherAttributes;  // attributes of an edited tag the dialog does not know, as written
+    QStringList parameters;   // complete PARAM lines
+};
+
+// The APPLET element: the start tag and its CR LF, each parameter line after a
+// tab and before a CR LF, and the end tag. With startTagOnly (an edited tag)
+// the start tag alone, with its CR LF.
+QString AppletElement(const Fields& fields, bool startTagOnly);
+
+// One parameter line: <PARAM NAME="name" VALUE="value">.
+QString ParamLine(const QString& name, const QString& value);
+
+// The attribute names the dialog writes.
+const QStringList& KnownAttributes();
+
+// ---- The alignment preview ------------------------------------------------------
+
+enum PreviewElement : unsigned {
+    Redtext = 1, Leftimage = 2, Leftimage2 = 4, Rightimage = 8, Toplabel = 16, Label10 = 32, Label11 = 64, Label12 = 128,
+};
+
+// Geometry of an element in twips within the preview frame.
+struct PreviewBox {
+    int left, top, width, height;
+};
+PreviewBox DesignBox(PreviewElement element);
+
+struct AlignPreview {
+    unsigned shown = 0;           // PreviewElement flags
+    int toplabelTop = 675;        // twips
+    int leftimageTop = 360;       // twips
+    QString toplabelText;
+    QString explanation;          // Label12
+};
+
+// The preview for an alignment item (or "" for none chosen).
+AlignPreview PreviewFor(const QString& item);
+
+} // namespace AppletMarkup

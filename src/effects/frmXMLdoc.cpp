@@ -1,0 +1,68 @@
+#include "effects/frmXMLdoc.h"
+
+#include "core/AppHost.h"
+#include "core/DialogParts.h"
+#include "core/RichTextBox.h"
+#include "core/Ui.h"
+#include "effects/XmlDeclaration.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kHelpTopic = 26;
+}
+
+frmXMLdoc::frmXMLdoc(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(u"frmXMLdoc"_s);
+    setWindowTitle(u"New XML document"_s);
+    cboVersion = new QComboBox(this);
+    cboVersion->setObjectName(u"cboVersion"_s);
+    cboVersion->setEditable(true);
+    cboVersion->addItem(u"1.0"_s);
+    cboVersion->setCurrentIndex(0);
+    chkStandalone = new QCheckBox(u"&Standalone"_s, this);
+    chkStandalone->setObjectName(u"chkStandalone"_s);
+    txtStyleSheetFilename = new QLineEdit(this);
+    txtStyleSheetFilename->setObjectName(u"txtStyleSheetFilename"_s);
+    auto* form = new QFormLayout;
+    form->addRow(u"XML &version:"_s, cboVersion);
+    form->addRow(QString(), chkStandalone);
+    form->addRow(u"S&tylesheet:"_s, txtStyleSheetFilename);
+
+    // No Help button, but F1 opens the window's page.
+    const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, QString());
+    cmdOK = row.ok;
+    cmdCancel = row.cancel;
+    connect(cmdOK, &QPushButton::clicked, this, &frmXMLdoc::cmdOK_Click);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addStretch(1);
+    layout->addLayout(row.layout);
+    setMinimumWidth(360);
+    cboVersion->setFocus();
+}
+
+void frmXMLdoc::cmdOK_Click()
+{
+    const QString text = XmlDeclaration(cboVersion->currentText(), chkStandalone->isChecked(),
+                                        txtStyleSheetFilename->text());
+    if (RichTextBox* box = Host().ActiveTextBox())
+        box->setText(text);
+    accept();
+}
+
+void frmXMLdoc::Open()
+{
+    frmXMLdoc dialog(Host().MainWindow());
+    Ui::ExecDialog(dialog);
+}

@@ -1,0 +1,322 @@
+// The Java applet and applet parameter dialogs on a running main window:
+// from the Insert menu, and through the Edit Tag entries on APPLET and PARAM
+// tags selected in the document.
+
+#include "../mainwindow/MainWindowSession.h"
+#include "ModalDialogSteps.h"
+
+#include "core/DialogRegistry.h"
+#include "core/SettingsStore.h"
+#include "effects/Applet.h"
+#include "mainwindow/HelpWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
+
+using Steps::child;
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+const QString kPage = QStringLiteral("<HTML><HEAD></HEAD><BODY>\r\nText\r\n</BODY></HTML>");
+}
+
+class TestAppletDialogs : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+    QStringList problems;
+
+    RichTextBox* document(const QString& text, int selStart, int selLength = 0)
+    {
+        if (!session.window)
+            session.start();
+        RichTextBox* box = session.active()->RichTextBox1;
+        box->setText(text);
+        box->setSelStart(selStart);
+        box->setSelLength(selLength);
+        return box;
+    }
+    void expect(bool condition, const QString& what)
+    {
+        if (!condition)
+            problems << what;
+    }
+    void expectFocus(const QString& name, const QString& what)
+    {
+        expect(Steps::focusedName() == name, what + " (focus in " + Steps::focusedName() + ")");
+    }
+    // The parameter dialog answers with a name and a value, or with nothing.
+    void answerParameter(const QString& name, const QString& value)
+    {
+        ui().onDialog("Parametr", [this, name, value](QDialog& d) {
+            if (!Steps::show(d))
+                return -1;
+            expectFocus("Text1", "the parameter dialog starts in its name box");
+            Steps::type(name);
+            Steps::typeInto(d, "Text2", value);
+            Steps::grab(d, "Parametr");
+            Steps::click(child(d, "Command1"));
+            return d.result();
+        });
+    }
+    static QStringList lines(QDialog& d)
+    {
+        QStringList texts;
+        auto* list = child<QListWidget>(d, "List1");
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        return texts;
+    }
+    static void layoutTab(QDialog& d)
+    {
+        auto* tabs = child<QTabWidget>(d, "TabStrip1");
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    }
+
+private slots:
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        ui().clear();
+        problems.clear();
+    }
+    void cleanup()
+    {
+        ui().dialogHandlers.clear();
+        session.stop();
+    }
+
+    void theWorkedExampleFromTheMenu_data()
+    {
+        QTest::addColumn<bool>("upper");
+        QTest::addColumn<QString>("applet");
+        QTest::newRow("upper") << true
+                               << "<APPLET CODE=\"Clock.class\" CODEBASE=\"classes\" ALT=\"Clock\" ALIGN=\"Middle\" WIDTH=\"200\" "
+                                  "HEIGHT=\"100\" HSPACE=\"5\">\r\n\t<PARAM NAME=\"speed\" VALUE=\"10\">\r\n</APPLET>";
+        QTest::newRow("lower") << false
+                               << "<applet code=\"Clock.class\" codebase=\"classes\" alt=\"Clock\" align=\"middle\" width=\"200\" "
+                                  "height=\"100\" hspace=\"5\">\r\n\t<param name=\"speed\" value=\"10\">\r\n</applet>";
+    }
+    void theWorkedExampleFromTheMenu()
+    {
+        QFETCH(bool, upper);
+        QFETCH(QString, applet);
+        Settings::Save("Miscellaneous", "TagCase", upper ? "upper" : "lower");
+        RichTextBox* box = document(kPage, kPage.indexOf("Text"));
+        answerParameter("speed", "10");
+        ui().onDialog("Applet", [&](QDialog& d) {
+            if (!Steps::show(d))
+                return -1;
+            expect(d.windowTitle() == "Java Applet", "caption");
+            expect(child<QTabWidget>(d, "TabStrip1")->tabText(0) == " Applet Properties ", "first tab");
+            expectFocus("Text1", "focus at opening");
+            Steps::click(child(d, "Command1"));
+            expect(ui().lastMessage() == "Please enter Applet name in the box below.", "no class file");
+            expectFocus("Text1", "focus after the message");
+            Steps::type("Clock.class");
+            Steps::typeInto(d, "Text4", "Clock");
+            Steps::typeInto(d, "Text5", "classes");
+            Steps::click(child(d, "Command4"));
+            Steps::show(d);   // back from the parameter dialog
+            expect(lines(d).size() == 1, "one parameter line");
+            Steps::grab(d, "Applet-properties");
+            layoutTab(d);
+            expectFocus("Text3", "the Layout tab starts in the width");
+            Steps::type("200");
+            Steps::typeInto(d, "Text2", "100");
+            // Five clicks on the up arrow of the horizontal space.
+            for (int i = 0; i < 5; ++i)
+                Steps::click(child(*child(d, "UpDown1"), "up"));
+            expect(child<QLineEdit>(d, "Text7")->text() == "5", "the up-down control steps the box");
+            expect(Steps::choose(child<QComboBox>(d, "Combo1"), "Middle"), "Middle chosen");
+            expect(child<QLabel>(d, "Label12")->text() == "Aligns the middle of the applet with the middle of the baseline text.",
+                   "the explanation");
+            Steps::grab(d, "Applet-layout");
+            Steps::click(child(d, "Command1"));
+            return d.result();
+        });
+        session.active()->Action("mnuJavaApplet")->trigger();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        QCOMPARE(box->Text(), "<HTML><HEAD></HEAD><BODY>\r\n" + applet + "Text\r\n</BODY></HTML>");
+        QCOMPARE(ui().messages.size(), 1);
+        // Undo takes back the applet alone.
+        box->Undo();
+        QCOMPARE(box->Text(), kPage);
+    }
+
+    void parameterLinesAddedAndReplaced()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        RichTextBox* box = document(kPage, 3);   // the caret in the HEAD: the applet goes after the BODY tag
+        ui().onDialog("Applet", [&](QDialog& d) {
+            if (!Steps::show(d))
+                return -1;
+            auto* list = child<QListWidget>(d, "List1");
+            auto insert = [&] {
+                Steps::click(child(d, "Command4"));
+                Steps::show(d);
+            };
+            answerParameter("a", "1");
+            insert();
+            answerParameter("b", "2");
+            insert();
+            // A missing value is refused, the focus back in the name box.
+            answerParameter("c", "");
+            insert();
+            expect(ui().lastMessage() == "Enter a parameter name and value.", "the parameter message");
+            expect(lines(d).size() == 2, "nothing added after the message");
+            // With the first line selected, Insert... replaces it; the next one appends.
+            Steps::click(list->viewport());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+            answerParameter("A", "one");
+            insert();
+            expect(list->selectedItems().isEmpty(), "nothing selected afterwards");
+            answerParameter("d", "4");
+            insert();
+            // A double-click replaces the line clicked.
+            const QPoint second = list->visualItemRect(list->item(1)).center();
+            answerParameter("B", "two");
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
+            Steps::show(d);
+            expect(lines(d) == QStringList({"<PARAM NAME=\"A\" VALUE=\"one\">", "<PARAM NAME=\"B\" VALUE=\"two\">",
+                                            "<PARAM NAME=\"d\" VALUE=\"4\">"}),
+                   "lines: " + lines(d).join(" | "));
+            Steps::typeInto(d, "Text1", "x.class");
+            Steps::click(child(d, "Command1"));
+            return d.result();
+        });
+        session.active()->Action("mnuJavaApplet")->trigger();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        QCOMPARE(box->Text(), QString("<HTML><HEAD></HEAD><BODY>\r\n\r\n<APPLET CODE=\"x.class\">\r\n\t<PARAM NAME=\"A\" VALUE=\"one\">\r\n"
+                                      "\t<PARAM NAME=\"B\" VALUE=\"two\">\r\n\t<PARAM NAME=\"d\" VALUE=\"4\">\r\n</APPLET>\r\nText\r\n"
+                                      "</BODY></HTML>"));
+    }
+
+    void browsingGivesARelativePath()
+    {
+        const QString folder = TestEnvironment::current().newFolder("site");
+        QDir().mkpath(folder + "/classes");
+        session.start();
+        ui().answerFile({folder + "/page.htm"});
+        session.active()->Action("FileSaveAs")->trigger();
+        document(kPage, 0);
+        ui().onDialog("Applet", [&](QDialog& d) {
+            if (!Steps::show(d))
+                return -1;
+            ui().answerFile({folder + "/classes/Clock.class"});
+            Steps::click(child(d, "btnBrowse"));
+            expect(child<QLineEdit>(d, "Text1")->text() == "classes/Clock.class", "relative path");
+            expectFocus("Text1", "focus after browsing");
+            ui().cancelFile();
+            Steps::click(child(d, "btnBrowse"));
+            expect(child<QLineEdit>(d, "Text1")->text() == "classes/Clock.class", "a cancelled browse changes nothing");
+            expect(ui().fileRequests.back().filters.value(ui().fileRequests.back().filterIndex).startsWith("Java Class files"),
+                   "the class files are offered first");
+            Steps::click(child(d, "Command3"));
+            Steps::click(child(d, "Command2"));
+            return d.result();
+        });
+        session.active()->Action("mnuJavaApplet")->trigger();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        QCOMPARE(session.window->findChild<HelpWindow*>()->Topic(), 29);
+    }
+
+    // Edit Tag on an APPLET start tag right after the BODY tag, with the
+    // parameter dialog used in between: the start tag alone is rewritten,
+    // keeping what the dialog does not show.
+    void editTagOnAnApplet()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        const QString start = "<APPLET code=\"Old.class\" name=\"clock\" align=\"bottom\" WIDTH=10 archive=\"a.jar\">";
+        const QString rest = "\r\n\t<PARAM NAME=\"x\" VALUE=\"1\">\r\n</APPLET>\r\n</BODY>";
+        const QString page = "<BODY>" + start + rest;
+        RichTextBox* box = document(page, 6, int(start.size()));
+        shared.EditTagMode = 1;
+        answerParameter("y", "2");
+        ui().onDialog("Applet", [&](QDialog& d) {
+            if (!Steps::show(d))
+                return -1;
+            expect(child<QLineEdit>(d, "Text1")->text() == "Old.class", "class file read");
+            expect(child<QComboBox>(d, "Combo1")->currentText() == "Bottom(Default)", "bottom chooses the default item");
+            Steps::click(child(d, "Command4"));
+            Steps::show(d);
+            layoutTab(d);
+            Steps::typeInto(d, "Text3", "20");
+            Steps::click(child(d, "Command1"));
+            return d.result();
+        });
+        QVERIFY(Dialogs::Open("EditTag/APPLET", start.mid(1)));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        QCOMPARE(box->Text(), "<BODY><APPLET CODE=\"Old.class\" ALIGN=\"Bottom\" WIDTH=\"20\" name=\"clock\" archive=\"a.jar\">\r\n" + rest);
+        QCOMPARE(shared.EditTagMode, 0);
+    }
+
+    void editTagKeepsAnAlignmentTheListLacks()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "lower");
+        const QString start = "<applet code=\"a.class\" align=\"Center\">";
+        RichTextBox* box = document("<body>\r\n" + start + "</applet></body>", 8, int(start.size()));
+        shared.EditTagMode = 1;
+        ui().onDialog("Applet", [&](QDialog& d) {
+            expect(child<QComboBox>(d, "Combo1")->currentIndex() == -1, "nothing chosen");
+            static_cast<Applet&>(d).Command1_Click();
+            return d.result();
+        });
+        QVERIFY(Dialogs::Open("EditTag/APPLET", start.mid(1)));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        QCOMPARE(box->Text(), QString("<body>\r\n<applet code=\"a.class\" align=\"Center\">\r\n</applet></body>"));
+    }
+
+    void editTagOnAParameter()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        const QString tag = "<param name=\"speed\" value=\"10\">";
+        const QString page = "<BODY>\r\n<APPLET CODE=\"a.class\">\r\n\t" + tag + "\r\n</APPLET>";
+        RichTextBox* box = document(page, int(page.indexOf(tag)), int(tag.size()));
+        shared.EditTagMode = 1;
+        ui().onDialog("Parametr", [&](QDialog& d) {
+            if (!Steps::show(d))
+                return -1;
+            expect(child<QLineEdit>(d, "Text1")->text() == "speed" && child<QLineEdit>(d, "Text2")->text() == "10",
+                   "name and value read");
+            Steps::typeInto(d, "Text2", "20");
+            Steps::click(child(d, "Command1"));
+            return d.result();
+        });
+        QVERIFY(Dialogs::Open("EditTag/PARAM", tag.mid(1)));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        QCOMPARE(box->Text(), QString("<BODY>\r\n<APPLET CODE=\"a.class\">\r\n\t<PARAM NAME=\"speed\" VALUE=\"20\">\r\n</APPLET>"));
+        QCOMPARE(shared.EditTagMode, 0);
+        box->Undo();
+        QCOMPARE(box->Text(), page);
+    }
+
+    void theAlignmentPreview()
+    {
+        document(kPage, 0);
+        ui().onDialog("Applet", [&](QDialog& d) {
+            if (!Steps::show(d))
+                return -1;
+            layoutTab(d);
+            auto* combo = child<QComboBox>(d, "Combo1");
+            expect(combo->currentIndex() == -1 && !child(d, "Redtext")->isVisibleTo(&d), "an empty preview at first");
+            Steps::choose(combo, "Left");
+            expect(!child(d, "Redtext")->isVisibleTo(&d) && child(d, "Leftimage2")->isVisibleTo(&d)
+                       && child(d, "Label10")->isVisibleTo(&d) && child(d, "Label11")->isVisibleTo(&d),
+                   "Left: the legends stay without the red box");
+            Steps::grab(d, "Applet-left");
+            Steps::choose(combo, "None");
+            expect(!child(d, "Label12")->isVisibleTo(&d) && !child(d, "Leftimage2")->isVisibleTo(&d), "None empties it");
+            Steps::click(child(d, "Command2"));
+            return d.result();
+        });
+        session.active()->Action("mnuJavaApplet")->trigger();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+    }
+};
+
+CORVANE_TEST_MAIN(TestAppletDialogs)
+#include "test_appletdialogs.moc"

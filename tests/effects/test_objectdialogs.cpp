@@ -1,0 +1,243 @@
+// The background sound, multimedia object, date stamp and XML declaration
+// dialogs on a running main window, with a recording sound player.
+
+#include "../mainwindow/MainWindowSession.h"
+#include "ModalDialogSteps.h"
+
+#include "core/DialogRegistry.h"
+#include "core/Runtime.h"
+#include "core/SettingsStore.h"
+#include "effects/DateStamp.h"
+#include "effects/SoundPlayback.h"
+#include "mainwindow/HelpWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+using Steps::child;
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+class RecordingPlayer : public SoundPlayer {
+public:
+    void Play(const QString& path) override { played << path; }
+    QStringList played;
+};
+
+const QString kPage = QStringLiteral("<HTML><HEAD><TITLE>x</TITLE></HEAD>\r\n<BODY>\r\nText\r\n</BODY></HTML>");
+} // namespace
+
+class TestObjectDialogs : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+    QStringList problems;
+    RecordingPlayer player;
+    QString folder;
+
+    RichTextBox* document(const QString& text, int selStart, int selLength = 0)
+    {
+        if (!session.window)
+            session.start();
+        RichTextBox* box = session.active()->RichTextBox1;
+        box->setText(text);
+        box->setSelStart(selStart);
+        box->setSelLength(selLength);
+        return box;
+    }
+    void expect(bool condition, const QString& what)
+    {
+        if (!condition)
+            problems << what;
+    }
+    void expectFocus(const QString& name, const QString& what)
+    {
+        expect(Steps::focusedName() == name, what + " (focus in " + Steps::focusedName() + ")");
+    }
+    // Browses for a file of the folder with the dialog's browse button.
+    void browse(QDialog& d, const QString& button, const QString& name)
+    {
+        if (name.isEmpty())
+            ui().cancelFile();
+        else
+            ui().answerFile({folder + "/" + name});
+        Steps::click(child(d, button));
+    }
+
+private slots:
+    void initTestCase() { SetSoundPlayer(&player); }
+    void cleanupTestCase() { SetSoundPlayer(nullptr); }
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        Settings::Save("Miscellaneous", "SaveWarning", "off");
+        ui().clear();
+        problems.clear();
+        player.played.clear();
+        folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
+    }
+    void cleanup()
+    {
+        ui().dialogHandlers.clear();
+        session.stop();
+        SetClock({});
+    }
+
+    void theMenuItems()
+    {
+        session.start();
+        for (const char* name : {"mnuembed", "mnuDate"})
+            QVERIFY2(session.active()->Action(name)->isEnabled(), name);
+        QVERIFY(Dialogs::IsRegistered("BGSound"));
+    }
+
+    void aBackgroundSound()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        RichTextBox* box = document(kPage, 12);   // the caret in the HEAD
+        box->setSelText("y");
+        ui().onDialog("BGSound", [&](QDialog& d) {
+            if (!Steps::show(d))
+                return -1;
+            expect(child<QLabel>(d, "lblHeading")->text() == "Background Sound", "heading");
+            expectFocus("Text1", "focus at opening");
+            expect(!child(d, "Command1")->isEnabled(), "play disabled at opening");
+            Steps::typeInto(d, "Combo1", "3");
+            Steps::click(child(d, "Command2"));
+            expect(ui().lastMessage() == "Please enter sound filename in the box below.", "no file");
+            expectFocus("Text1", "focus after the message");
+            expect(d.isVisible() && child<QComboBox>(d, "Combo1")->currentText() == "3", "entries kept");
+            expect(!box->CanUndo(), "the undo buffer is emptied before the check");
+            browse(d, "Command6", "intro.WAV");
+            expect(child<QLineEdit>(d, "Text1")->text() == "intro.WAV" && child(d, "Command1")->isEnabled(),
+                   "a wave file: play enabled");
+            Steps::click(child(d, "Command1"));
+            browse(d, "Command6", "theme.mid");
+            expect(!child(d, "Command1")->isEnabled(), "a MIDI file: play disabled");
+            browse(d, "Command6", "intro.wav");
+            browse(d, "Command6", "");
+            expect(child<QLineEdit>(d, "Text1")->text() == "intro.wav" && child(d, "Command1")->isEnabled(),
+                   "a cancelled browse changes nothing");
+            expect(ui().fileRequests.back().filters.value(ui().fileRequests.back().filterIndex).startsWith("WAV Files"),
+                   "wave files offered first");
+            Steps::grab(d, "BGSound");
+            Steps::click(child(d, "Command2"));
+            return d.result();
+        });
+        QVERIFY(Dialogs::Open("BGSound"));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        // An untitled page: the file is played from the folder it was browsed in.
+        QCOMPARE(player.played, QStringList{folder + "/intro.WAV"});
+        QCOMPARE(box->Text(), QString("<HTML><HEAD>y<TITLE>x</TITLE></HEAD>\r\n<BODY>\r\n\r\n<BGSOUND SRC=\"intro.wav\" "
+                                      "LOOP=\"3\">\r\nText\r\n</BODY></HTML>"));
+    }
+
+    void anEmbeddedObject()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        RichTextBox* box = document(kPage, int(kPage.indexOf("Text")));
+        box->setSelText("y");
+        ui().onDialog("EMBEDITEM", [&](QDialog& d) {
+            if (!Steps::show(d))
+                return -1;
+            expect(child<QLabel>(d, "lblHeading")->text() == "Embed Sound/Multimedia object", "heading");
+            expect(child<QComboBox>(d, "Combo1")->currentIndex() == -1 && child<QComboBox>(d, "Combo2")->currentIndex() == -1,
+                   "nothing chosen in the lists");
+            Steps::typeInto(d, "Text2", "320");
+            Steps::click(child(d, "Command3"));
+            expect(ui().lastMessage() == "Please enter object to be embedded in the box below.", "no file");
+            expect(d.isVisible() && child<QLineEdit>(d, "Text2")->text() == "320", "entries kept");
+            expect(box->CanUndo(), "the undo buffer is left alone");
+            browse(d, "Command14", "intro.swf");
+            expect(!child(d, "Command1")->isEnabled(), "Flash: play disabled");
+            browse(d, "Command14", "Ding.Wav");
+            Steps::click(child(d, "Command1"));
+            Steps::typeInto(d, "Text1", "media/clip.avi");
+            Steps::typeInto(d, "Text3", "240");
+            expect(Steps::choose(child<QComboBox>(d, "Combo1"), "Small"), "controls chosen");
+            expect(Steps::choose(child<QComboBox>(d, "Combo2"), "Middle"), "alignment chosen");
+            Steps::tick(child<QCheckBox>(d, "Check1"));
+            Steps::typeInto(d, "Text4", "Intro clip");
+            Steps::grab(d, "EMBEDITEM");
+            Steps::click(child(d, "Command5"));
+            Steps::click(child(d, "Command3"));
+            return d.result();
+        });
+        session.active()->Action("mnuembed")->trigger();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        QCOMPARE(player.played, QStringList{folder + "/Ding.Wav"});
+        QCOMPARE(box->Text(), QString("<HTML><HEAD><TITLE>x</TITLE></HEAD>\r\n<BODY>\r\ny<EMBED SRC=\"media/clip.avi\" WIDTH=\"320\" "
+                                      "HEIGHT=\"240\" ALIGN=\"Middle\" CONTROLS=\"SMALLCONSOLE\" AUTOSTART=\"TRUE\" ALT=\"Intro "
+                                      "clip\">Text\r\n</BODY></HTML>"));
+        QCOMPARE(session.window->findChild<HelpWindow*>()->Topic(), 22);
+    }
+
+    void aDateStamp()
+    {
+        const QDateTime when(QDate(2003, 7, 3), QTime(9, 5));
+        SetClock([when] { return when; });
+        RichTextBox* box = document("A[old]B", 1, 5);
+        ui().onDialog("DateTime", [&](QDialog& d) {
+            if (!Steps::show(d))
+                return -1;
+            expect(d.windowTitle() == "Insert Date and Time Stamp", "caption");
+            expectFocus("Text1", "focus at opening");
+            expect(child<QLineEdit>(d, "Text1")->selectedText() == "This page last updated", "the preceding text selected");
+            auto* formats = child<QComboBox>(d, "Combo1");
+            expect(formats->count() == 8 && formats->currentIndex() == 0, "eight entries, the first chosen");
+            formats->setCurrentIndex(-1);   // a state a user cannot reach: the list always has a choice
+            Steps::click(child(d, "Command1"));
+            expect(ui().lastMessage() == "Select a Date/Time format." && d.isVisible(), "no format");
+            expect(Steps::choose(formats, "5/28/01 10:30 PM"), "the combined format");
+            Steps::typeInto(d, "Text1", "Updated:");
+            Steps::grab(d, "DateTime");
+            Steps::click(child(d, "Command1"));
+            return d.result();
+        });
+        session.active()->Action("mnuDate")->trigger();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        const QString stamp = DateStamp::Stamp("Updated:", "5/28/01 10:30 PM", when, QLocale::system());
+        QCOMPARE(box->Text(), "A" + stamp + "B");
+        if (QLocale::system().language() == QLocale::C || QLocale::system().language() == QLocale::English)
+            QCOMPARE(stamp, QString("Updated: 7/03/03  9:05 AM"));
+    }
+
+    void aNewXmlDocument_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void aNewXmlDocument()
+    {
+        QFETCH(bool, ok);
+        MDIForm1& window = session.start();
+        ui().onDialog("frmXMLdoc", [&](QDialog& d) {
+            if (!Steps::show(d))
+                return -1;
+            expect(d.windowTitle() == "New XML document", "caption");
+            expect(child<QComboBox>(d, "cboVersion")->currentText() == "1.0", "version 1.0");
+            Steps::grab(d, "frmXMLdoc");
+            Steps::typeInto(child<QComboBox>(d, "cboVersion")->lineEdit(), " 1.1 ");
+            Steps::tick(child<QCheckBox>(d, "chkStandalone"));
+            Steps::typeInto(d, "txtStyleSheetFilename", "style.css");
+            Steps::click(child(d, ok ? "cmdOK" : "cmdCancel"));
+            return d.result();
+        });
+        QAction* item = window.ToolbarMenuItem(window.tbrFile, "XML");
+        QVERIFY(item);
+        item->trigger();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        QCOMPARE(session.active()->RichTextBox1->Text(),
+                 QString(ok ? "<?xml version=\"1.1\" standalone=\"yes\"?>\r\n<?xml-stylesheet type=\"text/css\" href=\"style.css\"?>"
+                              "\r\n\r\n"
+                            : ""));
+        QVERIFY(session.active()->IsUntitled());
+        QVERIFY(!Documents().Slot(session.active()->Tag()).Modified);
+    }
+};
+
+CORVANE_TEST_MAIN(TestObjectDialogs)
+#include "test_objectdialogs.moc"

@@ -1,0 +1,184 @@
+// The script tags dialog on a running main window, from Insert > Scripting.
+
+#include "../mainwindow/MainWindowSession.h"
+#include "ModalDialogSteps.h"
+
+#include "core/SettingsStore.h"
+#include "mainwindow/HelpWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+
+using Steps::child;
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+}
+
+class TestScriptTags : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+    QStringList problems;
+
+    RichTextBox* document(const QString& text, int selStart, int selLength = 0)
+    {
+        if (!session.window)
+            session.start();
+        RichTextBox* box = session.active()->RichTextBox1;
+        box->setText(text);
+        box->setSelStart(selStart);
+        box->setSelLength(selLength);
+        return box;
+    }
+    void expect(bool condition, const QString& what)
+    {
+        if (!condition)
+            problems << what;
+    }
+    void open()
+    {
+        QAction* item = session.active()->Action("mnuScriptTags");
+        QVERIFY(item && item->isEnabled());
+        item->trigger();
+    }
+
+private slots:
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        ui().clear();
+        problems.clear();
+    }
+    void cleanup()
+    {
+        ui().dialogHandlers.clear();
+        session.stop();
+    }
+
+    void theWorkedExample()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        RichTextBox* box = document("AB", 1);
+        ui().onDialog("frmScriptTags", [&](QDialog& d) {
+            if (!Steps::show(d))
+                return -1;
+            expect(d.windowTitle() == "Script tags", "caption");
+            auto* language = child<QComboBox>(d, "cmbLanguage");
+            expect(language->currentText() == "JavaScript" && !child(d, "chkRunAtServer")->isEnabled()
+                       && child(d, "txtSrc")->isEnabled(),
+                   "the state at opening");
+            Steps::grab(d, "frmScriptTags");
+            expect(Steps::choose(language, "JScript"), "JScript chosen");
+            Steps::tick(child<QCheckBox>(d, "chkRunAtServer"));
+            Steps::typeInto(d, "txtSrc", " lib/menu.js ");
+            Steps::click(child(d, "cmdOK"));
+            return d.result();
+        });
+        open();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        const QString start = "\r\n\r\n<SCRIPT TYPE=\"text/JScript\" LANGUAGE=\"JScript\" RUNAT=\"Server\" SRC=\"lib/menu.js\">\r\n<!--\r\n";
+        QCOMPARE(box->Text(), "A" + start + "\r\n\r\n//-->\r\n</SCRIPT>\r\n\r\nB");
+        // The caret waits at the first empty line inside the comment.
+        QCOMPARE(box->SelStart(), int(1 + start.size()));
+        QCOMPARE(box->SelLength(), 0);
+    }
+
+    void theDefaultsInLowerCase()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "lower");
+        RichTextBox* box = document("AB", 1);
+        ui().onDialog("frmScriptTags", [&](QDialog& d) {
+            if (!Steps::show(d))
+                return -1;
+            Steps::click(child(d, "cmdOK"));
+            return d.result();
+        });
+        open();
+        // The project's tag-case rule lower-cases the type and language values.
+        QCOMPARE(box->Text(), QString("A\r\n\r\n<script type=\"text/javascript\" language=\"javascript\">\r\n<!--\r\n\r\n\r\n//-->\r\n"
+                                      "</script>\r\n\r\nB"));
+    }
+
+    void theLanguageRule()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        RichTextBox* box = document("", 0);
+        ui().onDialog("frmScriptTags", [&](QDialog& d) {
+            if (!Steps::show(d))
+                return -1;
+            auto* language = child<QComboBox>(d, "cmbLanguage");
+            auto* runAt = child<QCheckBox>(d, "chkRunAtServer");
+            auto* src = child<QLineEdit>(d, "txtSrc");
+            Steps::typeInto(src, "x.vbs");
+            Steps::choose(language, "VBScript");
+            expect(src->text().isEmpty() && !src->isEnabled() && runAt->isEnabled(), "VBScript: no external file");
+            Steps::tick(runAt);
+            Steps::choose(language, "JavaScript");
+            expect(src->isEnabled() && src->text().isEmpty(), "JavaScript: the file box again, empty");
+            expect(!runAt->isEnabled() && runAt->isChecked(), "a disabled box keeps its tick");
+            Steps::choose(language, "JavaScript1.2");
+            Steps::click(child(d, "cmdOK"));
+            return d.result();
+        });
+        open();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        QVERIFY(box->Text().contains("<SCRIPT TYPE=\"text/JavaScript\" LANGUAGE=\"JavaScript1.2\" RUNAT=\"Server\">"));
+    }
+
+    void intoTheHead_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("expected");
+        const QString block = "\r\n\r\n<SCRIPT TYPE=\"text/JavaScript\" LANGUAGE=\"JavaScript\">\r\n<!--\r\n\r\n\r\n//-->\r\n</SCRIPT>\r\n\r\n";
+        QTest::newRow("before the head's end, selection left alone")
+            << "<html><head><title>T</title></head><body>Sel</body></html>"
+            << "<html><head><title>T</title>" + block + "</head><body>Sel</body></html>";
+        QTest::newRow("no head: the selection is wrapped")
+            << "<p>Sel</p>"
+            << "<p>\r\n\r\n<SCRIPT TYPE=\"text/JavaScript\" LANGUAGE=\"JavaScript\">\r\n<!--\r\nSel\r\n\r\n//-->\r\n</SCRIPT>\r\n\r\n</p>";
+    }
+    void intoTheHead()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, expected);
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        RichTextBox* box = document(page, int(page.indexOf("Sel")), 3);
+        ui().onDialog("frmScriptTags", [&](QDialog& d) {
+            if (!Steps::show(d))
+                return -1;
+            Steps::tick(child<QCheckBox>(d, "chkInsertIntoHead"));
+            Steps::click(child(d, "cmdOK"));
+            return d.result();
+        });
+        open();
+        QCOMPARE(box->Text(), expected);
+    }
+
+    void enterAndEscPressNoButton()
+    {
+        RichTextBox* box = document("AB", 1);
+        ui().onDialog("frmScriptTags", [&](QDialog& d) {
+            if (!Steps::show(d))
+                return -1;
+            Steps::click(child(d, "txtSrc"));
+            Steps::press(Qt::Key_Return);
+            Steps::press(Qt::Key_Escape);
+            expect(d.isVisible() && d.result() == 0, "still open");
+            // A list without a choice is refused (the list always has one for a user).
+            child<QComboBox>(d, "cmbLanguage")->setCurrentIndex(-1);
+            Steps::click(child(d, "cmdOK"));
+            expect(ui().lastMessage() == "Please select a language." && d.isVisible(), "no language");
+            Steps::click(child(d, "cmdHelp"));
+            Steps::click(child(d, "cmdCancel"));
+            return d.result();
+        });
+        open();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        QCOMPARE(box->Text(), QString("AB"));
+        QCOMPARE(session.window->findChild<HelpWindow*>()->Topic(), 25);
+    }
+};
+
+CORVANE_TEST_MAIN(TestScriptTags)
+#include "test_scripttags.moc"
