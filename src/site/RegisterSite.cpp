@@ -1,7 +1,55 @@
 #include "site/RegisterSite.h"
 
+#include "core/AppHost.h"
 #include "core/DialogRegistry.h"
+#include "core/SharedState.h"
+#include "core/Ui.h"
+#include "editor/DocumentTable.h"
+#include "editor/Form2.h"
+#include "site/SiteMngr.h"
+
+namespace {
+
+// The site manager in the layout its opener chose (shared.SiteWindowMode):
+// the full window modeless; one page modal, or modeless when asked.
+void OpenSiteManager(bool modelessPage)
+{
+    const bool full = shared.SiteWindowMode == 1;
+    if (SiteMngr* open = SiteMngr::Instance()) {
+        // A window that is working, or the full window asked for again, comes to the front.
+        if (open->AnalysisBusy == 1 || (full && open->IsFullWindow())) {
+            open->showNormal();
+            open->raise();
+            open->activateWindow();
+            return;
+        }
+        open->close();
+        if (SiteMngr::Instance() == open)
+            delete open;
+    }
+    auto* window = new SiteMngr(Host().MainWindow());
+    window->Form_Load();
+    if (full || modelessPage) {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return;
+    }
+    Ui::ExecDialog(*window);
+    window->Form_Unload();
+    delete window;
+}
+
+} // namespace
 
 void RegisterSiteDialogs()
 {
+    Dialogs::Register(QStringLiteral("SiteMngr"), [](const QVariant& how) {
+        OpenSiteManager(how.toString() == QLatin1String("modeless"));
+    });
+    Dialogs::Register(QStringLiteral("VerifyLinks"), [] {
+        if (Form2* form = ActiveForm())
+            VerifyLinks(*form);
+    });
 }
