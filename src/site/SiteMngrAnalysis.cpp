@@ -6,12 +6,14 @@
 #include "core/Runtime.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
+#include "site/SiteCheck.h"
 #include "site/SiteFiles.h"
 #include "site/SiteIcons.h"
 #include "site/SiteState.h"
 #include "site/SiteWidgets.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -228,6 +230,60 @@ void SiteMngr::popupFunctions(const QPoint& globalPosition)
     mnuFunctions->exec(globalPosition);
 }
 
+// ---- Check Site ---------------------------------------------------------
+
 void SiteMngr::Command2_Click()
 {
+    // One check at a time; a picture or no selection is no main page.
+    if (AnalysisBusy == 1)
+        return;
+    const QString name = File1->SelectedName();
+    if (name.isEmpty() || IsPictureName(name))
+        return;
+    setBusy(true);
+    siteState.SiteErrorCount = 0;
+    ResultListMode = QStringLiteral("Site");
+    Command2->setEnabled(false);
+    Animation1->Play();
+    showLine(Label5, QStringLiteral("Number of pages in site:"));
+    for (QLabel* l : {Label7, Label8, Label9, Label10, Label11, Label12})
+        l->hide();
+    Label2->setText(QStringLiteral("Results:"));
+    setWindowTitle(QStringLiteral("Site Quorvel - ") + siteState.PageTitle);
+    PictureArea->hide();
+    ListView1->show();
+    prepareResultList(QStringLiteral("Web page containing the error"));
+    Label4->show();
+    shared.CurrentFolder = FolderWithSlash(Dir1->Path());
+
+    // The labels and the status bar follow the check in time slices.
+    QElapsedTimer slice;
+    slice.start();
+    auto show = [this](const SiteCheckProgress& progress) {
+        SetStatusText(progress.status);
+        if (!progress.page.isEmpty())
+            showLine(Label3, progress.page);
+        Label4->setText(Str(progress.errors) + QStringLiteral(" Errors in Site"));
+        Label5->setText(QStringLiteral("Number of pages in site: ") + Str(progress.pages));
+    };
+    SiteCheckHooks hooks;
+    hooks.row = [this](const ResultRow& row) { addRow(row); };
+    hooks.step = [&slice, &show](const SiteCheckProgress& progress) {
+        if (slice.elapsed() < 40)
+            return;
+        show(progress);
+        QApplication::processEvents();
+        slice.restart();
+    };
+    const SiteCheckResult result = CheckSite(shared.CurrentFolder, name, hooks);
+
+    unsetCursor();
+    Label3->setText(QString());
+    SetStatusText(QStringLiteral("Done!"));
+    Label4->setText(Str(result.errors) + QStringLiteral(" Errors in Site"));
+    Label5->setText(QStringLiteral("Number of page in site: ") + Str(result.pages));
+    AnalysisBusy = 0;
+    Animation1->Stop();
+    Command2->setEnabled(true);
+    Ui::MsgBox(SiteCheckMessage(result));
 }
