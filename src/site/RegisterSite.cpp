@@ -6,6 +6,7 @@
 #include "core/Ui.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
+#include "site/QuickView.h"
 #include "site/SiteMngr.h"
 
 namespace {
@@ -47,6 +48,12 @@ void RegisterSiteDialogs()
 {
     Dialogs::Register(QStringLiteral("SiteMngr"), [](const QVariant& how) {
         OpenSiteManager(how.toString() == QLatin1String("modeless"));
+    });
+    Dialogs::Register(QStringLiteral("QuickView"), [] {
+        QWidget* owner = SiteMngr::Instance() ? static_cast<QWidget*>(SiteMngr::Instance()) : Host().MainWindow();
+        QuickView window(owner);
+        window.Form_Load();
+        Ui::ExecDialog(window);
     });
     Dialogs::Register(QStringLiteral("VerifyLinks"), [] {
         if (Form2* form = ActiveForm())

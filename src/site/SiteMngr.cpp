@@ -315,11 +315,6 @@ void SiteMngr::watch(QWidget* widget)
     }
 }
 
-void SiteMngr::enableCommands()
-{
-    // Filled in with the file commands.
-}
-
 // ---- layout -------------------------------------------------------------
 
 void SiteMngr::fitToWindow()
