@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -122,9 +123,15 @@ SiteMngr::SiteMngr(QWidget* parent) : QDialog(parent)
         watch(w);
     resize(px(9570), px(7740) + MenuBar->sizeHint().height());
     enableCommands();
+    // The window closes with the main window.
+    if (parent)
+        parent->installEventFilter(this);
 }
 
-SiteMngr::~SiteMngr() = default;
+SiteMngr::~SiteMngr()
+{
+    Form_Unload();
+}
 
 SiteMngr* SiteMngr::Instance()
 {
@@ -428,6 +435,15 @@ void SiteMngr::DropBar(const QString& bar, QWidget* target, const QPoint& point)
 
 bool SiteMngr::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == parentWidget() && event->type() == QEvent::Close) {
+        // Once the main window has closed, this one follows (a search that is
+        // under way finishes first).
+        QTimer::singleShot(0, this, [this] {
+            if (parentWidget() && !parentWidget()->isVisible())
+                close();
+        });
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonPress && watched == ListView1->viewport()) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::RightButton) {

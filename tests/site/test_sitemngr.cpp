@@ -170,6 +170,19 @@ private slots:
         QCOMPARE(Settings::Read("SiteQuorvel", "File1Top"), QString(" 1905"));
     }
 
+    void itClosesWithTheMainWindow()
+    {
+        start();
+        QPointer<SiteMngr> window = &openFullWindow();
+        window->move(30, 45);
+        QVERIFY(session.window->close());
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+        QCOMPARE(Settings::Read("SiteQuorvel", "LeftXCoord"), QString(" 450"));
+        QCOMPARE(Settings::Read("SiteQuorvel", "LeftYCoord"), QString(" 675"));
+    }
+
     void theStoredPlacementIsUsed()
     {
         Settings::Save("SiteQuorvel", "LeftXCoord", " 1500");
