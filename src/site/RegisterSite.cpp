@@ -1,10 +1,65 @@
 #include "site/RegisterSite.h"
 
+#include "core/AppHost.h"
 #include "core/DialogRegistry.h"
+#include "core/SharedState.h"
+#include "core/Ui.h"
+#include "editor/DocumentTable.h"
+#include "editor/Form2.h"
 #include "site/GlobalReplace.h"
+#include "site/QuickView.h"
+#include "site/SiteMngr.h"
+
+namespace {
+
+// The site manager in the layout its opener chose (shared.SiteWindowMode):
+// the full window modeless; one page modal, or modeless when asked.
+void OpenSiteManager(bool modelessPage)
+{
+    const bool full = shared.SiteWindowMode == 1;
+    if (SiteMngr* open = SiteMngr::Instance()) {
+        // A window that is working, or the full window asked for again, comes to the front.
+        if (open->AnalysisBusy == 1 || (full && open->IsFullWindow())) {
+            open->showNormal();
+            open->raise();
+            open->activateWindow();
+            return;
+        }
+        open->close();
+        if (SiteMngr::Instance() == open)
+            delete open;
+    }
+    auto* window = new SiteMngr(Host().MainWindow());
+    window->Form_Load();
+    if (full || modelessPage) {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return;
+    }
+    Ui::ExecDialog(*window);
+    window->Form_Unload();
+    delete window;
+}
+
+} // namespace
 
 void RegisterSiteDialogs()
 {
+    Dialogs::Register(QStringLiteral("SiteMngr"), [](const QVariant& how) {
+        OpenSiteManager(how.toString() == QLatin1String("modeless"));
+    });
+    Dialogs::Register(QStringLiteral("QuickView"), [] {
+        QWidget* owner = SiteMngr::Instance() ? static_cast<QWidget*>(SiteMngr::Instance()) : Host().MainWindow();
+        QuickView window(owner);
+        window.Form_Load();
+        Ui::ExecDialog(window);
+    });
+    Dialogs::Register(QStringLiteral("VerifyLinks"), [] {
+        if (Form2* form = ActiveForm())
+            VerifyLinks(*form);
+    });
     // Global find and replace: modeless from the menus; an argument that is
     // true (or "modal") runs it modally, as the site manager does.
     Dialogs::Register(QStringLiteral("GlobalReplace"), [](const QVariant& argument) {

@@ -276,6 +276,7 @@ private slots:
         QCOMPARE(enabled("tbrFormat"), QString("11111111111111"));
         QCOMPARE(enabled("tbrInsert"), QString("0000000000"));
         QCOMPARE(enabled("tbrSpecialEffects"), QString("0"));
+        // Check Links runs the site manager's link check.
         QCOMPARE(enabled("tbrTools"), QString("001110001"));
 
         session.active()->FileClose_Click();

@@ -1,0 +1,188 @@
+// Check Site on a generated site of 2,000 pages: 8 links and 3 images a page,
+// about a fifth of the links to anchors, about 1% broken links, bad anchors
+// and missing images, 1% of the pages without a title, one frameset with a
+// missing frame; 3,910 distinct addresses. Timed on a hidden site manager,
+// reports included.
+
+#include "BenchSupport.h"
+
+#include "core/FileControls.h"
+#include "core/Preferences.h"
+#include "core/SharedState.h"
+#include "core/Ui.h"
+#include "mainwindow/MDIForm1.h"
+#include "site/SiteCheck.h"
+#include "site/SiteMngr.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+namespace {
+
+class QuietUi : public UiBackend {
+public:
+    QStringList messages;
+    int MessageBox(const MessageRequest& request) override
+    {
+        messages << request.prompt;
+        return MbOk;
+    }
+};
+
+constexpr int kPages = 2000;
+constexpr int kDistinct = 3910;
+
+QString pageName(int i)
+{
+    return i == 0 ? QStringLiteral("index.htm") : QStringLiteral("p%1.htm").arg(i, 4, 10, QLatin1Char('0'));
+}
+
+struct Site {
+    int distinct = 0;
+    qint64 bytes = 0;
+};
+
+// The values of page i: frames, links and image names, the image pool given.
+struct PageValues {
+    QStringList frames, links, images;
+};
+
+PageValues valuesOf(int i, int pool)
+{
+    PageValues v;
+    if (i == 0)
+        v.frames = {pageName(1), QStringLiteral("nomenu.htm")};
+    const int targets[] = {(i + 1) % kPages, (i + 2) % kPages, (i * 7 + 3) % kPages, (i * 13 + 11) % kPages,
+                           (i + 1000) % kPages};
+    for (int t : targets)
+        v.links << pageName(t);
+    v.links << (i % 12 == 0 ? QStringLiteral("missing%1.htm").arg(i) : pageName((i * 3 + 1) % kPages));
+    v.links << (i % 12 == 6 ? QStringLiteral("#nosuch") : QStringLiteral("#s1"));
+    v.links << (i % 2 == 1 ? pageName((i + 5) % kPages) + QStringLiteral("#s2") : pageName((i * 11 + 7) % kPages));
+    for (int k = 0; k < 3; ++k) {
+        if (k == 2 && i % 33 == 0)
+            v.images << QStringLiteral("img/none%1.gif").arg(i);
+        else
+            v.images << QStringLiteral("img/i%1.gif").arg((i * 3 + k) % pool, 4, 10, QLatin1Char('0'));
+    }
+    return v;
+}
+
+Site generate(const QString& folder)
+{
+    // The image pool makes the number of distinct addresses come out right.
+    QSet<QString> withoutImages;
+    for (int i = 0; i < kPages; ++i) {
+        const PageValues v = valuesOf(i, 1);
+        for (const QString& s : v.frames + v.links)
+            withoutImages.insert(s);
+        withoutImages.insert(pageName(i));
+        if (i % 33 == 0)
+            withoutImages.insert(v.images[2]);
+    }
+    const int pool = kDistinct - int(withoutImages.size());
+    QSet<QString> all;
+    Site site;
+    QDir().mkpath(folder + QStringLiteral("/img"));
+    for (int n = 0; n < pool; ++n) {
+        QFile image(folder + QStringLiteral("/img/i%1.gif").arg(n, 4, 10, QLatin1Char('0')));
+        image.open(QIODevice::WriteOnly);
+        image.write(QByteArray(200 + n % 300, 'g'));
+    }
+    for (int i = 0; i < kPages; ++i) {
+        const PageValues v = valuesOf(i, pool);
+        QByteArray page = "<html>\r\n<head>\r\n";
+        page += i % 100 == 50 ? "<title></title>\r\n" : "<title>Page " + QByteArray::number(i) + "</title>\r\n";
+        page += "</head>\r\n";
+        if (!v.frames.isEmpty()) {
+            page += "<frameset cols=\"20%,80%\">";
+            for (const QString& f : v.frames)
+                page += "<frame src=\"" + f.toLatin1() + "\">";
+            page += "</frameset>\r\n";
+        }
+        page += "<body>\r\n<!-- navigation -->\r\n<a name=\"s1\"></a><h1>Section one</h1>\r\n";
+        for (int k = 0; k < v.links.size(); ++k) {
+            page += "<p>Some text about the subject of this page, item " + QByteArray::number(k)
+                    + ", with <b>bold</b> words.</p>\r\n";
+            page += "<a href=\"" + v.links[k].toLatin1() + "\">link " + QByteArray::number(k) + "</a>\r\n";
+        }
+        page += "<a name=\"s2\"></a>\r\n";
+        for (const QString& image : v.images)
+            page += "<img src=\"" + image.toLatin1() + "\" width=\"100\" height=\"80\" alt=\"picture\">\r\n";
+        page += "</body>\r\n</html>\r\n";
+        QFile file(folder + u'/' + pageName(i));
+        file.open(QIODevice::WriteOnly);
+        file.write(page);
+        site.bytes += page.size();
+        for (const QString& s : v.frames + v.links + v.images)
+            all.insert(s);
+        all.insert(pageName(i));
+    }
+    site.distinct = int(all.size());
+    return site;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    Bench::Isolation isolation;
+    QApplication app(argc, argv);
+    const auto main = Bench::StartMainWindow(isolation, {{QStringLiteral("Miscellaneous/StartNewDoc"), QStringLiteral("0")}});
+    QuietUi quiet;
+    Ui::SetBackend(&quiet);
+    DriveListBox::SetVolumeSource([] { return QList<Volume>{{QStringLiteral("/"), QString(), true}}; });
+
+    QTemporaryDir work;
+    const QString folder = work.path() + QStringLiteral("/site");
+    QDir().mkpath(folder);
+    const Site site = generate(folder);
+
+    // The library alone, once to warm the file system's caches and once timed.
+    CheckSite(folder, QStringLiteral("index.htm"));
+    QElapsedTimer timer;
+    timer.start();
+    const SiteCheckResult alone = CheckSite(folder, QStringLiteral("index.htm"));
+    const double aloneMs = Bench::Milliseconds(timer);
+
+    // Check Site on a hidden window, as the button runs it.
+    prefs.WorkingDirectory = folder;
+    shared.SiteWindowMode = 1;
+    shared.SiteCheckMode = 1;
+    SiteMngr window(main.get());
+    window.Form_Load();
+    const auto found = window.File1->findItems(QStringLiteral("index.htm"), Qt::MatchExactly);
+    window.File1->setCurrentItem(found.front());
+    QApplication::processEvents();
+    Bench::ResetPeakMemory();
+    const qint64 before = Bench::CurrentMemory();
+    timer.restart();
+    window.Command2_Click();
+    const double seconds = Bench::Milliseconds(timer) / 1000.0;
+    const qint64 peak = Bench::PeakMemory();
+
+    Bench::Print(QStringLiteral("bench_sitecheck: %1 pages (%2), %3 distinct addresses")
+                     .arg(kPages)
+                     .arg(Bench::Megabytes(site.bytes))
+                     .arg(site.distinct));
+    Bench::Print(QStringLiteral("  Check Site on a hidden window: %1 s   (target < 0.4 s)").arg(seconds, 0, 'f', 3));
+    Bench::Print(QStringLiteral("  %1 pages, %2 values (titles, frames, links, images), %3 error rows; %4 pages/s, %5 values/s")
+                     .arg(alone.pages)
+                     .arg(alone.values)
+                     .arg(window.ListView1->topLevelItemCount())
+                     .arg(double(alone.pages) / seconds, 0, 'f', 0)
+                     .arg(double(alone.values) / seconds, 0, 'f', 0));
+    Bench::Print(QStringLiteral("  the check alone, without the window: %1 s").arg(aloneMs / 1000.0, 0, 'f', 3));
+    Bench::Print(QStringLiteral("  peak memory %1 above the start; labels: \"%2\", \"%3\"")
+                     .arg(Bench::Megabytes(peak - before), window.Label4->text(), window.Label5->text()));
+    Bench::Print(QStringLiteral("  reports: LinkReport.txt %1, BrokenLinks.txt %2")
+                     .arg(Bench::Megabytes(QFileInfo(folder + QStringLiteral("/LinkReport.txt")).size()),
+                          Bench::Megabytes(QFileInfo(folder + QStringLiteral("/BrokenLinks.txt")).size())));
+    Ui::SetBackend(nullptr);
+    return 0;
+}

@@ -1,0 +1,259 @@
+#include "site/PageAnalysis.h"
+
+#include "core/PagePaths.h"
+#include "core/Runtime.h"
+#include "core/SharedState.h"
+#include "core/Ui.h"
+
+QString WeightLine(qint64 weight)
+{
+    return QStringLiteral("Document weight (file size including images, etc.): ") + Str(weight) + QStringLiteral(" bytes");
+}
+
+QString SizeLine(qint64 bytes)
+{
+    return Str(bytes) + QStringLiteral(" bytes");
+}
+
+QString DownloadLine(long long minutes, long long seconds)
+{
+    return Str(minutes) + QStringLiteral(" minutes ") + Str(seconds) + QStringLiteral(" seconds");
+}
+
+bool IsRemoteLink(const QString& value)
+{
+    for (const char* prefix : {"mailto:", "ftp://", "http://", "https://"})
+        if (value.startsWith(QLatin1String(prefix), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool IsMissingTitle(const QString& title)
+{
+    return title.trimmed().isEmpty() || title.toLower() == QLatin1String("document title should be typed here");
+}
+
+bool AnchorNamed(const QString& upperText, const QString& anchor)
+{
+    const QString name = UpperSameLength(anchor);
+    return upperText.contains(QStringLiteral("NAME=\"") + name + u'"') || upperText.contains(QStringLiteral("NAME=") + name);
+}
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
+const QString* AnchorTargets::UpperTextOf(const QString& path)
+{
+    auto it = texts_.find(path);
+    if (it == texts_.end()) {
+        std::optional<QString> upper;
+        if (const std::optional<QByteArray> bytes = files_.Read(path))
+            upper = UpperSameLength(QString::fromLatin1(*bytes));
+        // A bounded memory: past 64 MB of held texts the oldest reads are dropped.
+        held_ += upper ? upper->size() : 0;
+        if (held_ > 32 * 1024 * 1024) {
+            texts_.clear();
+            held_ = upper ? upper->size() : 0;
+        }
+        it = texts_.insert(path, std::move(upper));
+    }
+    return it->has_value() ? &**it : nullptr;
+}
+
+// ---- classification ---------------------------------------------------------
+
+PageChecker::PageChecker(const SitePage& page, const QString& folder, SiteFiles& files)
+    : page_(page), folder_(FolderWithSlash(folder)), files_(files), anchors_(files)
+{
+}
+
+QString PageChecker::pathOf(const QString& link) const
+{
+    // A link from the root of the site is checked from the folder, as the
+    // others are; backslashes are folder separators.
+    QString name = page_.Decode(link);
+    name.replace(u'\\', u'/');
+    if (name.startsWith(u'/'))
+        name.remove(0, 1);
+    return folder_ + name;
+}
+
+QString PageChecker::linkedTitle(const QString& link)
+{
+    QString name = page_.Decode(link);
+    name.replace(u'\\', u'/');
+    if (name.startsWith(u'/'))
+        name.remove(0, 1);
+    const auto known = titles_.constFind(name);
+    if (known != titles_.constEnd())
+        return *known;
+    shared.CurrentFolder = folder_;
+    shared.CurrentLink = name;
+    GetPageTitle();
+    titles_.insert(name, shared.LinkedPageTitle);
+    return shared.LinkedPageTitle;
+}
+
+std::optional<ResultRow> PageChecker::CheckParse(const QString& opening, const SitePage::Hit& hit)
+{
+    const QString raw = TrimBlanks(hit.value);
+    const QString location = QString::number(hit.location);
+    auto row = [this](const QString& link, const QString& status, const QString& title, const QString& where, int icon) {
+        return ResultRow{page_.Decode(link), status, title, where, icon, link.size()};
+    };
+
+    // The title is only a title: never an anchor, never a path.
+    if (opening == SiteKeys::Title) {
+        const QString title = page_.Decode(raw);
+        pageTitle = title;
+        if (!IsMissingTitle(title))
+            return std::nullopt;
+        if (title.trimmed().isEmpty())
+            pageTitle = QStringLiteral("None");
+        return ResultRow{QStringLiteral("Missing Title"), QStringLiteral("Web page is missing title"), QString(), location,
+                         IconBrokenScript, 13};
+    }
+
+    // Remote addresses are listed as written and never fetched.
+    if (IsRemoteLink(raw))
+        return row(raw, QStringLiteral("Unverified remote link"), QString(), QString(), IconUnverified);
+
+    QString link = raw;
+    if (link.startsWith(u'/') || link.startsWith(u'\\'))
+        link = (link == QLatin1String("/") || link == QLatin1String("\\")) ? QStringLiteral("/") : u'/' + link.mid(1);
+    if (link.endsWith(u'/') || link.endsWith(u'\\'))
+        link += QStringLiteral("index.html");
+
+    const qsizetype hash = link.indexOf(u'#');
+    if (hash >= 0) {
+        const QString pagePart = link.left(hash);
+        const QString anchor = link.mid(hash + 1);
+        const QString* target = &page_.Upper();
+        const QString empty;
+        if (!pagePart.isEmpty()) {
+            const QString path = pathOf(pagePart);
+            if (files_.Exists(path)) {
+                target = anchors_.UpperTextOf(path);
+                if (!target) {
+                    Ui::MsgBox(QStringLiteral("Can't open file: ") + path);
+                    return std::nullopt;
+                }
+            } else {
+                target = &empty;
+            }
+        }
+        if (AnchorNamed(*target, anchor))
+            return row(link, QStringLiteral("OK"), QString(), QString(), IconPage);
+        return row(link, QStringLiteral("Broken Anchor"), QString(), QString(), IconBrokenPage);
+    }
+
+    const bool pageKey = opening == SiteKeys::Href || opening == SiteKeys::Frame;
+    const QString path = pathOf(link);
+    if (files_.Exists(path)) {
+        if (pageKey) {
+            const QString ending = link.right(3).toLower();
+            if (ending == QLatin1String("jpg") || ending == QLatin1String("gif"))
+                return row(link, QStringLiteral("OK"), QStringLiteral("Image"), location, IconImage);
+            return row(link, QStringLiteral("OK"), linkedTitle(link), location, IconPage);
+        }
+        const qint64 length = files_.Length(path);
+        if (length > 0)
+            totalBytes += length;
+        return row(link, QStringLiteral("OK"), QStringLiteral("Image"), location, IconImage);
+    }
+
+    for (const char* kind : {".cgi", ".pl"}) {
+        const qsizetype at = link.indexOf(QLatin1String(kind));
+        if (at < 0 || (kind[1] == 'p' && link.contains(QLatin1String(".cgi"))))
+            continue;
+        const QString script = link.left(at + qsizetype(qstrlen(kind)));
+        if (files_.Exists(pathOf(script)))
+            return row(link, QStringLiteral("Unverified CGI script"), QString(), location, IconUnverified);
+        return row(link, QStringLiteral("Broken CGI link"), QString(), location, IconBrokenScript);
+    }
+
+    if (pageKey)
+        return row(link, QStringLiteral("Broken Link"), QString(), location, IconBrokenPage);
+    return row(link, QStringLiteral("Missing Image"), QString(), location, IconMissingImage);
+}
+
+// ---- the page ---------------------------------------------------------------
+
+PageAnalysis AnalysePage(const QString& pagePath, const QString& folder, const AnalysisHooks& hooks, SiteFiles& files)
+{
+    PageAnalysis result;
+    auto phase = [&hooks](AnalysisPhase p) {
+        if (hooks.phase)
+            hooks.phase(p);
+    };
+    phase(AnalysisPhase::Opening);
+    SitePage page;
+    if (!page.Open(pagePath, files)) {
+        Ui::MsgBox(QStringLiteral("Can't open file: ") + pagePath);
+        phase(AnalysisPhase::Done);
+        return result;
+    }
+    result.loaded = true;
+    PageChecker checker(page, folder, files);
+
+    auto scan = [&](const QString& opening, const QString& delimiter, bool once) {
+        page.StartScan();
+        do {
+            const std::optional<SitePage::Hit> hit = page.Step(opening, delimiter);
+            if (hit) {
+                if (std::optional<ResultRow> row = checker.CheckParse(opening, *hit)) {
+                    result.rows.push_back(*row);
+                    if (hooks.row)
+                        hooks.row(*row);
+                }
+            }
+            if (hooks.step)
+                hooks.step();
+        } while (!page.FindDone && !once);
+    };
+
+    phase(AnalysisPhase::Title);
+    scan(SiteKeys::Title, SiteKeys::TitleEnd, true);
+    phase(AnalysisPhase::Links);
+    scan(SiteKeys::Frame, SiteKeys::Quote, false);
+    scan(SiteKeys::Href, SiteKeys::Quote, false);
+    phase(AnalysisPhase::Images);
+    scan(SiteKeys::Background, SiteKeys::Quote, false);
+    scan(SiteKeys::Image, SiteKeys::Quote, false);
+
+    result.pageTitle = checker.pageTitle;
+    result.totalBytes = checker.totalBytes;
+    result.pageLength = files.Length(pagePath);
+    result.weight = result.totalBytes + result.pageLength;
+    result.modified = files.Modified(pagePath);
+    result.downloadTime = result.weight / 1800;
+    shared.DownloadTime = result.downloadTime;
+    ComputeDownloadTime(result.downloadTime);
+    result.minutes = shared.DownloadMinutes;
+    result.seconds = shared.DownloadSeconds;
+    phase(AnalysisPhase::Done);
+    return result;
+}
+
+PageAnalysis AnalysePicture(const QString& path, SiteFiles& files)
+{
+    PageAnalysis result;
+    result.loaded = true;
+    result.pageLength = files.Length(path);
+    result.weight = result.pageLength;
+    result.modified = files.Modified(path);
+    result.downloadTime = (0 + result.pageLength) / 1800;
+    shared.DownloadTime = result.downloadTime;
+    ComputeDownloadTime(result.downloadTime);
+    result.minutes = shared.DownloadMinutes;
+    result.seconds = shared.DownloadSeconds;
+    return result;
+}

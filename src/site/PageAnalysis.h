@@ -1,0 +1,134 @@
+#pragma once
+// The analysis of one page on disk: its title, frame sources, links,
+// backgrounds and images, each checked on disk and turned into a row of the
+// site manager's result list, and the page's weight and download time.
+// Nothing here needs a widget.
+
+#include "site/SiteFiles.h"
+#include "site/SitePage.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// The pictures of the result list, numbered as its image list holds them.
+enum ResultIcon : int {
+    IconPage = 1,           // verified page link or anchor
+    IconBrokenPage = 2,     // broken link or anchor
+    IconImage = 3,
+    IconMissingImage = 4,
+    IconUnverified = 5,     // remote link or CGI script not checked
+    IconScript = 6,
+    IconBrokenScript = 7,   // broken CGI link, missing title
+};
+
+// One row of the result list: "Links", "Status", "Title" (or the page that
+// holds the error), "Text location" (the 1-based position of the value's
+// closing delimiter in the comment-free text, or empty).
+struct ResultRow {
+    QString link;
+    QString status;
+    QString title;
+    QString location;
+    int icon = 0;
+    qsizetype rawLength = 0;   // bytes of the link text as the page holds it
+
+    bool operator==(const ResultRow&) const = default;
+};
+
+// The openings that scans look for, upper case, and their delimiters.
+namespace SiteKeys {
+inline const QString Title = QStringLiteral("<TITLE>");
+inline const QString TitleEnd = QStringLiteral("</TITLE>");
+inline const QString Frame = QStringLiteral("FRAME SRC=\"");
+inline const QString Href = QStringLiteral("HREF=\"");
+inline const QString Background = QStringLiteral("BACKGROUND=\"");
+inline const QString Image = QStringLiteral("IMG SRC=\"");
+inline const QString Quote = QStringLiteral("\"");
+} // namespace SiteKeys
+
+// The lines of the information frame. Numbers carry the leading blank of
+// non-negative numbers.
+QString WeightLine(qint64 weight);
+QString SizeLine(qint64 bytes);
+QString DownloadLine(long long minutes, long long seconds);
+
+// True for "mailto:", "ftp://", "http://" and "https://" values, in any case.
+bool IsRemoteLink(const QString& value);
+// A title that counts as missing: blank, or the skeleton's placeholder.
+bool IsMissingTitle(const QString& title);
+// True when the upper-cased text names the anchor: NAME="anchor" or
+// NAME=anchor... (the second also matches longer names).
+bool AnchorNamed(const QString& upperText, const QString& anchor);
+// Blanks removed from both ends (blanks only, as the scan trims values).
+QString TrimBlanks(const QString& text);
+
+// Upper-cased texts of anchor targets, read once per analysis or check.
+class AnchorTargets {
+public:
+    explicit AnchorTargets(SiteFiles& files) : files_(files) {}
+    // The whole file (comments kept) upper-cased, or nothing when it cannot be read.
+    const QString* UpperTextOf(const QString& path);
+
+private:
+    SiteFiles& files_;
+    QHash<QString, std::optional<QString>> texts_;
+    qsizetype held_ = 0;
+};
+
+enum class AnalysisPhase { Opening, Title, Links, Images, Done };
+
+struct AnalysisHooks {
+    std::function<void(AnalysisPhase)> phase;
+    std::function<void(const ResultRow&)> row;   // each row as it is found
+    std::function<void()> step;                  // after every scan step
+};
+
+struct PageAnalysis {
+    bool loaded = false;
+    QList<ResultRow> rows;
+    QString pageTitle = QStringLiteral("None");
+    qint64 totalBytes = 0;        // existing images and backgrounds, every occurrence
+    qint64 pageLength = -1;
+    qint64 weight = 0;            // the page and its images
+    long long downloadTime = 0;   // half-seconds at 3600 bytes a second
+    long long minutes = 0;
+    long long seconds = 0;
+    QDateTime modified;
+};
+
+// Classifies the values of one page (CheckParse) against a folder: the
+// folder of the file list, ending in "/", against which every link is
+// checked (one beginning with "/" or "\" too).
+class PageChecker {
+public:
+    PageChecker(const SitePage& page, const QString& folder, SiteFiles& files);
+    // The row for a value found after the opening, or nothing (an existing
+    // title, an anchor target that cannot be read).
+    std::optional<ResultRow> CheckParse(const QString& opening, const SitePage::Hit& hit);
+
+    QString pageTitle = QStringLiteral("None");
+    qint64 totalBytes = 0;
+
+private:
+    QString pathOf(const QString& link) const;
+    QString linkedTitle(const QString& link);
+
+    const SitePage& page_;
+    QString folder_;
+    SiteFiles& files_;
+    AnchorTargets anchors_;
+    QHash<QString, QString> titles_;
+};
+
+// Loads the page, scans it (title, frame sources, links, backgrounds,
+// images, each group in text order) and measures it. A page that cannot be
+// read is reported with "Can't open file: " and gives no rows.
+PageAnalysis AnalysePage(const QString& pagePath, const QString& folder, const AnalysisHooks& hooks = {},
+                         SiteFiles& files = DiskFiles());
+
+// Size, date and download time of a picture.
+PageAnalysis AnalysePicture(const QString& path, SiteFiles& files = DiskFiles());

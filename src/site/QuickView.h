@@ -1,0 +1,37 @@
+#pragma once
+// Quick View: one file of the site manager, a page's text that may be
+// changed and saved, or a picture. After a double-click on a result row the
+// row's item is selected.
+
+#include "site/QuickViewMapping.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class RichTextBox;
+
+class QuickView : public QDialog {
+    Q_OBJECT
+public:
+    explicit QuickView(QWidget* parent = nullptr);
+
+    // Fills the window from shared.CurrentFile and the page siteState holds.
+    void Form_Load();
+    void Command2_Click();   // Save
+    void Command1_Click();   // Exit
+
+    RichTextBox* Text1 = nullptr;
+    QScrollArea* PictureArea = nullptr;
+    QLabel* Picture1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command1 = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void selectItem();
+    QuickViewBoxes boxes_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// Where Quick View selects a result row's item. The site manager counts
+// positions in the page's bytes with the comments cut out; Quick View shows
+// the whole page as a document shows it. The first step adds back the length
+// of every comment before the item (as the comment cutting sees them: a
+// comment right after another stays text); the second turns a byte position
+// into a position of the text as shown (multi-byte letters, a lone CR or LF
+// shown as CR LF, a byte order mark left out).
+
+#include "core/TextCodec.h"
+
+#include <QByteArray>
+
+// The 0-based position in the whole page of the item that starts at the
+// 0-based position in the comment-free text. A position the walk does not
+// reach (beyond the text, inside an unclosed comment) is returned unchanged.
+qsizetype FullTextPosition(const QByteArray& page, qsizetype commentFreePosition);
+
+// The position in the text as shown of the byte position of the page.
+qsizetype ShownPosition(const QByteArray& page, qsizetype bytePosition, TextEncoding encoding);
+
+// The places of Quick View's controls, in twips, from the window's outer
+// width and height (the text box, Save, Exit). A size that would be
+// negative keeps its last value.
+struct QuickViewBoxes {
+    long long textLeft = 120, textTop = 120, textWidth = 6495, textHeight = 5775;
+    long long saveLeft = 120, saveTop = 6000;
+    long long exitLeft = 5520, exitTop = 6000;
+    bool operator==(const QuickViewBoxes&) const = default;
+};
+void QuickViewResize(QuickViewBoxes& boxes, long long windowWidth, long long windowHeight);

@@ -1,0 +1,74 @@
+#include "site/SiteFiles.h"
+
+#include "core/PagePaths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+bool SiteFiles::Exists(const QString& path)
+{
+    return FileExists(path);
+}
+
+qint64 SiteFiles::Length(const QString& path)
+{
+    return GetFileLength(path);
+}
+
+std::optional<QByteArray> SiteFiles::Read(const QString& path)
+{
+    if (path.isEmpty() || QFileInfo(path).isDir())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+QDateTime SiteFiles::Modified(const QString& path)
+{
+    return QFileInfo(path).lastModified();
+}
+
+QString SiteFiles::Canonical(const QString& path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? path : canonical;
+}
+
+SiteFiles& DiskFiles()
+{
+    static SiteFiles disk;
+    return disk;
+}
+
+QString FolderWithSlash(const QString& folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+QString FolderOfPath(const QString& path)
+{
+    return path.left(path.lastIndexOf(u'/') + 1);
+}
+
+bool IsPictureName(const QString& name)
+{
+    const QString three = name.right(3).toLower();
+    return three == QLatin1String("gif") || three == QLatin1String("jpg") || name.right(4).toLower() == QLatin1String("jpeg");
+}
+
+QString FileDateText(const QDateTime& when)
+{
+    if (!when.isValid())
+        return QString();
+    const QLocale locale;
+    // The long time format without the time zone that some locales add.
+    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    timeFormat.remove(QLatin1String(" t")).remove(QLatin1String("t "));
+    return locale.toString(when.date(), QLocale::ShortFormat) + u' ' + locale.toString(when.time(), timeFormat.trimmed());
+}

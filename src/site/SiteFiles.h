@@ -1,0 +1,37 @@
+#pragma once
+// How the site tools reach the files of a site: existence, length, contents,
+// date and the canonical path. The disk is the default; tests replace single
+// answers (a file that exists but cannot be read) by deriving from it.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+class SiteFiles {
+public:
+    virtual ~SiteFiles() = default;
+    // True when the file can be opened for reading (FileExists).
+    virtual bool Exists(const QString& path);
+    // The length in bytes, -1 when it cannot be read (GetFileLength).
+    virtual qint64 Length(const QString& path);
+    // The whole file, or nothing when it cannot be opened.
+    virtual std::optional<QByteArray> Read(const QString& path);
+    virtual QDateTime Modified(const QString& path);
+    // The path with symbolic links, "." and ".." resolved; the path itself
+    // when the file does not exist.
+    virtual QString Canonical(const QString& path);
+};
+
+// The files on disk.
+SiteFiles& DiskFiles();
+
+// A folder with exactly one "/" at its end ("/" stays "/").
+QString FolderWithSlash(const QString& folder);
+// The folder part of a full path, up to and including its last "/".
+QString FolderOfPath(const QString& path);
+// True for a name ending in "gif" or "jpg" (last three letters) or "jpeg"
+// (last four), in any letter case: the pictures the site manager shows.
+bool IsPictureName(const QString& name);
+// The file's date and time in the system's short date and long time format.
+QString FileDateText(const QDateTime& when);

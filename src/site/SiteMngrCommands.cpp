@@ -1,0 +1,183 @@
+// The commands of the site manager's buttons and menus: the browser, the
+// editor, Quick View, the graphics program, the properties of a file, global
+// find and replace, the preferences and Exit.
+
+#include "site/SiteMngr.h"
+
+#include "core/AppHost.h"
+#include "core/BrowserLaunch.h"
+#include "core/DialogRegistry.h"
+#include "core/FileProperties.h"
+#include "core/PagePaths.h"
+#include "core/SharedState.h"
+#include "core/TextCodec.h"
+#include "core/Ui.h"
+#include "editor/DocumentFiles.h"
+#include "editor/DocumentTable.h"
+#include "site/SiteFiles.h"
+#include "site/SiteState.h"
+
+#include <QAction>
+#include <QFile>
+#include <QToolButton>
+
+namespace {
+const QString kAlreadyOpen = QStringLiteral("Document is already open in Corvane.");
+
+// Opens a file in a new document window and brings the main window forward.
+void openInEditor(const QString& file)
+{
+    if (OpenDocumentFile(file)) {
+        if (QWidget* main = Host().MainWindow()) {
+            main->raise();
+            main->activateWindow();
+        }
+    }
+}
+} // namespace
+
+void SiteMngr::enableCommands()
+{
+    // A command whose window is not part of the program is off.
+    const bool replace = Dialogs::IsRegistered(QStringLiteral("GlobalReplace"));
+    Command4->setEnabled(replace);
+    mnuGlobalReplace->setEnabled(replace);
+    mnuPreferences->setEnabled(Dialogs::IsRegistered(QStringLiteral("OptionsFrm")));
+    mnuOpenGraphics->setEnabled(Dialogs::IsRegistered(QStringLiteral("RunHelperApp")));
+    mnuQuickView->setEnabled(Dialogs::IsRegistered(QStringLiteral("QuickView")));
+}
+
+// View with Browser, button: the file list's selection.
+void SiteMngr::Command1_Click()
+{
+    if (refuseWhileBusy())
+        return;
+    const QString name = File1->SelectedName();
+    if (name.isEmpty()) {
+        Ui::MsgBox(QStringLiteral("Select a file in order to view it with browser."));
+        return;
+    }
+    shared.CurrentFolder = FolderWithSlash(Dir1->Path());
+    shared.CurrentFile = shared.CurrentFolder + name;
+    ShowFileInBrowser(QStringLiteral("Browser"), shared.CurrentFile);
+}
+
+// View with Browser, Functions menu: the current file.
+void SiteMngr::mnuBrowser_Click()
+{
+    if (refuseWhileBusy())
+        return;
+    ShowFileInBrowser(QStringLiteral("Browser"), shared.CurrentFile);
+}
+
+// Open in Editor, button: the file list's selection.
+void SiteMngr::Command3_Click()
+{
+    if (refuseWhileBusy())
+        return;
+    shared.CurrentFolder = FolderWithSlash(Dir1->Path());
+    shared.CurrentFile = shared.CurrentFolder + File1->SelectedName();
+    shared.FileToOpen = shared.CurrentFile;
+    // A picture opened as text would be damaged by a save.
+    if (IsPictureName(shared.CurrentFile))
+        return;
+    if (IsDocumentOpen(shared.FileToOpen, false)) {
+        Ui::MsgBox(kAlreadyOpen);
+        return;
+    }
+    openInEditor(shared.CurrentFile);
+}
+
+// Open with Corvane, Functions menu: the current file.
+void SiteMngr::mnuOpenEditor_Click()
+{
+    if (refuseWhileBusy())
+        return;
+    if (!FileExists(shared.CurrentFile)) {
+        Ui::MsgBox(QStringLiteral("File does not exist."));
+        return;
+    }
+    if (IsPictureName(shared.CurrentFile))
+        return;
+    shared.FileToOpen = shared.CurrentFile;
+    if (IsDocumentOpen(shared.FileToOpen, false)) {
+        Ui::MsgBox(kAlreadyOpen);
+        return;
+    }
+    openInEditor(shared.CurrentFile);
+}
+
+// Quick View from the Functions menu selects nothing.
+void SiteMngr::mnuQuickView_Click()
+{
+    if (refuseWhileBusy())
+        return;
+    siteState.QuickViewPosition = -1;
+    siteState.QuickViewLength = 0;
+    runQuickView();
+}
+
+void SiteMngr::runQuickView()
+{
+    const QString file = shared.CurrentFile;
+    if (!FileExists(file)) {
+        Ui::MsgBox(QStringLiteral("File does not exist."));
+        return;
+    }
+    if (!IsPictureName(file)) {
+        shared.FileToOpen = file;
+        if (IsDocumentOpen(shared.FileToOpen, false))
+            Ui::MsgBox(QStringLiteral("Document is already open in Corvane.  You will be allowed to view but not edit this document."));
+        QFile page(file);
+        if (!page.open(QIODevice::ReadOnly)) {
+            Ui::MsgBox(QStringLiteral("Can't open file: ") + file);
+            return;
+        }
+        // Read as documents are read, with the bytes kept for the positions.
+        siteState.QuickViewBytes = page.readAll();
+        const DecodedText decoded = DecodeText(siteState.QuickViewBytes);
+        siteState.QuickViewText = DocumentTextFromFileText(decoded.text);
+        siteState.QuickViewEncoding = decoded.encoding;
+    }
+    Dialogs::Open(QStringLiteral("QuickView"));
+}
+
+void SiteMngr::mnuOpenGraphics_Click()
+{
+    if (refuseWhileBusy())
+        return;
+    Dialogs::Open(QStringLiteral("RunHelperApp"), QStringLiteral("GraphicsProgram"));
+}
+
+// Properties: the file list's selection, whatever row was clicked.
+void SiteMngr::mnuProperties_Click()
+{
+    if (refuseWhileBusy())
+        return;
+    ShowFileProperties(FolderWithSlash(File1->Path()) + File1->SelectedName(), this);
+}
+
+void SiteMngr::Command4_Click()
+{
+    mnuGlobalReplace_Click();
+}
+
+// Global find and replace, modal over the site manager.
+void SiteMngr::mnuGlobalReplace_Click()
+{
+    if (refuseWhileBusy())
+        return;
+    Dialogs::Open(QStringLiteral("GlobalReplace"), QStringLiteral("modal"));
+}
+
+void SiteMngr::mnuPreferences_Click()
+{
+    if (refuseWhileBusy())
+        return;
+    Dialogs::Open(QStringLiteral("OptionsFrm"));
+}
+
+void SiteMngr::mnuExit_Click()
+{
+    close();
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The page holder of the site tools. A page is loaded whole, byte for byte
+// (one character per byte, so that positions are byte positions), its
+// comments are cut out, and scans then search the upper-cased text for fixed
+// openings while values are taken from the text as written.
+//
+// Every scan over the held text follows one step rule: a scan starts with the
+// caret at 0; each step searches from the caret, one character further when
+// the caret still stands where the previous step left it; a hit puts the caret
+// one past the value's closing delimiter, so that the next search starts at
+// the third character after that delimiter.
+
+#include "site/SiteFiles.h"
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// Upper-cases character by character, keeping the length ("ß" stays "ß"), so
+// that positions in the upper text are positions in the text.
+QString UpperSameLength(const QString& text);
+
+// The text with every "<!--" .. "-->" comment cut out. After a comment the
+// search for the next one starts two characters after its ">", so a comment
+// that follows another directly stays in the text. A "<!--" without "-->"
+// runs to the end of the text.
+QString EraseComments(const QString& text);
+
+class SitePage {
+public:
+    // Loads the file and cuts its comments. False when the file cannot be
+    // read; the held text is then left as it was.
+    bool Open(const QString& path, SiteFiles& files = DiskFiles());
+    // Holds the bytes of a page (comments cut), as Open does.
+    void SetBytes(const QByteArray& bytes);
+    void Clear();
+
+    // The comment-free text, one character per byte of the file.
+    const QString& Text() const { return text_; }
+    const QString& Upper() const { return upper_; }
+    // A value of the text as the user reads it: the page's bytes decoded as
+    // UTF-8 when the page is valid UTF-8, else as Windows-1252.
+    QString Decode(const QString& raw) const;
+    bool IsUtf8() const { return utf8_; }
+
+    // The scan state.
+    qsizetype Caret = 0;
+    qsizetype FindPosition = 0;
+    bool NewSearch = true;
+    bool FindDone = true;
+
+    // Rewinds for a new scan: caret 0, not done.
+    void StartScan()
+    {
+        Caret = 0;
+        FindDone = false;
+    }
+
+    struct Hit {
+        qsizetype valueStart = 0;   // 0-based position of the value's first character
+        qsizetype location = 0;     // 1-based position of the closing delimiter
+        QString value;              // the characters in between, as written
+    };
+    // One scan step: the next opening (upper case) and the delimiter that
+    // closes its value (upper case). Nothing, with FindDone set, when the
+    // opening occurs no more or its value has no closing delimiter.
+    std::optional<Hit> Step(QStringView upperOpening, QStringView upperDelimiter);
+
+private:
+    QString text_;
+    QString upper_;
+    bool utf8_ = true;
+};

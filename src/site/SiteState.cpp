@@ -1,0 +1,3 @@
+#include "site/SiteState.h"
+
+SiteState siteState;

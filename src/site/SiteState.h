@@ -1,0 +1,29 @@
+#pragma once
+// The values the site manager, its page analysis, the site check and Quick
+// View hand to each other. The folders, the current file and link, the
+// linked page's title and the download time live in the application-wide
+// `shared` variables.
+
+#include "core/TextCodec.h"
+
+#include <QByteArray>
+#include <QString>
+
+struct SiteState {
+    QString PageTitle;             // title of the page analysed last; "None" when it has none
+    qint64 TotalBytes = 0;         // bytes of the existing images and backgrounds of that page
+    QString CheckedPage;           // the page the site check is scanning
+    qsizetype SiteErrorCount = 0;  // error rows of the current site check
+    // Quick View: the item to select, as a 0-based byte position in the
+    // page's comment-free text and a length in bytes; a negative position
+    // selects nothing.
+    qsizetype QuickViewPosition = -1;
+    qsizetype QuickViewLength = 0;
+    // The page Quick View shows: its bytes as read, and its text as a
+    // document shows it.
+    QByteArray QuickViewBytes;
+    QString QuickViewText;
+    TextEncoding QuickViewEncoding = TextEncoding::Utf8;
+};
+
+extern SiteState siteState;

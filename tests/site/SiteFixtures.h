@@ -1,0 +1,39 @@
+#pragma once
+// Small fixture sites for the site tests: files written into a fresh folder.
+
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace SiteFixtures {
+
+inline void put(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    const QString path = folder + u'/' + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(bytes);
+}
+
+inline QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The 1-based positions of the closing quote of every `snippet` (an opening
+// with its quoted value) in the text.
+inline QList<qsizetype> closingQuotes(const QString& text, const QString& snippet)
+{
+    QList<qsizetype> found;
+    for (qsizetype at = text.indexOf(snippet, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(snippet, at + 1, Qt::CaseInsensitive))
+        found << at + snippet.size();
+    return found;
+}
+
+} // namespace SiteFixtures

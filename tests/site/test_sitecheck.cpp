@@ -1,0 +1,304 @@
+// The check of a whole site: the crawl, the error rows, the two reports
+// byte for byte, the labels and the closing message.
+
+#include "../mainwindow/MainWindowSession.h"
+#include "SiteFixtures.h"
+
+#include "core/FileControls.h"
+#include "core/SettingsStore.h"
+#include "site/SiteCheck.h"
+#include "site/SiteMngr.h"
+#include "site/SiteState.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using SiteFixtures::bytesOf;
+using SiteFixtures::put;
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+QString show(const ResultRow& r)
+{
+    return QStringLiteral("%1 | %2 | %3 | %4").arg(r.link, r.status, r.title).arg(r.icon);
+}
+
+struct Checked {
+    SiteCheckResult result;
+    QStringList rows;
+};
+} // namespace
+
+class TestSiteCheck : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+    QString site;
+
+    Checked check(const QString& mainPage = "index.htm")
+    {
+        Checked checked;
+        SiteCheckHooks hooks;
+        hooks.row = [&checked, this](const ResultRow& row) {
+            checked.rows << show(row).replace(site + "/", "~/").replace(QFileInfo(site).path() + "/", "^/");
+        };
+        checked.result = CheckSite(site, mainPage, hooks);
+        return checked;
+    }
+
+private slots:
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        ui().clear();
+        siteState = SiteState{};
+        const QString root = TestEnvironment::current().newFolder(QTest::currentTestFunction());
+        site = root + "/site";
+        QDir().mkpath(site);
+    }
+    void cleanup()
+    {
+        if (SiteMngr* open = SiteMngr::Instance())
+            delete open;
+        session.stop();
+    }
+
+    void aSiteCheckedFromTheWindow()
+    {
+        put(site, "index.htm", "<html><head><title>Main</title></head><body>\r\n"
+                               "<a href=\"a.htm\">A</a> <a href=\"missing.htm\">M</a>\r\n"
+                               "<img src=\"nopic.gif\">\r\n</body></html>\r\n");
+        put(site, "a.htm", "<title></title><p>A</p>");
+        DriveListBox::SetVolumeSource([] { return QList<Volume>{{"/", "", true}}; });
+        Settings::Save("Directory", "WorkingDirectory", site);
+        session.start();
+        session.active()->Action("mnuSiteQuorvel")->trigger();
+        SiteMngr& window = *SiteMngr::Instance();
+        const auto found = window.File1->findItems("index.htm", Qt::MatchExactly);
+        QTest::mouseClick(window.File1->viewport(), Qt::LeftButton, {}, window.File1->visualItemRect(found.front()).center());
+        QCOMPARE(window.Label4->text(), QString("Main"));
+
+        // A click on Check Site while the check runs is refused.
+        int refused = 0;
+        connect(window.ListView1->model(), &QAbstractItemModel::rowsInserted, this, [&window, &refused] {
+            if (window.AnalysisBusy != 1 || window.Command2->isEnabled())
+                return;
+            QTest::mouseClick(window.Command2, Qt::LeftButton);
+            window.Command2_Click();
+            ++refused;
+        });
+        ui().clear();
+        QTest::mouseClick(window.Command2, Qt::LeftButton);
+        QCOMPARE(refused, 3);
+
+        QStringList rows;
+        for (int i = 0; i < window.ListView1->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = window.ListView1->topLevelItem(i);
+            rows << QStringList{item->text(0), item->text(1), item->text(2), item->text(3),
+                                item->data(1, Qt::UserRole).toString()}.join(" | ");
+        }
+        QCOMPARE(rows, (QStringList{"missing.htm | Broken Link | " + site + "/index.htm |  | 2",
+                                    "nopic.gif | Missing Image | " + site + "/index.htm |  | 4",
+                                    "Missing Title | Web page is missing title | " + site + "/a.htm |  | 7"}));
+        QCOMPARE(window.ListView1->headerItem()->text(2), QString("Web page containing the error"));
+        QCOMPARE(window.ResultListMode, QString("Site"));
+        QCOMPARE(window.windowTitle(), QString("Site Quorvel - Main"));
+        QCOMPARE(window.Label2->text(), QString("Results:"));
+        QCOMPARE(window.Label3->text(), QString());
+        QCOMPARE(window.Label4->text(), QString(" 3 Errors in Site"));
+        QCOMPARE(window.Label5->text(), QString("Number of page in site:  2"));
+        QVERIFY(!window.Label9->isVisible());
+        QCOMPARE(window.StatusText(), QString("Done!"));
+        QCOMPARE(window.AnalysisBusy, 0);
+        QVERIFY(window.Command2->isEnabled());
+        QCOMPARE(siteState.SiteErrorCount, 3);
+        QCOMPARE(ui().messages.size(), 1);
+        QCOMPARE(ui().lastMessage(), "Web site analysis is complete.  Refer to the following files\r\n"
+                                     " in the Web site's main folder (" + site + "/)\r\n"
+                                     "for more information:\r\n\r\n-   BrokenLinks.txt\r\n-   LinkReport.txt");
+
+        const QByteArray main = (site + "/index.htm").toUtf8();
+        const QByteArray a = (site + "/a.htm").toUtf8();
+        QCOMPARE(bytesOf(site + "/LinkReport.txt"),
+                 main + "\r\n          Main\r\n          a.htm\r\n          missing.htm\r\n          nopic.gif\r\n"
+                        "\r\n\r\n" + a + "\r\n          \r\n   Frame Source Links:\r\n\r\n   Links:\r\n\r\n"
+                        "   Background Image:\r\n\r\n   Images:\r\n");
+        QCOMPARE(bytesOf(site + "/BrokenLinks.txt"),
+                 main + "\r\n          missing.htm\r\n          nopic.gif\r\n\r\n\r\n" + a + "\r\n");
+    }
+
+    void edgeCases_data()
+    {
+        QTest::addColumn<QStringList>("files");     // name, then content, in pairs
+        QTest::addColumn<QByteArray>("main");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("pages");
+
+        QTest::newRow("titles") << QStringList{"t1.htm", "<title></title>", "t2.htm", "<title>   </title>",
+                                               "t3.htm", "<TITLE>document TITLE should be typed here</TITLE>",
+                                               "t4.htm", "<p>no title element"}
+                                << QByteArray("<a href=\"t1.htm\"><a href=\"t2.htm\"><a href=\"t3.htm\"><a href=\"t4.htm\">")
+                                << QStringList{"Missing Title | Web page is missing title | ~/t1.htm | 7",
+                                               "Missing Title | Web page is missing title | ~/t2.htm | 7",
+                                               "Missing Title | Web page is missing title | ~/t3.htm | 7"}
+                                << 5;
+        QTest::newRow("spellings") << QStringList{}
+                                   << QByteArray("<a href=\"low.htm\"> <A HREF = \"a.htm\"> <a href='b.htm'> <a href=c.htm> "
+                                                 "<img alt=\"\" src=\"d.gif\"> <frame name=\"f\" src=\"e.htm\"> "
+                                                 "<iframe src=\"in.htm\">")
+                                   << QStringList{"in.htm | Broken Link | ~/index.htm | 2",
+                                                  "low.htm | Broken Link | ~/index.htm | 2"}
+                                   << 1;
+        QTest::newRow("comments") << QStringList{}
+                                  << QByteArray("<!-- <a href=\"hidden.htm\"> --><!-- <a href=\"seen.htm\"> -->x")
+                                  << QStringList{"seen.htm | Broken Link | ~/index.htm | 2"} << 1;
+        QTest::newRow("empty link") << QStringList{} << QByteArray("<a href=\"\">")
+                                    << QStringList{" | Broken Link | ~/index.htm | 2"} << 1;
+        QTest::newRow("anchors") << QStringList{"b.htm", "<a name=\"part\">"}
+                                 << QByteArray("<a name=top><a name=topics><a name='sq'>"
+                                               "<a href=\"#top\"> <a href=\"#topic\"> <a href=\"#sq\"> <a href=\"b.htm#part\"> "
+                                               "<a href=\"b.htm#none\"> <a href=\"gone.htm#p\">")
+                                 << QStringList{"#sq | Broken Anchor | ~/index.htm | 2",
+                                                "b.htm#none | Broken Anchor | ~/index.htm | 2",
+                                                "gone.htm#p | Broken Anchor | ~/index.htm | 2"}
+                                 << 1;
+        QTest::newRow("folders") << QStringList{"index.html", "<title>x</title>", "dir/index.html", "<title>y</title>"}
+                                 << QByteArray("<a href=\"/\"> <a href=\"dir/\"> <a href=\"./\"> <a href=\"sub/\">")
+                                 << QStringList{"sub/ | Broken Link | ~/index.htm | 2"} << 3;
+        QTest::newRow("up and out") << QStringList{"sub/p.htm", "<title>p</title><a href=\"../c.htm\">", "c.htm",
+                                                   "<title>c</title>", "../outside.htm",
+                                                   "<title>o</title><a href=\"gone.htm\">"}
+                                    << QByteArray("<a href=\"sub/p.htm\"> <a href=\"../outside.htm\">")
+                                    << QStringList{"gone.htm | Broken Link | ^/outside.htm | 2"} << 4;
+        QTest::newRow("scripts") << QStringList{"cgi-bin/run.cgi", "#!", "Run.CGI", "<title>t</title>"}
+                                 << QByteArray("<a href=\"cgi-bin/run.cgi?x=1\"> <a href=\"nope.cgi?y\"> <a href=\"x.pl\"> "
+                                               "<a href=\"a.place.htm\"> <a href=\"Run.CGI\"> <a href=\"No.CGI\">")
+                                 << QStringList{"nope.cgi?y | Broken CGI link | ~/index.htm | 7",
+                                                "x.pl | Broken CGI link | ~/index.htm | 7",
+                                                "a.place.htm | Broken CGI link | ~/index.htm | 7",
+                                                "No.CGI | Broken Link | ~/index.htm | 2"}
+                                 << 2;
+        QTest::newRow("pictures and files") << QStringList{"style.css", "body { }", "pic.GIF", "gif", "doc.pdf", "pdf"}
+                                            << QByteArray("<img src=\"no.png\"> <img src=\"no.gif\"> <a href=\"no.pdf\"> "
+                                                          "<img src=\"pic.GIF\"> <a href=\"doc.pdf\"> <a href=\"style.css\">")
+                                            << QStringList{"no.pdf | Broken Link | ~/index.htm | 4",
+                                                           "no.png | Broken Link | ~/index.htm | 2",
+                                                           "no.gif | Missing Image | ~/index.htm | 4"}
+                                            << 2;
+        QTest::newRow("one broken link on two pages") << QStringList{"a.htm", "<title>a</title><a href=\"gone.htm\"><a href=\"index.htm\">",
+                                                                     "b.htm", "<title>b</title><a href=\"a.htm\">"}
+                                                      << QByteArray("<title>i</title><a href=\"a.htm\"> <a href=\"gone.htm\"> "
+                                                                    "<a href=\"b.htm\"> <a href=\"gone.htm\">")
+                                                      << QStringList{"gone.htm | Broken Link | ~/index.htm | 2",
+                                                                     "gone.htm | Broken Link | ~/index.htm | 2",
+                                                                     "gone.htm | Broken Link | ~/a.htm | 2"}
+                                                      << 3;
+        QTest::newRow("remote") << QStringList{}
+                                << QByteArray("<a href=\"http://example.com/#x\"> <a href=\"MAILTO:me@example.com\"> "
+                                              "<a href=\"ftp://example.com/f\">")
+                                << QStringList{} << 1;
+        QTest::newRow("unterminated value") << QStringList{}
+                                            << QByteArray("<img src=\"no.gif\"> <a href=\"gone.htm\"> <a href=\"open.htm> x")
+                                            << QStringList{"gone.htm | Broken Link | ~/index.htm | 2",
+                                                           "no.gif | Missing Image | ~/index.htm | 4"}
+                                            << 1;
+        QTest::newRow("a title with # and /") << QStringList{} << QByteArray("<title>C# tips/</title>") << QStringList{} << 1;
+    }
+    void edgeCases()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QByteArray, main);
+        QFETCH(QStringList, rows);
+        QFETCH(int, pages);
+        for (qsizetype i = 0; i + 1 < files.size(); i += 2)
+            put(site, files[i], files[i + 1].toUtf8());
+        put(site, "index.htm", main);
+        const Checked checked = check();
+        QVERIFY(checked.result.ran);
+        QCOMPARE(checked.rows, rows);
+        QCOMPARE(checked.result.pages, pages);
+        QCOMPARE(checked.result.errors, rows.size());
+        QVERIFY(ui().messages.isEmpty());
+        QVERIFY(checked.result.reportsWritten);
+        // Every error but a missing title has its line in BrokenLinks.txt.
+        const QByteArray broken = bytesOf(site + "/BrokenLinks.txt");
+        QCOMPARE(broken.count("\r\n          "), rows.size() - rows.filter("Missing Title").size());
+    }
+
+    void linkCyclesAndLinkedFilesEndOnce()
+    {
+        put(site, "index.htm", "<a href=\"a.htm\"><a href=\"alias.htm\"> <a href=\"sub/../a.htm\">");
+        put(site, "a.htm", "<a href=\"b.htm\"><a href=\"index.htm\">");
+        put(site, "b.htm", "<a href=\"a.htm\"><a href=\"./index.htm\">");
+        QVERIFY(QFile::link(site + "/a.htm", site + "/alias.htm"));
+        QDir().mkpath(site + "/sub");
+        const Checked checked = check();
+        QCOMPARE(checked.result.pages, 3);
+        QVERIFY(checked.rows.isEmpty());
+        const QByteArray report = bytesOf(site + "/LinkReport.txt");
+        QCOMPARE(report.count("\r\n\r\n\r\n"), 2);   // two further pages
+    }
+
+    void aLongPageIsCheckedToItsEnd()
+    {
+        QByteArray page = "<title>long</title>" + QByteArray(40000, 'x') + "<a href=\"late.htm\">"
+                          + QByteArray(30000, 'y') + "<img src=\"late.gif\">";
+        put(site, "index.htm", page);
+        QCOMPARE(check().rows, (QStringList{"late.htm | Broken Link | ~/index.htm | 2",
+                                            "late.gif | Missing Image | ~/index.htm | 4"}));
+    }
+
+    void aPageThatCannotBeReadKeepsItsBlock()
+    {
+        put(site, "index.htm", "<a href=\"ok.htm\">");
+        put(site, "ok.htm", "<title>ok</title>");
+        class Unreadable : public SiteFiles {
+        public:
+            QString path;
+            std::optional<QByteArray> Read(const QString& p) override { return p == path ? std::nullopt : SiteFiles::Read(p); }
+        } files;
+        files.path = site + "/ok.htm";
+        const SiteCheckResult result = CheckSite(site, "index.htm", {}, files);
+        QCOMPARE(result.pages, 2);
+        QCOMPARE(ui().lastMessage(), "Can't open file: " + site + "/ok.htm");
+        const QByteArray ok = (site + "/ok.htm").toUtf8();
+        QVERIFY(bytesOf(site + "/LinkReport.txt").endsWith("\r\n\r\n" + ok + "\r\n   Frame Source Links:\r\n\r\n   Links:\r\n"
+                                                           "\r\n   Background Image:\r\n\r\n   Images:\r\n"));
+        QVERIFY(bytesOf(site + "/BrokenLinks.txt").endsWith("\r\n\r\n" + ok + "\r\n"));
+    }
+
+    void nothingToCheck()
+    {
+        put(site, "photo.JPG", "jpg");
+        put(site, "index.htm", "<a href=\"x.htm\">");
+        QVERIFY(!check("photo.JPG").result.ran);
+        QVERIFY(!check("").result.ran);
+        QVERIFY(!QFile::exists(site + "/LinkReport.txt"));
+        QVERIFY(ui().messages.isEmpty());
+    }
+
+    void reportsThatCannotBeWritten()
+    {
+        put(site, "index.htm", "<a href=\"gone.htm\">");
+        QDir().mkpath(site + "/LinkReport.txt");   // a folder where the report should be
+        const Checked checked = check();
+        QCOMPARE(checked.rows.size(), 1);
+        QVERIFY(!checked.result.reportsWritten);
+        QCOMPARE(SiteCheckMessage(checked.result),
+                 "Web site analysis is complete, but the report files could not be written in the Web site's main folder ("
+                     + site + "/).");
+    }
+
+    void valuesAreReportedByteForByte()
+    {
+        put(site, "index.htm", "<title>Caf\xE9</title><a href=\"na\xEFve.htm\">");
+        const Checked checked = check();
+        QCOMPARE(checked.rows, QStringList{QString::fromUtf8("na\xC3\xAFve.htm | Broken Link | ~/index.htm | 2")});
+        QVERIFY(bytesOf(site + "/LinkReport.txt").endsWith("          Caf\xE9\r\n          na\xEFve.htm\r\n"));
+        QCOMPARE(siteState.PageTitle, QString::fromUtf8("Caf\xC3\xA9"));
+    }
+};
+
+CORVANE_TEST_MAIN(TestSiteCheck)
+#include "test_sitecheck.moc"

@@ -1,0 +1,362 @@
+// The site manager's file commands and Quick View, used as the user uses
+// them: the buttons and the Functions menu, a double-click on a result row,
+// Save in Quick View.
+
+#include "../mainwindow/MainWindowSession.h"
+#include "SiteFixtures.h"
+
+#include "core/ClassesRoot.h"
+#include "core/FileControls.h"
+#include "core/FileProperties.h"
+#include "core/SettingsStore.h"
+#include "editor/DocumentFiles.h"
+#include "site/QuickView.h"
+#include "site/SiteMngr.h"
+#include "site/SiteState.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using SiteFixtures::bytesOf;
+using SiteFixtures::put;
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+void clickFile(SiteMngr& window, const QString& name)
+{
+    const auto found = window.File1->findItems(name, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(name));
+    QTest::mouseClick(window.File1->viewport(), Qt::LeftButton, {}, window.File1->visualItemRect(found.front()).center());
+}
+
+QTreeWidgetItem* row(SiteMngr& window, const QString& link)
+{
+    const auto found = window.ListView1->findItems(link, Qt::MatchExactly, 0);
+    return found.isEmpty() ? nullptr : found.front();
+}
+
+void doubleClickRow(SiteMngr& window, const QString& link)
+{
+    QTreeWidgetItem* item = row(window, link);
+    QVERIFY2(item, qPrintable(link));
+    const QPoint at = window.ListView1->visualItemRect(item).center();
+    QTest::mouseClick(window.ListView1->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(window.ListView1->viewport(), Qt::LeftButton, {}, at);
+}
+
+// What Quick View showed when it opened.
+struct Seen {
+    bool shown = false;
+    QString caption;
+    QString selected;
+    bool saveEnabled = false;
+    bool textVisible = false;
+    QSize picture;
+};
+} // namespace
+
+class TestSiteCommands : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+    QString site;
+
+    SiteMngr& start(const std::function<void()>& beforeStart = {})
+    {
+        Settings::Save("Directory", "WorkingDirectory", site);
+        if (beforeStart)
+            beforeStart();
+        session.start();
+        session.active()->Action("mnuSiteQuorvel")->trigger();
+        return *SiteMngr::Instance();
+    }
+
+    // Quick View's state as it opens; then the handler's own steps.
+    Seen* watchQuickView(std::function<void(QuickView&)> then = {})
+    {
+        auto* seen = new Seen;
+        seen_.reset(seen);
+        ui().onDialog("QuickView", [seen, then](QDialog& dialog) {
+            auto& view = static_cast<QuickView&>(dialog);
+            seen->shown = true;
+            seen->caption = view.windowTitle();
+            seen->selected = view.Text1->SelText();
+            seen->saveEnabled = view.Command2->isEnabled();
+            seen->textVisible = !view.Text1->isHidden();
+            seen->picture = view.Picture1->pixmap().size();
+            if (then)
+                then(view);
+            return int(QDialog::Rejected);
+        });
+        return seen;
+    }
+    std::unique_ptr<Seen> seen_;
+
+private slots:
+    void initTestCase()
+    {
+        DriveListBox::SetVolumeSource([] { return QList<Volume>{{"/", "", true}}; });
+    }
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        ui().clear();
+        siteState = SiteState{};
+        site = TestEnvironment::current().newFolder(QTest::currentTestFunction());
+    }
+    void cleanup()
+    {
+        if (SiteMngr* open = SiteMngr::Instance())
+            delete open;
+        session.stop();
+        Dialogs::Clear();
+    }
+
+    void aDoubleClickSelectsTheLinkInQuickView_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::newRow("CR LF") << QByteArray("<html>\r\n<!-- one -->\r\n<p>text</p><a href=\"gone.htm\">x</a>\r\n");
+        QTest::newRow("LF and a letter") << QByteArray("<html>\n<!-- one --><!-- two -->\n<p>Caf\xC3\xA9 \xE2\x82\xAC</p>\n"
+                                                       "<a href=\"gone.htm\">x</a>\n");
+        QTest::newRow("Windows-1252") << QByteArray("<p>Caf\xE9</p>\r<!-- c --><a href=\"gone.htm\">x</a>\r");
+    }
+    void aDoubleClickSelectsTheLinkInQuickView()
+    {
+        QFETCH(QByteArray, page);
+        put(site, "page.htm", page);
+        SiteMngr& window = start();
+        clickFile(window, "page.htm");
+        const Seen* seen = watchQuickView();
+        doubleClickRow(window, "gone.htm");
+        QVERIFY(seen->shown);
+        QCOMPARE(seen->selected, QString("gone.htm"));
+        QCOMPARE(seen->caption, "Quick View  - " + site + "/page.htm");
+        QVERIFY(seen->saveEnabled);
+        QVERIFY(ui().messages.isEmpty());
+        // The menu's Quick View selects nothing.
+        window.mnuQuickView->trigger();
+        QCOMPARE(seen->selected, QString());
+    }
+
+    void savingAnUnchangedPageLeavesItByteForByte()
+    {
+        const QByteArray page = "<html>\r\n<!-- c -->\r\n<a href=\"gone.htm\">x</a>\r\n</html>\r\n";
+        put(site, "page.htm", page);
+        SiteMngr& window = start();
+        clickFile(window, "page.htm");
+        watchQuickView([](QuickView& view) { QTest::mouseClick(view.Command2, Qt::LeftButton); });
+        doubleClickRow(window, "gone.htm");
+        QCOMPARE(bytesOf(site + "/page.htm"), page);
+        QVERIFY(ui().messages.isEmpty());
+    }
+
+    void anEditedPageIsSavedInItsEncoding()
+    {
+        put(site, "page.htm", "<p>Caf\xE9</p>\r\n<a href=\"gone.htm\">x</a>");
+        SiteMngr& window = start();
+        clickFile(window, "page.htm");
+        watchQuickView([](QuickView& view) {
+            view.show();
+            QApplication::setActiveWindow(&view);
+            view.Text1->setFocus();
+            QVERIFY(QApplication::focusWidget() == view.Text1);
+            QTest::keyClicks(QApplication::focusWidget(), "new");   // replaces the selected link
+            QTest::mouseClick(view.Command2, Qt::LeftButton);
+        });
+        doubleClickRow(window, "gone.htm");
+        QCOMPARE(bytesOf(site + "/page.htm"), QByteArray("<p>Caf\xE9</p>\r\n<a href=\"new\">x</a>\r\n"));
+    }
+
+    void aReadOnlyFileIsLeftWhole()
+    {
+        const QByteArray page = "<a href=\"gone.htm\">x</a>";
+        put(site, "page.htm", page);
+        QFile::setPermissions(site + "/page.htm", QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        SiteMngr& window = start();
+        clickFile(window, "page.htm");
+        watchQuickView([](QuickView& view) {
+            view.Text1->setSelText("changed");
+            QTest::mouseClick(view.Command2, Qt::LeftButton);
+        });
+        doubleClickRow(window, "gone.htm");
+        QCOMPARE(ui().messages.size(), 1);
+        QCOMPARE(ui().lastMessage(), QString("Error#  75: Path/File access error\r\nRead-only file.  File not saved."));
+        QCOMPARE(ui().messages.back().style, int(MbExclamation));
+        QCOMPARE(bytesOf(site + "/page.htm"), page);
+    }
+
+    void aPageOpenInTheEditorCanOnlyBeViewed()
+    {
+        put(site, "page.htm", "<a href=\"gone.htm\">x</a>");
+        SiteMngr& window = start();
+        QVERIFY(OpenDocumentFile(site + "/page.htm"));
+        clickFile(window, "page.htm");
+        const Seen* seen = watchQuickView();
+        window.mnuQuickView->trigger();
+        QCOMPARE(ui().lastMessage(),
+                 QString("Document is already open in Corvane.  You will be allowed to view but not edit this document."));
+        QVERIFY(seen->shown);
+        QVERIFY(!seen->saveEnabled);
+
+        // Opening it again in the editor is refused, from the button and from the menu.
+        ui().clear();
+        QTest::mouseClick(window.Command3, Qt::LeftButton);
+        window.mnuOpenEditor->trigger();
+        QCOMPARE(ui().messages.size(), 2);
+        QCOMPARE(ui().lastMessage(), QString("Document is already open in Corvane."));
+        QCOMPARE(session.window->DocumentWindowsInOrder().size(), 2);
+    }
+
+    void aPictureIsShownWithoutSave()
+    {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkYellow);
+        QVERIFY(picture.save(site + "/photo.JPG", "JPG"));
+        SiteMngr& window = start();
+        clickFile(window, "photo.JPG");
+        const Seen* seen = watchQuickView();
+        window.mnuQuickView->trigger();
+        QVERIFY(seen->shown);
+        QVERIFY(!seen->saveEnabled);
+        QVERIFY(!seen->textVisible);
+        QCOMPARE(seen->picture, QSize(64, 48));
+        // The editor does not take a picture, from the menu or the button.
+        const int before = session.window->DocumentWindowsInOrder().size();
+        window.mnuOpenEditor->trigger();
+        QTest::mouseClick(window.Command3, Qt::LeftButton);
+        QCOMPARE(session.window->DocumentWindowsInOrder().size(), before);
+        QVERIFY(ui().messages.isEmpty());
+    }
+
+    void theCommandsMessages()
+    {
+        put(site, "page.htm", "<title>p</title>");
+        SiteMngr& window = start();
+        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        QCOMPARE(ui().lastMessage(), QString("Select a file in order to view it with browser."));
+        QVERIFY(ui().started.isEmpty());
+        shared.CurrentFile = site + "/gone.htm";
+        window.mnuOpenEditor->trigger();
+        QCOMPARE(ui().lastMessage(), QString("File does not exist."));
+        window.mnuQuickView->trigger();
+        QCOMPARE(ui().lastMessage(), QString("File does not exist."));
+        QCOMPARE(ui().messages.size(), 3);
+        QVERIFY(!ui().dialogsShown.contains("QuickView"));
+
+        // Open with Corvane opens the page in a document window of its own.
+        clickFile(window, "page.htm");
+        window.mnuOpenEditor->trigger();
+        QCOMPARE(session.active()->Caption(), site + "/page.htm");
+    }
+
+    void theBrowserGetsTheFileAsOneArgument()
+    {
+        put(site, "my \"quoted\" page.htm", "<title>q</title>");
+        put(site, "other.htm", "<title>o</title>");
+        SiteMngr& window = start([] {
+            Settings::Save("Apps", "Browser", "/opt/web/browser");
+            Settings::Save("Apps", "Override", "0");
+        });
+        clickFile(window, "my \"quoted\" page.htm");
+        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        QCOMPARE(ui().started.size(), 1);
+        QCOMPARE(ui().started[0].program, QString("/opt/web/browser"));
+        QCOMPARE(ui().started[0].arguments, QStringList{site + "/my \"quoted\" page.htm"});
+        // The menu item takes the current file, without the selection test.
+        shared.CurrentFile = site + "/other.htm";
+        window.mnuBrowser->trigger();
+        QCOMPARE(ui().started.size(), 2);
+        QCOMPARE(ui().started[1].arguments, QStringList{site + "/other.htm"});
+    }
+
+    void anUnsetBrowserIsFoundOrAskedFor()
+    {
+        put(site, "page.htm", "<title>p</title>");
+        MemoryClassesRoot root;
+        Registry::SetRoot(&root);
+        SiteMngr& window = start([] { Settings::Save("Apps", "Override", "0"); });
+        clickFile(window, "page.htm");
+        ui().answerFile({"/usr/local/bin/viewer"});
+        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        QCOMPARE(ui().messages.size(), 2);
+        QCOMPARE(ui().messages[0].prompt, QString("Browser statement not found in Windows Registry."));
+        QCOMPARE(ui().messages[1].prompt, QString("Select the file/path of the browser you wish to use."));
+        QCOMPARE(ui().started.back().program, QString("/usr/local/bin/viewer"));
+        QCOMPARE(Settings::Read("Apps", "Browser"), QString("/usr/local/bin/viewer"));
+
+        // The desktop's browser, when there is one, is taken and remembered.
+        Settings::Save("Apps", "Browser", "c:\\");
+        prefs.Browser = "c:\\";
+        ClassesRoot::Key key = 0;
+        root.OpenKey("http\\shell\\open\\command", true, &key);
+        SetRegistryValue(key, QString(), Registry::REG_SZ, "\"/opt/my browser/run\" %u");
+        ui().clear();
+        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        QVERIFY(ui().messages.isEmpty());
+        QCOMPARE(ui().started.back().program, QString("/opt/my browser/run"));
+        QCOMPARE(Settings::Read("Apps", "Browser"), QString("/opt/my browser/run"));
+        // With Override on, the desktop opens the file.
+        Settings::Save("Apps", "Override", "1");
+        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        QCOMPARE(ui().openedUrls.back(), QUrl::fromLocalFile(site + "/page.htm"));
+        Registry::SetRoot(nullptr);
+    }
+
+    void propertiesOfTheSelectedFile()
+    {
+        put(site, "page.htm", QByteArray(1500, 'x'));
+        SiteMngr& window = start();
+        clickFile(window, "page.htm");
+        QString size;
+        ui().onDialog("FileProperties", [&size](QDialog& dialog) {
+            size = static_cast<FileProperties&>(dialog).Value("Size:");
+            return int(QDialog::Accepted);
+        });
+        window.mnuProperties->trigger();
+        QVERIFY2(size.endsWith("(1,500 bytes)"), qPrintable(size));
+    }
+
+    void commandsFollowTheRegistry()
+    {
+        QStringList opened;
+        SiteMngr& window = start([&opened] {
+            Dialogs::Register("GlobalReplace", [&opened](const QVariant& how) { opened << "GlobalReplace(" + how.toString() + ")"; });
+            Dialogs::Register("RunHelperApp", [&opened](const QVariant& kind) { opened << "RunHelperApp(" + kind.toString() + ")"; });
+        });
+        QVERIFY(window.Command4->isEnabled());
+        QVERIFY(window.mnuGlobalReplace->isEnabled());
+        QVERIFY(window.mnuOpenGraphics->isEnabled());
+        QCOMPARE(window.mnuPreferences->isEnabled(), Dialogs::IsRegistered("OptionsFrm"));
+        QTest::mouseClick(window.Command4, Qt::LeftButton);
+        window.mnuGlobalReplace->trigger();
+        window.mnuOpenGraphics->trigger();
+        QCOMPARE(opened, (QStringList{"GlobalReplace(modal)", "GlobalReplace(modal)", "RunHelperApp(GraphicsProgram)"}));
+        window.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // Without their windows the commands are off.
+        Dialogs::Clear();
+        session.stop();
+        Settings::Save("Directory", "WorkingDirectory", site);
+        session.start();
+        const auto real = Dialogs::Registered();
+        Dialogs::Clear();
+        Dialogs::Register("SiteMngr", real.value("SiteMngr"));
+        Dialogs::Register("QuickView", real.value("QuickView"));
+        session.active()->Action("mnuSiteQuorvel")->trigger();
+        SiteMngr& bare = *SiteMngr::Instance();
+        QVERIFY(!bare.Command4->isEnabled());
+        QVERIFY(!bare.mnuGlobalReplace->isEnabled());
+        QVERIFY(!bare.mnuOpenGraphics->isEnabled());
+        QVERIFY(bare.mnuQuickView->isEnabled());
+    }
+};
+
+CORVANE_TEST_MAIN(TestSiteCommands)
+#include "test_sitecommands.moc"
