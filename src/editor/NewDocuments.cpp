@@ -116,17 +116,16 @@ Form2* NewDocument(const QString& kind)
     } else if (kind == QLatin1String("ASP")) {
         setHeadThenTail(AspSkeletonHead(), AspSkeletonTail());
     } else if (kind == QLatin1String("XML")) {
-        Dialogs::Open(QStringLiteral("frmXMLdoc"));
+        Dialogs::Open(DialogName::frmXMLdoc);
     } else if (kind == QLatin1String("XSL")) {
         text->setText(XslSkeleton());
     } else if (kind == QLatin1String("CSS")) {
-        Dialogs::Open(QStringLiteral("frmCSSManager"), 1);
+        Dialogs::Open(DialogName::frmCSSManager, DialogArg::Mode(1));
     }
     text->EmptyUndoBuffer();
     if (prefs.ColorTags == 1)
         ColorizeDocument(*form);
-    Documents().Slot(shared.NewestDocument).Modified = false;
-    Host().SetSaveButtonEnabled(false);
+    form->SetModified(false);
     const int end = text->TextLength();
     const int caret = end - CaretStepBack(kind);
     text->setSelStart(caret >= 0 ? caret : end);

@@ -3,7 +3,7 @@
 
 #include "TestEnvironment.h"
 
-#include "core/AppHost.h"
+#include "core/NullAppHost.h"
 #include "core/Folders.h"
 #include "core/Preferences.h"
 #include "core/SettingsStore.h"
@@ -74,7 +74,7 @@ QString field(const QString& name)
 }
 
 // Records what SaveSettings asks of the main window.
-class RecordingHost : public AppHost {
+class RecordingHost : public NullAppHost {
 public:
     QList<bool> sideBarShown;
     QList<bool> docked;

@@ -151,14 +151,14 @@ private slots:
         MDIForm1& window = session.start();
         Form2* form = session.active();
         form->RichTextBox1->setSelText("x");
-        QVERIFY(window.SaveButtonEnabled());
+        QVERIFY(window.Toolbars->SaveEnabled());
         ui().cancelFile();
         FileSave_Click(*form);
-        QVERIFY(window.SaveButtonEnabled());
+        QVERIFY(window.Toolbars->SaveEnabled());
         QVERIFY(form->IsUntitled());
         ui().answerFile({folder + "/saved.htm"});
         FileSaveAs_Click(*form);
-        QVERIFY(!window.SaveButtonEnabled());
+        QVERIFY(!window.Toolbars->SaveEnabled());
         QCOMPARE(form->Caption(), folder + "/saved.htm");
         QCOMPARE(shared.LastSaveFolder, folder + "/");
         QCOMPARE(recentList(1).first(), folder + "/saved.htm");
@@ -305,7 +305,7 @@ private slots:
         QCOMPARE(form->RichTextBox1->Text(), text);
         QCOMPARE(form->RichTextBox1->SelStart(), text.size() - stepBack);
         QVERIFY(!Documents().Slot(form->Tag()).Modified);
-        QVERIFY(!window.SaveButtonEnabled());
+        QVERIFY(!window.Toolbars->SaveEnabled());
         QCOMPARE(shared.NewDocumentTitle, QString("Document Title should be typed here"));
         QCOMPARE(shared.CreatingNewDocument, 0);
     }

@@ -142,7 +142,7 @@ class TestInsertMenus : public QObject {
         box->setText(text);
         box->setSelStart(selStart);
         box->setSelLength(selLength);
-        Documents().Slot(session.active()->Tag()).Modified = false;
+        session.active()->SetModified(false);
         return box;
     }
     void trigger(const QString& item)
@@ -498,9 +498,9 @@ private slots:
         // Coloured although colouring is off, and not modified.
         QCOMPARE(box->FormatOfStyle(box->StyleAt(expected.indexOf("<HTML>"))).color, 192);
         QVERIFY(!Documents().Slot(page->Tag()).Modified);
-        QVERIFY(!session.window->SaveButtonEnabled());
+        QVERIFY(!session.window->Toolbars->SaveEnabled());
         // Closing it at once asks nothing.
-        page->FileClose_Click();
+        page->Action("FileClose")->trigger();
         QVERIFY(ui().messages.isEmpty());
     }
 };
