@@ -94,15 +94,15 @@ QList<TagItem> allTagItems()
 const QList<std::pair<QString, QString>>& dialogItems()
 {
     static const QList<std::pair<QString, QString>> items = {
-        {"mnuPageProps", "BGCOLOR"}, {"mnuAnchor", "Anchor1"}, {"mnuEmailLink", "frmMailTo"},
-        {"mnuHypertext", "frmHyperlink"}, {"Graphics", "frmImage"}, {"mnuJavaApplet", "Applet"},
-        {"BulletList", "Bulleted"}, {"DescriptList", "Descriptive"}, {"NumList", "Numbered"},
-        {"mnuListCnvrt", "Convert"}, {"mnuembed", "EMBEDITEM"}, {"mnuChars", "Vowels"},
-        {"mnuTableMaker", "TableSizeForm"}, {"TblCnvrt", "Convert"}, {"mnuForm", "FormElement"},
-        {"mnuFrameMaker", "Frames"}, {"mnuImageMap", "Usemap"}, {"mnuScriptTags", "frmScriptTags"},
-        {"mnuSpecialEffectsMain", "frmSpecialEffects"}, {"mnuDate", "DateTime"}, {"mnuFormatChar", "FormatChar"},
-        {"mnuCSSsub(0)", "frmCSS"}, {"mnuCSSsub(1)", "frmCSSManager"}, {"mnuCSSsub(2)", "frmCSS"},
-        {"mnuCSSsub(4)", "frmCSSManager"}, {"HTMLCnvrt", "Convert"},
+        {"mnuPageProps", DialogName::BGCOLOR}, {"mnuAnchor", DialogName::Anchor1}, {"mnuEmailLink", DialogName::frmMailTo},
+        {"mnuHypertext", DialogName::frmHyperlink}, {"Graphics", DialogName::frmImage}, {"mnuJavaApplet", DialogName::Applet},
+        {"BulletList", DialogName::Bulleted}, {"DescriptList", DialogName::Descriptive}, {"NumList", DialogName::Numbered},
+        {"mnuListCnvrt", DialogName::Convert}, {"mnuembed", DialogName::EMBEDITEM}, {"mnuChars", DialogName::Vowels},
+        {"mnuTableMaker", DialogName::TableSizeForm}, {"TblCnvrt", DialogName::Convert}, {"mnuForm", DialogName::FormElement},
+        {"mnuFrameMaker", DialogName::Frames}, {"mnuImageMap", DialogName::Usemap}, {"mnuScriptTags", DialogName::frmScriptTags},
+        {"mnuSpecialEffectsMain", DialogName::frmSpecialEffects}, {"mnuDate", DialogName::DateTime}, {"mnuFormatChar", DialogName::FormatChar},
+        {"mnuCSSsub(0)", DialogName::frmCSS}, {"mnuCSSsub(1)", DialogName::frmCSSManager}, {"mnuCSSsub(2)", DialogName::frmCSS},
+        {"mnuCSSsub(4)", DialogName::frmCSSManager}, {"HTMLCnvrt", DialogName::Convert},
     };
     return items;
 }
@@ -306,8 +306,8 @@ private slots:
         Settings::Save("Miscellaneous", "HRPropsBox", propsBox);
         Settings::Save("Miscellaneous", "TagCase", "lower");
         if (registered)
-            Dialogs::Register("frmHorizLine", [this] {
-                opened << Opened{"frmHorizLine", {}, 0};
+            Dialogs::Register(DialogName::frmHorizLine, [this] {
+                opened << Opened{DialogName::frmHorizLine, {}, 0};
                 shared.BodyCode = "<HR WIDTH=\"50%\">";
             });
         // A fragment without BODY: the line goes where the caret is.
@@ -320,7 +320,7 @@ private slots:
 
     void handedBackCodeGoesIntoTheBody()
     {
-        Dialogs::Register("frmHorizLine", [] { shared.BodyCode = "<HR>"; });
+        Dialogs::Register(DialogName::frmHorizLine, [] { shared.BodyCode = "<HR>"; });
         Settings::Save("Miscellaneous", "HRPropsBox", "1");
         const QString page = "<HTML><HEAD></HEAD><BODY>\r\ntext\r\n</BODY></HTML>";
         RichTextBox* box = document(page, page.indexOf("text") + 2);
@@ -336,7 +336,7 @@ private slots:
     void emailLink()
     {
         QVariant handed;
-        Dialogs::Register("frmMailTo", [&handed](const QVariant& argument) {
+        Dialogs::Register(DialogName::frmMailTo, [&handed](const QVariant& argument) {
             handed = argument;
             QVERIFY(shared.BodyCode.isEmpty());   // nothing left over from before
             if (argument.isValid())
@@ -479,7 +479,7 @@ private slots:
         Form2* page = nullptr;
         int caretThen = -1;
         onOpen = [&](const QString& dialog) {
-            if (dialog != "Frames")
+            if (dialog != DialogName::Frames)
                 return;
             page = session.active();
             caretThen = page->RichTextBox1->SelStart();

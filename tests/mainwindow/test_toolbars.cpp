@@ -36,10 +36,10 @@ void registerRecorder(const QString& name, std::function<void()> also = {})
             also();
     });
 }
-const QStringList allCommands = {"PrintDocument", "frmFindReplace", "FormatChar", "BGCOLOR", "frmHyperlink", "frmImage",
-                                  "Anchor1", "Vowels", "TableSizeForm", "Frames", "FormElement", "Bulleted", "Numbered",
-                                  "frmSpecialEffects", "PreviewInBrowser", "SpellCheck", "VerifyLinks", "frmValidate",
-                                  "RunHelperApp", "frmHorizLine"};
+const QStringList allCommands = {DialogName::PrintDocument, DialogName::frmFindReplace, DialogName::FormatChar, DialogName::BGCOLOR, DialogName::frmHyperlink, DialogName::frmImage,
+                                  DialogName::Anchor1, DialogName::Vowels, DialogName::TableSizeForm, DialogName::Frames, DialogName::FormElement, DialogName::Bulleted, DialogName::Numbered,
+                                  DialogName::frmSpecialEffects, DialogName::PreviewInBrowser, DialogName::SpellCheck, DialogName::VerifyLinks, DialogName::frmValidate,
+                                  DialogName::RunHelperApp, DialogName::frmHorizLine};
 
 QToolBar* bar(MDIForm1& window, const QString& name)
 {
@@ -173,17 +173,17 @@ private slots:
 
     void horizontalLineDialog()
     {
-        registerRecorder("frmHorizLine", [] { shared.BodyCode = "<HR WIDTH=\"50%\">"; });
+        registerRecorder(DialogName::frmHorizLine, [] { shared.BodyCode = "<HR WIDTH=\"50%\">"; });
         MDIForm1& window = startEmpty();
         prefs.HRPropsBox = 1;
         prefs.TagCase = 1;
         RichTextBox* box = document("<BODY>" + crlf + "x" + crlf + "</BODY>", 9, 0);
         click(window, "tbrFormat", "HR");
-        QCOMPARE(opened, QStringList{"frmHorizLine"});
+        QCOMPARE(opened, QStringList{DialogName::frmHorizLine});
         QVERIFY2(box->Text().contains("<HR WIDTH=\"50%\">"), qPrintable(box->Text()));
 
         // Cancelled: both codes stay empty and nothing goes in.
-        Dialogs::Register("frmHorizLine", [] {});
+        Dialogs::Register(DialogName::frmHorizLine, [] {});
         const QString before = box->Text();
         click(window, "tbrFormat", "HR");
         QCOMPARE(box->Text(), before);
@@ -196,22 +196,22 @@ private slots:
         QTest::addColumn<QString>("toolbar");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("Format") << "tbrFormat" << "Format" << QStringList{"FormatChar"};
-        QTest::newRow("Page Properties") << "tbrInsert" << "Page Properties" << QStringList{"BGCOLOR"};
-        QTest::newRow("Anchor") << "tbrInsert" << "Anchor" << QStringList{"Anchor1"};
-        QTest::newRow("Special Characters") << "tbrInsert" << "Special Characters" << QStringList{"Vowels"};
-        QTest::newRow("Table Wizard") << "tbrInsert" << "Table Wizard" << QStringList{"TableSizeForm"};
-        QTest::newRow("Form Wizard") << "tbrInsert" << "Form Wizard" << QStringList{"FormElement"};
-        QTest::newRow("Bulleted List") << "tbrInsert" << "Bulleted List" << QStringList{"Bulleted"};
-        QTest::newRow("Numbered List") << "tbrInsert" << "Numbered List" << QStringList{"Numbered"};
-        QTest::newRow("Special Effects") << "tbrSpecialEffects" << "Special Effects" << QStringList{"frmSpecialEffects"};
-        QTest::newRow("Browser1") << "tbrTools" << "Browser1" << QStringList{"PreviewInBrowser(Browser)"};
-        QTest::newRow("Browser2") << "tbrTools" << "Browser2" << QStringList{"PreviewInBrowser(Browser2)"};
-        QTest::newRow("Spellcheck") << "tbrTools" << "Spellcheck" << QStringList{"SpellCheck"};
-        QTest::newRow("Check Links") << "tbrTools" << "Check Links" << QStringList{"VerifyLinks"};
-        QTest::newRow("Validate") << "tbrTools" << "Validate" << QStringList{"frmValidate"};
-        QTest::newRow("FTP") << "tbrTools" << "FTP" << QStringList{"RunHelperApp(FTP)"};
-        QTest::newRow("keys ignore letter case") << "tbrInsert" << "table wizard" << QStringList{"TableSizeForm"};
+        QTest::newRow("Format") << "tbrFormat" << "Format" << QStringList{DialogName::FormatChar};
+        QTest::newRow("Page Properties") << "tbrInsert" << "Page Properties" << QStringList{DialogName::BGCOLOR};
+        QTest::newRow("Anchor") << "tbrInsert" << "Anchor" << QStringList{DialogName::Anchor1};
+        QTest::newRow("Special Characters") << "tbrInsert" << "Special Characters" << QStringList{DialogName::Vowels};
+        QTest::newRow("Table Wizard") << "tbrInsert" << "Table Wizard" << QStringList{DialogName::TableSizeForm};
+        QTest::newRow("Form Wizard") << "tbrInsert" << "Form Wizard" << QStringList{DialogName::FormElement};
+        QTest::newRow("Bulleted List") << "tbrInsert" << "Bulleted List" << QStringList{DialogName::Bulleted};
+        QTest::newRow("Numbered List") << "tbrInsert" << "Numbered List" << QStringList{DialogName::Numbered};
+        QTest::newRow("Special Effects") << "tbrSpecialEffects" << "Special Effects" << QStringList{DialogName::frmSpecialEffects};
+        QTest::newRow("Browser1") << "tbrTools" << "Browser1" << QStringList{QString(DialogName::PreviewInBrowser) + "(Browser)"};
+        QTest::newRow("Browser2") << "tbrTools" << "Browser2" << QStringList{QString(DialogName::PreviewInBrowser) + "(Browser2)"};
+        QTest::newRow("Spellcheck") << "tbrTools" << "Spellcheck" << QStringList{DialogName::SpellCheck};
+        QTest::newRow("Check Links") << "tbrTools" << "Check Links" << QStringList{DialogName::VerifyLinks};
+        QTest::newRow("Validate") << "tbrTools" << "Validate" << QStringList{DialogName::frmValidate};
+        QTest::newRow("FTP") << "tbrTools" << "FTP" << QStringList{QString(DialogName::RunHelperApp) + "(FTP)"};
+        QTest::newRow("keys ignore letter case") << "tbrInsert" << "table wizard" << QStringList{DialogName::TableSizeForm};
     }
     void commandButtons()
     {
@@ -232,9 +232,9 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("setting");
         QTest::addColumn<bool>("warned");
-        QTest::newRow("Hyperlink, warning on") << "Hyperlink" << "frmHyperlink" << "on" << true;
-        QTest::newRow("Image, warning empty") << "Image" << "frmImage" << "" << true;
-        QTest::newRow("Hyperlink, warning off") << "Hyperlink" << "frmHyperlink" << "off" << false;
+        QTest::newRow("Hyperlink, warning on") << "Hyperlink" << QString(DialogName::frmHyperlink) << "on" << true;
+        QTest::newRow("Image, warning empty") << "Image" << QString(DialogName::frmImage) << "" << true;
+        QTest::newRow("Hyperlink, warning off") << "Hyperlink" << QString(DialogName::frmHyperlink) << "off" << false;
     }
     void linksAndImagesOfferToSaveFirst()
     {
@@ -256,8 +256,8 @@ private slots:
     // they need are there.
     void documentButtonsFollowTheDocuments()
     {
-        registerRecorder("FormatChar");
-        registerRecorder("RunHelperApp");
+        registerRecorder(DialogName::FormatChar);
+        registerRecorder(DialogName::RunHelperApp);
         const QString path = folder + "/page.htm";
         writeBytes(path, "<p>x</p>\r\n");
         MDIForm1& window = startEmpty();
@@ -295,7 +295,7 @@ private slots:
 
         // Opening a file switches them on as well; a command that has since
         // arrived is usable.
-        registerRecorder("frmHyperlink");
+        registerRecorder(DialogName::frmHyperlink);
         QVERIFY(OpenDocumentFile(path));
         QVERIFY(window.Toolbars->DocumentButtonsOn());
         QCOMPARE(enabled("tbrInsert"), QString("0100000000"));
@@ -339,18 +339,18 @@ private slots:
 
     void newButtonAndItsMenu()
     {
-        registerRecorder("BGCOLOR");
+        registerRecorder(DialogName::BGCOLOR);
         MDIForm1& window = startEmpty();
         prefs.ShowPageProps = 1;
         click(window, "tbrFile", "New");
         QVERIFY(session.active());
         QVERIFY(session.active()->RichTextBox1->Text().startsWith("<!DOCTYPE HTML PUBLIC"));
-        QCOMPARE(opened, QStringList{"BGCOLOR"});
+        QCOMPARE(opened, QStringList{DialogName::BGCOLOR});
         QVERIFY(!window.Toolbars->SaveEnabled());
 
         click(window, "tbrFile", "ASP");
         QVERIFY(session.active()->RichTextBox1->Text().startsWith("<%@ Language=VBScript %>"));
-        QCOMPARE(opened, QStringList{"BGCOLOR"});
+        QCOMPARE(opened, QStringList{DialogName::BGCOLOR});
         QCOMPARE(window.DocumentWindowsInOrder().size(), 2);
     }
 
@@ -409,7 +409,7 @@ private slots:
 
     void printAsksFirst()
     {
-        registerRecorder("PrintDocument");
+        registerRecorder(DialogName::PrintDocument);
         MDIForm1& window = startEmpty();
         NewBlankDocument();
         ui().answerMessage(MbNo);
@@ -419,13 +419,13 @@ private slots:
         QVERIFY(opened.isEmpty());
         ui().answerMessage(MbYes);
         click(window, "tbrFile", "Print");
-        QCOMPARE(opened, QStringList{"PrintDocument"});
+        QCOMPARE(opened, QStringList{DialogName::PrintDocument});
     }
 
     void findButtonOpensTheFindWindow()
     {
         QVariantMap argument;
-        Dialogs::Register("frmFindReplace", [&argument](const QVariant& value) { argument = value.toMap(); });
+        Dialogs::Register(DialogName::frmFindReplace, [&argument](const QVariant& value) { argument = value.toMap(); });
         MDIForm1& window = startEmpty();
         findState.LastFindText = "earlier";
         findState.NewSearch = false;
@@ -502,7 +502,7 @@ private slots:
         QFETCH(QString, title);
         QString textAtOpen;
         int caretAtOpen = -1;
-        Dialogs::Register("Frames", [&] {
+        Dialogs::Register(DialogName::Frames, [&] {
             textAtOpen = ActiveForm()->RichTextBox1->Text();
             caretAtOpen = ActiveForm()->RichTextBox1->SelStart();
         });

@@ -105,7 +105,7 @@ private slots:
     void viewMenuItems()
     {
         QStringList previews;
-        Dialogs::Register("PreviewInBrowser", [&previews](const QVariant& which) { previews << which.toString(); });
+        Dialogs::Register(DialogName::PreviewInBrowser, [&previews](const QVariant& which) { previews << which.toString(); });
         MDIForm1& window = startEmpty();
         Form2* first = NewBlankDocument();
         Form2* second = NewBlankDocument();
