@@ -7,6 +7,7 @@
 #include "core/Folders.h"
 #include "core/Preferences.h"
 #include "core/SettingsStore.h"
+#include "mainwindow/ApplicationState.h"
 
 #include <functional>
 #include <map>
@@ -100,7 +101,7 @@ private slots:
     void init()
     {
         TestEnvironment::current().resetSettings();
-        prefs = Preferences{};
+        ResetApplicationState();
         SetHost(nullptr);
     }
 

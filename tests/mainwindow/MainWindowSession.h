@@ -42,16 +42,22 @@ public:
     // (with no first document); each later row of the same test function
     // gets it back with its documents closed unsaved, the application-wide
     // state fresh, the preferences read again and the dialogs registered
-    // again. The test's cleanup() calls endRow() instead of stop().
+    // again. The test's init() calls leaveOtherTables() and its cleanup()
+    // endRow() instead of stop().
     MDIForm1& startForTable()
     {
         const QByteArray function = QTest::currentTestFunction();
+        const QByteArray row = QTest::currentDataTag();
         if (!window || table_ != function) {
             Settings::Save(QStringLiteral("Miscellaneous"), QStringLiteral("StartNewDoc"), QStringLiteral("0"));
             start();
             table_ = function;
+            row_ = row;
             return *window;
         }
+        if (row_ == row)
+            return *window;   // the same row asks again
+        row_ = row;
         closeDocuments();
         ResetApplicationState();
         registerDialogs();
@@ -60,7 +66,14 @@ public:
         return *window;
     }
 
-    // After a row: a table test keeps its window for the next row.
+    // Before a test (its init()): a window kept by another test's table goes.
+    void leaveOtherTables()
+    {
+        if (!table_.isEmpty() && table_ != QTest::currentTestFunction())
+            stop();
+    }
+
+    // After a row (the test's cleanup()): a table test keeps its window for the next row.
     void endRow()
     {
         if (!window || table_ != QTest::currentTestFunction() || !QTest::currentDataTag())
@@ -114,6 +127,7 @@ private:
     }
 
     QByteArray table_;
+    QByteArray row_;
 };
 
 // Keys typed where the user's keys go: to the widget that has the focus.

@@ -46,8 +46,11 @@ class TestFindBox : public QObject {
     Q_OBJECT
     MainWindowSession session;
 
+    // A main window without a first document; one for all rows of a table.
     MDIForm1& startEmpty()
     {
+        if (QTest::currentDataTag())
+            return session.startForTable();
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
         return session.start();
     }
@@ -81,14 +84,16 @@ class TestFindBox : public QObject {
 private slots:
     void init()
     {
+        session.leaveOtherTables();
         TestEnvironment::current().resetSettings();
         ui().clear();
-        findState = FindState{};
+        ResetApplicationState();
         SetClock([] { return QDateTime(QDate(2003, 7, 1), QTime(9, 5)); });
     }
+    void cleanupTestCase() { session.stop(); }
     void cleanup()
     {
-        session.stop();
+        session.endRow();
         SetClock({});
     }
 

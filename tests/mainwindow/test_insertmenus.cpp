@@ -134,10 +134,16 @@ class TestInsertMenus : public QObject {
         }
     }
 
+    // A document holding the text; one main window for all rows of a table.
     RichTextBox* document(const QString& text, int selStart, int selLength = 0)
     {
-        if (!session.window)
+        if (QTest::currentDataTag()) {
+            session.startForTable();
+            if (!session.active())
+                NewBlankDocument();
+        } else if (!session.window) {
             session.start();
+        }
         RichTextBox* box = session.active()->RichTextBox1;
         box->setText(text);
         box->setSelStart(selStart);
@@ -155,14 +161,16 @@ class TestInsertMenus : public QObject {
 private slots:
     void init()
     {
+        session.leaveOtherTables();
         TestEnvironment::current().resetSettings();
         ui().clear();
         opened.clear();
         onOpen = {};
     }
+    void cleanupTestCase() { session.stop(); }
     void cleanup()
     {
-        session.stop();
+        session.endRow();
         Dialogs::Clear();
     }
 

@@ -91,11 +91,12 @@ class TestToolbars : public QObject {
 private slots:
     void init()
     {
+        session.leaveOtherTables();
         TestEnvironment::current().resetSettings();
         ui().clear();
         Dialogs::Clear();
         opened.clear();
-        findState = FindState{};
+        ResetApplicationState();
         folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
         SetClock([] { return QDateTime(QDate(2002, 3, 5), QTime(15, 7)); });
     }
@@ -544,15 +545,16 @@ private slots:
     void hidingDoesNotMoveTheOthers()
     {
         MDIForm1& window = startEmpty();
+        Form2* form = NewBlankDocument();
         QApplication::processEvents();
         const QPoint effects = window.Toolbars->tbrSpecialEffects->pos();
         const QPoint tools = window.Toolbars->tbrTools->pos();
-        window.ShowToolbar("Insert", false);
+        form->mnuViewToolbarInsert->trigger();   // View > Toolbars > Insert
         QApplication::processEvents();
         QCOMPARE(window.Toolbars->tbrSpecialEffects->pos(), effects);
         QCOMPARE(window.Toolbars->tbrTools->pos(), tools);
         QVERIFY(window.Toolbars->tbrInsert->isHidden());
-        window.ShowToolbar("Insert", true);
+        form->mnuViewToolbarInsert->trigger();
         QVERIFY(!window.Toolbars->tbrInsert->isHidden());
     }
 

@@ -58,6 +58,7 @@ class TestTyping : public QObject {
 private slots:
     void init()
     {
+        session.leaveOtherTables();
         TestEnvironment::current().resetSettings();
         ui().clear();
     }
