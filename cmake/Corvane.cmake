@@ -1,7 +1,32 @@
-# Shared build rules: warnings, one library per subsystem folder, tests.
+# Shared build rules: warnings, precompiled headers, one library per
+# subsystem folder, tests.
 
 function(corvane_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+endfunction()
+
+# The Qt and QScintilla headers that the libraries' sources use, compiled once
+# in corvane_core and reused by every other library and program (they are
+# built with the same flags). Tests reuse corvane_testsupport's, which adds
+# the test library.
+set(CORVANE_PRECOMPILED_HEADERS
+  <QString> <QStringList> <QList> <QHash> <QMap> <QVariant>
+  <QObject> <QPointer> <QByteArray> <QFile> <QFileInfo> <QDir>
+  <QDateTime> <QTimer> <QUrl> <QRegularExpression> <QSettings>
+  <QColor> <QFont> <QIcon> <QKeyEvent> <QPainter> <QPixmap>
+  <QApplication> <QWidget> <QDialog> <QAction> <QMenu>
+  <QLabel> <QLineEdit> <QPushButton> <QCheckBox>
+  <QRadioButton> <QComboBox> <QListWidget> <QGroupBox>
+  <QSpinBox> <QTabWidget> <QBoxLayout> <QGridLayout>
+  <Qsci/qsciscintillabase.h>)
+
+# corvane_precompiled_headers(<target>): the shared headers, reused from corvane_core.
+function(corvane_precompiled_headers target)
+  if(NOT target STREQUAL "corvane_core")
+    target_precompile_headers(${target} REUSE_FROM corvane_core)
+  else()
+    target_precompile_headers(${target} PRIVATE ${CORVANE_PRECOMPILED_HEADERS})
+  endif()
 endfunction()
 
 # corvane_subsystem(<folder> DEPENDS <targets...>)
@@ -17,6 +42,7 @@ function(corvane_subsystem folder)
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
     corvane_warnings(${target})
+    corvane_precompiled_headers(${target})
   else()
     add_library(${target} INTERFACE)
     target_link_libraries(${target} INTERFACE ${ARG_DEPENDS})
@@ -35,6 +61,7 @@ function(corvane_tests folder)
     add_executable(${target} ${source})
     target_link_libraries(${target} PRIVATE corvane_testsupport ${ARG_LIBS} Qt6::Test)
     corvane_warnings(${target})
+    target_precompile_headers(${target} REUSE_FROM corvane_testsupport)
     add_test(NAME ${folder}.${name} COMMAND ${target})
     set_tests_properties(${folder}.${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"

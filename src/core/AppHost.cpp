@@ -1,9 +1,11 @@
 #include "core/AppHost.h"
 
+#include "core/NullAppHost.h"
+
 namespace {
 AppHost& nullHost()
 {
-    static AppHost host;
+    static NullAppHost host;
     return host;
 }
 AppHost* current = nullptr;

@@ -1,5 +1,6 @@
 #include "core/DialogRegistry.h"
 
+#include <QAction>
 #include <QHash>
 
 namespace Dialogs {
@@ -44,6 +45,16 @@ void Clear()
 QHash<QString, Opener> Registered()
 {
     return registry();
+}
+
+void SetNameOf(QAction* action, const QString& name)
+{
+    action->setProperty("registryName", name);
+}
+
+QString NameOf(const QAction* action)
+{
+    return action->property("registryName").toString();
 }
 
 } // namespace Dialogs

@@ -6,10 +6,14 @@
 // above them). Each dialog registers its opener here when the program starts;
 // a command whose dialog is not registered is disabled.
 
+#include "core/DialogNames.h"
+
 #include <QHash>
 #include <QString>
 #include <QVariant>
 #include <functional>
+
+class QAction;
 
 namespace Dialogs {
 
@@ -24,5 +28,10 @@ void Clear();
 // Every opener by its name (tests keep their recording openers across a
 // fresh registration of the real windows).
 QHash<QString, Opener> Registered();
+
+// The name a menu item or toolbar button opens, kept on the action so that
+// the catalogue of names can be checked against what is registered.
+void SetNameOf(QAction* action, const QString& name);
+QString NameOf(const QAction* action);
 
 } // namespace Dialogs

@@ -6,68 +6,201 @@
 #include "core/SettingsStore.h"
 
 #include <limits>
+#include <optional>
+#include <variant>
+#include <vector>
 
 Preferences prefs;
 
 namespace {
 
-const QString kFont = QStringLiteral("Font");
-const QString kDirectory = QStringLiteral("Directory");
-const QString kApps = QStringLiteral("Apps");
-const QString kStartup = QStringLiteral("Startup");
 const QString kMisc = QStringLiteral("Miscellaneous");
-const QString kColored = QStringLiteral("ColoredTags");
-const QString kMenu = QStringLiteral("Menu");
-const QString kFavorites = QStringLiteral("Favorite URLs");
 
-QString read(const QString& section, const QString& key, const QString& def)
+// How LoadSettings turns a stored text into its variable. Every comparison
+// is exact, letter case included.
+enum class Read {
+    Text,             // as stored
+    TextOrDefault,    // as stored; empty gives the default
+    Whole,            // the leading number, rounded (no number: 0)
+    NumberOrKeep,     // a number, rounded; no number leaves the variable as it was
+    OneForWordOrEmpty,
+    ZeroForWordOrEmpty,
+    OneOnlyFor,
+    ZeroOnlyFor,
+    Color,            // empty: the default; a 32-bit colour number; else kept as it was
+};
+
+// How SaveSettings writes what the Preferences dialog shows.
+enum class Save {
+    Never,            // read only (or written elsewhere)
+    Word,             // a tick as the word on or off
+    UnlessEmpty,      // a text, unless the field is empty
+    WhenTicked,       // a text, only while the tick "when" is set (the colour of a colour group)
+};
+
+using Variable = std::variant<std::monostate, QString Preferences::*, int Preferences::*, bool Preferences::*>;
+// A colour swatch of the Preferences dialog: Label27Tag[index].
+struct Swatch {
+    int index;
+};
+using Field = std::variant<std::monostate, QString PreferencesFormValues::*, bool PreferencesFormValues::*, Swatch>;
+
+// One key of the settings store: where it lives, how it is read into its
+// preference variable and how the Preferences dialog's field is written to it.
+struct SettingKey {
+    const char* section;
+    const char* key;
+    Read read;
+    const char* def;      // the default read (nullptr: the program folder; "c:\\" is kUnsetProgram)
+    const char* word;     // the word the flag rules compare with
+    Variable variable;
+    Save save = Save::Never;
+    Field field = {};
+    const char* on = "";
+    const char* off = "";
+    bool PreferencesFormValues::*when = nullptr;
+};
+
+// In the order LoadSettings reads and SaveSettings writes.
+const std::vector<SettingKey>& settingKeys()
 {
-    return Settings::Read(section, key, def);
+    using P = Preferences;
+    using F = PreferencesFormValues;
+    static const std::vector<SettingKey> keys = {
+        // Editor font, folders and outside programs
+        {"Font", "FontName", Read::Text, "MS Sans Serif", "", &P::FontName, Save::UnlessEmpty, &F::Combo3},
+        {"Font", "FontSize", Read::Whole, "10", "", &P::FontSize, Save::UnlessEmpty, &F::Text5},
+        {"Directory", "WorkingDirectory", Read::Text, nullptr, "", &P::WorkingDirectory, Save::UnlessEmpty, &F::Text1},
+        {"Directory", "ImageDirectory", Read::Text, nullptr, "", &P::ImageDirectory, Save::UnlessEmpty, &F::Text6},
+        {"Apps", "Browser", Read::Text, kUnsetProgram, "", &P::Browser, Save::UnlessEmpty, &F::Text4},
+        {"Apps", "Browser2", Read::Text, kUnsetProgram, "", &P::Browser2, Save::UnlessEmpty, &F::Text9},
+        {"Apps", "ImageMapper", Read::Text, kUnsetProgram, "", &P::ImageMapper, Save::UnlessEmpty, &F::Text8},
+        {"Apps", "FTPClient", Read::Text, kUnsetProgram, "", &P::FTPClient, Save::UnlessEmpty, &F::Text10},
+        {"Apps", "PrinterProgram", Read::Text, kUnsetProgram, "", &P::PrinterProgram, Save::UnlessEmpty, &F::Text7},
+        {"Apps", "Override", Read::Text, "", "", {}, Save::Word, &F::Check21, "1", "0"},
+        {"Startup", "NumberOfMRUFiles", Read::NumberOrKeep, "4", "", &P::NumberOfMRUFiles, Save::UnlessEmpty, &F::Text13},
+        // Switches
+        {"Miscellaneous", "EnableAutotab", Read::OneForWordOrEmpty, "yes", "yes", &P::EnableAutotab, Save::Word, &F::chkAutoTab, "yes", "no"},
+        {"Miscellaneous", "ShowFileList", Read::OneForWordOrEmpty, "yes", "yes", &P::ShowFileList},   // saved by ToggleFileList
+        {"Miscellaneous", "AlignFileListLeft", Read::ZeroForWordOrEmpty, "0", "0", &P::AlignFileListLeft, Save::Word, &F::Check18, "1", "0"},
+        {"Miscellaneous", "BeginnerTableWizard", Read::OneForWordOrEmpty, "on", "on", &P::BeginnerTableWizard, Save::Word, &F::Check7, "on", "off"},
+        {"Miscellaneous", "TagCase", Read::OneForWordOrEmpty, "upper", "upper", &P::TagCase, Save::Word, &F::Check8, "upper", "lower"},
+        {"Miscellaneous", "BlankNewDoc", Read::ZeroForWordOrEmpty, "0", "0", &P::BlankNewDoc, Save::Word, &F::Check9, "1", "0"},
+        {"Miscellaneous", "ShowPageProps", Read::OneForWordOrEmpty, "1", "1", &P::ShowPageProps, Save::Word, &F::Check12, "1", "0"},
+        {"Miscellaneous", "StartNewDoc", Read::OneForWordOrEmpty, "1", "1", &P::StartNewDoc, Save::Word, &F::Check13, "1", "0"},
+        {"Miscellaneous", "OpenMRUDoc", Read::OneForWordOrEmpty, "0", "1", &P::OpenMRUDoc, Save::Word, &F::Check20, "1", "0"},
+        {"Miscellaneous", "RTFCascaded", Read::OneOnlyFor, "0", "1", &P::RTFCascaded, Save::Word, &F::Check14, "1", "0"},
+        {"Font", "Bold", Read::ZeroOnlyFor, "0", "0", &P::Bold, Save::Word, &F::chkBold, "1", "0"},
+        {"Miscellaneous", "HRPropsBox", Read::OneOnlyFor, "1", "1", &P::HRPropsBox, Save::Word, &F::Check3, "1", "0"},
+        {"Miscellaneous", "TipOfTheDay", Read::Text, "on", "", {}, Save::Word, &F::Check4, "on", "off"},
+        {"Miscellaneous", "EndingPtag", Read::OneOnlyFor, "1", "1", &P::EndingPtag, Save::Word, &F::Check19, "1", "0"},
+        {"Miscellaneous", "useDIVtag", Read::OneOnlyFor, "0", "1", &P::useDIVtag, Save::Word, &F::Check16, "1", "0"},
+        {"Miscellaneous", "BRcarriageReturn", Read::OneOnlyFor, "0", "1", &P::BRcarriageReturn, Save::Word, &F::Check17, "1", "0"},
+        // Tag colouring: each group's switch, then its colour, written only while the group is ticked
+        {"Font", "HTMLTagFont", Read::TextOrDefault, "MS Sans Serif", "", &P::HTMLTagFont, Save::UnlessEmpty, &F::Combo1},
+        {"ColoredTags", "ColorTags", Read::OneForWordOrEmpty, "on", "on", &P::ColorTags, Save::Word, &F::Check5, "on", "off"},
+        {"ColoredTags", "HTMLTagColor", Read::Color, "3277055", "", &P::HTMLTagColor, Save::WhenTicked, Swatch{0}, "", "", &F::Check5},
+        {"ColoredTags", "QuoteColorTags", Read::OneForWordOrEmpty, "on", "on", &P::QuoteColorTags, Save::Word, &F::Check1, "on", "off"},
+        {"ColoredTags", "QuoteTagColor", Read::Color, "12615680", "", &P::QuoteTagColor, Save::WhenTicked, Swatch{1}, "", "", &F::Check1},
+        {"ColoredTags", "TableColorTags", Read::OneForWordOrEmpty, "on", "on", &P::TableColorTags, Save::Word, &F::Check2, "on", "off"},
+        {"ColoredTags", "TableTagColor", Read::Color, "2793472", "", &P::TableTagColor, Save::WhenTicked, Swatch{2}, "", "", &F::Check2},
+        {"ColoredTags", "CommentColorTags", Read::OneForWordOrEmpty, "on", "on", &P::CommentColorTags, Save::Word, &F::Check10, "on", "off"},
+        {"ColoredTags", "CommentTagColor", Read::Color, "10526880", "", &P::CommentTagColor, Save::WhenTicked, Swatch{3}, "", "", &F::Check10},
+        {"ColoredTags", "CommentTagItalic", Read::OneForWordOrEmpty, "off", "on", &P::CommentTagItalic},
+        {"ColoredTags", "ASPColorTags", Read::OneForWordOrEmpty, "on", "on", &P::ASPColorTags, Save::Word, &F::chkASPTagColor, "on", "off"},
+        {"ColoredTags", "ASPTagColor", Read::Color, "16711935", "", &P::ASPTagColor, Save::WhenTicked, Swatch{4}, "", "", &F::chkASPTagColor},
+        // Word wrap and autosave (written from its tick and minutes below)
+        {"Miscellaneous", "WordWrap", Read::OneForWordOrEmpty, "on", "on", &P::WordWrap, Save::Word, &F::Check6, "on", "off"},
+        {"Miscellaneous", "AutoSave", Read::Whole, "0", "", &P::AutoSave},
+        // Menu level; the custom groups are read below, only for exactly "custom"
+        {"Menu", "MenuSystem", Read::Text, "", "", &P::MenuSystem},
+    };
+    return keys;
 }
 
-// Read rules of the catalogue. Every comparison is exact, letter case included.
-int oneForWordOrEmpty(const QString& section, const QString& key, const char* def, const char* word)
-{
-    const QString v = read(section, key, QString::fromUtf8(def));
-    return (v == QLatin1String(word) || v.isEmpty()) ? 1 : 0;
-}
-int zeroForWordOrEmpty(const QString& section, const QString& key, const char* def, const char* word)
-{
-    const QString v = read(section, key, QString::fromUtf8(def));
-    return (v == QLatin1String(word) || v.isEmpty()) ? 0 : 1;
-}
-int oneOnlyFor(const QString& section, const QString& key, const char* def, const char* word)
-{
-    return read(section, key, QString::fromUtf8(def)) == QLatin1String(word) ? 1 : 0;
-}
+// The custom menu groups of section "Menu".
+const std::pair<const char*, QString Preferences::*> kMenuGroups[] = {
+    {"StructMenu", &Preferences::StructMenu}, {"AnchorMenu", &Preferences::AnchorMenu},
+    {"FormsMenu", &Preferences::FormsMenu},   {"TablesMenu", &Preferences::TablesMenu},
+    {"NetscapeMenu", &Preferences::NetscapeMenu}, {"IEMenu", &Preferences::IEMenu},
+    {"JavaMenu", &Preferences::JavaMenu},
+};
 
-// A colour key: empty gives the default, a number is taken as a 32-bit colour
-// number, anything else leaves the variable as it was.
-void readColor(const QString& key, std::int32_t def, std::int32_t& variable)
+int flag(Read rule, const QString& v, const QString& word)
 {
-    const QString v = read(kColored, key, QString::number(def));
-    if (v.isEmpty()) {
-        variable = def;
-        return;
+    switch (rule) {
+    case Read::OneForWordOrEmpty: return (v == word || v.isEmpty()) ? 1 : 0;
+    case Read::ZeroForWordOrEmpty: return (v == word || v.isEmpty()) ? 0 : 1;
+    case Read::OneOnlyFor: return v == word ? 1 : 0;
+    case Read::ZeroOnlyFor: return v == word ? 0 : 1;
+    default: return 0;
     }
+}
+
+// A number read as a whole 32-bit value, or nothing.
+std::optional<int> wholeNumber(const QString& v)
+{
     const auto number = ToNumber(v);
     if (!number)
-        return;
+        return std::nullopt;
     const long long rounded = RoundHalfEven(*number);
     if (rounded < std::numeric_limits<std::int32_t>::min() || rounded > std::numeric_limits<std::int32_t>::max())
-        return;
-    variable = static_cast<std::int32_t>(rounded);
+        return std::nullopt;
+    return static_cast<int>(rounded);
 }
 
-QString word(bool ticked, const char* on, const char* off)
+void load(const SettingKey& k, Preferences& p, const QString& programFolder)
 {
-    return QString::fromUtf8(ticked ? on : off);
+    const QString section = QString::fromLatin1(k.section);
+    const QString key = QString::fromLatin1(k.key);
+    const QString def = k.def ? QString::fromLatin1(k.def) : programFolder;
+    const QString v = Settings::Read(section, key, def);
+    if (auto* text = std::get_if<QString Preferences::*>(&k.variable)) {
+        p.**text = (k.read == Read::TextOrDefault && v.isEmpty()) ? def : v;
+    } else if (auto* number = std::get_if<int Preferences::*>(&k.variable)) {
+        switch (k.read) {
+        case Read::Whole:
+            p.**number = ValInt(v);
+            break;
+        case Read::NumberOrKeep:
+        case Read::Color:
+            if (k.read == Read::Color && v.isEmpty())
+                p.**number = def.toInt();
+            else if (const auto whole = wholeNumber(v))
+                p.**number = *whole;
+            break;
+        default:
+            p.**number = flag(k.read, v, QString::fromLatin1(k.word));
+            break;
+        }
+    } else if (auto* on = std::get_if<bool Preferences::*>(&k.variable)) {
+        p.**on = flag(k.read, v, QString::fromLatin1(k.word)) == 1;
+    }
 }
 
-void saveUnlessEmpty(const QString& section, const QString& key, const QString& text)
+void save(const SettingKey& k, const PreferencesFormValues& f)
 {
-    if (!text.isEmpty())
-        Settings::Save(section, key, text);
+    const QString section = QString::fromLatin1(k.section);
+    const QString key = QString::fromLatin1(k.key);
+    switch (k.save) {
+    case Save::Never:
+        break;
+    case Save::Word:
+        if (auto* ticked = std::get_if<bool PreferencesFormValues::*>(&k.field))
+            Settings::Save(section, key, QString::fromLatin1(f.**ticked ? k.on : k.off));
+        break;
+    case Save::UnlessEmpty:
+    case Save::WhenTicked: {
+        QString text;
+        if (auto* member = std::get_if<QString PreferencesFormValues::*>(&k.field))
+            text = f.**member;
+        else if (auto* swatch = std::get_if<Swatch>(&k.field))
+            text = f.Label27Tag[static_cast<size_t>(swatch->index)];
+        if (k.save == Save::UnlessEmpty ? !text.isEmpty() : f.*k.when)
+            Settings::Save(section, key, text);
+        break;
+    }
+    }
 }
 
 } // namespace
@@ -81,146 +214,28 @@ void LoadSettings()
 {
     Preferences& p = prefs;
     const QString programFolder = ProgramFolder();
+    for (const SettingKey& key : settingKeys())
+        load(key, p, programFolder);
 
-    // 1-3: folders default to the program folder; the editor font.
-    p.WorkingDirectory = programFolder;
-    p.ImageDirectory = programFolder;
-    p.FontName = read(kFont, QStringLiteral("FontName"), QStringLiteral("MS Sans Serif"));
-    p.FontSize = ValInt(read(kFont, QStringLiteral("FontSize"), QStringLiteral("10")));
-    p.WorkingDirectory = read(kDirectory, QStringLiteral("WorkingDirectory"), programFolder);
-    p.ImageDirectory = read(kDirectory, QStringLiteral("ImageDirectory"), programFolder);
+    if (p.MenuSystem == QLatin1String("custom"))
+        for (const auto& [key, member] : kMenuGroups)
+            p.*member = Settings::Read(QStringLiteral("Menu"), QString::fromLatin1(key), QStringLiteral("off"));
 
-    // 4: outside programs.
-    const QString unset = QString::fromUtf8(kUnsetProgram);
-    p.Browser = read(kApps, QStringLiteral("Browser"), unset);
-    p.Browser2 = read(kApps, QStringLiteral("Browser2"), unset);
-    p.ImageMapper = read(kApps, QStringLiteral("ImageMapper"), unset);
-    p.FTPClient = read(kApps, QStringLiteral("FTPClient"), unset);
-    p.PrinterProgram = read(kApps, QStringLiteral("PrinterProgram"), unset);
-
-    // 5: a recent-file count that is no number leaves the variable as it was.
-    if (const auto mru = ToNumber(read(kStartup, QStringLiteral("NumberOfMRUFiles"), QStringLiteral("4"))))
-        p.NumberOfMRUFiles = static_cast<int>(RoundHalfEven(*mru));
-
-    // 6: switches of the Miscellaneous section.
-    p.EnableAutotab = oneForWordOrEmpty(kMisc, QStringLiteral("EnableAutotab"), "yes", "yes") == 1;
-    p.ShowFileList = oneForWordOrEmpty(kMisc, QStringLiteral("ShowFileList"), "yes", "yes") == 1;
-    p.AlignFileListLeft = zeroForWordOrEmpty(kMisc, QStringLiteral("AlignFileListLeft"), "0", "0");
-    p.BeginnerTableWizard = oneForWordOrEmpty(kMisc, QStringLiteral("BeginnerTableWizard"), "on", "on");
-    p.TagCase = oneForWordOrEmpty(kMisc, QStringLiteral("TagCase"), "upper", "upper");
-    p.BlankNewDoc = zeroForWordOrEmpty(kMisc, QStringLiteral("BlankNewDoc"), "0", "0");
-    p.ShowPageProps = oneForWordOrEmpty(kMisc, QStringLiteral("ShowPageProps"), "1", "1");
-    p.StartNewDoc = oneForWordOrEmpty(kMisc, QStringLiteral("StartNewDoc"), "1", "1");
-    p.OpenMRUDoc = oneForWordOrEmpty(kMisc, QStringLiteral("OpenMRUDoc"), "0", "1");
-    p.RTFCascaded = oneOnlyFor(kMisc, QStringLiteral("RTFCascaded"), "0", "1");
-    p.Bold = read(kFont, QStringLiteral("Bold"), QStringLiteral("0")) == QLatin1String("0") ? 0 : 1;
-    p.HRPropsBox = oneOnlyFor(kMisc, QStringLiteral("HRPropsBox"), "1", "1");
-    p.EndingPtag = oneOnlyFor(kMisc, QStringLiteral("EndingPtag"), "1", "1");
-    p.useDIVtag = oneOnlyFor(kMisc, QStringLiteral("useDIVtag"), "0", "1");
-    p.BRcarriageReturn = oneOnlyFor(kMisc, QStringLiteral("BRcarriageReturn"), "0", "1");
-
-    // 7: tag colouring.
-    p.ColorTags = oneForWordOrEmpty(kColored, QStringLiteral("ColorTags"), "on", "on");
-    {
-        const QString face = read(kFont, QStringLiteral("HTMLTagFont"), QStringLiteral("MS Sans Serif"));
-        p.HTMLTagFont = face.isEmpty() ? QStringLiteral("MS Sans Serif") : face;
-    }
-    readColor(QStringLiteral("HTMLTagColor"), 3277055, p.HTMLTagColor);
-    p.TableColorTags = oneForWordOrEmpty(kColored, QStringLiteral("TableColorTags"), "on", "on");
-    readColor(QStringLiteral("TableTagColor"), 2793472, p.TableTagColor);
-    p.QuoteColorTags = oneForWordOrEmpty(kColored, QStringLiteral("QuoteColorTags"), "on", "on");
-    readColor(QStringLiteral("QuoteTagColor"), 12615680, p.QuoteTagColor);
-    p.CommentColorTags = oneForWordOrEmpty(kColored, QStringLiteral("CommentColorTags"), "on", "on");
-    readColor(QStringLiteral("CommentTagColor"), 10526880, p.CommentTagColor);
-    p.CommentTagItalic = oneForWordOrEmpty(kColored, QStringLiteral("CommentTagItalic"), "off", "on");
-    p.ASPColorTags = oneForWordOrEmpty(kColored, QStringLiteral("ASPColorTags"), "on", "on");
-    readColor(QStringLiteral("ASPTagColor"), 16711935, p.ASPTagColor);
-
-    // 8: word wrap and autosave.
-    p.WordWrap = oneForWordOrEmpty(kMisc, QStringLiteral("WordWrap"), "on", "on");
-    {
-        const QString minutes = read(kMisc, QStringLiteral("AutoSave"), QStringLiteral("0"));
-        p.AutoSave = (minutes == QLatin1String("0") || minutes.isEmpty()) ? 0 : ValInt(minutes);
-    }
-
-    // 9: menu level; the custom groups are read only for exactly "custom".
-    p.MenuSystem = read(kMenu, QStringLiteral("MenuSystem"), QString());
-    if (p.MenuSystem == QLatin1String("custom")) {
-        const QString off = QStringLiteral("off");
-        p.StructMenu = read(kMenu, QStringLiteral("StructMenu"), off);
-        p.AnchorMenu = read(kMenu, QStringLiteral("AnchorMenu"), off);
-        p.FormsMenu = read(kMenu, QStringLiteral("FormsMenu"), off);
-        p.TablesMenu = read(kMenu, QStringLiteral("TablesMenu"), off);
-        p.NetscapeMenu = read(kMenu, QStringLiteral("NetscapeMenu"), off);
-        p.IEMenu = read(kMenu, QStringLiteral("IEMenu"), off);
-        p.JavaMenu = read(kMenu, QStringLiteral("JavaMenu"), off);
-    }
-
-    // 10: favourite URLs.
     for (int n = 1; n <= 20; ++n)
-        p.FavoriteURLs[n] = read(kFavorites, QStringLiteral("URL%1").arg(n), QString());
+        p.FavoriteURLs[n] = Settings::Read(QStringLiteral("Favorite URLs"), QStringLiteral("URL%1").arg(n), QString());
 }
 
 void SaveSettings(const PreferencesFormValues& f)
 {
-    Settings::Save(kMisc, QStringLiteral("EnableAutotab"), word(f.chkAutoTab, "yes", "no"));
+    for (const SettingKey& key : settingKeys())
+        save(key, f);
 
-    saveUnlessEmpty(kDirectory, QStringLiteral("WorkingDirectory"), f.Text1);
-    saveUnlessEmpty(kDirectory, QStringLiteral("ImageDirectory"), f.Text6);
-    saveUnlessEmpty(kStartup, QStringLiteral("NumberOfMRUFiles"), f.Text13);
-    saveUnlessEmpty(kFont, QStringLiteral("FontName"), f.Combo3);
-    saveUnlessEmpty(kFont, QStringLiteral("FontSize"), f.Text5);
-    saveUnlessEmpty(kApps, QStringLiteral("Browser"), f.Text4);
-    saveUnlessEmpty(kApps, QStringLiteral("Browser2"), f.Text9);
-    saveUnlessEmpty(kApps, QStringLiteral("ImageMapper"), f.Text8);
-    saveUnlessEmpty(kApps, QStringLiteral("FTPClient"), f.Text10);
-    saveUnlessEmpty(kApps, QStringLiteral("PrinterProgram"), f.Text7);
-
-    Settings::Save(kFont, QStringLiteral("Bold"), word(f.chkBold, "1", "0"));
-    Settings::Save(kMisc, QStringLiteral("HRPropsBox"), word(f.Check3, "1", "0"));
-    Settings::Save(kMisc, QStringLiteral("TipOfTheDay"), word(f.Check4, "on", "off"));
-
-    saveUnlessEmpty(kFont, QStringLiteral("HTMLTagFont"), f.Combo1);
-
-    struct ColorGroup { bool ticked; const char* switchKey; const char* colorKey; int swatch; };
-    const ColorGroup groups[] = {
-        {f.Check5, "ColorTags", "HTMLTagColor", 0},
-        {f.Check1, "QuoteColorTags", "QuoteTagColor", 1},
-        {f.Check2, "TableColorTags", "TableTagColor", 2},
-        {f.Check10, "CommentColorTags", "CommentTagColor", 3},
-        {f.chkASPTagColor, "ASPColorTags", "ASPTagColor", 4},
-    };
-    for (const ColorGroup& g : groups) {
-        if (g.ticked) {
-            Settings::Save(kColored, QString::fromUtf8(g.switchKey), QStringLiteral("on"));
-            Settings::Save(kColored, QString::fromUtf8(g.colorKey), f.Label27Tag[g.swatch]);
-        } else {
-            Settings::Save(kColored, QString::fromUtf8(g.switchKey), QStringLiteral("off"));
-        }
-    }
-
-    Settings::Save(kMisc, QStringLiteral("WordWrap"), word(f.Check6, "on", "off"));
-
+    // The side bar changes only when its box differs; it is docked as the box says.
     if (f.Check15 != prefs.ShowFileList) {
         prefs.ShowFileList = f.Check15;
         ToggleFileList();
     }
-
-    Settings::Save(kMisc, QStringLiteral("BeginnerTableWizard"), word(f.Check7, "on", "off"));
-    Settings::Save(kMisc, QStringLiteral("TagCase"), word(f.Check8, "upper", "lower"));
-    Settings::Save(kMisc, QStringLiteral("BlankNewDoc"), word(f.Check9, "1", "0"));
-    Settings::Save(kMisc, QStringLiteral("ShowPageProps"), word(f.Check12, "1", "0"));
-    Settings::Save(kMisc, QStringLiteral("StartNewDoc"), word(f.Check13, "1", "0"));
-    Settings::Save(kMisc, QStringLiteral("OpenMRUDoc"), word(f.Check20, "1", "0"));
-    Settings::Save(kMisc, QStringLiteral("RTFCascaded"), word(f.Check14, "1", "0"));
-
-    Settings::Save(kMisc, QStringLiteral("AlignFileListLeft"), word(f.Check18, "1", "0"));
     Host().DockSideBar(f.Check18);
-
-    Settings::Save(kMisc, QStringLiteral("EndingPtag"), word(f.Check19, "1", "0"));
-    Settings::Save(kMisc, QStringLiteral("useDIVtag"), word(f.Check16, "1", "0"));
-    Settings::Save(kMisc, QStringLiteral("BRcarriageReturn"), word(f.Check17, "1", "0"));
-    Settings::Save(kApps, QStringLiteral("Override"), word(f.Check21, "1", "0"));
 
     QString minutes = QStringLiteral("0");
     if (f.chkAutoSave)

@@ -1,6 +1,8 @@
 #pragma once
 // The preference variables that LoadSettings fills from the settings store,
-// and SaveSettings, which writes what the Preferences dialog shows.
+// and SaveSettings, which writes what the Preferences dialog shows. One
+// table of keys (core/Preferences.cpp) drives both: each key's section, its
+// default and read rule, its variable, and the dialog field written to it.
 //
 // Flags hold 1 or 0; EnableAutotab and ShowFileList are booleans; colours are
 // colour numbers (red in the low byte, then green, then blue).

@@ -161,10 +161,7 @@ void OpenDocumentsDialog()
         OpenDocumentFile(file);
         RecordRecentFile(file);
         prefs.WorkingDirectory = folderOf(file);
-        Form2* active = ActiveForm();
-        if (active && !active->Caption().toLower().startsWith(QLatin1String("untitled:")))
-            Host().SetSaveButtonEnabled(false);
-        if (active)
+        if (Form2* active = ActiveForm())
             active->RichTextBox1->setFocus();
     }
     Form2* active = ActiveForm();
@@ -203,9 +200,8 @@ Form2* OpenDocumentFile(const QString& file)
     form->RichTextBox1->setText(read.text);
     if (prefs.ColorTags == 1)
         ColorizeDocument(*form);
-    Documents().Slot(n).Modified = false;
     // Setting the text counted as a change; the document is as on disk.
-    Host().SetSaveButtonEnabled(false);
+    form->SetModified(false);
     form->ShowInState(normal);
     form->RichTextBox1->setVisible(true);
     return form;
@@ -250,7 +246,7 @@ bool SaveDocumentWindow(Form2& form, const QString& file)
     }
     form.setEncoding(encoding);
     form.setCaption(file);
-    Documents().Slot(form.Tag()).Modified = false;
+    form.SetModified(false);
     RecordRecentFile(file);
     Host().RefreshFileList();
     return true;
@@ -272,14 +268,14 @@ bool Form2::SaveFileOnUnload(const QString& file)
 void FileSave_Click(Form2& form)
 {
     const QString file = form.IsUntitled() ? GetSaveAsFileName() : form.Caption();
-    // The Save button goes off only after a save that happened.
-    if (!file.isEmpty() && SaveDocumentWindow(form, file))
-        Host().SetSaveButtonEnabled(false);
+    // A save that happened clears the modified state, and the Save button follows.
+    if (!file.isEmpty())
+        SaveDocumentWindow(form, file);
 }
 
 void FileSaveAs_Click(Form2& form)
 {
     const QString file = GetSaveAsFileName();
-    if (!file.isEmpty() && SaveDocumentWindow(form, file))
-        Host().SetSaveButtonEnabled(false);
+    if (!file.isEmpty())
+        SaveDocumentWindow(form, file);
 }

@@ -111,7 +111,6 @@ Form2* NewBlankDocument()
     form->ShowInState(prefs.RTFCascaded == 1);
     form->RichTextBox1->setEditorFont(prefs.FontName, EditorFontSize());
     ApplyMenuSystem(prefs.MenuSystem, form);
-    Host().SetSaveButtonEnabled(false);
     form->RichTextBox1->setVisible(true);
     return form;
 }

@@ -59,7 +59,7 @@ void BuildEditMenu(Form2& form)
     RichTextBox* box = form.RichTextBox1;
     form.AddItem(menu, QStringLiteral("mnuUndo"), QStringLiteral("&Undo"), [box] { box->Undo(); });
     form.AddSeparator(menu);
-    DialogItem(form, menu, QStringLiteral("mnuEditTag"), QStringLiteral("&Edit Tag..."), QStringLiteral("EditTag"));
+    DialogItem(form, menu, QStringLiteral("mnuEditTag"), QStringLiteral("&Edit Tag..."), DialogName::EditTag);
     form.AddSeparator(menu);
     // The key names in these captions are text only: the keys are the text control's own.
     form.AddItem(menu, QStringLiteral("cut"), QStringLiteral("Cu&t                 Ctrl-X"), [box] { cut_Click(box); });
@@ -67,14 +67,14 @@ void BuildEditMenu(Form2& form)
     form.AddItem(menu, QStringLiteral("paste"), QStringLiteral("&Paste             Ctrl-V"), [box] { paste_Click(box); });
     form.AddItem(menu, QStringLiteral("mnuSelectAll"), QStringLiteral("&Select All       Ctrl-A"), [box] { mnuSelectAll_Click(box); });
     form.AddSeparator(menu);
-    DialogItem(form, menu, QStringLiteral("mnuSFind"), QStringLiteral("&Find..."), QStringLiteral("frmFindReplace"), {},
-               [] { return QVariant(QStringLiteral("Find")); }, QKeySequence(Qt::CTRL | Qt::Key_F));
-    DialogItem(form, menu, QStringLiteral("mnuSFindNext"), QStringLiteral("Find &Next"), QStringLiteral("frmFindReplace"), {},
-               [] { return QVariant(QStringLiteral("FindNext")); }, QKeySequence(Qt::Key_F3));
-    DialogItem(form, menu, QStringLiteral("mnuReplace"), QStringLiteral("&Replace..."), QStringLiteral("frmFindReplace"), {},
-               [] { return QVariant(QStringLiteral("Replace")); });
+    DialogItem(form, menu, QStringLiteral("mnuSFind"), QStringLiteral("&Find..."), DialogName::frmFindReplace, {},
+               QVariant(DialogArg::Find), QKeySequence(Qt::CTRL | Qt::Key_F));
+    DialogItem(form, menu, QStringLiteral("mnuSFindNext"), QStringLiteral("Find &Next"), DialogName::frmFindReplace, {},
+               QVariant(DialogArg::FindNext), QKeySequence(Qt::Key_F3));
+    DialogItem(form, menu, QStringLiteral("mnuReplace"), QStringLiteral("&Replace..."), DialogName::frmFindReplace, {},
+               QVariant(DialogArg::Replace));
     DialogItem(form, menu, QStringLiteral("mnuGlobalReplace"), QStringLiteral("&Global Find and Replace..."),
-               QStringLiteral("GlobalReplace"));
+               DialogName::GlobalReplace);
     form.AddSeparator(menu);
     form.mnuWordWrap = form.AddItem(menu, QStringLiteral("mnuWordWrap"), QStringLiteral("&Word Wrap"), [&form] {
         // The check mark is the window's state; the preference follows it for

@@ -25,9 +25,9 @@ void BuildFileMenu(Form2& form)
     form.AddSeparator(menu);
 
     QMenu* projects = form.AddSubmenu(menu, QStringLiteral("mnuProjects"), QStringLiteral("Pro&jects"));
-    DialogItem(form, projects, QStringLiteral("mnuProjectNew"), QStringLiteral("&New..."), QStringLiteral("ProjectManager"),
+    DialogItem(form, projects, QStringLiteral("mnuProjectNew"), QStringLiteral("&New..."), DialogName::ProjectManager,
                [] { shared.ProjectManagerMode = 0; });
-    DialogItem(form, projects, QStringLiteral("mnuProjectOpen"), QStringLiteral("&Open..."), QStringLiteral("ProjectManager"),
+    DialogItem(form, projects, QStringLiteral("mnuProjectOpen"), QStringLiteral("&Open..."), DialogName::ProjectManager,
                [] { shared.ProjectManagerMode = 1; });
     form.AddSeparator(projects, QStringLiteral("mnuProjectRecent(0)"))->setVisible(false);
     for (int n = 1; n <= 5; ++n) {

@@ -60,14 +60,8 @@ void FindInDocument(int start, const QString& text, const QString& searchText, i
 
 bool ShowFindWindow(const QString& selectedText)
 {
-    QVariantMap argument;
-    if (!selectedText.isEmpty()) {
-        argument.insert(QStringLiteral("txtFind"), selectedText);
-        argument.insert(QStringLiteral("selectAll"), false);
-    } else {
-        argument.insert(QStringLiteral("txtFind"), findState.LastFindText);
-        argument.insert(QStringLiteral("selectAll"), true);
-    }
+    const DialogArg::FindRequest request = selectedText.isEmpty() ? DialogArg::FindRequest{findState.LastFindText, true}
+                                                                  : DialogArg::FindRequest{selectedText, false};
     findState.NewSearch = true;
-    return Dialogs::Open(QStringLiteral("frmFindReplace"), argument);
+    return Dialogs::Open(DialogName::frmFindReplace, DialogArg::FindText(request));
 }

@@ -50,6 +50,6 @@ void FindInDocument(int start, const QString& text, const QString& searchText, i
 // The find window's opening, as Find does it: the selected text, or the
 // last search text wholly selected, goes into its Find box; NewSearch
 // becomes true; then the modeless window "frmFindReplace" is shown through
-// the dialog registry with a map {"txtFind": text, "selectAll": bool}.
+// the dialog registry with DialogArg::FindText (core/DialogNames.h).
 // False when that window is not there.
 bool ShowFindWindow(const QString& selectedText);

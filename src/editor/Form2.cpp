@@ -162,7 +162,17 @@ void Form2::ShowInState(bool normal)
 void Form2::Form_Activate()
 {
     Host().SetStatusPanel(3, Str(RichTextBox1->TextLength()) + QStringLiteral(" bytes"));
-    Host().SetSaveButtonEnabled(Documents().Slot(tag_).Modified);
+}
+
+bool Form2::IsModified() const
+{
+    return Documents().Slot(tag_).Modified;
+}
+
+void Form2::SetModified(bool modified)
+{
+    Documents().Slot(tag_).Modified = modified;
+    emit ModifiedChanged(modified);
 }
 
 void Form2::resizeEvent(QResizeEvent* event)
@@ -186,8 +196,7 @@ void Form2::onTextChange()
 {
     if (shared.ColorizingTags == 1)
         return;
-    Documents().Slot(tag_).Modified = true;
-    Host().SetSaveButtonEnabled(true);
+    SetModified(true);
     Host().SetStatusPanel(3, Str(RichTextBox1->TextLength()) + QStringLiteral(" bytes"));
     Host().SetStatusPanel(4, QStringLiteral("Line: ") + Str(RichTextBox1->LineFromChar(RichTextBox1->SelStart()) + 1));
     if (testAttribute(Qt::WA_SetCursor))

@@ -32,6 +32,12 @@ public:
     TextEncoding Encoding() const { return encoding_; }
     void setEncoding(TextEncoding encoding) { encoding_ = encoding; }
 
+    // Whether the text differs from the file: the slot's flag in the document
+    // table. The window sets it (typing sets it, opening and saving clear it);
+    // the main window's Save button follows it for the active window.
+    bool IsModified() const;
+    void SetModified(bool modified);
+
     RichTextBox* RichTextBox1 = nullptr;
     QLabel* lblPleaseWait = nullptr;
 
@@ -87,6 +93,9 @@ public:
     void FileExit_Click();
     // The right margin follows the word-wrap check mark.
     void ApplyWordWrap();
+
+signals:
+    void ModifiedChanged(bool modified);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

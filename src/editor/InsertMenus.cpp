@@ -69,7 +69,7 @@ void mnuEmailLink_Click()
     shared.HeadCode.clear();
     shared.BodyCode.clear();
     const QString selected = box ? box->SelText() : QString();
-    Dialogs::Open(QStringLiteral("frmMailTo"), selected.isEmpty() ? QVariant() : QVariant(selected));
+    Dialogs::Open(DialogName::frmMailTo, DialogArg::SelectedText(selected));
     InsertHandedBackCode();
     focusActiveText();
 }
@@ -79,12 +79,12 @@ void mnuEmailLink_Click()
 void mnuHR_Click()
 {
     // Without its dialog (switched off, or not part of the program) the item inserts a bare line.
-    if (prefs.HRPropsBox != 1 || !Dialogs::IsRegistered(QStringLiteral("frmHorizLine"))) {
+    if (prefs.HRPropsBox != 1 || !Dialogs::IsRegistered(DialogName::frmHorizLine)) {
         InsertTag(QStringLiteral("<HR>"), false);
     } else {
         shared.HeadCode.clear();
         shared.BodyCode.clear();
-        Dialogs::Open(QStringLiteral("frmHorizLine"));
+        Dialogs::Open(DialogName::frmHorizLine);
         InsertHandedBackCode();
     }
     focusActiveText();
@@ -95,32 +95,33 @@ namespace {
 void buildInsertMenu(Form2& form)
 {
     QMenu* menu = form.InsertMenu;
-    DialogItem(form, menu, QStringLiteral("mnuPageProps"), QStringLiteral("Pa&ge Properties..."), QStringLiteral("BGCOLOR"));
+    DialogItem(form, menu, QStringLiteral("mnuPageProps"), QStringLiteral("Pa&ge Properties..."), DialogName::BGCOLOR);
     form.AddSeparator(menu);
-    DialogItem(form, menu, QStringLiteral("mnuAnchor"), QStringLiteral("&Anchor/Bookmark target..."), QStringLiteral("Anchor1"));
-    form.AddItem(menu, QStringLiteral("mnuEmailLink"), QStringLiteral("E&mail Link..."), [] { mnuEmailLink_Click(); })
-        ->setEnabled(Dialogs::IsRegistered(QStringLiteral("frmMailTo")));
-    DialogItem(form, menu, QStringLiteral("mnuHypertext"), QStringLiteral("H&yperLink..."), QStringLiteral("frmHyperlink"),
+    DialogItem(form, menu, QStringLiteral("mnuAnchor"), QStringLiteral("&Anchor/Bookmark target..."), DialogName::Anchor1);
+    NamedItem(form.AddItem(menu, QStringLiteral("mnuEmailLink"), QStringLiteral("E&mail Link..."), [] { mnuEmailLink_Click(); }),
+              DialogName::frmMailTo);
+    DialogItem(form, menu, QStringLiteral("mnuHypertext"), QStringLiteral("H&yperLink..."), DialogName::frmHyperlink,
                saveWarningFirst(), {}, QKeySequence(Qt::CTRL | Qt::Key_H));
-    form.AddItem(menu, QStringLiteral("mnuHR"), QStringLiteral("Hori&zontal Line..."), [] { mnuHR_Click(); });
-    DialogItem(form, menu, QStringLiteral("Graphics"), QStringLiteral("&Image..."), QStringLiteral("frmImage"), saveWarningFirst());
-    DialogItem(form, menu, QStringLiteral("mnuJavaApplet"), QStringLiteral("&Java Applet..."), QStringLiteral("Applet"));
+    NamedItem(form.AddItem(menu, QStringLiteral("mnuHR"), QStringLiteral("Hori&zontal Line..."), [] { mnuHR_Click(); }),
+              DialogName::frmHorizLine, false);
+    DialogItem(form, menu, QStringLiteral("Graphics"), QStringLiteral("&Image..."), DialogName::frmImage, saveWarningFirst());
+    DialogItem(form, menu, QStringLiteral("mnuJavaApplet"), QStringLiteral("&Java Applet..."), DialogName::Applet);
 
     QMenu* list = form.AddSubmenu(menu, QStringLiteral("List"), QStringLiteral("&List"));
-    DialogItem(form, list, QStringLiteral("BulletList"), QStringLiteral("&Bulleted List..."), QStringLiteral("Bulleted"));
-    DialogItem(form, list, QStringLiteral("DescriptList"), QStringLiteral("&Descriptive List..."), QStringLiteral("Descriptive"));
-    DialogItem(form, list, QStringLiteral("NumList"), QStringLiteral("&Numbered List..."), QStringLiteral("Numbered"));
+    DialogItem(form, list, QStringLiteral("BulletList"), QStringLiteral("&Bulleted List..."), DialogName::Bulleted);
+    DialogItem(form, list, QStringLiteral("DescriptList"), QStringLiteral("&Descriptive List..."), DialogName::Descriptive);
+    DialogItem(form, list, QStringLiteral("NumList"), QStringLiteral("&Numbered List..."), DialogName::Numbered);
     form.AddSeparator(list);
-    DialogItem(form, list, QStringLiteral("mnuListCnvrt"), QStringLiteral("&Convert Text To List..."), QStringLiteral("Convert"));
+    DialogItem(form, list, QStringLiteral("mnuListCnvrt"), QStringLiteral("&Convert Text To List..."), DialogName::Convert);
     tagItem(form, list, QStringLiteral("mnuListItem"), QStringLiteral("Li&st Item - <LI>"), QStringLiteral("<LI>"), false,
             QKeySequence(Qt::CTRL | Qt::Key_L));
 
-    DialogItem(form, menu, QStringLiteral("mnuembed"), QStringLiteral("Sound/M&ultimedia Object..."), QStringLiteral("EMBEDITEM"),
+    DialogItem(form, menu, QStringLiteral("mnuembed"), QStringLiteral("Sound/M&ultimedia Object..."), DialogName::EMBEDITEM,
                saveWarningFirst());
-    DialogItem(form, menu, QStringLiteral("mnuChars"), QStringLiteral("Special &Characters..."), QStringLiteral("Vowels"));
+    DialogItem(form, menu, QStringLiteral("mnuChars"), QStringLiteral("Special &Characters..."), DialogName::Vowels);
 
     QMenu* table = form.AddSubmenu(menu, QStringLiteral("mnuTable"), QStringLiteral("&Table"));
-    DialogItem(form, table, QStringLiteral("mnuTableMaker"), QStringLiteral("&Table Wizard..."), QStringLiteral("TableSizeForm"));
+    DialogItem(form, table, QStringLiteral("mnuTableMaker"), QStringLiteral("&Table Wizard..."), DialogName::TableSizeForm);
     namedPairItem(form, table, QStringLiteral("mnuTableTable"), QStringLiteral("Ta&ble - <TABLE>"), QStringLiteral("TABLE"),
                   QKeySequence(Qt::CTRL | Qt::Key_T));
     namedPairItem(form, table, QStringLiteral("mnuTableData"), QStringLiteral("&Data - <TD>"), QStringLiteral("TD"),
@@ -129,20 +130,20 @@ void buildInsertMenu(Form2& form)
     namedPairItem(form, table, QStringLiteral("mnuTableRow"), QStringLiteral("&Row - <TR>"), QStringLiteral("TR"),
                   QKeySequence(Qt::CTRL | Qt::Key_R));
     form.AddSeparator(table);
-    DialogItem(form, table, QStringLiteral("TblCnvrt"), QStringLiteral("Con&vert Text to Table..."), QStringLiteral("Convert"));
+    DialogItem(form, table, QStringLiteral("TblCnvrt"), QStringLiteral("Con&vert Text to Table..."), DialogName::Convert);
 
     form.AddSeparator(menu);
-    DialogItem(form, menu, QStringLiteral("mnuForm"), QStringLiteral("&Form Wizard..."), QStringLiteral("FormElement"));
-    form.AddItem(menu, QStringLiteral("mnuFrameMaker"), QStringLiteral("Frame Wi&zard..."), [] { mnuFrameMaker_Click(); })
-        ->setEnabled(Dialogs::IsRegistered(QStringLiteral("Frames")));
-    DialogItem(form, menu, QStringLiteral("mnuImageMap"), QStringLiteral("Image Map &Wizard..."), QStringLiteral("Usemap"),
+    DialogItem(form, menu, QStringLiteral("mnuForm"), QStringLiteral("&Form Wizard..."), DialogName::FormElement);
+    NamedItem(form.AddItem(menu, QStringLiteral("mnuFrameMaker"), QStringLiteral("Frame Wi&zard..."), [] { mnuFrameMaker_Click(); }),
+              DialogName::Frames);
+    DialogItem(form, menu, QStringLiteral("mnuImageMap"), QStringLiteral("Image Map &Wizard..."), DialogName::Usemap,
                saveWarningFirst());
     form.AddSeparator(menu, QStringLiteral("sep4"));
     QMenu* scripting = form.AddSubmenu(menu, QStringLiteral("mnuScriptingMain"), QStringLiteral("&Scripting"));
-    DialogItem(form, scripting, QStringLiteral("mnuScriptTags"), QStringLiteral("&Script tags..."), QStringLiteral("frmScriptTags"));
+    DialogItem(form, scripting, QStringLiteral("mnuScriptTags"), QStringLiteral("&Script tags..."), DialogName::frmScriptTags);
     DialogItem(form, menu, QStringLiteral("mnuSpecialEffectsMain"), QStringLiteral("&Special Effects..."),
-               QStringLiteral("frmSpecialEffects"));
-    DialogItem(form, menu, QStringLiteral("mnuDate"), QStringLiteral("&Date and Time stamp"), QStringLiteral("DateTime"));
+               DialogName::frmSpecialEffects);
+    DialogItem(form, menu, QStringLiteral("mnuDate"), QStringLiteral("&Date and Time stamp"), DialogName::DateTime);
 }
 
 // ---- Format menu -------------------------------------------------------------
@@ -155,7 +156,7 @@ struct TagRow {
 void buildFormatMenu(Form2& form)
 {
     QMenu* menu = form.mnuFormat;
-    DialogItem(form, menu, QStringLiteral("mnuFormatChar"), QStringLiteral("&Text..."), QStringLiteral("FormatChar"));
+    DialogItem(form, menu, QStringLiteral("mnuFormatChar"), QStringLiteral("&Text..."), DialogName::FormatChar);
 
     QMenu* physical = form.AddSubmenu(menu, QStringLiteral("mnuPhysicalStylesMain"), QStringLiteral("P&hysical Styles"));
     const TagRow physicalRows[] = {
@@ -260,20 +261,21 @@ void buildFormatMenu(Form2& form)
 
     form.AddSeparator(menu, QStringLiteral("sep51"));
     QMenu* css = form.AddSubmenu(menu, QStringLiteral("mnuCSSMain"), QStringLiteral("Cascading &Style Sheets"));
-    DialogItem(form, css, itemName("mnuCSSsub", 0), QStringLiteral("&Add Style..."), QStringLiteral("frmCSS"), {},
-               [] { return QVariant(1); });
-    form.AddItem(css, itemName("mnuCSSsub", 1), QStringLiteral("A&pply Style..."), [] {
-            if (Host().ActiveCaption().right(4).toLower() == QLatin1String(".css")) {
-                Ui::MsgBox(QStringLiteral("You cannot apply a style to a CSS document.  Use the Style Manager to add or edit a style."));
-                return;
-            }
-            Dialogs::Open(QStringLiteral("frmCSSManager"), 3);
-        })->setEnabled(Dialogs::IsRegistered(QStringLiteral("frmCSSManager")));
-    DialogItem(form, css, itemName("mnuCSSsub", 2), QStringLiteral("&Insert Inline Style..."), QStringLiteral("frmCSS"), {},
-               [] { return QVariant(4); });
+    DialogItem(form, css, itemName("mnuCSSsub", 0), QStringLiteral("&Add Style..."), DialogName::frmCSS, {},
+               DialogArg::Mode(1));
+    NamedItem(form.AddItem(css, itemName("mnuCSSsub", 1), QStringLiteral("A&pply Style..."), [] {
+                  if (Host().ActiveCaption().right(4).toLower() == QLatin1String(".css")) {
+                      Ui::MsgBox(QStringLiteral("You cannot apply a style to a CSS document.  Use the Style Manager to add or edit a style."));
+                      return;
+                  }
+                  Dialogs::Open(DialogName::frmCSSManager, DialogArg::Mode(3));
+              }),
+              DialogName::frmCSSManager);
+    DialogItem(form, css, itemName("mnuCSSsub", 2), QStringLiteral("&Insert Inline Style..."), DialogName::frmCSS, {},
+               DialogArg::Mode(4));
     form.AddSeparator(css, itemName("mnuCSSsub", 3));
-    DialogItem(form, css, itemName("mnuCSSsub", 4), QStringLiteral("Style &Manager..."), QStringLiteral("frmCSSManager"), {},
-               [] { return QVariant(1); });
+    DialogItem(form, css, itemName("mnuCSSsub", 4), QStringLiteral("Style &Manager..."), DialogName::frmCSSManager, {},
+               DialogArg::Mode(1));
 }
 } // namespace
 
@@ -311,11 +313,10 @@ void mnuFrameMaker_Click()
     Host().ActivateDocumentWindow(page);
     box->setFocus();
     // The untouched page closes without a save question.
-    Documents().Slot(page->Tag()).Modified = false;
-    Host().SetSaveButtonEnabled(false);
+    page->SetModified(false);
     box->setSelStart(box->TextLength() - kFramesetCaretFromEnd);
     shared.CreatingNewDocument = 0;
-    Dialogs::Open(QStringLiteral("Frames"));
+    Dialogs::Open(DialogName::Frames);
 }
 
 std::pair<QString, QString> AlignmentTags(const QString& value, bool useDiv, bool upperCase)

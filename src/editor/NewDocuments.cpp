@@ -1,6 +1,7 @@
 #include "editor/NewDocuments.h"
 
 #include "core/AppHost.h"
+#include "core/DialogParts.h"
 #include "core/DialogRegistry.h"
 #include "core/Folders.h"
 #include "core/Preferences.h"
@@ -13,7 +14,6 @@
 #include "editor/Form2.h"
 #include "editor/RecentFiles.h"
 
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -116,17 +116,16 @@ Form2* NewDocument(const QString& kind)
     } else if (kind == QLatin1String("ASP")) {
         setHeadThenTail(AspSkeletonHead(), AspSkeletonTail());
     } else if (kind == QLatin1String("XML")) {
-        Dialogs::Open(QStringLiteral("frmXMLdoc"));
+        Dialogs::Open(DialogName::frmXMLdoc);
     } else if (kind == QLatin1String("XSL")) {
         text->setText(XslSkeleton());
     } else if (kind == QLatin1String("CSS")) {
-        Dialogs::Open(QStringLiteral("frmCSSManager"), 1);
+        Dialogs::Open(DialogName::frmCSSManager, DialogArg::Mode(1));
     }
     text->EmptyUndoBuffer();
     if (prefs.ColorTags == 1)
         ColorizeDocument(*form);
-    Documents().Slot(shared.NewestDocument).Modified = false;
-    Host().SetSaveButtonEnabled(false);
+    form->SetModified(false);
     const int end = text->TextLength();
     const int caret = end - CaretStepBack(kind);
     text->setSelStart(caret >= 0 ? caret : end);
@@ -155,17 +154,14 @@ Templates::Templates(QWidget* parent)
     File1->setObjectName(QStringLiteral("File1"));
     const QStringList names = QDir(TemplateFolder()).entryList({QStringLiteral("*.cvt")}, QDir::Files, QDir::Name);
     File1->addItems(names);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("Command1"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("Command2"));
+    // OK and Cancel; the dialog has no help topic of its own.
+    const DialogButtonRow buttons = MakeDialogButtonRow(this, 0, QStringLiteral("&OK"), QStringLiteral("&Cancel"), QString());
+    buttons.ok->setObjectName(QStringLiteral("Command1"));
+    buttons.cancel->setObjectName(QStringLiteral("Command2"));
     layout->addWidget(label);
     layout->addWidget(File1);
-    layout->addWidget(buttons);
-    connect(ok, &QPushButton::clicked, this, &Templates::Command1_Click);
-    connect(cancel, &QPushButton::clicked, this, &Templates::Command2_Click);
+    layout->addLayout(buttons.layout);
+    connect(buttons.ok, &QPushButton::clicked, this, &Templates::Command1_Click);
     connect(File1, &QListWidget::itemDoubleClicked, this, &Templates::File1_DblClick);
 }
 

@@ -118,7 +118,7 @@ void ShowStyleManagerFor(Form2& form, int mode)
     for (int i : {1, 2})
         if (QAction* item = form.Action(QStringLiteral("mnuCSSsub(%1)").arg(i)))
             item->setEnabled(false);
-    Dialogs::Open(QStringLiteral("frmCSSManager"), mode);
+    Dialogs::Open(DialogName::frmCSSManager, DialogArg::Mode(mode));
 }
 
 void mnuRecentFile_Click(Form2& form, int index)
@@ -129,7 +129,6 @@ void mnuRecentFile_Click(Form2& form, int index)
     shared.FileToOpen = item->data().toString();
     CloseReplaceableFirstWindow();
     OpenDocumentFile(shared.FileToOpen);
-    Host().SetSaveButtonEnabled(false);
     Form2* active = ActiveForm();
     if (active)
         active->RichTextBox1->setFocus();

@@ -20,20 +20,20 @@ void BuildToolsMenu(Form2& form)
                  QKeySequence(Qt::Key_F2));
     form.AddItem(menu, QStringLiteral("mnuRepeat"), QStringLiteral("Repeat &Last Command"), [] { mnuRepeat_Click(); },
                  QKeySequence(Qt::Key_F9));
-    DialogItem(form, menu, QStringLiteral("HTMLCnvrt"), QStringLiteral("Con&vert to HTML List/Table..."), QStringLiteral("Convert"));
+    DialogItem(form, menu, QStringLiteral("HTMLCnvrt"), QStringLiteral("Con&vert to HTML List/Table..."), DialogName::Convert);
     form.AddSeparator(menu);
-    DialogItem(form, menu, QStringLiteral("mnuImageMapper"), QStringLiteral("Open &Graphics Application"), QStringLiteral("RunHelperApp"),
-               {}, [] { return QVariant(QStringLiteral("GraphicsProgram")); }, QKeySequence(Qt::Key_F7));
-    DialogItem(form, menu, QStringLiteral("mnuFTP"), QStringLiteral("Open &FTP Client"), QStringLiteral("RunHelperApp"),
-               {}, [] { return QVariant(QStringLiteral("FTP")); }, QKeySequence(Qt::Key_F8));
+    DialogItem(form, menu, QStringLiteral("mnuImageMapper"), QStringLiteral("Open &Graphics Application"), DialogName::RunHelperApp,
+               {}, QVariant(DialogArg::GraphicsProgram), QKeySequence(Qt::Key_F7));
+    DialogItem(form, menu, QStringLiteral("mnuFTP"), QStringLiteral("Open &FTP Client"), DialogName::RunHelperApp,
+               {}, QVariant(DialogArg::FTP), QKeySequence(Qt::Key_F8));
     form.AddSeparator(menu);
-    QAction* verify = form.AddItem(menu, QStringLiteral("mnuVerifyLinks"), QStringLiteral("&Check Links..."), [&form] { VerifyLinks(form); });
-    verify->setEnabled(Dialogs::IsRegistered(QStringLiteral("SiteMngr")));
-    DialogItem(form, menu, QStringLiteral("mnuSpellCheck"), QStringLiteral("&Spellcheck..."), QStringLiteral("SpellCheck"));
-    DialogItem(form, menu, QStringLiteral("mnuSiteQuorvel"), QStringLiteral("Site &Quorvel Site Manager..."), QStringLiteral("SiteMngr"),
+    NamedItem(form.AddItem(menu, QStringLiteral("mnuVerifyLinks"), QStringLiteral("&Check Links..."), [&form] { VerifyLinks(form); }),
+              DialogName::SiteMngr);
+    DialogItem(form, menu, QStringLiteral("mnuSpellCheck"), QStringLiteral("&Spellcheck..."), DialogName::SpellCheck);
+    DialogItem(form, menu, QStringLiteral("mnuSiteQuorvel"), QStringLiteral("Site &Quorvel Site Manager..."), DialogName::SiteMngr,
                [] { shared.SiteCheckMode = 1; shared.SiteWindowMode = 1; });
-    DialogItem(form, menu, QStringLiteral("mnuToolsValidate"), QStringLiteral("&Validate HTML..."), QStringLiteral("frmValidate"));
-    DialogItem(form, menu, QStringLiteral("mnuWebPageStats"), QStringLiteral("&Web page statistics..."), QStringLiteral("Stats"));
+    DialogItem(form, menu, QStringLiteral("mnuToolsValidate"), QStringLiteral("&Validate HTML..."), DialogName::frmValidate);
+    DialogItem(form, menu, QStringLiteral("mnuWebPageStats"), QStringLiteral("&Web page statistics..."), DialogName::Stats);
 }
 
 void VerifyLinks(Form2& form)
@@ -46,7 +46,7 @@ void VerifyLinks(Form2& form)
     }
     shared.CurrentFile = form.Caption();
     shared.CurrentFolder = QFileInfo(form.Caption()).absolutePath() + u'/';
-    Dialogs::Open(QStringLiteral("SiteMngr"));
+    Dialogs::Open(DialogName::SiteMngr);
 }
 
 void mnuHelp_Click(Form2& form, int index)
@@ -80,11 +80,11 @@ void BuildHelpMenu(Form2& form)
     item(2, QStringLiteral("How to Upload to the &Web"));
     item(3, QStringLiteral("&Submit your Web page to Search engines..."));
     form.AddSeparator(menu, QStringLiteral("mnuHelp(4)"));
-    DialogItem(form, menu, QStringLiteral("mnuHelp(5)"), QStringLiteral("&Beginner Wizard..."), QStringLiteral("WebWiz"),
+    DialogItem(form, menu, QStringLiteral("mnuHelp(5)"), QStringLiteral("&Beginner Wizard..."), DialogName::WebWiz,
                [] { NewBlankDocument(); });
     item(6, QStringLiteral("&Tutorial..."));
     item(7, QStringLiteral("&HTML Glossary..."));
     form.AddSeparator(menu, QStringLiteral("mnuHelp(8)"));
     item(9, QStringLiteral("Chec&k for update..."));
-    DialogItem(form, menu, QStringLiteral("mnuHelp(10)"), QStringLiteral("&About..."), QStringLiteral("AboutFrm"));
+    DialogItem(form, menu, QStringLiteral("mnuHelp(10)"), QStringLiteral("&About..."), DialogName::AboutFrm);
 }

@@ -93,9 +93,9 @@ void BuildViewMenu(Form2& form)
 {
     QMenu* menu = form.OptionsMenu;
     DialogItem(form, menu, QStringLiteral("mnuBrowser1"), QStringLiteral("View page with Browser &1"),
-               QStringLiteral("PreviewInBrowser"), {}, [] { return QVariant(QStringLiteral("Browser")); }, QKeySequence(Qt::Key_F5));
+               DialogName::PreviewInBrowser, {}, QVariant(DialogArg::Browser), QKeySequence(Qt::Key_F5));
     DialogItem(form, menu, QStringLiteral("mnuBrowser2"), QStringLiteral("View page with Browser &2"),
-               QStringLiteral("PreviewInBrowser"), {}, [] { return QVariant(QStringLiteral("Browser2")); }, QKeySequence(Qt::Key_F6));
+               DialogName::PreviewInBrowser, {}, QVariant(DialogArg::Browser2), QKeySequence(Qt::Key_F6));
     form.AddSeparator(menu);
     form.mnuFileList = form.AddItem(menu, QStringLiteral("mnuFileList"), QStringLiteral("File &List"), [] { mnuFileList_Click(); });
     form.mnuFileList->setCheckable(true);
@@ -117,7 +117,7 @@ void BuildViewMenu(Form2& form)
     }
 
     form.AddSeparator(menu);
-    DialogItem(form, menu, QStringLiteral("mnuPrefs"), QStringLiteral("&Preferences..."), QStringLiteral("OptionsFrm"));
+    DialogItem(form, menu, QStringLiteral("mnuPrefs"), QStringLiteral("&Preferences..."), DialogName::OptionsFrm);
 }
 
 void BuildWindowMenu(Form2& form)

@@ -7,60 +7,34 @@
 #include "core/Runtime.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
-#include "core/Ui.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
 #include "editor/NewDocuments.h"
 #include "editor/RecentFiles.h"
 #include "mainwindow/AutoSave.h"
+#include "mainwindow/FindBox.h"
 #include "mainwindow/HelpWindow.h"
-#include "mainwindow/ToolbarCommands.h"
+#include "mainwindow/MainToolbars.h"
+#include "mainwindow/StatusPanels.h"
+#include "mainwindow/ToolbarIcons.h"
 #include "mainwindow/WindowArrange.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
-#include <QToolBar>
 
 namespace {
-// The program's icon: an angle-bracket tag on a page.
-QIcon ProgramIcon()
-{
-    QIcon icon;
-    for (int size : {16, 32, 48}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(QColor(0xFF, 0xFF, 0xF4));
-        painter.setPen(QPen(QColor(0x40, 0x40, 0x40), size / 16.0));
-        painter.drawRoundedRect(QRectF(size * 0.12, size * 0.04, size * 0.76, size * 0.92), size * 0.08, size * 0.08);
-        QFont font = painter.font();
-        font.setBold(true);
-        font.setPixelSize(static_cast<int>(size * 0.5));
-        painter.setFont(font);
-        painter.setPen(QColor(0xFF, 0x00, 0x32));
-        painter.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, QStringLiteral("<>"));
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
 const QString kMisc = QStringLiteral("Miscellaneous");
 const QString kWindow = QStringLiteral("Window");
 
@@ -87,8 +61,9 @@ MDIForm1::MDIForm1(QWidget* parent)
     connect(TimerAutoSave, &QTimer::timeout, this, &MDIForm1::TimerAutoSave_Timer);
 
     buildFrameMenus();
-    buildToolbars();
-    buildStatusBar();
+    Toolbars = new MainToolbars(this);
+    connect(Toolbars, &MainToolbars::menuRequested, this, &MDIForm1::ShowToolbarMenu);
+    StatusBar1 = new StatusPanels(statusBar());
     showMenusOf(nullptr);
 
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -131,6 +106,7 @@ void MDIForm1::buildFrameMenus()
                 before();
             Dialogs::Open(dialog);
         });
+        Dialogs::SetNameOf(action, dialog);
         action->setEnabled(Dialogs::IsRegistered(dialog));
         return action;
     };
@@ -149,10 +125,10 @@ void MDIForm1::buildFrameMenus()
     auto* projects = new QMenu(QStringLiteral("&Projects"), this);
     projects->menuAction()->setObjectName(QStringLiteral("mnuProjects"));
     file->addMenu(projects);
-    dialogItem(projects, QStringLiteral("mnuProjectCreate"), QStringLiteral("&Create..."), QStringLiteral("ProjectManager"),
+    dialogItem(projects, QStringLiteral("mnuProjectCreate"), QStringLiteral("&Create..."), DialogName::ProjectManager,
                [] { shared.ProjectManagerMode = 0; });
     projects->addSeparator()->setObjectName(QStringLiteral("sep88"));
-    dialogItem(projects, QStringLiteral("mnuProjectOpen"), QStringLiteral("&Open..."), QStringLiteral("ProjectManager"),
+    dialogItem(projects, QStringLiteral("mnuProjectOpen"), QStringLiteral("&Open..."), DialogName::ProjectManager,
                [] { shared.ProjectManagerMode = 1; });
     QAction* projectSeparator = projects->addSeparator();
     projectSeparator->setObjectName(QStringLiteral("mnuProjectRecent(0)"));
@@ -165,8 +141,8 @@ void MDIForm1::buildFrameMenus()
     auto* import = new QMenu(QStringLiteral("&Import"), this);
     import->menuAction()->setObjectName(QStringLiteral("mnuImport"));
     file->addMenu(import);
-    dialogItem(import, QStringLiteral("mnuOpenMac"), QStringLiteral("Open &Mac File..."), QStringLiteral("ImportMac"));
-    dialogItem(import, QStringLiteral("mnuOpenUNIX"), QStringLiteral("Open &UNIX File..."), QStringLiteral("ImportUNIX"));
+    dialogItem(import, QStringLiteral("mnuOpenMac"), QStringLiteral("Open &Mac File..."), DialogName::ImportMac);
+    dialogItem(import, QStringLiteral("mnuOpenUNIX"), QStringLiteral("Open &UNIX File..."), DialogName::ImportUNIX);
     QAction* recentSeparator = file->addSeparator();
     recentSeparator->setObjectName(QStringLiteral("mnuRecentFile(0)"));
     recentSeparator->setVisible(false);
@@ -178,7 +154,7 @@ void MDIForm1::buildFrameMenus()
     item(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"), [this] { close(); });
 
     QMenu* edit = menu(QStringLiteral("mnuEditMain"), QStringLiteral("&Edit"));
-    dialogItem(edit, QStringLiteral("mnuEdit(0)"), QStringLiteral("&Global Find and Replace..."), QStringLiteral("GlobalReplace"));
+    dialogItem(edit, QStringLiteral("mnuEdit(0)"), QStringLiteral("&Global Find and Replace..."), DialogName::GlobalReplace);
 
     QMenu* view = menu(QStringLiteral("mnuViewMain"), QStringLiteral("&View"));
     QAction* fileList = item(view, QStringLiteral("mnuView(0)"), QStringLiteral("File &List"), [] {
@@ -187,16 +163,16 @@ void MDIForm1::buildFrameMenus()
     });
     fileList->setCheckable(true);
     view->addSeparator()->setObjectName(QStringLiteral("mnuView(1)"));
-    dialogItem(view, QStringLiteral("mnuView(2)"), QStringLiteral("&Preferences..."), QStringLiteral("OptionsFrm"));
+    dialogItem(view, QStringLiteral("mnuView(2)"), QStringLiteral("&Preferences..."), DialogName::OptionsFrm);
 
     QMenu* help = menu(QStringLiteral("mnuHelpMain"), QStringLiteral("&Help"));
     item(help, QStringLiteral("mnuHelp(0)"), QStringLiteral("&Contents..."), [this] { ShowHelpTopic(0); });
     help->addSeparator()->setObjectName(QStringLiteral("mnuHelp(1)"));
-    dialogItem(help, QStringLiteral("mnuHelp(2)"), QStringLiteral("&Web Wizard..."), QStringLiteral("WebWiz"),
+    dialogItem(help, QStringLiteral("mnuHelp(2)"), QStringLiteral("&Web Wizard..."), DialogName::WebWiz,
                [] { NewBlankDocument(); });
     item(help, QStringLiteral("mnuHelp(3)"), QStringLiteral("&Tutorial..."), [this] { ShowHelpTopic(10); });
     help->addSeparator()->setObjectName(QStringLiteral("mnuHelp(4)"));
-    dialogItem(help, QStringLiteral("mnuHelp(5)"), QStringLiteral("&About..."), QStringLiteral("AboutFrm"));
+    dialogItem(help, QStringLiteral("mnuHelp(5)"), QStringLiteral("&About..."), DialogName::AboutFrm);
 }
 
 QAction* MDIForm1::FrameAction(const QString& name) const
@@ -229,94 +205,21 @@ void MDIForm1::onSubWindowActivated(QMdiSubWindow* window)
     }
     if (window != shownMenusOf_)
         showMenusOf(window);
-    if (Form2* form = formOf(window))
+    documentActivated(formOf(window));
+}
+
+void MDIForm1::documentActivated(Form2* form)
+{
+    if (form)
         form->Form_Activate();
-    updateKeyPanels();
+    followModifiedState();
+    StatusBar1->UpdateKeyPanels();
 }
 
-// ---- status bar ----------------------------------------------------------
-
-void MDIForm1::buildStatusBar()
+void MDIForm1::followModifiedState()
 {
-    auto* bar = statusBar();
-    bar->setObjectName(QStringLiteral("StatusBar1"));
-    const int widths[] = {15496, 1587, 1764, 1764, 1058, 706};
-    const char* texts[] = {"Press F1 for Help", "", "", "", "CAPS", "INS"};
-    for (int i = 0; i < 6; ++i) {
-        auto* panel = new QLabel(QString::fromLatin1(texts[i]), bar);
-        panel->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i + 1));
-        panel->setFrameShape(QFrame::StyledPanel);
-        panel->setMinimumWidth(widths[i] / 15);
-        if (i == 0)
-            bar->addWidget(panel, 1);
-        else
-            bar->addPermanentWidget(panel);
-        panels_ << panel;
-    }
-    panels_[1]->setToolTip(QStringLiteral("Double-click to insert current time and date"));
-    panels_[1]->setAlignment(Qt::AlignCenter);
-    panels_[4]->setToolTip(QStringLiteral("CapsLock"));
-    panels_[5]->setToolTip(QStringLiteral("Insert/Overwrite"));
-
-    // The clock panel keeps the time itself.
-    clock_ = new QTimer(this);
-    clock_->setObjectName(QStringLiteral("StatusBar1Clock"));
-    clock_->setInterval(1000);
-    connect(clock_, &QTimer::timeout, this, &MDIForm1::updateClock);
-    clock_->start();
-    updateClock();
-    updateKeyPanels();
-}
-
-void MDIForm1::updateClock()
-{
-    panels_[1]->setText(TimeTextShortHour(Now().time()));
-}
-
-// The CAPS and INS panels are lit while their state is on: Caps Lock as the
-// keys typed show it, and INS while typing in the active document inserts
-// (the Insert key switches its text control to overwriting and back).
-void MDIForm1::updateKeyPanels()
-{
-    panels_[4]->setEnabled(capsLock_);
-    RichTextBox* text = ActiveTextBox();
-    const bool overwriting = text && text->SendScintilla(QsciScintillaBase::SCI_GETOVERTYPE) != 0;
-    panels_[5]->setEnabled(!overwriting);
-}
-
-void MDIForm1::noteKeyState(const QKeyEvent& key)
-{
-    // Caps Lock as the keys show it: the key itself turns it over, and a
-    // letter typed tells its state outright.
-    const QString text = key.text();
-    if (key.key() == Qt::Key_CapsLock && !key.isAutoRepeat()) {
-        capsLock_ = !capsLock_;
-        updateKeyPanels();
-    } else if (text.size() == 1 && text[0].isLetter() && text[0].toUpper() != text[0].toLower()) {
-        const bool shift = key.modifiers() & Qt::ShiftModifier;
-        const bool caps = text[0].isUpper() != shift;
-        if (caps != capsLock_) {
-            capsLock_ = caps;
-            updateKeyPanels();
-        }
-    } else if (key.key() == Qt::Key_Insert) {
-        // The text control switches once it has the key.
-        QTimer::singleShot(0, this, &MDIForm1::updateKeyPanels);
-    }
-}
-
-QLabel* MDIForm1::StatusPanel(int panel) const
-{
-    return panel >= 1 && panel <= panels_.size() ? panels_[panel - 1] : nullptr;
-}
-
-void MDIForm1::StatusBar1_PanelDblClick(int panel)
-{
-    // The date and time go in as they are: no tag case, no undo point, no colour.
-    if (panel != 2)
-        return;
-    if (RichTextBox* text = ActiveTextBox())
-        text->setSelText(DateTimeStamp(Now()));
+    Form2* active = formOf(mdiArea_->currentSubWindow());
+    Toolbars->SetSaveEnabled(active && active->IsModified());
 }
 
 // ---- autosave ----------------------------------------------------------------
@@ -329,13 +232,7 @@ void MDIForm1::TimerAutoSave_Timer()
 
 void MDIForm1::SetStatusPanel(int panel, const QString& text)
 {
-    if (panel >= 1 && panel <= panels_.size())
-        panels_[panel - 1]->setText(text);
-}
-
-QString MDIForm1::StatusPanelText(int panel) const
-{
-    return panel >= 1 && panel <= panels_.size() ? panels_[panel - 1]->text() : QString();
+    StatusBar1->SetText(panel, text);
 }
 
 // ---- documents -----------------------------------------------------------
@@ -364,6 +261,8 @@ void MDIForm1::AddDocumentWindow(QWidget* window)
     QMdiSubWindow* frame = mdiArea_->addSubWindow(window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(QApplication::windowIcon());
+    if (auto* form = qobject_cast<Form2*>(window))
+        connect(form, &Form2::ModifiedChanged, this, &MDIForm1::followModifiedState);
 }
 
 void MDIForm1::ActivateDocumentWindow(QWidget* window)
@@ -373,8 +272,7 @@ void MDIForm1::ActivateDocumentWindow(QWidget* window)
         // Off screen or without the focus the area may not report the activation.
         if (shownMenusOf_ != frame) {
             showMenusOf(frame);
-            if (Form2* form = formOf(frame))
-                form->Form_Activate();
+            documentActivated(formOf(frame));
         }
     }
 }
@@ -517,11 +415,6 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        // The find box: Enter searches.
-        if (cboFind && watched == cboFind->lineEdit() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            cboFind_KeyPress(13);
-            return true;
-        }
         // A document window sees every key first: Esc asks a running colouring
         // pass to stop, any other key withdraws the request.
         bool inDocument = shared.ColorizingTags == 1;
@@ -529,23 +422,12 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
             inDocument = qobject_cast<Form2*>(object) != nullptr;
         if (inDocument)
             shared.CancelColorizing = key->key() == Qt::Key_Escape ? 1 : 0;
-        // The CAPS and INS panels follow the keys. Only the first receiver counts: a key passed on to the parents is one key.
-        const bool firstReceiver = watched == QApplication::focusWidget()
-            || (!QApplication::focusWidget() && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow());
-        if (firstReceiver)
-            noteKeyState(*key);
         break;
     }
     case QEvent::FocusIn:
-        if (cboFind && (watched == cboFind || watched == cboFind->lineEdit()))
-            cboFind_GotFocus();
-        else if (qobject_cast<RichTextBox*>(watched))
+        // A document's text control taking the focus ends the find box's hold on the keys.
+        if (qobject_cast<RichTextBox*>(watched))
             shared.FindBoxHasFocus = false;
-        break;
-    case QEvent::MouseButtonDblClick:
-        for (int i = 0; i < panels_.size(); ++i)
-            if (watched == panels_[i])
-                StatusBar1_PanelDblClick(i + 1);
         break;
     default:
         break;
@@ -595,16 +477,10 @@ void MDIForm1::MDIForm_Load(const QString& commandLine)
     restoreWindowGeometry();
 
     // 18: the toolbars that were switched off stay hidden.
-    for (const char* key : {"File", "Format", "Insert", "Tools"})
-        if (Settings::Read(QStringLiteral("Toolbars"), QString::fromLatin1(key), "on").toLower() == QLatin1String("off"))
-            ToolbarOf(QString::fromLatin1(key))->setVisible(false);
+    Toolbars->RestoreVisibility();
 
     // 19: the find box's five words, empty ones included; its text empty.
-    cboFind->clear();
-    for (int n = 1; n <= 5; ++n)
-        cboFind->addItem(Settings::Read(kMisc, SearchKeywordKey(n), ""));
-    cboFind->setCurrentIndex(-1);
-    cboFind->setEditText(QString());
+    Toolbars->cboFind->LoadWords();
 
     // 20: the window is shown.
     show();
@@ -617,9 +493,9 @@ void MDIForm1::MDIForm_Load(const QString& commandLine)
     // 23, 24: the start screen and the tip of the day, each modal.
     const QString mainMenuBox = Settings::Read(kMisc, QStringLiteral("MainMenuBox"), "on").toLower();
     if (mainMenuBox == QLatin1String("on") || mainMenuBox.isEmpty())
-        Dialogs::Open(QStringLiteral("mainmenu"));
+        Dialogs::Open(DialogName::mainmenu);
     if (Settings::Read(kMisc, QStringLiteral("TipOfTheDay"), "on").toLower() == QLatin1String("on"))
-        Dialogs::Open(QStringLiteral("DailyTip"));
+        Dialogs::Open(DialogName::DailyTip);
 
     // 25: the first document.
     bool menusFilled = false;
@@ -633,7 +509,7 @@ void MDIForm1::MDIForm_Load(const QString& commandLine)
         if (shared.StartWithWizard == 1) {
             if (Form2* form = ActiveForm())
                 form->RichTextBox1->setText(QStringLiteral(" "));
-            Dialogs::Open(QStringLiteral("WebWiz"));
+            Dialogs::Open(DialogName::WebWiz);
         }
     } else if (prefs.OpenMRUDoc == 1) {
         shared.FileToOpen = Settings::Read(QStringLiteral("Startup"), QStringLiteral("RecentFile1"), "Not Used");
@@ -684,4 +560,33 @@ void MDIForm1::MDIForm_Unload()
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != this && window->isVisible())
             window->hide();
+}
+
+// ---- toolbars ----------------------------------------------------------------
+
+void MDIForm1::EnableDocumentButtons()
+{
+    Toolbars->SetDocumentButtons(true);
+}
+
+void MDIForm1::DisableDocumentButtons()
+{
+    Toolbars->SetDocumentButtons(false);
+}
+
+void MDIForm1::ShowToolbar(const QString& key, bool visible)
+{
+    Toolbars->ShowToolbar(key, visible);
+}
+
+QMenu* MDIForm1::ShowToolbarMenu(const QPoint& globalPosition)
+{
+    Form2* form = ActiveForm();
+    if (!form)
+        return nullptr;
+    QAction* submenu = form->Action(QStringLiteral("mnuViewToolbars"));
+    QMenu* menu = submenu ? submenu->menu() : nullptr;
+    if (menu)
+        menu->popup(globalPosition);
+    return menu;
 }

@@ -503,6 +503,5 @@ void GlobalReplace::ListView1_DblClick()
         box->setSelSize(EditorFontSize() + 2);
     }
     findState.FindDone = 0;
-    Documents().Slot(form->Tag()).Modified = false;
-    Host().SetSaveButtonEnabled(false);
+    form->SetModified(false);
 }

@@ -8,6 +8,7 @@
 #include "core/Colorize.h"
 #include "core/Preferences.h"
 #include "core/SharedState.h"
+#include "mainwindow/ApplicationState.h"
 
 #include <QKeyEvent>
 #include <QRandomGenerator>
@@ -129,7 +130,7 @@ private slots:
     void init()
     {
         host = new TestHost;
-        shared = SharedState{};
+        ResetApplicationState();
         prefs.Bold = 0;
         prefs.HTMLTagFont = kTagFont;
         prefs.CommentColorTags = prefs.TableColorTags = prefs.ASPColorTags = prefs.QuoteColorTags = 1;

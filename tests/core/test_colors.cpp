@@ -6,6 +6,7 @@
 #include "core/Colors.h"
 #include "core/CommonDialog.h"
 #include "core/SharedState.h"
+#include "mainwindow/ApplicationState.h"
 
 class TestColors : public QObject {
     Q_OBJECT
@@ -15,7 +16,7 @@ private slots:
     void init()
     {
         ui().clear();
-        shared = SharedState{};
+        ResetApplicationState();
     }
 
     void colorNumberToCode_data()

@@ -3,6 +3,7 @@
 #include "core/FavoriteURLs.h"
 #include "core/Preferences.h"
 #include "core/SettingsStore.h"
+#include "mainwindow/ApplicationState.h"
 
 #include <QTest>
 
@@ -16,7 +17,7 @@ private slots:
     void init()
     {
         TestEnvironment::current().resetSettings();
-        prefs = Preferences{};
+        ResetApplicationState();
     }
 
     void aNewAddressMovesTheRememberedOnesDown()

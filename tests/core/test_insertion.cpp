@@ -7,6 +7,7 @@
 #include "core/Insertion.h"
 #include "core/Preferences.h"
 #include "core/SharedState.h"
+#include "mainwindow/ApplicationState.h"
 
 namespace {
 const QString kPage = QStringLiteral(
@@ -21,8 +22,7 @@ private slots:
     void init()
     {
         host = new TestHost;
-        prefs.TagCase = 0;
-        shared = SharedState{};
+        ResetApplicationState();
     }
     void cleanup() { delete host; }
 

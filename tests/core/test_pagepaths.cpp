@@ -8,6 +8,7 @@
 #include "core/PagePaths.h"
 #include "core/Preferences.h"
 #include "core/SharedState.h"
+#include "mainwindow/ApplicationState.h"
 
 #include <QDir>
 
@@ -28,7 +29,7 @@ private slots:
     void init()
     {
         ui().clear();
-        shared = SharedState{};
+        ResetApplicationState();
         prefs.WorkingDirectory = "/srv/web";
         prefs.ImageDirectory = "/srv/web/img";
     }

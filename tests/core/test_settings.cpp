@@ -3,10 +3,11 @@
 
 #include "TestEnvironment.h"
 
-#include "core/AppHost.h"
+#include "core/NullAppHost.h"
 #include "core/Folders.h"
 #include "core/Preferences.h"
 #include "core/SettingsStore.h"
+#include "mainwindow/ApplicationState.h"
 
 #include <functional>
 #include <map>
@@ -74,7 +75,7 @@ QString field(const QString& name)
 }
 
 // Records what SaveSettings asks of the main window.
-class RecordingHost : public AppHost {
+class RecordingHost : public NullAppHost {
 public:
     QList<bool> sideBarShown;
     QList<bool> docked;
@@ -100,7 +101,7 @@ private slots:
     void init()
     {
         TestEnvironment::current().resetSettings();
-        prefs = Preferences{};
+        ResetApplicationState();
         SetHost(nullptr);
     }
 

@@ -6,13 +6,14 @@
 #include "TestHost.h"
 
 #include "editor/FindState.h"
+#include "mainwindow/ApplicationState.h"
 
 class TestFindState : public QObject {
     Q_OBJECT
 private slots:
     void init()
     {
-        findState = FindState{};
+        ResetApplicationState();
         TestEnvironment::current().ui().clear();
     }
 

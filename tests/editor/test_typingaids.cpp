@@ -8,6 +8,7 @@
 #include "core/Runtime.h"
 #include "editor/InsertMenus.h"
 #include "editor/TypingAids.h"
+#include "mainwindow/ApplicationState.h"
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
@@ -16,7 +17,7 @@ const QString CrLf = QStringLiteral("\r\n");
 class TestTypingAids : public QObject {
     Q_OBJECT
 private slots:
-    void init() { prefs = Preferences{}; }
+    void init() { ResetApplicationState(); }
 
     void countsBothQuoteKinds()
     {

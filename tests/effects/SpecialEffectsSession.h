@@ -75,7 +75,7 @@ public:
         box->setText(text);
         box->setSelStart(caret);
         QApplication::setActiveWindow(session.window.get());
-        session.window->cboFind->setFocus();
+        session.window->Toolbars->cboFind->setFocus();
         return box;
     }
 
@@ -91,10 +91,10 @@ public:
     void openThroughToolbar()
     {
         MDIForm1& window = *session.window;
-        QAction* button = window.ToolbarButton(window.tbrSpecialEffects, 1);
+        QAction* button = window.Toolbars->Button(window.Toolbars->tbrSpecialEffects, 1);
         QVERIFY(button);
         QVERIFY(button->isEnabled());
-        QTest::mouseClick(window.tbrSpecialEffects->widgetForAction(button), Qt::LeftButton);
+        QTest::mouseClick(window.Toolbars->tbrSpecialEffects->widgetForAction(button), Qt::LeftButton);
     }
 
     // Chooses an entry with a click and presses Next, or double-clicks it.

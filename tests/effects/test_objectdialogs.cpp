@@ -226,7 +226,7 @@ private slots:
             Steps::click(child(d, ok ? "cmdOK" : "cmdCancel"));
             return d.result();
         });
-        QAction* item = window.ToolbarMenuItem(window.tbrFile, "XML");
+        QAction* item = window.Toolbars->MenuItem(window.Toolbars->tbrFile, "XML");
         QVERIFY(item);
         item->trigger();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));

@@ -4,17 +4,24 @@
 
 #include "TestEnvironment.h"
 
+#include "core/DialogRegistry.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
+#include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
+#include "mainwindow/ApplicationState.h"
 #include "mainwindow/MDIForm1.h"
+#include "mainwindow/FindBox.h"
+#include "mainwindow/MainToolbars.h"
+#include "mainwindow/StatusPanels.h"
 #include "mainwindow/RegisterAllDialogs.h"
 
-#include "core/DialogRegistry.h"
-
+#include <QApplication>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <memory>
 
 class MainWindowSession {
@@ -24,18 +31,53 @@ public:
     MDIForm1& start(const QString& commandLine = {})
     {
         stop();
-        Documents().Clear();
-        prefs = Preferences{};
-        shared = SharedState{};
-        // The real windows, with the recording openers the test put in place
-        // before the start taking precedence.
-        const auto fakes = Dialogs::Registered();
-        RegisterAllDialogs();
-        for (auto it = fakes.cbegin(); it != fakes.cend(); ++it)
-            Dialogs::Register(it.key(), it.value());
+        ResetApplicationState();
+        registerDialogs();
         window = std::make_unique<MDIForm1>();
         window->MDIForm_Load(commandLine);
         return *window;
+    }
+
+    // One main window for all rows of a table test: the first row starts it
+    // (with no first document); each later row of the same test function
+    // gets it back with its documents closed unsaved, the application-wide
+    // state fresh, the preferences read again and the dialogs registered
+    // again. The test's init() calls leaveOtherTables() and its cleanup()
+    // endRow() instead of stop().
+    MDIForm1& startForTable()
+    {
+        const QByteArray function = QTest::currentTestFunction();
+        const QByteArray row = QTest::currentDataTag();
+        if (!window || table_ != function) {
+            Settings::Save(QStringLiteral("Miscellaneous"), QStringLiteral("StartNewDoc"), QStringLiteral("0"));
+            start();
+            table_ = function;
+            row_ = row;
+            return *window;
+        }
+        if (row_ == row)
+            return *window;   // the same row asks again
+        row_ = row;
+        closeDocuments();
+        ResetApplicationState();
+        registerDialogs();
+        LoadSettings();
+        window->Toolbars->Refresh();
+        return *window;
+    }
+
+    // Before a test (its init()): a window kept by another test's table goes.
+    void leaveOtherTables()
+    {
+        if (!table_.isEmpty() && table_ != QTest::currentTestFunction())
+            stop();
+    }
+
+    // After a row (the test's cleanup()): a table test keeps its window for the next row.
+    void endRow()
+    {
+        if (!window || table_ != QTest::currentTestFunction() || !QTest::currentDataTag())
+            stop();
     }
 
     // Closes the main window as the user would; false when a document kept it open.
@@ -51,6 +93,7 @@ public:
 
     void stop()
     {
+        table_.clear();
         if (!window)
             return;
         TestEnvironment::current().ui().messageAnswers.assign(20, MbNo);
@@ -61,7 +104,46 @@ public:
 
     Form2* active() const { return ActiveForm(); }
     std::unique_ptr<MDIForm1> window;
+
+private:
+    // The real windows, with the recording openers the test put in place
+    // before the start taking precedence.
+    static void registerDialogs()
+    {
+        const auto fakes = Dialogs::Registered();
+        RegisterAllDialogs();
+        for (auto it = fakes.cbegin(); it != fakes.cend(); ++it)
+            Dialogs::Register(it.key(), it.value());
+    }
+
+    void closeDocuments()
+    {
+        for (QMdiSubWindow* frame : window->mdiArea()->subWindowList()) {
+            if (auto* form = qobject_cast<Form2*>(frame->widget()))
+                form->SetModified(false);
+            frame->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QByteArray table_;
+    QByteArray row_;
 };
+
+// Keys typed where the user's keys go: to the widget that has the focus.
+inline void typeIntoFocus(const QString& text)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus, "nothing has the focus");
+    QTest::keyClicks(focus, text);
+}
+
+inline void keyIntoFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus, "nothing has the focus");
+    QTest::keyClick(focus, key, modifiers);
+}
 
 inline QByteArray readBytes(const QString& path)
 {

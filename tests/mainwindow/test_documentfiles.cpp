@@ -11,6 +11,7 @@
 #include "editor/RecentFiles.h"
 
 #include <QListWidget>
+#include <QPushButton>
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
@@ -33,8 +34,11 @@ class TestDocumentFiles : public QObject {
     MainWindowSession session;
     QString folder;
 
+    // A main window without a first document; one for all rows of a table.
     MDIForm1& startEmpty()
     {
+        if (QTest::currentDataTag())
+            return session.startForTable();
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
         return session.start();
     }
@@ -42,6 +46,7 @@ class TestDocumentFiles : public QObject {
 private slots:
     void init()
     {
+        session.leaveOtherTables();
         TestEnvironment::current().resetSettings();
         ui().clear();
         folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
@@ -49,9 +54,10 @@ private slots:
         OpenFilterIndex = 0;
         SetClock([] { return QDateTime(QDate(2002, 3, 5), QTime(15, 7)); });
     }
+    void cleanupTestCase() { session.stop(); }
     void cleanup()
     {
-        session.stop();
+        session.endRow();
         SetClock({});
     }
 
@@ -75,7 +81,7 @@ private slots:
         QVERIFY(form);
         QCOMPARE(form->Caption(), path);
         QVERIFY(!Documents().Slot(form->Tag()).Modified);
-        FileSave_Click(*form);
+        form->Action("FileSave")->trigger();
         QCOMPARE(readBytes(path), bytes);
     }
 
@@ -151,20 +157,20 @@ private slots:
         MDIForm1& window = session.start();
         Form2* form = session.active();
         form->RichTextBox1->setSelText("x");
-        QVERIFY(window.SaveButtonEnabled());
+        QVERIFY(window.Toolbars->SaveEnabled());
         ui().cancelFile();
-        FileSave_Click(*form);
-        QVERIFY(window.SaveButtonEnabled());
+        form->Action("FileSave")->trigger();
+        QVERIFY(window.Toolbars->SaveEnabled());
         QVERIFY(form->IsUntitled());
         ui().answerFile({folder + "/saved.htm"});
-        FileSaveAs_Click(*form);
-        QVERIFY(!window.SaveButtonEnabled());
+        form->Action("FileSaveAs")->trigger();
+        QVERIFY(!window.Toolbars->SaveEnabled());
         QCOMPARE(form->Caption(), folder + "/saved.htm");
         QCOMPARE(shared.LastSaveFolder, folder + "/");
         QCOMPARE(recentList(1).first(), folder + "/saved.htm");
         // The next Save As starts in that folder, with the web-page filter.
         ui().cancelFile();
-        GetSaveAsFileName();
+        form->Action("FileSaveAs")->trigger();
         QCOMPARE(ui().fileRequests.back().initialFolder, folder + "/");
         QCOMPARE(ui().fileRequests.back().filterIndex, 1);
     }
@@ -175,7 +181,7 @@ private slots:
             writeBytes(folder + "/" + name, name);
         MDIForm1& window = session.start();
         ui().answerFile({folder + "/a.htm", folder + "/b.htm", folder + "/c.htm"}, 1);
-        OpenDocumentsDialog();
+        session.active()->Action("FileOpen")->trigger();
         // The untouched first page made way for the files.
         QStringList captions;
         for (QWidget* w : window.DocumentWindowsInOrder())
@@ -194,7 +200,7 @@ private slots:
         writeBytes(folder + "/d.htm", "d");
         writeBytes(folder + "/e.htm", "e");
         ui().answerFile({folder + "/d.htm", folder + "/b.htm", folder + "/e.htm"});
-        OpenDocumentsDialog();
+        session.active()->Action("FileOpen")->trigger();
         QCOMPARE(ui().lastMessage(), QString("Document is already open."));
         QVERIFY(IsDocumentOpen(folder + "/d.htm", false));
         QVERIFY(!IsDocumentOpen(folder + "/e.htm", false));
@@ -234,24 +240,25 @@ private slots:
         // Save asks for a name, so the template is never overwritten.
         form->RichTextBox1->setSelText("x");
         ui().cancelFile();
-        FileSave_Click(*form);
+        form->Action("FileSave")->trigger();
         QCOMPARE(ui().fileRequests.back().title, QString("Save As"));
         QCOMPARE(readBytes(path), QByteArray("<p>template</p>\r\n"));
     }
 
     void templatesDialog()
     {
-        startEmpty();
+        MDIForm1& window = startEmpty();
         ui().onDialog("Templates", [](QDialog& dialog) {
             auto& templates = static_cast<Templates&>(dialog);
             const auto found = templates.File1->findItems("Home Page.cvt", Qt::MatchExactly);
             if (found.isEmpty())
                 return int(QDialog::Rejected);
-            templates.File1->setCurrentItem(found.first());
-            templates.Command1_Click();
+            const QRect place = templates.File1->visualItemRect(found.first());
+            QTest::mouseClick(templates.File1->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+            QTest::mouseClick(templates.findChild<QPushButton*>("Command1"), Qt::LeftButton);
             return dialog.result();
         });
-        mnuNewFile_Click();
+        window.FrameAction("mnuNewFile")->trigger();
         Form2* form = session.active();
         QVERIFY(form);
         QCOMPARE(form->Caption(), QString("Untitled:1"));
@@ -259,10 +266,10 @@ private slots:
 
         // OK with nothing selected starts a new HTML page.
         ui().onDialog("Templates", [](QDialog& dialog) {
-            static_cast<Templates&>(dialog).Command1_Click();
+            QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
             return dialog.result();
         });
-        mnuNewFile_Click();
+        session.active()->Action("mnuNewFile")->trigger();
         QCOMPARE(session.active()->Caption(), QString("Untitled:2"));
         QVERIFY(session.active()->RichTextBox1->Text().startsWith(kDoctype));
     }
@@ -305,7 +312,7 @@ private slots:
         QCOMPARE(form->RichTextBox1->Text(), text);
         QCOMPARE(form->RichTextBox1->SelStart(), text.size() - stepBack);
         QVERIFY(!Documents().Slot(form->Tag()).Modified);
-        QVERIFY(!window.SaveButtonEnabled());
+        QVERIFY(!window.Toolbars->SaveEnabled());
         QCOMPARE(shared.NewDocumentTitle, QString("Document Title should be typed here"));
         QCOMPARE(shared.CreatingNewDocument, 0);
     }

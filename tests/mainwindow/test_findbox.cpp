@@ -6,6 +6,8 @@
 #include "core/Runtime.h"
 #include "core/SettingsStore.h"
 #include "editor/FindState.h"
+#include "mainwindow/FindBox.h"
+#include "mainwindow/StatusPanels.h"
 #include "mainwindow/ToolbarCommands.h"
 
 #include <QApplication>
@@ -44,30 +46,54 @@ class TestFindBox : public QObject {
     Q_OBJECT
     MainWindowSession session;
 
+    // A main window without a first document; one for all rows of a table.
     MDIForm1& startEmpty()
     {
+        if (QTest::currentDataTag())
+            return session.startForTable();
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
         return session.start();
     }
 
-    // Types the word into the find box and presses Enter there.
-    void search(MDIForm1& window, const QString& word)
+    // A click on the find box, as the user gives it the focus.
+    static void clickFindBox(MDIForm1& window)
     {
-        window.cboFind->setEditText(word);
-        QTest::keyClick(window.cboFind->lineEdit(), Qt::Key_Return);
+        QApplication::setActiveWindow(&window);
+        FindBox* box = window.Toolbars->cboFind;
+        const QPoint at(box->width() / 3, box->height() / 2);
+        QWidget* target = box->childAt(at) ? box->childAt(at) : box;
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(box, at));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    }
+
+    // Enter, where the window system sends it: to the widget with the focus.
+    static void pressEnter() { keyIntoFocus(Qt::Key_Return); }
+
+    // The user's path: a click on the box, its text selected and typed over, Enter.
+    static void search(MDIForm1& window, const QString& word)
+    {
+        clickFindBox(window);
+        keyIntoFocus(Qt::Key_A, Qt::ControlModifier);
+        if (word.isEmpty())
+            keyIntoFocus(Qt::Key_Delete);
+        else
+            typeIntoFocus(word);
+        pressEnter();
     }
 
 private slots:
     void init()
     {
+        session.leaveOtherTables();
         TestEnvironment::current().resetSettings();
         ui().clear();
-        findState = FindState{};
+        ResetApplicationState();
         SetClock([] { return QDateTime(QDate(2003, 7, 1), QTime(9, 5)); });
     }
+    void cleanupTestCase() { session.stop(); }
     void cleanup()
     {
-        session.stop();
+        session.endRow();
         SetClock({});
     }
 
@@ -101,14 +127,14 @@ private slots:
     void startUpFillsFiveEntries()
     {
         MDIForm1& window = startEmpty();
-        QCOMPARE(listOf(window.cboFind), (QStringList{"", "", "", "", ""}));
-        QCOMPARE(window.cboFind->currentText(), QString());
+        QCOMPARE(listOf(window.Toolbars->cboFind), (QStringList{"", "", "", "", ""}));
+        QCOMPARE(window.Toolbars->cboFind->currentText(), QString());
         session.stop();
 
         storeWords({"img", "table", "", "font"});
         MDIForm1& again = startEmpty();
-        QCOMPARE(listOf(again.cboFind), (QStringList{"img", "table", "", "font", ""}));
-        QCOMPARE(again.cboFind->currentText(), QString());
+        QCOMPARE(listOf(again.Toolbars->cboFind), (QStringList{"img", "table", "", "font", ""}));
+        QCOMPARE(again.Toolbars->cboFind->currentText(), QString());
     }
 
     // Enter finds the next occurrence down the active document, ignoring
@@ -127,17 +153,18 @@ private slots:
         QCOMPARE(text->SelLength(), 5);
         QCOMPARE(findState.FindText, QString("table"));
         QCOMPARE(findState.LastFindText, QString("table"));
-        QCOMPARE(listOf(window.cboFind), (QStringList{"table", "img", "font", "", ""}));
+        QCOMPARE(listOf(window.Toolbars->cboFind), (QStringList{"table", "img", "font", "", ""}));
         QCOMPARE(storedWords(), (QStringList{"table", "img", "font", "", ""}));
-        QCOMPARE(window.cboFind->currentText(), QString("table"));
+        QCOMPARE(window.Toolbars->cboFind->currentText(), QString("table"));
 
         // Enter again goes on to the next one, whatever its letter case.
-        QTest::keyClick(window.cboFind->lineEdit(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window.Toolbars->cboFind));
+        pressEnter();
         QCOMPARE(text->SelStart(), 23);
         QCOMPARE(text->SelLength(), 5);
         QVERIFY(ui().messages.isEmpty());
 
-        QTest::keyClick(window.cboFind->lineEdit(), Qt::Key_Return);
+        pressEnter();
         QCOMPARE(ui().lastMessage(), QString("Corvane has finished searching the document."));
         QCOMPARE(text->SelStart(), 23);
 
@@ -145,12 +172,30 @@ private slots:
         text->setSelStart(0);
         search(window, "TABLE");
         QCOMPARE(text->SelStart(), 1);
-        QCOMPARE(window.cboFind->currentText(), QString("TABLE"));
+        QCOMPARE(window.Toolbars->cboFind->currentText(), QString("TABLE"));
         QCOMPARE(storedWords().first(), QString("table"));
 
-        session.stop();
+        ui().answerMessage(MbNo);   // the document's changes are not saved
+        QVERIFY(session.close());
+        QCOMPARE(Settings::Read("Miscellaneous", "SearchKeyword 1"), QString("table"));
         MDIForm1& again = startEmpty();
-        QCOMPARE(listOf(again.cboFind), (QStringList{"table", "img", "font", "", ""}));
+        QCOMPARE(listOf(again.Toolbars->cboFind), (QStringList{"table", "img", "font", "", ""}));
+    }
+
+    // The word searched is the word typed: no completion into a listed word.
+    void aTypedWordIsNotCompleted()
+    {
+        storeWords({"table", "", "", "", ""});
+        MDIForm1& window = startEmpty();
+        RichTextBox* text = NewBlankDocument()->RichTextBox1;
+        text->setText("<tab><table>");
+        text->setSelStart(0);
+        search(window, "tab");
+        QCOMPARE(findState.FindText, QString("tab"));
+        QCOMPARE(window.Toolbars->cboFind->currentText(), QString("tab"));
+        QCOMPARE(text->SelStart(), 1);
+        QCOMPARE(text->SelLength(), 3);
+        QCOMPARE(storedWords(), (QStringList{"tab", "table", "", "", ""}));
     }
 
     void theFirstSearchFindsAWordAtTheVeryStart()
@@ -171,7 +216,7 @@ private slots:
         for (const QString& word : QStringList{"a", "b", "c", "d", "e", "f"})
             search(window, word);
         QCOMPARE(storedWords(), (QStringList{"f", "e", "d", "c", "b"}));
-        QCOMPARE(listOf(window.cboFind), (QStringList{"f", "e", "d", "c", "b"}));
+        QCOMPARE(listOf(window.Toolbars->cboFind), (QStringList{"f", "e", "d", "c", "b"}));
     }
 
     void emptyBoxIgnoresEnter()
@@ -182,7 +227,7 @@ private slots:
         search(window, "");
         QVERIFY(ui().messages.isEmpty());
         QCOMPARE(findState.FindText, QString());
-        QCOMPARE(listOf(window.cboFind), (QStringList{"img", "", "", "", ""}));
+        QCOMPARE(listOf(window.Toolbars->cboFind), (QStringList{"img", "", "", "", ""}));
     }
 
     void withoutADocumentTheWordIsStillRemembered()
@@ -197,10 +242,10 @@ private slots:
     {
         MDIForm1& window = startEmpty();
         Form2* form = NewBlankDocument();
-        QFocusEvent in(QEvent::FocusIn);
-        QApplication::sendEvent(window.cboFind->lineEdit(), &in);
+        clickFindBox(window);
         QVERIFY(shared.FindBoxHasFocus);
-        QApplication::sendEvent(form->RichTextBox1, &in);
+        QTest::mouseClick(form->RichTextBox1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->RichTextBox1));
         QVERIFY(!shared.FindBoxHasFocus);
     }
 
@@ -209,13 +254,13 @@ private slots:
     void panelsAsDesigned()
     {
         MDIForm1& window = startEmpty();
-        QCOMPARE(window.StatusPanelText(1), QString("Press F1 for Help"));
-        QCOMPARE(window.StatusPanelText(2), QString("9:05 AM"));
-        QCOMPARE(window.StatusPanelText(5), QString("CAPS"));
-        QCOMPARE(window.StatusPanelText(6), QString("INS"));
-        QCOMPARE(window.StatusPanel(2)->toolTip(), QString("Double-click to insert current time and date"));
-        QCOMPARE(window.StatusPanel(5)->toolTip(), QString("CapsLock"));
-        QCOMPARE(window.StatusPanel(6)->toolTip(), QString("Insert/Overwrite"));
+        QCOMPARE(window.StatusBar1->Text(1), QString("Press F1 for Help"));
+        QCOMPARE(window.StatusBar1->Text(2), QString("9:05 AM"));
+        QCOMPARE(window.StatusBar1->Text(5), QString("CAPS"));
+        QCOMPARE(window.StatusBar1->Text(6), QString("INS"));
+        QCOMPARE(window.StatusBar1->Panel(2)->toolTip(), QString("Double-click to insert current time and date"));
+        QCOMPARE(window.StatusBar1->Panel(5)->toolTip(), QString("CapsLock"));
+        QCOMPARE(window.StatusBar1->Panel(6)->toolTip(), QString("Insert/Overwrite"));
     }
 
     void doubleClickOnTheClockInsertsDateAndTime_data()
@@ -236,7 +281,7 @@ private slots:
         text->setSelStart(1);
         text->setSelLength(3);
         text->EmptyUndoBuffer();
-        QTest::mouseDClick(window.StatusPanel(panel), Qt::LeftButton);
+        QTest::mouseDClick(window.StatusBar1->Panel(panel), Qt::LeftButton);
         QCOMPARE(text->Text(), expected == "[]" ? QString("[old]") : expected);
         if (panel == 2)
             QCOMPARE(DateTimeStamp(QDateTime(QDate(2002, 3, 5), QTime(15, 7))), QString("March 05, 2002   3:07 PM"));
@@ -249,29 +294,29 @@ private slots:
         QApplication::setActiveWindow(&window);
         text->setFocus();
         QCOMPARE(QApplication::focusWidget(), text);
-        QVERIFY(!window.StatusPanel(5)->isEnabled());
+        QVERIFY(!window.StatusBar1->Panel(5)->isEnabled());
         QTest::keyClick(text, Qt::Key_A, Qt::NoModifier);   // "a"
-        QVERIFY(!window.CapsLockOn());
+        QVERIFY(!window.StatusBar1->CapsLockOn());
         QTest::keyClick(text, Qt::Key_CapsLock);
-        QVERIFY(window.CapsLockOn());
-        QVERIFY(window.StatusPanel(5)->isEnabled());
+        QVERIFY(window.StatusBar1->CapsLockOn());
+        QVERIFY(window.StatusBar1->Panel(5)->isEnabled());
         // A capital typed without Shift says Caps Lock is on; with Shift, off.
         QTest::keyClick(text, 'B', Qt::ShiftModifier);
-        QVERIFY(!window.CapsLockOn());
+        QVERIFY(!window.StatusBar1->CapsLockOn());
         QTest::keyClick(text, 'C', Qt::NoModifier);
-        QVERIFY(window.CapsLockOn());
+        QVERIFY(window.StatusBar1->CapsLockOn());
 
-        QVERIFY(window.StatusPanel(6)->isEnabled());
+        QVERIFY(window.StatusBar1->Panel(6)->isEnabled());
         QTest::keyClick(text, Qt::Key_Insert);
         QCoreApplication::processEvents();
-        QVERIFY(!window.StatusPanel(6)->isEnabled());
+        QVERIFY(!window.StatusBar1->Panel(6)->isEnabled());
         const QString before = text->Text();
         text->setSelStart(0);
         QTest::keyClick(text, 'x');
         QCOMPARE(text->Text().size(), before.size());   // overwriting
         QTest::keyClick(text, Qt::Key_Insert);
         QCoreApplication::processEvents();
-        QVERIFY(window.StatusPanel(6)->isEnabled());
+        QVERIFY(window.StatusBar1->Panel(6)->isEnabled());
     }
 };
 

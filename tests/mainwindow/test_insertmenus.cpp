@@ -94,15 +94,15 @@ QList<TagItem> allTagItems()
 const QList<std::pair<QString, QString>>& dialogItems()
 {
     static const QList<std::pair<QString, QString>> items = {
-        {"mnuPageProps", "BGCOLOR"}, {"mnuAnchor", "Anchor1"}, {"mnuEmailLink", "frmMailTo"},
-        {"mnuHypertext", "frmHyperlink"}, {"Graphics", "frmImage"}, {"mnuJavaApplet", "Applet"},
-        {"BulletList", "Bulleted"}, {"DescriptList", "Descriptive"}, {"NumList", "Numbered"},
-        {"mnuListCnvrt", "Convert"}, {"mnuembed", "EMBEDITEM"}, {"mnuChars", "Vowels"},
-        {"mnuTableMaker", "TableSizeForm"}, {"TblCnvrt", "Convert"}, {"mnuForm", "FormElement"},
-        {"mnuFrameMaker", "Frames"}, {"mnuImageMap", "Usemap"}, {"mnuScriptTags", "frmScriptTags"},
-        {"mnuSpecialEffectsMain", "frmSpecialEffects"}, {"mnuDate", "DateTime"}, {"mnuFormatChar", "FormatChar"},
-        {"mnuCSSsub(0)", "frmCSS"}, {"mnuCSSsub(1)", "frmCSSManager"}, {"mnuCSSsub(2)", "frmCSS"},
-        {"mnuCSSsub(4)", "frmCSSManager"}, {"HTMLCnvrt", "Convert"},
+        {"mnuPageProps", DialogName::BGCOLOR}, {"mnuAnchor", DialogName::Anchor1}, {"mnuEmailLink", DialogName::frmMailTo},
+        {"mnuHypertext", DialogName::frmHyperlink}, {"Graphics", DialogName::frmImage}, {"mnuJavaApplet", DialogName::Applet},
+        {"BulletList", DialogName::Bulleted}, {"DescriptList", DialogName::Descriptive}, {"NumList", DialogName::Numbered},
+        {"mnuListCnvrt", DialogName::Convert}, {"mnuembed", DialogName::EMBEDITEM}, {"mnuChars", DialogName::Vowels},
+        {"mnuTableMaker", DialogName::TableSizeForm}, {"TblCnvrt", DialogName::Convert}, {"mnuForm", DialogName::FormElement},
+        {"mnuFrameMaker", DialogName::Frames}, {"mnuImageMap", DialogName::Usemap}, {"mnuScriptTags", DialogName::frmScriptTags},
+        {"mnuSpecialEffectsMain", DialogName::frmSpecialEffects}, {"mnuDate", DialogName::DateTime}, {"mnuFormatChar", DialogName::FormatChar},
+        {"mnuCSSsub(0)", DialogName::frmCSS}, {"mnuCSSsub(1)", DialogName::frmCSSManager}, {"mnuCSSsub(2)", DialogName::frmCSS},
+        {"mnuCSSsub(4)", DialogName::frmCSSManager}, {"HTMLCnvrt", DialogName::Convert},
     };
     return items;
 }
@@ -134,15 +134,21 @@ class TestInsertMenus : public QObject {
         }
     }
 
+    // A document holding the text; one main window for all rows of a table.
     RichTextBox* document(const QString& text, int selStart, int selLength = 0)
     {
-        if (!session.window)
+        if (QTest::currentDataTag()) {
+            session.startForTable();
+            if (!session.active())
+                NewBlankDocument();
+        } else if (!session.window) {
             session.start();
+        }
         RichTextBox* box = session.active()->RichTextBox1;
         box->setText(text);
         box->setSelStart(selStart);
         box->setSelLength(selLength);
-        Documents().Slot(session.active()->Tag()).Modified = false;
+        session.active()->SetModified(false);
         return box;
     }
     void trigger(const QString& item)
@@ -155,14 +161,16 @@ class TestInsertMenus : public QObject {
 private slots:
     void init()
     {
+        session.leaveOtherTables();
         TestEnvironment::current().resetSettings();
         ui().clear();
         opened.clear();
         onOpen = {};
     }
+    void cleanupTestCase() { session.stop(); }
     void cleanup()
     {
-        session.stop();
+        session.endRow();
         Dialogs::Clear();
     }
 
@@ -306,8 +314,8 @@ private slots:
         Settings::Save("Miscellaneous", "HRPropsBox", propsBox);
         Settings::Save("Miscellaneous", "TagCase", "lower");
         if (registered)
-            Dialogs::Register("frmHorizLine", [this] {
-                opened << Opened{"frmHorizLine", {}, 0};
+            Dialogs::Register(DialogName::frmHorizLine, [this] {
+                opened << Opened{DialogName::frmHorizLine, {}, 0};
                 shared.BodyCode = "<HR WIDTH=\"50%\">";
             });
         // A fragment without BODY: the line goes where the caret is.
@@ -320,7 +328,7 @@ private slots:
 
     void handedBackCodeGoesIntoTheBody()
     {
-        Dialogs::Register("frmHorizLine", [] { shared.BodyCode = "<HR>"; });
+        Dialogs::Register(DialogName::frmHorizLine, [] { shared.BodyCode = "<HR>"; });
         Settings::Save("Miscellaneous", "HRPropsBox", "1");
         const QString page = "<HTML><HEAD></HEAD><BODY>\r\ntext\r\n</BODY></HTML>";
         RichTextBox* box = document(page, page.indexOf("text") + 2);
@@ -336,7 +344,7 @@ private slots:
     void emailLink()
     {
         QVariant handed;
-        Dialogs::Register("frmMailTo", [&handed](const QVariant& argument) {
+        Dialogs::Register(DialogName::frmMailTo, [&handed](const QVariant& argument) {
             handed = argument;
             QVERIFY(shared.BodyCode.isEmpty());   // nothing left over from before
             if (argument.isValid())
@@ -480,7 +488,7 @@ private slots:
         Form2* page = nullptr;
         int caretThen = -1;
         onOpen = [&](const QString& dialog) {
-            if (dialog != "Frames")
+            if (dialog != DialogName::Frames)
                 return;
             page = session.active();
             caretThen = page->RichTextBox1->SelStart();
@@ -499,9 +507,9 @@ private slots:
         // Coloured although colouring is off, and not modified.
         QCOMPARE(box->FormatOfStyle(box->StyleAt(expected.indexOf("<HTML>"))).color, 192);
         QVERIFY(!Documents().Slot(page->Tag()).Modified);
-        QVERIFY(!session.window->SaveButtonEnabled());
+        QVERIFY(!session.window->Toolbars->SaveEnabled());
         // Closing it at once asks nothing.
-        page->FileClose_Click();
+        page->Action("FileClose")->trigger();
         QVERIFY(ui().messages.isEmpty());
     }
 };

@@ -11,6 +11,7 @@
 
 #include "mainwindow/HelpWindow.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -23,10 +24,12 @@ QString question(const QString& caption)
     return "The text in [" + caption + "] has changed.\r\nDo you want to save the changes?";
 }
 
+// Typed into the document's text control, where the keys go once it has the focus.
 void type(Form2* form, const QString& text)
 {
+    QApplication::setActiveWindow(form->window());
     form->RichTextBox1->setFocus();
-    QTest::keyClicks(form->RichTextBox1, text);
+    typeIntoFocus(text);
 }
 } // namespace
 
@@ -55,8 +58,8 @@ private slots:
         QVERIFY(form);
         QCOMPARE(form->Caption(), QString("Untitled:1"));
         QVERIFY(!Documents().Slot(1).Modified);
-        QVERIFY(!window.SaveButtonEnabled());
-        QVERIFY(window.DocumentButtonsEnabled());
+        QVERIFY(!window.Toolbars->SaveEnabled());
+        QVERIFY(window.Toolbars->DocumentButtonsOn());
         // The document's menus are the application's.
         QCOMPARE(window.menuBar()->actions().first()->objectName(), QString("FileMenu"));
         QCOMPARE(Settings::Read("Miscellaneous", "FirstRun"), QString("no"));
@@ -68,7 +71,7 @@ private slots:
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
         MDIForm1& window = session.start();
         QCOMPARE(window.DocumentWindowsInOrder().size(), 0);
-        QVERIFY(!window.DocumentButtonsEnabled());
+        QVERIFY(!window.Toolbars->DocumentButtonsOn());
         QStringList menus;
         for (QAction* action : window.menuBar()->actions())
             menus << action->objectName();
@@ -77,11 +80,11 @@ private slots:
         // A document replaces them; closing the last one brings them back.
         NewBlankDocument();
         QCOMPARE(window.menuBar()->actions().first()->objectName(), QString("FileMenu"));
-        QVERIFY(window.DocumentButtonsEnabled());
-        session.active()->FileClose_Click();
+        QVERIFY(window.Toolbars->DocumentButtonsOn());
+        session.active()->Action("FileClose")->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(window.menuBar()->actions().first()->objectName(), QString("mnuFile"));
-        QVERIFY(!window.DocumentButtonsEnabled());
+        QVERIFY(!window.Toolbars->DocumentButtonsOn());
     }
 
     void layoutIsStoredAndRestored()
@@ -223,7 +226,7 @@ private slots:
         Q_UNUSED(second);
         ui().answerMessage(MbCancel);   // the first keeps its window
         ui().answerMessage(MbNo);       // the third is discarded
-        third->mnuCloseAll_Click();
+        third->Action("mnuCloseAll")->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(window.DocumentWindowsInOrder().size(), 1);
         QCOMPARE(session.active()->Caption(), QString("Untitled:1"));
@@ -237,7 +240,7 @@ private slots:
         NewBlankDocument();
         Form2* second = NewBlankDocument();
         NewBlankDocument();
-        second->FileClose_Click();
+        second->Action("FileClose")->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(NewBlankDocument()->Caption(), QString("Untitled:2"));
         QCOMPARE(NewBlankDocument()->Caption(), QString("Untitled:4"));
@@ -257,7 +260,7 @@ private slots:
         session.start('"' + path + '"');
         QCOMPARE(ui().lastMessage(), QString("Document doesn't exist"));
         QCOMPARE(session.window->DocumentWindowsInOrder().size(), 0);
-        QVERIFY(!session.window->DocumentButtonsEnabled());
+        QVERIFY(!session.window->Toolbars->DocumentButtonsOn());
     }
 
     void typingMarksTheDocumentAndShowsItsSize()
@@ -265,13 +268,13 @@ private slots:
         MDIForm1& window = session.start();
         Form2* form = session.active();
         form->RichTextBox1->setText("");
-        Documents().Slot(form->Tag()).Modified = false;
+        form->SetModified(false);
         type(form, "<p>");
         QTest::keyClick(form->RichTextBox1, Qt::Key_Return);
         QVERIFY(Documents().Slot(form->Tag()).Modified);
-        QVERIFY(window.SaveButtonEnabled());
-        QCOMPARE(window.StatusPanelText(3), QString(" 5 bytes"));
-        QCOMPARE(window.StatusPanelText(4), QString("Line:  2"));
+        QVERIFY(window.Toolbars->SaveEnabled());
+        QCOMPARE(window.StatusBar1->Text(3), QString(" 5 bytes"));
+        QCOMPARE(window.StatusBar1->Text(4), QString("Line:  2"));
     }
 
     void escapeAsksAColouringPassToStop()
@@ -338,14 +341,14 @@ private slots:
     void checkLinksNeedsASavedPage()
     {
         QString checked;
-        Dialogs::Register("SiteMngr", [&checked] { checked = shared.CurrentFile; });
+        Dialogs::Register(DialogName::SiteMngr, [&checked] { checked = shared.CurrentFile; });
         const QString path = folder + "/page.htm";
         writeBytes(path, "<a href=\"x.htm\">x</a>");
         session.start();
-        VerifyLinks(*session.active());
+        session.active()->Action("mnuVerifyLinks")->trigger();
         QCOMPARE(ui().lastMessage(), QString("File must be saved before verifying links."));
         QVERIFY(checked.isEmpty());
-        VerifyLinks(*OpenDocumentFile(path));
+        OpenDocumentFile(path)->Action("mnuVerifyLinks")->trigger();
         QCOMPARE(checked, path);
         QCOMPARE(shared.CurrentFolder, folder + "/");
         QCOMPARE(shared.SiteCheckMode, 0);
@@ -354,8 +357,9 @@ private slots:
 
     void helpTopicsOpenTheirPages()
     {
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
         MDIForm1& window = session.start();
-        window.ShowHelpTopic(10);
+        window.FrameAction("mnuHelp(3)")->trigger();   // Help > Tutorial
         auto* help = window.findChild<QDialog*>("HelpWindow");
         QVERIFY(help && help->isVisible());
         QVERIFY(QFile::exists(ResourcePath("help/10.html")));

@@ -10,6 +10,7 @@
 #include "editor/DocumentFiles.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QMenu>
@@ -71,6 +72,13 @@ QStringList sorted(QStringList list)
     return list;
 }
 } // namespace
+
+// A click where the user clicks: on a box's check mark, in a button's middle.
+static void clickOn(QAbstractButton* button)
+{
+    const QPoint at = qobject_cast<QCheckBox*>(button) ? QPoint(6, button->height() / 2) : button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+}
 
 class TestMenuLevels : public QObject {
     Q_OBJECT
@@ -207,9 +215,9 @@ private slots:
                 || custom.Check10->isChecked() || !custom.Check11->isChecked())
                 return -3;
             // The user turns tables on and structure tags off, and confirms.
-            custom.Check8->setChecked(true);
-            custom.Check2->setChecked(false);
-            custom.Command1->click();
+            clickOn(custom.Check8);
+            clickOn(custom.Check2);
+            clickOn(custom.Command1);
             return custom.result();
         });
         ShowCustomMenuDialog();
@@ -230,7 +238,7 @@ private slots:
         prefs.TablesMenu = "on";
         ui().onDialog("CustomMenufrm", [](QDialog& dialog) {
             auto& custom = static_cast<CustomMenufrm&>(dialog);
-            custom.Command2->click();
+            clickOn(custom.Command2);
             return custom.result();
         });
         ShowCustomMenuDialog();
@@ -240,8 +248,9 @@ private slots:
         ui().onDialog("CustomMenufrm", [](QDialog& dialog) {
             auto& custom = static_cast<CustomMenufrm&>(dialog);
             for (QCheckBox* box : {custom.Check2, custom.Check7, custom.Check8, custom.Check10, custom.Check11})
-                box->setChecked(false);
-            custom.Command1->click();
+                if (box->isChecked())
+                    clickOn(box);
+            clickOn(custom.Command1);
             return custom.result();
         });
         ShowCustomMenuDialog();

@@ -8,9 +8,26 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+// Insert > HyperLink, which offers the save first; its dialog is a recorder.
+void insertHyperlink(Form2* form)
+{
+    QAction* item = form->Action("mnuHypertext");
+    QVERIFY(item && item->isEnabled());
+    item->trigger();
+}
+
+// A click on a button of the dialog.
+void clickButton(QDialog& dialog, const char* name)
+{
+    auto* button = dialog.findChild<QPushButton*>(name);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 }
 
 class TestSaveWarning : public QObject {
@@ -24,6 +41,8 @@ private slots:
         TestEnvironment::current().resetSettings();
         ui().clear();
         folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
+        Dialogs::Clear();
+        Dialogs::Register(DialogName::frmHyperlink, [] {});
     }
     void cleanup() { session.stop(); }
 
@@ -50,9 +69,9 @@ private slots:
         session.start();
         if (!untitled) {
             ui().answerFile({folder + "/page.htm"});
-            FileSaveAs_Click(*session.active());
+            session.active()->Action("FileSaveAs")->trigger();
         }
-        SaveWarningCheck();
+        insertHyperlink(session.active());
         QCOMPARE(ui().dialogsShown.contains("Save_warning"), shown);
     }
 
@@ -67,14 +86,14 @@ private slots:
                                           "hyperlinks or objects.\r\n\r\nClick 'YES' to save your document or click "
                                           "'NO' to proceed without saving.")
                 return -2;
-            warning.Check1->setChecked(true);
+            QTest::mouseClick(warning.Check1, Qt::LeftButton, Qt::NoModifier, QPoint(6, warning.Check1->height() / 2));
             warning.reject();   // Esc or the close box
             return warning.result();
         });
-        SaveWarningCheck();
+        insertHyperlink(session.active());
         QCOMPARE(Settings::Read("Miscellaneous", "SaveWarning"), QString("off"));
         ui().dialogsShown.clear();
-        SaveWarningCheck();
+        insertHyperlink(session.active());
         QVERIFY(ui().dialogsShown.isEmpty());
     }
 
@@ -82,17 +101,17 @@ private slots:
     {
         session.start();
         ui().onDialog("Save_warning", [](QDialog& dialog) {
-            static_cast<Save_warning&>(dialog).Command1_Click();
+            clickButton(dialog, "Command1");   // Yes
             return dialog.result();
         });
         // Save As cancelled: still untitled, and the next check warns again.
         ui().cancelFile();
-        SaveWarningCheck();
+        insertHyperlink(session.active());
         QVERIFY(session.active()->IsUntitled());
         QVERIFY(Settings::Read("Miscellaneous", "SaveWarning", "unset") == "unset");
 
         ui().answerFile({folder + "/new.htm"});
-        SaveWarningCheck();
+        insertHyperlink(session.active());
         QCOMPARE(session.active()->Caption(), folder + "/new.htm");
         QVERIFY(QFile::exists(folder + "/new.htm"));
         QCOMPARE(ui().dialogsShown.size(), 2);

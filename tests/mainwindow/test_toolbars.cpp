@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
@@ -35,10 +36,10 @@ void registerRecorder(const QString& name, std::function<void()> also = {})
             also();
     });
 }
-const QStringList allCommands = {"PrintDocument", "frmFindReplace", "FormatChar", "BGCOLOR", "frmHyperlink", "frmImage",
-                                  "Anchor1", "Vowels", "TableSizeForm", "Frames", "FormElement", "Bulleted", "Numbered",
-                                  "frmSpecialEffects", "PreviewInBrowser", "SpellCheck", "VerifyLinks", "frmValidate",
-                                  "RunHelperApp", "frmHorizLine"};
+const QStringList allCommands = {DialogName::PrintDocument, DialogName::frmFindReplace, DialogName::FormatChar, DialogName::BGCOLOR, DialogName::frmHyperlink, DialogName::frmImage,
+                                  DialogName::Anchor1, DialogName::Vowels, DialogName::TableSizeForm, DialogName::Frames, DialogName::FormElement, DialogName::Bulleted, DialogName::Numbered,
+                                  DialogName::frmSpecialEffects, DialogName::PreviewInBrowser, DialogName::SpellCheck, DialogName::VerifyLinks, DialogName::frmValidate,
+                                  DialogName::RunHelperApp, DialogName::frmHorizLine};
 
 QToolBar* bar(MDIForm1& window, const QString& name)
 {
@@ -51,8 +52,11 @@ class TestToolbars : public QObject {
     MainWindowSession session;
     QString folder;
 
+    // A main window without a first document; one for all rows of a table.
     MDIForm1& startEmpty()
     {
+        if (QTest::currentDataTag())
+            return session.startForTable();
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
         return session.start();
     }
@@ -68,33 +72,41 @@ class TestToolbars : public QObject {
         return box;
     }
 
+    // A click on the toolbar button, or the item of a button's drop-down menu.
     void click(MDIForm1& window, const QString& toolbar, const QString& key)
     {
-        QAction* button = window.ToolbarButton(bar(window, toolbar), key);
-        if (!button)
-            button = window.ToolbarMenuItem(bar(window, toolbar), key);
-        QVERIFY2(button, qPrintable(toolbar + " " + key));
-        QVERIFY2(button->isEnabled(), qPrintable(toolbar + " " + key));
-        button->trigger();
+        QToolBar* b = bar(window, toolbar);
+        if (QAction* button = window.Toolbars->Button(b, key)) {
+            QVERIFY2(button->isEnabled(), qPrintable(toolbar + " " + key));
+            auto* tool = qobject_cast<QToolButton*>(b->widgetForAction(button));
+            QVERIFY2(tool && tool->isVisible(), qPrintable(toolbar + " " + key));
+            QTest::mouseClick(tool, Qt::LeftButton, Qt::NoModifier, QPoint(4, tool->height() / 2));
+            return;
+        }
+        QAction* item = window.Toolbars->MenuItem(b, key);
+        QVERIFY2(item && item->isEnabled(), qPrintable(toolbar + " " + key));
+        item->trigger();
     }
 
 private slots:
     void init()
     {
+        session.leaveOtherTables();
         TestEnvironment::current().resetSettings();
         ui().clear();
         Dialogs::Clear();
         opened.clear();
-        findState = FindState{};
+        ResetApplicationState();
         folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
         SetClock([] { return QDateTime(QDate(2002, 3, 5), QTime(15, 7)); });
     }
     void cleanup()
     {
-        session.stop();
+        session.endRow();
         Dialogs::Clear();
         SetClock({});
     }
+    void cleanupTestCase() { session.stop(); }
 
     void insertButtons_data()
     {
@@ -162,17 +174,17 @@ private slots:
 
     void horizontalLineDialog()
     {
-        registerRecorder("frmHorizLine", [] { shared.BodyCode = "<HR WIDTH=\"50%\">"; });
+        registerRecorder(DialogName::frmHorizLine, [] { shared.BodyCode = "<HR WIDTH=\"50%\">"; });
         MDIForm1& window = startEmpty();
         prefs.HRPropsBox = 1;
         prefs.TagCase = 1;
         RichTextBox* box = document("<BODY>" + crlf + "x" + crlf + "</BODY>", 9, 0);
         click(window, "tbrFormat", "HR");
-        QCOMPARE(opened, QStringList{"frmHorizLine"});
+        QCOMPARE(opened, QStringList{DialogName::frmHorizLine});
         QVERIFY2(box->Text().contains("<HR WIDTH=\"50%\">"), qPrintable(box->Text()));
 
         // Cancelled: both codes stay empty and nothing goes in.
-        Dialogs::Register("frmHorizLine", [] {});
+        Dialogs::Register(DialogName::frmHorizLine, [] {});
         const QString before = box->Text();
         click(window, "tbrFormat", "HR");
         QCOMPARE(box->Text(), before);
@@ -185,22 +197,22 @@ private slots:
         QTest::addColumn<QString>("toolbar");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("Format") << "tbrFormat" << "Format" << QStringList{"FormatChar"};
-        QTest::newRow("Page Properties") << "tbrInsert" << "Page Properties" << QStringList{"BGCOLOR"};
-        QTest::newRow("Anchor") << "tbrInsert" << "Anchor" << QStringList{"Anchor1"};
-        QTest::newRow("Special Characters") << "tbrInsert" << "Special Characters" << QStringList{"Vowels"};
-        QTest::newRow("Table Wizard") << "tbrInsert" << "Table Wizard" << QStringList{"TableSizeForm"};
-        QTest::newRow("Form Wizard") << "tbrInsert" << "Form Wizard" << QStringList{"FormElement"};
-        QTest::newRow("Bulleted List") << "tbrInsert" << "Bulleted List" << QStringList{"Bulleted"};
-        QTest::newRow("Numbered List") << "tbrInsert" << "Numbered List" << QStringList{"Numbered"};
-        QTest::newRow("Special Effects") << "tbrSpecialEffects" << "Special Effects" << QStringList{"frmSpecialEffects"};
-        QTest::newRow("Browser1") << "tbrTools" << "Browser1" << QStringList{"PreviewInBrowser(Browser)"};
-        QTest::newRow("Browser2") << "tbrTools" << "Browser2" << QStringList{"PreviewInBrowser(Browser2)"};
-        QTest::newRow("Spellcheck") << "tbrTools" << "Spellcheck" << QStringList{"SpellCheck"};
-        QTest::newRow("Check Links") << "tbrTools" << "Check Links" << QStringList{"VerifyLinks"};
-        QTest::newRow("Validate") << "tbrTools" << "Validate" << QStringList{"frmValidate"};
-        QTest::newRow("FTP") << "tbrTools" << "FTP" << QStringList{"RunHelperApp(FTP)"};
-        QTest::newRow("keys ignore letter case") << "tbrInsert" << "table wizard" << QStringList{"TableSizeForm"};
+        QTest::newRow("Format") << "tbrFormat" << "Format" << QStringList{DialogName::FormatChar};
+        QTest::newRow("Page Properties") << "tbrInsert" << "Page Properties" << QStringList{DialogName::BGCOLOR};
+        QTest::newRow("Anchor") << "tbrInsert" << "Anchor" << QStringList{DialogName::Anchor1};
+        QTest::newRow("Special Characters") << "tbrInsert" << "Special Characters" << QStringList{DialogName::Vowels};
+        QTest::newRow("Table Wizard") << "tbrInsert" << "Table Wizard" << QStringList{DialogName::TableSizeForm};
+        QTest::newRow("Form Wizard") << "tbrInsert" << "Form Wizard" << QStringList{DialogName::FormElement};
+        QTest::newRow("Bulleted List") << "tbrInsert" << "Bulleted List" << QStringList{DialogName::Bulleted};
+        QTest::newRow("Numbered List") << "tbrInsert" << "Numbered List" << QStringList{DialogName::Numbered};
+        QTest::newRow("Special Effects") << "tbrSpecialEffects" << "Special Effects" << QStringList{DialogName::frmSpecialEffects};
+        QTest::newRow("Browser1") << "tbrTools" << "Browser1" << QStringList{QString(DialogName::PreviewInBrowser) + "(Browser)"};
+        QTest::newRow("Browser2") << "tbrTools" << "Browser2" << QStringList{QString(DialogName::PreviewInBrowser) + "(Browser2)"};
+        QTest::newRow("Spellcheck") << "tbrTools" << "Spellcheck" << QStringList{DialogName::SpellCheck};
+        QTest::newRow("Check Links") << "tbrTools" << "Check Links" << QStringList{DialogName::VerifyLinks};
+        QTest::newRow("Validate") << "tbrTools" << "Validate" << QStringList{DialogName::frmValidate};
+        QTest::newRow("FTP") << "tbrTools" << "FTP" << QStringList{QString(DialogName::RunHelperApp) + "(FTP)"};
+        QTest::newRow("keys ignore letter case") << "tbrInsert" << "table wizard" << QStringList{DialogName::TableSizeForm};
     }
     void commandButtons()
     {
@@ -221,9 +233,9 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("setting");
         QTest::addColumn<bool>("warned");
-        QTest::newRow("Hyperlink, warning on") << "Hyperlink" << "frmHyperlink" << "on" << true;
-        QTest::newRow("Image, warning empty") << "Image" << "frmImage" << "" << true;
-        QTest::newRow("Hyperlink, warning off") << "Hyperlink" << "frmHyperlink" << "off" << false;
+        QTest::newRow("Hyperlink, warning on") << "Hyperlink" << QString(DialogName::frmHyperlink) << "on" << true;
+        QTest::newRow("Image, warning empty") << "Image" << QString(DialogName::frmImage) << "" << true;
+        QTest::newRow("Hyperlink, warning off") << "Hyperlink" << QString(DialogName::frmHyperlink) << "off" << false;
     }
     void linksAndImagesOfferToSaveFirst()
     {
@@ -245,8 +257,8 @@ private slots:
     // they need are there.
     void documentButtonsFollowTheDocuments()
     {
-        registerRecorder("FormatChar");
-        registerRecorder("RunHelperApp");
+        registerRecorder(DialogName::FormatChar);
+        registerRecorder(DialogName::RunHelperApp);
         const QString path = folder + "/page.htm";
         writeBytes(path, "<p>x</p>\r\n");
         MDIForm1& window = startEmpty();
@@ -254,44 +266,45 @@ private slots:
         Dialogs::Clear();
         registerRecorder("FormatChar");
         registerRecorder("RunHelperApp");
+        // One mark per place: 1 on, 0 off, - a separator, f the find box.
         auto enabled = [&window](const QString& toolbar) {
             QString states;
             QToolBar* b = bar(window, toolbar);
-            for (int n = 1; window.ToolbarButton(b, n); ++n)
-                states += window.ToolbarButton(b, n)->isEnabled() ? '1' : '0';
+            for (int n = 1; QAction* place = window.Toolbars->Button(b, n); ++n)
+                states += place->isSeparator() ? '-' : b->widgetForAction(place) == window.Toolbars->cboFind ? 'f'
+                        : place->isEnabled() ? '1' : '0';
             return states;
         };
-        QVERIFY(!window.DocumentButtonsEnabled());
-        QCOMPARE(enabled("tbrFile"), QString("11000000001"));
-        QCOMPARE(enabled("tbrFormat"), QString("00000000000000"));
+        QVERIFY(!window.Toolbars->DocumentButtonsOn());
+        QCOMPARE(enabled("tbrFile"), QString("1100-000-0f"));
+        QCOMPARE(enabled("tbrFormat"), QString("0000-00000-000"));
         QCOMPARE(enabled("tbrInsert"), QString("0000000000"));
         QCOMPARE(enabled("tbrSpecialEffects"), QString("0"));
-        QCOMPARE(enabled("tbrTools"), QString("000000001"));
-        QVERIFY(window.cboFind->isEnabled());
+        QCOMPARE(enabled("tbrTools"), QString("00-000001"));
+        QVERIFY(window.Toolbars->cboFind->isEnabled());
 
         NewBlankDocument();
-        QVERIFY(window.DocumentButtonsEnabled());
+        QVERIFY(window.Toolbars->DocumentButtonsOn());
         // Save waits for a change; Print and Find wait for their commands.
-        QCOMPARE(enabled("tbrFile"), QString("11001111101"));
-        QCOMPARE(enabled("tbrFormat"), QString("11111111111111"));
+        QCOMPARE(enabled("tbrFile"), QString("1100-111-0f"));
+        QCOMPARE(enabled("tbrFormat"), QString("1111-11111-111"));
         QCOMPARE(enabled("tbrInsert"), QString("0000000000"));
         QCOMPARE(enabled("tbrSpecialEffects"), QString("0"));
-        // Check Links runs the site manager's link check.
-        QCOMPARE(enabled("tbrTools"), QString("001110001"));
+        QCOMPARE(enabled("tbrTools"), QString("00-110001"));
 
-        session.active()->FileClose_Click();
+        session.active()->Action("FileClose")->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!window.DocumentButtonsEnabled());
-        QCOMPARE(enabled("tbrFormat"), QString("00000000000000"));
-        QCOMPARE(enabled("tbrFile"), QString("11000000001"));
+        QVERIFY(!window.Toolbars->DocumentButtonsOn());
+        QCOMPARE(enabled("tbrFormat"), QString("0000-00000-000"));
+        QCOMPARE(enabled("tbrFile"), QString("1100-000-0f"));
 
         // Opening a file switches them on as well; a command that has since
         // arrived is usable.
-        registerRecorder("frmHyperlink");
+        registerRecorder(DialogName::frmHyperlink);
         QVERIFY(OpenDocumentFile(path));
-        QVERIFY(window.DocumentButtonsEnabled());
+        QVERIFY(window.Toolbars->DocumentButtonsOn());
         QCOMPARE(enabled("tbrInsert"), QString("0100000000"));
-        QVERIFY(!window.SaveButtonEnabled());
+        QVERIFY(!window.Toolbars->SaveEnabled());
     }
 
     void startingWithoutADocumentWithEveryCommand()
@@ -299,50 +312,50 @@ private slots:
         for (const QString& name : allCommands)
             registerRecorder(name);
         MDIForm1& window = startEmpty();
-        for (QToolBar* b : {window.tbrFormat, window.tbrInsert, window.tbrSpecialEffects})
-            for (int n = 1; window.ToolbarButton(b, n); ++n)
-                QVERIFY(!window.ToolbarButton(b, n)->isEnabled());
-        QVERIFY(window.ToolbarButton(window.tbrTools, "FTP")->isEnabled());
+        for (QToolBar* b : {window.Toolbars->tbrFormat, window.Toolbars->tbrInsert, window.Toolbars->tbrSpecialEffects})
+            for (int n = 1; QAction* place = window.Toolbars->Button(b, n); ++n)
+                QVERIFY(place->isSeparator() || !place->isEnabled());
+        QVERIFY(window.Toolbars->Button(window.Toolbars->tbrTools, "FTP")->isEnabled());
         NewBlankDocument();
-        for (QToolBar* b : {window.tbrFormat, window.tbrInsert, window.tbrSpecialEffects, window.tbrTools})
-            for (int n = 1; window.ToolbarButton(b, n); ++n)
-                QVERIFY(window.ToolbarButton(b, n)->isEnabled());
+        for (QToolBar* b : {window.Toolbars->tbrFormat, window.Toolbars->tbrInsert, window.Toolbars->tbrSpecialEffects, window.Toolbars->tbrTools})
+            for (int n = 1; window.Toolbars->Button(b, n); ++n)
+                QVERIFY(window.Toolbars->Button(b, n)->isEnabled());
     }
 
     void buttonsAsDesigned()
     {
         MDIForm1& window = startEmpty();
-        QAction* save = window.ToolbarButton(window.tbrFile, 3);
+        QAction* save = window.Toolbars->Button(window.Toolbars->tbrFile, 3);
         QCOMPARE(save->data().toString(), QString("Save"));
         QCOMPARE(save->toolTip(), QString("Save (Ctrl-S)"));
-        QCOMPARE(window.ToolbarButton(window.tbrFormat, "BR")->text(), QString("Line Break"));
-        QCOMPARE(window.ToolbarButton(window.tbrFormat, 12)->data().toString(), QString("BR"));
-        QCOMPARE(window.ToolbarButton(window.tbrInsert, 7)->toolTip(), QString("Frame Wizard"));
-        QCOMPARE(window.ToolbarButton(window.tbrTools, 9)->data().toString(), QString("FTP"));
-        QCOMPARE(window.ToolbarButton(window.tbrSpecialEffects, 1)->iconText(), QString(" Special Effects  "));
-        QCOMPARE(window.cboFind->toolTip(), QString("Type and press the Enter key to find text in the document"));
+        QCOMPARE(window.Toolbars->Button(window.Toolbars->tbrFormat, "BR")->text(), QString("Line Break"));
+        QCOMPARE(window.Toolbars->Button(window.Toolbars->tbrFormat, 12)->data().toString(), QString("BR"));
+        QCOMPARE(window.Toolbars->Button(window.Toolbars->tbrInsert, 7)->toolTip(), QString("Frame Wizard"));
+        QCOMPARE(window.Toolbars->Button(window.Toolbars->tbrTools, 9)->data().toString(), QString("FTP"));
+        QCOMPARE(window.Toolbars->Button(window.Toolbars->tbrSpecialEffects, 1)->iconText(), QString(" Special Effects  "));
+        QCOMPARE(window.Toolbars->cboFind->toolTip(), QString("Type and press the Enter key to find text in the document"));
         QStringList newItems;
-        for (QAction* item : window.ToolbarButton(window.tbrFile, "New")->menu()->actions())
+        for (QAction* item : window.Toolbars->Button(window.Toolbars->tbrFile, "New")->menu()->actions())
             newItems << item->text() + "=" + item->data().toString();
         QCOMPARE(newItems, (QStringList{"HTML document=HTML", "ASP document=ASP", "CSS document=CSS",
                                         "XML document=XML", "XSL document=XSL"}));
-        QCOMPARE(window.ToolbarButton(window.tbrFormat, "BR")->menu()->actions().size(), 3);
+        QCOMPARE(window.Toolbars->Button(window.Toolbars->tbrFormat, "BR")->menu()->actions().size(), 3);
     }
 
     void newButtonAndItsMenu()
     {
-        registerRecorder("BGCOLOR");
+        registerRecorder(DialogName::BGCOLOR);
         MDIForm1& window = startEmpty();
         prefs.ShowPageProps = 1;
         click(window, "tbrFile", "New");
         QVERIFY(session.active());
         QVERIFY(session.active()->RichTextBox1->Text().startsWith("<!DOCTYPE HTML PUBLIC"));
-        QCOMPARE(opened, QStringList{"BGCOLOR"});
-        QVERIFY(!window.SaveButtonEnabled());
+        QCOMPARE(opened, QStringList{DialogName::BGCOLOR});
+        QVERIFY(!window.Toolbars->SaveEnabled());
 
         click(window, "tbrFile", "ASP");
         QVERIFY(session.active()->RichTextBox1->Text().startsWith("<%@ Language=VBScript %>"));
-        QCOMPARE(opened, QStringList{"BGCOLOR"});
+        QCOMPARE(opened, QStringList{DialogName::BGCOLOR});
         QCOMPARE(window.DocumentWindowsInOrder().size(), 2);
     }
 
@@ -354,10 +367,10 @@ private slots:
         Form2* form = OpenDocumentFile(path);
         form->RichTextBox1->setSelStart(10);
         form->RichTextBox1->setSelText("new");
-        QVERIFY(window.SaveButtonEnabled());
+        QVERIFY(window.Toolbars->SaveEnabled());
         click(window, "tbrFile", "Save");
         QCOMPARE(readBytes(path), QByteArray("<p>old</p>new\r\n"));
-        QVERIFY(!window.SaveButtonEnabled());
+        QVERIFY(!window.Toolbars->SaveEnabled());
         QVERIFY(!Documents().Slot(form->Tag()).Modified);
     }
 
@@ -368,12 +381,12 @@ private slots:
         MDIForm1& window = startEmpty();
         Form2* form = NewBlankDocument();
         form->RichTextBox1->setSelText("typed");
-        QVERIFY(window.SaveButtonEnabled());
+        QVERIFY(window.Toolbars->SaveEnabled());
         ui().cancelFile();
         click(window, "tbrFile", "Save");
         QCOMPARE(ui().fileRequests.size(), 1);
         QCOMPARE(ui().fileRequests[0].title, QString("Save As"));
-        QVERIFY(window.SaveButtonEnabled());
+        QVERIFY(window.Toolbars->SaveEnabled());
         QVERIFY(Documents().Slot(form->Tag()).Modified);
     }
 
@@ -401,7 +414,7 @@ private slots:
 
     void printAsksFirst()
     {
-        registerRecorder("PrintDocument");
+        registerRecorder(DialogName::PrintDocument);
         MDIForm1& window = startEmpty();
         NewBlankDocument();
         ui().answerMessage(MbNo);
@@ -411,13 +424,13 @@ private slots:
         QVERIFY(opened.isEmpty());
         ui().answerMessage(MbYes);
         click(window, "tbrFile", "Print");
-        QCOMPARE(opened, QStringList{"PrintDocument"});
+        QCOMPARE(opened, QStringList{DialogName::PrintDocument});
     }
 
     void findButtonOpensTheFindWindow()
     {
         QVariantMap argument;
-        Dialogs::Register("frmFindReplace", [&argument](const QVariant& value) { argument = value.toMap(); });
+        Dialogs::Register(DialogName::frmFindReplace, [&argument](const QVariant& value) { argument = value.toMap(); });
         MDIForm1& window = startEmpty();
         findState.LastFindText = "earlier";
         findState.NewSearch = false;
@@ -471,7 +484,7 @@ private slots:
         MDIForm1& window = startEmpty();
         RichTextBox* box = document("<b>x</b>" + crlf + "# note" + crlf + "y", 0, 0);
         session.active()->setCaption(caption);
-        Documents().Slot(session.active()->Tag()).Modified = false;
+        session.active()->SetModified(false);
         const int plain = box->StyleAt(0);
         QCOMPARE(box->StyleAt(12), plain);
         click(window, "tbrTools", "Color Tags");
@@ -494,7 +507,7 @@ private slots:
         QFETCH(QString, title);
         QString textAtOpen;
         int caretAtOpen = -1;
-        Dialogs::Register("Frames", [&] {
+        Dialogs::Register(DialogName::Frames, [&] {
             textAtOpen = ActiveForm()->RichTextBox1->Text();
             caretAtOpen = ActiveForm()->RichTextBox1->SelStart();
         });
@@ -515,7 +528,7 @@ private slots:
         QCOMPARE(form->RichTextBox1->LineFromChar(caretAtOpen), 9);
         QVERIFY(qobject_cast<QMdiSubWindow*>(form->parentWidget())->isMaximized());
         QVERIFY(!Documents().Slot(form->Tag()).Modified);
-        QVERIFY(!window.SaveButtonEnabled());
+        QVERIFY(!window.Toolbars->SaveEnabled());
         QVERIFY(form->RichTextBox1->StyleAt(2) != form->RichTextBox1->StyleAt(expected.indexOf("\t")));
     }
 
@@ -525,27 +538,28 @@ private slots:
         Settings::Save("Toolbars", "Insert", "of");
         Settings::Save("Toolbars", "Tools", "off");
         MDIForm1& window = startEmpty();
-        QVERIFY(!window.tbrFile->isHidden());
-        QVERIFY(window.tbrFormat->isHidden());
-        QVERIFY(!window.tbrInsert->isHidden());
-        QVERIFY(window.tbrTools->isHidden());
-        QVERIFY(!window.tbrSpecialEffects->isHidden());
+        QVERIFY(!window.Toolbars->tbrFile->isHidden());
+        QVERIFY(window.Toolbars->tbrFormat->isHidden());
+        QVERIFY(!window.Toolbars->tbrInsert->isHidden());
+        QVERIFY(window.Toolbars->tbrTools->isHidden());
+        QVERIFY(!window.Toolbars->tbrSpecialEffects->isHidden());
     }
 
     // The toolbars keep their places when one of them is hidden.
     void hidingDoesNotMoveTheOthers()
     {
         MDIForm1& window = startEmpty();
+        Form2* form = NewBlankDocument();
         QApplication::processEvents();
-        const QPoint effects = window.tbrSpecialEffects->pos();
-        const QPoint tools = window.tbrTools->pos();
-        window.ShowToolbar("Insert", false);
+        const QPoint effects = window.Toolbars->tbrSpecialEffects->pos();
+        const QPoint tools = window.Toolbars->tbrTools->pos();
+        form->mnuViewToolbarInsert->trigger();   // View > Toolbars > Insert
         QApplication::processEvents();
-        QCOMPARE(window.tbrSpecialEffects->pos(), effects);
-        QCOMPARE(window.tbrTools->pos(), tools);
-        QVERIFY(window.tbrInsert->isHidden());
-        window.ShowToolbar("Insert", true);
-        QVERIFY(!window.tbrInsert->isHidden());
+        QCOMPARE(window.Toolbars->tbrSpecialEffects->pos(), effects);
+        QCOMPARE(window.Toolbars->tbrTools->pos(), tools);
+        QVERIFY(window.Toolbars->tbrInsert->isHidden());
+        form->mnuViewToolbarInsert->trigger();
+        QVERIFY(!window.Toolbars->tbrInsert->isHidden());
     }
 
     void rightClickShowsTheToolbarsMenu()
@@ -555,29 +569,21 @@ private slots:
 
         Form2* form = NewBlankDocument();
         QMenu* menu = form->Action("mnuViewToolbars")->menu();
-        for (QWidget* target : {static_cast<QWidget*>(window.tbrFormat), window.Picture1}) {
+        for (QWidget* target : {static_cast<QWidget*>(window.Toolbars->tbrFormat), window.Toolbars->Picture1}) {
             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
             QApplication::sendEvent(target, &event);
             QVERIFY(menu->isVisible());
             menu->hide();
         }
         // The Special Effects toolbar has no such menu.
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), window.tbrSpecialEffects->mapToGlobal(QPoint(2, 2)));
-        QApplication::sendEvent(window.tbrSpecialEffects, &event);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), window.Toolbars->tbrSpecialEffects->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(window.Toolbars->tbrSpecialEffects, &event);
         QVERIFY(!menu->isVisible());
 
         // Its items work as from the View menu.
         form->mnuViewToolbarTools->trigger();
-        QVERIFY(window.tbrTools->isHidden());
+        QVERIFY(window.Toolbars->tbrTools->isHidden());
         QCOMPARE(Settings::Read("Toolbars", "Tools"), QString("off"));
-    }
-
-    void theStripTakesNoDrops()
-    {
-        MDIForm1& window = startEmpty();
-        QVERIFY(!window.Picture1->acceptDrops());
-        for (QToolBar* b : window.Picture1->findChildren<QToolBar*>())
-            QVERIFY(!b->acceptDrops());
     }
 };
 

@@ -36,35 +36,42 @@ class TestTyping : public QObject {
     MainWindowSession session;
 
     // The first document of a fresh session holding the text, not modified, with the focus.
+    // One main window for all rows of a table.
     RichTextBox* document(const QString& text, int caret = -1)
     {
-        session.start();
+        if (QTest::currentDataTag()) {
+            session.startForTable();
+            NewBlankDocument();
+        } else {
+            session.start();
+        }
         Form2* form = session.active();
         RichTextBox* box = form->RichTextBox1;
         box->setText(text);
         box->setSelStart(caret < 0 ? box->TextLength() : caret);
-        Documents().Slot(form->Tag()).Modified = false;
-        session.window->SetSaveButtonEnabled(false);
+        form->SetModified(false);
         box->setFocus();
         return box;
     }
-    QString panel(int n) const { return session.window->StatusPanelText(n); }
+    QString panel(int n) const { return session.window->StatusBar1->Text(n); }
 
 private slots:
     void init()
     {
+        session.leaveOtherTables();
         TestEnvironment::current().resetSettings();
         ui().clear();
     }
-    void cleanup() { session.stop(); }
+    void cleanup() { session.endRow(); }
+    void cleanupTestCase() { session.stop(); }
 
     void typingMarksTheDocumentAndShowsSizeAndLine()
     {
         RichTextBox* box = document("");
-        QVERIFY(!session.window->SaveButtonEnabled());
+        QVERIFY(!session.window->Toolbars->SaveEnabled());
         QTest::keyClicks(box, "ab");
         QVERIFY(Documents().Slot(session.active()->Tag()).Modified);
-        QVERIFY(session.window->SaveButtonEnabled());
+        QVERIFY(session.window->Toolbars->SaveEnabled());
         QCOMPARE(panel(3), QString(" 2 bytes"));
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClicks(box, "c");

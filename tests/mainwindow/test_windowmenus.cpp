@@ -57,20 +57,20 @@ private slots:
         QVERIFY(second->mnuViewToolbarFile->isChecked());
 
         first->mnuViewToolbarFile->trigger();
-        QVERIFY(window.tbrFile->isHidden());
+        QVERIFY(window.Toolbars->tbrFile->isHidden());
         QCOMPARE(Settings::Read("Toolbars", "File"), QString("off"));
         QVERIFY(!first->mnuViewToolbarFile->isChecked());
         QVERIFY(!second->mnuViewToolbarFile->isChecked());
         // The other toolbars are not touched.
         QVERIFY(second->mnuViewToolbarTools->isChecked());
-        QVERIFY(!window.tbrTools->isHidden());
+        QVERIFY(!window.Toolbars->tbrTools->isHidden());
 
         // A window opened now starts with the item unticked.
         Form2* third = NewBlankDocument();
         QVERIFY(!third->mnuViewToolbarFile->isChecked());
 
         second->mnuViewToolbarFile->trigger();
-        QVERIFY(!window.tbrFile->isHidden());
+        QVERIFY(!window.Toolbars->tbrFile->isHidden());
         QCOMPARE(Settings::Read("Toolbars", "File"), QString("on"));
         for (Form2* form : {first, second, third})
             QVERIFY(form->mnuViewToolbarFile->isChecked());
@@ -105,7 +105,7 @@ private slots:
     void viewMenuItems()
     {
         QStringList previews;
-        Dialogs::Register("PreviewInBrowser", [&previews](const QVariant& which) { previews << which.toString(); });
+        Dialogs::Register(DialogName::PreviewInBrowser, [&previews](const QVariant& which) { previews << which.toString(); });
         MDIForm1& window = startEmpty();
         Form2* first = NewBlankDocument();
         Form2* second = NewBlankDocument();

@@ -120,9 +120,9 @@ private slots:
         QVERIFY(form->Action("mnuSiteQuorvel")->isEnabled());
         QVERIFY(form->Action("mnuVerifyLinks")->isEnabled());
         QToolBar* tools = session.window->findChild<QToolBar*>("tbrTools");
-        QVERIFY(session.window->ToolbarButton(tools, "Check Links")->isEnabled());
+        QVERIFY(session.window->Toolbars->Button(tools, "Check Links")->isEnabled());
         // An untitled document cannot be checked.
-        session.window->ToolbarButton(tools, "Check Links")->trigger();
+        session.window->Toolbars->Button(tools, "Check Links")->trigger();
         QCOMPARE(ui().lastMessage(), QString("File must be saved before verifying links."));
         QVERIFY(!SiteMngr::Instance());
         form->Action("mnuVerifyLinks")->trigger();
@@ -232,7 +232,7 @@ private slots:
         // The Tools toolbar's button does the same.
         seen.clear();
         QToolBar* tools = session.window->findChild<QToolBar*>("tbrTools");
-        session.window->ToolbarButton(tools, "Check Links")->trigger();
+        session.window->Toolbars->Button(tools, "Check Links")->trigger();
         QCOMPARE(seen.value(2), site + "/index.htm");
         QCOMPARE(ui().dialogsShown, (QStringList{"SiteMngr", "SiteMngr"}));
     }

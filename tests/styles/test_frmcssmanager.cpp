@@ -424,10 +424,7 @@ private slots:
             click(m.cmdOK);
             return m.result();
         });
-        QAction* cssDocument = nullptr;
-        for (QAction* item : session.window->ToolbarButton(session.window->tbrFile, "New")->menu()->actions())
-            if (item->text() == "CSS document")
-                cssDocument = item;
+        QAction* cssDocument = session.window->Toolbars->MenuItem(session.window->Toolbars->tbrFile, "CSS");
         QVERIFY(cssDocument);
         cssDocument->trigger();
         QVERIFY(ui().dialogsShown.contains("frmCSSManager"));

@@ -4,7 +4,7 @@
 // colouring pass runs, and whose key handler turns Esc into a cancel request,
 // as the document window does. The status text is recorded.
 
-#include "core/AppHost.h"
+#include "core/NullAppHost.h"
 #include "core/RichTextBox.h"
 
 #include <QStringList>
@@ -20,7 +20,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-class TestHost : public AppHost {
+class TestHost : public NullAppHost {
 public:
     TestHost();
     ~TestHost() override;

@@ -1,0 +1,29 @@
+#pragma once
+// The find box on the File toolbar: the user types a word and presses Enter
+// to find it down the active document, ignoring case; the box remembers the
+// last five search words across runs ("SearchKeyword 1" to 5 of section
+// "Miscellaneous", newest first).
+//
+// The box itself takes the keys: the window system delivers them to the
+// combo box that holds the focus, which hands the others to its text field.
+// It offers no completion, so the word searched is the word typed.
+
+#include <QComboBox>
+
+class FindBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit FindBox(QWidget* parent = nullptr);
+
+    // Start-up: the five remembered words, empty ones included; the text empty.
+    void LoadWords();
+
+    // The box gets the keyboard focus: the document windows leave keys alone.
+    void cboFind_GotFocus();
+    // Enter (character code 13) searches for the box's text; other keys are the box's.
+    void cboFind_KeyPress(int keyAscii);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+};

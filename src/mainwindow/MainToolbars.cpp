@@ -1,0 +1,239 @@
+#include "mainwindow/MainToolbars.h"
+
+#include "core/DialogRegistry.h"
+#include "core/SettingsStore.h"
+#include "mainwindow/FindBox.h"
+#include "mainwindow/ToolbarIcons.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMainWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QToolBar* makeToolbar(QWidget* strip, const QString& name)
+{
+    auto* bar = new QToolBar(name, strip);
+    bar->setObjectName(name);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(ToolbarIcons::kSize, ToolbarIcons::kSize));
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // A hidden toolbar keeps its place: the others do not move.
+    QSizePolicy policy = bar->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    bar->setSizePolicy(policy);
+    return bar;
+}
+
+// The keys of settings section "Toolbars" and the toolbars they name.
+constexpr std::pair<const char*, int> kToolbarKeys[] = {{"File", 0}, {"Format", 1}, {"Insert", 2}, {"Tools", 4}};
+
+} // namespace
+
+MainToolbars::MainToolbars(QMainWindow* window)
+    : QObject(window)
+{
+    auto* holder = new QToolBar(QStringLiteral("Toolbars"), window);
+    holder->setObjectName(QStringLiteral("ToolbarStripHolder"));
+    holder->setMovable(false);
+    holder->setFloatable(false);
+    holder->toggleViewAction()->setVisible(false);
+    holder->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(holder, &QWidget::customContextMenuRequested, this,
+            [this, holder](const QPoint& at) { emit menuRequested(holder->mapToGlobal(at)); });
+    window->addToolBar(Qt::TopToolBarArea, holder);
+
+    Picture1 = new QWidget(holder);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Picture1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { emit menuRequested(Picture1->mapToGlobal(at)); });
+    holder->addWidget(Picture1);
+
+    for (const ToolbarSpec& spec : ToolbarTable())
+        bars_ << build(spec);
+    tbrFile = bars_.value(0);
+    tbrFormat = bars_.value(1);
+    tbrInsert = bars_.value(2);
+    tbrSpecialEffects = bars_.value(3);
+    tbrTools = bars_.value(4);
+
+    // File and Format on the first row; Insert, Special Effects and Tools on the second.
+    auto* rows = new QVBoxLayout(Picture1);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    for (const QList<QToolBar*>& row : {QList<QToolBar*>{tbrFile, tbrFormat}, QList<QToolBar*>{tbrInsert, tbrSpecialEffects, tbrTools}}) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(0);
+        for (QToolBar* bar : row)
+            line->addWidget(bar);
+        line->addStretch(1);
+        rows->addLayout(line);
+    }
+
+    // The Special Effects toolbar: its one button with the caption beside the picture, and no menu.
+    tbrSpecialEffects->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    for (QToolBar* bar : bars_) {
+        if (bar == tbrSpecialEffects) {
+            bar->setContextMenuPolicy(Qt::PreventContextMenu);
+            continue;
+        }
+        bar->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(bar, &QWidget::customContextMenuRequested, this,
+                [this, bar](const QPoint& at) { emit menuRequested(bar->mapToGlobal(at)); });
+    }
+    Refresh();
+}
+
+QToolBar* MainToolbars::build(const ToolbarSpec& spec)
+{
+    QToolBar* bar = makeToolbar(Picture1, QString::fromLatin1(spec.name));
+    QList<Placed> placed;
+    for (const ToolbarEntry& entry : spec.entries) {
+        QAction* action = nullptr;
+        switch (entry.kind) {
+        case ToolbarEntry::Separator:
+            action = bar->addSeparator();
+            action->setText(QStringLiteral("Separator"));
+            break;
+        case ToolbarEntry::FindBoxPlace: {
+            cboFind = new FindBox(bar);
+            // 1575 twips at 15 twips a pixel, or more on a denser screen.
+            const QScreen* screen = Picture1->screen();
+            const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+            cboFind->setMinimumWidth(static_cast<int>(1575 * std::max(dpi, 96.0) / 1440.0));
+            action = bar->addWidget(cboFind);
+            break;
+        }
+        case ToolbarEntry::Button: {
+            const QString caption = QString::fromUtf8(entry.caption);
+            action = bar->addAction(entry.icon ? entry.icon() : QIcon(), caption);
+            action->setIconText(caption);
+            action->setToolTip(QString::fromUtf8(entry.tooltip));
+            action->setData(QString::fromLatin1(entry.key));
+            if (!entry.dialog.isEmpty())
+                Dialogs::SetNameOf(action, entry.dialog);
+            connect(action, &QAction::triggered, this, [command = entry.command] {
+                if (command)
+                    command();
+            });
+            if (!entry.menu.isEmpty()) {
+                auto* menu = new QMenu(bar);
+                for (const ToolbarMenuEntry& item : entry.menu) {
+                    const QString key = QString::fromLatin1(item.key);
+                    QAction* menuItem = menu->addAction(QString::fromUtf8(item.caption));
+                    menuItem->setObjectName(key);
+                    menuItem->setData(key);
+                    connect(menuItem, &QAction::triggered, this, [command = item.command, key] { command(key); });
+                }
+                action->setMenu(menu);
+                if (auto* tool = qobject_cast<QToolButton*>(bar->widgetForAction(action)))
+                    tool->setPopupMode(QToolButton::MenuButtonPopup);
+            }
+            break;
+        }
+        }
+        action->setObjectName(QStringLiteral("%1(%2)").arg(bar->objectName()).arg(placed.size() + 1));
+        placed.append({&entry, action});
+    }
+    placed_ << placed;
+    return bar;
+}
+
+QAction* MainToolbars::Button(QToolBar* bar, int number) const
+{
+    const qsizetype index = bars_.indexOf(bar);
+    if (index < 0 || number < 1 || number > placed_[index].size())
+        return nullptr;
+    return placed_[index][number - 1].action;
+}
+
+QAction* MainToolbars::Button(QToolBar* bar, const QString& key) const
+{
+    const qsizetype index = bars_.indexOf(bar);
+    if (index < 0)
+        return nullptr;
+    for (const Placed& place : placed_[index])
+        if (place.entry->kind == ToolbarEntry::Button && key.compare(QLatin1String(place.entry->key), Qt::CaseInsensitive) == 0)
+            return place.action;
+    return nullptr;
+}
+
+QAction* MainToolbars::MenuItem(QToolBar* bar, const QString& key) const
+{
+    const qsizetype index = bars_.indexOf(bar);
+    if (index < 0)
+        return nullptr;
+    for (const Placed& place : placed_[index])
+        if (place.action->menu())
+            for (QAction* item : place.action->menu()->actions())
+                if (item->data().toString().compare(key, Qt::CaseInsensitive) == 0)
+                    return item;
+    return nullptr;
+}
+
+QToolBar* MainToolbars::ToolbarOf(const QString& key) const
+{
+    for (const auto& [name, index] : kToolbarKeys)
+        if (key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return bars_.value(index);
+    return nullptr;
+}
+
+void MainToolbars::ShowToolbar(const QString& key, bool visible)
+{
+    if (QToolBar* bar = ToolbarOf(key))
+        bar->setVisible(visible);
+}
+
+void MainToolbars::RestoreVisibility()
+{
+    for (const auto& [name, index] : kToolbarKeys) {
+        const QString key = QString::fromLatin1(name);
+        if (Settings::Read(QStringLiteral("Toolbars"), key, "on").toLower() == QLatin1String("off"))
+            bars_[index]->setVisible(false);
+    }
+}
+
+void MainToolbars::SetDocumentButtons(bool on)
+{
+    documentsOn_ = on;
+    Refresh();
+}
+
+void MainToolbars::SetSaveEnabled(bool on)
+{
+    saveOn_ = on;
+    Refresh();
+}
+
+bool MainToolbars::SaveEnabled() const
+{
+    const QAction* save = Button(tbrFile, QStringLiteral("Save"));
+    return save && save->isEnabled();
+}
+
+void MainToolbars::Refresh()
+{
+    for (const QList<Placed>& bar : placed_) {
+        for (const Placed& place : bar) {
+            const ToolbarEntry& entry = *place.entry;
+            if (entry.kind != ToolbarEntry::Button)
+                continue;
+            bool on = !entry.needsDocument || documentsOn_;
+            if (qstrcmp(entry.key, "Save") == 0)
+                on = on && saveOn_;
+            if (!entry.dialog.isEmpty())
+                on = on && Dialogs::IsRegistered(entry.dialog);
+            place.action->setEnabled(on);
+        }
+    }
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The main window's five toolbars on the strip at its top, with the find box.
+//
+// One table (ToolbarTable, mainwindow/ToolbarButtons.cpp) gives every
+// button's key, caption, tooltip, picture, the dialog or command it opens and
+// what it does; this class builds the toolbars from it and keeps the buttons'
+// states: a button is on when documents allow it (the buttons that need a
+// document follow whether one is open; Save follows whether the active
+// document is modified) and the dialog or command it opens is registered.
+
+#include <QIcon>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class FindBox;
+class QAction;
+class QMainWindow;
+class QPoint;
+class QToolBar;
+class QWidget;
+
+// An item of a button's drop-down menu.
+struct ToolbarMenuEntry {
+    const char* key;
+    const char* caption;
+    void (*command)(const QString& key);
+};
+
+// A place on a toolbar: a button, a separator, or the find box.
+struct ToolbarEntry {
+    enum Kind { Button, Separator, FindBoxPlace };
+    Kind kind = Button;
+    const char* key = "";          // the button's key: lookups, settings, the drop-down's handler
+    const char* caption = "";      // UTF-8
+    const char* tooltip = "";
+    QIcon (*icon)() = nullptr;
+    QString dialog;                // the registered dialog or command it opens, or empty
+    bool needsDocument = true;
+    void (*command)() = nullptr;
+    QList<ToolbarMenuEntry> menu;  // a drop-down menu beside the button
+};
+
+struct ToolbarSpec {
+    const char* name;              // the toolbar's object name
+    QList<ToolbarEntry> entries;
+};
+
+// The toolbars in order: tbrFile, tbrFormat, tbrInsert, tbrSpecialEffects, tbrTools.
+const QList<ToolbarSpec>& ToolbarTable();
+
+class MainToolbars : public QObject {
+    Q_OBJECT
+public:
+    explicit MainToolbars(QMainWindow* window);
+
+    QWidget* Picture1 = nullptr;   // the strip that holds the toolbars
+    QToolBar* tbrFile = nullptr;
+    QToolBar* tbrFormat = nullptr;
+    QToolBar* tbrInsert = nullptr;
+    QToolBar* tbrSpecialEffects = nullptr;
+    QToolBar* tbrTools = nullptr;
+    FindBox* cboFind = nullptr;
+
+    // A button by its number (from 1, separators and the find box's place
+    // counted) or by its key (letter case ignored); an item of a button's
+    // drop-down menu by its key.
+    QAction* Button(QToolBar* bar, int number) const;
+    QAction* Button(QToolBar* bar, const QString& key) const;
+    QAction* MenuItem(QToolBar* bar, const QString& key) const;
+    QList<QToolBar*> Toolbars() const { return bars_; }
+
+    // The toolbar that a key of settings section "Toolbars" names ("File",
+    // "Format", "Insert", "Tools"), shown or hidden; hidden ones keep their place.
+    QToolBar* ToolbarOf(const QString& key) const;
+    void ShowToolbar(const QString& key, bool visible);
+    // Start-up: the toolbars switched off in the settings stay hidden.
+    void RestoreVisibility();
+
+    void SetDocumentButtons(bool on);
+    bool DocumentButtonsOn() const { return documentsOn_; }
+    void SetSaveEnabled(bool on);
+    bool SaveEnabled() const;
+    // Enables every button as documents, the Save state and the registry allow.
+    void Refresh();
+
+signals:
+    // A right click on the strip or a toolbar other than Special Effects.
+    void menuRequested(const QPoint& globalPosition);
+
+private:
+    struct Placed {
+        const ToolbarEntry* entry;
+        QAction* action;
+    };
+    QToolBar* build(const ToolbarSpec& spec);
+
+    QList<QToolBar*> bars_;
+    QList<QList<Placed>> placed_;   // parallel to bars_
+    bool documentsOn_ = true;
+    bool saveOn_ = true;
+};

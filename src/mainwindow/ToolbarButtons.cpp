@@ -1,0 +1,326 @@
+// The table of the main window's toolbars, and what their buttons do.
+
+#include "mainwindow/MainToolbars.h"
+
+#include "core/AppHost.h"
+#include "core/Colorize.h"
+#include "core/Colors.h"
+#include "core/DialogRegistry.h"
+#include "core/Insertion.h"
+#include "core/Preferences.h"
+#include "core/RichTextBox.h"
+#include "core/Runtime.h"
+#include "core/SharedState.h"
+#include "core/TextPositions.h"
+#include "core/Ui.h"
+#include "editor/DocumentFiles.h"
+#include "editor/DocumentTable.h"
+#include "editor/FindState.h"
+#include "editor/Form2.h"
+#include "editor/InsertMenus.h"
+#include "editor/NewDocuments.h"
+#include "editor/SaveWarning.h"
+#include "mainwindow/ToolbarCommands.h"
+#include "mainwindow/ToolbarIcons.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMdiSubWindow>
+#include <QStyle>
+
+namespace {
+
+using namespace ToolbarIcons;
+namespace Name = DialogName;
+
+RichTextBox* activeText()
+{
+    return Host().ActiveTextBox();
+}
+
+void focusActiveText()
+{
+    if (RichTextBox* text = activeText())
+        text->setFocus();
+}
+
+QIcon standard(QStyle::StandardPixmap pixmap)
+{
+    return QApplication::style()->standardIcon(pixmap);
+}
+
+// ---- File -------------------------------------------------------------------
+
+void newDocument()
+{
+    NewDocument(QStringLiteral("HTML"));
+    if (prefs.ShowPageProps == 1)
+        Dialogs::Open(Name::BGCOLOR);
+}
+
+void newDocumentOfKind(const QString& kind)
+{
+    NewDocument(kind);
+}
+
+void save()
+{
+    // The button goes off after a save that happened, as File > Save does.
+    if (Form2* form = ActiveForm())
+        FileSave_Click(*form);
+}
+
+void print()
+{
+    if (ActiveForm() && Ui::MsgBox(QStringLiteral("Do you want to print this entire HTML document?"), MbYesNo) == MbYes)
+        Dialogs::Open(Name::PrintDocument);
+}
+
+void cut()
+{
+    if (RichTextBox* text = activeText()) {
+        QApplication::clipboard()->setText(text->SelText());
+        text->setSelText(QString());
+    }
+}
+
+void copy()
+{
+    if (RichTextBox* text = activeText())
+        QApplication::clipboard()->setText(text->SelText());
+}
+
+void paste()
+{
+    // Line breaks as the document keeps them, whatever the clipboard holds.
+    if (RichTextBox* text = activeText())
+        text->setSelText(TextPositions::NormalizeLineBreaks(QApplication::clipboard()->text()));
+}
+
+void find()
+{
+    RichTextBox* text = activeText();
+    ShowFindWindow(text ? text->SelText() : QString());
+}
+
+// ---- Format -----------------------------------------------------------------
+
+// A format command, then the focus back in the document.
+template <void (*Command)()>
+void thenFocus()
+{
+    Command();
+    focusActiveText();
+}
+
+void bold() { InsertTagPair(QStringLiteral("<B>"), QStringLiteral("</B>"), false); }
+void italic() { InsertTagPair(QStringLiteral("<I>"), QStringLiteral("</I>"), false); }
+void underline() { InsertTagPair(QStringLiteral("<U>"), QStringLiteral("</U>"), false); }
+void alignLeft() { InsertAlignment(QStringLiteral("Left")); }
+void alignCenter() { InsertAlignment(QStringLiteral("Center")); }
+void alignRight() { InsertAlignment(QStringLiteral("Right")); }
+void justify() { InsertAlignment(QStringLiteral("Justify")); }
+void indent() { InsertTagPair(QStringLiteral("<BLOCKQUOTE>"), QStringLiteral("</BLOCKQUOTE>"), false); }
+void lineBreak() { InsertLineBreak(QStringLiteral("<BR>")); }
+void comment() { InsertTagPair(QStringLiteral("<!--"), QStringLiteral("-->"), false); }
+
+void lineBreakClear(const QString& key)
+{
+    // "BRClearLeft", "BRClearRight", "BRClearAll".
+    InsertLineBreak(LineBreakClearTag(key.mid(7), prefs.TagCase == 1));
+    focusActiveText();
+}
+
+// ---- Insert and Special Effects -------------------------------------------------
+
+void openDialog(QLatin1String dialog)
+{
+    Dialogs::Open(dialog);
+}
+
+// A new maximised page holding the frameset skeleton, coloured, unmodified,
+// the caret at the start of its tenth line; then the frame chooser.
+void frames()
+{
+    Form2* form = NewBlankDocument();
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+        frame->showMaximized();
+    RichTextBox* text = form->RichTextBox1;
+    text->setFocus();
+    text->setText(FramesetSkeleton(shared.NewDocumentTitle, Now()));
+    if (prefs.ColorTags == 1)
+        ColorizeTags(text, prefs.HTMLTagColor, prefs.CommentTagColor, prefs.TableTagColor, prefs.ASPTagColor,
+                     prefs.QuoteTagColor);
+    form->SetModified(false);
+    // The first empty line after the creation comment, found in the text
+    // itself, whatever the length of the title and the date.
+    text->setSelStart(StartOfLine(text->Text(), 10));
+    Dialogs::Open(Name::Frames);
+}
+
+// ---- Tools ----------------------------------------------------------------------
+
+void colorTags()
+{
+    Form2* form = ActiveForm();
+    if (!form)
+        return;
+    if (IsScriptCaption(form->Caption()))
+        ColorizeScriptComments();
+    else
+        ColorizeTags(form->RichTextBox1, prefs.HTMLTagColor, prefs.CommentTagColor, prefs.TableTagColor,
+                     prefs.ASPTagColor, prefs.QuoteTagColor);
+    form->RichTextBox1->setVisible(true);
+    form->RichTextBox1->setFocus();
+    if (QWidget* window = Host().MainWindow())
+        window->unsetCursor();
+}
+
+void colorPicker()
+{
+    Form2* form = ActiveForm();
+    if (!form)
+        return;
+    form->RichTextBox1->setFocus();
+    PickColor();
+    if (!shared.PickColorCancelled)
+        form->RichTextBox1->setSelText(QStringLiteral("#") + shared.PickedColorHex);
+}
+
+ToolbarEntry button(const char* key, const char* caption, const char* tooltip, QIcon (*icon)(), QLatin1String dialog,
+                    bool needsDocument, void (*command)(), QList<ToolbarMenuEntry> menu = {})
+{
+    ToolbarEntry entry;
+    entry.key = key;
+    entry.caption = caption;
+    entry.tooltip = tooltip;
+    entry.icon = icon;
+    entry.dialog = dialog;
+    entry.needsDocument = needsDocument;
+    entry.command = command;
+    entry.menu = std::move(menu);
+    return entry;
+}
+
+ToolbarEntry separator()
+{
+    ToolbarEntry entry;
+    entry.kind = ToolbarEntry::Separator;
+    return entry;
+}
+
+ToolbarEntry findBoxPlace()
+{
+    ToolbarEntry entry;
+    entry.kind = ToolbarEntry::FindBoxPlace;
+    return entry;
+}
+
+} // namespace
+
+const QList<ToolbarSpec>& ToolbarTable()
+{
+    // key, caption, tooltip, picture, dialog or command opened, needs a document, what it does
+    static const QList<ToolbarSpec> table = {
+        {"tbrFile", {
+            button("New", "New", "New Document", [] { return standard(QStyle::SP_FileIcon); }, {}, false,
+             newDocument, {{"HTML", "HTML document", newDocumentOfKind}, {"ASP", "ASP document", newDocumentOfKind},
+                           {"CSS", "CSS document", newDocumentOfKind}, {"XML", "XML document", newDocumentOfKind},
+                           {"XSL", "XSL document", newDocumentOfKind}}),
+            button("Open", "Open", "Open (Ctrl-O)", [] { return standard(QStyle::SP_DialogOpenButton); }, {}, false,
+             OpenDocumentsDialog),
+            button("Save", "Save", "Save (Ctrl-S)", [] { return standard(QStyle::SP_DialogSaveButton); }, {}, true,
+             save),
+            button("Print", "Print", "Print", [] { return Letters(QStringLiteral("Prn")); }, Name::PrintDocument,
+             true, print),
+            separator(),
+            button("Cut", "Cut", "Cut (Ctrl-X)", [] { return Letters(QStringLiteral("Ct"), Qt::darkRed); }, {}, true, cut),
+            button("Copy", "Copy", "Copy (Ctrl-C)", [] { return Letters(QStringLiteral("Cp"), Qt::darkBlue); }, {}, true,
+             copy),
+            button("Paste", "Paste", "Paste (Ctrl-V)", [] { return Letters(QStringLiteral("Pa"), Qt::darkGreen); }, {},
+             true, paste),
+            separator(),
+            button("Find", "Find", "Find/Search (Ctrl-F)", Magnifier, Name::frmFindReplace, true, find),
+            findBoxPlace(),
+        }},
+        {"tbrFormat", {
+            button("Bold", "Bold", "Bold (Ctrl-B)", [] { return Letters(QStringLiteral("B")); }, {}, true,
+             thenFocus<bold>),
+            button("Italic", "Italic", "Italic (Ctrl-I)",
+             [] { return Letters(QStringLiteral("I"), Qt::black, false, true); }, {}, true, thenFocus<italic>),
+            button("Underline", "Underline", "Underline (Ctrl-U)",
+             [] { return Letters(QStringLiteral("U"), Qt::black, false, false, true); }, {}, true, thenFocus<underline>),
+            button("Format", "Format", "Set Font size, color, etc.",
+             [] { return Letters(QStringLiteral("Aa"), Qt::darkMagenta); }, Name::FormatChar, true, [] { openDialog(Name::FormatChar); }),
+            separator(),
+            button("Align Left", "Align Left", "Align Left", [] { return TextLines(Qt::AlignLeft); }, {}, true,
+             thenFocus<alignLeft>),
+            button("Align Center", "Align Center", "Align Center", [] { return TextLines(Qt::AlignHCenter); }, {},
+             true, thenFocus<alignCenter>),
+            button("Align Right", "Align Right", "Align Right", [] { return TextLines(Qt::AlignRight); }, {}, true,
+             thenFocus<alignRight>),
+            button("Justify", "Justify", "Justify", [] { return TextLines(Qt::AlignJustify); }, {}, true,
+             thenFocus<justify>),
+            button("Indent", "Indent", "Indent", [] { return TextLines(Qt::AlignLeft, 5); }, {}, true,
+             thenFocus<indent>),
+            separator(),
+            button("BR", "Line Break", "Insert Line Break (Ctrl-K)",
+             [] { return Letters(QStringLiteral("BR"), Qt::darkBlue); }, {}, true, thenFocus<lineBreak>,
+             {{"BRClearLeft", "Clear=Left", lineBreakClear}, {"BRClearRight", "Clear=Right", lineBreakClear},
+              {"BRClearAll", "Clear=All", lineBreakClear}}),
+            button("HR", "Horizontal Line", "Insert Horizontal Line (Ctrl-H)", HorizontalRule, {}, true,
+             thenFocus<mnuHR_Click>),
+            button("Comment", "Comment", "Insert Comment", [] { return Letters(QStringLiteral("<!"), Qt::darkGreen); },
+             {}, true, thenFocus<comment>),
+        }},
+        {"tbrInsert", {
+            button("Page Properties", "Page Properties", "Page Properties (colors, background, etc.)",
+             [] { return Letters(QStringLiteral("Pg"), Qt::darkCyan); }, Name::BGCOLOR, true, [] { openDialog(Name::BGCOLOR); }),
+            button("Hyperlink", "Hyperlink", "Insert Hyperlink",
+             [] { return Letters(QStringLiteral("a"), Qt::blue, true, false, true); }, Name::frmHyperlink, true,
+             [] { SaveWarningCheck(); openDialog(Name::frmHyperlink); }),
+            button("Image", "Image", "Insert Image/Image Browser",
+             [] { return Letters(QStringLiteral("Img"), Qt::darkGreen); }, Name::frmImage, true,
+             [] { SaveWarningCheck(); openDialog(Name::frmImage); }),
+            button("Anchor", "Anchor", "Insert Anchor/Bookmark target",
+             [] { return Letters(QStringLiteral("#"), Qt::darkRed); }, Name::Anchor1, true, [] { openDialog(Name::Anchor1); }),
+            button("Special Characters", "Special Characters", "Insert Special Characters",
+             [] { return Letters(QStringLiteral("\u00A9"), Qt::darkBlue); }, Name::Vowels, true, [] { openDialog(Name::Vowels); }),
+            button("Table Wizard", "Table Wizard", "Table Wizard", [] { return Grid(3, 3, Qt::darkBlue); },
+             Name::TableSizeForm, true, [] { openDialog(Name::TableSizeForm); }),
+            button("Frames", "Frames", "Frame Wizard", FramesLayout, Name::Frames, true, frames),
+            // Shown without preparation, the form wizard is the full wizard.
+            button("Form Wizard", "Form Wizard", "Form Wizard", FormFields, Name::FormElement, true,
+             [] { openDialog(Name::FormElement); }),
+            button("Bulleted List", "Bulleted List", "Create Bulleted List", [] { return ListLines(false); },
+             Name::Bulleted, true, [] { openDialog(Name::Bulleted); }),
+            button("Numbered List", "Numbered List", "Create Numbered List", [] { return ListLines(true); },
+             Name::Numbered, true, [] { openDialog(Name::Numbered); }),
+        }},
+        {"tbrSpecialEffects", {
+            button("Special Effects", " Special Effects  ", "Insert a Special Effect", Star,
+             Name::frmSpecialEffects, true, [] { openDialog(Name::frmSpecialEffects); }),
+        }},
+        {"tbrTools", {
+            button("Browser1", "Browser1", "Preview Web page with Browser #1 (F5)",
+             [] { return Letters(QStringLiteral("W1"), Qt::darkBlue); }, Name::PreviewInBrowser, true,
+             [] { Dialogs::Open(Name::PreviewInBrowser, QVariant(DialogArg::Browser)); }),
+            button("Browser2", "Browser2", "Preview Web page with Browser #2 (F6)",
+             [] { return Letters(QStringLiteral("W2"), Qt::darkBlue); }, Name::PreviewInBrowser, true,
+             [] { Dialogs::Open(Name::PreviewInBrowser, QVariant(DialogArg::Browser2)); }),
+            separator(),
+            button("Color Tags", "Color Tags", "Refresh HTML tag colors (F2)",
+             [] { return Letters(QStringLiteral("<>"), Qt::blue); }, {}, true, colorTags),
+            button("Color Picker", "Color Picker", "Color Picker", Swatches, {}, true, colorPicker),
+            button("Spellcheck", "Spellcheck", "Spellcheck", [] { return Letters(QStringLiteral("abc"), Qt::darkRed); },
+             Name::SpellCheck, true, [] { openDialog(Name::SpellCheck); }),
+            button("Check Links", "Check Links", "Check Broken Links",
+             [] { return Letters(QStringLiteral("Lnk"), Qt::darkMagenta); }, Name::VerifyLinks, true, [] { openDialog(Name::VerifyLinks); }),
+            button("Validate", "Validate", "Validate your HTML",
+             [] { return Letters(QStringLiteral("\u2713"), Qt::darkGreen); }, Name::frmValidate, true, [] { openDialog(Name::frmValidate); }),
+            button("FTP", "FTP", "Transfer/Publish files", [] { return Letters(QStringLiteral("FTP"), Qt::darkCyan); },
+             Name::RunHelperApp, false, [] { Dialogs::Open(Name::RunHelperApp, QVariant(DialogArg::FTP)); }),
+        }},
+    };
+    return table;
+}

@@ -1,0 +1,91 @@
+// The catalogue of dialog and command names: every menu item and toolbar
+// button that opens a window or command by its name finds it registered, or
+// finds the name in the list of those not built yet. The list shrinks as
+// windows land: a name that has been registered must leave it.
+
+#include "MainWindowSession.h"
+
+#include "core/DialogRegistry.h"
+
+#include <QMap>
+#include <QMenu>
+#include <QToolBar>
+
+namespace {
+
+// Named by menu items or toolbar buttons, not registered by any part of the program yet.
+const QStringList notYetBuilt = {
+    // editor
+    DialogName::frmFindReplace, DialogName::EditTag, DialogName::PrintDocument, DialogName::SpellCheck,
+    DialogName::ImportMac, DialogName::ImportUNIX,
+    // outside programs, preferences, help
+    DialogName::PreviewInBrowser, DialogName::RunHelperApp, DialogName::AboutFrm, DialogName::OptionsFrm,
+    // insert
+    DialogName::frmHyperlink, DialogName::Anchor1, DialogName::frmMailTo, DialogName::Numbered, DialogName::Bulleted,
+    DialogName::Descriptive, DialogName::FormatChar, DialogName::frmHorizLine, DialogName::Vowels, DialogName::WebWiz,
+    // page
+    DialogName::BGCOLOR, DialogName::frmImage, DialogName::Usemap,
+    // frames
+    DialogName::Frames,
+    // site
+    DialogName::frmValidate, DialogName::ProjectManager,
+};
+
+void collect(const QList<QAction*>& actions, const QString& where, QMap<QString, QStringList>& namedBy)
+{
+    for (QAction* action : actions) {
+        const QString name = Dialogs::NameOf(action);
+        const QString item = where + " > " + (action->objectName().isEmpty() ? action->text() : action->objectName());
+        if (!name.isEmpty())
+            namedBy[name] << item;
+        if (QMenu* menu = action->menu())
+            collect(menu->actions(), item, namedBy);
+    }
+}
+
+} // namespace
+
+class TestCatalogue : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+
+private slots:
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        Dialogs::Clear();
+    }
+    void cleanup() { session.stop(); }
+
+    void everyNamedCommandIsRegisteredOrNotBuiltYet()
+    {
+        MDIForm1& window = session.start();   // with its first document
+        Form2* form = session.active();
+        QVERIFY(form);
+
+        QMap<QString, QStringList> namedBy;
+        for (QMenu* menu : window.FrameMenus())
+            collect(menu->actions(), "main window " + menu->objectName(), namedBy);
+        QList<QMenu*> documentMenus = form->MenuBarMenus();
+        documentMenus << form->mnuRightFileMenu << form->mnuRightFileMenu2;
+        for (QMenu* menu : documentMenus)
+            collect(menu->actions(), "document " + menu->objectName(), namedBy);
+        for (QToolBar* bar : window.Toolbars->Toolbars())
+            collect(bar->actions(), bar->objectName(), namedBy);
+        QVERIFY(namedBy.size() > 30);
+
+        QStringList missing;
+        for (auto it = namedBy.cbegin(); it != namedBy.cend(); ++it)
+            if (!Dialogs::IsRegistered(it.key()) && !notYetBuilt.contains(it.key()))
+                missing << it.key() + " (" + it.value().join(", ") + ")";
+        QVERIFY2(missing.isEmpty(), qPrintable("neither registered nor listed as not built yet: " + missing.join("; ")));
+
+        for (const QString& name : notYetBuilt) {
+            QVERIFY2(!Dialogs::IsRegistered(name), qPrintable(name + " is registered now: take it off the list"));
+            QVERIFY2(namedBy.contains(name), qPrintable(name + " is named by no menu item or button: take it off the list"));
+        }
+    }
+};
+
+CORVANE_TEST_MAIN(TestCatalogue)
+#include "test_catalogue.moc"
