@@ -1,4 +1,5 @@
 #include "core/BrowserLaunch.h"
+#include "core/DialogNames.h"
 
 #include "core/CFile.h"
 #include "core/ClassesRoot.h"
@@ -71,5 +72,5 @@ void ShowFileInBrowser(const QString& browserKey, const QString& path)
                                                  "view your settings now?"),
                                   MbYesNo, QStringLiteral("Incorrect Browser path/filename"));
     if (answer == MbYes)
-        Dialogs::Open(QStringLiteral("OptionsFrm"));
+        Dialogs::Open(DialogName::OptionsFrm);
 }

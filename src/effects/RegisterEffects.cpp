@@ -1,4 +1,5 @@
 #include "effects/RegisterEffects.h"
+#include "core/DialogNames.h"
 
 #include "core/DialogRegistry.h"
 #include "effects/Applet.h"
@@ -16,13 +17,13 @@ void RegisterEffectsDialogs()
     // The special-effects chooser and its clock, jump menu, greeting and marquee.
     RegisterSpecialEffectsDialogs();
     // Forms, applets, scripts, sounds, objects, date stamps, XML declarations.
-    Dialogs::Register(QStringLiteral("FormElement"), [](const QVariant& fieldType) { FormElement::Open(fieldType); });
-    Dialogs::Register(QStringLiteral("Applet"), [] { Applet::Open(); });
-    Dialogs::Register(QStringLiteral("EditTag/APPLET"), [](const QVariant& tagText) { Applet::Open(tagText); });
-    Dialogs::Register(QStringLiteral("EditTag/PARAM"), [](const QVariant& tagText) { Parametr::Open(tagText); });
-    Dialogs::Register(QStringLiteral("frmScriptTags"), [] { frmScriptTags::Open(); });
-    Dialogs::Register(QStringLiteral("BGSound"), [] { BGSound::Open(); });
-    Dialogs::Register(QStringLiteral("EMBEDITEM"), [] { EMBEDITEM::Open(); });
-    Dialogs::Register(QStringLiteral("DateTime"), [] { DateTime::Open(); });
-    Dialogs::Register(QStringLiteral("frmXMLdoc"), [] { frmXMLdoc::Open(); });
+    Dialogs::Register(DialogName::FormElement, [](const QVariant& fieldType) { FormElement::Open(fieldType); });
+    Dialogs::Register(DialogName::Applet, [] { Applet::Open(); });
+    Dialogs::Register(DialogName::EditTagAPPLET, [](const QVariant& tagText) { Applet::Open(tagText); });
+    Dialogs::Register(DialogName::EditTagPARAM, [](const QVariant& tagText) { Parametr::Open(tagText); });
+    Dialogs::Register(DialogName::frmScriptTags, [] { frmScriptTags::Open(); });
+    Dialogs::Register(DialogName::BGSound, [] { BGSound::Open(); });
+    Dialogs::Register(DialogName::EMBEDITEM, [] { EMBEDITEM::Open(); });
+    Dialogs::Register(DialogName::DateTime, [] { DateTime::Open(); });
+    Dialogs::Register(DialogName::frmXMLdoc, [] { frmXMLdoc::Open(); });
 }

@@ -1,4 +1,5 @@
 #include "effects/SpecialEffectsDialogs.h"
+#include "core/DialogNames.h"
 
 #include "core/AppHost.h"
 #include "core/DialogRegistry.h"
@@ -31,9 +32,9 @@ void run()
 
 void RegisterSpecialEffectsDialogs()
 {
-    Dialogs::Register(QStringLiteral("frmDateTime"), [] { run<frmDateTime>(); });
-    Dialogs::Register(QStringLiteral("Pulldown"), [] { run<Pulldown>(); });
-    Dialogs::Register(QStringLiteral("Marquee"), [] { run<Marquee>(); });
-    Dialogs::Register(QStringLiteral("frmPersonalize"), [] { run<frmPersonalize>(); });
-    Dialogs::Register(QStringLiteral("frmSpecialEffects"), [] { run<frmSpecialEffects>(); });
+    Dialogs::Register(DialogName::frmDateTime, [] { run<frmDateTime>(); });
+    Dialogs::Register(DialogName::Pulldown, [] { run<Pulldown>(); });
+    Dialogs::Register(DialogName::Marquee, [] { run<Marquee>(); });
+    Dialogs::Register(DialogName::frmPersonalize, [] { run<frmPersonalize>(); });
+    Dialogs::Register(DialogName::frmSpecialEffects, [] { run<frmSpecialEffects>(); });
 }

@@ -1,4 +1,5 @@
 #include "site/RegisterSite.h"
+#include "core/DialogNames.h"
 
 #include "core/AppHost.h"
 #include "core/DialogRegistry.h"
@@ -47,22 +48,22 @@ void OpenSiteManager(bool modelessPage)
 
 void RegisterSiteDialogs()
 {
-    Dialogs::Register(QStringLiteral("SiteMngr"), [](const QVariant& how) {
+    Dialogs::Register(DialogName::SiteMngr, [](const QVariant& how) {
         OpenSiteManager(how.toString() == QLatin1String("modeless"));
     });
-    Dialogs::Register(QStringLiteral("QuickView"), [] {
+    Dialogs::Register(DialogName::QuickView, [] {
         QWidget* owner = SiteMngr::Instance() ? static_cast<QWidget*>(SiteMngr::Instance()) : Host().MainWindow();
         QuickView window(owner);
         window.Form_Load();
         Ui::ExecDialog(window);
     });
-    Dialogs::Register(QStringLiteral("VerifyLinks"), [] {
+    Dialogs::Register(DialogName::VerifyLinks, [] {
         if (Form2* form = ActiveForm())
             VerifyLinks(*form);
     });
     // Global find and replace: modeless from the menus; an argument that is
     // true (or "modal") runs it modally, as the site manager does.
-    Dialogs::Register(QStringLiteral("GlobalReplace"), [](const QVariant& argument) {
+    Dialogs::Register(DialogName::GlobalReplace, [](const QVariant& argument) {
         if (argument.toBool())
             GlobalReplace::ShowModal();
         else

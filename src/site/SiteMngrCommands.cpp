@@ -3,6 +3,7 @@
 // find and replace, the preferences and Exit.
 
 #include "site/SiteMngr.h"
+#include "core/DialogNames.h"
 
 #include "core/AppHost.h"
 #include "core/BrowserLaunch.h"
@@ -39,12 +40,12 @@ void openInEditor(const QString& file)
 void SiteMngr::enableCommands()
 {
     // A command whose window is not part of the program is off.
-    const bool replace = Dialogs::IsRegistered(QStringLiteral("GlobalReplace"));
+    const bool replace = Dialogs::IsRegistered(DialogName::GlobalReplace);
     Command4->setEnabled(replace);
     mnuGlobalReplace->setEnabled(replace);
-    mnuPreferences->setEnabled(Dialogs::IsRegistered(QStringLiteral("OptionsFrm")));
-    mnuOpenGraphics->setEnabled(Dialogs::IsRegistered(QStringLiteral("RunHelperApp")));
-    mnuQuickView->setEnabled(Dialogs::IsRegistered(QStringLiteral("QuickView")));
+    mnuPreferences->setEnabled(Dialogs::IsRegistered(DialogName::OptionsFrm));
+    mnuOpenGraphics->setEnabled(Dialogs::IsRegistered(DialogName::RunHelperApp));
+    mnuQuickView->setEnabled(Dialogs::IsRegistered(DialogName::QuickView));
 }
 
 // View with Browser, button: the file list's selection.
@@ -139,14 +140,14 @@ void SiteMngr::runQuickView()
         siteState.QuickViewText = DocumentTextFromFileText(decoded.text);
         siteState.QuickViewEncoding = decoded.encoding;
     }
-    Dialogs::Open(QStringLiteral("QuickView"));
+    Dialogs::Open(DialogName::QuickView);
 }
 
 void SiteMngr::mnuOpenGraphics_Click()
 {
     if (refuseWhileBusy())
         return;
-    Dialogs::Open(QStringLiteral("RunHelperApp"), QStringLiteral("GraphicsProgram"));
+    Dialogs::Open(DialogName::RunHelperApp, QStringLiteral("GraphicsProgram"));
 }
 
 // Properties: the file list's selection, whatever row was clicked.
@@ -167,14 +168,14 @@ void SiteMngr::mnuGlobalReplace_Click()
 {
     if (refuseWhileBusy())
         return;
-    Dialogs::Open(QStringLiteral("GlobalReplace"), QStringLiteral("modal"));
+    Dialogs::Open(DialogName::GlobalReplace, QStringLiteral("modal"));
 }
 
 void SiteMngr::mnuPreferences_Click()
 {
     if (refuseWhileBusy())
         return;
-    Dialogs::Open(QStringLiteral("OptionsFrm"));
+    Dialogs::Open(DialogName::OptionsFrm);
 }
 
 void SiteMngr::mnuExit_Click()

@@ -1,4 +1,5 @@
 #include "stats/RegisterStats.h"
+#include "core/DialogNames.h"
 
 #include "core/AppHost.h"
 #include "core/DialogRegistry.h"
@@ -8,7 +9,7 @@
 void RegisterStatsDialogs()
 {
     // The statistics wizard, modal; every opening starts afresh.
-    Dialogs::Register(QStringLiteral("Stats"), [] {
+    Dialogs::Register(DialogName::Stats, [] {
         Stats dialog(Host().MainWindow());
         Ui::ExecDialog(dialog);
     });

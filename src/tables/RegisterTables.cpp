@@ -1,4 +1,5 @@
 #include "tables/RegisterTables.h"
+#include "core/DialogNames.h"
 
 #include "core/DialogRegistry.h"
 #include "core/AppHost.h"
@@ -8,8 +9,8 @@
 
 void RegisterTablesDialogs()
 {
-    Dialogs::Register(QStringLiteral("TableSizeForm"), [] { RunTableWizard(); });
-    Dialogs::Register(QStringLiteral("Convert"), [] {
+    Dialogs::Register(DialogName::TableSizeForm, [] { RunTableWizard(); });
+    Dialogs::Register(DialogName::Convert, [] {
         Convert dialog(Host().MainWindow());
         Ui::ExecDialog(dialog);
     });

@@ -3,6 +3,7 @@
 // tags selected in the document.
 
 #include "../mainwindow/MainWindowSession.h"
+#include "core/DialogNames.h"
 #include "ModalDialogSteps.h"
 
 #include "core/DialogRegistry.h"
@@ -248,7 +249,7 @@ private slots:
             Steps::click(child(d, "Command1"));
             return d.result();
         });
-        QVERIFY(Dialogs::Open("EditTag/APPLET", start.mid(1)));
+        QVERIFY(Dialogs::Open(DialogName::EditTagAPPLET, start.mid(1)));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         QCOMPARE(box->Text(), "<BODY><APPLET CODE=\"Old.class\" ALIGN=\"Bottom\" WIDTH=\"20\" name=\"clock\" archive=\"a.jar\">\r\n" + rest);
         QCOMPARE(shared.EditTagMode, 0);
@@ -265,7 +266,7 @@ private slots:
             static_cast<Applet&>(d).Command1_Click();
             return d.result();
         });
-        QVERIFY(Dialogs::Open("EditTag/APPLET", start.mid(1)));
+        QVERIFY(Dialogs::Open(DialogName::EditTagAPPLET, start.mid(1)));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         QCOMPARE(box->Text(), QString("<body>\r\n<applet code=\"a.class\" align=\"Center\">\r\n</applet></body>"));
     }
@@ -286,7 +287,7 @@ private slots:
             Steps::click(child(d, "Command1"));
             return d.result();
         });
-        QVERIFY(Dialogs::Open("EditTag/PARAM", tag.mid(1)));
+        QVERIFY(Dialogs::Open(DialogName::EditTagPARAM, tag.mid(1)));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         QCOMPARE(box->Text(), QString("<BODY>\r\n<APPLET CODE=\"a.class\">\r\n\t<PARAM NAME=\"speed\" VALUE=\"20\">\r\n</APPLET>"));
         QCOMPARE(shared.EditTagMode, 0);

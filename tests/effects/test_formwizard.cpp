@@ -3,6 +3,7 @@
 // and the single-field dialog the shortcut bar opens.
 
 #include "../mainwindow/MainWindowSession.h"
+#include "core/DialogNames.h"
 #include "ModalDialogSteps.h"
 
 #include "core/DialogRegistry.h"
@@ -318,7 +319,7 @@ private slots:
             expect(!d.isVisible(), "closed after the field");
             return d.result();
         });
-        QVERIFY(Dialogs::Open("FormElement", 0));
+        QVERIFY(Dialogs::Open(DialogName::FormElement, 0));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         QCOMPARE(box->Text(), QString("aName: <input type=\"text\" name=\"user\" id=\"user\" size=\"20\">b"));
         QVERIFY(ui().messages.isEmpty());

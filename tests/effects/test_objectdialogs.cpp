@@ -2,6 +2,7 @@
 // dialogs on a running main window, with a recording sound player.
 
 #include "../mainwindow/MainWindowSession.h"
+#include "core/DialogNames.h"
 #include "ModalDialogSteps.h"
 
 #include "core/DialogRegistry.h"
@@ -90,7 +91,7 @@ private slots:
         session.start();
         for (const char* name : {"mnuembed", "mnuDate"})
             QVERIFY2(session.active()->Action(name)->isEnabled(), name);
-        QVERIFY(Dialogs::IsRegistered("BGSound"));
+        QVERIFY(Dialogs::IsRegistered(DialogName::BGSound));
     }
 
     void aBackgroundSound()
@@ -126,7 +127,7 @@ private slots:
             Steps::click(child(d, "Command2"));
             return d.result();
         });
-        QVERIFY(Dialogs::Open("BGSound"));
+        QVERIFY(Dialogs::Open(DialogName::BGSound));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         // An untitled page: the file is played from the folder it was browsed in.
         QCOMPARE(player.played, QStringList{folder + "/intro.WAV"});

@@ -3,6 +3,7 @@
 // effect hands back.
 
 #include "SpecialEffectsSession.h"
+#include "core/DialogNames.h"
 
 #include "core/Insertion.h"
 #include "editor/DocumentFiles.h"
@@ -260,7 +261,7 @@ private slots:
         // The chooser itself, and stand-ins for four of its effects only.
         const Dialogs::Opener chooserOpener = Dialogs::Registered().value("frmSpecialEffects");
         Dialogs::Clear();
-        Dialogs::Register("frmSpecialEffects", chooserOpener);
+        Dialogs::Register(DialogName::frmSpecialEffects, chooserOpener);
         registerStandIns({"frmDateTime", "Pulldown", "Marquee", "frmPersonalize"});
         RichTextBox* box = fx.page(page, inBody);
         QStringList enabled;

@@ -1,6 +1,7 @@
 // The global find and replace window, opened from the Edit menus.
 
 #include "../mainwindow/MainWindowSession.h"
+#include "core/DialogNames.h"
 
 #include "core/Preferences.h"
 #include "core/Runtime.h"
@@ -400,7 +401,7 @@ private slots:
             shown = dialog.isModal() || GlobalReplace::Instance() == &dialog;
             return int(QDialog::Rejected);
         });
-        QVERIFY(Dialogs::Open("GlobalReplace", true));
+        QVERIFY(Dialogs::Open(DialogName::GlobalReplace, true));
         QVERIFY(shown);
         QVERIFY(!GlobalReplace::Instance());
     }

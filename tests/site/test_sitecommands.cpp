@@ -3,6 +3,7 @@
 // Save in Quick View.
 
 #include "../mainwindow/MainWindowSession.h"
+#include "core/DialogNames.h"
 #include "SiteFixtures.h"
 
 #include "core/ClassesRoot.h"
@@ -326,13 +327,13 @@ private slots:
     {
         QStringList opened;
         SiteMngr& window = start([&opened] {
-            Dialogs::Register("GlobalReplace", [&opened](const QVariant& how) { opened << "GlobalReplace(" + how.toString() + ")"; });
-            Dialogs::Register("RunHelperApp", [&opened](const QVariant& kind) { opened << "RunHelperApp(" + kind.toString() + ")"; });
+            Dialogs::Register(DialogName::GlobalReplace, [&opened](const QVariant& how) { opened << "GlobalReplace(" + how.toString() + ")"; });
+            Dialogs::Register(DialogName::RunHelperApp, [&opened](const QVariant& kind) { opened << "RunHelperApp(" + kind.toString() + ")"; });
         });
         QVERIFY(window.Command4->isEnabled());
         QVERIFY(window.mnuGlobalReplace->isEnabled());
         QVERIFY(window.mnuOpenGraphics->isEnabled());
-        QCOMPARE(window.mnuPreferences->isEnabled(), Dialogs::IsRegistered("OptionsFrm"));
+        QCOMPARE(window.mnuPreferences->isEnabled(), Dialogs::IsRegistered(DialogName::OptionsFrm));
         QTest::mouseClick(window.Command4, Qt::LeftButton);
         window.mnuGlobalReplace->trigger();
         window.mnuOpenGraphics->trigger();
@@ -347,8 +348,8 @@ private slots:
         session.start();
         const auto real = Dialogs::Registered();
         Dialogs::Clear();
-        Dialogs::Register("SiteMngr", real.value("SiteMngr"));
-        Dialogs::Register("QuickView", real.value("QuickView"));
+        Dialogs::Register(DialogName::SiteMngr, real.value("SiteMngr"));
+        Dialogs::Register(DialogName::QuickView, real.value("QuickView"));
         session.active()->Action("mnuSiteQuorvel")->trigger();
         SiteMngr& bare = *SiteMngr::Instance();
         QVERIFY(!bare.Command4->isEnabled());

@@ -3,6 +3,7 @@
 // list's handlers and the menu items and button that open it.
 
 #include "../mainwindow/MainWindowSession.h"
+#include "core/DialogNames.h"
 #include "SiteFixtures.h"
 
 #include "core/FileControls.h"
@@ -243,7 +244,7 @@ private slots:
         shared.SiteWindowMode = shared.SiteCheckMode = 0;
         shared.CurrentFile = site + "/a.htm";
         shared.CurrentFolder = site + "/";
-        QVERIFY(Dialogs::Open("SiteMngr", QStringLiteral("modeless")));
+        QVERIFY(Dialogs::Open(DialogName::SiteMngr, QStringLiteral("modeless")));
         SiteMngr* window = SiteMngr::Instance();
         QVERIFY(window && window->isVisible() && !window->isModal());
         QVERIFY(ui().dialogsShown.isEmpty());
@@ -331,7 +332,7 @@ private slots:
     void rowClicksChooseTheFileAndDoubleClicksItsPlace()
     {
         QStringList opened;
-        Dialogs::Register("QuickView", [&opened] {
+        Dialogs::Register(DialogName::QuickView, [&opened] {
             opened << shared.CurrentFile << QString::number(siteState.QuickViewPosition)
                    << QString::number(siteState.QuickViewLength);
         });
