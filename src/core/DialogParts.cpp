@@ -49,6 +49,29 @@ void ShowHelpFor(const QWidget* window)
     Host().ShowHelpTopic(window ? window->property("HelpContextID").toInt() : 0);
 }
 
+namespace {
+int logicalDpi(int dpi)
+{
+    return dpi > 0 ? dpi : 96;
+}
+} // namespace
+
+int TwipsToPixelsX(const QWidget* widget, int twips)
+{
+    return twips * logicalDpi(widget->logicalDpiX()) / 1440;
+}
+
+int TwipsToPixelsY(const QWidget* widget, int twips)
+{
+    return twips * logicalDpi(widget->logicalDpiY()) / 1440;
+}
+
+void ResizeInTwips(QWidget* window, int widthTwips, int heightTwips)
+{
+    const QSize wanted(TwipsToPixelsX(window, widthTwips), TwipsToPixelsY(window, heightTwips));
+    window->resize(wanted.expandedTo(window->minimumSizeHint()));
+}
+
 QWidget* MakeHeadingBand(QWidget* parent, const QString& title, const QString& text, QLabel** titleLabel,
                          QLabel** textLabel)
 {

@@ -30,6 +30,14 @@ DialogButtonRow MakeDialogButtonRow(QDialog* dialog, int helpTopic,
 // Opens a window's help topic (its "HelpContextID" property) in the help window.
 void ShowHelpFor(const QWidget* window);
 
+// Twips (1440 per logical inch) as pixels of the widget's screen.
+int TwipsToPixelsX(const QWidget* widget, int twips);
+int TwipsToPixelsY(const QWidget* widget, int twips);
+
+// Gives a window its size in twips at the screen's logical resolution, or
+// the size its layout needs when that is larger.
+void ResizeInTwips(QWidget* window, int widthTwips, int heightTwips);
+
 // The white band across the top of a wizard or dialog: a bold title and,
 // below it, an explanation that wraps. The labels are named "lblHeading" and
 // "lblHeadingText".

@@ -1,7 +1,8 @@
 #pragma once
 // Small widgets of the special-effect dialogs: a label that reacts to a
-// click (option labels, colour swatches), the colour swatch itself, and the
-// sizing of a window given in twips.
+// click (option labels, colour swatches) and the colour swatch itself.
+
+#include "core/DialogParts.h"   // ResizeInTwips
 
 #include <QColor>
 #include <QLabel>
@@ -37,6 +38,3 @@ private:
 // The colour of a colour number (red in the low byte).
 QColor ColorOfNumber(int number);
 
-// Gives a window its size in twips at the screen's logical resolution, or
-// the size its layout needs when that is larger.
-void ResizeInTwips(QWidget* window, int widthTwips, int heightTwips);

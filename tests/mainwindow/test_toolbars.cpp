@@ -270,7 +270,8 @@ private slots:
         // Save waits for a change; Print and Find wait for their commands.
         QCOMPARE(enabled("tbrFile"), QString("11001111101"));
         QCOMPARE(enabled("tbrFormat"), QString("11111111111111"));
-        QCOMPARE(enabled("tbrInsert"), QString("0000000000"));
+        const QChar frames = Dialogs::IsRegistered("Frames") ? u'1' : u'0';
+        QCOMPARE(enabled("tbrInsert"), QString("000000") + frames + "000");
         QCOMPARE(enabled("tbrSpecialEffects"), QString(Dialogs::IsRegistered("frmSpecialEffects") ? "1" : "0"));
         QCOMPARE(enabled("tbrTools"), QString("001110001"));
 
@@ -285,7 +286,7 @@ private slots:
         registerRecorder("frmHyperlink");
         QVERIFY(OpenDocumentFile(path));
         QVERIFY(window.DocumentButtonsEnabled());
-        QCOMPARE(enabled("tbrInsert"), QString("0100000000"));
+        QCOMPARE(enabled("tbrInsert"), QString("010000") + frames + "000");
         QVERIFY(!window.SaveButtonEnabled());
     }
 
