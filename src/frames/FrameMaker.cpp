@@ -42,8 +42,12 @@ QScrollBar* boundaryBar(QWidget* parent, Qt::Orientation orientation, const char
     bar->setSingleStep(1);
     bar->setPageStep(10);
     bar->setValue(0);
-    // The bars are stops of the tab order; the arrow keys move them.
+    // The bars are stops of the tab order; the arrow keys move them (right
+    // and down towards 100: a scroll bar's own key mapping runs a
+    // horizontal bar the other way).
     bar->setFocusPolicy(Qt::StrongFocus);
+    if (orientation == Qt::Horizontal)
+        bar->setInvertedControls(false);
     return bar;
 }
 
@@ -301,6 +305,8 @@ void FrameMaker::Command2_Click()
         return;
     }
     Pages->setCurrentIndex(1);
+    // Enter stores the cell, as the page's main button.
+    Command5->setDefault(true);
     Combo1->setFocus();
 }
 

@@ -1,10 +1,37 @@
 #include "frames/RegisterFrames.h"
 
+#include "core/AppHost.h"
 #include "core/DialogRegistry.h"
+#include "core/Ui.h"
+#include "frames/CstmFrame.h"
 #include "frames/Frames.h"
+#include "frames/frmIframe.h"
+
+#include <QApplication>
+
+namespace {
+// A window opens over the window that opened it: the dialog showing while
+// there is one, else the main window.
+QWidget* openerWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return Host().MainWindow();
+}
+
+template <typename Window>
+void run()
+{
+    Window window(openerWindow());
+    Ui::ExecDialog(window);
+}
+} // namespace
 
 void RegisterFramesDialogs()
 {
     // The frame chooser, which leads to the frameset builder or the catalogue.
     Dialogs::Register(QStringLiteral("Frames"), [] { RunFrameChooser(); });
+    Dialogs::Register(QStringLiteral("CstmFrame"), [] { run<CstmFrame>(); });
+    // Opened by the special effects chooser, which inserts what it leaves.
+    Dialogs::Register(QStringLiteral("frmIframe"), [] { run<frmIframe>(); });
 }

@@ -259,6 +259,12 @@ private slots:
         Dialogs::Clear();
         registerStandIns({"frmDateTime", "Pulldown", "Marquee", "frmPersonalize"});
         fx.session.start();
+        // The background sound and inline frame windows are missing.
+        const auto all = Dialogs::Registered();
+        Dialogs::Clear();
+        for (auto it = all.cbegin(); it != all.cend(); ++it)
+            if (it.key() != "frmIframe" && it.key() != "BGSound")
+                Dialogs::Register(it.key(), it.value());
         RichTextBox* box = fx.page(page, inBody);
         QStringList enabled;
         fx.inChooser = [&](frmSpecialEffects& chooser) {

@@ -218,20 +218,32 @@ private slots:
         QCOMPARE(fx.page->Text(), fx.pageText);
     }
 
-    // One row of two cells, from the Frames button, keys only on the cell
-    // page: Enter on the button, Esc to cancel after the first cell.
+    // Two rows of two cells from the Frames button with the keys alone:
+    // the bars, Enter for Next and for each cell, Esc to cancel after the
+    // first cell.
     void cancelAfterACellWritesNothing()
     {
         QString captionBefore;
+        QString bars;
         build([&](FrameMaker& builder) {
-            QVERIFY(scrollTo(builder.HScroll2, 50));
-            click(builder.Command2);
+            // The bars from the keyboard: right and down move towards 100.
+            QCOMPARE(focused(), builder.HScroll1);
+            for (int i = 0; i < 5; ++i)
+                QTest::keyClick(focused(), Qt::Key_Right);
+            QTest::keyClick(focused(), Qt::Key_Left);
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            QTest::keyClick(focused(), Qt::Key_PageDown);
+            QTest::keyClick(focused(), Qt::Key_Down);
+            bars = QString("%1 %2").arg(builder.HScroll1->value()).arg(builder.VScroll1->value());
+            QTest::keyClick(focused(), Qt::Key_Return);   // Next
             typeHere("a.htm");
-            click(builder.Command5);
+            QTest::keyClick(focused(), Qt::Key_Return);   // Enter Frame Cell Properties
             captionBefore = builder.Label6->text();
             typeHere("b.htm");
             QTest::keyClick(focused(), Qt::Key_Escape);
         }, true);
+        QCOMPARE(bars, QString("4 11"));
         QCOMPARE(captionBefore, QString("Frame 2"));
         QCOMPARE(fx.results.value("FrameMaker"), int(QDialog::Rejected));
         QCOMPARE(fx.page->Text(), fx.pageText);
