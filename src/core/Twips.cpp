@@ -2,10 +2,25 @@
 
 #include <QWidget>
 
+namespace {
+int logicalDpi(int dpi)
+{
+    return dpi > 0 ? dpi : 96;
+}
+} // namespace
+
+int TwipsToPixelsX(const QWidget* widget, int twips)
+{
+    return twips * logicalDpi(widget->logicalDpiX()) / 1440;
+}
+
+int TwipsToPixelsY(const QWidget* widget, int twips)
+{
+    return twips * logicalDpi(widget->logicalDpiY()) / 1440;
+}
+
 void ResizeInTwips(QWidget* window, int widthTwips, int heightTwips)
 {
-    const int dpiX = window->logicalDpiX() > 0 ? window->logicalDpiX() : 96;
-    const int dpiY = window->logicalDpiY() > 0 ? window->logicalDpiY() : 96;
-    const QSize wanted(widthTwips * dpiX / 1440, heightTwips * dpiY / 1440);
+    const QSize wanted(TwipsToPixelsX(window, widthTwips), TwipsToPixelsY(window, heightTwips));
     window->resize(wanted.expandedTo(window->minimumSizeHint()));
 }

@@ -17,6 +17,10 @@ inline int PixelsToTwips(int pixels)
     return pixels * kTwipsPerPixel;
 }
 
+// Twips as pixels of the widget's screen (its logical dots per inch).
+int TwipsToPixelsX(const QWidget* widget, int twips);
+int TwipsToPixelsY(const QWidget* widget, int twips);
+
 // Gives a window its size in twips at the screen's logical resolution, or
 // the size its layout needs when that is larger.
 void ResizeInTwips(QWidget* window, int widthTwips, int heightTwips);

@@ -1,7 +1,38 @@
 #include "frames/RegisterFrames.h"
+#include "core/DialogNames.h"
 
+#include "core/AppHost.h"
 #include "core/DialogRegistry.h"
+#include "core/Ui.h"
+#include "frames/CstmFrame.h"
+#include "frames/Frames.h"
+#include "frames/frmIframe.h"
+
+#include <QApplication>
+
+namespace {
+// A window opens over the window that opened it: the dialog showing while
+// there is one, else the main window.
+QWidget* openerWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return Host().MainWindow();
+}
+
+template <typename Window>
+void run()
+{
+    Window window(openerWindow());
+    Ui::ExecDialog(window);
+}
+} // namespace
 
 void RegisterFramesDialogs()
 {
+    // The frame chooser, which leads to the frameset builder or the catalogue.
+    Dialogs::Register(DialogName::Frames, [] { RunFrameChooser(); });
+    Dialogs::Register(DialogName::CstmFrame, [] { run<CstmFrame>(); });
+    // Opened by the special effects chooser, which inserts what it leaves.
+    Dialogs::Register(DialogName::frmIframe, [] { run<frmIframe>(); });
 }

@@ -258,11 +258,12 @@ private slots:
     {
         fx.session.stop();
         fx.session.start();
-        // The chooser itself, and stand-ins for four of its effects only.
-        const Dialogs::Opener chooserOpener = Dialogs::Registered().value("frmSpecialEffects");
+        // The background sound and inline frame windows are missing.
+        const auto all = Dialogs::Registered();
         Dialogs::Clear();
-        Dialogs::Register(DialogName::frmSpecialEffects, chooserOpener);
-        registerStandIns({"frmDateTime", "Pulldown", "Marquee", "frmPersonalize"});
+        for (auto it = all.cbegin(); it != all.cend(); ++it)
+            if (it.key() != "frmIframe" && it.key() != "BGSound")
+                Dialogs::Register(it.key(), it.value());
         RichTextBox* box = fx.page(page, inBody);
         QStringList enabled;
         fx.inChooser = [&](frmSpecialEffects& chooser) {

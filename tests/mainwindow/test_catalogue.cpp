@@ -25,8 +25,6 @@ const QStringList notYetBuilt = {
     DialogName::Descriptive, DialogName::FormatChar, DialogName::frmHorizLine, DialogName::Vowels, DialogName::WebWiz,
     // page
     DialogName::BGCOLOR, DialogName::frmImage, DialogName::Usemap,
-    // frames
-    DialogName::Frames,
     // site
     DialogName::frmValidate, DialogName::ProjectManager,
 };

@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 namespace Gui {
@@ -121,6 +124,29 @@ inline void doubleClickRow(QListWidget* list, int row)
     const QPoint point = rowPoint(list, row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, point);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+}
+
+// Moves a scroll bar to a value with clicks on its arrows, as a user does.
+inline bool scrollTo(QScrollBar* bar, int value)
+{
+    for (int clicks = 0; bar->value() != value && clicks < 10000; ++clicks) {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        if (bar->orientation() == Qt::Horizontal)
+            option.state |= QStyle::State_Horizontal;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.subControls = QStyle::SC_All;
+        const auto arrow = bar->value() < value ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine;
+        const QRect rect = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar);
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, rect.center());
+    }
+    return bar->value() == value;
 }
 
 } // namespace Gui

@@ -1,0 +1,94 @@
+#include "frames/FramesetMarkup.h"
+
+#include <algorithm>
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kIndent = QStringLiteral("     ");
+
+QString quoted(const QString& name, const QString& value)
+{
+    return name + u'"' + value + u'"';
+}
+} // namespace
+
+QString FrameTag(const FrameCellFields& cell)
+{
+    QString tag = QStringLiteral("<FRAME");
+    if (!cell.url.isEmpty())
+        tag += quoted(QStringLiteral(" SRC="), cell.url);
+    if (!cell.name.isEmpty())
+        tag += quoted(QStringLiteral(" NAME="), cell.name);
+    if (!cell.scrolling.isEmpty())
+        tag += quoted(QStringLiteral(" SCROLLING="), cell.scrolling);
+    if (!cell.resizeable)
+        tag += QStringLiteral(" NORESIZE");
+    if (!cell.marginHeight.isEmpty())
+        tag += quoted(QStringLiteral(" MARGINHEIGHT="), cell.marginHeight);
+    if (!cell.marginWidth.isEmpty())
+        tag += quoted(QStringLiteral(" MARGINWIDTH="), cell.marginWidth);
+    return tag + u'>';
+}
+
+BoundarySizes BoundariesFromBars(int a, int b)
+{
+    if (a == 0 && b == 0)
+        return {};
+    if (a == 0 || b == 0 || a == b)
+        return {std::max(a, b), 0};
+    return {std::min(a, b), std::max(a, b) - std::min(a, b)};
+}
+
+FrameLayout FrameLayoutFromBars(int hScroll1, int hScroll2, int vScroll1, int vScroll2)
+{
+    FrameLayout layout;
+    const BoundarySizes rows = BoundariesFromBars(vScroll1, vScroll2);
+    const BoundarySizes columns = BoundariesFromBars(hScroll1, hScroll2);
+    layout.RowSize1 = rows.first;
+    layout.RowSize2 = rows.second;
+    layout.ColSize1 = columns.first;
+    layout.ColSize2 = columns.second;
+    if (layout.IsFrameset())
+        layout.CellCount = layout.Rows() * layout.Columns();
+    return layout;
+}
+
+QString FrameSizeList(int size1, int size2)
+{
+    QString list = QString::number(size1) + QStringLiteral("%,");
+    if (size2 != 0)
+        list += QString::number(size2) + QStringLiteral("%,");
+    return list + u'*';
+}
+
+QString FramesetText(const FrameLayout& layout, bool frameBorder, const QString& space, const QStringList& cellTags)
+{
+    const int rows = layout.Rows();
+    const int columns = layout.Columns();
+    const QString rowList = FrameSizeList(layout.RowSize1, layout.RowSize2);
+    const QString columnList = FrameSizeList(layout.ColSize1, layout.ColSize2);
+
+    QString outer = QStringLiteral("<FRAMESET");
+    outer += layout.RowSize1 != 0 ? quoted(QStringLiteral(" ROWS="), rowList) : quoted(QStringLiteral(" COLS="), columnList);
+    outer += quoted(QStringLiteral(" FRAMEBORDER="), frameBorder ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!space.isEmpty())
+        outer += quoted(QStringLiteral(" FRAMESPACING="), space) + quoted(QStringLiteral(" BORDER="), space);
+    outer += u'>';
+
+    QStringList lines = {outer};
+    if (rows == 1 || columns == 1) {
+        for (int cell = 0; cell < rows * columns; ++cell)
+            lines << kIndent + cellTags.value(cell);
+    } else {
+        for (int row = 0; row < rows; ++row) {
+            lines << kIndent + quoted(QStringLiteral("<FRAMESET COLS="), columnList) + u'>';
+            for (int column = 0; column < columns; ++column)
+                lines << kIndent + kIndent + cellTags.value(row * columns + column);
+            lines << kIndent + QStringLiteral("</FRAMESET>");
+        }
+    }
+    lines << QString() << QStringLiteral("<NOFRAMES>") << QStringLiteral("<BODY>")
+          << kIndent + QStringLiteral("Enter HTML code and text here to be read by browsers that can't display frames")
+          << QStringLiteral("</BODY>") << QStringLiteral("</NOFRAMES>") << QString() << QStringLiteral("</FRAMESET>");
+    return lines.join(kCrLf);
+}
