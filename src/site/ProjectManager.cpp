@@ -129,6 +129,13 @@ ProjectManager::ProjectManager(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     lblTitle->setMinimumWidth(TwipsToPixels(6600));
 
+    // Each folder box is followed by its browse button.
+    setTabOrder(comboProjectName, txtProjectFolder);
+    setTabOrder(txtProjectFolder, btnProjectFolder);
+    setTabOrder(btnProjectFolder, txtImageFolder);
+    setTabOrder(txtImageFolder, btnImageFolder);
+    setTabOrder(btnImageFolder, btnCreate);
+
     connect(comboProjectName, &QComboBox::activated, this, &ProjectManager::comboProjectName_Click);
     connect(comboProjectName->lineEdit(), &QLineEdit::textEdited, this, &ProjectManager::comboProjectName_Change);
     // Folders the user types are the user's own: a new name leaves them.

@@ -311,8 +311,10 @@ private slots:
         QCOMPARE(stored("2_ProjectName"), QString("<missing>"));
         QCOMPARE(stored("3_ProjectName"), QString("<missing>"));
         QCOMPARE(stored("3_ProjectFolder"), QString("<missing>"));
-        for (Form2* form : {first, second})
+        for (Form2* form : {first, second}) {
             QCOMPARE(documentMenuProjects(form), QStringList({"Alpha"}));
+            QVERIFY(form->Action("mnuProjectRecent(0)")->isVisible());
+        }
         QCOMPARE(mainMenuProjects(), QStringList({"Alpha"}));
 
         // The last one removed: no items, no separator.
