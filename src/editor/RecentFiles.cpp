@@ -87,21 +87,25 @@ void RecordRecentFile(const QString& file)
 
 void LoadProjectMenu()
 {
+    // The first five projects; the items of free slots are hidden, so a
+    // removed project leaves no item behind.
+    bool any = false;
     for (int n = 1; n <= 5; ++n) {
         const QString name = Settings::Read(QStringLiteral("Projects"), QStringLiteral("%1_ProjectName").arg(n), QString());
         const bool used = !name.isEmpty();
-        if (used)
-            Host().SetRecentProjectItem(n, name, true);
+        any = any || used;
+        Host().SetRecentProjectItem(n, name, used);
         for (Form2* form : Documents().OpenWindows()) {
-            QAction* item = form->Action(QStringLiteral("mnuProjectRecent(%1)").arg(n));
-            if (!item || !used)
-                continue;
-            item->setText(MenuCaptionFor(name));
-            item->setVisible(true);
-            if (QAction* separator = form->Action(QStringLiteral("mnuProjectRecent(0)")))
-                separator->setVisible(true);
+            if (QAction* item = form->Action(QStringLiteral("mnuProjectRecent(%1)").arg(n))) {
+                if (used)
+                    item->setText(MenuCaptionFor(name));
+                item->setVisible(used);
+            }
         }
     }
+    for (Form2* form : Documents().OpenWindows())
+        if (QAction* separator = form->Action(QStringLiteral("mnuProjectRecent(0)")))
+            separator->setVisible(any);
 }
 
 void OpenRecentProject(int n)

@@ -130,7 +130,10 @@ void MDIForm1::buildFrameMenus()
     projects->addSeparator()->setObjectName(QStringLiteral("sep88"));
     dialogItem(projects, QStringLiteral("mnuProjectOpen"), QStringLiteral("&Open..."), DialogName::ProjectManager,
                [] { shared.ProjectManagerMode = 1; });
-    QAction* projectSeparator = projects->addSeparator();
+    // Owned by the window, as the items are, so that FrameAction finds it.
+    auto* projectSeparator = new QAction(this);
+    projectSeparator->setSeparator(true);
+    projects->addAction(projectSeparator);
     projectSeparator->setObjectName(QStringLiteral("mnuProjectRecent(0)"));
     projectSeparator->setVisible(false);
     for (int n = 1; n <= 5; ++n)
@@ -363,10 +366,15 @@ void MDIForm1::SetRecentProjectItem(int index, const QString& caption, bool visi
     if (!item)
         return;
     if (visible)
-        if (QAction* separator = FrameAction(QStringLiteral("mnuProjectRecent(0)")))
-            separator->setVisible(true);
-    item->setText(MenuCaptionFor(caption));
+        item->setText(MenuCaptionFor(caption));
     item->setVisible(visible);
+    // The separator shows while any project item does.
+    bool any = false;
+    for (int n = 1; n <= 5; ++n)
+        if (QAction* other = FrameAction(QStringLiteral("mnuProjectRecent(%1)").arg(n)))
+            any = any || other->isVisible();
+    if (QAction* separator = FrameAction(QStringLiteral("mnuProjectRecent(0)")))
+        separator->setVisible(any);
 }
 
 void MDIForm1::mnuRecentFile_Click(int index)

@@ -8,6 +8,8 @@
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
 #include "site/GlobalReplace.h"
+#include "site/ProjectManager.h"
+#include "site/frmPicViewer.h"
 #include "site/QuickView.h"
 #include "site/SiteMngr.h"
 
@@ -68,5 +70,11 @@ void RegisterSiteDialogs()
             GlobalReplace::ShowModal();
         else
             GlobalReplace::ShowModeless();
+    });
+    // Projects: the mode is shared.ProjectManagerMode (1 open, else create).
+    // The image viewer takes the picture's full path.
+    Dialogs::Register(QStringLiteral("ProjectManager"), [] { ProjectManager::Open(); });
+    Dialogs::Register(QStringLiteral("frmPicViewer"), [](const QVariant& path) {
+        frmPicViewer::ShowPicture(path.toString());
     });
 }

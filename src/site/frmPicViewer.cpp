@@ -1,0 +1,211 @@
+#include "site/frmPicViewer.h"
+
+#include "core/AppHost.h"
+#include "core/RichTextBox.h"
+#include "core/SettingsStore.h"
+#include "core/Twips.h"
+#include "core/Ui.h"
+#include "site/PicViewerLayout.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+const QString kSection = QStringLiteral("Window");
+constexpr long long kPixelCap = 16000000;
+
+QPointer<frmPicViewer>& instance()
+{
+    static QPointer<frmPicViewer> viewer;
+    return viewer;
+}
+
+int pixels(long long twips)
+{
+    return static_cast<int>(qBound<long long>(0LL, (twips + kTwipsPerPixel / 2) / kTwipsPerPixel, kPixelCap));
+}
+
+int signedPixels(long long twips)
+{
+    const double value = static_cast<double>(twips) / kTwipsPerPixel;
+    return static_cast<int>(qBound<double>(-double(kPixelCap), std::round(value), double(kPixelCap)));
+}
+} // namespace
+
+frmPicViewer::frmPicViewer(QWidget* parent) : QWidget(parent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("frmPicViewer"));
+    setWindowTitle(QStringLiteral("Image Viewer"));
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setProperty("HelpContextID", kPicViewerHelpTopic);
+    setFocusPolicy(Qt::StrongFocus);   // so that F1 finds the window's topic
+
+    ImageArea = new QWidget(this);
+    ImageArea->setObjectName(QStringLiteral("ImageArea"));
+    picImage = new QLabel(ImageArea);
+    picImage->setObjectName(QStringLiteral("picImage"));
+    picImage->setScaledContents(false);
+    picImage->setMouseTracking(true);
+    picImage->setFrameShape(QFrame::Box);   // until the load takes the border away
+    picImage->installEventFilter(this);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(true);
+    Panel1 = new QLabel(StatusBar1);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setContentsMargins(4, 0, 0, 0);
+    Panel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);   // the text never widens the window
+    StatusBar1->addWidget(Panel1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ImageArea, 1);
+    layout->addWidget(StatusBar1);
+    setMinimumSize(0, 0);
+}
+
+frmPicViewer::~frmPicViewer()
+{
+    // Closing with the main window keeps the placement too.
+    if (!unloaded_)
+        savePlacement();
+}
+
+frmPicViewer* frmPicViewer::Instance()
+{
+    return instance().data();
+}
+
+void frmPicViewer::ShowPicture(const QString& path)
+{
+    frmPicViewer* viewer = instance().data();
+    const bool fresh = !viewer;
+    if (fresh) {
+        // Check the file first, so that a file that is no picture opens no empty window.
+        QImageReader probe(path);
+        if (!probe.canRead()) {
+            Ui::MsgBox(QStringLiteral("The file can't be shown as a picture: ") + path);
+            return;
+        }
+        viewer = new frmPicViewer(Host().MainWindow());
+        instance() = viewer;
+        viewer->Form_Load();
+    }
+    viewer->show();
+    viewer->raise();
+    if (fresh)
+        viewer->activateWindow();
+    viewer->picImage->hide();
+    if (!viewer->LoadPicture(path))
+        Ui::MsgBox(QStringLiteral("The file can't be shown as a picture: ") + path);
+    viewer->picImage->show();
+}
+
+void frmPicViewer::Form_Load()
+{
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
+    const long long left = PicViewerLayout::StoredCoordinate(
+        Settings::Read(kSection, QStringLiteral("PicViewerLeftXCoord"), "0"), PixelsToTwips(screenSize.width()));
+    const long long top = PicViewerLayout::StoredCoordinate(
+        Settings::Read(kSection, QStringLiteral("PicViewerLeftYCoord"), "0"), PixelsToTwips(screenSize.height()));
+    const long long width = PicViewerLayout::StoredSize(Settings::Read(kSection, QStringLiteral("PicViewerWindowXSize"), "2500"));
+    const long long height = PicViewerLayout::StoredSize(Settings::Read(kSection, QStringLiteral("PicViewerWindowYSize"), "2500"));
+    move(signedPixels(left), signedPixels(top));
+    resize(pixels(width), pixels(height));
+    centrePicture();
+    picImage->setFrameShape(QFrame::NoFrame);
+    setFocus();
+}
+
+void frmPicViewer::Form_Resize()
+{
+    centrePicture();
+}
+
+bool frmPicViewer::LoadPicture(const QString& path)
+{
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    picImage->setPixmap(QPixmap::fromImage(image));
+    picImage->resize(image.size());
+    picImage_Change();
+    return true;
+}
+
+void frmPicViewer::picImage_Change()
+{
+    centrePicture();
+    Panel1->setText(PicViewerLayout::SizeReadout(picImage->width(), picImage->height()));
+}
+
+void frmPicViewer::picImage_MouseMove()
+{
+    picImage->setToolTip(PicViewerLayout::SizeToolTip(picImage->width(), picImage->height()));
+}
+
+void frmPicViewer::centrePicture()
+{
+    const QSize outer = frameGeometry().size();
+    const QPoint at = PicViewerLayout::PicturePosition(PixelsToTwips(outer.width()), PixelsToTwips(outer.height()),
+                                                       PixelsToTwips(picImage->width()), PixelsToTwips(picImage->height()));
+    picImage->move(TwipsToPixels(at.x()), TwipsToPixels(at.y()));
+}
+
+void frmPicViewer::savePlacement()
+{
+    // A minimised or maximised window leaves the stored placement as it was.
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
+        return;
+    Settings::Save(kSection, QStringLiteral("PicViewerLeftXCoord"), QString::number(PixelsToTwips(pos().x())));
+    Settings::Save(kSection, QStringLiteral("PicViewerLeftYCoord"), QString::number(PixelsToTwips(pos().y())));
+    Settings::Save(kSection, QStringLiteral("PicViewerWindowXSize"), QString::number(PixelsToTwips(width())));
+    Settings::Save(kSection, QStringLiteral("PicViewerWindowYSize"), QString::number(PixelsToTwips(height())));
+}
+
+void frmPicViewer::Form_Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    savePlacement();
+    // The focus goes back to the active document.
+    if (RichTextBox* text = Host().ActiveTextBox()) {
+        if (QWidget* main = Host().MainWindow())
+            main->activateWindow();
+        text->setFocus();
+    }
+}
+
+void frmPicViewer::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmPicViewer::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    QWidget::closeEvent(event);
+}
+
+bool frmPicViewer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picImage && event->type() == QEvent::MouseMove)
+        picImage_MouseMove();
+    return QWidget::eventFilter(watched, event);
+}

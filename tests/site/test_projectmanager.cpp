@@ -1,0 +1,448 @@
+// The project manager, opened from the Projects menus of the main window and
+// of the document windows, with the Choose Folder dialog for its folders.
+
+#include "../effects/ModalDialogSteps.h"
+#include "../mainwindow/MainWindowSession.h"
+#include "GuiDriver.h"
+
+#include "core/DirForm.h"
+#include "core/FileControls.h"
+#include "core/SettingsStore.h"
+#include "editor/NewDocuments.h"
+#include "editor/RecentFiles.h"
+#include "mainwindow/HelpWindow.h"
+#include "site/ProjectManager.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+const QString kName = "Enter a name for your Project in the input box below.";
+const QString kFolder = "Enter or browse for a Project folder.";
+const QString kImages = "Enter or browse for the Project's image folder.";
+const QString kCreated = "Your Project was created successfully.";
+const QString kMaximum = "You have the maximum of 10 Projects in your Project list.  Please delete one before "
+                         "attempting to add another Project.";
+const QString kSelect = "Select a Project from the List";
+const QString kRemove = "Are you sure you want to delete this Project?  HTML files and images will NOT be deleted.  "
+                        "ONLY the Project name will be deleted.";
+
+QStringList prompts()
+{
+    QStringList texts;
+    for (const MessageRequest& message : ui().messages)
+        texts << message.prompt;
+    return texts;
+}
+
+bool hasFocus(QWidget* widget)
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == widget || widget->isAncestorOf(focus));
+}
+
+void store(int slot, const QString& name, const QString& folder, const QString& images)
+{
+    Settings::Save("Projects", QString("%1_ProjectName").arg(slot), name);
+    Settings::Save("Projects", QString("%1_ProjectFolder").arg(slot), folder);
+    Settings::Save("Projects", QString("%1_ImageFolder").arg(slot), images);
+}
+
+QString stored(const QString& key)
+{
+    return Settings::Read("Projects", key, "<missing>");
+}
+
+QStringList entries(const ProjectManager& dialog)
+{
+    QStringList texts;
+    for (int i = 0; i < dialog.comboProjectName->count(); ++i)
+        texts << dialog.comboProjectName->itemText(i);
+    return texts;
+}
+
+// The project items a menu shows, in order.
+template <typename Lookup>
+QStringList shownProjects(Lookup action)
+{
+    QStringList texts;
+    for (int n = 1; n <= 5; ++n)
+        if (QAction* item = action(QString("mnuProjectRecent(%1)").arg(n)); item && item->isVisible())
+            texts << item->text();
+    return texts;
+}
+} // namespace
+
+class TestProjectManager : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+    QString folder;
+    // What the test does inside the dialogs, step by step.
+    std::function<void(ProjectManager&)> managerStep;
+    std::function<void(DirForm&)> folderStep;
+    bool managerShown = false;
+
+    void startWithoutDocument()
+    {
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        session.start();
+        QVERIFY(!session.active());
+    }
+
+    // A Projects menu item of the active document window, or of the main
+    // window while no document is open.
+    void choose(const QString& item)
+    {
+        QAction* action = session.active() ? session.active()->Action(item) : session.window->FrameAction(item);
+        QVERIFY2(action && action->isEnabled(), qPrintable(item));
+        managerShown = false;
+        action->trigger();
+        QVERIFY(managerShown);
+    }
+
+    QStringList mainMenuProjects() const
+    {
+        return shownProjects([this](const QString& name) { return session.window->FrameAction(name); });
+    }
+
+    static QStringList documentMenuProjects(Form2* form)
+    {
+        return shownProjects([form](const QString& name) { return form->Action(name); });
+    }
+
+    void clickMessage(QAbstractButton* button, const QString& expected, QWidget* focus)
+    {
+        const qsizetype before = ui().messages.size();
+        Gui::click(button);
+        QCOMPARE(ui().messages.size(), before + 1);
+        QCOMPARE(ui().lastMessage(), expected);
+        QCOMPARE(ui().messages.back().style, int(MbOkOnly));
+        if (focus)
+            QVERIFY2(hasFocus(focus), qPrintable(expected));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        folder = TestEnvironment::current().newFolder("projects");
+        QDir(folder).mkpath("web/images");
+    }
+
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        ui().clear();
+        ui().onDialog("ProjectManager", [this](QDialog& dialog) {
+            managerShown = true;
+            Gui::showActive(dialog);
+            if (managerStep)
+                managerStep(static_cast<ProjectManager&>(dialog));
+            dialog.hide();
+            Gui::closedOver(dialog);
+            return dialog.result();
+        });
+        ui().onDialog("DirForm", [this](QDialog& dialog) {
+            QApplication::setActiveWindow(&dialog);
+            Gui::showActive(dialog);
+            if (folderStep)
+                folderStep(static_cast<DirForm&>(dialog));
+            dialog.hide();
+            Gui::closedOver(dialog);
+            return dialog.result();
+        });
+    }
+
+    void cleanup()
+    {
+        managerStep = {};
+        folderStep = {};
+        session.stop();
+    }
+
+    // Create mode from the main window's menu: the three messages in order,
+    // each with the focus on the box to fill, then the project is stored and
+    // the project menu shows it.
+    void createWithItsMessagesInOrder()
+    {
+        startWithoutDocument();
+        QVERIFY(session.window->FrameAction("mnuProjectOpen")->isEnabled());
+        QVERIFY(!session.window->FrameAction("mnuProjectRecent(0)")->isVisible());
+        const QString images = folder + "/web/images";
+        managerStep = [&](ProjectManager& dialog) {
+            QVERIFY(!dialog.IsOpenMode());
+            QCOMPARE(dialog.windowTitle(), QString("Project Manager"));
+            QCOMPARE(dialog.lblTitle->text(),
+                     QString("Select a Project to open, specify folder names to create a Project or delete an existing "
+                             "Project name (deleting the Project will not delete your HTML files or images)."));
+            QCOMPARE(dialog.Frame1->title(), QString("Project Properties"));
+            QCOMPARE(dialog.Label1->text(), QString("Project Name:"));
+            QCOMPARE(dialog.Label3->text(), QString("Web Page Folder:"));
+            QCOMPARE(dialog.Label8->text(), QString("Image Folder:"));
+            QCOMPARE(dialog.btnCreate->text(), QString("C&reate Project"));
+            QCOMPARE(dialog.btnDelete->text(), QString("&Remove Project"));
+            QCOMPARE(dialog.btnCancel->text(), QString("E&xit"));
+            QCOMPARE(dialog.btnProjectFolder->toolTip(), QString("Browse for folder..."));
+            QCOMPARE(dialog.Command20->toolTip(), QString("Click here for help..."));
+            QVERIFY(dialog.btnCreate->isEnabled() && dialog.btnDelete->isEnabled());
+            QVERIFY(!dialog.btnOpen->isEnabled());
+            QVERIFY(!dialog.txtProjectFolder->isReadOnly());
+            QCOMPARE(dialog.comboProjectName->count(), 0);
+            QVERIFY(hasFocus(dialog.comboProjectName));
+            Steps::grab(dialog, "ProjectManager-create");
+
+            clickMessage(dialog.btnCreate, kName, dialog.comboProjectName);
+            Gui::typeHere("Home Site");
+            clickMessage(dialog.btnCreate, kFolder, dialog.txtProjectFolder);
+            Gui::typeHere(folder + "/web");
+            clickMessage(dialog.btnCreate, kImages, dialog.txtImageFolder);
+            // The image folder from the Choose Folder dialog: typed into its box.
+            folderStep = [&](DirForm& chooser) {
+                QCOMPARE(chooser.windowTitle(), QString("Choose Folder"));
+                Gui::typeInto(chooser.Text1, images);
+                Gui::click(chooser.Command1);
+            };
+            Gui::click(dialog.btnImageFolder);
+            QCOMPARE(dialog.txtImageFolder->text(), images);
+            QCOMPARE(shared.DirFormPath, images);
+            clickMessage(dialog.btnCreate, kCreated, dialog.comboProjectName);
+            QCOMPARE(prompts(), QStringList({kName, kFolder, kImages, kCreated}));
+            QCOMPARE(entries(dialog), QStringList({"Home Site"}));
+            QCOMPARE(dialog.comboProjectName->currentText(), QString());
+            QCOMPARE(dialog.txtProjectFolder->text(), QString());
+            QCOMPARE(dialog.txtImageFolder->text(), QString());
+            // Exit, as the user does.
+            Gui::click(dialog.btnCancel);
+        };
+        choose("mnuProjectCreate");
+        QCOMPARE(stored("1_ProjectName"), QString("Home Site"));
+        QCOMPARE(stored("1_ProjectFolder"), folder + "/web");
+        QCOMPARE(stored("1_ImageFolder"), images);
+        QCOMPARE(stored("2_ProjectName"), QString("<missing>"));
+        // The main window's project menu shows it as the dialog closes.
+        QCOMPARE(mainMenuProjects(), QStringList({"Home Site"}));
+        QVERIFY(session.window->FrameAction("mnuProjectRecent(0)")->isVisible());
+        // Exit opened nothing.
+        QCOMPARE(prefs.WorkingDirectory == folder + "/web", false);
+    }
+
+    // The eleventh project is refused and slot 10 keeps its project; a
+    // duplicate name is a project of its own.
+    void theMaximumOfTenProjects()
+    {
+        for (int n = 1; n <= 9; ++n)
+            store(n, QString("Site %1").arg(n), QString("/w%1").arg(n), QString("/i%1").arg(n));
+        session.start();
+        managerStep = [&](ProjectManager& dialog) {
+            QCOMPARE(dialog.comboProjectName->count(), 9);
+            for (const QString& name : {QString("Site 1"), QString("Eleven")}) {
+                Gui::typeInto(dialog.comboProjectName, name);
+                Gui::typeInto(dialog.txtProjectFolder, "/new");
+                Gui::typeInto(dialog.txtImageFolder, "/new/img");
+                Gui::click(dialog.btnCreate);
+            }
+            QCOMPARE(prompts(), QStringList({kCreated, kMaximum}));
+            QCOMPARE(dialog.comboProjectName->count(), 10);
+            QCOMPARE(dialog.comboProjectName->itemText(9), QString("Site 1"));
+            QCOMPARE(dialog.comboProjectName->currentText(), QString());
+            QCOMPARE(dialog.txtProjectFolder->text(), QString());
+            QCOMPARE(dialog.txtImageFolder->text(), QString());
+            QVERIFY(hasFocus(dialog.comboProjectName));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        };
+        choose("mnuProjectNew");
+        QCOMPARE(stored("10_ProjectName"), QString("Site 1"));
+        QCOMPARE(stored("10_ProjectFolder"), QString("/new"));
+        QCOMPARE(stored("10_ImageFolder"), QString("/new/img"));
+        QCOMPARE(stored("11_ProjectName"), QString("<missing>"));
+    }
+
+    // Remove asks first; No keeps everything, Yes moves the later projects
+    // up, and every project menu follows when the dialog closes.
+    void removeAsksFirst()
+    {
+        store(1, "Alpha", "/a", "/a/img");
+        store(2, "Beta & Co", "/b", "/b/img");
+        store(3, "Gamma", "/g", "/g/img");
+        session.start();
+        Form2* first = session.active();
+        QVERIFY(first);
+        Form2* second = NewDocument("HTML");
+        QCOMPARE(documentMenuProjects(second), QStringList({"Alpha", "Beta && Co", "Gamma"}));
+        managerStep = [&](ProjectManager& dialog) {
+            QVERIFY(Gui::choose(dialog.comboProjectName, "Beta & Co"));
+            QCOMPARE(dialog.txtProjectFolder->text(), QString("/b"));
+            QCOMPARE(dialog.txtImageFolder->text(), QString("/b/img"));
+            ui().answerMessage(MbNo);
+            Gui::click(dialog.btnDelete);
+            QCOMPARE(ui().lastMessage(), kRemove);
+            QCOMPARE(ui().messages.back().style, int(MbYesNo));
+            QCOMPARE(entries(dialog), QStringList({"Alpha", "Beta & Co", "Gamma"}));
+            QCOMPARE(stored("2_ProjectName"), QString("Beta & Co"));
+            QCOMPARE(dialog.txtProjectFolder->text(), QString("/b"));
+
+            ui().answerMessage(MbYes);
+            Gui::click(dialog.btnDelete);
+            QCOMPARE(entries(dialog), QStringList({"Alpha", "Gamma"}));
+            QCOMPARE(dialog.txtProjectFolder->text(), QString());
+            QCOMPARE(dialog.comboProjectName->currentText(), QString());
+
+            // A name that is not in the list: nothing to ask about.
+            ui().messages.clear();
+            clickMessage(dialog.btnDelete, kSelect, nullptr);
+            Gui::typeInto(dialog.comboProjectName, "Delta");
+            clickMessage(dialog.btnDelete, kSelect, nullptr);
+            QCOMPARE(ui().messages.size(), 2);
+            // A listed name typed in full is that project.
+            Gui::typeInto(dialog.comboProjectName, "Gamma");
+            Gui::click(dialog.btnDelete);
+            QCOMPARE(ui().lastMessage(), kRemove);
+            QCOMPARE(entries(dialog), QStringList({"Alpha"}));
+            Gui::click(dialog.btnCancel);
+        };
+        choose("mnuProjectNew");
+        QCOMPARE(stored("1_ProjectName"), QString("Alpha"));
+        QCOMPARE(stored("2_ProjectName"), QString("<missing>"));
+        QCOMPARE(stored("3_ProjectName"), QString("<missing>"));
+        QCOMPARE(stored("3_ProjectFolder"), QString("<missing>"));
+        for (Form2* form : {first, second}) {
+            QCOMPARE(documentMenuProjects(form), QStringList({"Alpha"}));
+            QVERIFY(form->Action("mnuProjectRecent(0)")->isVisible());
+        }
+        QCOMPARE(mainMenuProjects(), QStringList({"Alpha"}));
+
+        // The last one removed: no items, no separator.
+        managerStep = [&](ProjectManager& dialog) {
+            QVERIFY(Gui::choose(dialog.comboProjectName, "Alpha"));
+            Gui::click(dialog.btnDelete);
+            Gui::click(dialog.btnCancel);
+        };
+        choose("mnuProjectNew");
+        QVERIFY(Settings::Read("Projects", "1_ProjectName").isEmpty());
+        QCOMPARE(documentMenuProjects(first), QStringList());
+        QVERIFY(!first->Action("mnuProjectRecent(0)")->isVisible());
+        QVERIFY(!session.window->FrameAction("mnuProjectRecent(0)")->isVisible());
+    }
+
+    // Open mode: only a listed project opens; it sets both folders and the
+    // Save As folder and closes the dialog.
+    void openSetsTheFolders()
+    {
+        store(1, "Alpha", "/a", "/a/img");
+        store(2, "Beta", folder + "/web", folder + "/web/images");
+        session.start();
+        prefs.WorkingDirectory = "/before";
+        prefs.ImageDirectory = "/before/img";
+        bool opened = false;
+        managerStep = [&](ProjectManager& dialog) {
+            QVERIFY(dialog.IsOpenMode());
+            for (QWidget* w : {static_cast<QWidget*>(dialog.btnCreate), static_cast<QWidget*>(dialog.btnDelete),
+                               static_cast<QWidget*>(dialog.btnProjectFolder), static_cast<QWidget*>(dialog.btnImageFolder)})
+                QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+            QVERIFY(dialog.btnOpen->isEnabled());
+            QCOMPARE(dialog.btnOpen->text(), QString("&Open Project"));
+            QCOMPARE(dialog.btnCancel->text(), QString("&Cancel"));
+            QVERIFY(dialog.txtProjectFolder->isReadOnly() && dialog.txtImageFolder->isReadOnly());
+            QCOMPARE(entries(dialog), QStringList({"Alpha", "Beta"}));
+            Steps::grab(dialog, "ProjectManager-open");
+
+            clickMessage(dialog.btnOpen, kSelect, nullptr);
+            QVERIFY(dialog.isVisible());
+            // Choosing fills the boxes; typing another name empties them.
+            QVERIFY(Gui::choose(dialog.comboProjectName, "Alpha"));
+            QCOMPARE(dialog.txtProjectFolder->text(), QString("/a"));
+            Gui::typeInto(dialog.comboProjectName, "Alphabet");
+            QCOMPARE(dialog.txtProjectFolder->text(), QString());
+            QCOMPARE(dialog.txtImageFolder->text(), QString());
+            clickMessage(dialog.btnOpen, kSelect, nullptr);
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(prefs.WorkingDirectory, QString("/before"));
+
+            QVERIFY(Gui::choose(dialog.comboProjectName, "Beta"));
+            QCOMPARE(dialog.txtImageFolder->text(), folder + "/web/images");
+            Gui::click(dialog.btnOpen);
+            opened = dialog.result() == QDialog::Accepted && !dialog.isVisible();
+        };
+        choose("mnuProjectOpen");
+        QVERIFY(opened);
+        QCOMPARE(prefs.WorkingDirectory, folder + "/web");
+        QCOMPARE(prefs.ImageDirectory, folder + "/web/images");
+        QCOMPARE(shared.LastSaveFolder, folder + "/web");
+        // Nothing of it is stored.
+        QCOMPARE(stored("1_ProjectFolder"), QString("/a"));
+
+        // From the main window's menu, a listed name typed in full opens that project.
+        session.stop();
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        session.start();
+        managerStep = [&](ProjectManager& dialog) {
+            QVERIFY(dialog.IsOpenMode());
+            Gui::typeInto(dialog.comboProjectName, "Alpha");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        };
+        choose("mnuProjectOpen");
+        QCOMPARE(prefs.WorkingDirectory, QString("/a"));
+        QCOMPARE(prefs.ImageDirectory, QString("/a/img"));
+        QCOMPARE(shared.LastSaveFolder, QString("/a"));
+    }
+
+    // The folder boxes: a chosen project's folders go when another name is
+    // typed, typed ones stay; the chooser starts at the folder chosen last,
+    // and its Cancel empties the box.
+    void folderBoxes()
+    {
+        store(1, "Alpha", "/a", "/a/img");
+        session.start();
+        const QString web = folder + "/web";
+        QStringList startFolders;
+        managerStep = [&](ProjectManager& dialog) {
+            QVERIFY(Gui::choose(dialog.comboProjectName, "Alpha"));
+            QCOMPARE(dialog.txtImageFolder->text(), QString("/a/img"));
+            Gui::typeInto(dialog.comboProjectName, "Other");
+            QCOMPARE(dialog.txtProjectFolder->text(), QString());
+            QCOMPARE(dialog.txtImageFolder->text(), QString());
+            Gui::typeInto(dialog.txtProjectFolder, "/typed");
+            Gui::typeInto(dialog.comboProjectName, "Other site");
+            QCOMPARE(dialog.txtProjectFolder->text(), QString("/typed"));
+
+            // The chooser: a folder opened by double-click, then OK.
+            folderStep = [&](DirForm& chooser) {
+                startFolders << chooser.Text1->text();
+                Gui::typeInto(chooser.Text1, web);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            };
+            Gui::click(dialog.btnProjectFolder);
+            QCOMPARE(dialog.txtProjectFolder->text(), web);
+            // The next use starts there; Cancel empties the box.
+            folderStep = [&](DirForm& chooser) {
+                startFolders << chooser.Dir1->Path();
+                QCOMPARE(chooser.Text1->text(), web);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            };
+            Gui::click(dialog.btnProjectFolder);
+            QCOMPARE(dialog.txtProjectFolder->text(), QString());
+            QCOMPARE(shared.DirFormPath, QString());
+            // Help.
+            Gui::click(dialog.Command20);
+            auto* help = session.window->findChild<HelpWindow*>("HelpWindow");
+            QVERIFY(help && help->isVisible());
+            QCOMPARE(help->Topic(), kProjectManagerHelpTopic);
+            QVERIFY(HelpWindow::PageFor(kProjectManagerHelpTopic).endsWith("/1001.html"));
+            help->hide();
+            QApplication::setActiveWindow(&dialog);
+            Gui::click(dialog.btnCancel);
+        };
+        choose("mnuProjectNew");
+        QCOMPARE(startFolders, QStringList({QDir::currentPath(), web}));
+        QCOMPARE(stored("2_ProjectName"), QString("<missing>"));
+    }
+};
+
+CORVANE_TEST_MAIN(TestProjectManager)
+#include "test_projectmanager.moc"
