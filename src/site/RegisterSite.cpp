@@ -73,8 +73,8 @@ void RegisterSiteDialogs()
     });
     // Projects: the mode is shared.ProjectManagerMode (1 open, else create).
     // The image viewer takes the picture's full path.
-    Dialogs::Register(QStringLiteral("ProjectManager"), [] { ProjectManager::Open(); });
-    Dialogs::Register(QStringLiteral("frmPicViewer"), [](const QVariant& path) {
+    Dialogs::Register(DialogName::ProjectManager, [] { ProjectManager::Open(); });
+    Dialogs::Register(DialogName::frmPicViewer, [](const QVariant& path) {
         frmPicViewer::ShowPicture(path.toString());
     });
 }

@@ -26,7 +26,7 @@ const QStringList notYetBuilt = {
     // page
     DialogName::BGCOLOR, DialogName::frmImage, DialogName::Usemap,
     // site
-    DialogName::frmValidate, DialogName::ProjectManager,
+    DialogName::frmValidate,
 };
 
 void collect(const QList<QAction*>& actions, const QString& where, QMap<QString, QStringList>& namedBy)

@@ -2,6 +2,7 @@
 // as the side bar's commands open it.
 
 #include "../effects/ModalDialogSteps.h"
+#include "core/DialogNames.h"
 #include "../mainwindow/MainWindowSession.h"
 
 #include "core/SettingsStore.h"
@@ -99,7 +100,7 @@ class TestPicViewer : public QObject {
 
     frmPicViewer& open(const QString& path)
     {
-        if (!Dialogs::Open("frmPicViewer", path))
+        if (!Dialogs::Open(DialogName::frmPicViewer, path))
             qFatal("the image viewer is not registered");
         frmPicViewer* viewer = frmPicViewer::Instance();
         if (!viewer || !viewer->isVisible())
@@ -211,7 +212,7 @@ private slots:
         writeBytes(notPicture, "plain text");
         const QString cantShow = "The file can't be shown as a picture: " + notPicture;
         // Not even a window for it at first.
-        QVERIFY(Dialogs::Open("frmPicViewer", notPicture));
+        QVERIFY(Dialogs::Open(DialogName::frmPicViewer, notPicture));
         QCOMPARE(ui().lastMessage(), cantShow);
         QVERIFY(!frmPicViewer::Instance());
 
@@ -310,7 +311,7 @@ private slots:
     {
         Form2* document = session.active();
         QVERIFY(document);
-        session.window->cboFind->setFocus();
+        session.window->Toolbars->cboFind->setFocus();
         frmPicViewer& viewer = open(picture("a.gif", 10, 10));
         QApplication::setActiveWindow(&viewer);
         QVERIFY(QApplication::focusWidget() == &viewer);
