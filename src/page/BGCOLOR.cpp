@@ -380,6 +380,7 @@ void BGCOLOR::Form_Load()
     TagText = page.attributeText;
     box->setSelStart(static_cast<int>(page.attributesStart));
     box->setSelLength(static_cast<int>(page.tagEnd + 1 - page.attributesStart));
+    bodySelected_ = true;
 
     const BodyFields fields = ReadBodyAttributes(TagText);
     // What the reader left: the attributes this dialog does not show.

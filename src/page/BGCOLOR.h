@@ -115,6 +115,7 @@ private:
 
     std::array<QString, 5> markup_;
     bool titleSelected_ = false;
+    bool bodySelected_ = false;   // the load selected the BODY tag's attributes
     bool shown_ = false;
     bool accepted_ = false;
 };
