@@ -250,24 +250,30 @@ bool InsertHeadAndBodyCode(QString& headCode, QString& bodyCode)
     }
 
     if (!headCode.isEmpty()) {
-        const QString text = box->Text();
-        const qsizetype headEnd = text.indexOf(QLatin1String("</HEAD>"), 0, Qt::CaseInsensitive);
-        QString inserted;
-        if (headEnd > 0) {
-            box->setSelStart(static_cast<int>(headEnd));
-            inserted = kCrLf + headCode;
-        } else if (const qsizetype htmlEnd = HtmlStartTagEnd(text); htmlEnd >= 0) {
-            box->setSelStart(static_cast<int>(htmlEnd));
-            headCode = kCrLf + QStringLiteral("<HEAD>") + kCrLf + headCode + kCrLf + QStringLiteral("</HEAD>");
-            inserted = kCrLf + headCode;
-        } else {
-            // No HTML start tag: the new section opens the text, on lines of its own.
-            box->setSelStart(0);
-            headCode = QStringLiteral("<HEAD>") + kCrLf + headCode + kCrLf + QStringLiteral("</HEAD>") + kCrLf;
-            inserted = headCode;
-        }
+        const HeadInsertion head = HeadCodeInsertion(box->Text(), headCode);
+        box->setSelStart(static_cast<int>(head.position));
         box->setSelColor(0);
-        box->setSelText(inserted);
+        box->setSelText(head.text);
     }
     return true;
+}
+
+HeadInsertion HeadCodeInsertion(const QString& text, QString& headCode)
+{
+    HeadInsertion head;
+    const qsizetype headEnd = text.indexOf(QLatin1String("</HEAD>"), 0, Qt::CaseInsensitive);
+    if (headEnd > 0) {
+        head.position = headEnd;
+        head.text = kCrLf + headCode;
+    } else if (const qsizetype htmlEnd = HtmlStartTagEnd(text); htmlEnd >= 0) {
+        head.position = htmlEnd;
+        headCode = kCrLf + QStringLiteral("<HEAD>") + kCrLf + headCode + kCrLf + QStringLiteral("</HEAD>");
+        head.text = kCrLf + headCode;
+    } else {
+        // No HTML start tag: the new section opens the text, on lines of its own.
+        head.position = 0;
+        headCode = QStringLiteral("<HEAD>") + kCrLf + headCode + kCrLf + QStringLiteral("</HEAD>") + kCrLf;
+        head.text = headCode;
+    }
+    return head;
 }

@@ -49,6 +49,16 @@ void InsertTagPair(const QString& startText, const QString& endText, bool asIs);
 // false, changing nothing, when there is a body part but no "<BODY" in the text.
 bool InsertHeadAndBodyCode(QString& headCode, QString& bodyCode);
 
+// Where InsertHeadAndBodyCode puts a head part in a text, and what it inserts
+// there: before "</HEAD>", else a new HEAD section after the HTML start tag,
+// else one at the start of the text. headCode becomes the wrapped form when a
+// new HEAD section is made.
+struct HeadInsertion {
+    qsizetype position = 0;
+    QString text;
+};
+HeadInsertion HeadCodeInsertion(const QString& text, QString& headCode);
+
 // Empties the undo buffer of the active document's text control.
 void EmptyUndoBuffer();
 

@@ -34,6 +34,11 @@ struct SharedState {
     int CreatingNewDocument = 0;
     QString NewDocumentTitle;
     QString BodyTagText;
+    // META lines prepared by the META Tags dialog for the page properties
+    // dialog's OK: each empty or one line ending in CR LF.
+    QString MetaDescriptionTag;
+    QString MetaKeywordsTag;
+    QString MetaRefreshTag;
     // Results of shared dialogs and conversions
     std::optional<std::int32_t> PickedColor;   // empty until a colour is chosen
     QString PickedColorHex;

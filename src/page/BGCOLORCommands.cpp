@@ -1,0 +1,145 @@
+// The buttons of the page properties dialog.
+
+#include "page/BGCOLOR.h"
+
+#include "core/AppHost.h"
+#include "core/CFile.h"
+#include "core/Insertion.h"
+#include "core/PagePaths.h"
+#include "core/Preferences.h"
+#include "core/RichTextBox.h"
+#include "core/SettingsStore.h"
+#include "core/SharedState.h"
+#include "core/Ui.h"
+#include "page/Metatags.h"
+#include "site/PageAnalysis.h"
+#include "site/SiteFiles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+using namespace PageProperties;
+
+void BGCOLOR::Command4_Click()
+{
+    CFile file;
+    const QString path = file.BrowseForFile(CFile::WebPages);
+    if (path.isEmpty())
+        return;
+    // Read byte for byte: the colours are plain ASCII whatever the encoding.
+    const std::optional<QByteArray> bytes = DiskFiles().Read(path);
+    if (!bytes) {
+        Ui::MsgBox(u"Can't open file: "_s + path);
+        return;
+    }
+    const std::optional<PageColors> colors = ColorsOfOtherPage(QString::fromLatin1(*bytes));
+    if (!colors) {
+        Ui::MsgBox(u"No colors in this HTML document."_s);
+        return;
+    }
+    setColorFields(colors->bgColor, colors->text, colors->link, colors->vlink, colors->alink);
+}
+
+void BGCOLOR::Command3_Click()
+{
+    Metatags::Open(this);
+    Command2->setFocus();
+}
+
+void BGCOLOR::Command2_Click()
+{
+    shared.BodyTagText.clear();
+    shared.NewDocumentTitle.clear();
+    if (Check1->isChecked() && TrimBlanks(Text9->text()).isEmpty()) {
+        Ui::MsgBox(u"You have specified that the background image is fixed.  Please enter a filename for the background image."_s);
+        TabStrip1->setCurrentIndex(2);
+        Text9->setFocus();
+        return;
+    }
+    shared.NewDocumentTitle = Text5->text().isEmpty() ? kSkeletonTitle : Text5->text();
+
+    BodyTagInput body;
+    body.background = Text9->text();
+    body.bgColor = {cmbBGColor->currentText(), markup_[0]};
+    for (int i = 0; i < 4; ++i)
+        body.colors[i] = {cmbColor[i]->currentText(), markup_[i + 1]};
+    body.leftMargin = Text12->text();
+    body.topMargin = Text13->text();
+    body.fixedBackground = Check1->isChecked();
+    body.extraAttributes = ExtraBodyAttributes;
+
+    const bool dontShow = Check2->isChecked();
+    Settings::Save(u"Miscellaneous"_s, u"ShowPageProps"_s, dontShow ? u"0"_s : u"1"_s);
+    prefs.ShowPageProps = dontShow ? 0 : 1;
+    shared.BodyTagText = BuildBodyTagText(body);
+
+    EmptyUndoBuffer();
+    PageWrite write;
+    if (!Text5->text().isEmpty())
+        write.title = shared.NewDocumentTitle;
+    write.bodyTagText = shared.BodyTagText;
+    write.metaLines = shared.MetaDescriptionTag + shared.MetaKeywordsTag + shared.MetaRefreshTag;
+    if (RichTextBox* box = Host().ActiveTextBox()) {
+        const PageWriteResult result = WritePageProperties(box->Text(), write);
+        // One undo step takes the whole change back.
+        box->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+        for (const TextEdit& edit : result.edits) {
+            box->setSelStart(static_cast<int>(edit.start));
+            box->setSelLength(static_cast<int>(edit.length));
+            box->setSelText(edit.text);
+        }
+        box->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+        box->FlushChanges();
+        if (write.title && !result.titleInserted)
+            shared.NewDocumentTitle.clear();
+    }
+    shared.MetaDescriptionTag.clear();
+    shared.MetaKeywordsTag.clear();
+    shared.MetaRefreshTag.clear();
+    shared.EditTagMode = 0;
+    accepted_ = true;
+    accept();
+}
+
+void BGCOLOR::Command1_Click()
+{
+    reject();
+}
+
+void BGCOLOR::Command6_Click()
+{
+    CFile file;
+    if (file.BrowseForFile(CFile::Images).isEmpty())
+        return;
+    shared.RelativePath = GetRelativePath(Host().ActiveCaption(), file.Path());
+    Text9->setText(shared.RelativePath + file.Filename());
+    QPixmap picture;
+    if (picture.load(file.PathAndFilename())) {
+        Picture1->setPixmap(picture);
+        Picture1->resize(picture.size());
+    }
+    prefs.ImageDirectory = shared.LastBrowseFolder;
+}
+
+void BGCOLOR::done(int result)
+{
+    if (!accepted_) {
+        // Closed without OK: nothing is written. The selection the dialog
+        // made collapses to its start, and META lines prepared meanwhile are
+        // dropped, so that they never reach a later OK or another document.
+        if (bodySelected_)
+            if (RichTextBox* box = Host().ActiveTextBox())
+                box->setSelLength(0);
+        shared.MetaDescriptionTag.clear();
+        shared.MetaKeywordsTag.clear();
+        shared.MetaRefreshTag.clear();
+    }
+    shared.EditTagMode = 0;
+    QDialog::done(result);
+}

@@ -1,0 +1,260 @@
+#include "page/PagePropertiesText.h"
+
+#include "core/Colors.h"
+#include "core/Insertion.h"
+#include "core/Preferences.h"
+#include "core/Runtime.h"
+#include "site/PageAnalysis.h"
+
+using namespace Qt::StringLiterals;
+
+namespace PageProperties {
+
+namespace {
+const QString kCrLf = u"\r\n"_s;
+
+bool isFixed(const QString& value)
+{
+    return value.compare(u"FIXED"_s, Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+void TagReader::ParseTag(const QString& name)
+{
+    AttrValue.clear();
+    const qsizetype at = TagText.indexOf(name, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return;
+    const qsizetype size = TagText.size();
+    qsizetype valueStart = at + name.size();
+    qsizetype valueEnd = -1;      // the delimiter that ends the value, when there is one
+    if (valueStart < size && TagText[valueStart] == u'"') {
+        ++valueStart;
+        valueEnd = TagText.indexOf(u'"', valueStart);
+    } else {
+        valueEnd = TagText.indexOf(u' ', valueStart);
+    }
+    if (valueEnd >= 0) {
+        AttrValue = TagText.mid(valueStart, valueEnd - valueStart);
+        TagText.remove(at, valueEnd + 1 - at);
+        return;
+    }
+    // No closing mark or blank: the value runs to the end, a final ">" excluded.
+    qsizetype end = size;
+    if (end > valueStart && TagText[end - 1] == u'>')
+        --end;
+    AttrValue = valueStart < end ? TagText.mid(valueStart, end - valueStart) : QString();
+    TagText.truncate(at);
+}
+
+QString WithoutHash(const QString& value)
+{
+    return value.startsWith(u'#') ? value.mid(1) : value;
+}
+
+BodyFields ReadBodyAttributes(const QString& attributeText)
+{
+    TagReader reader{attributeText, {}};
+    BodyFields fields;
+    auto read = [&reader](const QString& name) {
+        reader.ParseTag(name);
+        return reader.AttrValue;
+    };
+    fields.bgColor = WithoutHash(read(u"BGCOLOR="_s));
+    fields.link = WithoutHash(read(u" LINK="_s));   // the blank keeps VLINK and ALINK out
+    fields.text = WithoutHash(read(u"TEXT="_s));
+    fields.vlink = WithoutHash(read(u"VLINK="_s));
+    fields.alink = WithoutHash(read(u"ALINK="_s));
+    fields.leftMargin = read(u"LEFTMARGIN="_s);
+    fields.topMargin = read(u"TOPMARGIN="_s);
+    fields.background = read(u"BACKGROUND="_s);
+    fields.fixedBackground = isFixed(read(u"BGPROPERTIES="_s));
+    // Written again from the margin boxes by OK.
+    read(u"MARGINWIDTH="_s);
+    read(u"MARGINHEIGHT="_s);
+    fields.rest = reader.TagText;
+    if (!reader.TagText.isEmpty())
+        fields.extraAttributes = u' ' + TrimBlanks(reader.TagText) + u' ';
+    return fields;
+}
+
+BodyFields ReadEditedBodyTag(const QString& tagText)
+{
+    const QString tag = tagText.startsWith(u'<') ? tagText.mid(1) : tagText;
+    auto value = [&tag](const QString& name) {
+        TagReader reader{tag, {}};
+        reader.ParseTag(name);
+        return reader.AttrValue;
+    };
+    BodyFields fields;
+    fields.bgColor = WithoutHash(value(u"BGCOLOR="_s));
+    fields.link = WithoutHash(value(u" LINK="_s));
+    fields.text = WithoutHash(value(u"TEXT="_s));
+    fields.vlink = WithoutHash(value(u"VLINK="_s));
+    fields.alink = WithoutHash(value(u"ALINK="_s));
+    fields.leftMargin = value(u"LEFTMARGIN="_s);
+    fields.topMargin = value(u"TOPMARGIN="_s);
+    fields.background = value(u"BACKGROUND="_s);
+    fields.fixedBackground = isFixed(value(u"BGPROPERTIES="_s));
+    return fields;
+}
+
+PageReading ReadPage(const QString& text)
+{
+    PageReading reading;
+    const qsizetype title = text.indexOf(u"<TITLE>"_s, 0, Qt::CaseInsensitive);
+    if (title >= 0) {
+        const qsizetype start = title + 7;
+        const qsizetype end = text.indexOf(u"</TITLE>"_s, start, Qt::CaseInsensitive);
+        if (end >= 0)
+            reading.title = text.mid(start, end - start);
+    }
+    const qsizetype body = text.indexOf(u"<BODY"_s, 0, Qt::CaseInsensitive);
+    if (body >= 0) {
+        const qsizetype start = body + 5;
+        const qsizetype end = text.indexOf(u'>', start);
+        if (end >= 0) {
+            reading.hasBody = true;
+            reading.attributesStart = start;
+            reading.tagEnd = end;
+            reading.attributeText = text.mid(start, end - start);
+        }
+    }
+    return reading;
+}
+
+QString PageSkeleton(bool upperTagCase, const QString& bodyTagText, const QDateTime& now)
+{
+    // A tag written by an earlier OK is a whole tag, not attributes.
+    const QString attributes = bodyTagText.startsWith(u"<BODY"_s, Qt::CaseInsensitive) ? QString() : bodyTagText;
+    const QStringList lines = {
+        u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\" \"http://www.w3.org/TR/REC-html40/loose.dtd\">"_s,
+        QString(),
+        u"<HTML>"_s,
+        QString(),
+        u"<HEAD>"_s,
+        u"\t<TITLE>"_s + kSkeletonTitle + u"</TITLE>"_s,
+        u"</HEAD>"_s,
+        QString(),
+        u"<!-- Created on "_s + LongDateText(now.date()) + u" at "_s + TimeTextTwoDigitHour(now.time()) + u" -->"_s,
+        QString(),
+        u"<BODY"_s + attributes + u'>',
+        QString(),
+        QString(),
+        QString(),
+        u"</BODY>"_s,
+        u"</HTML>"_s,
+    };
+    const QString skeleton = lines.join(kCrLf);
+    return upperTagCase ? skeleton : skeleton.toLower();
+}
+
+bool IsPlainColorValue(const QString& value)
+{
+    if (value.isEmpty())
+        return false;
+    if (!HTMLColorCode(value).isEmpty())
+        return true;
+    const QString digits = WithoutHash(value);
+    if (digits.isEmpty())
+        return false;
+    for (const QChar c : digits)
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
+            return false;
+    return true;
+}
+
+std::optional<PageColors> ColorsOfOtherPage(const QString& pageText)
+{
+    const qsizetype body = pageText.indexOf(u"<BODY"_s, 0, Qt::CaseInsensitive);
+    if (body < 0)
+        return std::nullopt;
+    // From the character after "<" through the first ">" (or the last character).
+    qsizetype end = pageText.indexOf(u'>', body);
+    if (end < 0)
+        end = pageText.size() - 1;
+    TagReader reader{pageText.mid(body + 1, end - body), {}};
+    auto color = [&reader](const QString& name) {
+        reader.ParseTag(name);
+        // Only a colour: another page's text never reaches this page's tag.
+        return IsPlainColorValue(reader.AttrValue) ? WithoutHash(reader.AttrValue) : QString();
+    };
+    PageColors colors;
+    colors.bgColor = color(u"BGCOLOR="_s);
+    colors.link = color(u" LINK="_s);
+    colors.text = color(u"TEXT="_s);
+    colors.vlink = color(u"VLINK="_s);
+    colors.alink = color(u"ALINK="_s);
+    return colors;
+}
+
+QString BuildBodyTagText(const BodyTagInput& input)
+{
+    const bool upper = prefs.TagCase == 1;
+    QString tag = upper ? u"<BODY"_s : u"<body"_s;
+    if (!input.background.isEmpty())
+        tag += FormatAttribute(u" background="_s, input.background);
+    static const QString colorNames[4] = {u" text="_s, u" link="_s, u" vlink="_s, u" alink="_s};
+    if (!input.bgColor.visible.isEmpty())
+        tag += FormatAttribute(u" bgcolor="_s, input.bgColor.markup);
+    for (int i = 0; i < 4; ++i)
+        if (!input.colors[i].visible.isEmpty())
+            tag += FormatAttribute(colorNames[i], input.colors[i].markup);
+    if (!input.leftMargin.isEmpty())
+        tag += FormatAttribute(u" leftmargin="_s, input.leftMargin) + FormatAttribute(u" marginwidth="_s, input.leftMargin);
+    if (!input.topMargin.isEmpty())
+        tag += FormatAttribute(u" topmargin="_s, input.topMargin) + FormatAttribute(u" marginheight="_s, input.topMargin);
+    if (input.fixedBackground) {
+        const QString piece = u" bgproperties=\"fixed\""_s;
+        tag += upper ? piece.toUpper() : piece;
+    }
+    return tag + input.extraAttributes;
+}
+
+PageWriteResult WritePageProperties(const QString& text, const PageWrite& write)
+{
+    PageWriteResult result;
+    result.text = text;
+    auto apply = [&result](qsizetype start, qsizetype length, const QString& inserted) {
+        result.edits.push_back({start, length, inserted});
+        result.text.replace(start, length, inserted);
+    };
+
+    if (write.title) {
+        const qsizetype open = result.text.indexOf(u"<TITLE>"_s, 0, Qt::CaseInsensitive);
+        if (open >= 0) {
+            // A "<TITLE>" without its end tag gives no place to write to.
+            const qsizetype close = result.text.indexOf(u"</TITLE>"_s, open, Qt::CaseInsensitive);
+            if (close >= open + 7)
+                apply(open + 7, close - open - 7, *write.title);
+        } else {
+            QString head = u"<title>"_s + *write.title + u"</title>"_s + kCrLf;
+            const HeadInsertion insertion = HeadCodeInsertion(result.text, head);
+            apply(insertion.position, 0, insertion.text);
+            result.titleInserted = true;
+        }
+    }
+
+    if (!write.bodyTagText.isEmpty()) {
+        const qsizetype body = result.text.indexOf(u"<BODY"_s, 0, Qt::CaseInsensitive);
+        const qsizetype end = body >= 0 ? result.text.indexOf(u'>', body) : -1;
+        if (end >= 0)
+            apply(body, end - body, write.bodyTagText);
+    }
+
+    if (!write.metaLines.isEmpty()) {
+        const qsizetype head = result.text.indexOf(u"<HEAD>"_s, 0, Qt::CaseInsensitive);
+        if (head >= 0) {
+            qsizetype at = head + 6;
+            // After the line break that ends the HEAD tag's line, never inside it.
+            if (result.text.mid(at, 2) == kCrLf)
+                at += 2;
+            else if (at < result.text.size() && (result.text[at] == u'\n' || result.text[at] == u'\r'))
+                at += 1;
+            apply(at, 0, kCrLf + write.metaLines);
+        }
+    }
+    return result;
+}
+
+} // namespace PageProperties

@@ -1,0 +1,714 @@
+// The "Web Page Properties" dialog and its META Tags dialog on a running
+// main window, opened from the Insert menu, the Insert toolbar, the File
+// toolbar's New and Edit Tag: what the dialog reads from the page when it
+// opens, the colour fields, "Another Web Page", the META lines, what OK and
+// Cancel write, the background browse and the File Properties page.
+
+#include "../mainwindow/MainWindowSession.h"
+#include "GuiDriver.h"
+
+#include "core/ColorSwatch.h"
+#include "core/DialogRegistry.h"
+#include "core/Runtime.h"
+#include "core/SettingsStore.h"
+#include "mainwindow/HelpWindow.h"
+#include "page/BGCOLOR.h"
+
+#include <QImage>
+#include <QToolBar>
+
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+template <typename T = QWidget>
+T* child(const QObject& parent, const QString& name)
+{
+    T* widget = parent.findChild<T*>(name);
+    if (!widget)
+        qFatal("no child %s of %s", qPrintable(name), qPrintable(parent.objectName()));
+    return widget;
+}
+
+QString focusedName()
+{
+    return Gui::focused() ? Gui::focused()->objectName() : QString();
+}
+
+void grab(QWidget& widget, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("CORVANE_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QApplication::processEvents();
+    widget.grab().save(QDir(folder).filePath(name + ".png"));
+}
+
+void clickTab(QDialog& d, int index)
+{
+    QTabBar* bar = child<QTabWidget>(d, "TabStrip1")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+}
+
+QColor windowColor(QWidget* widget) { return widget->palette().color(QPalette::Window); }
+QColor textColor(QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+
+const QString kPage = "<HTML>\r\n<HEAD>\r\n<TITLE>Our Team</TITLE>\r\n</HEAD>\r\n"
+                      "<BODY BGCOLOR=\"#FFFFCC\" link=navy onload=\"start()\" leftmargin=4>\r\n<P>Hi</P>\r\n</BODY>\r\n</HTML>";
+} // namespace
+
+class TestPagePropertiesDialog : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+    QStringList problems;
+
+    RichTextBox* document(const QString& text, int selStart = 0, int selLength = 0)
+    {
+        if (!session.window)
+            session.start();
+        RichTextBox* box = session.active()->RichTextBox1;
+        box->setText(text);
+        box->setSelStart(selStart);
+        box->setSelLength(selLength);
+        return box;
+    }
+    void expect(bool condition, const QString& what)
+    {
+        if (!condition)
+            problems << what;
+    }
+    template <typename T>
+    void expectEqual(const T& got, const T& wanted, const QString& what)
+    {
+        if (!(got == wanted))
+            problems << what + ": " + QVariant::fromValue(got).toString() + " <> " + QVariant::fromValue(wanted).toString();
+    }
+    void openFromMenu()
+    {
+        QAction* item = session.active()->Action("mnuPageProps");
+        QVERIFY(item && item->isEnabled());
+        item->trigger();
+    }
+    void saveAs(const QString& path)
+    {
+        ui().answerFile({path});
+        session.active()->Action("FileSaveAs")->trigger();
+    }
+    static QString text(QDialog& d, const QString& name)
+    {
+        if (auto* combo = d.findChild<QComboBox*>(name))
+            return combo->currentText();
+        return child<QLineEdit>(d, name)->text();
+    }
+
+private slots:
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        ui().clear();
+        problems.clear();
+    }
+    void cleanup()
+    {
+        ui().dialogHandlers.clear();
+        session.stop();
+        SetClock({});
+    }
+
+    // An empty document receives the skeleton before anything is read; the
+    // skeleton's title is selected in upper tag case only.
+    void emptyDocumentGetsTheSkeleton_data()
+    {
+        QTest::addColumn<bool>("upper");
+        QTest::newRow("upper") << true;
+        QTest::newRow("lower") << false;
+    }
+    void emptyDocumentGetsTheSkeleton()
+    {
+        QFETCH(bool, upper);
+        Settings::Save("Miscellaneous", "TagCase", upper ? "upper" : "lower");
+        SetClock([] { return QDateTime(QDate(2002, 3, 5), QTime(9, 30)); });
+        RichTextBox* box = document("");
+        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+            Gui::showActive(d);
+            auto& dialog = static_cast<BGCOLOR&>(d);
+            expectEqual(d.windowTitle(), QString("Web Page Properties"), "caption");
+            auto* title = child<QLineEdit>(d, "Text5");
+            expectEqual(title->text(), upper ? QString("Document Title should be typed here")
+                                             : QString("document title should be typed here"), "title read");
+            expectEqual(title->selectedText() == title->text(), upper, "title selected");
+            expectEqual(focusedName(), QString("Text5"), "focus at opening");
+            for (const char* name : {"cmbBGColor", "cmbColor(0)", "cmbColor(3)", "Text9", "Text12", "Text13"})
+                expect(text(d, name).isEmpty(), QString(name) + " empty");
+            expectEqual(dialog.ExtraBodyAttributes, QString(), "nothing extra");
+            if (upper) {
+                grab(d, "BGCOLOR-title");
+                // Typing replaces the selected title.
+                Gui::typeHere("Home");
+                expectEqual(title->text(), QString("Home"), "typed over");
+            }
+            Gui::click(child(d, "Command1"));
+            return d.result();
+        });
+        openFromMenu();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+        QVERIFY(box->Text().startsWith(upper ? "<!DOCTYPE HTML PUBLIC" : "<!doctype html public"));
+        QVERIFY(box->Text().contains(upper ? "<!-- Created on March 05, 2002  at 09:30 AM -->\r\n\r\n<BODY>\r\n"
+                                           : "<!-- created on march 05, 2002  at 09:30 am -->\r\n\r\n<body>\r\n"));
+        QVERIFY(box->Text().endsWith(upper ? "</BODY>\r\n</HTML>" : "</body>\r\n</html>"));
+        QCOMPARE(shared.EditTagMode, 0);
+    }
+
+    // The title and the BODY tag's attributes fill the fields; the colour
+    // fields show their colours; the tag's attributes stay selected.
+    void thePageIsRead()
+    {
+        RichTextBox* box = document(kPage, 2);
+        const int attributes = int(kPage.indexOf("<BODY") + 5);
+        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+            Gui::showActive(d);
+            auto& dialog = static_cast<BGCOLOR&>(d);
+            expectEqual(shared.EditTagMode, 1, "editing the BODY tag");
+            expectEqual(box->SelStart(), attributes, "selection start");
+            expectEqual(box->SelText(), QString(" BGCOLOR=\"#FFFFCC\" link=navy onload=\"start()\" leftmargin=4>"), "selection");
+            expectEqual(text(d, "Text5"), QString("Our Team"), "title");
+            expect(child<QLineEdit>(d, "Text5")->selectedText().isEmpty(), "a page's own title is not selected");
+            expectEqual(text(d, "cmbBGColor"), QString("FFFFCC"), "background");
+            expectEqual(text(d, "cmbColor(1)"), QString("navy"), "link");
+            expectEqual(text(d, "Text12"), QString("4"), "left margin");
+            expectEqual(dialog.ExtraBodyAttributes, QString(" onload=\"start()\" "), "extra attributes");
+            expectEqual(dialog.MarkupValue(0), QString("#FFFFCC"), "background value");
+            expectEqual(dialog.MarkupValue(2), QString("navy"), "link value");
+            expectEqual(child<ColorSwatch>(d, "Label9")->color(), QColor(255, 255, 0xCC), "background swatch");
+            expectEqual(windowColor(child(d, "lblPreviewBkg")), QColor(255, 255, 0xCC), "preview area");
+            expectEqual(textColor(child(d, "lblPreviewColor(1)")), QColor(0, 0, 0x80), "linked text sample");
+            expectEqual(textColor(child(d, "lblPreviewColor(2)")), QColor(0x80, 0, 0x80), "visited sample starts purple");
+            expectEqual(textColor(child(d, "lblPreviewColor(3)")), QColor(0, 0, 0xFF), "active sample starts blue");
+            expectEqual(child<ColorSwatch>(d, "lblSelectColor(1)")->caption(), QString("Select"), "swatch caption");
+            // Each tab brings its page forward and focuses its field.
+            const char* focus[] = {"Text5", "cmbBGColor", "Text9", "Text12", "Command3"};
+            for (int i : {1, 2, 3, 4, 0}) {
+                clickTab(d, i);
+                if (i == 1)
+                    grab(d, "BGCOLOR-colors");
+                if (i == 2)
+                    grab(d, "BGCOLOR-background");
+                if (i == 3)
+                    grab(d, "BGCOLOR-margins");
+                if (i == 4)
+                    grab(d, "BGCOLOR-meta");
+                expect(child<QTabWidget>(d, "TabStrip1")->currentWidget() == child(d, QString("Picture2(%1)").arg(i)),
+                       "page in front");
+                const QString name = Gui::focused() && Gui::focused()->parentWidget()
+                                             && qobject_cast<QComboBox*>(Gui::focused()->parentWidget())
+                                         ? Gui::focused()->parentWidget()->objectName()
+                                         : focusedName();
+                expectEqual(name, QString(focus[i]), "focus of tab " + QString::number(i));
+            }
+            // Typing into a colour field: the markup value and the colours follow.
+            clickTab(d, 1);
+            Gui::typeInto(child(d, "cmbColor(0)"), "ff8800");
+            expectEqual(dialog.MarkupValue(1), QString("#ff8800"), "typed digits");
+            expectEqual(textColor(child(d, "lblPreviewColor(0)")), QColor(255, 136, 0), "normal text sample");
+            Gui::typeInto(child(d, "cmbBGColor"), "");
+            expectEqual(dialog.MarkupValue(0), QString(), "emptied background");
+            expectEqual(windowColor(child(d, "lblPreviewBkg")), QColor(192, 192, 192), "light grey");
+            expect(Gui::choose(child<QComboBox>(d, "cmbColor(2)"), "teal"), "teal chosen");
+            expectEqual(dialog.MarkupValue(3), QString("teal"), "chosen name");
+            expectEqual(child<ColorSwatch>(d, "lblSelectColor(2)")->color(), QColor(0, 0x80, 0x80), "teal swatch");
+            Gui::click(child(d, "Command1"));
+            return d.result();
+        });
+        openFromMenu();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+        QCOMPARE(box->Text(), kPage);
+        QCOMPARE(shared.EditTagMode, 0);
+    }
+
+    // A text without a BODY start tag: its title alone is read and nothing is
+    // selected or changed.
+    void aTextWithoutBody()
+    {
+        const QString page = "<TITLE>Notes</TITLE>\r\n<P>one <B>two</B></P>";
+        RichTextBox* box = document(page, 30, 3);
+        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+            Gui::showActive(d);
+            expectEqual(text(d, "Text5"), QString("Notes"), "title");
+            expectEqual(shared.EditTagMode, 0, "no tag to edit");
+            expectEqual(static_cast<BGCOLOR&>(d).ExtraBodyAttributes, QString(), "nothing read");
+            Gui::click(child(d, "Command1"));
+            return d.result();
+        });
+        openFromMenu();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+        QCOMPARE(box->Text(), page);
+        QCOMPARE(box->SelStart(), 30);
+        QCOMPARE(box->SelLength(), 3);
+    }
+
+    void colorsFromAnotherPage()
+    {
+        const QString folder = TestEnvironment::current().newFolder("other");
+        writeBytes(folder + "/plain.htm", "<html><body bgcolor=\"#000000\" link=\"RED\" vlink=\"x onload=y\">hi</body></html>");
+        writeBytes(folder + "/nobody.htm", "<html><p>none</p></html>");
+        document("<BODY TEXT=\"#00FF00\" BGCOLOR=white>\r\n</BODY>");
+        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+            Gui::showActive(d);
+            clickTab(d, 1);
+            auto* another = child(d, "Command4");
+            ui().cancelFile();
+            Gui::click(another);
+            expectEqual(text(d, "cmbColor(0)") + "|" + text(d, "cmbBGColor"), QString("00FF00|white"), "cancel changes nothing");
+            expect(ui().messages.isEmpty(), "no message after a cancel");
+            ui().answerFile({folder + "/missing.htm"});
+            Gui::click(another);
+            expectEqual(ui().lastMessage(), "Can't open file: " + folder + "/missing.htm", "unreadable page");
+            ui().answerFile({folder + "/nobody.htm"});
+            Gui::click(another);
+            expectEqual(ui().lastMessage(), QString("No colors in this HTML document."), "no BODY");
+            expectEqual(text(d, "cmbBGColor"), QString("white"), "nothing taken from a page without colours");
+            ui().answerFile({folder + "/plain.htm"});
+            Gui::click(another);
+            expectEqual(QStringList({text(d, "cmbBGColor"), text(d, "cmbColor(0)"), text(d, "cmbColor(1)"),
+                                     text(d, "cmbColor(2)"), text(d, "cmbColor(3)")}).join("|"),
+                        QString("000000||RED||"), "colours taken");
+            expectEqual(static_cast<BGCOLOR&>(d).MarkupValue(2), QString("RED"), "a name keeps its letters");
+            expect(ui().fileRequests.back().filters.value(ui().fileRequests.back().filterIndex).startsWith("HTML files"),
+                   "web pages offered first");
+            Gui::click(child(d, "Command1"));
+            return d.result();
+        });
+        openFromMenu();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+        QCOMPARE(ui().messages.size(), 2);
+    }
+
+    // The swatch opens the colour dialog; the picked colour's digits follow
+    // the tag case, and the caption "Select" goes at the first click.
+    void swatchPicksAColor_data()
+    {
+        QTest::addColumn<bool>("upper");
+        QTest::addColumn<QString>("digits");
+        QTest::newRow("upper") << true << "BC0A00";
+        QTest::newRow("lower") << false << "bc0a00";
+    }
+    void swatchPicksAColor()
+    {
+        QFETCH(bool, upper);
+        QFETCH(QString, digits);
+        Settings::Save("Miscellaneous", "TagCase", upper ? "upper" : "lower");
+        document("<BODY>\r\n</BODY>");
+        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+            Gui::showActive(d);
+            clickTab(d, 1);
+            auto& dialog = static_cast<BGCOLOR&>(d);
+            auto* swatch = child<ColorSwatch>(d, "lblSelectColor(1)");
+            Gui::click(swatch);   // cancelled
+            expectEqual(swatch->caption(), QString(), "caption gone after a cancel");
+            expectEqual(text(d, "cmbColor(1)"), QString(), "nothing picked");
+            ui().answerColor(QColor(188, 10, 0));
+            Gui::click(swatch);
+            expectEqual(text(d, "cmbColor(1)"), digits, "picked digits");
+            expectEqual(dialog.MarkupValue(2), "#" + digits, "markup value");
+            expectEqual(textColor(child(d, "lblPreviewColor(1)")), QColor(188, 10, 0), "sample");
+            ui().answerColor(QColor(255, 255, 255));
+            Gui::click(child(d, "Label9"));
+            expectEqual(text(d, "cmbBGColor"), upper ? QString("FFFFFF") : QString("ffffff"), "white");
+            expectEqual(windowColor(child(d, "lblPreviewBkg")), QColor(255, 255, 255), "white preview");
+            expectEqual(child<ColorSwatch>(d, "Label9")->caption(), QString(), "background caption gone");
+            expectEqual(child<ColorSwatch>(d, "lblSelectColor(0)")->caption(), QString("Select"), "others keep theirs");
+            Gui::click(child(d, "Command1"));
+            return d.result();
+        });
+        openFromMenu();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+    }
+
+    // The META Tags dialog: the splash boxes come with the check box, the
+    // message keeps the dialog open with the other lines made, Cancel keeps
+    // earlier lines, and every opening starts empty.
+    void metaTagsDialog()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        document("<HTML><HEAD></HEAD><BODY></BODY></HTML>");
+        int openings = 0;
+        ui().onDialog("Metatags", [&](QDialog& m) {
+            Gui::showActive(m);
+            ++openings;
+            expectEqual(m.windowTitle(), QString("META Tags"), "caption");
+            expect(child<QPlainTextEdit>(m, "Text1")->toPlainText().isEmpty() && !child(m, "Text3")->isVisible(),
+                   "starts empty, splash boxes hidden");
+            if (openings == 1) {
+                expectEqual(focusedName(), QString("Text1"), "focus in the description");
+                Gui::typeHere("Our team");
+                Gui::typeInto(child(m, "Text2"), "team, people");
+                Gui::click(child(m, "Check1"));
+                expect(child(m, "Text3")->isVisible() && child(m, "Text4")->isEnabled(), "splash boxes shown");
+                expectEqual(focusedName(), QString("Text3"), "focus in the seconds");
+                Gui::click(child(*child(m, "UpDown1"), "up"));
+                expectEqual(text(m, "Text3"), QString("1"), "spinner steps");
+                grab(m, "Metatags");
+                Gui::click(child(m, "Command1"));
+                expectEqual(ui().lastMessage(),
+                            QString("Please enter the number of seconds and the Web page URL for the splash screen."),
+                            "splash message");
+                expect(m.isVisible(), "still open");
+                expectEqual(focusedName(), QString("Text3"), "focus back in the seconds");
+                Gui::click(child(m, "Command2"));
+            } else {
+                Gui::click(child(m, "Command2"));
+            }
+            return m.result();
+        });
+        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+            Gui::showActive(d);
+            clickTab(d, 4);
+            Gui::click(child(d, "Command3"));
+            Gui::showActive(d);
+            expectEqual(shared.MetaDescriptionTag, QString("<META Name=\"description\" Content=\"Our team\">\r\n"), "description");
+            expectEqual(shared.MetaKeywordsTag, QString("<META Name=\"keywords\" Content=\"team, people\">\r\n"), "keywords");
+            expectEqual(shared.MetaRefreshTag, QString(), "no refresh");
+            expectEqual(focusedName(), QString("Command2"), "focus on OK");
+            Gui::click(child(d, "Command3"));   // reopened and cancelled
+            Gui::showActive(d);
+            expect(!shared.MetaKeywordsTag.isEmpty(), "earlier lines wait");
+            Gui::click(child(d, "Command1"));
+            return d.result();
+        });
+        openFromMenu();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+        QCOMPARE(openings, 2);
+    }
+    // The whole dialog from the Insert menu: every page filled, OK writes
+    // the title, the BODY tag and the META lines; one Undo takes it back.
+    void theWholeDialogFromTheMenu()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "lower");
+        const QString page = "<HTML>\r\n<HEAD>\r\n<TITLE>Old</TITLE>\r\n</HEAD>\r\n<BODY onload=\"go()\" BGCOLOR=silver>\r\n"
+                             "<P>Hi</P>\r\n</BODY>\r\n</HTML>";
+        RichTextBox* box = document(page, 0);
+        ui().onDialog("Metatags", [&](QDialog& m) {
+            Gui::showActive(m);
+            Gui::typeHere("Our page");
+            Gui::typeInto(child(m, "Text2"), "a, b");
+            Gui::click(child(m, "Command1"));
+            return m.result();
+        });
+        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+            Gui::showActive(d);
+            Gui::typeInto(child(d, "Text5"), "New Title");
+            clickTab(d, 1);
+            expect(Gui::choose(child<QComboBox>(d, "cmbColor(0)"), "navy"), "navy chosen");
+            Gui::typeInto(child(d, "cmbColor(1)"), "ff8800");
+            clickTab(d, 2);
+            Gui::typeHere("Back.GIF");
+            Gui::click(child(d, "Check1"));
+            clickTab(d, 3);
+            Gui::typeHere("10");
+            Gui::click(child(*child(d, "UpDown2"), "up"));
+            Gui::click(child(*child(d, "UpDown2"), "up"));
+            clickTab(d, 4);
+            Gui::click(child(d, "Command3"));
+            Gui::showActive(d);
+            Gui::click(child(d, "Command2"));
+            return d.result();
+        });
+        openFromMenu();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+        const QString meta = "<meta name=\"description\" Content=\"Our page\">\r\n<meta name=\"keywords\" Content=\"a, b\">\r\n";
+        const QString written = "<HTML>\r\n<HEAD>\r\n\r\n" + meta + "<TITLE>New Title</TITLE>\r\n</HEAD>\r\n"
+                                "<body background=\"Back.GIF\" bgcolor=\"silver\" text=\"navy\" link=\"#ff8800\" "
+                                "leftmargin=\"10\" marginwidth=\"10\" topmargin=\"2\" marginheight=\"2\" bgproperties=\"fixed\" "
+                                "onload=\"go()\" >\r\n<P>Hi</P>\r\n</BODY>\r\n</HTML>";
+        QCOMPARE(box->Text(), written);
+        QCOMPARE(box->SelStart(), int(written.indexOf("<TITLE>")));
+        QCOMPARE(shared.EditTagMode, 0);
+        QCOMPARE(shared.NewDocumentTitle, QString());
+        QCOMPARE(shared.BodyTagText, written.mid(written.indexOf("<body"), written.indexOf(" >") + 1 - written.indexOf("<body")));
+        QVERIFY(shared.MetaDescriptionTag.isEmpty() && shared.MetaKeywordsTag.isEmpty());
+        box->Undo();
+        QCOMPARE(box->Text(), page);
+    }
+
+    // The fixed-background box wants a picture: the message keeps the dialog
+    // open and writes nothing.
+    void aFixedBackgroundNeedsAPicture()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        const QString page = "<HTML><HEAD><TITLE>T</TITLE></HEAD><BODY BGPROPERTIES=fixed>\r\n</BODY></HTML>";
+        RichTextBox* box = document(page, 0);
+        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+            Gui::showActive(d);
+            expect(child<QCheckBox>(d, "Check1")->isChecked(), "fixed read");
+            clickTab(d, 2);
+            Gui::typeHere("   ");
+            Gui::click(child(d, "Command2"));
+            expectEqual(ui().lastMessage(), QString("You have specified that the background image is fixed.  Please enter a "
+                                                    "filename for the background image."), "message");
+            expect(d.isVisible(), "still open");
+            expectEqual(box->Text(), page, "nothing written");
+            expectEqual(focusedName(), QString("Text9"), "focus in the picture box");
+            Gui::typeInto(child(d, "Text9"), "bg.gif");
+            Gui::click(child(d, "Command2"));
+            return d.result();
+        });
+        openFromMenu();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+        // What the dialog does not show is written back as it was left: here two blanks.
+        QCOMPARE(box->Text(),
+                 QString("<HTML><HEAD><TITLE>T</TITLE></HEAD><BODY BACKGROUND=\"bg.gif\" BGPROPERTIES=\"FIXED\"  >\r\n</BODY></HTML>"));
+    }
+
+    // Cancel writes nothing and drops META lines prepared meanwhile: the
+    // next OK inserts none.
+    void cancelWritesNothing()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "lower");
+        const QString page = "<HTML><HEAD></HEAD><BODY TEXT=red>x</BODY></HTML>";
+        RichTextBox* box = document(page, 0);
+        ui().onDialog("Metatags", [&](QDialog& m) {
+            Gui::showActive(m);
+            Gui::typeHere("words");
+            Gui::click(child(m, "Command1"));
+            return m.result();
+        });
+        bool ok = false;
+        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+            Gui::showActive(d);
+            if (!ok) {
+                Gui::typeInto(child(d, "Text5"), "Changed");
+                clickTab(d, 4);
+                Gui::click(child(d, "Command3"));
+                Gui::showActive(d);
+                Gui::click(child(d, "Command1"));
+            } else {
+                Gui::click(child(d, "Command2"));
+            }
+            return d.result();
+        });
+        openFromMenu();
+        QCOMPARE(box->Text(), page);
+        QCOMPARE(box->SelStart(), int(page.indexOf("<BODY") + 5));
+        QCOMPARE(box->SelLength(), 0);
+        QVERIFY(shared.MetaDescriptionTag.isEmpty());
+        ok = true;
+        openFromMenu();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+        // The title box kept its initial text, which becomes the page's title.
+        QCOMPARE(box->Text(), QString("<HTML><HEAD>\r\n<title>Document title should be typed here</title>\r\n</HEAD>"
+                                      "<body text=\"red\"  >x</BODY></HTML>"));
+    }
+
+    // "Don't show this when starting a new document" follows the preference
+    // when the dialog opens and is stored by every OK.
+    void showPagePropsStored_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("click");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("on, left") << "1" << false << "1";
+        QTest::newRow("on, ticked") << "1" << true << "0";
+        QTest::newRow("off, left") << "0" << false << "0";
+        QTest::newRow("off, unticked") << "0" << true << "1";
+    }
+    void showPagePropsStored()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, click);
+        QFETCH(QString, after);
+        Settings::Save("Miscellaneous", "ShowPageProps", before);
+        document("<BODY>", 0);
+        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+            Gui::showActive(d);
+            expectEqual(child<QCheckBox>(d, "Check2")->isChecked(), before == "0", "box from the preference");
+            if (click)
+                Gui::click(child(d, "Check2"));
+            Gui::click(child(d, "Command2"));
+            return d.result();
+        });
+        openFromMenu();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+        QCOMPARE(Settings::Read("Miscellaneous", "ShowPageProps"), after);
+        QCOMPARE(prefs.ShowPageProps, after.toInt());
+    }
+
+    // The background browse: the bare name for an untitled page, a path
+    // relative to a saved one, a preview, and nothing after a cancel.
+    void backgroundBrowse()
+    {
+        const QString folder = TestEnvironment::current().newFolder("browse");
+        QDir(folder).mkpath("pics");
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        image.save(folder + "/pics/back.png");
+        document("<BODY>\r\n</BODY>", 0);
+        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+            Gui::showActive(d);
+            clickTab(d, 2);
+            ui().answerFile({folder + "/pics/back.png"});
+            Gui::click(child(d, "Command6"));
+            expectEqual(text(d, "Text9"), QString("back.png"), "bare name for an untitled page");
+            expectEqual(child<QLabel>(d, "Picture1")->pixmap().size(), QSize(40, 30), "preview");
+            expectEqual(prefs.ImageDirectory, folder + "/pics/", "image folder follows");
+            expect(ui().fileRequests.back().filters.value(ui().fileRequests.back().filterIndex).startsWith("Graphics Files"),
+                   "pictures offered first");
+            prefs.ImageDirectory = "/elsewhere/";
+            ui().cancelFile();
+            Gui::click(child(d, "Command6"));
+            expectEqual(text(d, "Text9"), QString("back.png"), "a cancel changes nothing");
+            expectEqual(prefs.ImageDirectory, QString("/elsewhere/"), "folder kept after a cancel");
+            grab(d, "BGCOLOR-background-picked");
+            Gui::click(child(d, "Command1"));
+            return d.result();
+        });
+        openFromMenu();
+        saveAs(folder + "/page.htm");
+        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+            Gui::showActive(d);
+            clickTab(d, 2);
+            ui().answerFile({folder + "/pics/back.png"});
+            Gui::click(child(d, "Command6"));
+            expectEqual(text(d, "Text9"), QString("pics/back.png"), "relative to the saved page");
+            Gui::click(child(d, "Command2"));
+            return d.result();
+        });
+        openFromMenu();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+        // A text without a HEAD gets one at its start for the title.
+        QCOMPARE(session.active()->RichTextBox1->Text(),
+                 QString("<HEAD>\r\n<title>Document title should be typed here</title>\r\n\r\n</HEAD>\r\n"
+                         "<BODY BACKGROUND=\"pics/back.png\">\r\n</BODY>"));
+    }
+
+    // The Insert toolbar's button and the menu item are enabled and open the
+    // dialog; New opens it on the new page while the preference is on.
+    void theButtonsOpenIt()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        SetClock([] { return QDateTime(QDate(2002, 3, 5), QTime(9, 30)); });
+        MDIForm1& window = session.start();
+        QVERIFY(session.active()->Action("mnuPageProps")->isEnabled());
+        QCOMPARE(session.active()->Action("mnuPageProps")->text(), QString("Pa&ge Properties..."));
+        QAction* button = window.ToolbarButton(window.tbrInsert, "Page Properties");
+        QVERIFY(button && button->isEnabled());
+        int opened = 0;
+        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+            Gui::showActive(d);
+            ++opened;
+            if (opened == 2) {
+                expectEqual(text(d, "Text5"), QString("Document Title should be typed here"), "new page's title");
+                Gui::typeHere("Fresh");
+                clickTab(d, 1);
+                Gui::typeInto(child(d, "cmbBGColor"), "white");
+                Gui::click(child(d, "Command2"));
+            } else {
+                Gui::click(child(d, "Command1"));
+            }
+            return d.result();
+        });
+        Gui::click(window.tbrInsert->widgetForAction(button));
+        QCOMPARE(opened, 1);
+        prefs.ShowPageProps = 1;
+        Gui::click(window.tbrFile->widgetForAction(window.ToolbarButton(window.tbrFile, "New")));
+        QCOMPARE(opened, 2);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+        const QString text = session.active()->RichTextBox1->Text();
+        QVERIFY(text.contains("<TITLE>Fresh</TITLE>"));
+        QVERIFY(text.contains("\r\n\r\n<BODY BGCOLOR=\"white\">\r\n"));
+        prefs.ShowPageProps = 0;
+        Gui::click(window.tbrFile->widgetForAction(window.ToolbarButton(window.tbrFile, "New")));
+        QCOMPARE(opened, 2);
+    }
+
+    // Edit Tag on a BODY tag: the dialog's fields come from the selected tag
+    // and OK writes the tag again, keeping what the dialog does not show.
+    void editTagOnABodyTag()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        const QString tag = "<BODY BGCOLOR=\"#FFFFFF\" TOPMARGIN=3 class=\"main\" bgproperties=\"FIXED\" background=\"a.gif\">";
+        const QString page = "<HTML><HEAD><TITLE>T</TITLE></HEAD>\r\n" + tag + "\r\n</BODY></HTML>";
+        RichTextBox* box = document(page, int(page.indexOf(tag)), int(tag.size()));
+        shared.EditTagMode = 1;
+        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+            Gui::showActive(d);
+            expectEqual(text(d, "cmbBGColor") + "|" + text(d, "Text13") + "|" + text(d, "Text9"), QString("FFFFFF|3|a.gif"),
+                        "fields from the tag");
+            expect(child<QCheckBox>(d, "Check1")->isChecked(), "fixed");
+            clickTab(d, 1);
+            Gui::typeInto(child(d, "cmbBGColor"), "yellow");
+            Gui::click(child(d, "Command2"));
+            return d.result();
+        });
+        QVERIFY(Dialogs::Open("EditTag/BODY", tag.mid(1)));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+        QCOMPARE(box->Text(), "<HTML><HEAD><TITLE>T</TITLE></HEAD>\r\n<BODY BACKGROUND=\"a.gif\" BGCOLOR=\"yellow\" TOPMARGIN=\"3\" "
+                              "MARGINHEIGHT=\"3\" BGPROPERTIES=\"FIXED\" class=\"main\" >\r\n</BODY></HTML>");
+        QCOMPARE(shared.EditTagMode, 0);
+    }
+
+    // The File Properties page: computed at the first visit from the saved
+    // file, the same at the next visit, and the help topic.
+    void fileProperties()
+    {
+        const QString folder = TestEnvironment::current().newFolder("info");
+        QByteArray picture(1000, 'p');
+        writeBytes(folder + "/logo.gif", picture);
+        document("<HTML><TITLE>Info</TITLE><BODY><IMG SRC=\"logo.gif\"></BODY></HTML>", 0);
+        saveAs(folder + "/info.htm");
+        const qint64 size = QFileInfo(folder + "/info.htm").size();
+        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+            Gui::showActive(d);
+            expectEqual(child<QLabel>(d, "lblPropSize")->text(), QString("File Size:"), "caption before the visit");
+            clickTab(d, 5);
+            grab(d, "BGCOLOR-file");
+            expectEqual(child<QLabel>(d, "lblPropName")->text(), "File name:     " + folder + "/info.htm", "name");
+            expectEqual(child<QLabel>(d, "lblPropType")->text(), QString("File Type:     HTML Document"), "type");
+            expectEqual(child<QLabel>(d, "lblPropTitle")->text(), QString("Web Page Title:     Info"), "title");
+            expectEqual(child<QLabel>(d, "lblPropSize")->text(), "File Size:    " + Str(size) + " bytes", "size");
+            expectEqual(child<QLabel>(d, "lblPropTotal")->text(),
+                        "File size including all images contained within it:    " + Str(size + 1000) + " bytes", "total");
+            expectEqual(child<QLabel>(d, "lblProp288")->text(), QString("Time to download using a 28.8 modem:    0m 0s"), "time");
+            expect(static_cast<BGCOLOR&>(d).FilePropertiesDone, "computed");
+            writeBytes(folder + "/logo.gif", QByteArray(100000, 'p'));
+            clickTab(d, 0);
+            clickTab(d, 5);
+            expectEqual(child<QLabel>(d, "lblPropTotal")->text(),
+                        "File size including all images contained within it:    " + Str(size + 1000) + " bytes",
+                        "the same at the second visit");
+            Gui::click(child(d, "Command5"));
+            Gui::showActive(d);
+            Gui::click(child(d, "Command1"));
+            return d.result();
+        });
+        openFromMenu();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+        QCOMPARE(session.window->findChild<HelpWindow*>()->Topic(), 651);
+    }
+
+    void filePropertiesOfAPageGone()
+    {
+        const QString folder = TestEnvironment::current().newFolder("gone");
+        document("<HTML><BODY></BODY></HTML>", 0);
+        saveAs(folder + "/gone.htm");
+        QFile::remove(folder + "/gone.htm");
+        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+            Gui::showActive(d);
+            clickTab(d, 5);
+            expectEqual(ui().lastMessage(), "Can't open file: " + folder + "/gone.htm", "message");
+            expectEqual(child<QLabel>(d, "lblPropSize")->text(), QString("File Size:     0 bytes"), "size");
+            Gui::click(child(d, "Command1"));
+            return d.result();
+        });
+        openFromMenu();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+    }
+};
+
+CORVANE_TEST_MAIN(TestPagePropertiesDialog)
+#include "test_pagepropertiesdialog.moc"
