@@ -24,7 +24,7 @@ const QStringList notYetBuilt = {
     DialogName::frmHyperlink, DialogName::Anchor1, DialogName::frmMailTo, DialogName::Numbered, DialogName::Bulleted,
     DialogName::Descriptive, DialogName::FormatChar, DialogName::frmHorizLine, DialogName::Vowels, DialogName::WebWiz,
     // page
-    DialogName::BGCOLOR, DialogName::frmImage, DialogName::Usemap,
+    DialogName::frmImage, DialogName::Usemap,
     // site
     DialogName::frmValidate,
 };

@@ -5,6 +5,7 @@
 // Cancel write, the background browse and the File Properties page.
 
 #include "../mainwindow/MainWindowSession.h"
+#include "core/DialogNames.h"
 #include "GuiDriver.h"
 
 #include "core/ColorSwatch.h"
@@ -595,7 +596,7 @@ private slots:
         MDIForm1& window = session.start();
         QVERIFY(session.active()->Action("mnuPageProps")->isEnabled());
         QCOMPARE(session.active()->Action("mnuPageProps")->text(), QString("Pa&ge Properties..."));
-        QAction* button = window.ToolbarButton(window.tbrInsert, "Page Properties");
+        QAction* button = window.Toolbars->Button(window.Toolbars->tbrInsert, "Page Properties");
         QVERIFY(button && button->isEnabled());
         int opened = 0;
         ui().onDialog("BGCOLOR", [&](QDialog& d) {
@@ -612,17 +613,17 @@ private slots:
             }
             return d.result();
         });
-        Gui::click(window.tbrInsert->widgetForAction(button));
+        Gui::click(window.Toolbars->tbrInsert->widgetForAction(button));
         QCOMPARE(opened, 1);
         prefs.ShowPageProps = 1;
-        Gui::click(window.tbrFile->widgetForAction(window.ToolbarButton(window.tbrFile, "New")));
+        Gui::click(window.Toolbars->tbrFile->widgetForAction(window.Toolbars->Button(window.Toolbars->tbrFile, "New")));
         QCOMPARE(opened, 2);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
         const QString text = session.active()->RichTextBox1->Text();
         QVERIFY(text.contains("<TITLE>Fresh</TITLE>"));
         QVERIFY(text.contains("\r\n\r\n<BODY BGCOLOR=\"white\">\r\n"));
         prefs.ShowPageProps = 0;
-        Gui::click(window.tbrFile->widgetForAction(window.ToolbarButton(window.tbrFile, "New")));
+        Gui::click(window.Toolbars->tbrFile->widgetForAction(window.Toolbars->Button(window.Toolbars->tbrFile, "New")));
         QCOMPARE(opened, 2);
     }
 
@@ -645,7 +646,7 @@ private slots:
             Gui::click(child(d, "Command2"));
             return d.result();
         });
-        QVERIFY(Dialogs::Open("EditTag/BODY", tag.mid(1)));
+        QVERIFY(Dialogs::Open(DialogName::EditTagBODY, tag.mid(1)));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
         QCOMPARE(box->Text(), "<HTML><HEAD><TITLE>T</TITLE></HEAD>\r\n<BODY BACKGROUND=\"a.gif\" BGCOLOR=\"yellow\" TOPMARGIN=\"3\" "
                               "MARGINHEIGHT=\"3\" BGPROPERTIES=\"FIXED\" class=\"main\" >\r\n</BODY></HTML>");
