@@ -20,41 +20,33 @@ constexpr long kStylePiece = 256 * 1024;   // bytes styled per call when the who
 // laid out. Wrapping lays out every line of the page, and took seconds on a
 // long one. Each format therefore has two style numbers that look alike (an
 // even one and the odd one after it), and the styles of the text switch
-// between the two at the start of each word, at "<", after ">", and before an
-// ASCII character once a run has 24 bytes: runs stay short and repeat, and
-// laying out a line is mostly finding its runs among those already measured.
+// between the two at the start of each word: runs stay short and repeat, and
+// laying out a line is mostly finding its words among those already measured.
+// (A word start is where wrapping may break a line anyway, so the switches
+// add no break.)
 class Segmenter {
 public:
     // Goes on from the text before: the twin its last byte has, and that byte.
-    Segmenter(int parity, unsigned char previous) : parity_(parity), previous_(previous) {}
+    Segmenter(unsigned parity, unsigned char previous) : parity_(parity), previous_(previous) {}
 
     // Sets the twin of each style number (even numbers in, either out).
     void apply(const unsigned char* text, char* styles, qsizetype n)
     {
-        int parity = parity_;
-        int run = run_;
+        unsigned parity = parity_;
         unsigned char previous = previous_;
         for (qsizetype i = 0; i < n; ++i) {
             const unsigned char c = text[i];
-            if (c == '\n' || c == '\r') {
-                run = 0;
-            } else if (c == '<' || previous == '>' || ((previous == ' ' || previous == '\t') && c != ' ' && c != '\t')
-                       || (run >= 24 && c < 0x80)) {
-                parity ^= 1;
-                run = 0;
-            }
-            styles[i] = static_cast<char>((static_cast<unsigned char>(styles[i]) & ~1u) | static_cast<unsigned>(parity));
-            ++run;
+            const bool blank = c == ' ' || c == '\t';
+            parity ^= static_cast<unsigned>((previous == ' ' || previous == '\t') && !blank);
+            styles[i] = static_cast<char>((static_cast<unsigned char>(styles[i]) & ~1u) | parity);
             previous = c;
         }
         parity_ = parity;
-        run_ = run;
         previous_ = previous;
     }
 
 private:
-    int parity_;
-    int run_ = 0;
+    unsigned parity_;
     unsigned char previous_;
 };
 
@@ -322,7 +314,7 @@ void RichTextBox::BeginText(qsizetype sizeHint)
     settingText_ = true;
     pendingStyle_ = -1;
     SendScintilla(SCI_SETUNDOCOLLECTION, 0);
-    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_SETTEXT, "");
     // Room for edits beyond the text, so that the first one does not copy the
     // whole document into a larger buffer.
     SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(sizeHint + std::max<qsizetype>(65536, sizeHint / 16)));
@@ -339,6 +331,12 @@ void RichTextBox::EndText()
 {
     SendScintilla(SCI_SETUNDOCOLLECTION, 1);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
+    // Scintilla builds its per-line display data (a few bytes a line) the
+    // first time a line is folded, hidden or wrapped onto more rows; on a long
+    // page that takes tens of milliseconds, which would fall on the key that
+    // first makes a line wrap. It is built now, while the text is being set.
+    SendScintilla(SCI_SETFOLDEXPANDED, 0UL, 0L);
+    SendScintilla(SCI_SETFOLDEXPANDED, 0UL, 1L);
     settingText_ = false;
     // A pass that restyles the whole text suspends wrapping first; it sets the
     // twins itself.
@@ -559,10 +557,10 @@ void RichTextBox::styleBytes(long from, char* styles, long size)
 {
     const auto* text = static_cast<const unsigned char*>(reinterpret_cast<void*>(
         SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), size)));
-    int parity = 0;
+    unsigned parity = 0;
     unsigned char previous = '\n';
     if (from > 0) {
-        parity = static_cast<int>(SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(from - 1)) & 1);
+        parity = static_cast<unsigned>(SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(from - 1)) & 1);
         previous = static_cast<unsigned char>(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(from - 1)));
     }
     Segmenter(parity, previous).apply(text, styles, size);
@@ -580,7 +578,7 @@ void RichTextBox::segmentAllStyles(bool plain)
     const auto* text = static_cast<const unsigned char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
     std::vector<char> pairs(plain ? 0 : static_cast<size_t>(2 * std::min(length, kStylePiece) + 2));
     QByteArray styles(std::min(length, kStylePiece), Qt::Uninitialized);
-    Segmenter segmenter(0, '\n');
+    Segmenter segmenter(0u, '\n');
     for (long from = 0; from < length; from += kStylePiece) {
         const long size = std::min(kStylePiece, length - from);
         if (plain) {
@@ -771,14 +769,6 @@ void RichTextBox::SuspendWrapping(bool suspend)
     if (!suspend && segmentPending_)
         segmentAllStyles(false);
     updateWrap();
-}
-
-bool RichTextBox::LayoutPending() const
-{
-    // The binding wraps lines, a screenful and a hundred at a time, from a
-    // zero-interval timer of its own while the event queue is idle.
-    const QList<QTimer*> timers = findChildren<QTimer*>();
-    return std::any_of(timers.begin(), timers.end(), [](const QTimer* timer) { return timer->isActive() && timer->interval() == 0; });
 }
 
 void RichTextBox::updateWrap()

@@ -106,8 +106,6 @@ public:
     // fonts the styling gave them.
     void SuspendWrapping(bool suspend);
     bool WrappingSuspended() const { return wrapSuspended_; }
-    // True while the control still lays out (wraps) lines in the background.
-    bool LayoutPending() const;
 
     // Position mapping between code-unit offsets and Scintilla byte positions.
     // Code that sends Scintilla messages of its own that edit the text or move

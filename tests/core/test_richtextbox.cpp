@@ -308,21 +308,30 @@ private slots:
     {
         QFETCH(bool, suspended);
         RichTextBox box;
-        const QString text = QString(100, u'w') + " some words <b>and</b> tags\r\n" + QString::fromUtf8("é").repeated(40);
+        const QString text = QString::fromUtf8("Plain text without markup, just words and more words\tfor the line.\r\n"
+                                               "<p class=\"intro\">Ça a été une journée très animée à Zürich.</p>");
         box.SuspendWrapping(suspended);
         box.setText(text);
         box.SuspendWrapping(false);
         const QByteArray bytes = box.Utf8Text();
-        long run = 0;
-        long longest = 0;
+        // Each word (with the blanks after it) is a run of its own.
+        QStringList runs;
+        QByteArray run;
+        long last = -1;
         for (long i = 0; i < bytes.size(); ++i) {
             const long style = box.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(i));
             QVERIFY(style == 0 || style == 1);
-            run = i > 0 && style == box.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(i - 1)) ? run + 1 : 1;
-            if (static_cast<unsigned char>(bytes.at(i)) < 0x80)
-                longest = std::max(longest, run);
+            if (style != last && !run.isEmpty()) {
+                runs << QString::fromUtf8(run);
+                run.clear();
+            }
+            run += bytes.at(i);
+            last = style;
         }
-        QVERIFY2(longest < 30, qPrintable(QString::number(longest)));
+        runs << QString::fromUtf8(run);
+        QCOMPARE(runs.mid(0, 5), (QStringList{"Plain ", "text ", "without ", "markup, ", "just "}));
+        QCOMPARE(runs.mid(8, 4), (QStringList{"words\t", "for ", "the ", "line.\r\n<p "}));
+        QCOMPARE(runs.last(), QString::fromUtf8("Zürich.</p>"));
         for (int offset = 0; offset < text.size(); ++offset)
             QCOMPARE(box.StyleAt(offset), 0);
         QCOMPARE(box.FormatOfStyle(1), box.FormatOfStyle(0));
