@@ -195,7 +195,13 @@ void measure(const QString& path, const QString& label, bool large)
     timer.start();
     box->SuspendWrapping(true);
     box->BeginText(bytes.size());
-    DecodeDocument(bytes, [box](const char* data, qsizetype size) { box->AppendText(data, size); });
+    const qsizetype size = bytes.size();
+    DecodeDocument(bytes, [box, size](const char* data, qsizetype length) {
+        if (data)
+            box->AppendText(data, length);
+        else
+            box->BeginText(size);
+    });
     box->EndText();
     const double decodeAndSetMs = Bench::Milliseconds(timer);
     bytes = QByteArray();

@@ -7,7 +7,13 @@
 #include <QResizeEvent>
 #include <QTimer>
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 constexpr int kMaxFormats = 124;   // 256 style numbers less the eight predefined 32..39, two per format
@@ -24,30 +30,81 @@ constexpr long kStylePiece = 256 * 1024;   // bytes styled per call when the who
 // laying out a line is mostly finding its words among those already measured.
 // (A word start is where wrapping may break a line anyway, so the switches
 // add no break.)
+// Eight bits spread over the low bits of eight bytes.
+constexpr std::array<std::uint64_t, 256> makeSpread()
+{
+    std::array<std::uint64_t, 256> table{};
+    for (unsigned bits = 0; bits < 256; ++bits)
+        for (int k = 0; k < 8; ++k)
+            if (bits & (1u << k))
+                table[bits] |= std::uint64_t(1) << (8 * k);
+    return table;
+}
+constexpr std::array<std::uint64_t, 256> kSpread = makeSpread();
+
 class Segmenter {
 public:
     // Goes on from the text before: the twin its last byte has, and that byte.
-    Segmenter(unsigned parity, unsigned char previous) : parity_(parity), previous_(previous) {}
+    Segmenter(unsigned parity, unsigned char previous) : parity_(parity & 1u), previousBlank_(isBlank(previous)) {}
 
-    // Sets the twin of each style number (even numbers in, either out).
+    // Sets the twin of each style number (even numbers in, either out),
+    // sixty-four bytes at a time.
     void apply(const unsigned char* text, char* styles, qsizetype n)
     {
-        unsigned parity = parity_;
-        unsigned char previous = previous_;
-        for (qsizetype i = 0; i < n; ++i) {
-            const unsigned char c = text[i];
-            const bool blank = c == ' ' || c == '\t';
-            parity ^= static_cast<unsigned>((previous == ' ' || previous == '\t') && !blank);
-            styles[i] = static_cast<char>((static_cast<unsigned char>(styles[i]) & ~1u) | parity);
-            previous = c;
+        qsizetype i = 0;
+        for (; i + 64 <= n; i += 64) {
+            const std::uint64_t blank = blanks64(text + i);
+            // A word starts at a byte that is not blank after one that is.
+            const std::uint64_t starts = ~blank & ((blank << 1) | previousBlank_);
+            // The twin after each byte: the starts so far, added up modulo 2.
+            std::uint64_t parity = starts;
+            parity ^= parity << 1;
+            parity ^= parity << 2;
+            parity ^= parity << 4;
+            parity ^= parity << 8;
+            parity ^= parity << 16;
+            parity ^= parity << 32;
+            if (parity_)
+                parity = ~parity;
+            for (int k = 0; k < 8; ++k) {
+                std::uint64_t eight;
+                std::memcpy(&eight, styles + i + 8 * k, 8);
+                eight = (eight & 0xFEFEFEFEFEFEFEFEull) | kSpread[(parity >> (8 * k)) & 0xFF];
+                std::memcpy(styles + i + 8 * k, &eight, 8);
+            }
+            parity_ = static_cast<unsigned>(parity >> 63);
+            previousBlank_ = blank >> 63;
         }
-        parity_ = parity;
-        previous_ = previous;
+        for (; i < n; ++i) {
+            const std::uint64_t blank = isBlank(text[i]);
+            parity_ ^= static_cast<unsigned>(previousBlank_ & ~blank & 1u);
+            styles[i] = static_cast<char>((static_cast<unsigned char>(styles[i]) & ~1u) | parity_);
+            previousBlank_ = blank;
+        }
     }
 
 private:
+    static std::uint64_t isBlank(unsigned char c) { return c == ' ' || c == '\t'; }
+
+    // Bit k set when byte k is a space or a tab.
+    static std::uint64_t blanks64(const unsigned char* text)
+    {
+        std::uint64_t mask = 0;
+#if defined(__SSE2__)
+        for (int k = 0; k < 4; ++k) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 16 * k));
+            const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\t')));
+            mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits))) << (16 * k);
+        }
+#else
+        for (int k = 0; k < 64; ++k)
+            mask |= isBlank(text[k]) << k;
+#endif
+        return mask;
+    }
+
     unsigned parity_;
-    unsigned char previous_;
+    std::uint64_t previousBlank_;
 };
 
 // What assistive technology sees of the control: its text, caret and

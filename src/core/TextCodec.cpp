@@ -2,8 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -139,7 +142,6 @@ struct BreakStats {
             first = static_cast<int>(kind);
         ++counts[static_cast<int>(kind)];
     }
-    bool onlyCrLf() const { return counts[int(LineEnd::Lf)] == 0 && counts[int(LineEnd::Cr)] == 0; }
     bool mixed() const { return (counts[0] > 0) + (counts[1] > 0) + (counts[2] > 0) > 1; }
     LineEnd kind() const { return first < 0 ? LineEnd::CrLf : static_cast<LineEnd>(first); }
 };
@@ -169,12 +171,11 @@ qsizetype finalBreakLength(const unsigned char* p, qsizetype n)
     return 0;
 }
 
-// One pass over the bytes: whether they are valid UTF-8, hold a NUL byte, and
-// which line breaks they use. Stops at the first invalid byte.
+// Whether the bytes are valid UTF-8 and hold a NUL byte: one pass that stops
+// at the first invalid byte.
 struct Utf8Scan {
     bool valid = true;
     bool nul = false;
-    BreakStats breaks;
 };
 
 Utf8Scan scanUtf8(const unsigned char* p, qsizetype n)
@@ -182,26 +183,21 @@ Utf8Scan scanUtf8(const unsigned char* p, qsizetype n)
     Utf8Scan scan;
     qsizetype i = 0;
     for (;;) {
-        i = findNext<kHigh | kCr | kLf | kNul>(p, i, n);
+        i = findNext<kHigh | kNul>(p, i, n);
         if (i >= n)
             return scan;
-        const unsigned char c = p[i];
-        if (c == '\r' || c == '\n') {
-            int length = 1;
-            scan.breaks.add(breakAt(p, i, n, &length));
-            i += length;
-        } else if (c == 0) {
+        if (p[i] == 0) {
             scan.nul = true;
             ++i;
-        } else {
-            char32_t codePoint = 0;
-            const int length = utf8Sequence(p, i, n, &codePoint);
-            if (length == 0) {
-                scan.valid = false;
-                return scan;
-            }
-            i += length;
+            continue;
         }
+        char32_t codePoint = 0;
+        const int length = utf8Sequence(p, i, n, &codePoint);
+        if (length == 0) {
+            scan.valid = false;
+            return scan;
+        }
+        i += length;
     }
 }
 
@@ -232,6 +228,17 @@ public:
         used_ += size;
     }
     void put(const unsigned char* data, qsizetype size) { put(reinterpret_cast<const char*>(data), size); }
+    // Room for up to size bytes (less than a piece), written directly and
+    // then handed back with the end of what was written.
+    char* reserve(qsizetype size)
+    {
+        if (used_ + size > kPiece)
+            flush();
+        if (!buffer_)
+            buffer_ = std::make_unique<char[]>(kPiece);
+        return buffer_.get() + used_;
+    }
+    void commit(const char* end) { used_ = end - buffer_.get(); }
     void flush()
     {
         if (used_ > 0)
@@ -269,27 +276,60 @@ void convertBreaks(const unsigned char* p, qsizetype n, LineEnd kind, PieceWrite
     }
 }
 
+// Whether none of sixteen bytes is from 0x80 on, a CR or an LF.
+inline bool plainAscii16(const unsigned char* p)
+{
+#if defined(__SSE2__)
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hits = _mm_or_si128(v, _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))));
+    return _mm_movemask_epi8(hits) == 0;
+#else
+    for (int k = 0; k < 16; ++k)
+        if (p[k] >= 0x80 || p[k] == '\r' || p[k] == '\n')
+            return false;
+    return true;
+#endif
+}
+
 // Windows-1252 to UTF-8 through the table, line breaks becoming CR LF (noted
-// in the stats) unless they are kept as they are.
+// in the stats) unless they are kept as they are. Each block of input is
+// written straight into the output piece, which has room for three bytes per
+// input byte.
 void decodeWindows1252(const unsigned char* p, qsizetype n, BreakStats* breaks, PieceWriter& out)
 {
+    constexpr qsizetype kBlock = PieceWriter::kPiece / 3 - 16;
     qsizetype i = 0;
     while (i < n) {
-        const qsizetype j = breaks ? findNext<kHigh | kCr | kLf>(p, i, n) : findNext<kHigh>(p, i, n);
-        out.put(p + i, j - i);
-        if (j >= n)
-            break;
-        const unsigned char c = p[j];
-        if (c >= 0x80) {
-            const Utf8Form& form = kHighTable[c - 0x80];
-            out.put(form.bytes, form.length);
-            i = j + 1;
-        } else {
-            int length = 1;
-            breaks->add(breakAt(p, j, n, &length));
-            putBreak(out, LineEnd::CrLf);
-            i = j + length;
+        const qsizetype end = std::min(n, i + kBlock);
+        char* o = out.reserve(3 * (end - i) + 4);
+        while (i < end) {
+            if (i + 16 <= end && plainAscii16(p + i)) {
+                std::memcpy(o, p + i, 16);
+                o += 16;
+                i += 16;
+                continue;
+            }
+            const unsigned char c = p[i];
+            if (c >= 0x80) {
+                const Utf8Form& form = kHighTable[c - 0x80];
+                o[0] = form.bytes[0];
+                o[1] = form.bytes[1];
+                o[2] = form.bytes[2];
+                o += form.length;
+                ++i;
+            } else if (breaks && (c == '\r' || c == '\n')) {
+                int length = 1;
+                breaks->add(breakAt(p, i, n, &length));
+                o[0] = '\r';
+                o[1] = '\n';
+                o += 2;
+                i += length;
+            } else {
+                *o++ = static_cast<char>(c);
+                ++i;
+            }
         }
+        out.commit(o);
     }
 }
 
@@ -336,58 +376,122 @@ void encodeWindows1252(const unsigned char* p, qsizetype n, bool convert, LineEn
 
 // ---- documents ---------------------------------------------------------
 
-FileFormat DecodeDocument(QByteArrayView bytes, const TextSink& sink, FileNotes* notes)
+namespace {
+
+// A file holding a NUL byte: every byte, line breaks as they are.
+FileFormat decodeVerbatim(const unsigned char* p, qsizetype n, const TextSink& sink)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    qsizetype n = bytes.size();
     FileFormat format;
-    FileNotes found;
+    format.verbatim = true;
+    format.finalBreak = false;
     const Utf8Scan scan = scanUtf8(p, n);
     if (scan.valid) {
         const qsizetype bom = n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF ? 3 : 0;
         format.encoding = bom ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
-        p += bom;
-        n -= bom;
-        if (scan.nul) {
-            format.verbatim = true;
-            format.finalBreak = false;
-            found.binary = true;
-            if (n > 0)
-                sink(reinterpret_cast<const char*>(p), n);
-        } else {
-            const qsizetype body = n - finalBreakLength(p, n);
-            format.finalBreak = body < n;
-            format.lineEnd = scan.breaks.kind();
-            found.mixedLineEnds = scan.breaks.mixed();
-            if (scan.breaks.onlyCrLf()) {
-                // The bytes are the text: handed over without a copy.
-                if (body > 0)
-                    sink(reinterpret_cast<const char*>(p), body);
-            } else {
-                PieceWriter out(sink);
-                convertBreaks(p, body, LineEnd::CrLf, out);
-            }
-        }
+        if (n > bom)
+            sink(reinterpret_cast<const char*>(p + bom), n - bom);
     } else {
         format.encoding = TextEncoding::Windows1252;
         PieceWriter out(sink);
-        if (std::memchr(p, 0, static_cast<size_t>(n))) {
-            format.verbatim = true;
-            format.finalBreak = false;
-            found.binary = true;
-            decodeWindows1252(p, n, nullptr, out);
-        } else {
-            const qsizetype last = finalBreakLength(p, n);
-            BreakStats breaks;
-            decodeWindows1252(p, n - last, &breaks, out);
-            if (last > 0) {
+        decodeWindows1252(p, n, nullptr, out);
+    }
+    return format;
+}
+
+// A file that is not UTF-8: one pass through the table.
+FileFormat decodeWindows1252File(const unsigned char* p, qsizetype n, const TextSink& sink, FileNotes& notes)
+{
+    if (std::memchr(p, 0, static_cast<size_t>(n))) {
+        notes.binary = true;
+        return decodeVerbatim(p, n, sink);
+    }
+    FileFormat format;
+    format.encoding = TextEncoding::Windows1252;
+    const qsizetype last = finalBreakLength(p, n);
+    BreakStats breaks;
+    {
+        PieceWriter out(sink);
+        decodeWindows1252(p, n - last, &breaks, out);
+    }
+    if (last > 0) {
+        int length = 1;
+        breaks.add(breakAt(p, n - last, n, &length));
+    }
+    format.finalBreak = last > 0;
+    format.lineEnd = breaks.kind();
+    notes.mixedLineEnds = breaks.mixed();
+    return format;
+}
+
+} // namespace
+
+// One pass validates UTF-8, notes the line breaks and turns lone CR and LF
+// into CR LF on the way. Text runs go to the sink only when a break had to be
+// converted, so that a file with CR LF breaks goes over in one piece, without
+// a copy. A NUL byte or an invalid byte ends the pass: the sink is told to
+// start again (nullptr, 0) if it was given anything, and the file is taken
+// byte for byte, or as Windows-1252.
+FileFormat DecodeDocument(QByteArrayView bytes, const TextSink& sink, FileNotes* notes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    FileNotes found;
+    FileFormat format;
+    const qsizetype bom = n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF ? 3 : 0;
+    const qsizetype bodyEnd = std::max(bom, n - finalBreakLength(p + bom, n - bom));
+    BreakStats breaks;
+    bool fallBack = false;
+    bool gaveAny = false;
+    {
+        const TextSink counted = [&](const char* data, qsizetype size) {
+            gaveAny = true;
+            sink(data, size);
+        };
+        PieceWriter out(counted);
+        qsizetype pending = bom;   // start of the bytes not handed over yet
+        qsizetype i = bom;
+        for (;;) {
+            i = findNext<kHigh | kCr | kLf | kNul>(p, i, n);
+            if (i >= n)
+                break;
+            const unsigned char c = p[i];
+            if (c == '\r' || c == '\n') {
                 int length = 1;
-                breaks.add(breakAt(p, n - last, n, &length));
+                const LineEnd kind = breakAt(p, i, n, &length);
+                breaks.add(kind);
+                if (kind != LineEnd::CrLf && i < bodyEnd) {
+                    out.put(p + pending, i - pending);
+                    putBreak(out, LineEnd::CrLf);
+                    pending = i + length;
+                }
+                i += length;
+            } else if (c == 0) {
+                found.binary = true;
+                fallBack = true;
+                break;
+            } else {
+                char32_t codePoint = 0;
+                const int length = utf8Sequence(p, i, n, &codePoint);
+                if (length == 0) {
+                    fallBack = true;
+                    break;
+                }
+                i += length;
             }
-            format.finalBreak = last > 0;
-            format.lineEnd = breaks.kind();
-            found.mixedLineEnds = breaks.mixed();
         }
+        if (!fallBack)
+            out.put(p + pending, bodyEnd - pending);
+    }
+    if (fallBack) {
+        if (gaveAny)
+            sink(nullptr, 0);
+        found.mixedLineEnds = false;
+        format = found.binary ? decodeVerbatim(p, n, sink) : decodeWindows1252File(p, n, sink, found);
+    } else {
+        format.encoding = bom ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
+        format.finalBreak = bodyEnd < n;
+        format.lineEnd = breaks.kind();
+        found.mixedLineEnds = breaks.mixed();
     }
     if (notes)
         *notes = found;
@@ -398,7 +502,15 @@ QByteArray DecodeDocument(QByteArrayView bytes, FileFormat* format, FileNotes* n
 {
     QByteArray text;
     text.reserve(bytes.size() + bytes.size() / 8);
-    const FileFormat found = DecodeDocument(bytes, [&text](const char* data, qsizetype size) { text.append(data, size); }, notes);
+    const FileFormat found = DecodeDocument(
+        bytes,
+        [&text](const char* data, qsizetype size) {
+            if (data)
+                text.append(data, size);
+            else
+                text.clear();
+        },
+        notes);
     if (format)
         *format = found;
     return text;

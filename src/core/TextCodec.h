@@ -38,13 +38,15 @@ struct FileNotes {
     bool binary = false;          // a NUL byte: the file looks like a binary file
 };
 
-// Receives text in pieces, in order.
+// Receives text in pieces, in order. A call with no data (nullptr, 0) means
+// that what was received so far is to be dropped: the text starts again.
 using TextSink = std::function<void(const char* data, qsizetype size)>;
 
 // The text of a document file as the control holds it, handed to the sink,
-// and the format to write it back in. Valid UTF-8 with CR LF line breaks is
-// validated in one pass and handed over as it is; other line breaks are
-// converted, and Windows-1252 decoded, in one more pass.
+// and the format to write it back in. UTF-8 is validated, and its lone CR and
+// LF line breaks turned into CR LF, in one pass; with CR LF breaks the bytes
+// go over as they are, in one piece. A file that turns out not to be UTF-8 is
+// decoded in one more, table-driven pass.
 FileFormat DecodeDocument(QByteArrayView bytes, const TextSink& sink, FileNotes* notes = nullptr);
 QByteArray DecodeDocument(QByteArrayView bytes, FileFormat* format, FileNotes* notes = nullptr);
 

@@ -268,7 +268,16 @@ Form2* OpenDocumentFile(const QString& file)
         box->SuspendWrapping(true);
     FileNotes notes;
     box->BeginText(bytes.size());
-    const FileFormat format = DecodeDocument(bytes, [box](const char* data, qsizetype size) { box->AppendText(data, size); }, &notes);
+    const qsizetype size = bytes.size();
+    const FileFormat format = DecodeDocument(
+        bytes,
+        [box, size](const char* data, qsizetype length) {
+            if (data)
+                box->AppendText(data, length);
+            else
+                box->BeginText(size);
+        },
+        &notes);
     bytes = QByteArray();
     // A template opens as a new page.
     form->setFormat(isTemplate ? FileFormat{} : format);

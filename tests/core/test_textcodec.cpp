@@ -75,6 +75,7 @@ private slots:
         QTest::newRow("mixed, first LF") << QByteArray("a\nb\r\nc\rd\r\n") << QByteArray("a\r\nb\r\nc\r\nd") << utf8 << lf << true << QByteArray("a\nb\nc\nd\n");
         QTest::newRow("mixed Windows-1252, first CR") << QByteArray("\xE9\r\xE9\n") << QByteArray("\xC3\xA9\r\n\xC3\xA9") << cp1252 << cr << true << QByteArray("\xE9\r\xE9\r");
         QTest::newRow("control bytes") << QByteArray("a\x01\x1B[0m\t\x7F\r\n") << QByteArray("a\x01\x1B[0m\t\x7F") << utf8 << crlf << true << QByteArray();
+        QTest::newRow("LF lines, then a byte that is not UTF-8") << QByteArray("a\nb\n\xE9\n") << QByteArray("a\r\nb\r\n\xC3\xA9") << cp1252 << lf << true << QByteArray();
         QTest::newRow("UTF-8 with one invalid byte") << QByteArray("caf\xC3\xA9 \xFF\n") << QByteArray("caf\xC3\x83\xC2\xA9 \xC3\xBF") << cp1252 << lf << true << QByteArray();
     }
     void documents()
@@ -108,6 +109,7 @@ private slots:
         QTest::newRow("every byte") << all + "\r\n\r\n" + all + "\n\r";
         QTest::newRow("UTF-8 with a NUL") << QByteArray("caf\xC3\xA9\0\nx\r\n", 11);
         QTest::newRow("NUL at the end") << QByteArray("a\r\0", 3);
+        QTest::newRow("NUL after LF lines") << QByteArray("a\nb\n\0c\n", 7);
     }
     void binaryFiles()
     {

@@ -78,6 +78,8 @@ private slots:
         QTest::newRow("mixed, first LF") << QByteArray("a\nb\r\nc\rd\r\n") << QByteArray("a\nb\nc\nd\n");
         QTest::newRow("control bytes") << QByteArray("a\x01\x02\x1B[0m\tb\x7F\x0C\r\n") << QByteArray();
         QTest::newRow("a small binary with NUL bytes") << smallBinary() << QByteArray();
+        QTest::newRow("LF lines, then a NUL byte") << QByteArray("a\nb\n\0c\n", 7) << QByteArray();
+        QTest::newRow("LF lines, then a byte that is not UTF-8") << QByteArray("a\nb\n\xE9\n") << QByteArray();
         QTest::newRow("UTF-8 with one invalid byte") << QByteArray("<p>caf\xC3\xA9 \xFF</p>\r\n") << QByteArray();
     }
     void roundTrip()
