@@ -6,7 +6,14 @@
 // until it is idle. Covers a generated 10 MB page and a 50 MB page, or the
 // page named as the argument. Colouring and word wrap are on, as by default.
 //
-//   bench_open [page]
+// Keys typed while the page settles are measured from the press to the
+// repainted text; the control wraps lines in the background in slices of
+// about 10 ms between events, and a key that comes while a slice runs waits
+// for its end, so the worst case of a key is the slice before it and the key.
+// "Read and decode" is compared with a plain read of the file, bare and with
+// QString::fromUtf8 (a plain read of the file as text).
+//
+//   bench_open [page]            BENCH_OPEN_DETAIL=1 lists the slow keys
 
 #include "BenchSupport.h"
 
@@ -164,7 +171,10 @@ QString ms(double value, int decimals = 1) { return QString::number(value, 'f', 
 
 // ---- one page ----------------------------------------------------------
 
-void measure(const QString& path, const QString& label, bool large)
+// The targets printed beside the figures: those of the generated pages.
+enum class Targets { None, TenMegabytes, FiftyMegabytes };
+
+void measure(const QString& path, const QString& label, Targets targets)
 {
     const qint64 fileBytes = QFileInfo(path).size();
     // The file in the page cache, as for a page the user opens again.
@@ -256,6 +266,8 @@ void measure(const QString& path, const QString& label, bool large)
     box->viewport()->removeEventFilter(&counter);
     closeDocument(form);
     const Figures typing = summarise(keys);
+    const bool ten = targets == Targets::TenMegabytes;
+    const bool fifty = targets == Targets::FiftyMegabytes;
     const Figures sliced = summarise(slices);
     const Figures waited = summarise(waits);
 
@@ -269,30 +281,31 @@ void measure(const QString& path, const QString& label, bool large)
     Bench::Print(QStringLiteral("  plain read (QFile::readAll)          %1;  with QString::fromUtf8 %2").arg(ms(plainRead), ms(plainReadUtf8)));
     Bench::Print(QStringLiteral("  read                                 %1").arg(ms(readMs)));
     Bench::Print(QStringLiteral("  decode                               %1").arg(ms(decodeMs)));
-    Bench::Print(QStringLiteral("    read and decode %1 = %2x the plain read, %3x the plain read with fromUtf8   (target within 1.1x)")
+    Bench::Print(QStringLiteral("    read and decode %1 = %2x the plain read, %3x the plain read with fromUtf8%4")
                      .arg(ms(readMs + decodeMs))
                      .arg((readMs + decodeMs) / plainRead, 0, 'f', 2)
-                     .arg((readMs + decodeMs) / plainReadUtf8, 0, 'f', 2));
+                     .arg((readMs + decodeMs) / plainReadUtf8, 0, 'f', 2)
+                     .arg(targets == Targets::None ? QString() : QStringLiteral("   (target within 1.1x)")));
     Bench::Print(QStringLiteral("  set text (decoding on the way)       %1;  without the decoding %2")
                      .arg(ms(decodeAndSetMs), ms(std::max(0.0, decodeAndSetMs - decodeMs))));
     Bench::Print(QStringLiteral("  colour                               %1").arg(ms(colourMs)));
     Bench::Print(QStringLiteral("  first paint                          %1").arg(ms(paintMs)));
     Bench::Print(QStringLiteral("  wrap until idle                      %1").arg(ms(wrapMs)));
     Bench::Print(QStringLiteral("  open through OpenDocumentFile        %1, painted %2%3")
-                     .arg(ms(openMs), ms(openPaintedMs), large ? QString() : QStringLiteral("   (target < 250 ms)")));
+                     .arg(ms(openMs), ms(openPaintedMs), ten ? QStringLiteral("   (target < 250 ms)") : QString()));
     Bench::Print(QStringLiteral("  until the window answers a key       %1 (that key %2)%3")
-                     .arg(ms(answeredMs), ms(firstKeyMs, 2), large ? QStringLiteral("   (target < 1500 ms)") : QString()));
+                     .arg(ms(answeredMs), ms(firstKeyMs, 2), fifty ? QStringLiteral("   (target < 1500 ms)") : QString()));
     Bench::Print(QStringLiteral("  keys while the page settles (%1): key to repaint mean %2, worst %3; event-loop slices between keys mean %4, worst %5")
                      .arg(typing.count)
                      .arg(ms(typing.mean, 2), ms(typing.worst, 2), ms(sliced.mean, 2), ms(sliced.worst, 2)));
     Bench::Print(QStringLiteral("    a key that waits for a whole slice: mean %1, worst %2%3")
                      .arg(ms(waited.mean, 2), ms(waited.worst, 2))
-                     .arg(large ? QString() : QStringLiteral("   (target worst < 16 ms)")));
+                     .arg(ten ? QStringLiteral("   (target worst < 16 ms)") : QString()));
     Bench::Print(QStringLiteral("  settled (nothing left to wrap)       %1 after the open began").arg(ms(settledMs, 0)));
     Bench::Print(QStringLiteral("  peak memory                          %1 above the start, %2x the file%3")
                      .arg(Bench::Megabytes(peak))
                      .arg(static_cast<double>(peak) / static_cast<double>(fileBytes), 0, 'f', 2)
-                     .arg(large ? QStringLiteral("   (target < 5x)") : QString()));
+                     .arg(fifty ? QStringLiteral("   (target < 5x)") : QString()));
 }
 
 double medianOfStarts(const QString& page, int runs)
@@ -322,13 +335,13 @@ int main(int argc, char* argv[])
 
     Bench::Isolation isolation;
     // The pages are written before the program's window exists.
-    struct Case { QString path; QString label; bool large; };
+    struct Case { QString path; QString label; Targets targets; };
     std::vector<Case> cases;
     if (argc >= 2) {
-        cases.push_back({QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath(), QString::fromLocal8Bit(argv[1]), false});
+        cases.push_back({QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath(), QString::fromLocal8Bit(argv[1]), Targets::None});
     } else {
-        cases.push_back({isolation.Path() + QStringLiteral("/ten.htm"), QStringLiteral("generated 10 MB page"), false});
-        cases.push_back({isolation.Path() + QStringLiteral("/fifty.htm"), QStringLiteral("generated 50 MB page"), true});
+        cases.push_back({isolation.Path() + QStringLiteral("/ten.htm"), QStringLiteral("generated 10 MB page"), Targets::TenMegabytes});
+        cases.push_back({isolation.Path() + QStringLiteral("/fifty.htm"), QStringLiteral("generated 50 MB page"), Targets::FiftyMegabytes});
         writePage(cases[0].path, 10 * 1024 * 1024);
         writePage(cases[1].path, 50 * 1024 * 1024);
         malloc_trim(0);
@@ -341,11 +354,12 @@ int main(int argc, char* argv[])
         window->show();
         QApplication::processEvents();
         for (const Case& c : cases)
-            measure(c.path, c.label, c.large);
+            measure(c.path, c.label, c.targets);
         window->close();
     }
     const double start = medianOfStarts(cases[0].path, 3);
-    Bench::Print(QStringLiteral("bench_open: the program started with the %1 until it is idle, median of 3: %2   (target < 1000 ms)")
-                     .arg(cases[0].label, ms(start, 0)));
+    Bench::Print(QStringLiteral("bench_open: the program started with the %1 until it is idle, median of 3: %2%3")
+                     .arg(cases[0].label, ms(start, 0))
+                     .arg(cases[0].targets == Targets::None ? QString() : QStringLiteral("   (target < 1000 ms)")));
     return 0;
 }
