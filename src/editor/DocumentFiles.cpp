@@ -6,7 +6,6 @@
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
 #include "core/SharedState.h"
-#include "core/TextPositions.h"
 #include "core/Ui.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
