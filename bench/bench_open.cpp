@@ -90,6 +90,7 @@ double timeOneStart(const QString& page, const QString& configFolder)
 struct Figures {
     double mean = 0;
     double median = 0;
+    double p95 = 0;   // 95 in 100 are no slower
     double worst = 0;
     size_t count = 0;
 };
@@ -105,6 +106,7 @@ Figures summarise(std::vector<double> times)
     f.mean /= static_cast<double>(times.size());
     std::sort(times.begin(), times.end());
     f.median = times[times.size() / 2];
+    f.p95 = times[(times.size() * 95 + 99) / 100 - 1];
     f.worst = times.back();
     return f;
 }
@@ -298,8 +300,8 @@ void measure(const QString& path, const QString& label, Targets targets)
     Bench::Print(QStringLiteral("  keys while the page settles (%1): key to repaint mean %2, worst %3; event-loop slices between keys mean %4, worst %5")
                      .arg(typing.count)
                      .arg(ms(typing.mean, 2), ms(typing.worst, 2), ms(sliced.mean, 2), ms(sliced.worst, 2)));
-    Bench::Print(QStringLiteral("    a key that waits for a whole slice: mean %1, worst %2%3")
-                     .arg(ms(waited.mean, 2), ms(waited.worst, 2))
+    Bench::Print(QStringLiteral("    a key that waits for a whole slice: mean %1, 95 in 100 within %2, worst %3%4")
+                     .arg(ms(waited.mean, 2), ms(waited.p95, 2), ms(waited.worst, 2))
                      .arg(ten ? QStringLiteral("   (target worst < 16 ms)") : QString()));
     Bench::Print(QStringLiteral("  settled (nothing left to wrap)       %1 after the open began").arg(ms(settledMs, 0)));
     Bench::Print(QStringLiteral("  peak memory                          %1 above the start, %2x the file%3")

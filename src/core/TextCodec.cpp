@@ -455,7 +455,10 @@ FileFormat DecodeDocument(QByteArrayView bytes, const TextSink& sink, FileNotes*
             if (i >= n)
                 break;
             const unsigned char c = p[i];
-            if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < n && p[i + 1] == '\n') {
+                breaks.add(LineEnd::CrLf);
+                i += 2;
+            } else if (c == '\r' || c == '\n') {
                 int length = 1;
                 const LineEnd kind = breakAt(p, i, n, &length);
                 breaks.add(kind);
