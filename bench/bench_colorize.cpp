@@ -2,6 +2,7 @@
 // a document window of the running main window, and typing one character
 // at the top and at the end after it (a real key event; its repaint, which
 // includes a slice of the control's background line wrapping, is shown apart).
+// An optional argument names a page to use instead of the generated one.
 
 #include "BenchSupport.h"
 
@@ -62,7 +63,8 @@ int main(int argc, char* argv[])
     window->resize(1000, 700);
     usePreferenceDefaults();
 
-    const QString text = Bench::GenerateHtml(10 * 1024 * 1024);
+    const Bench::Page page = Bench::PageFromArguments(argc, argv, 10 * 1024 * 1024);
+    const QString& text = page.text;
     const qint64 textBytes = text.toUtf8().size();
     const qsizetype lines = text.count(u'\n') + 1;
 
@@ -128,8 +130,8 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     const auto [idleEndKeyMs, idleEndPaintMs] = typeKey(box);
 
-    Bench::Print(QStringLiteral("bench_colorize: text %1 (%2 characters, %3 lines), %4 colour runs")
-                     .arg(Bench::Megabytes(textBytes)).arg(text.size()).arg(lines).arg(runCount));
+    Bench::Print(QStringLiteral("bench_colorize: %5, text %1 (%2 characters, %3 lines), %4 colour runs")
+                     .arg(Bench::Megabytes(textBytes)).arg(text.size()).arg(lines).arg(runCount).arg(page.Describe()));
     Bench::Print(QStringLiteral("  (a) colour runs              %1 ms   (target < 15 ms); first of three %2 ms")
                      .arg(runsMs, 0, 'f', 1).arg(firstRunsMs, 0, 'f', 1));
     Bench::Print(QStringLiteral("  (b) ColorizeTags pass        %1 ms   (target < 80 ms); first repaint after it %2 ms")

@@ -24,7 +24,8 @@ int main(int argc, char* argv[])
                                                            {QStringLiteral("ColoredTags/ColorTags"), QStringLiteral("off")}});
 
     const QString needle = QStringLiteral("Needle-Near-The-End");
-    const QString text = Bench::GenerateHtml(10 * 1024 * 1024) + needle;
+    const Bench::Page page = Bench::PageFromArguments(argc, argv, 10 * 1024 * 1024);
+    const QString text = page.text + needle;
     Form2* form = NewBlankDocument();
     form->RichTextBox1->setText(text);
     form->RichTextBox1->setSelStart(0);
@@ -41,7 +42,7 @@ int main(int argc, char* argv[])
     FindInDocument(form->RichTextBox1->SelStart(), form->RichTextBox1->Text(), needle, 1, 0);
     const double documentMs = Bench::Milliseconds(timer);
 
-    Bench::Print(QStringLiteral("bench_find_backup on a page of %1 characters:").arg(text.size()));
+    Bench::Print(QStringLiteral("bench_find_backup on a page of %1 characters (%2):").arg(text.size()).arg(page.Describe()));
     Bench::Print(QStringLiteral("  find down, case ignored, hit at the end: %1 ms (found at %2)").arg(downMs, 0, 'f', 1).arg(down));
     Bench::Print(QStringLiteral("  find up from the end, case ignored: %1 ms (found at %2)").arg(upMs, 0, 'f', 1).arg(up));
     Bench::Print(QStringLiteral("  find box search on the document (text copied, hit selected): %1 ms").arg(documentMs, 0, 'f', 1));

@@ -1,4 +1,5 @@
-// Opening and saving a 10 MB page, in UTF-8 and in Windows-1252.
+// Opening and saving a 10 MB page, in UTF-8 and in Windows-1252, or the page
+// named as the argument.
 
 #include "BenchSupport.h"
 
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 int main(int argc, char* argv[])
@@ -22,11 +24,21 @@ int main(int argc, char* argv[])
                                                            {QStringLiteral("ColoredTags/ColorTags"), QStringLiteral("off")}});
     QTemporaryDir work;
 
-    const QString text = Bench::GenerateHtml(10 * 1024 * 1024);
-    struct Case { const char* name; TextEncoding encoding; };
-    for (const Case& c : {Case{"UTF-8", TextEncoding::Utf8}, Case{"Windows-1252", TextEncoding::Windows1252}}) {
-        const QString path = work.path() + QStringLiteral("/page-%1.htm").arg(QString::fromLatin1(c.name));
-        const QByteArray bytes = EncodeText(text + QStringLiteral("\r\n"), c.encoding);
+    // A generated page in UTF-8 and in Windows-1252, or the bytes of the page given.
+    const Bench::Page page = Bench::PageFromArguments(argc, argv, 10 * 1024 * 1024);
+    struct Case { QString name; QByteArray bytes; };
+    std::vector<Case> cases;
+    if (!page.path.isEmpty()) {
+        QFile given(page.path);
+        given.open(QIODevice::ReadOnly);
+        cases.push_back({QFileInfo(page.path).fileName(), given.readAll()});
+    } else {
+        cases.push_back({QStringLiteral("UTF-8"), EncodeText(page.text + QStringLiteral("\r\n"), TextEncoding::Utf8)});
+        cases.push_back({QStringLiteral("Windows-1252"), EncodeText(page.text + QStringLiteral("\r\n"), TextEncoding::Windows1252)});
+    }
+    for (const Case& c : cases) {
+        const QString path = work.path() + QStringLiteral("/page-%1.htm").arg(cases.size() == 1 ? QStringLiteral("given") : c.name);
+        const QByteArray& bytes = c.bytes;
         {
             QFile file(path);
             file.open(QIODevice::WriteOnly);
@@ -47,7 +59,7 @@ int main(int argc, char* argv[])
         QFile saved(path);
         saved.open(QIODevice::ReadOnly);
         const bool same = saved.readAll() == bytes;
-        Bench::Print(QStringLiteral("bench_open_save %1 (%2, saved %3):").arg(QString::fromLatin1(c.name), Bench::Megabytes(bytes.size()),
+        Bench::Print(QStringLiteral("bench_open_save %1 (%2, saved %3):").arg(c.name, Bench::Megabytes(bytes.size()),
                                                                           same ? QStringLiteral("byte for byte") : QStringLiteral("DIFFERENT")));
         Bench::Print(QStringLiteral("  open %1 ms, save %2 ms   (target < 1000 ms each)").arg(openMs, 0, 'f', 1).arg(saveMs, 0, 'f', 1));
         Bench::Print(QStringLiteral("  peak memory %1 above the start, %2x the file (target < 10x)")

@@ -1,5 +1,6 @@
 // The text control adapter on a 10 MB page: loading, caret round trips,
-// reading the text and inserting at both ends.
+// reading the text and inserting at both ends. An optional argument names a
+// page to use instead of the generated one.
 
 #include "BenchSupport.h"
 
@@ -13,7 +14,8 @@ int main(int argc, char* argv[])
     Bench::Isolation isolation;
     QApplication app(argc, argv);
 
-    const QString text = Bench::GenerateHtml(10 * 1024 * 1024);
+    const Bench::Page page = Bench::PageFromArguments(argc, argv, 10 * 1024 * 1024);
+    const QString& text = page.text;
     const qint64 textBytes = text.toUtf8().size();
     RichTextBox box;
     box.resize(800, 600);
@@ -53,8 +55,8 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
 
     const qint64 peak = Bench::PeakMemory();
-    Bench::Print(QStringLiteral("bench_richtext: text %1 (%2 characters), checksum %3")
-                     .arg(Bench::Megabytes(textBytes)).arg(length).arg(checksum + read.size()));
+    Bench::Print(QStringLiteral("bench_richtext: %4, text %1 (%2 characters), checksum %3")
+                     .arg(Bench::Megabytes(textBytes)).arg(length).arg(checksum + read.size()).arg(page.Describe()));
     Bench::Print(QStringLiteral("  load                         %1 ms   (target < 200 ms)").arg(loadMs, 0, 'f', 1));
     Bench::Print(QStringLiteral("  10,000 SelStart/SelLength    %1 ms   (target < 20 ms)").arg(roundTripMs, 0, 'f', 1));
     Bench::Print(QStringLiteral("  read Text                    %1 ms").arg(readMs, 0, 'f', 1));

@@ -1,6 +1,7 @@
 // From process start to the main window shown and idle: with the default
-// settings, and with a 5 MB page on the command line. The benchmark starts
-// itself as the program would be started and waits for the window to be idle.
+// settings, and with a 5 MB page on the command line (or the page named as
+// the benchmark's argument). The benchmark starts itself as the program would
+// be started and waits for the window to be idle.
 
 #include "BenchSupport.h"
 
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -67,8 +69,10 @@ int main(int argc, char* argv[])
 
     QCoreApplication app(argc, argv);
     QTemporaryDir work;
-    const QString page = work.path() + QStringLiteral("/five megabytes.htm");
-    {
+    QString page = work.path() + QStringLiteral("/five megabytes.htm");
+    if (argc >= 2) {
+        page = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    } else {
         QFile file(page);
         file.open(QIODevice::WriteOnly);
         file.write(Bench::GenerateHtml(5 * 1024 * 1024).toUtf8());
@@ -84,6 +88,8 @@ int main(int argc, char* argv[])
     }
     Bench::Print(QStringLiteral("bench_startup (median of 5 starts, process start to idle window)"));
     Bench::Print(QStringLiteral("  default settings            %1 ms   (target < 400 ms)").arg(median(plain), 0, 'f', 1));
-    Bench::Print(QStringLiteral("  5 MB page on the command line %1 ms   (target < 1000 ms)").arg(median(withPage), 0, 'f', 1));
+    Bench::Print(QStringLiteral("  %2 on the command line %1 ms   (target < 1000 ms)")
+                     .arg(median(withPage), 0, 'f', 1)
+                     .arg(argc >= 2 ? page : QStringLiteral("5 MB page")));
     return 0;
 }

@@ -11,7 +11,8 @@
 // page again afterwards, the visible lines at once and the rest a chunk at a
 // time while the program is idle. Typing is measured twice: while that
 // background wrap still runs (right after the page was coloured), and after it
-// has finished.
+// has finished. An optional argument names a page to use instead of the
+// generated one.
 
 #include "BenchSupport.h"
 
@@ -123,7 +124,8 @@ int main(int argc, char* argv[])
     Form2* form = ActiveForm();
     RichTextBox* box = form->RichTextBox1;
 
-    const QString page = Bench::GenerateHtml(5 * 1024 * 1024);
+    const Bench::Page given = Bench::PageFromArguments(argc, argv, 5 * 1024 * 1024);
+    const QString& page = given.text;
     box->setText(page);
     ColorizeDocument(*form);
     box->setFocus();
@@ -176,9 +178,10 @@ int main(int argc, char* argv[])
     }
     const bool restored = box->Text() == before;
 
-    Bench::Print(QStringLiteral("bench_typing: %1 page, %2 lines, coloured, window 1200x900, word wrap on")
+    Bench::Print(QStringLiteral("bench_typing: %3, %1, %2 lines, coloured, window 1200x900, word wrap on")
                      .arg(Bench::Megabytes(page.toUtf8().size()))
-                     .arg(lines));
+                     .arg(lines)
+                     .arg(given.Describe()));
     Bench::Print(QStringLiteral("  key press to repaint = keyClick + processEvents until the text is painted"));
     Bench::Print(line("typing, background wrap running", summarise(wrappingTimes), "target < 16 ms"));
     Bench::Print(QStringLiteral("  (the background wrap of the page ended %1 ms after those keys)").arg(settleMs, 0, 'f', 0));

@@ -1,13 +1,18 @@
 #include "BenchSupport.h"
 
 #include "core/SettingsStore.h"
+#include "core/TextCodec.h"
 #include "mainwindow/MDIForm1.h"
 #include "mainwindow/RegisterAllDialogs.h"
 
 #include <QApplication>
+#include <QChildEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+#include <cstdlib>
 
 namespace Bench {
 
@@ -32,6 +37,7 @@ std::unique_ptr<MDIForm1> StartMainWindow(const Isolation& isolation, const std:
         Settings::Save(path.left(slash), path.mid(slash + 1), value);
     }
     RegisterAllDialogs();
+    WatchLayout();
     auto window = std::make_unique<MDIForm1>();
     window->MDIForm_Load(QString());
     return window;
@@ -60,6 +66,64 @@ QString GenerateHtml(qsizetype bytes)
     }
     text += QStringLiteral("</body>\r\n</html>");
     return text;
+}
+
+QString Page::Describe() const
+{
+    return path.isEmpty() ? QStringLiteral("generated page") : path;
+}
+
+Page PageFromArguments(int argc, char* argv[], qsizetype generatedBytes)
+{
+    Page page;
+    if (argc >= 2 && argv[1][0] != '-') {
+        page.path = QString::fromLocal8Bit(argv[1]);
+        QFile file(page.path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", argv[1]);
+            std::exit(2);
+        }
+        page.text = QString::fromUtf8(DecodeDocument(file.readAll(), nullptr));
+    } else {
+        page.text = GenerateHtml(generatedBytes);
+    }
+    return page;
+}
+
+namespace {
+
+class LayoutWatch : public QObject {
+public:
+    QList<QPointer<QObject>> children;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && qstrcmp(watched->metaObject()->className(), "QsciScintillaQt") == 0)
+            children.append(static_cast<QChildEvent*>(event)->child());
+        return false;
+    }
+};
+LayoutWatch* layoutWatch = nullptr;
+
+} // namespace
+
+void WatchLayout()
+{
+    if (layoutWatch)
+        return;
+    layoutWatch = new LayoutWatch;
+    QCoreApplication::instance()->installEventFilter(layoutWatch);
+}
+
+bool LayoutPending()
+{
+    if (!layoutWatch)
+        return false;
+    for (const QPointer<QObject>& child : layoutWatch->children) {
+        const auto* timer = qobject_cast<const QTimer*>(child.data());
+        if (timer && timer->isActive() && timer->interval() == 0)
+            return true;
+    }
+    return false;
 }
 
 namespace {

@@ -34,6 +34,24 @@ std::unique_ptr<MDIForm1> StartMainWindow(const Isolation& isolation,
 // tables, server-script blocks and text with accented letters, in CR LF lines.
 QString GenerateHtml(qsizetype bytes);
 
+// The page a benchmark works on: the file named as its first argument, as a
+// document's text (so that a user's own page can be measured), or else a
+// generated page of about the given size.
+struct Page {
+    QString text;
+    QString path;      // the file given, empty for a generated page
+    QString Describe() const;
+};
+Page PageFromArguments(int argc, char* argv[], qsizetype generatedBytes);
+
+// Whether a text control still lays out (wraps) lines in the background:
+// the Scintilla binding does that from a zero-interval timer of its own,
+// which WatchLayout notes as the binding creates it. WatchLayout is called
+// after the application object, before the first text control exists
+// (StartMainWindow calls it).
+void WatchLayout();
+bool LayoutPending();
+
 // Peak and current resident memory of the process, in bytes.
 qint64 PeakMemory();
 qint64 CurrentMemory();

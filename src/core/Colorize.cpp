@@ -253,36 +253,23 @@ int passDepth = 0;
 
 using StyleTable = std::array<char, 8>;
 
-void paint(QByteArray& styles, std::vector<ColorRun>& runs, const StyleTable& styleOf)
+// Fills styles with the runs found for the bytes from the position on, plain elsewhere.
+void paint(QByteArray& styles, qsizetype from, std::vector<ColorRun>& runs, const StyleTable& styleOf)
 {
     char* data = styles.data();
     const qsizetype n = styles.size();
+    std::memset(data, styleOf[static_cast<size_t>(ColorKind::Plain)], static_cast<size_t>(n));
     for (const ColorRun& run : runs) {
-        const qsizetype end = std::min<qsizetype>(qsizetype(run.start) + run.length, n);
-        if (end > run.start)
-            std::memset(data + run.start, styleOf[static_cast<size_t>(run.kind)], static_cast<size_t>(end - run.start));
+        const qsizetype start = std::max<qsizetype>(run.start - from, 0);
+        const qsizetype end = std::min<qsizetype>(qsizetype(run.start) + run.length - from, n);
+        if (end > start)
+            std::memset(data + start, styleOf[static_cast<size_t>(run.kind)], static_cast<size_t>(end - start));
     }
     runs.clear();
 }
 
-// The styles of a whole text at once, without yielding.
-template <typename Scanner, typename MakeScanner>
-QByteArray styleAll(const QByteArray& bytes, const StyleTable& styleOf, MakeScanner makeScanner)
-{
-    QByteArray styles(bytes.size(), styleOf[static_cast<size_t>(ColorKind::Plain)]);
-    std::vector<ColorRun> runs;
-    Scanner scanner = makeScanner(bytes);
-    scanner.Scan(bytes.size(), runs);
-    paint(styles, runs, styleOf);
-    return styles;
-}
-
 enum class CancelCaret { ToStart, Keep };
 
-// A colouring pass on the control: the start steps, the scan in slices with
-// the event queue running in between, one styling call, and the end steps or
-// the cancel exit. The scan reads a copy of the control's UTF-8 text and
-// writes one style per byte of it.
 // True when one of the styles lays text out wider or narrower than the plain style.
 bool changesTextWidths(const RichTextBox& box, const StyleTable& styleOf)
 {
@@ -297,6 +284,12 @@ bool changesTextWidths(const RichTextBox& box, const StyleTable& styleOf)
     return false;
 }
 
+// A colouring pass on the control: the start steps, the scan in slices with
+// the event queue running in between, and the end steps or the cancel exit.
+// The scan reads the control's own UTF-8 bytes and styles each slice as soon
+// as it is scanned, so that no copy of the whole text or of its styles is
+// made. An edit made while the queue runs moves those bytes: the pass then
+// starts again on the text as it is now and finishes it without yielding.
 template <typename Scanner, typename MakeScanner>
 void runPass(RichTextBox* box, const StyleTable& styleOf, MakeScanner makeScanner, CancelCaret cancelCaret)
 {
@@ -315,26 +308,37 @@ void runPass(RichTextBox* box, const StyleTable& styleOf, MakeScanner makeScanne
     const bool wrapWasSuspended = box->WrappingSuspended();
     if (changesTextWidths(*box, styleOf))
         box->SuspendWrapping(true);
-    QByteArray bytes = box->Utf8Text();
     const int caret = box->SelStart();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Host().SetStatusText(kWaitText);
 
     // Edits made by other handlers while the event queue runs.
     bool edited = false;
-    const QMetaObject::Connection watch = QObject::connect(box, &RichTextBox::Change, [&edited] { edited = true; });
+    bool editedSinceStart = false;
+    const QMetaObject::Connection watch = QObject::connect(
+        box, &QsciScintillaBase::SCN_MODIFIED, [&](int, int type, const char*, int, int, int, int, int, int, int) {
+            if (type & (QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE))
+                edited = editedSinceStart = true;
+        });
 
-    QByteArray styles(bytes.size(), styleOf[static_cast<size_t>(ColorKind::Plain)]);
+    const char plain = styleOf[static_cast<size_t>(ColorKind::Plain)];
+    QByteArray styles;
     std::vector<ColorRun> runs;
     runs.reserve(16384);
     bool cancelled = false;
-    {
-        Scanner scanner = makeScanner(bytes);
-        QElapsedTimer clock;
-        clock.start();
-        qint64 lastYield = -kSliceNs;   // the queue runs once before the first slice
+    bool yielding = true;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastYield = -kSliceNs;   // the queue runs once before the first slice
+    qsizetype styled = 0;
+    for (bool again = true; again;) {
+        again = false;
+        edited = false;
+        const QByteArrayView text = box->Utf8View();
+        Scanner scanner = makeScanner(text.data(), text.size());
+        styled = 0;
         for (;;) {
-            if (testSlice > 0 || clock.nsecsElapsed() - lastYield >= kSliceNs) {
+            if (yielding && (testSlice > 0 || clock.nsecsElapsed() - lastYield >= kSliceNs)) {
                 if (testYieldHook)
                     testYieldHook();
                 QApplication::processEvents();
@@ -343,23 +347,32 @@ void runPass(RichTextBox* box, const StyleTable& styleOf, MakeScanner makeScanne
                     cancelled = true;
                     break;
                 }
+                if (edited) {
+                    yielding = false;
+                    again = true;
+                    break;
+                }
             }
-            const bool done = scanner.Scan(scanner.Position() + (testSlice > 0 ? testSlice : kChunk), runs);
-            paint(styles, runs, styleOf);
+            const qsizetype stop = scanner.Position() + (yielding && testSlice > 0 ? testSlice : kChunk);
+            const bool done = scanner.Scan(stop, runs);
+            const qsizetype end = done ? text.size() : scanner.Position();
+            styles.resize(end - styled);
+            paint(styles, styled, runs, styleOf);
+            box->ApplyUtf8Styles(styled, styles);
+            styled = end;
             if (done)
                 break;
         }
     }
     if (control) {
         QObject::disconnect(watch);
-        if (edited) {
-            // The text changed under the pass: colour what the control holds
-            // now, or after a cancel leave all of it plain.
-            bytes = box->Utf8Text();
-            styles = cancelled ? QByteArray(bytes.size(), styleOf[static_cast<size_t>(ColorKind::Plain)])
-                               : styleAll<Scanner>(bytes, styleOf, makeScanner);
+        if (cancelled) {
+            // What was coloured stays and the rest is plain; after an edit
+            // the bytes moved, and all of it is plain.
+            const qsizetype from = edited ? 0 : styled;
+            styles = QByteArray(box->Utf8View().size() - from, plain);
+            box->ApplyUtf8Styles(from, styles);
         }
-        box->ApplyUtf8Styles(styles);
         box->SuspendWrapping(wrapWasSuspended);
     }
 
@@ -382,7 +395,7 @@ void runPass(RichTextBox* box, const StyleTable& styleOf, MakeScanner makeScanne
         shared.ColorizingTags = 0;
     // Edits that other handlers made while the pass ran were not marked
     // modified then: the change is announced again now.
-    if (edited && control && shared.ColorizingTags == 0)
+    if (editedSinceStart && control && shared.ColorizingTags == 0)
         emit box->Change();
 }
 
@@ -411,7 +424,7 @@ void ColorizeTags(RichTextBox* box, std::int32_t tagColor, std::int32_t commentC
     const TagColorSwitches switches = TagColorSwitches::FromPreferences();
     using Scanner = BasicTagColorScanner<char>;
     runPass<Scanner>(box, styleOf,
-                     [switches](const QByteArray& bytes) { return Scanner(bytes.constData(), bytes.size(), switches); },
+                     [switches](const char* text, qsizetype size) { return Scanner(text, size, switches); },
                      CancelCaret::ToStart);
 }
 
@@ -427,7 +440,7 @@ void ColorizeScriptComments()
     styleOf[size_t(ColorKind::ScriptFirstLine)] = styleNumber(box, CharFormat{0, QString(), true, false});
     styleOf[size_t(ColorKind::ScriptComment)] = styleNumber(box, CharFormat{0x9F9F9F, QString(), bold, false});
     using Scanner = BasicScriptCommentScanner<char>;
-    runPass<Scanner>(box, styleOf, [](const QByteArray& bytes) { return Scanner(bytes.constData(), bytes.size()); },
+    runPass<Scanner>(box, styleOf, [](const char* text, qsizetype size) { return Scanner(text, size); },
                      CancelCaret::Keep);
 }
 

@@ -7,10 +7,105 @@
 #include <QResizeEvent>
 #include <QTimer>
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
-constexpr int kMaxStyles = 248;   // 256 less the eight predefined styles 32..39
+constexpr int kMaxFormats = 124;   // 256 style numbers less the eight predefined 32..39, two per format
 constexpr unsigned long kUtf16 = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
+constexpr long kStylePiece = 256 * 1024;   // bytes styled per call when the whole text is styled
+
+// Scintilla measures the text of a line one run of a style at a time and
+// keeps the measurements of runs shorter than 30 bytes for reuse; a longer run
+// is measured anew, through the font's full text layout, each time its line is
+// laid out. Wrapping lays out every line of the page, and took seconds on a
+// long one. Each format therefore has two style numbers that look alike (an
+// even one and the odd one after it), and the styles of the text switch
+// between the two at the start of each word: runs stay short and repeat, and
+// laying out a line is mostly finding its words among those already measured.
+// (A word start is where wrapping may break a line anyway, so the switches
+// add no break.)
+// Eight bits spread over the low bits of eight bytes.
+constexpr std::array<std::uint64_t, 256> makeSpread()
+{
+    std::array<std::uint64_t, 256> table{};
+    for (unsigned bits = 0; bits < 256; ++bits)
+        for (int k = 0; k < 8; ++k)
+            if (bits & (1u << k))
+                table[bits] |= std::uint64_t(1) << (8 * k);
+    return table;
+}
+constexpr std::array<std::uint64_t, 256> kSpread = makeSpread();
+
+class Segmenter {
+public:
+    // Goes on from the text before: the twin its last byte has, and that byte.
+    Segmenter(unsigned parity, unsigned char previous) : parity_(parity & 1u), previousBlank_(isBlank(previous)) {}
+
+    // Sets the twin of each style number (even numbers in, either out),
+    // sixty-four bytes at a time.
+    void apply(const unsigned char* text, char* styles, qsizetype n)
+    {
+        qsizetype i = 0;
+        for (; i + 64 <= n; i += 64) {
+            const std::uint64_t blank = blanks64(text + i);
+            // A word starts at a byte that is not blank after one that is.
+            const std::uint64_t starts = ~blank & ((blank << 1) | previousBlank_);
+            // The twin after each byte: the starts so far, added up modulo 2.
+            std::uint64_t parity = starts;
+            parity ^= parity << 1;
+            parity ^= parity << 2;
+            parity ^= parity << 4;
+            parity ^= parity << 8;
+            parity ^= parity << 16;
+            parity ^= parity << 32;
+            if (parity_)
+                parity = ~parity;
+            for (int k = 0; k < 8; ++k) {
+                std::uint64_t eight;
+                std::memcpy(&eight, styles + i + 8 * k, 8);
+                eight = (eight & 0xFEFEFEFEFEFEFEFEull) | kSpread[(parity >> (8 * k)) & 0xFF];
+                std::memcpy(styles + i + 8 * k, &eight, 8);
+            }
+            parity_ = static_cast<unsigned>(parity >> 63);
+            previousBlank_ = blank >> 63;
+        }
+        for (; i < n; ++i) {
+            const std::uint64_t blank = isBlank(text[i]);
+            parity_ ^= static_cast<unsigned>(previousBlank_ & ~blank & 1u);
+            styles[i] = static_cast<char>((static_cast<unsigned char>(styles[i]) & ~1u) | parity_);
+            previousBlank_ = blank;
+        }
+    }
+
+private:
+    static std::uint64_t isBlank(unsigned char c) { return c == ' ' || c == '\t'; }
+
+    // Bit k set when byte k is a space or a tab.
+    static std::uint64_t blanks64(const unsigned char* text)
+    {
+        std::uint64_t mask = 0;
+#if defined(__SSE2__)
+        for (int k = 0; k < 4; ++k) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 16 * k));
+            const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\t')));
+            mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits))) << (16 * k);
+        }
+#else
+        for (int k = 0; k < 64; ++k)
+            mask |= isBlank(text[k]) << k;
+#endif
+        return mask;
+    }
+
+    unsigned parity_;
+    std::uint64_t previousBlank_;
+};
 
 // What assistive technology sees of the control: its text, caret and
 // selection, in the control's own offsets. It stands in for the Scintilla
@@ -144,6 +239,7 @@ RichTextBox::RichTextBox(QWidget* parent)
     defineStyle(STYLE_DEFAULT, CharFormat{});
     SendScintilla(SCI_STYLECLEARALL);
     defineStyle(0, styles_[0]);
+    defineStyle(1, styles_[0]);
 
     // Styling stays exactly as set: the container lexer is told the text is styled.
     connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this,
@@ -260,17 +356,51 @@ QString RichTextBox::Text() const
 
 void RichTextBox::setText(const QString& text)
 {
-    const QByteArray utf8 = TextPositions::NormalizeLineBreaks(text).toUtf8();
+    setUtf8Text(TextPositions::NormalizeLineBreaks(text).toUtf8());
+}
+
+void RichTextBox::setUtf8Text(QByteArrayView utf8)
+{
+    BeginText(utf8.size());
+    AppendText(utf8.data(), utf8.size());
+    EndText();
+}
+
+void RichTextBox::BeginText(qsizetype sizeHint)
+{
     settingText_ = true;
     pendingStyle_ = -1;
     SendScintilla(SCI_SETUNDOCOLLECTION, 0);
+    SendScintilla(SCI_SETTEXT, "");
     // Room for edits beyond the text, so that the first one does not copy the
     // whole document into a larger buffer.
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(utf8.size() + std::max<qsizetype>(65536, utf8.size() / 16)));
-    SendScintilla(SCI_SETTEXT, utf8.constData());
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(sizeHint + std::max<qsizetype>(65536, sizeHint / 16)));
+}
+
+void RichTextBox::AppendText(const char* data, qsizetype size)
+{
+    // By length, not as a C string: NUL bytes are text too.
+    if (size > 0)
+        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(size), data);
+}
+
+void RichTextBox::EndText()
+{
     SendScintilla(SCI_SETUNDOCOLLECTION, 1);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
+    // Scintilla builds its per-line display data (a few bytes a line) the
+    // first time a line is folded, hidden or wrapped onto more rows; on a long
+    // page that takes tens of milliseconds, which would fall on the key that
+    // first makes a line wrap. It is built now, while the text is being set.
+    SendScintilla(SCI_SETFOLDEXPANDED, 0UL, 0L);
+    SendScintilla(SCI_SETFOLDEXPANDED, 0UL, 1L);
     settingText_ = false;
+    // A pass that restyles the whole text suspends wrapping first; it sets the
+    // twins itself.
+    if (wrapSuspended_)
+        segmentPending_ = true;
+    else
+        segmentAllStyles(true);
     inserted_.clear();
     changed_ = true;
     forgetSelection();
@@ -363,11 +493,11 @@ void RichTextBox::setSelText(const QString& text)
     const QByteArray utf8 = TextPositions::NormalizeLineBreaks(text).toUtf8();
     const long start = SendScintilla(SCI_GETSELECTIONSTART);
     const long end = SendScintilla(SCI_GETSELECTIONEND);
-    // One undo step: the deletion of the selection and the insertion.
+    // One undo step: the deletion of the selection and the insertion, by
+    // length (the text may hold NUL characters).
     SendScintilla(SCI_BEGINUNDOACTION);
-    if (end > start)
-        SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(start), end - start);
-    SendScintilla(SCI_INSERTTEXT, static_cast<uintptr_t>(start), utf8.constData());
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(start), end);
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.constData());
     SendScintilla(SCI_ENDUNDOACTION);
     const long caret = start + utf8.size();
     FlushChanges();
@@ -413,11 +543,12 @@ int RichTextBox::StyleFor(const CharFormat& format)
     const auto it = std::find(styles_.begin(), styles_.end(), format);
     if (it != styles_.end())
         return styleNumber(static_cast<int>(it - styles_.begin()));
-    if (static_cast<int>(styles_.size()) >= kMaxStyles)
+    if (static_cast<int>(styles_.size()) >= kMaxFormats)
         return 0;
     styles_.push_back(format);
     const int number = styleNumber(static_cast<int>(styles_.size()) - 1);
     defineStyle(number, format);
+    defineStyle(number + 1, format);
     return number;
 }
 
@@ -431,7 +562,7 @@ CharFormat RichTextBox::FormatOfStyle(int style) const
 
 int RichTextBox::StyleAt(int offset) const
 {
-    return static_cast<int>(SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(ToBytePos(offset))));
+    return static_cast<int>(SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(ToBytePos(offset)))) & ~1;
 }
 
 void RichTextBox::setEditorFont(const QString& name, int pointSize)
@@ -439,32 +570,87 @@ void RichTextBox::setEditorFont(const QString& name, int pointSize)
     fontName_ = name;
     fontSize_ = pointSize >= 1 ? pointSize : 10;
     defineStyle(STYLE_DEFAULT, CharFormat{});
-    for (int i = 0; i < static_cast<int>(styles_.size()); ++i)
+    for (int i = 0; i < static_cast<int>(styles_.size()); ++i) {
         defineStyle(styleNumber(i), styles_[i]);
+        defineStyle(styleNumber(i) + 1, styles_[i]);
+    }
     updateWrap();
 }
 
 void RichTextBox::ApplyStyles(const QString& text, const QByteArray& stylePerCodeUnit)
 {
-    const QByteArray bytes = TextPositions::ExpandToUtf8Bytes(text, stylePerCodeUnit);
-    const long length = std::min<long>(bytes.size(), SendScintilla(SCI_GETLENGTH));
-    SendScintilla(SCI_STARTSTYLING, 0UL, 0L);
-    SendScintilla(SCI_SETSTYLINGEX, static_cast<uintptr_t>(length), bytes.constData());
+    QByteArray bytes = TextPositions::ExpandToUtf8Bytes(text, stylePerCodeUnit);
+    ApplyUtf8Styles(0, bytes);
 }
 
 QByteArray RichTextBox::Utf8Text() const
 {
+    return Utf8View().toByteArray();
+}
+
+QByteArrayView RichTextBox::Utf8View() const
+{
     const long length = SendScintilla(SCI_GETLENGTH);
     if (length == 0)
-        return QByteArray();
-    return QByteArray(static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER)), length);
+        return QByteArrayView();
+    return QByteArrayView(static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER)), length);
 }
 
 void RichTextBox::ApplyUtf8Styles(const QByteArray& stylePerByte)
 {
-    const long length = std::min<long>(stylePerByte.size(), SendScintilla(SCI_GETLENGTH));
-    SendScintilla(SCI_STARTSTYLING, 0UL, 0L);
-    SendScintilla(SCI_SETSTYLINGEX, static_cast<uintptr_t>(length), stylePerByte.constData());
+    QByteArray styles = stylePerByte;
+    ApplyUtf8Styles(0, styles);
+}
+
+void RichTextBox::ApplyUtf8Styles(qsizetype from, QByteArray& stylePerByte)
+{
+    const long size = std::min<long>(stylePerByte.size(), SendScintilla(SCI_GETLENGTH) - from);
+    if (from < 0 || size <= 0)
+        return;
+    styleBytes(from, stylePerByte.data(), size);
+    segmentPending_ = false;
+}
+
+void RichTextBox::styleBytes(long from, char* styles, long size)
+{
+    const auto* text = static_cast<const unsigned char*>(reinterpret_cast<void*>(
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), size)));
+    unsigned parity = 0;
+    unsigned char previous = '\n';
+    if (from > 0) {
+        parity = static_cast<unsigned>(SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(from - 1)) & 1);
+        previous = static_cast<unsigned char>(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(from - 1)));
+    }
+    Segmenter(parity, previous).apply(text, styles, size);
+    SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(from), 0L);
+    SendScintilla(SCI_SETSTYLINGEX, static_cast<uintptr_t>(size), styles);
+}
+
+void RichTextBox::segmentAllStyles(bool plain)
+{
+    segmentPending_ = false;
+    const long length = SendScintilla(SCI_GETLENGTH);
+    if (length == 0)
+        return;
+    // Piece by piece, with the styles the text has now.
+    const auto* text = static_cast<const unsigned char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    std::vector<char> pairs(plain ? 0 : static_cast<size_t>(2 * std::min(length, kStylePiece) + 2));
+    QByteArray styles(std::min(length, kStylePiece), Qt::Uninitialized);
+    Segmenter segmenter(0u, '\n');
+    for (long from = 0; from < length; from += kStylePiece) {
+        const long size = std::min(kStylePiece, length - from);
+        if (plain) {
+            std::memset(styles.data(), 0, static_cast<size_t>(size));
+        } else {
+            struct { long cpMin; long cpMax; char* text; } range{from, from + size, pairs.data()};
+            SendScintilla(SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
+            for (long i = 0; i < size; ++i)
+                styles[static_cast<qsizetype>(i)] = pairs[static_cast<size_t>(2 * i + 1)];
+        }
+        segmenter.apply(text + from, styles.data(), size);
+        SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(from), 0L);
+        SendScintilla(SCI_SETSTYLINGEX, static_cast<uintptr_t>(size), styles.constData());
+    }
 }
 
 CharFormat RichTextBox::selectionFormat() const
@@ -509,8 +695,7 @@ void RichTextBox::restyleSelection(const std::function<void(CharFormat&)>& chang
         }
         styles[static_cast<qsizetype>(i)] = static_cast<char>(lastNew);
     }
-    SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(start), 0L);
-    SendScintilla(SCI_SETSTYLINGEX, static_cast<uintptr_t>(styles.size()), styles.constData());
+    styleBytes(start, styles.data(), static_cast<long>(styles.size()));
 }
 
 std::int32_t RichTextBox::SelColor() const { return selectionFormat().color; }
@@ -596,8 +781,14 @@ void RichTextBox::FlushChanges()
             else
                 style = 0;
         }
-        SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(range.position), 0L);
-        SendScintilla(SCI_SETSTYLING, static_cast<unsigned long>(range.length), static_cast<long>(style));
+        if (range.length >= 64) {
+            // A larger insertion (a paste) gets short runs, as set text does.
+            QByteArray styles(range.length, static_cast<char>(style & ~1));
+            styleBytes(range.position, styles.data(), range.length);
+        } else {
+            SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(range.position), 0L);
+            SendScintilla(SCI_SETSTYLING, static_cast<unsigned long>(range.length), static_cast<long>(style));
+        }
     }
     emit Change();
 }
@@ -639,6 +830,8 @@ void RichTextBox::SuspendWrapping(bool suspend)
     if (wrapSuspended_ == suspend)
         return;
     wrapSuspended_ = suspend;
+    if (!suspend && segmentPending_)
+        segmentAllStyles(false);
     updateWrap();
 }
 

@@ -8,10 +8,13 @@
 // bold and italic are Scintilla styles, one per distinct combination; text
 // that is inserted takes the style found just before the insertion point, or
 // the format set at the caret with nothing selected.
+//
+// The text may hold any character, NUL and other control characters too.
 
 #include <Qsci/qsciscintillabase.h>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -36,6 +39,14 @@ public:
     QString Text() const;
     void setText(const QString& text);
     int TextLength() const;
+    // The whole text from UTF-8 bytes, given at once or in pieces between
+    // BeginText and EndText (a size hint of the whole lets the control make
+    // room once). Line breaks are taken as they are; formats and the undo
+    // buffer are reset as by setText.
+    void setUtf8Text(QByteArrayView utf8);
+    void BeginText(qsizetype sizeHint);
+    void AppendText(const char* data, qsizetype size);
+    void EndText();
 
     int SelStart() const;
     void setSelStart(int offset);          // places the caret, nothing selected
@@ -85,7 +96,13 @@ public:
     // breaks) and one style number per byte of it. Saves converting the text
     // and spreading the styles over the bytes of each character.
     QByteArray Utf8Text() const;
+    // The same bytes without a copy; valid until the text changes.
+    QByteArrayView Utf8View() const;
     void ApplyUtf8Styles(const QByteArray& stylePerByte);
+    // Styles the bytes from the position on, one style number per byte; the
+    // buffer is used as scratch.
+    void ApplyUtf8Styles(qsizetype from, QByteArray& stylePerByte);
+    // The style number of the format of the character (see StyleFor).
     int StyleAt(int offset) const;
     // While suspended the control does not wrap lines. A pass that restyles
     // the whole text suspends wrapping, so that the lines are not wrapped
@@ -120,8 +137,12 @@ private:
     void onModified(int position, int type, const char* text, int length, int linesAdded,
                     int line, int foldNow, int foldPrev, int token, int annotationLines);
     void defineStyle(int style, const CharFormat& format);
-    int styleNumber(int index) const { return index < 32 ? index : index + 8; }
-    int styleIndex(int number) const { return number < 32 ? number : number - 8; }
+    // Each format has two style numbers that look alike, an even one and the
+    // odd one after it (see Segmenter in the source); index is the format's.
+    int styleNumber(int index) const { return 2 * index < 32 ? 2 * index : 2 * index + 8; }
+    int styleIndex(int number) const { return (number < 32 ? number : number - 8) / 2; }
+    void styleBytes(long from, char* styles, long size);
+    void segmentAllStyles(bool plain);
     void restyleSelection(const std::function<void(CharFormat&)>& change);
     CharFormat selectionFormat() const;
     void updateWrap();
@@ -140,6 +161,7 @@ private:
     int fontSize_ = 10;
     int rightMargin_ = 0;
     bool wrapSuspended_ = false;
+    bool segmentPending_ = false;   // text set while wrapping was suspended, not yet segmented
     int pendingStyle_ = -1;    // format set at the caret with nothing selected
     long pendingPos_ = -1;
     bool settingText_ = false;

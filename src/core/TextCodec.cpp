@@ -2,8 +2,19 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
+
+// ---- Windows-1252 ------------------------------------------------------
 
 // Windows-1252 bytes 0x80 to 0x9F; the five bytes the code page leaves
 // undefined map to the C1 control characters of the same value, so that every
@@ -15,55 +26,569 @@ constexpr char16_t kHighControls[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char16_t windows1252ToUnicode(unsigned char byte)
+constexpr char16_t windows1252ToUnicode(unsigned char byte)
 {
     if (byte >= 0x80 && byte <= 0x9F)
         return kHighControls[byte - 0x80];
     return byte;
 }
 
-int unicodeToWindows1252(char16_t unit)
+int unicodeToWindows1252(char32_t unit)
 {
     if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
-        return unit;
+        return static_cast<int>(unit);
     for (int i = 0; i < 32; ++i)
         if (kHighControls[i] == unit)
             return 0x80 + i;
     return -1;
 }
 
+// The UTF-8 form of each byte from 0x80 on: the table of the decoding pass.
+struct Utf8Form {
+    unsigned char length = 0;
+    char bytes[3] = {};
+};
+
+constexpr std::array<Utf8Form, 128> makeHighTable()
+{
+    std::array<Utf8Form, 128> table{};
+    for (int i = 0; i < 128; ++i) {
+        const char16_t unit = windows1252ToUnicode(static_cast<unsigned char>(0x80 + i));
+        Utf8Form& form = table[static_cast<size_t>(i)];
+        if (unit < 0x800) {
+            form.length = 2;
+            form.bytes[0] = static_cast<char>(0xC0 | (unit >> 6));
+            form.bytes[1] = static_cast<char>(0x80 | (unit & 0x3F));
+        } else {
+            form.length = 3;
+            form.bytes[0] = static_cast<char>(0xE0 | (unit >> 12));
+            form.bytes[1] = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+            form.bytes[2] = static_cast<char>(0x80 | (unit & 0x3F));
+        }
+    }
+    return table;
+}
+constexpr std::array<Utf8Form, 128> kHighTable = makeHighTable();
+
 const QByteArray kBom("\xEF\xBB\xBF", 3);
+
+// ---- scanning ----------------------------------------------------------
+
+enum : unsigned { kHigh = 1, kCr = 2, kLf = 4, kNul = 8 };
+
+// The first position at or after i whose byte is of one of the kinds (a byte
+// from 0x80 on, CR, LF, NUL); n when there is none. Sixteen bytes at a time.
+template <unsigned Kinds>
+inline qsizetype findNext(const unsigned char* p, qsizetype i, qsizetype n)
+{
+#if defined(__SSE2__)
+    while (i + 16 <= n) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        __m128i hits = (Kinds & kHigh) ? v : _mm_setzero_si128();
+        if constexpr ((Kinds & kCr) != 0)
+            hits = _mm_or_si128(hits, _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
+        if constexpr ((Kinds & kLf) != 0)
+            hits = _mm_or_si128(hits, _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')));
+        if constexpr ((Kinds & kNul) != 0)
+            hits = _mm_or_si128(hits, _mm_cmpeq_epi8(v, _mm_setzero_si128()));
+        const int mask = _mm_movemask_epi8(hits);
+        if (mask != 0)
+            return i + __builtin_ctz(static_cast<unsigned>(mask));
+        i += 16;
+    }
+#endif
+    for (; i < n; ++i) {
+        const unsigned char c = p[i];
+        if (((Kinds & kHigh) && c >= 0x80) || ((Kinds & kCr) && c == '\r') || ((Kinds & kLf) && c == '\n')
+            || ((Kinds & kNul) && c == 0))
+            return i;
+    }
+    return n;
+}
+
+// The length of the UTF-8 sequence that starts at i with a byte from 0x80 on,
+// and its code point; 0 when it is not valid UTF-8 (a stray byte, a cut
+// sequence, an overlong form, a surrogate, beyond U+10FFFF).
+inline int utf8Sequence(const unsigned char* p, qsizetype i, qsizetype n, char32_t* codePoint)
+{
+    const unsigned char c = p[i];
+    int extra = 0;
+    char32_t value = 0;
+    if (c >= 0xC2 && c <= 0xDF) { extra = 1; value = c & 0x1F; }
+    else if (c >= 0xE0 && c <= 0xEF) { extra = 2; value = c & 0x0F; }
+    else if (c >= 0xF0 && c <= 0xF4) { extra = 3; value = c & 0x07; }
+    else return 0;
+    if (i + extra >= n)
+        return 0;
+    for (int k = 1; k <= extra; ++k) {
+        if ((p[i + k] & 0xC0) != 0x80)
+            return 0;
+        value = (value << 6) | (p[i + k] & 0x3F);
+    }
+    if ((extra == 2 && value < 0x800) || (extra == 3 && (value < 0x10000 || value > 0x10FFFF))
+        || (value >= 0xD800 && value <= 0xDFFF))
+        return 0;
+    *codePoint = value;
+    return extra + 1;
+}
+
+// The kinds of line break met, and the first of them.
+struct BreakStats {
+    qsizetype counts[3] = {};
+    int first = -1;
+    void add(LineEnd kind)
+    {
+        if (first < 0)
+            first = static_cast<int>(kind);
+        ++counts[static_cast<int>(kind)];
+    }
+    bool mixed() const { return (counts[0] > 0) + (counts[1] > 0) + (counts[2] > 0) > 1; }
+    LineEnd kind() const { return first < 0 ? LineEnd::CrLf : static_cast<LineEnd>(first); }
+};
+
+// The break at i (a CR or an LF) and its length.
+inline LineEnd breakAt(const unsigned char* p, qsizetype i, qsizetype n, int* length)
+{
+    if (p[i] == '\n') {
+        *length = 1;
+        return LineEnd::Lf;
+    }
+    if (i + 1 < n && p[i + 1] == '\n') {
+        *length = 2;
+        return LineEnd::CrLf;
+    }
+    *length = 1;
+    return LineEnd::Cr;
+}
+
+// The length of the line break that ends the bytes, 0 for none.
+qsizetype finalBreakLength(const unsigned char* p, qsizetype n)
+{
+    if (n >= 2 && p[n - 2] == '\r' && p[n - 1] == '\n')
+        return 2;
+    if (n >= 1 && (p[n - 1] == '\r' || p[n - 1] == '\n'))
+        return 1;
+    return 0;
+}
+
+// Whether the bytes are valid UTF-8 and hold a NUL byte: one pass that stops
+// at the first invalid byte.
+struct Utf8Scan {
+    bool valid = true;
+    bool nul = false;
+};
+
+Utf8Scan scanUtf8(const unsigned char* p, qsizetype n)
+{
+    Utf8Scan scan;
+    qsizetype i = 0;
+    for (;;) {
+        i = findNext<kHigh | kNul>(p, i, n);
+        if (i >= n)
+            return scan;
+        if (p[i] == 0) {
+            scan.nul = true;
+            ++i;
+            continue;
+        }
+        char32_t codePoint = 0;
+        const int length = utf8Sequence(p, i, n, &codePoint);
+        if (length == 0) {
+            scan.valid = false;
+            return scan;
+        }
+        i += length;
+    }
+}
+
+// Output gathered into pieces of a fixed size before it goes to the sink, so
+// that the sink is called a few times per megabyte; a run as large as a piece
+// goes to the sink directly.
+class PieceWriter {
+public:
+    static constexpr qsizetype kPiece = 256 * 1024;
+
+    explicit PieceWriter(const TextSink& sink) : sink_(sink) {}
+    ~PieceWriter() { flush(); }
+
+    void put(const char* data, qsizetype size)
+    {
+        if (size <= 0)
+            return;
+        if (size >= kPiece) {
+            flush();
+            sink_(data, size);
+            return;
+        }
+        if (used_ + size > kPiece)
+            flush();
+        if (!buffer_)
+            buffer_ = std::make_unique<char[]>(kPiece);
+        std::memcpy(buffer_.get() + used_, data, static_cast<size_t>(size));
+        used_ += size;
+    }
+    void put(const unsigned char* data, qsizetype size) { put(reinterpret_cast<const char*>(data), size); }
+    // Room for up to size bytes (less than a piece), written directly and
+    // then handed back with the end of what was written.
+    char* reserve(qsizetype size)
+    {
+        if (used_ + size > kPiece)
+            flush();
+        if (!buffer_)
+            buffer_ = std::make_unique<char[]>(kPiece);
+        return buffer_.get() + used_;
+    }
+    void commit(const char* end) { used_ = end - buffer_.get(); }
+    void flush()
+    {
+        if (used_ > 0)
+            sink_(buffer_.get(), used_);
+        used_ = 0;
+    }
+
+private:
+    const TextSink& sink_;
+    std::unique_ptr<char[]> buffer_;
+    qsizetype used_ = 0;
+};
+
+constexpr const char* kBreakText[3] = {"\r\n", "\n", "\r"};
+constexpr qsizetype kBreakLength[3] = {2, 1, 1};
+
+void putBreak(PieceWriter& out, LineEnd kind)
+{
+    out.put(kBreakText[static_cast<int>(kind)], kBreakLength[static_cast<int>(kind)]);
+}
+
+// Copies the bytes with every line break (CR LF, CR or LF) written as the kind.
+void convertBreaks(const unsigned char* p, qsizetype n, LineEnd kind, PieceWriter& out)
+{
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype j = findNext<kCr | kLf>(p, i, n);
+        out.put(p + i, j - i);
+        if (j >= n)
+            break;
+        int length = 1;
+        breakAt(p, j, n, &length);
+        putBreak(out, kind);
+        i = j + length;
+    }
+}
+
+// Whether none of sixteen bytes is from 0x80 on, a CR or an LF.
+inline bool plainAscii16(const unsigned char* p)
+{
+#if defined(__SSE2__)
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hits = _mm_or_si128(v, _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))));
+    return _mm_movemask_epi8(hits) == 0;
+#else
+    for (int k = 0; k < 16; ++k)
+        if (p[k] >= 0x80 || p[k] == '\r' || p[k] == '\n')
+            return false;
+    return true;
+#endif
+}
+
+// Windows-1252 to UTF-8 through the table, line breaks becoming CR LF (noted
+// in the stats) unless they are kept as they are. Each block of input is
+// written straight into the output piece, which has room for three bytes per
+// input byte.
+void decodeWindows1252(const unsigned char* p, qsizetype n, BreakStats* breaks, PieceWriter& out)
+{
+    constexpr qsizetype kBlock = PieceWriter::kPiece / 3 - 16;
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype end = std::min(n, i + kBlock);
+        char* o = out.reserve(3 * (end - i) + 4);
+        while (i < end) {
+            if (i + 16 <= end && plainAscii16(p + i)) {
+                std::memcpy(o, p + i, 16);
+                o += 16;
+                i += 16;
+                continue;
+            }
+            const unsigned char c = p[i];
+            if (c >= 0x80) {
+                const Utf8Form& form = kHighTable[c - 0x80];
+                o[0] = form.bytes[0];
+                o[1] = form.bytes[1];
+                o[2] = form.bytes[2];
+                o += form.length;
+                ++i;
+            } else if (breaks && (c == '\r' || c == '\n')) {
+                int length = 1;
+                breaks->add(breakAt(p, i, n, &length));
+                o[0] = '\r';
+                o[1] = '\n';
+                o += 2;
+                i += length;
+            } else {
+                *o++ = static_cast<char>(c);
+                ++i;
+            }
+        }
+        out.commit(o);
+    }
+}
+
+// A character the encoding lacks, as a numeric character reference.
+void putReference(PieceWriter& out, char32_t codePoint)
+{
+    char text[16];
+    const int length = std::snprintf(text, sizeof text, "&#%u;", static_cast<unsigned>(codePoint));
+    out.put(text, length);
+}
+
+// UTF-8 text to Windows-1252; breaks written as the kind when converted.
+void encodeWindows1252(const unsigned char* p, qsizetype n, bool convert, LineEnd kind, PieceWriter& out)
+{
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype j = convert ? findNext<kHigh | kCr | kLf>(p, i, n) : findNext<kHigh>(p, i, n);
+        out.put(p + i, j - i);
+        if (j >= n)
+            break;
+        if (p[j] < 0x80) {
+            int length = 1;
+            breakAt(p, j, n, &length);
+            putBreak(out, kind);
+            i = j + length;
+            continue;
+        }
+        char32_t codePoint = 0xFFFD;
+        int length = utf8Sequence(p, j, n, &codePoint);
+        if (length == 0)
+            length = 1;   // a stray byte: written as the replacement character
+        const int byte = unicodeToWindows1252(codePoint);
+        if (byte >= 0) {
+            const char c = static_cast<char>(byte);
+            out.put(&c, 1);
+        } else {
+            putReference(out, codePoint);
+        }
+        i = j + length;
+    }
+}
 
 } // namespace
 
-bool IsValidUtf8(const QByteArray& bytes)
+// ---- documents ---------------------------------------------------------
+
+namespace {
+
+// A file holding a NUL byte: every byte, line breaks as they are.
+FileFormat decodeVerbatim(const unsigned char* p, qsizetype n, const TextSink& sink)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    FileFormat format;
+    format.verbatim = true;
+    format.finalBreak = false;
+    const Utf8Scan scan = scanUtf8(p, n);
+    if (scan.valid) {
+        const qsizetype bom = n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF ? 3 : 0;
+        format.encoding = bom ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
+        if (n > bom)
+            sink(reinterpret_cast<const char*>(p + bom), n - bom);
+    } else {
+        format.encoding = TextEncoding::Windows1252;
+        PieceWriter out(sink);
+        decodeWindows1252(p, n, nullptr, out);
+    }
+    return format;
+}
+
+// A file that is not UTF-8: one pass through the table.
+FileFormat decodeWindows1252File(const unsigned char* p, qsizetype n, const TextSink& sink, FileNotes& notes)
+{
+    if (std::memchr(p, 0, static_cast<size_t>(n))) {
+        notes.binary = true;
+        return decodeVerbatim(p, n, sink);
+    }
+    FileFormat format;
+    format.encoding = TextEncoding::Windows1252;
+    const qsizetype last = finalBreakLength(p, n);
+    BreakStats breaks;
+    {
+        PieceWriter out(sink);
+        decodeWindows1252(p, n - last, &breaks, out);
+    }
+    if (last > 0) {
+        int length = 1;
+        breaks.add(breakAt(p, n - last, n, &length));
+    }
+    format.finalBreak = last > 0;
+    format.lineEnd = breaks.kind();
+    notes.mixedLineEnds = breaks.mixed();
+    return format;
+}
+
+} // namespace
+
+// One pass validates UTF-8, notes the line breaks and turns lone CR and LF
+// into CR LF on the way. Text runs go to the sink only when a break had to be
+// converted, so that a file with CR LF breaks goes over in one piece, without
+// a copy. A NUL byte or an invalid byte ends the pass: the sink is told to
+// start again (nullptr, 0) if it was given anything, and the file is taken
+// byte for byte, or as Windows-1252.
+FileFormat DecodeDocument(QByteArrayView bytes, const TextSink& sink, FileNotes* notes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    FileNotes found;
+    FileFormat format;
+    const qsizetype bom = n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF ? 3 : 0;
+    const qsizetype bodyEnd = std::max(bom, n - finalBreakLength(p + bom, n - bom));
+    BreakStats breaks;
+    bool fallBack = false;
+    bool gaveAny = false;
+    {
+        const TextSink counted = [&](const char* data, qsizetype size) {
+            gaveAny = true;
+            sink(data, size);
+        };
+        PieceWriter out(counted);
+        qsizetype pending = bom;   // start of the bytes not handed over yet
+        qsizetype i = bom;
+        for (;;) {
+            i = findNext<kHigh | kCr | kLf | kNul>(p, i, n);
+            if (i >= n)
+                break;
+            const unsigned char c = p[i];
+            if (c == '\r' && i + 1 < n && p[i + 1] == '\n') {
+                breaks.add(LineEnd::CrLf);
+                i += 2;
+            } else if (c == '\r' || c == '\n') {
+                int length = 1;
+                const LineEnd kind = breakAt(p, i, n, &length);
+                breaks.add(kind);
+                if (kind != LineEnd::CrLf && i < bodyEnd) {
+                    out.put(p + pending, i - pending);
+                    putBreak(out, LineEnd::CrLf);
+                    pending = i + length;
+                }
+                i += length;
+            } else if (c == 0) {
+                found.binary = true;
+                fallBack = true;
+                break;
+            } else {
+                char32_t codePoint = 0;
+                const int length = utf8Sequence(p, i, n, &codePoint);
+                if (length == 0) {
+                    fallBack = true;
+                    break;
+                }
+                i += length;
+            }
+        }
+        if (!fallBack)
+            out.put(p + pending, bodyEnd - pending);
+    }
+    if (fallBack) {
+        if (gaveAny)
+            sink(nullptr, 0);
+        found.mixedLineEnds = false;
+        format = found.binary ? decodeVerbatim(p, n, sink) : decodeWindows1252File(p, n, sink, found);
+    } else {
+        format.encoding = bom ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
+        format.finalBreak = bodyEnd < n;
+        format.lineEnd = breaks.kind();
+        found.mixedLineEnds = breaks.mixed();
+    }
+    if (notes)
+        *notes = found;
+    return format;
+}
+
+QByteArray DecodeDocument(QByteArrayView bytes, FileFormat* format, FileNotes* notes)
+{
+    QByteArray text;
+    text.reserve(bytes.size() + bytes.size() / 8);
+    const FileFormat found = DecodeDocument(
+        bytes,
+        [&text](const char* data, qsizetype size) {
+            if (data)
+                text.append(data, size);
+            else
+                text.clear();
+        },
+        notes);
+    if (format)
+        *format = found;
+    return text;
+}
+
+qsizetype CountUnrepresentable(QByteArrayView utf8, TextEncoding encoding, char32_t* first)
+{
+    if (encoding != TextEncoding::Windows1252)
+        return 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const qsizetype n = utf8.size();
+    qsizetype count = 0;
+    qsizetype i = 0;
+    for (;;) {
+        i = findNext<kHigh>(p, i, n);
+        if (i >= n)
+            return count;
+        char32_t codePoint = 0xFFFD;
+        int length = utf8Sequence(p, i, n, &codePoint);
+        if (length == 0)
+            length = 1;
+        if (unicodeToWindows1252(codePoint) < 0) {
+            if (count == 0 && first)
+                *first = codePoint;
+            ++count;
+        }
+        i += length;
+    }
+}
+
+void EncodeDocument(QByteArrayView utf8, const FileFormat& format, const TextSink& sink)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const qsizetype n = utf8.size();
+    const bool convert = !format.verbatim && format.lineEnd != LineEnd::CrLf;
+    PieceWriter out(sink);
+    if (format.encoding == TextEncoding::Windows1252) {
+        encodeWindows1252(p, n, convert, format.lineEnd, out);
+    } else {
+        if (format.encoding == TextEncoding::Utf8Bom)
+            out.put(kBom.constData(), kBom.size());
+        if (convert)
+            convertBreaks(p, n, format.lineEnd, out);
+        else
+            out.put(p, n);
+    }
+    if (!format.verbatim && format.finalBreak)
+        putBreak(out, format.lineEnd);
+}
+
+QByteArray EncodeDocument(QByteArrayView utf8, const FileFormat& format)
+{
+    QByteArray bytes;
+    bytes.reserve(utf8.size() + 8);
+    EncodeDocument(utf8, format, [&bytes](const char* data, qsizetype size) { bytes.append(data, size); });
+    return bytes;
+}
+
+// ---- plain texts -------------------------------------------------------
+
+bool IsValidUtf8(QByteArrayView bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
     qsizetype i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        if (c < 0x80) { ++i; continue; }
-        int extra = 0;
-        char32_t value = 0;
-        if (c >= 0xC2 && c <= 0xDF) { extra = 1; value = c & 0x1F; }
-        else if (c >= 0xE0 && c <= 0xEF) { extra = 2; value = c & 0x0F; }
-        else if (c >= 0xF0 && c <= 0xF4) { extra = 3; value = c & 0x07; }
-        else return false;
-        if (i + extra >= n)
+    for (;;) {
+        i = findNext<kHigh>(p, i, n);
+        if (i >= n)
+            return true;
+        char32_t codePoint = 0;
+        const int length = utf8Sequence(p, i, n, &codePoint);
+        if (length == 0)
             return false;
-        for (int k = 1; k <= extra; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return false;
-            value = (value << 6) | (p[i + k] & 0x3F);
-        }
-        // No overlong forms, no surrogates, nothing beyond U+10FFFF.
-        if ((extra == 2 && value < 0x800) || (extra == 3 && (value < 0x10000 || value > 0x10FFFF))
-            || (value >= 0xD800 && value <= 0xDFFF))
-            return false;
-        i += extra + 1;
+        i += length;
     }
-    return true;
 }
 
 QString DecodeWindows1252(const QByteArray& bytes)
@@ -78,11 +603,11 @@ QString DecodeWindows1252(const QByteArray& bytes)
 
 DecodedText DecodeText(const QByteArray& bytes)
 {
-    if (bytes.startsWith(kBom) && IsValidUtf8(bytes))
+    if (!IsValidUtf8(bytes))
+        return {DecodeWindows1252(bytes), TextEncoding::Windows1252};
+    if (bytes.startsWith(kBom))
         return {QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3), TextEncoding::Utf8Bom};
-    if (IsValidUtf8(bytes))
-        return {QString::fromUtf8(bytes), TextEncoding::Utf8};
-    return {DecodeWindows1252(bytes), TextEncoding::Windows1252};
+    return {QString::fromUtf8(bytes), TextEncoding::Utf8};
 }
 
 QByteArray EncodeText(const QString& text, TextEncoding encoding, bool* representable)

@@ -6,7 +6,6 @@
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
 #include "core/SharedState.h"
-#include "core/TextPositions.h"
 #include "core/Ui.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
@@ -17,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringList>
 #include <cerrno>
 
 int OpenFilterIndex = 0;
@@ -72,29 +72,42 @@ FileError FileErrorFor(int number)
     }
 }
 
-QString DocumentTextFromFileText(const QString& fileText)
+FileError ReadFileBytes(const QString& path, QByteArray* bytes)
 {
-    QString text = TextPositions::NormalizeLineBreaks(fileText);
-    if (text.endsWith(QLatin1String("\r\n")))
-        text.chop(2);
-    return text;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return errorForRead(file);
+    // One read into a block of the file's size; a file that grew meanwhile is read to its end.
+    QByteArray data(file.size(), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < data.size()) {
+        const qint64 n = file.read(data.data() + got, data.size() - got);
+        if (n < 0)
+            return FileErrorFor(75);
+        if (n == 0)
+            break;
+        got += n;
+    }
+    data.truncate(got);
+    if (!file.atEnd())
+        data += file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return FileErrorFor(75);
+    *bytes = std::move(data);
+    return {};
 }
 
 DocumentFile ReadDocumentFile(const QString& path)
 {
     DocumentFile result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = errorForRead(file);
-        return result;
-    }
-    const DecodedText decoded = DecodeText(file.readAll());
-    result.text = DocumentTextFromFileText(decoded.text);
-    result.encoding = decoded.encoding;
+    QByteArray bytes;
+    result.error = ReadFileBytes(path, &bytes);
+    if (result.error.ok())
+        result.utf8 = DecodeDocument(bytes, &result.format, &result.notes);
     return result;
 }
 
-FileError WriteDocumentFile(const QString& path, const QString& text, TextEncoding& encoding)
+FileError WriteDocumentFile(const QString& path, QByteArrayView utf8, const FileFormat& format)
 {
     const QFileInfo target(path);
     // A read-only file stays as it is: replacing it through a new file would
@@ -104,20 +117,64 @@ FileError WriteDocumentFile(const QString& path, const QString& text, TextEncodi
     const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (target.exists() && (!target.isWritable() || target.isDir() || !(target.permissions() & writeBits)))
         return FileErrorFor(75);
-    bool representable = true;
-    QByteArray bytes = EncodeText(text + QStringLiteral("\r\n"), encoding, &representable);
-    if (!representable) {
-        encoding = TextEncoding::Utf8;
-        bytes = EncodeText(text + QStringLiteral("\r\n"), encoding);
-    }
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return errorForWrite(path, file);
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    bool written = true;
+    EncodeDocument(utf8, format, [&](const char* data, qsizetype size) {
+        if (written && file.write(data, size) != size)
+            written = false;
+    });
+    if (!written || !file.commit())
         return errorForWrite(path, file);
     return {};
+}
+
+FileError WriteDocumentFile(const QString& path, const QString& text, TextEncoding& encoding)
+{
+    const QByteArray utf8 = text.toUtf8();
+    if (CountUnrepresentable(utf8, encoding) > 0)
+        encoding = TextEncoding::Utf8;
+    FileFormat format;
+    format.encoding = encoding;
+    return WriteDocumentFile(path, utf8, format);
+}
+
+bool ConfirmEncodingForSave(QByteArrayView utf8, FileFormat& format)
+{
+    char32_t first = 0;
+    if (CountUnrepresentable(utf8, format.encoding, &first) == 0)
+        return true;
+    const QString character = QString::fromUcs4(&first, 1);
+    const QString reference = QStringLiteral("&#%1;").arg(static_cast<uint>(first));
+    const int answer = Ui::MsgBox(
+        QStringLiteral("This document is saved in the Windows-1252 encoding, which cannot hold some of its "
+                       "characters (the first is \"%1\").\r\n\r\n"
+                       "Yes: save the document as UTF-8.\r\n"
+                       "No: keep Windows-1252 and write those characters as character references (%2).\r\n"
+                       "Cancel: do not save.")
+            .arg(character, reference),
+        MbYesNoCancel | MbExclamation);
+    if (answer == MbCancel)
+        return false;
+    if (answer == MbYes)
+        format.encoding = TextEncoding::Utf8;
+    return true;
+}
+
+QString OpeningNotes(const FileFormat& format, const FileNotes& notes)
+{
+    QStringList said;
+    if (notes.mixedLineEnds) {
+        static const char* const kinds[] = {"CR LF", "LF", "CR"};
+        said << QStringLiteral("This file mixes kinds of line break; it will be saved with %1, the kind of its first.")
+                    .arg(QString::fromLatin1(kinds[static_cast<int>(format.lineEnd)]));
+    }
+    if (format.encoding == TextEncoding::Windows1252)
+        said << QStringLiteral("This file is not valid UTF-8; it was read as Windows-1252 and will be saved so.");
+    return said.join(QStringLiteral("  "));
 }
 
 CommonDialog& MainCommonDialog()
@@ -177,9 +234,10 @@ Form2* OpenDocumentFile(const QString& file)
     }
     if (IsDocumentOpen(file, true))
         return ActiveForm();
-    const DocumentFile read = ReadDocumentFile(file);
-    if (!read.error.ok()) {
-        Ui::MsgBox(QStringLiteral(" %1 Can't open file: %2").arg(read.error.number).arg(file));
+    QByteArray bytes;
+    const FileError error = ReadFileBytes(file, &bytes);
+    if (!error.ok()) {
+        Ui::MsgBox(QStringLiteral(" %1 Can't open file: %2").arg(error.number).arg(file));
         return nullptr;
     }
     if (!AnyDocumentsOpen())
@@ -193,17 +251,50 @@ Form2* OpenDocumentFile(const QString& file)
     form->ShowInState(normal);
     const bool isTemplate = file.right(3).toUpper() == QLatin1String("CVT");
     form->setCaption(isTemplate ? QStringLiteral("Untitled:%1").arg(n) : file);
-    form->RichTextBox1->setEditorFont(prefs.FontName, EditorFontSize());
+    RichTextBox* box = form->RichTextBox1;
+    box->setEditorFont(prefs.FontName, EditorFontSize());
     // Every new document window follows the menu level, opened ones too.
     ApplyMenuSystem(prefs.MenuSystem, form);
-    form->setEncoding(isTemplate ? TextEncoding::Utf8 : read.encoding);
-    form->RichTextBox1->setText(read.text);
-    if (prefs.ColorTags == 1)
+
+    // The file's bytes go to the control in one pass (decoded on the way when
+    // they need it) and are let go at once. Colouring restyles every line, so
+    // lines are wrapped once, after it.
+    const bool colour = prefs.ColorTags == 1;
+    if (colour)
+        box->SuspendWrapping(true);
+    FileNotes notes;
+    box->BeginText(bytes.size());
+    const qsizetype size = bytes.size();
+    const FileFormat format = DecodeDocument(
+        bytes,
+        [box, size](const char* data, qsizetype length) {
+            if (data)
+                box->AppendText(data, length);
+            else
+                box->BeginText(size);
+        },
+        &notes);
+    bytes = QByteArray();
+    // A template opens as a new page.
+    form->setFormat(isTemplate ? FileFormat{} : format);
+    box->EndText();
+    if (colour) {
         ColorizeDocument(*form);
+        box->SuspendWrapping(false);
+    }
     // Setting the text counted as a change; the document is as on disk.
     form->SetModified(false);
     form->ShowInState(normal);
-    form->RichTextBox1->setVisible(true);
+    box->setVisible(true);
+    if (!isTemplate) {
+        const QString said = OpeningNotes(format, notes);
+        if (!said.isEmpty())
+            Host().SetStatusText(said);
+        if (notes.binary)
+            Ui::MsgBox(QStringLiteral("This file looks like a binary file: it holds NUL bytes. Every byte is kept, "
+                                      "and saving writes them back as they are."),
+                       MbExclamation);
+    }
     return form;
 }
 
@@ -229,11 +320,15 @@ bool SaveDocumentWindow(Form2& form, const QString& file)
 {
     if (file.isEmpty())
         return false;
-    TextEncoding encoding = form.Encoding();
+    RichTextBox* box = form.RichTextBox1;
+    FileFormat format = form.Format();
+    if (!ConfirmEncodingForSave(box->Utf8View(), format))
+        return false;
     FileError error;
     {
         WaitCursor wait;
-        error = WriteDocumentFile(file, form.RichTextBox1->Text(), encoding);
+        // The control's own bytes: nothing edits them while the file is written.
+        error = WriteDocumentFile(file, box->Utf8View(), format);
     }
     if (!error.ok()) {
         QString message = QStringLiteral("Error# ") + QStringLiteral(" %1").arg(error.number) + QStringLiteral(": ") + error.description;
@@ -241,10 +336,10 @@ bool SaveDocumentWindow(Form2& form, const QString& file)
             message += QStringLiteral("\r\nRead-only file.  File not saved.");
         Ui::MsgBox(message, MbExclamation);
         if (error.number == 75)
-            form.RichTextBox1->setFocus();
+            box->setFocus();
         return false;
     }
-    form.setEncoding(encoding);
+    form.setFormat(format);
     form.setCaption(file);
     form.SetModified(false);
     RecordRecentFile(file);

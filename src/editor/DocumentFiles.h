@@ -1,13 +1,15 @@
 #pragma once
 // Opening and saving documents.
 //
-// The document file format: the document's whole text followed by one CR LF.
-// Reading drops exactly one trailing CR LF (after lone CR and LF have become
-// CR LF), so that saving and opening again gives back the same text. Files are
+// The document file format: the document's whole text followed by one line
+// break. A file keeps the encoding, the kind of line break (CR LF, LF or CR)
+// and the final line break, or its lack, that it was read with (see
+// TextCodec), so that opening and saving gives back every byte. Files are
 // written through QSaveFile: a failed write leaves the old file whole.
 
 #include "core/TextCodec.h"
 
+#include <QByteArray>
 #include <QString>
 
 class CommonDialog;
@@ -23,16 +25,31 @@ FileError FileErrorFor(int number);
 
 struct DocumentFile {
     FileError error;
-    QString text;
-    TextEncoding encoding = TextEncoding::Utf8;
+    QByteArray utf8;      // the text as the text control holds it
+    FileFormat format;
+    FileNotes notes;
+    QString text() const { return QString::fromUtf8(utf8); }
 };
 
-// The text of a document file as the document shows it.
-QString DocumentTextFromFileText(const QString& fileText);
+// The whole file, read once.
+FileError ReadFileBytes(const QString& path, QByteArray* bytes);
 DocumentFile ReadDocumentFile(const QString& path);
-// Writes the text and one CR LF in the encoding; a text the encoding cannot
-// hold is written as UTF-8 and the encoding is changed accordingly.
+// Writes the text (UTF-8 with CR LF line breaks, as the control holds it) in
+// the format; characters its encoding lacks become character references.
+FileError WriteDocumentFile(const QString& path, QByteArrayView utf8, const FileFormat& format);
+// Writes a text and one CR LF in the encoding (backup copies): a text the
+// encoding cannot hold is written as UTF-8 and the encoding is changed accordingly.
 FileError WriteDocumentFile(const QString& path, const QString& text, TextEncoding& encoding);
+
+// Before a save: when the format's encoding cannot hold a character of the
+// text, asks whether to save as UTF-8 (Yes), to write those characters as
+// numeric character references (No, the format is kept) or not to save
+// (Cancel: false). True, asking nothing, when the encoding holds every character.
+bool ConfirmEncodingForSave(QByteArrayView utf8, FileFormat& format);
+
+// What the status bar says about a file that was just opened: line breaks
+// of mixed kinds, a file read as Windows-1252; empty when there is nothing to say.
+QString OpeningNotes(const FileFormat& format, const FileNotes& notes);
 
 // The common dialog of the main window, shared by the Open and Save As dialogs.
 CommonDialog& MainCommonDialog();

@@ -28,9 +28,13 @@ public:
     void setCaption(const QString& caption);
     bool IsUntitled() const;
 
-    // The encoding the document's file was read in; new documents are UTF-8.
-    TextEncoding Encoding() const { return encoding_; }
-    void setEncoding(TextEncoding encoding) { encoding_ = encoding; }
+    // How the document's text goes back into its file: the encoding, the kind
+    // of line break and the final line break it was read with. New documents
+    // are UTF-8 with CR LF line breaks.
+    const FileFormat& Format() const { return format_; }
+    void setFormat(const FileFormat& format) { format_ = format; }
+    TextEncoding Encoding() const { return format_.encoding; }
+    void setEncoding(TextEncoding encoding) { format_.encoding = encoding; }
 
     // Whether the text differs from the file: the slot's flag in the document
     // table. The window sets it (typing sets it, opening and saving clear it);
@@ -107,7 +111,7 @@ private:
 
     int tag_ = 0;
     QString caption_;
-    TextEncoding encoding_ = TextEncoding::Utf8;
+    FileFormat format_;
     QList<QMenu*> menuBar_;
     bool closing_ = false;
 };

@@ -38,8 +38,14 @@ int SaveBackupCopies()
         auto* form = qobject_cast<Form2*>(window);
         if (!form || !Documents().Slot(form->Tag()).Modified)
             continue;
-        TextEncoding encoding = form->Encoding();   // a copy: the document keeps its own
-        if (WriteDocumentFile(BackupPathFor(form->Caption()), form->RichTextBox1->Text(), encoding).ok())
+        // The copy is written as a save would write the file, with its line
+        // breaks; a character the file's encoding lacks makes the copy UTF-8,
+        // so that no character is lost and nothing is asked.
+        FileFormat format = form->Format();
+        const QByteArray utf8 = form->RichTextBox1->Text().toUtf8();
+        if (CountUnrepresentable(utf8, format.encoding) > 0)
+            format.encoding = TextEncoding::Utf8;
+        if (WriteDocumentFile(BackupPathFor(form->Caption()), utf8, format).ok())
             ++written;
     }
     return written;

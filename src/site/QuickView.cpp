@@ -105,8 +105,8 @@ void QuickView::selectItem()
     if (start > page.size())
         return;
     const qsizetype end = qMin(start + siteState.QuickViewLength, page.size());
-    const qsizetype shownStart = ShownPosition(page, start, siteState.QuickViewEncoding);
-    const qsizetype shownEnd = ShownPosition(page, end, siteState.QuickViewEncoding);
+    const qsizetype shownStart = ShownPosition(page, start, siteState.QuickViewFormat.encoding);
+    const qsizetype shownEnd = ShownPosition(page, end, siteState.QuickViewFormat.encoding);
     if (shownStart > Text1->TextLength())
         return;
     Text1->setSelStart(static_cast<int>(shownStart));
@@ -118,9 +118,12 @@ void QuickView::Command2_Click()
     const QString file = shared.CurrentFile;
     if (file.isEmpty())
         return;
-    TextEncoding encoding = siteState.QuickViewEncoding;
+    FileFormat format = siteState.QuickViewFormat;
+    const QByteArray utf8 = Text1->Text().toUtf8();
+    if (!ConfirmEncodingForSave(utf8, format))
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const FileError error = WriteDocumentFile(file, Text1->Text(), encoding);
+    const FileError error = WriteDocumentFile(file, utf8, format);
     QApplication::restoreOverrideCursor();
     if (!error.ok()) {
         QString message = QStringLiteral("Error# ") + QStringLiteral(" %1").arg(error.number) + QStringLiteral(": ")
@@ -130,7 +133,7 @@ void QuickView::Command2_Click()
         Ui::MsgBox(message, MbExclamation);
         return;
     }
-    siteState.QuickViewEncoding = encoding;
+    siteState.QuickViewFormat = format;
 }
 
 void QuickView::Command1_Click()

@@ -136,9 +136,8 @@ void SiteMngr::runQuickView()
         }
         // Read as documents are read, with the bytes kept for the positions.
         siteState.QuickViewBytes = page.readAll();
-        const DecodedText decoded = DecodeText(siteState.QuickViewBytes);
-        siteState.QuickViewText = DocumentTextFromFileText(decoded.text);
-        siteState.QuickViewEncoding = decoded.encoding;
+        siteState.QuickViewText =
+            QString::fromUtf8(DecodeDocument(siteState.QuickViewBytes, &siteState.QuickViewFormat));
     }
     Dialogs::Open(DialogName::QuickView);
 }

@@ -23,7 +23,7 @@ struct SiteState {
     // document shows it.
     QByteArray QuickViewBytes;
     QString QuickViewText;
-    TextEncoding QuickViewEncoding = TextEncoding::Utf8;
+    FileFormat QuickViewFormat;   // the page file's encoding and line breaks, kept on saving
 };
 
 extern SiteState siteState;

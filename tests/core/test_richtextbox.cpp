@@ -276,6 +276,67 @@ private slots:
         QVERIFY(!box.CanUndo());
     }
 
+    // NUL and other control characters are text like any other.
+    void controlCharactersAreText()
+    {
+        RichTextBox box;
+        const QString text = QString::fromUtf8("a\0b\x01\x1B\r\n\x7F\xC3\xA9", 10);
+        box.setText(text);
+        QCOMPARE(box.Text(), text);
+        QCOMPARE(box.TextLength(), 9);
+        box.setSelStart(1);
+        box.setSelLength(1);
+        box.setSelText(QString::fromUtf8("\0\0", 2));
+        QCOMPARE(box.Text(), QString::fromUtf8("a\0\0b\x01\x1B\r\n\x7F\xC3\xA9", 11));
+        QCOMPARE(box.SelStart(), 3);
+        // Bytes given as they are keep their line breaks.
+        box.setUtf8Text(QByteArray("a\nb\rc\0", 7));
+        QCOMPARE(box.Utf8Text(), QByteArray("a\nb\rc\0", 7));
+        QVERIFY(!box.CanUndo());
+    }
+
+    // The control keeps runs of one style short, so that laying out a line
+    // reuses the measurements of runs it has seen; the two style numbers of
+    // a format are one style to everything outside the control.
+    void layoutRunsStayShort_data()
+    {
+        QTest::addColumn<bool>("suspended");
+        QTest::newRow("text set") << false;
+        QTest::newRow("text set while wrapping is suspended") << true;
+    }
+    void layoutRunsStayShort()
+    {
+        QFETCH(bool, suspended);
+        RichTextBox box;
+        const QString text = QString::fromUtf8("Plain text without markup, just words and more words\tfor the line.\r\n"
+                                               "<p class=\"intro\">Ça a été une journée très animée à Zürich.</p>");
+        box.SuspendWrapping(suspended);
+        box.setText(text);
+        box.SuspendWrapping(false);
+        const QByteArray bytes = box.Utf8Text();
+        // Each word (with the blanks after it) is a run of its own.
+        QStringList runs;
+        QByteArray run;
+        long last = -1;
+        for (long i = 0; i < bytes.size(); ++i) {
+            const long style = box.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(i));
+            QVERIFY(style == 0 || style == 1);
+            if (style != last && !run.isEmpty()) {
+                runs << QString::fromUtf8(run);
+                run.clear();
+            }
+            run += bytes.at(i);
+            last = style;
+        }
+        runs << QString::fromUtf8(run);
+        QCOMPARE(runs.mid(0, 5), (QStringList{"Plain ", "text ", "without ", "markup, ", "just "}));
+        QCOMPARE(runs.mid(8, 4), (QStringList{"words\t", "for ", "the ", "line.\r\n<p "}));
+        QCOMPARE(runs.last(), QString::fromUtf8("Zürich.</p>"));
+        for (int offset = 0; offset < text.size(); ++offset)
+            QCOMPARE(box.StyleAt(offset), 0);
+        QCOMPARE(box.FormatOfStyle(1), box.FormatOfStyle(0));
+    }
+
     void wrappingCanBeSuspended()
     {
         RichTextBox box;

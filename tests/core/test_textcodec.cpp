@@ -46,6 +46,98 @@ private slots:
         QCOMPARE(EncodeText(text, decoded.encoding), bytes);
     }
 
+    // A document file becomes the control's text (UTF-8, CR LF line breaks,
+    // the final break dropped) and its format; writing the text back in that
+    // format gives the file again, byte for byte (a file of mixed line breaks
+    // in the kind of its first).
+    void documents_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<int>("lineEnd");
+        QTest::addColumn<bool>("finalBreak");
+        QTest::addColumn<QByteArray>("written");   // empty: the bytes themselves
+        const int utf8 = int(TextEncoding::Utf8), cp1252 = int(TextEncoding::Windows1252);
+        const int crlf = int(LineEnd::CrLf), lf = int(LineEnd::Lf), cr = int(LineEnd::Cr);
+        QTest::newRow("UTF-8, CR LF") << QByteArray("<p>\xC3\xA9</p>\r\nb\r\n") << QByteArray("<p>\xC3\xA9</p>\r\nb") << utf8 << crlf << true << QByteArray();
+        QTest::newRow("UTF-8, LF") << QByteArray("<p>\xC3\xA9</p>\nb\n") << QByteArray("<p>\xC3\xA9</p>\r\nb") << utf8 << lf << true << QByteArray();
+        QTest::newRow("UTF-8, CR") << QByteArray("<p>\xC3\xA9</p>\rb\r") << QByteArray("<p>\xC3\xA9</p>\r\nb") << utf8 << cr << true << QByteArray();
+        QTest::newRow("Windows-1252, CR LF") << QByteArray("caf\xE9\r\n\x93q\x94\r\n") << QByteArray("caf\xC3\xA9\r\n\xE2\x80\x9Cq\xE2\x80\x9D") << cp1252 << crlf << true << QByteArray();
+        QTest::newRow("Windows-1252, LF") << QByteArray("caf\xE9\n\x80\n") << QByteArray("caf\xC3\xA9\r\n\xE2\x82\xAC") << cp1252 << lf << true << QByteArray();
+        QTest::newRow("Windows-1252, CR") << QByteArray("caf\xE9\r\x81\r") << QByteArray("caf\xC3\xA9\r\n\xC2\x81") << cp1252 << cr << true << QByteArray();
+        QTest::newRow("UTF-8 with a byte order mark, LF") << QByteArray("\xEF\xBB\xBF" "a\nb\n") << QByteArray("a\r\nb") << int(TextEncoding::Utf8Bom) << lf << true << QByteArray();
+        QTest::newRow("no final line break") << QByteArray("a\nb") << QByteArray("a\r\nb") << utf8 << lf << false << QByteArray();
+        QTest::newRow("two final line breaks") << QByteArray("a\r\n\r\n") << QByteArray("a\r\n") << utf8 << crlf << true << QByteArray();
+        QTest::newRow("a line break alone") << QByteArray("\n") << QByteArray() << utf8 << lf << true << QByteArray();
+        QTest::newRow("empty") << QByteArray() << QByteArray() << utf8 << crlf << false << QByteArray();
+        QTest::newRow("LF then CR is two breaks") << QByteArray("a\n\rb") << QByteArray("a\r\n\r\nb") << utf8 << lf << false << QByteArray("a\n\nb");
+        QTest::newRow("mixed, first LF") << QByteArray("a\nb\r\nc\rd\r\n") << QByteArray("a\r\nb\r\nc\r\nd") << utf8 << lf << true << QByteArray("a\nb\nc\nd\n");
+        QTest::newRow("mixed Windows-1252, first CR") << QByteArray("\xE9\r\xE9\n") << QByteArray("\xC3\xA9\r\n\xC3\xA9") << cp1252 << cr << true << QByteArray("\xE9\r\xE9\r");
+        QTest::newRow("control bytes") << QByteArray("a\x01\x1B[0m\t\x7F\r\n") << QByteArray("a\x01\x1B[0m\t\x7F") << utf8 << crlf << true << QByteArray();
+        QTest::newRow("LF lines, then a byte that is not UTF-8") << QByteArray("a\nb\n\xE9\n") << QByteArray("a\r\nb\r\n\xC3\xA9") << cp1252 << lf << true << QByteArray();
+        QTest::newRow("UTF-8 with one invalid byte") << QByteArray("caf\xC3\xA9 \xFF\n") << QByteArray("caf\xC3\x83\xC2\xA9 \xC3\xBF") << cp1252 << lf << true << QByteArray();
+    }
+    void documents()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, text);
+        QFETCH(int, encoding);
+        QFETCH(int, lineEnd);
+        QFETCH(bool, finalBreak);
+        QFETCH(QByteArray, written);
+        FileFormat format;
+        FileNotes notes;
+        QCOMPARE(DecodeDocument(bytes, &format, &notes), text);
+        QCOMPARE(int(format.encoding), encoding);
+        QCOMPARE(int(format.lineEnd), lineEnd);
+        QCOMPARE(format.finalBreak, finalBreak);
+        QVERIFY(!format.verbatim);
+        QVERIFY(!notes.binary);
+        QCOMPARE(notes.mixedLineEnds, !written.isEmpty());
+        QCOMPARE(EncodeDocument(text, format), written.isEmpty() ? bytes : written);
+    }
+
+    // A file holding a NUL byte keeps every byte in the text, line breaks as
+    // they are, and is written back unchanged.
+    void binaryFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray all;
+        for (int i = 0; i < 256; ++i)
+            all.append(char(i));
+        QTest::newRow("every byte") << all + "\r\n\r\n" + all + "\n\r";
+        QTest::newRow("UTF-8 with a NUL") << QByteArray("caf\xC3\xA9\0\nx\r\n", 11);
+        QTest::newRow("NUL at the end") << QByteArray("a\r\0", 3);
+        QTest::newRow("NUL after LF lines") << QByteArray("a\nb\n\0c\n", 7);
+    }
+    void binaryFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        FileFormat format;
+        FileNotes notes;
+        const QByteArray text = DecodeDocument(bytes, &format, &notes);
+        QVERIFY(notes.binary);
+        QVERIFY(format.verbatim);
+        QCOMPARE(text.count('\0'), bytes.count('\0'));
+        QCOMPARE(EncodeDocument(text, format), bytes);
+    }
+
+    // Characters Windows-1252 lacks are counted, and written as numeric
+    // character references; UTF-8 holds every character.
+    void charactersTheEncodingLacks()
+    {
+        const QByteArray text("a \xE2\x86\x92 \xC3\xA9 \xF0\x9F\x98\x80 \xE2\x82\xAC\r\nb");   // a → é 😀 €
+        char32_t first = 0;
+        QCOMPARE(CountUnrepresentable(text, TextEncoding::Windows1252, &first), 2);
+        QCOMPARE(first, char32_t(0x2192));
+        QCOMPARE(CountUnrepresentable(text, TextEncoding::Utf8), 0);
+        FileFormat format;
+        format.encoding = TextEncoding::Windows1252;
+        format.lineEnd = LineEnd::Lf;
+        QCOMPARE(EncodeDocument(text, format), QByteArray("a &#8594; \xE9 &#128512; \x80\nb\n"));
+    }
+
     void readingFiles()
     {
         const QString folder = TestEnvironment::current().newFolder("textfiles");

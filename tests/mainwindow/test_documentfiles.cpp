@@ -103,7 +103,7 @@ private slots:
         writeBytes(path, bytes);
         const DocumentFile file = ReadDocumentFile(path);
         QVERIFY(file.error.ok());
-        QCOMPARE(file.text, text);
+        QCOMPARE(file.text(), text);
     }
 
     void savingWritesTheTextAndOneLineBreak()

@@ -171,7 +171,8 @@ private slots:
             QTest::mouseClick(view.Command2, Qt::LeftButton);
         });
         doubleClickRow(window, "gone.htm");
-        QCOMPARE(bytesOf(site + "/page.htm"), QByteArray("<p>Caf\xE9</p>\r\n<a href=\"new\">x</a>\r\n"));
+        // The page had no final line break, and gets none.
+        QCOMPARE(bytesOf(site + "/page.htm"), QByteArray("<p>Caf\xE9</p>\r\n<a href=\"new\">x</a>"));
     }
 
     void aReadOnlyFileIsLeftWhole()

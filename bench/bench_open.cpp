@@ -1,0 +1,367 @@
+// Opening a page as File > Open does, phase by phase: reading the file,
+// decoding it, setting the text, colouring it, the first paint and wrapping
+// its lines until the control is idle. Then the whole open through
+// OpenDocumentFile, keys typed while the page settles, the time until the
+// window answers a key, peak memory, and the program started with the page
+// until it is idle. Covers a generated 10 MB page and a 50 MB page, or the
+// page named as the argument. Colouring and word wrap are on, as by default.
+//
+// Keys typed while the page settles are measured from the press to the
+// repainted text; the control wraps lines in the background in slices of
+// about 10 ms between events, and a key that comes while a slice runs waits
+// for its end, so the worst case of a key is the slice before it and the key.
+// "Read and decode" is compared with a plain read of the file, bare and with
+// QString::fromUtf8 (a plain read of the file as text).
+//
+//   bench_open [page]            BENCH_OPEN_DETAIL=1 lists the slow keys
+
+#include "BenchSupport.h"
+
+#include "core/Colorize.h"
+#include "core/RichTextBox.h"
+#include "core/TextCodec.h"
+#include "editor/DocumentFiles.h"
+#include "editor/DocumentTable.h"
+#include "editor/Form2.h"
+#include "mainwindow/MDIForm1.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <malloc.h>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1200;
+constexpr int kHeight = 900;
+
+// ---- the program started with the page, in a process of its own --------
+
+int runChild(int argc, char* argv[], const QString& page)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Corvane"));
+    QApplication::setApplicationName(QStringLiteral("Corvane"));
+    Bench::WatchLayout();
+    MDIForm1 window;
+    window.MDIForm_Load(page);
+    // Idle: the control wraps nothing more in the background and the events
+    // that start-up posted have been handled.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+        if (Bench::LayoutPending())
+            return;
+        std::printf("ready\n");
+        std::fflush(stdout);
+        app.quit();
+    });
+    poll.start(1);
+    return app.exec();
+}
+
+double timeOneStart(const QString& page, const QString& configFolder)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), environment.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")));
+    child.setProcessEnvironment(environment);
+    QElapsedTimer timer;
+    timer.start();
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), page});
+    while (child.waitForReadyRead(60000))
+        if (child.readAllStandardOutput().contains("ready"))
+            break;
+    const double ms = Bench::Milliseconds(timer);
+    child.waitForFinished(30000);
+    return ms;
+}
+
+// ---- helpers -----------------------------------------------------------
+
+struct Figures {
+    double mean = 0;
+    double median = 0;
+    double p95 = 0;   // 95 in 100 are no slower
+    double worst = 0;
+    size_t count = 0;
+};
+
+Figures summarise(std::vector<double> times)
+{
+    Figures f;
+    f.count = times.size();
+    if (times.empty())
+        return f;
+    for (double t : times)
+        f.mean += t;
+    f.mean /= static_cast<double>(times.size());
+    std::sort(times.begin(), times.end());
+    f.median = times[times.size() / 2];
+    f.p95 = times[(times.size() * 95 + 99) / 100 - 1];
+    f.worst = times.back();
+    return f;
+}
+
+double bestOf(int rounds, const std::function<void()>& work)
+{
+    double best = 1e12;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, Bench::Milliseconds(timer));
+    }
+    return best;
+}
+
+// Runs the event loop until the control lays out nothing more; the time it took.
+double settle()
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (Bench::LayoutPending() && timer.elapsed() < 120000)
+        QApplication::processEvents();
+    QApplication::processEvents();
+    return Bench::Milliseconds(timer);
+}
+
+// Counts the paints of the text's viewport.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// One key press and release through the window, and the paint it asks for:
+// the time from the press to the repainted text.
+double typeKey(RichTextBox* box, PaintCounter& counter, char key)
+{
+    const int paintsBefore = counter.paints;
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(box, key);
+    QCoreApplication::sendPostedEvents();
+    if (counter.paints == paintsBefore)
+        box->viewport()->repaint();
+    return Bench::Milliseconds(timer);
+}
+
+void closeDocument(Form2* form)
+{
+    Documents().Slot(form->Tag()).Modified = false;
+    form->parentWidget() ? form->parentWidget()->close() : form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    malloc_trim(0);
+}
+
+QString ms(double value, int decimals = 1) { return QString::number(value, 'f', decimals) + QStringLiteral(" ms"); }
+
+// ---- one page ----------------------------------------------------------
+
+// The targets printed beside the figures: those of the generated pages.
+enum class Targets { None, TenMegabytes, FiftyMegabytes };
+
+void measure(const QString& path, const QString& label, Targets targets)
+{
+    const qint64 fileBytes = QFileInfo(path).size();
+    // The file in the page cache, as for a page the user opens again.
+    const double plainRead = bestOf(3, [&] {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        Q_UNUSED(bytes);
+    });
+    const double plainReadUtf8 = bestOf(3, [&] {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        const QString text = QString::fromUtf8(file.readAll());
+        Q_UNUSED(text);
+    });
+    QByteArray bytes;
+    const double readMs = bestOf(3, [&] { ReadFileBytes(path, &bytes); });
+    FileFormat format;
+    FileNotes notes;
+    const double decodeMs = bestOf(3, [&] { format = DecodeDocument(bytes, [](const char*, qsizetype) {}, &notes); });
+
+    // The phases in a document window, in the order OpenDocumentFile takes them.
+    Form2* form = NewBlankDocument();
+    form->setCaption(path);
+    RichTextBox* box = form->RichTextBox1;
+    QApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    box->SuspendWrapping(true);
+    box->BeginText(bytes.size());
+    const qsizetype size = bytes.size();
+    DecodeDocument(bytes, [box, size](const char* data, qsizetype length) {
+        if (data)
+            box->AppendText(data, length);
+        else
+            box->BeginText(size);
+    });
+    box->EndText();
+    const double decodeAndSetMs = Bench::Milliseconds(timer);
+    bytes = QByteArray();
+    timer.restart();
+    ColorizeDocument(*form);
+    box->SuspendWrapping(false);
+    const double colourMs = Bench::Milliseconds(timer);
+    timer.restart();
+    QApplication::processEvents();
+    const double paintMs = Bench::Milliseconds(timer);
+    const double wrapMs = settle();
+    const int lines = box->LineCount();
+    closeDocument(form);
+
+    // The whole open, as the File menu does it, with memory and the first
+    // answer to a key; then keys typed while the lines are wrapped.
+    QApplication::processEvents();
+    malloc_trim(0);
+    Bench::ResetPeakMemory();
+    const qint64 before = Bench::CurrentMemory();
+    timer.restart();
+    form = OpenDocumentFile(path);
+    const double openMs = Bench::Milliseconds(timer);
+    QApplication::processEvents();
+    const double openPaintedMs = Bench::Milliseconds(timer);
+    box = form->RichTextBox1;
+    box->setFocus();
+    PaintCounter counter;
+    box->viewport()->installEventFilter(&counter);
+    const double firstKeyMs = typeKey(box, counter, 'a');
+    const double answeredMs = Bench::Milliseconds(timer);
+    // Keys typed while the lines are wrapped in the background, a slice of
+    // the event loop between two keys. A key that comes while a slice runs
+    // waits for its end: the worst case of a key is the slice before it and
+    // the key itself.
+    std::vector<double> keys, slices, waits;
+    for (int i = 0; i < 200 && Bench::LayoutPending(); ++i) {
+        QElapsedTimer slice;
+        slice.start();
+        QApplication::processEvents();
+        slices.push_back(Bench::Milliseconds(slice));
+        keys.push_back(typeKey(box, counter, static_cast<char>('a' + i % 26)));
+        waits.push_back(slices.back() + keys.back());
+    }
+    if (qEnvironmentVariableIsSet("BENCH_OPEN_DETAIL")) {
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (keys[i] > 8 || slices[i] > 12)
+                std::printf("    key %zu: slice %.2f ms, key %.2f ms\n", i, slices[i], keys[i]);
+    }
+    const double settledMs = Bench::Milliseconds(timer) + settle();
+    const qint64 peak = Bench::PeakMemory() - before;
+    box->viewport()->removeEventFilter(&counter);
+    closeDocument(form);
+    const Figures typing = summarise(keys);
+    const bool ten = targets == Targets::TenMegabytes;
+    const bool fifty = targets == Targets::FiftyMegabytes;
+    const Figures sliced = summarise(slices);
+    const Figures waited = summarise(waits);
+
+    static const char* const kinds[] = {"CR LF", "LF", "CR"};
+    static const char* const encodings[] = {"UTF-8", "UTF-8 with BOM", "Windows-1252"};
+    Bench::Print(QStringLiteral("bench_open: %1, %2 (%3, %4 line breaks%5), %6 lines; window %7x%8, colouring on, word wrap on")
+                     .arg(label, Bench::Megabytes(fileBytes), QString::fromLatin1(encodings[int(format.encoding)]),
+                          QString::fromLatin1(kinds[int(format.lineEnd)]),
+                          format.verbatim ? QStringLiteral(", kept byte for byte") : QString())
+                     .arg(lines).arg(kWidth).arg(kHeight));
+    Bench::Print(QStringLiteral("  plain read (QFile::readAll)          %1;  with QString::fromUtf8 %2").arg(ms(plainRead), ms(plainReadUtf8)));
+    Bench::Print(QStringLiteral("  read                                 %1").arg(ms(readMs)));
+    Bench::Print(QStringLiteral("  decode                               %1").arg(ms(decodeMs)));
+    Bench::Print(QStringLiteral("    read and decode %1 = %2x the plain read, %3x the plain read with fromUtf8%4")
+                     .arg(ms(readMs + decodeMs))
+                     .arg((readMs + decodeMs) / plainRead, 0, 'f', 2)
+                     .arg((readMs + decodeMs) / plainReadUtf8, 0, 'f', 2)
+                     .arg(targets == Targets::None ? QString() : QStringLiteral("   (target within 1.1x)")));
+    Bench::Print(QStringLiteral("  set text (decoding on the way)       %1;  without the decoding %2")
+                     .arg(ms(decodeAndSetMs), ms(std::max(0.0, decodeAndSetMs - decodeMs))));
+    Bench::Print(QStringLiteral("  colour                               %1").arg(ms(colourMs)));
+    Bench::Print(QStringLiteral("  first paint                          %1").arg(ms(paintMs)));
+    Bench::Print(QStringLiteral("  wrap until idle                      %1").arg(ms(wrapMs)));
+    Bench::Print(QStringLiteral("  open through OpenDocumentFile        %1, painted %2%3")
+                     .arg(ms(openMs), ms(openPaintedMs), ten ? QStringLiteral("   (target < 250 ms)") : QString()));
+    Bench::Print(QStringLiteral("  until the window answers a key       %1 (that key %2)%3")
+                     .arg(ms(answeredMs), ms(firstKeyMs, 2), fifty ? QStringLiteral("   (target < 1500 ms)") : QString()));
+    Bench::Print(QStringLiteral("  keys while the page settles (%1): key to repaint mean %2, worst %3; event-loop slices between keys mean %4, worst %5")
+                     .arg(typing.count)
+                     .arg(ms(typing.mean, 2), ms(typing.worst, 2), ms(sliced.mean, 2), ms(sliced.worst, 2)));
+    Bench::Print(QStringLiteral("    a key that waits for a whole slice: mean %1, 95 in 100 within %2, worst %3%4")
+                     .arg(ms(waited.mean, 2), ms(waited.p95, 2), ms(waited.worst, 2))
+                     .arg(ten ? QStringLiteral("   (target worst < 16 ms)") : QString()));
+    Bench::Print(QStringLiteral("  settled (nothing left to wrap)       %1 after the open began").arg(ms(settledMs, 0)));
+    Bench::Print(QStringLiteral("  peak memory                          %1 above the start, %2x the file%3")
+                     .arg(Bench::Megabytes(peak))
+                     .arg(static_cast<double>(peak) / static_cast<double>(fileBytes), 0, 'f', 2)
+                     .arg(fifty ? QStringLiteral("   (target < 5x)") : QString()));
+}
+
+double medianOfStarts(const QString& page, int runs)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QTemporaryDir config;   // a first start each time
+        times.push_back(timeOneStart(page, config.path()));
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void writePage(const QString& path, qsizetype bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(Bench::GenerateHtml(bytes).toUtf8() + "\r\n");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc >= 3 && QByteArray(argv[1]) == "--child")
+        return runChild(argc, argv, QString::fromLocal8Bit(argv[2]));
+
+    Bench::Isolation isolation;
+    // The pages are written before the program's window exists.
+    struct Case { QString path; QString label; Targets targets; };
+    std::vector<Case> cases;
+    if (argc >= 2) {
+        cases.push_back({QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath(), QString::fromLocal8Bit(argv[1]), Targets::None});
+    } else {
+        cases.push_back({isolation.Path() + QStringLiteral("/ten.htm"), QStringLiteral("generated 10 MB page"), Targets::TenMegabytes});
+        cases.push_back({isolation.Path() + QStringLiteral("/fifty.htm"), QStringLiteral("generated 50 MB page"), Targets::FiftyMegabytes});
+        writePage(cases[0].path, 10 * 1024 * 1024);
+        writePage(cases[1].path, 50 * 1024 * 1024);
+        malloc_trim(0);
+    }
+
+    QApplication app(argc, argv);
+    {
+        const auto window = Bench::StartMainWindow(isolation, {{QStringLiteral("Miscellaneous/StartNewDoc"), QStringLiteral("0")}});
+        window->resize(kWidth, kHeight);
+        window->show();
+        QApplication::processEvents();
+        for (const Case& c : cases)
+            measure(c.path, c.label, c.targets);
+        window->close();
+    }
+    const double start = medianOfStarts(cases[0].path, 3);
+    Bench::Print(QStringLiteral("bench_open: the program started with the %1 until it is idle, median of 3: %2%3")
+                     .arg(cases[0].label, ms(start, 0))
+                     .arg(cases[0].targets == Targets::None ? QString() : QStringLiteral("   (target < 1000 ms)")));
+    return 0;
+}

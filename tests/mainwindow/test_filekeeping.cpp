@@ -1,0 +1,242 @@
+// Files keep their bytes: line-break kinds, final line breaks, NUL and other
+// control bytes and encodings come back unchanged after open and save, and
+// after an edit, its undo and a save; a save that would re-encode asks first.
+
+#include "MainWindowSession.h"
+
+#include "core/TextCodec.h"
+#include "editor/DocumentFiles.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+// The first bytes of a real program: its header holds NUL bytes.
+QByteArray smallBinary()
+{
+    return readBytes(QCoreApplication::applicationFilePath()).left(48 * 1024);
+}
+
+// Types a character as the keyboard sends it, whatever the character.
+void typeCharacter(const QString& character)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::sendKeyEvent(QTest::Press, focus, Qt::Key_unknown, character, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, focus, Qt::Key_unknown, character, Qt::NoModifier);
+}
+} // namespace
+
+class TestFileKeeping : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+    QString folder;
+
+    // File > Open in the first window, as the user opens a file.
+    Form2* openThroughTheMenu(const QString& path)
+    {
+        ui().answerFile({path});
+        session.active()->Action("FileOpen")->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Form2* form = session.active();
+        if (!form || form->Caption() != path)
+            return nullptr;
+        form->activateWindow();
+        form->RichTextBox1->setFocus();
+        return form;
+    }
+    void save(Form2* form) { form->Action("FileSave")->trigger(); }
+
+private slots:
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        ui().clear();
+        folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
+        session.start();
+    }
+    void cleanup() { session.stop(); }
+
+    // Open, save with no edit; then type, undo and save: every file comes
+    // back byte for byte (a mixed one in the kind of its first line break).
+    void roundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("expected");   // empty: the bytes themselves
+        QTest::newRow("UTF-8, CR LF") << QByteArray("<p>\xC3\x87" "a a \xC3\xA9t\xC3\xA9</p>\r\n<p>\xE4\xBA\x8C</p>\r\n") << QByteArray();
+        QTest::newRow("UTF-8, LF") << QByteArray("<p>\xC3\xA9</p>\n<b>x</b>\n") << QByteArray();
+        QTest::newRow("UTF-8, CR") << QByteArray("<p>\xC3\xA9</p>\r<b>x</b>\r") << QByteArray();
+        QTest::newRow("Windows-1252, CR LF") << QByteArray("<p>Caf\xE9 \x93q\x94 \x80</p>\r\nx\r\n") << QByteArray();
+        QTest::newRow("Windows-1252, LF") << QByteArray("<p>Caf\xE9 \x93q\x94</p>\nx\n") << QByteArray();
+        QTest::newRow("Windows-1252, CR") << QByteArray("<p>Caf\xE9 \x93q\x94</p>\rx\r") << QByteArray();
+        QTest::newRow("no final line break") << QByteArray("<p>a</p>\r\n<p>b</p>") << QByteArray();
+        QTest::newRow("LF, no final line break") << QByteArray("a\nb") << QByteArray();
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+        QTest::newRow("a lone line break") << QByteArray("\r\n") << QByteArray();
+        QTest::newRow("mixed, first LF") << QByteArray("a\nb\r\nc\rd\r\n") << QByteArray("a\nb\nc\nd\n");
+        QTest::newRow("control bytes") << QByteArray("a\x01\x02\x1B[0m\tb\x7F\x0C\r\n") << QByteArray();
+        QTest::newRow("a small binary with NUL bytes") << smallBinary() << QByteArray();
+        QTest::newRow("LF lines, then a NUL byte") << QByteArray("a\nb\n\0c\n", 7) << QByteArray();
+        QTest::newRow("LF lines, then a byte that is not UTF-8") << QByteArray("a\nb\n\xE9\n") << QByteArray();
+        QTest::newRow("UTF-8 with one invalid byte") << QByteArray("<p>caf\xC3\xA9 \xFF</p>\r\n") << QByteArray();
+    }
+    void roundTrip()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, expected);
+        if (expected.isEmpty())
+            expected = bytes;
+        const QString path = folder + "/page.htm";
+        writeBytes(path, bytes);
+        Form2* form = openThroughTheMenu(path);
+        QVERIFY(form);
+        RichTextBox* box = form->RichTextBox1;
+        const QByteArray opened = box->Utf8Text();
+        save(form);
+        QCOMPARE(readBytes(path), expected);
+
+        QTest::keyClicks(QApplication::focusWidget(), "xy");
+        QVERIFY(Documents().Slot(form->Tag()).Modified);
+        QVERIFY(box->Utf8Text() != opened);
+        for (int i = 0; i < 3 && box->Utf8Text() != opened; ++i)
+            form->Action("mnuUndo")->trigger();
+        QCOMPARE(box->Utf8Text(), opened);
+        save(form);
+        QCOMPARE(readBytes(path), expected);
+        QVERIFY(!Documents().Slot(form->Tag()).Modified);
+    }
+
+    // What opening says once: a binary file in a message, mixed line breaks
+    // and a file that is not UTF-8 in the status bar.
+    void openingNotes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("binary");
+        QTest::newRow("mixed") << QByteArray("a\nb\r\n") << "it will be saved with LF, the kind of its first" << false;
+        QTest::newRow("not UTF-8") << QByteArray("caf\xE9\r\n") << "not valid UTF-8; it was read as Windows-1252" << false;
+        QTest::newRow("NUL bytes") << QByteArray("GIF89a\0\0\x01", 9) << "" << true;
+        QTest::newRow("plain UTF-8") << QByteArray("caf\xC3\xA9\r\n") << "" << false;
+    }
+    void openingNotes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, status);
+        QFETCH(bool, binary);
+        const QString path = folder + "/file.htm";
+        writeBytes(path, bytes);
+        QVERIFY(openThroughTheMenu(path));
+        const QString shown = session.window->StatusBar1->Text(1);
+        if (status.isEmpty())
+            QVERIFY2(!shown.contains("line break") && !shown.contains("UTF-8"), qPrintable(shown));
+        else
+            QVERIFY2(shown.contains(status), qPrintable(shown));
+        QStringList messages;
+        for (const MessageRequest& message : ui().messages)
+            messages << message.prompt;
+        QCOMPARE(messages.filter("looks like a binary file").size(), binary ? 1 : 0);
+    }
+
+    // A character the document's encoding lacks: Yes saves as UTF-8, No
+    // writes a character reference, Cancel saves nothing.
+    void reencodingQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("Yes") << int(MbYes) << QByteArray("<p>caf\xC3\xA9 \xE2\x86\x92</p>\n");
+        QTest::newRow("No") << int(MbNo) << QByteArray("<p>caf\xE9 &#8594;</p>\n");
+        QTest::newRow("Cancel") << int(MbCancel) << QByteArray("<p>caf\xE9 </p>\n");
+    }
+    void reencodingQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, expected);
+        const QString path = folder + "/page.htm";
+        writeBytes(path, "<p>caf\xE9 </p>\n");
+        Form2* form = openThroughTheMenu(path);
+        QVERIFY(form);
+        form->RichTextBox1->setSelStart(8);
+        typeCharacter(QString::fromUtf8("\xE2\x86\x92"));
+        QCOMPARE(form->RichTextBox1->Text(), QString::fromUtf8("<p>café →</p>"));
+        ui().clear();
+        ui().answerMessage(answer);
+        save(form);
+        QCOMPARE(ui().messages.size(), 1);
+        QCOMPARE(ui().messages[0].style, int(MbYesNoCancel | MbExclamation));
+        QVERIFY(ui().lastMessage().contains(QString::fromUtf8("\"\xE2\x86\x92\"")));
+        QVERIFY(ui().lastMessage().contains("&#8594;"));
+        QCOMPARE(readBytes(path), expected);
+        QCOMPARE(Documents().Slot(form->Tag()).Modified, answer == MbCancel);
+        QCOMPARE(session.window->Toolbars->SaveEnabled(), answer == MbCancel);
+        QCOMPARE(form->Encoding(), answer == MbYes ? TextEncoding::Utf8 : TextEncoding::Windows1252);
+        // Saved as UTF-8, the next save has nothing to ask.
+        ui().clear();
+        save(form);
+        QCOMPARE(ui().messages.size(), answer == MbYes ? 0 : 1);
+    }
+
+    // Nothing to ask when the encoding holds every character.
+    void noQuestionWhenNothingWouldChange_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("Windows-1252, a letter it has") << QByteArray("caf\xE9\r\n") << QString::fromUtf8("\xE2\x82\xAC") << QByteArray("\x80" "caf\xE9\r\n");
+        QTest::newRow("UTF-8, any character") << QByteArray("caf\xC3\xA9\r\n") << QString::fromUtf8("\xE2\x86\x92") << QByteArray("\xE2\x86\x92" "caf\xC3\xA9\r\n");
+    }
+    void noQuestionWhenNothingWouldChange()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, expected);
+        const QString path = folder + "/page.htm";
+        writeBytes(path, bytes);
+        Form2* form = openThroughTheMenu(path);
+        QVERIFY(form);
+        typeCharacter(typed);
+        ui().clear();
+        save(form);
+        QVERIFY(ui().messages.isEmpty());
+        QCOMPARE(readBytes(path), expected);
+    }
+
+    // Closing a modified window: Yes to saving, then Cancel to the encoding
+    // question keeps the window open and its text unsaved.
+    void cancellingTheQuestionKeepsAClosingWindow()
+    {
+        const QString path = folder + "/page.htm";
+        writeBytes(path, "caf\xE9\r\n");
+        Form2* form = openThroughTheMenu(path);
+        QVERIFY(form);
+        typeCharacter(QString::fromUtf8("\xE2\x86\x92"));
+        ui().answerMessage(MbYes);      // save the changes?
+        ui().answerMessage(MbCancel);   // the encoding question
+        form->Action("FileClose")->trigger();
+        QCOMPARE(ui().messages.size(), 2);
+        QVERIFY(IsDocumentOpen(path, false));
+        QVERIFY(Documents().Slot(form->Tag()).Modified);
+        QCOMPARE(readBytes(path), QByteArray("caf\xE9\r\n"));
+    }
+
+    // New documents are UTF-8 with CR LF line breaks and one final line break.
+    void newDocumentsUseCrLf()
+    {
+        Form2* form = session.active();
+        form->activateWindow();
+        form->RichTextBox1->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "a");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), "b");
+        typeCharacter(QString::fromUtf8("\xC3\xA9"));
+        ui().answerFile({folder + "/new.htm"});
+        save(form);
+        const QByteArray text = form->RichTextBox1->Utf8Text();
+        QVERIFY(text.contains("a\r\nb\xC3\xA9"));
+        QCOMPARE(readBytes(folder + "/new.htm"), text + "\r\n");
+    }
+};
+
+CORVANE_TEST_MAIN(TestFileKeeping)
+#include "test_filekeeping.moc"
