@@ -1,7 +1,11 @@
 #include "page/RegisterPage.h"
 
 #include "core/DialogRegistry.h"
+#include "page/frmImage.h"
 
 void RegisterPageDialogs()
 {
+    // Images and image maps.
+    Dialogs::Register(QStringLiteral("frmImage"), [] { frmImage::Open(); });
+    Dialogs::Register(QStringLiteral("EditTag/IMG"), [](const QVariant& tagText) { frmImage::Open(tagText); });
 }

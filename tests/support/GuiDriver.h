@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -121,6 +122,17 @@ inline void doubleClickRow(QListWidget* list, int row)
     const QPoint point = rowPoint(list, row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, point);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+}
+
+// Saves a picture of the widget into the folder named by CORVANE_SHOTS, when
+// it is set, for a person to look at.
+inline void grab(QWidget* widget, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("CORVANE_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QCoreApplication::processEvents();   // pending layout requests
+    widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 } // namespace Gui
