@@ -176,6 +176,10 @@ AlignPreviewFrame::AlignPreviewFrame(const Scene& scene, QWidget* labelParent, Q
     explanation_->setObjectName(u"Label12"_s);
     for (QLabel* label : {legendRed_, legendBlue_, explanation_}) {
         label->setWordWrap(true);
+        // Hidden until a choice, but keeping their room: the dialog does not jump.
+        QSizePolicy policy = label->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(policy);
         label->hide();
     }
 }
