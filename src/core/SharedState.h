@@ -22,6 +22,7 @@ struct SharedState {
     QString LastSaveFolder;
     QString DirFormPath;
     QString LastBrowseFolder;     // folder of the last file picked through CFile, with a trailing "/"
+    QString CurrentImageFile;     // full path of the image chosen last in the image dialog or image-map wizard
     // Hand-over to the site manager: 0 checks one page, 1 opens the whole manager.
     int SiteCheckMode = 0;
     int SiteWindowMode = 0;

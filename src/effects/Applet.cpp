@@ -10,7 +10,7 @@
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "effects/Parametr.h"
-#include "effects/TagAttributes.h"
+#include "core/TagAttributes.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -32,7 +32,6 @@ QPointer<Applet> Applet::current_;
 namespace {
 constexpr int kHelpTopic = 29;
 constexpr int kTwipsPerPixel = 15;
-constexpr int kPreviewTwipsPerPixel = 12;   // the preview is drawn a little larger than life
 
 template <typename T>
 T* named(T* widget, const QString& name)
@@ -55,11 +54,6 @@ QLabel* caption(const QString& text, QWidget* buddy)
     return label;
 }
 
-QRect toPixels(const PreviewBox& box)
-{
-    return QRect(box.left / kPreviewTwipsPerPixel, box.top / kPreviewTwipsPerPixel, box.width / kPreviewTwipsPerPixel,
-                 box.height / kPreviewTwipsPerPixel);
-}
 } // namespace
 
 Applet::Applet(QWidget* parent)
@@ -184,40 +178,10 @@ QWidget* Applet::buildLayoutPage()
     fields->setColumnStretch(3, 1);
 
     // The preview: a red box for an image on the line, blue boxes for the applet.
-    auto* previewFrame = named(new QGroupBox(u"Align Preview"_s, frame), u"Frame3"_s);
-    previewCanvas_ = new QWidget(previewFrame);
-    previewCanvas_->setFixedSize(3735 / kPreviewTwipsPerPixel, 1290 / kPreviewTwipsPerPixel);
-    previewCanvas_->setAutoFillBackground(true);
-    QPalette white = previewCanvas_->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    previewCanvas_->setPalette(white);
-    auto element = [this](const QString& name, PreviewElement which, const QString& color, const QString& text) {
-        auto* label = named(new QLabel(text, previewCanvas_), name);
-        label->setGeometry(toPixels(DesignBox(which)));
-        label->setAlignment(Qt::AlignCenter);
-        if (!color.isEmpty())
-            label->setStyleSheet(u"background: %1; color: white; font-size: 8pt;"_s.arg(color));
-        label->hide();
-        return label;
-    };
-    element(u"Redtext"_s, Redtext, u"#d00000"_s, QString());
-    element(u"Leftimage"_s, Leftimage, u"#0000c0"_s, u"Applet"_s);
-    element(u"Leftimage2"_s, Leftimage2, u"#0000c0"_s, u"Applet"_s);
-    element(u"Rightimage"_s, Rightimage, u"#0000c0"_s, u"Applet"_s);
-    QLabel* text = element(u"Toplabel"_s, Toplabel, QString(), QString());
-    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text->setWordWrap(true);
-    text->setStyleSheet(u"font-size: 8pt;"_s);
-    auto* previewLayout = new QVBoxLayout(previewFrame);
-    previewLayout->addWidget(previewCanvas_);
-
-    legendRed_ = named(new QLabel(u"Red box is an existing image or object on the same line."_s, frame), u"Label10"_s);
-    legendBlue_ = named(new QLabel(u"Blue box is Java Applet."_s, frame), u"Label11"_s);
-    Label12 = named(new QLabel(frame), u"Label12"_s);
-    for (QLabel* label : {legendRed_, legendBlue_, Label12}) {
-        label->setWordWrap(true);
-        label->hide();
-    }
+    preview_ = named(new AlignPreviewFrame(AppletScene(), frame, frame), u"Frame3"_s);
+    legendRed_ = preview_->RedLegend();
+    legendBlue_ = preview_->BlueLegend();
+    Label12 = preview_->Explanation();
     legendRed_->setMinimumWidth(150);
     legendBlue_->setMinimumWidth(150);
     auto* legends = new QVBoxLayout;
@@ -227,7 +191,7 @@ QWidget* Applet::buildLayoutPage()
     legends->addStretch(1);
     auto* previewRow = new QHBoxLayout;
     previewRow->addLayout(legends, 1);
-    previewRow->addWidget(previewFrame);
+    previewRow->addWidget(preview_);
 
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addLayout(fields);
@@ -264,45 +228,12 @@ void Applet::Combo1_Click()
     const QString item = Combo1->currentText();
     AlignAttribute = AlignAttributeFor(item);
     keptAlign_.clear();
-    showPreview(PreviewFor(item));
-}
-
-void Applet::showPreview(const AlignPreview& preview)
-{
-    const auto show = [&](const char* name, PreviewElement which) {
-        previewCanvas_->findChild<QLabel*>(QLatin1String(name))->setVisible(preview.shown & which);
-    };
-    show("Redtext", Redtext);
-    show("Leftimage", Leftimage);
-    show("Leftimage2", Leftimage2);
-    show("Rightimage", Rightimage);
-    show("Toplabel", Toplabel);
-    legendRed_->setVisible(preview.shown & Label10);
-    legendBlue_->setVisible(preview.shown & Label11);
-    Label12->setVisible(preview.shown & AppletMarkup::Label12);
-    Label12->setText(preview.explanation);
-
-    auto* text = previewCanvas_->findChild<QLabel*>(u"Toplabel"_s);
-    text->setText(preview.toplabelText);
-    QRect geometry = toPixels(DesignBox(Toplabel));
-    geometry.moveTop(preview.toplabelTop / kPreviewTwipsPerPixel);
-    geometry.setHeight(std::max(geometry.height(), text->heightForWidth(geometry.width())));
-    text->setGeometry(geometry);
-    auto* applet = previewCanvas_->findChild<QLabel*>(u"Leftimage"_s);
-    QRect appletBox = toPixels(DesignBox(Leftimage));
-    appletBox.moveTop(preview.leftimageTop / kPreviewTwipsPerPixel);
-    applet->setGeometry(appletBox);
+    preview_->Show(item);
 }
 
 void Applet::SetAlignText(const QString& value)
 {
-    int index = -1;
-    for (int i = 0; i < Combo1->count(); ++i)
-        if (Combo1->itemText(i).compare(value, Qt::CaseInsensitive) == 0)
-            index = i;
-    // "bottom" is what the default item writes.
-    if (index < 0 && value.compare(u"bottom"_s, Qt::CaseInsensitive) == 0)
-        index = Combo1->findText(u"Bottom(Default)"_s);
+    const int index = AlignChooser::EntryIndexFor(value);
     if (index >= 0) {
         Combo1->setCurrentIndex(index);
     } else {

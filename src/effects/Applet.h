@@ -17,6 +17,7 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 class UpDown;
+class AlignPreviewFrame;
 
 class Applet : public QDialog {
     Q_OBJECT
@@ -68,12 +69,11 @@ protected:
 private:
     QWidget* buildPropertiesPage();
     QWidget* buildLayoutPage();
-    void showPreview(const AppletMarkup::AlignPreview& preview);
 
     bool editingTag_ = false;
     QString keptAlign_;
     QString otherAttributes_;
-    QWidget* previewCanvas_ = nullptr;
+    AlignPreviewFrame* preview_ = nullptr;
     QLabel* legendRed_ = nullptr;
     QLabel* legendBlue_ = nullptr;
     static QPointer<Applet> current_;

@@ -3,13 +3,15 @@
 // of the applet dialog, as plain functions. Markup follows the tag case of
 // the preferences through FormatAttribute; typed values are written as typed.
 
+#include "core/AlignChooser.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace AppletMarkup {
 
-// The alignment list's items, in order.
+// The alignment list's items, in order (the shared chooser's entries).
 const QStringList& AlignItems();
 
 // The ALIGN attribute of an alignment item, with its leading blank:
@@ -43,24 +45,17 @@ QString ParamLine(const QString& name, const QString& value);
 const QStringList& KnownAttributes();
 
 // ---- The alignment preview ------------------------------------------------------
+// The applet dialog's scene of the shared alignment chooser: blue boxes
+// marked "Applet", drawn a little larger than life.
 
-enum PreviewElement : unsigned {
-    Redtext = 1, Leftimage = 2, Leftimage2 = 4, Rightimage = 8, Toplabel = 16, Label10 = 32, Label11 = 64, Label12 = 128,
-};
+const AlignChooser::Scene& AppletScene();
 
-// Geometry of an element in twips within the preview frame.
-struct PreviewBox {
-    int left, top, width, height;
-};
+using PreviewElement = AlignChooser::Element;
+using enum AlignChooser::Element;
+using PreviewBox = AlignChooser::Box;
+using AlignPreview = AlignChooser::Preview;
+
 PreviewBox DesignBox(PreviewElement element);
-
-struct AlignPreview {
-    unsigned shown = 0;           // PreviewElement flags
-    int toplabelTop = 675;        // twips
-    int leftimageTop = 360;       // twips
-    QString toplabelText;
-    QString explanation;          // Label12
-};
 
 // The preview for an alignment item (or "" for none chosen).
 AlignPreview PreviewFor(const QString& item);

@@ -4,6 +4,8 @@
 #include "core/DialogRegistry.h"
 #include "page/BGCOLOR.h"
 #include "page/Metatags.h"
+#include "page/Usemap.h"
+#include "page/frmImage.h"
 
 #include "core/AppHost.h"
 
@@ -14,4 +16,8 @@ void RegisterPageDialogs()
     Dialogs::Register(DialogName::BGCOLOR, [] { BGCOLOR::Open(); });
     Dialogs::Register(DialogName::EditTagBODY, [](const QVariant& tagText) { BGCOLOR::Open(tagText); });
     Dialogs::Register(QStringLiteral("Metatags"), [] { Metatags::Open(Host().MainWindow()); });
+    // Images and image maps.
+    Dialogs::Register(DialogName::frmImage, [] { frmImage::Open(); });
+    Dialogs::Register(DialogName::EditTagIMG, [](const QVariant& tagText) { frmImage::Open(tagText); });
+    Dialogs::Register(DialogName::Usemap, [] { Usemap::Open(); });
 }

@@ -23,8 +23,6 @@ const QStringList notYetBuilt = {
     // insert
     DialogName::frmHyperlink, DialogName::Anchor1, DialogName::frmMailTo, DialogName::Numbered, DialogName::Bulleted,
     DialogName::Descriptive, DialogName::FormatChar, DialogName::frmHorizLine, DialogName::Vowels, DialogName::WebWiz,
-    // page
-    DialogName::frmImage, DialogName::Usemap,
     // site
     DialogName::frmValidate,
 };

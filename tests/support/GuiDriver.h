@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -147,6 +148,17 @@ inline bool scrollTo(QScrollBar* bar, int value)
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, rect.center());
     }
     return bar->value() == value;
+}
+
+// Saves a picture of the widget into the folder named by CORVANE_SHOTS, when
+// it is set, for a person to look at.
+inline void grab(QWidget* widget, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("CORVANE_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QCoreApplication::processEvents();   // pending layout requests
+    widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 } // namespace Gui

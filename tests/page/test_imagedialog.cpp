@@ -1,0 +1,372 @@
+// The Insert Image dialog on a running main window: opened from the Insert
+// menu, the Insert toolbar and Edit Tag, filled as a user fills it.
+
+#include "../mainwindow/MainWindowSession.h"
+#include "core/DialogNames.h"
+#include "GuiDriver.h"
+#include "ImageFixtures.h"
+
+#include "core/FileControls.h"
+#include "core/Folders.h"
+#include "core/Runtime.h"
+#include "core/SettingsStore.h"
+#include "mainwindow/HelpWindow.h"
+#include "page/frmImage.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+const QString kPage = QStringLiteral("<HTML><HEAD></HEAD><BODY>\r\nText\r\n</BODY></HTML>");
+
+template <typename T = QWidget>
+T* child(const QObject& parent, const QString& name)
+{
+    T* widget = parent.findChild<T*>(name);
+    if (!widget)
+        qFatal("no child %s of %s", qPrintable(name), qPrintable(parent.objectName()));
+    return widget;
+}
+
+QString focusName()
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w)
+        return QString();
+    // The text box of an editable list stands for the list.
+    return w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName() : w->objectName();
+}
+
+QStringList items(QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+} // namespace
+
+class TestImageDialog : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+    QStringList problems;
+    QString site;
+
+    void expect(bool condition, const QString& what)
+    {
+        if (!condition)
+            problems << what;
+    }
+    void expectFocus(const QString& name, const QString& what)
+    {
+        expect(focusName() == name, what + " (focus in " + focusName() + ")");
+    }
+    void start(bool upper = true)
+    {
+        Settings::Save("Miscellaneous", "TagCase", upper ? "upper" : "lower");
+        Settings::Save("Miscellaneous", "SaveWarning", "off");
+        Settings::Save("Directory", "ImageDirectory", site + "/images");
+        Settings::Save("Directory", "WorkingDirectory", site + "/docs");
+        session.start();
+    }
+    // The active document saved as site/page.htm, holding the text with the caret placed.
+    RichTextBox* savedPage(const QString& text, int caret, int selected = 0)
+    {
+        ui().answerFile({site + "/page.htm"});
+        session.active()->Action("FileSaveAs")->trigger();
+        RichTextBox* box = session.active()->RichTextBox1;
+        box->setText(text);
+        box->setSelStart(caret);
+        box->setSelLength(selected);
+        box->EmptyUndoBuffer();
+        return box;
+    }
+    static void clickTab(QDialog& d, int index)
+    {
+        auto* tabs = child<QTabWidget>(d, "TabStrip1");
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+    }
+    static int row(QListWidget* list, const QString& name)
+    {
+        return items(list).indexOf(name);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        site = TestEnvironment::current().newFolder("site");
+        QDir().mkpath(site + "/images");
+        QDir().mkpath(site + "/docs");
+        QVERIFY(Fixtures::WriteGif(site + "/images/a.gif", 3, 2));
+        QVERIFY(Fixtures::WriteJpeg(site + "/images/B.JPG", 5, 4));
+        QVERIFY(Fixtures::WriteFile(site + "/images/broken.gif", "not a picture"));
+        QVERIFY(Fixtures::WriteFile(site + "/images/notes.txt", "notes"));
+        QVERIFY(Fixtures::WriteJpeg(site + "/images/photo.jpeg", 2, 2));
+        QVERIFY(Fixtures::WriteFile(site + "/docs/next.htm", "<p>next</p>"));
+        QVERIFY(Fixtures::WriteFile(site + "/clip.avi", "clip"));
+        QVERIFY(Fixtures::WriteFile(site + "/site.url", "[InternetShortcut]\r\nURL=http://example.com/\r\n"));
+    }
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        ui().clear();
+        problems.clear();
+        SetClock([] { return QDateTime(QDate(2026, 12, 11), QTime(14, 23, 45)); });
+    }
+    void cleanup()
+    {
+        ui().dialogHandlers.clear();
+        session.stop();
+        SetClock({});
+    }
+
+    // The file list on the image folder: a click previews and measures a
+    // picture; a file that is no picture clears what an earlier one showed.
+    void pickingFromTheFileList()
+    {
+        start();
+        RichTextBox* box = savedPage(kPage, int(kPage.indexOf("Text")));
+        ui().onDialog("frmImage", [&](QDialog& d) {
+            Gui::showActive(d);
+            expect(d.windowTitle() == "Insert Image", "caption");
+            expectFocus("GraphText", "the dialog starts in the file name");
+            auto* tabs = child<QTabWidget>(d, "TabStrip1");
+            const QStringList captions = {" Select image ", " Alternatives and Layout ", " Link to URL ", " Advanced ", " Special Effects "};
+            for (int i = 0; i < captions.size(); ++i)
+                expect(tabs->tabText(i) == captions[i] && !tabs->tabToolTip(i).isEmpty(), "tab " + captions[i]);
+            auto* files = child<FileListBox>(d, "File1");
+            expect(items(files) == QStringList({"a.gif", "B.JPG", "broken.gif"}), "the list: " + items(files).join(" "));
+            expect(!child(d, "Label15")->isVisible(), "no size before a preview");
+
+            // OK without a file name: the message, the first tab, the file name box.
+            clickTab(d, 1);
+            expectFocus("Alt", "the second tab starts in the alternative text");
+            Gui::click(child(d, "LgraphOK"));
+            expect(ui().lastMessage() == "Please enter image filename in the box below.", "the empty file name message");
+            expect(tabs->currentIndex() == 0, "back on the first tab");
+            expectFocus("GraphText", "focus after the message");
+
+            Gui::clickRow(files, row(files, "B.JPG"));
+            expect(child<QLineEdit>(d, "GraphText")->text() == "images/B.JPG", "the file name relative to the page");
+            expect(child<QLineEdit>(d, "Text1")->text() == "5" && child<QLineEdit>(d, "Text2")->text() == "4", "the size");
+            expect(child<QLabel>(d, "Label15")->text() == "Image width (pixels):  5"
+                       && child<QLabel>(d, "Label16")->text() == "Image height (pixels):  4"
+                       && child(d, "Label15")->isVisible(),
+                   "the size captions");
+            expectFocus("File1", "the focus stays on the list");
+            Gui::grab(&d, "frmImage-select");
+            Gui::clickRow(files, row(files, "broken.gif"));
+            expect(child<QLabel>(d, "Picture2")->pixmap().isNull() && !child(d, "Label15")->isVisible()
+                       && child<QLineEdit>(d, "Text1")->text().isEmpty(),
+                   "a file that is no picture clears the preview and the size");
+            Gui::clickRow(files, row(files, "a.gif"));
+            expect(child<QLineEdit>(d, "Text1")->text() == "3" && shared.CurrentImageFile == site + "/images/a.gif",
+                   "the picture clicked last");
+            // Another kind of file: only the folder and the file are noted.
+            files->setPattern("*.*");
+            Gui::clickRow(files, row(files, "notes.txt"));
+            expect(shared.CurrentFolder == site + "/images/" && shared.CurrentFile == site + "/images/notes.txt",
+                   "the folder and file of any click");
+            expect(child<QLineEdit>(d, "GraphText")->text() == "images/a.gif" && child<QLineEdit>(d, "Text1")->text() == "3",
+                   "another kind of file changes nothing else");
+            Gui::click(child(d, "LgraphOK"));
+            return d.result();
+        });
+        session.active()->Action("Graphics")->trigger();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        QCOMPARE(box->Text(), QString("<HTML><HEAD></HEAD><BODY>\r\n<IMG SRC=\"images/a.gif\" NAME=\"img2638\"  ID=\"img2638\" "
+                                      "ALT=\"\" WIDTH=\"3\" HEIGHT=\"2\" BORDER=\"0\">Text\r\n</BODY></HTML>"));
+        QCOMPARE(prefs.ImageDirectory, site + "/images");
+        box->Undo();
+        QCOMPARE(box->Text(), kPage);
+    }
+
+    // Every tab, from the Insert toolbar's button.
+    void everyTabFromTheToolbar()
+    {
+        start();
+        RichTextBox* box = savedPage(kPage, 3);   // the caret in the head: the image goes after the BODY tag
+        ui().onDialog("frmImage", [&](QDialog& d) {
+            Gui::showActive(d);
+            Gui::typeHere("pic.gif");
+            expect(shared.CurrentImageFile == site + "/pic.gif", "typing names the image beside the page");
+            clickTab(d, 1);
+            Gui::typeHere("Logo");
+            for (int i = 0; i < 3; ++i)
+                Gui::click(child(*child(d, "UpDown1"), "up"));
+            auto* align = child<QComboBox>(d, "Combo1");
+            expect(!child(d, "Redtext")->isVisible() && !child(d, "Label12")->isVisible(), "an empty preview at first");
+            expect(Gui::choose(align, "Absmiddle"), "Absmiddle chosen");
+            expect(child(d, "Redtext")->isVisible() && child(d, "Leftimage")->y() == 600 / 15,
+                   "the blue box beside the middle of the red one");
+            expect(child<QLabel>(d, "Label12")->text() == "Aligns the middle of the image with the middle of the largest item in the line.",
+                   "the explanation");
+            Gui::grab(&d, "frmImage-layout");
+            expect(Gui::choose(align, "Left"), "Left chosen");
+            expect(!child(d, "Redtext")->isVisible() && child(d, "Leftimage2")->isVisible() && child(d, "Label10")->isVisible(),
+                   "Left: the box at the margin, no red box, the legends");
+            clickTab(d, 2);
+            expectFocus("XimageLink", "the link tab starts in the link");
+            Gui::typeHere("next.htm");
+            Gui::grab(&d, "frmImage-link");
+            clickTab(d, 3);
+            expectFocus("Text6", "the advanced tab starts in the video file");
+            expect(!child(d, "Text7")->isEnabled(), "no map name without USEMAP");
+            Gui::click(child(d, "Check2"));
+            expect(child(d, "Text7")->isEnabled() && child(d, "Label22")->isEnabled(), "USEMAP enables the map name");
+            expectFocus("Text7", "and goes to it");
+            Gui::typeHere("nav");
+            Gui::grab(&d, "frmImage-advanced");
+            clickTab(d, 4);
+            expectFocus("txtMouseOverImage", "the effects tab starts in the mouse-over image");
+            Gui::typeHere("over.gif");
+            Gui::grab(&d, "frmImage-effects");
+            Gui::click(child(d, "Command8"));
+            Gui::showActive(d);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            return d.result();
+        });
+        QAction* button = session.window->Toolbars->Button(session.window->Toolbars->tbrInsert, "Image");
+        QVERIFY(button && button->isEnabled());
+        button->trigger();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        QCOMPARE(box->Text(), QString("<HTML><HEAD></HEAD><BODY>\r\n\r\n<A HREF=\"next.htm\" onMouseover=\"img2638.src='over.gif'\" "
+                                      "onMouseout=\"img2638.src='pic.gif'\"><IMG SRC=\"pic.gif\" NAME=\"img2638\"  ID=\"img2638\" "
+                                      "ALT=\"Logo\" ALIGN=\"Left\" BORDER=\"3\" USEMAP=\"#nav\"></A>\r\nText\r\n</BODY></HTML>"));
+        QCOMPARE(Settings::Read("Favorite URLs", "URL1", ""), QString("next.htm"));
+        QCOMPARE(session.window->findChild<HelpWindow*>()->Topic(), 650);
+    }
+
+    // An untitled page gets bare names; Cancel inserts nothing.
+    void untitledPageAndCancel()
+    {
+        start();
+        RichTextBox* box = session.active()->RichTextBox1;
+        box->setText(kPage);
+        ui().onDialog("frmImage", [&](QDialog& d) {
+            Gui::showActive(d);
+            auto* files = child<FileListBox>(d, "File1");
+            Gui::clickRow(files, row(files, "a.gif"));
+            expect(child<QLineEdit>(d, "GraphText")->text() == "a.gif", "a bare file name");
+            Gui::typeInto(child(d, "GraphText"), "b.gif");
+            expect(shared.CurrentImageFile.isEmpty(), "typing in an untitled page names no image");
+            Gui::click(child(d, "CANCELBUT"));
+            return d.result();
+        });
+        session.active()->Action("Graphics")->trigger();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        QCOMPARE(box->Text(), kPage);
+        QCOMPARE(shared.EditTagMode, 0);
+    }
+
+    // The browse buttons, the favourites and the free images.
+    void browsing()
+    {
+        start();
+        savedPage(kPage, 0);
+        ui().onDialog("frmImage", [&](QDialog& d) {
+            Gui::showActive(d);
+            clickTab(d, 2);
+            ui().answerFile({site + "/docs/next.htm"});
+            Gui::click(child(d, "Command5"));
+            const FileDialogRequest link = ui().fileRequests.back();
+            expect(link.initialFolder == site + "/images" && link.filters.value(link.filterIndex).startsWith("HTML Files"),
+                   "the link browse starts in the image folder on HTML files");
+            expect(child<QComboBox>(d, "XimageLink")->currentText() == "docs/next.htm", "the link relative to the page");
+            expect(prefs.ImageDirectory == site + "/docs", "the working folder becomes the image folder");
+            ui().answerFile({site + "/site.url"});
+            Gui::click(child(d, "Command1"));
+            expect(child<QComboBox>(d, "XimageLink")->currentText() == "http://example.com/", "the favourite's address");
+            expectFocus("XimageLink", "focus after the favourite");
+
+            clickTab(d, 0);
+            ui().cancelFile();
+            Gui::click(child(d, "Command2"));
+            expect(ui().fileRequests.back().initialFolder == site + "/docs", "the image browse starts in the new image folder");
+            expect(child<QLineEdit>(d, "GraphText")->text().isEmpty() && prefs.ImageDirectory == site + "/docs",
+                   "a cancelled browse changes nothing");
+            ui().answerFile({site + "/images/B.JPG"});
+            Gui::click(child(d, "Command2"));
+            expect(child<QLineEdit>(d, "GraphText")->text() == "images/B.JPG" && child<QLineEdit>(d, "Text2")->text() == "4",
+                   "the chosen picture, previewed and measured");
+            expect(prefs.ImageDirectory == site + "/images/", "its folder becomes the image folder");
+            expectFocus("GraphText", "focus after the image browse");
+
+            clickTab(d, 3);
+            ui().answerFile({site + "/clip.avi"});
+            Gui::click(child(d, "Command7"));
+            expect(child<QLineEdit>(d, "Text6")->text() == "clip.avi", "the video clip");
+            expectFocus("Text6", "focus after the video browse");
+
+            clickTab(d, 0);
+            Gui::click(child(d, "Command4"));
+            auto* files = child<FileListBox>(d, "File1");
+            expect(files->Path() == ResourcePath("images") && prefs.ImageDirectory == files->Path(), "the free images");
+            expect(items(files).contains("bullet_blue.gif") && items(files).contains("sky.jpg"), "our own pictures listed");
+            Gui::click(child(d, "CANCELBUT"));
+            return d.result();
+        });
+        session.active()->Action("Graphics")->trigger();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+    }
+
+    // Edit Tag: the tag's values prefilled; OK replaces the tag, also right
+    // after the BODY tag, keeping its name, class and unknown alignment.
+    void editTagOnAnImage_data()
+    {
+        QTest::addColumn<bool>("upper");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("align");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("upper") << true << "<BODY>\r\n" << "<IMG SRC=\"a.gif\" WIDTH=\"5\" ALIGN=\"Left\">" << "\r\n</BODY>"
+                               << "Left" << "<IMG SRC=\"a.gif\" NAME=\"img2638\"  ID=\"img2638\" ALT=\"\" ALIGN=\"Left\" WIDTH=\"5\" BORDER=\"0\">";
+        QTest::newRow("after the body tag, lower")
+            << false << "<body>" << "<img src=\"b.gif\" name=\"roll\" class=\"pic\" align=\"bottom\" usemap=\"#nav\">" << "</body>"
+            << "Bottom(Default)" << "<img src=\"b.gif\" name=\"roll\"  id=\"roll\" alt=\"\" align=\"bottom\" border=\"0\" usemap=\"#nav\" class=\"pic\">";
+        QTest::newRow("an alignment the list lacks")
+            << false << "<p>" << "<img src=\"c.gif\" id=\"x\" align=\"Center\">" << "</p>" << ""
+            << "<img src=\"c.gif\" name=\"x\"  id=\"x\" alt=\"\" align=\"Center\" border=\"0\">";
+    }
+    void editTagOnAnImage()
+    {
+        QFETCH(bool, upper);
+        QFETCH(QString, before);
+        QFETCH(QString, tag);
+        QFETCH(QString, after);
+        QFETCH(QString, align);
+        QFETCH(QString, written);
+        start(upper);
+        RichTextBox* box = savedPage(before + tag + after, int(before.size()), int(tag.size()));
+        shared.EditTagMode = 1;
+        ui().onDialog("frmImage", [&](QDialog& d) {
+            Gui::showActive(d);
+            const ImageTagReading reading = ReadImageTag(tag);
+            expect(child<QLineEdit>(d, "GraphText")->text() == reading.fields.Src, "the file read");
+            expect(child<QLineEdit>(d, "Text1")->text() == reading.fields.Width, "the width read");
+            expect(child<QComboBox>(d, "Combo1")->currentText() == align, "the alignment chosen: " + align);
+            expect(child<QCheckBox>(d, "Check2")->isChecked() == reading.fields.UseMap
+                       && child(d, "Text7")->isEnabled() == reading.fields.UseMap,
+                   "the map name read");
+            if (!align.isEmpty())
+                expect(!child(d, "Label12")->isHidden(), "the preview of the alignment read");
+            Gui::click(child(d, "LgraphOK"));
+            return d.result();
+        });
+        QVERIFY(Dialogs::Open(DialogName::EditTagIMG, tag.mid(1)));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        QCOMPARE(box->Text(), before + written + after);
+        QCOMPARE(shared.EditTagMode, 0);
+        box->Undo();
+        QCOMPARE(box->Text(), before + tag + after);
+    }
+};
+
+CORVANE_TEST_MAIN(TestImageDialog)
+#include "test_imagedialog.moc"

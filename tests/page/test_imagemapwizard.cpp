@@ -1,0 +1,378 @@
+// The image-map wizard and its hotspot URL dialog on a running main window:
+// hotspots drawn on generated pictures with the mouse.
+
+#include "../mainwindow/MainWindowSession.h"
+#include "GuiDriver.h"
+#include "ImageFixtures.h"
+
+#include "core/ClickLabel.h"
+#include "core/SettingsStore.h"
+#include "core/Twips.h"
+#include "mainwindow/HelpWindow.h"
+#include "page/HotspotCanvas.h"
+#include "page/Usemap.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+const QString kPage = QStringLiteral("<HTML><BODY>\r\n\r\n</BODY></HTML>");
+
+template <typename T = QWidget>
+T* child(const QObject& parent, const QString& name)
+{
+    T* widget = parent.findChild<T*>(name);
+    if (!widget)
+        qFatal("no child %s of %s", qPrintable(name), qPrintable(parent.objectName()));
+    return widget;
+}
+
+QString focusName()
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w)
+        return QString();
+    return w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName() : w->objectName();
+}
+
+QRect screenArea()
+{
+    return QGuiApplication::primaryScreen()->geometry();
+}
+} // namespace
+
+class TestImageMapWizard : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+    QStringList problems;
+    QString site;
+    // The step the URL dialog's handler runs; the handlers themselves are
+    // registered once, before the wizard opens.
+    std::function<int(QDialog&)> urlStep;
+    std::function<int(QDialog&)> wizardStep;
+
+    void expect(bool condition, const QString& what)
+    {
+        if (!condition)
+            problems << what;
+    }
+    void expectFocus(const QString& name, const QString& what)
+    {
+        expect(focusName() == name, what + " (focus in " + focusName() + ")");
+    }
+    RichTextBox* start(bool upper = true)
+    {
+        Settings::Save("Miscellaneous", "TagCase", upper ? "upper" : "lower");
+        Settings::Save("Miscellaneous", "SaveWarning", "off");
+        Settings::Save("Directory", "ImageDirectory", site + "/images");
+        session.start();
+        ui().answerFile({site + "/page.htm"});
+        session.active()->Action("FileSaveAs")->trigger();
+        RichTextBox* box = session.active()->RichTextBox1;
+        box->setText(kPage);
+        box->setSelStart(int(kPage.indexOf("\r\n\r\n")) + 2);
+        ui().onDialog("Usemap", [this](QDialog& d) { return wizardStep(d); });
+        ui().onDialog("UsemapURL", [this](QDialog& d) { return urlStep(d); });
+        return box;
+    }
+    void openWizard()
+    {
+        QAction* item = session.active()->Action("mnuImageMap");
+        QVERIFY(item && item->isEnabled());
+        item->trigger();
+    }
+    // Step 1 done: the picture chosen, the map named, Next.
+    void toDrawing(Usemap& d, const QString& picture, const QString& name = "nav")
+    {
+        Gui::showActive(d);
+        ui().answerFile({picture});
+        Gui::click(d.Command7);
+        Gui::typeInto(d.Text1, name);
+        Gui::click(d.Command4);
+        Gui::showActive(d);
+    }
+    // A URL dialog step that types the URL (and picks the target) and presses Enter.
+    std::function<int(QDialog&)> answerUrl(const QString& url, const QString& target = {})
+    {
+        return [this, url, target](QDialog& d) {
+            Gui::showActive(d);
+            expectFocus("Combo1", "the URL dialog starts in the URL");
+            Gui::typeHere(url);
+            if (!target.isEmpty())
+                expect(Gui::choose(child<QComboBox>(d, "Combo2"), target), "target " + target);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            return d.result();
+        };
+    }
+    static void clickImage(Usemap& d, QPoint pixel)
+    {
+        QTest::mouseClick(d.Picture1, Qt::LeftButton, {}, pixel);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        site = TestEnvironment::current().newFolder("site");
+        QDir().mkpath(site + "/images");
+        QVERIFY(Fixtures::WriteGif(site + "/images/top.gif", 200, 80, Qt::white));
+        QVERIFY(Fixtures::WriteGif(site + "/images/small.gif", 50, 50));
+        const QSize big = screenArea().size() + QSize(100, 100);
+        QVERIFY(Fixtures::WriteJpeg(site + "/images/big.jpg", big.width(), big.height()));
+        QVERIFY(Fixtures::WriteFile(site + "/images/notes.gif", "not a picture"));
+    }
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        ui().clear();
+        problems.clear();
+        urlStep = [](QDialog&) { return int(QDialog::Rejected); };
+    }
+    void cleanup()
+    {
+        ui().dialogHandlers.clear();
+        session.stop();
+    }
+
+    // From the Insert menu: Next's messages, a circle and a rectangle drawn
+    // with the mouse, each linked, and Done.
+    void drawingAMap()
+    {
+        RichTextBox* box = start();
+        wizardStep = [&](QDialog& dialog) {
+            auto& d = static_cast<Usemap&>(dialog);
+            Gui::showActive(d);
+            expect(d.windowTitle() == "Image Map Wizard", "caption");
+            expect(d.width() * kTwipsPerPixel == 8730 && d.height() * kTwipsPerPixel == 5460, "the size at start");
+            expectFocus("Text8", "the wizard starts in the file box");
+            Gui::click(d.Command4);
+            expect(ui().lastMessage() == "Enter an image filename.", "no image");
+            expectFocus("Text8", "focus after the first message");
+            ui().answerFile({site + "/images/notes.gif"});
+            Gui::click(d.Command7);
+            expect(d.Text8->text().isEmpty() && ui().lastMessage().startsWith("This file cannot be shown as a picture"),
+                   "a file that is no picture is refused");
+            ui().answerFile({site + "/images/top.gif"});
+            Gui::click(d.Command7);
+            expect(d.Text8->text() == "images/top.gif", "the picture relative to the page");
+            expect(shared.CurrentImageFile == site + "/images/top.gif" && prefs.ImageDirectory == site + "/images/",
+                   "the picture's full path and folder");
+            expectFocus("Text1", "focus after the browse");
+            Gui::click(d.Command4);
+            expect(ui().lastMessage() == "Enter a name for your image map.", "no name");
+            expectFocus("Text1", "focus after the second message");
+            Gui::grab(&d, "Usemap-step1");
+            Gui::typeHere("nav");
+            Gui::click(d.Command4);
+            Gui::showActive(d);
+            expect(!d.Page1->isVisible() && d.Page2->isVisible() && d.Picture1->size() == QSize(200, 80), "the drawing page");
+            expect(d.Label7->text() == "<-- Select an area shape in the left column to begin.", "the first instruction");
+
+            clickImage(d, QPoint(5, 5));
+            expect(ui().lastMessage() == "Select an area shape before clicking on the image.", "no shape yet");
+            QTest::mouseMove(d.windowHandle(), d.Picture1->mapTo(&d, QPoint(12, 40)));
+            expect(d.Label10->text() == "Coordinates: (12, 40)", "the coordinates: " + d.Label10->text());
+
+            Gui::click(d.Label3[0]);
+            expect(d.Label7->text() == "Click the center point of the circle shape.", "circle chosen");
+            expect(d.Picture4[0]->frameShape() == QFrame::Box && d.Picture4[0]->property("Tag") == "True"
+                       && d.Label3[0]->palette().color(QPalette::WindowText) == QColor(255, 255, 0),
+                   "the circle's marks");
+            clickImage(d, QPoint(40, 40));
+            expect(d.Label7->text() == "Click a point on the radius of the circle to create the circle.", "the rim next");
+            Gui::click(d.Picture4[1]);
+            expect(ui().lastMessage().startsWith("Click the INSERT button"), "no other shape while a circle is under way");
+            urlStep = answerUrl("home.htm");
+            clickImage(d, QPoint(40, 70));
+            expect(d.Label7->text() == "Click the center point of the circle shape.", "ready for the next circle");
+            expect(d.Picture1->Surface().pixelColor(40, 10) == QColor(125, 0, 0), "the circle drawn in dark red");
+
+            Gui::click(d.Picture4[1]);
+            expect(d.Picture4[0]->frameShape() == QFrame::NoFrame && d.Picture4[1]->frameShape() == QFrame::Box,
+                   "the rectangle's marks alone");
+            clickImage(d, QPoint(100, 10));
+            urlStep = [&](QDialog& url) {
+                Gui::showActive(url);
+                Gui::grab(&url, "UsemapURL");
+                Gui::click(child(url, "Command1"));
+                expect(ui().lastMessage() == "Enter URL to link image area to.", "an empty URL");
+                expectFocus("Combo1", "focus after the message");
+                Gui::typeHere("news.htm");
+                expect(Gui::choose(child<QComboBox>(url, "Combo2"), "_top"), "the target chosen");
+                Gui::click(child(url, "Command1"));
+                return url.result();
+            };
+            clickImage(d, QPoint(190, 70));
+            expect(d.List1.size() == 2, "two hotspots");
+            expect(d.Picture1->Surface().pixelColor(190, 40) == QColor(125, 0, 0), "the rectangle's right side");
+            Gui::grab(&d, "Usemap-step2");
+            Gui::click(d.Command8);
+            Gui::showActive(d);
+            Gui::click(d.Command2);
+            return d.result();
+        };
+        openWizard();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        QCOMPARE(box->Text(), QString("<HTML><BODY>\r\n<MAP NAME=\"nav\">\r\n"
+                                      "<AREA SHAPE=\"Circle\" COORDS=\"40,40 30\" HREF=\"home.htm\">\r\n"
+                                      "<AREA SHAPE=\"Rect\" COORDS=\"100,10 190,70\" HREF=\"news.htm\" TARGET=\"_top\">\r\n"
+                                      "</MAP>\r\n<IMG SRC=\"images/top.gif\" WIDTH=\"200\" HEIGHT=\"80\" BORDER=\"0\" "
+                                      "USEMAP=\"#nav\">\r\n\r\n</BODY></HTML>"));
+        QCOMPARE(Settings::Read("Favorite URLs", "URL1", ""), QString("news.htm"));
+        QCOMPARE(session.window->findChild<HelpWindow*>()->Topic(), 653);
+        box->Undo();
+        QCOMPARE(box->Text(), kPage);
+    }
+
+    // A small picture keeps the window's size; a picture larger than the
+    // screen fills it; both are centred. The column's buttons stay at its foot.
+    void fittingTheWindow()
+    {
+        RichTextBox* box = start(false);
+        const QRect screen = screenArea();
+        wizardStep = [&](QDialog& dialog) {
+            auto& d = static_cast<Usemap&>(dialog);
+            toDrawing(d, site + "/images/small.gif");
+            expect(d.width() * kTwipsPerPixel == 8730 && d.height() * kTwipsPerPixel == 5460, "a small picture keeps the size");
+            const QRect outer = d.frameGeometry();
+            expect(outer.topLeft() == screen.topLeft() + QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2),
+                   "and is centred");
+            for (const QSize size : {QSize(700, 560), QSize(640, 480)}) {
+                d.resize(size);
+                const int column = d.Picture3->height() * kTwipsPerPixel;
+                const int cancel = column - d.Command1->y() * kTwipsPerPixel - d.Command1->height() * kTwipsPerPixel;
+                const int done = (d.Command1->y() - d.Command2->y() - d.Command2->height()) * kTwipsPerPixel;
+                const int undo = (d.Command2->y() - d.Command5->y() - d.Command5->height()) * kTwipsPerPixel;
+                expect(d.Picture3->height() == size.height() && std::abs(cancel - 150) < kTwipsPerPixel
+                           && std::abs(done - 100) < kTwipsPerPixel && std::abs(undo - 200) < kTwipsPerPixel
+                           && d.Command8->y() == d.Command1->y(),
+                       QString("the column's gaps %1 %2 %3").arg(cancel).arg(done).arg(undo));
+            }
+            Gui::click(d.Command2);
+            return d.result();
+        };
+        openWizard();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        QVERIFY(box->Text().contains("<map name=\"nav\">\r\n</map>\r\n<img src=\"images/small.gif\" width=\"50\" height=\"50\" "
+                                     "border=\"0\" usemap=\"#nav\">\r\n"));
+
+        const QSize big = screen.size() + QSize(100, 100);
+        box->setText(kPage);
+        box->setSelStart(0);
+        wizardStep = [&](QDialog& dialog) {
+            auto& d = static_cast<Usemap&>(dialog);
+            toDrawing(d, site + "/images/big.jpg");
+            expect(d.frameGeometry() == screen, "a picture larger than the screen: the window fills it");
+            Gui::click(d.Command2);
+            return d.result();
+        };
+        openWizard();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        QVERIFY(box->Text().contains(QString("width=\"%1\" height=\"%2\"").arg(big.width()).arg(big.height())));
+    }
+
+    // The URL dialog's keys and Cancel; Undo takes the last hotspot away.
+    void urlDialogAndUndo()
+    {
+        RichTextBox* box = start();
+        wizardStep = [&](QDialog& dialog) {
+            auto& d = static_cast<Usemap&>(dialog);
+            toDrawing(d, site + "/images/top.gif");
+            Gui::click(d.Label3[1]);
+            // Esc cancels: no line, and the next click starts a new rectangle.
+            urlStep = [&](QDialog& url) {
+                Gui::showActive(url);
+                Gui::typeHere("gone.htm");
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                return url.result();
+            };
+            clickImage(d, QPoint(10, 10));
+            clickImage(d, QPoint(30, 30));
+            expect(d.List1.isEmpty() && d.Hotspot.HotspotClickStep == 1, "Esc adds nothing");
+            urlStep = [&](QDialog& url) {
+                Gui::showActive(url);
+                Gui::click(child(url, "Command2"));
+                return url.result();
+            };
+            clickImage(d, QPoint(10, 10));
+            clickImage(d, QPoint(30, 30));
+            expect(d.List1.isEmpty(), "Cancel adds nothing");
+            // Three hotspots: two rectangles and a polygon, each with Enter.
+            // The first URL browsed for: a page beside the document gets its bare name.
+            urlStep = [&](QDialog& url) {
+                Gui::showActive(url);
+                ui().answerFile({site + "/a.htm"});
+                Gui::click(child(url, "Command4"));
+                ui().cancelFile();
+                Gui::click(child(url, "Command3"));
+                expect(child<QComboBox>(url, "Combo1")->currentText() == "a.htm", "the page browsed for, kept by a cancelled picker");
+                expectFocus("Combo1", "focus back in the URL");
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                return url.result();
+            };
+            clickImage(d, QPoint(50, 10));
+            clickImage(d, QPoint(70, 30));
+            urlStep = answerUrl("b.htm", "_blank");
+            clickImage(d, QPoint(100, 10));
+            clickImage(d, QPoint(120, 30));
+            Gui::click(d.Label3[2]);
+            urlStep = answerUrl("c.htm");
+            for (const QPoint p : {QPoint(150, 10), QPoint(190, 10), QPoint(170, 60), QPoint(152, 11)})
+                clickImage(d, p);
+            expect(d.List1.size() == 3, "three hotspots");
+            expect(d.Picture1->Surface().pixelColor(170, 10) == QColor(125, 0, 0), "the polygon drawn");
+            Gui::click(d.Command5);
+            expect(d.List1.size() == 2, "Undo leaves two");
+            const QImage surface = d.Picture1->Surface();
+            expect(surface.pixelColor(170, 10) == QColor(Qt::white) && surface.pixelColor(20, 10) == QColor(Qt::white),
+                   "the polygon and the cancelled outline wiped");
+            expect(surface.pixelColor(60, 10) == QColor(125, 0, 0) && surface.pixelColor(110, 30) == QColor(125, 0, 0),
+                   "the two rectangles drawn again");
+            Gui::click(d.Command2);
+            return d.result();
+        };
+        openWizard();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        QCOMPARE(box->Text(), QString("<HTML><BODY>\r\n<MAP NAME=\"nav\">\r\n"
+                                      "<AREA SHAPE=\"Rect\" COORDS=\"50,10 70,30\" HREF=\"a.htm\">\r\n"
+                                      "<AREA SHAPE=\"Rect\" COORDS=\"100,10 120,30\" HREF=\"b.htm\" TARGET=\"_blank\">\r\n"
+                                      "</MAP>\r\n<IMG SRC=\"images/top.gif\" WIDTH=\"200\" HEIGHT=\"80\" BORDER=\"0\" "
+                                      "USEMAP=\"#nav\">\r\n\r\n</BODY></HTML>"));
+    }
+
+    // Esc closes the wizard from either page without writing anything and
+    // gives the focus to the document.
+    void escapeWritesNothing_data()
+    {
+        QTest::addColumn<bool>("drawing");
+        QTest::newRow("page 1") << false;
+        QTest::newRow("page 2") << true;
+    }
+    void escapeWritesNothing()
+    {
+        QFETCH(bool, drawing);
+        RichTextBox* box = start();
+        wizardStep = [&](QDialog& dialog) {
+            auto& d = static_cast<Usemap&>(dialog);
+            if (drawing)
+                toDrawing(d, site + "/images/top.gif");
+            else
+                Gui::showActive(d);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            return d.result();
+        };
+        openWizard();
+        QCOMPARE(box->Text(), kPage);
+        QApplication::setActiveWindow(session.window.get());
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus && (focus == box || box->isAncestorOf(focus)), qPrintable(focus ? focus->objectName() : "none"));
+    }
+};
+
+CORVANE_TEST_MAIN(TestImageMapWizard)
+#include "test_imagemapwizard.moc"
