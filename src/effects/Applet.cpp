@@ -10,7 +10,7 @@
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "effects/Parametr.h"
-#include "effects/TagAttributes.h"
+#include "core/TagAttributes.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -7,7 +7,7 @@
 #include "core/Ui.h"
 #include "effects/Applet.h"
 #include "effects/AppletMarkup.h"
-#include "effects/TagAttributes.h"
+#include "core/TagAttributes.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "core/Preferences.h"
 #include "effects/AppletMarkup.h"
 #include "effects/ScriptTagsMarkup.h"
-#include "effects/TagAttributes.h"
+#include "core/TagAttributes.h"
 
 using namespace AppletMarkup;
 

@@ -1,4 +1,4 @@
-#include "effects/TagAttributes.h"
+#include "core/TagAttributes.h"
 
 namespace {
 bool isBlank(QChar c)
