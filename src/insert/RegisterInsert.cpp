@@ -6,6 +6,8 @@
 #include "insert/Descriptive.h"
 #include "insert/FormatChar.h"
 #include "insert/Numbered.h"
+#include "insert/Vowels.h"
+#include "insert/WebWiz.h"
 #include "insert/frmHorizLine.h"
 #include "insert/frmHyperlink.h"
 #include "insert/frmMailTo.h"
@@ -25,4 +27,7 @@ void RegisterInsertDialogs()
     Dialogs::Register(QStringLiteral("Descriptive"), [] { Descriptive::Open(); });
     Dialogs::Register(QStringLiteral("FormatChar"), [] { FormatChar::Open(); });
     Dialogs::Register(QStringLiteral("EditTag/FONT"), [](const QVariant& tag) { FormatChar::Open(tag); });
+    // Special characters (modeless) and the beginners' wizard.
+    Dialogs::Register(QStringLiteral("Vowels"), [] { Vowels::Open(); });
+    Dialogs::Register(QStringLiteral("WebWiz"), [] { WebWiz::Open(); });
 }
