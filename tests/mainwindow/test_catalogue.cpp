@@ -20,9 +20,6 @@ const QStringList notYetBuilt = {
     DialogName::ImportMac, DialogName::ImportUNIX,
     // outside programs, preferences, help
     DialogName::PreviewInBrowser, DialogName::RunHelperApp, DialogName::AboutFrm, DialogName::OptionsFrm,
-    // insert
-    DialogName::frmHyperlink, DialogName::Anchor1, DialogName::frmMailTo, DialogName::Numbered, DialogName::Bulleted,
-    DialogName::Descriptive, DialogName::FormatChar, DialogName::frmHorizLine, DialogName::Vowels, DialogName::WebWiz,
     // site
     DialogName::frmValidate,
 };

@@ -320,6 +320,14 @@ private slots:
             });
         // A fragment without BODY: the line goes where the caret is.
         RichTextBox* box = document("abcd", 1, 2);
+        if (!registered) {
+            // The program without the line dialog.
+            auto openers = Dialogs::Registered();
+            openers.remove("frmHorizLine");
+            Dialogs::Clear();
+            for (auto it = openers.cbegin(); it != openers.cend(); ++it)
+                Dialogs::Register(it.key(), it.value());
+        }
         QVERIFY(session.active()->Action("mnuHR")->isEnabled());
         trigger("mnuHR");
         QCOMPARE(box->Text(), expected);

@@ -1,0 +1,106 @@
+#include "insert/Bulleted.h"
+
+#include "core/AppHost.h"
+#include "core/DialogParts.h"
+#include "core/Preferences.h"
+#include "core/SharedState.h"
+#include "core/Ui.h"
+#include "insert/InsertWidgets.h"
+#include "insert/ListDialogParts.h"
+#include "insert/ListMarkup.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using InsertWidgets::label;
+using InsertWidgets::named;
+
+Bulleted::Bulleted(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(u"Bulleted"_s);
+    setWindowTitle(u"Bulleted (Unordered) List"_s);
+    auto* itemLabel = label(this, u"Label1"_s, u"Enter text for each bulleted list item:"_s);
+    txtListItem = ListDialogParts::MultiLineBox(this, u"txtListItem"_s, u"This is the text that will appear in the list"_s);
+
+    auto* frame = named(new QGroupBox(u"Bullet type"_s, this), u"Frame1"_s);
+    auto* shapes = new QHBoxLayout(frame);
+    bulletTypes_ = new QButtonGroup(this);
+    const QString captions[] = {u"Disc"_s, u"Circle"_s, u"Square"_s};
+    for (int i = 0; i < 3; ++i) {
+        optBulletType[i] = named(new QRadioButton(captions[i], frame), u"optBulletType(%1)"_s.arg(i),
+                                 u"This sets the bullet shape"_s);
+        bulletTypes_->addButton(optBulletType[i], i);
+        shapes->addWidget(optBulletType[i]);
+    }
+    shapes->addStretch(1);
+
+    cmdAddListItem = named(new QPushButton(u"&Add a List Item"_s, this), u"cmdAddListItem"_s,
+                           u"Click here to start a new list"_s);
+    cmdDone = named(new QPushButton(u"&Done"_s, this), u"cmdDone"_s, u"Click here to add to an existing list"_s);
+    cmdDone->setEnabled(false);
+    connect(cmdAddListItem, &QPushButton::clicked, this, &Bulleted::cmdAddListItem_Click);
+    connect(cmdDone, &QPushButton::clicked, this, &Bulleted::cmdDone_Click);
+    const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QString(), u"&Cancel"_s, u"&Help"_s);
+    InsertWidgets::AddHelpKey(this);
+    cmdCancel = row.cancel;
+    cmdHelp = row.help;
+    cmdHelp->setToolTip(u"Click for help..."_s);
+    row.layout->insertWidget(1, cmdAddListItem);
+    row.layout->insertWidget(2, cmdDone);
+    cmdAddListItem->setDefault(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(itemLabel);
+    layout->addWidget(txtListItem, 1);
+    layout->addWidget(frame);
+    layout->addLayout(row.layout);
+    resize(470, 300);
+
+    ListDialogParts::SetText(txtListItem, ListDialogParts::SelectedText());
+    txtListItem->setFocus();
+}
+
+void Bulleted::cmdAddListItem_Click()
+{
+    const QString item = ListDialogParts::TextOf(txtListItem);
+    if (item.isEmpty()) {
+        Ui::MsgBox(u"Please enter text for a Bulleted List item."_s);
+        txtListItem->setFocus();
+        return;
+    }
+    ListCode += ListItem(item, prefs.TagCase == 1);
+    txtListItem->clear();
+    txtListItem->setFocus();
+    cmdDone->setEnabled(true);
+}
+
+void Bulleted::cmdDone_Click()
+{
+    const bool upper = prefs.TagCase == 1;
+    if (const QString item = ListDialogParts::TextOf(txtListItem); !item.isEmpty())
+        ListCode += ListItem(item, upper);
+    ListCode = BulletedList(ListCode, bulletTypes_->checkedId(), upper);
+    ListDialogParts::ReplaceSelection(ListCode);
+    accept();
+    InsertWidgets::FocusActiveDocument();
+}
+
+void Bulleted::done(int result)
+{
+    shared.EditTagMode = 0;
+    QDialog::done(result);
+}
+
+void Bulleted::Open()
+{
+    Bulleted dialog(Host().MainWindow());
+    Ui::ExecDialog(dialog);
+}

@@ -1,0 +1,41 @@
+#include "insert/HorizLineMarkup.h"
+
+#include "core/TagAttributes.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString attribute(const QString& name, const QString& value)
+{
+    return name + u'"' + value + u'"';
+}
+} // namespace
+
+QString HorizLineTag(const HorizLineFields& fields)
+{
+    QString attributes;
+    if (!fields.thickness.isEmpty())
+        attributes += attribute(u" size="_s, fields.thickness);
+    if (!fields.length.isEmpty())
+        attributes += attribute(u" width="_s, fields.length);
+    if (!fields.align.isEmpty())
+        attributes += attribute(u" align="_s, fields.align.trimmed());
+    if (fields.noShade)
+        attributes += u" noshade"_s;
+    return u"<hr"_s + attributes.toLower() + fields.otherAttributes + u'>';
+}
+
+HorizLineFields HorizLineFieldsFromTag(const QString& tag)
+{
+    HorizLineFields fields;
+    fields.thickness = TagAttributeValue(tag, u"SIZE"_s);
+    fields.length = TagAttributeValue(tag, u"WIDTH"_s);
+    fields.align = TagAttributeValue(tag, u"ALIGN"_s);
+    for (const TagAttribute& attribute : TagAttributes(tag))
+        if (attribute.name.compare(u"NOSHADE"_s, Qt::CaseInsensitive) == 0)
+            fields.noShade = true;
+    fields.otherAttributes = OtherAttributes(tag, {u"SIZE"_s, u"WIDTH"_s, u"ALIGN"_s, u"NOSHADE"_s});
+    return fields;
+}

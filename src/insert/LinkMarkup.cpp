@@ -1,0 +1,159 @@
+#include "insert/LinkMarkup.h"
+
+#include "core/TagAttributes.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kHttp = u"http://"_s;
+
+QString cased(const QString& text, bool upperCase)
+{
+    return upperCase ? text.toUpper() : text.toLower();
+}
+
+// One attribute: the name (with its leading blank and "=") in the tag case,
+// the value in double quotes as it is.
+QString attribute(const QString& name, const QString& value, bool upperCase)
+{
+    return cased(name, upperCase) + u'"' + value + u'"';
+}
+
+// The offset of the ">" that ends the start tag at the beginning of the text
+// (quoted values may hold ">"), or -1.
+qsizetype startTagEnd(const QString& text)
+{
+    char16_t quote = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u'>') {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The text of a "window.status='...'; return true" script, or nothing.
+bool statusTextOf(const QString& script, QString* text)
+{
+    static const QRegularExpression status(
+        u"^\\s*window\\.status\\s*=\\s*'(.*)'\\s*;\\s*return\\s+true\\s*;?\\s*$"_s,
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = status.match(script);
+    if (!match.hasMatch())
+        return false;
+    *text = match.captured(1);
+    return true;
+}
+} // namespace
+
+LinkProblem HyperlinkProblem(const HyperlinkFields& fields)
+{
+    if (fields.text.isEmpty())
+        return {u"Please enter text to be linked in the box below."_s, LinkBox::LinkText};
+    if (fields.url.isEmpty() && !fields.toAnchor)
+        return {u"Please enter the URL you wish to link to."_s, LinkBox::Url};
+    if (fields.url == kHttp && !fields.toAnchor)
+        return {u"Please enter Web site to be linked in the appropriate box"_s, LinkBox::Url};
+    if (fields.toAnchor && fields.url != kHttp && fields.bookmark.isEmpty())
+        return {u"Please enter the bookmark name you wish to link to."_s, LinkBox::Bookmark};
+    return {};
+}
+
+bool LinksWithinPage(const HyperlinkFields& fields)
+{
+    return fields.toAnchor && fields.url == kHttp;
+}
+
+QString HyperlinkAddress(const HyperlinkFields& fields)
+{
+    if (LinksWithinPage(fields))
+        return u'#' + fields.bookmark;
+    if (fields.toAnchor && !fields.bookmark.isEmpty())
+        return fields.url + u'#' + fields.bookmark;
+    return fields.url;
+}
+
+QString HyperlinkElement(const HyperlinkFields& fields, bool upperCase)
+{
+    QString element = cased(u"<a href="_s, upperCase) + u'"' + HyperlinkAddress(fields) + u'"';
+    if (!fields.target.isEmpty())
+        element += attribute(u" target="_s, fields.target, upperCase);
+    QString others = fields.otherAttributes;
+    if (!fields.statusText.isEmpty()) {
+        element += u" OnMouseOver=\"window.status='"_s + fields.statusText + u"'; return true\""_s;
+        element += u" OnMouseOut=\"window.status=' '; return true\""_s;
+        // The new scripts take the place of any the edited link had.
+        others = OtherAttributes(u"A"_s + others, {u"onmouseover"_s, u"onmouseout"_s});
+    }
+    if (!fields.toolTip.isEmpty())
+        element += attribute(u" title="_s, fields.toolTip, upperCase);
+    element += others + u'>' + fields.text + cased(u"</a>"_s, upperCase);
+    return element;
+}
+
+HyperlinkFields HyperlinkFieldsFromElement(const QString& element)
+{
+    HyperlinkFields fields;
+    const QString text = element.startsWith(u'<') ? element.mid(1) : element;
+    const qsizetype end = startTagEnd(text);
+    const QString startTag = end < 0 ? text : text.left(end + 1);
+    if (end >= 0) {
+        QString inner = text.mid(end + 1);
+        const qsizetype close = inner.lastIndexOf(u"</a"_s, -1, Qt::CaseInsensitive);
+        if (close >= 0)
+            inner.truncate(close);
+        fields.text = inner;
+    }
+
+    QStringList known = {u"href"_s, u"target"_s, u"title"_s};
+    fields.url = TagAttributeValue(startTag, u"href"_s);
+    fields.target = TagAttributeValue(startTag, u"target"_s);
+    fields.toolTip = TagAttributeValue(startTag, u"title"_s);
+    if (statusTextOf(TagAttributeValue(startTag, u"onmouseover"_s), &fields.statusText)) {
+        QString cleared;
+        // The status text's own pair of scripts; any other OnMouseOut is kept.
+        if (statusTextOf(TagAttributeValue(startTag, u"onmouseout"_s), &cleared))
+            known << u"onmouseout"_s;
+        known << u"onmouseover"_s;
+    }
+    fields.otherAttributes = OtherAttributes(startTag, known);
+    return fields;
+}
+
+LinkProblem AnchorProblem(const QString& name)
+{
+    if (name.isEmpty())
+        return {u"Please enter Anchor/Bookmark name in the box below."_s, LinkBox::AnchorName};
+    return {};
+}
+
+QString AnchorElement(const QString& name, const QString& text, bool upperCase)
+{
+    return cased(u"<a name="_s, upperCase) + u'"' + name + u"\">"_s + text + cased(u"</a>"_s, upperCase);
+}
+
+LinkProblem MailToProblem(const QString& address, const QString& text)
+{
+    if (address.isEmpty())
+        return {u"Please enter Email Address in the box below."_s, LinkBox::Email};
+    if (text.isEmpty())
+        return {u"Please enter Text to link to your Email Address in the box below."_s, LinkBox::EmailText};
+    return {};
+}
+
+QString MailToElement(const QString& address, const QString& text, const QString& subject, bool upperCase)
+{
+    const QString trimmed = subject.trimmed();
+    const QString subjectPart = trimmed.isEmpty() ? QString() : u"?subject="_s + trimmed;
+    return cased(u"<a href="_s, upperCase) + u"\"mailto:"_s + address + subjectPart + u"\">"_s + text
+        + cased(u"</a>"_s, upperCase);
+}

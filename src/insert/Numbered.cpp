@@ -1,0 +1,114 @@
+#include "insert/Numbered.h"
+
+#include "core/AppHost.h"
+#include "core/DialogParts.h"
+#include "core/Preferences.h"
+#include "core/Ui.h"
+#include "core/UpDown.h"
+#include "insert/InsertWidgets.h"
+#include "insert/ListDialogParts.h"
+#include "insert/ListMarkup.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using InsertWidgets::label;
+using InsertWidgets::named;
+
+Numbered::Numbered(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(u"Numbered"_s);
+    setWindowTitle(u"Numbered (Ordered) List"_s);
+    auto* itemLabel = label(this, u"Label1"_s, u"Enter text for each Numbered list item:"_s);
+    txtListItem = ListDialogParts::MultiLineBox(this, u"txtListItem"_s, u"This is the text for each numbered list item"_s);
+
+    auto* frame = named(new QGroupBox(u"Number Type"_s, this), u"Frame1"_s);
+    auto* typeLabel = label(frame, u"Label2"_s, u"Number type:"_s);
+    cmbNumberType = InsertWidgets::editableList(frame, u"cmbNumberType"_s,
+                                                {u"Numbers (default)"_s, u"Uppercase letters (A)"_s,
+                                                 u"Lowercase letters (a)"_s, u"Large Roman numerals (I)"_s,
+                                                 u"Small Roman numerals (i)"_s},
+                                                u"This is the number style that the list will display"_s);
+    cmbNumberType->setCurrentIndex(0);
+    auto* startLabel = label(frame, u"Label3"_s, u"Start with the number:"_s);
+    txtStartNumber = named(new QLineEdit(u"1"_s, frame), u"txtStartNumber"_s,
+                           u"This is the number that the list will start numbering with"_s);
+    txtStartNumber->setFixedWidth(50);
+    UpDown1 = named(new UpDown(txtStartNumber, 1, 50, frame), u"UpDown1"_s);
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(typeLabel, 0, 0);
+    grid->addWidget(cmbNumberType, 0, 1, 1, 3);
+    grid->addWidget(startLabel, 1, 0);
+    grid->addWidget(txtStartNumber, 1, 1);
+    grid->addWidget(UpDown1, 1, 2, Qt::AlignLeft);
+    grid->setHorizontalSpacing(6);
+    grid->setColumnStretch(3, 1);
+
+    SubmitOL = named(new QPushButton(u"&Add a List Item"_s, this), u"SubmitOL"_s, u"Click here to start a new list"_s);
+    cmdDone = named(new QPushButton(u"&Done"_s, this), u"cmdDone"_s, u"Click here to add to an existing list"_s);
+    cmdDone->setEnabled(false);
+    connect(SubmitOL, &QPushButton::clicked, this, &Numbered::SubmitOL_Click);
+    connect(cmdDone, &QPushButton::clicked, this, &Numbered::cmdDone_Click);
+    const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QString(), u"&Cancel"_s, u"&Help"_s);
+    InsertWidgets::AddHelpKey(this);
+    cmdCancel = row.cancel;
+    cmdHelp = row.help;
+    cmdHelp->setToolTip(u"Click here for help..."_s);
+    row.layout->insertWidget(1, SubmitOL);
+    row.layout->insertWidget(2, cmdDone);
+    SubmitOL->setDefault(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(itemLabel);
+    layout->addWidget(txtListItem, 1);
+    layout->addWidget(frame);
+    layout->addLayout(row.layout);
+    resize(470, 340);
+
+    ListDialogParts::SetText(txtListItem, ListDialogParts::SelectedText());
+    txtListItem->setFocus();
+}
+
+void Numbered::SubmitOL_Click()
+{
+    const QString item = ListDialogParts::TextOf(txtListItem);
+    if (item.isEmpty()) {
+        Ui::MsgBox(u"Please enter text for a Numbered List item."_s);
+        txtListItem->setFocus();
+        return;
+    }
+    ListCode += ListItem(item, prefs.TagCase == 1);
+    txtListItem->clear();
+    txtListItem->setFocus();
+    cmdDone->setEnabled(true);
+}
+
+void Numbered::cmdDone_Click()
+{
+    if (!StartNumberAccepted(txtStartNumber->text())) {
+        Ui::MsgBox(kStartNumberMessage);
+        txtStartNumber->setFocus();
+        txtStartNumber->selectAll();
+        return;
+    }
+    const bool upper = prefs.TagCase == 1;
+    if (const QString item = ListDialogParts::TextOf(txtListItem); !item.isEmpty())
+        ListCode += ListItem(item, upper);
+    ListCode = NumberedList(ListCode, cmbNumberType->currentText(), txtStartNumber->text(), upper);
+    ListDialogParts::ReplaceSelection(ListCode);
+    accept();
+    InsertWidgets::FocusActiveDocument();
+}
+
+void Numbered::Open()
+{
+    Numbered dialog(Host().MainWindow());
+    Ui::ExecDialog(dialog);
+}

@@ -1,0 +1,151 @@
+// The special characters window on a running main window: opened from its
+// menu item and toolbar button, clicked with the mouse, inserting into
+// whichever document is active.
+
+#include "InsertSession.h"
+
+#include "core/Folders.h"
+#include "editor/DocumentTable.h"
+#include "insert/Vowels.h"
+
+#include <QTabWidget>
+
+class TestCharWindow : public QObject {
+    Q_OBJECT
+    InsertSession s;
+
+    static Vowels* window() { return Vowels::Current(); }
+    // A click (press and release) on a page's picture, where a user clicks.
+    void clickPicture(int page, QPoint point, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QWidget* picture = window()->findChild<QWidget*>(QString("Picture%1").arg(page));
+        QVERIFY(picture && picture->isVisible());
+        QTest::mouseClick(picture, button, Qt::NoModifier, point);
+    }
+    void openFromToolbar()
+    {
+        QAction* button = s.toolbarButton(s.session.window->Toolbars->tbrInsert, "Special Characters");
+        QVERIFY(button && button->isEnabled());
+        button->trigger();
+        QVERIFY(window() && window()->isVisible());
+    }
+
+private slots:
+    void init() { s.reset(); }
+    void cleanup()
+    {
+        if (window())
+            delete window();
+        s.finish();
+    }
+
+    void theWindow()
+    {
+        s.document("");
+        QVERIFY(s.menuItem("mnuChars")->isEnabled());
+        s.menuItem("mnuChars")->trigger();
+        Vowels* w = window();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->windowTitle(), QString("Special Characters"));
+        QVERIFY(w->windowFlags() & Qt::Tool);
+        QCOMPARE(w->parentWidget(), static_cast<QWidget*>(s.session.window.get()));
+        QVERIFY(w->minimumSize() == w->maximumSize());
+        QCOMPARE(w->TabStrip1->count(), 3);
+        QCOMPARE(w->TabStrip1->tabText(0), QString(" Vowels "));
+        QCOMPARE(w->TabStrip1->tabText(1), QString(" Various "));
+        QCOMPARE(w->TabStrip1->tabText(2), QString(" Math "));
+        QCOMPARE(w->TabStrip1->currentIndex(), 0);
+        for (int page = 1; page <= 3; ++page) {
+            clickTab(w->TabStrip1, page - 1);
+            grabShot(*w, QString("Vowels-%1").arg(page));
+            QCOMPARE(w->Picture[page - 1]->size(), QSize(QList<QSize>{{424, 160}, {283, 128}, {361, 166}}[page - 1]));
+            QVERIFY(w->Picture[page - 1]->isVisible());
+        }
+    }
+
+    void clicksInsertIntoTheDocument()
+    {
+        const QString page = "<BODY>\r\nold text\r\n</BODY>";
+        RichTextBox* box = s.document(page, 8, 3);
+        openFromToolbar();
+        // A first click outside the grid inserts the empty text: the selection goes.
+        clickPicture(1, {0, 10});
+        QCOMPARE(box->Text(), QString("<BODY>\r\n text\r\n</BODY>"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+        clickPicture(1, {37, 10});
+        QCOMPARE(box->Text(), QString("<BODY>\r\n&Aacute; text\r\n</BODY>"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+        // Another page, a click below its last row: the last chosen text again.
+        clickTab(window()->TabStrip1, 2);
+        clickPicture(3, {10, 163});
+        QCOMPARE(box->Text(), QString("<BODY>\r\n&Aacute;&Aacute; text\r\n</BODY>"));
+        // The right button inserts too; each click is one undo step.
+        clickPicture(3, {10, 10}, Qt::RightButton);
+        QCOMPARE(box->Text(), QString("<BODY>\r\n&Aacute;&Aacute;<FONT FACE=\"Symbol\">A</FONT> text\r\n</BODY>"));
+        box->Undo();
+        QCOMPARE(box->Text(), QString("<BODY>\r\n&Aacute;&Aacute; text\r\n</BODY>"));
+        QVERIFY(!box->CanUndo());
+        // A blank cell chooses the empty text.
+        clickTab(window()->TabStrip1, 1);
+        box->setSelStart(8);
+        box->setSelLength(8);
+        clickPicture(2, {160, 30});
+        QCOMPARE(box->Text(), QString("<BODY>\r\n&Aacute; text\r\n</BODY>"));
+        QCOMPARE(window()->ChosenChar, QString());
+    }
+
+    void theActiveDocumentReceives()
+    {
+        RichTextBox* first = s.document("one");
+        first->setSelStart(3);
+        Form2* firstForm = s.session.active();
+        openFromToolbar();
+        clickPicture(1, {10, 30});
+        Form2* second = NewBlankDocument();
+        QCOMPARE(s.session.active(), second);
+        clickPicture(1, {50, 30});
+        QCOMPARE(second->RichTextBox1->Text(), QString("&aacute;"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(second->RichTextBox1));
+        Host().ActivateDocumentWindow(firstForm);
+        QCOMPARE(s.session.active(), firstForm);
+        clickPicture(1, {10, 60});
+        QCOMPARE(first->Text(), QString("one&agrave;&Egrave;"));
+        QCOMPARE(second->RichTextBox1->Text(), QString("&aacute;"));
+    }
+
+    void aSecondOpeningKeepsTheState()
+    {
+        s.document("");
+        openFromToolbar();
+        Vowels* w = window();
+        clickTab(w->TabStrip1, 2);
+        clickPicture(3, {10, 140});
+        QCOMPARE(w->ChosenChar, QString("&lt;"));
+        s.menuItem("mnuChars")->trigger();
+        QCOMPARE(window(), w);
+        QCOMPARE(w->TabStrip1->currentIndex(), 2);
+        QCOMPARE(w->ChosenChar, QString("&lt;"));
+        // Closed, it is released: the next one starts afresh.
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window());
+        openFromToolbar();
+        QCOMPARE(window()->TabStrip1->currentIndex(), 0);
+        QVERIFY(window()->ChosenChar.isEmpty());
+    }
+
+    void helpTopic()
+    {
+        s.document("");
+        openFromToolbar();
+        window()->activateWindow();
+        QApplication::setActiveWindow(window());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window()));
+        QTest::keyClick(window(), Qt::Key_F1);
+        QCOMPARE(s.helpTopicShown(), 54);
+        QVERIFY(QFile::exists(ResourcePath("help/54.html")));
+    }
+};
+
+CORVANE_TEST_MAIN(TestCharWindow)
+#include "test_charwindow.moc"

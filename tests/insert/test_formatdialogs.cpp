@@ -1,0 +1,382 @@
+// The horizontal line dialog, the three list builders and the text format
+// dialog on a running main window, opened from their menu items, toolbar
+// buttons and Edit Tag.
+
+#include "InsertSession.h"
+#include "core/DialogNames.h"
+
+#include "core/ColorSwatch.h"
+#include "core/Folders.h"
+#include "core/SharedState.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+const QString kBody = "<HTML><HEAD></HEAD><BODY>\r\nThe Note here\r\n</BODY></HTML>";
+} // namespace
+
+class TestFormatDialogs : public QObject {
+    Q_OBJECT
+    InsertSession s;
+
+    // Clicks a button and expects a message and where the focus went.
+    void refused(QDialog& d, const QString& button, const QString& message, const QString& focus)
+    {
+        const qsizetype shown = ui().messages.size();
+        Gui::click(child(d, button));
+        s.expect(ui().messages.size() == shown + 1 && ui().lastMessage() == message, "message " + message);
+        s.expect(d.isVisible(), "open after " + message);
+        s.expectFocus(focus, "after " + message);
+    }
+
+private slots:
+    void init() { s.reset(); }
+    void cleanup() { s.finish(); }
+
+    void theCommandsAreEnabled()
+    {
+        s.document("");
+        for (const char* name : {"NumList", "BulletList", "DescriptList", "mnuFormatChar", "mnuHR"})
+            QVERIFY2(s.menuItem(name)->isEnabled(), name);
+        for (const char* key : {"Numbered List", "Bulleted List"})
+            QVERIFY2(s.toolbarButton(s.session.window->Toolbars->tbrInsert, key)->isEnabled(), key);
+        for (const char* key : {"Format", "HR"})
+            QVERIFY2(s.toolbarButton(s.session.window->Toolbars->tbrFormat, key)->isEnabled(), key);
+        for (const char* name : {"EditTag/HR", "EditTag/FONT"})
+            QVERIFY2(Dialogs::IsRegistered(name), name);
+    }
+
+    // ---- horizontal line -------------------------------------------------------------
+
+    void aHorizontalLine()
+    {
+        Settings::Save("Miscellaneous", "HRPropsBox", "1");
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        const int caret = int(kBody.indexOf("The"));
+        RichTextBox* box = s.document(kBody, caret);
+        ui().onDialog("frmHorizLine", [&](QDialog& d) {
+            Gui::showActive(d);
+            s.expect(child<QLabel>(d, "lblHeading")->text() == "Horizontal Line", "heading");
+            s.expect(child<QLineEdit>(d, "Text1")->text() == "1", "thickness 1");
+            grabShot(d, "frmHorizLine");
+            Gui::click(child(d, "Command1"));
+            return d.result();
+        });
+        s.menuItem("mnuHR")->trigger();
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+        QCOMPARE(box->Text(), QString(kBody).insert(caret, "<hr size=\"1\">"));
+
+        box->setText(kBody);
+        box->setSelStart(caret);
+        ui().onDialog("frmHorizLine", [&](QDialog& d) {
+            Gui::showActive(d);
+            auto* up = child<QToolButton>(*child(d, "UpDown1"), "up");
+            Gui::click(up);
+            Gui::click(up);
+            s.expect(child<QLineEdit>(d, "Text1")->text() == "3", "the arrows step the thickness");
+            Gui::typeInto(child(d, "Text2"), "50%");
+            s.expect(Gui::choose(child<QComboBox>(d, "cmbAlign"), "Center"), "alignment chosen");
+            Gui::click(child(d, "Check1"));
+            Gui::click(child(d, "Command1"));
+            return d.result();
+        });
+        s.toolbarButton(s.session.window->Toolbars->tbrFormat, "HR")->trigger();
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+        QCOMPARE(box->Text(), QString(kBody).insert(caret, "<hr size=\"3\" width=\"50%\" align=\"center\" noshade>"));
+    }
+
+    void editTagOnAHorizontalLine_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void editTagOnAHorizontalLine()
+    {
+        // Right after the BODY start tag: the rule is replaced, not doubled.
+        QFETCH(bool, ok);
+        Settings::Save("Miscellaneous", "HRPropsBox", "0");
+        const QString tag = "<HR WIDTH=\"50%\" noshade class=\"thin\">";
+        const QString page = "<HTML><BODY>" + tag + "\r\nText</BODY></HTML>";
+        RichTextBox* box = s.document(page, 12, tag.size());
+        shared.EditTagMode = 1;
+        ui().onDialog("frmHorizLine", [&](QDialog& d) {
+            Gui::showActive(d);
+            s.expect(child<QLineEdit>(d, "Text1")->text().isEmpty(), "no thickness");
+            s.expect(child<QLineEdit>(d, "Text2")->text() == "50%", "length");
+            s.expect(child<QCheckBox>(d, "Check1")->isChecked(), "no shading");
+            Gui::typeInto(child(d, "Text2"), "75%");
+            Gui::click(child(d, ok ? "Command1" : "Command2"));
+            return d.result();
+        });
+        QVERIFY(Dialogs::Open(DialogName::EditTagHR, tag.mid(1)));
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+        QCOMPARE(box->Text(), ok ? QString("<HTML><BODY><hr width=\"75%\" noshade class=\"thin\">\r\nText</BODY></HTML>") : page);
+        QCOMPARE(shared.EditTagMode, 0);
+    }
+
+    // ---- lists -------------------------------------------------------------------------
+
+    void aNumberedList()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        const QString page = "<BODY>\r\nApples and more\r\n</BODY>";
+        RichTextBox* box = s.document(page, 8, 6);
+        ui().onDialog("Numbered", [&](QDialog& d) {
+            Gui::showActive(d);
+            s.expect(d.windowTitle() == "Numbered (Ordered) List", "caption");
+            s.expect(child<QPlainTextEdit>(d, "txtListItem")->toPlainText() == "Apples", "the selection is the first item");
+            s.expect(!child(d, "cmdDone")->isEnabled(), "Done waits for an item");
+            s.expect(child<QComboBox>(d, "cmbNumberType")->currentText() == "Numbers (default)", "number type");
+            s.expectFocus("txtListItem", "at opening");
+            Gui::click(child(d, "SubmitOL"));
+            s.expect(child(d, "cmdDone")->isEnabled(), "Done after the first item");
+            s.expectFocus("txtListItem", "after Add");
+            refused(d, "SubmitOL", "Please enter text for a Numbered List item.", "txtListItem");
+            Gui::typeHere("Pears");
+            s.expect(Gui::choose(child<QComboBox>(d, "cmbNumberType"), "Uppercase letters (A)"), "type chosen");
+            Gui::typeInto(child(d, "txtStartNumber"), "0");
+            refused(d, "cmdDone", "The Start value must be equal to or greater than 1.", "txtStartNumber");
+            Gui::typeHere("3");
+            grabShot(d, "Numbered");
+            Gui::click(child(d, "cmdDone"));
+            return d.result();
+        });
+        s.menuItem("NumList")->trigger();
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+        const QString list = "\r\n<OL TYPE=\"A\" START=\"3\">\r\n\t<LI> Apples\r\n\t<LI> Pears\r\n</OL>\r\n";
+        QCOMPARE(box->Text(), "<BODY>\r\n" + list + " and more\r\n</BODY>");
+        QCOMPARE(box->SelStart(), int(8 + list.size()));
+    }
+
+    void aBulletedList()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "lower");
+        RichTextBox* box = s.document("<BODY>\r\nx y\r\n</BODY>", 9, 2);
+        ui().onDialog("Bulleted", [&](QDialog& d) {
+            Gui::showActive(d);
+            auto* item = child<QPlainTextEdit>(d, "txtListItem");
+            Gui::typeInto(item, "");
+            refused(d, "cmdAddListItem", "Please enter text for a Bulleted List item.", "txtListItem");
+            Gui::typeHere("One");
+            QTest::keyClick(Gui::focused(), Qt::Key_Return);
+            Gui::typeHere("line");
+            Gui::click(child(d, "cmdAddListItem"));
+            Gui::typeHere("Two");
+            Gui::click(child(d, "optBulletType(1)"));
+            grabShot(d, "Bulleted");
+            Gui::click(child(d, "cmdDone"));
+            return d.result();
+        });
+        s.toolbarButton(s.session.window->Toolbars->tbrInsert, "Bulleted List")->trigger();
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+        QCOMPARE(box->Text(), QString("<BODY>\r\nx\r\n<ul type=\"circle\">\r\n\t<li> One\r\nline\r\n\t<li> Two\r\n</ul>\r\n</BODY>"));
+    }
+
+    void aDefinitionList()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        RichTextBox* box = s.document("<BODY>\r\nold\r\n</BODY>", 8, 3);
+        ui().onDialog("Descriptive", [&](QDialog& d) {
+            Gui::showActive(d);
+            s.expect(child<QLineEdit>(d, "txtListTopic")->text().isEmpty(), "the selection is not offered");
+            s.expectFocus("txtListTopic", "at opening");
+            refused(d, "cmdAddListItem", "Please enter text for a Descriptive list Topic.", "txtListTopic");
+            Gui::click(child(d, "cmdBold"));
+            s.expectFocus("txtListTopic", "after Bold");
+            s.expect(child<QLineEdit>(d, "txtListTopic")->text() == "<B></B>", "Bold on an empty topic");
+            refused(d, "cmdAddListItem", "Please enter text for the Descriptive list Text.", "txtListDescription");
+            Gui::typeHere("Meaning");
+            Gui::click(child(d, "cmdAddListItem"));
+            s.expectFocus("txtListTopic", "after Add");
+            Gui::typeHere("Last");
+            Gui::click(child(d, "cmdItalic"));
+            grabShot(d, "Descriptive");
+            Gui::click(child(d, "cmdDone"));
+            return d.result();
+        });
+        s.menuItem("DescriptList")->trigger();
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+        QCOMPARE(box->Text(), QString("<BODY>\r\n\r\n<DL>\r\n\t<DT> <B></B>\r\n\t\t<DD> Meaning\r\n\t<DT> <I>Last</I>\r\n\t\t<DD> "
+                                      "\r\n</DL>\r\n\r\n</BODY>"));
+    }
+
+    void cancelAfterAddsInsertsNothing()
+    {
+        const QString page = "<BODY>\r\nApples\r\n</BODY>";
+        RichTextBox* box = s.document(page, 8, 6);
+        ui().onDialog("Numbered", [&](QDialog& d) {
+            Gui::showActive(d);
+            Gui::click(child(d, "SubmitOL"));
+            Gui::typeHere("Pears");
+            Gui::click(child(d, "SubmitOL"));
+            Gui::click(child(d, "cmdCancel"));
+            return d.result();
+        });
+        s.toolbarButton(s.session.window->Toolbars->tbrInsert, "Numbered List")->trigger();
+        QCOMPARE(box->Text(), page);
+        QCOMPARE(box->SelText(), QString("Apples"));
+    }
+
+    // ---- text format -----------------------------------------------------------------------
+
+    void theWorkedExample_data()
+    {
+        QTest::addColumn<QString>("tagCase");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("upper") << "upper" << "<FONT FACE=\"Arial\" COLOR=\"#FF0000\" SIZE=\"3\"><B><SUP>" << "</SUP></B></FONT>";
+        QTest::newRow("lower") << "lower" << "<font face=\"arial\" color=\"#ff0000\" size=\"3\"><b><sup>" << "</sup></b></font>";
+    }
+    void theWorkedExample()
+    {
+        QFETCH(QString, tagCase);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        Settings::Save("Miscellaneous", "TagCase", tagCase);
+        const int note = int(kBody.indexOf("Note"));
+        RichTextBox* box = s.document(kBody, note, 4);
+        ui().onDialog("FormatChar", [&](QDialog& d) {
+            Gui::showActive(d);
+            s.expect(d.windowTitle() == "Format Text", "caption");
+            auto* faces = child<QComboBox>(d, "Combo3");
+            s.expect(faces->count() == 11 && faces->itemText(0) == "Arial" && faces->itemText(5) == "MS Sans Serif"
+                         && faces->itemText(10) == "Wingdings",
+                     "the eleven faces in order");
+            s.expect(faces->currentText().isEmpty(), "no recent face");
+            s.expect(child<QComboBox>(d, "Combo1")->currentText() == "Default", "size Default");
+            Gui::typeInto(faces, "Arial");
+            s.expect(Gui::choose(child<QComboBox>(d, "Combo1"), "3"), "size chosen");
+            Gui::typeInto(child(d, "Text1"), "FF0000");
+            Gui::click(child(d, "Check1"));
+            s.expect(Gui::choose(child<QComboBox>(d, "Combo2"), "Superscript"), "position chosen");
+            grabShot(d, "FormatChar");
+            Gui::click(child(d, "Command3"));
+            return d.result();
+        });
+        if (tagCase == "upper")
+            s.menuItem("mnuFormatChar")->trigger();
+        else
+            s.toolbarButton(s.session.window->Toolbars->tbrFormat, "Format")->trigger();
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+        QCOMPARE(box->Text(), QString(kBody).replace("Note", start + "Note" + end));
+        QCOMPARE(box->SelText(), QString("Note"));
+        QCOMPARE(Settings::Read("Font", "RecentFontName"), QString("Arial"));
+        box->Undo();
+        QCOMPARE(box->Text(), kBody);
+    }
+
+    void theExampleAndTheRecentFace()
+    {
+        Settings::Save("Font", "RecentFontName", "Courier");
+        const int note = int(kBody.indexOf("Note"));
+        RichTextBox* box = s.document(kBody, note);
+        auto pointSize = [](QDialog& d) { return child<QLabel>(d, "Label6")->font().pointSize(); };
+        ui().onDialog("FormatChar", [&](QDialog& d) {
+            Gui::showActive(d);
+            auto* faces = child<QComboBox>(d, "Combo3");
+            s.expect(faces->currentText() == "Courier", "the recent face");
+            s.expect(pointSize(d) == 12, "Courier New 12 at first");
+            s.expect(Gui::choose(child<QComboBox>(d, "Combo1"), "3"), "size chosen");
+            s.expect(pointSize(d) == 11, "size 3 shows 11 points");
+            s.expect(Gui::choose(faces, "Arial"), "face picked");
+            s.expect(child<QLabel>(d, "Label6")->font().family() == "Arial" && pointSize(d) == 11,
+                     "a picked face leaves the size");
+            Gui::typeInto(faces, "Arial");
+            s.expect(pointSize(d) == 12, "a typed face: four times the size number");
+            ui().answerFont(QFont("Times New Roman"));
+            Gui::click(child(d, "Command1"));
+            s.expect(faces->currentText() == "Times New Roman", "more fonts");
+            ui().answerColor(QColor(0, 0, 255));
+            Gui::click(child(d, "Label3"));
+            s.expect(child<QLineEdit>(d, "Text1")->text() == "0000FF" && child<ColorSwatch>(d, "Label3")->caption().isEmpty(),
+                     "colour picked");
+            s.expectFocus("Text1", "after picking a colour");
+            s.expect(child<QLabel>(d, "Label6")->palette().color(QPalette::WindowText) == QColor(0, 0, 255), "example colour");
+            Gui::click(child(d, "Command2"));
+            return d.result();
+        });
+        s.menuItem("mnuFormatChar")->trigger();
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+        QCOMPARE(box->Text(), kBody);
+        QCOMPARE(Settings::Read("Font", "RecentFontName"), QString("Courier"));   // Cancel writes nothing
+
+        ui().onDialog("FormatChar", [&](QDialog& d) {
+            Gui::showActive(d);
+            Gui::typeInto(child(d, "Combo3"), "");
+            Gui::click(child(d, "Check2"));
+            Gui::click(child(d, "Command3"));
+            return d.result();
+        });
+        s.menuItem("mnuFormatChar")->trigger();
+        QCOMPARE(box->Text(), QString(kBody).insert(note, "<I></I>"));
+        QCOMPARE(box->SelStart(), note + 3);
+        QCOMPARE(Settings::Read("Font", "RecentFontName"), QString("Courier"));   // no face, nothing written
+    }
+
+    void editTagOnAFontTag_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<bool>("clear");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("face and colour")
+            << "<FONT FACE=\"Arial\" COLOR=\"#00FF00\" class=\"Big\">" << false << "<FONT FACE=\"Arial\" COLOR=\"#00FF00\" class=\"Big\">";
+        QTest::newRow("a colour name") << "<FONT COLOR=\"red\">" << false << "<FONT COLOR=\"red\">";
+        QTest::newRow("everything emptied") << "<FONT FACE=\"Arial\">" << true << "<FONT FACE=\"Arial\">";
+    }
+    void editTagOnAFontTag()
+    {
+        QFETCH(QString, tag);
+        QFETCH(bool, clear);
+        QFETCH(QString, expected);
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        Settings::Save("Font", "RecentFontName", "Symbol");
+        const QString page = "<BODY>" + tag + "Hi</FONT></BODY>";
+        RichTextBox* box = s.document(page, 6, tag.size());
+        shared.EditTagMode = 1;
+        ui().onDialog("FormatChar", [&](QDialog& d) {
+            Gui::showActive(d);
+            const QString face = tag.contains("Arial") ? "Arial" : "";
+            s.expect(child<QComboBox>(d, "Combo3")->currentText() == face, "face read");
+            s.expect(child<QComboBox>(d, "Combo1")->currentText().isEmpty(), "no size");
+            s.expect(child<QLineEdit>(d, "Text1")->text() == (tag.contains("red") ? "red" : tag.contains("#00FF00") ? "00FF00" : ""),
+                     "colour read without its #");
+            Gui::click(child(d, "Check1"));   // no start tag without its end tag on this path
+            if (clear)
+                Gui::typeInto(child(d, "Combo3"), "");
+            Gui::click(child(d, "Command3"));
+            return d.result();
+        });
+        QVERIFY(Dialogs::Open(DialogName::EditTagFONT, tag.mid(1)));
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+        QCOMPARE(box->Text(), "<BODY>" + expected + "Hi</FONT></BODY>");
+        QCOMPARE(shared.EditTagMode, 0);
+    }
+
+    void helpTopics()
+    {
+        s.document("");
+        const QList<std::pair<const char*, int>> topics = {
+            {"frmHorizLine", 504}, {"Numbered", 6}, {"Bulleted", 5}, {"Descriptive", 7}, {"FormatChar", 10}};
+        for (const auto& [name, topic] : topics) {
+            ui().onDialog(name, [&](QDialog& d) {
+                Gui::showActive(d);
+                QTest::keyClick(Gui::focused(), Qt::Key_F1);
+                s.expect(s.helpTopicShown() == topic, QString(name) + " topic");
+                s.expect(QFile::exists(ResourcePath(QString("help/%1.html").arg(topic))), QString(name) + " page");
+                return QDialog::Rejected;
+            });
+            QVERIFY(Dialogs::Open(name));
+        }
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+    }
+};
+
+CORVANE_TEST_MAIN(TestFormatDialogs)
+#include "test_formatdialogs.moc"

@@ -1,0 +1,399 @@
+// The hyperlink, anchor and e-mail link dialogs on a running main window,
+// opened from their menu items and toolbar buttons and through Edit Tag.
+
+#include "InsertSession.h"
+#include "core/DialogNames.h"
+
+#include "core/ColorSwatch.h"
+#include "core/Folders.h"
+#include "core/SharedState.h"
+#include "editor/DocumentFiles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+const QString kScripts = " OnMouseOver=\"window.status='Go home'; return true\" OnMouseOut=\"window.status=' '; return true\"";
+const QString kPage = "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY>\r\nword\r\n</BODY>\r\n</HTML>";
+} // namespace
+
+class TestLinkDialogs : public QObject {
+    Q_OBJECT
+    InsertSession s;
+    QString folder;
+
+    // A dialog step: types over a box, or clicks OK and expects a message and the focus.
+    void refused(QDialog& d, const QString& message, const QString& focus)
+    {
+        const qsizetype shown = ui().messages.size();
+        Gui::click(child(d, "LtextOK"));
+        s.expect(ui().messages.size() == shown + 1 && ui().lastMessage() == message, "message " + message);
+        s.expect(d.isVisible(), "open after " + message);
+        s.expectFocus(focus, "after " + message);
+    }
+
+private slots:
+    void init()
+    {
+        s.reset();
+        folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
+    }
+    void cleanup() { s.finish(); }
+
+    void theCommandsAreEnabled()
+    {
+        s.document("");
+        for (const char* name : {"mnuHypertext", "mnuAnchor", "mnuEmailLink"})
+            QVERIFY2(s.menuItem(name)->isEnabled(), name);
+        for (const char* key : {"Hyperlink", "Anchor"})
+            QVERIFY2(s.toolbarButton(s.session.window->Toolbars->tbrInsert, key)->isEnabled(), key);
+        QVERIFY(Dialogs::IsRegistered(DialogName::EditTagA));
+    }
+
+    void aHyperlinkAfterItsChecks()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        Settings::Save("Favorite URLs", "URL2", "b.htm");
+        const QString page = "<BODY>\r\nword\r\n</BODY>";
+        RichTextBox* box = s.document(page, 8, 4);
+        ui().onDialog("frmHyperlink", [&](QDialog& d) {
+            Gui::showActive(d);
+            s.expect(d.windowTitle() == "HyperLink", "caption");
+            auto* url = child<QComboBox>(d, "httpsite");
+            s.expect(child<QLineEdit>(d, "LText1")->text() == "word", "the selection is the link text");
+            s.expectFocus("httpsite", "at opening with a selection");
+            s.expect(url->currentText().isEmpty() && url->count() == 21 && url->itemText(0) == "http://"
+                         && url->itemText(1).isEmpty() && url->itemText(2) == "b.htm",
+                     "http:// and the twenty favourite slots");
+            s.expect(child<QComboBox>(d, "Combo1")->count() == 4, "four targets");
+            grabShot(d, "frmHyperlink");
+
+            Gui::typeInto(child(d, "LText1"), "");
+            Gui::typeInto(url, "http://");
+            refused(d, "Please enter text to be linked in the box below.", "LText1");
+            Gui::typeHere("Home");
+            Gui::typeInto(url, "");
+            refused(d, "Please enter the URL you wish to link to.", "httpsite");
+            Gui::typeHere("http://");
+            refused(d, "Please enter Web site to be linked in the appropriate box", "httpsite");
+            Gui::typeInto(url, "page.htm");
+            Gui::click(child(d, "Check1"));
+            s.expectFocus("Text1", "the anchor box ticked");
+            refused(d, "Please enter the bookmark name you wish to link to.", "Text1");
+            s.expect(Settings::Read("Favorite URLs", "URL1") == "page.htm", "a refused OK remembers the address");
+            s.expect(!box->CanUndo(), "every click empties the undo buffer");
+            Gui::click(child(d, "Check1"));
+            s.expect(!child(d, "Text1")->isEnabled() && !child(d, "Label3")->isEnabled(), "the anchor box off again");
+
+            s.expect(Gui::choose(child<QComboBox>(d, "Combo1"), "_top"), "target chosen");
+            clickTab(child<QTabWidget>(d, "TabStrip1"), 1);
+            s.expectFocus("txtStatusOver", "on the effects tab");
+            Gui::typeHere("Go home");
+            Gui::typeInto(child(d, "txtToolTip"), "Home Page");
+            grabShot(d, "frmHyperlink-effects");
+            Gui::click(child(d, "LtextOK"));
+            return d.result();
+        });
+        s.toolbarButton(s.session.window->Toolbars->tbrInsert, "Hyperlink")->trigger();
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+        QCOMPARE(box->Text(), "<BODY>\r\n<A HREF=\"page.htm\" TARGET=\"_top\"" + kScripts + " TITLE=\"Home Page\">Home</A>\r\n</BODY>");
+        QCOMPARE(box->SelStart(), int(box->Text().indexOf("</A>") + 4));
+        box->Undo();
+        QCOMPARE(box->Text(), page);
+    }
+
+    void anAnchorOfThisPage()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "lower");
+        RichTextBox* box = s.document("<BODY>\r\n\r\n</BODY>", 8);
+        ui().onDialog("frmHyperlink", [&](QDialog& d) {
+            Gui::showActive(d);
+            s.expectFocus("LText1", "at opening without a selection");
+            Gui::typeHere("Top");
+            s.expect(Gui::choose(child<QComboBox>(d, "httpsite"), "http://"), "http:// chosen");
+            Gui::click(child(d, "Check1"));
+            Gui::typeHere("top");
+            Gui::click(child(d, "LtextOK"));
+            return d.result();
+        });
+        s.menuItem("mnuHypertext")->trigger();
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+        QCOMPARE(box->Text(), QString("<BODY>\r\n<a href=\"#top\">Top</a>\r\n</BODY>"));
+        QCOMPARE(Settings::Read("Favorite URLs", "URL1"), QString("http://"));
+    }
+
+    void browsingForAPage_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("from pages/a.htm") << true << "../other/b.htm";
+        QTest::newRow("from an untitled page") << false << "b.htm";
+    }
+    void browsingForAPage()
+    {
+        QFETCH(bool, saved);
+        QFETCH(QString, expected);
+        QDir(folder).mkpath("pages");
+        QDir(folder).mkpath("other");
+        writeBytes(folder + "/pages/a.htm", "<BODY>\r\n</BODY>");
+        writeBytes(folder + "/other/b.htm", "");
+        writeBytes(folder + "/site.url", "[InternetShortcut]\r\nURL=http://www.example.org/\r\n");
+        s.document("");
+        if (saved)
+            QVERIFY(OpenDocumentFile(folder + "/pages/a.htm"));
+        ui().onDialog("frmHyperlink", [&](QDialog& d) {
+            Gui::showActive(d);
+            auto* url = child<QComboBox>(d, "httpsite");
+            Gui::typeInto(url, "x.htm");
+            ui().cancelFile();
+            Gui::click(child(d, "Command1"));
+            s.expect(url->currentText() == "x.htm", "a cancelled browse keeps the address");
+            ui().answerFile({folder + "/other/b.htm"});
+            Gui::click(child(d, "Command1"));
+            s.expect(url->currentText() == expected, "browsed: " + url->currentText());
+            s.expectFocus("httpsite", "after browsing");
+            const FileDialogRequest request = ui().fileRequests.back();
+            s.expect(request.filters.value(request.filterIndex).startsWith("HTML files"), "HTML files offered first");
+            ui().cancelFile();
+            Gui::click(child(d, "Command3"));
+            s.expect(url->currentText() == expected, "a cancelled picker keeps the address");
+            ui().answerFile({folder + "/site.url"});
+            Gui::click(child(d, "Command3"));
+            s.expect(url->currentText() == "http://www.example.org/", "the shortcut's address");
+            Gui::click(child(d, "Command2"));
+            return d.result();
+        });
+        s.menuItem("mnuHypertext")->trigger();
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+    }
+
+    void hoverEffectsOnAPageWithoutStyles()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "lower");
+        RichTextBox* box = s.document(kPage, kPage.indexOf("word"), 4);
+        ui().onDialog("frmHyperlink", [&](QDialog& d) {
+            Gui::showActive(d);
+            Gui::typeInto(child(d, "httpsite"), "a.htm");
+            clickTab(child<QTabWidget>(d, "TabStrip1"), 1);
+            auto* swatch = child<ColorSwatch>(d, "lblTextColorPicker");
+            ui().answerColor(QColor(255, 0, 0));
+            Gui::click(swatch);
+            s.expect(swatch->color() == QColor(255, 0, 0) && swatch->caption().isEmpty(), "the swatch shows the colour");
+            Gui::click(child(d, "chkBold"));
+            Gui::click(child(d, "chkUnderline"));
+            Gui::click(child(d, "LtextOK"));
+            return d.result();
+        });
+        s.menuItem("mnuHypertext")->trigger();
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+        const QString rules = "\r\nA:visited\r\n{\r\n\ttext-decoration:none;\r\n}\r\n"
+                              "\r\nA:link\r\n{\r\n\ttext-decoration:none;\r\n}\r\n"
+                              "\r\nA:hover\r\n{\r\n\tcolor:#FF0000;\r\n\tfont-weight:bold;\r\n\ttext-decoration:underline ;\r\n}\r\n";
+        QCOMPARE(box->Text(), "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n\r\n<STYLE type=\"text/css\">" + rules
+                                  + "\r\n\r\n</STYLE>\r\n\r\n</HEAD>\r\n<BODY>\r\n<a href=\"a.htm\">word</a>\r\n</BODY>\r\n</HTML>");
+    }
+
+    void hoverEffectsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("color");
+        QTest::addColumn<QColor>("swatch");
+        QTest::newRow("#RRGGBB") << "#00FF80" << QColor(0, 255, 128);
+        QTest::newRow("RRGGBB") << "00FF80" << QColor(0, 255, 128);
+        QTest::newRow("a colour name") << "teal" << QColor(0, 128, 128);
+        QTest::newRow("none") << "" << QColor(Qt::white);
+    }
+    void hoverEffectsLeftAlone()
+    {
+        // Cancel after picking a colour changes nothing; OK on a page without
+        // the three rules, nothing ticked and no colour, adds only the link.
+        QFETCH(QString, color);
+        QFETCH(QColor, swatch);
+        Settings::Save("Miscellaneous", "TagCase", "lower");
+        const QString style = color.isEmpty() ? QString("<STYLE>P {color:red}</STYLE>")
+                                              : "<STYLE>A:hover { color:" + color + "; font-weight:bold }</STYLE>";
+        const QString page = "<HTML><HEAD>" + style + "</HEAD><BODY>word</BODY></HTML>";
+        RichTextBox* box = s.document(page, page.indexOf("word"), 4);
+        ui().onDialog("frmHyperlink", [&](QDialog& d) {
+            Gui::showActive(d);
+            s.expect(child<ColorSwatch>(d, "lblTextColorPicker")->color() == swatch, "the swatch at opening");
+            s.expect(child<QCheckBox>(d, "chkBold")->isChecked() == !color.isEmpty(), "bold read");
+            Gui::typeInto(child(d, "httpsite"), "a.htm");
+            if (color.isEmpty()) {
+                Gui::click(child(d, "LtextOK"));
+            } else {
+                clickTab(child<QTabWidget>(d, "TabStrip1"), 1);
+                ui().answerColor(QColor(255, 0, 0));
+                Gui::click(child(d, "lblTextColorPicker"));
+                Gui::click(child(d, "Command2"));
+            }
+            return d.result();
+        });
+        s.menuItem("mnuHypertext")->trigger();
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+        QString expected = page;
+        if (color.isEmpty())
+            expected.replace(">word<", "><a href=\"a.htm\">word</a><");
+        QCOMPARE(box->Text(), expected);
+    }
+
+    void editTagOnALink()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "lower");
+        const QString element = "<a href=\"x.htm#p\" target=\"_top\">Go</a>";
+        const QString page = "<BODY>\r\n" + element + " on\r\n</BODY>";
+        RichTextBox* box = s.document(page, 8, element.size());
+        shared.EditTagMode = 1;
+        ui().onDialog("frmHyperlink", [&](QDialog& d) {
+            Gui::showActive(d);
+            s.expect(child<QComboBox>(d, "httpsite")->currentText() == "x.htm#p", "address with its anchor part");
+            s.expect(!child<QCheckBox>(d, "Check1")->isChecked(), "anchor box unticked");
+            s.expect(child<QComboBox>(d, "Combo1")->currentText() == "_top", "target");
+            s.expect(child<QLineEdit>(d, "LText1")->text() == "Go", "link text");
+            Gui::typeInto(child(d, "LText1"), "Went");
+            Gui::click(child(d, "LtextOK"));
+            return d.result();
+        });
+        QVERIFY(Dialogs::Open(DialogName::EditTagA, element.mid(1)));
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+        QCOMPARE(box->Text(), QString("<BODY>\r\n<a href=\"x.htm#p\" target=\"_top\">Went</a> on\r\n</BODY>"));
+        QCOMPARE(shared.EditTagMode, 0);
+    }
+
+    // ---- anchors ----------------------------------------------------------------
+
+    void anAnchor_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selLength");
+        QTest::addColumn<QString>("expected");
+        const QString head = "<HTML><HEAD><TITLE>t</TITLE></HEAD>\r\n<BODY>";
+        QTest::newRow("caret in the HEAD") << "menu" << 8 << 0
+                                           << head + "\r\n\r\n<A NAME=\"top\"></A>\r\nText\r\n</BODY></HTML>";
+        QTest::newRow("caret right after <BODY>") << "toolbar" << int(head.size()) << 0
+                                                  << head + "\r\n\r\n<A NAME=\"top\"></A>\r\nText\r\n</BODY></HTML>";
+        QTest::newRow("a word selected in the body") << "menu" << int(head.size() + 2) << 4
+                                                     << head + "\r\n<A NAME=\"top\">Text</A>\r\n</BODY></HTML>";
+    }
+    void anAnchor()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, selStart);
+        QFETCH(int, selLength);
+        QFETCH(QString, expected);
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        const QString page = "<HTML><HEAD><TITLE>t</TITLE></HEAD>\r\n<BODY>\r\nText\r\n</BODY></HTML>";
+        RichTextBox* box = s.document(page, selStart, selLength);
+        box->setSelText(box->SelText());   // something to undo
+        box->setSelStart(selStart);
+        box->setSelLength(selLength);
+        ui().onDialog("Anchor1", [&](QDialog& d) {
+            Gui::showActive(d);
+            s.expect(d.windowTitle() == "Anchor target", "caption");
+            s.expectFocus("Target", "at opening");
+            s.expect(child<QLineEdit>(d, "Source")->text() == (selLength ? "Text" : ""), "the selection is the text");
+            Gui::click(child(d, "Command1"));
+            s.expect(ui().lastMessage() == "Please enter Anchor/Bookmark name in the box below." && d.isVisible(),
+                     "no name");
+            s.expectFocus("Target", "after the message");
+            s.expect(!box->CanUndo(), "the undo buffer emptied all the same");
+            Gui::typeHere("top");
+            grabShot(d, "Anchor1");
+            Gui::click(child(d, "Command1"));
+            return d.result();
+        });
+        if (where == "menu")
+            s.menuItem("mnuAnchor")->trigger();
+        else
+            s.toolbarButton(s.session.window->Toolbars->tbrInsert, "Anchor")->trigger();
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+        QCOMPARE(box->Text(), expected);
+    }
+
+    void anAnchorWithoutABody()
+    {
+        RichTextBox* box = s.document("<P>Text</P>", 3);
+        bool closed = false;
+        ui().onDialog("Anchor1", [&](QDialog& d) {
+            Gui::showActive(d);
+            Gui::typeHere("top");
+            Gui::click(child(d, "Command1"));
+            closed = !d.isVisible() && d.result() == QDialog::Accepted;
+            return d.result();
+        });
+        s.menuItem("mnuAnchor")->trigger();
+        QVERIFY(closed);
+        QCOMPARE(box->Text(), QString("<P>Text</P>"));
+    }
+
+    // ---- e-mail links -------------------------------------------------------------
+
+    void anEmailLink()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        const QString page = "<BODY>\r\nWrite\r\n</BODY>";
+        RichTextBox* box = s.document(page, 8, 5);
+        ui().onDialog("frmMailTo", [&](QDialog& d) {
+            Gui::showActive(d);
+            s.expect(child<QLabel>(d, "lblHeading")->text() == "Email Link", "heading");
+            s.expect(child<QLineEdit>(d, "MailToText")->text() == "Write", "the selection is the link text");
+            s.expectFocus("Email", "at opening");
+            Gui::click(child(d, "cmdOK"));
+            s.expect(ui().lastMessage() == "Please enter Email Address in the box below.", "no address");
+            s.expectFocus("Email", "after the first message");
+            Gui::typeHere("Me@Example.org");
+            Gui::typeInto(child(d, "MailToText"), "");
+            Gui::click(child(d, "cmdOK"));
+            s.expect(ui().lastMessage() == "Please enter Text to link to your Email Address in the box below.", "no text");
+            s.expectFocus("MailToText", "after the second message");
+            Gui::typeHere("Write to me");
+            Gui::typeInto(child(d, "txtSubject"), "  Order form ");
+            grabShot(d, "frmMailTo");
+            Gui::click(child(d, "cmdOK"));
+            return d.result();
+        });
+        s.menuItem("mnuEmailLink")->trigger();
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+        QCOMPARE(box->Text(), QString("<BODY>\r\n<A HREF=\"mailto:Me@Example.org?subject=Order form\">Write to me</A>\r\n</BODY>"));
+        QCOMPARE(Settings::Read("Miscellaneous", "EmailAddress"), QString("Me@Example.org"));
+
+        // The next opening offers the address, selected; Cancel keeps page and setting.
+        const QString written = box->Text();
+        ui().onDialog("frmMailTo", [&](QDialog& d) {
+            Gui::showActive(d);
+            auto* email = child<QLineEdit>(d, "Email");
+            s.expect(email->text() == "Me@Example.org" && email->selectedText() == email->text(), "the last address, selected");
+            Gui::typeHere("other@example.org");
+            Gui::typeInto(child(d, "MailToText"), "x");
+            Gui::click(child(d, "cmdCancel"));
+            return d.result();
+        });
+        s.menuItem("mnuEmailLink")->trigger();
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+        QCOMPARE(box->Text(), written);
+        QCOMPARE(Settings::Read("Miscellaneous", "EmailAddress"), QString("Me@Example.org"));
+    }
+
+    void helpTopics()
+    {
+        s.document("");
+        for (const char* name : {"frmHyperlink", "Anchor1", "frmMailTo"}) {
+            ui().onDialog(name, [&](QDialog& d) {
+                Gui::showActive(d);
+                QTest::keyClick(Gui::focused(), Qt::Key_F1);
+                const int topic = s.helpTopicShown();
+                s.expect(topic > 0 && QFile::exists(ResourcePath(QString("help/%1.html").arg(topic))),
+                         QString(name) + " help page");
+                return QDialog::Rejected;
+            });
+            QVERIFY(Dialogs::Open(name));
+        }
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+    }
+};
+
+CORVANE_TEST_MAIN(TestLinkDialogs)
+#include "test_linkdialogs.moc"

@@ -1,0 +1,210 @@
+// The web wizard on a running main window: opened from both Help menus and
+// at start-up, its screens, its six steps in and out of order, and the image
+// browse.
+
+#include "InsertSession.h"
+#include "core/DialogNames.h"
+
+#include "core/Folders.h"
+#include "core/SharedState.h"
+#include "insert/WebWizardSteps.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QString kSixteenLines = "<HTML>\r\n"
+                              "\r\n"
+                              "<HEAD>\r\n"
+                              "<TITLE> My Birds </TITLE>\r\n"
+                              "</HEAD>\r\n"
+                              "\r\n"
+                              "<BODY>\r\n"
+                              "I like birds.\r\n"
+                              "<BR><BR><A HREF=\"http://www.example.org/birds.html\">Birds</A>\r\n"
+                              "<BR><BR><IMG SRC=\"bird.gif\"><BR><BR>\r\n"
+                              "\r\n"
+                              "\r\n"
+                              "</BODY>\r\n"
+                              "\r\n"
+                              "\r\n"
+                              "</HTML>";
+} // namespace
+
+class TestWebWizard : public QObject {
+    Q_OBJECT
+    InsertSession s;
+
+    static QPushButton* button(QDialog& d, const char* name) { return child<QPushButton>(d, name); }
+private slots:
+    void init() { s.reset(); }
+    void cleanup()
+    {
+        s.finish();
+        Dialogs::Clear();   // the start screen's stand-in goes too
+    }
+
+    void theMenuItems()
+    {
+        s.document("");
+        QVERIFY(s.menuItem("mnuHelp(5)")->isEnabled());
+        QAction* own = s.session.window->findChild<QAction*>("mnuHelp(2)");
+        QVERIFY(own && own->isEnabled());
+    }
+
+    void allSixSteps()
+    {
+        s.document("");
+        ui().onDialog("WebWiz", [&](QDialog& d) {
+            Gui::showActive(d);
+            s.expect(d.windowTitle() == "Web Wizard", "caption");
+            auto* title = child<QLabel>(d, "Label1");
+            s.expect(title->text() == "Web Wizard!" && title->font().bold() && title->font().italic()
+                         && title->font().pointSize() == 30,
+                     "the title");
+            s.expect(child<QLabel>(d, "Label2")->isVisible() && !button(d, "Previous")->isEnabled(), "screen 1");
+            grabShot(d, "WebWiz-1");
+            Gui::click(button(d, "NextButton"));
+            Gui::click(button(d, "Command4"));
+            s.expect(!button(d, "Command4")->isEnabled(), "the HTML step done");
+            Gui::click(button(d, "NextButton"));
+            s.expectFocus("TitleText", "screen 3");
+            Gui::typeHere("My Birds");
+            Gui::click(button(d, "HeadCommand"));
+            Gui::click(button(d, "NextButton"));
+            Gui::click(button(d, "BodyCommand"));
+            Gui::click(button(d, "NextButton"));
+            s.expectFocus("TextBox", "screen 5");
+            Gui::typeHere("I like birds.");
+            Gui::click(button(d, "TextCommand"));
+            Gui::click(button(d, "NextButton"));
+            s.expectFocus("Link", "screen 6");
+            auto* site = child<QComboBox>(d, "LinkSite");
+            s.expect(site->currentText() == "http://" && site->count() == 20, "the address list");
+            s.expect(child<QLabel>(d, "LinkLabel")->text().contains(QString(38, ' ') + "<A HREF=\"" + WebWizard::kExampleSite),
+                     "the blanks before the example");
+            grabShot(d, "WebWiz-6");
+            Gui::typeHere("Birds");
+            Gui::typeInto(site, "http://www.example.org/birds.html");
+            Gui::click(button(d, "LinkCommand"));
+            Gui::click(button(d, "NextButton"));
+            Gui::typeInto(child(d, "ImageText"), "bird.gif");
+            Gui::click(button(d, "ImageCommand"));
+            Gui::click(button(d, "NextButton"));
+            s.expect(child<QLabel>(d, "Finish")->isVisible() && !button(d, "NextButton")->isEnabled(), "screen 8");
+            Gui::click(button(d, "Previous"));
+            s.expect(button(d, "NextButton")->isEnabled() && child<QLabel>(d, "ImageLabel")->isVisible(), "back to screen 7");
+            s.expect(!button(d, "ImageCommand")->isEnabled(), "a done step stays greyed");
+            Gui::click(button(d, "Command1"));
+            return d.result();
+        });
+        s.menuItem("mnuHelp(5)")->trigger();
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+        // The wizard made a new document of its own.
+        QCOMPARE(s.session.active()->RichTextBox1->Text(), kSixteenLines);
+    }
+
+    void stepsOutOfOrder()
+    {
+        RichTextBox* box = nullptr;
+        ui().onDialog("WebWiz", [&](QDialog& d) {
+            Gui::showActive(d);
+            box = s.session.active()->RichTextBox1;
+            struct Try {
+                int nexts;
+                const char* button;
+                QString message;
+                const char* focus;
+            };
+            const QList<Try> tries = {
+                {2, "HeadCommand", "Go to Previous Web Wizard screen and insert <HTML></HTML> tags before inserting the Title.",
+                 "TitleText"},
+                {4, "TextCommand", "Go to Previous Web Wizard screens and insert required HTML tags before inserting the text.",
+                 "TextBox"},
+                {5, "LinkCommand",
+                 "Go to Previous Web Wizard screens and insert required HTML tags before inserting the hypertext.", "Link"},
+                {6, "ImageCommand", "Go to Previous Web Wizard screens and insert required HTML tags before inserting the image.",
+                 "ImageText"},
+            };
+            for (const Try& t : tries) {
+                while (!child(d, t.button)->isVisible())
+                    Gui::click(button(d, "NextButton"));
+                Gui::click(button(d, t.button));
+                s.expect(ui().lastMessage() == t.message, QString(t.button) + " message");
+                s.expectFocus(t.focus, t.button);
+                s.expect(button(d, t.button)->isEnabled() && box->Text() == " ", QString(t.button) + " wrote nothing");
+            }
+            // HTML done, HEAD not: the BODY step refuses.
+            while (!button(d, "Command4")->isVisible())
+                Gui::click(button(d, "Previous"));
+            Gui::click(button(d, "Command4"));
+            Gui::click(button(d, "NextButton"));
+            Gui::click(button(d, "NextButton"));
+            Gui::click(button(d, "BodyCommand"));
+            s.expect(ui().lastMessage() == "Go to Previous Web Wizard screen and insert <HTML></HTML> and <HEAD> tags "
+                                           "before inserting the BODY tags.",
+                     "BODY message");
+            s.expect(button(d, "BodyCommand")->isEnabled(), "BODY still open");
+            Gui::click(button(d, "Previous"));
+            Gui::click(button(d, "Previous"));
+            s.expect(!button(d, "Command4")->isEnabled(), "going back shows the HTML step done");
+            Gui::click(button(d, "Command1"));
+            return d.result();
+        });
+        // Through the start-up path: a new page whose text is a single blank.
+        Settings::Save("Miscellaneous", "StartNewDoc", "1");
+        Dialogs::Register(DialogName::mainmenu, [] { shared.StartWithWizard = 1; });
+        s.session.start();
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+        QVERIFY(box);
+        // Exit keeps what was written: the HTML step replaced the blank.
+        QCOMPARE(box->Text(), WebWizard::HtmlText());
+    }
+
+    void browsingForAnImage()
+    {
+        const QString folder = TestEnvironment::current().newFolder("images");
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        s.session.start();
+        QVERIFY(!s.session.active());
+        ui().onDialog("WebWiz", [&](QDialog& d) {
+            Gui::showActive(d);
+            while (!child(d, "WebWizBrowse")->isVisible())
+                Gui::click(button(d, "NextButton"));
+            ui().answerFile({folder + "/Bird.GIF"});
+            Gui::click(button(d, "WebWizBrowse"));
+            s.expect(child<QLineEdit>(d, "ImageText")->text() == "Bird.GIF", "the bare name for the untitled page");
+            const FileDialogRequest request = ui().fileRequests.back();
+            s.expect(request.filters.value(request.filterIndex).startsWith("Graphics Files"), "graphics offered first");
+            ui().cancelFile();
+            Gui::click(button(d, "WebWizBrowse"));
+            s.expect(child<QLineEdit>(d, "ImageText")->text().isEmpty(), "a cancelled browse empties the box");
+            grabShot(d, "WebWiz-7");
+            Gui::click(button(d, "Command1"));
+            return d.result();
+        });
+        s.session.window->findChild<QAction*>("mnuHelp(2)")->trigger();
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+        QVERIFY(s.session.active());
+        QVERIFY(s.session.active()->Caption().startsWith("Untitled"));
+    }
+
+    void helpTopic()
+    {
+        s.document("");
+        ui().onDialog("WebWiz", [&](QDialog& d) {
+            Gui::showActive(d);
+            QTest::keyClick(Gui::focused(), Qt::Key_F1);
+            s.expect(s.helpTopicShown() == 24, "topic 24");
+            return QDialog::Rejected;
+        });
+        QVERIFY(Dialogs::Open(DialogName::WebWiz));
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+        QVERIFY(QFile::exists(ResourcePath("help/24.html")));
+    }
+};
+
+CORVANE_TEST_MAIN(TestWebWizard)
+#include "test_webwizard.moc"
