@@ -342,9 +342,10 @@ private slots:
         for (const char* name : {"mnuUndo", "cut", "copy", "paste", "mnuSelectAll"})
             QVERIFY(session.active()->Action(name)->shortcut().isEmpty());
         // Commands of parts not yet in the program are disabled.
-        for (const char* name : {"mnuEditTag", "mnuSFind", "mnuSFindNext", "mnuReplace"})
+        for (const char* name : {"mnuEditTag"})
             QVERIFY2(!session.active()->Action(name)->isEnabled(), name);
-        QVERIFY(session.active()->Action("mnuGlobalReplace")->isEnabled());
+        for (const char* name : {"mnuSFind", "mnuSFindNext", "mnuReplace", "mnuGlobalReplace"})
+            QVERIFY2(session.active()->Action(name)->isEnabled(), name);
     }
 
     void rightClickShowsTheEditMenuAndMovingShowsTheHint()
