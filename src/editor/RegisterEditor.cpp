@@ -1,6 +1,8 @@
 #include "editor/RegisterEditor.h"
 
 #include "core/DialogRegistry.h"
+#include "editor/DocumentTable.h"
+#include "editor/Form2.h"
 #include "editor/frmFindReplace.h"
 
 void RegisterEditorDialogs()
@@ -19,5 +21,11 @@ void RegisterEditorDialogs()
             frmFindReplace::mnuSFindNext_Click();
         else
             frmFindReplace::mnuSFind_Click();
+    });
+    // Edit > Edit Tag on the active document; each dialog registers its own
+    // entry (DialogName::EditTagEntry) for the tags it writes.
+    Dialogs::Register(DialogName::EditTag, [] {
+        if (Form2* form = ActiveForm())
+            form->mnuEditTag_Click();
     });
 }
