@@ -764,6 +764,12 @@ void RichTextBox::FlushChanges()
     if (!changed_)
         return;
     changed_ = false;
+    styleInserted();
+    emit Change();
+}
+
+void RichTextBox::styleInserted()
+{
     std::vector<Inserted> ranges;
     ranges.swap(inserted_);
     std::sort(ranges.begin(), ranges.end(), [](const Inserted& a, const Inserted& b) { return a.position < b.position; });
@@ -790,7 +796,31 @@ void RichTextBox::FlushChanges()
             SendScintilla(SCI_SETSTYLING, static_cast<unsigned long>(range.length), static_cast<long>(style));
         }
     }
-    emit Change();
+}
+
+void RichTextBox::ReplaceRanges(const std::vector<int>& starts, int length, const QString& text)
+{
+    if (starts.empty())
+        return;
+    FlushChanges();
+    // The byte ranges first, while the line index still describes the text
+    // the offsets were counted in.
+    std::vector<std::pair<long, long>> ranges;
+    ranges.reserve(starts.size());
+    for (int start : starts)
+        ranges.emplace_back(ToBytePos(start), ToBytePos(start + length));
+    const QByteArray utf8 = TextPositions::NormalizeLineBreaks(text).toUtf8();
+    // From the last range to the first: each edit leaves the byte positions
+    // of the ranges before it as they were.
+    SendScintilla(SCI_BEGINUNDOACTION);
+    for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
+        SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(range->first), range->second);
+        SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(utf8.size()), utf8.constData());
+        styleInserted();   // one range at a time keeps the list of pending ranges short
+    }
+    SendScintilla(SCI_ENDUNDOACTION);
+    changed_ = true;
+    FlushChanges();
 }
 
 bool RichTextBox::event(QEvent* event)

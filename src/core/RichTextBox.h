@@ -54,6 +54,11 @@ public:
     void setSelLength(int length);         // selects from SelStart on
     QString SelText() const;
     void setSelText(const QString& text);  // replaces the selection; caret after it
+    // Replaces each of the ranges of the given length that start at the
+    // offsets (ascending, apart from one another) with the text, as one undo
+    // step. Each copy takes the format found just before it; Change is raised
+    // once. The selection is left for the caller to set.
+    void ReplaceRanges(const std::vector<int>& starts, int length, const QString& text);
 
     std::int32_t SelColor() const;
     void setSelColor(std::int32_t color);
@@ -155,6 +160,8 @@ private:
     void forgetSelection() const;
     void select(const Resolved& anchor, const Resolved& caret);
     void scrollCaretLater();
+    // Gives the text inserted since the last call the format before it.
+    void styleInserted();
 
     std::vector<CharFormat> styles_;
     QString fontName_;

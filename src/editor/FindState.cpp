@@ -51,9 +51,18 @@ void FindInDocument(int start, const QString& text, const QString& searchText, i
             box->setSelLength(static_cast<int>(searchText.size()));
         }
     } else {
-        findState.FindDone = 1;
-        Ui::MsgBox(findState.ReplaceCount != 0 ? findState.ReplaceMessage : kFinishedSearching, MbOkOnly);
+        ReportSearchEnd();
+        return;
     }
+    findState.FindPosition = box ? box->SelStart() : 0;
+    findState.NewSearch = false;
+}
+
+void ReportSearchEnd()
+{
+    findState.FindDone = 1;
+    Ui::MsgBox(findState.ReplaceCount != 0 ? findState.ReplaceMessage : kFinishedSearching, MbOkOnly);
+    RichTextBox* box = Host().ActiveTextBox();
     findState.FindPosition = box ? box->SelStart() : 0;
     findState.NewSearch = false;
 }

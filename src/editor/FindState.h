@@ -21,7 +21,7 @@ struct FindState {
     // very start of the text) must be found.
     bool NewSearch = true;
     int FindDone = 0;        // 1 after a search that found nothing
-    int ReplaceCount = 0;    // replacements of the Replace All in progress
+    qsizetype ReplaceCount = 0;   // replacements of the Replace All in progress
     QString ReplaceMessage;  // its completion message
 };
 
@@ -46,6 +46,11 @@ int FindInText(const QString& text, const QString& searchText, int start, int di
 // the hit or tells the user that the search is over (the Replace All message
 // while one runs), and updates FindDone, FindPosition and NewSearch.
 void FindInDocument(int start, const QString& text, const QString& searchText, int direction, int matchCase);
+
+// The end of a search that found nothing: FindDone becomes 1, the user is
+// told (the Replace All message while one runs), FindPosition takes the
+// active document's selection start and NewSearch becomes false.
+void ReportSearchEnd();
 
 // The find window's opening, as Find does it: the selected text, or the
 // last search text wholly selected, goes into its Find box; NewSearch

@@ -92,6 +92,17 @@ public:
     // false when the file could not be written (the user has been told).
     bool SaveFileOnUnload(const QString& file);
 
+    // Edit Tag: selects the tag before the caret and opens the dialog of its
+    // kind (its entry "EditTag/<kind>" in the dialog registry) with the tag's
+    // text; the dialog writes its new tag in place of the selection.
+    void mnuEditTag_Click();
+    // The tag under edit, after its "<" through its ">" (a link through its "</A>").
+    QString TagText;
+    // The value the last ParseTag read.
+    QString AttrValue;
+    // Reads the attribute (given with its "=") of TagText into AttrValue.
+    void ParseTag(const QString& attribute);
+
     void FileClose_Click();
     void mnuCloseAll_Click();
     void FileExit_Click();

@@ -10,7 +10,7 @@
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "effects/Parametr.h"
-#include "core/TagAttributes.h"
+#include "editor/EditTag.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -244,16 +244,16 @@ void Applet::SetAlignText(const QString& value)
 
 void Applet::FillFromTag(const QString& tagText)
 {
-    Text4->setText(TagAttributeValue(tagText, u"ALT="_s));
-    Text3->setText(TagAttributeValue(tagText, u"WIDTH="_s));
-    Text2->setText(TagAttributeValue(tagText, u"HEIGHT="_s));
-    Text1->setText(TagAttributeValue(tagText, u"CODE="_s));
-    Text5->setText(TagAttributeValue(tagText, u"CODEBASE="_s));
-    const QString align = TagAttributeValue(tagText, u"ALIGN="_s);
+    Text4->setText(ParseTag(tagText, u"ALT="_s));
+    Text3->setText(ParseTag(tagText, u"WIDTH="_s));
+    Text2->setText(ParseTag(tagText, u"HEIGHT="_s));
+    Text1->setText(ParseTag(tagText, u"CODE="_s));
+    Text5->setText(ParseTag(tagText, u"CODEBASE="_s));
+    const QString align = ParseTag(tagText, u"ALIGN="_s);
     if (!align.isEmpty())
         SetAlignText(align);
-    Text6->setText(TagAttributeValue(tagText, u"VSPACE="_s));
-    Text7->setText(TagAttributeValue(tagText, u"HSPACE="_s));
+    Text6->setText(ParseTag(tagText, u"VSPACE="_s));
+    Text7->setText(ParseTag(tagText, u"HSPACE="_s));
     otherAttributes_ = OtherAttributes(tagText, KnownAttributes());
 }
 

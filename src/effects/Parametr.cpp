@@ -7,7 +7,7 @@
 #include "core/Ui.h"
 #include "effects/Applet.h"
 #include "effects/AppletMarkup.h"
-#include "core/TagAttributes.h"
+#include "editor/EditTag.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -96,8 +96,8 @@ void Parametr::Open(const QVariant& tagText)
     if (tagText.isValid()) {
         dialog.editingTag_ = shared.EditTagMode == 1;
         const QString tag = tagText.toString();
-        dialog.Text1->setText(TagAttributeValue(tag, u"NAME="_s));
-        dialog.Text2->setText(TagAttributeValue(tag, u"VALUE="_s));
+        dialog.Text1->setText(ParseTag(tag, u"NAME="_s));
+        dialog.Text2->setText(ParseTag(tag, u"VALUE="_s));
     }
     Ui::ExecDialog(dialog);
     shared.EditTagMode = 0;

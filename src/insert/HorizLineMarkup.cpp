@@ -1,6 +1,6 @@
 #include "insert/HorizLineMarkup.h"
 
-#include "core/TagAttributes.h"
+#include "editor/EditTag.h"
 
 #include <QStringList>
 
@@ -30,9 +30,9 @@ QString HorizLineTag(const HorizLineFields& fields)
 HorizLineFields HorizLineFieldsFromTag(const QString& tag)
 {
     HorizLineFields fields;
-    fields.thickness = TagAttributeValue(tag, u"SIZE"_s);
-    fields.length = TagAttributeValue(tag, u"WIDTH"_s);
-    fields.align = TagAttributeValue(tag, u"ALIGN"_s);
+    fields.thickness = ParseTag(tag, u"SIZE"_s);
+    fields.length = ParseTag(tag, u"WIDTH"_s);
+    fields.align = ParseTag(tag, u"ALIGN"_s);
     for (const TagAttribute& attribute : TagAttributes(tag))
         if (attribute.name.compare(u"NOSHADE"_s, Qt::CaseInsensitive) == 0)
             fields.noShade = true;

@@ -1,6 +1,6 @@
 #include "insert/LinkMarkup.h"
 
-#include "core/TagAttributes.h"
+#include "editor/EditTag.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -115,13 +115,13 @@ HyperlinkFields HyperlinkFieldsFromElement(const QString& element)
     }
 
     QStringList known = {u"href"_s, u"target"_s, u"title"_s};
-    fields.url = TagAttributeValue(startTag, u"href"_s);
-    fields.target = TagAttributeValue(startTag, u"target"_s);
-    fields.toolTip = TagAttributeValue(startTag, u"title"_s);
-    if (statusTextOf(TagAttributeValue(startTag, u"onmouseover"_s), &fields.statusText)) {
+    fields.url = ParseTag(startTag, u"href"_s);
+    fields.target = ParseTag(startTag, u"target"_s);
+    fields.toolTip = ParseTag(startTag, u"title"_s);
+    if (statusTextOf(ParseTag(startTag, u"onmouseover"_s), &fields.statusText)) {
         QString cleared;
         // The status text's own pair of scripts; any other OnMouseOut is kept.
-        if (statusTextOf(TagAttributeValue(startTag, u"onmouseout"_s), &cleared))
+        if (statusTextOf(ParseTag(startTag, u"onmouseout"_s), &cleared))
             known << u"onmouseout"_s;
         known << u"onmouseover"_s;
     }

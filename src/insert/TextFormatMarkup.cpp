@@ -1,7 +1,7 @@
 #include "insert/TextFormatMarkup.h"
 
 #include "core/Runtime.h"
-#include "core/TagAttributes.h"
+#include "editor/EditTag.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -74,9 +74,9 @@ QString EditedFontTag(const TextFormatFields& fields)
 TextFormatFields FontFieldsFromTag(const QString& tag)
 {
     TextFormatFields fields;
-    fields.face = TagAttributeValue(tag, u"FACE"_s);
-    fields.size = TagAttributeValue(tag, u"SIZE"_s);
-    fields.color = TagAttributeValue(tag, u"COLOR"_s);
+    fields.face = ParseTag(tag, u"FACE"_s);
+    fields.size = ParseTag(tag, u"SIZE"_s);
+    fields.color = ParseTag(tag, u"COLOR"_s);
     if (fields.color.startsWith(u'#'))
         fields.color.remove(0, 1);
     fields.otherAttributes = OtherAttributes(tag, {u"FACE"_s, u"SIZE"_s, u"COLOR"_s});

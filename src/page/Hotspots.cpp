@@ -1,6 +1,6 @@
 #include "page/Hotspots.h"
 
-#include "core/TagAttributes.h"
+#include "editor/EditTag.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -154,9 +154,9 @@ QList<HotspotOutline> UsemapParse(const QStringList& areaLines)
     static const QRegularExpression separators(u"[\\s,]+"_s);
     QList<HotspotOutline> outlines;
     for (const QString& areaLine : areaLines) {
-        const QString kind = TagAttributeValue(areaLine, u"SHAPE"_s).left(4).toLower();
+        const QString kind = ParseTag(areaLine, u"SHAPE"_s).left(4).toLower();
         QList<int> n;
-        for (const QString& number : TagAttributeValue(areaLine, u"COORDS"_s).split(separators, Qt::SkipEmptyParts))
+        for (const QString& number : ParseTag(areaLine, u"COORDS"_s).split(separators, Qt::SkipEmptyParts))
             n << number.toInt();
         if (kind == u"circ"_s && n.size() >= 3) {
             outlines << HotspotOutline{HotspotOutline::Circle, QPoint(n[0], n[1]), QPoint(n[0], n[1]), n[2]};

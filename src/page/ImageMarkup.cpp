@@ -3,7 +3,7 @@
 #include "core/Insertion.h"
 #include "core/Preferences.h"
 #include "core/Runtime.h"
-#include "core/TagAttributes.h"
+#include "editor/EditTag.h"
 
 #include <QRegularExpression>
 
@@ -135,7 +135,7 @@ ImageTagReading ReadImageTag(const QString& tagText)
         else if (name == u"ISMAP"_s)
             isMap = true;
     }
-    const auto value = [&tagText](const char16_t* name) { return TagAttributeValue(tagText, QString::fromUtf16(name)); };
+    const auto value = [&tagText](const char16_t* name) { return ParseTag(tagText, QString::fromUtf16(name)); };
     f.AltText = value(u"ALT");
     f.VideoFile = value(u"DYNSRC");
     f.Loop = value(u"LOOP");

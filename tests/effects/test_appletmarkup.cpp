@@ -6,7 +6,7 @@
 #include "core/Preferences.h"
 #include "effects/AppletMarkup.h"
 #include "effects/ScriptTagsMarkup.h"
-#include "core/TagAttributes.h"
+#include "editor/EditTag.h"
 
 using namespace AppletMarkup;
 
@@ -83,8 +83,8 @@ private slots:
         prefs.TagCase = 0;
         const QString tag = "APPLET Code=\"Old.class\" name=\"clock\" ALIGN=center archive='a b.jar' mayscript>";
         Fields f;
-        f.code = TagAttributeValue(tag, "CODE=");
-        f.keptAlign = TagAttributeValue(tag, "ALIGN=");
+        f.code = ParseTag(tag, "CODE=");
+        f.keptAlign = ParseTag(tag, "ALIGN=");
         f.otherAttributes = OtherAttributes(tag, KnownAttributes());
         QCOMPARE(AppletElement(f, true),
                  QString("<applet code=\"Old.class\" align=\"center\" name=\"clock\" archive='a b.jar' mayscript>\r\n"));
@@ -152,7 +152,7 @@ private slots:
         QFETCH(QString, tag);
         QFETCH(QString, name);
         QFETCH(QString, value);
-        QCOMPARE(TagAttributeValue(tag, name), value);
+        QCOMPARE(ParseTag(tag, name), value);
     }
 
     void scriptTexts_data()

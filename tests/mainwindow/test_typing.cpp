@@ -341,10 +341,8 @@ private slots:
         // The key names in the captions are text: the items carry no shortcut.
         for (const char* name : {"mnuUndo", "cut", "copy", "paste", "mnuSelectAll"})
             QVERIFY(session.active()->Action(name)->shortcut().isEmpty());
-        // Commands of parts not yet in the program are disabled.
-        for (const char* name : {"mnuEditTag", "mnuSFind", "mnuSFindNext", "mnuReplace"})
-            QVERIFY2(!session.active()->Action(name)->isEnabled(), name);
-        QVERIFY(session.active()->Action("mnuGlobalReplace")->isEnabled());
+        for (const char* name : {"mnuEditTag", "mnuSFind", "mnuSFindNext", "mnuReplace", "mnuGlobalReplace"})
+            QVERIFY2(session.active()->Action(name)->isEnabled(), name);
     }
 
     void rightClickShowsTheEditMenuAndMovingShowsTheHint()

@@ -1,0 +1,120 @@
+// Replace All of the find window on a 10 MB page with CR LF lines and
+// 10,000 occurrences, from the start of the page, letter case ignored; the
+// final message is answered by the script. Then Undo of the whole run, and
+// the same Replace All on the page with its tags coloured.
+
+#include "BenchSupport.h"
+
+#include "core/Colorize.h"
+#include "core/Preferences.h"
+#include "core/RichTextBox.h"
+#include "core/Ui.h"
+#include "editor/DocumentTable.h"
+#include "editor/FindState.h"
+#include "editor/Form2.h"
+#include "editor/frmFindReplace.h"
+#include "mainwindow/MDIForm1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class ScriptUi : public UiBackend {
+public:
+    int MessageBox(const MessageRequest& request) override
+    {
+        last = request.prompt;
+        return MbOk;
+    }
+    QString last;
+};
+
+// The generated page with the word put at the start of evenly spread lines.
+QString PageWithHits(const QString& word, int hits)
+{
+    const QStringList lines = Bench::GenerateHtml(10 * 1024 * 1024).split(QStringLiteral("\r\n"));
+    const qsizetype every = std::max<qsizetype>(1, lines.size() / hits);
+    QString text;
+    text.reserve(lines.size() * 100);
+    int placed = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += QStringLiteral("\r\n");
+        if (i % every == every / 2 && placed < hits) {
+            text += word;
+            ++placed;
+        }
+        text += lines[i];
+    }
+    return text;
+}
+
+double ReplaceAll(Form2* form, ScriptUi& ui, const QString& find, const QString& replacement, QString* message)
+{
+    form->RichTextBox1->setSelStart(0);
+    form->Action(QStringLiteral("mnuReplace"))->trigger();
+    frmFindReplace* window = frmFindReplace::Instance();
+    window->txtFind->setText(find);
+    window->txtReplace->setText(replacement);
+    QApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    window->cmdReplaceAll->click();
+    const double ms = Bench::Milliseconds(timer);
+    *message = ui.last;
+    window->close();
+    QApplication::processEvents();
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    Bench::Isolation isolation;
+    QApplication app(argc, argv);
+    const auto main = Bench::StartMainWindow(isolation, {{QStringLiteral("Miscellaneous/StartNewDoc"), QStringLiteral("0")},
+                                                         {QStringLiteral("ColoredTags/ColorTags"), QStringLiteral("off")}});
+    ScriptUi ui;
+    Ui::SetBackend(&ui);
+
+    const QString word = QStringLiteral("ReplaceThisWord");
+    const QString text = PageWithHits(word, 10000);
+    Form2* form = NewBlankDocument();
+    RichTextBox* box = form->RichTextBox1;
+    box->setText(text);
+    QApplication::processEvents();
+
+    QString message;
+    const double plainMs = ReplaceAll(form, ui, word.toLower(), QStringLiteral("NewWord"), &message);
+    const QString replaced = box->Text();
+    const bool right = replaced.size() == text.size() - 10000 * (word.size() - 7) && !replaced.contains(word);
+
+    Bench::Print(QStringLiteral("bench_find_replace on a page of %1 characters in %2 lines:")
+                     .arg(text.size())
+                     .arg(box->LineCount()));
+    Bench::Print(QStringLiteral("  Replace All, 10,000 hits, case ignored: %1 ms (target under 100 ms)").arg(plainMs, 0, 'f', 1));
+    Bench::Print(QStringLiteral("    message: \"%1\"; text %2").arg(message, right ? QStringLiteral("right") : QStringLiteral("WRONG")));
+
+    QElapsedTimer timer;
+    timer.start();
+    form->Action(QStringLiteral("mnuUndo"))->trigger();
+    const double undoMs = Bench::Milliseconds(timer);
+    Bench::Print(QStringLiteral("  one Undo of the whole Replace All: %1 ms; text %2")
+                     .arg(undoMs, 0, 'f', 1)
+                     .arg(box->Text() == text ? QStringLiteral("restored") : QStringLiteral("NOT RESTORED")));
+
+    ColorizeTags(box, prefs.HTMLTagColor, prefs.CommentTagColor, prefs.TableTagColor, prefs.ASPTagColor, prefs.QuoteTagColor);
+    QApplication::processEvents();
+    const double colouredMs = ReplaceAll(form, ui, word, QStringLiteral("AnotherLongerWordThanBefore"), &message);
+    Bench::Print(QStringLiteral("  Replace All on the coloured page, a longer replacement: %1 ms (%2)")
+                     .arg(colouredMs, 0, 'f', 1)
+                     .arg(message.section(QStringLiteral("A total of"), 1).trimmed()));
+
+    Ui::SetBackend(nullptr);
+    Documents().Slot(form->Tag()).Modified = false;
+    return 0;
+}

@@ -1,0 +1,166 @@
+#include "editor/EditTag.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+// Whether the quote at the offset opens a value that its next quote closes.
+// A value holding a "<" is taken as closed only when the tag goes on
+// properly after the closing quote (white space, "/", ">" or the end):
+// otherwise the quote was left open and the next quote belongs to another
+// tag.
+bool closesValue(const QString& text, qsizetype open)
+{
+    const qsizetype close = text.indexOf(text[open], open + 1);
+    if (close < 0)
+        return false;
+    const qsizetype nextTag = text.indexOf(u'<', open + 1);
+    if (nextTag < 0 || nextTag > close)
+        return true;
+    return close + 1 >= text.size() || isBlank(text[close + 1]) || text[close + 1] == u'/' || text[close + 1] == u'>';
+}
+} // namespace
+
+QList<TagAttribute> TagAttributes(const QString& tagText)
+{
+    QList<TagAttribute> attributes;
+    const qsizetype n = tagText.size();
+    qsizetype i = tagText.startsWith(u'<') ? 1 : 0;
+    // The element name.
+    while (i < n && !isBlank(tagText[i]) && tagText[i] != u'>')
+        ++i;
+    while (i < n) {
+        while (i < n && (isBlank(tagText[i]) || tagText[i] == u'/'))
+            ++i;
+        if (i >= n || tagText[i] == u'>')
+            break;
+        const qsizetype start = i;
+        while (i < n && !isBlank(tagText[i]) && tagText[i] != u'=' && tagText[i] != u'>')
+            ++i;
+        TagAttribute attribute;
+        attribute.name = tagText.mid(start, i - start);
+        qsizetype k = i;
+        while (k < n && isBlank(tagText[k]))
+            ++k;
+        if (k < n && tagText[k] == u'=') {
+            ++k;
+            while (k < n && isBlank(tagText[k]))
+                ++k;
+            if (k < n && (tagText[k] == u'"' || tagText[k] == u'\'')) {
+                const qsizetype close = tagText.indexOf(tagText[k], k + 1);
+                if (close < 0) {
+                    // An open quote runs to the end of the tag, its ">" left out.
+                    const qsizetype end = tagText.endsWith(u'>') ? n - 1 : n;
+                    attribute.value = tagText.mid(k + 1, end - k - 1);
+                    i = end;
+                } else {
+                    attribute.value = tagText.mid(k + 1, close - k - 1);
+                    i = close + 1;
+                }
+            } else {
+                const qsizetype from = k;
+                while (k < n && !isBlank(tagText[k]) && tagText[k] != u'>')
+                    ++k;
+                attribute.value = tagText.mid(from, k - from);
+                i = k;
+            }
+        }
+        attribute.text = tagText.mid(start, i - start);
+        if (!attribute.name.isEmpty())
+            attributes << attribute;
+        else
+            ++i;
+    }
+    return attributes;
+}
+
+QString ParseTag(const QString& tagText, const QString& attribute)
+{
+    const QString bare = attribute.endsWith(u'=') ? attribute.chopped(1) : attribute;
+    for (const TagAttribute& attribute : TagAttributes(tagText))
+        if (attribute.name.compare(bare, Qt::CaseInsensitive) == 0)
+            return attribute.value;
+    return QString();
+}
+
+QString OtherAttributes(const QString& tagText, const QStringList& known)
+{
+    QString others;
+    for (const TagAttribute& attribute : TagAttributes(tagText))
+        if (!known.contains(attribute.name, Qt::CaseInsensitive))
+            others += u' ' + attribute.text;
+    return others;
+}
+
+qsizetype TagEnd(const QString& text, qsizetype lt)
+{
+    const qsizetype firstEnd = text.indexOf(u'>', lt + 1);
+    if (firstEnd < 0)
+        return -1;
+    const qsizetype n = text.size();
+    bool afterEquals = false;
+    for (qsizetype i = lt + 1; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'>')
+            return i;
+        if (afterEquals && (c == u'"' || c == u'\'')) {
+            if (!closesValue(text, i))
+                return firstEnd;   // a quote left open
+            i = text.indexOf(c, i + 1);
+            afterEquals = false;
+            continue;
+        }
+        if (c == u'=')
+            afterEquals = true;
+        else if (!isBlank(c))
+            afterEquals = false;
+    }
+    return firstEnd;
+}
+
+QString EditTagKind(const QString& tagText)
+{
+    static const std::pair<QLatin1String, QLatin1String> kinds[] = {
+        {QLatin1String("IMG"), QLatin1String("IMG")},       {QLatin1String("APPLET"), QLatin1String("APPLET")},
+        {QLatin1String("PARAM"), QLatin1String("PARAM")},   {QLatin1String("A HREF"), QLatin1String("A")},
+        {QLatin1String("BODY"), QLatin1String("BODY")},     {QLatin1String("FONT"), QLatin1String("FONT")},
+        {QLatin1String("HR"), QLatin1String("HR")},
+    };
+    for (const auto& [start, kind] : kinds)
+        if (tagText.startsWith(start, Qt::CaseInsensitive))
+            return kind;
+    return QString();
+}
+
+TagAtCaret FindTagAtCaret(const QString& text, qsizetype caret)
+{
+    TagAtCaret tag;
+    if (text.isEmpty() || caret <= 0)
+        return tag;
+    // The search starts with the character just before the caret.
+    const qsizetype lt = text.lastIndexOf(u'<', std::min(caret, text.size()) - 1);
+    if (lt < 0)
+        return tag;
+    const qsizetype gt = TagEnd(text, lt);
+    if (gt < 0)
+        return tag;
+    qsizetype end = gt;
+    const QString kind = EditTagKind(QStringView(text).sliced(lt + 1, gt - lt).toString());
+    if (kind == QLatin1String("A")) {
+        // The link text belongs to the link: the element through its "</A>".
+        const qsizetype close = text.indexOf(QLatin1String("</A>"), gt, Qt::CaseInsensitive);
+        if (close < 0)
+            return tag;
+        end = close + 3;
+    }
+    tag.start = lt;
+    tag.length = end - lt + 1;
+    tag.tagText = text.mid(lt + 1, end - lt);
+    tag.kind = kind;
+    return tag;
+}

@@ -1,0 +1,49 @@
+// Edit > Edit Tag: the tag before the caret is selected and handed to the
+// dialog that writes such tags.
+
+#include "core/DialogRegistry.h"
+#include "core/Insertion.h"
+#include "core/RichTextBox.h"
+#include "core/SharedState.h"
+#include "editor/EditTag.h"
+#include "editor/Form2.h"
+
+void Form2::ParseTag(const QString& attribute)
+{
+    AttrValue = ::ParseTag(TagText, attribute);
+}
+
+void Form2::mnuEditTag_Click()
+{
+    shared.EditTagMode = 1;
+    RichTextBox* box = RichTextBox1;
+    const TagAtCaret tag = FindTagAtCaret(box->Text(), box->SelStart());
+    if (tag.start < 0) {
+        // No tag before the caret, or one that is not closed: nothing changes.
+        shared.EditTagMode = 0;
+        return;
+    }
+    TagText = tag.tagText;
+    box->setSelStart(static_cast<int>(tag.start));
+    box->setSelLength(static_cast<int>(tag.length));
+    const QString entry = tag.kind.isEmpty() ? QString() : DialogName::EditTagEntry(tag.kind);
+    if (entry.isEmpty() || !Dialogs::IsRegistered(entry)) {
+        // A tag of another kind is only selected.
+        shared.EditTagMode = 0;
+        return;
+    }
+    const bool line = tag.kind == QLatin1String("HR");
+    if (line) {
+        // The line dialog hands its new line back; nothing left from before goes in.
+        shared.HeadCode.clear();
+        shared.BodyCode.clear();
+    }
+    Dialogs::Open(entry, TagText);
+    if (line && !(shared.HeadCode.isEmpty() && shared.BodyCode.isEmpty())) {
+        // The new line takes the old one's place, whatever the dialog's
+        // closing did to the mode.
+        shared.EditTagMode = 1;
+        InsertHeadAndBodyCode(shared.HeadCode, shared.BodyCode);
+    }
+    shared.EditTagMode = 0;
+}

@@ -1,0 +1,201 @@
+// Find Next and Replace All as plain functions over texts with CR LF line
+// breaks, and Replace All on a document: one undo step, the formats around
+// the hits kept, the count told.
+
+#include "TestEnvironment.h"
+#include "TestHost.h"
+
+#include "editor/FindReplace.h"
+#include "editor/FindState.h"
+#include "mainwindow/ApplicationState.h"
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+}
+
+class TestFindReplace : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        ResetApplicationState();
+        ui().clear();
+    }
+
+    // One search after another, with the find state carried from each to the
+    // next as FindInDocument carries it: "caret" is where the caret stands
+    // before each search (-1: where the last search left it, on its hit).
+    void searchSequence_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<bool>("matchCase");
+        QTest::addColumn<QList<int>>("carets");
+        QTest::addColumn<QList<int>>("hits");   // 0-based selection starts, -1: nothing found
+
+        const QString t = "<p>one</p>\r\n<P>two</P>\r\n<p>three</p>";
+        QTest::newRow("down from just before a hit, then the following one")
+            << t << "<p>" << 1 << false << QList<int>{12, -1, -1} << QList<int>{12, 24, -1};
+        QTest::newRow("the caret moved back onto the last hit skips it")
+            << t << "<p>" << 1 << false << QList<int>{12, 12} << QList<int>{12, 24};
+        QTest::newRow("up after a hit finds the one before it")
+            << t << "<p>" << 0 << false << QList<int>{36, -1, -1} << QList<int>{24, 12, 0};
+        QTest::newRow("up from a caret tries the match two before it first")
+            << "ab\r\nab" << "b" << 0 << false << QList<int>{6} << QList<int>{1};
+        QTest::newRow("up from the start finds nothing")
+            << t << "<p>" << 0 << false << QList<int>{0} << QList<int>{-1};
+        QTest::newRow("letter case ignored finds BODY")
+            << "x\r\n<BODY>" << "body" << 1 << false << QList<int>{0} << QList<int>{4};
+        QTest::newRow("match case does not")
+            << "x\r\n<BODY>" << "body" << 1 << true << QList<int>{0} << QList<int>{-1};
+    }
+    void searchSequence()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, search);
+        QFETCH(int, direction);
+        QFETCH(bool, matchCase);
+        QFETCH(QList<int>, carets);
+        QFETCH(QList<int>, hits);
+        int findPosition = 0;
+        bool newSearch = true;
+        int caret = 0;
+        for (qsizetype i = 0; i < carets.size(); ++i) {
+            if (carets[i] >= 0)
+                caret = carets[i];
+            const int p = FindInText(text, search, caret, direction, matchCase, findPosition, newSearch);
+            QCOMPARE(p - 1, hits[i]);
+            if (p != 0) {
+                caret = p - 1;
+                QCOMPARE(text.mid(caret, search.size()).compare(search, Qt::CaseInsensitive), 0);
+            }
+            findPosition = caret;
+            newSearch = false;
+        }
+        // A new find (the window opened again) finds the hit at the caret again.
+        if (hits.first() >= 0 && direction == 1)
+            QCOMPARE(FindInText(text, search, hits.first(), direction, matchCase, hits.first(), true) - 1, hits.first());
+    }
+
+    void replaceAll_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<bool>("matchCase");
+        QTest::addColumn<int>("findPosition");
+        QTest::addColumn<bool>("newSearch");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("caret");
+
+        QTest::newRow("down, a replacement holding the search text")
+            << "x\r\nx" << "x" << "xx" << 0 << 1 << false << 0 << true << "xx\r\nxx" << 2 << 6;
+        QTest::newRow("up from the end, a replacement holding the search text")
+            << "ab ab" << "ab" << "abab" << 5 << 0 << false << 0 << true << "abab abab" << 2 << 4;
+        QTest::newRow("up, a replacement starting with the search text ends")
+            << "a a\r\n" << "a" << "aa" << 5 << 0 << false << 0 << true << "aa aa\r\n" << 2 << 2;
+        QTest::newRow("an empty replacement deletes every hit")
+            << "<b>a</b>\r\n<b>b</b>" << "<b>" << "" << 0 << 1 << false << 0 << true << "a</b>\r\nb</b>" << 2 << 7;
+        QTest::newRow("an empty replacement deletes hits that touch")
+            << "aaa\r\n" << "a" << "" << 0 << 1 << false << 0 << true << "\r\n" << 3 << 0;
+        QTest::newRow("the last hit still selected is left")
+            << "x x x" << "x" << "y" << 2 << 1 << false << 2 << false << "x x y" << 1 << 5;
+        QTest::newRow("only from the caret on, down")
+            << "ab\r\nab\r\nab" << "AB" << "c" << 3 << 1 << false << 0 << true << "ab\r\nc\r\nc" << 2 << 8;
+        QTest::newRow("match case")
+            << "Ab ab AB" << "ab" << "--" << 0 << 1 << true << 0 << true << "Ab -- AB" << 1 << 5;
+        QTest::newRow("nothing found changes nothing")
+            << "abc" << "x" << "y" << 1 << 1 << false << 0 << true << "abc" << 0 << 1;
+        QTest::newRow("a longer replacement, hits in a row")
+            << "aaaa" << "aa" << "b" << 0 << 1 << false << 0 << true << "bb" << 2 << 2;
+    }
+    void replaceAll()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, search);
+        QFETCH(QString, replacement);
+        QFETCH(int, start);
+        QFETCH(int, direction);
+        QFETCH(bool, matchCase);
+        QFETCH(int, findPosition);
+        QFETCH(bool, newSearch);
+        const ReplaceAllResult result =
+            ReplaceAllInText(text, search, replacement, start, direction, matchCase, findPosition, newSearch);
+        QTEST(result.text, "result");
+        QTEST(int(result.count), "count");
+        QTEST(int(result.caret), "caret");
+    }
+
+    void replaceAllMessageAndLargeCounts()
+    {
+        QCOMPARE(ReplaceAllMessage(2),
+                 QString("Corvane has completed searching the document.  A total of  2 replacements were made"));
+        QCOMPARE(ReplaceAllMessage(1),
+                 QString("Corvane has completed searching the document.  A total of  1 replacements were made"));
+        // No stop at the old 16-bit limit.
+        const QString text = QString("x\r\n").repeated(40000);
+        const ReplaceAllResult result = ReplaceAllInText(text, "x", "yz", 0, 1, false, 0, true);
+        QCOMPARE(result.count, qsizetype(40000));
+        QCOMPARE(result.text, QString("yz\r\n").repeated(40000));
+        QVERIFY(ReplaceAllMessage(result.count).endsWith("of  40000 replacements were made"));
+    }
+
+    // On a document: the text as the loop leaves it, the caret after the last
+    // replacement, the count told once, the formats of the text around the
+    // hits kept, and one Undo taking it all back.
+    void replaceAllInDocument()
+    {
+        TestHost host;
+        RichTextBox* box = host.newDocument("one TWO\r\ntwo\r\nthree two");
+        CharFormat redText;
+        redText.color = 0x0000FF;
+        const int red = box->StyleFor(redText);
+        QByteArray styles(box->TextLength(), '\0');
+        styles[0] = char(red);   // "o" of one
+        styles[14] = char(red);  // "t" of three
+        box->ApplyStyles(box->Text(), styles);
+        box->setSelStart(0);
+
+        ReplaceAllInDocument("two", "2");
+        QCOMPARE(box->Text(), QString("one 2\r\n2\r\nthree 2"));
+        QCOMPARE(box->SelStart(), 17);
+        QCOMPARE(box->SelLength(), 0);
+        QCOMPARE(ui().messages.size(), 1);
+        QCOMPARE(ui().lastMessage(), ReplaceAllMessage(3));
+        QCOMPARE(findState.FindText, QString("two"));
+        QCOMPARE(findState.LastFindText, QString("two"));
+        QCOMPARE(findState.ReplaceCount, qsizetype(0));
+        QCOMPARE(findState.FindDone, 0);
+        QCOMPARE(findState.FindPosition, 17);
+        QVERIFY(!findState.NewSearch);
+        QCOMPARE(box->StyleAt(0), red);
+        QCOMPARE(box->StyleAt(10), red);
+        QCOMPARE(box->StyleAt(4), 0);
+
+        // The count is back to 0: the next search that finds nothing says so.
+        FindInDocument(box->SelStart(), box->Text(), "two", 1, 0);
+        QCOMPARE(ui().lastMessage(), kFinishedSearching);
+
+        box->Undo();
+        QCOMPARE(box->Text(), QString("one TWO\r\ntwo\r\nthree two"));
+    }
+
+    void replaceAllWithNothingToReplace()
+    {
+        TestHost host;
+        RichTextBox* box = host.newDocument("abc");
+        box->setSelStart(1);
+        ReplaceAllInDocument("x", "y");
+        QCOMPARE(box->Text(), QString("abc"));
+        QCOMPARE(ui().lastMessage(), kFinishedSearching);
+        QVERIFY(!box->CanUndo());
+        QCOMPARE(findState.FindDone, 0);
+    }
+};
+
+CORVANE_TEST_MAIN(TestFindReplace)
+#include "test_findreplace.moc"

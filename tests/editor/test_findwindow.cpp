@@ -1,0 +1,345 @@
+// The find and replace window on a running main window, opened and driven
+// the user's way: the Edit menu's items and their keys, keys typed into the
+// box that has the focus, clicks on the buttons.
+
+#include "../mainwindow/MainWindowSession.h"
+#include "GuiDriver.h"
+
+#include "editor/FindReplace.h"
+#include "editor/FindState.h"
+#include "editor/frmFindReplace.h"
+#include "editor/NewDocuments.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+}
+
+class TestFindWindow : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+
+    // The main window with one document holding the text, the caret at the
+    // offset (and the length selected), the focus in the document's text.
+    RichTextBox* document(const QString& text, int selStart = 0, int selLength = 0)
+    {
+        if (!session.window) {
+            Settings::Save("Miscellaneous", "StartNewDoc", "0");
+            session.start();
+        }
+        Form2* form = NewBlankDocument();
+        RichTextBox* box = form->RichTextBox1;
+        box->setText(text);
+        box->setSelStart(selStart);
+        box->setSelLength(selLength);
+        form->SetModified(false);
+        focusDocument();
+        return box;
+    }
+
+    // The user clicks back into the active document.
+    void focusDocument()
+    {
+        // What the window system has to say about a window that closed comes first.
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(session.window.get());
+        session.active()->RichTextBox1->setFocus();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(session.active()->RichTextBox1));
+    }
+
+    void menu(const char* item)
+    {
+        QAction* action = session.active()->Action(item);
+        QVERIFY2(action && action->isEnabled(), item);
+        action->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    static frmFindReplace* window()
+    {
+        frmFindReplace* w = frmFindReplace::Instance();
+        if (w && w->isVisible())
+            QApplication::setActiveWindow(w);
+        return w;
+    }
+
+    static QString selected(RichTextBox* box) { return box->SelText(); }
+
+private slots:
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        ui().clear();
+    }
+    void cleanup() { session.stop(); }
+
+    void ctrlFTakesTheSelectionAndEnterFindsWhileTheWindowKeepsTheFocus()
+    {
+        RichTextBox* box = document("abc\r\nxyz abc\r\nABC", 0, 3);
+        keyIntoFocus(Qt::Key_F, Qt::ControlModifier);
+        frmFindReplace* w = window();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->parentWidget(), static_cast<QWidget*>(session.window.get()));
+        QCOMPARE(w->windowTitle(), QString("Find/Replace"));
+        QCOMPARE(w->txtFind->text(), QString("abc"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtFind));
+        // The Find page, Down, Match Case clear.
+        QCOMPARE(w->TabStrip1->currentIndex(), 0);
+        QVERIFY(w->txtReplace->isHidden() && w->lblReplace->isHidden());
+        QVERIFY(w->cmdReplace->isHidden() && w->cmdReplaceAll->isHidden());
+        QVERIFY(w->optDirection[1]->isChecked());
+        QVERIFY(!w->chkCase->isChecked());
+        QVERIFY(findState.NewSearch);
+
+        // Emptied, the buttons go off; typed into, they come on.
+        keyIntoFocus(Qt::Key_A, Qt::ControlModifier);
+        keyIntoFocus(Qt::Key_Delete);
+        QVERIFY(!w->cmdFind->isEnabled() && !w->cmdReplace->isEnabled() && !w->cmdReplaceAll->isEnabled());
+        typeIntoFocus("ABC");
+        QVERIFY(w->cmdFind->isEnabled() && w->cmdReplace->isEnabled() && w->cmdReplaceAll->isEnabled());
+
+        // A new search finds the selected occurrence itself, then the next ones.
+        keyIntoFocus(Qt::Key_Return);
+        QCOMPARE(box->SelStart(), 0);
+        QCOMPARE(box->SelLength(), 3);
+        keyIntoFocus(Qt::Key_Return);
+        QCOMPARE(box->SelStart(), 9);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtFind));
+        QCOMPARE(findState.FindText, QString("ABC"));
+        QCOMPARE(findState.LastFindText, QString("ABC"));
+        keyIntoFocus(Qt::Key_Return);
+        QCOMPARE(box->SelStart(), 14);
+        keyIntoFocus(Qt::Key_Return);
+        QCOMPARE(ui().lastMessage(), kFinishedSearching);
+        QCOMPARE(box->SelStart(), 14);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtFind));
+
+        // Match Case and Up, clicked.
+        Gui::click(w->chkCase);
+        QCOMPARE(findState.FindMatchCase, 1);
+        Gui::click(w->optDirection[0]);
+        QCOMPARE(findState.FindDirection, 0);
+        Gui::typeInto(w->txtFind, "abc");
+        keyIntoFocus(Qt::Key_Return);
+        QCOMPARE(box->SelStart(), 9);
+        keyIntoFocus(Qt::Key_Return);
+        QCOMPARE(box->SelStart(), 0);
+        QCOMPARE(box->Text(), QString("abc\r\nxyz abc\r\nABC"));
+    }
+
+    void ctrlFWithoutASelectionOffersTheLastTextSelected()
+    {
+        document("text");
+        findState.LastFindText = "older";
+        keyIntoFocus(Qt::Key_F, Qt::ControlModifier);
+        frmFindReplace* w = window();
+        QCOMPARE(w->txtFind->text(), QString("older"));
+        QCOMPARE(w->txtFind->selectedText(), QString("older"));
+        typeIntoFocus("new");
+        QCOMPARE(w->txtFind->text(), QString("new"));
+    }
+
+    void replaceFindsAndReplacesInTurn()
+    {
+        RichTextBox* box = document("zzz one\r\none two one", 0, 3);
+        menu("mnuReplace");
+        frmFindReplace* w = window();
+        QCOMPARE(w->TabStrip1->currentIndex(), 1);
+        QVERIFY(w->txtReplace->isVisible() && w->cmdReplace->isVisible() && w->cmdReplaceAll->isVisible());
+        QCOMPARE(w->txtFind->text(), QString("zzz"));
+        // Text was selected: the Replace box comes first.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtReplace));
+        typeIntoFocus("1");
+        Gui::typeInto(w->txtFind, "one");
+
+        // The selection is not the search text; Replace replaces it anyway.
+        Gui::click(w->cmdReplace);
+        QCOMPARE(box->Text(), QString("1 one\r\none two one"));
+        QCOMPARE(box->SelStart(), 1);
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+        // Nothing selected: it finds; then it replaces; and so on.
+        Gui::click(w->cmdReplace);
+        QCOMPARE(selected(box), QString("one"));
+        QCOMPARE(box->SelStart(), 2);
+        Gui::click(w->cmdReplace);
+        QCOMPARE(box->Text(), QString("1 1\r\none two one"));
+        // Enter in the Replace box does what the button does.
+        Gui::click(w->txtReplace);
+        keyIntoFocus(Qt::Key_Return);
+        QCOMPARE(box->SelStart(), 5);
+        QCOMPARE(selected(box), QString("one"));
+        keyIntoFocus(Qt::Key_Return);
+        QCOMPARE(box->Text(), QString("1 1\r\n1 two one"));
+
+        // Replace All from there: the one that is left.
+        Gui::click(w->cmdReplaceAll);
+        QCOMPARE(box->Text(), QString("1 1\r\n1 two 1"));
+        QCOMPARE(ui().lastMessage(), ReplaceAllMessage(1));
+        session.active()->Action("mnuUndo")->trigger();
+        QCOMPARE(box->Text(), QString("1 1\r\n1 two one"));
+    }
+
+    void replaceAllFromTheMenuWithTheWindowsPage()
+    {
+        RichTextBox* box = document("<B>x</B>\r\n<b>y</b>\r\n<B>z</B>");
+        menu("mnuReplace");
+        frmFindReplace* w = window();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtFind));
+        typeIntoFocus("<b>");
+        Gui::typeInto(w->txtReplace, "<strong>");
+        // Replace All deletes the hits when the Replace box is emptied again.
+        Gui::typeInto(w->txtReplace, "");
+        QVERIFY(w->cmdReplaceAll->isEnabled());
+        Gui::click(w->cmdReplaceAll);
+        QCOMPARE(box->Text(), QString("x</B>\r\ny</b>\r\nz</B>"));
+        QCOMPARE(ui().lastMessage(), ReplaceAllMessage(3));
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+
+        // Ctrl+F while the window is open keeps its page.
+        focusDocument();
+        keyIntoFocus(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(window(), w);
+        QCOMPARE(w->TabStrip1->currentIndex(), 1);
+        // A click on the Find tab hides the replacing controls.
+        Gui::clickAt(w->TabStrip1, w->TabStrip1->tabRect(0).center());
+        QVERIFY(w->txtReplace->isHidden() && w->cmdReplaceAll->isHidden());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtFind));
+    }
+
+    void cancelKeepsTheTextForF3AndTheCloseBoxDoesNot()
+    {
+        RichTextBox* box = document("abc WXY wxy\r\nWxY");
+        findState.FindText = "before";
+        keyIntoFocus(Qt::Key_F, Qt::ControlModifier);
+        frmFindReplace* w = window();
+        typeIntoFocus("zz");
+        w->close();   // the close box
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frmFindReplace::Instance());
+        QCOMPARE(findState.FindText, QString("before"));
+
+        focusDocument();
+        keyIntoFocus(Qt::Key_F, Qt::ControlModifier);
+        w = window();
+        QVERIFY(w);
+        typeIntoFocus("wxy");
+        Gui::click(w->chkCase);
+        Gui::click(w->optDirection[0]);
+        Gui::click(w->cmdCancel);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frmFindReplace::Instance());
+        QCOMPARE(findState.FindText, QString("wxy"));
+
+        // F3 searches down and ignores letter case, whatever the window said.
+        focusDocument();
+        keyIntoFocus(Qt::Key_F3);
+        QCOMPARE(box->SelStart(), 4);
+        QCOMPARE(selected(box), QString("WXY"));
+        keyIntoFocus(Qt::Key_F3);
+        QCOMPARE(box->SelStart(), 8);
+        keyIntoFocus(Qt::Key_F3);
+        QCOMPARE(selected(box), QString("WxY"));
+        QVERIFY(!frmFindReplace::Instance());
+
+        // Opened again, it starts afresh.
+        keyIntoFocus(Qt::Key_F, Qt::ControlModifier);
+        w = window();
+        QVERIFY(w->optDirection[1]->isChecked());
+        QVERIFY(!w->chkCase->isChecked());
+        QCOMPARE(findState.FindMatchCase, 0);
+        QCOMPARE(findState.FindDirection, 1);
+        // Esc is Cancel.
+        keyIntoFocus(Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frmFindReplace::Instance());
+        QCOMPARE(findState.FindText, QString("WxY"));
+    }
+
+    void theWindowFollowsTheActiveDocument()
+    {
+        RichTextBox* first = document("one two two");
+        keyIntoFocus(Qt::Key_F, Qt::ControlModifier);
+        frmFindReplace* w = window();
+        typeIntoFocus("two");
+        keyIntoFocus(Qt::Key_Return);
+        QCOMPARE(first->SelStart(), 4);
+
+        RichTextBox* second = document("x\r\ntwo");
+        QVERIFY(second != first);
+        QCOMPARE(Host().ActiveTextBox(), second);
+        window();
+        Gui::click(w->cmdFind);
+        QCOMPARE(second->SelStart(), 3);
+        QCOMPARE(selected(second), QString("two"));
+        QCOMPARE(first->SelStart(), 4);
+    }
+
+    void f3WithoutSearchTextOpensTheWindow()
+    {
+        document("text");
+        keyIntoFocus(Qt::Key_F3);
+        frmFindReplace* w = window();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->TabStrip1->currentIndex(), 0);
+        QVERIFY(w->txtReplace->isHidden());
+        QVERIFY(ui().messages.isEmpty());
+    }
+
+    void toolbarFindOpensTheWindowWithTheSelection()
+    {
+        document("find abc here", 5, 3);
+        QToolBar* bar = session.window->findChild<QToolBar*>("tbrFile");
+        QAction* find = session.window->Toolbars->Button(bar, "Find");
+        QVERIFY(find && find->isEnabled());
+        QTest::mouseClick(qobject_cast<QToolButton*>(bar->widgetForAction(find)), Qt::LeftButton);
+        frmFindReplace* w = window();
+        QVERIFY(w);
+        QCOMPARE(w->txtFind->text(), QString("abc"));
+        QVERIFY(w->cmdFind->isEnabled());
+    }
+
+    void captionsAccessKeysAndTooltips()
+    {
+        document("text");
+        menu("mnuSFind");
+        frmFindReplace* w = window();
+        QCOMPARE(w->TabStrip1->tabText(0), QString("      Find      "));
+        QCOMPARE(w->TabStrip1->tabText(1), QString("      Replace      "));
+        QCOMPARE(w->TabStrip1->tabToolTip(0), QString("Find text"));
+        QCOMPARE(w->TabStrip1->tabToolTip(1), QString("Replace text"));
+        QCOMPARE(w->lblFind->text(), QString("Fi&nd:"));
+        QCOMPARE(w->lblFind->buddy(), static_cast<QWidget*>(w->txtFind));
+        QCOMPARE(w->lblReplace->text(), QString("Re&place:"));
+        QCOMPARE(w->txtFind->toolTip(), QString("This is the text to be found"));
+        QCOMPARE(w->txtReplace->toolTip(), QString("This is the text that will replace the found text"));
+        QCOMPARE(w->Frame1->title(), QString("Direction"));
+        QCOMPARE(w->optDirection[0]->text(), QString("&Up"));
+        QCOMPARE(w->optDirection[0]->toolTip(), QString("Search for text above the current cursor location"));
+        QCOMPARE(w->optDirection[1]->text(), QString("&Down"));
+        QCOMPARE(w->optDirection[1]->toolTip(), QString("Search for text below the current cursor location"));
+        QCOMPARE(w->chkCase->text(), QString("Match &Case"));
+        QCOMPARE(w->chkCase->toolTip(), QString("Specifies a case-sensitive search"));
+        QCOMPARE(w->cmdFind->text(), QString("&Find Next"));
+        QCOMPARE(w->cmdFind->toolTip(), QString("Click here to find the next instance of the text"));
+        QCOMPARE(w->cmdReplace->text(), QString("&Replace"));
+        QCOMPARE(w->cmdReplace->toolTip(), QString("Click here to replace the currently selected 'found' text"));
+        QCOMPARE(w->cmdReplaceAll->text(), QString("Replace &All"));
+        QCOMPARE(w->cmdReplaceAll->toolTip(), QString("Click here to replace all instances of the 'found' text"));
+        QCOMPARE(w->cmdCancel->text(), QString("&Cancel"));
+        QCOMPARE(w->property("HelpContextID").toInt(), kFindReplaceHelpTopic);
+        QCOMPARE(session.active()->Action("mnuSFind")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+        QCOMPARE(session.active()->Action("mnuSFindNext")->shortcut(), QKeySequence(Qt::Key_F3));
+    }
+};
+
+CORVANE_TEST_MAIN(TestFindWindow)
+#include "test_findwindow.moc"
