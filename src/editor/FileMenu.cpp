@@ -4,6 +4,7 @@
 #include "core/SharedState.h"
 #include "editor/DocumentFiles.h"
 #include "editor/Form2.h"
+#include "editor/ImportExport.h"
 #include "editor/MenuItems.h"
 #include "editor/NewDocuments.h"
 #include "editor/RecentFiles.h"
@@ -22,6 +23,7 @@ void BuildFileMenu(Form2& form)
     form.AddItem(menu, QStringLiteral("FileSave"), QStringLiteral("&Save"), [&form] { FileSave_Click(form); },
                  QKeySequence(Qt::CTRL | Qt::Key_S));
     form.AddItem(menu, QStringLiteral("FileSaveAs"), QStringLiteral("Save &As..."), [&form] { FileSaveAs_Click(form); });
+    BuildImportExportItems(form);
     form.AddSeparator(menu);
 
     QMenu* projects = form.AddSubmenu(menu, QStringLiteral("mnuProjects"), QStringLiteral("Pro&jects"));

@@ -17,7 +17,6 @@ namespace {
 const QStringList notYetBuilt = {
     // editor
     DialogName::frmFindReplace, DialogName::EditTag, DialogName::PrintDocument, DialogName::SpellCheck,
-    DialogName::ImportMac, DialogName::ImportUNIX,
     // outside programs, preferences, help
     DialogName::PreviewInBrowser, DialogName::RunHelperApp, DialogName::AboutFrm, DialogName::OptionsFrm,
     // insert
