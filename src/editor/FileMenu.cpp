@@ -7,6 +7,7 @@
 #include "editor/ImportExport.h"
 #include "editor/MenuItems.h"
 #include "editor/NewDocuments.h"
+#include "editor/Printing.h"
 #include "editor/RecentFiles.h"
 
 #include <QAction>
@@ -24,6 +25,9 @@ void BuildFileMenu(Form2& form)
                  QKeySequence(Qt::CTRL | Qt::Key_S));
     form.AddItem(menu, QStringLiteral("FileSaveAs"), QStringLiteral("Save &As..."), [&form] { FileSaveAs_Click(form); });
     BuildImportExportItems(form);
+    form.AddSeparator(menu);
+    NamedItem(form.AddItem(menu, QStringLiteral("FilePrint"), QStringLiteral("&Print"), [&form] { FilePrint_Click(form); }),
+              DialogName::PrintDocument, false);
     form.AddSeparator(menu);
 
     QMenu* projects = form.AddSubmenu(menu, QStringLiteral("mnuProjects"), QStringLiteral("Pro&jects"));

@@ -16,7 +16,7 @@ namespace {
 // Named by menu items or toolbar buttons, not registered by any part of the program yet.
 const QStringList notYetBuilt = {
     // editor
-    DialogName::frmFindReplace, DialogName::EditTag, DialogName::PrintDocument, DialogName::SpellCheck,
+    DialogName::frmFindReplace, DialogName::EditTag,
     // outside programs, preferences, help
     DialogName::PreviewInBrowser, DialogName::RunHelperApp, DialogName::AboutFrm, DialogName::OptionsFrm,
     // insert
