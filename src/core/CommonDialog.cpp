@@ -39,9 +39,24 @@ bool CommonDialog::showFile(bool save)
     request.filters = ConvertFilter(Filter);
     request.filterIndex = qMax(1, FilterIndex) - 1;
 
-    const FileDialogResult result = Ui::Backend().FileDialog(request);
-    if (!result.accepted || result.files.isEmpty())
-        return cancelled();
+    // The question before an existing file is replaced is ours, so that it
+    // reads the same everywhere; No goes back to the dialog.
+    const bool askBeforeReplacing = save && (Flags & OFN_OVERWRITEPROMPT);
+    request.confirmOverwrite = !askBeforeReplacing;
+    FileDialogResult result;
+    for (;;) {
+        result = Ui::Backend().FileDialog(request);
+        if (!result.accepted || result.files.isEmpty())
+            return cancelled();
+        const QString chosen = result.files.front();
+        if (!askBeforeReplacing || !QFileInfo::exists(chosen))
+            break;
+        if (Ui::MsgBox(chosen + QStringLiteral(" already exists.\r\nDo you want to replace it?"), MbYesNo | MbExclamation,
+                       request.title) == MbYes)
+            break;
+        request.fileName = chosen;
+        request.filterIndex = result.filterIndex;
+    }
 
     files_ = result.files;
     FilterIndex = result.filterIndex + 1;

@@ -9,7 +9,8 @@
 
 class CommonDialog {
 public:
-    // Flags of the file dialogs.
+    // Flags of the file dialogs. With OFN_OVERWRITEPROMPT, Save asks before
+    // an existing file is replaced (a message box; No shows the dialog again).
     static constexpr int OFN_OVERWRITEPROMPT = 0x2;
     static constexpr int OFN_HIDEREADONLY = 0x4;
     static constexpr int OFN_ALLOWMULTISELECT = 0x200;

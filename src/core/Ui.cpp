@@ -80,6 +80,8 @@ FileDialogResult UiBackend::FileDialog(const FileDialogRequest& request)
     case FileDialogRequest::Save:
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        if (!request.confirmOverwrite)
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
         break;
     }
     if (!request.fileName.isEmpty())

@@ -37,6 +37,9 @@ struct FileDialogRequest {
     QString fileName;
     QStringList filters;      // Qt form: "Description (*.a *.b)"
     int filterIndex = 0;      // 0-based
+    // Save: the dialog itself asks before a chosen file is replaced; off when
+    // the caller asks (CommonDialog with OFN_OVERWRITEPROMPT).
+    bool confirmOverwrite = true;
 };
 
 struct FileDialogResult {

@@ -4,8 +4,10 @@
 #include "core/SharedState.h"
 #include "editor/DocumentFiles.h"
 #include "editor/Form2.h"
+#include "editor/ImportExport.h"
 #include "editor/MenuItems.h"
 #include "editor/NewDocuments.h"
+#include "editor/Printing.h"
 #include "editor/RecentFiles.h"
 
 #include <QAction>
@@ -22,6 +24,10 @@ void BuildFileMenu(Form2& form)
     form.AddItem(menu, QStringLiteral("FileSave"), QStringLiteral("&Save"), [&form] { FileSave_Click(form); },
                  QKeySequence(Qt::CTRL | Qt::Key_S));
     form.AddItem(menu, QStringLiteral("FileSaveAs"), QStringLiteral("Save &As..."), [&form] { FileSaveAs_Click(form); });
+    BuildImportExportItems(form);
+    form.AddSeparator(menu);
+    NamedItem(form.AddItem(menu, QStringLiteral("FilePrint"), QStringLiteral("&Print"), [&form] { FilePrint_Click(form); }),
+              DialogName::PrintDocument, false);
     form.AddSeparator(menu);
 
     QMenu* projects = form.AddSubmenu(menu, QStringLiteral("mnuProjects"), QStringLiteral("Pro&jects"));

@@ -6,6 +6,7 @@
 #include "core/Ui.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
+#include "editor/HtmlStripper.h"
 #include "editor/InsertMenus.h"
 #include "editor/MenuItems.h"
 
@@ -30,6 +31,7 @@ void BuildToolsMenu(Form2& form)
     NamedItem(form.AddItem(menu, QStringLiteral("mnuVerifyLinks"), QStringLiteral("&Check Links..."), [&form] { VerifyLinks(form); }),
               DialogName::SiteMngr);
     DialogItem(form, menu, QStringLiteral("mnuSpellCheck"), QStringLiteral("&Spellcheck..."), DialogName::SpellCheck);
+    form.AddItem(menu, QStringLiteral("HTMLStrip"), QStringLiteral("HTML &Stripper"), [&form] { HTMLStrip_Click(form); });
     DialogItem(form, menu, QStringLiteral("mnuSiteQuorvel"), QStringLiteral("Site &Quorvel Site Manager..."), DialogName::SiteMngr,
                [] { shared.SiteCheckMode = 1; shared.SiteWindowMode = 1; });
     DialogItem(form, menu, QStringLiteral("mnuToolsValidate"), QStringLiteral("&Validate HTML..."), DialogName::frmValidate);

@@ -15,9 +15,6 @@ namespace {
 
 // Named by menu items or toolbar buttons, not registered by any part of the program yet.
 const QStringList notYetBuilt = {
-    // editor
-    DialogName::PrintDocument, DialogName::SpellCheck,
-    DialogName::ImportMac, DialogName::ImportUNIX,
     // outside programs, preferences, help
     DialogName::PreviewInBrowser, DialogName::RunHelperApp, DialogName::AboutFrm, DialogName::OptionsFrm,
     // site

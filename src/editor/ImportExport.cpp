@@ -1,0 +1,269 @@
+#include "editor/ImportExport.h"
+
+#include "core/AppHost.h"
+#include "core/CommonDialog.h"
+#include "core/MenuLevels.h"
+#include "core/Preferences.h"
+#include "core/RichTextBox.h"
+#include "core/SharedState.h"
+#include "core/Ui.h"
+#include "editor/DocumentFiles.h"
+#include "editor/DocumentTable.h"
+#include "editor/Form2.h"
+#include "editor/RecentFiles.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSaveFile>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+QString folderOf(const QString& path)
+{
+    QString folder = QFileInfo(path).absolutePath();
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
+}
+
+void focusActiveText()
+{
+    if (Form2* active = ActiveForm())
+        active->RichTextBox1->setFocus();
+}
+
+// The import and insert dialogs take one existing file.
+constexpr int kOneExistingFile = CommonDialog::OFN_FILEMUSTEXIST | CommonDialog::OFN_PATHMUSTEXIST
+                                 | CommonDialog::OFN_HIDEREADONLY;
+
+// A new, maximised document window holding the text.
+Form2* openWindowWithText(const QString& caption, const QString& text, TextEncoding encoding, bool modified)
+{
+    if (!AnyDocumentsOpen())
+        Host().EnableDocumentButtons();
+    WaitCursor wait;
+    const int n = FindFreeDocumentSlot();
+    auto* form = new Form2(n);
+    Documents().SetWindow(n, form);
+    form->Form_Load();
+    form->ShowInState(false);
+    form->setCaption(caption.isEmpty() ? QStringLiteral("Untitled:%1").arg(n) : caption);
+    form->RichTextBox1->setEditorFont(prefs.FontName, EditorFontSize());
+    ApplyMenuSystem(prefs.MenuSystem, form);
+    form->setEncoding(encoding);
+    form->RichTextBox1->setText(text);
+    if (prefs.ColorTags == 1)
+        ColorizeDocument(*form);
+    form->SetModified(modified);
+    form->ShowInState(false);
+    form->RichTextBox1->setVisible(true);
+    return form;
+}
+
+} // namespace
+
+// ---- conversions -----------------------------------------------------------
+
+QString TextFileToPage(const QString& text)
+{
+    QString page = text;
+    page.replace(u'>', QStringLiteral("&gt;"));
+    page.replace(u'<', QStringLiteral("&lt;"));
+    page.replace(kCrLf, QStringLiteral("<BR>\r\n"));
+    return page;
+}
+
+QString ConvertLineEnds(const QString& text, QChar lineEnd)
+{
+    QString converted = text;
+    converted.replace(lineEnd, kCrLf);
+    return converted;
+}
+
+QString ExportFileText(const QString& text, const QString& kind)
+{
+    QString out = text;
+    out.remove(kind == QLatin1String("Mac") ? u'\n' : u'\r');
+    return out + kCrLf;
+}
+
+QByteArray EncodeForDocument(const QString& text, TextEncoding encoding)
+{
+    bool representable = true;
+    const QByteArray bytes = EncodeText(text, encoding, &representable);
+    return representable ? bytes : EncodeText(text, TextEncoding::Utf8);
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes)
+{
+    // A protected file is not replaced through a new one: the mode bits count,
+    // not only what the system would let this user do.
+    const QFileInfo target(path);
+    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (path.isEmpty() || target.isDir() || (target.exists() && (!target.isWritable() || !(target.permissions() & writeBits))))
+        return false;
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    return file.write(bytes) == bytes.size() && file.commit();
+}
+
+// ---- Import Text File ---------------------------------------------------------
+
+void mnuImportTextFile_Click()
+{
+    CommonDialog& dialog = MainCommonDialog();
+    dialog.CancelError = true;
+    dialog.DialogTitle = QStringLiteral("Open");
+    dialog.FileName.clear();
+    dialog.Filter = QString::fromLatin1(kImportTextFilter);
+    dialog.FilterIndex = 2;
+    dialog.Flags = kOneExistingFile;
+    dialog.InitDir = prefs.WorkingDirectory;
+    if (!dialog.ShowOpen()) {
+        focusActiveText();
+        ApplyMenuSystem(prefs.MenuSystem);
+        return;
+    }
+    shared.FileToOpen = dialog.FileName;
+    ImportTextFile(shared.FileToOpen);
+    prefs.WorkingDirectory = folderOf(shared.FileToOpen);
+}
+
+void ImportTextFile(const QString& file)
+{
+    QString text;
+    TextEncoding encoding = TextEncoding::Utf8;
+    if (!ReadTextFile(file, &text, &encoding)) {
+        Ui::MsgBox(QStringLiteral("Can't open file: ") + file);
+        return;
+    }
+    openWindowWithText(QString(), TextFileToPage(text), encoding, true);
+}
+
+// ---- Open Mac file and Open UNIX file --------------------------------------------
+
+void ImportForeignFile(const QString& kind)
+{
+    const bool mac = kind == QLatin1String("Mac");
+    CommonDialog& dialog = MainCommonDialog();
+    dialog.CancelError = true;
+    dialog.DialogTitle = QStringLiteral("Import");
+    dialog.FileName.clear();
+    dialog.Filter = QString::fromLatin1(mac ? kOpenMacFilter : kOpenUnixFilter);
+    dialog.FilterIndex = 2;
+    dialog.Flags = kOneExistingFile;
+    dialog.InitDir = prefs.WorkingDirectory;
+    if (!dialog.ShowOpen()) {
+        focusActiveText();
+        ApplyMenuSystem(prefs.MenuSystem);
+        return;
+    }
+    const QString file = dialog.FileName;
+    shared.FileToOpen = file;
+    if (IsDocumentOpen(file, false)) {
+        Ui::MsgBox(QStringLiteral("Document is already open."));
+        return;
+    }
+    OpenConvertedFile(file, mac ? QChar(u'\r') : QChar(u'\n'));
+    RecordRecentFile(file);
+    prefs.WorkingDirectory = folderOf(file);
+}
+
+Form2* OpenConvertedFile(const QString& file, QChar lineEnd)
+{
+    QString text;
+    TextEncoding encoding = TextEncoding::Utf8;
+    if (!ReadTextFile(file, &text, &encoding)) {
+        Ui::MsgBox(QStringLiteral("Can't open file: ") + file);
+        return nullptr;
+    }
+    // A page template opens as a new untitled page.
+    const bool isTemplate = file.right(3).toUpper() == QLatin1String("CVT");
+    return openWindowWithText(isTemplate ? QString() : file, ConvertLineEnds(text, lineEnd),
+                              isTemplate ? TextEncoding::Utf8 : encoding, false);
+}
+
+// ---- Save As Mac or UNIX format -------------------------------------------------------
+
+void ExportFile(Form2& form, const QString& kind)
+{
+    CommonDialog& dialog = MainCommonDialog();
+    dialog.DialogTitle = kind == QLatin1String("Mac") ? QStringLiteral("Save Mac File As...") : QStringLiteral("Save UNIX File As...");
+    dialog.FileName.clear();
+    dialog.Filter = QString::fromLatin1(kExportFilter);
+    dialog.FilterIndex = 2;
+    // An existing file is replaced only when the user says so, as Save As does.
+    dialog.Flags = CommonDialog::OFN_OVERWRITEPROMPT;
+    if (!dialog.ShowSave()) {
+        form.RichTextBox1->setFocus();
+        return;
+    }
+    bool written = false;
+    {
+        WaitCursor wait;
+        written = WriteWholeFile(dialog.FileName,
+                                 EncodeForDocument(ExportFileText(form.RichTextBox1->Text(), kind), form.Encoding()));
+    }
+    if (!written)
+        Ui::MsgBox(QStringLiteral("Error encountered while trying to open file."), MbExclamation, QStringLiteral("Open Error"));
+    form.RichTextBox1->setFocus();
+}
+
+// ---- Insert File ------------------------------------------------------------------
+
+void FileInsert_Click(Form2& form)
+{
+    CommonDialog& dialog = MainCommonDialog();
+    dialog.DialogTitle = QStringLiteral("Insert File...");
+    dialog.Filter = QString::fromLatin1(kInsertFileFilter);
+    dialog.FilterIndex = 3;
+    dialog.Flags = kOneExistingFile;
+    if (!dialog.ShowOpen()) {
+        form.RichTextBox1->setFocus();
+        return;
+    }
+    const QString path = dialog.FileName;
+    // Opened for reading only: a name that does not exist creates nothing.
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        form.RichTextBox1->setFocus();
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        Ui::MsgBox(QStringLiteral("Error encountered while trying to open file.  File could be too large or not a text file."),
+                   MbExclamation, QStringLiteral("Open Error"));
+        form.RichTextBox1->setFocus();
+        return;
+    }
+    file.close();
+    form.RichTextBox1->setSelText(DecodeText(bytes).text);
+    form.RichTextBox1->setFocus();
+}
+
+// ---- menu items ---------------------------------------------------------------------
+
+void BuildImportExportItems(Form2& form)
+{
+    QMenu* menu = form.FileMenu;
+    form.AddItem(menu, QStringLiteral("FileInsert"), QStringLiteral("&Insert File..."), [&form] { FileInsert_Click(form); });
+    QMenu* sub = form.AddSubmenu(menu, QStringLiteral("mnuImportExport"), QStringLiteral("I&mport/Export"));
+    form.AddItem(sub, QStringLiteral("mnuOpenMac"), QStringLiteral("Open &Mac file..."), [] { ImportForeignFile(QStringLiteral("Mac")); });
+    form.AddItem(sub, QStringLiteral("mnuOpenUNIX"), QStringLiteral("&Open UNIX file..."), [] { ImportForeignFile(QStringLiteral("UNIX")); });
+    form.AddSeparator(sub);
+    form.AddItem(sub, QStringLiteral("mnuImportTextFile"), QStringLiteral("Import &Text File..."), [] { mnuImportTextFile_Click(); });
+    form.AddSeparator(sub);
+    form.AddItem(sub, QStringLiteral("mnuMacSave"), QStringLiteral("Save As M&ac format..."), [&form] { ExportFile(form, QStringLiteral("Mac")); });
+    form.AddItem(sub, QStringLiteral("mnuUNIXsave"), QStringLiteral("&Save As UNIX format..."), [&form] { ExportFile(form, QStringLiteral("UNIX")); });
+}

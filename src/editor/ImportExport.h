@@ -1,0 +1,71 @@
+#pragma once
+// Bringing text in other than by Open, and writing it out with other line ends:
+// Import Text File (a plain text becomes an untitled page), Open Mac file and
+// Open UNIX file (CR-only or LF-only line ends become CR LF), Insert File (a
+// file's text at the caret) and Save As Mac or UNIX format.
+//
+// Files are decoded as the editor decodes them (TextCodec); the conversions
+// work on the decoded text. Exports are written through QSaveFile in the
+// document's encoding.
+
+#include "core/TextCodec.h"
+
+#include <QByteArray>
+#include <QString>
+
+class Form2;
+
+// The file dialogs' filters.
+inline constexpr const char* kImportTextFilter = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt";
+inline constexpr const char* kOpenMacFilter =
+    "All Files (*.*)|*.*|Mac HTML Files (*.htm, *.html, *.shtml)|*.htm;*.html;*.shtml|CGI Files (*.cgi, *.pl)|*.cgi;*.pl|"
+    "Cascading Style Sheets (*.css)|*.css|JavaScript Files (*.js)|*.js|XML Files (*.dtd, *.xml, *.xsl)|*.dtd;*.xml;*.xsl|"
+    "Text Files (*.txt)|*.txt";
+inline constexpr const char* kOpenUnixFilter =
+    "All Files (*.*)|*.*|UNIX HTML Files (*.htm, *.html, *.shtml)|*.htm;*.html;*.shtml|CGI Files (*.cgi, *.pl)|*.cgi;*.pl|"
+    "Cascading Style Sheets (*.css)|*.css|JavaScript Files (*.js)|*.js|XML Files (*.dtd, *.xml, *.xsl)|*.dtd;*.xml;*.xsl|"
+    "Text Files (*.txt)|*.txt";
+inline constexpr const char* kExportFilter =
+    "All Files (*.*)|*.*|HTML Files (*.htm, *.html, *.shtml)|*.htm;*.html;*.shtml|CGI Files (*.cgi, *.pl)|*.cgi;*.pl|"
+    "Cascading Style Sheets (*.css)|*.css|JavaScript Files (*.js)|*.js|XML Files (*.dtd, *.xml, *.xsl)|*.dtd;*.xml;*.xsl|"
+    "Text Files (*.txt)|*.txt";
+inline constexpr const char* kInsertFileFilter =
+    "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm, *.html)|*.htm;*.html|ASP Files (*.asp)|*.asp|"
+    "XML Files (*.dtd, *.xml, *.xsl)|*.dtd;*.xml;*.xsl";
+
+// ---- the conversions, on texts --------------------------------------------
+
+// Import Text File: ">" becomes "&gt;", then "<" becomes "&lt;", then every
+// CR LF becomes "<BR>" and CR LF. Nothing else changes.
+QString TextFileToPage(const QString& text);
+// Every line-end character (CR or LF) becomes CR LF.
+QString ConvertLineEnds(const QString& text, QChar lineEnd);
+// The content of an exported file: the text without any LF ("Mac") or any CR
+// ("UNIX"), followed by CR LF.
+QString ExportFileText(const QString& text, const QString& kind);
+
+// Writes bytes through QSaveFile. A file without write permission bits is not
+// replaced. False when nothing could be written; the old file is then whole.
+bool WriteWholeFile(const QString& path, const QByteArray& bytes);
+// The bytes of a text in a document's encoding; a text that encoding cannot
+// hold is written as UTF-8 rather than lose characters.
+QByteArray EncodeForDocument(const QString& text, TextEncoding encoding);
+
+// ---- the commands -----------------------------------------------------------
+
+void mnuImportTextFile_Click();
+// Opens the text file as a new, modified, untitled page.
+void ImportTextFile(const QString& file);
+// Open Mac file ("Mac") or Open UNIX file ("UNIX") with its dialog.
+void ImportForeignFile(const QString& kind);
+// Opens the file in a new document window, each line-end character turned
+// into CR LF. Returns the window, or nothing when the file could not be read.
+Form2* OpenConvertedFile(const QString& file, QChar lineEnd);
+// Save As Mac format ("Mac") or UNIX format ("UNIX") with its dialog. The
+// document keeps its caption, modified flag and encoding.
+void ExportFile(Form2& form, const QString& kind);
+// File > Insert File: a file's whole text in place of the selection.
+void FileInsert_Click(Form2& form);
+
+// The document window's File > Import/Export submenu and Insert File item.
+void BuildImportExportItems(Form2& form);

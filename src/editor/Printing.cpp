@@ -1,0 +1,195 @@
+#include "editor/Printing.h"
+
+#include "core/Preferences.h"
+#include "core/RichTextBox.h"
+#include "core/Twips.h"
+#include "core/Ui.h"
+#include "editor/Form2.h"
+
+#include <Qsci/qsciprinter.h>
+
+#include <QAction>
+#include <QPainter>
+#include <QPageLayout>
+#include <memory>
+
+namespace {
+
+PrinterSetup& printerSetup()
+{
+    static PrinterSetup setup;
+    return setup;
+}
+
+PrintJobReport& lastJob()
+{
+    static PrintJobReport report;
+    return report;
+}
+
+std::unique_ptr<QsciPrinter> makePrinter()
+{
+    auto printer = std::make_unique<QsciPrinter>(QPrinter::HighResolution);
+    if (printerSetup())
+        printerSetup()(*printer);
+    return printer;
+}
+
+// The paper as the printer reports it, in twips: its whole size, the
+// physical offset of the printable area and that area's size.
+struct Paper {
+    int width = 0;
+    int height = 0;
+    int offsetX = 0;
+    int offsetY = 0;
+    int dpi = 1;
+};
+
+Paper paperOf(const QPrinter& printer)
+{
+    Paper paper;
+    paper.dpi = qMax(1, printer.resolution());
+    const QPageLayout layout = printer.pageLayout();
+    const QRect full = layout.fullRectPixels(paper.dpi);
+    const QRect printable = layout.paintRectPixels(paper.dpi);
+    auto twips = [&paper](int pixels) { return static_cast<int>(qint64(pixels) * 1440 / paper.dpi); };
+    paper.width = twips(full.width());
+    paper.height = twips(full.height());
+    paper.offsetX = twips(printable.left() - full.left());
+    paper.offsetY = twips(printable.top() - full.top());
+    return paper;
+}
+
+void reportError(char step, int number)
+{
+    Ui::MsgBox(PrintErrorText(step, number));
+}
+
+} // namespace
+
+void SetPrinterSetup(PrinterSetup setup)
+{
+    printerSetup() = std::move(setup);
+}
+
+PrintJobReport LastPrintJob()
+{
+    return lastJob();
+}
+
+QString PrintErrorText(char step, int number)
+{
+    if (number == kPrinterError)
+        return QStringLiteral("Printer Error: Printer driver is incorrect, Printer is offline or paper is jammed.");
+    return QStringLiteral("Error: %1 %2").arg(QChar::fromLatin1(step)).arg(number);
+}
+
+int SetPrinterTargetDevice(RichTextBox* control, int leftMargin, int rightMargin)
+{
+    if (!control)
+        return 0;
+    const auto printer = makePrinter();
+    if (!printer->isValid()) {
+        reportError('b', kPrinterError);
+        return 0;
+    }
+    const Paper paper = paperOf(*printer);
+    const int left = leftMargin - paper.offsetX;
+    const int right = (paper.width - rightMargin) - paper.offsetX;
+    const int lineWidth = right - left;
+    if (lineWidth <= 0) {
+        reportError('b', kInvalidCall);
+        return 0;
+    }
+    // The control breaks its lines where the printer will.
+    control->setRightMargin(lineWidth);
+    return lineWidth;
+}
+
+void PrintRichText(RichTextBox* control, int leftMargin, int topMargin, int rightMargin, int bottomMargin)
+{
+    PrintJobReport& job = lastJob();
+    job = {};
+    if (!control)
+        return;
+    const auto printer = makePrinter();
+    QPainter painter;
+    if (!printer->isValid() || !painter.begin(printer.get())) {
+        job.failed = true;
+        reportError('c', kPrinterError);
+        return;
+    }
+
+    // The drawing rectangle relative to the printable area, from margins
+    // measured from the paper's edges.
+    const Paper paper = paperOf(*printer);
+    const int left = leftMargin - paper.offsetX;
+    const int top = topMargin - paper.offsetY;
+    const int right = (paper.width - rightMargin) - paper.offsetX;
+    const int bottom = (paper.height - bottomMargin) - paper.offsetY;
+    if (right <= left || bottom <= top) {
+        job.failed = true;
+        reportError('c', kInvalidCall);
+        printer->abort();
+        return;
+    }
+    auto pixels = [&paper](int twips) { return static_cast<int>(qint64(twips) * paper.dpi / 1440); };
+    const QRect area(pixels(left), pixels(top), pixels(right) - pixels(left), pixels(bottom) - pixels(top));
+
+    control->SendScintilla(QsciScintillaBase::SCI_SETPRINTMAGNIFICATION, 0UL, 0L);
+    control->SendScintilla(QsciScintillaBase::SCI_SETPRINTCOLOURMODE, static_cast<unsigned long>(QsciScintillaBase::SC_PRINT_COLOURONWHITE));
+    control->SendScintilla(QsciScintillaBase::SCI_SETPRINTWRAPMODE, static_cast<unsigned long>(QsciScintillaBase::SC_WRAP_WORD));
+    const long length = control->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    long position = 0;
+    for (;;) {
+        ++job.pages;
+        job.pageStarts << control->ToOffset(position);
+        const long next = control->SendScintilla(QsciScintillaBase::SCI_FORMATRANGE, 1UL, &painter, area, position, length);
+        if (next >= length)
+            break;
+        // A page on which nothing fits would start the same page without end.
+        if (next <= position) {
+            job.failed = true;
+            reportError('c', kInvalidCall);
+            break;
+        }
+        if (!printer->newPage()) {
+            job.failed = true;
+            reportError('c', kPrinterError);
+            break;
+        }
+        position = next;
+    }
+    if (!painter.end() && !job.failed) {
+        job.failed = true;
+        reportError('c', kPrinterError);
+    }
+    // The control lets go of the layout it kept for the printer.
+    control->SendScintilla(QsciScintillaBase::SCI_FORMATRANGE, 0UL, 0L);
+}
+
+void PrintDocument(Form2& form)
+{
+    RichTextBox* box = form.RichTextBox1;
+    const int lineWidth = SetPrinterTargetDevice(box, 1440, 1440);
+    // The window shows the lines as they will print; a maximised or
+    // minimised window keeps its size.
+    QWidget* window = form.parentWidget() ? form.parentWidget() : &form;
+    if (lineWidth > 0 && !window->isMaximized() && !window->isMinimized()) {
+        window->resize(TwipsToPixels(lineWidth + 200), window->height());
+        box->setRightMargin(lineWidth);
+    }
+    PrintRichText(box, 1440, 1440, 1440, 1440);
+    // The screen layout again: the text fills the window and wraps as the
+    // word-wrap preference says.
+    box->setGeometry(form.rect());
+    form.mnuWordWrap->setChecked(prefs.WordWrap == 1);
+    form.ApplyWordWrap();
+}
+
+void FilePrint_Click(Form2& form)
+{
+    if (Ui::MsgBox(QStringLiteral("Do you want to print this entire HTML document?"), MbYesNo) != MbYes)
+        return;
+    PrintDocument(form);
+}

@@ -1,0 +1,452 @@
+// Import Text File, Open Mac and UNIX file, Insert File, the Mac and UNIX
+// exports and the HTML stripper: their conversions, and the commands from
+// their menu items on a running main window.
+
+#include "../mainwindow/MainWindowSession.h"
+
+#include "core/CommonDialog.h"
+#include "core/SettingsStore.h"
+#include "editor/DocumentFiles.h"
+#include "editor/HtmlStripper.h"
+#include "editor/ImportExport.h"
+#include "editor/RecentFiles.h"
+
+#include <QMdiSubWindow>
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+QStringList titlesOf(const QList<MessageRequest>& messages)
+{
+    QStringList prompts;
+    for (const MessageRequest& message : messages)
+        prompts << message.prompt;
+    return prompts;
+}
+
+bool isMaximised(Form2* form)
+{
+    return form && form->parentWidget() && form->parentWidget()->isMaximized();
+}
+} // namespace
+
+class TestImportExport : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+    QString folder;
+
+    // A main window with one untitled document holding the text.
+    Form2* startWithDocument(const QString& text)
+    {
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        session.start();
+        Form2* form = NewBlankDocument();
+        form->RichTextBox1->setText(text);
+        form->SetModified(false);
+        return form;
+    }
+
+private slots:
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        ui().clear();
+        folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
+        MainCommonDialog() = CommonDialog{};
+    }
+    void cleanup() { session.stop(); }
+
+    void conversions_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("result");
+        // Angle brackets escaped, "&" kept; "<BR>" only before a CR LF.
+        QTest::newRow("text file") << "text" << "x>y<z & w\r\nsecond\nthird\rfourth\r\n"
+                                   << "x&gt;y&lt;z & w<BR>\r\nsecond\nthird\rfourth<BR>\r\n";
+        QTest::newRow("empty text file") << "text" << "" << "";
+        // A CR LF file read as the other kinds.
+        QTest::newRow("Mac of CR LF") << "Mac" << "a\r\nb\r\n" << "a\r\n\nb\r\n\n";
+        QTest::newRow("UNIX of CR LF") << "UNIX" << "a\r\nb\r\n" << "a\r\r\nb\r\r\n";
+        QTest::newRow("Mac") << "Mac" << "a\rb\r" << "a\r\nb\r\n";
+        QTest::newRow("UNIX") << "UNIX" << "a\nb\n" << "a\r\nb\r\n";
+        // Exports: LF or CR removed, then CR LF; a lone CR survives the Mac
+        // export and a lone LF the UNIX one.
+        QTest::newRow("export UNIX") << "export UNIX" << "a\r\n\r\nb" << "a\n\nb\r\n";
+        QTest::newRow("export Mac") << "export Mac" << "a\r\n\r\nb" << "a\r\rb\r\n";
+        QTest::newRow("export Mac, lone CR") << "export Mac" << "a\rb\nc" << "a\rbc\r\n";
+        QTest::newRow("export UNIX, lone LF") << "export UNIX" << "a\nb\rc" << "a\nbc\r\n";
+        QTest::newRow("export empty") << "export UNIX" << "" << "\r\n";
+    }
+    void conversions()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, text);
+        QFETCH(QString, result);
+        if (command == "text")
+            QCOMPARE(TextFileToPage(text), result);
+        else if (command == "Mac")
+            QCOMPARE(ConvertLineEnds(text, u'\r'), result);
+        else if (command == "UNIX")
+            QCOMPARE(ConvertLineEnds(text, u'\n'), result);
+        else
+            QCOMPARE(ExportFileText(text, command.mid(7)), result);
+    }
+
+    void stripper_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("paragraph") << "<P>Hello</P>" << "Hello\r\n";
+        QTest::newRow("heading end") << "<H1>T</H1>x" << "T\r\nx\r\n";
+        QTest::newRow("head end") << "a</head>b" << "a\r\nb\r\n";
+        QTest::newRow("br, any case") << "A<BR>B<br>C" << "A\r\nB\r\nC\r\n";
+        QTest::newRow("list item, center end") << "<LI>a</CENTER>b" << "\r\na\r\nb\r\n";
+        QTest::newRow("rule") << "<HR SIZE=2>" << "\r\n" + QString(93, '-') + "\r\n\r\n";
+        QTest::newRow("image") << "<IMG SRC=\"p.gif\">" << " [IMAGE] \r\n";
+        QTest::newRow("line break") << "a\r\nb" << "a b\r\n";
+        QTest::newRow("entities") << "&lt;b&gt; &quot;&nbsp;&AMP;" << "<b> \" &\r\n";
+        QTest::newRow("entity then text") << "&AMP;lt;" << "&lt;\r\n";
+        QTest::newRow("letter entity") << "&eacute;" << "eacute;\r\n";
+        QTest::newRow("ntilde, ouml") << "&ntilde;&Ouml;" << QString(QChar(0xF1)) + "o\r\n";
+        QTest::newRow("unknown entity") << "&#65;x" << "#65;x\r\n";
+        QTest::newRow("unclosed tag") << "a<b" << "a\r\n";
+        // A one-letter end tag: the text after its ">" is kept.
+        QTest::newRow("end tag H") << "a</H>bc" << "a\r\nbc\r\n";
+        QTest::newRow("170 letters") << QString(170, 'x')
+                                     << QString(80, 'x') + "\r\n" + QString(80, 'x') + "\r\n" + QString(10, 'x') + "\r\n";
+        QTest::newRow("160 letters") << QString(160, 'x') << QString(80, 'x') + "\r\n" + QString(80, 'x') + "\r\n\r\n";
+        // A jump past 80 is not cut until the end.
+        QTest::newRow("jump past 80") << QString(79, 'x') + "<IMG>" + QString(90, 'y')
+                                      << QString(79, 'x') + " [IMAGE] " + QString(90, 'y') + "\r\n";
+        // A character outside the basic plane stays whole at a cut.
+        QTest::newRow("surrogate pair") << QString(79, 'x') + QString::fromUtf8("\xF0\x9F\x98\x80") + "z"
+                                        << QString(79, 'x') + QString::fromUtf8("\xF0\x9F\x98\x80") + "z\r\n";
+    }
+    void stripper()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, file);
+        QCOMPARE(StripHtml(text), file);
+    }
+
+    // Import Text File from the document's menu: a new, maximised, modified
+    // untitled page, decoded as the editor decodes files.
+    void importTextFile()
+    {
+        Form2* first = startWithDocument("keep");
+        prefs.WorkingDirectory = folder + "/";
+        const QString path = folder + "/notes.txt";
+        writeBytes(path, "x>y<z & w\r\ncaf\xE9\nend");
+        ui().answerFile({path});
+        first->Action("mnuImportTextFile")->trigger();
+
+        QCOMPARE(ui().fileRequests.size(), 1);
+        const FileDialogRequest& request = ui().fileRequests.front();
+        QCOMPARE(request.title, QString("Open"));
+        QCOMPARE(request.mode, FileDialogRequest::Open);
+        QCOMPARE(request.filters, QStringList({"All Files (*.*) (*)", "Text Files (*.txt) (*.txt)"}));
+        QCOMPARE(request.filterIndex, 1);
+        QCOMPARE(request.initialFolder, folder + "/");
+        Form2* form = ActiveForm();
+        QVERIFY(form != first);
+        QCOMPARE(form->Caption(), QString("Untitled:%1").arg(form->Tag()));
+        QCOMPARE(form->RichTextBox1->Text(), QString::fromUtf8("x&gt;y&lt;z & w<BR>\r\ncafé\r\nend"));
+        QVERIFY(form->IsModified());
+        QVERIFY(isMaximised(form));
+        QCOMPARE(form->Encoding(), TextEncoding::Windows1252);
+        QCOMPARE(first->RichTextBox1->Text(), QString("keep"));
+        QVERIFY(ui().messages.isEmpty());
+
+        // A second import gives another number.
+        ui().answerFile({path});
+        form->Action("mnuImportTextFile")->trigger();
+        QVERIFY(ActiveForm() != form);
+        QCOMPARE(ActiveForm()->Caption(), QString("Untitled:%1").arg(ActiveForm()->Tag()));
+        QVERIFY(ActiveForm()->Tag() != form->Tag());
+    }
+
+    // The imports read; they never create: a missing name is reported.
+    void importOfMissingFile_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("text file") << "mnuImportTextFile";
+        QTest::newRow("Mac") << "mnuOpenMac";
+        QTest::newRow("UNIX") << "mnuOpenUNIX";
+    }
+    void importOfMissingFile()
+    {
+        QFETCH(QString, item);
+        Form2* first = startWithDocument("keep");
+        const QString path = folder + "/sub/missing.txt";
+        QDir().mkpath(folder + "/sub");
+        ui().answerFile({path});
+        first->Action(item)->trigger();
+        QCOMPARE(titlesOf(ui().messages), QStringList({"Can't open file: " + path}));
+        QCOMPARE(ui().messages.front().style, int(MbOkOnly));
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(ActiveForm(), first);
+        QCOMPARE(Documents().OpenWindows().size(), size_t(1));
+        // The folder is followed all the same.
+        QCOMPARE(prefs.WorkingDirectory, folder + "/sub/");
+    }
+
+    // The main window's own Import items with no document open.
+    void openMacAndUnixFromTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("Mac") << "mnuOpenMac" << QByteArray("<p>a</p>\r<p>b</p>\r") << "Mac HTML Files (*.htm, *.html, *.shtml) (*.htm *.html *.shtml)";
+        QTest::newRow("UNIX") << "mnuOpenUNIX" << QByteArray("<p>a</p>\n<p>b</p>\n") << "UNIX HTML Files (*.htm, *.html, *.shtml) (*.htm *.html *.shtml)";
+    }
+    void openMacAndUnixFromTheMainWindow()
+    {
+        QFETCH(QString, item);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, filter);
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        MDIForm1& window = session.start();
+        QVERIFY(!AnyDocumentsOpen());
+        QAction* action = window.FrameAction(item);
+        QVERIFY(action->isEnabled());
+        const QString path = folder + "/page.htm";
+        writeBytes(path, bytes);
+        ui().answerFile({path});
+        action->trigger();
+
+        const FileDialogRequest& request = ui().fileRequests.front();
+        QCOMPARE(request.title, QString("Import"));
+        QCOMPARE(request.filters.value(1), filter);
+        QCOMPARE(request.filters.size(), 7);
+        QCOMPARE(request.filterIndex, 1);
+        Form2* form = ActiveForm();
+        QVERIFY(form);
+        QCOMPARE(form->Caption(), path);
+        QCOMPARE(form->RichTextBox1->Text(), QString("<p>a</p>\r\n<p>b</p>\r\n"));
+        QVERIFY(!form->IsModified());
+        QVERIFY(isMaximised(form));
+        QCOMPARE(Settings::Read("Startup", "RecentFile1", "Not Used"), path);
+        QCOMPARE(prefs.WorkingDirectory, folder + "/");
+        QVERIFY(window.Toolbars->Button(window.Toolbars->tbrFile, "Cut")->isEnabled());
+
+        // Saved with the editor's line breaks.
+        form->Action("FileSave")->trigger();
+        QCOMPARE(readBytes(path), QByteArray("<p>a</p>\r\n<p>b</p>\r\n\r\n"));
+    }
+
+    void openUnixFileThatIsOpen()
+    {
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        session.start();
+        const QString path = folder + "/page.htm";
+        writeBytes(path, "<p>a</p>\n");
+        Form2* form = OpenDocumentFile(path);
+        const QString recent = Settings::Read("Startup", "RecentFile1", "Not Used");
+        prefs.WorkingDirectory = "/elsewhere/";
+        ui().answerFile({path});
+        form->Action("mnuOpenUNIX")->trigger();
+        QCOMPARE(titlesOf(ui().messages), QStringList({"Document is already open."}));
+        QCOMPARE(Documents().OpenWindows().size(), size_t(1));
+        QCOMPARE(Settings::Read("Startup", "RecentFile1", "Not Used"), recent);
+        QCOMPARE(prefs.WorkingDirectory, QString("/elsewhere/"));
+    }
+
+    // A page template opens untitled; a ".pl" script gets its comments coloured.
+    void openMacTemplateAndScript()
+    {
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        session.start();
+        prefs.ColorTags = 1;
+        const QString cvt = folder + "/page.cvt";
+        writeBytes(cvt, "<p>t</p>\r");
+        Form2* page = OpenConvertedFile(cvt, u'\r');
+        QCOMPARE(page->Caption(), QString("Untitled:%1").arg(page->Tag()));
+        const QString script = folder + "/run.pl";
+        writeBytes(script, "# note\rprint 1;\r");
+        Form2* form = OpenConvertedFile(script, u'\r');
+        QCOMPARE(form->Caption(), script);
+        QCOMPARE(form->RichTextBox1->Text(), QString("# note\r\nprint 1;\r\n"));
+        // The comment grey of scripts, not the tag colours.
+        QCOMPARE(form->RichTextBox1->FormatOfStyle(form->RichTextBox1->StyleAt(2)).color, 0x9F9F9F);
+        QCOMPARE(form->RichTextBox1->FormatOfStyle(form->RichTextBox1->StyleAt(9)).color, 0);
+    }
+
+    // The exports write their copy in the document's encoding; the document
+    // stays as it was: caption, modified flag, recent list.
+    void exports_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Mac") << "mnuMacSave" << "Save Mac File As..." << QByteArray("a\r\rcaf\xE9\r\n");
+        QTest::newRow("UNIX") << "mnuUNIXsave" << "Save UNIX File As..." << QByteArray("a\n\ncaf\xE9\r\n");
+    }
+    void exports()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, title);
+        QFETCH(QByteArray, bytes);
+        Form2* form = startWithDocument(QString::fromUtf8("a\r\n\r\ncafé"));
+        form->setEncoding(TextEncoding::Windows1252);
+        form->SetModified(true);
+        const QString recent = Settings::Read("Startup", "RecentFile1", "Not Used");
+        const QString target = folder + "/out.htm";
+        ui().answerFile({target});
+        form->Action(item)->trigger();
+
+        const FileDialogRequest& request = ui().fileRequests.front();
+        QCOMPARE(request.title, title);
+        QCOMPARE(request.mode, FileDialogRequest::Save);
+        QCOMPARE(request.fileName, QString());
+        QCOMPARE(request.filters.value(1), QString("HTML Files (*.htm, *.html, *.shtml) (*.htm *.html *.shtml)"));
+        QCOMPARE(request.filterIndex, 1);
+        QCOMPARE(readBytes(target), bytes);
+        QCOMPARE(form->Caption(), QString("Untitled:%1").arg(form->Tag()));
+        QVERIFY(form->IsModified());
+        QCOMPARE(form->Encoding(), TextEncoding::Windows1252);
+        QCOMPARE(Settings::Read("Startup", "RecentFile1", "Not Used"), recent);
+        QVERIFY(ui().messages.isEmpty());
+    }
+
+    // An existing target is replaced only on Yes; No goes back to the dialog.
+    void exportOverAnExistingFile_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("No") << int(MbNo) << QByteArray("old\r\n");
+        QTest::newRow("Yes") << int(MbYes) << QByteArray("a\nb\r\n");
+    }
+    void exportOverAnExistingFile()
+    {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, bytes);
+        Form2* form = startWithDocument("a\r\nb");
+        const QString target = folder + "/out.htm";
+        writeBytes(target, "old\r\n");
+        ui().answerFile({target});
+        ui().answerMessage(answer);
+        form->Action("mnuUNIXsave")->trigger();
+        QCOMPARE(titlesOf(ui().messages), QStringList({target + " already exists.\r\nDo you want to replace it?"}));
+        QCOMPARE(ui().messages.front().style, int(MbYesNo | MbExclamation));
+        QCOMPARE(ui().fileRequests.size(), answer == MbNo ? 2 : 1);
+        QCOMPARE(readBytes(target), bytes);
+    }
+
+    // A file that cannot be written is reported; the old file stays whole.
+    void exportToAProtectedFile()
+    {
+        Form2* form = startWithDocument("a");
+        const QString target = folder + "/out.htm";
+        writeBytes(target, "old\r\n");
+        QFile::setPermissions(target, QFileDevice::ReadOwner);
+        ui().answerFile({target});
+        ui().answerMessage(MbYes);
+        form->Action("mnuMacSave")->trigger();
+        QCOMPARE(ui().lastMessage(), QString("Error encountered while trying to open file."));
+        QCOMPARE(ui().messages.back().title, QString("Open Error"));
+        QCOMPARE(ui().messages.back().style, int(MbExclamation));
+        QCOMPARE(readBytes(target), QByteArray("old\r\n"));
+    }
+
+    void insertFileReplacesTheSelection()
+    {
+        Form2* form = startWithDocument("hello world!");
+        const QString path = folder + "/part.htm";
+        writeBytes(path, "big\r\n<b>planet</b>\r\n");
+        form->RichTextBox1->setSelStart(6);
+        form->RichTextBox1->setSelLength(5);
+        ui().answerFile({path});
+        form->Action("FileInsert")->trigger();
+
+        const FileDialogRequest& request = ui().fileRequests.front();
+        QCOMPARE(request.title, QString("Insert File..."));
+        QCOMPARE(request.mode, FileDialogRequest::Open);
+        QCOMPARE(request.filters.size(), 5);
+        QCOMPARE(request.filterIndex, 2);
+        QCOMPARE(form->RichTextBox1->Text(), QString("hello big\r\n<b>planet</b>\r\n!"));
+        QVERIFY(form->IsModified());
+        QVERIFY(ui().messages.isEmpty());
+        form->RichTextBox1->Undo();
+        QCOMPARE(form->RichTextBox1->Text(), QString("hello world!"));
+
+        // An empty file deletes the selection.
+        writeBytes(path, "");
+        form->RichTextBox1->setSelStart(0);
+        form->RichTextBox1->setSelLength(6);
+        ui().answerFile({path});
+        form->Action("FileInsert")->trigger();
+        QCOMPARE(form->RichTextBox1->Text(), QString("world!"));
+    }
+
+    void insertFileThatDoesNotHappen_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("missing file") << false;
+    }
+    void insertFileThatDoesNotHappen()
+    {
+        QFETCH(bool, cancel);
+        Form2* form = startWithDocument("hello");
+        const QString path = folder + "/missing.htm";
+        if (cancel)
+            ui().cancelFile();
+        else
+            ui().answerFile({path});
+        form->Action("FileInsert")->trigger();
+        QCOMPARE(form->RichTextBox1->Text(), QString("hello"));
+        QVERIFY(!form->IsModified());
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(ui().messages.isEmpty());
+    }
+
+    // The stripper writes its file in the document's encoding; Yes opens it.
+    void stripperWritesAndOpens()
+    {
+        Form2* form = startWithDocument(QString::fromUtf8("<H1>Caf&eacute; é</H1>x"));
+        form->setEncoding(TextEncoding::Windows1252);
+        const QString target = folder + "/page.txt";
+        ui().answerMessage(MbOk);
+        ui().answerFile({target});
+        ui().answerMessage(MbYes);
+        form->Action("HTMLStrip")->trigger();
+
+        QCOMPARE(titlesOf(ui().messages),
+                 QStringList({"This tool will strip the HTML code from your Web page and save your Web page text in a separate file.",
+                              "Current Active Document has been stripped of its HTML code.  Would you like to view the stripped file?"}));
+        QCOMPARE(ui().messages.back().title, QString("HTML Stripper"));
+        QCOMPARE(ui().messages.back().style, int(MbYesNo));
+        const FileDialogRequest& request = ui().fileRequests.front();
+        QCOMPARE(request.title, QString("Save Stripped File As..."));
+        QCOMPARE(request.mode, FileDialogRequest::Save);
+        QCOMPARE(request.fileName, QString());
+        QCOMPARE(request.filters, QStringList({"All Files (*.*) (*)", "Text Files (*.txt) (*.txt)", "HTML Files (*.htm, *.html) (*.htm *.html)"}));
+        QCOMPARE(request.filterIndex, 1);
+        QCOMPARE(readBytes(target), QByteArray("Cafeacute; \xE9\r\nx\r\n"));
+        QCOMPARE(form->RichTextBox1->Text(), QString::fromUtf8("<H1>Caf&eacute; é</H1>x"));
+        QCOMPARE(ActiveForm()->Caption(), target);
+        QCOMPARE(ActiveForm()->RichTextBox1->Text(), QString::fromUtf8("Cafeacute; é\r\nx"));
+    }
+
+    void stripperCancelledOrAnsweredNo()
+    {
+        Form2* form = startWithDocument("<p>a</p>");
+        ui().cancelFile();
+        form->Action("HTMLStrip")->trigger();
+        QCOMPARE(ui().messages.size(), 1);   // the opening message only
+        QCOMPARE(ActiveForm(), form);
+
+        const QString target = folder + "/a.txt";
+        ui().answerMessage(MbOk);
+        ui().answerFile({target});
+        ui().answerMessage(MbNo);
+        form->Action("HTMLStrip")->trigger();
+        QCOMPARE(readBytes(target), QByteArray("a\r\n"));
+        QCOMPARE(ActiveForm(), form);
+        QCOMPARE(Documents().OpenWindows().size(), size_t(1));
+    }
+};
+
+CORVANE_TEST_MAIN(TestImportExport)
+#include "test_importexport.moc"
