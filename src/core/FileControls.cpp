@@ -263,3 +263,18 @@ QString FileListBox::FullPath(const QString& name) const
 {
     return JoinPath(path_, name);
 }
+
+QString FolderListToDrive(const DriveListBox& drives, DirListBox& folders)
+{
+    const QString root = drives.Drive();
+    if (root.isEmpty())
+        return QString();
+    const QFileInfo info(root);
+    if (!drives.DriveReady() || !info.isDir())
+        return QStringLiteral("Drive not ready.");
+    if (!info.isReadable() || !info.isExecutable())
+        return QStringLiteral("Permission denied.");
+    if (!folders.setPath(root))
+        return QStringLiteral("Drive not ready.");
+    return QString();
+}

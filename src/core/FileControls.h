@@ -97,3 +97,9 @@ private:
     QString path_;
     QString pattern_ = QStringLiteral("*.*");
 };
+
+// Moves the folder list to the volume chosen in the drive list. On failure
+// the folder list keeps its folder and the message for it is returned:
+// "Drive not ready." (no medium, or the volume cannot be read), "Permission
+// denied."; "" when the folder list moved.
+QString FolderListToDrive(const DriveListBox& drives, DirListBox& folders);

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -149,4 +150,44 @@ inline bool scrollTo(QScrollBar* bar, int value)
     return bar->value() == value;
 }
 
+// A drag released over a point of a window, delivered as the window system
+// delivers it (a real drag cannot run on the offscreen platform): the
+// innermost widget under the point that takes drops, or its nearest parent
+// that does, receives the enter, move and drop events. Returns whether the
+// drop was taken; the data stays the caller's.
+inline bool dropAt(QWidget* window, QPoint point, QMimeData* data)
+{
+    QWidget* target = window->childAt(point);
+    if (!target)
+        target = window;
+    while (target && !target->acceptDrops() && !target->isWindow())
+        target = target->parentWidget();
+    if (!target || !target->acceptDrops())
+        return false;
+    const QPointF local = target->mapFrom(window, point);
+    const Qt::DropActions actions = Qt::MoveAction | Qt::CopyAction;
+    QDragEnterEvent enter(local.toPoint(), actions, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(local.toPoint(), actions, data, Qt::LeftButton, Qt::NoModifier);
+    move.ignore();
+    QApplication::sendEvent(target, &move);
+    if (!move.isAccepted()) {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(target, &leave);
+        return false;
+    }
+    QDropEvent drop(local, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+// The same at a point of a widget.
+inline bool dropOn(QWidget* widget, QPoint point, QMimeData* data)
+{
+    return dropAt(widget->window(), widget->mapTo(widget->window(), point), data);
+}
+
 } // namespace Gui
+
