@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -187,6 +188,41 @@ inline bool dropAt(QWidget* window, QPoint point, QMimeData* data)
 inline bool dropOn(QWidget* widget, QPoint point, QMimeData* data)
 {
     return dropAt(widget->window(), widget->mapTo(widget->window(), point), data);
+}
+
+// Clicks an item, found by its object name, of a pop-up menu on screen; an
+// item of a submenu is reached by a click on the submenu first. The window
+// the menu belongs to is active again afterwards, as a window manager makes it.
+inline bool chooseMenuItem(QMenu* menu, const QString& name)
+{
+    if (!menu || !menu->isVisible())
+        return false;
+    QWidget* owner = QApplication::activeWindow();
+    const auto holds = [&name](const QMenu* submenu) {
+        for (const QAction* item : submenu->actions())
+            if (item->objectName() == name)
+                return true;
+        return false;
+    };
+    for (QAction* action : menu->actions()) {
+        QMenu* submenu = action->menu();
+        const bool inSubmenu = submenu && holds(submenu);
+        if (action->objectName() != name && !inSubmenu)
+            continue;
+        const QPoint point = menu->actionGeometry(action).center();
+        if (inSubmenu) {
+            // The pointer resting on the submenu's item opens it.
+            QTest::mouseMove(menu, point);
+            for (int wait = 0; wait < 100 && !submenu->isVisible(); ++wait)
+                QTest::qWait(10);
+            return chooseMenuItem(submenu, name);
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, point);
+        if (owner && QApplication::activeWindow() != owner)
+            QApplication::setActiveWindow(owner);
+        return true;
+    }
+    return false;
 }
 
 } // namespace Gui
