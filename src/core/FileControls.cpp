@@ -4,12 +4,15 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <QStyle>
 #include <algorithm>
+#include <cerrno>
+#include <dirent.h>
 
 namespace {
 std::function<QList<Volume>()>& volumeSource()
@@ -269,11 +272,20 @@ QString FolderListToDrive(const DriveListBox& drives, DirListBox& folders)
     const QString root = drives.Drive();
     if (root.isEmpty())
         return QString();
-    const QFileInfo info(root);
-    if (!drives.DriveReady() || !info.isDir())
+    if (!drives.DriveReady())
         return QStringLiteral("Drive not ready.");
-    if (!info.isReadable() || !info.isExecutable())
-        return QStringLiteral("Permission denied.");
+    // The volume's root is opened as the folder list will list it; the
+    // system's reason for a failure chooses the message.
+    if (DIR* folder = ::opendir(QFile::encodeName(root).constData())) {
+        ::closedir(folder);
+    } else {
+        const int reason = errno;
+        if (reason == EIO)
+            return QStringLiteral("Drive I/O error.");
+        if (reason == EACCES || reason == EPERM)
+            return QStringLiteral("Permission denied.");
+        return QStringLiteral("Drive not ready.");
+    }
     if (!folders.setPath(root))
         return QStringLiteral("Drive not ready.");
     return QString();
