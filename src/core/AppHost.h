@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 class RichTextBox;
@@ -52,6 +53,19 @@ public:
     virtual void SetRecentProjectItem(int index, const QString& caption, bool visible) = 0;
     // Refreshes the side bar's file list (a new file shows in it).
     virtual void RefreshFileList() = 0;
+    // The side bar's file list: the folder it shows, the names of its
+    // selected files in list order, and the name of its current file ("" when
+    // it has none).
+    virtual QString FileListFolder() = 0;
+    virtual QStringList FileListSelection() = 0;
+    virtual QString FileListCurrentFile() = 0;
+    // Moves the folder list, and the file list with it, to a folder; a folder
+    // that does not exist changes nothing.
+    virtual void SetFileListFolder(const QString& folder) = 0;
+    // Gives the file list a pattern ("*.htm;*.html") and refreshes it.
+    virtual void SetFileListPattern(const QString& pattern) = 0;
+    // Shows the validator's error and warning list in the pane above the status bar.
+    virtual void ShowErrorList(const QString& text) = 0;
     // Closes the main window, which closes every document first.
     virtual void CloseMainWindow() = 0;
     // Opens the help window on a topic number (0: contents).

@@ -97,17 +97,7 @@ void DirForm::Dir1_Change()
 
 void DirForm::Drive1_Change()
 {
-    const QString root = Drive1->Drive();
-    if (root.isEmpty())
-        return;
-    const QFileInfo info(root);
-    QString failure;
-    if (!Drive1->DriveReady() || !info.isDir())
-        failure = QStringLiteral("Drive not ready.");
-    else if (!info.isReadable() || !info.isExecutable())
-        failure = QStringLiteral("Permission denied.");
-    else if (!Dir1->setPath(root))
-        failure = QStringLiteral("Drive not ready.");
+    const QString failure = FolderListToDrive(*Drive1, *Dir1);
     if (!failure.isEmpty())
         Ui::MsgBox(failure);
 }

@@ -4,12 +4,15 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <QStyle>
 #include <algorithm>
+#include <cerrno>
+#include <dirent.h>
 
 namespace {
 std::function<QList<Volume>()>& volumeSource()
@@ -262,4 +265,28 @@ QStringList FileListBox::SelectedNames() const
 QString FileListBox::FullPath(const QString& name) const
 {
     return JoinPath(path_, name);
+}
+
+QString FolderListToDrive(const DriveListBox& drives, DirListBox& folders)
+{
+    const QString root = drives.Drive();
+    if (root.isEmpty())
+        return QString();
+    if (!drives.DriveReady())
+        return QStringLiteral("Drive not ready.");
+    // The volume's root is opened as the folder list will list it; the
+    // system's reason for a failure chooses the message.
+    if (DIR* folder = ::opendir(QFile::encodeName(root).constData())) {
+        ::closedir(folder);
+    } else {
+        const int reason = errno;
+        if (reason == EIO)
+            return QStringLiteral("Drive I/O error.");
+        if (reason == EACCES || reason == EPERM)
+            return QStringLiteral("Permission denied.");
+        return QStringLiteral("Drive not ready.");
+    }
+    if (!folders.setPath(root))
+        return QStringLiteral("Drive not ready.");
+    return QString();
 }

@@ -97,3 +97,10 @@ private:
     QString path_;
     QString pattern_ = QStringLiteral("*.*");
 };
+
+// Moves the folder list to the volume chosen in the drive list. On failure
+// the folder list keeps its folder and the message for it is returned:
+// "Drive I/O error." (the device failed), "Permission denied." (no access),
+// "Drive not ready." (no medium, or any other reason); "" when the folder
+// list moved.
+QString FolderListToDrive(const DriveListBox& drives, DirListBox& folders);

@@ -26,6 +26,12 @@ public:
     void SetRecentFileItem(int, const QString&) override {}
     void SetRecentProjectItem(int, const QString&, bool) override {}
     void RefreshFileList() override {}
+    QString FileListFolder() override { return {}; }
+    QStringList FileListSelection() override { return {}; }
+    QString FileListCurrentFile() override { return {}; }
+    void SetFileListFolder(const QString&) override {}
+    void SetFileListPattern(const QString&) override {}
+    void ShowErrorList(const QString&) override {}
     void CloseMainWindow() override {}
     void ShowHelpTopic(int) override {}
     void ShowSideBar(bool) override {}

@@ -114,6 +114,7 @@ void OpenRecentProject(int n)
     prefs.WorkingDirectory = Settings::Read(QStringLiteral("Projects"), prefix + QStringLiteral("_ProjectFolder"), QString());
     prefs.ImageDirectory = Settings::Read(QStringLiteral("Projects"), prefix + QStringLiteral("_ImageFolder"), QString());
     shared.LastSaveFolder = prefs.WorkingDirectory;
+    Host().SetFileListFolder(prefs.WorkingDirectory);
     Host().RefreshFileList();
 }
 

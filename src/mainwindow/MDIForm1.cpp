@@ -13,15 +13,19 @@
 #include "editor/NewDocuments.h"
 #include "editor/RecentFiles.h"
 #include "mainwindow/AutoSave.h"
+#include "mainwindow/ErrorPane.h"
+#include "mainwindow/FileListPane.h"
 #include "mainwindow/FindBox.h"
 #include "mainwindow/HelpWindow.h"
 #include "mainwindow/MainToolbars.h"
+#include "mainwindow/SideBar.h"
 #include "mainwindow/StatusPanels.h"
 #include "mainwindow/ToolbarIcons.h"
 #include "mainwindow/WindowArrange.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
@@ -50,9 +54,20 @@ MDIForm1::MDIForm1(QWidget* parent)
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(kAppTitle);
     QApplication::setWindowIcon(ProgramIcon());
-    mdiArea_ = new QMdiArea(this);
+    // The window area between the side bar's edges, with the error pane below.
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("clientArea"));
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    column->addLayout(row, 1);
+    mdiArea_ = new QMdiArea(client);
     mdiArea_->setObjectName(QStringLiteral("mdiArea"));
-    setCentralWidget(mdiArea_);
+    mdiArea_->setMinimumSize(1, 1);   // the stored window size holds, whatever the side bar takes
+    row->addWidget(mdiArea_, 1);
+    setCentralWidget(client);
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MDIForm1::onSubWindowActivated);
 
     TimerAutoSave = new QTimer(this);
@@ -64,6 +79,9 @@ MDIForm1::MDIForm1(QWidget* parent)
     Toolbars = new MainToolbars(this);
     connect(Toolbars, &MainToolbars::menuRequested, this, &MDIForm1::ShowToolbarMenu);
     StatusBar1 = new StatusPanels(statusBar());
+    picErrorList = new ErrorPane(*this, client);
+    column->addWidget(picErrorList);
+    Picture3 = new SideBar(*this, row, *picErrorList);
     showMenusOf(nullptr);
 
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -484,6 +502,12 @@ void MDIForm1::MDIForm_Load(const QString& commandLine)
     // 6, 7: window position and size.
     restoreWindowGeometry();
 
+    // 8 to 14: the side bar's width, page, side, visibility and file-list split;
+    // 15: the error pane hidden; 16, 17: the shortcut bar and its group.
+    Picture3->RestoreLayout();
+    picErrorList->hide();
+    Picture3->LoadShortcutBar();
+
     // 18: the toolbars that were switched off stay hidden.
     Toolbars->RestoreVisibility();
 
@@ -497,6 +521,8 @@ void MDIForm1::MDIForm_Load(const QString& commandLine)
     if (QDir(prefs.WorkingDirectory).exists())
         QDir::setCurrent(prefs.WorkingDirectory);
     shared.LastSaveFolder = prefs.WorkingDirectory;
+    // 22: the lists at the working folder with the "FileList" pattern.
+    Picture3->ShowWorkingFolder();
 
     // 23, 24: the start screen and the tip of the day, each modal.
     const QString mainMenuBox = Settings::Read(kMisc, QStringLiteral("MainMenuBox"), "on").toLower();
@@ -563,6 +589,8 @@ void MDIForm1::MDIForm_Unload()
         Settings::Save(kWindow, QStringLiteral("WindowXSize"), QString::number(width() * twips));
         Settings::Save(kWindow, QStringLiteral("WindowYSize"), QString::number(height() * twips));
     }
+    // The side bar's width, split and page unless minimised; the shortcut bar's group always.
+    Picture3->SaveLayout(isMinimized());
     Settings::Sync();
     // The program ends at once: windows still open go without their own closing steps.
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -597,4 +625,56 @@ QMenu* MDIForm1::ShowToolbarMenu(const QPoint& globalPosition)
     if (menu)
         menu->popup(globalPosition);
     return menu;
+}
+
+// ---- side bar and error pane ----------------------------------------------------
+
+void MDIForm1::ShowSideBar(bool shown)
+{
+    Picture3->ShowSideBar(shown);
+}
+
+void MDIForm1::DockSideBar(bool left)
+{
+    Picture3->Dock(left);
+}
+
+void MDIForm1::LoadCustomButtons()
+{
+    Picture3->LoadCustomButtons();
+}
+
+void MDIForm1::RefreshFileList()
+{
+    Picture3->FilePage->Refresh();
+}
+
+QString MDIForm1::FileListFolder()
+{
+    return Picture3->FilePage->File1->Path();
+}
+
+QStringList MDIForm1::FileListSelection()
+{
+    return Picture3->FilePage->File1->SelectedNames();
+}
+
+QString MDIForm1::FileListCurrentFile()
+{
+    return Picture3->FilePage->File1->FileName();
+}
+
+void MDIForm1::SetFileListFolder(const QString& folder)
+{
+    Picture3->FilePage->ShowFolder(folder);
+}
+
+void MDIForm1::SetFileListPattern(const QString& pattern)
+{
+    Picture3->FilePage->File1->setPattern(pattern);
+}
+
+void MDIForm1::ShowErrorList(const QString& text)
+{
+    picErrorList->ShowErrors(text);
 }

@@ -2,7 +2,8 @@
 // The main window: the multiple-document parent that starts and ends the
 // program, shows its own short menus while no document is open, and carries
 // the toolbars with the find box (MainToolbars), the status bar
-// (StatusPanels) and the autosave timer. It is the program's AppHost.
+// (StatusPanels), the side bar (SideBar), the validator's error-list pane
+// (ErrorPane) and the autosave timer. It is the program's AppHost.
 
 #include "core/AppHost.h"
 #include "core/Ui.h"
@@ -17,7 +18,9 @@ class QMenu;
 class QTimer;
 class Form2;
 class HelpWindow;
+class ErrorPane;
 class MainToolbars;
+class SideBar;
 class StatusPanels;
 
 class MDIForm1 : public QMainWindow, public AppHost {
@@ -32,6 +35,8 @@ public:
     QMdiArea* mdiArea() const { return mdiArea_; }
     MainToolbars* Toolbars = nullptr;
     StatusPanels* StatusBar1 = nullptr;
+    SideBar* Picture3 = nullptr;
+    ErrorPane* picErrorList = nullptr;
     QTimer* TimerAutoSave = nullptr;
     int AutoSaveMinuteCounter = 0;   // the timer's Tag
 
@@ -68,12 +73,18 @@ public:
     QString RecentFileCaption(int index) override;
     void SetRecentFileItem(int index, const QString& caption) override;
     void SetRecentProjectItem(int index, const QString& caption, bool visible) override;
-    void RefreshFileList() override {}
+    void RefreshFileList() override;
+    QString FileListFolder() override;
+    QStringList FileListSelection() override;
+    QString FileListCurrentFile() override;
+    void SetFileListFolder(const QString& folder) override;
+    void SetFileListPattern(const QString& pattern) override;
+    void ShowErrorList(const QString& text) override;
     void CloseMainWindow() override { close(); }
     void ShowHelpTopic(int topic) override;
-    void ShowSideBar(bool) override {}
-    void DockSideBar(bool) override {}
-    void LoadCustomButtons() override {}
+    void ShowSideBar(bool shown) override;
+    void DockSideBar(bool left) override;
+    void LoadCustomButtons() override;
 
     void mnuRecentFile_Click(int index);
     void mnuProjectRecent_Click(int index);

@@ -287,6 +287,7 @@ void ProjectManager::btnOpen_Click()
     prefs.ImageDirectory = txtImageFolder->text();
     shared.LastSaveFolder = prefs.WorkingDirectory;
     // The side bar's file list goes to the working folder.
+    Host().SetFileListFolder(prefs.WorkingDirectory);
     Host().RefreshFileList();
     accept();
 }

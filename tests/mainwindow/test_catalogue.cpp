@@ -6,6 +6,8 @@
 #include "MainWindowSession.h"
 
 #include "core/DialogRegistry.h"
+#include "mainwindow/ShortcutBar.h"
+#include "mainwindow/SideBar.h"
 
 #include <QMap>
 #include <QMenu>
@@ -62,6 +64,7 @@ private slots:
             collect(menu->actions(), "document " + menu->objectName(), namedBy);
         for (QToolBar* bar : window.Toolbars->Toolbars())
             collect(bar->actions(), bar->objectName(), namedBy);
+        collect(window.Picture3->SSListBar1->ItemActions(), "shortcut bar", namedBy);
         QVERIFY(namedBy.size() > 30);
 
         QStringList missing;

@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -161,4 +163,79 @@ inline void grab(QWidget* widget, const QString& name)
     widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
+// A drag released over a point of a window, delivered as the window system
+// delivers it (a real drag cannot run on the offscreen platform): the
+// innermost widget under the point that takes drops, or its nearest parent
+// that does, receives the enter, move and drop events. Returns whether the
+// drop was taken; the data stays the caller's.
+inline bool dropAt(QWidget* window, QPoint point, QMimeData* data)
+{
+    QWidget* target = window->childAt(point);
+    if (!target)
+        target = window;
+    while (target && !target->acceptDrops() && !target->isWindow())
+        target = target->parentWidget();
+    if (!target || !target->acceptDrops())
+        return false;
+    const QPointF local = target->mapFrom(window, point);
+    const Qt::DropActions actions = Qt::MoveAction | Qt::CopyAction;
+    QDragEnterEvent enter(local.toPoint(), actions, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(local.toPoint(), actions, data, Qt::LeftButton, Qt::NoModifier);
+    move.ignore();
+    QApplication::sendEvent(target, &move);
+    if (!move.isAccepted()) {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(target, &leave);
+        return false;
+    }
+    QDropEvent drop(local, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+// The same at a point of a widget.
+inline bool dropOn(QWidget* widget, QPoint point, QMimeData* data)
+{
+    return dropAt(widget->window(), widget->mapTo(widget->window(), point), data);
+}
+
+// Clicks an item, found by its object name, of a pop-up menu on screen; an
+// item of a submenu is reached by a click on the submenu first. The window
+// the menu belongs to is active again afterwards, as a window manager makes it.
+inline bool chooseMenuItem(QMenu* menu, const QString& name)
+{
+    if (!menu || !menu->isVisible())
+        return false;
+    QWidget* owner = QApplication::activeWindow();
+    const auto holds = [&name](const QMenu* submenu) {
+        for (const QAction* item : submenu->actions())
+            if (item->objectName() == name)
+                return true;
+        return false;
+    };
+    for (QAction* action : menu->actions()) {
+        QMenu* submenu = action->menu();
+        const bool inSubmenu = submenu && holds(submenu);
+        if (action->objectName() != name && !inSubmenu)
+            continue;
+        const QPoint point = menu->actionGeometry(action).center();
+        if (inSubmenu) {
+            // The pointer resting on the submenu's item opens it.
+            QTest::mouseMove(menu, point);
+            for (int wait = 0; wait < 100 && !submenu->isVisible(); ++wait)
+                QTest::qWait(10);
+            return chooseMenuItem(submenu, name);
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, point);
+        if (owner && QApplication::activeWindow() != owner)
+            QApplication::setActiveWindow(owner);
+        return true;
+    }
+    return false;
+}
+
 } // namespace Gui
+

@@ -1,0 +1,218 @@
+#include "editor/FileFunct.h"
+
+#include "core/AppHost.h"
+#include "core/DialogParts.h"
+#include "core/FileControls.h"
+#include "core/Folders.h"
+#include "core/SharedState.h"
+#include "core/Ui.h"
+#include "editor/FileListCommands.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FileFunct::FileFunct(Operation operation, QWidget* parent)
+    : QDialog(parent)
+    , operation_(operation)
+{
+    setObjectName(QStringLiteral("FileFunct"));
+    setWindowTitle(QStringLiteral("Copy Files"));
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->installEventFilter(this);
+    Drive1 = new DriveListBox(this);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Dir1 = new DirListBox(this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setMinimumSize(260, 180);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(Label1, 0, 0, 1, 2);
+    grid->addWidget(Label2, 1, 0);
+    // The new name (Rename) and the drive list (Copy, Move) share the place beside Label2.
+    grid->addWidget(Text1, 1, 1);
+    grid->addWidget(Drive1, 1, 1);
+    grid->addWidget(Label3, 2, 0, Qt::AlignTop);
+    grid->addWidget(Dir1, 2, 1);
+    grid->setColumnStretch(1, 1);
+    DialogButtonRow buttons = MakeDialogButtonRow(this, kFileFunctHelpTopic, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
+    Command1 = buttons.ok;
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = buttons.cancel;
+    Command2->setObjectName(QStringLiteral("Command2"));
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(grid, 1);
+    column->addLayout(buttons.layout);
+    setMinimumWidth(380);
+
+    connect(Command1, &QPushButton::clicked, this, &FileFunct::Command1_Click);
+    connect(Drive1, &DriveListBox::DriveChanged, this, &FileFunct::Drive1_Change);
+}
+
+void FileFunct::Form_Load()
+{
+    const QString name = Host().FileListCurrentFile();
+    shared.FileToOpen = JoinPath(Host().FileListFolder(), name);
+    const bool rename = operation_ == Operation::Rename;
+    if (rename) {
+        setWindowTitle(QStringLiteral("Rename File"));
+        Label1->setText(QStringLiteral("Rename:   ") + name);
+        Label2->setText(QStringLiteral("To:"));
+        Text1->setText(name);
+        Text1->selectAll();
+    } else {
+        const bool copy = operation_ == Operation::Copy;
+        setWindowTitle(copy ? QStringLiteral("Copy File") : QStringLiteral("Move File"));
+        Label1->setText(copy ? QStringLiteral("Copy File to the specified directory below:")
+                             : QStringLiteral("Move File to the specified directory below:"));
+        Label2->setText(QStringLiteral("Drive:"));
+        Label3->setText(QStringLiteral("Directory:"));
+        // The target lists start at the current folder.
+        const QString current = QDir::currentPath();
+        {
+            const QSignalBlocker blocker(Drive1);
+            Drive1->setDrive(current);
+        }
+        Dir1->setPath(current);
+    }
+    Label3->setVisible(!rename);
+    Text1->setVisible(rename);
+    Drive1->setVisible(!rename);
+    Dir1->setVisible(!rename);
+    adjustSize();
+    if (rename)
+        Text1->setFocus();
+    else
+        Dir1->setFocus();
+}
+
+void FileFunct::Command1_Click()
+{
+    const QString folder = Host().FileListFolder();
+    for (const QString& name : Host().FileListSelection()) {
+        const QString source = JoinPath(folder, name);
+        shared.FileToOpen = source;
+        switch (operation_) {
+        case Operation::Rename:
+            RenameListedFile(source, Text1->text());
+            break;
+        case Operation::Copy:
+            CopyListedFile(source, Dir1->Path());
+            break;
+        case Operation::Move:
+            MoveListedFile(source, Dir1->Path());
+            break;
+        }
+    }
+    Host().RefreshFileList();
+    accept();
+}
+
+void FileFunct::Text1_KeyPress()
+{
+    shared.FileToOpen = JoinPath(Host().FileListFolder(), Host().FileListCurrentFile());
+    if (operation_ == Operation::Rename) {
+        RenameListedFile(shared.FileToOpen, Text1->text());
+        Host().RefreshFileList();
+    }
+    accept();
+}
+
+void FileFunct::Drive1_Change()
+{
+    const QString failure = FolderListToDrive(*Drive1, *Dir1);
+    if (!failure.isEmpty())
+        Ui::MsgBox(failure);
+}
+
+bool FileFunct::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Text1_KeyPress();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- new folder
+
+frmNewFolder::frmNewFolder(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmNewFolder"));
+    setWindowTitle(QStringLiteral("Create Folder"));
+    Drive1 = new DriveListBox(this);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Dir1 = new DirListBox(this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setMinimumSize(260, 180);
+    Label1 = new QLabel(QStringLiteral("Type name of new folder here -->"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    txtNewFolderName = new QLineEdit(this);
+    txtNewFolderName->setObjectName(QStringLiteral("txtNewFolderName"));
+    DialogButtonRow buttons = MakeDialogButtonRow(this, kNewFolderHelpTopic, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
+    cmdOK = buttons.ok;
+    cmdCancel = buttons.cancel;
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(Drive1);
+    column->addWidget(Dir1, 1);
+    auto* name = new QHBoxLayout;
+    name->addWidget(Label1);
+    name->addWidget(txtNewFolderName, 1);
+    column->addLayout(name);
+    column->addLayout(buttons.layout);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmNewFolder::cmdOK_Click);
+    connect(Drive1, &DriveListBox::DriveChanged, this, &frmNewFolder::Drive1_Change);
+}
+
+void frmNewFolder::Form_Load()
+{
+    const QString folder = Host().FileListFolder();
+    {
+        const QSignalBlocker blocker(Drive1);
+        Drive1->setDrive(folder);
+    }
+    Dir1->setPath(folder);
+    txtNewFolderName->setFocus();
+}
+
+void frmNewFolder::cmdOK_Click()
+{
+    QString parent = Host().FileListFolder();
+    if (!parent.endsWith(u'/'))
+        parent += u'/';
+    const QString name = txtNewFolderName->text();
+    if (name.isEmpty()) {
+        Ui::MsgBox(QStringLiteral("Please enter the name of the folder you wish to create."));
+        return;
+    }
+    // Made in the file list's folder whatever the dialog's own lists show;
+    // a folder that exists already is simply entered.
+    QDir().mkdir(parent + name);
+    Host().RefreshFileList();
+    Host().SetFileListFolder(parent + name);
+    accept();
+}
+
+void frmNewFolder::Drive1_Change()
+{
+    const QString failure = FolderListToDrive(*Drive1, *Dir1);
+    if (!failure.isEmpty())
+        Ui::MsgBox(failure);
+}

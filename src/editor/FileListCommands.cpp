@@ -1,0 +1,176 @@
+#include "editor/FileListCommands.h"
+
+#include "core/AppHost.h"
+#include "core/DialogRegistry.h"
+#include "core/FileListNames.h"
+#include "core/FileProperties.h"
+#include "core/Folders.h"
+#include "core/RichTextBox.h"
+#include "core/SettingsStore.h"
+#include "core/SharedState.h"
+#include "core/Ui.h"
+#include "editor/DocumentFiles.h"
+#include "editor/DocumentTable.h"
+#include "editor/FileFunct.h"
+#include "editor/Form2.h"
+#include "editor/RecentFiles.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString currentPath()
+{
+    const QString name = Host().FileListCurrentFile();
+    return name.isEmpty() ? QString() : JoinPath(Host().FileListFolder(), name);
+}
+
+void showFileFunct(FileFunct::Operation operation)
+{
+    if (Host().FileListCurrentFile().isEmpty()) {
+        Ui::MsgBox(QStringLiteral("No file is selected."));
+        return;
+    }
+    FileFunct dialog(operation, Host().MainWindow());
+    dialog.Form_Load();
+    Ui::ExecDialog(dialog);
+}
+
+} // namespace
+
+void OpenListedFile(const QString& path, bool replaceUntouchedFirst)
+{
+    if (replaceUntouchedFirst)
+        CloseReplaceableFirstWindow();
+    OpenDocumentFile(path);
+    RecordRecentFile(path);
+    Form2* active = ActiveForm();
+    if (active && active->Caption().right(4).toLower() == QLatin1String(".css"))
+        ShowStyleManagerFor(*active, 1);
+}
+
+bool CopyListedFile(const QString& source, const QString& targetFolder)
+{
+    const QString target = JoinPath(targetFolder, QFileInfo(source).fileName());
+    if (QFileInfo::exists(target))
+        return false;
+    return QFile::copy(source, target);
+}
+
+bool MoveListedFile(const QString& source, const QString& targetFolder)
+{
+    // The source goes only once its copy is complete.
+    if (!CopyListedFile(source, targetFolder))
+        return false;
+    return QFile::remove(source);
+}
+
+bool RenameListedFile(const QString& source, const QString& newName)
+{
+    if (newName.isEmpty() || newName.contains(u'/') || newName == QLatin1String(".") || newName == QLatin1String(".."))
+        return false;
+    const QString target = JoinPath(QFileInfo(source).path(), newName);
+    if (QFileInfo::exists(target))
+        return false;
+    return QFile::rename(source, target);
+}
+
+void mnuRightFileOpen_Click()
+{
+    const QString folder = Host().FileListFolder();
+    bool first = true;
+    for (const QString& name : Host().FileListSelection()) {
+        if (!IsEditableFileName(name))
+            continue;
+        shared.FileToOpen = JoinPath(folder, name);
+        OpenListedFile(shared.FileToOpen, first);
+        first = false;
+    }
+}
+
+void mnuRightFileView_Click(Form2& form)
+{
+    const QString path = currentPath();
+    if (!path.isEmpty())
+        Dialogs::Open(DialogName::frmPicViewer, path);
+    form.RichTextBox1->setFocus();
+}
+
+void mnuRightFileProps_Click(Form2& form)
+{
+    const QString path = currentPath();
+    if (!path.isEmpty())
+        ShowFileProperties(path, &form);
+}
+
+void mnuFileCopy_Click()
+{
+    showFileFunct(FileFunct::Operation::Copy);
+}
+
+void mnuFileMove_Click()
+{
+    showFileFunct(FileFunct::Operation::Move);
+}
+
+void mnuRename_Click()
+{
+    showFileFunct(FileFunct::Operation::Rename);
+}
+
+void mnuFileDelete_Click()
+{
+    if (Host().FileListCurrentFile().isEmpty()) {
+        Ui::MsgBox(QStringLiteral("Nothing is selected"));
+        return;
+    }
+    const QString folder = Host().FileListFolder();
+    for (const QString& name : Host().FileListSelection()) {
+        shared.FileToOpen = JoinPath(folder, name);
+        const int answer = Ui::MsgBox(QStringLiteral("Are you sure you want to delete ") + shared.FileToOpen,
+                                      MbYesNo | MbCritical | MbDefaultButton2, QStringLiteral("Delete File"));
+        if (answer == MbYes)
+            QFile::remove(shared.FileToOpen);
+    }
+    Host().RefreshFileList();
+}
+
+void mnuVerify_Click()
+{
+    shared.SiteCheckMode = 0;
+    shared.SiteWindowMode = 0;
+    const QString name = Host().FileListCurrentFile();
+    // Only pages, by their endings exactly as written.
+    if (!name.endsWith(QLatin1String("htm")) && !name.endsWith(QLatin1String("html"))) {
+        Ui::MsgBox(QStringLiteral("Corvane can't verify this type of file."));
+        return;
+    }
+    shared.CurrentFolder = Host().FileListFolder();
+    if (!shared.CurrentFolder.endsWith(u'/'))
+        shared.CurrentFolder += u'/';
+    shared.CurrentFile = shared.CurrentFolder + name;
+    Dialogs::Open(DialogName::SiteMngr);
+}
+
+void mnuRightFileMenu2NewFolder_Click()
+{
+    frmNewFolder dialog(Host().MainWindow());
+    dialog.Form_Load();
+    Ui::ExecDialog(dialog);
+}
+
+void SetFileListView(Form2& form, const QString& view)
+{
+    const std::optional<QString> pattern = FileListPatternFor(view);
+    if (!pattern)
+        return;
+    Host().SetFileListPattern(*pattern);
+    Settings::Save(QStringLiteral("Miscellaneous"), QStringLiteral("FileList"), view);
+    const std::pair<const char*, QAction*> items[] = {
+        {"html", form.mnuHTMLview}, {"image", form.mnuImageview}, {"both", form.mnuBothview}, {"all", form.mnuAllFileview}};
+    for (const auto& [value, item] : items)
+        if (item)
+            item->setChecked(view == QLatin1String(value));
+}

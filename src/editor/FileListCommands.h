@@ -1,0 +1,37 @@
+#pragma once
+// The commands of the side bar's file and folder menus, which every document
+// window owns, and the opening of listed files that the file list's
+// double-click shares with them. They reach the main window's file list
+// through the host: its folder, its selected files in list order, its current
+// file. Failures of single files are silent; a loop goes on with the next.
+
+#include <QString>
+
+class Form2;
+
+// Opens a file of the file list as a document: the untouched first blank
+// document is closed first when asked, the file is recorded among the recent
+// files, and a style sheet opens with the style manager.
+void OpenListedFile(const QString& path, bool replaceUntouchedFirst);
+
+// File operations of the list. Copy and Move never replace a file of the
+// same name in the target folder; Move deletes the source only after its
+// copy is complete. Rename keeps the file in its folder: a name that is
+// taken, empty or holds a "/" fails. Each returns whether it succeeded.
+bool CopyListedFile(const QString& source, const QString& targetFolder);
+bool MoveListedFile(const QString& source, const QString& targetFolder);
+bool RenameListedFile(const QString& source, const QString& newName);
+
+// The menus' commands.
+void mnuRightFileOpen_Click();
+void mnuRightFileView_Click(Form2& form);
+void mnuRightFileProps_Click(Form2& form);
+void mnuFileCopy_Click();
+void mnuFileMove_Click();
+void mnuRename_Click();
+void mnuFileDelete_Click();
+void mnuVerify_Click();
+void mnuRightFileMenu2NewFolder_Click();
+// A view of the file list ("html", "image", "both", "all"): its pattern, the
+// "FileList" setting, and this window's check marks.
+void SetFileListView(Form2& form, const QString& view);

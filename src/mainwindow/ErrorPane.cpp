@@ -1,0 +1,86 @@
+#include "mainwindow/ErrorPane.h"
+
+#include "mainwindow/ControlDrag.h"
+#include "mainwindow/MDIForm1.h"
+#include "mainwindow/SideBarRules.h"
+
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QToolButton>
+
+using SideBarRules::Twips;
+
+ErrorPane::ErrorPane(MDIForm1& owner, QWidget* parent)
+    : QWidget(parent)
+    , owner_(owner)
+{
+    setObjectName(QStringLiteral("picErrorList"));
+    setProperty("HelpContextID", kErrorPaneHelpTopic);
+    lblErrorList = new DragBar(QStringLiteral("lblErrorList"), Qt::SizeVerCursor, this);
+    lblErrorList->setText(QStringLiteral(" Error/Warning List"));
+    lblErrorList->setAutoFillBackground(true);
+    lblErrorList->setBackgroundRole(QPalette::Highlight);
+    lblErrorList->setForegroundRole(QPalette::HighlightedText);
+    txtTidyErrors = new QPlainTextEdit(this);
+    txtTidyErrors->setObjectName(QStringLiteral("txtTidyErrors"));
+    txtTidyErrors->setReadOnly(true);
+    txtTidyErrors->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtTidyErrors->viewport()->setCursor(Qt::ArrowCursor);
+    cmdCloseValidator = new QToolButton(this);
+    cmdCloseValidator->setObjectName(QStringLiteral("cmdCloseValidator"));
+    cmdCloseValidator->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    cmdCloseValidator->setAutoRaise(true);
+    cmdCloseValidator->setToolTip(QStringLiteral("Close the error list"));
+    cmdCloseValidator->setCursor(Qt::ArrowCursor);
+    connect(cmdCloseValidator, &QToolButton::clicked, this, &ErrorPane::cmdCloseValidator_Click);
+
+    // The pane, its title and its close button take drops and do nothing.
+    for (QWidget* control : {static_cast<QWidget*>(this), static_cast<QWidget*>(lblErrorList),
+                             static_cast<QWidget*>(cmdCloseValidator)})
+        ControlDrag::AcceptDrops(control, {});
+    hide();
+    SetPaneHeight(height_);
+}
+
+void ErrorPane::ShowErrors(const QString& text)
+{
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    txtTidyErrors->setPlainText(plain);
+    show();
+}
+
+float ErrorPane::TextHeight() const
+{
+    return SideBarRules::ErrorListLayout(0, height_).textHeight;
+}
+
+void ErrorPane::SetPaneHeight(float twips)
+{
+    height_ = twips;
+    setFixedHeight(static_cast<int>(twips) / owner_.TwipsPerPixel());
+    layoutPane();
+}
+
+void ErrorPane::cmdCloseValidator_Click()
+{
+    hide();
+}
+
+void ErrorPane::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutPane();
+}
+
+void ErrorPane::layoutPane()
+{
+    const int tpp = owner_.TwipsPerPixel();
+    const auto px = [tpp](Twips twips) { return static_cast<int>(twips) / tpp; };
+    const SideBarRules::ErrorPaneLayout layout = SideBarRules::ErrorListLayout(Twips(width() * tpp), height_);
+    const int titleHeight = std::max(px(215), fontMetrics().height() + 2);
+    lblErrorList->setGeometry(0, 0, px(layout.titleWidth), titleHeight);
+    cmdCloseValidator->setGeometry(px(layout.closeLeft), 0, px(345) - 4, titleHeight);
+    const int textTop = std::max(px(240), titleHeight + 2);
+    txtTidyErrors->setGeometry(0, textTop, px(layout.textWidth), std::max(0, height() - textTop - px(10)));
+}

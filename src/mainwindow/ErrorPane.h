@@ -1,0 +1,41 @@
+#pragma once
+// The validator's error-list pane at the bottom of the main window, above the
+// status bar: a title that is dragged to change the pane's height, the error
+// and warning text, and a close button. Hidden until the validator shows a
+// list; its height lasts until the program ends.
+
+#include <QWidget>
+
+class DragBar;
+class MDIForm1;
+class QPlainTextEdit;
+class QToolButton;
+
+inline constexpr int kErrorPaneHelpTopic = 222;
+
+class ErrorPane : public QWidget {
+    Q_OBJECT
+public:
+    explicit ErrorPane(MDIForm1& owner, QWidget* parent);
+
+    DragBar* lblErrorList = nullptr;
+    QPlainTextEdit* txtTidyErrors = nullptr;
+    QToolButton* cmdCloseValidator = nullptr;
+
+    // Fills the text with the list and shows the pane.
+    void ShowErrors(const QString& text);
+    // The pane's height in twips, and its text's; a new height sizes the text to it.
+    float PaneHeight() const { return height_; }
+    float TextHeight() const;
+    void SetPaneHeight(float twips);
+
+    void cmdCloseValidator_Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutPane();
+    MDIForm1& owner_;
+    float height_ = 1800;
+};

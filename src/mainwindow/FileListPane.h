@@ -1,0 +1,91 @@
+#pragma once
+// The side bar's file page: the drive list, the folder list and, below the
+// horizontal splitter bar, the file list of the web files of the chosen
+// folder. A double-click opens a document or inserts an image; files are
+// dragged onto documents; a right click pops up the active document window's
+// file or folder menu; a click previews an image in an open image viewer.
+// Browsing changes neither the working folder nor the current folder.
+
+#include "core/FileControls.h"
+#include "mainwindow/SideBarRules.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class DragBar;
+class Form2;
+class MDIForm1;
+class QMenu;
+
+// The file list of the side bar: files are dragged from it by the name
+// "Label1"; presses and moves are reported to the page.
+class SideBarFileList : public FileListBox {
+    Q_OBJECT
+public:
+    explicit SideBarFileList(QWidget* parent);
+
+signals:
+    void rightPressed(const QPoint& globalPosition);
+    void leftPressed(const QString& name);
+    void pointerMoved();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void startDrag(Qt::DropActions actions) override;
+};
+
+class FileListPane : public QWidget {
+    Q_OBJECT
+public:
+    FileListPane(MDIForm1& owner, QWidget* parent);
+
+    DriveListBox* Drive1 = nullptr;
+    DirListBox* Dir1 = nullptr;
+    SideBarFileList* File1 = nullptr;
+    DragBar* Hsplitter = nullptr;
+
+    // The lists at a folder: the drive list shows its volume (without moving
+    // the folder list) and the folder list moves there; false when the folder
+    // does not exist (nothing changes).
+    bool ShowFolder(const QString& folder);
+    // The pattern of the "FileList" setting; an unknown value leaves the pattern.
+    void ApplyFileListSetting();
+    void Refresh();
+
+    // The split in twips: the folder list's top and height, the file list's top and height.
+    SideBarRules::Split CurrentSplit() const { return split_; }
+    float PageHeightTwips() const;
+    // Start-up: the file list's stored top (0 keeps the designed split).
+    void RestoreSplit(float file1Top);
+    // A drop: the folder list takes the height.
+    void SplitAt(float dir1Height);
+
+    // Event handlers.
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_Click();
+    void File1_DblClick();
+    void File1_MouseDown(const QString& name);
+    void File1_RightClick(const QPoint& globalPosition);
+    void Dir1_RightClick(const QPoint& globalPosition);
+    void File1_MouseMove();
+
+    // The selected files dropped on a document window's text: links, image
+    // tags, style-sheet links; then the text takes the focus.
+    void InsertDroppedFiles(Form2& form);
+
+    // The menu the last right click popped up (for tests), or nothing.
+    QMenu* LastPopup() const { return popup_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void layoutPage();
+    QMenu* popUp(QMenu* menu, const QPoint& globalPosition);
+    MDIForm1& owner_;
+    SideBarRules::Split split_;
+    QPointer<QMenu> popup_;
+};

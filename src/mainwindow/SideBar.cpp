@@ -1,0 +1,398 @@
+#include "mainwindow/SideBar.h"
+
+#include "core/Preferences.h"
+#include "core/RichTextBox.h"
+#include "core/Runtime.h"
+#include "core/SettingsStore.h"
+#include "editor/DocumentTable.h"
+#include "editor/Form2.h"
+#include "mainwindow/ControlDrag.h"
+#include "mainwindow/ErrorPane.h"
+#include "mainwindow/FileListPane.h"
+#include "mainwindow/MDIForm1.h"
+#include "mainwindow/ReferenceTrees.h"
+#include "mainwindow/ShortcutBar.h"
+#include "mainwindow/ShortcutBarItems.h"
+#include "mainwindow/SideBarIcons.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using SideBarRules::Effect;
+using SideBarRules::Target;
+
+namespace {
+
+const QString kMisc = QStringLiteral("Miscellaneous");
+const QString kWindow = QStringLiteral("Window");
+constexpr float kBarLeft = 40;    // the shortcut bar on its page
+constexpr float kBarTop = 40;
+
+struct TabSpec {
+    const char* key;
+    const char* title;
+};
+const TabSpec kTabs[] = {
+    {"File", " File List"}, {"Tools", " Tools"}, {"ASP", " ASP Tree"}, {"JavaScript", " JavaScript Tree"}};
+
+QString twipsText(float twips)
+{
+    return QString::number(double(twips), 'g', 9);
+}
+
+} // namespace
+
+SideBar::SideBar(MDIForm1& owner, QBoxLayout* row, ErrorPane& errors)
+    : QWidget(nullptr)
+    , owner_(owner)
+    , row_(row)
+    , errors_(errors)
+{
+    setObjectName(QStringLiteral("Picture3"));
+    setAutoFillBackground(true);
+    setProperty("HelpContextID", kSideBarHelpTopic);
+
+    lblFileList = new QLabel(QStringLiteral(" File List"), this);
+    lblFileList->setObjectName(QStringLiteral("lblFileList"));
+    lblFileList->setAutoFillBackground(true);
+    lblFileList->setBackgroundRole(QPalette::Highlight);
+    lblFileList->setForegroundRole(QPalette::HighlightedText);
+    cmdCloseFileList = new QToolButton(this);
+    cmdCloseFileList->setObjectName(QStringLiteral("cmdCloseFileList"));
+    cmdCloseFileList->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    cmdCloseFileList->setAutoRaise(true);
+    cmdCloseFileList->setToolTip(QStringLiteral("Close the side bar"));
+    connect(cmdCloseFileList, &QToolButton::clicked, this, &SideBar::cmdCloseFileList_Click);
+
+    TabStrip1 = new QTabWidget(this);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1->setDocumentMode(false);
+    TabStrip1->tabBar()->setExpanding(false);
+    FilePage = new FileListPane(owner, TabStrip1);
+    ToolsPage = new QWidget(TabStrip1);
+    ToolsPage->setObjectName(QStringLiteral("picSideBar(1)"));
+    SSListBar1 = new ShortcutBar(ToolsPage);
+    ASPPage = new ReferencePage(true, TabStrip1);
+    ASPPage->setObjectName(QStringLiteral("picSideBar(2)"));
+    JSPage = new ReferencePage(false, TabStrip1);
+    JSPage->setObjectName(QStringLiteral("picSideBar(3)"));
+    const QList<QWidget*> pages = {FilePage, ToolsPage, ASPPage, JSPage};
+    for (int i = 0; i < 4; ++i)
+        TabStrip1->addTab(pages[i], QString::fromLatin1(kTabs[i].key));
+    connect(TabStrip1, &QTabWidget::currentChanged, this, [this] { TabStrip1_Click(); });
+    connect(SSListBar1, &ShortcutBar::ItemClick, this,
+            [this](const QString& key) { SSListBar1_ItemClick(key, SSListBar1->CurrentGroupKey()); });
+
+    Vsplitter = new DragBar(QStringLiteral("Vsplitter"), Qt::SizeHorCursor, this);
+    Vsplitter->setAutoFillBackground(true);
+    Vsplitter->setBackgroundRole(QPalette::Button);
+
+    row_->insertWidget(0, this);
+    acceptDrops();
+    qApp->installEventFilter(this);
+    SetWidth(width_);
+}
+
+SideBar::~SideBar()
+{
+    qApp->removeEventFilter(this);
+}
+
+int SideBar::Twips() const
+{
+    return owner_.TwipsPerPixel();
+}
+
+// ---- size and side -----------------------------------------------------------
+
+void SideBar::SetWidth(float twips)
+{
+    width_ = twips;
+    setFixedWidth(std::max(0, static_cast<int>(twips) / Twips()));
+    layoutBar();
+}
+
+void SideBar::Dock(bool left)
+{
+    dockedLeft_ = left;
+    row_->removeWidget(this);
+    row_->insertWidget(left ? 0 : row_->count(), this);
+    if (QLayout* top = parentWidget() ? parentWidget()->layout() : nullptr)
+        top->activate();
+    layoutBar();
+}
+
+void SideBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutBar();
+}
+
+void SideBar::layoutBar()
+{
+    const int tpp = Twips();
+    const auto px = [tpp](float twips) { return std::max(0, static_cast<int>(twips) / tpp); };
+    const SideBarRules::Layout layout = SideBarRules::SideBarLayout(width_, float(height() * tpp), dockedLeft_);
+    // The title keeps its designed height unless its font needs more.
+    const int titleHeight = std::max(px(215), lblFileList->fontMetrics().height() + 2);
+    lblFileList->setGeometry(px(25), px(25), px(layout.titleWidth), titleHeight);
+    cmdCloseFileList->setGeometry(px(layout.closeLeft), px(25), px(200), titleHeight);
+    const int tabTop = std::max(px(layout.tabTop), px(25) + titleHeight + 3);
+    TabStrip1->setGeometry(px(layout.tabLeft), tabTop, px(layout.tabWidth), std::max(0, height() - tabTop - px(60)));
+    Vsplitter->setGeometry(px(layout.vsplitterLeft), 0, px(SideBarRules::kSplitterWidth), px(layout.vsplitterHeight));
+    Vsplitter->raise();
+}
+
+void SideBar::layoutToolsPage()
+{
+    const int tpp = Twips();
+    const SideBarRules::BarSize size = SideBarRules::ShortcutBarSize(float(ToolsPage->width() * tpp),
+                                                                     float(ToolsPage->height() * tpp), kBarTop);
+    SSListBar1->setGeometry(int(kBarLeft) / tpp, int(kBarTop) / tpp, std::max(0, int(size.width) / tpp),
+                            std::max(0, int(size.height) / tpp));
+}
+
+// ---- start-up and shutdown -------------------------------------------------------
+
+void SideBar::RestoreLayout()
+{
+    const int stored = ValInt(Settings::Read(kWindow, QStringLiteral("FileListWidth"), QString()));
+    if (stored != 0)
+        SetWidth(float(stored));
+
+    const int tab = ValInt(Settings::Read(kWindow, QStringLiteral("SideBarTab"), "2"));
+    if (tab >= 1 && tab <= 4) {
+        if (TabStrip1->currentIndex() == tab - 1)
+            TabStrip1_Click();
+        else
+            TabStrip1->setCurrentIndex(tab - 1);
+    }
+
+    Dock(prefs.AlignFileListLeft == 1);
+    setVisible(prefs.ShowFileList);
+
+    FilePage->RestoreSplit(float(ValInt(Settings::Read(kWindow, QStringLiteral("File1Top"), QString()))));
+}
+
+void SideBar::LoadShortcutBar()
+{
+    SSListBar1->SetImageLists(SideBarIcons::ShortcutLargeImages(), SideBarIcons::ShortcutSmallImages());
+    ::LoadShortcutBar(*SSListBar1);
+    LoadCustomButtons();
+    const QString group = Settings::Read(kMisc, QStringLiteral("DefaultShortcutBarGroup"), QString());
+    SSListBar1->SetCurrentGroup(group.isEmpty() ? 1 : ValInt(group));
+}
+
+void SideBar::LoadCustomButtons()
+{
+    ::LoadCustomButtons(*SSListBar1);
+}
+
+void SideBar::ShowWorkingFolder()
+{
+    FilePage->ShowFolder(prefs.WorkingDirectory);
+    FilePage->ApplyFileListSetting();
+    FilePage->Refresh();
+}
+
+void SideBar::SaveLayout(bool minimised)
+{
+    if (!minimised) {
+        Settings::Save(kWindow, QStringLiteral("FileListWidth"), twipsText(width_));
+        Settings::Save(kWindow, QStringLiteral("File1Top"), twipsText(FilePage->CurrentSplit().file1Top));
+        Settings::Save(kWindow, QStringLiteral("SideBarTab"), QString::number(TabStrip1->currentIndex() + 1));
+    }
+    Settings::Save(kMisc, QStringLiteral("DefaultShortcutBarGroup"), QString::number(SSListBar1->CurrentGroup()));
+}
+
+// ---- showing, tabs, close button ---------------------------------------------------
+
+void SideBar::ShowSideBar(bool shown)
+{
+    setVisible(shown);
+    if (QAction* item = owner_.FrameAction(QStringLiteral("mnuView(0)")))
+        item->setChecked(shown);
+    for (Form2* form : Documents().OpenWindows())
+        if (form->mnuFileList)
+            form->mnuFileList->setChecked(shown);
+}
+
+void SideBar::TabStrip1_Click()
+{
+    const int index = TabStrip1->currentIndex();
+    if (index < 0 || index > 3)
+        return;
+    if (index == 2)
+        ASPPage->BuildTree();
+    else if (index == 3)
+        JSPage->BuildTree();
+    lblFileList->setText(QString::fromLatin1(kTabs[index].title));
+}
+
+void SideBar::cmdCloseFileList_Click()
+{
+    FilePage->Dir1->setFocus();
+    prefs.ShowFileList = false;
+    ToggleFileList();
+}
+
+// ---- dragging the side bar by its own surface ----------------------------------------
+
+void SideBar::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) {
+        event->accept();
+        ControlDrag::Start(this, SideBarRules::kSideBar);
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+bool SideBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == ToolsPage)
+        layoutToolsPage();
+    else if (event->type() == QEvent::Resize && (watched == ASPPage || watched == JSPage))
+        static_cast<ReferencePage*>(watched)->LayoutPage(Twips());
+    else if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop)
+        return documentDrop(watched, event);
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- drops ---------------------------------------------------------------------------
+
+void SideBar::acceptDrops()
+{
+    auto to = [this](Target target, QWidget* receiver) {
+        return [this, target, receiver](const QString& source, QPoint point) { Drop(target, source, point, receiver); };
+    };
+    ControlDrag::AcceptDrops(this, to(Target::SideBar, this));
+    ControlDrag::AcceptDrops(FilePage->Drive1, to(Target::Drive1, FilePage->Drive1));
+    // A file dragged over the folder list shows that it cannot be dropped there.
+    ControlDrag::AcceptDrops(FilePage->Dir1, to(Target::Dir1, FilePage->Dir1), [](const QString& source) {
+        return source.compare(SideBarRules::kVsplitter, Qt::CaseInsensitive) != 0
+            && source.compare(SideBarRules::kHsplitter, Qt::CaseInsensitive) != 0
+            && source.compare(SideBarRules::kSideBar, Qt::CaseInsensitive) != 0;
+    });
+    ControlDrag::AcceptDrops(FilePage->File1, to(Target::File1, FilePage->File1));
+    ControlDrag::AcceptDrops(SSListBar1, to(Target::ShortcutBar, SSListBar1));
+    for (ReferencePage* page : {ASPPage, JSPage}) {
+        ControlDrag::AcceptDrops(page->Tree, to(Target::Tree, page->Tree));
+        ControlDrag::AcceptDrops(page->Description, to(Target::Description, page->Description));
+    }
+    ControlDrag::AcceptDrops(errors_.txtTidyErrors, to(Target::TidyErrors, errors_.txtTidyErrors));
+    QWidget* background = owner_.mdiArea();
+    ControlDrag::AcceptDrops(background, [this, background](const QString& source, QPoint point) {
+        // A drop on a document window's frame is not one on the background.
+        if (owner_.mdiArea()->viewport()->childAt(owner_.mdiArea()->viewport()->mapFrom(background, point)))
+            return;
+        Drop(Target::MainWindow, source, point, background);
+    });
+    // The controls without a drop rule take drops and do nothing.
+    for (QWidget* control : {static_cast<QWidget*>(lblFileList), static_cast<QWidget*>(cmdCloseFileList),
+                             static_cast<QWidget*>(TabStrip1), static_cast<QWidget*>(Vsplitter),
+                             static_cast<QWidget*>(FilePage), static_cast<QWidget*>(FilePage->Hsplitter), ToolsPage,
+                             static_cast<QWidget*>(ASPPage), static_cast<QWidget*>(JSPage)})
+        ControlDrag::AcceptDrops(control, {});
+}
+
+SideBarRules::Measures SideBar::MeasuresFor(const QWidget* receiver) const
+{
+    const int tpp = Twips();
+    SideBarRules::Measures m;
+    m.dockedLeft = ValInt(Settings::Read(kMisc, QStringLiteral("AlignFileListLeft"), "0")) == 1;
+    m.width = width_;
+    m.mainWidth = float(owner_.frameGeometry().width() * tpp);
+    m.mainHeight = float(owner_.frameGeometry().height() * tpp);
+    const int menuHeight = owner_.menuBar() ? owner_.menuBar()->height() : 0;
+    m.sideBarTop = float((mapTo(&owner_, QPoint(0, 0)).y() - menuHeight) * tpp);
+    const SideBarRules::Split split = FilePage->CurrentSplit();
+    m.dir1Height = split.dir1Height;
+    m.file1Top = split.file1Top;
+    m.file1Height = split.file1Height;
+    m.pageHeight = FilePage->PageHeightTwips();
+    m.errorPaneHeight = errors_.PaneHeight();
+    m.tidyHeight = errors_.TextHeight();
+    m.targetWidth = receiver ? float(receiver->width() * tpp) : 0;
+    return m;
+}
+
+void SideBar::Drop(Target target, const QString& source, QPoint point, QWidget* receiver)
+{
+    if (target == Target::MainWindow) {
+        // The main window measures from the top left of its area below the menu bar.
+        const int menuHeight = owner_.menuBar() ? owner_.menuBar()->height() : 0;
+        point = receiver->mapTo(&owner_, point) - QPoint(0, menuHeight);
+    }
+    const int tpp = Twips();
+    ApplyEffect(SideBarRules::DropEffect(target, source, float(point.x() * tpp), float(point.y() * tpp),
+                                         MeasuresFor(receiver)));
+}
+
+void SideBar::ApplyEffect(const Effect& effect)
+{
+    switch (effect.kind) {
+    case Effect::Width:
+        SetWidth(effect.value);
+        break;
+    case Effect::Dock:
+        Dock(effect.left);
+        Settings::Save(kMisc, QStringLiteral("AlignFileListLeft"), effect.left ? QStringLiteral("1") : QStringLiteral("0"));
+        break;
+    case Effect::Split:
+        FilePage->SplitAt(effect.value);
+        break;
+    case Effect::ErrorPane:
+        errors_.SetPaneHeight(effect.value);
+        break;
+    case Effect::Nothing:
+    case Effect::InsertFiles:
+        break;
+    }
+}
+
+// Drops on a document window's text: the bars, the error pane's title and
+// the side bar by their rules, files of the list as markup.
+bool SideBar::documentDrop(QObject* watched, QEvent* event)
+{
+    auto* viewport = qobject_cast<QWidget*>(watched);
+    auto* text = viewport ? qobject_cast<RichTextBox*>(viewport->parentWidget()) : nullptr;
+    if (!text)
+        return false;
+    auto* drag = static_cast<QDropEvent*>(event);
+    const QString source = ControlDrag::SourceOf(drag->mimeData());
+    if (source.isEmpty())
+        return false;
+    Form2* form = qobject_cast<Form2*>(text->parentWidget());
+    if (!form)
+        return false;
+    drag->acceptProposedAction();
+    if (event->type() != QEvent::Drop)
+        return true;
+    // A drop on a window that is not the active one makes it active first.
+    if (ActiveForm() != form)
+        owner_.ActivateDocumentWindow(form);
+    const QPoint point = viewport->mapTo(text, drag->position().toPoint());
+    const int tpp = Twips();
+    const Effect effect = SideBarRules::DropEffect(Target::DocumentText, source, float(point.x() * tpp),
+                                                   float(point.y() * tpp), MeasuresFor(text));
+    if (effect.kind == Effect::InsertFiles)
+        FilePage->InsertDroppedFiles(*form);
+    else
+        ApplyEffect(effect);
+    return true;
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The side bar at the left or right edge of the main window: a title with a
+// close button, the tab strip "File", "Tools", "ASP", "JavaScript" over four
+// pages (the file list, the shortcut bar and the two reference trees), and the
+// vertical splitter bar on its inner edge.
+//
+// Its width, side, file-list split and page are kept in twips and restored
+// at start-up; its bars, the error pane's title and the side bar itself are
+// dragged and dropped by the rules of SideBarRules, and files of its list are
+// dropped on documents.
+
+#include "mainwindow/SideBarRules.h"
+
+#include <QWidget>
+
+class DragBar;
+class ErrorPane;
+class FileListPane;
+class Form2;
+class MDIForm1;
+class QBoxLayout;
+class QLabel;
+class QTabWidget;
+class QToolButton;
+class ReferencePage;
+class ShortcutBar;
+
+inline constexpr int kSideBarHelpTopic = 221;
+
+class SideBar : public QWidget {
+    Q_OBJECT
+public:
+    // Puts itself into the row beside the window area; the error pane is the
+    // main window's, whose height some drops change.
+    SideBar(MDIForm1& owner, QBoxLayout* row, ErrorPane& errors);
+    ~SideBar() override;
+
+    QLabel* lblFileList = nullptr;
+    QToolButton* cmdCloseFileList = nullptr;
+    QTabWidget* TabStrip1 = nullptr;
+    DragBar* Vsplitter = nullptr;
+    FileListPane* FilePage = nullptr;          // picSideBar(0)
+    QWidget* ToolsPage = nullptr;              // picSideBar(1)
+    ShortcutBar* SSListBar1 = nullptr;
+    ReferencePage* ASPPage = nullptr;          // picSideBar(2)
+    ReferencePage* JSPage = nullptr;           // picSideBar(3)
+
+    // The width in twips; docking at the left or right edge.
+    float Width() const { return width_; }
+    void SetWidth(float twips);
+    bool DockedLeft() const { return dockedLeft_; }
+    void Dock(bool left);
+
+    // Start-up: width, page, side and visibility, file-list split; the
+    // shortcut bar with its custom buttons and group; the working folder
+    // and the file list's pattern.
+    void RestoreLayout();
+    void LoadShortcutBar();
+    void LoadCustomButtons();
+    void ShowWorkingFolder();
+    // Shutdown: width, split and page unless minimised; always the shortcut bar's group.
+    void SaveLayout(bool minimised);
+
+    // Shown or hidden, with the File List check marks of every window.
+    void ShowSideBar(bool shown);
+
+    void TabStrip1_Click();
+    void cmdCloseFileList_Click();
+
+    // A dragged control dropped on a target at a point in pixels of that target.
+    void Drop(SideBarRules::Target target, const QString& source, QPoint point, QWidget* receiver);
+    void ApplyEffect(const SideBarRules::Effect& effect);
+    SideBarRules::Measures MeasuresFor(const QWidget* receiver) const;
+
+    // How many twips a pixel is.
+    int Twips() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void layoutBar();
+    void layoutToolsPage();
+    void acceptDrops();
+    bool documentDrop(QObject* watched, QEvent* event);
+
+    MDIForm1& owner_;
+    QBoxLayout* row_;
+    ErrorPane& errors_;
+    float width_ = 3600;
+    bool dockedLeft_ = true;
+};

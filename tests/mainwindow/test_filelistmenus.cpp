@@ -1,0 +1,401 @@
+// The file and folder menus of the side bar, each command reached by a right
+// click on the list and a click on its item: open, the views, copy, move,
+// rename, delete, new folder, check links, the image viewer and properties.
+
+#include "SideBarFixture.h"
+
+#include "core/FileControls.h"
+#include "core/SettingsStore.h"
+#include "editor/FileFunct.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+using namespace SideBarFixture;
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+// One handler per dialog name, forwarding to the step the test sets.
+std::function<int(QDialog&)> fileFunctStep;
+std::function<int(QDialog&)> newFolderStep;
+
+QStringList listed(MDIForm1& window)
+{
+    QStringList names;
+    for (int i = 0; i < Files(window).File1->count(); ++i)
+        names << Files(window).File1->item(i)->text();
+    return names;
+}
+
+// Double-clicks a folder in a dialog's folder list.
+bool enterFolder(DirListBox* dirs, const QString& name)
+{
+    for (int row = 0; row < dirs->count(); ++row)
+        if (dirs->item(row)->text().trimmed() == name) {
+            Gui::doubleClickRow(dirs, row);
+            return true;
+        }
+    return false;
+}
+} // namespace
+
+class TestFileListMenus : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+    QString root;
+
+    // A running window on the fixture folder with every file listed and a page open.
+    MDIForm1& start(bool untitledFirst = false)
+    {
+        Settings::Save("Directory", "WorkingDirectory", root);
+        Settings::Save("Miscellaneous", "FileList", "all");
+        Settings::Save("Miscellaneous", "StartNewDoc", untitledFirst ? "1" : "0");
+        MDIForm1& window = session.start();
+        ClickTab(window, "File");
+        if (!untitledFirst)
+            DoubleClickFile(window, "notes.txt");
+        return window;
+    }
+
+    // A right click on the file and a click on the menu item.
+    void command(MDIForm1& window, const QString& file, const QString& item)
+    {
+        RightClickFile(window, file);
+        QMenu* menu = Files(window).LastPopup();
+        QVERIFY2(menu && menu->isVisible(), "no menu popped up");
+        QVERIFY2(Gui::chooseMenuItem(menu, item), qPrintable(item + " not chosen"));
+    }
+
+    void select(MDIForm1& window, const QStringList& names)
+    {
+        ClickFile(window, names.front());
+        for (const QString& name : names.mid(1))
+            ClickFile(window, name, Qt::ControlModifier);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ui().onDialog("FileFunct", [](QDialog& dialog) { return fileFunctStep(dialog); });
+        ui().onDialog("frmNewFolder", [](QDialog& dialog) { return newFolderStep(dialog); });
+    }
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        Settings::Save("Miscellaneous", "MainMenuBox", "off");
+        Settings::Save("Miscellaneous", "TipOfTheDay", "off");
+        Settings::Save("Miscellaneous", "PicViewerFirstTime", "0");
+        const auto handlers = ui().dialogHandlers;
+        ui().clear();
+        ui().dialogHandlers = handlers;
+        Dialogs::Clear();
+        fileFunctStep = [](QDialog&) { return int(QDialog::Rejected); };
+        newFolderStep = fileFunctStep;
+        root = MakeFolder(QTest::currentTestFunction());
+    }
+    void cleanup()
+    {
+        session.stop();
+        DriveListBox::SetVolumeSource({});
+    }
+
+    void openOpensEveryPageInListOrder()
+    {
+        MDIForm1& window = start(true);
+        QCOMPARE(session.active()->Caption(), QString("Untitled:1"));
+        select(window, {"page.htm", "x.jpeg", "a.htm"});
+        command(window, "a.htm", "mnuRightFileOpen");
+        QStringList captions;
+        for (QWidget* form : window.DocumentWindowsInOrder())
+            captions << static_cast<Form2*>(form)->Caption();
+        QCOMPARE(captions, (QStringList{root + "/a.htm", root + "/page.htm"}));
+        QCOMPARE(Settings::Read("Startup", "RecentFile1"), root + "/page.htm");
+        QCOMPARE(Settings::Read("Startup", "RecentFile2"), root + "/a.htm");
+        QVERIFY(!window.Toolbars->SaveEnabled());
+        QVERIFY(ui().messages.isEmpty());
+    }
+
+    void deleteAsksForEachFile()
+    {
+        MDIForm1& window = start();
+        select(window, {"a.htm", "main.css", "page.htm"});
+        ui().answerMessage(MbYes);
+        ui().answerMessage(MbNo);
+        ui().answerMessage(MbYes);
+        command(window, "page.htm", "mnuFileDelete");
+        QCOMPARE(ui().messages.size(), 3);
+        const MessageRequest& first = ui().messages.front();
+        QCOMPARE(first.prompt, "Are you sure you want to delete " + root + "/a.htm");
+        QCOMPARE(first.title, QString("Delete File"));
+        QCOMPARE(first.style, MbYesNo | MbCritical | MbDefaultButton2);
+        QCOMPARE(ui().messages[1].prompt, "Are you sure you want to delete " + root + "/main.css");
+        QVERIFY(!QFile::exists(root + "/a.htm"));
+        QVERIFY(QFile::exists(root + "/main.css"));
+        QVERIFY(!QFile::exists(root + "/page.htm"));
+        QCOMPARE(listed(window), (QStringList{"main.css", "notes.txt", "x.jpeg"}));
+    }
+
+    void renameInPlace()
+    {
+        MDIForm1& window = start();
+        QString title, label1, label2;
+        bool label3Shown = true, textShown = false, listsShown = true;
+        QString typedName = "renamed.htm";
+        fileFunctStep = [&](QDialog& dialog) {
+            auto& f = static_cast<FileFunct&>(dialog);
+            Gui::showActive(dialog);
+            title = f.windowTitle();
+            label1 = f.Label1->text();
+            label2 = f.Label2->text();
+            label3Shown = f.Label3->isVisible();
+            textShown = f.Text1->isVisible() && f.Text1->selectedText() == f.Text1->text();
+            listsShown = f.Drive1->isVisible() || f.Dir1->isVisible();
+            Gui::typeInto(f.Text1, typedName);
+            Gui::click(f.Command1);
+            return f.result();
+        };
+        ClickFile(window, "a.htm");
+        command(window, "a.htm", "mnuRename");
+        QCOMPARE(title, QString("Rename File"));
+        QCOMPARE(label1, QString("Rename:   a.htm"));
+        QCOMPARE(label2, QString("To:"));
+        QVERIFY(!label3Shown);
+        QVERIFY(textShown);
+        QVERIFY(!listsShown);
+        QVERIFY(QFile::exists(root + "/renamed.htm"));
+        QVERIFY(!QFile::exists(root + "/a.htm"));
+        QVERIFY(listed(window).contains("renamed.htm"));
+
+        // A name that is taken changes nothing and says nothing.
+        typedName = "page.htm";
+        ClickFile(window, "renamed.htm");
+        command(window, "renamed.htm", "mnuRename");
+        QCOMPARE(readBytes(root + "/renamed.htm"), QByteArray("<p>A</p>\r\n"));
+        QCOMPARE(readBytes(root + "/page.htm"), QByteArray("<p>Go</p>\r\n"));
+        QVERIFY(ui().messages.isEmpty());
+
+        // Enter in the box renames the current file only.
+        fileFunctStep = [](QDialog& dialog) {
+            auto& f = static_cast<FileFunct&>(dialog);
+            Gui::showActive(dialog);
+            Gui::typeInto(f.Text1, "entered.htm");
+            QTest::keyClick(f.Text1, Qt::Key_Return);
+            return f.result();
+        };
+        select(window, {"main.css", "page.htm"});
+        command(window, "page.htm", "mnuRename");
+        QVERIFY(QFile::exists(root + "/entered.htm"));
+        QVERIFY(QFile::exists(root + "/main.css"));
+        QVERIFY(!QFile::exists(root + "/page.htm"));
+    }
+
+    void copyAndMove()
+    {
+        QDir(root).mkdir("target");
+        MDIForm1& window = start();
+        QString title, label1, label2, label3;
+        fileFunctStep = [&](QDialog& dialog) {
+            auto& f = static_cast<FileFunct&>(dialog);
+            Gui::showActive(dialog);
+            title = f.windowTitle();
+            label1 = f.Label1->text();
+            label2 = f.Label2->text();
+            label3 = f.Label3->isVisible() ? f.Label3->text() : QString();
+            if (f.Text1->isVisible() || f.Dir1->Path() != root || !enterFolder(f.Dir1, "target"))
+                return int(QDialog::Rejected);
+            Gui::click(f.Command1);
+            return f.result();
+        };
+        select(window, {"a.htm", "main.css"});
+        command(window, "main.css", "mnuFileCopy");
+        QCOMPARE(title, QString("Copy File"));
+        QCOMPARE(label1, QString("Copy File to the specified directory below:"));
+        QCOMPARE(label2, QString("Drive:"));
+        QCOMPARE(label3, QString("Directory:"));
+        QCOMPARE(readBytes(root + "/target/a.htm"), QByteArray("<p>A</p>\r\n"));
+        QCOMPARE(readBytes(root + "/target/main.css"), QByteArray("p { color: red }\r\n"));
+        QVERIFY(QFile::exists(root + "/a.htm") && QFile::exists(root + "/main.css"));
+
+        // A file of the same name in the target: both stay as they were.
+        writeBytes(root + "/target/page.htm", "other\r\n");
+        select(window, {"page.htm"});
+        command(window, "page.htm", "mnuFileMove");
+        QCOMPARE(title, QString("Move File"));
+        QCOMPARE(label1, QString("Move File to the specified directory below:"));
+        QCOMPARE(readBytes(root + "/page.htm"), QByteArray("<p>Go</p>\r\n"));
+        QCOMPARE(readBytes(root + "/target/page.htm"), QByteArray("other\r\n"));
+
+        // Moved for real.
+        select(window, {"notes.txt"});
+        command(window, "notes.txt", "mnuFileMove");
+        QVERIFY(!QFile::exists(root + "/notes.txt"));
+        QCOMPARE(readBytes(root + "/target/notes.txt"), QByteArray("notes\r\n"));
+        QVERIFY(!listed(window).contains("notes.txt"));
+    }
+
+    void moveIntoAFolderThatCannotBeWritten()
+    {
+        // A folder without write permission; where permissions do not bind
+        // (the super-user), a folder of the kernel's that takes no files.
+        const QString locked = root + "/locked";
+        QDir(root).mkdir("locked");
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+        QFile probe(locked + "/probe");
+        const QString target = probe.open(QIODevice::WriteOnly) ? QString("/proc") : locked;
+        probe.remove();
+        MDIForm1& window = start();
+        fileFunctStep = [&](QDialog& dialog) {
+            auto& f = static_cast<FileFunct&>(dialog);
+            f.Dir1->setPath(target);
+            Gui::showActive(dialog);
+            Gui::click(f.Command1);
+            return f.result();
+        };
+        select(window, {"a.htm"});
+        command(window, "a.htm", "mnuFileMove");
+        QCOMPARE(readBytes(root + "/a.htm"), QByteArray("<p>A</p>\r\n"));
+        QVERIFY(!QFile::exists(target + "/a.htm"));
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void noFileSelected()
+    {
+        MDIForm1& window = start();
+        Form2* page = session.active();
+        // The commands of a list that has no current entry say so.
+        ClickFile(window, "a.htm");
+        Files(window).File1->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        QVERIFY(Files(window).File1->FileName().isEmpty());
+        page->Action("mnuFileCopy")->trigger();
+        QCOMPARE(ui().lastMessage(), QString("No file is selected."));
+        page->Action("mnuRename")->trigger();
+        QCOMPARE(ui().lastMessage(), QString("No file is selected."));
+        page->Action("mnuFileDelete")->trigger();
+        QCOMPARE(ui().lastMessage(), QString("Nothing is selected"));
+        QCOMPARE(ui().messages.size(), 3);
+        QVERIFY(ui().dialogsShown.isEmpty());
+        QVERIFY(QFile::exists(root + "/a.htm"));
+    }
+
+    void newFolder()
+    {
+        MDIForm1& window = start();
+        QStringList steps;
+        newFolderStep = [&](QDialog& dialog) {
+            auto& f = static_cast<frmNewFolder&>(dialog);
+            Gui::showActive(dialog);
+            steps << f.windowTitle() << f.Label1->text() << f.Dir1->Path();
+            Gui::click(f.cmdOK);   // no name yet
+            steps << ui().lastMessage() << QString::number(f.result());
+            Gui::typeInto(f.txtNewFolderName, "sub");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            return f.result();
+        };
+        QTest::mouseClick(Files(window).Dir1->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+        QVERIFY(Gui::chooseMenuItem(Files(window).LastPopup(), "mnuRightFileMenu2NewFolder"));
+        QCOMPARE(steps, (QStringList{"Create Folder", "Type name of new folder here -->", root,
+                                     "Please enter the name of the folder you wish to create.", "0"}));
+        // An existing name: the folder list moves into it.
+        QCOMPARE(Files(window).Dir1->Path(), root + "/sub");
+        QCOMPARE(listed(window), QStringList{"b.shtml"});
+
+        newFolderStep = [](QDialog& dialog) {
+            auto& f = static_cast<frmNewFolder&>(dialog);
+            Gui::showActive(dialog);
+            Gui::typeInto(f.txtNewFolderName, "fresh");
+            Gui::click(f.cmdOK);
+            return f.result();
+        };
+        QTest::mouseClick(Files(window).Dir1->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+        QVERIFY(Gui::chooseMenuItem(Files(window).LastPopup(), "mnuRightFileMenu2NewFolder"));
+        QVERIFY(QFileInfo(root + "/sub/fresh").isDir());
+        QCOMPARE(Files(window).Dir1->Path(), root + "/sub/fresh");
+    }
+
+    void showImagesOnly()
+    {
+        writeBytes(root + "/img/photo.JPG", "x");
+        writeBytes(root + "/img/page.htm", "x");
+        MDIForm1& window = start();
+        Form2* first = session.active();
+        DoubleClickFile(window, "a.htm");
+        Form2* second = session.active();
+        QVERIFY(first != second);
+        OpenFolder(window, "img");
+        QCOMPARE(listed(window), (QStringList{"dot.gif", "page.htm", "photo.JPG", "scan.bmp"}));
+        command(window, "dot.gif", "mnuImageview");
+        QCOMPARE(listed(window), (QStringList{"dot.gif", "photo.JPG"}));
+        QCOMPARE(Settings::Read("Miscellaneous", "FileList"), QString("image"));
+        QVERIFY(second->mnuImageview->isChecked());
+        QVERIFY(!second->mnuAllFileview->isChecked());
+        QVERIFY(first->mnuAllFileview->isChecked());
+        QVERIFY(!first->mnuImageview->isChecked());
+    }
+
+    void checkLinks()
+    {
+        writeBytes(root + "/b.HTM", "x");
+        QStringList opened;
+        Dialogs::Register(DialogName::SiteMngr, [&opened](const QVariant& how) {
+            opened << how.toString() << shared.CurrentFile << shared.CurrentFolder
+                   << QString::number(shared.SiteCheckMode) << QString::number(shared.SiteWindowMode);
+        });
+        MDIForm1& window = start();
+        shared.SiteCheckMode = 1;
+        command(window, "b.HTM", "mnuVerify");
+        QCOMPARE(ui().lastMessage(), QString("Corvane can't verify this type of file."));
+        QVERIFY(opened.isEmpty());
+        command(window, "a.htm", "mnuVerify");
+        QCOMPARE(opened, (QStringList{"", root + "/a.htm", root + "/", "0", "0"}));
+    }
+
+    void imageViewerAndProperties()
+    {
+        QStringList viewed;
+        Dialogs::Register(DialogName::frmPicViewer, [&viewed](const QVariant& path) { viewed << path.toString(); });
+        MDIForm1& window = start();
+        Form2* page = session.active();
+        OpenFolder(window, "img");
+        ClickFile(window, "scan.bmp");
+        RightClickFile(window, "scan.bmp");
+        QVERIFY(page->Action("mnuRightFileView")->isVisible());
+        QVERIFY(page->Action("mnuRightFileView")->isEnabled());
+        QVERIFY(Gui::chooseMenuItem(Files(window).LastPopup(), "mnuRightFileView"));
+        QCOMPARE(viewed, QStringList{root + "/img/scan.bmp"});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->RichTextBox1));
+
+        command(window, "dot.gif", "mnuRightFileProps");
+        QCOMPARE(ui().dialogsShown.last(), QString("FileProperties"));
+
+        OpenFolder(window, QFileInfo(root).fileName());
+        RightClickFile(window, "a.htm");
+        QVERIFY(!page->Action("mnuRightFileView")->isVisible());
+        Files(window).LastPopup()->hide();
+    }
+
+    void aDriveThatCannotBeRead()
+    {
+        DriveListBox::SetVolumeSource([] {
+            return QList<Volume>{{"/", QString(), true}, {"/media/usb", "STICK", false}};
+        });
+        MDIForm1& window = start();
+        QString pathAfter;
+        fileFunctStep = [&](QDialog& dialog) {
+            auto& f = static_cast<FileFunct&>(dialog);
+            Gui::showActive(dialog);
+            Gui::choose(f.Drive1, "/media/usb  [STICK]");
+            pathAfter = f.Dir1->Path();
+            return int(QDialog::Rejected);
+        };
+        command(window, "a.htm", "mnuFileCopy");
+        QCOMPARE(ui().lastMessage(), QString("Drive not ready."));
+        QCOMPARE(pathAfter, root);
+    }
+};
+
+CORVANE_TEST_MAIN(TestFileListMenus)
+#include "test_filelistmenus.moc"

@@ -1,0 +1,415 @@
+// The side bar on a running main window: the file list opens pages and
+// inserts pictures, files dragged onto documents become markup, bars and
+// the side bar are dragged and dropped, the error pane, and the layout kept
+// from one start to the next.
+
+#include "SideBarFixture.h"
+
+#include "core/FileControls.h"
+#include "core/Preferences.h"
+#include "core/SettingsStore.h"
+#include "editor/DocumentFiles.h"
+#include "editor/NewDocuments.h"
+#include "mainwindow/ShortcutBar.h"
+
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace SideBarFixture;
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+QWidget* textOf(Form2* form) { return form->RichTextBox1->viewport(); }
+
+// Selects characters of the active document with the keys.
+void selectWithKeys(Form2* form, int from, int length)
+{
+    QApplication::setActiveWindow(form->window());
+    form->RichTextBox1->setFocus();
+    keyIntoFocus(Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < from; ++i)
+        keyIntoFocus(Qt::Key_Right);
+    for (int i = 0; i < length; ++i)
+        keyIntoFocus(Qt::Key_Right, Qt::ShiftModifier);
+}
+} // namespace
+
+class TestSideBar : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+    QString root;
+
+    MDIForm1& start(const QString& tagCase = "upper", bool newDocument = false)
+    {
+        Settings::Save("Directory", "WorkingDirectory", root);
+        Settings::Save("Miscellaneous", "TagCase", tagCase);
+        Settings::Save("Miscellaneous", "StartNewDoc", newDocument ? "1" : "0");
+        MDIForm1& window = session.start();
+        ClickTab(window, "File");
+        return window;
+    }
+
+    // Opens a page of the list by double-click, as the user does.
+    Form2* openListed(MDIForm1& window, const QString& name)
+    {
+        DoubleClickFile(window, name);
+        return session.active();
+    }
+
+private slots:
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        Settings::Save("Miscellaneous", "MainMenuBox", "off");
+        Settings::Save("Miscellaneous", "TipOfTheDay", "off");
+        ui().clear();
+        Dialogs::Clear();
+        root = MakeFolder(QTest::currentTestFunction());
+    }
+    void cleanup()
+    {
+        session.stop();
+        DriveListBox::SetVolumeSource({});
+    }
+
+    void startsAtTheWorkingFolderOnTheToolsPage()
+    {
+        MDIForm1& window = session.start();
+        SideBar& bar = Bar(window);
+        QVERIFY(bar.isVisible());
+        QCOMPARE(bar.TabStrip1->currentIndex(), 1);
+        QCOMPARE(bar.lblFileList->text(), QString(" Tools"));
+        QVERIFY(!window.picErrorList->isVisible());
+        Settings::Save("Directory", "WorkingDirectory", root);
+        session.stop();
+
+        MDIForm1& again = session.start();
+        QCOMPARE(Files(again).Dir1->Path(), root);
+        QCOMPARE(Files(again).File1->Path(), root);
+        // The "both" view: pages and pictures, no text files or style sheets.
+        QStringList names;
+        for (int i = 0; i < Files(again).File1->count(); ++i)
+            names << Files(again).File1->item(i)->text();
+        QCOMPARE(names, (QStringList{"a.htm", "page.htm"}));
+        ClickTab(again, "File");
+        QCOMPARE(Bar(again).lblFileList->text(), QString(" File List"));
+    }
+
+    void doubleClickOpensAPageAndInsertsAPicture()
+    {
+        MDIForm1& window = start("lower", true);
+        QCOMPARE(session.active()->Caption(), QString("Untitled:1"));
+        Form2* page = openListed(window, "page.htm");
+        // The first click showed the image viewer's hint, once.
+        QCOMPARE(ui().messages.size(), 1);
+        QVERIFY(ui().lastMessage().startsWith("Corvane lets you preview your images with the Image viewer.\r\n\r\n"));
+        QCOMPARE(Settings::Read("Miscellaneous", "PicViewerFirstTime"), QString("0"));
+        // The untouched blank document made way for the page.
+        QCOMPARE(window.DocumentWindowsInOrder().size(), 1);
+        QCOMPARE(page->Caption(), root + "/page.htm");
+        QCOMPARE(Settings::Read("Startup", "RecentFile1"), root + "/page.htm");
+        QVERIFY(!window.Toolbars->SaveEnabled());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->RichTextBox1));
+
+        Settings::Save("Miscellaneous", "FileList", "all");
+        QVERIFY(OpenFolder(window, "img"));
+        QCOMPARE(Files(window).File1->Path(), root + "/img");
+        DoubleClickFile(window, "dot.gif");
+        QCOMPARE(page->RichTextBox1->Text(), QString("<img src=\"img/dot.gif\" width=\"3\" height=\"2\"><p>Go</p>"));
+        QCOMPARE(page->RichTextBox1->CanUndo(), true);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->RichTextBox1));
+        // Neither opened nor inserted: a .bmp picture, nor a .jpeg.
+        DoubleClickFile(window, "scan.bmp");
+        QCOMPARE(page->RichTextBox1->Text(), QString("<img src=\"img/dot.gif\" width=\"3\" height=\"2\"><p>Go</p>"));
+        QCOMPARE(window.DocumentWindowsInOrder().size(), 1);
+        QCOMPARE(ui().messages.size(), 1);
+    }
+
+    void aTouchedBlankDocumentStays()
+    {
+        MDIForm1& window = start("upper", true);
+        QApplication::setActiveWindow(&window);
+        session.active()->RichTextBox1->setFocus();
+        typeIntoFocus("x");
+        openListed(window, "a.htm");
+        QCOMPARE(window.DocumentWindowsInOrder().size(), 2);
+        Settings::Save("Miscellaneous", "FileList", "all");
+        OpenFolder(window, "img");
+        OpenFolder(window, QFileInfo(root).fileName());
+        // A style sheet opens with the style manager.
+        QList<QVariant> modes;
+        Dialogs::Register(DialogName::frmCSSManager, [&modes](const QVariant& mode) { modes << mode; });
+        Form2* sheet = openListed(window, "main.css");
+        QCOMPARE(sheet->Caption(), root + "/main.css");
+        QCOMPARE(modes.size(), 1);
+        QCOMPARE(DialogArg::ModeOf(modes.front()), std::optional<int>(1));
+        QVERIFY(!sheet->Action("mnuCSSsub(1)") || !sheet->Action("mnuCSSsub(1)")->isEnabled());
+    }
+
+    void filesDroppedOnADocument()
+    {
+        MDIForm1& window = start("upper");
+        Form2* page = openListed(window, "page.htm");
+        // A page from a sub-folder dropped on the selected "Go".
+        selectWithKeys(page, 3, 2);
+        QVERIFY(OpenFolder(window, "sub"));
+        ClickFile(window, "b.shtml");
+        QVERIFY(Drop(textOf(page), QPoint(40, 10), "Label1"));
+        QCOMPARE(page->RichTextBox1->Text(), QString("<p><A HREF=\"sub/b.shtml\">Go</A></p>"));
+        QCOMPARE(page->RichTextBox1->SelStart(), 31);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->RichTextBox1));
+
+        // A style sheet, whatever the tag case, at the caret.
+        OpenFolder(window, QFileInfo(root).fileName());
+        Settings::Save("Miscellaneous", "FileList", "all");
+        Files(window).Refresh();
+        Files(window).ApplyFileListSetting();
+        ClickFile(window, "main.css");
+        keyIntoFocus(Qt::Key_Home, Qt::ControlModifier);
+        page->RichTextBox1->setFocus();
+        keyIntoFocus(Qt::Key_Home, Qt::ControlModifier);
+        QVERIFY(Drop(textOf(page), QPoint(40, 10), "Label1"));
+        QVERIFY(page->RichTextBox1->Text().startsWith("<link rel=\"StyleSheet\" href=\"main.css\"><p>"));
+
+        // A .jpeg inserts nothing and the text keeps the focus.
+        const QString before = page->RichTextBox1->Text();
+        ClickFile(window, "x.jpeg");
+        QVERIFY(Drop(textOf(page), QPoint(40, 10), "Label1"));
+        QCOMPARE(page->RichTextBox1->Text(), before);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->RichTextBox1));
+        QVERIFY(!ui().dialogsShown.contains("Save_warning"));
+    }
+
+    void anUntitledDocumentGetsTheBareName()
+    {
+        Settings::Save("Miscellaneous", "SaveWarning", "off");
+        MDIForm1& window = start("lower", true);
+        Form2* blank = session.active();
+        blank->RichTextBox1->setText(QString());
+        ClickFile(window, "a.htm");
+        QVERIFY(Drop(textOf(blank), QPoint(40, 10), "Label1"));
+        QCOMPARE(blank->RichTextBox1->Text(), QString("<a href=\"a.htm\"></a>"));
+        QCOMPARE(blank->RichTextBox1->SelStart(), 16);   // between the tags
+        QVERIFY(!ui().dialogsShown.contains("Save_warning"));
+
+        // With the warning on, it comes first.
+        Settings::Save("Miscellaneous", "SaveWarning", "on");
+        QVERIFY(Drop(textOf(blank), QPoint(40, 10), "Label1"));
+        QCOMPARE(ui().dialogsShown.count("Save_warning"), 1);
+    }
+
+    void aDropOnAnotherDocumentActivatesIt()
+    {
+        MDIForm1& window = start("upper");
+        Form2* first = openListed(window, "page.htm");
+        Form2* second = openListed(window, "a.htm");
+        QCOMPARE(session.active(), second);
+        second->Action("mnuWindowArrange(2)")->trigger();   // tiled side by side
+        ClickFile(window, "page.htm");
+        QApplication::setActiveWindow(&window);
+        first->RichTextBox1->setSelStart(0);
+        QVERIFY(Drop(textOf(first), QPoint(10, 10), "Label1"));
+        QCOMPARE(session.active(), first);
+        QCOMPARE(first->RichTextBox1->Text(), QString("<A HREF=\"page.htm\"></A><p>Go</p>"));
+        QCOMPARE(second->RichTextBox1->Text(), QString("<p>A</p>"));
+    }
+
+    void barsAndTheSideBarAreDropped()
+    {
+        Settings::Save("Miscellaneous", "AlignFileListLeft", "1");
+        Settings::Save("Window", "WindowXSize", "15000");
+        Settings::Save("Window", "WindowYSize", "12000");
+        MDIForm1& window = start();
+        SideBar& bar = Bar(window);
+        const int tpp = window.TwipsPerPixel();
+        QVERIFY(bar.DockedLeft());
+        QCOMPARE(bar.x(), 0);
+
+        // The splitter bar dropped on the drive list: left-docked, the drop's x.
+        QVERIFY(Drop(Files(window).Drive1, QPoint(2400 / tpp, 5), "Vsplitter"));
+        QCOMPARE(bar.Width(), float(2400));
+        QCOMPARE(bar.width(), 2400 / tpp);
+        QCOMPARE(bar.Vsplitter->x(), (2400 - 50) / tpp);
+        // At 600 twips or less nothing changes.
+        QVERIFY(Drop(Files(window).File1, QPoint(600 / tpp, 5), "Vsplitter"));
+        QCOMPARE(bar.Width(), float(2400));
+        // Dropped on the window area, beyond half the window's width: ignored.
+        QMdiArea* area = window.mdiArea();
+        Drop(area->viewport(), QPoint(area->width() - 5, 50), "Vsplitter");
+        QCOMPARE(bar.Width(), float(2400));
+        // A drop on the tab strip or on the toolbars does nothing.
+        Drop(bar.TabStrip1->tabBar(), QPoint(3, 3), "Vsplitter");
+        Drop(&window, window.Toolbars->Toolbars().first()->geometry().center(), "Picture3");
+        QCOMPARE(bar.Width(), float(2400));
+        QVERIFY(bar.DockedLeft());
+
+        // The side bar dropped near the right edge docks there; the side is stored.
+        Drop(area->viewport(), QPoint(area->width() - 10, 40), "Picture3");
+        QVERIFY(!bar.DockedLeft());
+        QCOMPARE(Settings::Read("Miscellaneous", "AlignFileListLeft"), QString("0"));
+        QVERIFY(bar.x() > area->x());
+        QCOMPARE(bar.Vsplitter->x(), 0);
+        // Right-docked, a drop inside it narrows it by x.
+        QVERIFY(Drop(Files(window).Drive1, QPoint(300 / tpp, 5), "Vsplitter"));
+        QCOMPARE(bar.Width(), float(2400 - 300));
+
+        // The file list's splitter: on the folder list below 200 twips nothing, at 300 the split.
+        Drop(Files(window).Dir1, QPoint(5, 195 / tpp), "Hsplitter");
+        QCOMPARE(Files(window).CurrentSplit().dir1Height, float(2955));
+        Drop(Files(window).Dir1, QPoint(5, 300 / tpp), "Hsplitter");
+        QCOMPARE(Files(window).CurrentSplit().dir1Height, float(300));
+        QCOMPARE(Files(window).CurrentSplit().file1Top, float(715));
+        QCOMPARE(Files(window).File1->y(), 715 / tpp);
+
+        // The side bar dropped on a document's text, near its left edge, docks left again.
+        Form2* page = openListed(window, "page.htm");
+        const QString text = page->RichTextBox1->Text();
+        Drop(textOf(page), QPoint(1900 / tpp, 30), "Picture3");
+        QVERIFY(bar.DockedLeft());
+        QCOMPARE(Settings::Read("Miscellaneous", "AlignFileListLeft"), QString("1"));
+        QCOMPARE(page->RichTextBox1->Text(), text);
+    }
+
+    void errorPane()
+    {
+        Settings::Save("Window", "WindowXSize", "15000");
+        Settings::Save("Window", "WindowYSize", "12000");
+        MDIForm1& window = start();
+        ErrorPane& pane = *window.picErrorList;
+        QVERIFY(!pane.isVisible());
+        QCOMPARE(pane.lblErrorList->text(), QString(" Error/Warning List"));
+        Host().ShowErrorList("line 1 column 1 - Warning: missing <!DOCTYPE> declaration\r\nline 2 - Error: <x> is not recognized");
+        QVERIFY(pane.isVisible());
+        QCOMPARE(pane.txtTidyErrors->toPlainText(),
+                 QString("line 1 column 1 - Warning: missing <!DOCTYPE> declaration\nline 2 - Error: <x> is not recognized"));
+        QVERIFY(pane.y() + pane.height() <= window.statusBar()->y());
+
+        // The title dropped on the error text: the pane ends where the title was dropped.
+        const int tpp = window.TwipsPerPixel();
+        QVERIFY(Drop(pane.txtTidyErrors, QPoint(10, 300 / tpp), "lblErrorList"));
+        QCOMPARE(pane.PaneHeight(), float(1550 - 300));
+        QCOMPARE(pane.height(), 1250 / tpp);
+        // So that less than 500 would remain: ignored.
+        QVERIFY(Drop(pane.txtTidyErrors, QPoint(10, 800 / tpp), "lblErrorList"));
+        QCOMPARE(pane.PaneHeight(), float(1250));
+        Gui::click(pane.cmdCloseValidator);
+        QVERIFY(!pane.isVisible());
+    }
+
+    void layoutSurvivesARestart()
+    {
+        Settings::Save("Miscellaneous", "AlignFileListLeft", "1");
+        MDIForm1& window = start();
+        const int tpp = window.TwipsPerPixel();
+        Drop(Files(window).Drive1, QPoint(2700 / tpp, 5), "Vsplitter");
+        Drop(Files(window).Dir1, QPoint(5, 600 / tpp), "Hsplitter");
+        Drop(window.mdiArea()->viewport(), QPoint(window.mdiArea()->width() - 10, 40), "Picture3");
+        ClickTab(window, "ASP");
+        window.FrameAction("mnuView(0)")->trigger();
+        QVERIFY(!Bar(window).isVisible());
+        QVERIFY(session.close());
+        QCOMPARE(Settings::Read("Window", "FileListWidth"), QString("2700"));
+        QCOMPARE(Settings::Read("Window", "File1Top"), QString("1015"));
+        QCOMPARE(Settings::Read("Window", "SideBarTab"), QString("3"));
+        QCOMPARE(Settings::Read("Miscellaneous", "ShowFileList"), QString("no"));
+
+        MDIForm1& again = session.start();
+        SideBar& bar = Bar(again);
+        QVERIFY(!bar.isVisible());
+        QVERIFY(!again.FrameAction("mnuView(0)")->isChecked());
+        QCOMPARE(bar.Width(), float(2700));
+        QVERIFY(!bar.DockedLeft());
+        QCOMPARE(bar.TabStrip1->currentIndex(), 2);
+        QCOMPARE(bar.lblFileList->text(), QString(" ASP Tree"));
+        QCOMPARE(Files(again).CurrentSplit().file1Top, float(1015));
+        again.FrameAction("mnuView(0)")->trigger();
+        QVERIFY(bar.isVisible());
+        QVERIFY(again.FrameAction("mnuView(0)")->isChecked());
+    }
+
+    void closeCrossAndViewMenuKeepTheTicks()
+    {
+        MDIForm1& window = start();
+        Form2* page = openListed(window, "page.htm");
+        QVERIFY(page->mnuFileList->isChecked());
+        Gui::click(Bar(window).cmdCloseFileList);
+        QVERIFY(!Bar(window).isVisible());
+        QVERIFY(!page->mnuFileList->isChecked());
+        QVERIFY(!window.FrameAction("mnuView(0)")->isChecked());
+        QCOMPARE(Settings::Read("Miscellaneous", "ShowFileList"), QString("no"));
+        page->mnuFileList->trigger();
+        QVERIFY(Bar(window).isVisible());
+        QVERIFY(page->mnuFileList->isChecked());
+        QVERIFY(window.FrameAction("mnuView(0)")->isChecked());
+        // A window opened later sets its tick from the side bar's state.
+        Gui::click(Bar(window).cmdCloseFileList);
+        NewBlankDocument();
+        QVERIFY(!session.active()->mnuFileList->isChecked());
+    }
+
+    void rightClicksPopTheActiveDocumentsMenus()
+    {
+        MDIForm1& window = start();
+        // No document open: no menu.
+        ClickFile(window, "a.htm");
+        RightClickFile(window, "a.htm");
+        QVERIFY(!Files(window).LastPopup());
+        Form2* page = openListed(window, "page.htm");
+        RightClickFile(window, "page.htm");
+        QCOMPARE(Files(window).LastPopup(), page->mnuRightFileMenu);
+        QVERIFY(page->mnuRightFileMenu->isVisible());
+        page->mnuRightFileMenu->hide();
+        QTest::mouseClick(Files(window).Dir1->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+        QCOMPARE(Files(window).LastPopup(), page->mnuRightFileMenu2);
+        page->mnuRightFileMenu2->hide();
+    }
+
+    void anOpenImageViewerShowsAClickedPicture()
+    {
+        Settings::Save("Miscellaneous", "PicViewerFirstTime", "0");
+        Settings::Save("Miscellaneous", "FileList", "all");
+        QStringList shown;
+        Dialogs::Register(DialogName::frmPicViewer, [&shown](const QVariant& path) { shown << path.toString(); });
+        MDIForm1& window = start();
+        OpenFolder(window, "img");
+        ClickFile(window, "dot.gif");
+        QVERIFY(shown.isEmpty());   // no viewer open
+        QWidget viewer;
+        viewer.setWindowTitle("Image Viewer");
+        viewer.show();
+        QApplication::setActiveWindow(&window);   // the user comes back to the side bar
+        ClickFile(window, "dot.gif");
+        ClickFile(window, "scan.bmp");
+        OpenFolder(window, QFileInfo(root).fileName());
+        ClickFile(window, "a.htm");   // not a picture
+        QCOMPARE(shown, (QStringList{root + "/img/dot.gif", root + "/img/scan.bmp"}));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Files(window).File1));
+        QVERIFY(ui().messages.isEmpty());
+    }
+
+    void statusHintOverTheFileList()
+    {
+        MDIForm1& window = start();
+        QTest::mouseMove(Files(window).File1->viewport(), QPoint(10, 10));
+        QCOMPARE(window.StatusBar1->Text(1), QString("Drag and drop files into document, doubleclick to open, or right-click for more."));
+    }
+
+    void aDriveThatIsNotReady()
+    {
+        DriveListBox::SetVolumeSource([] {
+            return QList<Volume>{{"/", QString(), true}, {"/media/cdrom", "CD", false}};
+        });
+        MDIForm1& window = start();
+        Files(window).Drive1->Refresh();
+        QVERIFY(Gui::choose(Files(window).Drive1, "/media/cdrom  [CD]"));
+        QCOMPARE(ui().lastMessage(), QString("Drive not ready."));
+        QCOMPARE(Files(window).Dir1->Path(), root);
+    }
+};
+
+CORVANE_TEST_MAIN(TestSideBar)
+#include "test_sidebar.moc"
