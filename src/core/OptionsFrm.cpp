@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -373,6 +374,16 @@ void OptionsFrm::reject()
 {
     // Esc and the close box cancel.
     Command4_Click();
+}
+
+void OptionsFrm::keyPressEvent(QKeyEvent* event)
+{
+    // F1 while the dialog is modal: the main window's key does not reach it.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        Host().ShowHelpTopic(kOptionsHelpTopic);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void OptionsFrm::finish(int result)

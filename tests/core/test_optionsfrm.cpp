@@ -110,13 +110,16 @@ private slots:
     // categories choose their pages; OK gives the focus to the document.
     void opensOnStartupAndOkGoesBackToTheDocument()
     {
+        Settings::Save("Miscellaneous", "TipOfTheDay", "ON");
         session.start();
+        ui().dialogsShown.clear();   // the tip of the day was shown
         Form2* form = NewBlankDocument();
         openPreferences([](OptionsFrm& dialog) {
             QCOMPARE(dialog.windowTitle(), QString("Preferences"));
             QCOMPARE(dialog.lstCategory->count(), 8);
             QCOMPARE(dialog.lstCategory->item(6)->text(), QString("Previewers/Apps"));
             QCOMPARE(dialog.lstCategory->currentRow(), 0);
+            QVERIFY(dialog.Check4->isChecked());
             QVERIFY(dialog.Picture2[0]->isVisible());
             for (size_t i = 1; i < 8; ++i)
                 QVERIFY(!dialog.Picture2[i]->isVisible());
@@ -130,6 +133,7 @@ private slots:
         });
         QCOMPARE(ui().dialogsShown, QStringList{"OptionsFrm"});
         QVERIFY(form->RichTextBox1->hasFocus());
+        QVERIFY(!OptionsFrm::Instance());
         QCOMPARE(stored("Miscellaneous", "TipOfTheDay"), QString("on"));
     }
 

@@ -18,8 +18,6 @@ const QStringList notYetBuilt = {
     // editor
     DialogName::frmFindReplace, DialogName::EditTag, DialogName::PrintDocument, DialogName::SpellCheck,
     DialogName::ImportMac, DialogName::ImportUNIX,
-    // outside programs, preferences, help
-    DialogName::PreviewInBrowser, DialogName::RunHelperApp, DialogName::AboutFrm,
     // insert
     DialogName::frmHyperlink, DialogName::Anchor1, DialogName::frmMailTo, DialogName::Numbered, DialogName::Bulleted,
     DialogName::Descriptive, DialogName::FormatChar, DialogName::frmHorizLine, DialogName::Vowels, DialogName::WebWiz,
