@@ -41,6 +41,8 @@ double timeOneStart(const QString& program, const QStringList& arguments, const 
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder);
+    // The first start writes the desktop's "Edit with" entry: into the run's own folder.
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), configFolder + QStringLiteral("/data"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), environment.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")));
     child.setProcessEnvironment(environment);
     QElapsedTimer timer;

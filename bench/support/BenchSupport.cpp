@@ -32,6 +32,9 @@ std::unique_ptr<MDIForm1> StartMainWindow(const Isolation& isolation, const std:
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     Settings::UseFile(isolation.Path() + QStringLiteral("/config/bench.conf"));
+    // No start screen or tip waiting for a user (a caller's settings may say otherwise).
+    Settings::Save(QStringLiteral("Miscellaneous"), QStringLiteral("MainMenuBox"), QStringLiteral("off"));
+    Settings::Save(QStringLiteral("Miscellaneous"), QStringLiteral("TipOfTheDay"), QStringLiteral("off"));
     for (const auto& [path, value] : settings) {
         const qsizetype slash = path.indexOf(u'/');
         Settings::Save(path.left(slash), path.mid(slash + 1), value);

@@ -1,13 +1,16 @@
 #include "core/BrowserLaunch.h"
-#include "core/DialogNames.h"
 
+#include "core/AppHost.h"
 #include "core/CFile.h"
 #include "core/ClassesRoot.h"
 #include "core/DialogRegistry.h"
 #include "core/Preferences.h"
 #include "core/SettingsStore.h"
+#include "core/SharedState.h"
 #include "core/Ui.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
 
@@ -16,24 +19,23 @@ const QString kApps = QStringLiteral("Apps");
 
 bool isUnset(const QString& program)
 {
-    return program.isEmpty() || program == QLatin1String(kUnsetProgram);
+    return program.isEmpty() || program.compare(QLatin1String(kUnsetProgram), Qt::CaseInsensitive) == 0;
 }
 
-QString& programFor(const QString& key)
+// The default browser from the classes root, or what the user picks ("" when
+// the choice is cancelled).
+QString findBrowser()
 {
-    return key == QLatin1String("Browser2") ? prefs.Browser2 : prefs.Browser;
-}
-
-// The default browser's program from the classes root, or "".
-QString defaultBrowser()
-{
-    ClassesRoot::Key key = 0;
-    if (Registry::Root().OpenKey(QStringLiteral("http\\shell\\open\\command"), false, &key) != Registry::kSuccess)
-        return QString();
-    QVariant command;
-    const long status = QueryRegistryValue(key, QString(), command);
-    Registry::Root().CloseKey(key);
-    return status == Registry::kSuccess ? BrowserProgramOf(command.toString()) : QString();
+    GetClassesRootValue(QStringLiteral("http\\shell\\open\\command"), QString());
+    const QString program = BrowserProgramOf(shared.ClassesRootValue);
+    if (!program.isEmpty()) {
+        shared.ClassesRootValue = program;
+        return program;
+    }
+    Ui::MsgBox(QStringLiteral("Browser statement not found in Windows Registry.\r\n"
+                              "Select the file/path of the browser you wish to use."));
+    CFile file;
+    return file.BrowseForFile(CFile::Programs);
 }
 } // namespace
 
@@ -43,34 +45,54 @@ QString BrowserProgramOf(const QString& command)
     return parts.isEmpty() ? QString() : parts.front();
 }
 
+void ShellOpenDocument(QWidget* owner, const QString& pathOrAddress)
+{
+    Q_UNUSED(owner);
+    if (pathOrAddress.isEmpty())
+        return;
+    const QUrl url(pathOrAddress);
+    // An address has a scheme of two letters or more; anything else is a file.
+    if (url.scheme().size() > 1 && !QFileInfo::exists(pathOrAddress))
+        Ui::OpenUrl(url);
+    else
+        Ui::OpenFile(pathOrAddress);
+}
+
+void OfferProgramSettings(bool browser)
+{
+    const QString prompt = browser
+        ? QStringLiteral("Could not locate browser using the specified path/filename found in the Windows Registry.  "
+                         "Check your Preference settings.  Would you like to view your settings now?")
+        : QStringLiteral("Could not locate external program using the specified path/filename found in the Windows "
+                         "Registry.  Check your Preferences settings.  Would you like to view your settings now?");
+    const QString title = browser ? QStringLiteral("Incorrect Browser path/filename") : QStringLiteral("Incorrect path/filename");
+    if (Ui::MsgBox(prompt, MbYesNo, title) == MbYes)
+        Dialogs::Open(DialogName::OptionsFrm);
+}
+
 void ShowFileInBrowser(const QString& browserKey, const QString& path)
 {
     if (path.isEmpty())
         return;
-    QString& program = programFor(browserKey);
+    const bool first = browserKey == QLatin1String("Browser");
+    QString program = Settings::Read(kApps, browserKey, kUnsetProgram);
     if (isUnset(program)) {
-        QString found = defaultBrowser();
-        if (found.isEmpty()) {
-            Ui::MsgBox(QStringLiteral("Browser statement not found in Windows Registry."));
-            Ui::MsgBox(QStringLiteral("Select the file/path of the browser you wish to use."));
-            CFile file;
-            found = file.BrowseForFile(CFile::Programs);
-            if (found.isEmpty())
-                return;
-        }
-        program = found;
+        // Found or chosen, the browser is stored; a cancelled choice stores
+        // "", so that the next preview asks again.
+        program = findBrowser();
         Settings::Save(kApps, browserKey, program);
+        if (first)
+            prefs.Browser = program;
+        else if (browserKey == QLatin1String("Browser2"))
+            prefs.Browser2 = program;
     }
-    if (browserKey == QLatin1String("Browser") && Settings::Read(kApps, QStringLiteral("Override"), "0") != QLatin1String("0")) {
-        Ui::OpenUrl(QUrl::fromLocalFile(path));
+    if (first && Settings::Read(kApps, QStringLiteral("Override"), "0") == QLatin1String("0")) {
+        ShellOpenDocument(Host().MainWindow(), path);
         return;
     }
-    if (Ui::StartProgram(program, {path}))
+    if (program.isEmpty())
         return;
-    const int answer = Ui::MsgBox(QStringLiteral("Could not locate browser using the specified path/filename found in the "
-                                                 "Windows Registry.  Check your Preference settings.  Would you like to "
-                                                 "view your settings now?"),
-                                  MbYesNo, QStringLiteral("Incorrect Browser path/filename"));
-    if (answer == MbYes)
-        Dialogs::Open(DialogName::OptionsFrm);
+    QCoreApplication::processEvents();
+    if (!Ui::StartProgram(program, {path}))
+        OfferProgramSettings(true);
 }

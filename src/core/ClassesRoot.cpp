@@ -1,5 +1,7 @@
 #include "core/ClassesRoot.h"
 
+#include "core/SharedState.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -183,4 +185,15 @@ long SetRegistryValue(ClassesRoot::Key key, const QString& valueName, int type, 
     if (type == Registry::REG_DWORD)
         return Registry::Root().SetValue(key, valueName, RegistryValue{type, static_cast<qint32>(value.toLongLong())});
     return Registry::kSuccess;
+}
+
+void GetClassesRootValue(const QString& keyPath, const QString& valueName)
+{
+    ClassesRoot::Key key = 0;
+    if (Registry::Root().OpenKey(keyPath, false, &key) != Registry::kSuccess)
+        return;
+    QVariant value;
+    if (QueryRegistryValue(key, valueName, value) == Registry::kSuccess)
+        shared.ClassesRootValue = value.toString();
+    Registry::Root().CloseKey(key);
 }

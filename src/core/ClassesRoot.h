@@ -77,3 +77,8 @@ void SetRoot(ClassesRoot* root);   // nullptr restores the desktop's root
 // answers the root's status; any other type writes nothing and answers 0.
 long QueryRegistryValue(ClassesRoot::Key key, const QString& valueName, QVariant& value);
 long SetRegistryValue(ClassesRoot::Key key, const QString& valueName, int type, const QVariant& value);
+
+// Reads a value of a key below the classes root ("" for the key's default
+// value) into shared.ClassesRootValue. When the key or the value cannot be
+// read, shared.ClassesRootValue keeps what it held.
+void GetClassesRootValue(const QString& keyPath, const QString& valueName);

@@ -1,7 +1,10 @@
 #include "core/RegisterCore.h"
 
 #include "core/DialogRegistry.h"
+#include "core/OptionsFrm.h"
 
 void RegisterCoreDialogs()
 {
+    // Nothing: modal on "Startup"; a category index: without waiting, on that page.
+    Dialogs::Register(DialogName::OptionsFrm, [](const QVariant& category) { OptionsFrm::Open(category); });
 }

@@ -4,6 +4,7 @@
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
 #include "editor/ImportExport.h"
+#include "editor/OutsidePrograms.h"
 #include "editor/Printing.h"
 #include "editor/SpellCheck.h"
 #include "editor/frmFindReplace.h"
@@ -44,4 +45,8 @@ void RegisterEditorDialogs()
         if (Form2* form = ActiveForm())
             SpellCheck(*form);
     });
+    // The browser preview ("Browser" or "Browser2") and the helper programs
+    // ("FTP" or "GraphicsProgram").
+    Dialogs::Register(DialogName::PreviewInBrowser, [](const QVariant& key) { PreviewInBrowser(key.toString()); });
+    Dialogs::Register(DialogName::RunHelperApp, [](const QVariant& kind) { RunHelperApp(kind.toString()); });
 }

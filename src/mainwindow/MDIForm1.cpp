@@ -15,6 +15,8 @@
 #include "mainwindow/AutoSave.h"
 #include "mainwindow/ErrorPane.h"
 #include "mainwindow/FileListPane.h"
+
+#include "mainwindow/EditWithEntry.h"
 #include "mainwindow/FindBox.h"
 #include "mainwindow/HelpWindow.h"
 #include "mainwindow/MainToolbars.h"
@@ -417,6 +419,15 @@ void MDIForm1::mnuProjectRecent_Click(int index)
 
 void MDIForm1::ShowHelpTopic(int topic)
 {
+    // Asked from a modal dialog, the help window belongs to it, so that the
+    // dialog does not block it; it closes with the dialog.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != this) {
+        auto* help = new HelpWindow(modal);
+        help->setAttribute(Qt::WA_DeleteOnClose);
+        help->ShowTopic(topic);
+        return;
+    }
     if (!help_)
         help_ = new HelpWindow(this);
     help_->ShowTopic(topic);
@@ -488,8 +499,9 @@ void MDIForm1::MDIForm_Load(const QString& commandLine)
     TimerAutoSave->start();
     AutoSaveMinuteCounter = 0;
 
-    // 3: the first run records the program folder.
+    // 3: the first run offers the program for web pages and scripts, and records the program folder.
     if (Settings::Read(kMisc, QStringLiteral("FirstRun"), "yes").toLower() == QLatin1String("yes")) {
+        SetRegistryForEditWithCV();
         Settings::Save(kMisc, QStringLiteral("Path"), ProgramFolder());
         Settings::Save(kMisc, QStringLiteral("FirstRun"), QStringLiteral("no"));
     }

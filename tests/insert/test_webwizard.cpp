@@ -155,6 +155,7 @@ private slots:
         });
         // Through the start-up path: a new page whose text is a single blank.
         Settings::Save("Miscellaneous", "StartNewDoc", "1");
+        Settings::Save("Miscellaneous", "MainMenuBox", "on");   // the start screen shows
         Dialogs::Register(DialogName::mainmenu, [] { shared.StartWithWizard = 1; });
         s.session.start();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));

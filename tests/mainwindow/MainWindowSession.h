@@ -31,6 +31,11 @@ public:
     MDIForm1& start(const QString& commandLine = {})
     {
         stop();
+        // The start screen and the tip of the day wait for a user: they stay
+        // away unless the test stores its own choice.
+        for (const char* key : {"MainMenuBox", "TipOfTheDay"})
+            if (!Settings::Contains(QStringLiteral("Miscellaneous"), QLatin1String(key)))
+                Settings::Save(QStringLiteral("Miscellaneous"), QLatin1String(key), QStringLiteral("off"));
         ResetApplicationState();
         registerDialogs();
         window = std::make_unique<MDIForm1>();

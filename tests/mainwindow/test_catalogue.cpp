@@ -17,8 +17,6 @@ namespace {
 
 // Named by menu items or toolbar buttons, not registered by any part of the program yet.
 const QStringList notYetBuilt = {
-    // outside programs, preferences, help
-    DialogName::PreviewInBrowser, DialogName::RunHelperApp, DialogName::AboutFrm, DialogName::OptionsFrm,
     // site
     DialogName::frmValidate,
 };

@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(names, (QStringList{"mnuBrowser1", "mnuBrowser2", "-", "mnuFileList", "mnuViewToolbars", "-", "mnuPrefs"}));
         QCOMPARE(second->Action("mnuBrowser1")->shortcut(), QKeySequence(Qt::Key_F5));
         QCOMPARE(second->Action("mnuBrowser2")->shortcut(), QKeySequence(Qt::Key_F6));
-        QVERIFY(!second->Action("mnuPrefs")->isEnabled());   // the Preferences dialog is not there
+        QVERIFY(second->Action("mnuPrefs")->isEnabled());
         second->Action("mnuBrowser1")->trigger();
         second->Action("mnuBrowser2")->trigger();
         QCOMPARE(previews, (QStringList{"Browser", "Browser2"}));

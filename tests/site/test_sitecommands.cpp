@@ -263,7 +263,7 @@ private slots:
         put(site, "other.htm", "<title>o</title>");
         SiteMngr& window = start([] {
             Settings::Save("Apps", "Browser", "/opt/web/browser");
-            Settings::Save("Apps", "Override", "0");
+            Settings::Save("Apps", "Override", "1");
         });
         clickFile(window, "my \"quoted\" page.htm");
         QTest::mouseClick(window.Command1, Qt::LeftButton);
@@ -282,13 +282,13 @@ private slots:
         put(site, "page.htm", "<title>p</title>");
         MemoryClassesRoot root;
         Registry::SetRoot(&root);
-        SiteMngr& window = start([] { Settings::Save("Apps", "Override", "0"); });
+        SiteMngr& window = start([] { Settings::Save("Apps", "Override", "1"); });
         clickFile(window, "page.htm");
         ui().answerFile({"/usr/local/bin/viewer"});
         QTest::mouseClick(window.Command1, Qt::LeftButton);
-        QCOMPARE(ui().messages.size(), 2);
-        QCOMPARE(ui().messages[0].prompt, QString("Browser statement not found in Windows Registry."));
-        QCOMPARE(ui().messages[1].prompt, QString("Select the file/path of the browser you wish to use."));
+        QCOMPARE(ui().messages.size(), 1);
+        QCOMPARE(ui().messages[0].prompt, QString("Browser statement not found in Windows Registry.\r\n"
+                                                  "Select the file/path of the browser you wish to use."));
         QCOMPARE(ui().started.back().program, QString("/usr/local/bin/viewer"));
         QCOMPARE(Settings::Read("Apps", "Browser"), QString("/usr/local/bin/viewer"));
 
@@ -303,8 +303,8 @@ private slots:
         QVERIFY(ui().messages.isEmpty());
         QCOMPARE(ui().started.back().program, QString("/opt/my browser/run"));
         QCOMPARE(Settings::Read("Apps", "Browser"), QString("/opt/my browser/run"));
-        // With Override on, the desktop opens the file.
-        Settings::Save("Apps", "Override", "1");
+        // With Override "0", the desktop opens the file.
+        Settings::Save("Apps", "Override", "0");
         QTest::mouseClick(window.Command1, Qt::LeftButton);
         QCOMPARE(ui().openedUrls.back(), QUrl::fromLocalFile(site + "/page.htm"));
         Registry::SetRoot(nullptr);

@@ -7,6 +7,7 @@ void ScriptedUi::clear()
     dialogsShown.clear();
     openedUrls.clear();
     started.clear();
+    failingPrograms.clear();
     messageAnswers.clear();
     fileAnswers.clear();
     colorAnswers.clear();
@@ -92,5 +93,5 @@ bool ScriptedUi::OpenUrl(const QUrl& url)
 bool ScriptedUi::StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder)
 {
     started.push_back({program, arguments, workingFolder});
-    return true;
+    return !failingPrograms.contains(program);
 }

@@ -32,6 +32,8 @@ public:
     QStringList dialogsShown;
     QList<QUrl> openedUrls;
     QList<Started> started;
+    // Programs whose start fails (they are recorded all the same).
+    QStringList failingPrograms;
 
     QString lastMessage() const { return messages.isEmpty() ? QString() : messages.back().prompt; }
     void clear();

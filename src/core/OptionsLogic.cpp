@@ -1,0 +1,104 @@
+#include "core/OptionsLogic.h"
+
+#include "core/Preferences.h"
+#include "core/SettingsStore.h"
+
+#include <cmath>
+
+namespace {
+const QString kCustomButtons = QStringLiteral("CustomButtons");
+const QString kFavorites = QStringLiteral("Favorite URLs");
+} // namespace
+
+QStringList OptionsCategories()
+{
+    return {QStringLiteral("Startup"),        QStringLiteral("Screen/Text settings"), QStringLiteral("HTML tags"),
+            QStringLiteral("Custom buttons"), QStringLiteral("Favorite URLs"),        QStringLiteral("Menus"),
+            QStringLiteral("Previewers/Apps"), QStringLiteral("Miscellaneous")};
+}
+
+int MenuOptionFor(const QString& menuSystem)
+{
+    if (menuSystem == QLatin1String("beginner"))
+        return 0;
+    if (menuSystem == QLatin1String("intermediate") || menuSystem.isEmpty())
+        return 1;
+    if (menuSystem == QLatin1String("advanced"))
+        return 2;
+    if (menuSystem == QLatin1String("custom"))
+        return 3;
+    return -1;
+}
+
+QStringList OptionsFontNames()
+{
+    return {QStringLiteral("Terminal"), QStringLiteral("MS Serif"),    QStringLiteral("MS Sans Serif"),
+            QStringLiteral("Courier"),  QStringLiteral("Symbol"),      QStringLiteral("Modern"),
+            QStringLiteral("Arial"),    QStringLiteral("Courier New"), QStringLiteral("Times New Roman"),
+            QStringLiteral("Wingdings"), QStringLiteral("CG Times")};
+}
+
+QString FontSizeText(double points)
+{
+    if (std::floor(points) == points)
+        return QString::number(static_cast<long long>(points));
+    return QString::number(points, 'g', 6);
+}
+
+QString PreviewSampleText()
+{
+    return QStringLiteral("<html>\r\n<table></table>\r\n<!--comment-->\r\n<tag=\"quoted text\">\r\n<%asp tags%>\r\n</html>");
+}
+
+QStringList FavoriteListEntries()
+{
+    QStringList entries;
+    for (int n = 16; n <= 20; ++n)
+        if (!prefs.FavoriteURLs[n].isEmpty())
+            entries << prefs.FavoriteURLs[n];
+    return entries;
+}
+
+void StoreFavoriteList(const QStringList& entries)
+{
+    for (int k = 0; k < kMaxFavorites; ++k)
+        prefs.FavoriteURLs[16 + k] = entries.value(k);
+    for (int n = 16; n <= 20; ++n)
+        Settings::Save(kFavorites, QStringLiteral("URL%1").arg(n), prefs.FavoriteURLs[n]);
+}
+
+bool ReplaceOrInsertFavorite(QStringList& list, int selected, const QString& text)
+{
+    if (selected < 0 || selected >= list.size()) {
+        if (list.size() >= kMaxFavorites)
+            return false;
+        list << text;
+        return true;
+    }
+    list[selected] = text;
+    return true;
+}
+
+int ReplaceFavoriteAndAdvance(QStringList& list, int selected, const QString& text)
+{
+    if (selected < 0 || selected >= list.size())
+        return -1;
+    list[selected] = text;
+    return selected + 1 < list.size() ? selected + 1 : -1;
+}
+
+CustomButton ReadCustomButton(int number)
+{
+    const QString n = QString::number(number);
+    return {Settings::Read(kCustomButtons, QStringLiteral("ButtonName") + n, QString()),
+            Settings::Read(kCustomButtons, QStringLiteral("ButtonStartTag") + n, QString()),
+            Settings::Read(kCustomButtons, QStringLiteral("ButtonEndTag") + n, QString())};
+}
+
+void WriteCustomButton(int number, const CustomButton& button)
+{
+    const QString n = QString::number(number);
+    Settings::Save(kCustomButtons, QStringLiteral("ButtonName") + n, button.name);
+    Settings::Save(kCustomButtons, QStringLiteral("ButtonStartTag") + n, button.startTag);
+    Settings::Save(kCustomButtons, QStringLiteral("ButtonEndTag") + n, button.endTag);
+}

@@ -1,0 +1,141 @@
+#include "editor/OutsidePrograms.h"
+
+#include "core/BrowserLaunch.h"
+#include "core/CommonDialog.h"
+#include "core/Preferences.h"
+#include "core/RichTextBox.h"
+#include "core/SettingsStore.h"
+#include "core/TextCodec.h"
+#include "core/Ui.h"
+#include "editor/DocumentFiles.h"
+#include "editor/DocumentTable.h"
+#include "editor/Form2.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTemporaryFile>
+
+namespace {
+const QString kApps = QStringLiteral("Apps");
+
+// The preview copies live as long as the program: they belong to the
+// application object, which removes them as it goes.
+QObject* previewHolder()
+{
+    static QPointer<QObject> holder;
+    if (!holder) {
+        holder = new QObject(qApp);
+        holder->setObjectName(QStringLiteral("PreviewFiles"));
+    }
+    return holder;
+}
+
+// Writes the document's text and one CR LF, in its encoding, to a new hidden
+// file of its own in the document's folder; "" when that is not possible
+// (the user has been told).
+QString writePreviewCopy(Form2& form)
+{
+    const QString folder = QFileInfo(form.Caption()).absolutePath();
+    auto* copy = new QTemporaryFile(folder + QStringLiteral("/.crvntemp-XXXXXX.htm"), previewHolder());
+    bool written = false;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (copy->open()) {
+            bool representable = true;
+            const QString text = form.RichTextBox1->Text() + QStringLiteral("\r\n");
+            QByteArray bytes = EncodeText(text, form.Encoding(), &representable);
+            if (!representable)
+                bytes = EncodeText(text, TextEncoding::Utf8);
+            written = copy->write(bytes) == bytes.size() && copy->flush();
+            copy->close();
+        }
+        QApplication::restoreOverrideCursor();
+    }
+    if (!written) {
+        delete copy;
+        Ui::MsgBox(QStringLiteral("Error#  75: Path/File access error\r\nThe page could not be written for the browser in ") + folder);
+        form.RichTextBox1->setFocus();
+        return QString();
+    }
+    return copy->fileName();
+}
+
+void focusDocument()
+{
+    if (Form2* form = ActiveForm())
+        form->RichTextBox1->setFocus();
+}
+} // namespace
+
+void PreviewInBrowser(const QString& key)
+{
+    Form2* form = ActiveForm();
+    if (!form || form->RichTextBox1->Text().isEmpty()) {
+        Ui::MsgBox(QStringLiteral("Open a document in order to link to browser."));
+        return;
+    }
+    QString file;
+    if (form->IsUntitled()) {
+        Ui::MsgBox(QStringLiteral("Save the document in order to view it using a browser."));
+        const QString name = GetSaveAsFileName();
+        if (name.isEmpty() || !SaveDocumentAs(name)) {
+            form->RichTextBox1->setFocus();
+            return;
+        }
+        file = form->Caption();
+    } else if (Documents().Slot(form->Tag()).Modified) {
+        file = writePreviewCopy(*form);
+        if (file.isEmpty())
+            return;
+    } else {
+        file = form->Caption();
+    }
+    ShowFileInBrowser(key, file);
+}
+
+QStringList PreviewFiles()
+{
+    QStringList files;
+    for (const QTemporaryFile* copy : previewHolder()->findChildren<QTemporaryFile*>())
+        files << copy->fileName();
+    return files;
+}
+
+void RemovePreviewFiles()
+{
+    qDeleteAll(previewHolder()->findChildren<QTemporaryFile*>());
+}
+
+void RunHelperApp(const QString& kind)
+{
+    const bool ftp = kind.compare(QLatin1String("FTP"), Qt::CaseInsensitive) == 0;
+    const QString key = ftp ? QStringLiteral("FTPClient") : QStringLiteral("ImageMapper");
+    const QString program = Settings::Read(kApps, key, kUnsetProgram);
+    if (program.compare(QLatin1String(kUnsetProgram), Qt::CaseInsensitive) != 0) {
+        // The stored path is one program; an empty one starts nothing and asks nothing.
+        if (!program.isEmpty() && !Ui::StartProgram(program))
+            OfferProgramSettings(false);
+        return;
+    }
+    Ui::MsgBox(ftp ? QStringLiteral("FTP Client statement not found in Windows Registry.\r\n"
+                                    "Select the file/path of the FTP Client you wish to use.")
+                   : QStringLiteral("Graphics program statement not found in Windows Registry.\r\n"
+                                    "Select the file/path of the Graphics program you wish to use."));
+    CommonDialog& dialog = MainCommonDialog();
+    dialog.DialogTitle = ftp ? QStringLiteral("Select FTP Client...") : QStringLiteral("Select Grphics program...");
+    dialog.Filter = QStringLiteral("All Files (*.*)|*.*|EXE Files (*.exe)|*.exe|BAT Files (*.bat)|*.bat");
+    dialog.FilterIndex = 2;
+    dialog.CancelError = true;
+    // One program: a multiple choice left over from the Open dialog does not apply.
+    dialog.Flags &= ~CommonDialog::OFN_ALLOWMULTISELECT;
+    if (!dialog.ShowOpen()) {
+        focusDocument();
+        return;
+    }
+    const QString chosen = dialog.FileNames().value(0, dialog.FileName);
+    Settings::Save(kApps, key, chosen);
+    (ftp ? prefs.FTPClient : prefs.ImageMapper) = chosen;
+    if (!Ui::StartProgram(chosen))
+        focusDocument();
+}

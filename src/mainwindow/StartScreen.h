@@ -1,0 +1,46 @@
+#pragma once
+// The start screen "Corvane Main Menu", shown at start-up until the user
+// turns it off: start at once, start with the beginners' wizard, or read one
+// of two help topics in a help window that stays usable beside it.
+
+#include <QDialog>
+#include <QPointer>
+
+#include "mainwindow/HelpWindow.h"
+class QCheckBox;
+class QPushButton;
+
+inline constexpr int kStartScreenHelpTopic = 251;
+
+class mainmenu : public QDialog {
+    Q_OBJECT
+public:
+    explicit mainmenu(QWidget* parent = nullptr);
+
+    // Shows the start screen modally over the main window.
+    static void Run();
+
+    QPushButton* Command2 = nullptr;   // "Start Corvane"
+    QPushButton* Command3 = nullptr;   // "For beginners"
+    QPushButton* Command1 = nullptr;   // "HTML Tutorial"
+    QPushButton* Command4 = nullptr;   // "How to use Corvane"
+    QCheckBox* Check1 = nullptr;       // "Don't show this screen again"
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    // The help window the two help buttons opened, while it is open.
+    HelpWindow* Help() const { return help_; }
+
+    // Every way of closing (the buttons, the close box, Esc) goes through
+    // here: a ticked box stores "MainMenuBox" "off".
+    void done(int result) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void showHelp(int topic);
+    QPointer<HelpWindow> help_;
+};

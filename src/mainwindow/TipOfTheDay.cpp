@@ -1,0 +1,54 @@
+#include "mainwindow/TipOfTheDay.h"
+
+#include "core/Runtime.h"
+#include "core/SettingsStore.h"
+
+#include <QFile>
+#include <limits>
+
+namespace {
+const QString kMisc = QStringLiteral("Miscellaneous");
+const QString kKey = QStringLiteral("DailyTipNumber");
+} // namespace
+
+int TipNumberFrom(const QString& stored)
+{
+    const auto number = ToNumber(stored);
+    if (!number)
+        return 0;
+    const long long rounded = RoundHalfEven(*number);
+    if (rounded < std::numeric_limits<qint16>::min() || rounded > std::numeric_limits<qint16>::max())
+        return 0;
+    return static_cast<int>(rounded);
+}
+
+QStringList TipLines(const QByteArray& fileBytes)
+{
+    QString text = QString::fromUtf8(fileBytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    if (text.isEmpty())
+        return {};
+    return text.split(u'\n');
+}
+
+QString TipAt(const QStringList& lines, int n)
+{
+    if (n < 1 || lines.isEmpty())
+        return QString();
+    return lines.at(std::min<qsizetype>(n, lines.size()) - 1);
+}
+
+QString TakeNextTip(const QString& tipsFile)
+{
+    int n = TipNumberFrom(Settings::Read(kMisc, kKey, "1"));
+    if (n > kLastTip) {
+        n = 1;
+        Settings::Save(kMisc, kKey, QStringLiteral("1"));
+    }
+    QFile file(tipsFile);
+    const QString tip = file.open(QIODevice::ReadOnly) ? TipAt(TipLines(file.readAll()), n) : QString();
+    Settings::Save(kMisc, kKey, QString::number(n + 1));
+    return tip;
+}
