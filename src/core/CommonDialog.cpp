@@ -14,7 +14,14 @@ QStringList CommonDialog::ConvertFilter(const QString& filter)
             pattern = pattern.trimmed();
             patterns << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
         }
+        // A description that shows its own patterns ("Text (*.txt)") loses
+        // them: the dialog shows the patterns it filters by once.
         QString description = parts[i].trimmed();
+        if (description.endsWith(u')')) {
+            const qsizetype open = description.lastIndexOf(u'(');
+            if (open > 0)
+                description = description.left(open).trimmed();
+        }
         result << QStringLiteral("%1 (%2)").arg(description, patterns.join(u' '));
     }
     return result;

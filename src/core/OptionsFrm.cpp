@@ -376,16 +376,6 @@ void OptionsFrm::reject()
     Command4_Click();
 }
 
-void OptionsFrm::keyPressEvent(QKeyEvent* event)
-{
-    // F1 while the dialog is modal: the main window's key does not reach it.
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        Host().ShowHelpTopic(kOptionsHelpTopic);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void OptionsFrm::finish(int result)
 {
     done(result);

@@ -35,7 +35,6 @@ Anchor1::Anchor1(QWidget* parent)
     label1->setFont(hint);
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
-    InsertWidgets::AddHelpKey(this);
     Command1 = named(row.ok, u"Command1"_s);
     Command2 = named(row.cancel, u"Command2"_s);
     Command3 = named(row.help, u"Command3"_s, u"Click here for help..."_s);

@@ -49,7 +49,6 @@ Bulleted::Bulleted(QWidget* parent)
     connect(cmdAddListItem, &QPushButton::clicked, this, &Bulleted::cmdAddListItem_Click);
     connect(cmdDone, &QPushButton::clicked, this, &Bulleted::cmdDone_Click);
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QString(), u"&Cancel"_s, u"&Help"_s);
-    InsertWidgets::AddHelpKey(this);
     cmdCancel = row.cancel;
     cmdHelp = row.help;
     cmdHelp->setToolTip(u"Click for help..."_s);

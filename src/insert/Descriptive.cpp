@@ -61,7 +61,6 @@ Descriptive::Descriptive(QWidget* parent)
     connect(cmdAddListItem, &QPushButton::clicked, this, &Descriptive::cmdAddListItem_Click);
     connect(cmdDone, &QPushButton::clicked, this, &Descriptive::cmdDone_Click);
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QString(), u"&Cancel"_s, u"&Help"_s);
-    InsertWidgets::AddHelpKey(this);
     cmdCancel = row.cancel;
     cmdHelp = row.help;
     cmdHelp->setToolTip(u"Click here for help..."_s);

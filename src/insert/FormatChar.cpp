@@ -87,7 +87,6 @@ FormatChar::FormatChar(QWidget* parent)
     exampleLayout->addWidget(Label6, 0, Qt::AlignCenter);
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
-    InsertWidgets::AddHelpKey(this);
     Command3 = named(row.ok, u"Command3"_s);
     Command2 = named(row.cancel, u"Command2"_s);
     Command5 = named(row.help, u"Command5"_s, u"Click here for help..."_s);

@@ -40,8 +40,5 @@ inline QLabel* label(QWidget* parent, const QString& name, const QString& captio
 // The focus back in the active document's text, as every dialog leaves it.
 void FocusActiveDocument();
 
-// F1 in the window (a modal dialog, which the main window's own F1 key does
-// not reach) opens its help topic, its "HelpContextID".
-void AddHelpKey(QWidget* window);
 
 } // namespace InsertWidgets

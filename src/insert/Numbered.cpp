@@ -57,7 +57,6 @@ Numbered::Numbered(QWidget* parent)
     connect(SubmitOL, &QPushButton::clicked, this, &Numbered::SubmitOL_Click);
     connect(cmdDone, &QPushButton::clicked, this, &Numbered::cmdDone_Click);
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QString(), u"&Cancel"_s, u"&Help"_s);
-    InsertWidgets::AddHelpKey(this);
     cmdCancel = row.cancel;
     cmdHelp = row.help;
     cmdHelp->setToolTip(u"Click here for help..."_s);

@@ -72,7 +72,6 @@ Vowels::Vowels(QWidget* parent)
     setWindowTitle(u"Special Characters"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setProperty("HelpContextID", kHelpTopic);
-    InsertWidgets::AddHelpKey(this);
 
     TabStrip1 = InsertWidgets::named(new QTabWidget(this), u"TabStrip1"_s);
     const QString captions[] = {u" Vowels "_s, u" Various "_s, u" Math "_s};

@@ -42,7 +42,6 @@ WebWiz::WebWiz(QWidget* parent)
     setObjectName(u"WebWiz"_s);
     setWindowTitle(u"Web Wizard"_s);
     setProperty("HelpContextID", kHelpTopic);
-    InsertWidgets::AddHelpKey(this);
 
     Label1 = label(this, u"Label1"_s, u"Web Wizard!"_s);
     QFont title(u"Times New Roman"_s, 30);

@@ -66,7 +66,6 @@ frmHorizLine::frmHorizLine(QWidget* parent)
     grid->setColumnStretch(3, 1);
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
-    InsertWidgets::AddHelpKey(this);
     Command1 = named(row.ok, u"Command1"_s);
     Command2 = named(row.cancel, u"Command2"_s);
     Command8 = named(row.help, u"Command8"_s, u"Click here for help..."_s);

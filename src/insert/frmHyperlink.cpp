@@ -86,7 +86,6 @@ frmHyperlink::frmHyperlink(QWidget* parent)
     connect(TabStrip1, &QTabWidget::currentChanged, this, &frmHyperlink::TabStrip1_Click);
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
-    InsertWidgets::AddHelpKey(this);
     LtextOK = named(row.ok, u"LtextOK"_s);
     Command2 = named(row.cancel, u"Command2"_s);
     Command8 = named(row.help, u"Command8"_s, u"Click here for help..."_s);

@@ -46,7 +46,6 @@ frmMailTo::frmMailTo(QWidget* parent)
     txtSubject = named(new QLineEdit(this), u"txtSubject"_s, u"This is the default subject of the email message"_s);
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
-    InsertWidgets::AddHelpKey(this);
     cmdOK = row.ok;
     cmdCancel = row.cancel;
     cmdHelp = row.help;

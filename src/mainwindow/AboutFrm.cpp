@@ -134,12 +134,3 @@ bool AboutFrm::eventFilter(QObject* watched, QEvent* event)
         setLinkColor(Qt::white);
     return QDialog::eventFilter(watched, event);
 }
-
-void AboutFrm::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        ShowHelpFor(this);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

@@ -83,13 +83,3 @@ void DailyTip::done(int result)
         Settings::Save(QStringLiteral("Miscellaneous"), QStringLiteral("TipOfTheDay"), QStringLiteral("off"));
     QDialog::done(result);
 }
-
-void DailyTip::keyPressEvent(QKeyEvent* event)
-{
-    // F1 while the window is modal: the main window's key does not reach it.
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        ShowHelpFor(this);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

@@ -86,10 +86,6 @@ MDIForm1::MDIForm1(QWidget* parent)
     Picture3 = new SideBar(*this, row, *picErrorList);
     showMenusOf(nullptr);
 
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::ApplicationShortcut);
-    connect(f1, &QShortcut::activated, this, [this] { ShowHelpTopic(helpTopicForFocus()); });
-
     qApp->installEventFilter(this);
     SetHost(this);
 }
@@ -435,7 +431,10 @@ void MDIForm1::ShowHelpTopic(int topic)
 
 int MDIForm1::helpTopicForFocus() const
 {
-    for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+    QWidget* start = QApplication::focusWidget();
+    if (!start)
+        start = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    for (QWidget* widget = start; widget; widget = widget->parentWidget()) {
         if (auto* form = qobject_cast<Form2*>(widget))
             return form->HelpContextID;
         const QVariant topic = widget->property("HelpContextID");
@@ -452,6 +451,12 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // F1 opens the help topic of the focused window, in every window of
+        // the program, modal dialogs included.
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            ShowHelpTopic(helpTopicForFocus());
+            return true;
+        }
         // A document window sees every key first: Esc asks a running colouring
         // pass to stop, any other key withdraws the request.
         bool inDocument = shared.ColorizingTags == 1;

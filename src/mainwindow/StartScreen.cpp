@@ -112,13 +112,3 @@ void mainmenu::done(int result)
         Settings::Save(QStringLiteral("Miscellaneous"), QStringLiteral("MainMenuBox"), QStringLiteral("off"));
     QDialog::done(result);
 }
-
-void mainmenu::keyPressEvent(QKeyEvent* event)
-{
-    // F1 opens the window's topic: the last one a help button chose.
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        showHelp(property("HelpContextID").toInt());
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

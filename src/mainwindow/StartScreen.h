@@ -38,7 +38,6 @@ public:
     void done(int result) override;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showHelp(int topic);

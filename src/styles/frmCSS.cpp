@@ -492,16 +492,6 @@ void frmCSS::showEvent(QShowEvent* event)
     initialFocus_ = nullptr;
 }
 
-void frmCSS::keyPressEvent(QKeyEvent* event)
-{
-    // F1 opens the mode's help topic; the program's own F1 key does not reach a modal dialog.
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        ShowHelpFor(this);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void frmCSS::focusFirstField()
 {
     QWidget* const first[] = {cmbFont, cmbVertAlign, txtBGColor, txtWidth, nullptr};

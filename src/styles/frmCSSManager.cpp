@@ -165,16 +165,6 @@ void frmCSSManager::buildApplyPage()
     connect(cmdHelp2, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
 }
 
-void frmCSSManager::keyPressEvent(QKeyEvent* event)
-{
-    // F1 opens the mode's help topic; the program's own F1 key does not reach a modal dialog.
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        ShowHelpFor(this);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void frmCSSManager::SetCSSmode(int mode)
 {
     CSSMode = mode;

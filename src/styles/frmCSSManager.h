@@ -54,7 +54,6 @@ public:
     QPushButton* cmdHelp2 = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildManagePage();

@@ -16,9 +16,11 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("one") << "Web Pages|*.htm;*.html" << QStringList{"Web Pages (*.htm *.html)"};
-        QTest::newRow("all files") << "All Files (*.*)|*.*" << QStringList{"All Files (*.*) (*)"};
+        QTest::newRow("all files") << "All Files (*.*)|*.*" << QStringList{"All Files (*)"};
         QTest::newRow("two") << "Text (*.txt)|*.txt|Styles|*.css"
-                             << QStringList{"Text (*.txt) (*.txt)", "Styles (*.css)"};
+                             << QStringList{"Text (*.txt)", "Styles (*.css)"};
+        QTest::newRow("listed patterns") << "Video Files (*.avi, *.mov)|*.avi;*.mov"
+                                         << QStringList{"Video Files (*.avi *.mov)"};
         QTest::newRow("empty") << "" << QStringList{};
     }
     void filtersBecomeQtNameFilters()

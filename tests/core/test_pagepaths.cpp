@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(request.initialFolder, QString("/srv/web/img"));
         QCOMPARE(request.title, QString("Browse"));
         QCOMPARE(request.filterIndex, 1);
-        QCOMPARE(request.filters.value(1), QString("Graphics Files (*.jpeg, *.jpg, *.gif, *.png) (*.jpeg *.jpg *.gif *.png)"));
+        QCOMPARE(request.filters.value(1), QString("Graphics Files (*.jpeg *.jpg *.gif *.png)"));
         QCOMPARE(request.filters.size(), 4);
         QCOMPARE(file.Path(), QString("/web/img"));
         QCOMPARE(file.Filename(), QString("a.gif"));
@@ -280,7 +280,7 @@ private slots:
         ui().answerFile({folder + "/site.url"}, 1);
         QCOMPARE(GetFavoriteURL(), QString("http://x.example/"));
         const FileDialogRequest& request = ui().fileRequests.back();
-        QCOMPARE(request.filters, QStringList({"All Files (*.*) (*)", "URL files (*.url) (*.url)"}));
+        QCOMPARE(request.filters, QStringList({"All Files (*)", "URL files (*.url)"}));
         QCOMPARE(request.filterIndex, 1);
         QCOMPARE(request.initialFolder, QDir::homePath());
         QCOMPARE(GetFavoriteURL(), QString());   // cancelled

@@ -145,7 +145,7 @@ private slots:
         const FileDialogRequest& request = ui().fileRequests.front();
         QCOMPARE(request.title, QString("Open"));
         QCOMPARE(request.mode, FileDialogRequest::Open);
-        QCOMPARE(request.filters, QStringList({"All Files (*.*) (*)", "Text Files (*.txt) (*.txt)"}));
+        QCOMPARE(request.filters, QStringList({"All Files (*)", "Text Files (*.txt)"}));
         QCOMPARE(request.filterIndex, 1);
         QCOMPARE(request.initialFolder, folder + "/");
         Form2* form = ActiveForm();
@@ -197,8 +197,8 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("filter");
-        QTest::newRow("Mac") << "mnuOpenMac" << QByteArray("<p>a</p>\r<p>b</p>\r") << "Mac HTML Files (*.htm, *.html, *.shtml) (*.htm *.html *.shtml)";
-        QTest::newRow("UNIX") << "mnuOpenUNIX" << QByteArray("<p>a</p>\n<p>b</p>\n") << "UNIX HTML Files (*.htm, *.html, *.shtml) (*.htm *.html *.shtml)";
+        QTest::newRow("Mac") << "mnuOpenMac" << QByteArray("<p>a</p>\r<p>b</p>\r") << "Mac HTML Files (*.htm *.html *.shtml)";
+        QTest::newRow("UNIX") << "mnuOpenUNIX" << QByteArray("<p>a</p>\n<p>b</p>\n") << "UNIX HTML Files (*.htm *.html *.shtml)";
     }
     void openMacAndUnixFromTheMainWindow()
     {
@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(request.title, title);
         QCOMPARE(request.mode, FileDialogRequest::Save);
         QCOMPARE(request.fileName, QString());
-        QCOMPARE(request.filters.value(1), QString("HTML Files (*.htm, *.html, *.shtml) (*.htm *.html *.shtml)"));
+        QCOMPARE(request.filters.value(1), QString("HTML Files (*.htm *.html *.shtml)"));
         QCOMPARE(request.filterIndex, 1);
         QCOMPARE(readBytes(target), bytes);
         QCOMPARE(form->Caption(), QString("Untitled:%1").arg(form->Tag()));
@@ -421,7 +421,7 @@ private slots:
         QCOMPARE(request.title, QString("Save Stripped File As..."));
         QCOMPARE(request.mode, FileDialogRequest::Save);
         QCOMPARE(request.fileName, QString());
-        QCOMPARE(request.filters, QStringList({"All Files (*.*) (*)", "Text Files (*.txt) (*.txt)", "HTML Files (*.htm, *.html) (*.htm *.html)"}));
+        QCOMPARE(request.filters, QStringList({"All Files (*)", "Text Files (*.txt)", "HTML Files (*.htm *.html)"}));
         QCOMPARE(request.filterIndex, 1);
         QCOMPARE(readBytes(target), QByteArray("Cafeacute; \xE9\r\nx\r\n"));
         QCOMPARE(form->RichTextBox1->Text(), QString::fromUtf8("<H1>Caf&eacute; é</H1>x"));

@@ -289,7 +289,7 @@ private slots:
         QCOMPARE(list.at(0), QString());
         QCOMPARE(list.at(1), QString("http://two.example/"));
         QCOMPARE(list.at(19), QString("last.htm"));
-        QCOMPARE(ui().fileRequests.first().filters.value(1), QString("HTML files (*.html, *.htm) (*.html *.htm)"));
+        QCOMPARE(ui().fileRequests.first().filters.value(1), QString("HTML files (*.html *.htm)"));
         QCOMPARE(ui().fileRequests.first().filterIndex, 1);
     }
 
