@@ -7,6 +7,7 @@
 #include "core/RichTextBox.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
+#include "core/WidgetBuilders.h"
 #include "effects/ObjectMarkup.h"
 #include "effects/SoundFileRow.h"
 
@@ -21,17 +22,11 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace WidgetBuilders;
 
 namespace {
 constexpr int kHelpTopic = 22;
 constexpr int kTwipsPerPixel = 15;
-
-QLabel* caption(const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text, buddy->parentWidget());
-    label->setBuddy(buddy);
-    return label;
-}
 } // namespace
 
 EMBEDITEM::EMBEDITEM(QWidget* parent)

@@ -4,6 +4,7 @@
 #include "core/DialogParts.h"
 #include "core/RichTextBox.h"
 #include "core/Ui.h"
+#include "core/WidgetBuilders.h"
 #include "effects/FormFieldPictures.h"
 #include "effects/PictureLabelButton.h"
 
@@ -20,6 +21,7 @@
 
 using namespace FormMarkup;
 using namespace Qt::StringLiterals;
+using namespace WidgetBuilders;
 
 namespace {
 using Widgets = std::initializer_list<QWidget*>;
@@ -27,13 +29,6 @@ constexpr int kHelpTopic = 23;
 constexpr int kTwipsPerPixel = 15;
 constexpr std::int32_t kRed = 255;
 constexpr std::int32_t kBlue = 16711680;
-
-template <typename T>
-T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 QLabel* marker(QWidget* parent, const QString& name, bool required)
 {

@@ -10,6 +10,7 @@
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
 #include "core/Twips.h"
+#include "core/WidgetBuilders.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -23,16 +24,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-template <typename T>
-T* named(T* widget, const char* name, const char* toolTip = nullptr)
-{
-    widget->setObjectName(QLatin1String(name));
-    if (toolTip)
-        widget->setToolTip(QLatin1String(toolTip));
-    return widget;
-}
+using namespace WidgetBuilders;
 
+namespace {
 QToolButton* arrowButton(QWidget* parent, Qt::ArrowType arrow, const char* name, const char* toolTip)
 {
     auto* button = named(new QToolButton(parent), name, toolTip);
@@ -394,11 +388,9 @@ PulldownURL::PulldownURL(Pulldown& builder, QWidget* parent)
 
 void PulldownURL::cmdBrowseURL_Click()
 {
-    CFile file;
-    if (!file.BrowseForFile(CFile::WebPages).isEmpty()) {
-        shared.RelativePath = GetRelativePath(Host().ActiveCaption(), file.Path());
-        txtMenuItemURL->setText(shared.RelativePath + file.Filename());
-    }
+    const QString link = BrowseForRelativeFile(CFile::WebPages);
+    if (!link.isEmpty())
+        txtMenuItemURL->setText(link);
     txtMenuItemURL->setFocus();
 }
 

@@ -10,6 +10,7 @@
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
 #include "core/Twips.h"
+#include "core/WidgetBuilders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +25,8 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+using namespace WidgetBuilders;
 
 namespace {
 const QString kHeading = QStringLiteral("Digital Clock - Step ");
@@ -45,13 +48,6 @@ const QStringList kFonts = {"Arial", "Courier", "Courier New", "Terminal", "MS S
 const QStringList kFontStyles = {"Normal", "Bold", "Italic", "Bold Italic"};
 const QStringList kFontSizes = {"4", "6", "8", "9", "10", "11", "12", "14", "16",
                                 "18", "20", "22", "24", "28", "30", "36", "48", "72"};
-
-template <typename T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QComboBox* fixedList(QWidget* parent, const char* name, const QStringList& items, int chosen)
 {
@@ -335,11 +331,9 @@ void frmDateTime::CreateCode()
 
 bool frmDateTime::pickColor(ColorSwatch* swatch, QString& hex)
 {
-    PickColor();
-    if (shared.PickColorCancelled || !shared.PickedColor)
+    if (!PickColorFor(swatch))
         return false;
     swatch->setCaption(QString());
-    swatch->setColorNumber(*shared.PickedColor);
     hex = QStringLiteral("#") + ColorToHTMLHex(*shared.PickedColor);
     return true;
 }

@@ -5,7 +5,7 @@
 #include "core/Preferences.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
-#include "insert/InsertWidgets.h"
+#include "core/WidgetBuilders.h"
 #include "insert/ListDialogParts.h"
 #include "insert/ListMarkup.h"
 
@@ -19,8 +19,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using InsertWidgets::label;
-using InsertWidgets::named;
+using namespace WidgetBuilders;
 
 Bulleted::Bulleted(QWidget* parent)
     : QDialog(parent)
@@ -89,7 +88,7 @@ void Bulleted::cmdDone_Click()
     ListCode = BulletedList(ListCode, bulletTypes_->checkedId(), upper);
     ListDialogParts::ReplaceSelection(ListCode);
     accept();
-    InsertWidgets::FocusActiveDocument();
+    FocusActiveDocument();
 }
 
 void Bulleted::done(int result)

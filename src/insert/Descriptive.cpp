@@ -4,7 +4,7 @@
 #include "core/DialogParts.h"
 #include "core/Preferences.h"
 #include "core/Ui.h"
-#include "insert/InsertWidgets.h"
+#include "core/WidgetBuilders.h"
 #include "insert/ListDialogParts.h"
 #include "insert/ListMarkup.h"
 
@@ -17,8 +17,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using InsertWidgets::label;
-using InsertWidgets::named;
+using namespace WidgetBuilders;
 
 namespace {
 QToolButton* styleButton(QWidget* parent, const QString& name, const QString& letter, const QString& toolTip)
@@ -122,7 +121,7 @@ void Descriptive::cmdDone_Click()
     ListCode = DefinitionList(ListCode, upper);
     ListDialogParts::ReplaceSelection(ListCode);
     accept();
-    InsertWidgets::FocusActiveDocument();
+    FocusActiveDocument();
 }
 
 void Descriptive::Open()

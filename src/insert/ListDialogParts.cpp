@@ -3,14 +3,14 @@
 #include "core/AppHost.h"
 #include "core/RichTextBox.h"
 #include "core/TextPositions.h"
-#include "insert/InsertWidgets.h"
+#include "core/WidgetBuilders.h"
 
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
 QPlainTextEdit* ListDialogParts::MultiLineBox(QWidget* parent, const QString& name, const QString& toolTip)
 {
-    auto* box = InsertWidgets::named(new QPlainTextEdit(parent), name, toolTip);
+    auto* box = WidgetBuilders::named(new QPlainTextEdit(parent), name, toolTip);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setTabChangesFocus(true);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);

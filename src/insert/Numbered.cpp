@@ -5,7 +5,7 @@
 #include "core/Preferences.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
-#include "insert/InsertWidgets.h"
+#include "core/WidgetBuilders.h"
 #include "insert/ListDialogParts.h"
 #include "insert/ListMarkup.h"
 
@@ -18,8 +18,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using InsertWidgets::label;
-using InsertWidgets::named;
+using namespace WidgetBuilders;
 
 Numbered::Numbered(QWidget* parent)
     : QDialog(parent)
@@ -31,7 +30,7 @@ Numbered::Numbered(QWidget* parent)
 
     auto* frame = named(new QGroupBox(u"Number Type"_s, this), u"Frame1"_s);
     auto* typeLabel = label(frame, u"Label2"_s, u"Number type:"_s);
-    cmbNumberType = InsertWidgets::editableList(frame, u"cmbNumberType"_s,
+    cmbNumberType = editableList(frame, u"cmbNumberType"_s,
                                                 {u"Numbers (default)"_s, u"Uppercase letters (A)"_s,
                                                  u"Lowercase letters (a)"_s, u"Large Roman numerals (I)"_s,
                                                  u"Small Roman numerals (i)"_s},
@@ -103,7 +102,7 @@ void Numbered::cmdDone_Click()
     ListCode = NumberedList(ListCode, cmbNumberType->currentText(), txtStartNumber->text(), upper);
     ListDialogParts::ReplaceSelection(ListCode);
     accept();
-    InsertWidgets::FocusActiveDocument();
+    FocusActiveDocument();
 }
 
 void Numbered::Open()

@@ -10,6 +10,7 @@
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
+#include "core/WidgetBuilders.h"
 #include "page/PageFileInfo.h"
 
 #include <QCheckBox>
@@ -28,24 +29,11 @@
 
 using namespace Qt::StringLiterals;
 using namespace PageProperties;
+using namespace WidgetBuilders;
 
 namespace {
 constexpr int kHelpTopic = 651;
 constexpr int kTwipsPerPixel = 15;
-
-template <typename T>
-T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-QLabel* caption(const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text, buddy->parentWidget());
-    label->setBuddy(buddy);
-    return label;
-}
 
 QString indexed(const char* name, int index)
 {

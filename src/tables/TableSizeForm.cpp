@@ -7,6 +7,7 @@
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "core/ColorSwatch.h"
+#include "core/WidgetBuilders.h"
 #include "tables/TableModel.h"
 #include "tables/TableWizardRules.h"
 
@@ -22,6 +23,8 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+using namespace WidgetBuilders;
 
 namespace {
 const QString kStepOneText = QStringLiteral(
@@ -39,9 +42,7 @@ QStringList Percentages()
 
 QLineEdit* NamedEdit(QWidget* parent, const char* name, const QString& tip = QString(), int maxLength = 0)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setToolTip(tip);
+    QLineEdit* edit = box(parent, name, tip);
     if (maxLength > 0) {
         edit->setMaxLength(maxLength);
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWW")) + 12);
@@ -49,34 +50,12 @@ QLineEdit* NamedEdit(QWidget* parent, const char* name, const QString& tip = QSt
     return edit;
 }
 
-QComboBox* NamedCombo(QWidget* parent, const char* name, const QStringList& items, const QString& tip = QString())
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(name));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
-    combo->addItems(items);
-    combo->setCurrentIndex(-1);
-    combo->setEditText(QString());
-    combo->setToolTip(tip);
-    return combo;
-}
-
 // A number box with its up-down arrows directly beside it.
 QWidget* WithUpDown(QWidget* parent, QLineEdit* edit, UpDown*& upDown, const char* name, int max)
 {
-    auto* box = new QWidget(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(1);
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-    row->addWidget(edit);
-    upDown = new UpDown(edit, 0, max, box);
-    upDown->setObjectName(QLatin1String(name));
-    row->addWidget(upDown);
-    row->addStretch(1);
-    return box;
+    upDown = named(new UpDown(edit, 0, max, parent), name);
+    return fieldRow(parent, {edit, upDown}, 0, 1);
 }
 
 QLabel* Note(QWidget* parent, const QString& text)
@@ -249,7 +228,7 @@ void TableSizeForm::buildStepTwo()
     QStringList sizes;
     for (int i = 0; i <= 10; ++i)
         sizes << QString::number(i);
-    cmbBorderSize = NamedCombo(borders, "cmbBorderSize", sizes,
+    cmbBorderSize = editableList(borders, "cmbBorderSize", sizes,
                                QStringLiteral("This is the thickness of the table border, specified in pixels"));
     cmbBorderSize->setCurrentIndex(0);
     auto* sizeLabel = new QLabel(QStringLiteral("&Border Size:"), borders);
@@ -264,7 +243,7 @@ void TableSizeForm::buildStepTwo()
     auto* caption = new QGroupBox(QStringLiteral("Table Caption"), Picture2);
     auto* captionLayout = new QGridLayout(caption);
     Text1 = NamedEdit(caption, "Text1", QStringLiteral("This is the text for the table caption "));
-    cmbCaptionLocation = NamedCombo(caption, "cmbCaptionLocation", {kCaptionAbove, kCaptionBelow},
+    cmbCaptionLocation = editableList(caption, "cmbCaptionLocation", {kCaptionAbove, kCaptionBelow},
                                     QStringLiteral("This is the location of the table caption"));
     cmbCaptionLocation->setEnabled(false);
     auto* textLabel = new QLabel(QStringLiteral("Caption &text:"), caption);
@@ -318,9 +297,9 @@ void TableSizeForm::buildStepThree()
 
     auto* size = new QGroupBox(QStringLiteral("Table width and height"), Picture3);
     auto* sizeLayout = new QGridLayout(size);
-    Combo3 = NamedCombo(size, "Combo3", Percentages(),
+    Combo3 = editableList(size, "Combo3", Percentages(),
                         QStringLiteral("This is the width of the table in pixels or percent of browser screen width"));
-    Combo4 = NamedCombo(size, "Combo4", Percentages(),
+    Combo4 = editableList(size, "Combo4", Percentages(),
                         QStringLiteral("This is the height of the table in pixels or percent of browser screen height"));
     auto* widthLabel = new QLabel(QStringLiteral("Table &Width (specified in pixels or percentage of browser width):"), size);
     widthLabel->setWordWrap(true);
@@ -388,7 +367,7 @@ void TableSizeForm::buildStepFour()
         grid->addWidget(row.swatch, r, 2);
         QLineEdit* box = row.box;
         ColorSwatch* swatch = row.swatch;
-        connect(swatch, &ColorSwatch::clicked, this, [this, swatch, box] { pickColor(swatch, box); });
+        connect(swatch, &ColorSwatch::clicked, this, [swatch, box] { PickColorInto(swatch, box); });
         ++r;
     }
     grid->setColumnStretch(3, 1);
@@ -434,8 +413,8 @@ void TableSizeForm::buildOnePage()
     addRow(3, QStringLiteral("Border &Size:"), Text13, UpDown3, "UpDown3", 20);
     addRow(4, QStringLiteral("Cell S&pacing:"), Text14, UpDown4, "UpDown4", 30);
     addRow(5, QStringLiteral("Cell P&adding:"), Text15, UpDown5, "UpDown5", 30);
-    Combo5 = NamedCombo(Picture5, "Combo5", Percentages());
-    Combo2 = NamedCombo(Picture5, "Combo2", Percentages());
+    Combo5 = editableList(Picture5, "Combo5", Percentages());
+    Combo2 = editableList(Picture5, "Combo2", Percentages());
     auto* widthLabel = new QLabel(QStringLiteral("Table &Width:"), Picture5);
     widthLabel->setBuddy(Combo5);
     auto* heightLabel = new QLabel(QStringLiteral("Table &Height:"), Picture5);
@@ -499,7 +478,7 @@ void TableSizeForm::buildOnePage()
         grid->addWidget(row.swatch, r, 2);
         QLineEdit* box = row.box;
         ColorSwatch* swatch = row.swatch;
-        connect(swatch, &ColorSwatch::clicked, this, [this, swatch, box] { pickColor(swatch, box); });
+        connect(swatch, &ColorSwatch::clicked, this, [swatch, box] { PickColorInto(swatch, box); });
         ++r;
     }
     right->addWidget(colors);
@@ -620,18 +599,6 @@ void TableSizeForm::Text16_Change()
     const bool on = !Text16->text().isEmpty();
     Option3->setEnabled(on);
     Option4->setEnabled(on);
-}
-
-void TableSizeForm::pickColor(ColorSwatch* swatch, QLineEdit* box)
-{
-    if (!swatch->isEnabled())
-        return;
-    PickColor();
-    if (shared.PickColorCancelled || !shared.PickedColor)
-        return;
-    box->setText(shared.PickedColorHex);
-    box->setFocus();
-    swatch->setColorNumber(*shared.PickedColor);
 }
 
 void TableSizeForm::Command1_Click()
