@@ -44,6 +44,26 @@ DialogButtonRow MakeDialogButtonRow(QDialog* dialog, int helpTopic, const QStrin
     return row;
 }
 
+WizardButtonRow MakeWizardButtonRow(QDialog* dialog, int helpTopic, bool withPrevious)
+{
+    const DialogButtonRow row = MakeDialogButtonRow(dialog, helpTopic, QStringLiteral("&Next >>"),
+                                                    QStringLiteral("&Cancel"), QStringLiteral("&Help"));
+    WizardButtonRow wizard;
+    wizard.next = row.ok;
+    wizard.next->setObjectName(QStringLiteral("cmdNext"));
+    wizard.cancel = row.cancel;
+    wizard.help = row.help;
+    wizard.help->setToolTip(QStringLiteral("Click here for help"));
+    wizard.layout = row.layout;
+    if (withPrevious) {
+        wizard.previous = new QPushButton(QStringLiteral("<< &Previous"), dialog);
+        wizard.previous->setObjectName(QStringLiteral("cmdPrevious"));
+        wizard.previous->setMinimumWidth(88);
+        wizard.layout->insertWidget(1, wizard.previous);
+    }
+    return wizard;
+}
+
 void ShowHelpFor(const QWidget* window)
 {
     Host().ShowHelpTopic(window ? window->property("HelpContextID").toInt() : 0);

@@ -27,6 +27,19 @@ DialogButtonRow MakeDialogButtonRow(QDialog* dialog, int helpTopic,
                                     const QString& cancelCaption = QStringLiteral("Cancel"),
                                     const QString& helpCaption = QStringLiteral("&Help"));
 
+// The button row of a step-by-step dialog: "<< &Previous" (named
+// "cmdPrevious", when asked for), "&Next >>" (the default button, named
+// "cmdNext"), "&Cancel" and "&Help" (with the tip "Click here for help").
+// Next and Previous are left for the dialog to connect.
+struct WizardButtonRow {
+    QPushButton* previous = nullptr;
+    QPushButton* next = nullptr;
+    QPushButton* cancel = nullptr;
+    QPushButton* help = nullptr;
+    QHBoxLayout* layout = nullptr;
+};
+WizardButtonRow MakeWizardButtonRow(QDialog* dialog, int helpTopic, bool withPrevious);
+
 // Opens a window's help topic (its "HelpContextID" property) in the help window.
 void ShowHelpFor(const QWidget* window);
 

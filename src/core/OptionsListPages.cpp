@@ -23,12 +23,10 @@
 using namespace WidgetBuilders;
 
 namespace {
-QPlainTextEdit* multiLineBox(QWidget* parent, const char* name)
+// The multi-line boxes of a custom button, all of one height.
+QPlainTextEdit* buttonTextBox(QWidget* parent, const char* name)
 {
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setTabChangesFocus(true);
+    QPlainTextEdit* box = WidgetBuilders::multiLineBox(parent, name);
     box->setFixedHeight(TwipsToPixels(735));
     return box;
 }
@@ -82,10 +80,10 @@ QWidget* OptionsFrm::buildCustomButtonsPage()
     txtCustButtToolTip->setObjectName(QStringLiteral("txtCustButtToolTip"));
     nameLabel->setBuddy(txtCustButtToolTip);
     auto* Label9 = label(frame, "Label9", QStringLiteral("Inserted Text (Start Tag):"));
-    txtCustButtInsText = multiLineBox(frame, "txtCustButtInsText");
+    txtCustButtInsText = buttonTextBox(frame, "txtCustButtInsText");
     Label9->setBuddy(txtCustButtInsText);
     auto* Label6 = label(frame, "Label6", QStringLiteral("End Tag (Optional):"));
-    txtCustButtEndText = multiLineBox(frame, "txtCustButtEndText");
+    txtCustButtEndText = buttonTextBox(frame, "txtCustButtEndText");
     Label6->setBuddy(txtCustButtEndText);
 
     auto* numberRow = new QHBoxLayout;

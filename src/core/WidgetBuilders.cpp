@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
@@ -61,6 +62,14 @@ QCheckBox* check(QWidget* parent, const QString& name, const QString& caption)
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QString& toolTip)
 {
     return named(new QPushButton(caption, parent), name, toolTip);
+}
+
+QPlainTextEdit* multiLineBox(QWidget* parent, const QString& name, const QString& toolTip)
+{
+    auto* edit = named(new QPlainTextEdit(parent), name, toolTip);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setTabChangesFocus(true);
+    return edit;
 }
 
 QComboBox* editableList(QWidget* parent, const QString& name, const QStringList& items, const QString& toolTip)

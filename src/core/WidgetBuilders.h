@@ -15,6 +15,7 @@ class QComboBox;
 class QIcon;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -49,6 +50,10 @@ QCheckBox* check(QWidget* parent, const QString& name, const QString& caption);
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
                     const QString& toolTip = QString());
+
+// A box of several lines with a vertical scroll bar; Tab moves on to the
+// next control rather than into the text.
+QPlainTextEdit* multiLineBox(QWidget* parent, const QString& name, const QString& toolTip = QString());
 
 // A list whose text may also be typed: what is typed stays as typed (no
 // completion from the list, nothing added to it); it starts empty.

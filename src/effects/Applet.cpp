@@ -7,6 +7,7 @@
 #include "core/PagePaths.h"
 #include "core/RichTextBox.h"
 #include "core/SharedState.h"
+#include "core/Twips.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "core/WidgetBuilders.h"
@@ -33,7 +34,6 @@ QPointer<Applet> Applet::current_;
 
 namespace {
 constexpr int kHelpTopic = 29;
-constexpr int kTwipsPerPixel = 15;
 } // namespace
 
 Applet::Applet(QWidget* parent)
@@ -275,8 +275,7 @@ void Applet::Command1_Click()
     InsertHeadAndBodyCode(head, markup);
     shared.EditTagMode = 0;
     accept();
-    if (RichTextBox* text = Host().ActiveTextBox())
-        text->setFocus();
+    FocusActiveDocument();
 }
 
 void Applet::done(int result)

@@ -6,7 +6,9 @@
 #include "core/Insertion.h"
 #include "core/RichTextBox.h"
 #include "core/SharedState.h"
+#include "core/Twips.h"
 #include "core/Ui.h"
+#include "core/WidgetBuilders.h"
 #include "effects/ObjectMarkup.h"
 #include "effects/SoundFileRow.h"
 
@@ -21,7 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kHelpTopic = 28;
-constexpr int kTwipsPerPixel = 15;
 }
 
 BGSound::BGSound(QWidget* parent)
@@ -97,8 +98,7 @@ void BGSound::Command2_Click()
     QString head;
     InsertHeadAndBodyCode(head, tag);
     accept();
-    if (RichTextBox* text = Host().ActiveTextBox())
-        text->setFocus();
+    FocusActiveDocument();
 }
 
 void BGSound::done(int result)

@@ -6,6 +6,7 @@
 #include "core/Insertion.h"
 #include "core/RichTextBox.h"
 #include "core/SharedState.h"
+#include "core/Twips.h"
 #include "core/Ui.h"
 #include "core/WidgetBuilders.h"
 #include "effects/ObjectMarkup.h"
@@ -26,7 +27,6 @@ using namespace WidgetBuilders;
 
 namespace {
 constexpr int kHelpTopic = 22;
-constexpr int kTwipsPerPixel = 15;
 } // namespace
 
 EMBEDITEM::EMBEDITEM(QWidget* parent)
@@ -152,8 +152,7 @@ void EMBEDITEM::Command3_Click()
     QString head;
     InsertHeadAndBodyCode(head, tag);
     accept();
-    if (RichTextBox* text = Host().ActiveTextBox())
-        text->setFocus();
+    FocusActiveDocument();
 }
 
 void EMBEDITEM::done(int result)

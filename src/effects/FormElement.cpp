@@ -3,6 +3,7 @@
 #include "core/AppHost.h"
 #include "core/DialogParts.h"
 #include "core/RichTextBox.h"
+#include "core/Twips.h"
 #include "core/Ui.h"
 #include "core/WidgetBuilders.h"
 #include "effects/FormFieldPictures.h"
@@ -26,7 +27,6 @@ using namespace WidgetBuilders;
 namespace {
 using Widgets = std::initializer_list<QWidget*>;
 constexpr int kHelpTopic = 23;
-constexpr int kTwipsPerPixel = 15;
 constexpr std::int32_t kRed = 255;
 constexpr std::int32_t kBlue = 16711680;
 
@@ -682,8 +682,7 @@ void FormElement::deliverToDocument(const QString& text)
 void FormElement::closeToDocument()
 {
     accept();
-    if (RichTextBox* box = Host().ActiveTextBox())
-        box->setFocus();
+    FocusActiveDocument();
 }
 
 void FormElement::Open(const QVariant& fieldType)
@@ -701,6 +700,5 @@ void FormElement::Open(const QVariant& fieldType)
     if (type)
         dialog.PrepareSingleField(*type);
     Ui::ExecDialog(dialog);
-    if (RichTextBox* box = Host().ActiveTextBox())
-        box->setFocus();
+    FocusActiveDocument();
 }

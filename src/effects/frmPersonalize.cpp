@@ -44,16 +44,11 @@ frmPersonalize::frmPersonalize(QWidget* parent)
         Pages->addWidget(Picture1[i]);
     }
 
-    DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QStringLiteral("&Next >>"), QStringLiteral("&Cancel"),
-                                              QStringLiteral("&Help"));
-    cmdNext = row.ok;
-    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    const WizardButtonRow row = MakeWizardButtonRow(this, kHelpTopic, true);
+    cmdNext = row.next;
+    cmdPrevious = row.previous;
     cmdCancel = row.cancel;
     cmdHelp = row.help;
-    cmdHelp->setToolTip(QStringLiteral("Click here for help"));
-    cmdPrevious = named(new QPushButton(QStringLiteral("<< &Previous"), this), "cmdPrevious");
-    cmdPrevious->setMinimumWidth(88);
-    row.layout->insertWidget(1, cmdPrevious);
     connect(cmdNext, &QPushButton::clicked, this, &frmPersonalize::cmdNext_Click);
     connect(cmdPrevious, &QPushButton::clicked, this, &frmPersonalize::cmdPrevious_Click);
 

@@ -13,6 +13,7 @@
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
 #include "core/Twips.h"
+#include "core/WidgetBuilders.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -75,13 +76,10 @@ frmSpecialEffects::frmSpecialEffects(QWidget* parent)
     lstSpecialEffects->setCurrentRow(-1);
     lstSpecialEffects->clearSelection();
 
-    DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QStringLiteral("&Next >>"), QStringLiteral("&Cancel"),
-                                              QStringLiteral("&Help"));
-    cmdNext = row.ok;
-    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    const WizardButtonRow row = MakeWizardButtonRow(this, kHelpTopic, false);
+    cmdNext = row.next;
     cmdCancel = row.cancel;
     cmdHelp = row.help;
-    cmdHelp->setToolTip(QStringLiteral("Click here for help"));
     connect(cmdNext, &QPushButton::clicked, this, &frmSpecialEffects::cmdNext_Click);
     connect(lstSpecialEffects, &QListWidget::itemDoubleClicked, this, &frmSpecialEffects::lstSpecialEffects_DblClick);
 
@@ -131,6 +129,5 @@ void frmSpecialEffects::cmdNext_Click()
         return;
     }
     accept();
-    if (RichTextBox* text = Host().ActiveTextBox())
-        text->setFocus();
+    FocusActiveDocument();
 }

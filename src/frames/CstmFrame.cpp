@@ -373,8 +373,7 @@ void CstmFrame::Command3_Click()
 void CstmFrame::reject()
 {
     QDialog::reject();
-    if (RichTextBox* text = Host().ActiveTextBox())
-        text->setFocus();
+    FocusActiveDocument();
 }
 
 void CstmFrame::EnterFrameWiz()

@@ -27,7 +27,7 @@ Bulleted::Bulleted(QWidget* parent)
     setObjectName(u"Bulleted"_s);
     setWindowTitle(u"Bulleted (Unordered) List"_s);
     auto* itemLabel = label(this, u"Label1"_s, u"Enter text for each bulleted list item:"_s);
-    txtListItem = ListDialogParts::MultiLineBox(this, u"txtListItem"_s, u"This is the text that will appear in the list"_s);
+    txtListItem = multiLineBox(this, u"txtListItem"_s, u"This is the text that will appear in the list"_s);
 
     auto* frame = named(new QGroupBox(u"Bullet type"_s, this), u"Frame1"_s);
     auto* shapes = new QHBoxLayout(frame);
@@ -68,16 +68,8 @@ Bulleted::Bulleted(QWidget* parent)
 
 void Bulleted::cmdAddListItem_Click()
 {
-    const QString item = ListDialogParts::TextOf(txtListItem);
-    if (item.isEmpty()) {
-        Ui::MsgBox(u"Please enter text for a Bulleted List item."_s);
-        txtListItem->setFocus();
-        return;
-    }
-    ListCode += ListItem(item, prefs.TagCase == 1);
-    txtListItem->clear();
-    txtListItem->setFocus();
-    cmdDone->setEnabled(true);
+    if (ListDialogParts::AddListItem(txtListItem, ListCode, u"Bulleted"_s))
+        cmdDone->setEnabled(true);
 }
 
 void Bulleted::cmdDone_Click()

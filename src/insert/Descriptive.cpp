@@ -50,7 +50,7 @@ Descriptive::Descriptive(QWidget* parent)
     connect(cmdItalic, &QToolButton::clicked, this, [this] { styleTopic(u"I"_s); });
     connect(cmdUnderline, &QToolButton::clicked, this, [this] { styleTopic(u"U"_s); });
     auto* textLabel = label(this, u"Label2"_s, u"Text to follow List Topic:"_s);
-    txtListDescription = ListDialogParts::MultiLineBox(
+    txtListDescription = multiLineBox(
         this, u"txtListDescription"_s, u"This is the text to be used as the list text describing the topic"_s);
 
     cmdAddListItem = named(new QPushButton(u"&Add a List Item"_s, this), u"cmdAddListItem"_s,

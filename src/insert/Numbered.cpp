@@ -26,7 +26,7 @@ Numbered::Numbered(QWidget* parent)
     setObjectName(u"Numbered"_s);
     setWindowTitle(u"Numbered (Ordered) List"_s);
     auto* itemLabel = label(this, u"Label1"_s, u"Enter text for each Numbered list item:"_s);
-    txtListItem = ListDialogParts::MultiLineBox(this, u"txtListItem"_s, u"This is the text for each numbered list item"_s);
+    txtListItem = multiLineBox(this, u"txtListItem"_s, u"This is the text for each numbered list item"_s);
 
     auto* frame = named(new QGroupBox(u"Number Type"_s, this), u"Frame1"_s);
     auto* typeLabel = label(frame, u"Label2"_s, u"Number type:"_s);
@@ -76,16 +76,8 @@ Numbered::Numbered(QWidget* parent)
 
 void Numbered::SubmitOL_Click()
 {
-    const QString item = ListDialogParts::TextOf(txtListItem);
-    if (item.isEmpty()) {
-        Ui::MsgBox(u"Please enter text for a Numbered List item."_s);
-        txtListItem->setFocus();
-        return;
-    }
-    ListCode += ListItem(item, prefs.TagCase == 1);
-    txtListItem->clear();
-    txtListItem->setFocus();
-    cmdDone->setEnabled(true);
+    if (ListDialogParts::AddListItem(txtListItem, ListCode, u"Numbered"_s))
+        cmdDone->setEnabled(true);
 }
 
 void Numbered::cmdDone_Click()

@@ -8,6 +8,7 @@
 #include "core/RichTextBox.h"
 #include "core/Runtime.h"
 #include "core/SharedState.h"
+#include "core/Twips.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "core/WidgetBuilders.h"
@@ -33,7 +34,6 @@ using namespace WidgetBuilders;
 
 namespace {
 constexpr int kHelpTopic = 651;
-constexpr int kTwipsPerPixel = 15;
 
 QString indexed(const char* name, int index)
 {
@@ -332,8 +332,7 @@ void BGCOLOR::Open(const QVariant& tagText)
         dialog.FillFromTag(tagText.toString());
     Ui::ExecDialog(dialog);
     shared.EditTagMode = 0;
-    if (RichTextBox* box = Host().ActiveTextBox())
-        box->setFocus();
+    FocusActiveDocument();
 }
 
 void BGCOLOR::Form_Load()

@@ -26,10 +26,7 @@ constexpr int kHelpTopic = 652;
 
 QPlainTextEdit* textArea(QWidget* parent, const QString& name, const QString& tip)
 {
-    auto* edit = named(new QPlainTextEdit(parent), name);
-    edit->setToolTip(tip);
-    edit->setTabChangesFocus(true);
-    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPlainTextEdit* edit = multiLineBox(parent, name, tip);
     edit->setFixedHeight(edit->fontMetrics().lineSpacing() * 3 + 12);
     return edit;
 }

@@ -412,8 +412,7 @@ void Usemap::Command2_Click()
 void Usemap::Command1_Click()
 {
     QDialog::done(Rejected);
-    if (RichTextBox* box = Host().ActiveTextBox())
-        box->setFocus();
+    FocusActiveDocument();
 }
 
 void Usemap::reject()

@@ -652,6 +652,5 @@ void frmImage::Open(const QVariant& tagText)
         Ui::ExecDialog(dialog);
     }
     shared.EditTagMode = 0;
-    if (RichTextBox* text = Host().ActiveTextBox())
-        text->setFocus();
+    FocusActiveDocument();
 }

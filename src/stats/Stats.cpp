@@ -4,6 +4,7 @@
 #include "core/DialogParts.h"
 #include "core/Folders.h"
 #include "core/Runtime.h"
+#include "core/Twips.h"
 #include "core/Ui.h"
 #include "core/WaitCursor.h"
 #include "core/WidgetBuilders.h"
@@ -25,7 +26,6 @@
 using namespace WidgetBuilders;
 
 namespace {
-
 const QString kIntroductionHeading = QStringLiteral("Web page statistics");
 const QString kIntroductionText = QStringLiteral("Corvane lets you analyze the traffic to your Web page.");
 const QString kLogFileHeading = QStringLiteral("Analyzing your Web page statistics");
@@ -33,10 +33,7 @@ const QString kLogFileText = QStringLiteral(
     "Follow the instructions below to analyze your collected Web page visitor data.  The resulting statistics "
     "will be presented to you in a series of charts in your Web browser.");
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int px(int twips) { return twips / kTwipsPerPixel; }
-
-
 } // namespace
 
 Stats::Stats(QWidget* parent)

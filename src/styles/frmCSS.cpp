@@ -11,6 +11,7 @@
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
 #include "core/SharedState.h"
+#include "core/Twips.h"
 #include "core/Ui.h"
 #include "core/WidgetBuilders.h"
 #include "editor/DocumentFiles.h"
@@ -44,7 +45,6 @@ using namespace WidgetBuilders;
 namespace {
 const QString kNext = QStringLiteral("&Next >>");
 const QString kPrevious = QStringLiteral("<< &Previous");
-constexpr int kTwipsPerPixel = 15;
 
 QComboBox* makeUnitCombo(QWidget* parent, const char* name)
 {
@@ -719,6 +719,5 @@ void ShowStyleBuilder(int mode, QListWidget* managerList)
         dialog.FillFormFields(*PageStyles);
     const int result = Ui::ExecDialog(dialog);
     if (!managerList && result == QDialog::Accepted)
-        if (RichTextBox* box = Host().ActiveTextBox())
-            box->setFocus();
+        FocusActiveDocument();
 }

@@ -463,8 +463,7 @@ void HTMLTable::Command1_Click()
     }
     tableModel.ClearCellLayout();
     accept();
-    if (RichTextBox* box = Host().ActiveTextBox())
-        box->setFocus();
+    FocusActiveDocument();
 }
 
 void HTMLTable::PreviewTable()
@@ -511,8 +510,7 @@ void HTMLTable::HScroll1_Change(int twips)
 void HTMLTable::Command2_Click()
 {
     reject();
-    if (RichTextBox* box = Host().ActiveTextBox())
-        box->setFocus();
+    FocusActiveDocument();
 }
 
 void HTMLTable::done(int result)
