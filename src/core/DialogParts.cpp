@@ -102,3 +102,23 @@ QWidget* MakeHeadingBand(QWidget* parent, const QString& title, const QString& t
         *textLabel = explanation;
     return band;
 }
+
+QVBoxLayout* MakeBodyUnderBand(QWidget* window, QWidget* band)
+{
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 10);
+    layout->addWidget(band);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(12, 6, 12, 0);
+    layout->addLayout(body, 1);
+    return body;
+}
+
+void PutBandOverBody(QWidget* page, QWidget* band, QLayout* body)
+{
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(band);
+    layout->addLayout(body, 1);
+}

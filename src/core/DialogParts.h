@@ -6,8 +6,10 @@
 
 class QDialog;
 class QHBoxLayout;
+class QLayout;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 struct DialogButtonRow {
@@ -48,3 +50,12 @@ void ShowHelpFor(const QWidget* window);
 // "lblHeadingText".
 QWidget* MakeHeadingBand(QWidget* parent, const QString& title, const QString& text = QString(),
                          QLabel** titleLabel = nullptr, QLabel** textLabel = nullptr);
+
+// Lays a window out with its heading band across the top, edge to edge, and
+// returns the body below it for the window to fill (12 pixels in at the
+// sides, 6 below the band, 10 above the bottom edge).
+QVBoxLayout* MakeBodyUnderBand(QWidget* window, QWidget* band);
+
+// Lays a window or page out as its heading band across the top and the body,
+// with margins of its own, right below it.
+void PutBandOverBody(QWidget* page, QWidget* band, QLayout* body);

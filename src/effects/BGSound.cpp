@@ -77,11 +77,7 @@ BGSound::BGSound(QWidget* parent)
     body->addLayout(grid);
     body->addStretch(1);
     body->addLayout(row.layout);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(band);
-    layout->addLayout(body, 1);
+    PutBandOverBody(this, band, body);
     resize(6615 / kTwipsPerPixel, 3165 / kTwipsPerPixel);
     Text1->setFocus();
 }

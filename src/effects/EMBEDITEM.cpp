@@ -122,11 +122,7 @@ EMBEDITEM::EMBEDITEM(QWidget* parent)
     body->addLayout(frames);
     body->addStretch(1);
     body->addLayout(row.layout);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(band);
-    layout->addLayout(body, 1);
+    PutBandOverBody(this, band, body);
     resize(7350 / kTwipsPerPixel, 4320 / kTwipsPerPixel);
     Text1->setFocus();
 }

@@ -169,11 +169,7 @@ QWidget* FormElement::buildFormStep()
     body->addWidget(frame1);
     body->addStretch(1);
     body->addLayout(buttons);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(band);
-    layout->addLayout(body, 1);
+    PutBandOverBody(page, band, body);
 
     connect(Option3, &QRadioButton::clicked, this, &FormElement::Option3_Click);
     connect(Option4, &QRadioButton::clicked, this, &FormElement::Option4_Click);

@@ -128,18 +128,13 @@ Marquee::Marquee(QWidget* parent)
     auto* frames = new QHBoxLayout;
     frames->addWidget(layoutFrame, 1);
     frames->addWidget(behaviorFrame, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 10);
-    layout->addWidget(band);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 6, 12, 0);
+    QVBoxLayout* body = MakeBodyUnderBand(this, band);
     body->addWidget(textLabel);
     body->addWidget(Text1);
     body->addSpacing(6);
     body->addWidget(optional);
     body->addLayout(frames, 1);
     body->addLayout(row.layout);
-    layout->addLayout(body, 1);
 
     connect(Combo1, &QComboBox::activated, this, &Marquee::Combo1_Click);
     connect(Combo2, &QComboBox::activated, this, &Marquee::Combo2_Click);

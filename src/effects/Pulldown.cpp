@@ -122,16 +122,11 @@ Pulldown::Pulldown(QWidget* parent)
     propertiesLayout->addWidget(cboTarget, 1, 1);
     propertiesLayout->setColumnStretch(1, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 10);
-    layout->addWidget(band);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 6, 12, 0);
+    QVBoxLayout* body = MakeBodyUnderBand(this, band);
     body->addLayout(lists, 1);
     body->addLayout(itemButtons);
     body->addWidget(properties);
     body->addLayout(row.layout);
-    layout->addLayout(body, 1);
 
     connect(List1, &QListWidget::currentRowChanged, this, [this] { follow(List1, List2); });
     connect(List2, &QListWidget::currentRowChanged, this, [this] { follow(List2, List1); });

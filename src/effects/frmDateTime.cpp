@@ -93,15 +93,10 @@ frmDateTime::frmDateTime(QWidget* parent)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 10);
-    layout->addWidget(band);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 6, 12, 0);
+    QVBoxLayout* body = MakeBodyUnderBand(this, band);
     body->addWidget(picPages, 1);
     body->addWidget(line);
     body->addLayout(row.layout);
-    layout->addLayout(body, 1);
 
     ChangePage(1);
     ResizeInTwips(this, 6420, 5625);

@@ -55,15 +55,10 @@ frmPersonalize::frmPersonalize(QWidget* parent)
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 10);
-    layout->addWidget(band);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 6, 12, 0);
+    QVBoxLayout* body = MakeBodyUnderBand(this, band);
     body->addWidget(Pages, 1);
     body->addWidget(line);
     body->addLayout(row.layout);
-    layout->addLayout(body, 1);
 
     CurrentPage = 1;
     ChangePage(CurrentPage);

@@ -83,14 +83,9 @@ frmSpecialEffects::frmSpecialEffects(QWidget* parent)
     connect(cmdNext, &QPushButton::clicked, this, &frmSpecialEffects::cmdNext_Click);
     connect(lstSpecialEffects, &QListWidget::itemDoubleClicked, this, &frmSpecialEffects::lstSpecialEffects_DblClick);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 10);
-    layout->addWidget(band);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 6, 12, 0);
+    QVBoxLayout* body = MakeBodyUnderBand(this, band);
     body->addWidget(lstSpecialEffects, 1);
     body->addLayout(row.layout);
-    layout->addLayout(body, 1);
     ResizeInTwips(this, 5655, 4140);
 }
 

@@ -107,16 +107,11 @@ frmIframe::frmIframe(QWidget* parent)
     cmdHelp = MakePictureButton(this, "cmdHelp", Picture::Help, QStringLiteral("Click here for help..."));
     row.layout->addWidget(cmdHelp);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 10);
-    layout->addWidget(band);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 6, 12, 0);
+    QVBoxLayout* body = MakeBodyUnderBand(this, band);
     body->addWidget(required);
     body->addWidget(layoutGroup);
     body->addStretch(1);
     body->addLayout(row.layout);
-    layout->addLayout(body, 1);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmIframe::cmdOK_Click);
     connect(cmdBrowse, &QToolButton::clicked, this, &frmIframe::cmdBrowse_Click);

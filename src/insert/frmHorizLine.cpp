@@ -76,11 +76,7 @@ frmHorizLine::frmHorizLine(QWidget* parent)
     body->addStretch(1);
     body->addSpacing(8);
     body->addLayout(row.layout);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(band);
-    layout->addLayout(body, 1);
+    PutBandOverBody(this, band, body);
     resize(400, 270);
 
     // Load.

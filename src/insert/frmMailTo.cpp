@@ -64,11 +64,7 @@ frmMailTo::frmMailTo(QWidget* parent)
     body->addStretch(1);
     body->addSpacing(8);
     body->addLayout(row.layout);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(band);
-    layout->addLayout(body, 1);
+    PutBandOverBody(this, band, body);
     resize(440, 290);
 
     // Load: the last address, selected so that typing replaces it.
