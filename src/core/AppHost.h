@@ -62,6 +62,9 @@ public:
     virtual void DockSideBar(bool left) = 0;
     // Rebuilds the Custom group of the shortcut bar from the stored buttons.
     virtual void LoadCustomButtons() = 0;
+    // The error-list pane at the bottom of the main window: its text becomes
+    // the given text (the validator's errors and warnings) and it is shown.
+    virtual void ShowErrorList(const QString& text) = 0;
 };
 
 AppHost& Host();

@@ -31,4 +31,5 @@ public:
     void ShowSideBar(bool) override {}
     void DockSideBar(bool) override {}
     void LoadCustomButtons() override {}
+    void ShowErrorList(const QString&) override {}
 };

@@ -25,14 +25,20 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 const QString kMisc = QStringLiteral("Miscellaneous");
@@ -50,9 +56,18 @@ MDIForm1::MDIForm1(QWidget* parent)
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(kAppTitle);
     QApplication::setWindowIcon(ProgramIcon());
-    mdiArea_ = new QMdiArea(this);
+    // The window area above the error-list pane; the pane shows only after a validation.
+    auto* centre = new QSplitter(Qt::Vertical, this);
+    centre->setObjectName(QStringLiteral("ErrorListSplitter"));
+    centre->setChildrenCollapsible(false);
+    mdiArea_ = new QMdiArea(centre);
     mdiArea_->setObjectName(QStringLiteral("mdiArea"));
-    setCentralWidget(mdiArea_);
+    centre->addWidget(mdiArea_);
+    buildErrorList(centre);
+    centre->addWidget(picErrorList);
+    centre->setStretchFactor(0, 1);
+    centre->setStretchFactor(1, 0);
+    setCentralWidget(centre);
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MDIForm1::onSubWindowActivated);
 
     TimerAutoSave = new QTimer(this);
@@ -441,6 +456,69 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- error-list pane ----------------------------------------------------------
+
+void MDIForm1::buildErrorList(QWidget* parent)
+{
+    picErrorList = new QWidget(parent);
+    picErrorList->setObjectName(QStringLiteral("picErrorList"));
+
+    lblErrorList = new QLabel(QStringLiteral(" Error/Warning List"), picErrorList);
+    lblErrorList->setObjectName(QStringLiteral("lblErrorList"));
+    lblErrorList->setAutoFillBackground(true);
+    QPalette title = lblErrorList->palette();
+    title.setColor(QPalette::Window, title.color(QPalette::Active, QPalette::Highlight));
+    title.setColor(QPalette::WindowText, title.color(QPalette::Active, QPalette::HighlightedText));
+    lblErrorList->setPalette(title);
+
+    cmdCloseValidator = new QToolButton(picErrorList);
+    cmdCloseValidator->setObjectName(QStringLiteral("cmdCloseValidator"));
+    cmdCloseValidator->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    cmdCloseValidator->setAutoRaise(true);
+    cmdCloseValidator->setToolTip(QStringLiteral("Close the error list"));
+    connect(cmdCloseValidator, &QToolButton::clicked, this, &MDIForm1::cmdCloseValidator_Click);
+    const int titleHeight = cmdCloseValidator->sizeHint().height();
+    lblErrorList->setFixedHeight(titleHeight);
+    cmdCloseValidator->setFixedSize(titleHeight, titleHeight);
+
+    txtTidyErrors = new QPlainTextEdit(picErrorList);
+    txtTidyErrors->setObjectName(QStringLiteral("txtTidyErrors"));
+    txtTidyErrors->setReadOnly(true);
+    txtTidyErrors->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->setSpacing(2);
+    titleRow->addWidget(lblErrorList, 1);
+    titleRow->addWidget(cmdCloseValidator);
+    auto* layout = new QVBoxLayout(picErrorList);
+    layout->setContentsMargins(0, 2, 0, 0);
+    layout->setSpacing(2);
+    layout->addLayout(titleRow);
+    layout->addWidget(txtTidyErrors, 1);
+    picErrorList->setMinimumHeight(titleHeight * 3);
+    picErrorList->hide();
+}
+
+void MDIForm1::ShowErrorList(const QString& text)
+{
+    txtTidyErrors->setPlainText(text);
+    if (picErrorList->isVisible())
+        return;
+    picErrorList->show();
+    // A fresh pane takes about a quarter of the window area.
+    if (auto* splitter = qobject_cast<QSplitter*>(picErrorList->parentWidget())) {
+        const int total = splitter->height();
+        const int pane = std::max(picErrorList->minimumHeight(), total / 4);
+        splitter->setSizes({std::max(0, total - pane), pane});
+    }
+}
+
+void MDIForm1::cmdCloseValidator_Click()
+{
+    picErrorList->hide();
 }
 
 // ---- start-up --------------------------------------------------------------

@@ -11,10 +11,13 @@
 #include <QPointer>
 
 class QAction;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QPlainTextEdit;
 class QTimer;
+class QToolButton;
 class Form2;
 class HelpWindow;
 class MainToolbars;
@@ -34,6 +37,14 @@ public:
     StatusPanels* StatusBar1 = nullptr;
     QTimer* TimerAutoSave = nullptr;
     int AutoSaveMinuteCounter = 0;   // the timer's Tag
+
+    // The error-list pane at the bottom, hidden until the validator fills it:
+    // its title, the read-only text and the button that hides it again.
+    QWidget* picErrorList = nullptr;
+    QLabel* lblErrorList = nullptr;
+    QPlainTextEdit* txtTidyErrors = nullptr;
+    QToolButton* cmdCloseValidator = nullptr;
+    void cmdCloseValidator_Click();
 
     // The main window's own menus, shown while no document is open, and an item of them by name.
     QList<QMenu*> FrameMenus() const { return frameMenus_; }
@@ -74,6 +85,7 @@ public:
     void ShowSideBar(bool) override {}
     void DockSideBar(bool) override {}
     void LoadCustomButtons() override {}
+    void ShowErrorList(const QString& text) override;
 
     void mnuRecentFile_Click(int index);
     void mnuProjectRecent_Click(int index);
@@ -84,6 +96,7 @@ protected:
 
 private:
     void buildFrameMenus();
+    void buildErrorList(QWidget* parent);
     void showMenusOf(QMdiSubWindow* window);
     void onSubWindowActivated(QMdiSubWindow* window);
     void documentActivated(Form2* form);

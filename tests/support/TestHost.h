@@ -29,6 +29,7 @@ public:
     RichTextBox* ActiveTextBox() override { return window_ ? window_->box : nullptr; }
     QString ActiveCaption() override { return caption; }
     void SetStatusText(const QString& text) override { statusTexts << text; }
+    void ShowErrorList(const QString& text) override { errorLists << text; }
 
     TestDocumentWindow* window() { return window_; }
     RichTextBox* box() { return window_->box; }
@@ -37,6 +38,7 @@ public:
 
     QString caption;
     QStringList statusTexts;
+    QStringList errorLists;   // the texts shown in the error-list pane, in order
 
 private:
     TestDocumentWindow* window_ = nullptr;
