@@ -20,8 +20,6 @@ const QStringList notYetBuilt = {
     DialogName::ImportMac, DialogName::ImportUNIX,
     // outside programs, preferences, help
     DialogName::PreviewInBrowser, DialogName::RunHelperApp, DialogName::AboutFrm, DialogName::OptionsFrm,
-    // site
-    DialogName::frmValidate,
 };
 
 void collect(const QList<QAction*>& actions, const QString& where, QMap<QString, QStringList>& namedBy)
