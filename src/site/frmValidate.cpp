@@ -523,7 +523,7 @@ bool frmValidate::cleaningStep()
         txtFileName->selectAll();
         return false;
     }
-    if (QFileInfo::exists(output) && Ui::MsgBox(ReplaceFileQuestion(output), MbYesNo | MbQuestion) != MbYes)
+    if (QFileInfo(output).isFile() && Ui::MsgBox(ReplaceFileQuestion(output), MbYesNo | MbQuestion) != MbYes)
         return false;
 
     Tidy.Options() = CleaningOptions(Boxes());

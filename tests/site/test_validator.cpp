@@ -334,6 +334,7 @@ private slots:
             << "<folder>/../<name>/page.html" << false
             << "The cleaned Web page cannot replace the page being cleaned.  Please specify another filename.";
         QTest::newRow("missing folder") << "<folder>/nowhere/clean.html" << false << "Error#  76: Path not found";
+        QTest::newRow("a folder") << "<folder>" << false << "Error#  75: Path/File access error";
     }
     void refusals()
     {
