@@ -273,10 +273,10 @@ void MDIForm1::ActivateDocumentWindow(QWidget* window)
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
         mdiArea_->setActiveSubWindow(frame);
         // Off screen or without the focus the area may not report the activation.
-        if (shownMenusOf_ != frame) {
+        if (shownMenusOf_ != frame)
             showMenusOf(frame);
-            documentActivated(formOf(frame));
-        }
+        // The read-outs follow the window's text as it is now (a file just read in).
+        documentActivated(formOf(frame));
         // The keys go to the document's text, now or once the main window is active.
         window->setFocus(Qt::OtherFocusReason);
     }
@@ -603,7 +603,9 @@ void MDIForm1::EnableDocumentButtons()
 
 void MDIForm1::DisableDocumentButtons()
 {
+    // No document is open: nothing to read out either.
     Toolbars->SetDocumentButtons(false);
+    StatusBar1->ClearDocumentPanels();
 }
 
 void MDIForm1::ShowToolbar(const QString& key, bool visible)

@@ -5,13 +5,20 @@
 #include "MainWindowSession.h"
 #include "GuiDriver.h"
 
+#include "core/Folders.h"
+#include "core/Runtime.h"
 #include "core/SettingsStore.h"
+#include "core/TextCodec.h"
 #include "editor/DocumentFiles.h"
 #include "editor/NewDocuments.h"
 #include "mainwindow/WindowArrange.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
 #include <QStatusBar>
 #include <QPushButton>
 #include <QToolBar>
@@ -208,6 +215,140 @@ private slots:
         QCOMPARE(prefs.WorkingDirectory, folder);
         QCOMPARE(prefs.ImageDirectory, home);
         QCOMPARE(QDir::currentPath(), folder);
+    }
+
+    // The size panel gives the bytes a save writes: the text in the file's
+    // encoding with the file's line breaks, the final one and a byte order
+    // mark included; typing changes it by the bytes of what is typed.
+    void sizePanelCountsTheBytesASaveWrites_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("typedBytes");   // what "é" takes in the file
+        QTest::newRow("UTF-8, CR LF") << QByteArray("<p>a</p>\r\n<p>b</p>\r\n") << 2;
+        QTest::newRow("UTF-8, LF") << QByteArray("<p>a</p>\n<p>b</p>\n<p>c</p>\n") << 2;
+        QTest::newRow("UTF-8, CR, no final break") << QByteArray("a\rb\rc") << 2;
+        QTest::newRow("UTF-8 with a byte order mark") << QByteArray("\xEF\xBB\xBF<p>\xC3\xA9t\xC3\xA9</p>\r\n") << 2;
+        QTest::newRow("Windows-1252, LF") << QByteArray("<p>caf\xE9</p>\n<p>\x80</p>\n") << 1;
+        QTest::newRow("NUL bytes") << QByteArray("MZ\x00\x01\r\nab\ncd\x00", 12) << 2;
+        QTest::newRow("empty") << QByteArray() << 2;
+    }
+    void sizePanelCountsTheBytesASaveWrites()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, typedBytes);
+        const QString page = folder + "/page.htm";
+        writeBytes(page, bytes);
+        MDIForm1& window = session.start();
+        activate(&window);
+        ui().answerFile({page});
+        ui().answerMessage(MbOk);   // the note on a binary file
+        session.active()->Action("FileOpen")->trigger();
+        activate(&window);
+        QCOMPARE(session.active()->Caption(), page);
+        QCOMPARE(window.StatusBar1->Text(3), Str(bytes.size()) + " bytes");
+
+        // "é" from the keyboard, to the widget with the focus.
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_Eacute, QString::fromUtf8("\xC3\xA9"), Qt::NoModifier);
+        QCOMPARE(window.StatusBar1->Text(3), Str(bytes.size() + typedBytes) + " bytes");
+        session.active()->Action("FileSave")->trigger();
+        QCOMPARE(QFileInfo(page).size(), bytes.size() + typedBytes);
+    }
+
+    // The size counted is the size written, whatever the format.
+    void encodedSizeIsTheSizeWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<int>("lineEnd");
+        QTest::addColumn<bool>("finalBreak");
+        QTest::addColumn<bool>("verbatim");
+        const QString mixed = QString::fromUtf8("caf\xC3\xA9\r\n\xE2\x82\xAC \xE2\x86\x92 \xF0\x9F\x98\x80\r\n\r\nend");
+        const int utf8 = int(TextEncoding::Utf8), bom = int(TextEncoding::Utf8Bom), cp1252 = int(TextEncoding::Windows1252);
+        const int crlf = int(LineEnd::CrLf), lf = int(LineEnd::Lf), cr = int(LineEnd::Cr);
+        QTest::newRow("UTF-8 CR LF") << mixed << utf8 << crlf << true << false;
+        QTest::newRow("UTF-8 LF") << mixed << utf8 << lf << true << false;
+        QTest::newRow("UTF-8 CR, no final break") << mixed << utf8 << cr << false << false;
+        QTest::newRow("byte order mark, LF") << mixed << bom << lf << true << false;
+        QTest::newRow("Windows-1252 CR LF, references") << mixed << cp1252 << crlf << true << false;
+        QTest::newRow("Windows-1252 LF, references") << mixed << cp1252 << lf << false << false;
+        QTest::newRow("verbatim with lone breaks") << QString("a\rb\nc\r\n") + QChar(0) << utf8 << lf << true << true;
+        QTest::newRow("verbatim Windows-1252") << QString::fromUtf8("\xC3\xA9\n") + QChar(0) << cp1252 << cr << false << true;
+        QTest::newRow("empty") << QString() << utf8 << crlf << true << false;
+    }
+    void encodedSizeIsTheSizeWritten()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, encoding);
+        QFETCH(int, lineEnd);
+        QFETCH(bool, finalBreak);
+        QFETCH(bool, verbatim);
+        FileFormat format;
+        format.encoding = TextEncoding(encoding);
+        format.lineEnd = LineEnd(lineEnd);
+        format.finalBreak = finalBreak;
+        format.verbatim = verbatim;
+        const QByteArray utf8 = text.toUtf8();
+        QCOMPARE(EncodedDocumentSize(utf8, format), EncodeDocument(utf8, format).size());
+    }
+
+    // Closing the last document empties the size and line panels; the
+    // message panel shows its first hint again.
+    void panelsEmptyWhenTheLastDocumentCloses()
+    {
+        MDIForm1& window = session.start();
+        activate(&window);
+        typeIntoFocus("abc");
+        QVERIFY(!window.StatusBar1->Text(3).isEmpty());
+        QVERIFY(!window.StatusBar1->Text(4).isEmpty());
+        window.SetStatusText("Saved.");
+        ui().answerMessage(MbNo);   // do not save the changes
+        session.active()->Action("FileClose")->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.DocumentWindowsInOrder().isEmpty());
+        QCOMPARE(window.StatusBar1->Text(3), QString());
+        QCOMPARE(window.StatusBar1->Text(4), QString());
+        QCOMPARE(window.StatusBar1->Text(1), QString("Press F1 for Help"));
+    }
+
+    // A message box is wide enough for its whole title beside the title
+    // bar's buttons, however short its text.
+    void messageBoxShowsItsWholeTitle()
+    {
+        const QString title = "Corvane 2002 - Validate your HTML - Transfer/Publish files";
+        int width = 0;
+        QTimer::singleShot(0, [&width] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            width = box->width();
+            box->button(QMessageBox::Ok)->click();
+        });
+        UiBackend real;
+        QCOMPARE(real.MessageBox(MessageRequest{"Done.", MbOkOnly, title}), int(MbOk));
+        const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+        QVERIFY2(width >= metrics.horizontalAdvance(title) + 100, qPrintable(QString::number(width)));
+        QVERIFY(width >= Ui::MessageBoxWidthForTitle(title));
+    }
+
+    // The data folder names the program once; files an earlier version left
+    // in the doubled folder move up, without replacing one of the same name.
+    void userDataFolderIsNamedOnce()
+    {
+        const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+        const QString expected = data + "/Corvane";
+        QDir(expected).removeRecursively();
+        QDir().mkpath(expected + "/Corvane");
+        writeBytes(expected + "/Corvane/Backup of Untitled 1.htm", "kept");
+        writeBytes(expected + "/Corvane/custom.dic", "old");
+        writeBytes(expected + "/custom.dic", "new");
+        QCOMPARE(UserDataFolder(), expected);
+        QCOMPARE(UserDataPath("cssprev.htm"), expected + "/cssprev.htm");
+        QCOMPARE(readBytes(expected + "/Backup of Untitled 1.htm"), QByteArray("kept"));
+        QCOMPARE(readBytes(expected + "/custom.dic"), QByteArray("new"));
+        QCOMPARE(readBytes(expected + "/Corvane/custom.dic"), QByteArray("old"));
+        QDir(expected).removeRecursively();
     }
 };
 

@@ -274,7 +274,7 @@ private slots:
         QTest::keyClick(form->RichTextBox1, Qt::Key_Return);
         QVERIFY(Documents().Slot(form->Tag()).Modified);
         QVERIFY(window.Toolbars->SaveEnabled());
-        QCOMPARE(window.StatusBar1->Text(3), QString(" 5 bytes"));
+        QCOMPARE(window.StatusBar1->Text(3), QString(" 7 bytes"));   // and the final line break a save adds
         QCOMPARE(window.StatusBar1->Text(4), QString("Line:  2"));
     }
 
