@@ -4,7 +4,8 @@
 set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libqscintilla2-qt6-dev
-          libtidy-dev libhunspell-dev hunspell-en-us qt6-multimedia-dev libgl-dev xdg-utils desktop-file-utils)
+          libtidy-dev libhunspell-dev hunspell-en-us qt6-multimedia-dev libgl-dev xdg-utils desktop-file-utils
+          breeze-icon-theme libqt6svg6)
 
 missing=()
 for package in "${PACKAGES[@]}"; do

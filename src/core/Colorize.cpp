@@ -300,7 +300,10 @@ void runPass(RichTextBox* box, const StyleTable& styleOf, MakeScanner makeScanne
     shared.CancelColorizing = 0;   // an Esc pressed before the pass does not stop it
 
     QPointer<RichTextBox> control(box);
-    const bool hadFocus = box->hasFocus();
+    // The focus the control has, or will have once its window is active: the
+    // window may become active while the control is hidden, and then gives
+    // the focus to another control.
+    const bool hadFocus = box->hasFocus() || box->window()->focusWidget() == box;
     const bool wasHidden = box->isHidden();
     box->hide();
     // Styles that change the width of text (another face, bold, italic) make

@@ -38,12 +38,34 @@ QString ResourcePath(const QString& relativePath)
     return JoinPath(ResourceFolder(), relativePath);
 }
 
+// Files left in the folder of the program's name inside its own data folder
+// (where earlier versions wrote, naming the program twice) move up into it,
+// unless a file of that name is there already; the emptied folder goes.
+static void moveUpDoubledFolder(const QString& folder, const QString& name)
+{
+    QDir doubled(JoinPath(folder, name));
+    if (!doubled.exists())
+        return;
+    for (const QString& entry : doubled.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString target = JoinPath(folder, entry);
+        if (!QFileInfo::exists(target))
+            QDir().rename(doubled.filePath(entry), target);
+    }
+    QDir().rmdir(doubled.path());
+}
+
 QString UserDataFolder()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath() + QStringLiteral("/.local/share/Corvane");
+    // The program's folder in the user's data folder: ~/.local/share/Corvane.
+    QString name = QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
+    if (name.isEmpty())
+        name = QStringLiteral("Corvane");
+    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty())
+        data = QDir::homePath() + QStringLiteral("/.local/share");
+    const QString folder = JoinPath(data, name);
     QDir().mkpath(folder);
+    moveUpDoubledFolder(folder, name);
     return folder;
 }
 

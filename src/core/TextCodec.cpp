@@ -572,6 +572,61 @@ QByteArray EncodeDocument(QByteArrayView utf8, const FileFormat& format)
     return bytes;
 }
 
+qsizetype EncodedDocumentSize(QByteArrayView utf8, const FileFormat& format)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const qsizetype n = utf8.size();
+    const bool convert = !format.verbatim && format.lineEnd != LineEnd::CrLf;
+    const qsizetype breakLength = kBreakLength[static_cast<int>(format.lineEnd)];
+    qsizetype size = format.encoding == TextEncoding::Utf8Bom ? kBom.size() : 0;
+    if (format.encoding == TextEncoding::Windows1252) {
+        // One byte a character, a reference for one the code page lacks.
+        qsizetype i = 0;
+        while (i < n) {
+            const qsizetype j = convert ? findNext<kHigh | kCr | kLf>(p, i, n) : findNext<kHigh>(p, i, n);
+            size += j - i;
+            if (j >= n)
+                break;
+            if (p[j] < 0x80) {
+                int length = 1;
+                breakAt(p, j, n, &length);
+                size += breakLength;
+                i = j + length;
+                continue;
+            }
+            char32_t codePoint = 0xFFFD;
+            int length = utf8Sequence(p, j, n, &codePoint);
+            if (length == 0)
+                length = 1;
+            if (unicodeToWindows1252(codePoint) >= 0) {
+                size += 1;
+            } else {
+                size += 3;   // "&#" and ";"
+                for (char32_t rest = codePoint; rest > 0; rest /= 10)
+                    ++size;
+            }
+            i = j + length;
+        }
+    } else if (convert) {
+        qsizetype i = 0;
+        while (i < n) {
+            const qsizetype j = findNext<kCr | kLf>(p, i, n);
+            size += j - i;
+            if (j >= n)
+                break;
+            int length = 1;
+            breakAt(p, j, n, &length);
+            size += breakLength;
+            i = j + length;
+        }
+    } else {
+        size += n;
+    }
+    if (!format.verbatim && format.finalBreak)
+        size += breakLength;
+    return size;
+}
+
 // ---- plain texts -------------------------------------------------------
 
 bool IsValidUtf8(QByteArrayView bytes)

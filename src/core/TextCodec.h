@@ -61,6 +61,10 @@ qsizetype CountUnrepresentable(QByteArrayView utf8, TextEncoding encoding, char3
 void EncodeDocument(QByteArrayView utf8, const FileFormat& format, const TextSink& sink);
 QByteArray EncodeDocument(QByteArrayView utf8, const FileFormat& format);
 
+// The number of bytes EncodeDocument writes for the text in the format,
+// counted without writing them.
+qsizetype EncodedDocumentSize(QByteArrayView utf8, const FileFormat& format);
+
 // Plain texts (not documents): whole files, line breaks untouched.
 struct DecodedText {
     QString text;

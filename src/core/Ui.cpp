@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -27,7 +29,18 @@ QWidget* dialogParent()
     return QApplication::activeWindow();
 }
 
+// The room a window manager's title bar takes beside the title: the window's
+// icon and its buttons.
+constexpr int kTitleBarRoom = 150;
+
 } // namespace
+
+int Ui::MessageBoxWidthForTitle(const QString& title)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarRoom;
+}
 
 int UiBackend::MessageBox(const MessageRequest& request)
 {
@@ -53,6 +66,10 @@ int UiBackend::MessageBox(const MessageRequest& request)
     }
     for (const auto& spec : buttons)
         box.addButton(spec.button);
+    // Wide enough for the whole title (a message box sizes itself to its text).
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(Ui::MessageBoxWidthForTitle(request.title), 0, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     const int defaultIndex = (request.style & MbDefaultButton3) ? 2 : (request.style & MbDefaultButton2) ? 1 : 0;
     if (defaultIndex < static_cast<int>(buttons.size()))
         box.setDefaultButton(buttons[static_cast<size_t>(defaultIndex)].button);

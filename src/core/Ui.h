@@ -68,6 +68,8 @@ void SetBackend(UiBackend* backend);   // nullptr restores the real one
 
 // The message box with the application's title unless one is given.
 int MsgBox(const QString& prompt, int style = MbOkOnly, const QString& title = QString());
+// The width a message box takes at least, so that its title bar shows the whole title.
+int MessageBoxWidthForTitle(const QString& title);
 int ExecDialog(QDialog& dialog);
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* ok = nullptr);
 bool OpenUrl(const QUrl& url);

@@ -161,7 +161,12 @@ void Form2::ShowInState(bool normal)
 
 void Form2::Form_Activate()
 {
-    Host().SetStatusPanel(3, Str(RichTextBox1->TextLength()) + QStringLiteral(" bytes"));
+    Host().SetStatusPanel(3, Str(FileSize()) + QStringLiteral(" bytes"));
+}
+
+qsizetype Form2::FileSize() const
+{
+    return EncodedDocumentSize(RichTextBox1->Utf8View(), format_);
 }
 
 bool Form2::IsModified() const
@@ -197,7 +202,7 @@ void Form2::onTextChange()
     if (shared.ColorizingTags == 1)
         return;
     SetModified(true);
-    Host().SetStatusPanel(3, Str(RichTextBox1->TextLength()) + QStringLiteral(" bytes"));
+    Host().SetStatusPanel(3, Str(FileSize()) + QStringLiteral(" bytes"));
     Host().SetStatusPanel(4, QStringLiteral("Line: ") + Str(RichTextBox1->LineFromChar(RichTextBox1->SelStart()) + 1));
     if (testAttribute(Qt::WA_SetCursor))
         unsetCursor();

@@ -35,6 +35,8 @@ public:
     void setFormat(const FileFormat& format) { format_ = format; }
     TextEncoding Encoding() const { return format_.encoding; }
     void setEncoding(TextEncoding encoding) { format_.encoding = encoding; }
+    // The bytes a save would write: the text in the file's encoding, with its line breaks.
+    qsizetype FileSize() const;
 
     // Whether the text differs from the file: the slot's flag in the document
     // table. The window sets it (typing sets it, opening and saving clear it);

@@ -1,7 +1,6 @@
 #include "mainwindow/MDIForm1.h"
 
 #include "core/DialogRegistry.h"
-#include "core/Folders.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
 #include "core/Runtime.h"
@@ -37,6 +36,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -289,10 +289,12 @@ void MDIForm1::ActivateDocumentWindow(QWidget* window)
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
         mdiArea_->setActiveSubWindow(frame);
         // Off screen or without the focus the area may not report the activation.
-        if (shownMenusOf_ != frame) {
+        if (shownMenusOf_ != frame)
             showMenusOf(frame);
-            documentActivated(formOf(frame));
-        }
+        // The read-outs follow the window's text as it is now (a file just read in).
+        documentActivated(formOf(frame));
+        // The keys go to the document's text, now or once the main window is active.
+        window->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -316,9 +318,21 @@ void MDIForm1::Arrange(int arrangement)
     }
     const QRect area = mdiArea_->viewport()->rect();
     switch (arrangement) {
-    case 0:
-        mdiArea_->cascadeSubWindows();
+    case 0: {
+        // The active window comes last, in front; each keeps its title bar in sight.
+        if (QMdiSubWindow* active = mdiArea_->activeSubWindow(); open.removeOne(active))
+            open << active;
+        const int step = mdiArea_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, open.value(0))
+                         + mdiArea_->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, open.value(0));
+        const QList<QRect> rects = CascadeRects(static_cast<int>(open.size()), area, step);
+        for (int i = 0; i < open.size(); ++i) {
+            if (open[i]->isMaximized())
+                open[i]->showNormal();
+            open[i]->setGeometry(rects[i]);
+            open[i]->raise();
+        }
         break;
+    }
     case 1:
     case 2: {
         // Minimised windows keep their places along the bottom edge.
@@ -482,7 +496,7 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
 void MDIForm1::restoreWindowGeometry()
 {
     const int twips = TwipsPerPixel();
-    const QRect screenArea = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    const QRect screenArea = AvailableArea(*this);
     const int left = std::max(0, ValInt(Settings::Read(kWindow, QStringLiteral("LeftXCoord"), "0")));
     const int top = std::max(0, ValInt(Settings::Read(kWindow, QStringLiteral("LeftYCoord"), "0")));
     int width = ValInt(Settings::Read(kWindow, QStringLiteral("WindowXSize"), "5000"));
@@ -493,9 +507,13 @@ void MDIForm1::restoreWindowGeometry()
         widthPx = screenArea.width();
     if (height == 0 || (width == 5000 && height == 5000))
         heightPx = screenArea.height();
-    move(left / twips, top / twips);
-    if (widthPx > 0 && heightPx > 0)
-        resize(widthPx, heightPx);
+    // A size the window cannot take leaves it as designed. The window, its
+    // frame too, stays within the screen's available area.
+    if (widthPx <= 0 || heightPx <= 0) {
+        widthPx = this->width();
+        heightPx = this->height();
+    }
+    PlaceWithinArea(*this, QRect(left / twips, top / twips, widthPx, heightPx), screenArea);
 }
 
 void MDIForm1::MDIForm_Load(const QString& commandLine)
@@ -504,10 +522,17 @@ void MDIForm1::MDIForm_Load(const QString& commandLine)
     TimerAutoSave->start();
     AutoSaveMinuteCounter = 0;
 
-    // 3: the first run offers the program for web pages and scripts, and records the program folder.
+    // 3: the first run offers the program for web pages and scripts, and
+    // records the user's home folder, which becomes the working folder and
+    // the image folder unless they are set already (the program's own folder
+    // is read-only once installed).
     if (Settings::Read(kMisc, QStringLiteral("FirstRun"), "yes").toLower() == QLatin1String("yes")) {
         SetRegistryForEditWithCV();
-        Settings::Save(kMisc, QStringLiteral("Path"), ProgramFolder());
+        const QString home = QDir::homePath();
+        Settings::Save(kMisc, QStringLiteral("Path"), home);
+        for (const QString& key : {QStringLiteral("WorkingDirectory"), QStringLiteral("ImageDirectory")})
+            if (!Settings::Contains(QStringLiteral("Directory"), key))
+                Settings::Save(QStringLiteral("Directory"), key, home);
         Settings::Save(kMisc, QStringLiteral("FirstRun"), QStringLiteral("no"));
     }
 
@@ -624,7 +649,9 @@ void MDIForm1::EnableDocumentButtons()
 
 void MDIForm1::DisableDocumentButtons()
 {
+    // No document is open: nothing to read out either.
     Toolbars->SetDocumentButtons(false);
+    StatusBar1->ClearDocumentPanels();
 }
 
 void MDIForm1::ShowToolbar(const QString& key, bool visible)

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QScreen>
@@ -26,6 +27,8 @@ QToolBar* makeToolbar(QWidget* strip, const QString& name)
     bar->setFloatable(false);
     bar->setIconSize(QSize(ToolbarIcons::kSize, ToolbarIcons::kSize));
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The strip draws the frame; the toolbars in it keep their room for buttons.
+    bar->layout()->setContentsMargins(0, 0, 0, 0);
     // A hidden toolbar keeps its place: the others do not move.
     QSizePolicy policy = bar->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
@@ -41,6 +44,7 @@ constexpr std::pair<const char*, int> kToolbarKeys[] = {{"File", 0}, {"Format", 
 MainToolbars::MainToolbars(QMainWindow* window)
     : QObject(window)
 {
+    ToolbarIcons::SetUpIconTheme();
     auto* holder = new QToolBar(QStringLiteral("Toolbars"), window);
     holder->setObjectName(QStringLiteral("ToolbarStripHolder"));
     holder->setMovable(false);
@@ -72,7 +76,7 @@ MainToolbars::MainToolbars(QMainWindow* window)
     rows->setSpacing(0);
     for (const QList<QToolBar*>& row : {QList<QToolBar*>{tbrFile, tbrFormat}, QList<QToolBar*>{tbrInsert, tbrSpecialEffects, tbrTools}}) {
         auto* line = new QHBoxLayout;
-        line->setSpacing(0);
+        line->setSpacing(6);
         for (QToolBar* bar : row)
             line->addWidget(bar);
         line->addStretch(1);

@@ -11,13 +11,17 @@
 #include <QStatusBar>
 #include <QTimer>
 
+namespace {
+const char* const kFirstHint = "Press F1 for Help";
+} // namespace
+
 StatusPanels::StatusPanels(QStatusBar* bar)
     : QObject(bar)
 {
     bar->setObjectName(QStringLiteral("StatusBar1"));
     // Widths in twips as designed, at 15 twips a pixel.
     const int widths[] = {15496, 1587, 1764, 1764, 1058, 706};
-    const char* texts[] = {"Press F1 for Help", "", "", "", "CAPS", "INS"};
+    const char* texts[] = {kFirstHint, "", "", "", "CAPS", "INS"};
     for (int i = 0; i < 6; ++i) {
         auto* panel = new QLabel(QString::fromLatin1(texts[i]), bar);
         panel->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i + 1));
@@ -62,6 +66,13 @@ void StatusPanels::SetText(int panel, const QString& text)
 {
     if (QLabel* label = Panel(panel))
         label->setText(text);
+}
+
+void StatusPanels::ClearDocumentPanels()
+{
+    panels_[0]->setText(QString::fromLatin1(kFirstHint));
+    panels_[2]->clear();
+    panels_[3]->clear();
 }
 
 void StatusPanels::updateClock()

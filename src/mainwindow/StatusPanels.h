@@ -21,6 +21,9 @@ public:
     QLabel* Panel(int panel) const;
     QString Text(int panel) const;
     void SetText(int panel, const QString& text);
+    // No document is open: the size and line panels empty, the message panel
+    // back to its first hint.
+    void ClearDocumentPanels();
 
     // The state the CAPS and INS panels show; the INS panel follows the
     // active document's text control, so the main window calls

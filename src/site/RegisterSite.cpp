@@ -12,6 +12,7 @@
 #include "site/frmPicViewer.h"
 #include "site/QuickView.h"
 #include "site/SiteMngr.h"
+#include "site/frmValidate.h"
 
 namespace {
 
@@ -76,5 +77,11 @@ void RegisterSiteDialogs()
     Dialogs::Register(DialogName::ProjectManager, [] { ProjectManager::Open(); });
     Dialogs::Register(DialogName::frmPicViewer, [](const QVariant& path) {
         frmPicViewer::ShowPicture(path.toString());
+    });
+    // The validator and cleaner, modal; every opening starts on its first
+    // page with every box unticked.
+    Dialogs::Register(DialogName::frmValidate, [] {
+        frmValidate window(Host().MainWindow());
+        Ui::ExecDialog(window);
     });
 }

@@ -16,10 +16,7 @@
 namespace {
 
 // Named by menu items or toolbar buttons, not registered by any part of the program yet.
-const QStringList notYetBuilt = {
-    // site
-    DialogName::frmValidate,
-};
+const QStringList notYetBuilt = {};
 
 void collect(const QList<QAction*>& actions, const QString& where, QMap<QString, QStringList>& namedBy)
 {

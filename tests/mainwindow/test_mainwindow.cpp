@@ -12,6 +12,7 @@
 #include "mainwindow/HelpWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -63,7 +64,7 @@ private slots:
         // The document's menus are the application's.
         QCOMPARE(window.menuBar()->actions().first()->objectName(), QString("FileMenu"));
         QCOMPARE(Settings::Read("Miscellaneous", "FirstRun"), QString("no"));
-        QCOMPARE(Settings::Read("Miscellaneous", "Path"), ProgramFolder());
+        QCOMPARE(Settings::Read("Miscellaneous", "Path"), QDir::homePath());
     }
 
     void withoutAFirstDocumentTheFrameMenusShow()
@@ -99,24 +100,24 @@ private slots:
         QCOMPARE(window.pos(), QPoint(1500 / twips, 0));
         QCOMPARE(window.size(), QSize(9000 / twips, 6000 / twips));
 
-        window.move(200, 120);
-        window.resize(700, 500);
+        window.move(50, 60);
+        window.resize(600, 400);
         QVERIFY(session.close());
-        QCOMPARE(Settings::Read("Window", "LeftXCoord"), QString::number(200 * twips));
-        QCOMPARE(Settings::Read("Window", "LeftYCoord"), QString::number(120 * twips));
-        QCOMPARE(Settings::Read("Window", "WindowXSize"), QString::number(700 * twips));
-        QCOMPARE(Settings::Read("Window", "WindowYSize"), QString::number(500 * twips));
+        QCOMPARE(Settings::Read("Window", "LeftXCoord"), QString::number(50 * twips));
+        QCOMPARE(Settings::Read("Window", "LeftYCoord"), QString::number(60 * twips));
+        QCOMPARE(Settings::Read("Window", "WindowXSize"), QString::number(600 * twips));
+        QCOMPARE(Settings::Read("Window", "WindowYSize"), QString::number(400 * twips));
 
         MDIForm1& again = session.start();
-        QCOMPARE(again.pos(), QPoint(200, 120));
-        QCOMPARE(again.size(), QSize(700, 500));
+        QCOMPARE(again.pos(), QPoint(50, 60));
+        QCOMPARE(again.size(), QSize(600, 400));
     }
 
     void firstStartSizeIsTheScreen()
     {
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
         MDIForm1& window = session.start();
-        QCOMPARE(window.size(), window.screen()->availableGeometry().size());
+        QCOMPARE(window.frameGeometry(), window.screen()->availableGeometry());
         session.stop();
         Settings::Save("Window", "WindowXSize", "5000");
         Settings::Save("Window", "WindowYSize", "4000");
@@ -273,7 +274,7 @@ private slots:
         QTest::keyClick(form->RichTextBox1, Qt::Key_Return);
         QVERIFY(Documents().Slot(form->Tag()).Modified);
         QVERIFY(window.Toolbars->SaveEnabled());
-        QCOMPARE(window.StatusBar1->Text(3), QString(" 5 bytes"));
+        QCOMPARE(window.StatusBar1->Text(3), QString(" 7 bytes"));   // and the final line break a save adds
         QCOMPARE(window.StatusBar1->Text(4), QString("Line:  2"));
     }
 

@@ -11,6 +11,7 @@
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 #include "editor/FindState.h"
+#include "mainwindow/ToolbarIcons.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +21,8 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
@@ -44,6 +47,31 @@ const QStringList allCommands = {DialogName::PrintDocument, DialogName::frmFindR
 QToolBar* bar(MDIForm1& window, const QString& name)
 {
     return window.findChild<QToolBar*>(name);
+}
+
+// The picture of a toolbar button as it is on the screen.
+QImage buttonPicture(QToolBar* toolbar, QAction* action)
+{
+    QWidget* button = toolbar->widgetForAction(action);
+    return button ? button->grab().toImage().convertToFormat(QImage::Format_ARGB32) : QImage();
+}
+
+int darkest(const QImage& image)
+{
+    int value = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            value = std::min(value, qGray(image.pixel(x, y)));
+    return value;
+}
+
+int mostSaturated(const QImage& image)
+{
+    int saturation = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            saturation = std::max(saturation, QColor(image.pixel(x, y)).hsvSaturation());
+    return saturation;
 }
 } // namespace
 
@@ -340,6 +368,93 @@ private slots:
         QCOMPARE(newItems, (QStringList{"HTML document=HTML", "ASP document=ASP", "CSS document=CSS",
                                         "XML document=XML", "XSL document=XSL"}));
         QCOMPARE(window.Toolbars->Button(window.Toolbars->tbrFormat, "BR")->menu()->actions().size(), 3);
+    }
+
+    // Every button shows the icon theme's picture for its action (Breeze
+    // where the desktop's theme has none), our own where no theme has one.
+    void buttonsShowThemeIcons_data()
+    {
+        QTest::addColumn<QString>("toolbar");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("icon");
+        const std::tuple<const char*, const char*, const char*> rows[] = {
+            {"tbrFile", "New", "document-new"}, {"tbrFile", "Open", "document-open"}, {"tbrFile", "Save", "document-save"},
+            {"tbrFile", "Print", "document-print"}, {"tbrFile", "Cut", "edit-cut"}, {"tbrFile", "Copy", "edit-copy"},
+            {"tbrFile", "Paste", "edit-paste"}, {"tbrFile", "Find", "edit-find"},
+            {"tbrFormat", "Bold", "format-text-bold"}, {"tbrFormat", "Italic", "format-text-italic"},
+            {"tbrFormat", "Underline", "format-text-underline"}, {"tbrFormat", "Format", "format-text-color"},
+            {"tbrFormat", "Align Left", "format-justify-left"}, {"tbrFormat", "Align Center", "format-justify-center"},
+            {"tbrFormat", "Align Right", "format-justify-right"}, {"tbrFormat", "Justify", "format-justify-fill"},
+            {"tbrFormat", "Indent", "format-indent-more"}, {"tbrFormat", "BR", "key-enter"},
+            {"tbrFormat", "HR", "insert-horizontal-rule"}, {"tbrFormat", "Comment", "edit-comment"},
+            {"tbrInsert", "Page Properties", "document-properties"}, {"tbrInsert", "Hyperlink", "insert-link"},
+            {"tbrInsert", "Image", "insert-image"}, {"tbrInsert", "Anchor", "anchor"},
+            {"tbrInsert", "Special Characters", "accessories-character-map"}, {"tbrInsert", "Table Wizard", "insert-table"},
+            {"tbrInsert", "Frames", "view-split-left-right"}, {"tbrInsert", "Form Wizard", "view-form"},
+            {"tbrInsert", "Bulleted List", "format-list-unordered"}, {"tbrInsert", "Numbered List", "format-list-ordered"},
+            {"tbrSpecialEffects", "Special Effects", "tools-wizard"},
+            {"tbrTools", "Browser1", "internet-web-browser"}, {"tbrTools", "Browser2", "internet-web-browser"},
+            {"tbrTools", "Color Tags", "format-text-code"}, {"tbrTools", "Color Picker", "color-picker"},
+            {"tbrTools", "Spellcheck", "tools-check-spelling"}, {"tbrTools", "Check Links", "link"},
+            {"tbrTools", "Validate", "dialog-ok-apply"}, {"tbrTools", "FTP", "cloud-upload"},
+        };
+        for (const auto& [toolbar, key, icon] : rows)
+            QTest::newRow(key) << QString(toolbar) << QString(key) << QString(icon);
+    }
+    void buttonsShowThemeIcons()
+    {
+        QFETCH(QString, toolbar);
+        QFETCH(QString, key);
+        QFETCH(QString, icon);
+        MDIForm1& window = startEmpty();
+        QCOMPARE(QIcon::fallbackThemeName(), QString("breeze"));
+        QVERIFY(!QIcon::themeName().isEmpty());
+        if (!QIcon::hasThemeIcon("document-new"))
+            QSKIP("the Breeze icon theme is not installed");
+        QAction* button = window.Toolbars->Button(bar(window, toolbar), key);
+        QVERIFY(button);
+        QCOMPARE(button->icon().name(), icon);
+        QVERIFY(!button->icon().pixmap(ToolbarIcons::kSize).isNull());
+    }
+
+    // Where no theme has a picture, ours stands in: a picture, not a word.
+    void ownPicturesWhereNoThemeHasOne()
+    {
+        const QIcon icon = ToolbarIcons::ThemeIcon({"no-such-icon-anywhere"}, ToolbarIcons::Printer);
+        QVERIFY(!icon.isNull());
+        QVERIFY(icon.name().isEmpty());
+        const QImage picture = icon.pixmap(ToolbarIcons::kSize).toImage().convertToFormat(QImage::Format_ARGB32);
+        int inked = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                inked += qAlpha(picture.pixel(x, y)) > 0;
+        QVERIFY(inked > picture.width() * picture.height() / 8);
+    }
+
+    // Disabled buttons are drawn grey and faint: a dark picture turns light,
+    // a coloured one loses its colour.
+    void disabledButtonsAreGrey()
+    {
+        MDIForm1& window = startEmpty();
+        registerRecorder(DialogName::PreviewInBrowser);
+        window.Toolbars->Refresh();
+        QToolBar* format = window.Toolbars->tbrFormat;
+        QToolBar* tools = window.Toolbars->tbrTools;
+        QAction* boldButton = window.Toolbars->Button(format, "Bold");
+        QAction* browser = window.Toolbars->Button(tools, "Browser1");
+        QVERIFY(!boldButton->isEnabled() && !browser->isEnabled());
+        const QImage boldOff = buttonPicture(format, boldButton);
+        const QImage browserOff = buttonPicture(tools, browser);
+
+        NewBlankDocument();
+        QVERIFY(boldButton->isEnabled() && browser->isEnabled());
+        const QImage boldOn = buttonPicture(format, boldButton);
+        const QImage browserOn = buttonPicture(tools, browser);
+
+        QVERIFY2(darkest(boldOn) < 90, qPrintable(QString::number(darkest(boldOn))));
+        QVERIFY2(darkest(boldOff) > 130, qPrintable(QString::number(darkest(boldOff))));
+        QVERIFY(mostSaturated(browserOn) > 60);
+        QVERIFY2(mostSaturated(browserOff) < 20, qPrintable(QString::number(mostSaturated(browserOff))));
     }
 
     void newButtonAndItsMenu()

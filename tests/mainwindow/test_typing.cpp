@@ -72,10 +72,11 @@ private slots:
         QTest::keyClicks(box, "ab");
         QVERIFY(Documents().Slot(session.active()->Tag()).Modified);
         QVERIFY(session.window->Toolbars->SaveEnabled());
-        QCOMPARE(panel(3), QString(" 2 bytes"));
+        // The bytes a save writes: the final line break of a new page included.
+        QCOMPARE(panel(3), QString(" 4 bytes"));
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClicks(box, "c");
-        QCOMPARE(panel(3), QString(" 5 bytes"));   // a line break counts two
+        QCOMPARE(panel(3), QString(" 7 bytes"));   // a line break counts two
         QCOMPARE(panel(4), QString("Line:  2"));
         // Moving the caret shows its line when the key comes up.
         QTest::keyClick(box, Qt::Key_Up);

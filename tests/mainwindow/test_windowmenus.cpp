@@ -230,13 +230,69 @@ private slots:
             QCOMPARE(g.top(), top);
             top = g.bottom() + 1;
         }
+    }
 
-        forms[0]->Action("mnuWindowArrange(0)")->trigger();   // cascade
-        QPoint previous(-1, -1);
-        for (QMdiSubWindow* frame : window.mdiArea()->subWindowList(QMdiArea::CreationOrder)) {
-            QVERIFY(frame->x() > previous.x() && frame->y() > previous.y());
-            previous = frame->pos();
+    // Cascade from the Window menu: maximised windows (as they open by
+    // default) come back to their normal state, each large enough to read and
+    // edit, stepped so that every title bar shows, the active one in front.
+    void cascadeLeavesEveryWindowReadable()
+    {
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        MDIForm1& window = session.start();
+        QList<Form2*> forms;
+        for (int i = 0; i < 3; ++i)
+            forms << NewBlankDocument();
+        window.ActivateDocumentWindow(forms[1]);
+        QApplication::processEvents();
+        QVERIFY(frameOf(forms[1])->isMaximized());
+        const QRect area = window.mdiArea()->viewport()->rect();
+
+        session.active()->Action("mnuWindowArrange(0)")->trigger();
+        QApplication::processEvents();
+        QCOMPARE(session.active(), forms[1]);
+        QList<QRect> placed;
+        for (Form2* form : {forms[0], forms[2], forms[1]}) {
+            QMdiSubWindow* frame = frameOf(form);
+            QVERIFY(!frame->isMaximized() && !frame->isMinimized());
+            const QRect g = frame->geometry();
+            QVERIFY2(g.width() >= area.width() / 2 && g.height() >= area.height() / 2,
+                     qPrintable(QString("%1 x %2 in %3 x %4").arg(g.width()).arg(g.height()).arg(area.width()).arg(area.height())));
+            QVERIFY(area.contains(g));
+            QVERIFY(form->RichTextBox1->height() >= area.height() / 3);
+            if (!placed.isEmpty()) {
+                // Below and right of the one before, by at least a title bar.
+                QVERIFY(g.top() - placed.last().top() >= frame->widget()->geometry().top());
+                QVERIFY(g.left() > placed.last().left());
+            }
+            placed << g;
         }
+        // The active window is in front: the area's top child at its middle.
+        const QPoint middle = frameOf(forms[1])->geometry().center();
+        QWidget* under = window.mdiArea()->viewport()->childAt(middle);
+        QVERIFY(under && (under == frameOf(forms[1]) || frameOf(forms[1])->isAncestorOf(under)));
+    }
+
+    void cascadeRects_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QList<QRect>>("expected");
+        QTest::newRow("one fills the area") << 1 << QRect(0, 0, 300, 240) << QList<QRect>{QRect(0, 0, 300, 240)};
+        QTest::newRow("three stepped") << 3 << QRect(10, 20, 300, 240)
+                                       << QList<QRect>{QRect(10, 20, 240, 180), QRect(40, 50, 240, 180), QRect(70, 80, 240, 180)};
+        // Two thirds of 240 down: two steps at most; the fourth starts again at the corner.
+        QTest::newRow("a long cascade starts again") << 4 << QRect(0, 0, 300, 150)
+                                                     << QList<QRect>{QRect(0, 0, 270, 120), QRect(30, 30, 270, 120),
+                                                                     QRect(0, 0, 270, 120), QRect(30, 30, 270, 120)};
+        QTest::newRow("a tiny area keeps them whole") << 2 << QRect(0, 0, 60, 60)
+                                                      << QList<QRect>{QRect(0, 0, 60, 60), QRect(0, 0, 60, 60)};
+    }
+    void cascadeRects()
+    {
+        QFETCH(int, count);
+        QFETCH(QRect, area);
+        QFETCH(QList<QRect>, expected);
+        QCOMPARE(CascadeRects(count, area, 30), expected);
     }
 
     void arrangeIconsMovesOnlyMinimisedWindows()

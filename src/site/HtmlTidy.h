@@ -1,0 +1,62 @@
+#pragma once
+// The HTML checker and cleaner: libtidy, called in the program's own process.
+//
+// ProcessText hands libtidy a page's text and returns its errors and warnings
+// as libtidy writes them ("line 3 column 1 - Warning: missing </b>"), one a
+// line; nothing is written anywhere. ProcessFile reads a page file, lets
+// libtidy clean and reformat it with the options and writes the result to
+// another file through QSaveFile.
+//
+// Every run starts from a fresh libtidy document and sets every option of
+// TidyOptions, so no run inherits what an earlier one chose; each option's
+// starting value is libtidy's own default. libtidy always writes its output,
+// even for a page with errors, and adds no generator META tag.
+
+#include "editor/DocumentFiles.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+
+struct TidyOptions {
+    bool Clean = false;                // clean: presentational tags become style rules
+    bool ParagraphFlag = true;         // drop-empty-paras: false keeps empty paragraphs
+    std::optional<QString> AltText;    // alt-text for images without one; unset adds none
+    bool OutputXhtml = false;          // output-xhtml
+    int Indent = 0;                    // indent: 0 no, 1 yes, 2 auto
+    int IndentSpaces = 2;              // indent-spaces
+    int Wrap = 68;                     // wrap: the right margin, 0 for none (a negative value is 0)
+    bool AttributeFlag = false;        // wrap-attributes
+    bool BreakBeforeBR = false;        // break-before-br
+    bool UppercaseTags = false;        // uppercase-tags
+    bool operator==(const TidyOptions&) const = default;
+};
+
+struct TidyResult {
+    bool ok = false;
+    QString errors;       // libtidy's diagnostic lines
+    // Why a run failed: the file error of reading the page or writing the
+    // output, or, when libtidy itself failed, number 0 with a description.
+    FileError error;
+    QString failure() const;   // the text a message box shows for a failed run
+};
+
+class HtmlTidy {
+public:
+    TidyOptions& Options() { return options_; }
+    const TidyOptions& Options() const { return options_; }
+
+    // The errors and warnings of a page text (UTF-8 or a QString).
+    TidyResult ProcessText(QByteArrayView utf8) const;
+    TidyResult ProcessText(const QString& text) const;
+
+    // Cleans the page file at source into the file at output, which is
+    // replaced whole or left as it was. A page that is valid UTF-8 is
+    // written as UTF-8; any other page is read as Windows-1252 and written
+    // with character references for every character beyond ASCII, so no
+    // character is lost whatever the page declares.
+    TidyResult ProcessFile(const QString& source, const QString& output) const;
+
+private:
+    TidyOptions options_;
+};

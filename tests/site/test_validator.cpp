@@ -1,0 +1,444 @@
+// The validator and cleaner, opened from Tools > Validate HTML and the Tools
+// toolbar: validation into the main window's error pane, cleaning a saved
+// page into a new file, and the pages, buttons and boxes on the way.
+
+#include "../mainwindow/MainWindowSession.h"
+#include "GuiDriver.h"
+#include "SiteFixtures.h"
+
+#include "editor/DocumentFiles.h"
+#include "editor/DocumentTable.h"
+#include "mainwindow/HelpWindow.h"
+#include "mainwindow/MainToolbars.h"
+#include "core/UpDown.h"
+#include "site/frmValidate.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+using SiteFixtures::bytesOf;
+using SiteFixtures::put;
+
+namespace {
+
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+const QByteArray kPage = "<html>\r\n<head><title>T</title></head>\r\n<body>\r\n<p>One<br>two</p>\r\n"
+                         "<img src=\"a.gif\">\r\n</body>\r\n</html>\r\n";
+
+// The page cleaned with "Format as XHTML", an indent of 3, the wrap column
+// 80 and the alternative text "Picture".
+const QByteArray kCleanedXhtml = "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">\n<head>\n"
+                                 "   <title>T</title>\n</head>\n<body>\n   <p>One<br />\n"
+                                 "   two</p><img src=\"a.gif\" alt=\"Picture\" />\n</body>\n</html>\n";
+// The page cleaned with every box unticked.
+const QByteArray kCleanedHtml = "<!DOCTYPE html>\n<html>\n<head>\n<title>T</title>\n</head>\n<body>\n"
+                                "<p>One<br>\ntwo</p>\n<img src=\"a.gif\">\n</body>\n</html>\n";
+
+QString pageShown(const frmValidate& wizard)
+{
+    return wizard.picPages->currentWidget()->objectName();
+}
+
+QString headings(const frmValidate& wizard)
+{
+    return wizard.lblHeading->text() + " | " + wizard.lblHeadingText->text();
+}
+
+void next(frmValidate& wizard) { Gui::click(wizard.cmdNext); }
+void previous(frmValidate& wizard) { Gui::click(wizard.cmdPrevious); }
+
+} // namespace
+
+class TestValidator : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+    QString folder;
+    std::function<void(frmValidate&)> step;
+    bool ran = false;
+
+    // The pane's text and whether it shows.
+    QString paneText() const
+    {
+        QWidget* text = session.window->findChild<QWidget*>("txtTidyErrors");
+        return text ? text->property("plainText").toString() : QString("<no pane>");
+    }
+    bool paneShown() const
+    {
+        QWidget* pane = session.window->findChild<QWidget*>("picErrorList");
+        return pane && pane->isVisible();
+    }
+
+    // A saved page open in a document window.
+    Form2* openPage(const QByteArray& bytes = kPage, const QString& name = "page.html")
+    {
+        put(folder, name, bytes);
+        return OpenDocumentFile(folder + "/" + name);
+    }
+
+    // Opens the wizard with Tools > Validate HTML and runs the step in it.
+    void runFromMenu(const std::function<void(frmValidate&)>& check)
+    {
+        QAction* item = session.active()->Action("mnuToolsValidate");
+        QVERIFY(item);
+        QVERIFY(item->isEnabled());
+        QCOMPARE(item->text(), QString("&Validate HTML..."));
+        step = check;
+        ran = false;
+        item->trigger();
+        QVERIFY(ran);
+    }
+
+    // The step sets up a cleaning run: page 2 of the clean mode.
+    static void toSettings(frmValidate& wizard)
+    {
+        Gui::click(wizard.Option1[1]);
+        next(wizard);
+        QCOMPARE(pageShown(wizard), QString("picPage(2)"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ui().onDialog("frmValidate", [this](QDialog& dialog) {
+            auto& wizard = static_cast<frmValidate&>(dialog);
+            Gui::showActive(wizard);
+            ran = true;
+            if (step)
+                step(wizard);
+            if (wizard.isVisible())
+                QTest::keyClick(Gui::focused(), Qt::Key_Escape);
+            Gui::closedOver(wizard);
+            return wizard.result();
+        });
+    }
+
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        ui().messages.clear();
+        ui().messageAnswers.clear();
+        ui().fileAnswers.clear();
+        ui().fileRequests.clear();
+        ui().dialogsShown.clear();
+        folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        session.start();
+    }
+    void cleanup() { session.stop(); }
+
+    // The wizard as it opens, from the menu and from the toolbar button.
+    void opensOnTheFirstPage()
+    {
+        openPage();
+        QAction* button = session.window->Toolbars->Button(session.window->Toolbars->tbrTools, "Validate");
+        QVERIFY(button && button->isEnabled());
+        step = [&](frmValidate& wizard) {
+            QCOMPARE(wizard.windowTitle(), QString("HTML Validator"));
+            QCOMPARE(wizard.CurrentPage, 1);
+            QCOMPARE(pageShown(wizard), QString("picPage(0)"));
+            QCOMPARE(headings(wizard), QString("Step 1: Validate and Clean your HTML | Choose whether you wish to "
+                                               "validate your HTML and find errors or if you want Corvane to "
+                                               "clean/reformat your HTML."));
+            QVERIFY(wizard.Option1[0]->isChecked());
+            QVERIFY(!wizard.cmdPrevious->isEnabled());
+            QCOMPARE(wizard.cmdNext->text(), QString("&Next >>"));
+            QCOMPARE(Gui::focused(), wizard.cmdNext);
+            // The picture and the text of a choice select it.
+            Gui::click(wizard.findChild<QWidget*>("Label2"));
+            QVERIFY(wizard.Option1[1]->isChecked());
+            Gui::click(wizard.findChild<QWidget*>("Picture1"));
+            QVERIFY(wizard.Option1[0]->isChecked());
+            Gui::click(wizard.findChild<QWidget*>("Picture2"));
+            QVERIFY(wizard.Option1[1]->isChecked());
+            Gui::click(wizard.findChild<QWidget*>("Label1"));
+            QVERIFY(wizard.Option1[0]->isChecked());
+            Gui::grab(&wizard, "frmValidate-1");
+        };
+        ran = false;
+        auto* tool = qobject_cast<QToolButton*>(session.window->Toolbars->tbrTools->widgetForAction(button));
+        QVERIFY(tool);
+        QTest::mouseClick(tool, Qt::LeftButton, Qt::NoModifier, QPoint(4, tool->height() / 2));
+        QVERIFY(ran);
+        QCOMPARE(ui().dialogsShown, QStringList{"frmValidate"});
+        QVERIFY(!paneShown());
+    }
+
+    // The text as it stands in the editor is checked, unsaved edits
+    // included; the document and its file stay as they are. Going back and
+    // on again checks again and replaces the pane's text.
+    void validatesTheEditedText()
+    {
+        Form2* form = openPage();
+        RichTextBox* box = form->RichTextBox1;
+        box->setFocus();
+        box->setSelStart(static_cast<int>(box->Text().indexOf("two")));
+        typeIntoFocus("<b>");
+        const QString edited = box->Text();
+        QVERIFY(form->IsModified());
+        runFromMenu([&](frmValidate& wizard) {
+            next(wizard);
+            QCOMPARE(wizard.CurrentPage, 2);
+            QCOMPARE(pageShown(wizard), QString("picPage(1)"));
+            QCOMPARE(headings(wizard), QString("Validation complete! | The validation of your HTML is complete!"));
+            QCOMPARE(wizard.cmdNext->text(), QString("&Done"));
+            QVERIFY(wizard.cmdPrevious->isEnabled());
+            QVERIFY(paneShown());
+            QStringList lines = paneText().split('\n');
+            QVERIFY2(lines.contains("line 4 column 11 - Warning: missing </b> before </p>"), qPrintable(paneText()));
+            QVERIFY(lines.contains("line 5 column 1 - Warning: <img> lacks \"alt\" attribute"));
+            Gui::grab(&wizard, "frmValidate-validated");
+
+            // The document changes while the wizard shows, for the sake of the test.
+            box->setText("<p>only <i>this</p>");
+            previous(wizard);
+            QCOMPARE(wizard.CurrentPage, 1);
+            QCOMPARE(wizard.cmdNext->text(), QString("&Next >>"));
+            next(wizard);
+            lines = paneText().split('\n');
+            QVERIFY2(lines.contains("line 1 column 9 - Warning: missing </i> before </p>"), qPrintable(paneText()));
+            QVERIFY(!paneText().contains("<b>"));
+            next(wizard);   // Done
+            QVERIFY(!wizard.isVisible());
+            QCOMPARE(wizard.result(), int(QDialog::Accepted));
+        });
+        box->setText(edited);
+        QVERIFY(form->IsModified());
+        QCOMPARE(bytesOf(folder + "/page.html"), kPage);
+        QVERIFY(ui().messages.isEmpty());
+        QVERIFY(paneShown());
+        // The pane's close button hides it.
+        Gui::click(session.window->findChild<QWidget*>("cmdCloseValidator"));
+        QVERIFY(!paneShown());
+    }
+
+    // Ticks, keys and a file name: the cleaned file holds exactly the page
+    // cleaned with those settings; the document is untouched.
+    void cleansIntoANewFile()
+    {
+        Form2* form = openPage();
+        const QString text = form->RichTextBox1->Text();
+        runFromMenu([&](frmValidate& wizard) {
+            toSettings(wizard);
+            QCOMPARE(headings(wizard), QString("Step 2: Specify settings for HTML cleaning | Specify the settings "
+                                               "below to indicate how your HTML will be cleaned and reformatted."));
+            QCOMPARE(wizard.cmdNext->text(), QString("&Next >>"));
+            for (QWidget* box : {static_cast<QWidget*>(wizard.txtAltText), static_cast<QWidget*>(wizard.txtWrapChars),
+                                 static_cast<QWidget*>(wizard.txtIndentSpaces), static_cast<QWidget*>(wizard.cboIndentUnits)})
+                QVERIFY(!box->isEnabled());
+            QCOMPARE(wizard.cboIndentUnits->currentText(), QString("Tabs"));
+            QVERIFY(wizard.txtWrapChars->text().isEmpty() && wizard.txtIndentSpaces->text().isEmpty());
+
+            Gui::click(wizard.chkFormatXHTML);
+            Gui::click(wizard.chkAltText);
+            QCOMPARE(Gui::focused(), wizard.txtAltText);
+            Gui::typeHere("Picture");
+            Gui::click(wizard.chkWrap);
+            QCOMPARE(wizard.txtWrapChars->text(), QString("80"));
+            QCOMPARE(Gui::focused(), wizard.txtWrapChars);
+            Gui::click(wizard.chkIndent);
+            QCOMPARE(wizard.txtIndentSpaces->text(), QString("1"));
+            QVERIFY(wizard.cboIndentUnits->isEnabled());
+            Gui::click(wizard.UpDownIndent->findChild<QWidget*>("up"));
+            Gui::click(wizard.UpDownIndent->findChild<QWidget*>("up"));
+            QCOMPARE(wizard.txtIndentSpaces->text(), QString("3"));
+            QVERIFY(Gui::choose(wizard.cboIndentUnits, "Spaces"));
+            Gui::grab(&wizard, "frmValidate-settings");
+
+            next(wizard);
+            QCOMPARE(wizard.CurrentPage, 3);
+            QCOMPARE(pageShown(wizard), QString("picPage(3)"));
+            QCOMPARE(headings(wizard), QString("Step 3: Specify a filename for your cleaned HTML page | In the box "
+                                               "below, specify the filename where you wish to save the cleaned HTML."));
+            QCOMPARE(Gui::focused(), wizard.txtFileName);
+            Gui::typeHere(folder + "/clean.html");
+            Gui::grab(&wizard, "frmValidate-filename");
+            QTest::keyClick(Gui::focused(), Qt::Key_Return);
+            QCOMPARE(wizard.CurrentPage, 4);
+            QCOMPARE(pageShown(wizard), QString("picPage(4)"));
+            QCOMPARE(wizard.lblHeading->text(), QString("HTML cleaning/reformatting is complete!"));
+            QCOMPARE(wizard.cmdNext->text(), QString("&Done"));
+            QCOMPARE(wizard.lblCleanedFile->text(), "The cleaned Web page is " + folder + "/clean.html");
+            Gui::grab(&wizard, "frmValidate-cleaned");
+            next(wizard);
+            QVERIFY(!wizard.isVisible());
+        });
+        QCOMPARE(bytesOf(folder + "/clean.html"), kCleanedXhtml);
+        QCOMPARE(form->RichTextBox1->Text(), text);
+        QVERIFY(!form->IsModified());
+        QCOMPARE(bytesOf(folder + "/page.html"), kPage);
+        QVERIFY(ui().messages.isEmpty());
+        QVERIFY(!paneShown());
+    }
+
+    // "Format as XHTML" ticked for one run and unticked for the next: the
+    // second run writes HTML. The file of the first run is replaced after a Yes.
+    void everyCleaningTakesTheBoxesAsTheyAre()
+    {
+        openPage();
+        runFromMenu([&](frmValidate& wizard) {
+            toSettings(wizard);
+            Gui::click(wizard.chkFormatXHTML);
+            next(wizard);
+            Gui::typeHere("clean.html");   // beside the page
+            next(wizard);
+            QCOMPARE(pageShown(wizard), QString("picPage(4)"));
+            QVERIFY(bytesOf(folder + "/clean.html").contains("<br />"));
+
+            previous(wizard);
+            QCOMPARE(wizard.CurrentPage, 3);
+            QCOMPARE(wizard.cmdNext->text(), QString("&Done"));
+            previous(wizard);
+            QCOMPARE(wizard.CurrentPage, 2);
+            QCOMPARE(wizard.cmdNext->text(), QString("&Done"));
+            QVERIFY(wizard.chkFormatXHTML->isChecked());
+            Gui::click(wizard.chkFormatXHTML);
+            next(wizard);
+            QCOMPARE(wizard.CurrentPage, 3);
+            QCOMPARE(wizard.txtFileName->text(), QString("clean.html"));
+            ui().answerMessage(MbNo);
+            next(wizard);   // Done still moves on: it cleans again, after the question
+            QCOMPARE(ui().lastMessage(), ReplaceFileQuestion(folder + "/clean.html"));
+            QCOMPARE(ui().messages.back().style, int(MbYesNo | MbQuestion));
+            QCOMPARE(wizard.CurrentPage, 3);
+            QVERIFY(bytesOf(folder + "/clean.html").contains("<br />"));
+            ui().answerMessage(MbYes);
+            next(wizard);
+            QCOMPARE(wizard.CurrentPage, 4);
+            QCOMPARE(ui().messages.size(), 2);
+            // Back to page 1 only puts "&Next >>" back.
+            previous(wizard);
+            previous(wizard);
+            QCOMPARE(wizard.cmdNext->text(), QString("&Done"));
+            previous(wizard);
+            QCOMPARE(wizard.CurrentPage, 1);
+            QCOMPARE(wizard.cmdNext->text(), QString("&Next >>"));
+            QVERIFY(!wizard.cmdPrevious->isEnabled());
+        });
+        QCOMPARE(bytesOf(folder + "/clean.html"), kCleanedHtml);
+    }
+
+    // What keeps the wizard on the file name page: no name, an untitled
+    // document, the page's own file, a file that cannot be written.
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("untitled");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no name") << "" << false << "Please specify a filename to save the cleaned Web page.";
+        QTest::newRow("untitled document") << "<folder>/clean.html" << true << "File must be saved before cleaning.";
+        QTest::newRow("the page itself")
+            << "<folder>/../<name>/page.html" << false
+            << "The cleaned Web page cannot replace the page being cleaned.  Please specify another filename.";
+        QTest::newRow("missing folder") << "<folder>/nowhere/clean.html" << false << "Error#  76: Path not found";
+        QTest::newRow("a folder") << "<folder>" << false << "Error#  75: Path/File access error";
+    }
+    void refusals()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, untitled);
+        QFETCH(QString, message);
+        typed.replace("<folder>", folder).replace("<name>", QFileInfo(folder).fileName());
+        openPage();
+        if (untitled)
+            NewBlankDocument();
+        runFromMenu([&](frmValidate& wizard) {
+            toSettings(wizard);
+            next(wizard);
+            Gui::typeHere(typed);
+            next(wizard);
+            QCOMPARE(ui().lastMessage(), message);
+            QCOMPARE(ui().messages.size(), 1);
+            QCOMPARE(wizard.CurrentPage, 3);
+            QCOMPARE(pageShown(wizard), QString("picPage(3)"));
+            QCOMPARE(wizard.lblHeading->text(), QString("Step 3: Specify a filename for your cleaned HTML page"));
+            QCOMPARE(wizard.cmdNext->text(), QString("&Next >>"));
+            QCOMPARE(Gui::focused(), wizard.txtFileName);
+        });
+        QCOMPARE(bytesOf(folder + "/page.html"), kPage);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"page.html"});
+    }
+
+    // An indent count libtidy cannot use is mended on the settings page.
+    void indentCountOutOfRange()
+    {
+        openPage();
+        runFromMenu([&](frmValidate& wizard) {
+            toSettings(wizard);
+            Gui::click(wizard.chkIndent);
+            Gui::typeInto(wizard.txtIndentSpaces, "5000");
+            next(wizard);
+            QCOMPARE(ui().lastMessage(), QString("Please specify an indent of 0 to 100 characters."));
+            QCOMPARE(wizard.CurrentPage, 2);
+            QCOMPARE(pageShown(wizard), QString("picPage(2)"));
+            QCOMPARE(Gui::focused(), wizard.txtIndentSpaces);
+            Gui::typeInto(wizard.txtIndentSpaces, "");
+            next(wizard);
+            QCOMPARE(wizard.CurrentPage, 3);
+            Gui::typeHere("clean.html");
+            next(wizard);
+            QCOMPARE(wizard.CurrentPage, 4);
+        });
+        // An emptied count indents by 2.
+        QVERIFY2(bytesOf(folder + "/clean.html").contains("\n  <title>T</title>\n"), bytesOf(folder + "/clean.html"));
+    }
+
+    // The help button and F1 open the validator's page; Cancel closes the
+    // wizard, and the next opening starts afresh.
+    void helpAndCancel()
+    {
+        QVERIFY(HelpWindow::PageFor(kValidateHelpTopic).endsWith("/1003.html"));
+        QVERIFY(QFile::exists(HelpWindow::PageFor(kValidateHelpTopic)));
+        openPage();
+        runFromMenu([&](frmValidate& wizard) {
+            Gui::click(wizard.cmdHelp);
+            auto* help = session.window->findChild<HelpWindow*>("HelpWindow");
+            QVERIFY(help);
+            QCOMPARE(help->Topic(), kValidateHelpTopic);
+            help->hide();
+            QApplication::setActiveWindow(&wizard);
+            toSettings(wizard);
+            Gui::click(wizard.chkFormatXHTML);
+            QTest::keyClick(Gui::focused(), Qt::Key_F1);
+            QVERIFY(help->isVisible());
+            QCOMPARE(help->Topic(), kValidateHelpTopic);
+            QApplication::setActiveWindow(&wizard);
+            Gui::click(wizard.cmdCancel);
+            QVERIFY(!wizard.isVisible());
+            QCOMPARE(wizard.result(), int(QDialog::Rejected));
+        });
+        runFromMenu([&](frmValidate& wizard) {
+            QCOMPARE(wizard.CurrentPage, 1);
+            QVERIFY(wizard.Option1[0]->isChecked());
+            QVERIFY(!wizard.chkFormatXHTML->isChecked());
+        });
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"page.html"});
+        QVERIFY(!paneShown());
+    }
+
+    // The browse button fills the box; a cancelled browse empties it.
+    void browseForTheFileName()
+    {
+        openPage();
+        runFromMenu([&](frmValidate& wizard) {
+            toSettings(wizard);
+            next(wizard);
+            ui().answerFile({folder + "/picked.html"});
+            Gui::click(wizard.cmdBrowseForFileName);
+            QCOMPARE(wizard.txtFileName->text(), folder + "/picked.html");
+            QCOMPARE(Gui::focused(), wizard.txtFileName);
+            const FileDialogRequest& request = ui().fileRequests.back();
+            QCOMPARE(request.filterIndex, 1);
+            QCOMPARE(request.filters.size(), 3);
+            ui().cancelFile();
+            Gui::click(wizard.cmdBrowseForFileName);
+            QVERIFY(wizard.txtFileName->text().isEmpty());
+        });
+    }
+};
+
+CORVANE_TEST_MAIN(TestValidator)
+#include "test_validator.moc"
