@@ -2,7 +2,7 @@
 // dialog on a running main window, opened from their menu items, toolbar
 // buttons and Edit Tag.
 
-#include "InsertSession.h"
+#include "DialogSession.h"
 #include "core/DialogNames.h"
 
 #include "core/ColorSwatch.h"
@@ -17,13 +17,16 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+using Gui::child;
+
 namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 const QString kBody = "<HTML><HEAD></HEAD><BODY>\r\nThe Note here\r\n</BODY></HTML>";
 } // namespace
 
 class TestFormatDialogs : public QObject {
     Q_OBJECT
-    InsertSession s;
+    DialogSession s;
 
     // Clicks a button and expects a message and where the focus went.
     void refused(QDialog& d, const QString& button, const QString& message, const QString& focus)
@@ -36,7 +39,11 @@ class TestFormatDialogs : public QObject {
     }
 
 private slots:
-    void init() { s.reset(); }
+    void init()
+    {
+        s.reset();
+        Settings::Save("Miscellaneous", "SaveWarning", "off");
+    }
     void cleanup() { s.finish(); }
 
     void theCommandsAreEnabled()
@@ -64,7 +71,7 @@ private slots:
             Gui::showActive(d);
             s.expect(child<QLabel>(d, "lblHeading")->text() == "Horizontal Line", "heading");
             s.expect(child<QLineEdit>(d, "Text1")->text() == "1", "thickness 1");
-            grabShot(d, "frmHorizLine");
+            Gui::grab(&d, "frmHorizLine");
             Gui::click(child(d, "Command1"));
             return d.result();
         });
@@ -144,7 +151,7 @@ private slots:
             Gui::typeInto(child(d, "txtStartNumber"), "0");
             refused(d, "cmdDone", "The Start value must be equal to or greater than 1.", "txtStartNumber");
             Gui::typeHere("3");
-            grabShot(d, "Numbered");
+            Gui::grab(&d, "Numbered");
             Gui::click(child(d, "cmdDone"));
             return d.result();
         });
@@ -170,7 +177,7 @@ private slots:
             Gui::click(child(d, "cmdAddListItem"));
             Gui::typeHere("Two");
             Gui::click(child(d, "optBulletType(1)"));
-            grabShot(d, "Bulleted");
+            Gui::grab(&d, "Bulleted");
             Gui::click(child(d, "cmdDone"));
             return d.result();
         });
@@ -197,7 +204,7 @@ private slots:
             s.expectFocus("txtListTopic", "after Add");
             Gui::typeHere("Last");
             Gui::click(child(d, "cmdItalic"));
-            grabShot(d, "Descriptive");
+            Gui::grab(&d, "Descriptive");
             Gui::click(child(d, "cmdDone"));
             return d.result();
         });
@@ -256,7 +263,7 @@ private slots:
             Gui::typeInto(child(d, "Text1"), "FF0000");
             Gui::click(child(d, "Check1"));
             s.expect(Gui::choose(child<QComboBox>(d, "Combo2"), "Superscript"), "position chosen");
-            grabShot(d, "FormatChar");
+            Gui::grab(&d, "FormatChar");
             Gui::click(child(d, "Command3"));
             return d.result();
         });

@@ -141,13 +141,8 @@ class TestInsertMenus : public QObject {
             session.startForTable();
             if (!session.active())
                 NewBlankDocument();
-        } else if (!session.window) {
-            session.start();
         }
-        RichTextBox* box = session.active()->RichTextBox1;
-        box->setText(text);
-        box->setSelStart(selStart);
-        box->setSelLength(selLength);
+        RichTextBox* box = session.document(text, selStart, selLength);
         session.active()->SetModified(false);
         return box;
     }

@@ -48,12 +48,7 @@ class TestOutsidePrograms : public QObject {
         return form;
     }
 
-    void trigger(const char* item)
-    {
-        QAction* action = session.active()->Action(item);
-        QVERIFY(action && action->isEnabled());
-        action->trigger();
-    }
+    void trigger(const char* item) { session.chooseMenuItem(item); }
 
 private slots:
     void init()

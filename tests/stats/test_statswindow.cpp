@@ -1,6 +1,6 @@
 // The statistics wizard, opened from the document window's Tools menu.
 
-#include "../mainwindow/MainWindowSession.h"
+#include "MainWindowSession.h"
 
 #include "core/Folders.h"
 #include "mainwindow/HelpWindow.h"
