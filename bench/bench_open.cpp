@@ -134,21 +134,9 @@ double settle()
     return Bench::Milliseconds(timer);
 }
 
-// Counts the paints of the text's viewport.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 // One key press and release through the window, and the paint it asks for:
 // the time from the press to the repainted text.
-double typeKey(RichTextBox* box, PaintCounter& counter, char key)
+double typeKey(RichTextBox* box, Bench::PaintCounter& counter, char key)
 {
     const int paintsBefore = counter.paints;
     QElapsedTimer timer;
@@ -241,7 +229,7 @@ void measure(const QString& path, const QString& label, Targets targets)
     const double openPaintedMs = Bench::Milliseconds(timer);
     box = form->RichTextBox1;
     box->setFocus();
-    PaintCounter counter;
+    Bench::PaintCounter counter;
     box->viewport()->installEventFilter(&counter);
     const double firstKeyMs = typeKey(box, counter, 'a');
     const double answeredMs = Bench::Milliseconds(timer);

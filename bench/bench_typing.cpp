@@ -53,18 +53,7 @@ Figures summarise(std::vector<double> times)
     return f;
 }
 
-// Counts the paints of the text's viewport.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-PaintCounter* paintCounter = nullptr;
+Bench::PaintCounter* paintCounter = nullptr;
 
 double pressAndRepaint(RichTextBox* box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, char ascii = 0)
 {
@@ -132,7 +121,7 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     const int lines = box->LineCount();
     const int middle = lines / 2;
-    PaintCounter counter;
+    Bench::PaintCounter counter;
     paintCounter = &counter;
     box->viewport()->installEventFilter(&counter);
 

@@ -71,8 +71,7 @@ private slots:
     void init()
     {
         Dialogs::Clear();
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         openings.clear();
         newLine.clear();
     }

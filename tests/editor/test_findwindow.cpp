@@ -76,8 +76,7 @@ class TestFindWindow : public QObject {
 private slots:
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
     }
     void cleanup() { session.stop(); }
 

@@ -38,8 +38,7 @@ class TestImportExport : public QObject {
 private slots:
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
         MainCommonDialog() = CommonDialog{};
     }

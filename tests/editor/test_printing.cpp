@@ -60,8 +60,7 @@ class TestPrinting : public QObject {
 private slots:
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
         pdf = folder + "/job.pdf";
         SetPrinterSetup([this](QPrinter& printer) {

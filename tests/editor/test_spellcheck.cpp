@@ -71,8 +71,7 @@ class TestSpellCheck : public QObject {
 private slots:
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         steps.clear();
         wordsShown.clear();
         selectionsShown.clear();

@@ -28,16 +28,6 @@ class TestFormatDialogs : public QObject {
     Q_OBJECT
     DialogSession s;
 
-    // Clicks a button and expects a message and where the focus went.
-    void refused(QDialog& d, const QString& button, const QString& message, const QString& focus)
-    {
-        const qsizetype shown = ui().messages.size();
-        Gui::click(child(d, button));
-        s.expect(ui().messages.size() == shown + 1 && ui().lastMessage() == message, "message " + message);
-        s.expect(d.isVisible(), "open after " + message);
-        s.expectFocus(focus, "after " + message);
-    }
-
 private slots:
     void init()
     {
@@ -145,11 +135,11 @@ private slots:
             Gui::click(child(d, "SubmitOL"));
             s.expect(child(d, "cmdDone")->isEnabled(), "Done after the first item");
             s.expectFocus("txtListItem", "after Add");
-            refused(d, "SubmitOL", "Please enter text for a Numbered List item.", "txtListItem");
+            s.expectRefusal(d, "SubmitOL", "Please enter text for a Numbered List item.", "txtListItem");
             Gui::typeHere("Pears");
             s.expect(Gui::choose(child<QComboBox>(d, "cmbNumberType"), "Uppercase letters (A)"), "type chosen");
             Gui::typeInto(child(d, "txtStartNumber"), "0");
-            refused(d, "cmdDone", "The Start value must be equal to or greater than 1.", "txtStartNumber");
+            s.expectRefusal(d, "cmdDone", "The Start value must be equal to or greater than 1.", "txtStartNumber");
             Gui::typeHere("3");
             Gui::grab(&d, "Numbered");
             Gui::click(child(d, "cmdDone"));
@@ -170,7 +160,7 @@ private slots:
             Gui::showActive(d);
             auto* item = child<QPlainTextEdit>(d, "txtListItem");
             Gui::typeInto(item, "");
-            refused(d, "cmdAddListItem", "Please enter text for a Bulleted List item.", "txtListItem");
+            s.expectRefusal(d, "cmdAddListItem", "Please enter text for a Bulleted List item.", "txtListItem");
             Gui::typeHere("One");
             QTest::keyClick(Gui::focused(), Qt::Key_Return);
             Gui::typeHere("line");
@@ -194,11 +184,11 @@ private slots:
             Gui::showActive(d);
             s.expect(child<QLineEdit>(d, "txtListTopic")->text().isEmpty(), "the selection is not offered");
             s.expectFocus("txtListTopic", "at opening");
-            refused(d, "cmdAddListItem", "Please enter text for a Descriptive list Topic.", "txtListTopic");
+            s.expectRefusal(d, "cmdAddListItem", "Please enter text for a Descriptive list Topic.", "txtListTopic");
             Gui::click(child(d, "cmdBold"));
             s.expectFocus("txtListTopic", "after Bold");
             s.expect(child<QLineEdit>(d, "txtListTopic")->text() == "<B></B>", "Bold on an empty topic");
-            refused(d, "cmdAddListItem", "Please enter text for the Descriptive list Text.", "txtListDescription");
+            s.expectRefusal(d, "cmdAddListItem", "Please enter text for the Descriptive list Text.", "txtListDescription");
             Gui::typeHere("Meaning");
             Gui::click(child(d, "cmdAddListItem"));
             s.expectFocus("txtListTopic", "after Add");

@@ -28,14 +28,10 @@ class TestLinkDialogs : public QObject {
     DialogSession s;
     QString folder;
 
-    // A dialog step: types over a box, or clicks OK and expects a message and the focus.
+    // OK clicked and refused with the message, the focus left in the control.
     void refused(QDialog& d, const QString& message, const QString& focus)
     {
-        const qsizetype shown = ui().messages.size();
-        Gui::click(child(d, "LtextOK"));
-        s.expect(ui().messages.size() == shown + 1 && ui().lastMessage() == message, "message " + message);
-        s.expect(d.isVisible(), "open after " + message);
-        s.expectFocus(focus, "after " + message);
+        s.expectRefusal(d, "LtextOK", message, focus);
     }
 
 private slots:

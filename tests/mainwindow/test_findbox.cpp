@@ -76,8 +76,7 @@ private slots:
     void init()
     {
         session.leaveOtherTables();
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         ResetApplicationState();
         SetClock([] { return QDateTime(QDate(2003, 7, 1), QTime(9, 5)); });
     }

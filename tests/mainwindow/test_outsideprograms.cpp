@@ -53,8 +53,7 @@ class TestOutsidePrograms : public QObject {
 private slots:
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         Dialogs::Clear();
         folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
         root = new MemoryClassesRoot;

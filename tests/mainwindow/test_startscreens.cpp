@@ -68,8 +68,7 @@ private slots:
 
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         Dialogs::Clear();
         handle<mainmenu>("mainmenu", menuStep);
         handle<DailyTip>("DailyTip", tipStep);

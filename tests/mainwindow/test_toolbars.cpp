@@ -111,8 +111,7 @@ private slots:
     void init()
     {
         session.leaveOtherTables();
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         Dialogs::Clear();
         opened.clear();
         ResetApplicationState();

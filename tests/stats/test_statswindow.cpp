@@ -76,8 +76,7 @@ class TestStatsWindow : public QObject {
 private slots:
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
         QFile::remove(StatsPagePath());
     }

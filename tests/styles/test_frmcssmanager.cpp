@@ -94,8 +94,7 @@ class TestFrmCSSManager : public QObject {
 private slots:
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
     }
     void cleanup()
     {

@@ -44,11 +44,21 @@ public:
     }
     QString report() const { return problems.join(", "); }
 
+    // Clicks a button, found by its name, that the dialog must refuse: one
+    // message with the text, the dialog still open, the focus in the control.
+    void expectRefusal(QDialog& dialog, const QString& button, const QString& message, const QString& focus)
+    {
+        const qsizetype shown = ui().messages.size();
+        Gui::click(Gui::child(dialog, button));
+        expect(ui().messages.size() == shown + 1 && ui().lastMessage() == message, "message " + message);
+        expect(dialog.isVisible(), "open after " + message);
+        expectFocus(focus, "after " + message);
+    }
+
     // Before each test: an empty settings store, nothing scripted, no problems.
     void reset()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         problems.clear();
     }
     // After each test: the handlers go, and the main window closes.

@@ -68,8 +68,7 @@ public:
     // Before a test; the caller registers its windows' handlers after it.
     void resetSteps()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         CmnDlg() = CommonDialog{};
         clear();
         Settings::Save(QStringLiteral("Miscellaneous"), QStringLiteral("StartNewDoc"), QStringLiteral("0"));

@@ -105,8 +105,7 @@ public:
     Form2& start()
     {
         session.stop();
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         tableModel = TableModel{};
         session.start();
         return *session.active();
