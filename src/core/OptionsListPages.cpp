@@ -59,8 +59,8 @@ QWidget* OptionsFrm::buildCustomButtonsPage()
     outer->addWidget(frame, 1);
 
     auto* intro = wrapped(frame, "Label15(2)",
-                        QStringLiteral("Add custom buttons by specifying the button name and the text that will be inserted "
-                                       "into your document when the button is clicked."));
+                          QStringLiteral("Add custom buttons by specifying the button name and the text that will be inserted "
+                                         "into your document when the button is clicked."));
     auto* numberLabel = label(frame, "Label15(1)", QStringLiteral("Button:"));
     txtCustomButton = new QLineEdit(QStringLiteral("1"), frame);
     txtCustomButton->setObjectName(QStringLiteral("txtCustomButton"));
@@ -171,8 +171,8 @@ QWidget* OptionsFrm::buildFavoritesPage()
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFixedHeight(List1->fontMetrics().height() * 5 + 12);
     auto* Label17 = wrapped(frame, "Label17",
-                          QStringLiteral("Select a URL or empty space above, type a new URL in the text box below and click "
-                                         "the 'Replace/Insert URL' button.  Click OK when finished."));
+                            QStringLiteral("Select a URL or empty space above, type a new URL in the text box below and click "
+                                           "the 'Replace/Insert URL' button.  Click OK when finished."));
     Text3 = new QLineEdit(frame);
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->installEventFilter(this);

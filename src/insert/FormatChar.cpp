@@ -48,7 +48,7 @@ FormatChar::FormatChar(QWidget* parent)
     Label3 = named(new ColorSwatch(u"Select"_s, u"Click to select color..."_s, this), u"Label3"_s);
     auto* positionLabel = label(this, u"Label5"_s, u"Position:"_s);
     Combo2 = editableList(this, u"Combo2"_s, {},
-                                         u"This sets the text to be subscripted or superscripted"_s);
+                          u"This sets the text to be subscripted or superscripted"_s);
 
     auto* physical = named(new QGroupBox(u"Physical Styles"_s, this), u"Frame1"_s);
     Check1 = check(physical, u"Check1"_s, u"Bold"_s);

@@ -31,10 +31,10 @@ Numbered::Numbered(QWidget* parent)
     auto* frame = named(new QGroupBox(u"Number Type"_s, this), u"Frame1"_s);
     auto* typeLabel = label(frame, u"Label2"_s, u"Number type:"_s);
     cmbNumberType = editableList(frame, u"cmbNumberType"_s,
-                                                {u"Numbers (default)"_s, u"Uppercase letters (A)"_s,
-                                                 u"Lowercase letters (a)"_s, u"Large Roman numerals (I)"_s,
-                                                 u"Small Roman numerals (i)"_s},
-                                                u"This is the number style that the list will display"_s);
+                                 {u"Numbers (default)"_s, u"Uppercase letters (A)"_s,
+                                  u"Lowercase letters (a)"_s, u"Large Roman numerals (I)"_s,
+                                  u"Small Roman numerals (i)"_s},
+                                 u"This is the number style that the list will display"_s);
     cmbNumberType->setCurrentIndex(0);
     auto* startLabel = label(frame, u"Label3"_s, u"Start with the number:"_s);
     txtStartNumber = named(new QLineEdit(u"1"_s, frame), u"txtStartNumber"_s,

@@ -80,8 +80,8 @@ QWidget* frmHyperlink::buildPropertiesPage()
                          u"This is the address (URL) to link the hypertext to (for example, "_s + kExampleSite
                              + u" or a local Web page like support.html)"_s);
     httpsite = editableList(page, u"httpsite"_s, {},
-                                           u"This is the address (URL) to link to (for example, "_s + kExampleSite
-                                               + u" or a local Web page like support.html)"_s);
+                            u"This is the address (URL) to link to (for example, "_s + kExampleSite
+                                + u" or a local Web page like support.html)"_s);
     Command1 = MakePictureButton(page, u"Command1"_s, style()->standardIcon(QStyle::SP_DirOpenIcon),
                                  u"Browse for local Web page..."_s);
     Command3 = MakePictureButton(page, u"Command3"_s, Picture::Favorites, u"Browse Internet Explorer Favorites..."_s);
@@ -93,7 +93,7 @@ QWidget* frmHyperlink::buildPropertiesPage()
     Frame1 = named(new QGroupBox(u"Advanced"_s, page), u"Frame1"_s);
     auto* label4 = label(Frame1, u"Label4"_s, u"If using HTML Frames, enter name of frame to target:"_s);
     Combo1 = editableList(Frame1, u"Combo1"_s, {},
-                                         u"This is the name of the frame where the Web page will be displayed"_s);
+                          u"This is the name of the frame where the Web page will be displayed"_s);
     Check1 = named(new QCheckBox(u"Link to an anchor?"_s, Frame1), u"Check1"_s,
                    u"Links the hypertext to an anchor target in a Web page"_s);
     Label3 = label(Frame1, u"Label3"_s, u"Anchor name:"_s, u"The name of the anchor to link to"_s);

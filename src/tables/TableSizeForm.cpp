@@ -229,7 +229,7 @@ void TableSizeForm::buildStepTwo()
     for (int i = 0; i <= 10; ++i)
         sizes << QString::number(i);
     cmbBorderSize = editableList(borders, "cmbBorderSize", sizes,
-                               QStringLiteral("This is the thickness of the table border, specified in pixels"));
+                                 QStringLiteral("This is the thickness of the table border, specified in pixels"));
     cmbBorderSize->setCurrentIndex(0);
     auto* sizeLabel = new QLabel(QStringLiteral("&Border Size:"), borders);
     sizeLabel->setBuddy(cmbBorderSize);
@@ -244,7 +244,7 @@ void TableSizeForm::buildStepTwo()
     auto* captionLayout = new QGridLayout(caption);
     Text1 = NamedEdit(caption, "Text1", QStringLiteral("This is the text for the table caption "));
     cmbCaptionLocation = editableList(caption, "cmbCaptionLocation", {kCaptionAbove, kCaptionBelow},
-                                    QStringLiteral("This is the location of the table caption"));
+                                      QStringLiteral("This is the location of the table caption"));
     cmbCaptionLocation->setEnabled(false);
     auto* textLabel = new QLabel(QStringLiteral("Caption &text:"), caption);
     textLabel->setBuddy(Text1);
@@ -298,9 +298,9 @@ void TableSizeForm::buildStepThree()
     auto* size = new QGroupBox(QStringLiteral("Table width and height"), Picture3);
     auto* sizeLayout = new QGridLayout(size);
     Combo3 = editableList(size, "Combo3", Percentages(),
-                        QStringLiteral("This is the width of the table in pixels or percent of browser screen width"));
+                          QStringLiteral("This is the width of the table in pixels or percent of browser screen width"));
     Combo4 = editableList(size, "Combo4", Percentages(),
-                        QStringLiteral("This is the height of the table in pixels or percent of browser screen height"));
+                          QStringLiteral("This is the height of the table in pixels or percent of browser screen height"));
     auto* widthLabel = new QLabel(QStringLiteral("Table &Width (specified in pixels or percentage of browser width):"), size);
     widthLabel->setWordWrap(true);
     widthLabel->setBuddy(Combo3);

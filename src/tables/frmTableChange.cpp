@@ -135,11 +135,11 @@ QWidget* frmTableChange::buildCellPage()
     txtRowSpan = Edit(cell, "txtRowSpan", QStringLiteral("This is the number of rows the table cell will occupy"));
     txtColSpan = Edit(cell, "txtColSpan", QStringLiteral("This is the number of columns the table cell will occupy"));
     cmbHorizAlign = editableList(cell, "cmbHorizAlign",
-                          {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right"), QStringLiteral("Justify")},
-                          QStringLiteral("This is the horizontal alignment of the cell contents"));
+                                 {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right"), QStringLiteral("Justify")},
+                                 QStringLiteral("This is the horizontal alignment of the cell contents"));
     cmbVertAlign = editableList(cell, "cmbVertAlign",
-                         {QStringLiteral("Top"), QStringLiteral("Middle"), QStringLiteral("Bottom"), QStringLiteral("Baseline")},
-                         QStringLiteral("This is the vertical alignment of the cell contents"));
+                                {QStringLiteral("Top"), QStringLiteral("Middle"), QStringLiteral("Bottom"), QStringLiteral("Baseline")},
+                                QStringLiteral("This is the vertical alignment of the cell contents"));
     cellGrid->addWidget(caption(QStringLiteral("&Row Span:"), txtRowSpan), 0, 0);
     cellGrid->addWidget(WithUpDown(cell, txtRowSpan, UpDown2, "UpDown2", 1, 50), 0, 1);
     cellGrid->addWidget(caption(QStringLiteral("Co&lumn Span:"), txtColSpan), 1, 0);
