@@ -68,6 +68,45 @@ QLabel* Note(QWidget* parent, const QString& text)
     return label;
 }
 
+// A colour of the table: its box, the swatch beside it and the caption,
+// each named (a caption without a name is not kept).
+struct ColorRow {
+    QLineEdit*& box;
+    const char* boxName;
+    ColorSwatch*& swatch;
+    const char* swatchName;
+    QLabel** label;
+    const char* labelName;
+    QString caption;
+    QString tip;
+};
+
+// Lays the colours out from a row of the grid on (caption, box of six
+// characters, swatch); a click on a swatch picks the colour for its box.
+int AddColorRows(QWidget* parent, QGridLayout* grid, int row, std::initializer_list<ColorRow> colors,
+                 const QString& swatchCaption)
+{
+    for (const ColorRow& color : colors) {
+        color.box = NamedEdit(parent, color.boxName, color.tip, 6);
+        auto* label = new QLabel(color.caption, parent);
+        label->setBuddy(color.box);
+        if (color.label) {
+            label->setObjectName(QLatin1String(color.labelName));
+            *color.label = label;
+        }
+        color.swatch = new ColorSwatch(swatchCaption, parent);
+        color.swatch->setObjectName(QLatin1String(color.swatchName));
+        grid->addWidget(label, row, 0);
+        grid->addWidget(color.box, row, 1);
+        grid->addWidget(color.swatch, row, 2);
+        QLineEdit* box = color.box;
+        ColorSwatch* swatch = color.swatch;
+        QObject::connect(swatch, &ColorSwatch::clicked, swatch, [swatch, box] { PickColorInto(swatch, box); });
+        ++row;
+    }
+    return row;
+}
+
 // The example on step 1: a small sheet with lettered columns and numbered rows.
 class ExamplePicture : public QWidget {
 public:
@@ -331,45 +370,17 @@ void TableSizeForm::buildStepFour()
     auto* layout = new QVBoxLayout(Picture4);
     auto* colors = new QGroupBox(QStringLiteral("Table Colors"), Picture4);
     auto* grid = new QGridLayout(colors);
-    struct Row {
-        QLineEdit*& box;
-        const char* boxName;
-        ColorSwatch*& swatch;
-        const char* swatchName;
-        QLabel** label;
-        const char* labelName;
-        QString caption;
-        QString tip;
-    };
-    const Row rows[] = {
-        {Text4, "Text4", Label15, "Label15", nullptr, "", QStringLiteral("&Background Color:"),
-         QStringLiteral("This is the background color of the table cells")},
-        {Text5, "Text5", Label16, "Label16", &Label11, "Label11", QStringLiteral("*B&order Color:"),
-         QStringLiteral("This is the border color of the table")},
-        {Text7, "Text7", Label17, "Label17", &Label12, "Label12", QStringLiteral("*Border &Highlight:"),
-         QStringLiteral("This is the border highlight color of the table cells")},
-        {Text8, "Text8", Label18, "Label18", &Label13, "Label13", QStringLiteral("*Border &Shadow:"),
-         QStringLiteral("This is the border shadow color of the table cells")},
-    };
-    int r = 0;
-    for (const Row& row : rows) {
-        row.box = NamedEdit(colors, row.boxName, row.tip, 6);
-        auto* label = new QLabel(row.caption, colors);
-        label->setBuddy(row.box);
-        if (row.label) {
-            label->setObjectName(QLatin1String(row.labelName));
-            *row.label = label;
-        }
-        row.swatch = new ColorSwatch(QStringLiteral("Select Color"), colors);
-        row.swatch->setObjectName(QLatin1String(row.swatchName));
-        grid->addWidget(label, r, 0);
-        grid->addWidget(row.box, r, 1);
-        grid->addWidget(row.swatch, r, 2);
-        QLineEdit* box = row.box;
-        ColorSwatch* swatch = row.swatch;
-        connect(swatch, &ColorSwatch::clicked, this, [swatch, box] { PickColorInto(swatch, box); });
-        ++r;
-    }
+    const int r = AddColorRows(
+        colors, grid, 0,
+        {{Text4, "Text4", Label15, "Label15", nullptr, "", QStringLiteral("&Background Color:"),
+          QStringLiteral("This is the background color of the table cells")},
+         {Text5, "Text5", Label16, "Label16", &Label11, "Label11", QStringLiteral("*B&order Color:"),
+          QStringLiteral("This is the border color of the table")},
+         {Text7, "Text7", Label17, "Label17", &Label12, "Label12", QStringLiteral("*Border &Highlight:"),
+          QStringLiteral("This is the border highlight color of the table cells")},
+         {Text8, "Text8", Label18, "Label18", &Label13, "Label13", QStringLiteral("*Border &Shadow:"),
+          QStringLiteral("This is the border shadow color of the table cells")}},
+        QStringLiteral("Select Color"));
     grid->setColumnStretch(3, 1);
     grid->addWidget(Note(colors, QStringLiteral("* Only supported by Internet Explorer")), r, 0, 1, 4);
     layout->addWidget(colors);
@@ -447,40 +458,12 @@ void TableSizeForm::buildOnePage()
     auto* grid = new QGridLayout(colors);
     auto* pick = new QLabel(QStringLiteral("Pick"), colors);
     grid->addWidget(pick, 0, 2, Qt::AlignHCenter);
-    struct Row {
-        QLineEdit*& box;
-        const char* boxName;
-        ColorSwatch*& swatch;
-        const char* swatchName;
-        QLabel** label;
-        const char* labelName;
-        QString caption;
-    };
-    const Row rows[] = {
-        {Text17, "Text17", Label35, "Label35", nullptr, "", QStringLiteral("Back&ground Color:")},
-        {Text18, "Text18", Label36, "Label36", &Label33, "Label33", QStringLiteral("Bor&der Color:")},
-        {Text19, "Text19", Label37, "Label37", &Label32, "Label32", QStringLiteral("BorderColor&Light:")},
-        {Text20, "Text20", Label38, "Label38", &Label31, "Label31", QStringLiteral("BorderColorDar&k:")},
-    };
-    int r = 1;
-    for (const Row& row : rows) {
-        row.box = NamedEdit(colors, row.boxName, QString(), 6);
-        auto* label = new QLabel(row.caption, colors);
-        label->setBuddy(row.box);
-        if (row.label) {
-            label->setObjectName(QLatin1String(row.labelName));
-            *row.label = label;
-        }
-        row.swatch = new ColorSwatch(QString(), colors);
-        row.swatch->setObjectName(QLatin1String(row.swatchName));
-        grid->addWidget(label, r, 0);
-        grid->addWidget(row.box, r, 1);
-        grid->addWidget(row.swatch, r, 2);
-        QLineEdit* box = row.box;
-        ColorSwatch* swatch = row.swatch;
-        connect(swatch, &ColorSwatch::clicked, this, [swatch, box] { PickColorInto(swatch, box); });
-        ++r;
-    }
+    AddColorRows(colors, grid, 1,
+                 {{Text17, "Text17", Label35, "Label35", nullptr, "", QStringLiteral("Back&ground Color:"), QString()},
+                  {Text18, "Text18", Label36, "Label36", &Label33, "Label33", QStringLiteral("Bor&der Color:"), QString()},
+                  {Text19, "Text19", Label37, "Label37", &Label32, "Label32", QStringLiteral("BorderColor&Light:"), QString()},
+                  {Text20, "Text20", Label38, "Label38", &Label31, "Label31", QStringLiteral("BorderColorDar&k:"), QString()}},
+                 QString());
     right->addWidget(colors);
     right->addStretch(1);
     columns->addLayout(right, 1);
