@@ -87,30 +87,6 @@ double timeOneStart(const QString& page, const QString& configFolder)
 
 // ---- helpers -----------------------------------------------------------
 
-struct Figures {
-    double mean = 0;
-    double median = 0;
-    double p95 = 0;   // 95 in 100 are no slower
-    double worst = 0;
-    size_t count = 0;
-};
-
-Figures summarise(std::vector<double> times)
-{
-    Figures f;
-    f.count = times.size();
-    if (times.empty())
-        return f;
-    for (double t : times)
-        f.mean += t;
-    f.mean /= static_cast<double>(times.size());
-    std::sort(times.begin(), times.end());
-    f.median = times[times.size() / 2];
-    f.p95 = times[(times.size() * 95 + 99) / 100 - 1];
-    f.worst = times.back();
-    return f;
-}
-
 double bestOf(int rounds, const std::function<void()>& work)
 {
     double best = 1e12;
@@ -255,11 +231,11 @@ void measure(const QString& path, const QString& label, Targets targets)
     const qint64 peak = Bench::PeakMemory() - before;
     box->viewport()->removeEventFilter(&counter);
     closeDocument(form);
-    const Figures typing = summarise(keys);
+    const Bench::Figures typing = Bench::Summarise(keys);
     const bool ten = targets == Targets::TenMegabytes;
     const bool fifty = targets == Targets::FiftyMegabytes;
-    const Figures sliced = summarise(slices);
-    const Figures waited = summarise(waits);
+    const Bench::Figures sliced = Bench::Summarise(slices);
+    const Bench::Figures waited = Bench::Summarise(waits);
 
     static const char* const kinds[] = {"CR LF", "LF", "CR"};
     static const char* const encodings[] = {"UTF-8", "UTF-8 with BOM", "Windows-1252"};

@@ -54,6 +54,16 @@ Page PageFromArguments(int argc, char* argv[], qsizetype generatedBytes);
 void WatchLayout();
 bool LayoutPending();
 
+// The figures of a run of timed steps, in milliseconds.
+struct Figures {
+    double mean = 0;
+    double median = 0;
+    double p95 = 0;   // 95 in 100 are no slower
+    double worst = 0;
+    size_t count = 0;
+};
+Figures Summarise(std::vector<double> times);
+
 // Counts the paints of a widget it is installed on as an event filter (a
 // text control's viewport: whether a key's repaint has happened yet).
 class PaintCounter : public QObject {
