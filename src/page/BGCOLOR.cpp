@@ -372,18 +372,17 @@ void BGCOLOR::Form_Load()
     const BodyFields fields = ReadBodyAttributes(TagText);
     // What the reader left: the attributes this dialog does not show.
     TagText = fields.rest;
-    setColorFields(fields.bgColor, fields.text, fields.link, fields.vlink, fields.alink);
-    Text12->setText(fields.leftMargin);
-    Text13->setText(fields.topMargin);
-    Text9->setText(fields.background);
-    if (fields.fixedBackground)
-        Check1->setChecked(true);
+    showBodyFields(fields);
     ExtraBodyAttributes = fields.extraAttributes;
 }
 
 void BGCOLOR::FillFromTag(const QString& tagText)
 {
-    const BodyFields fields = ReadEditedBodyTag(tagText);
+    showBodyFields(ReadEditedBodyTag(tagText));
+}
+
+void BGCOLOR::showBodyFields(const BodyFields& fields)
+{
     setColorFields(fields.bgColor, fields.text, fields.link, fields.vlink, fields.alink);
     Text12->setText(fields.leftMargin);
     Text13->setText(fields.topMargin);
