@@ -1,8 +1,10 @@
 #include "core/WidgetBuilders.h"
 
 #include "core/AppHost.h"
+#include "core/CFile.h"
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
+#include "core/PagePaths.h"
 #include "core/RichTextBox.h"
 #include "core/SharedState.h"
 
@@ -205,6 +207,30 @@ void PickColorInto(ColorSwatch* swatch, QLineEdit* box)
     box->setText(shared.PickedColorHex);
     box->setFocus();
     swatch->setColorNumber(*shared.PickedColor);
+}
+
+void BrowseInto(QComboBox* box)
+{
+    const QString link = BrowseForRelativeFile(CFile::WebPages);
+    if (!link.isEmpty())
+        box->setEditText(link);
+    box->setFocus();
+}
+
+void BrowseInto(QLineEdit* box)
+{
+    const QString link = BrowseForRelativeFile(CFile::WebPages);
+    if (!link.isEmpty())
+        box->setText(link);
+    box->setFocus();
+}
+
+void PickFavoriteInto(QComboBox* box)
+{
+    const QString url = GetFavoriteURL();
+    if (!url.isEmpty())
+        box->setEditText(url);
+    box->setFocus();
 }
 
 void FocusActiveDocument()

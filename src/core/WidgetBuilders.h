@@ -87,5 +87,16 @@ bool PickColorFor(ColorSwatch* swatch);
 // colour, writes its six digits into the box and puts the focus there.
 void PickColorInto(ColorSwatch* swatch, QLineEdit* box);
 
+// A browse button beside an address box: the picked web page, as a link from
+// the active document (BrowseForRelativeFile), replaces the box's text
+// (Cancel leaves it), and the focus goes to the box.
+void BrowseInto(QComboBox* box);
+void BrowseInto(QLineEdit* box);
+
+// A favourites button beside an address box: the address of the Internet
+// shortcut picked (GetFavoriteURL) replaces the box's text (Cancel leaves
+// it), and the focus goes to the box.
+void PickFavoriteInto(QComboBox* box);
+
 // The focus back in the active document's text, as a dialog leaves it.
 void FocusActiveDocument();

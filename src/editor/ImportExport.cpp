@@ -1,6 +1,5 @@
 #include "editor/ImportExport.h"
 
-#include "core/AppHost.h"
 #include "core/CommonDialog.h"
 #include "core/MenuLevels.h"
 #include "core/Preferences.h"

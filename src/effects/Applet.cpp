@@ -5,7 +5,6 @@
 #include "core/DialogParts.h"
 #include "core/Insertion.h"
 #include "core/PagePaths.h"
-#include "core/RichTextBox.h"
 #include "core/SharedState.h"
 #include "core/Twips.h"
 #include "core/Ui.h"

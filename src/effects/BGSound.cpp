@@ -4,7 +4,6 @@
 #include "core/CFile.h"
 #include "core/DialogParts.h"
 #include "core/Insertion.h"
-#include "core/RichTextBox.h"
 #include "core/SharedState.h"
 #include "core/Twips.h"
 #include "core/Ui.h"

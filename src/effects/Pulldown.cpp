@@ -1,9 +1,6 @@
 #include "effects/Pulldown.h"
 
-#include "core/AppHost.h"
-#include "core/CFile.h"
 #include "core/DialogParts.h"
-#include "core/PagePaths.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/ClickLabel.h"
@@ -383,10 +380,7 @@ PulldownURL::PulldownURL(Pulldown& builder, QWidget* parent)
 
 void PulldownURL::cmdBrowseURL_Click()
 {
-    const QString link = BrowseForRelativeFile(CFile::WebPages);
-    if (!link.isEmpty())
-        txtMenuItemURL->setText(link);
-    txtMenuItemURL->setFocus();
+    BrowseInto(txtMenuItemURL);
 }
 
 void PulldownURL::cmdOK_Click()

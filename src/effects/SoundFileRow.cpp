@@ -3,7 +3,6 @@
 #include "core/AppHost.h"
 #include "core/CFile.h"
 #include "core/PagePaths.h"
-#include "core/SharedState.h"
 #include "effects/SoundPlayback.h"
 
 #include <QLineEdit>

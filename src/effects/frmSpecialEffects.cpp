@@ -1,10 +1,8 @@
 #include "effects/frmSpecialEffects.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
 #include "core/DialogRegistry.h"
 #include "core/Insertion.h"
-#include "core/RichTextBox.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "editor/SaveWarning.h"

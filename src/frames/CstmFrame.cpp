@@ -8,7 +8,6 @@
 #include "core/PagePaths.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
-#include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/WidgetBuilders.h"
 #include "frames/FrameControls.h"

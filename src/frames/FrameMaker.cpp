@@ -1,14 +1,12 @@
 #include "frames/FrameMaker.h"
 
 #include "core/AppHost.h"
-#include "core/CFile.h"
 #include "core/DialogParts.h"
 #include "core/Twips.h"
 #include "core/Insertion.h"
 #include "core/PagePaths.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
-#include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "core/WidgetBuilders.h"
@@ -293,10 +291,7 @@ void FrameMaker::Command2_Click()
 
 void FrameMaker::Command14_Click()
 {
-    const QString link = BrowseForRelativeFile(CFile::WebPages);
-    if (!link.isEmpty())
-        Combo1->setEditText(link);
-    Combo1->setFocus();
+    BrowseInto(Combo1);
 }
 
 void FrameMaker::Command6_Click()

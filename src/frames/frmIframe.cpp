@@ -1,10 +1,7 @@
 #include "frames/frmIframe.h"
 
-#include "core/AppHost.h"
-#include "core/CFile.h"
 #include "core/DialogParts.h"
 #include "core/Twips.h"
-#include "core/PagePaths.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
@@ -160,17 +157,10 @@ void frmIframe::cmdOK_Click()
 
 void frmIframe::cmdBrowse_Click()
 {
-    const QString link = BrowseForRelativeFile(CFile::WebPages);
-    if (!link.isEmpty())
-        Combo1->setEditText(link);
-    Combo1->setFocus();
+    BrowseInto(Combo1);
 }
 
 void frmIframe::cmdFavorites_Click()
 {
-    // A cancelled picker leaves the box as it was.
-    const QString url = GetFavoriteURL();
-    if (!url.isEmpty())
-        Combo1->setEditText(url);
-    Combo1->setFocus();
+    PickFavoriteInto(Combo1);
 }

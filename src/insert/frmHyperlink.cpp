@@ -1,13 +1,11 @@
 #include "insert/frmHyperlink.h"
 
 #include "core/AppHost.h"
-#include "core/CFile.h"
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
 #include "core/DialogParts.h"
 #include "core/FavoriteURLs.h"
 #include "core/Insertion.h"
-#include "core/PagePaths.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
 #include "core/SharedState.h"
@@ -281,18 +279,12 @@ void frmHyperlink::TabStrip1_Click(int index)
 
 void frmHyperlink::Command1_Click()
 {
-    const QString link = BrowseForRelativeFile(CFile::WebPages);
-    if (!link.isEmpty())
-        httpsite->setEditText(link);
-    httpsite->setFocus();
+    BrowseInto(httpsite);
 }
 
 void frmHyperlink::Command3_Click()
 {
-    const QString url = GetFavoriteURL();
-    if (!url.isEmpty())
-        httpsite->setEditText(url);
-    httpsite->setFocus();
+    PickFavoriteInto(httpsite);
 }
 
 void frmHyperlink::lblTextColorPicker_Click()

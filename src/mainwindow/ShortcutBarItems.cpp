@@ -4,7 +4,6 @@
 #include "core/DialogRegistry.h"
 #include "core/Folders.h"
 #include "core/Insertion.h"
-#include "core/RichTextBox.h"
 #include "core/Runtime.h"
 #include "core/SettingsStore.h"
 #include "core/Ui.h"

@@ -1,13 +1,9 @@
 #include "page/UsemapURL.h"
 
-#include "core/AppHost.h"
-#include "core/CFile.h"
 #include "core/DialogParts.h"
 #include "core/FavoriteURLs.h"
 #include "core/Folders.h"
-#include "core/PagePaths.h"
 #include "core/Preferences.h"
-#include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/WidgetBuilders.h"
 
@@ -114,18 +110,12 @@ void UsemapURL::Command1_Click()
 
 void UsemapURL::Command4_Click()
 {
-    const QString link = BrowseForRelativeFile(CFile::WebPages);
-    if (!link.isEmpty())
-        Combo1->setEditText(link);
-    Combo1->setFocus();
+    BrowseInto(Combo1);
 }
 
 void UsemapURL::Command3_Click()
 {
-    const QString url = GetFavoriteURL();
-    if (!url.isEmpty())
-        Combo1->setEditText(url);
-    Combo1->setFocus();
+    PickFavoriteInto(Combo1);
 }
 
 void UsemapURL::done(int result)

@@ -516,10 +516,7 @@ void frmImage::cmdBrowse_Click()
 
 void frmImage::Command1_Click()
 {
-    const QString url = GetFavoriteURL();
-    if (!url.isEmpty())
-        XimageLink->setEditText(url);
-    XimageLink->setFocus();
+    PickFavoriteInto(XimageLink);
 }
 
 // ---------------------------------------------------------------- the other controls

@@ -3,7 +3,6 @@
 #include "core/Colors.h"
 #include "core/DialogParts.h"
 #include "core/SettingsStore.h"
-#include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "core/ColorSwatch.h"
