@@ -87,30 +87,6 @@ double timeOneStart(const QString& page, const QString& configFolder)
 
 // ---- helpers -----------------------------------------------------------
 
-struct Figures {
-    double mean = 0;
-    double median = 0;
-    double p95 = 0;   // 95 in 100 are no slower
-    double worst = 0;
-    size_t count = 0;
-};
-
-Figures summarise(std::vector<double> times)
-{
-    Figures f;
-    f.count = times.size();
-    if (times.empty())
-        return f;
-    for (double t : times)
-        f.mean += t;
-    f.mean /= static_cast<double>(times.size());
-    std::sort(times.begin(), times.end());
-    f.median = times[times.size() / 2];
-    f.p95 = times[(times.size() * 95 + 99) / 100 - 1];
-    f.worst = times.back();
-    return f;
-}
-
 double bestOf(int rounds, const std::function<void()>& work)
 {
     double best = 1e12;
@@ -134,21 +110,9 @@ double settle()
     return Bench::Milliseconds(timer);
 }
 
-// Counts the paints of the text's viewport.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 // One key press and release through the window, and the paint it asks for:
 // the time from the press to the repainted text.
-double typeKey(RichTextBox* box, PaintCounter& counter, char key)
+double typeKey(RichTextBox* box, Bench::PaintCounter& counter, char key)
 {
     const int paintsBefore = counter.paints;
     QElapsedTimer timer;
@@ -241,7 +205,7 @@ void measure(const QString& path, const QString& label, Targets targets)
     const double openPaintedMs = Bench::Milliseconds(timer);
     box = form->RichTextBox1;
     box->setFocus();
-    PaintCounter counter;
+    Bench::PaintCounter counter;
     box->viewport()->installEventFilter(&counter);
     const double firstKeyMs = typeKey(box, counter, 'a');
     const double answeredMs = Bench::Milliseconds(timer);
@@ -267,11 +231,11 @@ void measure(const QString& path, const QString& label, Targets targets)
     const qint64 peak = Bench::PeakMemory() - before;
     box->viewport()->removeEventFilter(&counter);
     closeDocument(form);
-    const Figures typing = summarise(keys);
+    const Bench::Figures typing = Bench::Summarise(keys);
     const bool ten = targets == Targets::TenMegabytes;
     const bool fifty = targets == Targets::FiftyMegabytes;
-    const Figures sliced = summarise(slices);
-    const Figures waited = summarise(waits);
+    const Bench::Figures sliced = Bench::Summarise(slices);
+    const Bench::Figures waited = Bench::Summarise(waits);
 
     static const char* const kinds[] = {"CR LF", "LF", "CR"};
     static const char* const encodings[] = {"UTF-8", "UTF-8 with BOM", "Windows-1252"};

@@ -33,38 +33,7 @@
 
 namespace {
 
-struct Figures {
-    double mean = 0;
-    double median = 0;
-    double worst = 0;
-};
-
-Figures summarise(std::vector<double> times)
-{
-    Figures f;
-    if (times.empty())
-        return f;
-    for (double t : times)
-        f.mean += t;
-    f.mean /= static_cast<double>(times.size());
-    std::sort(times.begin(), times.end());
-    f.median = times[times.size() / 2];
-    f.worst = times.back();
-    return f;
-}
-
-// Counts the paints of the text's viewport.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-PaintCounter* paintCounter = nullptr;
+Bench::PaintCounter* paintCounter = nullptr;
 
 double pressAndRepaint(RichTextBox* box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, char ascii = 0)
 {
@@ -103,7 +72,7 @@ double settle()
     return Bench::Milliseconds(total);
 }
 
-QString line(const char* label, const Figures& f, const char* target)
+QString line(const char* label, const Bench::Figures& f, const char* target)
 {
     return QStringLiteral("  %1 mean %2 ms, median %3 ms, worst %4 ms   (%5)")
         .arg(QString::fromLatin1(label), -34)
@@ -132,7 +101,7 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     const int lines = box->LineCount();
     const int middle = lines / 2;
-    PaintCounter counter;
+    Bench::PaintCounter counter;
     paintCounter = &counter;
     box->viewport()->installEventFilter(&counter);
 
@@ -183,13 +152,13 @@ int main(int argc, char* argv[])
                      .arg(lines)
                      .arg(given.Describe()));
     Bench::Print(QStringLiteral("  key press to repaint = keyClick + processEvents until the text is painted"));
-    Bench::Print(line("typing, background wrap running", summarise(wrappingTimes), "target < 16 ms"));
+    Bench::Print(line("typing, background wrap running", Bench::Summarise(wrappingTimes), "target < 16 ms"));
     Bench::Print(QStringLiteral("  (the background wrap of the page ended %1 ms after those keys)").arg(settleMs, 0, 'f', 0));
-    Bench::Print(line("typing in the middle (300 keys)", summarise(middleTimes), "target < 16 ms"));
-    Bench::Print(line("typing at the end (300 keys)", summarise(endTimes), "target < 16 ms"));
-    Bench::Print(line("Enter keeping two tabs (200 keys)", summarise(enterTimes), "target < 16 ms"));
-    Bench::Print(line("Tab on 10,000 lines (5 times)", summarise(indentTimes), "target < 200 ms"));
-    Bench::Print(line("Shift+Tab on 10,000 lines (5 times)", summarise(outdentTimes), "target < 200 ms"));
+    Bench::Print(line("typing in the middle (300 keys)", Bench::Summarise(middleTimes), "target < 16 ms"));
+    Bench::Print(line("typing at the end (300 keys)", Bench::Summarise(endTimes), "target < 16 ms"));
+    Bench::Print(line("Enter keeping two tabs (200 keys)", Bench::Summarise(enterTimes), "target < 16 ms"));
+    Bench::Print(line("Tab on 10,000 lines (5 times)", Bench::Summarise(indentTimes), "target < 200 ms"));
+    Bench::Print(line("Shift+Tab on 10,000 lines (5 times)", Bench::Summarise(outdentTimes), "target < 200 ms"));
     Bench::Print(QStringLiteral("  indentation kept after Enter: %1; text back after each Tab and Shift+Tab: %2")
                      .arg(kept ? QStringLiteral("yes") : QStringLiteral("NO"), restored ? QStringLiteral("yes") : QStringLiteral("NO")));
 

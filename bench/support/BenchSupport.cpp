@@ -11,10 +11,27 @@
 #include <QTimer>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 namespace Bench {
+
+Figures Summarise(std::vector<double> times)
+{
+    Figures f;
+    f.count = times.size();
+    if (times.empty())
+        return f;
+    for (double t : times)
+        f.mean += t;
+    f.mean /= static_cast<double>(times.size());
+    std::sort(times.begin(), times.end());
+    f.median = times[times.size() / 2];
+    f.p95 = times[(times.size() * 95 + 99) / 100 - 1];
+    f.worst = times.back();
+    return f;
+}
 
 Isolation::Isolation()
 {

@@ -2,6 +2,8 @@
 // Small helpers for the benchmarks: a generated HTML page, timing and memory figures.
 
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -51,6 +53,29 @@ Page PageFromArguments(int argc, char* argv[], qsizetype generatedBytes);
 // (StartMainWindow calls it).
 void WatchLayout();
 bool LayoutPending();
+
+// The figures of a run of timed steps, in milliseconds.
+struct Figures {
+    double mean = 0;
+    double median = 0;
+    double p95 = 0;   // 95 in 100 are no slower
+    double worst = 0;
+    size_t count = 0;
+};
+Figures Summarise(std::vector<double> times);
+
+// Counts the paints of a widget it is installed on as an event filter (a
+// text control's viewport: whether a key's repaint has happened yet).
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
 
 // Peak and current resident memory of the process, in bytes.
 qint64 PeakMemory();

@@ -44,6 +44,26 @@ DialogButtonRow MakeDialogButtonRow(QDialog* dialog, int helpTopic, const QStrin
     return row;
 }
 
+WizardButtonRow MakeWizardButtonRow(QDialog* dialog, int helpTopic, bool withPrevious)
+{
+    const DialogButtonRow row = MakeDialogButtonRow(dialog, helpTopic, QStringLiteral("&Next >>"),
+                                                    QStringLiteral("&Cancel"), QStringLiteral("&Help"));
+    WizardButtonRow wizard;
+    wizard.next = row.ok;
+    wizard.next->setObjectName(QStringLiteral("cmdNext"));
+    wizard.cancel = row.cancel;
+    wizard.help = row.help;
+    wizard.help->setToolTip(QStringLiteral("Click here for help"));
+    wizard.layout = row.layout;
+    if (withPrevious) {
+        wizard.previous = new QPushButton(QStringLiteral("<< &Previous"), dialog);
+        wizard.previous->setObjectName(QStringLiteral("cmdPrevious"));
+        wizard.previous->setMinimumWidth(88);
+        wizard.layout->insertWidget(1, wizard.previous);
+    }
+    return wizard;
+}
+
 void ShowHelpFor(const QWidget* window)
 {
     Host().ShowHelpTopic(window ? window->property("HelpContextID").toInt() : 0);
@@ -81,4 +101,24 @@ QWidget* MakeHeadingBand(QWidget* parent, const QString& title, const QString& t
     if (textLabel)
         *textLabel = explanation;
     return band;
+}
+
+QVBoxLayout* MakeBodyUnderBand(QWidget* window, QWidget* band)
+{
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 10);
+    layout->addWidget(band);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(12, 6, 12, 0);
+    layout->addLayout(body, 1);
+    return body;
+}
+
+void PutBandOverBody(QWidget* page, QWidget* band, QLayout* body)
+{
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(band);
+    layout->addLayout(body, 1);
 }

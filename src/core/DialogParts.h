@@ -6,8 +6,10 @@
 
 class QDialog;
 class QHBoxLayout;
+class QLayout;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 struct DialogButtonRow {
@@ -27,6 +29,19 @@ DialogButtonRow MakeDialogButtonRow(QDialog* dialog, int helpTopic,
                                     const QString& cancelCaption = QStringLiteral("Cancel"),
                                     const QString& helpCaption = QStringLiteral("&Help"));
 
+// The button row of a step-by-step dialog: "<< &Previous" (named
+// "cmdPrevious", when asked for), "&Next >>" (the default button, named
+// "cmdNext"), "&Cancel" and "&Help" (with the tip "Click here for help").
+// Next and Previous are left for the dialog to connect.
+struct WizardButtonRow {
+    QPushButton* previous = nullptr;
+    QPushButton* next = nullptr;
+    QPushButton* cancel = nullptr;
+    QPushButton* help = nullptr;
+    QHBoxLayout* layout = nullptr;
+};
+WizardButtonRow MakeWizardButtonRow(QDialog* dialog, int helpTopic, bool withPrevious);
+
 // Opens a window's help topic (its "HelpContextID" property) in the help window.
 void ShowHelpFor(const QWidget* window);
 
@@ -35,3 +50,12 @@ void ShowHelpFor(const QWidget* window);
 // "lblHeadingText".
 QWidget* MakeHeadingBand(QWidget* parent, const QString& title, const QString& text = QString(),
                          QLabel** titleLabel = nullptr, QLabel** textLabel = nullptr);
+
+// Lays a window out with its heading band across the top, edge to edge, and
+// returns the body below it for the window to fill (12 pixels in at the
+// sides, 6 below the band, 10 above the bottom edge).
+QVBoxLayout* MakeBodyUnderBand(QWidget* window, QWidget* band);
+
+// Lays a window or page out as its heading band across the top and the body,
+// with margins of its own, right below it.
+void PutBandOverBody(QWidget* page, QWidget* band, QLayout* body);

@@ -204,8 +204,14 @@ qsizetype HtmlStartTagEnd(const QString& text)
     const QRegularExpressionMatch match = start.match(text);
     if (!match.hasMatch())
         return -1;
+    const qsizetype end = QuotedTagEnd(text, match.capturedEnd());
+    return end < 0 ? -1 : end + 1;
+}
+
+qsizetype QuotedTagEnd(const QString& text, qsizetype from)
+{
     char16_t quote = 0;
-    for (qsizetype i = match.capturedEnd(); i < text.size(); ++i) {
+    for (qsizetype i = from; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (quote) {
             if (c == quote)
@@ -213,7 +219,7 @@ qsizetype HtmlStartTagEnd(const QString& text)
         } else if (c == u'"' || c == u'\'') {
             quote = c;
         } else if (c == u'>') {
-            return i + 1;
+            return i;
         }
     }
     return -1;

@@ -65,3 +65,7 @@ void EmptyUndoBuffer();
 // The offset directly after the ">" of the first HTML start tag (any letter
 // case, attributes allowed), or -1 when the text has none.
 qsizetype HtmlStartTagEnd(const QString& text);
+
+// The offset of the first ">" from the given offset on that is not inside a
+// quoted value (single or double quotes), or -1.
+qsizetype QuotedTagEnd(const QString& text, qsizetype from = 0);

@@ -9,6 +9,7 @@
 #include "core/Twips.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
+#include "core/WidgetBuilders.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,21 +20,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-QLabel* label(QWidget* parent, const char* name, const QString& text, bool wrap = false)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setWordWrap(wrap);
-    return l;
-}
+using namespace WidgetBuilders;
 
-QPlainTextEdit* multiLineBox(QWidget* parent, const char* name)
+namespace {
+// The multi-line boxes of a custom button, all of one height.
+QPlainTextEdit* buttonTextBox(QWidget* parent, const char* name)
 {
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setTabChangesFocus(true);
+    QPlainTextEdit* box = WidgetBuilders::multiLineBox(parent, name);
     box->setFixedHeight(TwipsToPixels(735));
     return box;
 }
@@ -65,10 +58,9 @@ QWidget* OptionsFrm::buildCustomButtonsPage()
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame, 1);
 
-    auto* intro = label(frame, "Label15(2)",
-                        QStringLiteral("Add custom buttons by specifying the button name and the text that will be inserted "
-                                       "into your document when the button is clicked."),
-                        true);
+    auto* intro = wrapped(frame, "Label15(2)",
+                          QStringLiteral("Add custom buttons by specifying the button name and the text that will be inserted "
+                                         "into your document when the button is clicked."));
     auto* numberLabel = label(frame, "Label15(1)", QStringLiteral("Button:"));
     txtCustomButton = new QLineEdit(QStringLiteral("1"), frame);
     txtCustomButton->setObjectName(QStringLiteral("txtCustomButton"));
@@ -88,10 +80,10 @@ QWidget* OptionsFrm::buildCustomButtonsPage()
     txtCustButtToolTip->setObjectName(QStringLiteral("txtCustButtToolTip"));
     nameLabel->setBuddy(txtCustButtToolTip);
     auto* Label9 = label(frame, "Label9", QStringLiteral("Inserted Text (Start Tag):"));
-    txtCustButtInsText = multiLineBox(frame, "txtCustButtInsText");
+    txtCustButtInsText = buttonTextBox(frame, "txtCustButtInsText");
     Label9->setBuddy(txtCustButtInsText);
     auto* Label6 = label(frame, "Label6", QStringLiteral("End Tag (Optional):"));
-    txtCustButtEndText = multiLineBox(frame, "txtCustButtEndText");
+    txtCustButtEndText = buttonTextBox(frame, "txtCustButtEndText");
     Label6->setBuddy(txtCustButtEndText);
 
     auto* numberRow = new QHBoxLayout;
@@ -178,10 +170,9 @@ QWidget* OptionsFrm::buildFavoritesPage()
     List1 = new QListWidget(frame);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFixedHeight(List1->fontMetrics().height() * 5 + 12);
-    auto* Label17 = label(frame, "Label17",
-                          QStringLiteral("Select a URL or empty space above, type a new URL in the text box below and click "
-                                         "the 'Replace/Insert URL' button.  Click OK when finished."),
-                          true);
+    auto* Label17 = wrapped(frame, "Label17",
+                            QStringLiteral("Select a URL or empty space above, type a new URL in the text box below and click "
+                                           "the 'Replace/Insert URL' button.  Click OK when finished."));
     Text3 = new QLineEdit(frame);
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->installEventFilter(this);

@@ -8,6 +8,7 @@
 #include "core/DirForm.h"
 #include "core/Twips.h"
 #include "core/UpDown.h"
+#include "core/WidgetBuilders.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -21,31 +22,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace WidgetBuilders;
+
 namespace {
-
-QCheckBox* check(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, bool wrap = false)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setWordWrap(wrap);
-    return l;
-}
-
-QLineEdit* textBox(QWidget* parent, const char* name, const QString& toolTip = QString())
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setToolTip(toolTip);
-    return box;
-}
-
 // The small Browse button with a picture and the tooltip "Browse...".
 QToolButton* browseButton(QWidget* parent, const char* name, bool folder)
 {
@@ -88,7 +67,6 @@ QPixmap menuPicture()
         p.drawLine(14, y, 31, y);
     return pixmap;
 }
-
 } // namespace
 
 // ---- Startup --------------------------------------------------------------------
@@ -104,10 +82,10 @@ QWidget* OptionsFrm::buildStartupPage()
     Check20 = check(frame, "Check20", QStringLiteral("Open most recently used document on startup"));
     Check9 = check(frame, "Check9", QStringLiteral("Start new documents with a blank page"));
     auto* Label1 = label(frame, "Label1", QStringLiteral("Default Web Page Folder:"));
-    Text1 = textBox(frame, "Text1", QStringLiteral("This is the folder where you store your HTML files"));
+    Text1 = box(frame, "Text1", QStringLiteral("This is the folder where you store your HTML files"));
     Command1 = browseButton(frame, "Command1", true);
     auto* Label8 = label(frame, "Label8", QStringLiteral("Default Image Folder:"));
-    Text6 = textBox(frame, "Text6", QStringLiteral("This is the folder where you store your images"));
+    Text6 = box(frame, "Text6", QStringLiteral("This is the folder where you store your images"));
     Command9 = browseButton(frame, "Command9", true);
     Label1->setBuddy(Text1);
     Label8->setBuddy(Text6);
@@ -201,7 +179,7 @@ QWidget* OptionsFrm::buildMenusPage()
     for (const Row& r : rows) {
         *r.option = new QRadioButton(QString::fromLatin1(r.caption), frame);
         (*r.option)->setObjectName(QLatin1String(r.name));
-        QLabel* description = label(frame, r.labelName, QString::fromLatin1(r.description), true);
+        QLabel* description = wrapped(frame, r.labelName, QString::fromLatin1(r.description));
         grid->addWidget(*r.option, row, 0, Qt::AlignTop);
         grid->addWidget(description, row, 1, Qt::AlignTop);
         ++row;
@@ -265,12 +243,12 @@ QWidget* OptionsFrm::buildAppsPage()
     };
 
     auto* upper = new QGridLayout(browsers);
-    upper->addWidget(label(browsers, "Label19", QStringLiteral("Specify the path/filename of the Web browsers to preview your Web pages."), true),
+    upper->addWidget(wrapped(browsers, "Label19", QStringLiteral("Specify the path/filename of the Web browsers to preview your Web pages.")),
                      0, 0, 1, 4);
-    Text4 = textBox(browsers, "Text4");
+    Text4 = box(browsers, "Text4");
     Command2 = browseButton(browsers, "Command2", false);
     Check21 = check(browsers, "Check21", QStringLiteral("Override"));
-    Text9 = textBox(browsers, "Text9");
+    Text9 = box(browsers, "Text9");
     Command17 = browseButton(browsers, "Command17", false);
     programRow(upper, 1, label(browsers, "Label3", QStringLiteral("Browser #1:")), Text4, Command2);
     upper->addWidget(Check21, 1, 3);
@@ -280,17 +258,17 @@ QWidget* OptionsFrm::buildAppsPage()
     Command2->setEnabled(false);
 
     auto* lower = new QGridLayout(helpers);
-    lower->addWidget(label(helpers, "Label20", QStringLiteral("Enter the path and filename of the helper applications that you wish to use."), true),
+    lower->addWidget(wrapped(helpers, "Label20", QStringLiteral("Enter the path and filename of the helper applications that you wish to use.")),
                      0, 0, 1, 3);
-    Text8 = textBox(helpers, "Text8");
+    Text8 = box(helpers, "Text8");
     Command7 = browseButton(helpers, "Command7", false);
-    Text10 = textBox(helpers, "Text10");
+    Text10 = box(helpers, "Text10");
     Command8 = browseButton(helpers, "Command8", false);
     programRow(lower, 1, label(helpers, "Label7", QStringLiteral("Graphics App:")), Text8, Command7);
     programRow(lower, 2, label(helpers, "Label10", QStringLiteral("FTP Client:")), Text10, Command8);
     // The print program's row is never shown; its box carries the stored value to OK.
     Label22 = label(helpers, "Label22", QStringLiteral("Program used to Print documents:"));
-    Text7 = textBox(helpers, "Text7");
+    Text7 = box(helpers, "Text7");
     Command16 = browseButton(helpers, "Command16", false);
     programRow(lower, 3, Label22, Text7, Command16);
     for (QWidget* hidden : {static_cast<QWidget*>(Label22), static_cast<QWidget*>(Text7), static_cast<QWidget*>(Command16)})
@@ -343,16 +321,16 @@ QWidget* OptionsFrm::buildMiscPage()
     Check18 = check(frame, "Check18", QStringLiteral("Align File List on left side"));
     chkAutoTab = check(frame, "chkAutoTab", QStringLiteral("Enable AutoTabbing"));
 
-    Text13 = textBox(frame, "Text13");
+    Text13 = box(frame, "Text13");
     Text13->setReadOnly(true);
     Text13->setFixedWidth(TwipsToPixels(495));
     UpDown2 = new UpDown(Text13, 1, 10, frame);
     UpDown2->setObjectName(QStringLiteral("UpDown2"));
-    auto* Label29 = label(frame, "Label29", QStringLiteral("# of files on Most Recently Used file list (located under the File menu)"), true);
+    auto* Label29 = wrapped(frame, "Label29", QStringLiteral("# of files on Most Recently Used file list (located under the File menu)"));
     Label29->setBuddy(Text13);
 
     chkAutoSave = check(frame, "chkAutoSave", QStringLiteral("Autosave every"));
-    txtAutoSaveMinutes = textBox(frame, "txtAutoSaveMinutes");
+    txtAutoSaveMinutes = box(frame, "txtAutoSaveMinutes");
     txtAutoSaveMinutes->setReadOnly(true);
     txtAutoSaveMinutes->setFixedWidth(TwipsToPixels(495));
     txtAutoSaveMinutes->setEnabled(false);

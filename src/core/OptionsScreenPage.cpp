@@ -13,6 +13,7 @@
 #include "core/SharedState.h"
 #include "core/Twips.h"
 #include "core/UpDown.h"
+#include "core/WidgetBuilders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,14 +26,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-QLabel* label(QWidget* parent, const char* name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
+using namespace WidgetBuilders;
 
+namespace {
 QComboBox* fontList(QWidget* parent, const char* name)
 {
     auto* combo = new QComboBox(parent);
@@ -295,11 +291,9 @@ void OptionsFrm::ColorSwitch_Click(int index)
 
 void OptionsFrm::Label27_Click(int index)
 {
-    PickColor();
-    if (shared.PickColorCancelled || !shared.PickedColor)
-        return;
     ColorSwatch* swatch = Label27[static_cast<size_t>(index)];
-    swatch->setColorNumber(*shared.PickedColor);
+    if (!PickColorFor(swatch))
+        return;
     swatch->setCaption(QString());
     Label27Tag[static_cast<size_t>(index)] = QString::number(*shared.PickedColor);
     colorizePreviewFromSwatches();

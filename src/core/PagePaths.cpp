@@ -1,5 +1,6 @@
 #include "core/PagePaths.h"
 
+#include "core/AppHost.h"
 #include "core/CFile.h"
 #include "core/Runtime.h"
 #include "core/SharedState.h"
@@ -63,6 +64,16 @@ QString InternetShortcutURL(const QString& text)
             return line.mid(equals + 1).trimmed();
     }
     return QString();
+}
+
+QString BrowseForRelativeFile(int kind, CFile* file)
+{
+    CFile own;
+    CFile& picker = file ? *file : own;
+    if (picker.BrowseForFile(kind).isEmpty())
+        return QString();
+    shared.RelativePath = GetRelativePath(Host().ActiveCaption(), picker.Path());
+    return shared.RelativePath + picker.Filename();
 }
 
 QString GetFavoriteURL()

@@ -13,6 +13,15 @@
 // active document's full path (its caption); pickedFolder is CFile's Path.
 QString GetRelativePath(const QString& documentPath, const QString& pickedFolder);
 
+class CFile;
+
+// Lets the user pick a file of a kind of CFile and returns it as a link
+// from the active document: shared.RelativePath (set to the picked folder
+// relative to the document's) followed by the file's name; "" after Cancel,
+// which leaves shared.RelativePath alone. The CFile, when one is given,
+// holds the choice.
+QString BrowseForRelativeFile(int kind, CFile* file = nullptr);
+
 // Lets the user pick an Internet shortcut file (.url) and returns the address
 // written in it, or "" after Cancel or for a file without one.
 QString GetFavoriteURL();

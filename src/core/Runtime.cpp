@@ -108,3 +108,14 @@ void SetClock(std::function<QDateTime()> clock)
 {
     clockFunction() = std::move(clock);
 }
+
+QString TrimSpaces(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    return text.mid(first, last - first);
+}

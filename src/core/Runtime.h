@@ -25,6 +25,9 @@ long long IntDiv(double dividend, double divisor);
 // A number as decimal text with one leading blank when it is not negative.
 QString Str(long long value);
 
+// The text without the blanks at its ends (only blanks: tabs and line breaks stay).
+QString TrimSpaces(const QString& text);
+
 // The lenient layout read: Val of the text rounded to a whole number.
 inline int ValInt(const QString& text) { return static_cast<int>(RoundHalfEven(Val(text))); }
 

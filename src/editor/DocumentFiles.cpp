@@ -7,6 +7,7 @@
 #include "core/RichTextBox.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
+#include "core/WaitCursor.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
 #include "editor/RecentFiles.h"
@@ -22,12 +23,6 @@
 int OpenFilterIndex = 0;
 
 namespace {
-
-// The hourglass for the length of a scope.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 FileError errorForRead(const QFile& file)
 {
@@ -240,13 +235,9 @@ Form2* OpenDocumentFile(const QString& file)
         Ui::MsgBox(QStringLiteral(" %1 Can't open file: %2").arg(error.number).arg(file));
         return nullptr;
     }
-    if (!AnyDocumentsOpen())
-        Host().EnableDocumentButtons();
     WaitCursor wait;
-    const int n = FindFreeDocumentSlot();
-    auto* form = new Form2(n);
-    Documents().SetWindow(n, form);
-    form->Form_Load();
+    Form2* form = CreateDocumentWindow();
+    const int n = form->Tag();
     const bool normal = prefs.RTFCascaded == 1;
     form->ShowInState(normal);
     const bool isTemplate = file.right(3).toUpper() == QLatin1String("CVT");

@@ -98,15 +98,22 @@ bool IsDocumentOpen(const QString& file, bool bringToFront)
     return false;
 }
 
-Form2* NewBlankDocument()
+Form2* CreateDocumentWindow()
 {
     if (!AnyDocumentsOpen())
         Host().EnableDocumentButtons();
     const int n = FindFreeDocumentSlot();
-    shared.NewestDocument = n;
     auto* form = new Form2(n);
     Documents().SetWindow(n, form);
     form->Form_Load();
+    return form;
+}
+
+Form2* NewBlankDocument()
+{
+    Form2* form = CreateDocumentWindow();
+    const int n = form->Tag();
+    shared.NewestDocument = n;
     form->setCaption(QStringLiteral("Untitled:%1").arg(n));
     form->ShowInState(prefs.RTFCascaded == 1);
     form->RichTextBox1->setEditorFont(prefs.FontName, EditorFontSize());

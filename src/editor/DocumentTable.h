@@ -46,6 +46,9 @@ bool AnyDocumentsOpen();
 // True when a document window's caption equals the file exactly; that window
 // is brought to the front when asked.
 bool IsDocumentOpen(const QString& file, bool bringToFront);
+// A new document window in the first free slot, loaded but not yet shown
+// (the document buttons come on with the first one).
+Form2* CreateDocumentWindow();
 // Opens a new empty untitled document window ("Untitled:" and its slot) and
 // makes it the active document.
 Form2* NewBlankDocument();

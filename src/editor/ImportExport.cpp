@@ -1,12 +1,12 @@
 #include "editor/ImportExport.h"
 
-#include "core/AppHost.h"
 #include "core/CommonDialog.h"
 #include "core/MenuLevels.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
+#include "core/WaitCursor.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
@@ -21,11 +21,6 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QString folderOf(const QString& path)
 {
@@ -45,16 +40,31 @@ void focusActiveText()
 constexpr int kOneExistingFile = CommonDialog::OFN_FILEMUSTEXIST | CommonDialog::OFN_PATHMUSTEXIST
                                  | CommonDialog::OFN_HIDEREADONLY;
 
+// The main window's Open dialog for one existing file; after Cancel the
+// focus goes back to the active document.
+bool chooseFileToImport(const QString& title, const char* filter)
+{
+    CommonDialog& dialog = MainCommonDialog();
+    dialog.CancelError = true;
+    dialog.DialogTitle = title;
+    dialog.FileName.clear();
+    dialog.Filter = QString::fromLatin1(filter);
+    dialog.FilterIndex = 2;
+    dialog.Flags = kOneExistingFile;
+    dialog.InitDir = prefs.WorkingDirectory;
+    if (dialog.ShowOpen())
+        return true;
+    focusActiveText();
+    ApplyMenuSystem(prefs.MenuSystem);
+    return false;
+}
+
 // A new, maximised document window holding the text.
 Form2* openWindowWithText(const QString& caption, const QString& text, TextEncoding encoding, bool modified)
 {
-    if (!AnyDocumentsOpen())
-        Host().EnableDocumentButtons();
     WaitCursor wait;
-    const int n = FindFreeDocumentSlot();
-    auto* form = new Form2(n);
-    Documents().SetWindow(n, form);
-    form->Form_Load();
+    Form2* form = CreateDocumentWindow();
+    const int n = form->Tag();
     form->ShowInState(false);
     form->setCaption(caption.isEmpty() ? QStringLiteral("Untitled:%1").arg(n) : caption);
     form->RichTextBox1->setEditorFont(prefs.FontName, EditorFontSize());
@@ -122,20 +132,9 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes)
 
 void mnuImportTextFile_Click()
 {
-    CommonDialog& dialog = MainCommonDialog();
-    dialog.CancelError = true;
-    dialog.DialogTitle = QStringLiteral("Open");
-    dialog.FileName.clear();
-    dialog.Filter = QString::fromLatin1(kImportTextFilter);
-    dialog.FilterIndex = 2;
-    dialog.Flags = kOneExistingFile;
-    dialog.InitDir = prefs.WorkingDirectory;
-    if (!dialog.ShowOpen()) {
-        focusActiveText();
-        ApplyMenuSystem(prefs.MenuSystem);
+    if (!chooseFileToImport(QStringLiteral("Open"), kImportTextFilter))
         return;
-    }
-    shared.FileToOpen = dialog.FileName;
+    shared.FileToOpen = MainCommonDialog().FileName;
     ImportTextFile(shared.FileToOpen);
     prefs.WorkingDirectory = folderOf(shared.FileToOpen);
 }
@@ -156,20 +155,9 @@ void ImportTextFile(const QString& file)
 void ImportForeignFile(const QString& kind)
 {
     const bool mac = kind == QLatin1String("Mac");
-    CommonDialog& dialog = MainCommonDialog();
-    dialog.CancelError = true;
-    dialog.DialogTitle = QStringLiteral("Import");
-    dialog.FileName.clear();
-    dialog.Filter = QString::fromLatin1(mac ? kOpenMacFilter : kOpenUnixFilter);
-    dialog.FilterIndex = 2;
-    dialog.Flags = kOneExistingFile;
-    dialog.InitDir = prefs.WorkingDirectory;
-    if (!dialog.ShowOpen()) {
-        focusActiveText();
-        ApplyMenuSystem(prefs.MenuSystem);
+    if (!chooseFileToImport(QStringLiteral("Import"), mac ? kOpenMacFilter : kOpenUnixFilter))
         return;
-    }
-    const QString file = dialog.FileName;
+    const QString file = MainCommonDialog().FileName;
     shared.FileToOpen = file;
     if (IsDocumentOpen(file, false)) {
         Ui::MsgBox(QStringLiteral("Document is already open."));

@@ -10,6 +10,7 @@
 #include "core/Runtime.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
+#include "core/WidgetBuilders.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
@@ -48,12 +49,6 @@ QAction* namedPairItem(Form2& form, QMenu* menu, const QString& name, const QStr
     return pairItem(form, menu, name, caption, u'<' + tag + u'>', QStringLiteral("</") + tag + u'>', shortcut);
 }
 
-void focusActiveText()
-{
-    if (RichTextBox* box = Host().ActiveTextBox())
-        box->setFocus();
-}
-
 // Commands that insert paths relative to the page offer to save an untitled page first.
 std::function<void()> saveWarningFirst()
 {
@@ -71,7 +66,7 @@ void mnuEmailLink_Click()
     const QString selected = box ? box->SelText() : QString();
     Dialogs::Open(DialogName::frmMailTo, DialogArg::SelectedText(selected));
     InsertHandedBackCode();
-    focusActiveText();
+    FocusActiveDocument();
 }
 
 } // namespace
@@ -87,7 +82,7 @@ void mnuHR_Click()
         Dialogs::Open(DialogName::frmHorizLine);
         InsertHandedBackCode();
     }
-    focusActiveText();
+    FocusActiveDocument();
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
 #include "core/SettingsStore.h"
+#include "core/WidgetBuilders.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
 #include "editor/MenuItems.h"
@@ -142,8 +143,7 @@ void mnuWindowMove_Click(int index)
 {
     // Ctrl+Tab goes on to the next window of the area, Shift+Ctrl+Tab back.
     Host().SwitchDocumentWindow(index == 0);
-    if (RichTextBox* text = Host().ActiveTextBox())
-        text->setFocus();
+    FocusActiveDocument();
 }
 
 void FillWindowList(Form2& form)

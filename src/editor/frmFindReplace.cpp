@@ -2,6 +2,7 @@
 
 #include "core/AppHost.h"
 #include "core/RichTextBox.h"
+#include "core/WidgetBuilders.h"
 #include "editor/FindReplace.h"
 #include "editor/FindState.h"
 
@@ -62,15 +63,6 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     return item;
 }
 
-// A control hidden on the Find page keeps its room, so the window does not
-// change its size or layout between the pages.
-void keepRoomWhenHidden(QWidget* widget)
-{
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(policy);
-}
-
 } // namespace
 
 frmFindReplace::frmFindReplace(QWidget* parent)
@@ -106,8 +98,10 @@ frmFindReplace::frmFindReplace(QWidget* parent)
     txtReplace->setObjectName(QStringLiteral("txtReplace"));
     txtReplace->setToolTip(QStringLiteral("This is the text that will replace the found text"));
     lblReplace->setBuddy(txtReplace);
-    keepRoomWhenHidden(lblReplace);
-    keepRoomWhenHidden(txtReplace);
+    // Hidden on the Find page, the replace controls keep their room: the
+    // window keeps its size and layout between the pages.
+    WidgetBuilders::keepPlaceWhenHidden(lblReplace);
+    WidgetBuilders::keepPlaceWhenHidden(txtReplace);
 
     Frame1 = new QGroupBox(QStringLiteral("Direction"), page);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -135,8 +129,8 @@ frmFindReplace::frmFindReplace(QWidget* parent)
     cmdReplaceAll = button(this, QStringLiteral("cmdReplaceAll"), QStringLiteral("Replace &All"),
                            QStringLiteral("Click here to replace all instances of the 'found' text"));
     cmdCancel = button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), QString());
-    keepRoomWhenHidden(cmdReplace);
-    keepRoomWhenHidden(cmdReplaceAll);
+    WidgetBuilders::keepPlaceWhenHidden(cmdReplace);
+    WidgetBuilders::keepPlaceWhenHidden(cmdReplaceAll);
 
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(8);

@@ -5,10 +5,11 @@
 #include "core/DialogParts.h"
 #include "core/Insertion.h"
 #include "core/PagePaths.h"
-#include "core/RichTextBox.h"
 #include "core/SharedState.h"
+#include "core/Twips.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
+#include "core/WidgetBuilders.h"
 #include "effects/Parametr.h"
 #include "editor/EditTag.h"
 
@@ -26,34 +27,12 @@
 
 using namespace AppletMarkup;
 using namespace Qt::StringLiterals;
+using namespace WidgetBuilders;
 
 QPointer<Applet> Applet::current_;
 
 namespace {
 constexpr int kHelpTopic = 29;
-constexpr int kTwipsPerPixel = 15;
-
-template <typename T>
-T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-QLineEdit* box(QWidget* parent, const QString& name, const QString& tip)
-{
-    auto* edit = named(new QLineEdit(parent), name);
-    edit->setToolTip(tip);
-    return edit;
-}
-
-QLabel* caption(const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text, buddy->parentWidget());
-    label->setBuddy(buddy);
-    return label;
-}
-
 } // namespace
 
 Applet::Applet(QWidget* parent)
@@ -215,10 +194,9 @@ void Applet::TabStrip1_Click(int index)
 
 void Applet::btnBrowse_Click()
 {
-    CFile file;
-    if (!file.BrowseForFile(CFile::Java).isEmpty()) {
-        shared.RelativePath = GetRelativePath(Host().ActiveCaption(), file.Path());
-        Text1->setText(shared.RelativePath + file.Filename());
+    const QString link = BrowseForRelativeFile(CFile::Java);
+    if (!link.isEmpty()) {
+        Text1->setText(link);
         Text1->setFocus();
     }
 }
@@ -296,8 +274,7 @@ void Applet::Command1_Click()
     InsertHeadAndBodyCode(head, markup);
     shared.EditTagMode = 0;
     accept();
-    if (RichTextBox* text = Host().ActiveTextBox())
-        text->setFocus();
+    FocusActiveDocument();
 }
 
 void Applet::done(int result)

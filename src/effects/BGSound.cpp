@@ -4,9 +4,10 @@
 #include "core/CFile.h"
 #include "core/DialogParts.h"
 #include "core/Insertion.h"
-#include "core/RichTextBox.h"
 #include "core/SharedState.h"
+#include "core/Twips.h"
 #include "core/Ui.h"
+#include "core/WidgetBuilders.h"
 #include "effects/ObjectMarkup.h"
 #include "effects/SoundFileRow.h"
 
@@ -21,7 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kHelpTopic = 28;
-constexpr int kTwipsPerPixel = 15;
 }
 
 BGSound::BGSound(QWidget* parent)
@@ -76,11 +76,7 @@ BGSound::BGSound(QWidget* parent)
     body->addLayout(grid);
     body->addStretch(1);
     body->addLayout(row.layout);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(band);
-    layout->addLayout(body, 1);
+    PutBandOverBody(this, band, body);
     resize(6615 / kTwipsPerPixel, 3165 / kTwipsPerPixel);
     Text1->setFocus();
 }
@@ -97,8 +93,7 @@ void BGSound::Command2_Click()
     QString head;
     InsertHeadAndBodyCode(head, tag);
     accept();
-    if (RichTextBox* text = Host().ActiveTextBox())
-        text->setFocus();
+    FocusActiveDocument();
 }
 
 void BGSound::done(int result)

@@ -4,9 +4,10 @@
 #include "core/CFile.h"
 #include "core/DialogParts.h"
 #include "core/Insertion.h"
-#include "core/RichTextBox.h"
 #include "core/SharedState.h"
+#include "core/Twips.h"
 #include "core/Ui.h"
+#include "core/WidgetBuilders.h"
 #include "effects/ObjectMarkup.h"
 #include "effects/SoundFileRow.h"
 
@@ -21,17 +22,10 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace WidgetBuilders;
 
 namespace {
 constexpr int kHelpTopic = 22;
-constexpr int kTwipsPerPixel = 15;
-
-QLabel* caption(const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text, buddy->parentWidget());
-    label->setBuddy(buddy);
-    return label;
-}
 } // namespace
 
 EMBEDITEM::EMBEDITEM(QWidget* parent)
@@ -127,11 +121,7 @@ EMBEDITEM::EMBEDITEM(QWidget* parent)
     body->addLayout(frames);
     body->addStretch(1);
     body->addLayout(row.layout);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(band);
-    layout->addLayout(body, 1);
+    PutBandOverBody(this, band, body);
     resize(7350 / kTwipsPerPixel, 4320 / kTwipsPerPixel);
     Text1->setFocus();
 }
@@ -157,8 +147,7 @@ void EMBEDITEM::Command3_Click()
     QString head;
     InsertHeadAndBodyCode(head, tag);
     accept();
-    if (RichTextBox* text = Host().ActiveTextBox())
-        text->setFocus();
+    FocusActiveDocument();
 }
 
 void EMBEDITEM::done(int result)

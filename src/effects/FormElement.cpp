@@ -3,7 +3,9 @@
 #include "core/AppHost.h"
 #include "core/DialogParts.h"
 #include "core/RichTextBox.h"
+#include "core/Twips.h"
 #include "core/Ui.h"
+#include "core/WidgetBuilders.h"
 #include "effects/FormFieldPictures.h"
 #include "effects/PictureLabelButton.h"
 
@@ -20,20 +22,13 @@
 
 using namespace FormMarkup;
 using namespace Qt::StringLiterals;
+using namespace WidgetBuilders;
 
 namespace {
 using Widgets = std::initializer_list<QWidget*>;
 constexpr int kHelpTopic = 23;
-constexpr int kTwipsPerPixel = 15;
 constexpr std::int32_t kRed = 255;
 constexpr std::int32_t kBlue = 16711680;
-
-template <typename T>
-T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 QLabel* marker(QWidget* parent, const QString& name, bool required)
 {
@@ -174,11 +169,7 @@ QWidget* FormElement::buildFormStep()
     body->addWidget(frame1);
     body->addStretch(1);
     body->addLayout(buttons);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(band);
-    layout->addLayout(body, 1);
+    PutBandOverBody(page, band, body);
 
     connect(Option3, &QRadioButton::clicked, this, &FormElement::Option3_Click);
     connect(Option4, &QRadioButton::clicked, this, &FormElement::Option4_Click);
@@ -687,8 +678,7 @@ void FormElement::deliverToDocument(const QString& text)
 void FormElement::closeToDocument()
 {
     accept();
-    if (RichTextBox* box = Host().ActiveTextBox())
-        box->setFocus();
+    FocusActiveDocument();
 }
 
 void FormElement::Open(const QVariant& fieldType)
@@ -706,6 +696,5 @@ void FormElement::Open(const QVariant& fieldType)
     if (type)
         dialog.PrepareSingleField(*type);
     Ui::ExecDialog(dialog);
-    if (RichTextBox* box = Host().ActiveTextBox())
-        box->setFocus();
+    FocusActiveDocument();
 }

@@ -9,6 +9,7 @@
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
 #include "core/Twips.h"
+#include "core/WidgetBuilders.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,34 +20,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace WidgetBuilders;
+
 namespace {
-template <typename T>
-T* named(T* widget, const char* name, const char* toolTip = nullptr)
-{
-    widget->setObjectName(QLatin1String(name));
-    if (toolTip)
-        widget->setToolTip(QLatin1String(toolTip));
-    return widget;
-}
-
-// A number box with its arrows and, after them, its unit.
-QWidget* spinField(QWidget* parent, QLineEdit* box, UpDown* arrows, const char* unit = nullptr)
-{
-    auto* field = new QWidget(parent);
-    auto* row = new QHBoxLayout(field);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    box->setFixedWidth(64);
-    row->addWidget(box);
-    row->addWidget(arrows);
-    if (unit) {
-        row->addSpacing(6);
-        row->addWidget(new QLabel(QLatin1String(unit), field));
-    }
-    row->addStretch(1);
-    return field;
-}
-
 void addRow(QGridLayout* grid, int row, const char* caption, QWidget* field, QWidget* buddy = nullptr)
 {
     auto* label = new QLabel(QLatin1String(caption), grid->parentWidget());
@@ -101,8 +77,8 @@ Marquee::Marquee(QWidget* parent)
     addRow(layoutGrid, 2, "Background Color:", Text4);
     layoutGrid->addWidget(Label14, 3, 1);
     addRow(layoutGrid, 4, "Alignment:", Combo1);
-    addRow(layoutGrid, 5, "Vspace:", spinField(layoutFrame, Text6, UpDown1), Text6);
-    addRow(layoutGrid, 6, "Hspace:", spinField(layoutFrame, Text7, UpDown2), Text7);
+    addRow(layoutGrid, 5, "Vspace:", fieldRow(layoutFrame, {Text6, UpDown1}, 64), Text6);
+    addRow(layoutGrid, 6, "Hspace:", fieldRow(layoutFrame, {Text7, UpDown2}, 64), Text7);
     layoutGrid->setColumnStretch(1, 1);
     layoutGrid->setRowStretch(7, 1);
 
@@ -131,8 +107,11 @@ Marquee::Marquee(QWidget* parent)
     addRow(behaviorGrid, 0, "Direction:", cboDirection);
     addRow(behaviorGrid, 1, "Behavior:", Combo2);
     addRow(behaviorGrid, 2, "Loop:", Combo3);
-    addRow(behaviorGrid, 3, "ScrollAmount:", spinField(behaviorFrame, Text8, UpDown3, "pixels"), Text8);
-    addRow(behaviorGrid, 4, "ScrollDelay:", spinField(behaviorFrame, Text9, UpDown4, "milliseconds"), Text9);
+    addRow(behaviorGrid, 3, "ScrollAmount:",
+           fieldRow(behaviorFrame, {Text8, UpDown3, new QLabel(QStringLiteral("pixels"), behaviorFrame)}, 64), Text8);
+    addRow(behaviorGrid, 4, "ScrollDelay:",
+           fieldRow(behaviorFrame, {Text9, UpDown4, new QLabel(QStringLiteral("milliseconds"), behaviorFrame)}, 64),
+           Text9);
     behaviorGrid->setColumnStretch(1, 1);
     behaviorGrid->setRowStretch(5, 1);
 
@@ -149,18 +128,13 @@ Marquee::Marquee(QWidget* parent)
     auto* frames = new QHBoxLayout;
     frames->addWidget(layoutFrame, 1);
     frames->addWidget(behaviorFrame, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 10);
-    layout->addWidget(band);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 6, 12, 0);
+    QVBoxLayout* body = MakeBodyUnderBand(this, band);
     body->addWidget(textLabel);
     body->addWidget(Text1);
     body->addSpacing(6);
     body->addWidget(optional);
     body->addLayout(frames, 1);
     body->addLayout(row.layout);
-    layout->addLayout(body, 1);
 
     connect(Combo1, &QComboBox::activated, this, &Marquee::Combo1_Click);
     connect(Combo2, &QComboBox::activated, this, &Marquee::Combo2_Click);
@@ -200,11 +174,9 @@ void Marquee::Combo3_Change()
 
 void Marquee::Label14_Click()
 {
-    PickColor();
-    if (shared.PickColorCancelled || !shared.PickedColor)
+    if (!PickColorFor(Label14))
         return;
     Label14->setCaption(QString());
-    Label14->setColorNumber(*shared.PickedColor);
     Text4->setText(ColorToHTMLHex(*shared.PickedColor));
 }
 

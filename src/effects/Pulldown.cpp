@@ -1,15 +1,13 @@
 #include "effects/Pulldown.h"
 
-#include "core/AppHost.h"
-#include "core/CFile.h"
 #include "core/DialogParts.h"
-#include "core/PagePaths.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/ClickLabel.h"
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
 #include "core/Twips.h"
+#include "core/WidgetBuilders.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -23,16 +21,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-template <typename T>
-T* named(T* widget, const char* name, const char* toolTip = nullptr)
-{
-    widget->setObjectName(QLatin1String(name));
-    if (toolTip)
-        widget->setToolTip(QLatin1String(toolTip));
-    return widget;
-}
+using namespace WidgetBuilders;
 
+namespace {
 QToolButton* arrowButton(QWidget* parent, Qt::ArrowType arrow, const char* name, const char* toolTip)
 {
     auto* button = named(new QToolButton(parent), name, toolTip);
@@ -128,16 +119,11 @@ Pulldown::Pulldown(QWidget* parent)
     propertiesLayout->addWidget(cboTarget, 1, 1);
     propertiesLayout->setColumnStretch(1, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 10);
-    layout->addWidget(band);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 6, 12, 0);
+    QVBoxLayout* body = MakeBodyUnderBand(this, band);
     body->addLayout(lists, 1);
     body->addLayout(itemButtons);
     body->addWidget(properties);
     body->addLayout(row.layout);
-    layout->addLayout(body, 1);
 
     connect(List1, &QListWidget::currentRowChanged, this, [this] { follow(List1, List2); });
     connect(List2, &QListWidget::currentRowChanged, this, [this] { follow(List2, List1); });
@@ -394,12 +380,7 @@ PulldownURL::PulldownURL(Pulldown& builder, QWidget* parent)
 
 void PulldownURL::cmdBrowseURL_Click()
 {
-    CFile file;
-    if (!file.BrowseForFile(CFile::WebPages).isEmpty()) {
-        shared.RelativePath = GetRelativePath(Host().ActiveCaption(), file.Path());
-        txtMenuItemURL->setText(shared.RelativePath + file.Filename());
-    }
-    txtMenuItemURL->setFocus();
+    BrowseInto(txtMenuItemURL);
 }
 
 void PulldownURL::cmdOK_Click()

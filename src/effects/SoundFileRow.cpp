@@ -3,7 +3,6 @@
 #include "core/AppHost.h"
 #include "core/CFile.h"
 #include "core/PagePaths.h"
-#include "core/SharedState.h"
 #include "effects/SoundPlayback.h"
 
 #include <QLineEdit>
@@ -33,9 +32,9 @@ SoundFileRow::SoundFileRow(QWidget* parent, int kind, const QString& boxTip, con
 void SoundFileRow::Browse()
 {
     CFile file;
-    if (!file.BrowseForFile(kind_).isEmpty()) {
-        shared.RelativePath = GetRelativePath(Host().ActiveCaption(), file.Path());
-        box->setText(shared.RelativePath + file.Filename());
+    const QString link = BrowseForRelativeFile(kind_, &file);
+    if (!link.isEmpty()) {
+        box->setText(link);
         browsedFolder_ = file.Path();
         // Only a wave file can be played here.
         play->setEnabled(file.Filename().toLower().endsWith(QLatin1String(".wav")));

@@ -10,6 +10,7 @@
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
 #include "core/Twips.h"
+#include "core/WidgetBuilders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +25,8 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+using namespace WidgetBuilders;
 
 namespace {
 const QString kHeading = QStringLiteral("Digital Clock - Step ");
@@ -45,13 +48,6 @@ const QStringList kFonts = {"Arial", "Courier", "Courier New", "Terminal", "MS S
 const QStringList kFontStyles = {"Normal", "Bold", "Italic", "Bold Italic"};
 const QStringList kFontSizes = {"4", "6", "8", "9", "10", "11", "12", "14", "16",
                                 "18", "20", "22", "24", "28", "30", "36", "48", "72"};
-
-template <typename T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QComboBox* fixedList(QWidget* parent, const char* name, const QStringList& items, int chosen)
 {
@@ -85,16 +81,11 @@ frmDateTime::frmDateTime(QWidget* parent)
         picPages->addWidget(picPage[i]);
     }
 
-    DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QStringLiteral("&Next >>"), QStringLiteral("&Cancel"),
-                                              QStringLiteral("&Help"));
-    cmdNext = row.ok;
-    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    const WizardButtonRow row = MakeWizardButtonRow(this, kHelpTopic, true);
+    cmdNext = row.next;
+    cmdPrevious = row.previous;
     cmdCancel = row.cancel;
     cmdHelp = row.help;
-    cmdHelp->setToolTip(QStringLiteral("Click here for help"));
-    cmdPrevious = named(new QPushButton(QStringLiteral("<< &Previous"), this), "cmdPrevious");
-    cmdPrevious->setMinimumWidth(88);
-    row.layout->insertWidget(1, cmdPrevious);
     connect(cmdNext, &QPushButton::clicked, this, &frmDateTime::cmdNext_Click);
     connect(cmdPrevious, &QPushButton::clicked, this, &frmDateTime::cmdPrevious_Click);
 
@@ -102,15 +93,10 @@ frmDateTime::frmDateTime(QWidget* parent)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 10);
-    layout->addWidget(band);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 6, 12, 0);
+    QVBoxLayout* body = MakeBodyUnderBand(this, band);
     body->addWidget(picPages, 1);
     body->addWidget(line);
     body->addLayout(row.layout);
-    layout->addLayout(body, 1);
 
     ChangePage(1);
     ResizeInTwips(this, 6420, 5625);
@@ -335,11 +321,9 @@ void frmDateTime::CreateCode()
 
 bool frmDateTime::pickColor(ColorSwatch* swatch, QString& hex)
 {
-    PickColor();
-    if (shared.PickColorCancelled || !shared.PickedColor)
+    if (!PickColorFor(swatch))
         return false;
     swatch->setCaption(QString());
-    swatch->setColorNumber(*shared.PickedColor);
     hex = QStringLiteral("#") + ColorToHTMLHex(*shared.PickedColor);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
 #include "core/Twips.h"
+#include "core/WidgetBuilders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,21 +20,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-namespace {
-template <typename T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QLabel* wrapped(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
-}
-} // namespace
+using namespace WidgetBuilders;
 
 frmPersonalize::frmPersonalize(QWidget* parent)
     : QDialog(parent)
@@ -57,31 +44,21 @@ frmPersonalize::frmPersonalize(QWidget* parent)
         Pages->addWidget(Picture1[i]);
     }
 
-    DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QStringLiteral("&Next >>"), QStringLiteral("&Cancel"),
-                                              QStringLiteral("&Help"));
-    cmdNext = row.ok;
-    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    const WizardButtonRow row = MakeWizardButtonRow(this, kHelpTopic, true);
+    cmdNext = row.next;
+    cmdPrevious = row.previous;
     cmdCancel = row.cancel;
     cmdHelp = row.help;
-    cmdHelp->setToolTip(QStringLiteral("Click here for help"));
-    cmdPrevious = named(new QPushButton(QStringLiteral("<< &Previous"), this), "cmdPrevious");
-    cmdPrevious->setMinimumWidth(88);
-    row.layout->insertWidget(1, cmdPrevious);
     connect(cmdNext, &QPushButton::clicked, this, &frmPersonalize::cmdNext_Click);
     connect(cmdPrevious, &QPushButton::clicked, this, &frmPersonalize::cmdPrevious_Click);
 
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 10);
-    layout->addWidget(band);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 6, 12, 0);
+    QVBoxLayout* body = MakeBodyUnderBand(this, band);
     body->addWidget(Pages, 1);
     body->addWidget(line);
     body->addLayout(row.layout);
-    layout->addLayout(body, 1);
 
     CurrentPage = 1;
     ChangePage(CurrentPage);
@@ -94,9 +71,9 @@ QWidget* frmPersonalize::buildAskPage()
     auto* page = new QWidget(Pages);
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(4, 8, 4, 4);
-    grid->addWidget(wrapped(QStringLiteral("Specify the text to appear when asking the visitor for their name.  For "
-                                           "example, \"Please enter your name\""),
-                            page),
+    grid->addWidget(wrapped(page, QString(),
+                            QStringLiteral("Specify the text to appear when asking the visitor for their name.  For "
+                                           "example, \"Please enter your name\"")),
                     0, 0, 1, 2);
     txtFormText = named(new QLineEdit(kDefaultNameRequest, page), "txtFormText");
     auto* askLabel = new QLabel(QStringLiteral("Ask the visitor for their name:"), page);
@@ -120,15 +97,16 @@ QWidget* frmPersonalize::buildGreetingPage()
     auto* page = new QWidget(Pages);
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(4, 8, 4, 4);
-    grid->addWidget(wrapped(QStringLiteral("Specify the text to appear when greeting the visitor:"), page), 0, 0, 1, 2);
+    grid->addWidget(wrapped(page, QString(), QStringLiteral("Specify the text to appear when greeting the visitor:")),
+                    0, 0, 1, 2);
     txtGreeting = named(new QLineEdit(QStringLiteral("Hello, "), page), "txtGreeting");
     auto* label = new QLabel(QStringLiteral("Greeting:"), page);
     label->setBuddy(txtGreeting);
     grid->addWidget(label, 1, 0);
     grid->addWidget(txtGreeting, 1, 1);
-    grid->addWidget(wrapped(QStringLiteral("A returning visitor is greeted with this text followed by their name, so "
-                                           "make it something friendly, such as \"Hello, Mary\"."),
-                            page),
+    grid->addWidget(wrapped(page, QString(),
+                            QStringLiteral("A returning visitor is greeted with this text followed by their name, so "
+                                           "make it something friendly, such as \"Hello, Mary\".")),
                     2, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Example: \"Hello\""), page), 3, 0, 1, 2);
     grid->setColumnStretch(1, 1);
@@ -141,8 +119,8 @@ QWidget* frmPersonalize::buildExtrasPage()
     auto* page = new QWidget(Pages);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 8, 4, 4);
-    layout->addWidget(wrapped(QStringLiteral("To show additional information to your visitor check the boxes below."),
-                              page));
+    layout->addWidget(wrapped(
+        page, QString(), QStringLiteral("To show additional information to your visitor check the boxes below.")));
     auto* frame = named(new QGroupBox(QStringLiteral("Time of last visit and number of visits"), page), "Frame1");
     auto* boxes = new QVBoxLayout(frame);
     chkVisits = named(new QCheckBox(QStringLiteral("Show the number of times the user has visited your Web page"),

@@ -1,10 +1,8 @@
 #include "effects/frmSpecialEffects.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
 #include "core/DialogRegistry.h"
 #include "core/Insertion.h"
-#include "core/RichTextBox.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "editor/SaveWarning.h"
@@ -13,6 +11,7 @@
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
 #include "core/Twips.h"
+#include "core/WidgetBuilders.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -75,24 +74,16 @@ frmSpecialEffects::frmSpecialEffects(QWidget* parent)
     lstSpecialEffects->setCurrentRow(-1);
     lstSpecialEffects->clearSelection();
 
-    DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QStringLiteral("&Next >>"), QStringLiteral("&Cancel"),
-                                              QStringLiteral("&Help"));
-    cmdNext = row.ok;
-    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    const WizardButtonRow row = MakeWizardButtonRow(this, kHelpTopic, false);
+    cmdNext = row.next;
     cmdCancel = row.cancel;
     cmdHelp = row.help;
-    cmdHelp->setToolTip(QStringLiteral("Click here for help"));
     connect(cmdNext, &QPushButton::clicked, this, &frmSpecialEffects::cmdNext_Click);
     connect(lstSpecialEffects, &QListWidget::itemDoubleClicked, this, &frmSpecialEffects::lstSpecialEffects_DblClick);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 10);
-    layout->addWidget(band);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 6, 12, 0);
+    QVBoxLayout* body = MakeBodyUnderBand(this, band);
     body->addWidget(lstSpecialEffects, 1);
     body->addLayout(row.layout);
-    layout->addLayout(body, 1);
     ResizeInTwips(this, 5655, 4140);
 }
 
@@ -131,6 +122,5 @@ void frmSpecialEffects::cmdNext_Click()
         return;
     }
     accept();
-    if (RichTextBox* text = Host().ActiveTextBox())
-        text->setFocus();
+    FocusActiveDocument();
 }

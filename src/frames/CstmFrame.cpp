@@ -8,8 +8,8 @@
 #include "core/PagePaths.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
-#include "core/SharedState.h"
 #include "core/Ui.h"
+#include "core/WidgetBuilders.h"
 #include "frames/FrameControls.h"
 
 #include <QComboBox>
@@ -24,19 +24,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+using namespace WidgetBuilders;
+
 namespace {
 const char* const kPreviewNames[kFrameSlots] = {"lblTopFrame", "lblMainFrame", "lblBottomFrame", "lblSideFrame"};
 const char* const kPreviewCaptions[kFrameSlots] = {"Top Frame", "Main Frame", "Bottom Frame", "Side Frame"};
 const char* const kSlotWords[kFrameSlots] = {"Top", "Main", "Bottom", "Side"};
 const char* const kSlotWordsLower[kFrameSlots] = {"top", "main", "bottom", "side"};
-
-// Rows of the address and name groups keep their place while hidden.
-void keepPlace(QWidget* widget)
-{
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(policy);
-}
 
 QGroupBox* rowsGroup(QWidget* parent, const char* name, const QString& title)
 {
@@ -147,7 +141,7 @@ CstmFrame::CstmFrame(QWidget* parent)
         names->addWidget(txtFrameName[slot], slot * 2 + 1, 0);
         for (QWidget* widget : std::initializer_list<QWidget*>{Label7[slot], Combo1[slot], cmdBrowse[slot],
                                                                lblFrameName[slot], txtFrameName[slot]})
-            keepPlace(widget);
+            keepPlaceWhenHidden(widget);
         connect(cmdBrowse[slot], &QToolButton::clicked, this, [this, slot] { cmdBrowse_Click(slot); });
     }
     urls->setColumnStretch(0, 1);
@@ -362,11 +356,10 @@ void CstmFrame::Command2_Click()
 void CstmFrame::cmdBrowse_Click(int index)
 {
     CFile file;
-    file.BrowseForFile(CFile::WebPages);
-    if (file.PathAndFilename().isEmpty())
+    const QString link = BrowseForRelativeFile(CFile::WebPages, &file);
+    if (link.isEmpty())
         return;
-    shared.RelativePath = GetRelativePath(Host().ActiveCaption(), file.Path());
-    Combo1[index]->setEditText(shared.RelativePath + file.Filename());
+    Combo1[index]->setEditText(link);
     Combo1[index]->setFocus();
     prefs.WorkingDirectory = file.Path().endsWith(u'/') ? file.Path() : file.Path() + u'/';
 }
@@ -379,8 +372,7 @@ void CstmFrame::Command3_Click()
 void CstmFrame::reject()
 {
     QDialog::reject();
-    if (RichTextBox* text = Host().ActiveTextBox())
-        text->setFocus();
+    FocusActiveDocument();
 }
 
 void CstmFrame::EnterFrameWiz()

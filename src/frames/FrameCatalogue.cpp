@@ -1,5 +1,7 @@
 #include "frames/FrameCatalogue.h"
 
+#include "core/Runtime.h"
+
 #include <QList>
 
 namespace {
@@ -46,17 +48,6 @@ QString startLine(int depth, const Frameset& frameset)
            + QLatin1String(frameset.sizes) + QStringLiteral("\">");
 }
 
-// Blanks (not tabs or line breaks) off both ends, as the names are trimmed.
-QString trimBlanks(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start) == u' ')
-        ++start;
-    while (end > start && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(start, end - start);
-}
 } // namespace
 
 const QStringList& FrameLayoutTexts()
@@ -122,7 +113,7 @@ QString CatalogueFramesetText(int layout, const std::array<QString, kFrameSlots>
         return QString();
     auto frameLine = [&](int depth, int slot) {
         const QString& typed = names[slot];
-        const QString name = typed.isEmpty() ? DefaultFrameName(slot) : trimBlanks(typed);
+        const QString name = typed.isEmpty() ? DefaultFrameName(slot) : TrimSpaces(typed);
         return kIndent.repeated(depth) + QStringLiteral("<FRAME SRC=\"") + urls[slot] + QStringLiteral("\" NAME=\"")
                + name + QStringLiteral("\">");
     };

@@ -1,16 +1,9 @@
 #pragma once
-// Small controls of the frame windows: the picture buttons (browse, the
-// favourites picker, help), the preview of the frameset builder with its four
-// boundary lines, and the numbered picture of the cells of a frameset.
+// Small controls of the frame windows: the preview of the frameset builder
+// with its four boundary lines, and the numbered picture of the cells of a
+// frameset. (Their picture buttons are the core's MakePictureButton.)
 
 #include <QWidget>
-
-class QToolButton;
-
-enum class Picture { OpenFolder, Favorites, Help };
-
-// A small button that shows a picture and no caption.
-QToolButton* MakePictureButton(QWidget* parent, const char* name, Picture picture, const QString& toolTip);
 
 // The builder's preview: a white page with two vertical lines (1 and 2) and
 // two horizontal lines (4 and 5), each placed in twips from the left or top

@@ -1,16 +1,15 @@
 #include "frames/FrameMaker.h"
 
 #include "core/AppHost.h"
-#include "core/CFile.h"
 #include "core/DialogParts.h"
 #include "core/Twips.h"
 #include "core/Insertion.h"
 #include "core/PagePaths.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
-#include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
+#include "core/WidgetBuilders.h"
 #include "frames/FrameControls.h"
 
 #include <QCheckBox>
@@ -26,16 +25,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-template <typename T>
-T* named(T* widget, const char* name, const char* toolTip = nullptr)
-{
-    widget->setObjectName(QLatin1String(name));
-    if (toolTip)
-        widget->setToolTip(QLatin1String(toolTip));
-    return widget;
-}
+using namespace WidgetBuilders;
 
+namespace {
 QScrollBar* boundaryBar(QWidget* parent, Qt::Orientation orientation, const char* name)
 {
     auto* bar = named(new QScrollBar(orientation, parent), name);
@@ -50,20 +42,6 @@ QScrollBar* boundaryBar(QWidget* parent, Qt::Orientation orientation, const char
     if (orientation == Qt::Horizontal)
         bar->setInvertedControls(false);
     return bar;
-}
-
-// A number box with its arrows.
-QWidget* spinField(QWidget* parent, QLineEdit* box, UpDown* arrows)
-{
-    auto* field = new QWidget(parent);
-    auto* row = new QHBoxLayout(field);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    box->setFixedWidth(56);
-    row->addWidget(box);
-    row->addWidget(arrows);
-    row->addStretch(1);
-    return field;
 }
 } // namespace
 
@@ -232,9 +210,9 @@ QWidget* FrameMaker::buildCellPage()
     options->addWidget(Combo2, 0, 1);
     options->addWidget(Check2, 0, 3);
     options->addWidget(label2, 1, 0);
-    options->addWidget(spinField(frame3, Text4, UpDown1), 1, 1);
+    options->addWidget(fieldRow(frame3, {Text4, UpDown1}, 56), 1, 1);
     options->addWidget(label3, 1, 2);
-    options->addWidget(spinField(frame3, Text3, UpDown2), 1, 3);
+    options->addWidget(fieldRow(frame3, {Text3, UpDown2}, 56), 1, 3);
     options->setColumnStretch(4, 1);
 
     Label6 = named(new QLabel(page), "Label6");
@@ -313,13 +291,7 @@ void FrameMaker::Command2_Click()
 
 void FrameMaker::Command14_Click()
 {
-    CFile file;
-    file.BrowseForFile(CFile::WebPages);
-    if (!file.PathAndFilename().isEmpty()) {
-        shared.RelativePath = GetRelativePath(Host().ActiveCaption(), file.Path());
-        Combo1->setEditText(shared.RelativePath + file.Filename());
-    }
-    Combo1->setFocus();
+    BrowseInto(Combo1);
 }
 
 void FrameMaker::Command6_Click()

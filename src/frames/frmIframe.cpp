@@ -1,13 +1,11 @@
 #include "frames/frmIframe.h"
 
-#include "core/AppHost.h"
-#include "core/CFile.h"
 #include "core/DialogParts.h"
 #include "core/Twips.h"
-#include "core/PagePaths.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
+#include "core/WidgetBuilders.h"
 #include "frames/FrameControls.h"
 
 #include <QCheckBox>
@@ -21,45 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-template <typename T>
-T* named(T* widget, const char* name, const char* toolTip = nullptr)
-{
-    widget->setObjectName(QLatin1String(name));
-    if (toolTip)
-        widget->setToolTip(QLatin1String(toolTip));
-    return widget;
-}
-
-QLabel* label(QWidget* parent, const char* name, const char* caption, QWidget* buddy = nullptr)
-{
-    auto* text = named(new QLabel(QLatin1String(caption), parent), name);
-    if (buddy)
-        text->setBuddy(buddy);
-    return text;
-}
-
-// A box, what follows it (arrows, a unit), and the rest of the row empty.
-QWidget* field(QWidget* parent, std::initializer_list<QWidget*> parts)
-{
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    bool first = true;
-    for (QWidget* part : parts) {
-        if (qobject_cast<QLabel*>(part))
-            layout->addSpacing(6);
-        layout->addWidget(part);
-        if (first) {
-            part->setFixedWidth(64);
-            first = false;
-        }
-    }
-    layout->addStretch(1);
-    return row;
-}
-} // namespace
+using namespace WidgetBuilders;
 
 frmIframe::frmIframe(QWidget* parent)
     : QDialog(parent)
@@ -101,9 +61,9 @@ frmIframe::frmIframe(QWidget* parent)
     requiredGrid->addWidget(label(required, "Label3", "Source URL:", Combo1), 0, 0);
     requiredGrid->addLayout(source, 0, 1);
     requiredGrid->addWidget(label(required, "Label1", "Width:", Text1), 1, 0);
-    requiredGrid->addWidget(field(required, {Text1, label(required, "Label9", "pixels or %")}), 1, 1);
+    requiredGrid->addWidget(fieldRow(required, {Text1, label(required, "Label9", "pixels or %")}, 64), 1, 1);
     requiredGrid->addWidget(label(required, "Label2", "Height:", Text2), 2, 0);
-    requiredGrid->addWidget(field(required, {Text2, label(required, "Label10", "pixels or %")}), 2, 1);
+    requiredGrid->addWidget(fieldRow(required, {Text2, label(required, "Label10", "pixels or %")}, 64), 2, 1);
     requiredGrid->addWidget(label(required, "Label8", "Alternative text:", Text6), 3, 0);
     requiredGrid->addWidget(Text6, 3, 1);
     requiredGrid->setColumnStretch(1, 1);
@@ -132,10 +92,10 @@ frmIframe::frmIframe(QWidget* parent)
     layoutGrid->addWidget(Combo2, 0, 1, Qt::AlignLeft);
     layoutGrid->addWidget(Check2, 0, 2);
     layoutGrid->addWidget(label(layoutGroup, "Label6", "Horizontal Space:", Text3), 1, 0);
-    layoutGrid->addWidget(field(layoutGroup, {Text3, UpDown1, label(layoutGroup, "Label11", "pixels")}), 1, 1);
+    layoutGrid->addWidget(fieldRow(layoutGroup, {Text3, UpDown1, label(layoutGroup, "Label11", "pixels")}, 64), 1, 1);
     layoutGrid->addWidget(Check1, 1, 2);
     layoutGrid->addWidget(label(layoutGroup, "Label7", "Vertical Space:", Text4), 2, 0);
-    layoutGrid->addWidget(field(layoutGroup, {Text4, UpDown2, label(layoutGroup, "Label12", "pixels")}), 2, 1);
+    layoutGrid->addWidget(fieldRow(layoutGroup, {Text4, UpDown2, label(layoutGroup, "Label12", "pixels")}, 64), 2, 1);
     layoutGrid->setColumnStretch(1, 1);
 
     DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QStringLiteral("&OK"), QStringLiteral("&Cancel"), QString());
@@ -144,16 +104,11 @@ frmIframe::frmIframe(QWidget* parent)
     cmdHelp = MakePictureButton(this, "cmdHelp", Picture::Help, QStringLiteral("Click here for help..."));
     row.layout->addWidget(cmdHelp);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 10);
-    layout->addWidget(band);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 6, 12, 0);
+    QVBoxLayout* body = MakeBodyUnderBand(this, band);
     body->addWidget(required);
     body->addWidget(layoutGroup);
     body->addStretch(1);
     body->addLayout(row.layout);
-    layout->addLayout(body, 1);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmIframe::cmdOK_Click);
     connect(cmdBrowse, &QToolButton::clicked, this, &frmIframe::cmdBrowse_Click);
@@ -202,20 +157,10 @@ void frmIframe::cmdOK_Click()
 
 void frmIframe::cmdBrowse_Click()
 {
-    CFile file;
-    file.BrowseForFile(CFile::WebPages);
-    if (!file.PathAndFilename().isEmpty()) {
-        shared.RelativePath = GetRelativePath(Host().ActiveCaption(), file.Path());
-        Combo1->setEditText(shared.RelativePath + file.Filename());
-    }
-    Combo1->setFocus();
+    BrowseInto(Combo1);
 }
 
 void frmIframe::cmdFavorites_Click()
 {
-    // A cancelled picker leaves the box as it was.
-    const QString url = GetFavoriteURL();
-    if (!url.isEmpty())
-        Combo1->setEditText(url);
-    Combo1->setFocus();
+    PickFavoriteInto(Combo1);
 }

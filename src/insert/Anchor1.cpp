@@ -7,7 +7,7 @@
 #include "core/RichTextBox.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
-#include "insert/InsertWidgets.h"
+#include "core/WidgetBuilders.h"
 #include "insert/LinkMarkup.h"
 
 #include <QLineEdit>
@@ -15,8 +15,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using InsertWidgets::label;
-using InsertWidgets::named;
+using namespace WidgetBuilders;
 
 Anchor1::Anchor1(QWidget* parent)
     : QDialog(parent)
@@ -71,14 +70,14 @@ void Anchor1::Command1_Click()
     QString body = AnchorElement(Target->text(), Source->text(), prefs.TagCase == 1);
     InsertHeadAndBodyCode(head, body);   // a page without a body receives nothing
     accept();
-    InsertWidgets::FocusActiveDocument();
+    FocusActiveDocument();
 }
 
 void Anchor1::done(int result)
 {
     shared.EditTagMode = 0;
     QDialog::done(result);
-    InsertWidgets::FocusActiveDocument();
+    FocusActiveDocument();
 }
 
 void Anchor1::Open()

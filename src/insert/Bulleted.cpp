@@ -5,7 +5,7 @@
 #include "core/Preferences.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
-#include "insert/InsertWidgets.h"
+#include "core/WidgetBuilders.h"
 #include "insert/ListDialogParts.h"
 #include "insert/ListMarkup.h"
 
@@ -19,8 +19,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using InsertWidgets::label;
-using InsertWidgets::named;
+using namespace WidgetBuilders;
 
 Bulleted::Bulleted(QWidget* parent)
     : QDialog(parent)
@@ -28,7 +27,7 @@ Bulleted::Bulleted(QWidget* parent)
     setObjectName(u"Bulleted"_s);
     setWindowTitle(u"Bulleted (Unordered) List"_s);
     auto* itemLabel = label(this, u"Label1"_s, u"Enter text for each bulleted list item:"_s);
-    txtListItem = ListDialogParts::MultiLineBox(this, u"txtListItem"_s, u"This is the text that will appear in the list"_s);
+    txtListItem = multiLineBox(this, u"txtListItem"_s, u"This is the text that will appear in the list"_s);
 
     auto* frame = named(new QGroupBox(u"Bullet type"_s, this), u"Frame1"_s);
     auto* shapes = new QHBoxLayout(frame);
@@ -69,16 +68,8 @@ Bulleted::Bulleted(QWidget* parent)
 
 void Bulleted::cmdAddListItem_Click()
 {
-    const QString item = ListDialogParts::TextOf(txtListItem);
-    if (item.isEmpty()) {
-        Ui::MsgBox(u"Please enter text for a Bulleted List item."_s);
-        txtListItem->setFocus();
-        return;
-    }
-    ListCode += ListItem(item, prefs.TagCase == 1);
-    txtListItem->clear();
-    txtListItem->setFocus();
-    cmdDone->setEnabled(true);
+    if (ListDialogParts::AddListItem(txtListItem, ListCode, u"Bulleted"_s))
+        cmdDone->setEnabled(true);
 }
 
 void Bulleted::cmdDone_Click()
@@ -89,7 +80,7 @@ void Bulleted::cmdDone_Click()
     ListCode = BulletedList(ListCode, bulletTypes_->checkedId(), upper);
     ListDialogParts::ReplaceSelection(ListCode);
     accept();
-    InsertWidgets::FocusActiveDocument();
+    FocusActiveDocument();
 }
 
 void Bulleted::done(int result)

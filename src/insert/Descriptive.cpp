@@ -4,7 +4,7 @@
 #include "core/DialogParts.h"
 #include "core/Preferences.h"
 #include "core/Ui.h"
-#include "insert/InsertWidgets.h"
+#include "core/WidgetBuilders.h"
 #include "insert/ListDialogParts.h"
 #include "insert/ListMarkup.h"
 
@@ -17,8 +17,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using InsertWidgets::label;
-using InsertWidgets::named;
+using namespace WidgetBuilders;
 
 namespace {
 QToolButton* styleButton(QWidget* parent, const QString& name, const QString& letter, const QString& toolTip)
@@ -51,7 +50,7 @@ Descriptive::Descriptive(QWidget* parent)
     connect(cmdItalic, &QToolButton::clicked, this, [this] { styleTopic(u"I"_s); });
     connect(cmdUnderline, &QToolButton::clicked, this, [this] { styleTopic(u"U"_s); });
     auto* textLabel = label(this, u"Label2"_s, u"Text to follow List Topic:"_s);
-    txtListDescription = ListDialogParts::MultiLineBox(
+    txtListDescription = multiLineBox(
         this, u"txtListDescription"_s, u"This is the text to be used as the list text describing the topic"_s);
 
     cmdAddListItem = named(new QPushButton(u"&Add a List Item"_s, this), u"cmdAddListItem"_s,
@@ -122,7 +121,7 @@ void Descriptive::cmdDone_Click()
     ListCode = DefinitionList(ListCode, upper);
     ListDialogParts::ReplaceSelection(ListCode);
     accept();
-    InsertWidgets::FocusActiveDocument();
+    FocusActiveDocument();
 }
 
 void Descriptive::Open()

@@ -9,7 +9,7 @@
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
-#include "insert/InsertWidgets.h"
+#include "core/WidgetBuilders.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -21,17 +21,11 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-using InsertWidgets::label;
-using InsertWidgets::named;
+using namespace WidgetBuilders;
 
 namespace {
 const QString kFontSection = u"Font"_s;
 const QString kRecentFont = u"RecentFontName"_s;
-
-QCheckBox* check(QWidget* parent, const QString& name, const QString& caption)
-{
-    return named(new QCheckBox(caption, parent), name);
-}
 } // namespace
 
 FormatChar::FormatChar(QWidget* parent)
@@ -41,20 +35,20 @@ FormatChar::FormatChar(QWidget* parent)
     setWindowTitle(u"Format Text"_s);
 
     auto* faceLabel = label(this, u"Label1"_s, u"Font Face:"_s);
-    Combo3 = InsertWidgets::editableList(
+    Combo3 = editableList(
         this, u"Combo3"_s, {},
         u"This is the font name to be used.  Multiple names can be used if separated by commas"_s);
     Command1 = named(new QPushButton(u"more"_s, this), u"Command1"_s, u"Click for more fonts..."_s);
     Command1->setAutoDefault(false);
     auto* sizeLabel = label(this, u"Label2"_s, u"Font Size:"_s);
-    Combo1 = InsertWidgets::editableList(this, u"Combo1"_s, {}, u"This is the size of the text"_s);
+    Combo1 = editableList(this, u"Combo1"_s, {}, u"This is the size of the text"_s);
     auto* colorLabel = label(this, u"Label4"_s, u"Font Color:"_s);
     Text1 = named(new QLineEdit(this), u"Text1"_s, u"This is the color of the text (in hexadecimal format)"_s);
     Text1->setMaxLength(6);
     Label3 = named(new ColorSwatch(u"Select"_s, u"Click to select color..."_s, this), u"Label3"_s);
     auto* positionLabel = label(this, u"Label5"_s, u"Position:"_s);
-    Combo2 = InsertWidgets::editableList(this, u"Combo2"_s, {},
-                                         u"This sets the text to be subscripted or superscripted"_s);
+    Combo2 = editableList(this, u"Combo2"_s, {},
+                          u"This sets the text to be subscripted or superscripted"_s);
 
     auto* physical = named(new QGroupBox(u"Physical Styles"_s, this), u"Frame1"_s);
     Check1 = check(physical, u"Check1"_s, u"Bold"_s);
@@ -200,11 +194,9 @@ void FormatChar::Command1_Click()
 
 void FormatChar::Label3_Click()
 {
-    PickColor();
-    if (!shared.PickColorCancelled && shared.PickedColor) {
+    if (PickColorFor(Label3)) {
         Text1->setText(shared.PickedColorHex);
         Text1->setFocus();
-        Label3->setColorNumber(*shared.PickedColor);
         QPalette palette = Label6->palette();
         palette.setColor(QPalette::WindowText, ColorOfNumber(*shared.PickedColor));
         Label6->setPalette(palette);
@@ -261,14 +253,14 @@ void FormatChar::Command3_Click()
             InsertTagPair(start, end, false);
     }
     accept();
-    InsertWidgets::FocusActiveDocument();
+    FocusActiveDocument();
 }
 
 void FormatChar::done(int result)
 {
     shared.EditTagMode = 0;
     QDialog::done(result);
-    InsertWidgets::FocusActiveDocument();
+    FocusActiveDocument();
 }
 
 void FormatChar::Open(const QVariant& tagText)

@@ -1,5 +1,6 @@
 #include "insert/LinkMarkup.h"
 
+#include "core/Insertion.h"
 #include "editor/EditTag.h"
 
 #include <QRegularExpression>
@@ -20,25 +21,6 @@ QString cased(const QString& text, bool upperCase)
 QString attribute(const QString& name, const QString& value, bool upperCase)
 {
     return cased(name, upperCase) + u'"' + value + u'"';
-}
-
-// The offset of the ">" that ends the start tag at the beginning of the text
-// (quoted values may hold ">"), or -1.
-qsizetype startTagEnd(const QString& text)
-{
-    char16_t quote = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-        } else if (c == u'"' || c == u'\'') {
-            quote = c;
-        } else if (c == u'>') {
-            return i;
-        }
-    }
-    return -1;
 }
 
 // The text of a "window.status='...'; return true" script, or nothing.
@@ -104,7 +86,7 @@ HyperlinkFields HyperlinkFieldsFromElement(const QString& element)
 {
     HyperlinkFields fields;
     const QString text = element.startsWith(u'<') ? element.mid(1) : element;
-    const qsizetype end = startTagEnd(text);
+    const qsizetype end = QuotedTagEnd(text);
     const QString startTag = end < 0 ? text : text.left(end + 1);
     if (end >= 0) {
         QString inner = text.mid(end + 1);

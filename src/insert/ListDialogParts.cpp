@@ -3,19 +3,12 @@
 #include "core/AppHost.h"
 #include "core/RichTextBox.h"
 #include "core/TextPositions.h"
-#include "insert/InsertWidgets.h"
+#include "core/Preferences.h"
+#include "core/Ui.h"
+#include "insert/ListMarkup.h"
 
 #include <QPlainTextEdit>
 #include <QTextDocument>
-
-QPlainTextEdit* ListDialogParts::MultiLineBox(QWidget* parent, const QString& name, const QString& toolTip)
-{
-    auto* box = InsertWidgets::named(new QPlainTextEdit(parent), name, toolTip);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setTabChangesFocus(true);
-    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    return box;
-}
 
 QString ListDialogParts::TextOf(const QPlainTextEdit* box)
 {
@@ -36,6 +29,20 @@ QString ListDialogParts::SelectedText()
 {
     const RichTextBox* box = Host().ActiveTextBox();
     return box ? box->SelText() : QString();
+}
+
+bool ListDialogParts::AddListItem(QPlainTextEdit* box, QString& listCode, const QString& listKind)
+{
+    const QString item = TextOf(box);
+    if (item.isEmpty()) {
+        Ui::MsgBox(QStringLiteral("Please enter text for a ") + listKind + QStringLiteral(" List item."));
+        box->setFocus();
+        return false;
+    }
+    listCode += ListItem(item, prefs.TagCase == 1);
+    box->clear();
+    box->setFocus();
+    return true;
 }
 
 void ListDialogParts::ReplaceSelection(const QString& list)

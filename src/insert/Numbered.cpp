@@ -5,7 +5,7 @@
 #include "core/Preferences.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
-#include "insert/InsertWidgets.h"
+#include "core/WidgetBuilders.h"
 #include "insert/ListDialogParts.h"
 #include "insert/ListMarkup.h"
 
@@ -18,8 +18,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using InsertWidgets::label;
-using InsertWidgets::named;
+using namespace WidgetBuilders;
 
 Numbered::Numbered(QWidget* parent)
     : QDialog(parent)
@@ -27,15 +26,15 @@ Numbered::Numbered(QWidget* parent)
     setObjectName(u"Numbered"_s);
     setWindowTitle(u"Numbered (Ordered) List"_s);
     auto* itemLabel = label(this, u"Label1"_s, u"Enter text for each Numbered list item:"_s);
-    txtListItem = ListDialogParts::MultiLineBox(this, u"txtListItem"_s, u"This is the text for each numbered list item"_s);
+    txtListItem = multiLineBox(this, u"txtListItem"_s, u"This is the text for each numbered list item"_s);
 
     auto* frame = named(new QGroupBox(u"Number Type"_s, this), u"Frame1"_s);
     auto* typeLabel = label(frame, u"Label2"_s, u"Number type:"_s);
-    cmbNumberType = InsertWidgets::editableList(frame, u"cmbNumberType"_s,
-                                                {u"Numbers (default)"_s, u"Uppercase letters (A)"_s,
-                                                 u"Lowercase letters (a)"_s, u"Large Roman numerals (I)"_s,
-                                                 u"Small Roman numerals (i)"_s},
-                                                u"This is the number style that the list will display"_s);
+    cmbNumberType = editableList(frame, u"cmbNumberType"_s,
+                                 {u"Numbers (default)"_s, u"Uppercase letters (A)"_s,
+                                  u"Lowercase letters (a)"_s, u"Large Roman numerals (I)"_s,
+                                  u"Small Roman numerals (i)"_s},
+                                 u"This is the number style that the list will display"_s);
     cmbNumberType->setCurrentIndex(0);
     auto* startLabel = label(frame, u"Label3"_s, u"Start with the number:"_s);
     txtStartNumber = named(new QLineEdit(u"1"_s, frame), u"txtStartNumber"_s,
@@ -77,16 +76,8 @@ Numbered::Numbered(QWidget* parent)
 
 void Numbered::SubmitOL_Click()
 {
-    const QString item = ListDialogParts::TextOf(txtListItem);
-    if (item.isEmpty()) {
-        Ui::MsgBox(u"Please enter text for a Numbered List item."_s);
-        txtListItem->setFocus();
-        return;
-    }
-    ListCode += ListItem(item, prefs.TagCase == 1);
-    txtListItem->clear();
-    txtListItem->setFocus();
-    cmdDone->setEnabled(true);
+    if (ListDialogParts::AddListItem(txtListItem, ListCode, u"Numbered"_s))
+        cmdDone->setEnabled(true);
 }
 
 void Numbered::cmdDone_Click()
@@ -103,7 +94,7 @@ void Numbered::cmdDone_Click()
     ListCode = NumberedList(ListCode, cmbNumberType->currentText(), txtStartNumber->text(), upper);
     ListDialogParts::ReplaceSelection(ListCode);
     accept();
-    InsertWidgets::FocusActiveDocument();
+    FocusActiveDocument();
 }
 
 void Numbered::Open()

@@ -4,7 +4,7 @@
 #include "core/Insertion.h"
 #include "core/RichTextBox.h"
 #include "core/Twips.h"
-#include "insert/InsertWidgets.h"
+#include "core/WidgetBuilders.h"
 #include "insert/SpecialCharacters.h"
 
 #include <QApplication>
@@ -73,10 +73,10 @@ Vowels::Vowels(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setProperty("HelpContextID", kHelpTopic);
 
-    TabStrip1 = InsertWidgets::named(new QTabWidget(this), u"TabStrip1"_s);
+    TabStrip1 = WidgetBuilders::named(new QTabWidget(this), u"TabStrip1"_s);
     const QString captions[] = {u" Vowels "_s, u" Various "_s, u" Math "_s};
     for (int page = 1; page <= kCharacterPages; ++page) {
-        auto* panel = InsertWidgets::named(new QWidget(TabStrip1), u"Picture4(%1)"_s.arg(page - 1));
+        auto* panel = WidgetBuilders::named(new QWidget(TabStrip1), u"Picture4(%1)"_s.arg(page - 1));
         auto* frame = new QWidget(panel);
         frame->setAutoFillBackground(true);
         QPalette palette = frame->palette();

@@ -5,10 +5,9 @@
 #include "core/PagePaths.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
-#include "core/SharedState.h"
 #include "core/Twips.h"
 #include "core/Ui.h"
-#include "insert/InsertWidgets.h"
+#include "core/WidgetBuilders.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,8 +20,7 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-using InsertWidgets::label;
-using InsertWidgets::named;
+using namespace WidgetBuilders;
 using namespace WebWizard;
 
 namespace {
@@ -135,7 +133,7 @@ QWidget* WebWiz::buildScreen(int screen, const QString& labelName)
         break;
     case 6: {
         Link = named(new QLineEdit(page), u"Link"_s);
-        LinkSite = InsertWidgets::editableList(page, u"LinkSite"_s, {});
+        LinkSite = editableList(page, u"LinkSite"_s, {});
         LinkCommand = button(u"LinkCommand"_s, u"&Insert Hypertext Code"_s, WebWizard::Link);
         auto* grid = new QGridLayout;
         grid->addWidget(label(page, u"Label5"_s, u"Hypertext:"_s), 0, 0);
@@ -259,18 +257,16 @@ void WebWiz::InsertStep(Step step)
 
 void WebWiz::WebWizBrowse_Click()
 {
-    CFile file;
-    if (file.BrowseForFile(CFile::Images).isEmpty()) {
+    const QString link = BrowseForRelativeFile(CFile::Images);
+    if (link.isEmpty())
         ImageText->clear();   // a cancelled browse leaves no file
-        return;
-    }
-    shared.RelativePath = GetRelativePath(Host().ActiveCaption(), file.Path());
-    ImageText->setText(shared.RelativePath + file.Filename());
+    else
+        ImageText->setText(link);
 }
 
 void WebWiz::Open()
 {
     WebWiz dialog(Host().MainWindow());
     Ui::ExecDialog(dialog);
-    InsertWidgets::FocusActiveDocument();
+    FocusActiveDocument();
 }

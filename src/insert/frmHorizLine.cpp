@@ -6,7 +6,7 @@
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "editor/InsertMenus.h"
-#include "insert/InsertWidgets.h"
+#include "core/WidgetBuilders.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,8 +17,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using InsertWidgets::label;
-using InsertWidgets::named;
+using namespace WidgetBuilders;
 
 frmHorizLine::frmHorizLine(QWidget* parent)
     : QDialog(parent)
@@ -43,7 +42,7 @@ frmHorizLine::frmHorizLine(QWidget* parent)
     auto* label4 = label(Frame1, u"Label4"_s, u"pixels/percent"_s);
     Check1 = named(new QCheckBox(u"No Shading       "_s, Frame1), u"Check1"_s, u"Select this to make an unshaded line"_s);
     auto* label5 = label(Frame1, u"Label5"_s, u"Align:"_s);
-    cmbAlign = InsertWidgets::editableList(Frame1, u"cmbAlign"_s, {}, u"This is the alignment of the line"_s);
+    cmbAlign = editableList(Frame1, u"cmbAlign"_s, {}, u"This is the alignment of the line"_s);
     Text1->setFixedWidth(60);
     Text2->setFixedWidth(60);
     cmbAlign->setFixedWidth(110);
@@ -77,11 +76,7 @@ frmHorizLine::frmHorizLine(QWidget* parent)
     body->addStretch(1);
     body->addSpacing(8);
     body->addLayout(row.layout);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(band);
-    layout->addLayout(body, 1);
+    PutBandOverBody(this, band, body);
     resize(400, 270);
 
     // Load.
@@ -140,5 +135,5 @@ void frmHorizLine::OpenForTag(const QVariant& tagText)
     shared.EditTagMode = editing ? 1 : 0;
     InsertHandedBackCode();
     shared.EditTagMode = 0;
-    InsertWidgets::FocusActiveDocument();
+    FocusActiveDocument();
 }

@@ -1,18 +1,16 @@
 #include "insert/frmHyperlink.h"
 
 #include "core/AppHost.h"
-#include "core/CFile.h"
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
 #include "core/DialogParts.h"
 #include "core/FavoriteURLs.h"
 #include "core/Insertion.h"
-#include "core/PagePaths.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
-#include "insert/InsertWidgets.h"
+#include "core/WidgetBuilders.h"
 #include "insert/LinkHoverStyles.h"
 #include "styles/CSSFunctions.h"
 #include "styles/CSSstyle.h"
@@ -22,54 +20,17 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
-using InsertWidgets::label;
-using InsertWidgets::named;
+using namespace WidgetBuilders;
 
 namespace {
 const QString kExampleSite = u"http://www.example.com/"_s;
-
-// The favourites button's picture: a small gold star.
-QIcon starIcon()
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath star;
-    for (int i = 0; i < 10; ++i) {
-        const double radius = i % 2 == 0 ? 7.5 : 3.2;
-        const double angle = -M_PI / 2 + i * M_PI / 5;
-        const QPointF point(8 + radius * std::cos(angle), 8.3 + radius * std::sin(angle));
-        if (i == 0)
-            star.moveTo(point);
-        else
-            star.lineTo(point);
-    }
-    star.closeSubpath();
-    painter.setPen(QPen(QColor(150, 110, 0), 1));
-    painter.setBrush(QColor(250, 200, 40));
-    painter.drawPath(star);
-    return QIcon(pixmap);
-}
-
-QToolButton* pictureButton(QWidget* parent, const QString& name, const QIcon& icon, const QString& toolTip)
-{
-    auto* button = named(new QToolButton(parent), name, toolTip);
-    button->setIcon(icon);
-    button->setAutoRaise(false);
-    button->setFixedSize(28, 24);
-    return button;
-}
 } // namespace
 
 frmHyperlink::frmHyperlink(QWidget* parent)
@@ -116,19 +77,21 @@ QWidget* frmHyperlink::buildPropertiesPage()
     auto* label2 = label(page, u"Label2"_s, u"URL of Web page or file to link to:"_s,
                          u"This is the address (URL) to link the hypertext to (for example, "_s + kExampleSite
                              + u" or a local Web page like support.html)"_s);
-    httpsite = InsertWidgets::editableList(page, u"httpsite"_s, {},
-                                           u"This is the address (URL) to link to (for example, "_s + kExampleSite
-                                               + u" or a local Web page like support.html)"_s);
-    Command1 = pictureButton(page, u"Command1"_s, style()->standardIcon(QStyle::SP_DirOpenIcon),
-                             u"Browse for local Web page..."_s);
-    Command3 = pictureButton(page, u"Command3"_s, starIcon(), u"Browse Internet Explorer Favorites..."_s);
+    httpsite = editableList(page, u"httpsite"_s, {},
+                            u"This is the address (URL) to link to (for example, "_s + kExampleSite
+                                + u" or a local Web page like support.html)"_s);
+    Command1 = MakePictureButton(page, u"Command1"_s, style()->standardIcon(QStyle::SP_DirOpenIcon),
+                                 u"Browse for local Web page..."_s);
+    Command3 = MakePictureButton(page, u"Command3"_s, Picture::Favorites, u"Browse Internet Explorer Favorites..."_s);
+    for (QToolButton* button : {Command1, Command3})
+        button->setFixedSize(28, 24);
     connect(Command1, &QToolButton::clicked, this, &frmHyperlink::Command1_Click);
     connect(Command3, &QToolButton::clicked, this, &frmHyperlink::Command3_Click);
 
     Frame1 = named(new QGroupBox(u"Advanced"_s, page), u"Frame1"_s);
     auto* label4 = label(Frame1, u"Label4"_s, u"If using HTML Frames, enter name of frame to target:"_s);
-    Combo1 = InsertWidgets::editableList(Frame1, u"Combo1"_s, {},
-                                         u"This is the name of the frame where the Web page will be displayed"_s);
+    Combo1 = editableList(Frame1, u"Combo1"_s, {},
+                          u"This is the name of the frame where the Web page will be displayed"_s);
     Check1 = named(new QCheckBox(u"Link to an anchor?"_s, Frame1), u"Check1"_s,
                    u"Links the hypertext to an anchor target in a Web page"_s);
     Label3 = label(Frame1, u"Label3"_s, u"Anchor name:"_s, u"The name of the anchor to link to"_s);
@@ -294,7 +257,7 @@ void frmHyperlink::LtextOK_Click()
             WriteStyleToPage(name, declarations, webPage, false);
     }
     accept();
-    InsertWidgets::FocusActiveDocument();
+    FocusActiveDocument();
 }
 
 void frmHyperlink::Check1_Click()
@@ -316,28 +279,18 @@ void frmHyperlink::TabStrip1_Click(int index)
 
 void frmHyperlink::Command1_Click()
 {
-    CFile file;
-    if (!file.BrowseForFile(CFile::WebPages).isEmpty()) {
-        shared.RelativePath = GetRelativePath(Host().ActiveCaption(), file.Path());
-        httpsite->setEditText(shared.RelativePath + file.Filename());
-    }
-    httpsite->setFocus();
+    BrowseInto(httpsite);
 }
 
 void frmHyperlink::Command3_Click()
 {
-    const QString url = GetFavoriteURL();
-    if (!url.isEmpty())
-        httpsite->setEditText(url);
-    httpsite->setFocus();
+    PickFavoriteInto(httpsite);
 }
 
 void frmHyperlink::lblTextColorPicker_Click()
 {
-    PickColor();
-    if (shared.PickColorCancelled || !shared.PickedColor)
+    if (!PickColorFor(lblTextColorPicker))
         return;
-    lblTextColorPicker->setColorNumber(*shared.PickedColor);
     lblTextColorPicker->setCaption(QString());
     SetLinkHoverColor(shared.PickedColorHex);
 }

@@ -6,7 +6,7 @@
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
-#include "insert/InsertWidgets.h"
+#include "core/WidgetBuilders.h"
 #include "insert/LinkMarkup.h"
 
 #include <QFormLayout>
@@ -16,8 +16,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using InsertWidgets::label;
-using InsertWidgets::named;
+using namespace WidgetBuilders;
 
 namespace {
 const QString kSection = u"Miscellaneous"_s;
@@ -65,11 +64,7 @@ frmMailTo::frmMailTo(QWidget* parent)
     body->addStretch(1);
     body->addSpacing(8);
     body->addLayout(row.layout);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(band);
-    layout->addLayout(body, 1);
+    PutBandOverBody(this, band, body);
     resize(440, 290);
 
     // Load: the last address, selected so that typing replaces it.

@@ -10,6 +10,7 @@
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
+#include "core/WidgetBuilders.h"
 #include "editor/DocumentTable.h"
 #include "editor/FileListCommands.h"
 #include "editor/Form2.h"
@@ -58,8 +59,7 @@ QSize pictureSize(const QString& path)
 
 void focusActiveText()
 {
-    if (RichTextBox* text = Host().ActiveTextBox())
-        text->setFocus();
+    FocusActiveDocument();
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 #include "core/DialogRegistry.h"
 #include "core/Folders.h"
 #include "core/Insertion.h"
-#include "core/RichTextBox.h"
 #include "core/Runtime.h"
 #include "core/SettingsStore.h"
 #include "core/Ui.h"
+#include "core/WidgetBuilders.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
 #include "mainwindow/ShortcutBar.h"
@@ -106,8 +106,7 @@ void insertCustomButton(const QString& key)
         InsertTag(start, true);
     else
         InsertTagPair(start, end, true);
-    if (RichTextBox* text = Host().ActiveTextBox())
-        text->setFocus();
+    FocusActiveDocument();
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 #include "core/RichTextBox.h"
 #include "core/Runtime.h"
 #include "core/SharedState.h"
+#include "core/Twips.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
+#include "core/WidgetBuilders.h"
 #include "page/PageFileInfo.h"
 
 #include <QCheckBox>
@@ -28,24 +30,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace PageProperties;
+using namespace WidgetBuilders;
 
 namespace {
 constexpr int kHelpTopic = 651;
-constexpr int kTwipsPerPixel = 15;
-
-template <typename T>
-T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-QLabel* caption(const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text, buddy->parentWidget());
-    label->setBuddy(buddy);
-    return label;
-}
 
 QString indexed(const char* name, int index)
 {
@@ -344,8 +332,7 @@ void BGCOLOR::Open(const QVariant& tagText)
         dialog.FillFromTag(tagText.toString());
     Ui::ExecDialog(dialog);
     shared.EditTagMode = 0;
-    if (RichTextBox* box = Host().ActiveTextBox())
-        box->setFocus();
+    FocusActiveDocument();
 }
 
 void BGCOLOR::Form_Load()
@@ -385,18 +372,17 @@ void BGCOLOR::Form_Load()
     const BodyFields fields = ReadBodyAttributes(TagText);
     // What the reader left: the attributes this dialog does not show.
     TagText = fields.rest;
-    setColorFields(fields.bgColor, fields.text, fields.link, fields.vlink, fields.alink);
-    Text12->setText(fields.leftMargin);
-    Text13->setText(fields.topMargin);
-    Text9->setText(fields.background);
-    if (fields.fixedBackground)
-        Check1->setChecked(true);
+    showBodyFields(fields);
     ExtraBodyAttributes = fields.extraAttributes;
 }
 
 void BGCOLOR::FillFromTag(const QString& tagText)
 {
-    const BodyFields fields = ReadEditedBodyTag(tagText);
+    showBodyFields(ReadEditedBodyTag(tagText));
+}
+
+void BGCOLOR::showBodyFields(const BodyFields& fields)
+{
     setColorFields(fields.bgColor, fields.text, fields.link, fields.vlink, fields.alink);
     Text12->setText(fields.leftMargin);
     Text13->setText(fields.topMargin);

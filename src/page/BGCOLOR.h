@@ -111,6 +111,8 @@ private:
     void showFieldColor(int index, const QColor& color);
     void setColorFields(const QString& background, const QString& text, const QString& link, const QString& vlink,
                         const QString& alink);
+    // The colours, margins and background picture of a BODY tag read into the boxes.
+    void showBodyFields(const PageProperties::BodyFields& fields);
     void computeFileProperties();
 
     std::array<QString, 5> markup_;

@@ -115,10 +115,10 @@ void BGCOLOR::Command1_Click()
 void BGCOLOR::Command6_Click()
 {
     CFile file;
-    if (file.BrowseForFile(CFile::Images).isEmpty())
+    const QString link = BrowseForRelativeFile(CFile::Images, &file);
+    if (link.isEmpty())
         return;
-    shared.RelativePath = GetRelativePath(Host().ActiveCaption(), file.Path());
-    Text9->setText(shared.RelativePath + file.Filename());
+    Text9->setText(link);
     QPixmap picture;
     if (picture.load(file.PathAndFilename())) {
         Picture1->setPixmap(picture);

@@ -5,6 +5,7 @@
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
+#include "core/WidgetBuilders.h"
 #include "page/MetaTagLines.h"
 
 #include <QCheckBox>
@@ -18,39 +19,16 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace WidgetBuilders;
 
 namespace {
 constexpr int kHelpTopic = 652;
 
-template <typename T>
-T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-QLabel* wrapped(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
-}
-
 QPlainTextEdit* textArea(QWidget* parent, const QString& name, const QString& tip)
 {
-    auto* edit = named(new QPlainTextEdit(parent), name);
-    edit->setToolTip(tip);
-    edit->setTabChangesFocus(true);
-    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPlainTextEdit* edit = multiLineBox(parent, name, tip);
     edit->setFixedHeight(edit->fontMetrics().lineSpacing() * 3 + 12);
     return edit;
-}
-
-void keepPlaceWhenHidden(QWidget* widget)
-{
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(policy);
 }
 } // namespace
 
@@ -64,15 +42,16 @@ Metatags::Metatags(QWidget* parent)
     Text1 = textArea(describe, u"Text1"_s, u"This text is a description of the Web page (for search engine use)"_s);
     auto* describeLayout = new QVBoxLayout(describe);
     describeLayout->addWidget(
-        wrapped(u"Type a description (250 characters) of your Web page for search engines to use."_s, describe));
+        wrapped(describe, QString(), u"Type a description (250 characters) of your Web page for search engines to use."_s));
     describeLayout->addWidget(Text1);
 
     auto* keywords = named(new QGroupBox(u"Web page keywords"_s, this), u"Frame2"_s);
     Text2 = textArea(keywords, u"Text2"_s, u"This text represents keywords for the Web page (for search engine use)"_s);
     auto* keywordsLayout = new QVBoxLayout(keywords);
-    keywordsLayout->addWidget(wrapped(u"Type key words or phrases (separated by commas) that are related to your Web page.  "
-                                      "Search engines will use these keywords to index your Web page."_s,
-                                      keywords));
+    keywordsLayout->addWidget(
+        wrapped(keywords, QString(),
+                u"Type key words or phrases (separated by commas) that are related to your Web page.  "
+                "Search engines will use these keywords to index your Web page."_s));
     keywordsLayout->addWidget(Text2);
 
     auto* splash = named(new QGroupBox(u"Make this Web page into a Splash Screen"_s, this), u"Frame3"_s);
@@ -100,9 +79,10 @@ Metatags::Metatags(QWidget* parent)
     fields->addWidget(Text4, 2, 0, 1, 2);
     fields->setColumnStretch(1, 1);
     auto* splashLayout = new QVBoxLayout(splash);
-    splashLayout->addWidget(wrapped(u"Splash screens are Web pages that display for a certain period of time.  When the time "
-                                    "limit has expired, a different Web page loads in the browser."_s,
-                                    splash));
+    splashLayout->addWidget(
+        wrapped(splash, QString(),
+                u"Splash screens are Web pages that display for a certain period of time.  When the time "
+                "limit has expired, a different Web page loads in the browser."_s));
     splashLayout->addWidget(Check1);
     splashLayout->addLayout(fields);
     for (QWidget* hidden : {static_cast<QWidget*>(lblSplashSeconds), static_cast<QWidget*>(Text3),

@@ -12,6 +12,7 @@
 #include "core/SharedState.h"
 #include "core/Twips.h"
 #include "core/Ui.h"
+#include "core/WidgetBuilders.h"
 #include "page/HotspotCanvas.h"
 #include "page/UsemapURL.h"
 
@@ -31,6 +32,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace WidgetBuilders;
 
 namespace {
 constexpr int kHelpTopic = 653;
@@ -40,13 +42,6 @@ constexpr int kSurfaceLeft = 120;      // twips, within page 2
 constexpr int kSurfaceTop = 840;       // twips, within page 2
 const QColor kSelectedLabelText(255, 255, 0);
 const QColor kSelectedLabelBack(0, 0, 128);
-
-template <typename T>
-T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 int twips(int pixels)
 {
@@ -281,9 +276,9 @@ void Usemap::layoutColumn()
 void Usemap::Command7_Click()
 {
     CFile file;
-    const QString path = file.BrowseForFile(CFile::Images);
-    if (!path.isEmpty()) {
-        shared.RelativePath = GetRelativePath(Host().ActiveCaption(), file.Path());
+    const QString link = BrowseForRelativeFile(CFile::Images, &file);
+    if (!link.isEmpty()) {
+        const QString path = file.PathAndFilename();
         const QImage picture = QImageReader(path).read();
         if (picture.isNull()) {
             // Never a file name with another picture's size.
@@ -294,7 +289,7 @@ void Usemap::Command7_Click()
             Picture5->resize(0, 0);
             Ui::MsgBox(u"This file cannot be shown as a picture:"_s + u"\r\n"_s + path);
         } else {
-            Text8->setText(shared.RelativePath + file.Filename());
+            Text8->setText(link);
             shared.CurrentImageFile = path;
             Picture1->SetPicture(picture);
             Picture5->setPixmap(QPixmap::fromImage(picture));
@@ -417,8 +412,7 @@ void Usemap::Command2_Click()
 void Usemap::Command1_Click()
 {
     QDialog::done(Rejected);
-    if (RichTextBox* box = Host().ActiveTextBox())
-        box->setFocus();
+    FocusActiveDocument();
 }
 
 void Usemap::reject()

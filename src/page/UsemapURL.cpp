@@ -1,66 +1,25 @@
 #include "page/UsemapURL.h"
 
-#include "core/AppHost.h"
-#include "core/CFile.h"
 #include "core/DialogParts.h"
 #include "core/FavoriteURLs.h"
 #include "core/Folders.h"
-#include "core/PagePaths.h"
 #include "core/Preferences.h"
-#include "core/SharedState.h"
 #include "core/Ui.h"
+#include "core/WidgetBuilders.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kHelpTopic = 654;
-
-// The favourites button's picture: a yellow star.
-QIcon starIcon()
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath star;
-    for (int i = 0; i < 10; ++i) {
-        const double angle = -M_PI / 2 + i * M_PI / 5;
-        const double radius = i % 2 == 0 ? 7.5 : 3.2;
-        const QPointF point(8 + radius * std::cos(angle), 8.5 + radius * std::sin(angle));
-        if (i == 0)
-            star.moveTo(point);
-        else
-            star.lineTo(point);
-    }
-    star.closeSubpath();
-    painter.setPen(QColor(150, 100, 0));
-    painter.setBrush(QColor(255, 210, 40));
-    painter.drawPath(star);
-    return QIcon(pixmap);
-}
-
-QToolButton* pictureButton(QWidget* parent, const QString& name, const QIcon& icon, const QString& tip)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(icon);
-    button->setIconSize(QSize(16, 16));
-    button->setToolTip(tip);
-    button->setAccessibleName(tip);
-    return button;
-}
 } // namespace
 
 UsemapURL::UsemapURL(HotspotState& state, QStringList& areaLines, QWidget* parent)
@@ -85,9 +44,9 @@ UsemapURL::UsemapURL(HotspotState& state, QStringList& areaLines, QWidget* paren
     Label8 = new QLabel(u"Link the hotspot to this URL:"_s, this);
     Label8->setObjectName(u"Label8"_s);
     Label8->setBuddy(Combo1);
-    Command4 = pictureButton(this, u"Command4"_s, QIcon(ResourcePath(u"images/browse.png"_s)),
-                             u"Browse for local Web page..."_s);
-    Command3 = pictureButton(this, u"Command3"_s, starIcon(), u"Browse Internet Explorer Favorites..."_s);
+    Command4 = MakePictureButton(this, u"Command4"_s, QIcon(ResourcePath(u"images/browse.png"_s)),
+                                 u"Browse for local Web page..."_s);
+    Command3 = MakePictureButton(this, u"Command3"_s, Picture::Favorites, u"Browse Internet Explorer Favorites..."_s);
 
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(u"Combo2"_s);
@@ -151,20 +110,12 @@ void UsemapURL::Command1_Click()
 
 void UsemapURL::Command4_Click()
 {
-    CFile file;
-    if (!file.BrowseForFile(CFile::WebPages).isEmpty()) {
-        shared.RelativePath = GetRelativePath(Host().ActiveCaption(), file.Path());
-        Combo1->setEditText(shared.RelativePath + file.Filename());
-    }
-    Combo1->setFocus();
+    BrowseInto(Combo1);
 }
 
 void UsemapURL::Command3_Click()
 {
-    const QString url = GetFavoriteURL();
-    if (!url.isEmpty())
-        Combo1->setEditText(url);
-    Combo1->setFocus();
+    PickFavoriteInto(Combo1);
 }
 
 void UsemapURL::done(int result)

@@ -13,6 +13,7 @@
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
+#include "core/WidgetBuilders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +32,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace WidgetBuilders;
 
 namespace {
 constexpr int kHelpTopic = 650;
@@ -39,43 +41,6 @@ const QString kLinkFilter =
     u"All Files (*.*)|*.*|HTML Files (*.htm, *.html)|*.htm;*.html|ASP Files (*.asp)|*.asp"
     "|Graphics Files (*.jpeg, *.jpg, *.gif, *.png)|*.jpeg;*.jpg;*.gif;*.png|GIF Files (*.gif)|*.gif"
     "|JPEG Files (*.jpeg, *.jpg)|*.jpeg;*.jpg|AU Files (*.au)|*.au|WAV Files (*.wav)|*.wav"_s;
-
-template <typename T>
-T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-QLineEdit* box(QWidget* parent, const QString& name, const QString& tip)
-{
-    auto* edit = named(new QLineEdit(parent), name);
-    edit->setToolTip(tip);
-    return edit;
-}
-
-QLabel* caption(const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text, buddy->parentWidget());
-    label->setBuddy(buddy);
-    return label;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& text)
-{
-    return named(new QPushButton(text, parent), name);
-}
-
-// A short number box with its up-down arrows, as one row cell.
-QHBoxLayout* withArrows(QLineEdit* edit, UpDown* arrows)
-{
-    auto* cell = new QHBoxLayout;
-    cell->setSpacing(0);
-    cell->addWidget(edit);
-    cell->addWidget(arrows);
-    cell->addStretch(1);
-    return cell;
-}
 
 bool isUntitled(const QString& caption)
 {
@@ -238,11 +203,11 @@ QWidget* frmImage::buildLayoutPage()
     fields->addWidget(alignCaption, 2, 0);
     fields->addWidget(Combo1, 2, 1);
     fields->addWidget(caption(u"Border Width:"_s, Text3), 0, 3);
-    fields->addLayout(withArrows(Text3, UpDown1), 0, 4);
+    fields->addWidget(fieldRow(frame, {Text3, UpDown1}), 0, 4);
     fields->addWidget(caption(u"Vertical Space:"_s, Text4), 1, 3);
-    fields->addLayout(withArrows(Text4, UpDown2), 1, 4);
+    fields->addWidget(fieldRow(frame, {Text4, UpDown2}), 1, 4);
     fields->addWidget(caption(u"Horizontal Space:"_s, Text5), 2, 3);
-    fields->addLayout(withArrows(Text5, UpDown3), 2, 4);
+    fields->addWidget(fieldRow(frame, {Text5, UpDown3}), 2, 4);
     fields->setColumnMinimumWidth(2, 16);
     fields->setColumnStretch(4, 1);
 
@@ -502,13 +467,12 @@ bool frmImage::browseInto(int kind, QLineEdit* target, QString* chosen)
         file.setFilter(kLinkFilter);
         file.setInitDir(prefs.ImageDirectory);
     }
-    const QString path = file.BrowseForFile(kind);
-    if (path.isEmpty())
+    const QString link = BrowseForRelativeFile(kind, &file);
+    if (link.isEmpty())
         return false;
-    shared.RelativePath = GetRelativePath(Host().ActiveCaption(), file.Path());
-    target->setText(shared.RelativePath + file.Filename());
+    target->setText(link);
     if (chosen)
-        *chosen = path;
+        *chosen = file.PathAndFilename();
     return true;
 }
 
@@ -552,10 +516,7 @@ void frmImage::cmdBrowse_Click()
 
 void frmImage::Command1_Click()
 {
-    const QString url = GetFavoriteURL();
-    if (!url.isEmpty())
-        XimageLink->setEditText(url);
-    XimageLink->setFocus();
+    PickFavoriteInto(XimageLink);
 }
 
 // ---------------------------------------------------------------- the other controls
@@ -688,6 +649,5 @@ void frmImage::Open(const QVariant& tagText)
         Ui::ExecDialog(dialog);
     }
     shared.EditTagMode = 0;
-    if (RichTextBox* text = Host().ActiveTextBox())
-        text->setFocus();
+    FocusActiveDocument();
 }

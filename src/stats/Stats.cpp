@@ -3,7 +3,11 @@
 #include "core/CFile.h"
 #include "core/DialogParts.h"
 #include "core/Folders.h"
+#include "core/Runtime.h"
+#include "core/Twips.h"
 #include "core/Ui.h"
+#include "core/WaitCursor.h"
+#include "core/WidgetBuilders.h"
 #include "stats/AccessLog.h"
 #include "stats/StatsReport.h"
 
@@ -19,8 +23,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
+using namespace WidgetBuilders;
 
+namespace {
 const QString kIntroductionHeading = QStringLiteral("Web page statistics");
 const QString kIntroductionText = QStringLiteral("Corvane lets you analyze the traffic to your Web page.");
 const QString kLogFileHeading = QStringLiteral("Analyzing your Web page statistics");
@@ -28,37 +33,7 @@ const QString kLogFileText = QStringLiteral(
     "Follow the instructions below to analyze your collected Web page visitor data.  The resulting statistics "
     "will be presented to you in a series of charts in your Web browser.");
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int px(int twips) { return twips / kTwipsPerPixel; }
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text, bool wrap = true)
-{
-    auto* item = new QLabel(text, parent);
-    item->setObjectName(name);
-    item->setWordWrap(wrap);
-    return item;
-}
-
-// Blanks at both ends of the path box's text do not belong to the path.
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
-
-// The hourglass for as long as the object lives.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 } // namespace
 
 Stats::Stats(QWidget* parent)
@@ -105,10 +80,10 @@ QWidget* Stats::buildIntroductionPage()
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(label(page, QStringLiteral("Label4"),
-                           QStringLiteral("By inserting a line of HTML code into your Web page and a CGI script on "
-                                          "your Web server, Corvane is able to gather information about visitors "
-                                          "to your Web page.  This information includes:")));
+    texts->addWidget(wrapped(page, QStringLiteral("Label4"),
+                             QStringLiteral("By inserting a line of HTML code into your Web page and a CGI script on "
+                                            "your Web server, Corvane is able to gather information about visitors "
+                                            "to your Web page.  This information includes:")));
     texts->addSpacing(8);
     const QString items[] = {
         QStringLiteral("- Number of hits on your Web page."),
@@ -120,7 +95,7 @@ QWidget* Stats::buildIntroductionPage()
         QStringLiteral("- Breakdown of visits by domain (.com, .net, .org)"),
     };
     for (int i = 0; i < 7; ++i) {
-        QLabel* item = label(page, QStringLiteral("Label5(%1)").arg(i), items[i], false);
+        QLabel* item = label(page, QStringLiteral("Label5(%1)").arg(i), items[i]);
         item->setContentsMargins(px(330), 0, 0, 0);
         texts->addWidget(item);
     }
@@ -135,9 +110,9 @@ QWidget* Stats::buildIntroductionPage()
     layout->setContentsMargins(px(240), px(150), px(360), 6);
     layout->addLayout(top, 1);
     layout->addSpacing(6);
-    layout->addWidget(label(page, QStringLiteral("Label6"),
-                            QStringLiteral("Click the Help button below to learn how to implement the script for "
-                                           "gathering page statistics.")));
+    layout->addWidget(wrapped(page, QStringLiteral("Label6"),
+                              QStringLiteral("Click the Help button below to learn how to implement the script for "
+                                             "gathering page statistics.")));
     return page;
 }
 
@@ -159,7 +134,7 @@ QWidget* Stats::buildLogFilePage()
     Command3->setFixedSize(px(350) + 1, Text1->sizeHint().height());
     connect(Command3, &QToolButton::clicked, this, &Stats::Command3_Click);
 
-    auto* Label1 = label(page, QStringLiteral("Label1"), QStringLiteral("AccessLog path and filename:"), false);
+    auto* Label1 = label(page, QStringLiteral("Label1"), QStringLiteral("AccessLog path and filename:"));
     Label1->setBuddy(Text1);
     auto* pathRow = new QHBoxLayout;
     pathRow->setContentsMargins(px(600), 0, 0, 0);
@@ -171,20 +146,20 @@ QWidget* Stats::buildLogFilePage()
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(px(480), px(360), px(1200), 6);
     layout->setSpacing(0);
-    layout->addWidget(label(page, QStringLiteral("Label7"),
-                            QStringLiteral("1.  The Access Log text file (accesslog.txt) contains all the data about "
-                                           "your Web page traffic.  Download the Access Log text file "
-                                           "(accesslog.txt) from your Web server onto your computer's hard drive.")));
+    layout->addWidget(wrapped(page, QStringLiteral("Label7"),
+                              QStringLiteral("1.  The Access Log text file (accesslog.txt) contains all the data about "
+                                             "your Web page traffic.  Download the Access Log text file "
+                                             "(accesslog.txt) from your Web server onto your computer's hard drive.")));
     layout->addSpacing(18);
-    layout->addWidget(label(page, QStringLiteral("Label2"),
-                            QStringLiteral("2.  In the box below, type the path and filename of the Access Log "
-                                           "text file (accesslog.txt).")));
+    layout->addWidget(wrapped(page, QStringLiteral("Label2"),
+                              QStringLiteral("2.  In the box below, type the path and filename of the Access Log "
+                                             "text file (accesslog.txt).")));
     layout->addSpacing(12);
     layout->addLayout(pathRow);
     layout->addSpacing(30);
-    layout->addWidget(label(page, QStringLiteral("Label8"),
-                            QStringLiteral("3.  Click the 'View Statistics' button to view the Web page statistics "
-                                           "in your default Web browser.")));
+    layout->addWidget(wrapped(page, QStringLiteral("Label8"),
+                              QStringLiteral("3.  Click the 'View Statistics' button to view the Web page statistics "
+                                             "in your default Web browser.")));
     layout->addStretch(1);
     return page;
 }
@@ -302,7 +277,7 @@ void Stats::viewStatistics()
         Ui::MsgBox(kStatsLocalPath, MbExclamation);
         return;
     }
-    const QString path = trimBlanks(typed);
+    const QString path = TrimSpaces(typed);
     AccessLogCounts counts;
     AccessLogError error = AccessLogError::None;
     bool written = false;

@@ -11,7 +11,9 @@
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
 #include "core/SharedState.h"
+#include "core/Twips.h"
 #include "core/Ui.h"
+#include "core/WidgetBuilders.h"
 #include "editor/DocumentFiles.h"
 #include "styles/CSSFunctions.h"
 #include "styles/CSSstyle.h"
@@ -38,42 +40,17 @@
 
 #include <algorithm>
 
+using namespace WidgetBuilders;
+
 namespace {
 const QString kNext = QStringLiteral("&Next >>");
 const QString kPrevious = QStringLiteral("<< &Previous");
-constexpr int kTwipsPerPixel = 15;
-
-QComboBox* makeCombo(QWidget* parent, const char* name, int minimumWidth = 0)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(name));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);   // typed text stays as typed
-    if (minimumWidth)
-        combo->setMinimumWidth(minimumWidth);
-    return combo;
-}
 
 QComboBox* makeUnitCombo(QWidget* parent, const char* name)
 {
-    QComboBox* combo = makeCombo(parent, name);
+    QComboBox* combo = editableList(parent, name);
     combo->setFixedWidth(64);
     return combo;
-}
-
-QLineEdit* makeBox(QWidget* parent, const char* name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-QLabel* caption(QWidget* parent, const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
 }
 
 // Widgets side by side on one row: the first one takes the spare width, or
@@ -238,7 +215,7 @@ void frmCSS::buildSelectorPage()
     }
     lstHTMLElements = new QListWidget(picAddCSS);
     lstHTMLElements->setObjectName(QStringLiteral("lstHTMLElements"));
-    txtCSSElementName = makeBox(picAddCSS, "txtCSSElementName");
+    txtCSSElementName = box(picAddCSS, "txtCSSElementName");
     fraType = new QGroupBox(QStringLiteral("Type"), picAddCSS);
     fraType->setObjectName(QStringLiteral("fraType"));
     auto* typeLayout = new QHBoxLayout(fraType);
@@ -254,7 +231,7 @@ void frmCSS::buildSelectorPage()
     body->addWidget(optCSSElementType[0], 0, 0);
     body->addWidget(lstHTMLElements, 1, 0, 4, 1);
     body->addWidget(optCSSElementType[1], 0, 1);
-    body->addWidget(caption(picAddCSS, QStringLiteral("Name:"), txtCSSElementName), 1, 1);
+    body->addWidget(caption(QStringLiteral("Name:"), txtCSSElementName), 1, 1);
     body->addWidget(txtCSSElementName, 2, 1);
     body->addWidget(fraType, 3, 1);
     body->setRowStretch(4, 1);
@@ -266,19 +243,19 @@ void frmCSS::buildTextStylePage()
 {
     QWidget* page = Picture1[0];
     QGridLayout* grid = framedForm(page, QStringLiteral("Formatting"));
-    cmbFont = makeCombo(page, "cmbFont");
+    cmbFont = editableList(page, "cmbFont");
     cmdMoreFonts = new QPushButton(QStringLiteral("more"), page);
     cmdMoreFonts->setObjectName(QStringLiteral("cmdMoreFonts"));
     cmdMoreFonts->setFixedWidth(64);
     connect(cmdMoreFonts, &QPushButton::clicked, this, [this] { cmdMoreFonts_Click(); });
-    cmbFontSize = makeCombo(page, "cmbFontSize");
+    cmbFontSize = editableList(page, "cmbFontSize");
     cmbFontSizeUnits = makeUnitCombo(page, "cmbFontSizeUnits");
-    txtFontColor = makeBox(page, "txtFontColor");
+    txtFontColor = box(page, "txtFontColor");
     txtFontColor->setMaxLength(6);
     Label10 = new ColorSwatch(QStringLiteral("Select"), page);
     Label10->setObjectName(QStringLiteral("Label10"));
     connect(Label10, &ColorSwatch::clicked, this, [this] { pickColor(txtFontColor, Label10); });
-    cmbFontCase = makeCombo(page, "cmbFontCase");
+    cmbFontCase = editableList(page, "cmbFontCase");
     chkBold = new QCheckBox(QStringLiteral("Bold"), page);
     chkBold->setObjectName(QStringLiteral("chkBold"));
     chkItalic = new QCheckBox(QStringLiteral("Italic"), page);
@@ -291,14 +268,14 @@ void frmCSS::buildTextStylePage()
         chkUnderline[i]->setObjectName(QStringLiteral("chkUnderline(%1)").arg(i));
     }
 
-    grid->addWidget(caption(page, QStringLiteral("Font:"), cmbFont), 0, 0);
+    grid->addWidget(caption(QStringLiteral("Font:"), cmbFont), 0, 0);
     grid->addWidget(row(page, {cmbFont, cmdMoreFonts}), 0, 1);
-    grid->addWidget(caption(page, QStringLiteral("Text Size:"), cmbFontSize), 1, 0);
+    grid->addWidget(caption(QStringLiteral("Text Size:"), cmbFontSize), 1, 0);
     grid->addWidget(row(page, {narrow(cmbFontSize), cmbFontSizeUnits}, true), 1, 1);
-    grid->addWidget(caption(page, QStringLiteral("Text Color:"), txtFontColor), 2, 0);
+    grid->addWidget(caption(QStringLiteral("Text Color:"), txtFontColor), 2, 0);
     setupSwatch(Label10);
     grid->addWidget(row(page, {narrow(txtFontColor), Label10}, true), 2, 1);
-    grid->addWidget(caption(page, QStringLiteral("Case:"), cmbFontCase), 3, 0);
+    grid->addWidget(caption(QStringLiteral("Case:"), cmbFontCase), 3, 0);
     grid->addWidget(row(page, {narrow(cmbFontCase, 168)}, true), 3, 1);
     auto* effects = new QGridLayout;
     effects->addWidget(chkBold, 0, 0);
@@ -314,23 +291,23 @@ void frmCSS::buildTextLayoutPage()
 {
     QWidget* page = Picture1[1];
     QGridLayout* grid = framedForm(page, QStringLiteral("Layout"));
-    cmbVertAlign = makeCombo(page, "cmbVertAlign");
-    cmbHorizAlign = makeCombo(page, "cmbHorizAlign");
-    txtIndent = makeBox(page, "txtIndent");
+    cmbVertAlign = editableList(page, "cmbVertAlign");
+    cmbHorizAlign = editableList(page, "cmbHorizAlign");
+    txtIndent = box(page, "txtIndent");
     cmbIndentUnits = makeUnitCombo(page, "cmbIndentUnits");
-    cmbLetterSpacing = makeCombo(page, "cmbLetterSpacing");
+    cmbLetterSpacing = editableList(page, "cmbLetterSpacing");
     cmbLetterSpacingUnits = makeUnitCombo(page, "cmbLetterSpacingUnits");
-    cmbLineHeight = makeCombo(page, "cmbLineHeight");
+    cmbLineHeight = editableList(page, "cmbLineHeight");
     cmbLineHeightUnits = makeUnitCombo(page, "cmbLineHeightUnits");
-    grid->addWidget(caption(page, QStringLiteral("Vertical Alignment:"), cmbVertAlign), 0, 0);
+    grid->addWidget(caption(QStringLiteral("Vertical Alignment:"), cmbVertAlign), 0, 0);
     grid->addWidget(row(page, {narrow(cmbVertAlign, 168)}, true), 0, 1);
-    grid->addWidget(caption(page, QStringLiteral("Horizontal Alignment:"), cmbHorizAlign), 1, 0);
+    grid->addWidget(caption(QStringLiteral("Horizontal Alignment:"), cmbHorizAlign), 1, 0);
     grid->addWidget(row(page, {narrow(cmbHorizAlign, 168)}, true), 1, 1);
-    grid->addWidget(caption(page, QStringLiteral("Indent:"), txtIndent), 2, 0);
+    grid->addWidget(caption(QStringLiteral("Indent:"), txtIndent), 2, 0);
     grid->addWidget(row(page, {narrow(txtIndent), cmbIndentUnits}, true), 2, 1);
-    grid->addWidget(caption(page, QStringLiteral("Letter Spacing:"), cmbLetterSpacing), 3, 0);
+    grid->addWidget(caption(QStringLiteral("Letter Spacing:"), cmbLetterSpacing), 3, 0);
     grid->addWidget(row(page, {narrow(cmbLetterSpacing), cmbLetterSpacingUnits}, true), 3, 1);
-    grid->addWidget(caption(page, QStringLiteral("Line Height:"), cmbLineHeight), 4, 0);
+    grid->addWidget(caption(QStringLiteral("Line Height:"), cmbLineHeight), 4, 0);
     grid->addWidget(row(page, {narrow(cmbLineHeight), cmbLineHeightUnits}, true), 4, 1);
 }
 
@@ -338,26 +315,26 @@ void frmCSS::buildBackgroundPage()
 {
     QWidget* page = Picture1[2];
     QGridLayout* grid = framedForm(page, QStringLiteral("Background properties"));
-    txtBGColor = makeBox(page, "txtBGColor");
+    txtBGColor = box(page, "txtBGColor");
     txtBGColor->setMaxLength(6);
     Label14 = new ColorSwatch(QStringLiteral("Select"), page);
     Label14->setObjectName(QStringLiteral("Label14"));
     setupSwatch(Label14);
     connect(Label14, &ColorSwatch::clicked, this, [this] { pickColor(txtBGColor, Label14); });
-    txtBGImage = makeBox(page, "txtBGImage");
+    txtBGImage = box(page, "txtBGImage");
     cmdBrowse = new QToolButton(page);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     cmdBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     cmdBrowse->setToolTip(QStringLiteral("Click here to browse for background image"));
     connect(cmdBrowse, &QToolButton::clicked, this, [this] { cmdBrowse_Click(); });
-    cmbBGImageTile = makeCombo(page, "cmbBGImageTile");
+    cmbBGImageTile = editableList(page, "cmbBGImageTile");
     cmbBGImageTile->setEnabled(false);
     connect(txtBGImage, &QLineEdit::textChanged, cmbBGImageTile, [this] { cmbBGImageTile->setEnabled(true); });
-    grid->addWidget(caption(page, QStringLiteral("Background Color:"), txtBGColor), 0, 0);
+    grid->addWidget(caption(QStringLiteral("Background Color:"), txtBGColor), 0, 0);
     grid->addWidget(row(page, {narrow(txtBGColor), Label14}, true), 0, 1);
-    grid->addWidget(caption(page, QStringLiteral("Background Image:"), txtBGImage), 1, 0);
+    grid->addWidget(caption(QStringLiteral("Background Image:"), txtBGImage), 1, 0);
     grid->addWidget(row(page, {txtBGImage, cmdBrowse}), 1, 1);
-    grid->addWidget(caption(page, QStringLiteral("Tile the background image:"), cmbBGImageTile), 2, 0);
+    grid->addWidget(caption(QStringLiteral("Tile the background image:"), cmbBGImageTile), 2, 0);
     grid->addWidget(row(page, {narrow(cmbBGImageTile, 168)}, true), 2, 1);
 }
 
@@ -365,17 +342,17 @@ void frmCSS::buildPositioningPage()
 {
     QWidget* page = Picture1[3];
     QGridLayout* grid = framedForm(page, QStringLiteral("Positioning"));
-    txtWidth = makeBox(page, "txtWidth");
+    txtWidth = box(page, "txtWidth");
     cmbWidthUnits = makeUnitCombo(page, "cmbWidthUnits");
-    txtHeight = makeBox(page, "txtHeight");
+    txtHeight = box(page, "txtHeight");
     cmbHeightUnits = makeUnitCombo(page, "cmbHeightUnits");
-    txtLeft = makeBox(page, "txtLeft");
+    txtLeft = box(page, "txtLeft");
     cmbLeftUnits = makeUnitCombo(page, "cmbLeftUnits");
-    txtTop = makeBox(page, "txtTop");
+    txtTop = box(page, "txtTop");
     cmbTopUnits = makeUnitCombo(page, "cmbTopUnits");
-    cmbPosition = makeCombo(page, "cmbPosition");
-    cmbVisibility = makeCombo(page, "cmbVisibility");
-    cmbZIndex = makeCombo(page, "cmbZIndex");
+    cmbPosition = editableList(page, "cmbPosition");
+    cmbVisibility = editableList(page, "cmbVisibility");
+    cmbZIndex = editableList(page, "cmbZIndex");
     const std::pair<const char*, QWidget*> rows[] = {
         {"Width:", row(page, {narrow(txtWidth), cmbWidthUnits}, true)},
         {"Height:", row(page, {narrow(txtHeight), cmbHeightUnits}, true)},
@@ -387,7 +364,7 @@ void frmCSS::buildPositioningPage()
     };
     QWidget* const buddies[] = {txtWidth, txtHeight, txtLeft, txtTop, cmbPosition, cmbVisibility, cmbZIndex};
     for (int i = 0; i < 7; ++i) {
-        grid->addWidget(caption(page, QLatin1String(rows[i].first), buddies[i]), i, 0);
+        grid->addWidget(caption(QLatin1String(rows[i].first), buddies[i]), i, 0);
         grid->addWidget(rows[i].second, i, 1);
     }
 }
@@ -541,13 +518,10 @@ void frmCSS::cmdNextPrevious_Click()
 
 void frmCSS::pickColor(QLineEdit* box, ColorSwatch* swatch)
 {
-    PickColor();
-    if (!shared.PickColorCancelled) {
+    if (PickColorFor(swatch)) {
         const QString hex = prefs.TagCase == 1 ? shared.PickedColorHex : shared.PickedColorHex.toLower();
         setColorText(box, hex);
         box->setFocus();
-        if (shared.PickedColor)
-            swatch->setColorNumber(*shared.PickedColor);
     }
     swatch->setCaption(QString());
 }
@@ -565,10 +539,10 @@ void frmCSS::cmdBrowse_Click()
 {
     CFile file;
     // A cancelled dialog leaves the box and the image folder as they were.
-    if (file.BrowseForFile(CFile::Images).isEmpty())
+    const QString link = BrowseForRelativeFile(CFile::Images, &file);
+    if (link.isEmpty())
         return;
-    shared.RelativePath = GetRelativePath(Host().ActiveCaption(), file.Path());
-    txtBGImage->setText(shared.RelativePath + file.Filename());
+    txtBGImage->setText(link);
     txtBGImage->setFocus();
     prefs.ImageDirectory = file.Path();
 }
@@ -745,6 +719,5 @@ void ShowStyleBuilder(int mode, QListWidget* managerList)
         dialog.FillFormFields(*PageStyles);
     const int result = Ui::ExecDialog(dialog);
     if (!managerList && result == QDialog::Accepted)
-        if (RichTextBox* box = Host().ActiveTextBox())
-            box->setFocus();
+        FocusActiveDocument();
 }

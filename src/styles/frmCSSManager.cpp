@@ -3,6 +3,7 @@
 #include "core/AppHost.h"
 #include "core/DialogParts.h"
 #include "core/RichTextBox.h"
+#include "core/Twips.h"
 #include "core/Ui.h"
 #include "styles/CSSFunctions.h"
 #include "styles/CSSstyle.h"
@@ -23,7 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 const QString kManageHeading = QStringLiteral("Cascading Style Sheet Manager");
 const QString kManageText = QStringLiteral(
     "Create or edit styles for your Web page using the features below.  You can then apply the styles in order to "

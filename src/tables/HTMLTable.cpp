@@ -14,6 +14,7 @@
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
 #include "core/ColorSwatch.h"
+#include "core/WidgetBuilders.h"
 #include "tables/TableMarkup.h"
 #include "tables/TableModel.h"
 #include "tables/frmTableChange.h"
@@ -36,6 +37,8 @@
 #include <algorithm>
 #include <limits>
 
+using namespace WidgetBuilders;
+
 namespace {
 QStringList FontNames()
 {
@@ -47,20 +50,6 @@ QStringList FontNames()
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return names;
-}
-
-QComboBox* EditableCombo(QWidget* parent, const char* name, const QStringList& items, const QString& tip)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(name));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
-    combo->addItems(items);
-    combo->setCurrentIndex(-1);
-    combo->setEditText(QString());
-    combo->setToolTip(tip);
-    return combo;
 }
 } // namespace
 
@@ -234,7 +223,7 @@ QHBoxLayout* HTMLTable::buildToolbar()
     row->setSpacing(4);
     Toolbar1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     row->addWidget(Toolbar1);
-    cmbFontName = EditableCombo(fonts, "cmbFontName", FontNames(), QStringLiteral("Font name"));
+    cmbFontName = editableList(fonts, "cmbFontName", FontNames(), QStringLiteral("Font name"));
     cmbFontName->setMinimumContentsLength(12);
     cmdBrowseFonts = new QPushButton(QStringLiteral("more"), fonts);
     cmdBrowseFonts->setObjectName(QStringLiteral("cmdBrowseFonts"));
@@ -244,7 +233,7 @@ QHBoxLayout* HTMLTable::buildToolbar()
     QStringList sizes;
     for (int i = 1; i <= 7; ++i)
         sizes << QString::number(i);
-    cmbFontSize = EditableCombo(fonts, "cmbFontSize", sizes, QStringLiteral("Font size"));
+    cmbFontSize = editableList(fonts, "cmbFontSize", sizes, QStringLiteral("Font size"));
     cmbFontSize->setMinimumContentsLength(2);
     txtFontColor = new QLineEdit(fonts);
     txtFontColor->setObjectName(QStringLiteral("txtFontColor"));
@@ -407,13 +396,11 @@ void HTMLTable::txtFontColor_Change()
 
 void HTMLTable::picSelectFontColor_Click()
 {
-    PickColor();
-    if (shared.PickColorCancelled || !shared.PickedColor)
+    if (!PickColorFor(picSelectFontColor))
         return;
     txtFontColor->setText(shared.PickedColorHex);
     storeFontColor();   // also when the box already showed that colour
     Grid1->setFocus();
-    picSelectFontColor->setColorNumber(*shared.PickedColor);
 }
 
 void HTMLTable::cmdBrowseFonts_Click()
@@ -476,8 +463,7 @@ void HTMLTable::Command1_Click()
     }
     tableModel.ClearCellLayout();
     accept();
-    if (RichTextBox* box = Host().ActiveTextBox())
-        box->setFocus();
+    FocusActiveDocument();
 }
 
 void HTMLTable::PreviewTable()
@@ -524,8 +510,7 @@ void HTMLTable::HScroll1_Change(int twips)
 void HTMLTable::Command2_Click()
 {
     reject();
-    if (RichTextBox* box = Host().ActiveTextBox())
-        box->setFocus();
+    FocusActiveDocument();
 }
 
 void HTMLTable::done(int result)

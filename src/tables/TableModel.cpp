@@ -17,6 +17,17 @@ void TableModel::ClearWizardFragments()
     TableBorderColorDark.clear();
 }
 
+void TableModel::ClearTableFragments()
+{
+    ClearWizardFragments();
+    TableCaption.clear();
+    TableCaptionAlign.clear();
+    TableCellSpacing.clear();
+    TableCellPadding.clear();
+    TableHeight.clear();
+    TableWidth.clear();
+}
+
 void TableModel::ClearCellLayout()
 {
     for (CellGrid<QString>* grid : {&CellRowSpan, &CellColSpan, &CellAlign, &CellVAlign, &CellBgColor,

@@ -82,6 +82,9 @@ struct TableModel {
 
     // What the wizard empties when it opens: the border and the four colours.
     void ClearWizardFragments();
+    // Every TABLE fragment and the caption (a wizard finishes): so that an
+    // earlier table's values never reach a new one.
+    void ClearTableFragments();
     // Every per-cell attribute (the grid editor closes).
     void ClearCellAttributes();
     // The per-cell attributes other than the three font ones (after the

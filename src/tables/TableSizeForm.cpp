@@ -3,10 +3,10 @@
 #include "core/Colors.h"
 #include "core/DialogParts.h"
 #include "core/SettingsStore.h"
-#include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "core/ColorSwatch.h"
+#include "core/WidgetBuilders.h"
 #include "tables/TableModel.h"
 #include "tables/TableWizardRules.h"
 
@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+using namespace WidgetBuilders;
 
 namespace {
 const QString kStepOneText = QStringLiteral(
@@ -39,9 +41,7 @@ QStringList Percentages()
 
 QLineEdit* NamedEdit(QWidget* parent, const char* name, const QString& tip = QString(), int maxLength = 0)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setToolTip(tip);
+    QLineEdit* edit = box(parent, name, tip);
     if (maxLength > 0) {
         edit->setMaxLength(maxLength);
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWW")) + 12);
@@ -49,34 +49,12 @@ QLineEdit* NamedEdit(QWidget* parent, const char* name, const QString& tip = QSt
     return edit;
 }
 
-QComboBox* NamedCombo(QWidget* parent, const char* name, const QStringList& items, const QString& tip = QString())
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(name));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
-    combo->addItems(items);
-    combo->setCurrentIndex(-1);
-    combo->setEditText(QString());
-    combo->setToolTip(tip);
-    return combo;
-}
-
 // A number box with its up-down arrows directly beside it.
 QWidget* WithUpDown(QWidget* parent, QLineEdit* edit, UpDown*& upDown, const char* name, int max)
 {
-    auto* box = new QWidget(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(1);
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-    row->addWidget(edit);
-    upDown = new UpDown(edit, 0, max, box);
-    upDown->setObjectName(QLatin1String(name));
-    row->addWidget(upDown);
-    row->addStretch(1);
-    return box;
+    upDown = named(new UpDown(edit, 0, max, parent), name);
+    return fieldRow(parent, {edit, upDown}, 0, 1);
 }
 
 QLabel* Note(QWidget* parent, const QString& text)
@@ -87,6 +65,45 @@ QLabel* Note(QWidget* parent, const QString& text)
     font.setItalic(true);
     label->setFont(font);
     return label;
+}
+
+// A colour of the table: its box, the swatch beside it and the caption,
+// each named (a caption without a name is not kept).
+struct ColorRow {
+    QLineEdit*& box;
+    const char* boxName;
+    ColorSwatch*& swatch;
+    const char* swatchName;
+    QLabel** label;
+    const char* labelName;
+    QString caption;
+    QString tip;
+};
+
+// Lays the colours out from a row of the grid on (caption, box of six
+// characters, swatch); a click on a swatch picks the colour for its box.
+int AddColorRows(QWidget* parent, QGridLayout* grid, int row, std::initializer_list<ColorRow> colors,
+                 const QString& swatchCaption)
+{
+    for (const ColorRow& color : colors) {
+        color.box = NamedEdit(parent, color.boxName, color.tip, 6);
+        auto* label = new QLabel(color.caption, parent);
+        label->setBuddy(color.box);
+        if (color.label) {
+            label->setObjectName(QLatin1String(color.labelName));
+            *color.label = label;
+        }
+        color.swatch = new ColorSwatch(swatchCaption, parent);
+        color.swatch->setObjectName(QLatin1String(color.swatchName));
+        grid->addWidget(label, row, 0);
+        grid->addWidget(color.box, row, 1);
+        grid->addWidget(color.swatch, row, 2);
+        QLineEdit* box = color.box;
+        ColorSwatch* swatch = color.swatch;
+        QObject::connect(swatch, &ColorSwatch::clicked, swatch, [swatch, box] { PickColorInto(swatch, box); });
+        ++row;
+    }
+    return row;
 }
 
 // The example on step 1: a small sheet with lettered columns and numbered rows.
@@ -249,8 +266,8 @@ void TableSizeForm::buildStepTwo()
     QStringList sizes;
     for (int i = 0; i <= 10; ++i)
         sizes << QString::number(i);
-    cmbBorderSize = NamedCombo(borders, "cmbBorderSize", sizes,
-                               QStringLiteral("This is the thickness of the table border, specified in pixels"));
+    cmbBorderSize = editableList(borders, "cmbBorderSize", sizes,
+                                 QStringLiteral("This is the thickness of the table border, specified in pixels"));
     cmbBorderSize->setCurrentIndex(0);
     auto* sizeLabel = new QLabel(QStringLiteral("&Border Size:"), borders);
     sizeLabel->setBuddy(cmbBorderSize);
@@ -264,8 +281,8 @@ void TableSizeForm::buildStepTwo()
     auto* caption = new QGroupBox(QStringLiteral("Table Caption"), Picture2);
     auto* captionLayout = new QGridLayout(caption);
     Text1 = NamedEdit(caption, "Text1", QStringLiteral("This is the text for the table caption "));
-    cmbCaptionLocation = NamedCombo(caption, "cmbCaptionLocation", {kCaptionAbove, kCaptionBelow},
-                                    QStringLiteral("This is the location of the table caption"));
+    cmbCaptionLocation = editableList(caption, "cmbCaptionLocation", {kCaptionAbove, kCaptionBelow},
+                                      QStringLiteral("This is the location of the table caption"));
     cmbCaptionLocation->setEnabled(false);
     auto* textLabel = new QLabel(QStringLiteral("Caption &text:"), caption);
     textLabel->setBuddy(Text1);
@@ -318,10 +335,10 @@ void TableSizeForm::buildStepThree()
 
     auto* size = new QGroupBox(QStringLiteral("Table width and height"), Picture3);
     auto* sizeLayout = new QGridLayout(size);
-    Combo3 = NamedCombo(size, "Combo3", Percentages(),
-                        QStringLiteral("This is the width of the table in pixels or percent of browser screen width"));
-    Combo4 = NamedCombo(size, "Combo4", Percentages(),
-                        QStringLiteral("This is the height of the table in pixels or percent of browser screen height"));
+    Combo3 = editableList(size, "Combo3", Percentages(),
+                          QStringLiteral("This is the width of the table in pixels or percent of browser screen width"));
+    Combo4 = editableList(size, "Combo4", Percentages(),
+                          QStringLiteral("This is the height of the table in pixels or percent of browser screen height"));
     auto* widthLabel = new QLabel(QStringLiteral("Table &Width (specified in pixels or percentage of browser width):"), size);
     widthLabel->setWordWrap(true);
     widthLabel->setBuddy(Combo3);
@@ -352,45 +369,17 @@ void TableSizeForm::buildStepFour()
     auto* layout = new QVBoxLayout(Picture4);
     auto* colors = new QGroupBox(QStringLiteral("Table Colors"), Picture4);
     auto* grid = new QGridLayout(colors);
-    struct Row {
-        QLineEdit*& box;
-        const char* boxName;
-        ColorSwatch*& swatch;
-        const char* swatchName;
-        QLabel** label;
-        const char* labelName;
-        QString caption;
-        QString tip;
-    };
-    const Row rows[] = {
-        {Text4, "Text4", Label15, "Label15", nullptr, "", QStringLiteral("&Background Color:"),
-         QStringLiteral("This is the background color of the table cells")},
-        {Text5, "Text5", Label16, "Label16", &Label11, "Label11", QStringLiteral("*B&order Color:"),
-         QStringLiteral("This is the border color of the table")},
-        {Text7, "Text7", Label17, "Label17", &Label12, "Label12", QStringLiteral("*Border &Highlight:"),
-         QStringLiteral("This is the border highlight color of the table cells")},
-        {Text8, "Text8", Label18, "Label18", &Label13, "Label13", QStringLiteral("*Border &Shadow:"),
-         QStringLiteral("This is the border shadow color of the table cells")},
-    };
-    int r = 0;
-    for (const Row& row : rows) {
-        row.box = NamedEdit(colors, row.boxName, row.tip, 6);
-        auto* label = new QLabel(row.caption, colors);
-        label->setBuddy(row.box);
-        if (row.label) {
-            label->setObjectName(QLatin1String(row.labelName));
-            *row.label = label;
-        }
-        row.swatch = new ColorSwatch(QStringLiteral("Select Color"), colors);
-        row.swatch->setObjectName(QLatin1String(row.swatchName));
-        grid->addWidget(label, r, 0);
-        grid->addWidget(row.box, r, 1);
-        grid->addWidget(row.swatch, r, 2);
-        QLineEdit* box = row.box;
-        ColorSwatch* swatch = row.swatch;
-        connect(swatch, &ColorSwatch::clicked, this, [this, swatch, box] { pickColor(swatch, box); });
-        ++r;
-    }
+    const int r = AddColorRows(
+        colors, grid, 0,
+        {{Text4, "Text4", Label15, "Label15", nullptr, "", QStringLiteral("&Background Color:"),
+          QStringLiteral("This is the background color of the table cells")},
+         {Text5, "Text5", Label16, "Label16", &Label11, "Label11", QStringLiteral("*B&order Color:"),
+          QStringLiteral("This is the border color of the table")},
+         {Text7, "Text7", Label17, "Label17", &Label12, "Label12", QStringLiteral("*Border &Highlight:"),
+          QStringLiteral("This is the border highlight color of the table cells")},
+         {Text8, "Text8", Label18, "Label18", &Label13, "Label13", QStringLiteral("*Border &Shadow:"),
+          QStringLiteral("This is the border shadow color of the table cells")}},
+        QStringLiteral("Select Color"));
     grid->setColumnStretch(3, 1);
     grid->addWidget(Note(colors, QStringLiteral("* Only supported by Internet Explorer")), r, 0, 1, 4);
     layout->addWidget(colors);
@@ -434,8 +423,8 @@ void TableSizeForm::buildOnePage()
     addRow(3, QStringLiteral("Border &Size:"), Text13, UpDown3, "UpDown3", 20);
     addRow(4, QStringLiteral("Cell S&pacing:"), Text14, UpDown4, "UpDown4", 30);
     addRow(5, QStringLiteral("Cell P&adding:"), Text15, UpDown5, "UpDown5", 30);
-    Combo5 = NamedCombo(Picture5, "Combo5", Percentages());
-    Combo2 = NamedCombo(Picture5, "Combo2", Percentages());
+    Combo5 = editableList(Picture5, "Combo5", Percentages());
+    Combo2 = editableList(Picture5, "Combo2", Percentages());
     auto* widthLabel = new QLabel(QStringLiteral("Table &Width:"), Picture5);
     widthLabel->setBuddy(Combo5);
     auto* heightLabel = new QLabel(QStringLiteral("Table &Height:"), Picture5);
@@ -468,40 +457,12 @@ void TableSizeForm::buildOnePage()
     auto* grid = new QGridLayout(colors);
     auto* pick = new QLabel(QStringLiteral("Pick"), colors);
     grid->addWidget(pick, 0, 2, Qt::AlignHCenter);
-    struct Row {
-        QLineEdit*& box;
-        const char* boxName;
-        ColorSwatch*& swatch;
-        const char* swatchName;
-        QLabel** label;
-        const char* labelName;
-        QString caption;
-    };
-    const Row rows[] = {
-        {Text17, "Text17", Label35, "Label35", nullptr, "", QStringLiteral("Back&ground Color:")},
-        {Text18, "Text18", Label36, "Label36", &Label33, "Label33", QStringLiteral("Bor&der Color:")},
-        {Text19, "Text19", Label37, "Label37", &Label32, "Label32", QStringLiteral("BorderColor&Light:")},
-        {Text20, "Text20", Label38, "Label38", &Label31, "Label31", QStringLiteral("BorderColorDar&k:")},
-    };
-    int r = 1;
-    for (const Row& row : rows) {
-        row.box = NamedEdit(colors, row.boxName, QString(), 6);
-        auto* label = new QLabel(row.caption, colors);
-        label->setBuddy(row.box);
-        if (row.label) {
-            label->setObjectName(QLatin1String(row.labelName));
-            *row.label = label;
-        }
-        row.swatch = new ColorSwatch(QString(), colors);
-        row.swatch->setObjectName(QLatin1String(row.swatchName));
-        grid->addWidget(label, r, 0);
-        grid->addWidget(row.box, r, 1);
-        grid->addWidget(row.swatch, r, 2);
-        QLineEdit* box = row.box;
-        ColorSwatch* swatch = row.swatch;
-        connect(swatch, &ColorSwatch::clicked, this, [this, swatch, box] { pickColor(swatch, box); });
-        ++r;
-    }
+    AddColorRows(colors, grid, 1,
+                 {{Text17, "Text17", Label35, "Label35", nullptr, "", QStringLiteral("Back&ground Color:"), QString()},
+                  {Text18, "Text18", Label36, "Label36", &Label33, "Label33", QStringLiteral("Bor&der Color:"), QString()},
+                  {Text19, "Text19", Label37, "Label37", &Label32, "Label32", QStringLiteral("BorderColor&Light:"), QString()},
+                  {Text20, "Text20", Label38, "Label38", &Label31, "Label31", QStringLiteral("BorderColorDar&k:"), QString()}},
+                 QString());
     right->addWidget(colors);
     right->addStretch(1);
     columns->addLayout(right, 1);
@@ -620,18 +581,6 @@ void TableSizeForm::Text16_Change()
     const bool on = !Text16->text().isEmpty();
     Option3->setEnabled(on);
     Option4->setEnabled(on);
-}
-
-void TableSizeForm::pickColor(ColorSwatch* swatch, QLineEdit* box)
-{
-    if (!swatch->isEnabled())
-        return;
-    PickColor();
-    if (shared.PickColorCancelled || !shared.PickedColor)
-        return;
-    box->setText(shared.PickedColorHex);
-    box->setFocus();
-    swatch->setColorNumber(*shared.PickedColor);
 }
 
 void TableSizeForm::Command1_Click()

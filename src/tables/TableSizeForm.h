@@ -135,7 +135,6 @@ private:
     QWidget* stepButtons(QWidget* page, int step, QPushButton*& previous, QPushButton*& next);
     void showStep(int step, QWidget* focus);
     void watchCount(QLineEdit* box, bool rows, const QString& replacement);
-    void pickColor(ColorSwatch* swatch, QLineEdit* box);
     void finish();
 
     bool fourStep_ = true;

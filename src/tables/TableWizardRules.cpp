@@ -78,13 +78,7 @@ void FinishFourStepWizard(const FourStepTableFields& f, TableModel& model)
     if (const auto cols = ToNumber(f.cols))
         model.TableCols = GridSize(*cols);
 
-    model.ClearWizardFragments();
-    model.TableCaption.clear();
-    model.TableCaptionAlign.clear();
-    model.TableCellSpacing.clear();
-    model.TableCellPadding.clear();
-    model.TableHeight.clear();
-    model.TableWidth.clear();
+    model.ClearTableFragments();
 
     if (!f.height.isEmpty())
         model.TableHeight = Quoted(QStringLiteral(" HEIGHT="), f.height);
@@ -129,15 +123,7 @@ OnePageFinish FinishOnePageForm(const OnePageTableFields& f, TableModel& model)
             return count;
     }
 
-    model.ClearWizardFragments();
-    model.TableCaption.clear();
-    model.TableCaptionAlign.clear();
-    model.TableCellSpacing.clear();
-    model.TableCellPadding.clear();
-    model.TableHeight.clear();
-    // Emptied like the other fragments, so that an earlier table's width
-    // never reaches a new one.
-    model.TableWidth.clear();
+    model.ClearTableFragments();
 
     if (!f.height.isEmpty())
         model.TableHeight = FormatAttribute(QStringLiteral(" HEIGHT="), f.height);

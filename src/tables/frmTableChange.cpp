@@ -3,10 +3,10 @@
 #include "core/Colors.h"
 #include "core/DialogParts.h"
 #include "core/Runtime.h"
-#include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "core/ColorSwatch.h"
+#include "core/WidgetBuilders.h"
 #include "tables/TableModel.h"
 
 #include <QComboBox>
@@ -21,14 +21,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+using namespace WidgetBuilders;
+
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
 QLineEdit* Edit(QWidget* parent, const char* name, const QString& tip, int maxLength = 0)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setToolTip(tip);
+    QLineEdit* edit = box(parent, name, tip);
     const QString sample = maxLength > 0 ? QStringLiteral("DDDDDDD") : QStringLiteral("00000");
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
@@ -38,30 +38,8 @@ QLineEdit* Edit(QWidget* parent, const char* name, const QString& tip, int maxLe
 
 QWidget* WithUpDown(QWidget* parent, QLineEdit* edit, UpDown*& upDown, const char* name, int min, int max)
 {
-    auto* box = new QWidget(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(1);
-    row->addWidget(edit);
-    upDown = new UpDown(edit, min, max, box);
-    upDown->setObjectName(QLatin1String(name));
-    row->addWidget(upDown);
-    row->addStretch(1);
-    return box;
-}
-
-QComboBox* Combo(QWidget* parent, const char* name, const QStringList& items, const QString& tip)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(name));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
-    combo->addItems(items);
-    combo->setCurrentIndex(-1);
-    combo->setEditText(QString());
-    combo->setToolTip(tip);
-    return combo;
+    upDown = named(new UpDown(edit, min, max, parent), name);
+    return fieldRow(parent, {edit, upDown}, 0, 1);
 }
 
 // A count box holds a number from 1 to 100 (blanks around it allowed).
@@ -125,16 +103,7 @@ frmTableChange::frmTableChange(TableGrid& grid, QWidget* parent) : QDialog(paren
                                                           {lblBorderShadow, txtBorderShadow}};
     for (const auto& [swatch, box] : colors) {
         connect(box, &QLineEdit::textChanged, swatch, &ColorSwatch::setColorFromHex);
-        connect(swatch, &ColorSwatch::clicked, this, [swatch = swatch, box = box] {
-            if (!swatch->isEnabled())
-                return;
-            PickColor();
-            if (shared.PickColorCancelled || !shared.PickedColor)
-                return;
-            box->setText(shared.PickedColorHex);
-            box->setFocus();
-            swatch->setColorNumber(*shared.PickedColor);
-        });
+        connect(swatch, &ColorSwatch::clicked, this, [swatch = swatch, box = box] { PickColorInto(swatch, box); });
     }
     for (const auto& [combo, field] : {std::pair{cmbHorizAlign, HorizAlign}, std::pair{cmbVertAlign, VertAlign}}) {
         connect(combo, &QComboBox::editTextChanged, this, [this, field = field] { changed_[field] = true; });
@@ -164,24 +133,19 @@ QWidget* frmTableChange::buildCellPage()
     auto* cellGrid = new QGridLayout(cell);
     txtRowSpan = Edit(cell, "txtRowSpan", QStringLiteral("This is the number of rows the table cell will occupy"));
     txtColSpan = Edit(cell, "txtColSpan", QStringLiteral("This is the number of columns the table cell will occupy"));
-    cmbHorizAlign = Combo(cell, "cmbHorizAlign",
-                          {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right"), QStringLiteral("Justify")},
-                          QStringLiteral("This is the horizontal alignment of the cell contents"));
-    cmbVertAlign = Combo(cell, "cmbVertAlign",
-                         {QStringLiteral("Top"), QStringLiteral("Middle"), QStringLiteral("Bottom"), QStringLiteral("Baseline")},
-                         QStringLiteral("This is the vertical alignment of the cell contents"));
-    auto label = [](QWidget* parent, const QString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, parent);
-        l->setBuddy(buddy);
-        return l;
-    };
-    cellGrid->addWidget(label(cell, QStringLiteral("&Row Span:"), txtRowSpan), 0, 0);
+    cmbHorizAlign = editableList(cell, "cmbHorizAlign",
+                                 {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right"), QStringLiteral("Justify")},
+                                 QStringLiteral("This is the horizontal alignment of the cell contents"));
+    cmbVertAlign = editableList(cell, "cmbVertAlign",
+                                {QStringLiteral("Top"), QStringLiteral("Middle"), QStringLiteral("Bottom"), QStringLiteral("Baseline")},
+                                QStringLiteral("This is the vertical alignment of the cell contents"));
+    cellGrid->addWidget(caption(QStringLiteral("&Row Span:"), txtRowSpan), 0, 0);
     cellGrid->addWidget(WithUpDown(cell, txtRowSpan, UpDown2, "UpDown2", 1, 50), 0, 1);
-    cellGrid->addWidget(label(cell, QStringLiteral("Co&lumn Span:"), txtColSpan), 1, 0);
+    cellGrid->addWidget(caption(QStringLiteral("Co&lumn Span:"), txtColSpan), 1, 0);
     cellGrid->addWidget(WithUpDown(cell, txtColSpan, UpDown1, "UpDown1", 1, 50), 1, 1);
-    cellGrid->addWidget(label(cell, QStringLiteral("&Horizontal Alignment:"), cmbHorizAlign), 2, 0);
+    cellGrid->addWidget(caption(QStringLiteral("&Horizontal Alignment:"), cmbHorizAlign), 2, 0);
     cellGrid->addWidget(cmbHorizAlign, 2, 1);
-    cellGrid->addWidget(label(cell, QStringLiteral("&Vertical Alignment:"), cmbVertAlign), 3, 0);
+    cellGrid->addWidget(caption(QStringLiteral("&Vertical Alignment:"), cmbVertAlign), 3, 0);
     cellGrid->addWidget(cmbVertAlign, 3, 1);
     cellGrid->setRowStretch(4, 1);
     layout->addWidget(cell);
@@ -213,12 +177,12 @@ QWidget* frmTableChange::buildCellPage()
         row.box = Edit(colors, row.boxName, row.tip, 6);
         row.swatch = new ColorSwatch(QString(), colors);
         row.swatch->setObjectName(QLatin1String(row.swatchName));
-        QLabel* caption = label(colors, row.caption, row.box);
-        colorGrid->addWidget(caption, r, 0);
+        QLabel* label = caption(row.caption, row.box);
+        colorGrid->addWidget(label, r, 0);
         colorGrid->addWidget(row.box, r, 1);
         colorGrid->addWidget(row.swatch, r, 2);
         if (row.border)
-            borderFields_ << caption << row.box << row.swatch;
+            borderFields_ << label << row.box << row.swatch;
         ++r;
     }
     colorGrid->setRowStretch(r, 1);

@@ -1,7 +1,7 @@
 // The Choose Folder dialog: where it starts, what OK and Cancel hand back,
 // and the drive list's failures.
 
-#include "../effects/ModalDialogSteps.h"
+#include "ModalDialogSteps.h"
 #include "GuiDriver.h"
 #include "TestEnvironment.h"
 

@@ -2,8 +2,8 @@
 // window: what it shows from the store, what OK stores, and that Cancel
 // stores nothing.
 
-#include "../effects/ModalDialogSteps.h"
-#include "../mainwindow/MainWindowSession.h"
+#include "ModalDialogSteps.h"
+#include "MainWindowSession.h"
 #include "GuiDriver.h"
 
 #include "core/ColorSwatch.h"

@@ -3,7 +3,7 @@
 // window through Edit > Edit Tag, with recording entries in place of the
 // dialogs.
 
-#include "../mainwindow/MainWindowSession.h"
+#include "MainWindowSession.h"
 
 #include "core/Preferences.h"
 #include "editor/EditTag.h"
@@ -65,19 +65,13 @@ class TestEditTag : public QObject {
         return box;
     }
 
-    void editTag()
-    {
-        QAction* item = session.active()->Action("mnuEditTag");
-        QVERIFY(item && item->isEnabled());
-        item->trigger();
-    }
+    void editTag() { session.chooseMenuItem("mnuEditTag"); }
 
 private slots:
     void init()
     {
         Dialogs::Clear();
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         openings.clear();
         newLine.clear();
     }

@@ -2,7 +2,7 @@
 // the user's way: the Edit menu's items and their keys, keys typed into the
 // box that has the focus, clicks on the buttons.
 
-#include "../mainwindow/MainWindowSession.h"
+#include "MainWindowSession.h"
 #include "GuiDriver.h"
 
 #include "editor/FindReplace.h"
@@ -76,8 +76,7 @@ class TestFindWindow : public QObject {
 private slots:
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
     }
     void cleanup() { session.stop(); }
 

@@ -2,7 +2,7 @@
 // exports and the HTML stripper: their conversions, and the commands from
 // their menu items on a running main window.
 
-#include "../mainwindow/MainWindowSession.h"
+#include "MainWindowSession.h"
 
 #include "core/CommonDialog.h"
 #include "core/SettingsStore.h"
@@ -35,22 +35,10 @@ class TestImportExport : public QObject {
     MainWindowSession session;
     QString folder;
 
-    // A main window with one untitled document holding the text.
-    Form2* startWithDocument(const QString& text)
-    {
-        Settings::Save("Miscellaneous", "StartNewDoc", "0");
-        session.start();
-        Form2* form = NewBlankDocument();
-        form->RichTextBox1->setText(text);
-        form->SetModified(false);
-        return form;
-    }
-
 private slots:
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
         MainCommonDialog() = CommonDialog{};
     }
@@ -134,7 +122,7 @@ private slots:
     // untitled page, decoded as the editor decodes files.
     void importTextFile()
     {
-        Form2* first = startWithDocument("keep");
+        Form2* first = session.startWithDocument("keep");
         prefs.WorkingDirectory = folder + "/";
         const QString path = folder + "/notes.txt";
         writeBytes(path, "x>y<z & w\r\ncaf\xE9\nend");
@@ -177,7 +165,7 @@ private slots:
     void importOfMissingFile()
     {
         QFETCH(QString, item);
-        Form2* first = startWithDocument("keep");
+        Form2* first = session.startWithDocument("keep");
         const QString path = folder + "/sub/missing.txt";
         QDir().mkpath(folder + "/sub");
         ui().answerFile({path});
@@ -287,7 +275,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, title);
         QFETCH(QByteArray, bytes);
-        Form2* form = startWithDocument(QString::fromUtf8("a\r\n\r\ncafé"));
+        Form2* form = session.startWithDocument(QString::fromUtf8("a\r\n\r\ncafé"));
         form->setEncoding(TextEncoding::Windows1252);
         form->SetModified(true);
         const QString recent = Settings::Read("Startup", "RecentFile1", "Not Used");
@@ -321,7 +309,7 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(QByteArray, bytes);
-        Form2* form = startWithDocument("a\r\nb");
+        Form2* form = session.startWithDocument("a\r\nb");
         const QString target = folder + "/out.htm";
         writeBytes(target, "old\r\n");
         ui().answerFile({target});
@@ -336,7 +324,7 @@ private slots:
     // A file that cannot be written is reported; the old file stays whole.
     void exportToAProtectedFile()
     {
-        Form2* form = startWithDocument("a");
+        Form2* form = session.startWithDocument("a");
         const QString target = folder + "/out.htm";
         writeBytes(target, "old\r\n");
         QFile::setPermissions(target, QFileDevice::ReadOwner);
@@ -351,7 +339,7 @@ private slots:
 
     void insertFileReplacesTheSelection()
     {
-        Form2* form = startWithDocument("hello world!");
+        Form2* form = session.startWithDocument("hello world!");
         const QString path = folder + "/part.htm";
         writeBytes(path, "big\r\n<b>planet</b>\r\n");
         form->RichTextBox1->setSelStart(6);
@@ -388,7 +376,7 @@ private slots:
     void insertFileThatDoesNotHappen()
     {
         QFETCH(bool, cancel);
-        Form2* form = startWithDocument("hello");
+        Form2* form = session.startWithDocument("hello");
         const QString path = folder + "/missing.htm";
         if (cancel)
             ui().cancelFile();
@@ -404,7 +392,7 @@ private slots:
     // The stripper writes its file in the document's encoding; Yes opens it.
     void stripperWritesAndOpens()
     {
-        Form2* form = startWithDocument(QString::fromUtf8("<H1>Caf&eacute; é</H1>x"));
+        Form2* form = session.startWithDocument(QString::fromUtf8("<H1>Caf&eacute; é</H1>x"));
         form->setEncoding(TextEncoding::Windows1252);
         const QString target = folder + "/page.txt";
         ui().answerMessage(MbOk);
@@ -431,7 +419,7 @@ private slots:
 
     void stripperCancelledOrAnsweredNo()
     {
-        Form2* form = startWithDocument("<p>a</p>");
+        Form2* form = session.startWithDocument("<p>a</p>");
         ui().cancelFile();
         form->Action("HTMLStrip")->trigger();
         QCOMPARE(ui().messages.size(), 1);   // the opening message only

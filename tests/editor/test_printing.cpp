@@ -1,7 +1,7 @@
 // Printing a document from File > Print and the File toolbar's Print button;
 // the jobs go to PDF files.
 
-#include "../mainwindow/MainWindowSession.h"
+#include "MainWindowSession.h"
 
 #include "core/Twips.h"
 #include "editor/Printing.h"
@@ -50,16 +50,6 @@ class TestPrinting : public QObject {
     QString folder;
     QString pdf;
 
-    Form2* startWithDocument(const QString& text)
-    {
-        Settings::Save("Miscellaneous", "StartNewDoc", "0");
-        session.start();
-        Form2* form = NewBlankDocument();
-        form->RichTextBox1->setText(text);
-        form->SetModified(false);
-        return form;
-    }
-
     // File > Print, answered Yes.
     void print(Form2* form)
     {
@@ -70,8 +60,7 @@ class TestPrinting : public QObject {
 private slots:
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
         pdf = folder + "/job.pdf";
         SetPrinterSetup([this](QPrinter& printer) {
@@ -97,7 +86,7 @@ private slots:
     // the second ended.
     void threePages()
     {
-        Form2* form = startWithDocument(numberedLines(200));
+        Form2* form = session.startWithDocument(numberedLines(200));
         print(form);
         const PrintJobReport sizing = LastPrintJob();
         QVERIFY(sizing.pages > 1);
@@ -125,7 +114,7 @@ private slots:
 
     void emptyDocumentPrintsOnePage()
     {
-        Form2* form = startWithDocument("");
+        Form2* form = session.startWithDocument("");
         print(form);
         QCOMPARE(LastPrintJob().pages, 1);
         QCOMPARE(pdfPages(pdf), 1);
@@ -133,7 +122,7 @@ private slots:
 
     void noPrintsNothing()
     {
-        Form2* form = startWithDocument("<p>text</p>");
+        Form2* form = session.startWithDocument("<p>text</p>");
         QWidget* window = form->parentWidget();
         window->showNormal();
         const QRect geometry = window->geometry();
@@ -157,7 +146,7 @@ private slots:
     void screenLayoutAfterPrinting()
     {
         QFETCH(int, wordWrap);
-        Form2* form = startWithDocument(numberedLines(5));
+        Form2* form = session.startWithDocument(numberedLines(5));
         prefs.WordWrap = wordWrap;
         QWidget* window = form->parentWidget();
         window->showNormal();
@@ -175,7 +164,7 @@ private slots:
     // A maximised window prints without a message and keeps its size.
     void maximisedWindow()
     {
-        Form2* form = startWithDocument(numberedLines(5));
+        Form2* form = session.startWithDocument(numberedLines(5));
         QWidget* window = form->parentWidget();
         window->showMaximized();
         const QSize size = window->size();
@@ -188,7 +177,7 @@ private slots:
     // A printer that fails: its message, and the job ends.
     void failingPrinter()
     {
-        Form2* form = startWithDocument(numberedLines(300));
+        Form2* form = session.startWithDocument(numberedLines(300));
         SetPrinterSetup([this](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(folder + "/missing/job.pdf");
@@ -207,7 +196,7 @@ private slots:
     // The File toolbar's Print asks the same question and prints the active document.
     void toolbarPrint()
     {
-        startWithDocument(numberedLines(3));
+        session.startWithDocument(numberedLines(3));
         QAction* button = session.window->Toolbars->Button(session.window->Toolbars->tbrFile, "Print");
         QVERIFY(button->isEnabled());
         ui().answerMessage(MbYes);

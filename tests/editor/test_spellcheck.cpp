@@ -2,7 +2,7 @@
 // dictionary and on Hunspell's en_US: which words are reported and selected,
 // and how corrections are written back into the checked range.
 
-#include "../mainwindow/MainWindowSession.h"
+#include "MainWindowSession.h"
 #include "GuiDriver.h"
 
 #include "core/Folders.h"
@@ -65,24 +65,13 @@ class TestSpellCheck : public QObject {
         };
     }
 
-    Form2* startWithDocument(const QString& text)
-    {
-        Settings::Save("Miscellaneous", "StartNewDoc", "0");
-        session.start();
-        Form2* form = NewBlankDocument();
-        form->RichTextBox1->setText(text);
-        form->SetModified(false);
-        return form;
-    }
-
     // Tools > Spellcheck on the document.
     void check(Form2* form) { form->Action("mnuSpellCheck")->trigger(); }
 
 private slots:
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         steps.clear();
         wordsShown.clear();
         selectionsShown.clear();
@@ -119,7 +108,7 @@ private slots:
     {
         const QString text = "good text\r\nmore text\r\nthe wrld is big and wrld again\r\n"
                              "<a title=\"recieve\" href=\"x.htm\">good</a>&nbsp;<!-- recieve --> end";
-        Form2* form = startWithDocument(text);
+        Form2* form = session.startWithDocument(text);
         form->RichTextBox1->setSelStart(0);
         steps = {change("world"), ignore()};
         check(form);
@@ -152,7 +141,7 @@ private slots:
 
     void changeAllReplacesTheLaterOnes()
     {
-        Form2* form = startWithDocument("wrld one\r\nwrld two wrld");
+        Form2* form = session.startWithDocument("wrld one\r\nwrld two wrld");
         steps = {change("world", true)};
         check(form);
         QCOMPARE(wordsShown, QStringList({"wrld"}));
@@ -162,7 +151,7 @@ private slots:
 
     void ignoreAllAndAdd()
     {
-        Form2* form = startWithDocument("xyz one xyz qqq two qqq");
+        Form2* form = session.startWithDocument("xyz one xyz qqq two qqq");
         steps = {ignoreAll(), add()};
         check(form);
         QCOMPARE(wordsShown, QStringList({"xyz", "qqq"}));
@@ -192,7 +181,7 @@ private slots:
         QFETCH(QString, result);
         QFETCH(int, checked);
         QFETCH(int, replaced);
-        Form2* form = startWithDocument("wrld one wrld two wrld");
+        Form2* form = session.startWithDocument("wrld one wrld two wrld");
         form->RichTextBox1->setSelStart(start);
         form->RichTextBox1->setSelLength(length);
         steps = {change("world"), change("world")};
@@ -215,7 +204,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         const QString text = "aa xx bb\r\nxx cc";
-        Form2* form = startWithDocument(text);
+        Form2* form = session.startWithDocument(text);
         form->RichTextBox1->setSelStart(3);
         form->RichTextBox1->setSelLength(int(QString("xx bb\r\nxx").size()));
         steps = {change(first), change(second)};
@@ -228,7 +217,7 @@ private slots:
 
     void cancelKeepsTheCorrectionsMade()
     {
-        Form2* form = startWithDocument("wrld and wrld");
+        Form2* form = session.startWithDocument("wrld and wrld");
         form->RichTextBox1->setSelStart(0);
         steps = {change("world"), cancel()};
         check(form);
@@ -240,7 +229,7 @@ private slots:
 
     void noMisspellings()
     {
-        Form2* form = startWithDocument("<p>good text</p>");
+        Form2* form = session.startWithDocument("<p>good text</p>");
         form->RichTextBox1->setSelStart(0);
         check(form);
         QVERIFY(ui().dialogsShown.isEmpty());
@@ -282,7 +271,7 @@ private slots:
         SetSpellEngineFactory({});
         if (!SharedSpellDictionary()->IsLoaded())
             QSKIP("the en_US Hunspell dictionary is not installed");
-        Form2* form = startWithDocument("This is a tset of the editor.\r\n"
+        Form2* form = session.startWithDocument("This is a tset of the editor.\r\n"
                                         "<a title=\"recieve\" href=\"page.htm\">We recieve it</a>&nbsp;today.");
         form->RichTextBox1->setSelStart(0);
         steps = {[](frmSpelling& d) {
@@ -311,7 +300,7 @@ private slots:
         if (!SharedSpellDictionary()->IsLoaded())
             QSKIP("the en_US Hunspell dictionary is not installed");
         QVERIFY(!QFileInfo::exists(UserDictionaryPath()));
-        Form2* form = startWithDocument("Zorblax is here.");
+        Form2* form = session.startWithDocument("Zorblax is here.");
         form->RichTextBox1->setSelStart(0);
         steps = {add()};
         check(form);
@@ -321,7 +310,7 @@ private slots:
 
         session.stop();
         ResetSharedSpellDictionary();
-        form = startWithDocument("Zorblax is back, Zorblax.");
+        form = session.startWithDocument("Zorblax is back, Zorblax.");
         form->RichTextBox1->setSelStart(0);
         wordsShown.clear();
         check(form);
@@ -334,7 +323,7 @@ private slots:
     {
         auto none = std::make_shared<HunspellDictionary>("xx_NONE");
         SetSpellEngineFactory([none] { return std::make_unique<MarkupSpellEngine>(none); });
-        Form2* form = startWithDocument("some text");
+        Form2* form = session.startWithDocument("some text");
         check(form);
         QCOMPARE(ui().messages.size(), 1);
         QVERIFY(ui().lastMessage().contains("xx_NONE"));

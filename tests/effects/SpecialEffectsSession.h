@@ -2,13 +2,10 @@
 // A running main window with a document, and the special effects chooser
 // opened the user's way (Insert > Special Effects, or the toolbar button);
 // the chooser and the effect windows are driven by steps the test sets
-// before it opens the chooser.
+// before it opens the chooser (an effect without steps is cancelled).
 
-#include "../mainwindow/MainWindowSession.h"
-#include "GuiDriver.h"
+#include "DialogSteps.h"
 
-#include "core/CommonDialog.h"
-#include "core/SettingsStore.h"
 #include "effects/frmSpecialEffects.h"
 
 #include <QComboBox>
@@ -16,30 +13,22 @@
 #include <QPushButton>
 #include <QToolBar>
 
-class EffectsSession {
+class EffectsSession : public StepsSession {
 public:
-    MainWindowSession session;
-    // What the user does in the chooser; what the user does in each effect
-    // window, by its name (an effect without steps is cancelled).
+    // What the user does in the chooser (steps holds what the user does in
+    // each effect window).
     std::function<void(frmSpecialEffects&)> inChooser;
-    QHash<QString, std::function<int(QDialog&)>> inEffect;
     int chooserResult = -1;
     bool chooserOpenAfterSteps = false;
 
-    static ScriptedUi& ui() { return TestEnvironment::current().ui(); }
-
     // A fresh settings store and script; the dialog handlers forward to the
-    // steps above (they are registered once: a handler is never replaced
-    // while one runs).
+    // steps (they are registered once: a handler is never replaced while one
+    // runs).
     void reset()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
-        CmnDlg() = CommonDialog{};
+        resetSteps();
         inChooser = {};
-        inEffect.clear();
         chooserResult = -1;
-        Settings::Save("Miscellaneous", "StartNewDoc", "0");
         ui().onDialog("frmSpecialEffects", [this](QDialog& dialog) {
             auto& chooser = static_cast<frmSpecialEffects&>(dialog);
             Gui::showActive(chooser);
@@ -50,20 +39,7 @@ public:
             chooserResult = chooser.result();
             return chooser.result();
         });
-        for (const char* name : {"frmDateTime", "Pulldown", "PulldownURL", "Marquee", "frmPersonalize"}) {
-            const QString effect = QLatin1String(name);
-            ui().onDialog(effect, [this, effect](QDialog& dialog) {
-                Gui::showActive(dialog);
-                const auto steps = inEffect.value(effect);
-                if (steps) {
-                    steps(dialog);
-                } else {
-                    dialog.reject();
-                }
-                Gui::closedOver(dialog);
-                return dialog.result();
-            });
-        }
+        handle({"frmDateTime", "Pulldown", "PulldownURL", "Marquee", "frmPersonalize"});
     }
 
     // A new page holding the text, the caret at the offset; the focus is in
@@ -79,23 +55,8 @@ public:
         return box;
     }
 
-    void openThroughMenu()
-    {
-        QAction* item = session.active()->Action("mnuSpecialEffectsMain");
-        QVERIFY(item);
-        QCOMPARE(item->text(), QString("&Special Effects..."));
-        QVERIFY(item->isEnabled());
-        item->trigger();
-    }
-
-    void openThroughToolbar()
-    {
-        MDIForm1& window = *session.window;
-        QAction* button = window.Toolbars->Button(window.Toolbars->tbrSpecialEffects, 1);
-        QVERIFY(button);
-        QVERIFY(button->isEnabled());
-        QTest::mouseClick(window.Toolbars->tbrSpecialEffects->widgetForAction(button), Qt::LeftButton);
-    }
+    void openThroughMenu() { session.chooseMenuItem("mnuSpecialEffectsMain", "&Special Effects..."); }
+    void openThroughToolbar() { session.clickToolbarButton(session.window->Toolbars->tbrSpecialEffects, 1); }
 
     // Chooses an entry with a click and presses Next, or double-clicks it.
     static void choose(frmSpecialEffects& chooser, const QString& entry, bool doubleClick = false)

@@ -2,7 +2,7 @@
 // from the Insert menu, and through the Edit Tag entries on APPLET and PARAM
 // tags selected in the document.
 
-#include "../mainwindow/MainWindowSession.h"
+#include "DialogSession.h"
 #include "core/DialogNames.h"
 #include "ModalDialogSteps.h"
 
@@ -20,34 +20,12 @@
 using Steps::child;
 
 namespace {
-ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 const QString kPage = QStringLiteral("<HTML><HEAD></HEAD><BODY>\r\nText\r\n</BODY></HTML>");
 }
 
-class TestAppletDialogs : public QObject {
+class TestAppletDialogs : public QObject, public DialogSession {
     Q_OBJECT
-    MainWindowSession session;
-    QStringList problems;
 
-    RichTextBox* document(const QString& text, int selStart, int selLength = 0)
-    {
-        if (!session.window)
-            session.start();
-        RichTextBox* box = session.active()->RichTextBox1;
-        box->setText(text);
-        box->setSelStart(selStart);
-        box->setSelLength(selLength);
-        return box;
-    }
-    void expect(bool condition, const QString& what)
-    {
-        if (!condition)
-            problems << what;
-    }
-    void expectFocus(const QString& name, const QString& what)
-    {
-        expect(Steps::focusedName() == name, what + " (focus in " + Steps::focusedName() + ")");
-    }
     // The parameter dialog answers with a name and a value, or with nothing.
     void answerParameter(const QString& name, const QString& value)
     {
@@ -77,17 +55,8 @@ class TestAppletDialogs : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
-        problems.clear();
-    }
-    void cleanup()
-    {
-        ui().dialogHandlers.clear();
-        session.stop();
-    }
+    void init() { reset(); }
+    void cleanup() { finish(); }
 
     void theWorkedExampleFromTheMenu_data()
     {

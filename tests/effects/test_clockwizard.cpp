@@ -37,7 +37,7 @@ class TestClockWizard : public QObject {
     void runWizard(std::function<int(frmDateTime&)> steps)
     {
         fx.page("<HTML><BODY>\r\n</BODY></HTML>", 14);
-        fx.inEffect["frmDateTime"] = [steps](QDialog& dialog) { return steps(static_cast<frmDateTime&>(dialog)); };
+        fx.steps["frmDateTime"] = [steps](QDialog& dialog) { return steps(static_cast<frmDateTime&>(dialog)); };
         fx.inChooser = [](frmSpecialEffects& chooser) { EffectsSession::choose(chooser, "Digital Clock"); };
         fx.openThroughMenu();
         QVERIFY(ui().dialogsShown.contains("frmDateTime"));
@@ -49,11 +49,7 @@ private slots:
         fx.reset();
         fx.session.start();
     }
-    void cleanup()
-    {
-        fx.session.stop();
-        Dialogs::Clear();
-    }
+    void cleanup() { fx.finish(); }
 
     void loadsWithItsDefaults()
     {

@@ -39,7 +39,7 @@ class TestEffectWindows : public QObject {
                       bool toolbar = false)
     {
         RichTextBox* box = fx.page(before + after, static_cast<int>(before.size()));
-        fx.inEffect[window] = std::move(steps);
+        fx.steps[window] = std::move(steps);
         fx.inChooser = [entry](frmSpecialEffects& chooser) { EffectsSession::choose(chooser, entry); };
         if (toolbar)
             fx.openThroughToolbar();
@@ -58,11 +58,7 @@ private slots:
         fx.reset();
         fx.session.start();
     }
-    void cleanup()
-    {
-        fx.session.stop();
-        Dialogs::Clear();
-    }
+    void cleanup() { fx.finish(); }
 
     void digitalClock()
     {
@@ -117,7 +113,7 @@ private slots:
     {
         // The items, typed into the item dialog one after the other.
         QStringList items = {"Home", "index.htm", "Products", "www.example.com/products"};
-        fx.inEffect["PulldownURL"] = [&items](QDialog& dialog) {
+        fx.steps["PulldownURL"] = [&items](QDialog& dialog) {
             auto& item = static_cast<PulldownURL&>(dialog);
             typeInto(item.txtMenuItem, items.takeFirst());
             typeInto(item.txtMenuItemURL, items.takeFirst());
@@ -234,7 +230,7 @@ private slots:
         const QString page = "<HTML><HEAD></HEAD><BODY></BODY></HTML>";
         RichTextBox* box = fx.page(page, 0);   // the caret outside the body
         QStringList seen;
-        fx.inEffect["frmPersonalize"] = [&seen](QDialog& dialog) {
+        fx.steps["frmPersonalize"] = [&seen](QDialog& dialog) {
             auto& wizard = static_cast<frmPersonalize&>(dialog);
             seen << wizard.lblHeading->text();
             // The request text is selected and has the focus: typing replaces it.

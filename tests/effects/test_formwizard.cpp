@@ -2,7 +2,7 @@
 // Insert menu with its form step, palette, attribute page and option editor,
 // and the single-field dialog the shortcut bar opens.
 
-#include "../mainwindow/MainWindowSession.h"
+#include "DialogSession.h"
 #include "core/DialogNames.h"
 #include "ModalDialogSteps.h"
 
@@ -20,34 +20,9 @@
 
 using Steps::child;
 
-namespace {
-ScriptedUi& ui() { return TestEnvironment::current().ui(); }
-}
-
-class TestFormWizard : public QObject {
+class TestFormWizard : public QObject, public DialogSession {
     Q_OBJECT
-    MainWindowSession session;
-    QStringList problems;
 
-    RichTextBox* document(const QString& text, int selStart, int selLength = 0)
-    {
-        if (!session.window)
-            session.start();
-        RichTextBox* box = session.active()->RichTextBox1;
-        box->setText(text);
-        box->setSelStart(selStart);
-        box->setSelLength(selLength);
-        return box;
-    }
-    void expect(bool condition, const QString& what)
-    {
-        if (!condition)
-            problems << what;
-    }
-    void expectFocus(const QString& name, const QString& what)
-    {
-        expect(Steps::focusedName() == name, what + " (focus in " + Steps::focusedName() + ")");
-    }
     void openWizard() { session.active()->Action("mnuForm")->trigger(); }
     static PictureLabelButton* palette(QDialog& d, int type) { return child<PictureLabelButton>(d, QString("Pellwick1(%1)").arg(type)); }
     // The mouse moved over a point of a widget of the dialog (its middle by default).
@@ -58,17 +33,8 @@ class TestFormWizard : public QObject {
     static bool shown(QDialog& d, const QString& name) { return child(d, name)->isVisibleTo(&d); }
 
 private slots:
-    void init()
-    {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
-        problems.clear();
-    }
-    void cleanup()
-    {
-        ui().dialogHandlers.clear();
-        session.stop();
-    }
+    void init() { reset(); }
+    void cleanup() { finish(); }
 
     void openedByTheMenuAndTheToolbar()
     {

@@ -1,7 +1,7 @@
 // The background sound, multimedia object, date stamp and XML declaration
 // dialogs on a running main window, with a recording sound player.
 
-#include "../mainwindow/MainWindowSession.h"
+#include "DialogSession.h"
 #include "core/DialogNames.h"
 #include "ModalDialogSteps.h"
 
@@ -20,7 +20,6 @@
 using Steps::child;
 
 namespace {
-ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 
 class RecordingPlayer : public SoundPlayer {
 public:
@@ -31,32 +30,11 @@ public:
 const QString kPage = QStringLiteral("<HTML><HEAD><TITLE>x</TITLE></HEAD>\r\n<BODY>\r\nText\r\n</BODY></HTML>");
 } // namespace
 
-class TestObjectDialogs : public QObject {
+class TestObjectDialogs : public QObject, public DialogSession {
     Q_OBJECT
-    MainWindowSession session;
-    QStringList problems;
     RecordingPlayer player;
     QString folder;
 
-    RichTextBox* document(const QString& text, int selStart, int selLength = 0)
-    {
-        if (!session.window)
-            session.start();
-        RichTextBox* box = session.active()->RichTextBox1;
-        box->setText(text);
-        box->setSelStart(selStart);
-        box->setSelLength(selLength);
-        return box;
-    }
-    void expect(bool condition, const QString& what)
-    {
-        if (!condition)
-            problems << what;
-    }
-    void expectFocus(const QString& name, const QString& what)
-    {
-        expect(Steps::focusedName() == name, what + " (focus in " + Steps::focusedName() + ")");
-    }
     // Browses for a file of the folder with the dialog's browse button.
     void browse(QDialog& d, const QString& button, const QString& name)
     {
@@ -72,17 +50,14 @@ private slots:
     void cleanupTestCase() { SetSoundPlayer(nullptr); }
     void init()
     {
-        TestEnvironment::current().resetSettings();
+        reset();
         Settings::Save("Miscellaneous", "SaveWarning", "off");
-        ui().clear();
-        problems.clear();
         player.played.clear();
         folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
     }
     void cleanup()
     {
-        ui().dialogHandlers.clear();
-        session.stop();
+        finish();
         SetClock({});
     }
 

@@ -35,7 +35,7 @@ class TestPulldown : public QObject {
     {
         if (!fx.session.active())
             fx.page("<HTML><BODY>\r\n</BODY></HTML>", 14);
-        fx.inEffect["Pulldown"] = [steps](QDialog& dialog) { return steps(static_cast<Pulldown&>(dialog)); };
+        fx.steps["Pulldown"] = [steps](QDialog& dialog) { return steps(static_cast<Pulldown&>(dialog)); };
         fx.inChooser = [](frmSpecialEffects& chooser) { EffectsSession::choose(chooser, "Dropdown/Jumpto Menu"); };
         fx.openThroughMenu();
         QVERIFY(ui().dialogsShown.contains("Pulldown"));
@@ -68,7 +68,7 @@ private slots:
         itemDialogTexts.clear();
         fx.session.start();
         // Every item dialog goes through the queued steps; with none left it is cancelled.
-        fx.inEffect["PulldownURL"] = [this](QDialog& dialog) {
+        fx.steps["PulldownURL"] = [this](QDialog& dialog) {
             auto& item = static_cast<PulldownURL&>(dialog);
             itemDialogTexts << item.txtMenuItem->text() + "|" + item.txtMenuItemURL->text();
             if (itemSteps.empty()) {
@@ -80,11 +80,7 @@ private slots:
             return step(item);
         };
     }
-    void cleanup()
-    {
-        fx.session.stop();
-        Dialogs::Clear();
-    }
+    void cleanup() { fx.finish(); }
 
     void loadsEmpty()
     {

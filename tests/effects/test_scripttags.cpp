@@ -1,6 +1,6 @@
 // The script tags dialog on a running main window, from Insert > Scripting.
 
-#include "../mainwindow/MainWindowSession.h"
+#include "DialogSession.h"
 #include "ModalDialogSteps.h"
 
 #include "core/SettingsStore.h"
@@ -12,49 +12,14 @@
 
 using Steps::child;
 
-namespace {
-ScriptedUi& ui() { return TestEnvironment::current().ui(); }
-}
-
-class TestScriptTags : public QObject {
+class TestScriptTags : public QObject, public DialogSession {
     Q_OBJECT
-    MainWindowSession session;
-    QStringList problems;
 
-    RichTextBox* document(const QString& text, int selStart, int selLength = 0)
-    {
-        if (!session.window)
-            session.start();
-        RichTextBox* box = session.active()->RichTextBox1;
-        box->setText(text);
-        box->setSelStart(selStart);
-        box->setSelLength(selLength);
-        return box;
-    }
-    void expect(bool condition, const QString& what)
-    {
-        if (!condition)
-            problems << what;
-    }
-    void open()
-    {
-        QAction* item = session.active()->Action("mnuScriptTags");
-        QVERIFY(item && item->isEnabled());
-        item->trigger();
-    }
+    void open() { session.chooseMenuItem("mnuScriptTags"); }
 
 private slots:
-    void init()
-    {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
-        problems.clear();
-    }
-    void cleanup()
-    {
-        ui().dialogHandlers.clear();
-        session.stop();
-    }
+    void init() { reset(); }
+    void cleanup() { finish(); }
 
     void theWorkedExample()
     {

@@ -63,11 +63,7 @@ private slots:
         registerStandIns({"BGSound", "frmDateTime", "Pulldown", "frmIframe", "Marquee", "frmPersonalize"});
         fx.session.start();
     }
-    void cleanup()
-    {
-        fx.session.stop();
-        Dialogs::Clear();
-    }
+    void cleanup() { fx.finish(); }
 
     void opensWithNothingChosen()
     {

@@ -77,9 +77,7 @@ class TestCstmFrame : public QObject {
             click(chooser.cmdNext);
         };
         fx.steps["frmIframe"] = [steps](QDialog& dialog) { steps(static_cast<frmIframe&>(dialog)); };
-        QAction* item = fx.session.active()->Action("mnuSpecialEffectsMain");
-        QVERIFY(item && item->isEnabled());
-        item->trigger();
+        fx.session.chooseMenuItem("mnuSpecialEffectsMain");
     }
 
 private slots:
@@ -91,8 +89,7 @@ private slots:
     void cleanup()
     {
         SetColorizeSliceForTesting(0);
-        fx.session.stop();
-        Dialogs::Clear();
+        fx.finish();
     }
 
     // It opens on layout 0 with the top and main rows; "Side frame only"

@@ -61,11 +61,7 @@ private slots:
         fx.reset();
         fx.session.start();
     }
-    void cleanup()
-    {
-        fx.session.stop();
-        Dialogs::Clear();
-    }
+    void cleanup() { fx.finish(); }
 
     // Both ways in open the chooser on a new, untitled frameset page; the
     // chooser closed any other way opens nothing.

@@ -2,7 +2,7 @@
 // menu item and toolbar button, clicked with the mouse, inserting into
 // whichever document is active.
 
-#include "InsertSession.h"
+#include "DialogSession.h"
 
 #include "core/Folders.h"
 #include "editor/DocumentTable.h"
@@ -12,7 +12,7 @@
 
 class TestCharWindow : public QObject {
     Q_OBJECT
-    InsertSession s;
+    DialogSession s;
 
     static Vowels* window() { return Vowels::Current(); }
     // A click (press and release) on a page's picture, where a user clicks.
@@ -31,7 +31,11 @@ class TestCharWindow : public QObject {
     }
 
 private slots:
-    void init() { s.reset(); }
+    void init()
+    {
+        s.reset();
+        Settings::Save("Miscellaneous", "SaveWarning", "off");
+    }
     void cleanup()
     {
         if (window())
@@ -56,8 +60,8 @@ private slots:
         QCOMPARE(w->TabStrip1->tabText(2), QString(" Math "));
         QCOMPARE(w->TabStrip1->currentIndex(), 0);
         for (int page = 1; page <= 3; ++page) {
-            clickTab(w->TabStrip1, page - 1);
-            grabShot(*w, QString("Vowels-%1").arg(page));
+            Gui::clickTab(w->TabStrip1, page - 1);
+            Gui::grab(w, QString("Vowels-%1").arg(page));
             QCOMPARE(w->Picture[page - 1]->size(), QSize(QList<QSize>{{424, 160}, {283, 128}, {361, 166}}[page - 1]));
             QVERIFY(w->Picture[page - 1]->isVisible());
         }
@@ -76,7 +80,7 @@ private slots:
         QCOMPARE(box->Text(), QString("<BODY>\r\n&Aacute; text\r\n</BODY>"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
         // Another page, a click below its last row: the last chosen text again.
-        clickTab(window()->TabStrip1, 2);
+        Gui::clickTab(window()->TabStrip1, 2);
         clickPicture(3, {10, 163});
         QCOMPARE(box->Text(), QString("<BODY>\r\n&Aacute;&Aacute; text\r\n</BODY>"));
         // The right button inserts too; each click is one undo step.
@@ -86,7 +90,7 @@ private slots:
         QCOMPARE(box->Text(), QString("<BODY>\r\n&Aacute;&Aacute; text\r\n</BODY>"));
         QVERIFY(!box->CanUndo());
         // A blank cell chooses the empty text.
-        clickTab(window()->TabStrip1, 1);
+        Gui::clickTab(window()->TabStrip1, 1);
         box->setSelStart(8);
         box->setSelLength(8);
         clickPicture(2, {160, 30});
@@ -118,7 +122,7 @@ private slots:
         s.document("");
         openFromToolbar();
         Vowels* w = window();
-        clickTab(w->TabStrip1, 2);
+        Gui::clickTab(w->TabStrip1, 2);
         clickPicture(3, {10, 140});
         QCOMPARE(w->ChosenChar, QString("&lt;"));
         s.menuItem("mnuChars")->trigger();

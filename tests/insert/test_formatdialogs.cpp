@@ -2,7 +2,7 @@
 // dialog on a running main window, opened from their menu items, toolbar
 // buttons and Edit Tag.
 
-#include "InsertSession.h"
+#include "DialogSession.h"
 #include "core/DialogNames.h"
 
 #include "core/ColorSwatch.h"
@@ -17,26 +17,23 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+using Gui::child;
+
 namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 const QString kBody = "<HTML><HEAD></HEAD><BODY>\r\nThe Note here\r\n</BODY></HTML>";
 } // namespace
 
 class TestFormatDialogs : public QObject {
     Q_OBJECT
-    InsertSession s;
-
-    // Clicks a button and expects a message and where the focus went.
-    void refused(QDialog& d, const QString& button, const QString& message, const QString& focus)
-    {
-        const qsizetype shown = ui().messages.size();
-        Gui::click(child(d, button));
-        s.expect(ui().messages.size() == shown + 1 && ui().lastMessage() == message, "message " + message);
-        s.expect(d.isVisible(), "open after " + message);
-        s.expectFocus(focus, "after " + message);
-    }
+    DialogSession s;
 
 private slots:
-    void init() { s.reset(); }
+    void init()
+    {
+        s.reset();
+        Settings::Save("Miscellaneous", "SaveWarning", "off");
+    }
     void cleanup() { s.finish(); }
 
     void theCommandsAreEnabled()
@@ -64,7 +61,7 @@ private slots:
             Gui::showActive(d);
             s.expect(child<QLabel>(d, "lblHeading")->text() == "Horizontal Line", "heading");
             s.expect(child<QLineEdit>(d, "Text1")->text() == "1", "thickness 1");
-            grabShot(d, "frmHorizLine");
+            Gui::grab(&d, "frmHorizLine");
             Gui::click(child(d, "Command1"));
             return d.result();
         });
@@ -138,13 +135,13 @@ private slots:
             Gui::click(child(d, "SubmitOL"));
             s.expect(child(d, "cmdDone")->isEnabled(), "Done after the first item");
             s.expectFocus("txtListItem", "after Add");
-            refused(d, "SubmitOL", "Please enter text for a Numbered List item.", "txtListItem");
+            s.expectRefusal(d, "SubmitOL", "Please enter text for a Numbered List item.", "txtListItem");
             Gui::typeHere("Pears");
             s.expect(Gui::choose(child<QComboBox>(d, "cmbNumberType"), "Uppercase letters (A)"), "type chosen");
             Gui::typeInto(child(d, "txtStartNumber"), "0");
-            refused(d, "cmdDone", "The Start value must be equal to or greater than 1.", "txtStartNumber");
+            s.expectRefusal(d, "cmdDone", "The Start value must be equal to or greater than 1.", "txtStartNumber");
             Gui::typeHere("3");
-            grabShot(d, "Numbered");
+            Gui::grab(&d, "Numbered");
             Gui::click(child(d, "cmdDone"));
             return d.result();
         });
@@ -163,14 +160,14 @@ private slots:
             Gui::showActive(d);
             auto* item = child<QPlainTextEdit>(d, "txtListItem");
             Gui::typeInto(item, "");
-            refused(d, "cmdAddListItem", "Please enter text for a Bulleted List item.", "txtListItem");
+            s.expectRefusal(d, "cmdAddListItem", "Please enter text for a Bulleted List item.", "txtListItem");
             Gui::typeHere("One");
             QTest::keyClick(Gui::focused(), Qt::Key_Return);
             Gui::typeHere("line");
             Gui::click(child(d, "cmdAddListItem"));
             Gui::typeHere("Two");
             Gui::click(child(d, "optBulletType(1)"));
-            grabShot(d, "Bulleted");
+            Gui::grab(&d, "Bulleted");
             Gui::click(child(d, "cmdDone"));
             return d.result();
         });
@@ -187,17 +184,17 @@ private slots:
             Gui::showActive(d);
             s.expect(child<QLineEdit>(d, "txtListTopic")->text().isEmpty(), "the selection is not offered");
             s.expectFocus("txtListTopic", "at opening");
-            refused(d, "cmdAddListItem", "Please enter text for a Descriptive list Topic.", "txtListTopic");
+            s.expectRefusal(d, "cmdAddListItem", "Please enter text for a Descriptive list Topic.", "txtListTopic");
             Gui::click(child(d, "cmdBold"));
             s.expectFocus("txtListTopic", "after Bold");
             s.expect(child<QLineEdit>(d, "txtListTopic")->text() == "<B></B>", "Bold on an empty topic");
-            refused(d, "cmdAddListItem", "Please enter text for the Descriptive list Text.", "txtListDescription");
+            s.expectRefusal(d, "cmdAddListItem", "Please enter text for the Descriptive list Text.", "txtListDescription");
             Gui::typeHere("Meaning");
             Gui::click(child(d, "cmdAddListItem"));
             s.expectFocus("txtListTopic", "after Add");
             Gui::typeHere("Last");
             Gui::click(child(d, "cmdItalic"));
-            grabShot(d, "Descriptive");
+            Gui::grab(&d, "Descriptive");
             Gui::click(child(d, "cmdDone"));
             return d.result();
         });
@@ -256,7 +253,7 @@ private slots:
             Gui::typeInto(child(d, "Text1"), "FF0000");
             Gui::click(child(d, "Check1"));
             s.expect(Gui::choose(child<QComboBox>(d, "Combo2"), "Superscript"), "position chosen");
-            grabShot(d, "FormatChar");
+            Gui::grab(&d, "FormatChar");
             Gui::click(child(d, "Command3"));
             return d.result();
         });

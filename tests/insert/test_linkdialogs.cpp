@@ -1,7 +1,7 @@
 // The hyperlink, anchor and e-mail link dialogs on a running main window,
 // opened from their menu items and toolbar buttons and through Edit Tag.
 
-#include "InsertSession.h"
+#include "DialogSession.h"
 #include "core/DialogNames.h"
 
 #include "core/ColorSwatch.h"
@@ -15,30 +15,30 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+using Gui::child;
+
 namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 const QString kScripts = " OnMouseOver=\"window.status='Go home'; return true\" OnMouseOut=\"window.status=' '; return true\"";
 const QString kPage = "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY>\r\nword\r\n</BODY>\r\n</HTML>";
 } // namespace
 
 class TestLinkDialogs : public QObject {
     Q_OBJECT
-    InsertSession s;
+    DialogSession s;
     QString folder;
 
-    // A dialog step: types over a box, or clicks OK and expects a message and the focus.
+    // OK clicked and refused with the message, the focus left in the control.
     void refused(QDialog& d, const QString& message, const QString& focus)
     {
-        const qsizetype shown = ui().messages.size();
-        Gui::click(child(d, "LtextOK"));
-        s.expect(ui().messages.size() == shown + 1 && ui().lastMessage() == message, "message " + message);
-        s.expect(d.isVisible(), "open after " + message);
-        s.expectFocus(focus, "after " + message);
+        s.expectRefusal(d, "LtextOK", message, focus);
     }
 
 private slots:
     void init()
     {
         s.reset();
+        Settings::Save("Miscellaneous", "SaveWarning", "off");
         folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
     }
     void cleanup() { s.finish(); }
@@ -69,7 +69,7 @@ private slots:
                          && url->itemText(1).isEmpty() && url->itemText(2) == "b.htm",
                      "http:// and the twenty favourite slots");
             s.expect(child<QComboBox>(d, "Combo1")->count() == 4, "four targets");
-            grabShot(d, "frmHyperlink");
+            Gui::grab(&d, "frmHyperlink");
 
             Gui::typeInto(child(d, "LText1"), "");
             Gui::typeInto(url, "http://");
@@ -89,11 +89,11 @@ private slots:
             s.expect(!child(d, "Text1")->isEnabled() && !child(d, "Label3")->isEnabled(), "the anchor box off again");
 
             s.expect(Gui::choose(child<QComboBox>(d, "Combo1"), "_top"), "target chosen");
-            clickTab(child<QTabWidget>(d, "TabStrip1"), 1);
+            Gui::clickTab(child<QTabWidget>(d, "TabStrip1"), 1);
             s.expectFocus("txtStatusOver", "on the effects tab");
             Gui::typeHere("Go home");
             Gui::typeInto(child(d, "txtToolTip"), "Home Page");
-            grabShot(d, "frmHyperlink-effects");
+            Gui::grab(&d, "frmHyperlink-effects");
             Gui::click(child(d, "LtextOK"));
             return d.result();
         });
@@ -177,7 +177,7 @@ private slots:
         ui().onDialog("frmHyperlink", [&](QDialog& d) {
             Gui::showActive(d);
             Gui::typeInto(child(d, "httpsite"), "a.htm");
-            clickTab(child<QTabWidget>(d, "TabStrip1"), 1);
+            Gui::clickTab(child<QTabWidget>(d, "TabStrip1"), 1);
             auto* swatch = child<ColorSwatch>(d, "lblTextColorPicker");
             ui().answerColor(QColor(255, 0, 0));
             Gui::click(swatch);
@@ -224,7 +224,7 @@ private slots:
             if (color.isEmpty()) {
                 Gui::click(child(d, "LtextOK"));
             } else {
-                clickTab(child<QTabWidget>(d, "TabStrip1"), 1);
+                Gui::clickTab(child<QTabWidget>(d, "TabStrip1"), 1);
                 ui().answerColor(QColor(255, 0, 0));
                 Gui::click(child(d, "lblTextColorPicker"));
                 Gui::click(child(d, "Command2"));
@@ -301,7 +301,7 @@ private slots:
             s.expectFocus("Target", "after the message");
             s.expect(!box->CanUndo(), "the undo buffer emptied all the same");
             Gui::typeHere("top");
-            grabShot(d, "Anchor1");
+            Gui::grab(&d, "Anchor1");
             Gui::click(child(d, "Command1"));
             return d.result();
         });
@@ -351,7 +351,7 @@ private slots:
             s.expectFocus("MailToText", "after the second message");
             Gui::typeHere("Write to me");
             Gui::typeInto(child(d, "txtSubject"), "  Order form ");
-            grabShot(d, "frmMailTo");
+            Gui::grab(&d, "frmMailTo");
             Gui::click(child(d, "cmdOK"));
             return d.result();
         });

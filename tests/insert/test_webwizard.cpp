@@ -2,7 +2,7 @@
 // at start-up, its screens, its six steps in and out of order, and the image
 // browse.
 
-#include "InsertSession.h"
+#include "DialogSession.h"
 #include "core/DialogNames.h"
 
 #include "core/Folders.h"
@@ -14,7 +14,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using Gui::child;
+
 namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 const QString kSixteenLines = "<HTML>\r\n"
                               "\r\n"
                               "<HEAD>\r\n"
@@ -35,11 +38,15 @@ const QString kSixteenLines = "<HTML>\r\n"
 
 class TestWebWizard : public QObject {
     Q_OBJECT
-    InsertSession s;
+    DialogSession s;
 
     static QPushButton* button(QDialog& d, const char* name) { return child<QPushButton>(d, name); }
 private slots:
-    void init() { s.reset(); }
+    void init()
+    {
+        s.reset();
+        Settings::Save("Miscellaneous", "SaveWarning", "off");
+    }
     void cleanup()
     {
         s.finish();
@@ -65,7 +72,7 @@ private slots:
                          && title->font().pointSize() == 30,
                      "the title");
             s.expect(child<QLabel>(d, "Label2")->isVisible() && !button(d, "Previous")->isEnabled(), "screen 1");
-            grabShot(d, "WebWiz-1");
+            Gui::grab(&d, "WebWiz-1");
             Gui::click(button(d, "NextButton"));
             Gui::click(button(d, "Command4"));
             s.expect(!button(d, "Command4")->isEnabled(), "the HTML step done");
@@ -85,7 +92,7 @@ private slots:
             s.expect(site->currentText() == "http://" && site->count() == 20, "the address list");
             s.expect(child<QLabel>(d, "LinkLabel")->text().contains(QString(38, ' ') + "<A HREF=\"" + WebWizard::kExampleSite),
                      "the blanks before the example");
-            grabShot(d, "WebWiz-6");
+            Gui::grab(&d, "WebWiz-6");
             Gui::typeHere("Birds");
             Gui::typeInto(site, "http://www.example.org/birds.html");
             Gui::click(button(d, "LinkCommand"));
@@ -182,7 +189,7 @@ private slots:
             ui().cancelFile();
             Gui::click(button(d, "WebWizBrowse"));
             s.expect(child<QLineEdit>(d, "ImageText")->text().isEmpty(), "a cancelled browse empties the box");
-            grabShot(d, "WebWiz-7");
+            Gui::grab(&d, "WebWiz-7");
             Gui::click(button(d, "Command1"));
             return d.result();
         });

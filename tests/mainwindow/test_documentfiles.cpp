@@ -34,21 +34,11 @@ class TestDocumentFiles : public QObject {
     MainWindowSession session;
     QString folder;
 
-    // A main window without a first document; one for all rows of a table.
-    MDIForm1& startEmpty()
-    {
-        if (QTest::currentDataTag())
-            return session.startForTable();
-        Settings::Save("Miscellaneous", "StartNewDoc", "0");
-        return session.start();
-    }
-
 private slots:
     void init()
     {
         session.leaveOtherTables();
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
         MainCommonDialog() = CommonDialog{};
         OpenFilterIndex = 0;
@@ -76,7 +66,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         const QString path = folder + "/page.htm";
         writeBytes(path, bytes);
-        startEmpty();
+        session.startEmpty();
         Form2* form = OpenDocumentFile(path);
         QVERIFY(form);
         QCOMPARE(form->Caption(), path);
@@ -134,7 +124,7 @@ private slots:
         QFETCH(QString, message);
         const QString path = folder + "/page.htm";
         writeBytes(path, "old\r\n");
-        startEmpty();
+        session.startEmpty();
         Form2* form = OpenDocumentFile(path);
         form->RichTextBox1->setSelText("new ");
         QVERIFY(Documents().Slot(form->Tag()).Modified);
@@ -218,7 +208,7 @@ private slots:
 
     void openingMessages()
     {
-        startEmpty();
+        session.startEmpty();
         QVERIFY(!OpenDocumentFile(folder + "/none.htm"));
         QCOMPARE(ui().lastMessage(), QString("Document doesn't exist"));
         writeBytes(folder + "/x.htm", "x");
@@ -233,7 +223,7 @@ private slots:
     {
         const QString path = folder + "/mine.CVT";
         writeBytes(path, "<p>template</p>\r\n");
-        startEmpty();
+        session.startEmpty();
         Form2* form = OpenDocumentFile(path);
         QCOMPARE(form->Caption(), QString("Untitled:%1").arg(form->Tag()));
         QCOMPARE(form->RichTextBox1->Text(), QString("<p>template</p>"));
@@ -247,7 +237,7 @@ private slots:
 
     void templatesDialog()
     {
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         ui().onDialog("Templates", [](QDialog& dialog) {
             auto& templates = static_cast<Templates&>(dialog);
             const auto found = templates.File1->findItems("Home Page.cvt", Qt::MatchExactly);
@@ -306,7 +296,7 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(int, stepBack);
         Settings::Save("Miscellaneous", "TagCase", tagCase);
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         Form2* form = NewDocument(kind);
         const QString text = lines.join(crlf);
         QCOMPARE(form->RichTextBox1->Text(), text);
@@ -320,14 +310,14 @@ private slots:
     void blankNewPagesStayEmpty()
     {
         Settings::Save("Miscellaneous", "BlankNewDoc", "1");
-        startEmpty();
+        session.startEmpty();
         QCOMPARE(NewDocument("HTML")->RichTextBox1->Text(), QString());
         QVERIFY(NewDocument("ASP")->RichTextBox1->Text().startsWith("<%@ Language=VBScript %>"));
     }
 
     void recentFileList()
     {
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         QVERIFY(!window.FrameAction("mnuRecentFile(0)")->isVisible());
         for (const char* name : {"D", "C", "B", "A"})
             RecordRecentFile(folder + "/" + name);
@@ -352,7 +342,7 @@ private slots:
 
     void emptyEntriesAreNotCopiedDown()
     {
-        startEmpty();
+        session.startEmpty();
         Settings::Save("Startup", "RecentFile1", "A");
         Settings::Save("Startup", "RecentFile2", "Not Used");
         Settings::Save("Startup", "RecentFile3", "C");
@@ -379,7 +369,7 @@ private slots:
         QFETCH(bool, coloured);
         Settings::Save("ColoredTags", "ColorTags", setting);
         writeBytes(folder + "/" + name, "# note\r\n<B>bold</B> text\r\n");
-        startEmpty();
+        session.startEmpty();
         Form2* form = OpenDocumentFile(folder + "/" + name);
         RichTextBox* text = form->RichTextBox1;
         const bool script = name.endsWith(".pl");
@@ -397,7 +387,7 @@ private slots:
     {
         const QString path = folder + "/a & b.htm";
         writeBytes(path, "<p>ab</p>");
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         RecordRecentFile(path);
         QCOMPARE(window.FrameAction("mnuRecentFile(1)")->text(), folder + "/a && b.htm");
         window.FrameAction("mnuRecentFile(1)")->trigger();

@@ -46,15 +46,6 @@ class TestFindBox : public QObject {
     Q_OBJECT
     MainWindowSession session;
 
-    // A main window without a first document; one for all rows of a table.
-    MDIForm1& startEmpty()
-    {
-        if (QTest::currentDataTag())
-            return session.startForTable();
-        Settings::Save("Miscellaneous", "StartNewDoc", "0");
-        return session.start();
-    }
-
     // A click on the find box, as the user gives it the focus.
     static void clickFindBox(MDIForm1& window)
     {
@@ -85,8 +76,7 @@ private slots:
     void init()
     {
         session.leaveOtherTables();
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         ResetApplicationState();
         SetClock([] { return QDateTime(QDate(2003, 7, 1), QTime(9, 5)); });
     }
@@ -126,13 +116,13 @@ private slots:
 
     void startUpFillsFiveEntries()
     {
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         QCOMPARE(listOf(window.Toolbars->cboFind), (QStringList{"", "", "", "", ""}));
         QCOMPARE(window.Toolbars->cboFind->currentText(), QString());
         session.stop();
 
         storeWords({"img", "table", "", "font"});
-        MDIForm1& again = startEmpty();
+        MDIForm1& again = session.startEmpty();
         QCOMPARE(listOf(again.Toolbars->cboFind), (QStringList{"img", "table", "", "font", ""}));
         QCOMPARE(again.Toolbars->cboFind->currentText(), QString());
     }
@@ -142,7 +132,7 @@ private slots:
     void enterFindsDownTheDocument()
     {
         storeWords({"img", "table", "font", "", ""});
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         Form2* form = NewBlankDocument();
         RichTextBox* text = form->RichTextBox1;
         text->setText("<table>" + crlf + "<TD>x</TD>" + crlf + "</Table>");
@@ -178,7 +168,7 @@ private slots:
         ui().answerMessage(MbNo);   // the document's changes are not saved
         QVERIFY(session.close());
         QCOMPARE(Settings::Read("Miscellaneous", "SearchKeyword 1"), QString("table"));
-        MDIForm1& again = startEmpty();
+        MDIForm1& again = session.startEmpty();
         QCOMPARE(listOf(again.Toolbars->cboFind), (QStringList{"table", "img", "font", "", ""}));
     }
 
@@ -186,7 +176,7 @@ private slots:
     void aTypedWordIsNotCompleted()
     {
         storeWords({"table", "", "", "", ""});
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         RichTextBox* text = NewBlankDocument()->RichTextBox1;
         text->setText("<tab><table>");
         text->setSelStart(0);
@@ -200,7 +190,7 @@ private slots:
 
     void theFirstSearchFindsAWordAtTheVeryStart()
     {
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         RichTextBox* text = NewBlankDocument()->RichTextBox1;
         text->setText("table first");
         text->setSelStart(0);
@@ -211,7 +201,7 @@ private slots:
 
     void sixWordsKeepTheNewestFive()
     {
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         NewBlankDocument()->RichTextBox1->setText("a b c d e f");
         for (const QString& word : QStringList{"a", "b", "c", "d", "e", "f"})
             search(window, word);
@@ -222,7 +212,7 @@ private slots:
     void emptyBoxIgnoresEnter()
     {
         storeWords({"img", "", "", "", ""});
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         NewBlankDocument()->RichTextBox1->setText("img");
         search(window, "");
         QVERIFY(ui().messages.isEmpty());
@@ -232,7 +222,7 @@ private slots:
 
     void withoutADocumentTheWordIsStillRemembered()
     {
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         search(window, "lonely");
         QVERIFY(ui().messages.isEmpty());
         QCOMPARE(storedWords().first(), QString("lonely"));
@@ -240,7 +230,7 @@ private slots:
 
     void focusFlag()
     {
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         Form2* form = NewBlankDocument();
         clickFindBox(window);
         QVERIFY(shared.FindBoxHasFocus);
@@ -253,7 +243,7 @@ private slots:
 
     void panelsAsDesigned()
     {
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         QCOMPARE(window.StatusBar1->Text(1), QString("Press F1 for Help"));
         QCOMPARE(window.StatusBar1->Text(2), QString("9:05 AM"));
         QCOMPARE(window.StatusBar1->Text(5), QString("CAPS"));
@@ -275,7 +265,7 @@ private slots:
     {
         QFETCH(int, panel);
         QFETCH(QString, expected);
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         RichTextBox* text = NewBlankDocument()->RichTextBox1;
         text->setText("[old]");
         text->setSelStart(1);
@@ -289,7 +279,7 @@ private slots:
 
     void keyPanelsFollowTheKeys()
     {
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         RichTextBox* text = NewBlankDocument()->RichTextBox1;
         QApplication::setActiveWindow(&window);
         text->setFocus();

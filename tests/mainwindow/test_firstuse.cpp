@@ -73,8 +73,7 @@ class TestFirstUse : public QObject {
 private slots:
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
     }
     void cleanup()

@@ -141,13 +141,8 @@ class TestInsertMenus : public QObject {
             session.startForTable();
             if (!session.active())
                 NewBlankDocument();
-        } else if (!session.window) {
-            session.start();
         }
-        RichTextBox* box = session.active()->RichTextBox1;
-        box->setText(text);
-        box->setSelStart(selStart);
-        box->setSelLength(selLength);
+        RichTextBox* box = session.document(text, selStart, selLength);
         session.active()->SetModified(false);
         return box;
     }
@@ -162,8 +157,7 @@ private slots:
     void init()
     {
         session.leaveOtherTables();
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         opened.clear();
         onOpen = {};
     }

@@ -42,8 +42,7 @@ class TestMainWindow : public QObject {
 private slots:
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
     }
     void cleanup() { session.stop(); }

@@ -87,8 +87,7 @@ class TestMenuLevels : public QObject {
 private slots:
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
     }
     void cleanup() { session.stop(); }
 

@@ -48,18 +48,12 @@ class TestOutsidePrograms : public QObject {
         return form;
     }
 
-    void trigger(const char* item)
-    {
-        QAction* action = session.active()->Action(item);
-        QVERIFY(action && action->isEnabled());
-        action->trigger();
-    }
+    void trigger(const char* item) { session.chooseMenuItem(item); }
 
 private slots:
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         Dialogs::Clear();
         folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
         root = new MemoryClassesRoot;

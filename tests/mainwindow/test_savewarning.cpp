@@ -38,8 +38,7 @@ class TestSaveWarning : public QObject {
 private slots:
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
         Dialogs::Clear();
         Dialogs::Register(DialogName::frmHyperlink, [] {});

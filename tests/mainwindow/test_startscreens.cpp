@@ -1,7 +1,7 @@
 // The windows of the start: the start screen, the tip of the day, the About
 // box, and the desktop's "Edit with Corvane" entry written on the first run.
 
-#include "../effects/ModalDialogSteps.h"
+#include "ModalDialogSteps.h"
 #include "GuiDriver.h"
 #include "MainWindowSession.h"
 
@@ -68,8 +68,7 @@ private slots:
 
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         Dialogs::Clear();
         handle<mainmenu>("mainmenu", menuStep);
         handle<DailyTip>("DailyTip", tipStep);

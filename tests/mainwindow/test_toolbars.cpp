@@ -80,15 +80,6 @@ class TestToolbars : public QObject {
     MainWindowSession session;
     QString folder;
 
-    // A main window without a first document; one for all rows of a table.
-    MDIForm1& startEmpty()
-    {
-        if (QTest::currentDataTag())
-            return session.startForTable();
-        Settings::Save("Miscellaneous", "StartNewDoc", "0");
-        return session.start();
-    }
-
     // A blank document holding the text, with the given part selected.
     RichTextBox* document(const QString& text, int selStart, int selLength)
     {
@@ -120,8 +111,7 @@ private slots:
     void init()
     {
         session.leaveOtherTables();
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         Dialogs::Clear();
         opened.clear();
         ResetApplicationState();
@@ -183,7 +173,7 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(int, caret);
         QFETCH(bool, selected);
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         prefs.TagCase = tagCase;
         prefs.useDIVtag = useDiv;
         prefs.BRcarriageReturn = brReturn;
@@ -203,7 +193,7 @@ private slots:
     void horizontalLineDialog()
     {
         registerRecorder(DialogName::frmHorizLine, [] { shared.BodyCode = "<HR WIDTH=\"50%\">"; });
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         prefs.HRPropsBox = 1;
         prefs.TagCase = 1;
         RichTextBox* box = document("<BODY>" + crlf + "x" + crlf + "</BODY>", 9, 0);
@@ -249,7 +239,7 @@ private slots:
         QFETCH(QStringList, expected);
         for (const QString& name : allCommands)
             registerRecorder(name);
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         NewBlankDocument();
         click(window, toolbar, key);
         QCOMPARE(opened, expected);
@@ -273,7 +263,7 @@ private slots:
         QFETCH(bool, warned);
         registerRecorder(dialog);
         Settings::Save("Miscellaneous", "SaveWarning", setting);
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         NewBlankDocument();
         click(window, "tbrInsert", key);
         QCOMPARE(ui().dialogsShown.contains("Save_warning"), warned);
@@ -289,7 +279,7 @@ private slots:
         registerRecorder(DialogName::RunHelperApp);
         const QString path = folder + "/page.htm";
         writeBytes(path, "<p>x</p>\r\n");
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         // Only the two recorded commands: the windows registered at start are left out.
         Dialogs::Clear();
         registerRecorder("FormatChar");
@@ -339,7 +329,7 @@ private slots:
     {
         for (const QString& name : allCommands)
             registerRecorder(name);
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         for (QToolBar* b : {window.Toolbars->tbrFormat, window.Toolbars->tbrInsert, window.Toolbars->tbrSpecialEffects})
             for (int n = 1; QAction* place = window.Toolbars->Button(b, n); ++n)
                 QVERIFY(place->isSeparator() || !place->isEnabled());
@@ -352,7 +342,7 @@ private slots:
 
     void buttonsAsDesigned()
     {
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         QAction* save = window.Toolbars->Button(window.Toolbars->tbrFile, 3);
         QCOMPARE(save->data().toString(), QString("Save"));
         QCOMPARE(save->toolTip(), QString("Save (Ctrl-S)"));
@@ -406,7 +396,7 @@ private slots:
         QFETCH(QString, toolbar);
         QFETCH(QString, key);
         QFETCH(QString, icon);
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         QCOMPARE(QIcon::fallbackThemeName(), QString("breeze"));
         QVERIFY(!QIcon::themeName().isEmpty());
         if (!QIcon::hasThemeIcon("document-new"))
@@ -435,7 +425,7 @@ private slots:
     // a coloured one loses its colour.
     void disabledButtonsAreGrey()
     {
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         registerRecorder(DialogName::PreviewInBrowser);
         window.Toolbars->Refresh();
         QToolBar* format = window.Toolbars->tbrFormat;
@@ -460,7 +450,7 @@ private slots:
     void newButtonAndItsMenu()
     {
         registerRecorder(DialogName::BGCOLOR);
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         prefs.ShowPageProps = 1;
         click(window, "tbrFile", "New");
         QVERIFY(session.active());
@@ -478,7 +468,7 @@ private slots:
     {
         const QString path = folder + "/page.htm";
         writeBytes(path, "<p>old</p>\r\n");
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         Form2* form = OpenDocumentFile(path);
         form->RichTextBox1->setSelStart(10);
         form->RichTextBox1->setSelText("new");
@@ -493,7 +483,7 @@ private slots:
     // since the changes are still unsaved.
     void cancelledSaveKeepsTheButtonOn()
     {
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         Form2* form = NewBlankDocument();
         form->RichTextBox1->setSelText("typed");
         QVERIFY(window.Toolbars->SaveEnabled());
@@ -507,7 +497,7 @@ private slots:
 
     void cutCopyPaste()
     {
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         RichTextBox* box = document("hello world", 0, 5);
         click(window, "tbrFile", "Cut");
         QCOMPARE(QApplication::clipboard()->text(), QString("hello"));
@@ -530,7 +520,7 @@ private slots:
     void printAsksFirst()
     {
         registerRecorder(DialogName::PrintDocument);
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         NewBlankDocument();
         ui().answerMessage(MbNo);
         click(window, "tbrFile", "Print");
@@ -546,7 +536,7 @@ private slots:
     {
         QVariantMap argument;
         Dialogs::Register(DialogName::frmFindReplace, [&argument](const QVariant& value) { argument = value.toMap(); });
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         findState.LastFindText = "earlier";
         findState.NewSearch = false;
         document("find abc here", 5, 3);
@@ -572,7 +562,7 @@ private slots:
     {
         QFETCH(bool, chosen);
         QFETCH(QString, expected);
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         RichTextBox* box = document("ab", 1, 0);
         if (chosen)
             ui().answerColor(QColor(255, 0, 0));
@@ -596,7 +586,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, tagsColored);
         QFETCH(bool, commentColored);
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         RichTextBox* box = document("<b>x</b>" + crlf + "# note" + crlf + "y", 0, 0);
         session.active()->setCaption(caption);
         session.active()->SetModified(false);
@@ -626,7 +616,7 @@ private slots:
             textAtOpen = ActiveForm()->RichTextBox1->Text();
             caretAtOpen = ActiveForm()->RichTextBox1->SelStart();
         });
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         NewBlankDocument();   // the button, as every Insert button, needs a document
         prefs.ColorTags = 1;
         shared.NewDocumentTitle = title;
@@ -652,7 +642,7 @@ private slots:
         Settings::Save("Toolbars", "Format", "OFF");
         Settings::Save("Toolbars", "Insert", "of");
         Settings::Save("Toolbars", "Tools", "off");
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         QVERIFY(!window.Toolbars->tbrFile->isHidden());
         QVERIFY(window.Toolbars->tbrFormat->isHidden());
         QVERIFY(!window.Toolbars->tbrInsert->isHidden());
@@ -663,7 +653,7 @@ private slots:
     // The toolbars keep their places when one of them is hidden.
     void hidingDoesNotMoveTheOthers()
     {
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         Form2* form = NewBlankDocument();
         QApplication::processEvents();
         const QPoint effects = window.Toolbars->tbrSpecialEffects->pos();
@@ -679,7 +669,7 @@ private slots:
 
     void rightClickShowsTheToolbarsMenu()
     {
-        MDIForm1& window = startEmpty();
+        MDIForm1& window = session.startEmpty();
         QVERIFY(!window.ShowToolbarMenu(QPoint(10, 10)));
 
         Form2* form = NewBlankDocument();

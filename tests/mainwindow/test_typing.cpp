@@ -14,8 +14,6 @@
 #include <QMenu>
 
 namespace {
-ScriptedUi& ui() { return TestEnvironment::current().ui(); }
-
 constexpr std::int32_t kTagColor = 0x0000C0;
 constexpr std::int32_t kQuoteColor = 0x008000;
 
@@ -59,8 +57,7 @@ private slots:
     void init()
     {
         session.leaveOtherTables();
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
     }
     void cleanup() { session.endRow(); }
     void cleanupTestCase() { session.stop(); }

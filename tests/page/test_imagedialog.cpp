@@ -1,7 +1,7 @@
 // The Insert Image dialog on a running main window: opened from the Insert
 // menu, the Insert toolbar and Edit Tag, filled as a user fills it.
 
-#include "../mainwindow/MainWindowSession.h"
+#include "DialogSession.h"
 #include "core/DialogNames.h"
 #include "GuiDriver.h"
 #include "ImageFixtures.h"
@@ -20,27 +20,10 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+using Gui::child;
+
 namespace {
-ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 const QString kPage = QStringLiteral("<HTML><HEAD></HEAD><BODY>\r\nText\r\n</BODY></HTML>");
-
-template <typename T = QWidget>
-T* child(const QObject& parent, const QString& name)
-{
-    T* widget = parent.findChild<T*>(name);
-    if (!widget)
-        qFatal("no child %s of %s", qPrintable(name), qPrintable(parent.objectName()));
-    return widget;
-}
-
-QString focusName()
-{
-    QWidget* w = QApplication::focusWidget();
-    if (!w)
-        return QString();
-    // The text box of an editable list stands for the list.
-    return w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName() : w->objectName();
-}
 
 QStringList items(QListWidget* list)
 {
@@ -51,21 +34,10 @@ QStringList items(QListWidget* list)
 }
 } // namespace
 
-class TestImageDialog : public QObject {
+class TestImageDialog : public QObject, public DialogSession {
     Q_OBJECT
-    MainWindowSession session;
-    QStringList problems;
     QString site;
 
-    void expect(bool condition, const QString& what)
-    {
-        if (!condition)
-            problems << what;
-    }
-    void expectFocus(const QString& name, const QString& what)
-    {
-        expect(focusName() == name, what + " (focus in " + focusName() + ")");
-    }
     void start(bool upper = true)
     {
         Settings::Save("Miscellaneous", "TagCase", upper ? "upper" : "lower");
@@ -113,15 +85,13 @@ private slots:
     }
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
-        problems.clear();
+        reset();
+        focusName = &Gui::focusedControlName;   // the text box of an editable list stands for the list
         SetClock([] { return QDateTime(QDate(2026, 12, 11), QTime(14, 23, 45)); });
     }
     void cleanup()
     {
-        ui().dialogHandlers.clear();
-        session.stop();
+        finish();
         SetClock({});
     }
 

@@ -1,7 +1,7 @@
 // The image-map wizard and its hotspot URL dialog on a running main window:
 // hotspots drawn on generated pictures with the mouse.
 
-#include "../mainwindow/MainWindowSession.h"
+#include "DialogSession.h"
 #include "GuiDriver.h"
 #include "ImageFixtures.h"
 
@@ -20,26 +20,10 @@
 #include <QScreen>
 #include <QToolButton>
 
+using Gui::child;
+
 namespace {
-ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 const QString kPage = QStringLiteral("<HTML><BODY>\r\n\r\n</BODY></HTML>");
-
-template <typename T = QWidget>
-T* child(const QObject& parent, const QString& name)
-{
-    T* widget = parent.findChild<T*>(name);
-    if (!widget)
-        qFatal("no child %s of %s", qPrintable(name), qPrintable(parent.objectName()));
-    return widget;
-}
-
-QString focusName()
-{
-    QWidget* w = QApplication::focusWidget();
-    if (!w)
-        return QString();
-    return w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName() : w->objectName();
-}
 
 QRect screenArea()
 {
@@ -47,25 +31,14 @@ QRect screenArea()
 }
 } // namespace
 
-class TestImageMapWizard : public QObject {
+class TestImageMapWizard : public QObject, public DialogSession {
     Q_OBJECT
-    MainWindowSession session;
-    QStringList problems;
     QString site;
     // The step the URL dialog's handler runs; the handlers themselves are
     // registered once, before the wizard opens.
     std::function<int(QDialog&)> urlStep;
     std::function<int(QDialog&)> wizardStep;
 
-    void expect(bool condition, const QString& what)
-    {
-        if (!condition)
-            problems << what;
-    }
-    void expectFocus(const QString& name, const QString& what)
-    {
-        expect(focusName() == name, what + " (focus in " + focusName() + ")");
-    }
     RichTextBox* start(bool upper = true)
     {
         Settings::Save("Miscellaneous", "TagCase", upper ? "upper" : "lower");
@@ -81,12 +54,7 @@ class TestImageMapWizard : public QObject {
         ui().onDialog("UsemapURL", [this](QDialog& d) { return urlStep(d); });
         return box;
     }
-    void openWizard()
-    {
-        QAction* item = session.active()->Action("mnuImageMap");
-        QVERIFY(item && item->isEnabled());
-        item->trigger();
-    }
+    void openWizard() { session.chooseMenuItem("mnuImageMap"); }
     // Step 1 done: the picture chosen, the map named, Next.
     void toDrawing(Usemap& d, const QString& picture, const QString& name = "nav")
     {
@@ -128,16 +96,11 @@ private slots:
     }
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
-        problems.clear();
+        reset();
+        focusName = &Gui::focusedControlName;   // the text box of an editable list stands for the list
         urlStep = [](QDialog&) { return int(QDialog::Rejected); };
     }
-    void cleanup()
-    {
-        ui().dialogHandlers.clear();
-        session.stop();
-    }
+    void cleanup() { finish(); }
 
     // From the Insert menu: Next's messages, a circle and a rectangle drawn
     // with the mouse, each linked, and Done.

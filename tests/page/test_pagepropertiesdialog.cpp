@@ -4,7 +4,7 @@
 // opens, the colour fields, "Another Web Page", the META lines, what OK and
 // Cancel write, the background browse and the File Properties page.
 
-#include "../mainwindow/MainWindowSession.h"
+#include "DialogSession.h"
 #include "core/DialogNames.h"
 #include "GuiDriver.h"
 
@@ -25,31 +25,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+using Gui::child;
+
 namespace {
-ScriptedUi& ui() { return TestEnvironment::current().ui(); }
-
-template <typename T = QWidget>
-T* child(const QObject& parent, const QString& name)
-{
-    T* widget = parent.findChild<T*>(name);
-    if (!widget)
-        qFatal("no child %s of %s", qPrintable(name), qPrintable(parent.objectName()));
-    return widget;
-}
-
-QString focusedName()
-{
-    return Gui::focused() ? Gui::focused()->objectName() : QString();
-}
-
-void grab(QWidget& widget, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("CORVANE_SHOTS");
-    if (folder.isEmpty())
-        return;
-    QApplication::processEvents();
-    widget.grab().save(QDir(folder).filePath(name + ".png"));
-}
 
 void clickTab(QDialog& d, int index)
 {
@@ -64,38 +42,16 @@ const QString kPage = "<HTML>\r\n<HEAD>\r\n<TITLE>Our Team</TITLE>\r\n</HEAD>\r\
                       "<BODY BGCOLOR=\"#FFFFCC\" link=navy onload=\"start()\" leftmargin=4>\r\n<P>Hi</P>\r\n</BODY>\r\n</HTML>";
 } // namespace
 
-class TestPagePropertiesDialog : public QObject {
+class TestPagePropertiesDialog : public QObject, public DialogSession {
     Q_OBJECT
-    MainWindowSession session;
-    QStringList problems;
 
-    RichTextBox* document(const QString& text, int selStart = 0, int selLength = 0)
-    {
-        if (!session.window)
-            session.start();
-        RichTextBox* box = session.active()->RichTextBox1;
-        box->setText(text);
-        box->setSelStart(selStart);
-        box->setSelLength(selLength);
-        return box;
-    }
-    void expect(bool condition, const QString& what)
-    {
-        if (!condition)
-            problems << what;
-    }
     template <typename T>
     void expectEqual(const T& got, const T& wanted, const QString& what)
     {
         if (!(got == wanted))
             problems << what + ": " + QVariant::fromValue(got).toString() + " <> " + QVariant::fromValue(wanted).toString();
     }
-    void openFromMenu()
-    {
-        QAction* item = session.active()->Action("mnuPageProps");
-        QVERIFY(item && item->isEnabled());
-        item->trigger();
-    }
+    void openFromMenu() { session.chooseMenuItem("mnuPageProps"); }
     void saveAs(const QString& path)
     {
         ui().answerFile({path});
@@ -109,16 +65,10 @@ class TestPagePropertiesDialog : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
-        problems.clear();
-    }
+    void init() { reset(); }
     void cleanup()
     {
-        ui().dialogHandlers.clear();
-        session.stop();
+        finish();
         SetClock({});
     }
 
@@ -144,12 +94,12 @@ private slots:
             expectEqual(title->text(), upper ? QString("Document Title should be typed here")
                                              : QString("document title should be typed here"), "title read");
             expectEqual(title->selectedText() == title->text(), upper, "title selected");
-            expectEqual(focusedName(), QString("Text5"), "focus at opening");
+            expectEqual(Gui::focusedName(), QString("Text5"), "focus at opening");
             for (const char* name : {"cmbBGColor", "cmbColor(0)", "cmbColor(3)", "Text9", "Text12", "Text13"})
                 expect(text(d, name).isEmpty(), QString(name) + " empty");
             expectEqual(dialog.ExtraBodyAttributes, QString(), "nothing extra");
             if (upper) {
-                grab(d, "BGCOLOR-title");
+                Gui::grab(&d, "BGCOLOR-title");
                 // Typing replaces the selected title.
                 Gui::typeHere("Home");
                 expectEqual(title->text(), QString("Home"), "typed over");
@@ -197,19 +147,19 @@ private slots:
             for (int i : {1, 2, 3, 4, 0}) {
                 clickTab(d, i);
                 if (i == 1)
-                    grab(d, "BGCOLOR-colors");
+                    Gui::grab(&d, "BGCOLOR-colors");
                 if (i == 2)
-                    grab(d, "BGCOLOR-background");
+                    Gui::grab(&d, "BGCOLOR-background");
                 if (i == 3)
-                    grab(d, "BGCOLOR-margins");
+                    Gui::grab(&d, "BGCOLOR-margins");
                 if (i == 4)
-                    grab(d, "BGCOLOR-meta");
+                    Gui::grab(&d, "BGCOLOR-meta");
                 expect(child<QTabWidget>(d, "TabStrip1")->currentWidget() == child(d, QString("Picture2(%1)").arg(i)),
                        "page in front");
                 const QString name = Gui::focused() && Gui::focused()->parentWidget()
                                              && qobject_cast<QComboBox*>(Gui::focused()->parentWidget())
                                          ? Gui::focused()->parentWidget()->objectName()
-                                         : focusedName();
+                                         : Gui::focusedName();
                 expectEqual(name, QString(focus[i]), "focus of tab " + QString::number(i));
             }
             // Typing into a colour field: the markup value and the colours follow.
@@ -346,21 +296,21 @@ private slots:
             expect(child<QPlainTextEdit>(m, "Text1")->toPlainText().isEmpty() && !child(m, "Text3")->isVisible(),
                    "starts empty, splash boxes hidden");
             if (openings == 1) {
-                expectEqual(focusedName(), QString("Text1"), "focus in the description");
+                expectEqual(Gui::focusedName(), QString("Text1"), "focus in the description");
                 Gui::typeHere("Our team");
                 Gui::typeInto(child(m, "Text2"), "team, people");
                 Gui::click(child(m, "Check1"));
                 expect(child(m, "Text3")->isVisible() && child(m, "Text4")->isEnabled(), "splash boxes shown");
-                expectEqual(focusedName(), QString("Text3"), "focus in the seconds");
+                expectEqual(Gui::focusedName(), QString("Text3"), "focus in the seconds");
                 Gui::click(child(*child(m, "UpDown1"), "up"));
                 expectEqual(text(m, "Text3"), QString("1"), "spinner steps");
-                grab(m, "Metatags");
+                Gui::grab(&m, "Metatags");
                 Gui::click(child(m, "Command1"));
                 expectEqual(ui().lastMessage(),
                             QString("Please enter the number of seconds and the Web page URL for the splash screen."),
                             "splash message");
                 expect(m.isVisible(), "still open");
-                expectEqual(focusedName(), QString("Text3"), "focus back in the seconds");
+                expectEqual(Gui::focusedName(), QString("Text3"), "focus back in the seconds");
                 Gui::click(child(m, "Command2"));
             } else {
                 Gui::click(child(m, "Command2"));
@@ -375,7 +325,7 @@ private slots:
             expectEqual(shared.MetaDescriptionTag, QString("<META Name=\"description\" Content=\"Our team\">\r\n"), "description");
             expectEqual(shared.MetaKeywordsTag, QString("<META Name=\"keywords\" Content=\"team, people\">\r\n"), "keywords");
             expectEqual(shared.MetaRefreshTag, QString(), "no refresh");
-            expectEqual(focusedName(), QString("Command2"), "focus on OK");
+            expectEqual(Gui::focusedName(), QString("Command2"), "focus on OK");
             Gui::click(child(d, "Command3"));   // reopened and cancelled
             Gui::showActive(d);
             expect(!shared.MetaKeywordsTag.isEmpty(), "earlier lines wait");
@@ -454,7 +404,7 @@ private slots:
                                                     "filename for the background image."), "message");
             expect(d.isVisible(), "still open");
             expectEqual(box->Text(), page, "nothing written");
-            expectEqual(focusedName(), QString("Text9"), "focus in the picture box");
+            expectEqual(Gui::focusedName(), QString("Text9"), "focus in the picture box");
             Gui::typeInto(child(d, "Text9"), "bg.gif");
             Gui::click(child(d, "Command2"));
             return d.result();
@@ -564,7 +514,7 @@ private slots:
             Gui::click(child(d, "Command6"));
             expectEqual(text(d, "Text9"), QString("back.png"), "a cancel changes nothing");
             expectEqual(prefs.ImageDirectory, QString("/elsewhere/"), "folder kept after a cancel");
-            grab(d, "BGCOLOR-background-picked");
+            Gui::grab(&d, "BGCOLOR-background-picked");
             Gui::click(child(d, "Command1"));
             return d.result();
         });
@@ -667,7 +617,7 @@ private slots:
             Gui::showActive(d);
             expectEqual(child<QLabel>(d, "lblPropSize")->text(), QString("File Size:"), "caption before the visit");
             clickTab(d, 5);
-            grab(d, "BGCOLOR-file");
+            Gui::grab(&d, "BGCOLOR-file");
             expectEqual(child<QLabel>(d, "lblPropName")->text(), "File name:     " + folder + "/info.htm", "name");
             expectEqual(child<QLabel>(d, "lblPropType")->text(), QString("File Type:     HTML Document"), "type");
             expectEqual(child<QLabel>(d, "lblPropTitle")->text(), QString("Web Page Title:     Info"), "title");

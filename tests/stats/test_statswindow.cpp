@@ -1,6 +1,6 @@
 // The statistics wizard, opened from the document window's Tools menu.
 
-#include "../mainwindow/MainWindowSession.h"
+#include "MainWindowSession.h"
 
 #include "core/Folders.h"
 #include "mainwindow/HelpWindow.h"
@@ -76,8 +76,7 @@ class TestStatsWindow : public QObject {
 private slots:
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
         QFile::remove(StatsPagePath());
     }

@@ -3,7 +3,7 @@
 // the selector page's checks, the colour, font and image choosers, the
 // builder's modes for the style manager, and the preview page.
 
-#include "../mainwindow/MainWindowSession.h"
+#include "MainWindowSession.h"
 
 #include "core/CommonDialog.h"
 #include "core/Folders.h"
@@ -58,19 +58,6 @@ class TestFrmCSS : public QObject {
     Q_OBJECT
     MainWindowSession session;
 
-    RichTextBox* document(const QString& caption, const QString& text, int selStart, int selLength = 0)
-    {
-        if (!session.window)
-            session.start();
-        Form2* form = session.active();
-        form->setCaption(caption);
-        RichTextBox* box = form->RichTextBox1;
-        box->setText(text);
-        box->setSelStart(selStart);
-        box->setSelLength(selLength);
-        Documents().Slot(form->Tag()).Modified = false;
-        return box;
-    }
     QAction* item(const QString& name)
     {
         QAction* action = session.active()->Action(name);
@@ -80,8 +67,7 @@ class TestFrmCSS : public QObject {
 private slots:
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
     }
     void cleanup()
     {
@@ -93,7 +79,7 @@ private slots:
     // Add Style...: "H1" chosen by keys, Next, "Verdana" typed, OK.
     void addStyleToPage()
     {
-        RichTextBox* box = document(TestEnvironment::current().root() + "/page.htm", Page, 0);
+        RichTextBox* box = session.document(TestEnvironment::current().root() + "/page.htm", Page, 0);
         QAction* add = item("mnuCSSsub(0)");
         QVERIFY(add && add->isEnabled());
         QCOMPARE(add->text(), QString("&Add Style..."));
@@ -128,7 +114,7 @@ private slots:
     // The same on a style sheet appends the rule at its end; a custom ID name.
     void addStyleToStyleSheet()
     {
-        RichTextBox* box = document(TestEnvironment::current().root() + "/site.css", "P {color:red}", 0);
+        RichTextBox* box = session.document(TestEnvironment::current().root() + "/site.css", "P {color:red}", 0);
         ui().onDialog("frmCSS", [](QDialog& dialog) {
             auto& css = static_cast<frmCSS&>(dialog);
             if (!showActive(css))
@@ -164,7 +150,7 @@ private slots:
         QFETCH(int, selLength);
         QFETCH(QString, expected);
         Settings::Save("Miscellaneous", "TagCase", "upper");   // inline markup is lower case all the same
-        RichTextBox* box = document("Untitled:1", Page, selStart, selLength);
+        RichTextBox* box = session.document("Untitled:1", Page, selStart, selLength);
         QAction* inlineItem = item("mnuCSSsub(2)");
         QVERIFY(inlineItem->isEnabled());
         QCOMPARE(inlineItem->text(), QString("&Insert Inline Style..."));
@@ -188,7 +174,7 @@ private slots:
 
     void selectorPageChecksAndPrevious()
     {
-        RichTextBox* box = document("Untitled:1", Page, 0);
+        RichTextBox* box = session.document("Untitled:1", Page, 0);
         QStringList seen;
         ui().onDialog("frmCSS", [&seen](QDialog& dialog) {
             auto& css = static_cast<frmCSS&>(dialog);
@@ -223,7 +209,7 @@ private slots:
 
     void listsAndTabs()
     {
-        document("Untitled:1", Page, 0);
+        session.document("Untitled:1", Page, 0);
         QStringList seen;
         ui().onDialog("frmCSS", [&seen](QDialog& dialog) {
             auto& css = static_cast<frmCSS&>(dialog);
@@ -274,7 +260,7 @@ private slots:
         const QString folder = TestEnvironment::current().newFolder("site");
         QDir(folder).mkpath("images");
         Settings::Save("Miscellaneous", "TagCase", "lower");
-        document(folder + "/page.htm", Page, 0);
+        session.document(folder + "/page.htm", Page, 0);
         prefs.ImageDirectory = "/elsewhere";
         QStringList seen;
         ui().onDialog("frmCSS", [&seen, folder](QDialog& dialog) {
@@ -321,7 +307,7 @@ private slots:
     // the dialog open.
     void addToManagerList()
     {
-        document("Untitled:1", Page, 0);
+        session.document("Untitled:1", Page, 0);
         CreatePageStyles();
         ParseStyleDefinition("P", "color:red");
         ParseStyleDefinition(".gone", "color:green")->Status = CSSstyle::Removed;
@@ -389,7 +375,7 @@ private slots:
     // Mode 2: the selected style's values in the fields, kept as read unless changed.
     void editManagerStyle()
     {
-        document("Untitled:1", Page, 0);
+        session.document("Untitled:1", Page, 0);
         CreatePageStyles();
         ParseStyleDefinition(".a", "font-weight:normal; color:#ff0000; background-repeat:repeat-x; margin:0");
         QListWidget list;
@@ -416,7 +402,7 @@ private slots:
     // Preview writes the page to the preview file, opens it and stays.
     void preview()
     {
-        document("Untitled:1", Page, 0);
+        session.document("Untitled:1", Page, 0);
         bool stayed = false;
         ui().onDialog("frmCSS", [&stayed](QDialog& dialog) {
             auto& css = static_cast<frmCSS&>(dialog);

@@ -4,7 +4,7 @@
 // Cancel), applying a class or ID style, a page or a style sheet without
 // styles, the opening for a new style sheet, and the preview page.
 
-#include "../mainwindow/MainWindowSession.h"
+#include "MainWindowSession.h"
 
 #include "core/Folders.h"
 #include "core/SettingsStore.h"
@@ -75,19 +75,6 @@ class TestFrmCSSManager : public QObject {
     Q_OBJECT
     MainWindowSession session;
 
-    RichTextBox* document(const QString& caption, const QString& text, int selStart = 0, int selLength = 0)
-    {
-        if (!session.window)
-            session.start();
-        Form2* form = session.active();
-        form->setCaption(caption);
-        RichTextBox* box = form->RichTextBox1;
-        box->setText(text);
-        box->setSelStart(selStart);
-        box->setSelLength(selLength);
-        Documents().Slot(form->Tag()).Modified = false;
-        return box;
-    }
     // Opens the manager by its menu item with the handler driving it.
     void open(const QString& item, std::function<int(frmCSSManager&)> handler)
     {
@@ -107,8 +94,7 @@ class TestFrmCSSManager : public QObject {
 private slots:
     void init()
     {
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
     }
     void cleanup()
     {
@@ -118,7 +104,7 @@ private slots:
 
     void listAndSelection()
     {
-        RichTextBox* box = document("/w/page.htm", Styled);
+        RichTextBox* box = session.document("/w/page.htm", Styled);
         QCOMPARE(session.active()->Action("mnuCSSsub(4)")->text(), QString("Style &Manager..."));
         QStringList seen;
         manage([&seen](frmCSSManager& m) {
@@ -146,7 +132,7 @@ private slots:
 
     void editChangesOnlyThatRule()
     {
-        RichTextBox* box = document("/w/page.htm", Styled);
+        RichTextBox* box = session.document("/w/page.htm", Styled);
         QStringList seen;
         ui().onDialog("frmCSS", [&seen](QDialog& dialog) {
             auto& css = static_cast<frmCSS&>(dialog);
@@ -173,7 +159,7 @@ private slots:
     // A double-click edits as Edit does, but not in apply mode.
     void doubleClickEdits()
     {
-        document("/w/page.htm", Styled);
+        session.document("/w/page.htm", Styled);
         int builders = 0;
         ui().onDialog("frmCSS", [&builders](QDialog&) { ++builders; return int(QDialog::Rejected); });
         auto doubleClick = [](QListWidget* list, const QString& name) {
@@ -204,7 +190,7 @@ private slots:
     void removeAskedFirst()
     {
         QFETCH(int, answer);
-        RichTextBox* box = document("/w/page.htm", Styled);
+        RichTextBox* box = session.document("/w/page.htm", Styled);
         QStringList seen;
         manage([&](frmCSSManager& m) {
             select(m.lstStyles, ".a");
@@ -226,7 +212,7 @@ private slots:
 
     void addNewAndExisting()
     {
-        RichTextBox* box = document("/w/page.htm", Styled);
+        RichTextBox* box = session.document("/w/page.htm", Styled);
         QStringList seen;
         int builder = 0;
         ui().onDialog("frmCSS", [&](QDialog& dialog) {
@@ -266,7 +252,7 @@ private slots:
 
     void okUnchangedAndCancel()
     {
-        RichTextBox* box = document("/w/page.htm", Styled, 5, 3);
+        RichTextBox* box = session.document("/w/page.htm", Styled, 5, 3);
         manage([](frmCSSManager& m) {
             select(m.lstStyles, "P");
             click(m.cmdOK);
@@ -308,7 +294,7 @@ private slots:
         QFETCH(QString, inserted);
         Settings::Save("Miscellaneous", "TagCase", "upper");   // applied markup is lower case all the same
         const int place = Styled.indexOf(at);
-        RichTextBox* box = document("/w/page.htm", Styled, place, selLength);
+        RichTextBox* box = session.document("/w/page.htm", Styled, place, selLength);
         QStringList seen;
         apply([&](frmCSSManager& m) {
             seen << QString::number(m.cmdAdd->isHidden() && m.cmdEdit->isHidden() && m.cmdRemove->isHidden() && m.cmdOK->isHidden())
@@ -336,7 +322,7 @@ private slots:
     void applyWithoutStyles()
     {
         QFETCH(QString, text);
-        RichTextBox* box = document("/w/page.htm", text);
+        RichTextBox* box = session.document("/w/page.htm", text);
         ui().answerMessage(MbNo);
         apply([](frmCSSManager& m) { return m.result(); });
         QCOMPARE(ui().lastMessage(),
@@ -360,7 +346,7 @@ private slots:
     void styleSheet()
     {
         const QString sheet = "P {color:red}\r\n.n<1 {color:blue}";
-        RichTextBox* box = document(TestEnvironment::current().root() + "/site.css", sheet);
+        RichTextBox* box = session.document(TestEnvironment::current().root() + "/site.css", sheet);
         ui().onDialog("frmCSS", [](QDialog& dialog) {
             auto& css = static_cast<frmCSS&>(dialog);
             if (!showActive(css))

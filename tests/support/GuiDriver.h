@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 namespace Gui {
@@ -61,6 +63,40 @@ inline void click(QWidget* widget)
 inline QWidget* focused()
 {
     return QApplication::focusWidget();
+}
+
+// The object name of the widget that has the focus ("" when none has).
+inline QString focusedName()
+{
+    return focused() ? focused()->objectName() : QString();
+}
+
+// The same, where the unnamed text box of an editable list stands for the list.
+inline QString focusedControlName()
+{
+    QWidget* widget = focused();
+    if (!widget)
+        return QString();
+    return widget->objectName().isEmpty() && widget->parentWidget() ? widget->parentWidget()->objectName()
+                                                                     : widget->objectName();
+}
+
+// A control of a window found by its object name; a test cannot go on without it.
+template <typename T = QWidget>
+T* child(const QObject& parent, const QString& name)
+{
+    T* widget = parent.findChild<T*>(name);
+    if (!widget)
+        qFatal("no child %s of %s", qPrintable(name), qPrintable(parent.objectName()));
+    return widget;
+}
+
+// Clicks the tab of a tab strip as a user does.
+inline void clickTab(QTabWidget* tabs, int index)
+{
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    QCoreApplication::processEvents();
 }
 
 // Clicks into a text box (or an editable combo box), selects what it holds

@@ -20,6 +20,12 @@ public:
     QString newFolder(const QString& name);
     // An empty settings store (the earlier one is dropped).
     void resetSettings();
+    // Before a test: an empty settings store and nothing scripted or recorded.
+    void reset()
+    {
+        resetSettings();
+        ui_.clear();
+    }
     ScriptedUi& ui() { return ui_; }
 
 private:

@@ -3,7 +3,7 @@
 // table wizard into the grid editor: Insert > Table > Table Wizard, counts
 // typed into the wizard's focused boxes, the step buttons clicked.
 
-#include "../mainwindow/MainWindowSession.h"
+#include "MainWindowSession.h"
 
 #include "core/SettingsStore.h"
 #include "tables/HTMLTable.h"
@@ -105,19 +105,13 @@ public:
     Form2& start()
     {
         session.stop();
-        TestEnvironment::current().resetSettings();
-        ui().clear();
+        TestEnvironment::current().reset();
         tableModel = TableModel{};
         session.start();
         return *session.active();
     }
 
-    void openWizard()
-    {
-        QAction* item = session.active()->Action(QStringLiteral("mnuTableMaker"));
-        QVERIFY(item && item->isEnabled());
-        item->trigger();
-    }
+    void openWizard() { session.chooseMenuItem(QStringLiteral("mnuTableMaker")); }
 
     // The wizard filled with the counts, then the grid editor handed to body;
     // the handler's result closes it (Cancel when body leaves it open).

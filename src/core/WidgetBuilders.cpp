@@ -1,0 +1,240 @@
+#include "core/WidgetBuilders.h"
+
+#include "core/AppHost.h"
+#include "core/CFile.h"
+#include "core/ColorSwatch.h"
+#include "core/Colors.h"
+#include "core/PagePaths.h"
+#include "core/RichTextBox.h"
+#include "core/SharedState.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
+#include <cmath>
+
+namespace WidgetBuilders {
+
+QLineEdit* box(QWidget* parent, const QString& name, const QString& toolTip)
+{
+    return named(new QLineEdit(parent), name, toolTip);
+}
+
+QLabel* caption(const QString& text, QWidget* buddy)
+{
+    auto* label = new QLabel(text, buddy->parentWidget());
+    label->setBuddy(buddy);
+    return label;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QString& toolTip)
+{
+    return named(new QLabel(text, parent), name, toolTip);
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, QWidget* buddy)
+{
+    QLabel* item = label(parent, name, text);
+    if (buddy)
+        item->setBuddy(buddy);
+    return item;
+}
+
+QLabel* wrapped(QWidget* parent, const QString& name, const QString& text)
+{
+    QLabel* item = label(parent, name, text);
+    item->setWordWrap(true);
+    return item;
+}
+
+QCheckBox* check(QWidget* parent, const QString& name, const QString& caption)
+{
+    return named(new QCheckBox(caption, parent), name);
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QString& toolTip)
+{
+    return named(new QPushButton(caption, parent), name, toolTip);
+}
+
+QPlainTextEdit* multiLineBox(QWidget* parent, const QString& name, const QString& toolTip)
+{
+    auto* edit = named(new QPlainTextEdit(parent), name, toolTip);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setTabChangesFocus(true);
+    return edit;
+}
+
+QComboBox* editableList(QWidget* parent, const QString& name, const QStringList& items, const QString& toolTip)
+{
+    auto* combo = named(new QComboBox(parent), name, toolTip);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(QString());
+    return combo;
+}
+
+void keepPlaceWhenHidden(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+QWidget* fieldRow(QWidget* parent, std::initializer_list<QWidget*> parts, int firstWidth, int spacing)
+{
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    bool first = true;
+    for (QWidget* part : parts) {
+        if (!first && qobject_cast<QLabel*>(part))
+            layout->addSpacing(6);
+        layout->addWidget(part);
+        if (first && firstWidth > 0)
+            part->setFixedWidth(firstWidth);
+        first = false;
+    }
+    layout->addStretch(1);
+    return row;
+}
+} // namespace WidgetBuilders
+
+QIcon PictureIcon(Picture picture)
+{
+    const qreal ratio = 2.0;   // drawn at twice the size, so that it stays sharp on dense screens
+    QPixmap pixmap(QSize(16, 16) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (picture) {
+    case Picture::OpenFolder: {
+        p.setPen(QPen(QColor(128, 96, 0), 1));
+        p.setBrush(QColor(240, 200, 80));
+        p.drawRect(QRectF(1.5, 4.5, 11, 9));
+        p.drawRect(QRectF(1.5, 3.0, 5, 1.5));
+        QPainterPath flap;
+        flap.moveTo(3.5, 7.5);
+        flap.lineTo(15.0, 7.5);
+        flap.lineTo(12.5, 13.5);
+        flap.lineTo(1.5, 13.5);
+        flap.closeSubpath();
+        p.setBrush(QColor(255, 225, 120));
+        p.drawPath(flap);
+        break;
+    }
+    case Picture::Favorites: {
+        QPainterPath star;
+        for (int i = 0; i < 10; ++i) {
+            const qreal radius = i % 2 == 0 ? 7.0 : 3.0;
+            const qreal angle = -M_PI / 2 + i * M_PI / 5;
+            const QPointF point(8 + radius * std::cos(angle), 8.5 + radius * std::sin(angle));
+            if (i == 0)
+                star.moveTo(point);
+            else
+                star.lineTo(point);
+        }
+        star.closeSubpath();
+        p.setPen(QPen(QColor(160, 110, 0), 1));
+        p.setBrush(QColor(255, 200, 0));
+        p.drawPath(star);
+        break;
+    }
+    case Picture::Help: {
+        p.setPen(QPen(QColor(0, 60, 150), 1));
+        p.setBrush(QColor(40, 110, 210));
+        p.drawEllipse(QRectF(1, 1, 14, 14));
+        QFont font = p.font();
+        font.setBold(true);
+        font.setPixelSize(11);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, QStringLiteral("?"));
+        break;
+    }
+    }
+    return QIcon(pixmap);
+}
+
+QToolButton* MakePictureButton(QWidget* parent, const QString& name, const QIcon& icon, const QString& toolTip)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(icon);
+    button->setIconSize(QSize(16, 16));
+    button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
+    button->setAutoRaise(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+QToolButton* MakePictureButton(QWidget* parent, const QString& name, Picture picture, const QString& toolTip)
+{
+    return MakePictureButton(parent, name, PictureIcon(picture), toolTip);
+}
+
+bool PickColorFor(ColorSwatch* swatch)
+{
+    PickColor();
+    if (shared.PickColorCancelled || !shared.PickedColor)
+        return false;
+    swatch->setColorNumber(*shared.PickedColor);
+    return true;
+}
+
+void PickColorInto(ColorSwatch* swatch, QLineEdit* box)
+{
+    if (!swatch->isEnabled())
+        return;
+    PickColor();
+    if (shared.PickColorCancelled || !shared.PickedColor)
+        return;
+    box->setText(shared.PickedColorHex);
+    box->setFocus();
+    swatch->setColorNumber(*shared.PickedColor);
+}
+
+void BrowseInto(QComboBox* box)
+{
+    const QString link = BrowseForRelativeFile(CFile::WebPages);
+    if (!link.isEmpty())
+        box->setEditText(link);
+    box->setFocus();
+}
+
+void BrowseInto(QLineEdit* box)
+{
+    const QString link = BrowseForRelativeFile(CFile::WebPages);
+    if (!link.isEmpty())
+        box->setText(link);
+    box->setFocus();
+}
+
+void PickFavoriteInto(QComboBox* box)
+{
+    const QString url = GetFavoriteURL();
+    if (!url.isEmpty())
+        box->setEditText(url);
+    box->setFocus();
+}
+
+void FocusActiveDocument()
+{
+    if (RichTextBox* text = Host().ActiveTextBox())
+        text->setFocus();
+}
