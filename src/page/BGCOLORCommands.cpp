@@ -3,6 +3,7 @@
 #include "page/BGCOLOR.h"
 
 #include "core/AppHost.h"
+#include "core/Runtime.h"
 #include "core/CFile.h"
 #include "core/Insertion.h"
 #include "core/PagePaths.h"
@@ -56,7 +57,7 @@ void BGCOLOR::Command2_Click()
 {
     shared.BodyTagText.clear();
     shared.NewDocumentTitle.clear();
-    if (Check1->isChecked() && TrimBlanks(Text9->text()).isEmpty()) {
+    if (Check1->isChecked() && TrimSpaces(Text9->text()).isEmpty()) {
         Ui::MsgBox(u"You have specified that the background image is fixed.  Please enter a filename for the background image."_s);
         TabStrip1->setCurrentIndex(2);
         Text9->setFocus();

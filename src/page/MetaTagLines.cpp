@@ -1,5 +1,6 @@
 #include "page/MetaTagLines.h"
 
+#include "core/Runtime.h"
 #include "site/PageAnalysis.h"
 
 using namespace Qt::StringLiterals;
@@ -21,7 +22,7 @@ MetaLines BuildMetaLines(const MetaInput& input, bool upperTagCase)
             lines.splashIncomplete = true;
         } else {
             lines.refresh = (upperTagCase ? u"<META HTTP-EQUIV=\""_s : u"<meta http-equiv=\""_s) + u"Refresh"_s + content
-                + TrimBlanks(input.seconds) + u";URL="_s + input.url + end;
+                + TrimSpaces(input.seconds) + u";URL="_s + input.url + end;
         }
     }
     return lines;

@@ -35,7 +35,7 @@ PageWeight WeighPage(const QString& pagePath, SiteFiles& files)
     weight.opened = true;
     const QString folder = FolderOfPath(pagePath);
     auto count = [&](const SitePage::Hit& hit) {
-        QString link = page.Decode(TrimBlanks(hit.value));
+        QString link = page.Decode(TrimSpaces(hit.value));
         link.replace(u'\\', u'/');
         const qint64 length = files.Length(folder + link);
         if (length > 0)
@@ -45,7 +45,7 @@ PageWeight WeighPage(const QString& pagePath, SiteFiles& files)
     // The title first; the background pass goes on from where it ended.
     page.StartScan();
     if (const std::optional<SitePage::Hit> title = page.Step(SiteKeys::Title, SiteKeys::TitleEnd)) {
-        weight.title = page.Decode(TrimBlanks(title->value));
+        weight.title = page.Decode(TrimSpaces(title->value));
     } else {
         // No title: the background pass starts at the third character.
         page.Caret = page.FindPosition = 1;

@@ -74,7 +74,7 @@ BodyFields ReadBodyAttributes(const QString& attributeText)
     read(u"MARGINHEIGHT="_s);
     fields.rest = reader.TagText;
     if (!reader.TagText.isEmpty())
-        fields.extraAttributes = u' ' + TrimBlanks(reader.TagText) + u' ';
+        fields.extraAttributes = u' ' + TrimSpaces(reader.TagText) + u' ';
     return fields;
 }
 

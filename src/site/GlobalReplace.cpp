@@ -1,5 +1,7 @@
 #include "site/GlobalReplace.h"
 
+#include "core/WaitCursor.h"
+
 #include "core/AppHost.h"
 #include "core/DialogParts.h"
 #include "core/FileControls.h"
@@ -83,13 +85,6 @@ bool openInEditor(const QString& path)
             return true;
     return false;
 }
-
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 

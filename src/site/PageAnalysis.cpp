@@ -39,17 +39,6 @@ bool AnchorNamed(const QString& upperText, const QString& anchor)
     return upperText.contains(QStringLiteral("NAME=\"") + name + u'"') || upperText.contains(QStringLiteral("NAME=") + name);
 }
 
-QString TrimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
-
 const QString* AnchorTargets::UpperTextOf(const QString& path)
 {
     auto it = texts_.find(path);
@@ -104,7 +93,7 @@ QString PageChecker::linkedTitle(const QString& link)
 
 std::optional<ResultRow> PageChecker::CheckParse(const QString& opening, const SitePage::Hit& hit)
 {
-    const QString raw = TrimBlanks(hit.value);
+    const QString raw = TrimSpaces(hit.value);
     const QString location = QString::number(hit.location);
     auto row = [this](const QString& link, const QString& status, const QString& title, const QString& where, int icon) {
         return ResultRow{page_.Decode(link), status, title, where, icon, link.size()};

@@ -63,9 +63,6 @@ bool IsMissingTitle(const QString& title);
 // True when the upper-cased text names the anchor: NAME="anchor" or
 // NAME=anchor... (the second also matches longer names).
 bool AnchorNamed(const QString& upperText, const QString& anchor);
-// Blanks removed from both ends (blanks only, as the scan trims values).
-QString TrimBlanks(const QString& text);
-
 // Upper-cased texts of anchor targets, read once per analysis or check.
 class AnchorTargets {
 public:

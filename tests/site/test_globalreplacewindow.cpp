@@ -1,6 +1,6 @@
 // The global find and replace window, opened from the Edit menus.
 
-#include "../mainwindow/MainWindowSession.h"
+#include "MainWindowSession.h"
 #include "core/DialogNames.h"
 
 #include "core/Preferences.h"

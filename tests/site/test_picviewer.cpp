@@ -1,9 +1,9 @@
 // The image viewer, opened through the registry with a picture's full path
 // as the side bar's commands open it.
 
-#include "../effects/ModalDialogSteps.h"
+#include "ModalDialogSteps.h"
 #include "core/DialogNames.h"
-#include "../mainwindow/MainWindowSession.h"
+#include "MainWindowSession.h"
 
 #include "core/SettingsStore.h"
 #include "core/Twips.h"

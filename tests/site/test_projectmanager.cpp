@@ -1,8 +1,8 @@
 // The project manager, opened from the Projects menus of the main window and
 // of the document windows, with the Choose Folder dialog for its folders.
 
-#include "../effects/ModalDialogSteps.h"
-#include "../mainwindow/MainWindowSession.h"
+#include "ModalDialogSteps.h"
+#include "MainWindowSession.h"
 #include "GuiDriver.h"
 
 #include "core/DirForm.h"

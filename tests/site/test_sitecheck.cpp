@@ -1,7 +1,7 @@
 // The check of a whole site: the crawl, the error rows, the two reports
 // byte for byte, the labels and the closing message.
 
-#include "../mainwindow/MainWindowSession.h"
+#include "MainWindowSession.h"
 #include "SiteFixtures.h"
 
 #include "core/FileControls.h"

@@ -2,7 +2,7 @@
 // them: the buttons and the Functions menu, a double-click on a result row,
 // Save in Quick View.
 
-#include "../mainwindow/MainWindowSession.h"
+#include "MainWindowSession.h"
 #include "core/DialogNames.h"
 #include "SiteFixtures.h"
 

@@ -2,7 +2,7 @@
 // the stored placement, the file click on pages and pictures, the result
 // list's handlers and the menu items and button that open it.
 
-#include "../mainwindow/MainWindowSession.h"
+#include "MainWindowSession.h"
 #include "core/DialogNames.h"
 #include "SiteFixtures.h"
 

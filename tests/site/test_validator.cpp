@@ -2,7 +2,7 @@
 // toolbar: validation into the main window's error pane, cleaning a saved
 // page into a new file, and the pages, buttons and boxes on the way.
 
-#include "../mainwindow/MainWindowSession.h"
+#include "MainWindowSession.h"
 #include "GuiDriver.h"
 #include "SiteFixtures.h"
 
