@@ -5,7 +5,6 @@
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
-#include "editor/InsertMenus.h"
 #include "core/WidgetBuilders.h"
 
 #include <QCheckBox>
@@ -125,15 +124,9 @@ void frmHorizLine::Open()
 
 void frmHorizLine::OpenForTag(const QVariant& tagText)
 {
-    const bool editing = shared.EditTagMode == 1;
-    {
-        frmHorizLine dialog(Host().MainWindow());
-        dialog.fillFrom(HorizLineFieldsFromTag(tagText.toString()));
-        Ui::ExecDialog(dialog);
-    }
-    // The new rule takes the selected one's place, wherever it stands.
-    shared.EditTagMode = editing ? 1 : 0;
-    InsertHandedBackCode();
-    shared.EditTagMode = 0;
-    FocusActiveDocument();
+    // The dialog hands the new rule back in shared.BodyCode; Edit Tag puts it
+    // in place of the selected one.
+    frmHorizLine dialog(Host().MainWindow());
+    dialog.fillFrom(HorizLineFieldsFromTag(tagText.toString()));
+    Ui::ExecDialog(dialog);
 }

@@ -101,8 +101,7 @@ private slots:
         Settings::Save("Miscellaneous", "HRPropsBox", "0");
         const QString tag = "<HR WIDTH=\"50%\" noshade class=\"thin\">";
         const QString page = "<HTML><BODY>" + tag + "\r\nText</BODY></HTML>";
-        RichTextBox* box = s.document(page, 12, tag.size());
-        shared.EditTagMode = 1;
+        RichTextBox* box = s.document(page, 14);   // the caret inside the rule
         ui().onDialog("frmHorizLine", [&](QDialog& d) {
             Gui::showActive(d);
             s.expect(child<QLineEdit>(d, "Text1")->text().isEmpty(), "no thickness");
@@ -112,7 +111,7 @@ private slots:
             Gui::click(child(d, ok ? "Command1" : "Command2"));
             return d.result();
         });
-        QVERIFY(Dialogs::Open(DialogName::EditTagHR, tag.mid(1)));
+        s.menuItem("mnuEditTag")->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QCOMPARE(box->Text(), ok ? QString("<HTML><BODY><hr width=\"75%\" noshade class=\"thin\">\r\nText</BODY></HTML>") : page);
         QCOMPARE(shared.EditTagMode, 0);
