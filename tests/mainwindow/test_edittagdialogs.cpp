@@ -1,0 +1,93 @@
+// Edit > Edit Tag with the real dialogs: each kind of tag opens its window,
+// OK writes the tag back once, in the old tag's place, and the text around it
+// stays as it was.
+
+#include "MainWindowSession.h"
+
+#include "core/Preferences.h"
+#include "editor/NewDocuments.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QPushButton>
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+// The dialog's default button, as Enter would press it.
+bool pressDefaultButton(QDialog& dialog)
+{
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return true;
+        }
+    return false;
+}
+} // namespace
+
+class TestEditTagDialogs : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+
+private slots:
+    void initTestCase()
+    {
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        Settings::Save("Miscellaneous", "SaveWarning", "off");
+        session.start();
+    }
+    void cleanupTestCase() { session.stop(); }
+
+    void okWritesTheTagOnceInItsPlace_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("tagName");
+        const QString head = "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\r\n<P>one ";
+        const QString tail = " two</P>\r\n</BODY></HTML>";
+        QTest::newRow("IMG") << "frmImage" << head << "<IMG SRC=\"x.gif\" WIDTH=\"3\" HEIGHT=\"2\">" << tail << "<IMG";
+        QTest::newRow("APPLET") << "Applet" << head << "<APPLET CODE=\"A.class\" WIDTH=\"10\" HEIGHT=\"20\">"
+                                << "\r\n</APPLET>" + tail << "<APPLET";
+        QTest::newRow("PARAM") << "Parametr" << head << "<PARAM NAME=\"speed\" VALUE=\"5\">" << tail << "<PARAM";
+        QTest::newRow("A") << "frmHyperlink" << head << "<A HREF=\"page.htm\">more</A>" << tail << "<A ";
+        QTest::newRow("FONT") << "FormatChar" << head << "<FONT COLOR=\"#FF0000\">" << "red</FONT>" + tail << "<FONT";
+        QTest::newRow("HR") << "frmHorizLine" << head << "<HR WIDTH=\"50%\">" << tail << "<HR";
+    }
+    void okWritesTheTagOnceInItsPlace()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, before);
+        QFETCH(QString, element);
+        QFETCH(QString, after);
+        QFETCH(QString, tagName);
+        Form2* form = NewBlankDocument();
+        QVERIFY(form);
+        RichTextBox* box = form->RichTextBox1;
+        box->setText(before + element + after);
+        box->setSelStart(int(before.size()) + 3);   // the caret inside the start tag
+        bool shown = false;
+        ui().onDialog(dialog, [&](QDialog& d) {
+            shown = true;
+            d.show();
+            QApplication::setActiveWindow(&d);
+            [&] { QVERIFY2(pressDefaultButton(d), qPrintable(dialog)); }();
+            return d.result();
+        });
+        session.active()->Action("mnuEditTag")->trigger();
+        QVERIFY2(shown, qPrintable(dialog));
+        const QString text = box->Text();
+        QVERIFY2(text.startsWith(before), qPrintable(text));
+        QVERIFY2(text.endsWith(after), qPrintable(text));
+        QCOMPARE(text.count(tagName, Qt::CaseInsensitive), 1);
+        QCOMPARE(shared.EditTagMode, 0);
+        form->SetModified(false);
+        form->close();
+    }
+};
+
+CORVANE_TEST_MAIN(TestEditTagDialogs)
+#include "test_edittagdialogs.moc"
