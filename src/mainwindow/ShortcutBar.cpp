@@ -186,8 +186,14 @@ QToolButton* ShortcutBar::ItemButton(int item) const
 // header, then the headers of the groups below it.
 void ShortcutBar::rebuild()
 {
+    // A header rebuilds the bar from its own click: the old buttons leave the
+    // bar at once but are deleted only after that click has been handled.
     while (QLayoutItem* item = layout_->takeAt(0)) {
-        delete item->widget();
+        if (QWidget* old = item->widget()) {
+            old->hide();
+            old->setParent(nullptr);
+            old->deleteLater();
+        }
         delete item;
     }
     headers_.clear();
