@@ -695,7 +695,7 @@ void RichTextBox::styleInserted()
     }
 }
 
-void RichTextBox::ReplaceRanges(const std::vector<int>& starts, int length, const QString& text)
+void RichTextBox::ReplaceRanges(const std::vector<int>& starts, int length, const QString& text, int caret)
 {
     if (starts.empty())
         return;
@@ -717,6 +717,8 @@ void RichTextBox::ReplaceRanges(const std::vector<int>& starts, int length, cons
     }
     SendScintilla(SCI_ENDUNDOACTION);
     changed_ = true;
+    if (caret >= 0)
+        setSelStart(caret);
     FlushChanges();
 }
 
