@@ -396,10 +396,12 @@ void RichTextBox::setSelText(const QString& text)
     SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(start), end);
     SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.constData());
     SendScintilla(SCI_ENDUNDOACTION);
+    // The caret is after the new text before Change is raised, so that its
+    // handlers (the status bar's line) see where it ends up.
     const long caret = start + utf8.size();
-    FlushChanges();
     const Resolved at{caret, ToOffset(caret)};
     select(at, at);
+    FlushChanges();
 }
 
 // ---- undo --------------------------------------------------------------
@@ -695,7 +697,7 @@ void RichTextBox::styleInserted()
     }
 }
 
-void RichTextBox::ReplaceRanges(const std::vector<int>& starts, int length, const QString& text)
+void RichTextBox::ReplaceRanges(const std::vector<int>& starts, int length, const QString& text, int caret)
 {
     if (starts.empty())
         return;
@@ -717,6 +719,8 @@ void RichTextBox::ReplaceRanges(const std::vector<int>& starts, int length, cons
     }
     SendScintilla(SCI_ENDUNDOACTION);
     changed_ = true;
+    if (caret >= 0)
+        setSelStart(caret);
     FlushChanges();
 }
 

@@ -57,8 +57,10 @@ public:
     // Replaces each of the ranges of the given length that start at the
     // offsets (ascending, apart from one another) with the text, as one undo
     // step. Each copy takes the format found just before it; Change is raised
-    // once. The selection is left for the caller to set.
-    void ReplaceRanges(const std::vector<int>& starts, int length, const QString& text);
+    // once, after the caret has moved to caret (an offset in the new text; a
+    // negative one leaves the selection for the caller to set), so that its
+    // handlers see where the caret ends up.
+    void ReplaceRanges(const std::vector<int>& starts, int length, const QString& text, int caret = -1);
 
     std::int32_t SelColor() const;
     void setSelColor(std::int32_t color);

@@ -119,8 +119,10 @@ void ReplaceAllInDocument(const QString& searchText, const QString& replacement)
     if (!hits.isEmpty()) {
         std::vector<int> starts(hits.cbegin(), hits.cend());
         std::sort(starts.begin(), starts.end());
-        box->ReplaceRanges(starts, static_cast<int>(searchText.size()), replacement);
-        box->setSelStart(static_cast<int>(CaretAfterReplaceAll(hits, searchText.size(), replacement.size())));
+        // The caret is after the last replacement when the document hears of
+        // the change, so that the status bar shows its line.
+        box->ReplaceRanges(starts, static_cast<int>(searchText.size()), replacement,
+                           static_cast<int>(CaretAfterReplaceAll(hits, searchText.size(), replacement.size())));
         findState.ReplaceCount = hits.size();
         findState.ReplaceMessage = ReplaceAllMessage(findState.ReplaceCount);
     }

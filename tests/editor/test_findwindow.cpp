@@ -201,6 +201,9 @@ private slots:
         Gui::click(w->cmdReplaceAll);
         QCOMPARE(box->Text(), QString("x</B>\r\ny</b>\r\nz</B>"));
         QCOMPARE(ui().lastMessage(), ReplaceAllMessage(3));
+        // The caret stands after the last replacement, and the status bar says its line.
+        QCOMPARE(box->SelStart(), int(QString("x</B>\r\ny</b>\r\n").size()));
+        QCOMPARE(session.window->StatusBar1->Text(4), QString("Line:  3"));
         QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
 
         // Ctrl+F while the window is open keeps its page.

@@ -354,6 +354,9 @@ private slots:
         QCOMPARE(request.filterIndex, 2);
         QCOMPARE(form->RichTextBox1->Text(), QString("hello big\r\n<b>planet</b>\r\n!"));
         QVERIFY(form->IsModified());
+        // The caret follows the inserted text, and the status bar shows its line.
+        QCOMPARE(form->RichTextBox1->SelStart(), int(QString("hello big\r\n<b>planet</b>\r\n").size()));
+        QCOMPARE(session.window->StatusBar1->Text(4), QString("Line:  3"));
         QVERIFY(ui().messages.isEmpty());
         form->RichTextBox1->Undo();
         QCOMPARE(form->RichTextBox1->Text(), QString("hello world!"));
