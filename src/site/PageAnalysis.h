@@ -35,6 +35,7 @@ struct ResultRow {
     QString location;
     int icon = 0;
     qsizetype rawLength = 0;   // bytes of the link text as the page holds it
+    qsizetype place = -1;      // a site check's row: 0-based position of the value in the comment-free page
 
     bool operator==(const ResultRow&) const = default;
 };

@@ -54,6 +54,7 @@ QuickView::QuickView(QWidget* parent) : QDialog(parent)
     Command1->setAutoDefault(false);
     connect(Command2, &QPushButton::clicked, this, &QuickView::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &QuickView::Command1_Click);
+    connect(Text1, &RichTextBox::Change, this, [this] { changed_ = true; });
     resize(px(6795 - kBorderTwips), px(6800 - kTitleTwips));
 }
 
@@ -90,6 +91,7 @@ void QuickView::Form_Load()
         if (IsDocumentOpen(shared.FileToOpen, false))
             Command2->setEnabled(false);
         selectItem();
+        changed_ = false;
     }
     setWindowTitle(QStringLiteral("Quick View  - ") + file);
     QApplication::restoreOverrideCursor();
@@ -134,11 +136,29 @@ void QuickView::Command2_Click()
         return;
     }
     siteState.QuickViewFormat = format;
+    changed_ = false;
 }
 
 void QuickView::Command1_Click()
 {
     close();
+}
+
+void QuickView::reject()
+{
+    if (changed_ && Command2->isEnabled() && !Text1->isHidden()) {
+        const int answer = Ui::MsgBox(QStringLiteral("The text in [") + shared.CurrentFile
+                                          + QStringLiteral("] has changed.\r\nDo you want to save the changes?"),
+                                      MbYesNoCancel | MbQuestion);
+        if (answer == MbCancel)
+            return;
+        if (answer == MbYes) {
+            Command2_Click();
+            if (changed_)
+                return;   // not saved: the text stays on screen
+        }
+    }
+    QDialog::reject();
 }
 
 void QuickView::resizeEvent(QResizeEvent* event)

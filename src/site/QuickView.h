@@ -28,10 +28,15 @@ public:
     QPushButton* Command2 = nullptr;
     QPushButton* Command1 = nullptr;
 
+    // Esc, Exit and the close box: a changed page that can be saved is not
+    // dropped without a question.
+    void reject() override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void selectItem();
     QuickViewBoxes boxes_;
+    bool changed_ = false;   // the text differs from the file as last read or saved
 };

@@ -180,15 +180,17 @@ private:
         if (inBrokenLinks)
             brokenReport_.Line(kIndent + raw.toLatin1());
         if (hooks_.row)
-            hooks_.row(ResultRow{shown, status, siteState.CheckedPage, QString(), icon, shown.size()});
+            hooks_.row(ResultRow{shown, status, siteState.CheckedPage, QString(), icon, raw.size(), valueStart_});
     }
 
     // One scan step over the page: the value is logged, then checked.
     void step(const QString& opening, const QString& delimiter)
     {
         const std::optional<SitePage::Hit> hit = page_.Step(opening, delimiter);
-        if (hit)
+        if (hit) {
+            valueStart_ = hit->valueStart;
             check(opening, hit->value);
+        }
         report();
     }
 
@@ -293,6 +295,7 @@ private:
     SiteCheckProgress progress_;
     qsizetype errors_ = 0;
     qsizetype values_ = 0;
+    qsizetype valueStart_ = -1;
 };
 
 } // namespace

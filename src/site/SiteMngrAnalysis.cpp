@@ -44,6 +44,7 @@ void SiteMngr::addRow(const ResultRow& row)
     item->setIcon(0, ResultListIcon(row.icon));
     item->setData(0, Qt::UserRole, row.rawLength);
     item->setData(1, Qt::UserRole, row.icon);
+    item->setData(2, Qt::UserRole, row.place);
     ListView1->addTopLevelItem(item);
 }
 
@@ -190,13 +191,18 @@ void SiteMngr::ListView1_DblClick()
         return;
     setCursor(Qt::WaitCursor);
     shared.CurrentFolder = FolderWithSlash(Dir1->Path());
-    // A page's rows belong to the page analysed last; a site check's rows
-    // leave the file of the row click.
-    if (ResultListMode != QLatin1String("Site"))
-        shared.CurrentFile = analysedPage_;
     const qsizetype length = item->data(0, Qt::UserRole).toLongLong();
-    siteState.QuickViewPosition = static_cast<qsizetype>(ValInt(item->text(3))) - length - 1;
     siteState.QuickViewLength = length;
+    if (ResultListMode == QLatin1String("Site")) {
+        // A site check's row names what is missing: show the page that holds
+        // the error, at the value.
+        shared.CurrentFile = item->text(2);
+        siteState.QuickViewPosition = item->data(2, Qt::UserRole).toLongLong();
+    } else {
+        // A page's rows belong to the page analysed last.
+        shared.CurrentFile = analysedPage_;
+        siteState.QuickViewPosition = static_cast<qsizetype>(ValInt(item->text(3))) - length - 1;
+    }
     runQuickView();
     unsetCursor();
 }

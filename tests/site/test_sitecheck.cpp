@@ -4,8 +4,11 @@
 #include "MainWindowSession.h"
 #include "SiteFixtures.h"
 
+#include "core/DialogNames.h"
+#include "core/DialogRegistry.h"
 #include "core/FileControls.h"
 #include "core/SettingsStore.h"
+#include "core/SharedState.h"
 #include "site/SiteCheck.h"
 #include "site/SiteMngr.h"
 #include "site/SiteState.h"
@@ -72,6 +75,11 @@ private slots:
         put(site, "a.htm", "<title></title><p>A</p>");
         DriveListBox::SetVolumeSource([] { return QList<Volume>{{"/", "", true}}; });
         Settings::Save("Directory", "WorkingDirectory", site);
+        QStringList viewed;
+        Dialogs::Register(DialogName::QuickView, [&viewed] {
+            viewed << shared.CurrentFile << QString::number(siteState.QuickViewPosition)
+                   << QString::number(siteState.QuickViewLength);
+        });
         session.start();
         session.active()->Action("mnuSiteQuorvel")->trigger();
         SiteMngr& window = *SiteMngr::Instance();
@@ -126,6 +134,19 @@ private slots:
                         "   Background Image:\r\n\r\n   Images:\r\n");
         QCOMPARE(bytesOf(site + "/BrokenLinks.txt"),
                  main + "\r\n          missing.htm\r\n          nopic.gif\r\n\r\n\r\n" + a + "\r\n");
+
+        // A double-click on a row shows the page that holds the error, at the value.
+        ui().clear();
+        for (int row : {0, 2}) {
+            const QPoint at = window.ListView1->visualItemRect(window.ListView1->topLevelItem(row)).center();
+            QTest::mouseClick(window.ListView1->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(window.ListView1->viewport(), Qt::LeftButton, {}, at);
+        }
+        QVERIFY(ui().messages.isEmpty());
+        const qsizetype missing = bytesOf(site + "/index.htm").indexOf("missing.htm");
+        QCOMPARE(viewed, (QStringList{site + "/index.htm", QString::number(missing), "11",
+                                      site + "/a.htm", "7", "0"}));
+        Dialogs::Clear();
     }
 
     void edgeCases_data()

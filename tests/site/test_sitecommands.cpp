@@ -175,6 +175,48 @@ private slots:
         QCOMPARE(bytesOf(site + "/page.htm"), QByteArray("<p>Caf\xE9</p>\r\n<a href=\"new\">x</a>"));
     }
 
+    void leavingAChangedPageAsks_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("closed");
+        const QByteArray page = "<a href=\"gone.htm\">x</a>";
+        QTest::newRow("unchanged") << QString() << -1 << page << true;
+        QTest::newRow("changed, save") << QString("new") << int(MbYes) << QByteArray("<a href=\"new\">x</a>") << true;
+        QTest::newRow("changed, drop") << QString("new") << int(MbNo) << page << true;
+        QTest::newRow("changed, stay") << QString("new") << int(MbCancel) << page << false;
+    }
+    void leavingAChangedPageAsks()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, answer);
+        QFETCH(QByteArray, file);
+        QFETCH(bool, closed);
+        put(site, "page.htm", "<a href=\"gone.htm\">x</a>");
+        SiteMngr& window = start();
+        clickFile(window, "page.htm");
+        bool stillOpen = false;
+        watchQuickView([&](QuickView& view) {
+            view.show();
+            QApplication::setActiveWindow(&view);
+            view.Text1->setFocus();
+            if (!typed.isEmpty())
+                QTest::keyClicks(QApplication::focusWidget(), typed);   // replaces the selected link
+            if (answer >= 0)
+                ui().answerMessage(answer);
+            QTest::mouseClick(view.Command1, Qt::LeftButton);
+            stillOpen = view.isVisible();
+            view.hide();
+        });
+        doubleClickRow(window, "gone.htm");
+        QCOMPARE(ui().messages.size(), answer >= 0 ? 1 : 0);
+        if (answer >= 0)
+            QCOMPARE(ui().lastMessage(), "The text in [" + site + "/page.htm] has changed.\r\nDo you want to save the changes?");
+        QCOMPARE(stillOpen, !closed);
+        QCOMPARE(bytesOf(site + "/page.htm"), file);
+    }
+
     void aReadOnlyFileIsLeftWhole()
     {
         const QByteArray page = "<a href=\"gone.htm\">x</a>";
