@@ -28,16 +28,7 @@ QString attribute(const QString& name, const QString& value, bool upperCase)
 // bend the string, a double quotation mark the attribute.
 QString statusScriptString(const QString& text)
 {
-    QString escaped;
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u'\'')
-            escaped += u'\\';
-        if (c == u'"')
-            escaped += u"&quot;"_s;
-        else
-            escaped += c;
-    }
-    return escaped;
+    return EscapeForScriptString(text).replace(u'"', u"&quot;"_s);
 }
 
 // The text a script string stands for (the reverse of statusScriptString).
