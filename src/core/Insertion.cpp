@@ -283,3 +283,15 @@ HeadInsertion HeadCodeInsertion(const QString& text, QString& headCode)
     }
     return head;
 }
+
+QString EscapeForScriptString(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'\'')
+            escaped += u'\\';
+        escaped += c;
+    }
+    return escaped;
+}

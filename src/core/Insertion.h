@@ -28,6 +28,10 @@ QString ApplyTagCase(const QString& markup, bool asIs = false);
 // quotes, unchanged.
 QString FormatAttribute(const QString& name, const QString& value);
 
+// The text with every backslash and apostrophe escaped ("\\", "\'"), so that
+// it stays one string between apostrophes in a script.
+QString EscapeForScriptString(const QString& text);
+
 // Replaces the active document's selection with the text in the chosen tag
 // case (unchanged with asIs), gives it the focus and ends any Edit Tag mode.
 // Undo afterwards takes back exactly this insertion.

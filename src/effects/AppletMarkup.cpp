@@ -36,10 +36,12 @@ QString AppletElement(const Fields& f, bool startTagOnly)
         + optional(u" codebase="_s, f.codebase) + optional(u" alt="_s, f.alt) + align + optional(u" width="_s, f.width)
         + optional(u" height="_s, f.height) + optional(u" vspace="_s, f.vspace) + optional(u" hspace="_s, f.hspace)
         + f.otherAttributes + u'>' + kCrLf;
-    if (startTagOnly)
-        return markup;
+    // Parameters given while a tag is edited follow the new start tag, ahead
+    // of the element's own parameters and end tag, which stay in the page.
     for (const QString& line : f.parameters)
         markup += u'\t' + line + kCrLf;
+    if (startTagOnly)
+        return markup;
     return markup + (upper ? u"</APPLET>"_s : u"</applet>"_s);
 }
 

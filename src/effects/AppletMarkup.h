@@ -35,7 +35,8 @@ struct Fields {
 
 // The APPLET element: the start tag and its CR LF, each parameter line after a
 // tab and before a CR LF, and the end tag. With startTagOnly (an edited tag)
-// the start tag alone, with its CR LF.
+// no end tag: the start tag with its CR LF and the parameter lines given
+// while editing (the element's own parameters and end tag stay in the page).
 QString AppletElement(const Fields& fields, bool startTagOnly);
 
 // One parameter line: <PARAM NAME="name" VALUE="value">.

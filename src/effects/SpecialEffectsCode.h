@@ -3,6 +3,8 @@
 // back (script for the head, markup for the body) and the escaping of text
 // put between the apostrophes of a script string.
 
+#include "core/Insertion.h"   // EscapeForScriptString
+
 #include <QString>
 
 // The two parts of an effect's code, as the effect dialogs leave them in
@@ -14,6 +16,3 @@ struct EffectCode {
 
 inline const QString kEffectCrLf = QStringLiteral("\r\n");
 
-// The text with every backslash and apostrophe escaped ("\\", "\'"), so that
-// it stays one string between apostrophes in a script.
-QString EscapeForScriptString(const QString& text);

@@ -88,14 +88,15 @@ frmIframe::frmIframe(QWidget* parent)
     Check1 = named(new QCheckBox(QStringLiteral("Scroll bars"), layoutGroup), "Check1",
                    "This specifies if the frame has scrollbars");
     auto* layoutGrid = new QGridLayout(layoutGroup);
-    layoutGrid->addWidget(label(layoutGroup, "Label5", "Alignment:", Combo2), 0, 0);
-    layoutGrid->addWidget(Combo2, 0, 1, Qt::AlignLeft);
+    // Top to bottom in the order Tab reaches them: spacing, then alignment.
+    layoutGrid->addWidget(label(layoutGroup, "Label6", "Horizontal Space:", Text3), 0, 0);
+    layoutGrid->addWidget(fieldRow(layoutGroup, {Text3, UpDown1, label(layoutGroup, "Label11", "pixels")}, 64), 0, 1);
     layoutGrid->addWidget(Check2, 0, 2);
-    layoutGrid->addWidget(label(layoutGroup, "Label6", "Horizontal Space:", Text3), 1, 0);
-    layoutGrid->addWidget(fieldRow(layoutGroup, {Text3, UpDown1, label(layoutGroup, "Label11", "pixels")}, 64), 1, 1);
+    layoutGrid->addWidget(label(layoutGroup, "Label7", "Vertical Space:", Text4), 1, 0);
+    layoutGrid->addWidget(fieldRow(layoutGroup, {Text4, UpDown2, label(layoutGroup, "Label12", "pixels")}, 64), 1, 1);
     layoutGrid->addWidget(Check1, 1, 2);
-    layoutGrid->addWidget(label(layoutGroup, "Label7", "Vertical Space:", Text4), 2, 0);
-    layoutGrid->addWidget(fieldRow(layoutGroup, {Text4, UpDown2, label(layoutGroup, "Label12", "pixels")}, 64), 2, 1);
+    layoutGrid->addWidget(label(layoutGroup, "Label5", "Alignment:", Combo2), 2, 0);
+    layoutGrid->addWidget(Combo2, 2, 1, Qt::AlignLeft);
     layoutGrid->setColumnStretch(1, 1);
 
     DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QStringLiteral("&OK"), QStringLiteral("&Cancel"), QString());

@@ -23,6 +23,27 @@ QString attribute(const QString& name, const QString& value, bool upperCase)
     return cased(name, upperCase) + u'"' + value + u'"';
 }
 
+// The status text as a script string between single quotes, inside an
+// attribute between double quotes: an apostrophe or a backslash would end or
+// bend the string, a double quotation mark the attribute.
+QString statusScriptString(const QString& text)
+{
+    return EscapeForScriptString(text).replace(u'"', u"&quot;"_s);
+}
+
+// The text a script string stands for (the reverse of statusScriptString).
+QString statusTextFromScript(const QString& script)
+{
+    const QString text = QString(script).replace(u"&quot;"_s, u"\""_s);
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'\\' && i + 1 < text.size())
+            ++i;
+        plain += text.at(i);
+    }
+    return plain;
+}
+
 // The text of a "window.status='...'; return true" script, or nothing.
 bool statusTextOf(const QString& script, QString* text)
 {
@@ -32,7 +53,7 @@ bool statusTextOf(const QString& script, QString* text)
     const QRegularExpressionMatch match = status.match(script);
     if (!match.hasMatch())
         return false;
-    *text = match.captured(1);
+    *text = statusTextFromScript(match.captured(1));
     return true;
 }
 } // namespace
@@ -71,7 +92,7 @@ QString HyperlinkElement(const HyperlinkFields& fields, bool upperCase)
         element += attribute(u" target="_s, fields.target, upperCase);
     QString others = fields.otherAttributes;
     if (!fields.statusText.isEmpty()) {
-        element += u" OnMouseOver=\"window.status='"_s + fields.statusText + u"'; return true\""_s;
+        element += u" OnMouseOver=\"window.status='"_s + statusScriptString(fields.statusText) + u"'; return true\""_s;
         element += u" OnMouseOut=\"window.status=' '; return true\""_s;
         // The new scripts take the place of any the edited link had.
         others = OtherAttributes(u"A"_s + others, {u"onmouseover"_s, u"onmouseout"_s});

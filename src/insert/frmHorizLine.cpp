@@ -42,6 +42,7 @@ frmHorizLine::frmHorizLine(QWidget* parent)
     Check1 = named(new QCheckBox(u"No Shading       "_s, Frame1), u"Check1"_s, u"Select this to make an unshaded line"_s);
     auto* label5 = label(Frame1, u"Label5"_s, u"Align:"_s);
     cmbAlign = editableList(Frame1, u"cmbAlign"_s, {}, u"This is the alignment of the line"_s);
+    QWidget::setTabOrder(cmbAlign, Check1);   // the shading box stands below the alignment
     Text1->setFixedWidth(60);
     Text2->setFixedWidth(60);
     cmbAlign->setFixedWidth(110);

@@ -106,8 +106,9 @@ QString BuildImageMarkup(const ImageTagFields& f, const QString& pageText)
         return img;
     QString script;
     if (!f.MouseOverImage.isEmpty())
-        script = u" onMouseover=\""_s + name + u".src='"_s + f.MouseOverImage + u"'\" onMouseout=\""_s + name
-            + u".src='"_s + f.Src + u"'\""_s;
+        // A file name with an apostrophe must not end the script's string.
+        script = u" onMouseover=\""_s + name + u".src='"_s + EscapeForScriptString(f.MouseOverImage)
+            + u"'\" onMouseout=\""_s + name + u".src='"_s + EscapeForScriptString(f.Src) + u"'\""_s;
     return (upper ? u"<A HREF="_s : u"<a href="_s) + u'"' + link + u'"' + script + u'>' + img
         + (upper ? u"</A>"_s : u"</a>"_s);
 }

@@ -174,6 +174,10 @@ frmCSS::frmCSS(QWidget* parent)
     row.layout->insertWidget(2, cmdNextPrevious);
     row.layout->setContentsMargins(0, 0, 0, 0);
     picButtons->setLayout(row.layout);
+    // Tab reaches the buttons as they stand: Help, Next or Previous, OK, Cancel.
+    setTabOrder(cmdHelp, cmdNextPrevious);
+    setTabOrder(cmdNextPrevious, cmdOK);
+    setTabOrder(cmdOK, cmdCancel2);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdNextPrevious, &QPushButton::clicked, this, [this] { cmdNextPrevious_Click(); });
 

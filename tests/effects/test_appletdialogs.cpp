@@ -195,8 +195,8 @@ private slots:
     }
 
     // Edit Tag on an APPLET start tag right after the BODY tag, with the
-    // parameter dialog used in between: the start tag alone is rewritten,
-    // keeping what the dialog does not show.
+    // parameter dialog used in between: the start tag is rewritten, keeping
+    // what the dialog does not show, and the new parameter follows it.
     void editTagOnAnApplet()
     {
         Settings::Save("Miscellaneous", "TagCase", "upper");
@@ -220,7 +220,8 @@ private slots:
         });
         QVERIFY(Dialogs::Open(DialogName::EditTagAPPLET, start.mid(1)));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
-        QCOMPARE(box->Text(), "<BODY><APPLET CODE=\"Old.class\" ALIGN=\"Bottom\" WIDTH=\"20\" name=\"clock\" archive=\"a.jar\">\r\n" + rest);
+        QCOMPARE(box->Text(), "<BODY><APPLET CODE=\"Old.class\" ALIGN=\"Bottom\" WIDTH=\"20\" name=\"clock\" archive=\"a.jar\">\r\n"
+                              "\t<PARAM NAME=\"y\" VALUE=\"2\">\r\n" + rest);
         QCOMPARE(shared.EditTagMode, 0);
     }
 

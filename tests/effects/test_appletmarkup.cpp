@@ -45,8 +45,12 @@ private slots:
         QFETCH(QString, expected);
         prefs.TagCase = upper ? 1 : 0;
         QCOMPARE(AppletElement(example(), false), expected);
-        // Editing a tag writes the start tag alone, with its line break.
-        QCOMPARE(AppletElement(example(), true), expected.left(expected.indexOf("\r\n") + 2));
+        // Editing a tag writes the start tag with its line break, and the
+        // parameters given meanwhile, but no end tag.
+        QCOMPARE(AppletElement(example(), true), expected.left(expected.lastIndexOf("\r\n") + 2));
+        Fields startOnly = example();
+        startOnly.parameters.clear();
+        QCOMPARE(AppletElement(startOnly, true), expected.left(expected.indexOf("\r\n") + 2));
     }
 
     void attributes_data()

@@ -407,7 +407,12 @@ private slots:
         fx.document()->RichTextBox1->setText("<HTML><BODY>\r\n</BODY></HTML>");
         QStringList order;
         int helpTopic = -1;
+        QList<int> layoutTops;
         inlineFrame([&](frmIframe& d) {
+            // The layout fields stand in the order Tab reaches them.
+            for (QWidget* field : {static_cast<QWidget*>(d.Text3), static_cast<QWidget*>(d.Text4),
+                                   static_cast<QWidget*>(d.Combo2)})
+                layoutTops << field->mapTo(&d, QPoint()).y();
             d.Combo1->setFocus();
             for (int i = 0; i < 14; ++i) {
                 order << focused()->objectName();
@@ -421,6 +426,7 @@ private slots:
         QVERIFY(HelpWindow::PageFor(frmIframe::kHelpTopic).endsWith("help/804.html"));
         QCOMPARE(order, QStringList({"Combo1", "cmdBrowse", "cmdFavorites", "Text1", "Text2", "Text6", "Text3", "Text4",
                                      "Combo2", "Check2", "Check1", "cmdOK", "cmdCancel", "cmdHelp"}));
+        QVERIFY2(layoutTops[0] < layoutTops[1] && layoutTops[1] < layoutTops[2], qPrintable(QDebug::toString(layoutTops)));
     }
 };
 

@@ -88,6 +88,35 @@ private slots:
         QCOMPARE(box->Text(), QString(kBody).insert(caret, "<hr size=\"3\" width=\"50%\" align=\"center\" noshade>"));
     }
 
+    void aHorizontalLineByKeys()
+    {
+        // Tab walks the fields in the order they stand: thickness, length,
+        // alignment, then the shading box below them.
+        Settings::Save("Miscellaneous", "HRPropsBox", "1");
+        const int caret = int(kBody.indexOf("The"));
+        RichTextBox* box = s.document(kBody, caret);
+        ui().onDialog("frmHorizLine", [&](QDialog& d) {
+            Gui::showActive(d);
+            s.expectFocus("Text1", "at opening");
+            QTest::keyClick(Gui::focused(), Qt::Key_A, Qt::ControlModifier);
+            Gui::typeHere("3");
+            QTest::keyClick(Gui::focused(), Qt::Key_Tab);
+            s.expectFocus("Text2", "after the thickness");
+            Gui::typeHere("50%");
+            QTest::keyClick(Gui::focused(), Qt::Key_Tab);
+            s.expectFocus("cmbAlign", "after the length");
+            Gui::typeHere("Right");
+            QTest::keyClick(Gui::focused(), Qt::Key_Tab);
+            s.expectFocus("Check1", "after the alignment");
+            QTest::keyClick(Gui::focused(), Qt::Key_Space);
+            QTest::keyClick(Gui::focused(), Qt::Key_Return);
+            return d.result();
+        });
+        s.menuItem("mnuHR")->trigger();
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+        QCOMPARE(box->Text(), QString(kBody).insert(caret, "<hr size=\"3\" width=\"50%\" align=\"right\" noshade>"));
+    }
+
     void editTagOnAHorizontalLine_data()
     {
         QTest::addColumn<bool>("ok");

@@ -19,7 +19,6 @@ using Gui::child;
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
-const QString kScripts = " OnMouseOver=\"window.status='Go home'; return true\" OnMouseOut=\"window.status=' '; return true\"";
 const QString kPage = "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY>\r\nword\r\n</BODY>\r\n</HTML>";
 } // namespace
 
@@ -91,7 +90,7 @@ private slots:
             s.expect(Gui::choose(child<QComboBox>(d, "Combo1"), "_top"), "target chosen");
             Gui::clickTab(child<QTabWidget>(d, "TabStrip1"), 1);
             s.expectFocus("txtStatusOver", "on the effects tab");
-            Gui::typeHere("Go home");
+            Gui::typeHere("Tom's home");   // the apostrophe must not end the script's string
             Gui::typeInto(child(d, "txtToolTip"), "Home Page");
             Gui::grab(&d, "frmHyperlink-effects");
             Gui::click(child(d, "LtextOK"));
@@ -99,7 +98,8 @@ private slots:
         });
         s.toolbarButton(s.session.window->Toolbars->tbrInsert, "Hyperlink")->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
-        QCOMPARE(box->Text(), "<BODY>\r\n<A HREF=\"page.htm\" TARGET=\"_top\"" + kScripts + " TITLE=\"Home Page\">Home</A>\r\n</BODY>");
+        QCOMPARE(box->Text(), "<BODY>\r\n<A HREF=\"page.htm\" TARGET=\"_top\" OnMouseOver=\"window.status='Tom\\'s home'; "
+                              "return true\" OnMouseOut=\"window.status=' '; return true\" TITLE=\"Home Page\">Home</A>\r\n</BODY>");
         QCOMPARE(box->SelStart(), int(box->Text().indexOf("</A>") + 4));
         box->Undo();
         QCOMPARE(box->Text(), page);

@@ -55,11 +55,11 @@ private slots:
         part.toAnchor = false;
         QTest::newRow("an anchor name without its box ticked") << part << true << "<A HREF=\"page.htm\">word</A>";
         HyperlinkFields quote = linkTo("it's.htm", "Tom's \"page\" <b>&</b>");
-        quote.statusText = "It's here";
-        QTest::newRow("typed text as typed")
+        quote.statusText = "It's \"here\" \\o/";
+        QTest::newRow("typed text as typed, the status text as a script string")
             << quote << false
-            << "<a href=\"it's.htm\" OnMouseOver=\"window.status='It's here'; return true\" OnMouseOut=\"window.status=' '; "
-               "return true\">Tom's \"page\" <b>&</b></a>";
+            << "<a href=\"it's.htm\" OnMouseOver=\"window.status='It\\'s &quot;here&quot; \\\\o/'; return true\" "
+               "OnMouseOut=\"window.status=' '; return true\">Tom's \"page\" <b>&</b></a>";
         HyperlinkFields kept = linkTo("a.htm");
         kept.toolTip = "Tip";
         kept.otherAttributes = " class=\"nav\" name=\"n1\" onclick=\"go()\"";
@@ -128,6 +128,9 @@ private slots:
             << "A HREF=\"a.htm\" class=\"nav\" OnMouseOver=\"window.status='It''s > here'; return true\" "
                "OnMouseOut=\"window.status=' '; return true\" name=n1 TITLE=\"Tip\" onclick=\"go()\">Go</A"
             << QStringList{"a.htm", "", "Go", "It''s > here", "Tip", " class=\"nav\" name=n1 onclick=\"go()\""};
+        QTest::newRow("a status text with an apostrophe and quotation marks")
+            << "a href=\"a.htm\" onmouseover=\"window.status='Tom\\'s &quot;page&quot;'; return true\">Go</a>"
+            << QStringList{"a.htm", "", "Go", "Tom's \"page\"", "", ""};
         QTest::newRow("a script of its own is kept")
             << "a href=\"a.htm\" onmouseover=\"flash()\" onmouseout=\"stop()\">Go</a>"
             << QStringList{"a.htm", "", "Go", "", "", " onmouseover=\"flash()\" onmouseout=\"stop()\""};

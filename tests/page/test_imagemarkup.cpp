@@ -55,6 +55,14 @@ private slots:
                "<IMG SRC=\"images/logo.gif\" NAME=\"img2638\"  ID=\"img2638\" ALT=\"Logo\" ALIGN=\"Left\" WIDTH=\"120\" "
                "BORDER=\"0\"></A>";
 
+        ImageTagFields apostrophe;
+        apostrophe.Src = "Tom's.gif";
+        apostrophe.MouseOverImage = "Tom's 2.gif";
+        QTest::newRow("mouse-over file names with an apostrophe")
+            << false << apostrophe
+            << "<a href=\"#\" onMouseover=\"img2638.src='Tom\\'s 2.gif'\" onMouseout=\"img2638.src='Tom\\'s.gif'\">"
+               "<img src=\"Tom's.gif\" name=\"img2638\"  id=\"img2638\" alt=\"\" border=\"0\"></a>";
+
         ImageTagFields video;
         video.Src = "pic.gif";
         video.VideoFile = "clip.avi";

@@ -94,7 +94,16 @@ private slots:
                 || css.txtCSSElementName->isEnabled() || QApplication::focusWidget() != css.lstHTMLElements)
                 checks += "start;";
             type("H1");
-            click(css.cmdNextPrevious);
+            // Tab walks the buttons in the order they stand: Help, Next, Cancel.
+            QStringList walk;
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                walk << QApplication::focusWidget()->objectName();
+            }
+            if (walk != QStringList{"cmdHelp", "cmdNextPrevious", "cmdCancel2"})
+                checks += "tabs " + walk.join(',') + ";";
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
             if (css.pages->currentWidget() != css.TabStrip1 || !css.cmdOK->isVisible()
                 || css.cmdNextPrevious->text() != "<< &Previous" || QApplication::focusWidget() != css.cmbFont)
                 checks += "next;";
