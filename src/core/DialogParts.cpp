@@ -60,6 +60,10 @@ WizardButtonRow MakeWizardButtonRow(QDialog* dialog, int helpTopic, bool withPre
         wizard.previous->setObjectName(QStringLiteral("cmdPrevious"));
         wizard.previous->setMinimumWidth(88);
         wizard.layout->insertWidget(1, wizard.previous);
+        // Tab walks the row as it stands: Previous comes before Next.
+        QWidget::setTabOrder(wizard.previous, wizard.next);
+        QWidget::setTabOrder(wizard.next, wizard.cancel);
+        QWidget::setTabOrder(wizard.cancel, wizard.help);
     }
     return wizard;
 }

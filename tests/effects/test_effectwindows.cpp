@@ -225,6 +225,38 @@ private slots:
         QVERIFY(shared.HeadCode.isEmpty());
     }
 
+    // On a wizard's second page Tab walks the button row as it stands:
+    // Previous, Next, Cancel, Help.
+    void wizardButtonsByTab_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("digital clock") << "Digital Clock" << "frmDateTime";
+        QTest::newRow("personal greeting") << "Personal Greeting" << "frmPersonalize";
+    }
+    void wizardButtonsByTab()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, window);
+        const QStringList row = {"cmdPrevious", "cmdNext", "cmdCancel", "cmdHelp"};
+        QStringList walked;
+        const QString text = runEffect(entry, window, [&](QDialog& wizard) {
+            QTest::keyClick(focused(), Qt::Key_Return);   // Next
+            QWidget* start = focused();
+            for (int i = 0; i < 12 && walked.size() < row.size(); ++i) {
+                QTest::keyClick(focused(), Qt::Key_Tab);
+                if (row.contains(focusedName()))
+                    walked << focusedName();
+                if (focused() == start)
+                    break;
+            }
+            QTest::keyClick(focused(), Qt::Key_Escape);
+            return wizard.result();
+        });
+        QCOMPARE(walked, row);
+        QCOMPARE(text, before + after);
+    }
+
     void personalGreeting()
     {
         const QString page = "<HTML><HEAD></HEAD><BODY></BODY></HTML>";
