@@ -60,6 +60,9 @@ DailyTip::DailyTip(QWidget* parent)
     grid->addLayout(bottom, 2, 0, 1, 2);
     grid->setColumnStretch(1, 1);
 
+    // Tab walks the window as it reads: the tip, the check box, then OK.
+    setTabOrder(txtTips, Check1);
+    setTabOrder(Check1, cmdOK);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     setFixedSize(sizeHint());
 }

@@ -150,6 +150,28 @@ private slots:
         QCOMPARE(misc("DailyTipNumber"), QString("9"));
     }
 
+    // By keys: OK has the focus; Tab walks the tip, the box and back to OK
+    // in the order they stand, and Enter closes with the box ticked.
+    void theTipByKeys()
+    {
+        SetResourceFolder(fixture);
+        Settings::Save("Miscellaneous", "TipOfTheDay", "on");
+        QStringList walked;
+        tipStep = [&walked](DailyTip& tip) {
+            walked << Gui::focusedName();
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(Gui::focused(), Qt::Key_Tab);
+                walked << Gui::focusedName();
+                if (Gui::focused() == tip.Check1)
+                    QTest::keyClick(Gui::focused(), Qt::Key_Space);
+            }
+            QTest::keyClick(Gui::focused(), Qt::Key_Return);
+        };
+        session.start();
+        QCOMPARE(walked, (QStringList{"cmdOK", "txtTips", "Check1", "cmdOK"}));
+        QCOMPARE(misc("TipOfTheDay"), QString("off"));
+    }
+
     void forBeginnersStartsTheWizard()
     {
         QStringList opened;
