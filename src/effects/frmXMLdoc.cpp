@@ -27,6 +27,9 @@ frmXMLdoc::frmXMLdoc(QWidget* parent)
     cboVersion = new QComboBox(this);
     cboVersion->setObjectName(u"cboVersion"_s);
     cboVersion->setEditable(true);
+    // The box opens focused and holding its one item; a completer would then
+    // take the Enter key meant for OK.
+    cboVersion->setCompleter(nullptr);
     cboVersion->addItem(u"1.0"_s);
     cboVersion->setCurrentIndex(0);
     chkStandalone = new QCheckBox(u"&Standalone"_s, this);

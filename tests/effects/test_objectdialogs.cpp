@@ -213,6 +213,41 @@ private slots:
         QVERIFY(session.active()->IsUntitled());
         QVERIFY(!Documents().Slot(session.active()->Tag()).Modified);
     }
+
+    // Enter at once takes the offered version; typing a stylesheet and
+    // Enter takes that too.
+    void aNewXmlDocumentByKeys_data()
+    {
+        QTest::addColumn<QString>("stylesheet");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Enter at once") << "" << "<?xml version=\"1.0\" standalone=\"no\"?>\r\n\r\n";
+        QTest::newRow("stylesheet") << "a.xsl"
+                                    << "<?xml version=\"1.0\" standalone=\"no\"?>\r\n"
+                                       "<?xml-stylesheet type=\"text/xsl\" href=\"a.xsl\"?>\r\n\r\n";
+    }
+    void aNewXmlDocumentByKeys()
+    {
+        QFETCH(QString, stylesheet);
+        QFETCH(QString, text);
+        MDIForm1& window = session.start();
+        ui().onDialog("frmXMLdoc", [&](QDialog& d) {
+            if (!Steps::show(d))
+                return -1;
+            expect(Gui::focusedControlName() == "cboVersion", "focus in the version box");
+            if (!stylesheet.isEmpty()) {
+                for (int i = 0; i < 2; ++i)
+                    QTest::keyClick(Gui::focused(), Qt::Key_Tab);
+                expect(Gui::focusedName() == "txtStyleSheetFilename", "Tab reaches the stylesheet box");
+                QTest::keyClicks(Gui::focused(), stylesheet);
+            }
+            QTest::keyClick(Gui::focused(), Qt::Key_Return);
+            expect(!d.isVisible(), "Enter closes the dialog");
+            return d.result();
+        });
+        window.Toolbars->MenuItem(window.Toolbars->tbrFile, "XML")->trigger();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        QCOMPARE(session.active()->RichTextBox1->Text(), text);
+    }
 };
 
 CORVANE_TEST_MAIN(TestObjectDialogs)
