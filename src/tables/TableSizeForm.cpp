@@ -491,6 +491,12 @@ void TableSizeForm::buildOnePage()
     for (QWidget* w : std::initializer_list<QWidget*>{Text13, UpDown3, Option3, Option4, Text18, Text19, Text20,
                                                       Label31, Label32, Label33, Label36, Label37, Label38})
         w->setEnabled(false);
+    // Tab walks the left column top to bottom (the border box before its
+    // size), then the caption, the colours and the buttons.
+    QWidget* const tabOrder[] = {Text12, Text11, Check2, Text13, Text14, Text15, Combo5, Combo2, Text16, Option3,
+                                 Option4, Text17, Text18, Text19, Text20, help, Command9, Command2};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
     connect(Command9, &QPushButton::clicked, this, &TableSizeForm::Command9_Click);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Check2, &QCheckBox::toggled, this, &TableSizeForm::Check2_Click);

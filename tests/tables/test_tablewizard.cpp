@@ -3,6 +3,7 @@
 // one-page form, the grid editor it hands over to, Cancel).
 
 #include "TableSession.h"
+#include "GuiDriver.h"
 
 #include "core/Preferences.h"
 #include "core/ColorSwatch.h"
@@ -463,6 +464,50 @@ private slots:
         QCOMPARE(tableModel.TableCols, 3);
         QCOMPARE(tableModel.TableBorder, QString(" BORDER"));
         QCOMPARE(tableModel.TableCaption, kCrLf + "<CAPTION ALIGN=\"Bottom\">Cap</CAPTION>");
+    }
+
+    // The one-page form by keys: Tab walks the left column top to bottom,
+    // the border box before the spacing, then the caption; Enter continues.
+    void onePageFormByKeys()
+    {
+        tables.start();
+        Settings::Save("Miscellaneous", "BeginnerTableWizard", "off");
+        QStringList walked;
+        ui().onDialog("TableSizeForm", [&](QDialog& dialog) {
+            activate(dialog);
+            const auto next = [&walked] {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                walked << Gui::focusedControlName();
+            };
+            type("2");
+            next();
+            type("3");
+            next();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);   // Border: the focus moves to its size
+            walked << Gui::focusedControlName();
+            type("1");
+            next();
+            type("4");
+            next();
+            type("5");
+            next();
+            type("80%");
+            next();
+            next();
+            type("Cap");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            return dialog.result();
+        });
+        ui().onDialog("HTMLTable", [](QDialog& dialog) { return dialog.result(); });
+        tables.openWizard();
+        QCOMPARE(walked, (QStringList{"Text11", "Check2", "Text13", "Text14", "Text15", "Combo5", "Combo2", "Text16"}));
+        QCOMPARE(ui().dialogsShown, (QStringList{"TableSizeForm", "HTMLTable"}));
+        QCOMPARE(tableModel.TableRows, 2);
+        QCOMPARE(tableModel.TableCols, 3);
+        QCOMPARE(tableModel.TableCellSpacing, QString(" CELLSPACING=\"4\""));
+        QCOMPARE(tableModel.TableCellPadding, QString(" CELLPADDING=\"5\""));
+        QCOMPARE(tableModel.TableWidth, QString(" WIDTH=\"80%\""));
+        QCOMPARE(tableModel.TableCaption, kCrLf + "<CAPTION>Cap</CAPTION>");
     }
 };
 
