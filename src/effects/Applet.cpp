@@ -146,7 +146,7 @@ QWidget* Applet::buildLayoutPage()
     auto* fields = new QGridLayout;
     fields->addWidget(caption(u"Applet &Width:"_s, Text3), 0, 0);
     fields->addWidget(Text3, 0, 1, Qt::AlignLeft);
-    fields->addWidget(caption(u"Applet &Height:"_s, Text2), 1, 0);
+    fields->addWidget(caption(u"Applet H&eight:"_s, Text2), 1, 0);
     fields->addWidget(Text2, 1, 1, Qt::AlignLeft);
     fields->addWidget(caption(u"Hori&zontal space:"_s, Text7), 0, 2);
     fields->addLayout(spaced(Text7, UpDown1), 0, 3);

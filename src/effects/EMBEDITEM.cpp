@@ -84,7 +84,7 @@ EMBEDITEM::EMBEDITEM(QWidget* parent)
     grid->addWidget(Text2, 0, 1);
     grid->addWidget(caption(u"Co&ntrols:"_s, Combo1), 0, 2);
     grid->addWidget(Combo1, 0, 3);
-    grid->addWidget(caption(u"&Height (pixels):"_s, Text3), 1, 0);
+    grid->addWidget(caption(u"H&eight (pixels):"_s, Text3), 1, 0);
     grid->addWidget(Text3, 1, 1);
     grid->addWidget(caption(u"Ali&gn:"_s, Combo2), 1, 2);
     grid->addWidget(Combo2, 1, 3);

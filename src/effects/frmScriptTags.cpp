@@ -33,7 +33,7 @@ frmScriptTags::frmScriptTags(QWidget* parent)
     cmbLanguage->addItems(ScriptTags::Languages());
     txtSrc = new QLineEdit(this);
     txtSrc->setObjectName(u"txtSrc"_s);
-    chkInsertIntoHead = new QCheckBox(u"Insert script tags into &HEAD section"_s, this);
+    chkInsertIntoHead = new QCheckBox(u"&Insert script tags into HEAD section"_s, this);
     chkInsertIntoHead->setObjectName(u"chkInsertIntoHead"_s);
     chkInsertIntoHead->setToolTip(
         u"This specifies the scripting tags will be inserted into the HEAD section of the document"_s);

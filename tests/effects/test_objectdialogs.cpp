@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QTabWidget>
 
 using Steps::child;
 
@@ -212,6 +213,39 @@ private slots:
                             : ""));
         QVERIFY(session.active()->IsUntitled());
         QVERIFY(!Documents().Slot(session.active()->Tag()).Modified);
+    }
+
+    // Alt+H presses Help on every page: no field caption shares its letter.
+    void altHOpensTheHelp_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("applet layout") << "mnuJavaApplet" << "Applet" << 1;
+        QTest::newRow("multimedia object") << "mnuembed" << "EMBEDITEM" << -1;
+        QTest::newRow("script tags") << "mnuScriptTags" << "frmScriptTags" << -1;
+    }
+    void altHOpensTheHelp()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        QFETCH(int, tab);
+        document(kPage, 0);
+        int topic = -2;
+        ui().onDialog(window, [&](QDialog& d) {
+            if (!Steps::show(d))
+                return -1;
+            if (tab >= 0)
+                d.findChild<QTabWidget*>()->setCurrentIndex(tab);
+            topic = d.property("HelpContextID").toInt();
+            // A button's access key clicks it a moment later; a shared key only moves the focus.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+            expect(QTest::qWaitFor([&] { return helpTopicShown() == topic; }, 1000), QString("help topic %1 shown, not %2").arg(topic).arg(helpTopicShown()));
+            return int(QDialog::Rejected);
+        });
+        menuItem(item)->trigger();
+        QVERIFY(ui().dialogsShown.contains(window));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
     }
 
     // Enter at once takes the offered version; typing a stylesheet and
