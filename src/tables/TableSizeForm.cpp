@@ -319,7 +319,7 @@ void TableSizeForm::buildStepThree()
                       QStringLiteral("This is the amount of space between the cell borders and the cell contents"));
     auto* spacingLabel = new QLabel(QStringLiteral("Cell &Spacing (specified in pixels):"), spacing);
     spacingLabel->setBuddy(Text2);
-    auto* paddingLabel = new QLabel(QStringLiteral("Cell &Padding (specified in pixels):"), spacing);
+    auto* paddingLabel = new QLabel(QStringLiteral("Cell P&adding (specified in pixels):"), spacing);
     paddingLabel->setBuddy(Text3);
     spacingLayout->addWidget(spacingLabel, 0, 0);
     spacingLayout->addWidget(WithUpDown(spacing, Text2, UpDown6, "UpDown6", 30), 0, 1);
@@ -343,7 +343,7 @@ void TableSizeForm::buildStepThree()
     widthLabel->setWordWrap(true);
     widthLabel->setBuddy(Combo3);
     auto* heightLabel =
-        new QLabel(QStringLiteral("Table &Height (specified in pixels or percentage of browser height):"), size);
+        new QLabel(QStringLiteral("Table H&eight (specified in pixels or percentage of browser height):"), size);
     heightLabel->setWordWrap(true);
     heightLabel->setBuddy(Combo4);
     sizeLayout->addWidget(widthLabel, 0, 0);
@@ -375,7 +375,7 @@ void TableSizeForm::buildStepFour()
           QStringLiteral("This is the background color of the table cells")},
          {Text5, "Text5", Label16, "Label16", &Label11, "Label11", QStringLiteral("*B&order Color:"),
           QStringLiteral("This is the border color of the table")},
-         {Text7, "Text7", Label17, "Label17", &Label12, "Label12", QStringLiteral("*Border &Highlight:"),
+         {Text7, "Text7", Label17, "Label17", &Label12, "Label12", QStringLiteral("*Border Hi&ghlight:"),
           QStringLiteral("This is the border highlight color of the table cells")},
          {Text8, "Text8", Label18, "Label18", &Label13, "Label13", QStringLiteral("*Border &Shadow:"),
           QStringLiteral("This is the border shadow color of the table cells")}},
@@ -427,7 +427,7 @@ void TableSizeForm::buildOnePage()
     Combo2 = editableList(Picture5, "Combo2", Percentages());
     auto* widthLabel = new QLabel(QStringLiteral("Table &Width:"), Picture5);
     widthLabel->setBuddy(Combo5);
-    auto* heightLabel = new QLabel(QStringLiteral("Table &Height:"), Picture5);
+    auto* heightLabel = new QLabel(QStringLiteral("Table H&eight:"), Picture5);
     heightLabel->setBuddy(Combo2);
     left->addWidget(widthLabel, 6, 0);
     left->addWidget(Combo5, 6, 1);
@@ -443,7 +443,7 @@ void TableSizeForm::buildOnePage()
     Text16 = NamedEdit(caption, "Text16");
     Option3 = new QRadioButton(QStringLiteral("Align &Top"), caption);
     Option3->setObjectName(QStringLiteral("Option3"));
-    Option4 = new QRadioButton(QStringLiteral("Align Bo&ttom"), caption);
+    Option4 = new QRadioButton(QStringLiteral("Align Botto&m"), caption);
     Option4->setObjectName(QStringLiteral("Option4"));
     captionLayout->addWidget(Text16);
     auto* options = new QHBoxLayout;

@@ -143,7 +143,7 @@ QWidget* frmTableChange::buildCellPage()
     cellGrid->addWidget(WithUpDown(cell, txtRowSpan, UpDown2, "UpDown2", 1, 50), 0, 1);
     cellGrid->addWidget(caption(QStringLiteral("Co&lumn Span:"), txtColSpan), 1, 0);
     cellGrid->addWidget(WithUpDown(cell, txtColSpan, UpDown1, "UpDown1", 1, 50), 1, 1);
-    cellGrid->addWidget(caption(QStringLiteral("&Horizontal Alignment:"), cmbHorizAlign), 2, 0);
+    cellGrid->addWidget(caption(QStringLiteral("Hori&zontal Alignment:"), cmbHorizAlign), 2, 0);
     cellGrid->addWidget(cmbHorizAlign, 2, 1);
     cellGrid->addWidget(caption(QStringLiteral("&Vertical Alignment:"), cmbVertAlign), 3, 0);
     cellGrid->addWidget(cmbVertAlign, 3, 1);

@@ -288,6 +288,26 @@ private slots:
                                       "\t<TR>\r\n\t\t<TD></TD>\r\n\t\t<TD></TD></TR>\r\n</TABLE>\r\n\r\n\r\n"));
     }
 
+    // Alt+H presses Help: the alignment caption no longer shares its letter.
+    void altHOpensTheHelp()
+    {
+        document("", 0, 0);
+        bool shown = false;
+        tables.designTable("2", "2", [&](HTMLTable& t) {
+            changeProperties(t, [&](frmTableChange& c) {
+                const int topic = c.property("HelpContextID").toInt();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+                shown = QTest::qWaitFor(
+                    [&] {
+                        auto* help = tables.session.window->findChild<HelpWindow*>();
+                        return help && help->Topic() == topic;
+                    },
+                    1000);
+            });
+        });
+        QVERIFY(shown);
+    }
+
     void contextMenuOpensTheProperties()
     {
         tables.start();

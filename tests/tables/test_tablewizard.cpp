@@ -4,6 +4,7 @@
 
 #include "TableSession.h"
 #include "GuiDriver.h"
+#include "mainwindow/HelpWindow.h"
 
 #include "core/Preferences.h"
 #include "core/ColorSwatch.h"
@@ -464,6 +465,66 @@ private slots:
         QCOMPARE(tableModel.TableCols, 3);
         QCOMPARE(tableModel.TableBorder, QString(" BORDER"));
         QCOMPARE(tableModel.TableCaption, kCrLf + "<CAPTION ALIGN=\"Bottom\">Cap</CAPTION>");
+    }
+
+    // Access keys on the later steps and the one-page form: Alt+H presses
+    // Help and Alt+P Previous, as no field caption shares their letters.
+    void accessKeys_data()
+    {
+        QTest::addColumn<QString>("wizard");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("step 3, Alt+H") << "on" << 3 << int(Qt::Key_H) << "help";
+        QTest::newRow("step 3, Alt+P") << "on" << 3 << int(Qt::Key_P) << "Step 2";
+        QTest::newRow("step 4, Alt+H") << "on" << 4 << int(Qt::Key_H) << "help";
+        QTest::newRow("one page, Alt+H") << "off" << 1 << int(Qt::Key_H) << "help";
+        QTest::newRow("one page, Alt+M") << "off" << 1 << int(Qt::Key_M) << "Align Bottom";
+    }
+    void accessKeys()
+    {
+        QFETCH(QString, wizard);
+        QFETCH(int, step);
+        QFETCH(int, key);
+        QFETCH(QString, outcome);
+        tables.start();
+        Settings::Save("Miscellaneous", "BeginnerTableWizard", wizard);
+        const auto helpShown = [this] {
+            auto* help = tables.session.window->findChild<HelpWindow*>();
+            return help ? help->Topic() : -1;
+        };
+        QString seen;
+        ui().onDialog("TableSizeForm", [&](QDialog& dialog) {
+            auto& w = static_cast<TableSizeForm&>(dialog);
+            activate(w);
+            if (step > 1) {
+                type("2");
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                type("2");
+                QPushButton* const next[] = {w.Command7, w.Command3, w.Command4};
+                for (int i = 0; i < step - 1; ++i) {
+                    if (i == 1)
+                        chooseItem(w.cmbBorderSize, "2");   // the border colours of step 4 come on
+                    click(next[i]);
+                }
+            }
+            if (outcome == "Align Bottom") {
+                w.Text16->setFocus();
+                type("Cap");   // a caption brings the alignment choices on
+            }
+            const int topic = w.property("HelpContextID").toInt();
+            // A button's access key clicks it a moment later.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+            if (outcome == "help")
+                seen = QTest::qWaitFor([&] { return helpShown() == topic; }, 1000) ? "help" : "no help";
+            else if (outcome == "Align Bottom")
+                seen = QTest::qWaitFor([&] { return w.Option4->isChecked(); }, 1000) ? outcome : "not chosen";
+            else
+                seen = QTest::qWaitFor([&] { return w.lblHeading->text() == outcome; }, 1000) ? outcome : w.lblHeading->text();
+            return int(QDialog::Rejected);
+        });
+        tables.openWizard();
+        QCOMPARE(seen, outcome);
     }
 
     // The one-page form by keys: Tab walks the left column top to bottom,
