@@ -72,8 +72,9 @@ BGCOLOR::BGCOLOR(QWidget* parent)
     layout->addWidget(buildBottomStrip());
 
     connect(TabStrip1, &QTabWidget::currentChanged, this, &BGCOLOR::TabStrip1_Click);
-    QWidget* order[] = {Text5, cmbBGColor, cmbColor[0], cmbColor[1], cmbColor[2], cmbColor[3], Command4,
-                        Text9, Command6, Check1, Text12, Text13, Command3, Check2, Command2, Command1, Command5};
+    QWidget* order[] = {Text5, cmbBGColor, cmbColor[0], cmbColor[1], cmbColor[2], cmbColor[3],
+                        Command4, Text9, Command6, Check1, backgroundPreview_, Text12,
+                        Text13, Command3, Check2, Command2, Command1, Command5};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
@@ -194,7 +195,8 @@ QWidget* BGCOLOR::buildBackgroundPage()
 
     Picture1 = named(new QLabel, u"Picture1"_s);
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* previewArea = new QScrollArea(frame);
+    auto* previewArea = named(new QScrollArea(frame), u"PreviewArea"_s);
+    backgroundPreview_ = previewArea;
     previewArea->setWidget(Picture1);
     previewArea->setWidgetResizable(false);
     previewArea->setMinimumHeight(110);

@@ -120,4 +120,5 @@ private:
     bool bodySelected_ = false;   // the load selected the BODY tag's attributes
     bool shown_ = false;
     bool accepted_ = false;
+    QWidget* backgroundPreview_ = nullptr;   // the scroll area round Picture1
 };

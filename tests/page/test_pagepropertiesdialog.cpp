@@ -203,6 +203,27 @@ private slots:
         QCOMPARE(box->SelLength(), 3);
     }
 
+    // On the background page Tab walks the file box, its browse button, the
+    // watermark box and then the preview below them, not the preview first.
+    void backgroundPageByTab()
+    {
+        document(kPage);
+        QStringList walked;
+        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+            Gui::showActive(d);
+            clickTab(d, 2);
+            child(d, "Text9")->setFocus();
+            for (int i = 0; i < 4; ++i) {
+                QTest::keyClick(Gui::focused(), Qt::Key_Tab);
+                walked << Gui::focusedName();
+            }
+            Gui::click(child(d, "Command1"));
+            return d.result();
+        });
+        openFromMenu();
+        QCOMPARE(walked, (QStringList{"Command6", "Check1", "PreviewArea", "Check2"}));
+    }
+
     void colorsFromAnotherPage()
     {
         const QString folder = TestEnvironment::current().newFolder("other");
