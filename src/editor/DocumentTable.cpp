@@ -7,6 +7,8 @@
 #include "core/SharedState.h"
 #include "editor/Form2.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 int DocumentTable::FindFreeDocumentSlot()
@@ -87,9 +89,24 @@ bool AnyDocumentsOpen()
 
 bool IsDocumentOpen(const QString& file, bool bringToFront)
 {
+    // The same file under another name (a link, "..", a doubled "/") is the
+    // same document: two windows on one file would save over each other.
+    QString canonical;
+    bool resolved = false;
+    auto sameFile = [&](const QString& caption) {
+        if (caption == file)
+            return true;
+        if (IsUntitledCaption(caption))
+            return false;
+        if (!resolved) {
+            canonical = QFileInfo(file).canonicalFilePath();
+            resolved = true;
+        }
+        return !canonical.isEmpty() && QFileInfo(caption).canonicalFilePath() == canonical;
+    };
     for (QWidget* widget : Host().DocumentWindowsInOrder()) {
         auto* form = qobject_cast<Form2*>(widget);
-        if (form && form->Caption() == file) {
+        if (form && sameFile(form->Caption())) {
             if (bringToFront)
                 Host().ActivateDocumentWindow(form);
             return true;
