@@ -87,7 +87,7 @@ bool AnyDocumentsOpen()
     return Documents().AnyDocumentsOpen();
 }
 
-bool IsDocumentOpen(const QString& file, bool bringToFront)
+Form2* DocumentWindowFor(const QString& file)
 {
     // The same file under another name (a link, "..", a doubled "/") is the
     // same document: two windows on one file would save over each other.
@@ -106,13 +106,18 @@ bool IsDocumentOpen(const QString& file, bool bringToFront)
     };
     for (QWidget* widget : Host().DocumentWindowsInOrder()) {
         auto* form = qobject_cast<Form2*>(widget);
-        if (form && sameFile(form->Caption())) {
-            if (bringToFront)
-                Host().ActivateDocumentWindow(form);
-            return true;
-        }
+        if (form && sameFile(form->Caption()))
+            return form;
     }
-    return false;
+    return nullptr;
+}
+
+bool IsDocumentOpen(const QString& file, bool bringToFront)
+{
+    Form2* form = DocumentWindowFor(file);
+    if (form && bringToFront)
+        Host().ActivateDocumentWindow(form);
+    return form != nullptr;
 }
 
 Form2* CreateDocumentWindow()

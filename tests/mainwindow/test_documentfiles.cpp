@@ -222,6 +222,16 @@ private slots:
         QCOMPARE(OpenDocumentFile(folder + "/" + other), session.active());
         QCOMPARE(window.DocumentWindowsInOrder().size(), 1);
         QCOMPARE(session.active()->Caption(), folder + "/page.htm");
+
+        // Nor does another document's Save As put a second window on it.
+        Form2* untitled = NewBlankDocument();
+        untitled->RichTextBox1->setSelText("new");
+        ui().answerFile({folder + "/" + other});
+        untitled->Action("FileSaveAs")->trigger();
+        QCOMPARE(ui().lastMessage(), QString("Document is already open."));
+        QVERIFY(untitled->IsUntitled());
+        QVERIFY(Documents().Slot(untitled->Tag()).Modified);
+        QCOMPARE(readBytes(folder + "/page.htm"), QByteArray("page"));
     }
 
     void aTypedInFirstPageStays()
