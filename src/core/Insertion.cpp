@@ -7,6 +7,7 @@
 #include "core/TextPositions.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -232,6 +233,13 @@ bool InsertHeadAndBodyCode(QString& headCode, QString& bodyCode)
         return false;
     const int caret = box->SelStart();
     const int selected = box->SelLength();
+
+    // The body and the head part are one edit: one Undo takes both back.
+    box->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    const auto endUndoAction = qScopeGuard([box] {
+        box->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+        box->FlushChanges();
+    });
 
     if (!bodyCode.isEmpty() && shared.EditTagMode == 1 && selected > 0) {
         // A tag being edited is replaced where it stands, also right after

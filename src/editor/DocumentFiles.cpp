@@ -311,6 +311,12 @@ bool SaveDocumentWindow(Form2& form, const QString& file)
 {
     if (file.isEmpty())
         return false;
+    // Saved over a file that another window shows, one of the two would
+    // later save over the other.
+    if (Form2* other = DocumentWindowFor(file); other && other != &form) {
+        Ui::MsgBox(QStringLiteral("Document is already open."));
+        return false;
+    }
     RichTextBox* box = form.RichTextBox1;
     FileFormat format = form.Format();
     if (!ConfirmEncodingForSave(box->Utf8View(), format))

@@ -7,6 +7,8 @@
 #include "core/SharedState.h"
 #include "editor/Form2.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 int DocumentTable::FindFreeDocumentSlot()
@@ -85,17 +87,37 @@ bool AnyDocumentsOpen()
     return Documents().AnyDocumentsOpen();
 }
 
-bool IsDocumentOpen(const QString& file, bool bringToFront)
+Form2* DocumentWindowFor(const QString& file)
 {
+    // The same file under another name (a link, "..", a doubled "/") is the
+    // same document: two windows on one file would save over each other.
+    QString canonical;
+    bool resolved = false;
+    auto sameFile = [&](const QString& caption) {
+        if (caption == file)
+            return true;
+        if (IsUntitledCaption(caption))
+            return false;
+        if (!resolved) {
+            canonical = QFileInfo(file).canonicalFilePath();
+            resolved = true;
+        }
+        return !canonical.isEmpty() && QFileInfo(caption).canonicalFilePath() == canonical;
+    };
     for (QWidget* widget : Host().DocumentWindowsInOrder()) {
         auto* form = qobject_cast<Form2*>(widget);
-        if (form && form->Caption() == file) {
-            if (bringToFront)
-                Host().ActivateDocumentWindow(form);
-            return true;
-        }
+        if (form && sameFile(form->Caption()))
+            return form;
     }
-    return false;
+    return nullptr;
+}
+
+bool IsDocumentOpen(const QString& file, bool bringToFront)
+{
+    Form2* form = DocumentWindowFor(file);
+    if (form && bringToFront)
+        Host().ActivateDocumentWindow(form);
+    return form != nullptr;
 }
 
 Form2* CreateDocumentWindow()

@@ -43,9 +43,11 @@ DocumentTable& Documents();
 // The slot number of the most recently created document window.
 int FindFreeDocumentSlot();
 bool AnyDocumentsOpen();
-// True when a document window's caption equals the file exactly; that window
-// is brought to the front when asked.
+// True when a document window shows the file, under this name or another
+// one; that window is brought to the front when asked.
 bool IsDocumentOpen(const QString& file, bool bringToFront);
+// The window that shows the file, under this name or another one; null when none does.
+Form2* DocumentWindowFor(const QString& file);
 // A new document window in the first free slot, loaded but not yet shown
 // (the document buttons come on with the first one).
 Form2* CreateDocumentWindow();

@@ -9,6 +9,7 @@
 #include "editor/FileListCommands.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -203,10 +204,18 @@ void frmNewFolder::cmdOK_Click()
         return;
     }
     // Made in the file list's folder whatever the dialog's own lists show;
-    // a folder that exists already is simply entered.
-    QDir().mkdir(parent + name);
+    // a folder that exists already is simply entered. One that cannot be
+    // made (a file of that name, no room, no permission) is said so, and
+    // the name can be changed.
+    const QString folder = parent + name;
+    if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir()) {
+        Ui::MsgBox(QStringLiteral("The folder could not be created: ") + folder, MbExclamation);
+        txtNewFolderName->setFocus();
+        txtNewFolderName->selectAll();
+        return;
+    }
     Host().RefreshFileList();
-    Host().SetFileListFolder(parent + name);
+    Host().SetFileListFolder(folder);
     accept();
 }
 

@@ -4,6 +4,7 @@
 #include "core/RichTextBox.h"
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
+#include "editor/DocumentTable.h"
 #include "editor/Form2.h"
 #include "editor/ImportExport.h"
 
@@ -106,6 +107,13 @@ void HTMLStrip_Click(Form2& form)
         return;
     }
     const QString path = dialog.FileName;
+    // The text goes to a file of its own: a page open in a window (this one
+    // above all) would lose its markup on disk while the window still shows it.
+    if (DocumentWindowFor(path)) {
+        Ui::MsgBox(QStringLiteral("Document is already open."));
+        form.RichTextBox1->setFocus();
+        return;
+    }
     bool written = false;
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -518,6 +518,13 @@ void MDIForm1::restoreWindowGeometry()
 
 void MDIForm1::MDIForm_Load(const QString& commandLine)
 {
+    // A file named on the command line is found from the folder the program
+    // was started in: the working folder becomes the current one below, and
+    // a file of the same name there is not the one the user meant.
+    const QString fileToOpen = commandLine.isEmpty() || QDir::isAbsolutePath(commandLine)
+                                   ? commandLine
+                                   : QDir::cleanPath(QDir::current().absoluteFilePath(commandLine));
+
     // 2: the autosave timer counts minutes from now.
     TimerAutoSave->start();
     AutoSaveMinuteCounter = 0;
@@ -575,8 +582,8 @@ void MDIForm1::MDIForm_Load(const QString& commandLine)
 
     // 25: the first document.
     bool menusFilled = false;
-    if (!commandLine.isEmpty()) {
-        shared.FileToOpen = commandLine;
+    if (!fileToOpen.isEmpty()) {
+        shared.FileToOpen = fileToOpen;
         OpenDocumentFile(shared.FileToOpen);
     } else if (prefs.StartNewDoc == 1) {
         NewDocument(QStringLiteral("HTML"));

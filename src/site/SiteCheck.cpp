@@ -35,8 +35,12 @@ public:
     bool Close()
     {
         flush();
-        if (file_.isOpen())
+        // The last bytes reach the disk only now: a full disk shows here.
+        if (file_.isOpen()) {
+            if (!file_.flush())
+                ok_ = false;
             file_.close();
+        }
         return ok_;
     }
 

@@ -420,6 +420,22 @@ private slots:
         QCOMPARE(ActiveForm()->RichTextBox1->Text(), QString::fromUtf8("Cafeacute; é\r\nx"));
     }
 
+    // The stripped text never goes over a page that a window shows.
+    void stripperLeavesOpenPagesAlone()
+    {
+        const QString page = folder + "/page.htm";
+        writeBytes(page, "<p>a</p>\r\n");
+        session.startWithDocument("<p>b</p>");
+        Form2* form = OpenDocumentFile(page);
+        QVERIFY(form);
+        ui().answerMessage(MbOk);
+        ui().answerFile({page});
+        form->Action("HTMLStrip")->trigger();
+        QCOMPARE(ui().lastMessage(), QString("Document is already open."));
+        QCOMPARE(readBytes(page), QByteArray("<p>a</p>\r\n"));
+        QCOMPARE(ActiveForm(), form);
+    }
+
     void stripperCancelledOrAnsweredNo()
     {
         Form2* form = session.startWithDocument("<p>a</p>");

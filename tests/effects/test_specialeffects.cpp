@@ -182,6 +182,9 @@ private slots:
         fx.openThroughMenu();
         QCOMPARE(box->Text(), expected);
         QCOMPARE(QApplication::focusWidget(), box);
+        // Head and body part go as they came: in one step.
+        box->Undo();
+        QCOMPARE(box->Text(), page);
     }
 
     // Old texts left from elsewhere are never inserted by a cancelled effect.

@@ -10,6 +10,7 @@
 #include "editor/NewDocuments.h"
 #include "editor/RecentFiles.h"
 
+#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -195,6 +196,42 @@ private slots:
         QVERIFY(IsDocumentOpen(folder + "/d.htm", false));
         QVERIFY(!IsDocumentOpen(folder + "/e.htm", false));
         QCOMPARE(ui().fileRequests.back().filterIndex, 1);   // the filter chosen last
+    }
+
+    // One file under two names is one document: the Open dialog says so and
+    // the file list's opening brings the open window forward.
+    void oneFileUnderAnotherNameOpensOnce_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::newRow("a link to it") << "link.htm";
+        QTest::newRow("through a linked folder") << "linked/page.htm";
+        QTest::newRow("a longer spelling") << "sub/../page.htm";
+    }
+    void oneFileUnderAnotherNameOpensOnce()
+    {
+        QFETCH(QString, other);
+        writeBytes(folder + "/page.htm", "page");
+        QDir().mkpath(folder + "/sub");
+        QFile::link(folder + "/page.htm", folder + "/link.htm");
+        QFile::link(folder, folder + "/linked");
+        MDIForm1& window = session.start(folder + "/page.htm");
+        ui().answerFile({folder + "/" + other});
+        session.active()->Action("FileOpen")->trigger();
+        QCOMPARE(ui().lastMessage(), QString("Document is already open."));
+        QCOMPARE(window.DocumentWindowsInOrder().size(), 1);
+        QCOMPARE(OpenDocumentFile(folder + "/" + other), session.active());
+        QCOMPARE(window.DocumentWindowsInOrder().size(), 1);
+        QCOMPARE(session.active()->Caption(), folder + "/page.htm");
+
+        // Nor does another document's Save As put a second window on it.
+        Form2* untitled = NewBlankDocument();
+        untitled->RichTextBox1->setSelText("new");
+        ui().answerFile({folder + "/" + other});
+        untitled->Action("FileSaveAs")->trigger();
+        QCOMPARE(ui().lastMessage(), QString("Document is already open."));
+        QVERIFY(untitled->IsUntitled());
+        QVERIFY(Documents().Slot(untitled->Tag()).Modified);
+        QCOMPARE(readBytes(folder + "/page.htm"), QByteArray("page"));
     }
 
     void aTypedInFirstPageStays()

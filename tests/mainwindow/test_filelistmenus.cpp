@@ -314,6 +314,27 @@ private slots:
         QVERIFY(Gui::chooseMenuItem(Files(window).LastPopup(), "mnuRightFileMenu2NewFolder"));
         QVERIFY(QFileInfo(root + "/sub/fresh").isDir());
         QCOMPARE(Files(window).Dir1->Path(), root + "/sub/fresh");
+
+        // A name that cannot become a folder is said so; the dialog stays.
+        writeBytes(root + "/sub/fresh/taken.htm", "x");
+        steps.clear();
+        newFolderStep = [&](QDialog& dialog) {
+            auto& f = static_cast<frmNewFolder&>(dialog);
+            Gui::showActive(dialog);
+            for (const QString& name : {QString("taken.htm"), QString("no/such")}) {
+                f.txtNewFolderName->clear();
+                Gui::typeInto(f.txtNewFolderName, name);
+                Gui::click(f.cmdOK);
+                steps << ui().lastMessage() << QString::number(f.result());
+            }
+            return int(QDialog::Rejected);
+        };
+        QTest::mouseClick(Files(window).Dir1->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+        QVERIFY(Gui::chooseMenuItem(Files(window).LastPopup(), "mnuRightFileMenu2NewFolder"));
+        QCOMPARE(steps, (QStringList{"The folder could not be created: " + root + "/sub/fresh/taken.htm", "0",
+                                     "The folder could not be created: " + root + "/sub/fresh/no/such", "0"}));
+        QVERIFY(QFileInfo(root + "/sub/fresh/taken.htm").isFile());
+        QCOMPARE(Files(window).Dir1->Path(), root + "/sub/fresh");
     }
 
     void showImagesOnly()

@@ -263,6 +263,23 @@ private slots:
         QVERIFY(!session.window->Toolbars->DocumentButtonsOn());
     }
 
+    // A name without a folder is the file in the folder the program was
+    // started in, not one of that name in the working folder.
+    void relativeCommandLineIsFoundFromTheStartingFolder()
+    {
+        const QString working = TestEnvironment::current().newFolder("working");
+        writeBytes(working + "/my page.htm", "<i>other</i>");
+        writeBytes(folder + "/my page.htm", "<b>mine</b>");
+        Settings::Save("Directory", "WorkingDirectory", working);
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(folder);
+        session.start("./my page.htm");
+        QDir::setCurrent(before);
+        QCOMPARE(session.window->DocumentWindowsInOrder().size(), 1);
+        QCOMPARE(session.active()->Caption(), folder + "/my page.htm");
+        QCOMPARE(session.active()->RichTextBox1->Text(), QString("<b>mine</b>"));
+    }
+
     void typingMarksTheDocumentAndShowsItsSize()
     {
         MDIForm1& window = session.start();

@@ -299,10 +299,24 @@ private slots:
         QVERIFY(ui().messages.isEmpty());
     }
 
+    void reportsThatCannotBeWritten_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("a folder where the report should be") << false;
+        QTest::newRow("a full disk") << true;
+    }
+
     void reportsThatCannotBeWritten()
     {
+        QFETCH(bool, fullDisk);
         put(site, "index.htm", "<a href=\"gone.htm\">");
-        QDir().mkpath(site + "/LinkReport.txt");   // a folder where the report should be
+        if (fullDisk) {
+            if (!QFileInfo::exists("/dev/full"))
+                QSKIP("no /dev/full here");
+            QVERIFY(QFile::link("/dev/full", site + "/LinkReport.txt"));
+        } else {
+            QDir().mkpath(site + "/LinkReport.txt");
+        }
         const Checked checked = check();
         QCOMPARE(checked.rows.size(), 1);
         QVERIFY(!checked.result.reportsWritten);
