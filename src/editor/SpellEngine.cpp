@@ -286,8 +286,15 @@ void MarkupSpellEngine::addToUserDictionary(const QString& word)
     dictionary_->Add(word);
     const QString path = userDictionary_.isEmpty() ? UserDictionaryPath() : userDictionary_;
     QByteArray words;
-    if (QFile file(path); file.open(QIODevice::ReadOnly))
+    if (QFile file(path); file.exists()) {
+        // A list that cannot be read is left as it is rather than replaced by
+        // this one word; the word still counts until the program ends.
+        if (!file.open(QIODevice::ReadOnly))
+            return;
         words = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return;
+    }
     if (!words.isEmpty() && !words.endsWith('\n'))
         words += '\n';
     words += word.toUtf8() + '\n';
