@@ -1,5 +1,7 @@
 #include "effects/GreetingCode.h"
 
+#include "core/Insertion.h"
+
 #include <QStringList>
 
 namespace {

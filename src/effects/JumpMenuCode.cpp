@@ -1,5 +1,7 @@
 #include "effects/JumpMenuCode.h"
 
+#include "core/Insertion.h"
+
 QString JumpMenuURL(const QString& typed)
 {
     if (typed.left(4).toLower() == QLatin1String("www."))

@@ -1,9 +1,8 @@
 #pragma once
 // What the special-effect generators share: the pair of texts an effect hands
-// back (script for the head, markup for the body) and the escaping of text
-// put between the apostrophes of a script string.
-
-#include "core/Insertion.h"   // EscapeForScriptString
+// back (script for the head, markup for the body). Text put between the
+// apostrophes of a script string goes through EscapeForScriptString in
+// core/Insertion.
 
 #include <QString>
 
