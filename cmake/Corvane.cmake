@@ -29,6 +29,24 @@ function(corvane_precompiled_headers target)
   endif()
 endfunction()
 
+# corvane_lean_program(<target>): a test or benchmark program. It is built
+# without debug information and linked with the libraries' debug information
+# left out (-Wl,-S): such a program stays a few megabytes instead of a hundred,
+# links in a fraction of the time and keeps its symbols for backtraces. The
+# editor itself keeps full debug information.
+function(corvane_lean_program target)
+  target_compile_options(${target} PRIVATE -g0)
+  target_link_options(${target} PRIVATE -Wl,-S)
+endfunction()
+
+# corvane_skip_empty_moc_unit(<target>): a program whose moc output is
+# included by its own source gets an AUTOMOC unit that holds nothing; loading
+# the precompiled header for it would cost more than the program's own code.
+function(corvane_skip_empty_moc_unit target)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # corvane_subsystem(<folder> DEPENDS <targets...>)
 # Builds src/<folder>/*.cpp into the static library corvane_<folder>.
 function(corvane_subsystem folder)
@@ -62,6 +80,8 @@ function(corvane_tests folder)
     target_link_libraries(${target} PRIVATE corvane_testsupport ${ARG_LIBS} Qt6::Test)
     corvane_warnings(${target})
     target_precompile_headers(${target} REUSE_FROM corvane_testsupport)
+    corvane_lean_program(${target})
+    corvane_skip_empty_moc_unit(${target})
     add_test(NAME ${folder}.${name} COMMAND ${target})
     set_tests_properties(${folder}.${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"

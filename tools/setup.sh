@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what the build needs on Debian and configures and builds the
-# project in ./build. Sourced by run.sh and test.sh.
+# Installs what the build needs on Debian and configures the project in
+# ./build. Sourced by run.sh and test.sh, which then build what they need:
+# run.sh the editor alone, test.sh everything.
 set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libqscintilla2-qt6-dev
@@ -31,4 +32,3 @@ build="$root/build"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$build" --parallel "$(nproc)"
