@@ -107,6 +107,8 @@ private slots:
             << "<IMG ALT=\"a > b\" SRC=\"x.gif\">" << 20 << 0 << 29 << "IMG";
         QTest::newRow("a value holding a tag")
             << "<IMG ALT=\"<b>\" SRC=x>" << 3 << 0 << 21 << "IMG";
+        QTest::newRow("a value holding a tag, closed by />")
+            << "<IMG ALT=\"<b>x</b>\"/>" << 3 << 0 << 21 << "IMG";
         QTest::newRow("an unclosed quote ends at the first >")
             << "<IMG ALT=\"x>\r\n<P CLASS=\"y\">" << 5 << 0 << 12 << "IMG";
         QTest::newRow("a < with no > changes nothing") << "a <IMG SRC=\"x.gif\"" << 8 << -1 << 0 << "";
