@@ -35,7 +35,8 @@ EffectCode JumpMenuCode(const QList<JumpMenuItem>& items, const QString& target,
               + QStringLiteral("    <SELECT") + size + QStringLiteral(">") + crlf;
     for (const JumpMenuItem& item : items) {
         const QString url = item.isSeparator() ? QStringLiteral("#") : item.url;
-        code.body += QStringLiteral("          <OPTION VALUE=\"") + url + QStringLiteral("\">") + item.text + crlf;
+        code.body += QStringLiteral("          <OPTION VALUE=\"") + QuotedAttributeValue(u"value", url)
+                   + QStringLiteral("\">") + item.text + crlf;
     }
     code.body += crlf + QStringLiteral("    </SELECT>") + crlf
                + QStringLiteral("  <INPUT TYPE=Submit NAME=\"Submit\" VALUE=\"Go to\" onClick=\"JumpTo(this.form)\">")

@@ -437,7 +437,8 @@ void HTMLTable::insertImage()
     if (file.Filename().isEmpty())
         return;
     Text7->setFocus();
-    Text7->insert(QStringLiteral("<IMG SRC=\"") + shared.RelativePath + file.Filename() + QStringLiteral("\">"));
+    Text7->insert(QStringLiteral("<IMG SRC=\"") + QuotedAttributeValue(u"src", shared.RelativePath + file.Filename())
+                  + QStringLiteral("\">"));
     QString folder = file.Path();
     if (!folder.endsWith(u'/'))
         folder += u'/';
