@@ -83,12 +83,13 @@ BGSound::BGSound(QWidget* parent)
 
 void BGSound::Command2_Click()
 {
-    EmptyUndoBuffer();
     if (Text1->text().isEmpty()) {
+        // Refused: the page and its undo history stay as they were.
         Ui::MsgBox(u"Please enter sound filename in the box below."_s);
         Text1->setFocus();
         return;
     }
+    EmptyUndoBuffer();
     QString tag = ObjectMarkup::BgSound(Text1->text(), Combo1->currentText());
     QString head;
     InsertHeadAndBodyCode(head, tag);

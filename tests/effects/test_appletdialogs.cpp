@@ -75,6 +75,9 @@ private slots:
         QFETCH(QString, applet);
         Settings::Save("Miscellaneous", "TagCase", upper ? "upper" : "lower");
         RichTextBox* box = document(kPage, kPage.indexOf("Text"));
+        box->setSelLength(4);
+        box->setSelText("Text");   // an edit the user could still undo
+        box->setSelStart(int(kPage.indexOf("Text")));
         answerParameter("speed", "10");
         ui().onDialog("Applet", [&](QDialog& d) {
             if (!Steps::show(d))
@@ -85,6 +88,7 @@ private slots:
             Steps::click(child(d, "Command1"));
             expect(ui().lastMessage() == "Please enter Applet name in the box below.", "no class file");
             expectFocus("Text1", "focus after the message");
+            expect(box->CanUndo(), "a refused OK keeps the undo history");
             Steps::type("Clock.class");
             Steps::typeInto(d, "Text4", "Clock");
             Steps::typeInto(d, "Text5", "classes");
