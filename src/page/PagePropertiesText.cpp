@@ -254,6 +254,12 @@ PageWriteResult WritePageProperties(const QString& text, const PageWrite& write)
             else if (at < result.text.size() && (result.text[at] == u'\n' || result.text[at] == u'\r'))
                 at += 1;
             apply(at, 0, kCrLf + write.metaLines);
+        } else {
+            // A page without a plain "<HEAD>" start tag: the lines go where
+            // the other head code goes, before "</HEAD>" or into a new HEAD.
+            QString lines = write.metaLines;
+            const HeadInsertion insertion = HeadCodeInsertion(result.text, lines);
+            apply(insertion.position, 0, insertion.text);
         }
     }
     return result;

@@ -132,7 +132,9 @@ struct PageWriteResult {
 // and "</TITLE>" (or, for a page without "<TITLE>", a TITLE element handed to
 // the head as the insertion procedures place head code), the first BODY start
 // tag replaced up to its old ">", the META lines after "<HEAD>" and the line
-// break that follows it. What has no place in the page is left out.
+// break that follows it (in a page without "<HEAD>", where the insertion
+// procedures place head code: before "</HEAD>" or in a new HEAD section).
+// What has no place in the page is left out.
 PageWriteResult WritePageProperties(const QString& text, const PageWrite& write);
 
 } // namespace PageProperties
