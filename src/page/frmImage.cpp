@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -425,8 +426,12 @@ bool frmImage::previewPicture(const QString& path)
     QImageReader reader(path);
     const QImage picture = reader.read();
     if (picture.isNull()) {
-        Picture2->clear();
-        Picture2->resize(0, 0);
+        // Said where the picture would be: a file named ".gif" may hold anything.
+        const bool unreadable = reader.error() == QImageReader::FileNotFoundError
+                             || reader.error() == QImageReader::DeviceError;
+        Picture2->setText(QFileInfo(path).fileName()
+                          + (unreadable ? u"\ncannot be read."_s : u"\nis not a picture."_s));
+        Picture2->adjustSize();
         Label15->hide();
         Label16->hide();
         Text1->clear();
