@@ -131,5 +131,5 @@ void ShowStylePreview(const QString& page)
                    MbExclamation);
         return;
     }
-    Ui::OpenFile(path);
+    ShowWrittenPageInBrowser(path, QStringLiteral("The style preview"));
 }

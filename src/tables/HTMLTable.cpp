@@ -1,6 +1,7 @@
 #include "tables/HTMLTable.h"
 
 #include "core/AppHost.h"
+#include "core/BrowserLaunch.h"
 #include "core/CFile.h"
 #include "core/Colors.h"
 #include "core/CommonDialog.h"
@@ -484,7 +485,7 @@ void HTMLTable::PreviewTable()
         Ui::MsgBox(QStringLiteral("The preview page could not be written: ") + path);
         return;
     }
-    Ui::OpenFile(path);
+    ShowWrittenPageInBrowser(path, QStringLiteral("The table preview"));
 }
 
 CellTextSource HTMLTable::cellText() const
