@@ -1,5 +1,6 @@
 #include "effects/FormMarkup.h"
 
+#include "core/Folders.h"
 #include "core/Insertion.h"
 #include "core/Preferences.h"
 
@@ -194,8 +195,9 @@ QString WizardFieldLine(const QString& fieldText)
 
 QString FormDoneMessage()
 {
+    // The instructions are one of the program's own read-only files.
     return u"To implement this Form correctly, please refer to the Forms topic found in the Corvane help file"_s + kCrLf
-        + u"or read the instruct.html file found in the Corvane\\Forms directory."_s;
+        + u"or read the instruct.html file found in the "_s + ResourcePath(u"forms"_s) + u" directory."_s;
 }
 
 // ---- The attribute page --------------------------------------------------------

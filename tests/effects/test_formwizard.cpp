@@ -7,6 +7,7 @@
 #include "ModalDialogSteps.h"
 
 #include "core/DialogRegistry.h"
+#include "core/Folders.h"
 #include "core/SettingsStore.h"
 #include "effects/FormElement.h"
 #include "effects/PictureLabelButton.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -103,9 +105,12 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         QCOMPARE(box->Text(), "A\r\n" + form + "B");
         QCOMPARE(ui().messages.size(), 1);
+        // The folder named is where the instructions really are.
+        const QString folder = ResourcePath("forms");
         QCOMPARE(ui().lastMessage(), QString("To implement this Form correctly, please refer to the Forms topic found in "
-                                             "the Corvane help file\r\nor read the instruct.html file found in the "
-                                             "Corvane\\Forms directory."));
+                                             "the Corvane help file\r\nor read the instruct.html file found in the ")
+                                         + folder + " directory.");
+        QVERIFY(QFileInfo(folder + "/instruct.html").isFile());
         QCOMPARE(session.window->focusWidget(), static_cast<QWidget*>(box));
     }
 
