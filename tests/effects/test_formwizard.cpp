@@ -160,8 +160,18 @@ private slots:
         ui().onDialog("FormElement", [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
+            const int width = d.width();
             Steps::click(child(d, "Command4"));
-            expect(!shown(d, "Picture1") && shown(d, "Picture4") && !shown(d, "Picture2"), "palette without a page");
+            // Like the other wizards: the page with Done, Cancel and Help at
+            // once; Insert Form Field comes with a field type.
+            expect(!shown(d, "Picture1") && shown(d, "Picture4") && shown(d, "Picture2"), "palette and page");
+            expect(shown(d, "cmdDone") && shown(d, "cmdCancel2") && shown(d, "cmdHelp2") && !shown(d, "cmdInsertFormField"),
+                   "the buttons before a field type");
+            Steps::grab(d, "FormElement-no-type-yet");
+            expect(d.width() == width, "the window keeps its width at Next");
+            Steps::click(palette(d, 0));
+            expect(d.width() == width, "and when a field type is chosen");
+            expect(shown(d, "cmdInsertFormField"), "Insert Form Field with a field type");
             Steps::click(palette(d, 7));
             Steps::click(child(d, "cmdDone"));
             return d.result();
