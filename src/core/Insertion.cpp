@@ -161,9 +161,9 @@ namespace {
 // written as an address writes it, "%22".
 bool HoldsAddress(QStringView attribute)
 {
-    static const QStringList addresses = {u"href"_s,    u"src"_s,  u"lowsrc"_s,   u"dynsrc"_s,
+    static const QStringList addresses = {u"href"_s,     u"src"_s,     u"lowsrc"_s,   u"dynsrc"_s,
                                           u"background"_s, u"action"_s, u"codebase"_s, u"archive"_s,
-                                          u"data"_s,    u"longdesc"_s, u"cite"_s};
+                                          u"data"_s,     u"longdesc"_s, u"cite"_s};
     for (const QString& name : addresses)
         if (attribute.compare(name, Qt::CaseInsensitive) == 0)
             return true;
