@@ -96,3 +96,24 @@ void ShowFileInBrowser(const QString& browserKey, const QString& path)
     if (!Ui::StartProgram(program, {path}))
         OfferProgramSettings(true);
 }
+
+bool ShowWrittenPageInBrowser(const QString& path, const QString& pageName)
+{
+    const QString program = Settings::Read(kApps, QStringLiteral("Browser"), kUnsetProgram);
+    const bool ownBrowser = Settings::Read(kApps, QStringLiteral("Override"), "0") != QLatin1String("0");
+    if (ownBrowser && !isUnset(program) && Ui::StartProgram(program, {path}))
+        return true;
+    // The desktop's handler opens a page only when the desktop has a browser:
+    // without one it fails where nobody sees it.
+    shared.ClassesRootValue.clear();
+    GetClassesRootValue(QStringLiteral("http\\shell\\open\\command"), QString());
+    const bool desktopBrowser = !BrowserProgramOf(shared.ClassesRootValue).isEmpty();
+    shared.ClassesRootValue.clear();
+    if (desktopBrowser && Ui::OpenFile(path))
+        return true;
+    Ui::MsgBox(pageName + QStringLiteral(" has been written to ") + path
+                   + QStringLiteral(", but no Web browser could be started to show it.  Open the file with your "
+                                    "browser, or set Browser #1 in the Preferences."),
+               MbExclamation);
+    return false;
+}

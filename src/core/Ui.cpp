@@ -54,6 +54,9 @@ int UiBackend::MessageBox(const MessageRequest& request)
     case MbInformation: box.setIcon(QMessageBox::Information); break;
     default: box.setIcon(QMessageBox::NoIcon); break;
     }
+    // A message is plain text: a tag it names ("<HTML></HTML> tags") is
+    // shown, not taken as markup.
+    box.setTextFormat(Qt::PlainText);
     struct ButtonSpec { QMessageBox::StandardButton button; int result; };
     std::vector<ButtonSpec> buttons;
     switch (request.style & 0x7) {

@@ -121,6 +121,7 @@ CstmFrame::CstmFrame(QWidget* parent)
         Combo1[slot]->setToolTip(QStringLiteral("This is the Web page address (URL) of the ")
                                  + QLatin1String(kSlotWordsLower[slot]) + QStringLiteral(" frame"));
         Combo1[slot]->setEditable(true);
+        Combo1[slot]->setCompleter(nullptr);   // what is typed stays as typed
         Combo1[slot]->setInsertPolicy(QComboBox::NoInsert);
         Label7[slot]->setBuddy(Combo1[slot]);
         cmdBrowse[slot] = MakePictureButton(Frame3, "cmdBrowse", Picture::OpenFolder, QStringLiteral("Browse for Web page..."));

@@ -163,6 +163,7 @@ QWidget* FrameMaker::buildCellPage()
     Combo1 = named(new QComboBox(frame5), "Combo1",
                    "This is the URL (address) of the Web page that will be displayed in the frame");
     Combo1->setEditable(true);
+    Combo1->setCompleter(nullptr);   // what is typed stays as typed
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     for (int n = 1; n <= 20; ++n)
         Combo1->addItem(prefs.FavoriteURLs[n]);
@@ -188,6 +189,7 @@ QWidget* FrameMaker::buildCellPage()
     auto* label4 = named(new QLabel(QStringLiteral("Scrollbars:"), frame3), "Label4");
     Combo2 = named(new QComboBox(frame3), "Combo2", "This specifies the type of scrollbars for the frame");
     Combo2->setEditable(true);
+    Combo2->setCompleter(nullptr);   // what is typed stays as typed
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     Combo2->addItems({QStringLiteral("Auto"), QStringLiteral("No"), QStringLiteral("Yes")});
     Combo2->setCurrentIndex(-1);
@@ -296,9 +298,8 @@ void FrameMaker::Command14_Click()
 
 void FrameMaker::Command6_Click()
 {
-    // A cancelled picker answers "", which empties the box.
-    Combo1->setEditText(GetFavoriteURL());
-    Combo1->setFocus();
+    // A cancelled picker leaves the typed address as it was.
+    PickFavoriteInto(Combo1);
 }
 
 void FrameMaker::Command5_Click()

@@ -42,6 +42,7 @@ frmIframe::frmIframe(QWidget* parent)
     Combo1 = named(new QComboBox(required), "Combo1",
                    "This is the URL (address) of the Web page to be displayed in the inline frame");
     Combo1->setEditable(true);
+    Combo1->setCompleter(nullptr);   // what is typed stays as typed
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     cmdBrowse = MakePictureButton(required, "cmdBrowse", Picture::OpenFolder, QStringLiteral("Browse for local Web page..."));
     cmdFavorites = MakePictureButton(required, "cmdFavorites", Picture::Favorites,

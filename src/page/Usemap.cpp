@@ -123,7 +123,8 @@ QWidget* Usemap::buildPage1()
     auto* label2 = named(new QLabel(u"Preview"_s, page), u"Label2"_s);
 
     auto* previewArea = named(new QScrollArea(page), u"PreviewArea"_s);
-    previewArea->setFrameShape(QFrame::NoFrame);
+    previewArea->setFrameShape(QFrame::StyledPanel);
+    previewArea->setBackgroundRole(QPalette::Base);
     Picture5 = named(new QLabel, u"Picture5"_s);
     Picture5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     previewArea->setWidget(Picture5);
@@ -133,14 +134,17 @@ QWidget* Usemap::buildPage1()
     fileRow->setSpacing(4);
     fileRow->addWidget(Text8, 1);
     fileRow->addWidget(Command7);
+    // As in the other wizards: the buttons in a row at the foot, on the right.
     auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addWidget(Command4);
-    buttons->addWidget(cmdCancel);
+    buttons->setContentsMargins(12, 0, 12, 10);
     buttons->addStretch(1);
-    // The fields on the left, the preview on the right, from the top down.
+    for (QPushButton* b : {Command4, cmdCancel}) {
+        b->setMinimumWidth(88);
+        buttons->addWidget(b);
+    }
+    // The fields on the left, the framed preview on the right, from the top down.
     auto* content = new QGridLayout;
-    content->setContentsMargins(12, 10, 12, 12);
+    content->setContentsMargins(12, 10, 12, 10);
     content->setHorizontalSpacing(16);
     content->setVerticalSpacing(4);
     content->addWidget(label13, 0, 0);
@@ -148,17 +152,16 @@ QWidget* Usemap::buildPage1()
     content->setRowMinimumHeight(2, 8);
     content->addWidget(label1, 3, 0);
     content->addWidget(Text1, 4, 0);
-    content->setRowMinimumHeight(5, 12);
-    content->addLayout(buttons, 6, 0);
-    content->setRowStretch(7, 1);
+    content->setRowStretch(5, 1);
     content->addWidget(label2, 0, 1);
-    content->addWidget(previewArea, 1, 1, 7, 1);
+    content->addWidget(previewArea, 1, 1, 5, 1);
     content->setColumnStretch(0, 1);
     content->setColumnStretch(1, 1);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(band);
     layout->addLayout(content, 1);
+    layout->addLayout(buttons);
 
     setTabOrder(Text8, Command7);
     setTabOrder(Command7, Text1);

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -247,6 +248,7 @@ QWidget* frmImage::buildLinkPage()
     auto* frame = named(new QGroupBox(u"Link"_s, page), u"Frame4"_s);
     XimageLink = named(new QComboBox(frame), u"XimageLink"_s);
     XimageLink->setEditable(true);
+    XimageLink->setCompleter(nullptr);   // what is typed stays as typed
     XimageLink->setInsertPolicy(QComboBox::NoInsert);
     XimageLink->setToolTip(u"This is the URL (address) of the Web page to link to"_s);
     XimageLink->addItem(u"http://"_s);
@@ -299,6 +301,7 @@ QWidget* frmImage::buildAdvancedPage()
     Command7 = button(videoFrame, u"Command7"_s, u"Browse for file..."_s);
     Combo2 = named(new QComboBox(videoFrame), u"Combo2"_s);
     Combo2->setEditable(true);
+    Combo2->setCompleter(nullptr);   // what is typed stays as typed
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     for (int i = 1; i <= 10; ++i)
         Combo2->addItem(QString::number(i));
@@ -306,6 +309,7 @@ QWidget* frmImage::buildAdvancedPage()
     Combo2->setToolTip(u"This specifies the number of times to play the video.  Infinite=forever."_s);
     Combo3 = named(new QComboBox(videoFrame), u"Combo3"_s);
     Combo3->setEditable(true);
+    Combo3->setCompleter(nullptr);   // what is typed stays as typed
     Combo3->setInsertPolicy(QComboBox::NoInsert);
     Combo3->addItems({u"FileOpen"_s, u"MouseOver"_s, u"FileOpen and MouseOver"_s});
     Combo3->setToolTip(u"This specifies when the video will begin to play"_s);
@@ -422,8 +426,12 @@ bool frmImage::previewPicture(const QString& path)
     QImageReader reader(path);
     const QImage picture = reader.read();
     if (picture.isNull()) {
-        Picture2->clear();
-        Picture2->resize(0, 0);
+        // Said where the picture would be: a file named ".gif" may hold anything.
+        const bool unreadable = reader.error() == QImageReader::FileNotFoundError
+                             || reader.error() == QImageReader::DeviceError;
+        Picture2->setText(QFileInfo(path).fileName()
+                          + (unreadable ? u"\ncannot be read."_s : u"\nis not a picture."_s));
+        Picture2->adjustSize();
         Label15->hide();
         Label16->hide();
         Text1->clear();

@@ -1,5 +1,6 @@
 #include "stats/Stats.h"
 
+#include "core/BrowserLaunch.h"
 #include "core/CFile.h"
 #include "core/DialogParts.h"
 #include "core/Folders.h"
@@ -281,16 +282,12 @@ void Stats::viewStatistics()
     AccessLogCounts counts;
     AccessLogError error = AccessLogError::None;
     bool written = false;
-    bool opened = false;
     QString writeError;
     {
         WaitCursor wait;
         error = AnalyzeAccessLog(path, &counts);
-        if (error == AccessLogError::None) {
+        if (error == AccessLogError::None)
             written = WriteStatsPage(StatsPagePath(), counts, &writeError);
-            if (written)
-                opened = Ui::OpenFile(StatsPagePath());
-        }
     }
     switch (error) {
     case AccessLogError::NotFound:
@@ -307,8 +304,6 @@ void Stats::viewStatistics()
         Ui::MsgBox(QStringLiteral("The statistics page could not be written: ") + StatsPagePath()
                        + QStringLiteral("\r\n\r\n") + writeError,
                    MbExclamation);
-    else if (!opened)
-        Ui::MsgBox(QStringLiteral("The statistics page has been written to ") + StatsPagePath()
-                       + QStringLiteral(", but no Web browser could be started to show it."),
-                   MbExclamation);
+    else
+        ShowWrittenPageInBrowser(StatsPagePath(), QStringLiteral("The statistics page"));
 }

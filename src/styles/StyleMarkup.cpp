@@ -1,7 +1,9 @@
 #include "styles/StyleMarkup.h"
 
 #include "core/AppHost.h"
+#include "core/BrowserLaunch.h"
 #include "core/Folders.h"
+#include "core/Insertion.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
@@ -11,9 +13,9 @@
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString quoteSafe(QString text)
+QString quoteSafe(const QString& text)
 {
-    return text.replace(u'"', QLatin1String("&quot;"));
+    return QuotedAttributeValue(u"style", text);
 }
 
 QString escapeHtml(const QString& text)
@@ -129,5 +131,5 @@ void ShowStylePreview(const QString& page)
                    MbExclamation);
         return;
     }
-    Ui::OpenFile(path);
+    ShowWrittenPageInBrowser(path, QStringLiteral("The style preview"));
 }

@@ -1,6 +1,7 @@
 #include "tables/HTMLTable.h"
 
 #include "core/AppHost.h"
+#include "core/BrowserLaunch.h"
 #include "core/CFile.h"
 #include "core/Colors.h"
 #include "core/CommonDialog.h"
@@ -437,7 +438,8 @@ void HTMLTable::insertImage()
     if (file.Filename().isEmpty())
         return;
     Text7->setFocus();
-    Text7->insert(QStringLiteral("<IMG SRC=\"") + shared.RelativePath + file.Filename() + QStringLiteral("\">"));
+    Text7->insert(QStringLiteral("<IMG SRC=\"") + QuotedAttributeValue(u"src", shared.RelativePath + file.Filename())
+                  + QStringLiteral("\">"));
     QString folder = file.Path();
     if (!folder.endsWith(u'/'))
         folder += u'/';
@@ -483,7 +485,7 @@ void HTMLTable::PreviewTable()
         Ui::MsgBox(QStringLiteral("The preview page could not be written: ") + path);
         return;
     }
-    Ui::OpenFile(path);
+    ShowWrittenPageInBrowser(path, QStringLiteral("The table preview"));
 }
 
 CellTextSource HTMLTable::cellText() const

@@ -4,6 +4,7 @@
 // builder's modes for the style manager, and the preview page.
 
 #include "MainWindowSession.h"
+#include "TestDesktop.h"
 
 #include "core/CommonDialog.h"
 #include "core/Folders.h"
@@ -413,6 +414,7 @@ private slots:
     {
         session.document("Untitled:1", Page, 0);
         bool stayed = false;
+        const TestDesktop desktop;   // with a default browser
         ui().onDialog("frmCSS", [&stayed](QDialog& dialog) {
             auto& css = static_cast<frmCSS&>(dialog);
             if (!showActive(css))
