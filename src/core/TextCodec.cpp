@@ -656,13 +656,25 @@ QString DecodeWindows1252(const QByteArray& bytes)
     return text;
 }
 
+QString Utf8ToText(QByteArrayView utf8)
+{
+    // fromUtf8 skips one leading byte order mark; the marks at the start are
+    // put in here, so that the rest starts with another character.
+    qsizetype marks = 0;
+    while (utf8.sliced(marks * 3).startsWith(QByteArrayView(kBom)))
+        ++marks;
+    if (marks == 0)
+        return QString::fromUtf8(utf8);
+    return QString(marks, QChar(0xFEFF)) + QString::fromUtf8(utf8.sliced(marks * 3));
+}
+
 DecodedText DecodeText(const QByteArray& bytes)
 {
     if (!IsValidUtf8(bytes))
         return {DecodeWindows1252(bytes), TextEncoding::Windows1252};
     if (bytes.startsWith(kBom))
-        return {QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3), TextEncoding::Utf8Bom};
-    return {QString::fromUtf8(bytes), TextEncoding::Utf8};
+        return {Utf8ToText(QByteArrayView(bytes).sliced(3)), TextEncoding::Utf8Bom};
+    return {Utf8ToText(bytes), TextEncoding::Utf8};
 }
 
 QByteArray EncodeText(const QString& text, TextEncoding encoding, bool* representable)
