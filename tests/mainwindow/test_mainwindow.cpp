@@ -6,6 +6,7 @@
 
 #include "core/DialogRegistry.h"
 #include "core/Folders.h"
+#include "core/NullAppHost.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 
@@ -19,6 +20,13 @@
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+// Records the status panels set while it is the host.
+class StatusRecorder : public NullAppHost {
+public:
+    QStringList panels;
+    void SetStatusPanel(int panel, const QString& text) override { panels << QString::number(panel) + ":" + text; }
+};
 
 QString question(const QString& caption)
 {
@@ -46,6 +54,24 @@ private slots:
         folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
     }
     void cleanup() { session.stop(); }
+
+    // A main window destroyed with document windows still open (as a
+    // program that quits without closing them): they go after it and reach
+    // none of its handlers, which would run on a half-destroyed window.
+    void destroyedWithDocumentWindowsOpen()
+    {
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        session.start();
+        Form2* first = NewBlankDocument();
+        Form2* second = NewBlankDocument();
+        QVERIFY(first && second);
+        QCOMPARE(session.window->mdiArea()->subWindowList().size(), 2);
+        StatusRecorder recorder;
+        SetHost(&recorder);
+        session.window.reset();
+        SetHost(nullptr);
+        QCOMPARE(recorder.panels, QStringList());
+    }
 
     void freshStartOpensAnUntitledPage()
     {
