@@ -18,22 +18,9 @@ seconds="${1:-60}"
 [ $# -gt 0 ] && shift
 jobs="${FUZZ_JOBS:-4}"
 
-source "$root/tools/setup.sh"
-# (setup.sh sets "build" to the normal build folder: this one has a name of its own.)
+source "$root/tools/sanitizers.sh"
 fuzz_build="$root/build-fuzz"
-if ! command -v clang++ >/dev/null 2>&1; then
-  echo "clang is needed: apt-get install clang" >&2
-  exit 1
-fi
-
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-if [ ! -f "$fuzz_build/build.ninja" ]; then
-  cmake -S "$root" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DCORVANE_FUZZ=ON \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $sanitizers" \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only" \
-    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
-fi
+configure_sanitized "$fuzz_build" "-fsanitize=fuzzer-no-link" "-O2 -gline-tables-only" -DCORVANE_FUZZ=ON
 cmake --build "$fuzz_build" --target fuzz_harnesses --parallel "${FUZZ_BUILD_JOBS:-4}"
 
 if [ $# -gt 0 ]; then

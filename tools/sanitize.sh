@@ -8,22 +8,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
-source "$root/tools/setup.sh"
-# (setup.sh sets "build" to the normal build folder: this one has a name of its own.)
+source "$root/tools/sanitizers.sh"
 sanitize_build="$root/build-sanitize"
-if ! command -v clang++ >/dev/null 2>&1; then
-  echo "clang is needed: apt-get install clang" >&2
-  exit 1
-fi
-
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-if [ ! -f "$sanitize_build/build.ninja" ]; then
-  cmake -S "$root" -B "$sanitize_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_FLAGS="$sanitizers" \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
-    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
-fi
+configure_sanitized "$sanitize_build" "" "-O1 -gline-tables-only -DNDEBUG"
 cmake --build "$sanitize_build" --parallel "${SANITIZE_BUILD_JOBS:-4}"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1}"
