@@ -6,7 +6,6 @@
 
 #include "core/DialogRegistry.h"
 #include "core/Folders.h"
-#include "core/NullAppHost.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 
@@ -20,13 +19,6 @@
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
-
-// Records the status panels set while it is the host.
-class StatusRecorder : public NullAppHost {
-public:
-    QStringList panels;
-    void SetStatusPanel(int panel, const QString& text) override { panels << QString::number(panel) + ":" + text; }
-};
 
 QString question(const QString& caption)
 {
@@ -65,12 +57,18 @@ private slots:
         Form2* first = NewBlankDocument();
         Form2* second = NewBlankDocument();
         QVERIFY(first && second);
-        QCOMPARE(session.window->mdiArea()->subWindowList().size(), 2);
-        StatusRecorder recorder;
-        SetHost(&recorder);
+        QMdiArea* area = session.window->mdiArea();
+        QCOMPARE(area->subWindowList().size(), 2);
+        // Connected after the main window's handler, so it runs after it: a
+        // connection still there while the window goes is one that just ran.
+        const QObject* window = session.window.get();
+        bool reachedTheWindow = false;
+        QObject::connect(area, &QMdiArea::subWindowActivated, area, [&] {
+            if (QObject::disconnect(area, SIGNAL(subWindowActivated(QMdiSubWindow*)), window, nullptr))
+                reachedTheWindow = true;
+        });
         session.window.reset();
-        SetHost(nullptr);
-        QCOMPARE(recorder.panels, QStringList());
+        QVERIFY(!reachedTheWindow);
     }
 
     void freshStartOpensAnUntitledPage()
