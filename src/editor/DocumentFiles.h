@@ -28,7 +28,7 @@ struct DocumentFile {
     QByteArray utf8;      // the text as the text control holds it
     FileFormat format;
     FileNotes notes;
-    QString text() const { return QString::fromUtf8(utf8); }
+    QString text() const { return Utf8ToText(utf8); }
 };
 
 // The whole file, read once.

@@ -93,6 +93,12 @@ MDIForm1::MDIForm1(QWidget* parent)
 MDIForm1::~MDIForm1()
 {
     qApp->removeEventFilter(this);
+    // Document windows still open are destroyed with the window area, after
+    // this destructor: their going must reach no handler of this window.
+    disconnect(mdiArea_, nullptr, this, nullptr);
+    for (QMdiSubWindow* window : mdiArea_->subWindowList())
+        if (Form2* form = formOf(window))
+            disconnect(form, nullptr, this, nullptr);
     if (&Host() == this)
         SetHost(nullptr);
 }

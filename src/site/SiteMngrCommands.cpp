@@ -137,7 +137,7 @@ void SiteMngr::runQuickView()
         // Read as documents are read, with the bytes kept for the positions.
         siteState.QuickViewBytes = page.readAll();
         siteState.QuickViewText =
-            QString::fromUtf8(DecodeDocument(siteState.QuickViewBytes, &siteState.QuickViewFormat));
+            Utf8ToText(DecodeDocument(siteState.QuickViewBytes, &siteState.QuickViewFormat));
     }
     Dialogs::Open(DialogName::QuickView);
 }

@@ -188,6 +188,10 @@ private slots:
         row("FontSize 10.5", "Font", "FontSize", "10.5", "FontSize", "10");
         row("FontSize 11.5", "Font", "FontSize", "11.5", "FontSize", "12");
         row("FontSize letters", "Font", "FontSize", "big", "FontSize", "0");
+        // A number too large for an int is no number.
+        row("FontSize 1e30", "Font", "FontSize", "1e30", "FontSize", "0");
+        row("FontSize 3e9", "Font", "FontSize", "3e9", "FontSize", "0");
+        row("FontSize -1e300", "Font", "FontSize", "-1e300", "FontSize", "0");
         row("AutoSave 15 minutes", "Miscellaneous", "AutoSave", "15 minutes", "AutoSave", "15");
         row("AutoSave blank 7", "Miscellaneous", "AutoSave", " 7", "AutoSave", "7");
         row("MRU 6", "Startup", "NumberOfMRUFiles", "6", "NumberOfMRUFiles", "6");
@@ -222,6 +226,12 @@ private slots:
         // The steps after the failed ones still ran.
         QCOMPARE(prefs.TableTagColor, 2793472);
         QCOMPARE(prefs.WordWrap, 1);
+        // So does a number too large for 64 bits.
+        Settings::Save("ColoredTags", "HTMLTagColor", "-1e30");
+        Settings::Save("Startup", "NumberOfMRUFiles", "1e300");
+        LoadSettings();
+        QCOMPARE(prefs.HTMLTagColor, 42);
+        QCOMPARE(prefs.NumberOfMRUFiles, 9);
     }
 
     void menuGroupsAreReadOnlyForCustom()

@@ -58,6 +58,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("UTF-8") << QByteArray("<p>Ça a été à Zürich – “quoted”</p>\r\n<p>二</p>\r\n");
         QTest::newRow("UTF-8 with a byte order mark") << QByteArray("\xEF\xBB\xBF<p>é</p>\r\n");
+        // The second mark is the text's first character, U+FEFF.
+        QTest::newRow("two byte order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\"abc abc\"\r\n");
         QTest::newRow("Windows-1252") << QByteArray("<p>Caf\xE9 cr\xE8me br\xFBl\xE9\x65 \x80 \x93\x94</p>\r\n");
         QTest::newRow("text ending in CR LF") << QByteArray("<p>a</p>\r\n\r\n");
         QTest::newRow("empty") << QByteArray("\r\n");
@@ -72,6 +74,8 @@ private slots:
         QVERIFY(form);
         QCOMPARE(form->Caption(), path);
         QVERIFY(!Documents().Slot(form->Tag()).Modified);
+        // The text as the program reads it holds every character the control holds.
+        QCOMPARE(form->RichTextBox1->Text().toUtf8(), form->RichTextBox1->Utf8Text());
         form->Action("FileSave")->trigger();
         QCOMPARE(readBytes(path), bytes);
     }

@@ -47,6 +47,30 @@ private slots:
     }
     void cleanup() { session.stop(); }
 
+    // A main window destroyed with document windows still open (as a
+    // program that quits without closing them): they go after it and reach
+    // none of its handlers, which would run on a half-destroyed window.
+    void destroyedWithDocumentWindowsOpen()
+    {
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        session.start();
+        Form2* first = NewBlankDocument();
+        Form2* second = NewBlankDocument();
+        QVERIFY(first && second);
+        QMdiArea* area = session.window->mdiArea();
+        QCOMPARE(area->subWindowList().size(), 2);
+        // Connected after the main window's handler, so it runs after it: a
+        // connection still there while the window goes is one that just ran.
+        const QObject* window = session.window.get();
+        bool reachedTheWindow = false;
+        QObject::connect(area, &QMdiArea::subWindowActivated, area, [&] {
+            if (QObject::disconnect(area, SIGNAL(subWindowActivated(QMdiSubWindow*)), window, nullptr))
+                reachedTheWindow = true;
+        });
+        session.window.reset();
+        QVERIFY(!reachedTheWindow);
+    }
+
     void freshStartOpensAnUntitledPage()
     {
         MDIForm1& window = session.start();

@@ -85,6 +85,8 @@ private slots:
                                << QByteArray("caf\xC3\xA9 b\xC3\xA4r \xE2\x82\xAC");
         QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF<p>foo</p>\r\n") << "foo" << "bar"
                                         << QByteArray("\xEF\xBB\xBF<p>bar</p>\r\n");
+        QTest::newRow("UTF-8 with two BOMs") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF<p>foo</p>\r\n") << "foo" << "bar"
+                                             << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF<p>bar</p>\r\n");
         QTest::newRow("Windows-1252") << QByteArray("caf\xE9 foo \x80 \x81") << "foo" << "\u20ac"
                                       << QByteArray("caf\xE9 \x80 \x80 \x81");
         QTest::newRow("Windows-1252 text found") << QByteArray("\xC9t\xE9 \xE9t\xE9") << "\u00e9t\u00e9" << "x"
