@@ -1,5 +1,7 @@
 #include "core/TextCodec.h"
 
+#include "core/RegularFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -714,14 +716,11 @@ QByteArray EncodeText(const QString& text, TextEncoding encoding, bool* represen
 
 bool ReadTextFile(const QString& path, QString* text, TextEncoding* encoding)
 {
-    if (path.isEmpty() || QFileInfo(path).isDir())
+    // Only a regular file: a device, a named pipe or a folder is refused.
+    QByteArray bytes;
+    if (!ReadRegularFile(path, &bytes).ok())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const DecodedText decoded = DecodeText(file.readAll());
-    if (file.error() != QFileDevice::NoError)
-        return false;
+    const DecodedText decoded = DecodeText(bytes);
     *text = decoded.text;
     if (encoding)
         *encoding = decoded.encoding;

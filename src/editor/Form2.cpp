@@ -109,6 +109,9 @@ QAction* Form2::AddSeparator(QMenu* menu, const QString& name)
 
 void Form2::setCaption(const QString& caption)
 {
+    // Another file: what was known of the old one's stamp no longer holds.
+    if (caption != caption_)
+        diskStamp_ = FileStamp();
     caption_ = caption;
     setWindowTitle(caption);
 }

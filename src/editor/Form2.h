@@ -2,6 +2,7 @@
 // The document window: one open file, edited in its text control, with the
 // full menu bar that becomes the application's while the window is active.
 
+#include "core/RegularFile.h"
 #include "core/TextCodec.h"
 
 #include <QKeySequence>
@@ -37,6 +38,11 @@ public:
     void setEncoding(TextEncoding encoding) { format_.encoding = encoding; }
     // The bytes a save would write: the text in the file's encoding, with its line breaks.
     qsizetype FileSize() const;
+
+    // The file's size and time when it was opened or last saved (none for
+    // a new document): a save over a file changed since asks first.
+    const FileStamp& DiskStamp() const { return diskStamp_; }
+    void setDiskStamp(const FileStamp& stamp) { diskStamp_ = stamp; }
 
     // Whether the text differs from the file: the slot's flag in the document
     // table. The window sets it (typing sets it, opening and saving clear it);
@@ -125,6 +131,7 @@ private:
     int tag_ = 0;
     QString caption_;
     FileFormat format_;
+    FileStamp diskStamp_;
     QList<QMenu*> menuBar_;
     bool closing_ = false;
 };

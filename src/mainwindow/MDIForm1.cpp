@@ -4,8 +4,10 @@
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
 #include "core/Runtime.h"
+#include "core/SafeWriter.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
+#include "core/Ui.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
@@ -617,6 +619,13 @@ void MDIForm1::MDIForm_Load(const QString& commandLine)
         DisableDocumentButtons();
     else if (RichTextBox* text = ActiveTextBox())
         text->setVisible(true);
+
+    // A save in place that never finished left the old file's copy: named once.
+    const QList<SafetyCopy> copies = UnreportedSafetyCopies();
+    if (!copies.isEmpty()) {
+        Ui::MsgBox(SafetyCopiesMessage(copies), MbExclamation);
+        MarkSafetyCopiesReported(copies);
+    }
 }
 
 // ---- shutdown --------------------------------------------------------------
@@ -646,7 +655,8 @@ void MDIForm1::MDIForm_Unload()
     }
     // The side bar's width, split and page unless minimised; the shortcut bar's group always.
     Picture3->SaveLayout(isMinimized());
-    Settings::Sync();
+    if (!Settings::Sync())
+        Ui::MsgBox(QStringLiteral("The preferences could not be saved.\r\n") + Settings::LastFailureText(), MbExclamation);
     // The program ends at once: windows still open go without their own closing steps.
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != this && window->isVisible())

@@ -94,7 +94,7 @@ TidyResult tidyFailure(const QString& errors, const QString& what)
 {
     TidyResult result;
     result.errors = errors;
-    result.error = FileError{0, what};
+    result.error.description = what;
     return result;
 }
 
@@ -105,7 +105,7 @@ QString TidyResult::failure() const
     if (ok)
         return {};
     if (error.number != 0)
-        return QStringLiteral("Error# ") + QStringLiteral(" %1").arg(error.number) + QStringLiteral(": ") + error.description;
+        return FileErrorMessage(error);
     return error.description;
 }
 

@@ -5,7 +5,7 @@
 // as libtidy writes them ("line 3 column 1 - Warning: missing </b>"), one a
 // line; nothing is written anywhere. ProcessFile reads a page file, lets
 // libtidy clean and reformat it with the options and writes the result to
-// another file through QSaveFile.
+// another file through the core's safe writer.
 //
 // Every run starts from a fresh libtidy document and sets every option of
 // TidyOptions, so no run inherits what an earlier one chose; each option's

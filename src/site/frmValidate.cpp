@@ -523,6 +523,13 @@ bool frmValidate::cleaningStep()
         txtFileName->selectAll();
         return false;
     }
+    // A page that another window shows is not written over, as Save As
+    // refuses it: the window would later save its own text over the cleaned one.
+    if (DocumentWindowFor(output)) {
+        Ui::MsgBox(QStringLiteral("Document is already open."));
+        txtFileName->selectAll();
+        return false;
+    }
     if (QFileInfo(output).isFile() && Ui::MsgBox(ReplaceFileQuestion(output), MbYesNo | MbQuestion) != MbYes)
         return false;
 

@@ -126,9 +126,7 @@ void ShowStylePreview(const QString& page)
     TextEncoding encoding = TextEncoding::Utf8;
     const FileError error = WriteDocumentFile(path, page, encoding);
     if (!error.ok()) {
-        Ui::MsgBox(QStringLiteral("Error# ") + QStringLiteral(" %1").arg(error.number) + QStringLiteral(": ")
-                       + error.description + kCrLf + QStringLiteral("The preview could not be written to ") + path,
-                   MbExclamation);
+        Ui::MsgBox(FileErrorMessage(error), MbExclamation);
         return;
     }
     ShowWrittenPageInBrowser(path, QStringLiteral("The style preview"));

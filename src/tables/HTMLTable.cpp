@@ -11,6 +11,7 @@
 #include "core/PagePaths.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
+#include "core/SafeWriter.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
@@ -22,7 +23,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QSaveFile>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -473,16 +473,12 @@ void HTMLTable::PreviewTable()
     const QString page = BuildTablePreview(tableModel, cellText()) + QStringLiteral("\r\n");
     const QString path = UserDataPath(kTablePreviewFile);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        file.write(page.toUtf8());
-        written = file.commit();
-    }
+    const WriteResult written = WriteFileSafely(path, page.toUtf8());
     QApplication::restoreOverrideCursor();
     // An old page is never shown in place of the table.
-    if (!written) {
-        Ui::MsgBox(QStringLiteral("The preview page could not be written: ") + path);
+    if (!written.ok()) {
+        Ui::MsgBox(QStringLiteral("The preview page could not be written: ") + path + QStringLiteral("\r\n")
+                   + WriteFailureText(written));
         return;
     }
     ShowWrittenPageInBrowser(path, QStringLiteral("The table preview"));

@@ -6,9 +6,11 @@
 #include "core/NullAppHost.h"
 #include "core/Folders.h"
 #include "core/Preferences.h"
+#include "core/SafeWriter.h"
 #include "core/SettingsStore.h"
 #include "mainwindow/ApplicationState.h"
 
+#include <cerrno>
 #include <functional>
 #include <map>
 
@@ -117,6 +119,51 @@ private slots:
         QCOMPARE(Settings::Read("Miscellaneous", "SearchKeyword 1"), QString("table, td"));
         Settings::Delete("Favorite URLs", "URL3");
         QCOMPARE(Settings::Read("Favorite URLs", "URL3", "gone"), QString("gone"));
+    }
+
+    // The store's file is only ever replaced whole: a failed write leaves it
+    // as it was and is told once, the change is written at the next chance,
+    // and keys another program wrote meanwhile are kept.
+    void storeFileIsWrittenSafely()
+    {
+        const QString file = Settings::FileName();
+        auto bytes = [&] {
+            QFile f(file);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        Settings::Save("Section", "Mine", "1");
+        QVERIFY(Settings::Sync());
+        QCOMPARE(bytes(), QByteArray("[Section]\nMine=1\n"));
+        // Another program adds its key.
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::Append));
+            f.write("\n[Other]\nTheirs=2\n");
+        }
+        const QByteArray theirs = bytes();
+
+        WriteFaults::Fail(WriteFaults::Step::Write, 0, ENOSPC, QFileInfo(file).absolutePath());
+        TestEnvironment::current().ui().clear();
+        Settings::Save("Section", "Mine", "3");
+        QCoreApplication::processEvents();
+        QCOMPARE(bytes(), theirs);
+        QCOMPARE(TestEnvironment::current().ui().messages.size(), 1);
+        QCOMPARE(TestEnvironment::current().ui().lastMessage(),
+                 "The preferences could not be saved.\r\nThere is not enough room on the disk to save " + file
+                     + ". The file on disk has not been changed.");
+        // Told once while the disk stays full.
+        Settings::Save("Section", "Mine", "4");
+        QCoreApplication::processEvents();
+        QVERIFY(!Settings::Sync());
+        QCOMPARE(TestEnvironment::current().ui().messages.size(), 1);
+        QCOMPARE(bytes(), theirs);
+
+        WriteFaults::Clear();
+        QVERIFY(Settings::Sync());
+        QCOMPARE(Settings::Read("Section", "Mine"), QString("4"));
+        QCOMPARE(Settings::Read("Other", "Theirs"), QString("2"));
+        QVERIFY(bytes().contains("Mine=4"));
+        QVERIFY(bytes().contains("Theirs=2"));
     }
 
     void freshStoreGivesEveryDefault_data()

@@ -9,6 +9,7 @@
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 
+#include "mainwindow/CommandLine.h"
 #include "mainwindow/HelpWindow.h"
 
 #include <QApplication>
@@ -302,6 +303,43 @@ private slots:
         QCOMPARE(session.window->DocumentWindowsInOrder().size(), 1);
         QCOMPARE(session.active()->Caption(), folder + "/my page.htm");
         QCOMPARE(session.active()->RichTextBox1->Text(), QString("<b>mine</b>"));
+    }
+
+    // Qt takes its own options from the command line: a file named like one
+    // of them, or any name after "--", is still the file to open.
+    void commandLineNamesThatLookLikeOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("forQt");
+        QTest::addColumn<QStringList>("leftByQt");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one word") << QStringList{"page.htm"} << QStringList() << QStringList() << "page.htm";
+        QTest::newRow("words of one name") << QStringList{"my", "page.htm"} << QStringList() << QStringList() << "my page.htm";
+        QTest::newRow("an existing file named like an option")
+            << QStringList{"<folder>/-reverse"} << QStringList() << QStringList() << "<folder>/-reverse";
+        QTest::newRow("after --") << QStringList{"--", "-reverse"} << QStringList() << QStringList() << "-reverse";
+        QTest::newRow("-- twice") << QStringList{"--", "a", "--", "b"} << QStringList() << QStringList() << "a -- b";
+        QTest::newRow("a Qt option and its value, then a page")
+            << QStringList{"-style", "fusion", "page.htm"} << QStringList{"-style", "fusion"} << QStringList() << "page.htm";
+        QTest::newRow("an option Qt does not know is part of the name")
+            << QStringList{"-nothing", "page.htm"} << QStringList{"-nothing"} << QStringList{"-nothing"} << "-nothing page.htm";
+    }
+    void commandLineNamesThatLookLikeOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, forQt);
+        QFETCH(QStringList, leftByQt);
+        QFETCH(QString, name);
+        writeBytes(folder + "/-reverse", "<b>reversed?</b>");
+        arguments.replaceInStrings("<folder>", folder);
+        name.replace("<folder>", folder);
+        QCOMPARE(ArgumentsForQt(arguments), forQt);
+        QCOMPARE(CommandLineFileName(arguments, leftByQt), name);
+        if (arguments.first().endsWith("/-reverse")) {
+            session.start(name);
+            QCOMPARE(session.active()->Caption(), folder + "/-reverse");
+            QCOMPARE(session.active()->RichTextBox1->Text(), QString("<b>reversed?</b>"));
+        }
     }
 
     void typingMarksTheDocumentAndShowsItsSize()

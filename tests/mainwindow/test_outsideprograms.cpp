@@ -5,12 +5,15 @@
 #include "MainWindowSession.h"
 
 #include "core/ClassesRoot.h"
+#include "core/SafeWriter.h"
 #include "editor/DocumentFiles.h"
 #include "editor/OutsidePrograms.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QToolBar>
+
+#include <cerrno>
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
@@ -174,6 +177,27 @@ private slots:
         RemovePreviewFiles();
         QVERIFY(!QFileInfo::exists(first) && !QFileInfo::exists(second));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
+    // A copy that cannot be written beside the page is told, and leaves
+    // nothing behind; the browser is not started on an old or broken copy.
+    void aPreviewCopyThatCannotBeWritten()
+    {
+        Settings::Save("Apps", "Browser2", "/opt/second/browser");
+        writeBytes(folder + "/index.htm", "<p>page</p>\r\n");
+        Form2* form = OpenDocumentFile(folder + "/index.htm");
+        QVERIFY(form);
+        form->RichTextBox1->setSelText("!");
+        WriteFaults::Fail(WriteFaults::Step::Write, 1, ENOSPC, folder);
+        trigger("mnuBrowser2");
+        WriteFaults::Clear();
+        QVERIFY(ui().started.isEmpty());
+        QCOMPARE(ui().messages.size(), 1);
+        QVERIFY(ui().lastMessage().startsWith("Error#  61: Disk full\r\nThe page could not be written for the browser in "
+                                              + folder + "\r\nThere is not enough room on the disk to save " + folder
+                                              + "/.crvntemp-"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"index.htm"});
+        QVERIFY(PreviewFiles().isEmpty());
     }
 
     void anUntitledPageIsSavedFirst()
