@@ -154,18 +154,6 @@ QIcon PictureIcon(Picture picture)
         p.drawPath(star);
         break;
     }
-    case Picture::Help: {
-        p.setPen(QPen(QColor(0, 60, 150), 1));
-        p.setBrush(QColor(40, 110, 210));
-        p.drawEllipse(QRectF(1, 1, 14, 14));
-        QFont font = p.font();
-        font.setBold(true);
-        font.setPixelSize(11);
-        p.setFont(font);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, QStringLiteral("?"));
-        break;
-    }
     }
     return QIcon(pixmap);
 }
