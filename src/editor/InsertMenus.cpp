@@ -130,14 +130,14 @@ void buildInsertMenu(Form2& form)
 
     form.AddSeparator(menu);
     DialogItem(form, menu, QStringLiteral("mnuForm"), QStringLiteral("&Form Wizard..."), DialogName::FormElement);
-    NamedItem(form.AddItem(menu, QStringLiteral("mnuFrameMaker"), QStringLiteral("Frame Wi&zard..."), [] { mnuFrameMaker_Click(); }),
+    NamedItem(form.AddItem(menu, QStringLiteral("mnuFrameMaker"), QStringLiteral("F&rame Wizard..."), [] { mnuFrameMaker_Click(); }),
               DialogName::Frames);
     GuardedDialogItem(form, menu, QStringLiteral("mnuImageMap"), QStringLiteral("Image Map &Wizard..."), DialogName::Usemap,
                       saveWarningFirst());
     form.AddSeparator(menu, QStringLiteral("sep4"));
     QMenu* scripting = form.AddSubmenu(menu, QStringLiteral("mnuScriptingMain"), QStringLiteral("&Scripting"));
     DialogItem(form, scripting, QStringLiteral("mnuScriptTags"), QStringLiteral("&Script tags..."), DialogName::frmScriptTags);
-    DialogItem(form, menu, QStringLiteral("mnuSpecialEffectsMain"), QStringLiteral("&Special Effects..."),
+    DialogItem(form, menu, QStringLiteral("mnuSpecialEffectsMain"), QStringLiteral("S&pecial Effects..."),
                DialogName::frmSpecialEffects);
     DialogItem(form, menu, QStringLiteral("mnuDate"), QStringLiteral("&Date and Time stamp"), DialogName::DateTime);
 }
@@ -252,7 +252,7 @@ void buildFormatMenu(Form2& form)
                  [] { InsertLineBreak(QStringLiteral("<BR>")); }, QKeySequence(Qt::CTRL | Qt::Key_K));
     namedPairItem(form, other, itemName("mnuOtherHTMLSub", 2), QStringLiteral("&No Break - <NOBR>"), QStringLiteral("NOBR"));
     tagItem(form, other, itemName("mnuOtherHTMLSub", 3), QStringLiteral("&Word Break - <WBR>"), QStringLiteral("<WBR>"));
-    tagItem(form, other, itemName("mnuOtherHTMLSub", 4), QStringLiteral("Non-breaking &space - &&nbsp;"), QStringLiteral("&nbsp;"),
+    tagItem(form, other, itemName("mnuOtherHTMLSub", 4), QStringLiteral("Non-breaking s&pace - &&nbsp;"), QStringLiteral("&nbsp;"),
             true, QKeySequence(Qt::CTRL | Qt::Key_N));
 
     form.AddSeparator(menu, QStringLiteral("sep51"));

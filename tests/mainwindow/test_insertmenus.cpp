@@ -73,7 +73,7 @@ QList<TagItem> allTagItems()
     items << TagItem{"mnuOtherHTMLSub(1)", "Line &Break - <BR>", QKeySequence("Ctrl+K"), "<BR>", ""};   // BRcarriageReturn 0
     pair("mnuOtherHTMLSub(2)", "&No Break - <NOBR>", "NOBR");
     items << TagItem{"mnuOtherHTMLSub(3)", "&Word Break - <WBR>", {}, "<WBR>", ""};
-    items << TagItem{"mnuOtherHTMLSub(4)", "Non-breaking &space - &&nbsp;", QKeySequence("Ctrl+N"), "&nbsp;", "", true};
+    items << TagItem{"mnuOtherHTMLSub(4)", "Non-breaking s&pace - &&nbsp;", QKeySequence("Ctrl+N"), "&nbsp;", "", true};
     pair("mnuStructureTagsSub(0)", "&Banner", "BANNER");
     items << TagItem{"mnuStructureTagsSub(1)", "B&ase", {}, "<BASE>", ""};
     pair("mnuStructureTagsSub(2)", "Bo&dy", "BODY");
