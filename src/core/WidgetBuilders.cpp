@@ -178,7 +178,7 @@ QToolButton* MakePictureButton(QWidget* parent, const QString& name, Picture pic
 
 bool PickColorFor(ColorSwatch* swatch)
 {
-    PickColor();
+    PickColor(swatch->color());
     if (shared.PickColorCancelled || !shared.PickedColor)
         return false;
     swatch->setColorNumber(*shared.PickedColor);
@@ -189,7 +189,7 @@ void PickColorInto(ColorSwatch* swatch, QLineEdit* box)
 {
     if (!swatch->isEnabled())
         return;
-    PickColor();
+    PickColor(swatch->color());
     if (shared.PickColorCancelled || !shared.PickedColor)
         return;
     box->setText(shared.PickedColorHex);
