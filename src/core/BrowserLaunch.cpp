@@ -32,7 +32,7 @@ QString findBrowser()
         shared.ClassesRootValue = program;
         return program;
     }
-    Ui::MsgBox(QStringLiteral("Browser statement not found in Windows Registry.\r\n"
+    Ui::MsgBox(QStringLiteral("Browser statement not found in the Preferences.\r\n"
                               "Select the file/path of the browser you wish to use."));
     CFile file;
     return file.BrowseForFile(CFile::Programs);
@@ -61,10 +61,10 @@ void ShellOpenDocument(QWidget* owner, const QString& pathOrAddress)
 void OfferProgramSettings(bool browser)
 {
     const QString prompt = browser
-        ? QStringLiteral("Could not locate browser using the specified path/filename found in the Windows Registry.  "
+        ? QStringLiteral("Could not locate browser using the specified path/filename found in the Preferences.  "
                          "Check your Preference settings.  Would you like to view your settings now?")
-        : QStringLiteral("Could not locate external program using the specified path/filename found in the Windows "
-                         "Registry.  Check your Preferences settings.  Would you like to view your settings now?");
+        : QStringLiteral("Could not locate external program using the specified path/filename found in the "
+                         "Preferences.  Check your Preferences settings.  Would you like to view your settings now?");
     const QString title = browser ? QStringLiteral("Incorrect Browser path/filename") : QStringLiteral("Incorrect path/filename");
     if (Ui::MsgBox(prompt, MbYesNo, title) == MbYes)
         Dialogs::Open(DialogName::OptionsFrm);

@@ -165,6 +165,13 @@ void Form2::ShowInState(bool normal)
 void Form2::Form_Activate()
 {
     Host().SetStatusPanel(3, Str(FileSize()) + QStringLiteral(" bytes"));
+    // The line panel follows the document that becomes active.
+    ShowCaretLine();
+}
+
+void Form2::ShowCaretLine()
+{
+    Host().SetStatusPanel(4, QStringLiteral("Line: ") + Str(RichTextBox1->LineFromChar(RichTextBox1->SelStart()) + 1));
 }
 
 qsizetype Form2::FileSize() const
@@ -206,7 +213,7 @@ void Form2::onTextChange()
         return;
     SetModified(true);
     Host().SetStatusPanel(3, Str(FileSize()) + QStringLiteral(" bytes"));
-    Host().SetStatusPanel(4, QStringLiteral("Line: ") + Str(RichTextBox1->LineFromChar(RichTextBox1->SelStart()) + 1));
+    ShowCaretLine();
     if (testAttribute(Qt::WA_SetCursor))
         unsetCursor();
 }

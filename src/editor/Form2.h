@@ -92,6 +92,8 @@ public:
     // Lifecycle steps.
     void Form_Load();
     void Form_Activate();
+    // Panel 4 of the status bar: "Line: " and the caret's line.
+    void ShowCaretLine();
     // Normal or maximised, then shown.
     void ShowInState(bool normal);
     // The close question and the slot; false when the window stays open.

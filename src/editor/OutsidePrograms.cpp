@@ -145,14 +145,15 @@ void RunHelperApp(const QString& kind)
             OfferProgramSettings(false);
         return;
     }
-    Ui::MsgBox(ftp ? QStringLiteral("FTP Client statement not found in Windows Registry.\r\n"
+    Ui::MsgBox(ftp ? QStringLiteral("FTP Client statement not found in the Preferences.\r\n"
                                     "Select the file/path of the FTP Client you wish to use.")
-                   : QStringLiteral("Graphics program statement not found in Windows Registry.\r\n"
+                   : QStringLiteral("Graphics program statement not found in the Preferences.\r\n"
                                     "Select the file/path of the Graphics program you wish to use."));
     CommonDialog& dialog = MainCommonDialog();
     dialog.DialogTitle = ftp ? QStringLiteral("Select FTP Client...") : QStringLiteral("Select Grphics program...");
-    dialog.Filter = QStringLiteral("All Files (*.*)|*.*|EXE Files (*.exe)|*.exe|BAT Files (*.bat)|*.bat");
-    dialog.FilterIndex = 2;
+    dialog.Filter = kProgramsFilter;
+    dialog.FilterIndex = 1;
+    dialog.FileName.clear();   // no name left from the last Open narrows the list
     dialog.CancelError = true;
     // One program: a multiple choice left over from the Open dialog does not apply.
     dialog.Flags &= ~CommonDialog::OFN_ALLOWMULTISELECT;

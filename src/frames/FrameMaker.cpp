@@ -107,7 +107,7 @@ QWidget* FrameMaker::buildLayoutPage()
     options->addWidget(Text1);
     options->addStretch(1);
 
-    Command8 = MakePictureButton(page, "Command8", Picture::Help, QStringLiteral("Click here for help..."));
+    Command8 = MakeHelpButton(page, QStringLiteral("Command8"), QStringLiteral("Click here for help..."));
     Command2 = named(new QPushButton(QStringLiteral("&Next >>"), page), "Command2");
     Command1 = named(new QPushButton(QStringLiteral("&Cancel"), page), "Command1");
     for (QPushButton* button : {Command2, Command1})
@@ -127,7 +127,6 @@ QWidget* FrameMaker::buildLayoutPage()
 
     connect(Command2, &QPushButton::clicked, this, &FrameMaker::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Command8, &QToolButton::clicked, this, [this] { ShowHelpFor(this); });
 
     setTabOrder(Command8, HScroll1);
     setTabOrder(HScroll1, HScroll2);
@@ -227,7 +226,7 @@ QWidget* FrameMaker::buildCellPage()
     Command5 = named(new QPushButton(QStringLiteral("&Enter Frame Cell Properties"), page), "Command5");
     Command4 = named(new QPushButton(QStringLiteral("&Cancel"), page), "Command4");
     Command4->setMinimumWidth(88);
-    Command3 = MakePictureButton(page, "Command3", Picture::Help, QStringLiteral("Click here for help..."));
+    Command3 = MakeHelpButton(page, QStringLiteral("Command3"), QStringLiteral("Click here for help..."));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Label6);
     buttons->addStretch(1);
@@ -248,7 +247,6 @@ QWidget* FrameMaker::buildCellPage()
     connect(Command6, &QToolButton::clicked, this, &FrameMaker::Command6_Click);
     connect(Command5, &QPushButton::clicked, this, &FrameMaker::Command5_Click);
     connect(Command4, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Command3, &QToolButton::clicked, this, [this] { ShowHelpFor(this); });
 
     setTabOrder(Combo1, Command14);
     setTabOrder(Command14, Command6);

@@ -13,6 +13,7 @@
 #include "editor/Form2.h"
 #include "editor/NewDocuments.h"
 #include "editor/RecentFiles.h"
+#include "editor/ViewMenus.h"
 #include "mainwindow/AutoSave.h"
 #include "mainwindow/ErrorPane.h"
 #include "mainwindow/FileListPane.h"
@@ -468,15 +469,39 @@ int MDIForm1::helpTopicForFocus() const
 
 // ---- keys ----------------------------------------------------------------
 
+bool MDIForm1::isDocumentSwitchKey(QObject* watched, const QKeyEvent* key) const
+{
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool ctrlTab = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        && (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier));
+    if (!ctrlTab || !watched->isWidgetType())
+        return false;
+    // Keys sent to this window's own widgets, with documents open; a dialog keeps its Ctrl+Tab.
+    return static_cast<QWidget*>(watched)->window() == this && !mdiArea_->subWindowList().isEmpty();
+}
+
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Ctrl+Tab is ours (below), not a shortcut's.
+        if (isDocumentSwitchKey(watched, static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        break;
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         // F1 opens the help topic of the focused window, in every window of
         // the program, modal dialogs included.
         if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
             ShowHelpTopic(helpTopicForFocus());
+            return true;
+        }
+        // Ctrl+Tab and Shift+Ctrl+Tab do what the Window menu's items named
+        // with them do: step through the documents in the window order.
+        if (isDocumentSwitchKey(watched, key)) {
+            mnuWindowMove_Click(key->modifiers() & Qt::ShiftModifier ? 1 : 0);
             return true;
         }
         // A document window sees every key first: Esc asks a running colouring

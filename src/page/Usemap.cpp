@@ -228,23 +228,19 @@ QWidget* Usemap::buildColumn()
     Command5->setToolTip(u"Click here to undo the last operation"_s);
     Command2 = named(new QPushButton(u"&Done"_s, column), u"Command2"_s);
     Command1 = named(new QPushButton(u"&Cancel"_s, column), u"Command1"_s);
-    Command8 = named(new QToolButton(column), u"Command8"_s);
-    Command8->setIcon(QIcon(ResourcePath(u"images/help.png"_s)));
-    Command8->setIconSize(QSize(16, 16));
-    Command8->setToolTip(u"Click here for help"_s);
-    Command8->setAccessibleName(u"Help"_s);
+    Command8 = MakeHelpButton(column, u"Command8"_s, u"Click here for help"_s);
+    Command8->setMinimumWidth(0);   // beside Cancel, in the column's width
     const int buttonHeight = Command1->sizeHint().height();
-    Command5->setGeometry(8, 0, 104, buttonHeight);
-    Command2->setGeometry(8, 0, 104, buttonHeight);
-    Command1->setGeometry(8, 0, 76, buttonHeight);
-    Command8->setGeometry(88, 0, 24, buttonHeight);
+    Command5->setGeometry(8, 0, 116, buttonHeight);
+    Command2->setGeometry(8, 0, 116, buttonHeight);
+    Command1->setGeometry(8, 0, 64, buttonHeight);
+    Command8->setGeometry(76, 0, 48, buttonHeight);
     for (QPushButton* b : {Command5, Command2, Command1})
         b->setAutoDefault(false);
 
     connect(Command5, &QPushButton::clicked, this, &Usemap::Command5_Click);
     connect(Command2, &QPushButton::clicked, this, &Usemap::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &Usemap::Command1_Click);
-    connect(Command8, &QToolButton::clicked, this, [this] { ShowHelpFor(this); });
     return column;
 }
 

@@ -76,12 +76,7 @@ frmImage::frmImage(QWidget* parent)
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, QString());
     LgraphOK = named(row.ok, u"LgraphOK"_s);
     CANCELBUT = named(row.cancel, u"CANCELBUT"_s);
-    Command8 = named(new QToolButton(this), u"Command8"_s);
-    Command8->setIcon(QIcon(ResourcePath(u"images/help.png"_s)));
-    Command8->setIconSize(QSize(16, 16));
-    Command8->setToolTip(u"Help"_s);
-    Command8->setAccessibleName(u"Help"_s);
-    Command8->setFixedHeight(LgraphOK->sizeHint().height());
+    Command8 = MakeHelpButton(this, u"Command8"_s);
     row.layout->addWidget(Command8);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TabStrip1, 1);
@@ -91,7 +86,6 @@ frmImage::frmImage(QWidget* parent)
 
     connect(TabStrip1, &QTabWidget::currentChanged, this, &frmImage::TabStrip1_Click);
     connect(LgraphOK, &QPushButton::clicked, this, &frmImage::LgraphOK_Click);
-    connect(Command8, &QToolButton::clicked, this, [this] { ShowHelpFor(this); });
 
     // The lists start on the image folder and follow it.
     const QString folder = prefs.ImageDirectory;

@@ -80,7 +80,7 @@ public:
     // Buttons
     QPushButton* LgraphOK = nullptr;
     QPushButton* CANCELBUT = nullptr;
-    QToolButton* Command8 = nullptr;
+    QPushButton* Command8 = nullptr;
 
     // The ALIGN attribute of the chosen alignment, "" for none.
     QString AlignAttribute;

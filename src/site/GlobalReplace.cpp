@@ -131,6 +131,7 @@ void GlobalReplace::ShowModeless()
         window = new GlobalReplace(nullptr);
         window->setAttribute(Qt::WA_DeleteOnClose);
         instance() = window;
+        ApplyDialogHints(*window);
     }
     window->show();
     window->raise();
@@ -145,7 +146,8 @@ void GlobalReplace::ShowModal()
         open->activateWindow();
         return;
     }
-    GlobalReplace window(Host().MainWindow());
+    // Over the window that asked (the site manager), which stays in front.
+    GlobalReplace window(Ui::DialogParent());
     instance() = &window;
     Ui::ExecDialog(window);
 }

@@ -186,17 +186,12 @@ QWidget* Stats::buildButtonStrip()
     Command2->setObjectName(QStringLiteral("Command2"));
     for (QPushButton* button : {Command4, Command1, Command2})
         button->setMinimumWidth(px(1200));
-    Command8 = new QToolButton(strip);
-    Command8->setObjectName(QStringLiteral("Command8"));
-    Command8->setIcon(QIcon(ResourcePath(QStringLiteral("images/help.png"))));
-    Command8->setIconSize(QSize(16, 16));
-    Command8->setToolTip(QStringLiteral("Help"));
-    Command8->setFixedSize(px(360) + 2, Command1->sizeHint().height());
+    // The Help button every window has; it opens the window's topic (Command8_Click).
+    Command8 = MakeHelpButton(strip, QStringLiteral("Command8"));
 
     connect(Command4, &QPushButton::clicked, this, &Stats::Command4_Click);
     connect(Command1, &QPushButton::clicked, this, &Stats::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Stats::Command2_Click);
-    connect(Command8, &QToolButton::clicked, this, &Stats::Command8_Click);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -227,7 +222,7 @@ void Stats::Command1_Click()
     ++CurrentStep;
     if (CurrentStep == 1) {
         Picture1->setCurrentIndex(1);
-        Command1->setText(QStringLiteral("View statistics"));
+        Command1->setText(QStringLiteral("View Statistics"));
         Command4->setEnabled(true);
         Text1->setFocus();
         lblHeading->setText(kLogFileHeading);

@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(doneCaption, QString("Done"));
         QCOMPARE(afterNext, QString("done"));
         QCOMPARE(afterBack, QString("urls"));
-        QCOMPARE(nextCaption, QString("&Next >"));
+        QCOMPARE(nextCaption, QString("&Next >>"));
         QCOMPARE(urls, QString("banner.htm| "));
         QCOMPARE(fx.results.value("CstmFrame"), int(QDialog::Rejected));
         QCOMPARE(fx.page->Text(), fx.pageText);

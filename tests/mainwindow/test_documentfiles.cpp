@@ -1,6 +1,7 @@
 // Opening and saving documents, new documents from their skeletons, page
 // templates and the recent-file list.
 
+#include "GuiDriver.h"
 #include "MainWindowSession.h"
 
 #include "core/CommonDialog.h"
@@ -409,6 +410,29 @@ private slots:
         session.active()->Action("mnuNewFile")->trigger();
         QCOMPARE(session.active()->Caption(), QString("Untitled:2"));
         QVERIFY(session.active()->RichTextBox1->Text().startsWith(kDoctype));
+
+        // Shown, the list takes the focus with its first template selected,
+        // and Enter opens the one shown selected; Down moves the selection.
+        for (const int downs : {0, 1}) {
+            QStringList shownSelected;
+            ui().onDialog("Templates", [&shownSelected, downs](QDialog& dialog) {
+                // A dialog whose size can change: Close and Maximise, no Minimise.
+                if (dialog.windowType() != Qt::Dialog || !(dialog.windowFlags() & Qt::WindowMaximizeButtonHint)
+                    || (dialog.windowFlags() & Qt::WindowMinimizeButtonHint))
+                    return -1;
+                Gui::showActive(dialog);
+                auto& templates = static_cast<Templates&>(dialog);
+                for (int i = 0; i < downs; ++i)
+                    QTest::keyClick(Gui::focused(), Qt::Key_Down);
+                for (const QListWidgetItem* item : templates.File1->selectedItems())
+                    shownSelected << item->text();
+                QTest::keyClick(Gui::focused(), Qt::Key_Return);
+                return dialog.result();
+            });
+            session.active()->Action("mnuNewFile")->trigger();
+            QCOMPARE(shownSelected, QStringList{downs == 0 ? "Home Page.cvt" : "Two Columns.cvt"});
+            QVERIFY(session.active()->RichTextBox1->Text().contains(downs == 0 ? "Welcome to my home page" : "<TITLE>Two Columns</TITLE>"));
+        }
     }
 
     // The skeletons, byte for byte, and where the caret lands.

@@ -6,6 +6,7 @@
 
 #include "core/DialogRegistry.h"
 #include "core/Folders.h"
+#include "core/Runtime.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 
@@ -17,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
@@ -354,6 +356,32 @@ private slots:
         QVERIFY(window.Toolbars->SaveEnabled());
         QCOMPARE(window.StatusBar1->Text(3), QString(" 7 bytes"));   // and the final line break a save adds
         QCOMPARE(window.StatusBar1->Text(4), QString("Line:  2"));
+    }
+
+    // The line panel shows where the caret is in a new page (the skeleton
+    // leaves it in the body) and follows the document that becomes active.
+    void theLinePanelFollowsNewAndActivatedDocuments()
+    {
+        MDIForm1& window = session.start();
+        Form2* first = session.active();
+        RichTextBox* text = first->RichTextBox1;
+        const QString line = "Line: " + Str(text->LineFromChar(text->SelStart()) + 1);
+        QVERIFY(text->LineFromChar(text->SelStart()) > 5);
+        QCOMPARE(window.StatusBar1->Text(4), line);
+        // File > New, OK with no template chosen: a second new page, the same line.
+        ui().onDialog("Templates", [](QDialog& dialog) {
+            QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            return dialog.result();
+        });
+        first->RichTextBox1->setSelStart(0);
+        first->Action("mnuNewFile")->trigger();
+        Form2* second = session.active();
+        QVERIFY(second != first);
+        QCOMPARE(window.StatusBar1->Text(4), line);
+        // Back to the first page, whose caret is on its first line.
+        first->Action("mnuWindowMove(0)")->trigger();
+        QCOMPARE(session.active(), first);
+        QCOMPARE(window.StatusBar1->Text(4), QString("Line:  1"));
     }
 
     void escapeAsksAColouringPassToStop()

@@ -31,7 +31,7 @@ void setBrowserCommand(MemoryClassesRoot& root, const QString& command)
     root.CloseKey(key);
 }
 
-const QString kNotFound = "Browser statement not found in Windows Registry.\r\n"
+const QString kNotFound = "Browser statement not found in the Preferences.\r\n"
                           "Select the file/path of the browser you wish to use.";
 } // namespace
 
@@ -142,6 +142,9 @@ private slots:
         trigger("mnuBrowser2");
         QCOMPARE(ui().messages.size(), 1);
         QCOMPARE(ui().messages[0].title, QString("Incorrect Browser path/filename"));
+        QCOMPARE(ui().messages[0].prompt, QString("Could not locate browser using the specified path/filename found in "
+                                                  "the Preferences.  Check your Preference settings.  Would you like to "
+                                                  "view your settings now?"));
         QCOMPARE(ui().messages[0].style, int(MbYesNo));
         QVERIFY(ui().dialogsShown.contains("OptionsFrm"));
     }
@@ -231,11 +234,11 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
         QTest::newRow("FTP") << "mnuFTP" << "FTPClient"
-                             << "FTP Client statement not found in Windows Registry.\r\n"
+                             << "FTP Client statement not found in the Preferences.\r\n"
                                 "Select the file/path of the FTP Client you wish to use."
                              << "Select FTP Client...";
         QTest::newRow("graphics") << "mnuImageMapper" << "ImageMapper"
-                                  << "Graphics program statement not found in Windows Registry.\r\n"
+                                  << "Graphics program statement not found in the Preferences.\r\n"
                                      "Select the file/path of the Graphics program you wish to use."
                                   << "Select Grphics program...";
     }
@@ -252,7 +255,9 @@ private slots:
         QCOMPARE(ui().fileRequests.size(), 1);
         const FileDialogRequest request = ui().fileRequests[0];
         QCOMPARE(request.title, title);
-        QVERIFY(request.filters.value(request.filterIndex).startsWith("EXE Files (*.exe)"));
+        // Programs first, then every file; nothing of Windows.
+        QCOMPARE(request.filters, (QStringList{"Programs (*)", "All Files (*)"}));
+        QCOMPARE(request.filterIndex, 0);
         QCOMPARE(request.mode, FileDialogRequest::Open);
         QCOMPARE(Settings::Read("Apps", key, "<missing>"), QString("<missing>"));
         QVERIFY(ui().started.isEmpty());
@@ -284,6 +289,9 @@ private slots:
         QTest::mouseClick(tools->widgetForAction(session.window->Toolbars->Button(tools, "FTP")), Qt::LeftButton);
         QCOMPARE(ui().messages.size(), 1);
         QCOMPARE(ui().messages[0].title, QString("Incorrect path/filename"));
+        QCOMPARE(ui().messages[0].prompt, QString("Could not locate external program using the specified path/filename "
+                                                  "found in the Preferences.  Check your Preferences settings.  Would you "
+                                                  "like to view your settings now?"));
         QVERIFY(!ui().dialogsShown.contains("OptionsFrm"));
     }
 };

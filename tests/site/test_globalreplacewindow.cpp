@@ -230,6 +230,8 @@ private slots:
         GlobalReplace& window = open();
         run(window, "<b>", "<strong>", window.cmdFind);
         QCOMPARE(prompts(), QStringList{"Please select one or more files."});
+        // The message comes up over the window that asked, not the main window.
+        QCOMPARE(ui().messageOwners.last(), &window);
         QCOMPARE(window.Label4->text(), QString("Listed below are the results for your global search.\r\n\r\n"
                                                 "Doubleclick a file to open it and Corvane will highlight the text "
                                                 "you are searching for."));
@@ -239,6 +241,7 @@ private slots:
         QCOMPARE(ui().messages.back().prompt,
                  QString("Are you sure you want to replace the specified text in all selected files?"));
         QCOMPARE(ui().messages.back().style & 7, int(MbYesNo));
+        QCOMPARE(ui().messageOwners.last(), &window);
         QCOMPARE(readBytes(a), QByteArray("<b>x</b>\r\n"));
         QVERIFY(!QFile::exists(folder + "/Global Replace Report.txt"));
         QCOMPARE(window.ListView1->topLevelItemCount(), 0);

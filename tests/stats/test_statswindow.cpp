@@ -100,7 +100,7 @@ private slots:
             press(Qt::Key_Return);
             QCOMPARE(wizard.CurrentStep, 1);
             QCOMPARE(wizard.Picture1->currentWidget()->objectName(), QString("Picture1(1)"));
-            QCOMPARE(wizard.Command1->text(), QString("View statistics"));
+            QCOMPARE(wizard.Command1->text(), QString("View Statistics"));
             QCOMPARE(focused(), wizard.Text1);
             QTest::keyClicks(focused(), "  " + first + " ");
             press(Qt::Key_Return);

@@ -95,15 +95,19 @@ private slots:
                 || css.txtCSSElementName->isEnabled() || QApplication::focusWidget() != css.lstHTMLElements)
                 checks += "start;";
             type("H1");
-            // Tab walks the buttons in the order they stand: Help, Next, Cancel.
+            // Tab walks the buttons in the order they stand: Next, Cancel, Help.
             QStringList walk;
             for (int i = 0; i < 3; ++i) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 walk << QApplication::focusWidget()->objectName();
             }
-            if (walk != QStringList{"cmdHelp", "cmdNextPrevious", "cmdCancel2"})
+            if (walk != QStringList{"cmdNextPrevious", "cmdCancel2", "cmdHelp"})
                 checks += "tabs " + walk.join(',') + ";";
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            // Help stands with OK and Cancel, at the right end of the row.
+            if (css.cmdHelp->x() < css.cmdCancel2->x() || css.cmdCancel2->x() < css.cmdNextPrevious->x())
+                checks += "help placed;";
+            for (int i = 0; i < 2; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
             if (css.pages->currentWidget() != css.TabStrip1 || !css.cmdOK->isVisible()
                 || css.cmdNextPrevious->text() != "<< &Previous" || QApplication::focusWidget() != css.cmbFont)
