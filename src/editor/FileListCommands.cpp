@@ -6,6 +6,7 @@
 #include "core/FileProperties.h"
 #include "core/Folders.h"
 #include "core/RichTextBox.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
@@ -220,7 +221,7 @@ void SetFileListView(Form2& form, const QString& view)
     if (!pattern)
         return;
     Host().SetFileListPattern(*pattern);
-    Settings::Save(QStringLiteral("Miscellaneous"), QStringLiteral("FileList"), view);
+    Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::FileList, view);
     const std::pair<const char*, QAction*> items[] = {
         {"html", form.mnuHTMLview}, {"image", form.mnuImageview}, {"both", form.mnuBothview}, {"all", form.mnuAllFileview}};
     for (const auto& [value, item] : items)
