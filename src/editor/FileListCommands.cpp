@@ -193,8 +193,6 @@ void mnuFileDelete_Click()
 
 void mnuVerify_Click()
 {
-    shared.SiteCheckMode = 0;
-    shared.SiteWindowMode = 0;
     const QString name = Host().FileListCurrentFile();
     // Only pages, by their endings exactly as written.
     if (!name.endsWith(QLatin1String("htm")) && !name.endsWith(QLatin1String("html"))) {
@@ -204,8 +202,7 @@ void mnuVerify_Click()
     shared.CurrentFolder = Host().FileListFolder();
     if (!shared.CurrentFolder.endsWith(u'/'))
         shared.CurrentFolder += u'/';
-    shared.CurrentFile = shared.CurrentFolder + name;
-    Dialogs::Open(DialogName::SiteMngr);
+    Dialogs::Open(DialogName::SiteMngr, DialogArg::SiteCheck(shared.CurrentFolder + name));
 }
 
 void mnuRightFileMenu2NewFolder_Click()

@@ -126,11 +126,11 @@ void MDIForm1::buildFrameMenus()
         return action;
     };
     auto dialogItem = [&item](QMenu* menu, const QString& name, const QString& caption, const QString& dialog,
-                              std::function<void()> before = {}) {
-        QAction* action = item(menu, name, caption, [dialog, before] {
+                              std::function<void()> before = {}, const QVariant& argument = {}) {
+        QAction* action = item(menu, name, caption, [dialog, before, argument] {
             if (before)
                 before();
-            Dialogs::Open(dialog);
+            Dialogs::Open(dialog, argument);
         });
         Dialogs::SetNameOf(action, dialog);
         action->setEnabled(Dialogs::IsRegistered(dialog));
@@ -151,11 +151,11 @@ void MDIForm1::buildFrameMenus()
     auto* projects = new QMenu(QStringLiteral("&Projects"), this);
     projects->menuAction()->setObjectName(QStringLiteral("mnuProjects"));
     file->addMenu(projects);
-    dialogItem(projects, QStringLiteral("mnuProjectCreate"), QStringLiteral("&Create..."), DialogName::ProjectManager,
-               [] { shared.ProjectManagerMode = 0; });
+    dialogItem(projects, QStringLiteral("mnuProjectCreate"), QStringLiteral("&Create..."), DialogName::ProjectManager, {},
+               DialogArg::Mode(DialogArg::ProjectCreate));
     projects->addSeparator()->setObjectName(QStringLiteral("sep88"));
-    dialogItem(projects, QStringLiteral("mnuProjectOpen"), QStringLiteral("&Open..."), DialogName::ProjectManager,
-               [] { shared.ProjectManagerMode = 1; });
+    dialogItem(projects, QStringLiteral("mnuProjectOpen"), QStringLiteral("&Open..."), DialogName::ProjectManager, {},
+               DialogArg::Mode(DialogArg::ProjectOpen));
     // Owned by the window, as the items are, so that FrameAction finds it.
     auto* projectSeparator = new QAction(this);
     projectSeparator->setSeparator(true);

@@ -532,9 +532,9 @@ void SiteMngr::SetStatusText(const QString& text)
 
 // ---- load and unload ----------------------------------------------------
 
-void SiteMngr::Form_Load()
+void SiteMngr::Form_Load(const std::optional<QString>& pageToCheck)
 {
-    windowMode_ = shared.SiteWindowMode == 1 ? 1 : 0;
+    windowMode_ = pageToCheck ? 0 : 1;
     OpenWindows& open = openWindows();
     (IsFullWindow() ? open.full : open.page) = this;
     open.pageOpenedLast = !IsFullWindow();
@@ -574,19 +574,21 @@ void SiteMngr::Form_Load()
     Label4->clear();
     fitToWindow();
 
-    if (shared.SiteCheckMode == 0)
-        analysePage(shared.CurrentFile, true);
+    if (pageToCheck) {
+        shared.CurrentFile = *pageToCheck;
+        analysePage(*pageToCheck, true);
+    }
 }
 
 void SiteMngr::readPlacement()
 {
-    auto read = [](const char* key, const char* fallback) { return Val(Settings::Read(kSection, QLatin1String(key), fallback)); };
+    auto read = [](QLatin1StringView key, const char* fallback) { return Val(Settings::Read(Placement::Section, key, fallback)); };
     QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
-    const long long left = RoundHalfEven(read("LeftXCoord", "0"));
-    const long long top = RoundHalfEven(read("LeftYCoord", "0"));
-    long long width = RoundHalfEven(read("WindowXSize", "5000"));
-    long long height = RoundHalfEven(read("WindowYSize", "5000"));
+    const long long left = RoundHalfEven(read(Placement::LeftXCoord, "0"));
+    const long long top = RoundHalfEven(read(Placement::LeftYCoord, "0"));
+    long long width = RoundHalfEven(read(Placement::WindowXSize, "5000"));
+    long long height = RoundHalfEven(read(Placement::WindowYSize, "5000"));
     if (width == 0 || width == 5000)
         width = RoundHalfEven(0.75 * screenSize.width() * kTwips);
     if (height == 0 || height == 5000)
