@@ -152,10 +152,8 @@ int main(int argc, char* argv[])
 
     // Check Site on a hidden window, as the button runs it.
     prefs.WorkingDirectory = folder;
-    shared.SiteWindowMode = 1;
-    shared.SiteCheckMode = 1;
     SiteMngr window(main.get());
-    window.Form_Load();
+    window.Form_Load();   // the full window
     const auto found = window.File1->findItems(QStringLiteral("index.htm"), Qt::MatchExactly);
     window.File1->setCurrentItem(found.front());
     QApplication::processEvents();

@@ -5,6 +5,7 @@
 #include "core/ClassesRoot.h"
 #include "core/DialogRegistry.h"
 #include "core/Preferences.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
@@ -15,7 +16,7 @@
 #include <QUrl>
 
 namespace {
-const QString kApps = QStringLiteral("Apps");
+namespace Apps = SettingsKeys::Apps;
 
 bool isUnset(const QString& program)
 {
@@ -74,19 +75,19 @@ void ShowFileInBrowser(const QString& browserKey, const QString& path)
 {
     if (path.isEmpty())
         return;
-    const bool first = browserKey == QLatin1String("Browser");
-    QString program = Settings::Read(kApps, browserKey, kUnsetProgram);
+    const bool first = browserKey == Apps::Browser;
+    QString program = Settings::Read(Apps::Section, browserKey, kUnsetProgram);
     if (isUnset(program)) {
         // Found or chosen, the browser is stored; a cancelled choice stores
         // "", so that the next preview asks again.
         program = findBrowser();
-        Settings::Save(kApps, browserKey, program);
+        Settings::Save(Apps::Section, browserKey, program);
         if (first)
             prefs.Browser = program;
-        else if (browserKey == QLatin1String("Browser2"))
+        else if (browserKey == Apps::Browser2)
             prefs.Browser2 = program;
     }
-    if (first && Settings::Read(kApps, QStringLiteral("Override"), "0") == QLatin1String("0")) {
+    if (first && Settings::Read(Apps::Section, Apps::Override, "0") == QLatin1String("0")) {
         ShellOpenDocument(Host().MainWindow(), path);
         return;
     }
@@ -99,8 +100,8 @@ void ShowFileInBrowser(const QString& browserKey, const QString& path)
 
 bool ShowWrittenPageInBrowser(const QString& path, const QString& pageName)
 {
-    const QString program = Settings::Read(kApps, QStringLiteral("Browser"), kUnsetProgram);
-    const bool ownBrowser = Settings::Read(kApps, QStringLiteral("Override"), "0") != QLatin1String("0");
+    const QString program = Settings::Read(Apps::Section, Apps::Browser, kUnsetProgram);
+    const bool ownBrowser = Settings::Read(Apps::Section, Apps::Override, "0") != QLatin1String("0");
     if (ownBrowser && !isUnset(program) && Ui::StartProgram(program, {path}))
         return true;
     // The desktop's handler opens a page only when the desktop has a browser:

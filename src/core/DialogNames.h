@@ -85,12 +85,12 @@ inline constexpr Name Marquee{"Marquee"};
 inline constexpr Name frmPersonalize{"frmPersonalize"};
 
 // ---- site -----------------------------------------------------------------------
-inline constexpr Name SiteMngr{"SiteMngr"};                 // reads shared.SiteCheckMode and shared.CurrentFile
+inline constexpr Name SiteMngr{"SiteMngr"};                 // argument: DialogArg::SiteCheck(page), or nothing
 inline constexpr Name VerifyLinks{"VerifyLinks"};           // checks the active document's links
 inline constexpr Name GlobalReplace{"GlobalReplace"};
 inline constexpr Name frmValidate{"frmValidate"};
 inline constexpr Name QuickView{"QuickView"};
-inline constexpr Name ProjectManager{"ProjectManager"};     // reads shared.ProjectManagerMode
+inline constexpr Name ProjectManager{"ProjectManager"};     // argument: DialogArg::Mode(ProjectCreate or ProjectOpen)
 inline constexpr Name frmPicViewer{"frmPicViewer"};         // argument: the picture's full path
 
 // ---- statistics ------------------------------------------------------------------
@@ -117,6 +117,28 @@ inline constexpr QLatin1String Browser2{"Browser2"};
 // RunHelperApp
 inline constexpr QLatin1String FTP{"FTP"};
 inline constexpr QLatin1String GraphicsProgram{"GraphicsProgram"};
+
+// ProjectManager's modes.
+inline constexpr int ProjectCreate = 0;
+inline constexpr int ProjectOpen = 1;
+
+// SiteMngr: the page whose links the single-page window checks, modal unless
+// asked otherwise; with nothing, the whole site manager opens.
+struct SiteCheckRequest {
+    QString page;
+    bool modeless = false;
+};
+inline QVariant SiteCheck(const QString& page, bool modeless = false)
+{
+    return QVariantMap{{QStringLiteral("page"), page}, {QStringLiteral("modeless"), modeless}};
+}
+inline std::optional<SiteCheckRequest> SiteCheckOf(const QVariant& argument)
+{
+    if (argument.typeId() != QMetaType::QVariantMap)
+        return std::nullopt;
+    const QVariantMap map = argument.toMap();
+    return SiteCheckRequest{map.value(QStringLiteral("page")).toString(), map.value(QStringLiteral("modeless")).toBool()};
+}
 
 // A mode or page number (style dialogs, the Preferences page, a form field type).
 inline QVariant Mode(int mode)

@@ -2,6 +2,7 @@
 
 #include "core/AppHost.h"
 #include "core/Preferences.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 
 #include <QAction>
@@ -90,14 +91,14 @@ void SaveMenuSettings(const MenuLevelOptions& options)
     else if (options.Option4)
         prefs.MenuSystem = QStringLiteral("custom");
 
-    const QString section = QStringLiteral("Menu");
+    namespace Menu = SettingsKeys::Menu;
     if (prefs.MenuSystem == QLatin1String("custom")) {
-        const std::pair<const char*, const QString*> groups[] = {
-            {"StructMenu", &prefs.StructMenu}, {"AnchorMenu", &prefs.AnchorMenu}, {"FormsMenu", &prefs.FormsMenu},
-            {"TablesMenu", &prefs.TablesMenu}, {"NetscapeMenu", &prefs.NetscapeMenu}, {"IEMenu", &prefs.IEMenu},
-            {"JavaMenu", &prefs.JavaMenu}};
+        const std::pair<QLatin1StringView, const QString*> groups[] = {
+            {Menu::StructMenu, &prefs.StructMenu}, {Menu::AnchorMenu, &prefs.AnchorMenu}, {Menu::FormsMenu, &prefs.FormsMenu},
+            {Menu::TablesMenu, &prefs.TablesMenu}, {Menu::NetscapeMenu, &prefs.NetscapeMenu}, {Menu::IEMenu, &prefs.IEMenu},
+            {Menu::JavaMenu, &prefs.JavaMenu}};
         for (const auto& [key, value] : groups)
-            Settings::Save(section, QString::fromLatin1(key), *value);
+            Settings::Save(Menu::Section, key, *value);
     }
-    Settings::Save(section, QStringLiteral("MenuSystem"), prefs.MenuSystem);
+    Settings::Save(Menu::Section, Menu::MenuSystem, prefs.MenuSystem);
 }

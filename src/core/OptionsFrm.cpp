@@ -7,6 +7,7 @@
 #include "core/OptionsLogic.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"
 #include "core/Ui.h"
@@ -206,7 +207,7 @@ void OptionsFrm::Form_Load()
     loadColorPart();
 
     // 9: the check boxes, each running its handler.
-    Check4->setChecked(Settings::Read(QStringLiteral("Miscellaneous"), QStringLiteral("TipOfTheDay"), "on").toLower()
+    Check4->setChecked(Settings::Read(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::TipOfTheDay, "on").toLower()
                        == QLatin1String("on"));
     Check14->setChecked(prefs.RTFCascaded == 1);
     Check12->setChecked(prefs.ShowPageProps == 1);
@@ -238,7 +239,7 @@ void OptionsFrm::Form_Load()
     }
 
     // 11: browser #1 overrides the default browser only with "Override" "1".
-    if (Settings::Read(QStringLiteral("Apps"), QStringLiteral("Override"), "0") == QLatin1String("1")) {
+    if (Settings::Read(SettingsKeys::Apps::Section, SettingsKeys::Apps::Override, "0") == QLatin1String("1")) {
         Check21->setChecked(true);
         Text4->setEnabled(true);
         Command2->setEnabled(true);

@@ -1,6 +1,7 @@
 #include "core/OptionsLogic.h"
 
 #include "core/Preferences.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 
 #include <QFont>
@@ -10,8 +11,8 @@
 #include <cmath>
 
 namespace {
-const QString kCustomButtons = QStringLiteral("CustomButtons");
-const QString kFavorites = QStringLiteral("Favorite URLs");
+namespace Buttons = SettingsKeys::CustomButtons;
+namespace Favorites = SettingsKeys::FavoriteURLs;
 } // namespace
 
 QStringList OptionsCategories()
@@ -75,7 +76,7 @@ void StoreFavoriteList(const QStringList& entries)
     for (int k = 0; k < kMaxFavorites; ++k)
         prefs.FavoriteURLs[16 + k] = entries.value(k);
     for (int n = 16; n <= 20; ++n)
-        Settings::Save(kFavorites, QStringLiteral("URL%1").arg(n), prefs.FavoriteURLs[n]);
+        Settings::Save(Favorites::Section, Favorites::URL(n), prefs.FavoriteURLs[n]);
 }
 
 bool ReplaceOrInsertFavorite(QStringList& list, int selected, const QString& text)
@@ -100,16 +101,14 @@ int ReplaceFavoriteAndAdvance(QStringList& list, int selected, const QString& te
 
 CustomButton ReadCustomButton(int number)
 {
-    const QString n = QString::number(number);
-    return {Settings::Read(kCustomButtons, QStringLiteral("ButtonName") + n, QString()),
-            Settings::Read(kCustomButtons, QStringLiteral("ButtonStartTag") + n, QString()),
-            Settings::Read(kCustomButtons, QStringLiteral("ButtonEndTag") + n, QString())};
+    return {Settings::Read(Buttons::Section, Buttons::ButtonName(number), QString()),
+            Settings::Read(Buttons::Section, Buttons::ButtonStartTag(number), QString()),
+            Settings::Read(Buttons::Section, Buttons::ButtonEndTag(number), QString())};
 }
 
 void WriteCustomButton(int number, const CustomButton& button)
 {
-    const QString n = QString::number(number);
-    Settings::Save(kCustomButtons, QStringLiteral("ButtonName") + n, button.name);
-    Settings::Save(kCustomButtons, QStringLiteral("ButtonStartTag") + n, button.startTag);
-    Settings::Save(kCustomButtons, QStringLiteral("ButtonEndTag") + n, button.endTag);
+    Settings::Save(Buttons::Section, Buttons::ButtonName(number), button.name);
+    Settings::Save(Buttons::Section, Buttons::ButtonStartTag(number), button.startTag);
+    Settings::Save(Buttons::Section, Buttons::ButtonEndTag(number), button.endTag);
 }

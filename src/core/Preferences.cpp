@@ -3,6 +3,7 @@
 #include "core/AppHost.h"
 #include "core/Folders.h"
 #include "core/Runtime.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 
 #include <limits>
@@ -14,7 +15,7 @@ Preferences prefs;
 
 namespace {
 
-const QString kMisc = QStringLiteral("Miscellaneous");
+namespace Misc = SettingsKeys::Miscellaneous;
 
 // How LoadSettings turns a stored text into its variable. Every comparison
 // is exact, letter case included.
@@ -119,11 +120,12 @@ const std::vector<SettingKey>& settingKeys()
 }
 
 // The custom menu groups of section "Menu".
-const std::pair<const char*, QString Preferences::*> kMenuGroups[] = {
-    {"StructMenu", &Preferences::StructMenu}, {"AnchorMenu", &Preferences::AnchorMenu},
-    {"FormsMenu", &Preferences::FormsMenu},   {"TablesMenu", &Preferences::TablesMenu},
-    {"NetscapeMenu", &Preferences::NetscapeMenu}, {"IEMenu", &Preferences::IEMenu},
-    {"JavaMenu", &Preferences::JavaMenu},
+namespace Menu = SettingsKeys::Menu;
+const std::pair<QLatin1StringView, QString Preferences::*> kMenuGroups[] = {
+    {Menu::StructMenu, &Preferences::StructMenu}, {Menu::AnchorMenu, &Preferences::AnchorMenu},
+    {Menu::FormsMenu, &Preferences::FormsMenu},   {Menu::TablesMenu, &Preferences::TablesMenu},
+    {Menu::NetscapeMenu, &Preferences::NetscapeMenu}, {Menu::IEMenu, &Preferences::IEMenu},
+    {Menu::JavaMenu, &Preferences::JavaMenu},
 };
 
 int flag(Read rule, const QString& v, const QString& word)
@@ -219,10 +221,10 @@ void LoadSettings()
 
     if (p.MenuSystem == QLatin1String("custom"))
         for (const auto& [key, member] : kMenuGroups)
-            p.*member = Settings::Read(QStringLiteral("Menu"), QString::fromLatin1(key), QStringLiteral("off"));
+            p.*member = Settings::Read(Menu::Section, key, QStringLiteral("off"));
 
     for (int n = 1; n <= 20; ++n)
-        p.FavoriteURLs[n] = Settings::Read(QStringLiteral("Favorite URLs"), QStringLiteral("URL%1").arg(n), QString());
+        p.FavoriteURLs[n] = Settings::Read(SettingsKeys::FavoriteURLs::Section, SettingsKeys::FavoriteURLs::URL(n), QString());
 }
 
 void SaveSettings(const PreferencesFormValues& f)
@@ -240,11 +242,11 @@ void SaveSettings(const PreferencesFormValues& f)
     QString minutes = QStringLiteral("0");
     if (f.chkAutoSave)
         minutes = f.txtAutoSaveMinutes.trimmed().isEmpty() ? QStringLiteral("10") : f.txtAutoSaveMinutes;
-    Settings::Save(kMisc, QStringLiteral("AutoSave"), minutes);
+    Settings::Save(Misc::Section, Misc::AutoSave, minutes);
 }
 
 void ToggleFileList()
 {
     Host().ShowSideBar(prefs.ShowFileList);
-    Settings::Save(kMisc, QStringLiteral("ShowFileList"), prefs.ShowFileList ? QStringLiteral("yes") : QStringLiteral("no"));
+    Settings::Save(Misc::Section, Misc::ShowFileList, prefs.ShowFileList ? QStringLiteral("yes") : QStringLiteral("no"));
 }

@@ -23,14 +23,12 @@ struct SharedState {
     QString DirFormPath;
     QString LastBrowseFolder;     // folder of the last file picked through CFile, with a trailing "/"
     QString CurrentImageFile;     // full path of the image chosen last in the image dialog or image-map wizard
-    // Hand-over to the site manager: 0 checks one page, 1 opens the whole manager.
-    int SiteCheckMode = 0;
-    int SiteWindowMode = 0;
+    // The file the site windows work on: the page checked, the file chosen in
+    // a list (the site manager, global replace, the image dialog).
     QString CurrentFile;
     // Main window and documents
     bool FindBoxHasFocus = false;
     int StartWithWizard = 0;
-    int ProjectManagerMode = 0;
     int NewestDocument = 0;
     int CreatingNewDocument = 0;
     QString NewDocumentTitle;

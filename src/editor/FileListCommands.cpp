@@ -6,6 +6,7 @@
 #include "core/FileProperties.h"
 #include "core/Folders.h"
 #include "core/RichTextBox.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
@@ -192,8 +193,6 @@ void mnuFileDelete_Click()
 
 void mnuVerify_Click()
 {
-    shared.SiteCheckMode = 0;
-    shared.SiteWindowMode = 0;
     const QString name = Host().FileListCurrentFile();
     // Only pages, by their endings exactly as written.
     if (!name.endsWith(QLatin1String("htm")) && !name.endsWith(QLatin1String("html"))) {
@@ -203,8 +202,7 @@ void mnuVerify_Click()
     shared.CurrentFolder = Host().FileListFolder();
     if (!shared.CurrentFolder.endsWith(u'/'))
         shared.CurrentFolder += u'/';
-    shared.CurrentFile = shared.CurrentFolder + name;
-    Dialogs::Open(DialogName::SiteMngr);
+    Dialogs::Open(DialogName::SiteMngr, DialogArg::SiteCheck(shared.CurrentFolder + name));
 }
 
 void mnuRightFileMenu2NewFolder_Click()
@@ -220,7 +218,7 @@ void SetFileListView(Form2& form, const QString& view)
     if (!pattern)
         return;
     Host().SetFileListPattern(*pattern);
-    Settings::Save(QStringLiteral("Miscellaneous"), QStringLiteral("FileList"), view);
+    Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::FileList, view);
     const std::pair<const char*, QAction*> items[] = {
         {"html", form.mnuHTMLview}, {"image", form.mnuImageview}, {"both", form.mnuBothview}, {"all", form.mnuAllFileview}};
     for (const auto& [value, item] : items)

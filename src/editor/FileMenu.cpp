@@ -1,7 +1,6 @@
 // The document window's File menu.
 
 #include "core/DialogRegistry.h"
-#include "core/SharedState.h"
 #include "editor/DocumentFiles.h"
 #include "editor/Form2.h"
 #include "editor/ImportExport.h"
@@ -31,10 +30,10 @@ void BuildFileMenu(Form2& form)
     form.AddSeparator(menu);
 
     QMenu* projects = form.AddSubmenu(menu, QStringLiteral("mnuProjects"), QStringLiteral("Pro&jects"));
-    DialogItem(form, projects, QStringLiteral("mnuProjectNew"), QStringLiteral("&New..."), DialogName::ProjectManager,
-               [] { shared.ProjectManagerMode = 0; });
-    DialogItem(form, projects, QStringLiteral("mnuProjectOpen"), QStringLiteral("&Open..."), DialogName::ProjectManager,
-               [] { shared.ProjectManagerMode = 1; });
+    DialogItem(form, projects, QStringLiteral("mnuProjectNew"), QStringLiteral("&New..."), DialogName::ProjectManager, {},
+               DialogArg::Mode(DialogArg::ProjectCreate));
+    DialogItem(form, projects, QStringLiteral("mnuProjectOpen"), QStringLiteral("&Open..."), DialogName::ProjectManager, {},
+               DialogArg::Mode(DialogArg::ProjectOpen));
     form.AddSeparator(projects, QStringLiteral("mnuProjectRecent(0)"))->setVisible(false);
     for (int n = 1; n <= 5; ++n) {
         form.AddItem(projects, QStringLiteral("mnuProjectRecent(%1)").arg(n), QStringLiteral("mnuRecentProject%1").arg(n),

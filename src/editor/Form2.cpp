@@ -4,6 +4,7 @@
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
 #include "core/Runtime.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
@@ -137,17 +138,18 @@ void Form2::Form_Load()
 
     for (QAction* item : {mnuHTMLview, mnuImageview, mnuBothview, mnuAllFileview})
         item->setChecked(false);
-    const QString fileList = Settings::Read(QStringLiteral("Miscellaneous"), QStringLiteral("FileList"), "both");
+    const QString fileList = Settings::Read(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::FileList, "both");
     if (fileList == QLatin1String("both")) mnuBothview->setChecked(true);
     else if (fileList == QLatin1String("all")) mnuAllFileview->setChecked(true);
     else if (fileList == QLatin1String("html")) mnuHTMLview->setChecked(true);
     else if (fileList == QLatin1String("image")) mnuImageview->setChecked(true);
 
-    const std::pair<const char*, QAction*> toolbars[] = {
-        {"File", mnuViewToolbarFile}, {"Format", mnuViewToolbarFormat},
-        {"Insert", mnuViewToolbarInsert}, {"Tools", mnuViewToolbarTools}};
+    using namespace SettingsKeys;
+    const std::pair<QLatin1StringView, QAction*> toolbars[] = {
+        {Toolbars::File, mnuViewToolbarFile}, {Toolbars::Format, mnuViewToolbarFormat},
+        {Toolbars::Insert, mnuViewToolbarInsert}, {Toolbars::Tools, mnuViewToolbarTools}};
     for (const auto& [key, item] : toolbars)
-        if (Settings::Read(QStringLiteral("Toolbars"), QString::fromLatin1(key), "on") == QLatin1String("on"))
+        if (Settings::Read(Toolbars::Section, key, "on") == QLatin1String("on"))
             item->setChecked(true);
 }
 

@@ -5,6 +5,7 @@
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
 #include "core/SafeWriter.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/TextCodec.h"
 #include "core/Ui.h"
@@ -18,7 +19,7 @@
 #include <QRandomGenerator>
 
 namespace {
-const QString kApps = QStringLiteral("Apps");
+namespace Apps = SettingsKeys::Apps;
 
 // The preview copies live as long as the program: they belong to an object
 // of the application, which removes them as it goes.
@@ -137,8 +138,8 @@ void RemovePreviewFiles()
 void RunHelperApp(const QString& kind)
 {
     const bool ftp = kind.compare(QLatin1String("FTP"), Qt::CaseInsensitive) == 0;
-    const QString key = ftp ? QStringLiteral("FTPClient") : QStringLiteral("ImageMapper");
-    const QString program = Settings::Read(kApps, key, kUnsetProgram);
+    const QString key = ftp ? Apps::FTPClient : Apps::ImageMapper;
+    const QString program = Settings::Read(Apps::Section, key, kUnsetProgram);
     if (program.compare(QLatin1String(kUnsetProgram), Qt::CaseInsensitive) != 0) {
         // The stored path is one program; an empty one starts nothing and asks nothing.
         if (!program.isEmpty() && !Ui::StartProgram(program))
@@ -162,7 +163,7 @@ void RunHelperApp(const QString& kind)
         return;
     }
     const QString chosen = dialog.FileNames().value(0, dialog.FileName);
-    Settings::Save(kApps, key, chosen);
+    Settings::Save(Apps::Section, key, chosen);
     (ftp ? prefs.FTPClient : prefs.ImageMapper) = chosen;
     if (!Ui::StartProgram(chosen))
         focusDocument();

@@ -89,6 +89,11 @@ void SetPrinterSetup(PrinterSetup setup)
     printerSetup() = std::move(setup);
 }
 
+void ResetLastPrintJob()
+{
+    lastJob() = PrintJobReport{};
+}
+
 PrintJobReport LastPrintJob()
 {
     return lastJob();

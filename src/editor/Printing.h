@@ -24,6 +24,7 @@ struct PrintJobReport {
     bool failed = false;            // the printer failed; the job was ended early
 };
 PrintJobReport LastPrintJob();
+void ResetLastPrintJob();
 
 // The error numbers of the printing steps: the printer's failure, and a call
 // the printer cannot carry out (margins wider than the paper, a page on which

@@ -4,6 +4,7 @@
 #include "core/DialogRegistry.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "editor/DocumentFiles.h"
@@ -14,12 +15,8 @@
 #include <QDir>
 
 namespace {
-const QString kStartup = QStringLiteral("Startup");
-
-QString recentKey(int i)
-{
-    return QStringLiteral("RecentFile%1").arg(i);
-}
+namespace Startup = SettingsKeys::Startup;
+namespace Projects = SettingsKeys::Projects;
 
 bool isNotUsed(const QString& value)
 {
@@ -56,11 +53,11 @@ void SaveRecentFileList(const QString& file)
 {
     const int n = prefs.NumberOfMRUFiles;
     for (int i = n - 1; i >= 1; --i) {
-        const QString value = Settings::Read(kStartup, recentKey(i), kNotUsed);
+        const QString value = Settings::Read(Startup::Section, Startup::RecentFile(i), kNotUsed);
         if (!isNotUsed(value))
-            Settings::Save(kStartup, recentKey(i + 1), value);
+            Settings::Save(Startup::Section, Startup::RecentFile(i + 1), value);
     }
-    Settings::Save(kStartup, recentKey(1), file);
+    Settings::Save(Startup::Section, Startup::RecentFile(1), file);
 }
 
 void LoadRecentFileMenu()
@@ -68,7 +65,7 @@ void LoadRecentFileMenu()
     // The menus have ten places.
     const int n = std::min(prefs.NumberOfMRUFiles, 10);
     for (int i = 1; i <= n; ++i) {
-        const QString value = Settings::Read(kStartup, recentKey(i), kNotUsed);
+        const QString value = Settings::Read(Startup::Section, Startup::RecentFile(i), kNotUsed);
         if (isNotUsed(value))
             continue;
         Host().SetRecentFileItem(i, value);
@@ -91,7 +88,7 @@ void LoadProjectMenu()
     // removed project leaves no item behind.
     bool any = false;
     for (int n = 1; n <= 5; ++n) {
-        const QString name = Settings::Read(QStringLiteral("Projects"), QStringLiteral("%1_ProjectName").arg(n), QString());
+        const QString name = Settings::Read(Projects::Section, Projects::ProjectName(n), QString());
         const bool used = !name.isEmpty();
         any = any || used;
         Host().SetRecentProjectItem(n, name, used);
@@ -110,9 +107,8 @@ void LoadProjectMenu()
 
 void OpenRecentProject(int n)
 {
-    const QString prefix = QString::number(n);
-    prefs.WorkingDirectory = Settings::Read(QStringLiteral("Projects"), prefix + QStringLiteral("_ProjectFolder"), QString());
-    prefs.ImageDirectory = Settings::Read(QStringLiteral("Projects"), prefix + QStringLiteral("_ImageFolder"), QString());
+    prefs.WorkingDirectory = Settings::Read(Projects::Section, Projects::ProjectFolder(n), QString());
+    prefs.ImageDirectory = Settings::Read(Projects::Section, Projects::ImageFolder(n), QString());
     shared.LastSaveFolder = prefs.WorkingDirectory;
     Host().SetFileListFolder(prefs.WorkingDirectory);
     Host().RefreshFileList();

@@ -2,6 +2,7 @@
 
 #include "core/AppHost.h"
 #include "core/RichTextBox.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
@@ -63,13 +64,13 @@ void Save_warning::done(int result)
     // However the dialog closes (Yes, No, Esc, the close box), a ticked box
     // switches the offer off for good.
     if (Check1->isChecked())
-        Settings::Save(QStringLiteral("Miscellaneous"), QStringLiteral("SaveWarning"), QStringLiteral("off"));
+        Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::SaveWarning, QStringLiteral("off"));
     QDialog::done(result);
 }
 
 bool SaveWarningCheck()
 {
-    const QString setting = Settings::Read(QStringLiteral("Miscellaneous"), QStringLiteral("SaveWarning"), "on");
+    const QString setting = Settings::Read(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::SaveWarning, "on");
     if (setting != QLatin1String("on") && !setting.isEmpty())
         return true;
     Form2* active = ActiveForm();

@@ -32,23 +32,19 @@ void BuildToolsMenu(Form2& form)
               DialogName::SiteMngr);
     DialogItem(form, menu, QStringLiteral("mnuSpellCheck"), QStringLiteral("&Spellcheck..."), DialogName::SpellCheck);
     form.AddItem(menu, QStringLiteral("HTMLStrip"), QStringLiteral("HTML S&tripper"), [&form] { HTMLStrip_Click(form); });
-    DialogItem(form, menu, QStringLiteral("mnuSiteQuorvel"), QStringLiteral("Site &Quorvel Site Manager..."), DialogName::SiteMngr,
-               [] { shared.SiteCheckMode = 1; shared.SiteWindowMode = 1; });
+    DialogItem(form, menu, QStringLiteral("mnuSiteQuorvel"), QStringLiteral("Site &Quorvel Site Manager..."), DialogName::SiteMngr);
     DialogItem(form, menu, QStringLiteral("mnuToolsValidate"), QStringLiteral("&Validate HTML..."), DialogName::frmValidate);
     DialogItem(form, menu, QStringLiteral("mnuWebPageStats"), QStringLiteral("&Web page statistics..."), DialogName::Stats);
 }
 
 void VerifyLinks(Form2& form)
 {
-    shared.SiteCheckMode = 0;
-    shared.SiteWindowMode = 0;
     if (form.Caption().left(8).toUpper() == QLatin1String("UNTITLED")) {
         Ui::MsgBox(QStringLiteral("File must be saved before verifying links."));
         return;
     }
-    shared.CurrentFile = form.Caption();
     shared.CurrentFolder = QFileInfo(form.Caption()).absolutePath() + u'/';
-    Dialogs::Open(DialogName::SiteMngr);
+    Dialogs::Open(DialogName::SiteMngr, DialogArg::SiteCheck(form.Caption()));
 }
 
 void mnuHelp_Click(Form2& form, int index)

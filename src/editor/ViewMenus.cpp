@@ -4,6 +4,7 @@
 #include "core/DialogRegistry.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/WidgetBuilders.h"
 #include "editor/DocumentTable.h"
@@ -35,7 +36,7 @@ void toolbarItem_Click(Form2& form, QAction* Form2::*item, const QString& key)
         if (other != &form)
             (other->*item)->setChecked(!(other->*item)->isChecked());
     const bool shown = (form.*item)->isChecked();
-    Settings::Save(QStringLiteral("Toolbars"), key, shown ? QStringLiteral("on") : QStringLiteral("off"));
+    Settings::Save(SettingsKeys::Toolbars::Section, key, shown ? QStringLiteral("on") : QStringLiteral("off"));
     Host().ShowToolbar(key, shown);
 }
 
@@ -102,15 +103,17 @@ void BuildViewMenu(Form2& form)
     form.mnuFileList->setCheckable(true);
 
     QMenu* toolbars = form.AddSubmenu(menu, QStringLiteral("mnuViewToolbars"), QStringLiteral("&Toolbars"));
-    struct Item { QAction* Form2::*member; const char* name; const char* caption; };
+    // Each item's caption is its toolbar's settings key.
+    namespace Toolbars = SettingsKeys::Toolbars;
+    struct Item { QAction* Form2::*member; const char* name; QLatin1StringView key; };
     const Item items[] = {
-        {&Form2::mnuViewToolbarFile, "mnuViewToolbarFile", "File"},
-        {&Form2::mnuViewToolbarTools, "mnuViewToolbarTools", "Tools"},
-        {&Form2::mnuViewToolbarFormat, "mnuViewToolbarFormat", "Format"},
-        {&Form2::mnuViewToolbarInsert, "mnuViewToolbarInsert", "Insert"},
+        {&Form2::mnuViewToolbarFile, "mnuViewToolbarFile", Toolbars::File},
+        {&Form2::mnuViewToolbarTools, "mnuViewToolbarTools", Toolbars::Tools},
+        {&Form2::mnuViewToolbarFormat, "mnuViewToolbarFormat", Toolbars::Format},
+        {&Form2::mnuViewToolbarInsert, "mnuViewToolbarInsert", Toolbars::Insert},
     };
     for (const Item& item : items) {
-        const QString key = QString::fromLatin1(item.caption);
+        const QString key = item.key;
         QAction* Form2::*member = item.member;
         form.*member = form.AddItem(toolbars, QString::fromLatin1(item.name), key,
                                     [&form, member, key] { toolbarItem_Click(form, member, key); });

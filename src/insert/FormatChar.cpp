@@ -6,6 +6,7 @@
 #include "core/CommonDialog.h"
 #include "core/DialogParts.h"
 #include "core/Insertion.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
@@ -24,8 +25,6 @@ using namespace Qt::StringLiterals;
 using namespace WidgetBuilders;
 
 namespace {
-const QString kFontSection = u"Font"_s;
-const QString kRecentFont = u"RecentFontName"_s;
 } // namespace
 
 FormatChar::FormatChar(QWidget* parent)
@@ -137,7 +136,7 @@ FormatChar::FormatChar(QWidget* parent)
     });
     Combo3->addItems(faces);
     Combo3->setCurrentIndex(-1);
-    setFaceText(Settings::Read(kFontSection, kRecentFont));
+    setFaceText(Settings::Read(SettingsKeys::Font::Section, SettingsKeys::Font::RecentFontName));
     Combo3->setFocus();
 }
 
@@ -240,7 +239,7 @@ void FormatChar::Command3_Click()
 {
     const TextFormatFields f = fields();
     if (!f.face.isEmpty())
-        Settings::Save(kFontSection, kRecentFont, f.face);
+        Settings::Save(SettingsKeys::Font::Section, SettingsKeys::Font::RecentFontName, f.face);
     if (editingTag_) {
         // Only the FONT start tag is rewritten; its end tag stays where it is.
         if (const QString tag = EditedFontTag(f); !tag.isEmpty())

@@ -3,6 +3,7 @@
 #include "core/AppHost.h"
 #include "core/DialogParts.h"
 #include "core/Preferences.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
@@ -19,8 +20,6 @@ using namespace Qt::StringLiterals;
 using namespace WidgetBuilders;
 
 namespace {
-const QString kSection = u"Miscellaneous"_s;
-const QString kKey = u"EmailAddress"_s;
 } // namespace
 
 frmMailTo::frmMailTo(QWidget* parent)
@@ -68,7 +67,7 @@ frmMailTo::frmMailTo(QWidget* parent)
     resize(440, 290);
 
     // Load: the last address, selected so that typing replaces it.
-    Email->setText(Settings::Read(kSection, kKey));
+    Email->setText(Settings::Read(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::EmailAddress));
     Email->selectAll();
     Email->setFocus();
     shared.BodyCode.clear();
@@ -85,7 +84,7 @@ void frmMailTo::cmdOK_Click()
     }
     shared.HeadCode.clear();
     shared.BodyCode = MailToElement(Email->text(), MailToText->text(), txtSubject->text(), prefs.TagCase == 1);
-    Settings::Save(kSection, kKey, Email->text());
+    Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::EmailAddress, Email->text());
     accept();
 }
 

@@ -1,14 +1,61 @@
 #include "mainwindow/ApplicationState.h"
 
+#include "core/CommonDialog.h"
+#include "core/OptionsFrm.h"
 #include "core/Preferences.h"
 #include "core/SharedState.h"
+#include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
 #include "editor/FindState.h"
+#include "editor/OutsidePrograms.h"
+#include "editor/Printing.h"
+#include "editor/SpellEngine.h"
+#include "editor/frmFindReplace.h"
+#include "effects/Applet.h"
+#include "insert/Vowels.h"
+#include "mainwindow/AutoSave.h"
+#include "site/GlobalReplace.h"
+#include "site/SiteMngr.h"
+#include "site/SiteState.h"
+#include "site/frmPicViewer.h"
+#include "styles/CSSstyle.h"
+#include "tables/TableModel.h"
+
+#include <QWidget>
 
 void ResetApplicationState()
 {
+    // The windows that live on beyond their opener, each its module's one
+    // instance: a fresh start has none of them open.
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             OptionsFrm::Instance(), frmFindReplace::Instance(), Applet::Current(), Vowels::Current(),
+             SiteMngr::Instance(true), SiteMngr::Instance(false), frmPicViewer::Instance(), GlobalReplace::Instance()})
+        delete window;
+
+    // Core: the preference variables, the shared variables and the file
+    // dialogs, which keep what their last user set (folder, filter, name).
     prefs = Preferences{};
     shared = SharedState{};
+    CmnDlg() = CommonDialog{};
+    MainCommonDialog() = CommonDialog{};
+
+    // Editor: the find state, the document table, the filter the Open dialog
+    // chose last, the last print job, the spelling dictionary (words added
+    // or ignored in this run) and the copies previews made.
     findState = FindState{};
     Documents().Clear();
+    OpenFilterIndex = 0;
+    ResetLastPrintJob();
+    ResetSharedSpellDictionary();
+    RemovePreviewFiles();
+
+    // The table wizard's model, the page's style collection and the style
+    // dialogs' mode, the site check's results.
+    tableModel = TableModel{};
+    ReleasePageStyles();
+    CSSMode = 0;
+    siteState = SiteState{};
+
+    // Main window: the backup links told of.
+    ResetBackupWarnings();
 }

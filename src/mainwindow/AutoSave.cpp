@@ -43,6 +43,11 @@ QSet<QString>& linksTold()
 }
 } // namespace
 
+void ResetBackupWarnings()
+{
+    linksTold().clear();
+}
+
 int SaveBackupCopies()
 {
     int written = 0;

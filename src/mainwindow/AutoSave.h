@@ -24,3 +24,5 @@ QString BackupPathFor(const QString& caption);
 // (a symbolic link under the backup's name is never followed). Returns the
 // number written.
 int SaveBackupCopies();
+// Forgets which refused backups were told (a fresh start).
+void ResetBackupWarnings();

@@ -3,6 +3,7 @@
 #include "core/AppHost.h"
 #include "core/DialogParts.h"
 #include "core/Folders.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"
 #include "core/Ui.h"
@@ -83,6 +84,6 @@ void DailyTip::Form_Load()
 void DailyTip::done(int result)
 {
     if (Check1->isChecked())
-        Settings::Save(QStringLiteral("Miscellaneous"), QStringLiteral("TipOfTheDay"), QStringLiteral("off"));
+        Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::TipOfTheDay, QStringLiteral("off"));
     QDialog::done(result);
 }

@@ -7,6 +7,7 @@
 #include "core/PagePaths.h"
 #include "core/RichTextBox.h"
 #include "core/Runtime.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
@@ -34,12 +35,12 @@ using SideBarRules::Twips;
 
 namespace {
 
-const QString kMisc = QStringLiteral("Miscellaneous");
+namespace Misc = SettingsKeys::Miscellaneous;
 constexpr Twips kDesignedFile1Top = 3400;
 
 bool viewerHintPending()
 {
-    return Val(Settings::Read(kMisc, QStringLiteral("PicViewerFirstTime"), "1")) == 1;
+    return Val(Settings::Read(Misc::Section, Misc::PicViewerFirstTime, "1")) == 1;
 }
 
 // The image viewer is open when a window of its title is on screen.
@@ -158,7 +159,7 @@ bool FileListPane::ShowFolder(const QString& folder)
 
 void FileListPane::ApplyFileListSetting()
 {
-    const std::optional<QString> pattern = FileListPatternFor(Settings::Read(kMisc, QStringLiteral("FileList"), "both"));
+    const std::optional<QString> pattern = FileListPatternFor(Settings::Read(Misc::Section, Misc::FileList, "both"));
     if (pattern && *pattern != File1->Pattern())
         File1->setPattern(*pattern);
 }
@@ -226,7 +227,7 @@ void FileListPane::File1_Click()
         Ui::MsgBox(QStringLiteral("Corvane lets you preview your images with the Image viewer.") + QStringLiteral("\r\n\r\n")
                    + QStringLiteral("To use the Image viewer, right-click on an image filename in the File List and select "
                                     "'View with Image Viewer'."));
-        Settings::Save(kMisc, QStringLiteral("PicViewerFirstTime"), QStringLiteral("0"));
+        Settings::Save(Misc::Section, Misc::PicViewerFirstTime, QStringLiteral("0"));
     }
     if (!imageViewerOpen())
         return;

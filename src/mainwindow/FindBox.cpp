@@ -2,6 +2,7 @@
 
 #include "core/AppHost.h"
 #include "core/RichTextBox.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "editor/FindState.h"
@@ -11,7 +12,7 @@
 #include <QLineEdit>
 
 namespace {
-const QString kMisc = QStringLiteral("Miscellaneous");
+namespace Misc = SettingsKeys::Miscellaneous;
 }
 
 FindBox::FindBox(QWidget* parent)
@@ -29,7 +30,7 @@ void FindBox::LoadWords()
 {
     clear();
     for (int n = 1; n <= 5; ++n)
-        addItem(Settings::Read(kMisc, SearchKeywordKey(n), ""));
+        addItem(Settings::Read(Misc::Section, Misc::SearchKeyword(n), ""));
     setCurrentIndex(-1);
     setEditText(QString());
 }
@@ -83,7 +84,7 @@ void FindBox::cboFind_KeyPress(int keyAscii)
     clear();
     addItems(*remembered);
     for (int n = 1; n <= 5; ++n)
-        Settings::Save(kMisc, SearchKeywordKey(n), remembered->value(n - 1));
+        Settings::Save(Misc::Section, Misc::SearchKeyword(n), remembered->value(n - 1));
     // Emptying the list emptied the box: the word as typed goes back in.
     setEditText(word);
     setFocus();

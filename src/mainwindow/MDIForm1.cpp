@@ -5,6 +5,7 @@
 #include "core/RichTextBox.h"
 #include "core/Runtime.h"
 #include "core/SafeWriter.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
@@ -44,8 +45,8 @@
 #include <QTimer>
 
 namespace {
-const QString kMisc = QStringLiteral("Miscellaneous");
-const QString kWindow = QStringLiteral("Window");
+namespace Misc = SettingsKeys::Miscellaneous;
+namespace Win = SettingsKeys::Window;
 
 Form2* formOf(QMdiSubWindow* window)
 {
@@ -125,11 +126,11 @@ void MDIForm1::buildFrameMenus()
         return action;
     };
     auto dialogItem = [&item](QMenu* menu, const QString& name, const QString& caption, const QString& dialog,
-                              std::function<void()> before = {}) {
-        QAction* action = item(menu, name, caption, [dialog, before] {
+                              std::function<void()> before = {}, const QVariant& argument = {}) {
+        QAction* action = item(menu, name, caption, [dialog, before, argument] {
             if (before)
                 before();
-            Dialogs::Open(dialog);
+            Dialogs::Open(dialog, argument);
         });
         Dialogs::SetNameOf(action, dialog);
         action->setEnabled(Dialogs::IsRegistered(dialog));
@@ -150,11 +151,11 @@ void MDIForm1::buildFrameMenus()
     auto* projects = new QMenu(QStringLiteral("&Projects"), this);
     projects->menuAction()->setObjectName(QStringLiteral("mnuProjects"));
     file->addMenu(projects);
-    dialogItem(projects, QStringLiteral("mnuProjectCreate"), QStringLiteral("&Create..."), DialogName::ProjectManager,
-               [] { shared.ProjectManagerMode = 0; });
+    dialogItem(projects, QStringLiteral("mnuProjectCreate"), QStringLiteral("&Create..."), DialogName::ProjectManager, {},
+               DialogArg::Mode(DialogArg::ProjectCreate));
     projects->addSeparator()->setObjectName(QStringLiteral("sep88"));
-    dialogItem(projects, QStringLiteral("mnuProjectOpen"), QStringLiteral("&Open..."), DialogName::ProjectManager,
-               [] { shared.ProjectManagerMode = 1; });
+    dialogItem(projects, QStringLiteral("mnuProjectOpen"), QStringLiteral("&Open..."), DialogName::ProjectManager, {},
+               DialogArg::Mode(DialogArg::ProjectOpen));
     // Owned by the window, as the items are, so that FrameAction finds it.
     auto* projectSeparator = new QAction(this);
     projectSeparator->setSeparator(true);
@@ -530,10 +531,10 @@ void MDIForm1::restoreWindowGeometry()
 {
     const int twips = TwipsPerPixel();
     const QRect screenArea = AvailableArea(*this);
-    const int left = std::max(0, ValInt(Settings::Read(kWindow, QStringLiteral("LeftXCoord"), "0")));
-    const int top = std::max(0, ValInt(Settings::Read(kWindow, QStringLiteral("LeftYCoord"), "0")));
-    int width = ValInt(Settings::Read(kWindow, QStringLiteral("WindowXSize"), "5000"));
-    int height = ValInt(Settings::Read(kWindow, QStringLiteral("WindowYSize"), "5000"));
+    const int left = std::max(0, ValInt(Settings::Read(Win::Section, Win::LeftXCoord, "0")));
+    const int top = std::max(0, ValInt(Settings::Read(Win::Section, Win::LeftYCoord, "0")));
+    int width = ValInt(Settings::Read(Win::Section, Win::WindowXSize, "5000"));
+    int height = ValInt(Settings::Read(Win::Section, Win::WindowYSize, "5000"));
     int widthPx = width / twips;
     int heightPx = height / twips;
     if (width == 0 || (width == 5000 && height == 5000))
@@ -566,14 +567,14 @@ void MDIForm1::MDIForm_Load(const QString& commandLine)
     // records the user's home folder, which becomes the working folder and
     // the image folder unless they are set already (the program's own folder
     // is read-only once installed).
-    if (Settings::Read(kMisc, QStringLiteral("FirstRun"), "yes").toLower() == QLatin1String("yes")) {
+    if (Settings::Read(Misc::Section, Misc::FirstRun, "yes").toLower() == QLatin1String("yes")) {
         SetRegistryForEditWithCV();
         const QString home = QDir::homePath();
-        Settings::Save(kMisc, QStringLiteral("Path"), home);
-        for (const QString& key : {QStringLiteral("WorkingDirectory"), QStringLiteral("ImageDirectory")})
-            if (!Settings::Contains(QStringLiteral("Directory"), key))
-                Settings::Save(QStringLiteral("Directory"), key, home);
-        Settings::Save(kMisc, QStringLiteral("FirstRun"), QStringLiteral("no"));
+        Settings::Save(Misc::Section, Misc::Path, home);
+        for (const QString& key : {SettingsKeys::Directory::WorkingDirectory, SettingsKeys::Directory::ImageDirectory})
+            if (!Settings::Contains(SettingsKeys::Directory::Section, key))
+                Settings::Save(SettingsKeys::Directory::Section, key, home);
+        Settings::Save(Misc::Section, Misc::FirstRun, QStringLiteral("no"));
     }
 
     // 4: every preference.
@@ -607,10 +608,10 @@ void MDIForm1::MDIForm_Load(const QString& commandLine)
     Picture3->ShowWorkingFolder();
 
     // 23, 24: the start screen and the tip of the day, each modal.
-    const QString mainMenuBox = Settings::Read(kMisc, QStringLiteral("MainMenuBox"), "on").toLower();
+    const QString mainMenuBox = Settings::Read(Misc::Section, Misc::MainMenuBox, "on").toLower();
     if (mainMenuBox == QLatin1String("on") || mainMenuBox.isEmpty())
         Dialogs::Open(DialogName::mainmenu);
-    if (Settings::Read(kMisc, QStringLiteral("TipOfTheDay"), "on").toLower() == QLatin1String("on"))
+    if (Settings::Read(Misc::Section, Misc::TipOfTheDay, "on").toLower() == QLatin1String("on"))
         Dialogs::Open(DialogName::DailyTip);
 
     // 25: the first document.
@@ -628,7 +629,7 @@ void MDIForm1::MDIForm_Load(const QString& commandLine)
             Dialogs::Open(DialogName::WebWiz);
         }
     } else if (prefs.OpenMRUDoc == 1) {
-        shared.FileToOpen = Settings::Read(QStringLiteral("Startup"), QStringLiteral("RecentFile1"), "Not Used");
+        shared.FileToOpen = Settings::Read(SettingsKeys::Startup::Section, SettingsKeys::Startup::RecentFile(1), "Not Used");
         if (shared.FileToOpen.toLower() != QLatin1String("not used"))
             OpenDocumentFile(shared.FileToOpen);
     }
@@ -673,10 +674,10 @@ void MDIForm1::MDIForm_Unload()
     if (!isMinimized()) {
         const int twips = TwipsPerPixel();
         const QPoint position = pos();
-        Settings::Save(kWindow, QStringLiteral("LeftXCoord"), QString::number(std::max(0, position.x()) * twips));
-        Settings::Save(kWindow, QStringLiteral("LeftYCoord"), QString::number(std::max(0, position.y()) * twips));
-        Settings::Save(kWindow, QStringLiteral("WindowXSize"), QString::number(width() * twips));
-        Settings::Save(kWindow, QStringLiteral("WindowYSize"), QString::number(height() * twips));
+        Settings::Save(Win::Section, Win::LeftXCoord, QString::number(std::max(0, position.x()) * twips));
+        Settings::Save(Win::Section, Win::LeftYCoord, QString::number(std::max(0, position.y()) * twips));
+        Settings::Save(Win::Section, Win::WindowXSize, QString::number(width() * twips));
+        Settings::Save(Win::Section, Win::WindowYSize, QString::number(height() * twips));
     }
     // The side bar's width, split and page unless minimised; the shortcut bar's group always.
     Picture3->SaveLayout(isMinimized());

@@ -1,6 +1,7 @@
 #include "mainwindow/MainToolbars.h"
 
 #include "core/DialogRegistry.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "mainwindow/FindBox.h"
 #include "mainwindow/ToolbarIcons.h"
@@ -37,7 +38,9 @@ QToolBar* makeToolbar(QWidget* strip, const QString& name)
 }
 
 // The keys of settings section "Toolbars" and the toolbars they name.
-constexpr std::pair<const char*, int> kToolbarKeys[] = {{"File", 0}, {"Format", 1}, {"Insert", 2}, {"Tools", 4}};
+namespace Toolbars = SettingsKeys::Toolbars;
+constexpr std::pair<QLatin1StringView, int> kToolbarKeys[] = {
+    {Toolbars::File, 0}, {Toolbars::Format, 1}, {Toolbars::Insert, 2}, {Toolbars::Tools, 4}};
 
 } // namespace
 
@@ -187,7 +190,7 @@ QAction* MainToolbars::MenuItem(QToolBar* bar, const QString& key) const
 QToolBar* MainToolbars::ToolbarOf(const QString& key) const
 {
     for (const auto& [name, index] : kToolbarKeys)
-        if (key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
             return bars_.value(index);
     return nullptr;
 }
@@ -200,9 +203,8 @@ void MainToolbars::ShowToolbar(const QString& key, bool visible)
 
 void MainToolbars::RestoreVisibility()
 {
-    for (const auto& [name, index] : kToolbarKeys) {
-        const QString key = QString::fromLatin1(name);
-        if (Settings::Read(QStringLiteral("Toolbars"), key, "on").toLower() == QLatin1String("off"))
+    for (const auto& [key, index] : kToolbarKeys) {
+        if (Settings::Read(Toolbars::Section, key, "on").toLower() == QLatin1String("off"))
             bars_[index]->setVisible(false);
     }
 }

@@ -5,6 +5,7 @@
 #include "core/Folders.h"
 #include "core/Insertion.h"
 #include "core/Runtime.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/Ui.h"
 #include "core/WidgetBuilders.h"
@@ -99,9 +100,10 @@ QString switchSnippet()
 
 void insertCustomButton(const QString& key)
 {
-    const QString n = QString::number(static_cast<long long>(Val(key.mid(12))));
-    const QString start = Settings::Read(QStringLiteral("CustomButtons"), QStringLiteral("ButtonStartTag") + n, QString());
-    const QString end = Settings::Read(QStringLiteral("CustomButtons"), QStringLiteral("ButtonEndTag") + n, QString());
+    namespace Buttons = SettingsKeys::CustomButtons;
+    const auto n = static_cast<long long>(Val(key.mid(12)));
+    const QString start = Settings::Read(Buttons::Section, Buttons::ButtonStartTag(n), QString());
+    const QString end = Settings::Read(Buttons::Section, Buttons::ButtonEndTag(n), QString());
     if (end.isEmpty())
         InsertTag(start, true);
     else
@@ -147,7 +149,7 @@ void LoadCustomButtons(ShortcutBar& bar)
         Dialogs::SetNameOf(add, DialogName::OptionsFrm);
     bar.SetSmallImage(kCustom, 1, QStringLiteral("customAdd"));
     for (int n = 20; n >= 1; --n) {
-        const QString name = Settings::Read(QStringLiteral("CustomButtons"), QStringLiteral("ButtonName%1").arg(n), QString());
+        const QString name = Settings::Read(SettingsKeys::CustomButtons::Section, SettingsKeys::CustomButtons::ButtonName(n), QString());
         if (name.isEmpty())
             continue;
         bar.AddItem(kCustom, 2, QStringLiteral("CustomButton%1").arg(n), name);

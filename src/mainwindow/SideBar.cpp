@@ -3,6 +3,7 @@
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
 #include "core/Runtime.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
@@ -39,8 +40,8 @@ using SideBarRules::Target;
 
 namespace {
 
-const QString kMisc = QStringLiteral("Miscellaneous");
-const QString kWindow = QStringLiteral("Window");
+namespace Misc = SettingsKeys::Miscellaneous;
+namespace Win = SettingsKeys::Window;
 constexpr float kBarLeft = 40;    // the shortcut bar on its page
 constexpr float kBarTop = 40;
 constexpr int kTitleCrossSize = 22;   // pixels: the close cross, square
@@ -178,11 +179,11 @@ void SideBar::layoutToolsPage()
 
 void SideBar::RestoreLayout()
 {
-    const int stored = ValInt(Settings::Read(kWindow, QStringLiteral("FileListWidth"), QString()));
+    const int stored = ValInt(Settings::Read(Win::Section, Win::FileListWidth, QString()));
     if (stored != 0)
         SetWidth(float(stored));
 
-    const int tab = ValInt(Settings::Read(kWindow, QStringLiteral("SideBarTab"), "2"));
+    const int tab = ValInt(Settings::Read(Win::Section, Win::SideBarTab, "2"));
     if (tab >= 1 && tab <= 4) {
         if (TabStrip1->currentIndex() == tab - 1)
             TabStrip1_Click();
@@ -193,7 +194,7 @@ void SideBar::RestoreLayout()
     Dock(prefs.AlignFileListLeft == 1);
     setVisible(prefs.ShowFileList);
 
-    FilePage->RestoreSplit(float(ValInt(Settings::Read(kWindow, QStringLiteral("File1Top"), QString()))));
+    FilePage->RestoreSplit(float(ValInt(Settings::Read(Win::Section, Win::File1Top, QString()))));
 }
 
 void SideBar::LoadShortcutBar()
@@ -201,7 +202,7 @@ void SideBar::LoadShortcutBar()
     SSListBar1->SetImageLists(SideBarIcons::ShortcutLargeImages(), SideBarIcons::ShortcutSmallImages());
     ::LoadShortcutBar(*SSListBar1);
     LoadCustomButtons();
-    const QString group = Settings::Read(kMisc, QStringLiteral("DefaultShortcutBarGroup"), QString());
+    const QString group = Settings::Read(Misc::Section, Misc::DefaultShortcutBarGroup, QString());
     SSListBar1->SetCurrentGroup(group.isEmpty() ? 1 : ValInt(group));
 }
 
@@ -220,11 +221,11 @@ void SideBar::ShowWorkingFolder()
 void SideBar::SaveLayout(bool minimised)
 {
     if (!minimised) {
-        Settings::Save(kWindow, QStringLiteral("FileListWidth"), twipsText(width_));
-        Settings::Save(kWindow, QStringLiteral("File1Top"), twipsText(FilePage->CurrentSplit().file1Top));
-        Settings::Save(kWindow, QStringLiteral("SideBarTab"), QString::number(TabStrip1->currentIndex() + 1));
+        Settings::Save(Win::Section, Win::FileListWidth, twipsText(width_));
+        Settings::Save(Win::Section, Win::File1Top, twipsText(FilePage->CurrentSplit().file1Top));
+        Settings::Save(Win::Section, Win::SideBarTab, QString::number(TabStrip1->currentIndex() + 1));
     }
-    Settings::Save(kMisc, QStringLiteral("DefaultShortcutBarGroup"), QString::number(SSListBar1->CurrentGroup()));
+    Settings::Save(Misc::Section, Misc::DefaultShortcutBarGroup, QString::number(SSListBar1->CurrentGroup()));
 }
 
 // ---- showing, tabs, close button ---------------------------------------------------
@@ -332,7 +333,7 @@ SideBarRules::Measures SideBar::MeasuresFor(const QWidget* receiver) const
 {
     const int tpp = Twips();
     SideBarRules::Measures m;
-    m.dockedLeft = ValInt(Settings::Read(kMisc, QStringLiteral("AlignFileListLeft"), "0")) == 1;
+    m.dockedLeft = ValInt(Settings::Read(Misc::Section, Misc::AlignFileListLeft, "0")) == 1;
     m.width = width_;
     m.mainWidth = float(owner_.frameGeometry().width() * tpp);
     m.mainHeight = float(owner_.frameGeometry().height() * tpp);
@@ -369,7 +370,7 @@ void SideBar::ApplyEffect(const Effect& effect)
         break;
     case Effect::Dock:
         Dock(effect.left);
-        Settings::Save(kMisc, QStringLiteral("AlignFileListLeft"), effect.left ? QStringLiteral("1") : QStringLiteral("0"));
+        Settings::Save(Misc::Section, Misc::AlignFileListLeft, effect.left ? QStringLiteral("1") : QStringLiteral("0"));
         break;
     case Effect::Split:
         FilePage->SplitAt(effect.value);

@@ -2,6 +2,7 @@
 
 #include "core/AppHost.h"
 #include "core/DialogParts.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "core/Twips.h"
@@ -109,6 +110,6 @@ void mainmenu::showHelp(int topic)
 void mainmenu::done(int result)
 {
     if (Check1->isChecked())
-        Settings::Save(QStringLiteral("Miscellaneous"), QStringLiteral("MainMenuBox"), QStringLiteral("off"));
+        Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::MainMenuBox, QStringLiteral("off"));
     QDialog::done(result);
 }

@@ -1,14 +1,14 @@
 #include "mainwindow/TipOfTheDay.h"
 
 #include "core/Runtime.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 
 #include <QFile>
 #include <limits>
 
 namespace {
-const QString kMisc = QStringLiteral("Miscellaneous");
-const QString kKey = QStringLiteral("DailyTipNumber");
+namespace Misc = SettingsKeys::Miscellaneous;
 } // namespace
 
 int TipNumberFrom(const QString& stored)
@@ -42,13 +42,13 @@ QString TipAt(const QStringList& lines, int n)
 
 QString TakeNextTip(const QString& tipsFile)
 {
-    int n = TipNumberFrom(Settings::Read(kMisc, kKey, "1"));
+    int n = TipNumberFrom(Settings::Read(Misc::Section, Misc::DailyTipNumber, "1"));
     if (n > kLastTip) {
         n = 1;
-        Settings::Save(kMisc, kKey, QStringLiteral("1"));
+        Settings::Save(Misc::Section, Misc::DailyTipNumber, QStringLiteral("1"));
     }
     QFile file(tipsFile);
     const QString tip = file.open(QIODevice::ReadOnly) ? TipAt(TipLines(file.readAll()), n) : QString();
-    Settings::Save(kMisc, kKey, QString::number(n + 1));
+    Settings::Save(Misc::Section, Misc::DailyTipNumber, QString::number(n + 1));
     return tip;
 }

@@ -66,10 +66,6 @@ std::optional<QStringList> RememberSearchWord(const QStringList& words, const QS
     return result;
 }
 
-QString SearchKeywordKey(int n)
-{
-    return QStringLiteral("SearchKeyword %1").arg(n);
-}
 
 bool IsScriptCaption(const QString& caption)
 {

@@ -31,9 +31,6 @@ QString DateTimeStamp(const QDateTime& now);
 // to it, cut (or filled with empty words) to five.
 std::optional<QStringList> RememberSearchWord(const QStringList& words, const QString& word);
 
-// The key of the find box's word n (1 to 5) in section "Miscellaneous".
-QString SearchKeywordKey(int n);
-
 // A caption whose last three characters are "cgi" or ".pl" (letter case
 // ignored) is a script: its "#" comments are coloured instead of tags.
 bool IsScriptCaption(const QString& caption);

@@ -9,6 +9,7 @@
 #include "core/PagePaths.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
@@ -76,7 +77,7 @@ void BGCOLOR::Command2_Click()
     body.extraAttributes = ExtraBodyAttributes;
 
     const bool dontShow = Check2->isChecked();
-    Settings::Save(u"Miscellaneous"_s, u"ShowPageProps"_s, dontShow ? u"0"_s : u"1"_s);
+    Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::ShowPageProps, dontShow ? u"0"_s : u"1"_s);
     prefs.ShowPageProps = dontShow ? 0 : 1;
     shared.BodyTagText = BuildBodyTagText(body);
 

@@ -1,5 +1,6 @@
 #include "site/ProjectList.h"
 
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 
 QString SettingsSection::Read(const QString& key) const
@@ -19,23 +20,23 @@ void SettingsSection::Delete(const QString& key)
 
 KeyValueSection& ProjectList::Stored()
 {
-    static SettingsSection section(QStringLiteral("Projects"));
+    static SettingsSection section(SettingsKeys::Projects::Section);
     return section;
 }
 
 QString ProjectList::NameKey(int slot)
 {
-    return QString::number(slot) + QStringLiteral("_ProjectName");
+    return SettingsKeys::Projects::ProjectName(slot);
 }
 
 QString ProjectList::FolderKey(int slot)
 {
-    return QString::number(slot) + QStringLiteral("_ProjectFolder");
+    return SettingsKeys::Projects::ProjectFolder(slot);
 }
 
 QString ProjectList::ImageFolderKey(int slot)
 {
-    return QString::number(slot) + QStringLiteral("_ImageFolder");
+    return SettingsKeys::Projects::ImageFolder(slot);
 }
 
 bool ProjectList::IsTaken(int slot) const

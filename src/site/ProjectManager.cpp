@@ -148,18 +148,18 @@ ProjectManager::ProjectManager(QWidget* parent) : QDialog(parent)
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void ProjectManager::Open()
+void ProjectManager::Open(bool openMode)
 {
     ProjectManager dialog(Host().MainWindow());
-    dialog.Form_Load();
+    dialog.Form_Load(openMode);
     Ui::ExecDialog(dialog);
     // The project menus show the list as it now stands.
     LoadProjectMenu();
 }
 
-void ProjectManager::Form_Load()
+void ProjectManager::Form_Load(bool openMode)
 {
-    openMode_ = shared.ProjectManagerMode == 1;
+    openMode_ = openMode;
     RefreshProjectList();
     if (openMode_) {
         for (QWidget* w : {static_cast<QWidget*>(btnCreate), static_cast<QWidget*>(btnDelete),

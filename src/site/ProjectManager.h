@@ -1,7 +1,6 @@
 #pragma once
 // The project manager: creates and removes projects (create mode) or opens
-// one (open mode), as shared.ProjectManagerMode says (1 open, anything else
-// create). Opening a project makes its folders the working folder and the
+// one (open mode), as its opener asks. Opening a project makes its folders the working folder and the
 // image folder of the whole program. Removing one touches no file.
 
 #include <QDialog>
@@ -20,13 +19,13 @@ class ProjectManager : public QDialog {
 public:
     explicit ProjectManager(QWidget* parent = nullptr);
 
-    // Runs the dialog modally in the mode its opener set, then brings the
-    // project menus of every window up to date.
-    static void Open();
+    // Runs the dialog modally, to open a project (openMode) or create one,
+    // then brings the project menus of every window up to date.
+    static void Open(bool openMode);
 
     bool IsOpenMode() const { return openMode_; }
 
-    void Form_Load();
+    void Form_Load(bool openMode);
     // Fills the name list from the stored projects, in slot order; the name box ends empty.
     void RefreshProjectList();
     void comboProjectName_Click(int index);

@@ -16,13 +16,14 @@
 
 namespace {
 
-// The site manager in the layout its opener chose (shared.SiteWindowMode):
-// the full window modeless; one page modal, or modeless when asked.
-void OpenSiteManager(bool modelessPage)
+// The site manager in the layout its opener chose: the full window
+// modeless; one page's check modal, or modeless when asked.
+void OpenSiteManager(const std::optional<DialogArg::SiteCheckRequest>& check)
 {
     // The full window and the single-page window are windows of their own:
     // checking one page never touches the full window and its results.
-    const bool full = shared.SiteWindowMode == 1;
+    const bool full = !check;
+    const bool modelessPage = check && check->modeless;
     if (SiteMngr* open = SiteMngr::Instance(full)) {
         // A window that is working, or the full window asked for again, comes to the front.
         if (open->AnalysisBusy == 1 || full) {
@@ -36,7 +37,7 @@ void OpenSiteManager(bool modelessPage)
             delete open;
     }
     auto* window = new SiteMngr(Host().MainWindow());
-    window->Form_Load();
+    window->Form_Load(check ? std::optional<QString>(check->page) : std::nullopt);
     if (full || modelessPage) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
@@ -53,9 +54,8 @@ void OpenSiteManager(bool modelessPage)
 
 void RegisterSiteDialogs()
 {
-    Dialogs::Register(DialogName::SiteMngr, [](const QVariant& how) {
-        OpenSiteManager(how.toString() == QLatin1String("modeless"));
-    });
+    Dialogs::Register(DialogName::SiteMngr,
+                      [](const QVariant& check) { OpenSiteManager(DialogArg::SiteCheckOf(check)); });
     Dialogs::Register(DialogName::QuickView, [] {
         // Over the site manager that asked for it.
         QWidget* owner = qobject_cast<SiteMngr*>(Ui::DialogParent());
@@ -77,9 +77,11 @@ void RegisterSiteDialogs()
         else
             GlobalReplace::ShowModeless();
     });
-    // Projects: the mode is shared.ProjectManagerMode (1 open, else create).
+    // Projects: the argument is the mode (DialogArg::ProjectOpen, else create).
     // The image viewer takes the picture's full path.
-    Dialogs::Register(DialogName::ProjectManager, [] { ProjectManager::Open(); });
+    Dialogs::Register(DialogName::ProjectManager, [](const QVariant& mode) {
+        ProjectManager::Open(DialogArg::ModeOf(mode) == DialogArg::ProjectOpen);
+    });
     Dialogs::Register(DialogName::frmPicViewer, [](const QVariant& path) {
         frmPicViewer::ShowPicture(path.toString());
     });

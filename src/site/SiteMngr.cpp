@@ -2,6 +2,7 @@
 
 #include "core/Preferences.h"
 #include "core/Runtime.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
@@ -36,7 +37,7 @@ constexpr int kTwips = 15;              // twips per pixel
 // bar and borders (1000 twips down).
 constexpr long long kBorderTwips = 120;
 constexpr long long kChromeTwips = 1000;
-const QString kSection = QStringLiteral("SiteQuorvel");
+namespace Placement = SettingsKeys::SiteManager;
 const QString kFilePattern = QStringLiteral("*.xsl;*.xml;*.shtml;*.jpg;*.html;*.htm;*.gif;*.dtd;*.asp");
 constexpr int kHelpTopic = 80;
 constexpr int kColumnRoom = 12;         // pixels beside a column's widest value
@@ -531,9 +532,9 @@ void SiteMngr::SetStatusText(const QString& text)
 
 // ---- load and unload ----------------------------------------------------
 
-void SiteMngr::Form_Load()
+void SiteMngr::Form_Load(const std::optional<QString>& pageToCheck)
 {
-    windowMode_ = shared.SiteWindowMode == 1 ? 1 : 0;
+    windowMode_ = pageToCheck ? 0 : 1;
     OpenWindows& open = openWindows();
     (IsFullWindow() ? open.full : open.page) = this;
     open.pageOpenedLast = !IsFullWindow();
@@ -573,19 +574,21 @@ void SiteMngr::Form_Load()
     Label4->clear();
     fitToWindow();
 
-    if (shared.SiteCheckMode == 0)
-        analysePage(shared.CurrentFile, true);
+    if (pageToCheck) {
+        shared.CurrentFile = *pageToCheck;
+        analysePage(*pageToCheck, true);
+    }
 }
 
 void SiteMngr::readPlacement()
 {
-    auto read = [](const char* key, const char* fallback) { return Val(Settings::Read(kSection, QLatin1String(key), fallback)); };
+    auto read = [](QLatin1StringView key, const char* fallback) { return Val(Settings::Read(Placement::Section, key, fallback)); };
     QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
-    const long long left = RoundHalfEven(read("LeftXCoord", "0"));
-    const long long top = RoundHalfEven(read("LeftYCoord", "0"));
-    long long width = RoundHalfEven(read("WindowXSize", "5000"));
-    long long height = RoundHalfEven(read("WindowYSize", "5000"));
+    const long long left = RoundHalfEven(read(Placement::LeftXCoord, "0"));
+    const long long top = RoundHalfEven(read(Placement::LeftYCoord, "0"));
+    long long width = RoundHalfEven(read(Placement::WindowXSize, "5000"));
+    long long height = RoundHalfEven(read(Placement::WindowYSize, "5000"));
     if (width == 0 || width == 5000)
         width = RoundHalfEven(0.75 * screenSize.width() * kTwips);
     if (height == 0 || height == 5000)
@@ -594,14 +597,14 @@ void SiteMngr::readPlacement()
     if (width > 0 && height > 0)
         resize(px(width), px(height));
 
-    const long long file1Top = RoundHalfEven(read("File1Top", ""));
+    const long long file1Top = RoundHalfEven(read(Placement::File1Top, ""));
     if (file1Top != 0) {
         g_.File1.top = file1Top;
         if (file1Top - g_.Dir1.top - 65 >= 0)
             g_.Dir1.height = file1Top - g_.Dir1.top - 65;
         g_.Hsplitter.top = file1Top - 65;
     }
-    const long long paneWidth = RoundHalfEven(read("FileListWidth", ""));
+    const long long paneWidth = RoundHalfEven(read(Placement::FileListWidth, ""));
     if (paneWidth != 0)
         SiteLayout::SetPaneWidth(g_, paneWidth);
     g_.Vsplitter.left = g_.Picture3.width - 50;
@@ -617,13 +620,13 @@ void SiteMngr::Form_Unload()
     // A minimised or maximised window keeps the placement it had as a normal window.
     const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
     const QRect frame = normal ? QRect(pos(), size()) : normalGeometry();
-    auto save = [](const char* key, long long value) { Settings::Save(kSection, QLatin1String(key), Str(value)); };
-    save("LeftXCoord", static_cast<long long>(frame.x()) * kTwips);
-    save("LeftYCoord", static_cast<long long>(frame.y()) * kTwips);
-    save("WindowXSize", static_cast<long long>(frame.width()) * kTwips);
-    save("WindowYSize", static_cast<long long>(frame.height()) * kTwips);
-    save("FileListWidth", g_.Picture3.width);
-    save("File1Top", g_.File1.top);
+    auto save = [](QLatin1StringView key, long long value) { Settings::Save(Placement::Section, key, Str(value)); };
+    save(Placement::LeftXCoord, static_cast<long long>(frame.x()) * kTwips);
+    save(Placement::LeftYCoord, static_cast<long long>(frame.y()) * kTwips);
+    save(Placement::WindowXSize, static_cast<long long>(frame.width()) * kTwips);
+    save(Placement::WindowYSize, static_cast<long long>(frame.height()) * kTwips);
+    save(Placement::FileListWidth, g_.Picture3.width);
+    save(Placement::File1Top, g_.File1.top);
 }
 
 void SiteMngr::closeEvent(QCloseEvent* event)

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <optional>
 
 class BusyIndicator;
 class QAction;
@@ -56,9 +57,9 @@ public:
     // The open window of that layout: the full window or the single-page one.
     static SiteMngr* Instance(bool fullLayout);
 
-    // Sets the window up in the layout of shared.SiteWindowMode and, when
-    // shared.SiteCheckMode is 0, analyses shared.CurrentFile.
-    void Form_Load();
+    // Sets the window up: the full window, or with a page to check the
+    // single-page window, which analyses that page (it becomes the current file).
+    void Form_Load(const std::optional<QString>& pageToCheck = std::nullopt);
     // Saves the placement (full window); runs once, however the window closes.
     void Form_Unload();
     bool IsFullWindow() const { return windowMode_ == 1; }

@@ -7,6 +7,7 @@
 
 #include "core/AppHost.h"
 #include "core/BrowserLaunch.h"
+#include "core/SettingsKeys.h"
 #include "core/DialogRegistry.h"
 #include "core/FileProperties.h"
 #include "core/PagePaths.h"
@@ -60,7 +61,7 @@ void SiteMngr::Command1_Click()
     }
     shared.CurrentFolder = FolderWithSlash(Dir1->Path());
     shared.CurrentFile = shared.CurrentFolder + name;
-    ShowFileInBrowser(QStringLiteral("Browser"), shared.CurrentFile);
+    ShowFileInBrowser(SettingsKeys::Apps::Browser, shared.CurrentFile);
 }
 
 // View with Browser, Functions menu: the current file.
@@ -68,7 +69,7 @@ void SiteMngr::mnuBrowser_Click()
 {
     if (refuseWhileBusy())
         return;
-    ShowFileInBrowser(QStringLiteral("Browser"), shared.CurrentFile);
+    ShowFileInBrowser(SettingsKeys::Apps::Browser, shared.CurrentFile);
 }
 
 // Open in Editor, button: the file list's selection.

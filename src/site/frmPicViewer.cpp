@@ -2,6 +2,7 @@
 
 #include "core/AppHost.h"
 #include "core/RichTextBox.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"
 #include "core/Ui.h"
@@ -22,7 +23,7 @@
 #include <cmath>
 
 namespace {
-const QString kSection = QStringLiteral("Window");
+namespace Win = SettingsKeys::Window;
 constexpr long long kPixelCap = 16000000;
 
 QPointer<frmPicViewer>& instance()
@@ -122,11 +123,11 @@ void frmPicViewer::Form_Load()
     QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
     const long long left = PicViewerLayout::StoredCoordinate(
-        Settings::Read(kSection, QStringLiteral("PicViewerLeftXCoord"), "0"), PixelsToTwips(screenSize.width()));
+        Settings::Read(Win::Section, Win::PicViewerLeftXCoord, "0"), PixelsToTwips(screenSize.width()));
     const long long top = PicViewerLayout::StoredCoordinate(
-        Settings::Read(kSection, QStringLiteral("PicViewerLeftYCoord"), "0"), PixelsToTwips(screenSize.height()));
-    const long long width = PicViewerLayout::StoredSize(Settings::Read(kSection, QStringLiteral("PicViewerWindowXSize"), "2500"));
-    const long long height = PicViewerLayout::StoredSize(Settings::Read(kSection, QStringLiteral("PicViewerWindowYSize"), "2500"));
+        Settings::Read(Win::Section, Win::PicViewerLeftYCoord, "0"), PixelsToTwips(screenSize.height()));
+    const long long width = PicViewerLayout::StoredSize(Settings::Read(Win::Section, Win::PicViewerWindowXSize, "2500"));
+    const long long height = PicViewerLayout::StoredSize(Settings::Read(Win::Section, Win::PicViewerWindowYSize, "2500"));
     move(signedPixels(left), signedPixels(top));
     resize(pixels(width), pixels(height));
     centrePicture();
@@ -183,10 +184,10 @@ void frmPicViewer::savePlacement()
     // A minimised or maximised window leaves the stored placement as it was.
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
         return;
-    Settings::Save(kSection, QStringLiteral("PicViewerLeftXCoord"), QString::number(PixelsToTwips(pos().x())));
-    Settings::Save(kSection, QStringLiteral("PicViewerLeftYCoord"), QString::number(PixelsToTwips(pos().y())));
-    Settings::Save(kSection, QStringLiteral("PicViewerWindowXSize"), QString::number(PixelsToTwips(width())));
-    Settings::Save(kSection, QStringLiteral("PicViewerWindowYSize"), QString::number(PixelsToTwips(height())));
+    Settings::Save(Win::Section, Win::PicViewerLeftXCoord, QString::number(PixelsToTwips(pos().x())));
+    Settings::Save(Win::Section, Win::PicViewerLeftYCoord, QString::number(PixelsToTwips(pos().y())));
+    Settings::Save(Win::Section, Win::PicViewerWindowXSize, QString::number(PixelsToTwips(width())));
+    Settings::Save(Win::Section, Win::PicViewerWindowYSize, QString::number(PixelsToTwips(height())));
 }
 
 void frmPicViewer::Form_Unload()

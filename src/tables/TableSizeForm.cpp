@@ -2,6 +2,7 @@
 
 #include "core/Colors.h"
 #include "core/DialogParts.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
@@ -156,7 +157,7 @@ TableSizeForm::TableSizeForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Table Wizard"));
     setProperty("HelpContextID", kHelpTopic);
 
-    const QString form = Settings::Read(QStringLiteral("Miscellaneous"), QStringLiteral("BeginnerTableWizard"), "on");
+    const QString form = Settings::Read(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::BeginnerTableWizard, "on");
     fourStep_ = form == QLatin1String("on") || form.isEmpty();
 
     auto* layout = new QVBoxLayout(this);

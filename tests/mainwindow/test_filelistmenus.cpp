@@ -397,17 +397,17 @@ private slots:
     {
         writeBytes(root + "/b.HTM", "x");
         QStringList opened;
-        Dialogs::Register(DialogName::SiteMngr, [&opened](const QVariant& how) {
-            opened << how.toString() << shared.CurrentFile << shared.CurrentFolder
-                   << QString::number(shared.SiteCheckMode) << QString::number(shared.SiteWindowMode);
+        Dialogs::Register(DialogName::SiteMngr, [&opened](const QVariant& argument) {
+            const auto check = DialogArg::SiteCheckOf(argument);
+            opened << (check ? check->page : QString("(the whole site manager)")) << shared.CurrentFolder
+                   << (check && check->modeless ? "modeless" : "modal");
         });
         MDIForm1& window = start();
-        shared.SiteCheckMode = 1;
         command(window, "b.HTM", "mnuVerify");
         QCOMPARE(ui().lastMessage(), QString("Corvane can't verify this type of file."));
         QVERIFY(opened.isEmpty());
         command(window, "a.htm", "mnuVerify");
-        QCOMPARE(opened, (QStringList{"", root + "/a.htm", root + "/", "0", "0"}));
+        QCOMPARE(opened, (QStringList{root + "/a.htm", root + "/", "modal"}));
     }
 
     void imageViewerAndProperties()

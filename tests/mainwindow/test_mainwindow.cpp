@@ -448,7 +448,12 @@ private slots:
     void checkLinksNeedsASavedPage()
     {
         QString checked;
-        Dialogs::Register(DialogName::SiteMngr, [&checked] { checked = shared.CurrentFile; });
+        bool pageCheck = false;
+        Dialogs::Register(DialogName::SiteMngr, [&](const QVariant& argument) {
+            const auto check = DialogArg::SiteCheckOf(argument);
+            pageCheck = check && !check->modeless;
+            checked = check ? check->page : QString("(the whole site manager)");
+        });
         const QString path = folder + "/page.htm";
         writeBytes(path, "<a href=\"x.htm\">x</a>");
         session.start();
@@ -458,7 +463,7 @@ private slots:
         OpenDocumentFile(path)->Action("mnuVerifyLinks")->trigger();
         QCOMPARE(checked, path);
         QCOMPARE(shared.CurrentFolder, folder + "/");
-        QCOMPARE(shared.SiteCheckMode, 0);
+        QVERIFY(pageCheck);
         Dialogs::Clear();
     }
 

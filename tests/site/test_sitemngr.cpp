@@ -266,14 +266,12 @@ private slots:
         QCOMPARE(rowsOf(full->ListView1), results);
 
         // The side bar's check opens a modeless single-page window; a second one replaces it.
-        shared.SiteWindowMode = shared.SiteCheckMode = 0;
-        shared.CurrentFile = site + "/a.htm";
         shared.CurrentFolder = site + "/";
-        QVERIFY(Dialogs::Open(DialogName::SiteMngr, QStringLiteral("modeless")));
+        QVERIFY(Dialogs::Open(DialogName::SiteMngr, DialogArg::SiteCheck(site + "/a.htm", true)));
         QPointer<SiteMngr> page = SiteMngr::Instance(false);
         QVERIFY(page && page != full && page->isVisible());
         QCOMPARE(SiteMngr::Instance(), page.data());
-        QVERIFY(Dialogs::Open(DialogName::SiteMngr, QStringLiteral("modeless")));
+        QVERIFY(Dialogs::Open(DialogName::SiteMngr, DialogArg::SiteCheck(site + "/a.htm", true)));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!page);
         QVERIFY(SiteMngr::Instance(false) && SiteMngr::Instance(false) != full.data());
@@ -321,10 +319,8 @@ private slots:
     void theSideBarsCheckOpensModeless()
     {
         start();
-        shared.SiteWindowMode = shared.SiteCheckMode = 0;
-        shared.CurrentFile = site + "/a.htm";
         shared.CurrentFolder = site + "/";
-        QVERIFY(Dialogs::Open(DialogName::SiteMngr, QStringLiteral("modeless")));
+        QVERIFY(Dialogs::Open(DialogName::SiteMngr, DialogArg::SiteCheck(site + "/a.htm", true)));
         SiteMngr* window = SiteMngr::Instance();
         QVERIFY(window && window->isVisible() && !window->isModal());
         QVERIFY(ui().dialogsShown.isEmpty());

@@ -1,0 +1,129 @@
+#pragma once
+// The sections and keys of the settings store (core/SettingsStore.h), by
+// section. The texts are what users' settings files hold: never change one.
+// Keys that LoadSettings and SaveSettings handle for the Preferences dialog
+// are rows of the key table in core/Preferences.cpp; a key read or written
+// anywhere else is named here, and a numbered key has a function beside it.
+
+#include <QLatin1StringView>
+#include <QString>
+
+namespace SettingsKeys {
+
+// Outside programs: browsers, FTP client, image mapper.
+namespace Apps {
+inline constexpr QLatin1StringView Section{"Apps"};
+inline constexpr QLatin1StringView Browser{"Browser"};
+inline constexpr QLatin1StringView Browser2{"Browser2"};
+inline constexpr QLatin1StringView FTPClient{"FTPClient"};
+inline constexpr QLatin1StringView ImageMapper{"ImageMapper"};
+inline constexpr QLatin1StringView Override{"Override"};   // "1": the user's own browser comes first
+} // namespace Apps
+
+namespace CustomButtons {
+inline constexpr QLatin1StringView Section{"CustomButtons"};
+inline QString ButtonName(long long n) { return QLatin1StringView("ButtonName") + QString::number(n); }
+inline QString ButtonStartTag(long long n) { return QLatin1StringView("ButtonStartTag") + QString::number(n); }
+inline QString ButtonEndTag(long long n) { return QLatin1StringView("ButtonEndTag") + QString::number(n); }
+} // namespace CustomButtons
+
+namespace Directory {
+inline constexpr QLatin1StringView Section{"Directory"};
+inline constexpr QLatin1StringView WorkingDirectory{"WorkingDirectory"};
+inline constexpr QLatin1StringView ImageDirectory{"ImageDirectory"};
+} // namespace Directory
+
+namespace FavoriteURLs {
+inline constexpr QLatin1StringView Section{"Favorite URLs"};
+inline QString URL(int n) { return QLatin1StringView("URL") + QString::number(n); }
+} // namespace FavoriteURLs
+
+namespace Font {
+inline constexpr QLatin1StringView Section{"Font"};
+inline constexpr QLatin1StringView RecentFontName{"RecentFontName"};   // the face chosen last in Format Characters
+} // namespace Font
+
+namespace Menu {
+inline constexpr QLatin1StringView Section{"Menu"};
+inline constexpr QLatin1StringView MenuSystem{"MenuSystem"};
+// The groups of a custom menu level.
+inline constexpr QLatin1StringView StructMenu{"StructMenu"};
+inline constexpr QLatin1StringView AnchorMenu{"AnchorMenu"};
+inline constexpr QLatin1StringView FormsMenu{"FormsMenu"};
+inline constexpr QLatin1StringView TablesMenu{"TablesMenu"};
+inline constexpr QLatin1StringView NetscapeMenu{"NetscapeMenu"};
+inline constexpr QLatin1StringView IEMenu{"IEMenu"};
+inline constexpr QLatin1StringView JavaMenu{"JavaMenu"};
+} // namespace Menu
+
+namespace Miscellaneous {
+inline constexpr QLatin1StringView Section{"Miscellaneous"};
+inline constexpr QLatin1StringView AlignFileListLeft{"AlignFileListLeft"};
+inline constexpr QLatin1StringView AutoSave{"AutoSave"};
+inline constexpr QLatin1StringView BeginnerTableWizard{"BeginnerTableWizard"};
+inline constexpr QLatin1StringView DailyTipNumber{"DailyTipNumber"};
+inline constexpr QLatin1StringView DefaultShortcutBarGroup{"DefaultShortcutBarGroup"};
+inline constexpr QLatin1StringView EmailAddress{"EmailAddress"};
+inline constexpr QLatin1StringView FileList{"FileList"};   // the file list's filter: html, image, both or all
+inline constexpr QLatin1StringView FirstRun{"FirstRun"};
+inline constexpr QLatin1StringView MainMenuBox{"MainMenuBox"};
+inline constexpr QLatin1StringView Path{"Path"};
+inline constexpr QLatin1StringView PicViewerFirstTime{"PicViewerFirstTime"};
+inline constexpr QLatin1StringView SaveWarning{"SaveWarning"};
+inline constexpr QLatin1StringView ShowFileList{"ShowFileList"};
+inline constexpr QLatin1StringView ShowPageProps{"ShowPageProps"};
+inline constexpr QLatin1StringView TipOfTheDay{"TipOfTheDay"};
+// The words of the find box's list, newest first.
+inline QString SearchKeyword(int n) { return QLatin1StringView("SearchKeyword ") + QString::number(n); }
+} // namespace Miscellaneous
+
+namespace Projects {
+inline constexpr QLatin1StringView Section{"Projects"};
+inline QString ProjectName(int slot) { return QString::number(slot) + QLatin1StringView("_ProjectName"); }
+inline QString ProjectFolder(int slot) { return QString::number(slot) + QLatin1StringView("_ProjectFolder"); }
+inline QString ImageFolder(int slot) { return QString::number(slot) + QLatin1StringView("_ImageFolder"); }
+} // namespace Projects
+
+// The site manager's window: its place and size, and its panes (twips).
+namespace SiteManager {
+inline constexpr QLatin1StringView Section{"SiteQuorvel"};
+inline constexpr QLatin1StringView LeftXCoord{"LeftXCoord"};
+inline constexpr QLatin1StringView LeftYCoord{"LeftYCoord"};
+inline constexpr QLatin1StringView WindowXSize{"WindowXSize"};
+inline constexpr QLatin1StringView WindowYSize{"WindowYSize"};
+inline constexpr QLatin1StringView FileListWidth{"FileListWidth"};
+inline constexpr QLatin1StringView File1Top{"File1Top"};
+} // namespace SiteManager
+
+namespace Startup {
+inline constexpr QLatin1StringView Section{"Startup"};
+inline QString RecentFile(int n) { return QLatin1StringView("RecentFile") + QString::number(n); }
+} // namespace Startup
+
+// Whether each toolbar row is shown: "on" or "off".
+namespace Toolbars {
+inline constexpr QLatin1StringView Section{"Toolbars"};
+inline constexpr QLatin1StringView File{"File"};
+inline constexpr QLatin1StringView Format{"Format"};
+inline constexpr QLatin1StringView Insert{"Insert"};
+inline constexpr QLatin1StringView Tools{"Tools"};
+} // namespace Toolbars
+
+// The main window's and the picture viewer's place and size, and the side
+// bar's panes (twips).
+namespace Window {
+inline constexpr QLatin1StringView Section{"Window"};
+inline constexpr QLatin1StringView LeftXCoord{"LeftXCoord"};
+inline constexpr QLatin1StringView LeftYCoord{"LeftYCoord"};
+inline constexpr QLatin1StringView WindowXSize{"WindowXSize"};
+inline constexpr QLatin1StringView WindowYSize{"WindowYSize"};
+inline constexpr QLatin1StringView FileListWidth{"FileListWidth"};
+inline constexpr QLatin1StringView File1Top{"File1Top"};
+inline constexpr QLatin1StringView SideBarTab{"SideBarTab"};
+inline constexpr QLatin1StringView PicViewerLeftXCoord{"PicViewerLeftXCoord"};
+inline constexpr QLatin1StringView PicViewerLeftYCoord{"PicViewerLeftYCoord"};
+inline constexpr QLatin1StringView PicViewerWindowXSize{"PicViewerWindowXSize"};
+inline constexpr QLatin1StringView PicViewerWindowYSize{"PicViewerWindowYSize"};
+} // namespace Window
+
+} // namespace SettingsKeys
