@@ -112,6 +112,8 @@ void PrintRichText(RichTextBox* control, int leftMargin, int topMargin, int righ
     job = {};
     if (!control)
         return;
+    // Colours still on their way to a page just opened are printed too.
+    control->FinishStyling();
     const auto printer = makePrinter();
     QPainter painter;
     if (!printer->isValid() || !painter.begin(printer.get())) {

@@ -7,6 +7,7 @@
 #include "core/TextPositions.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
@@ -313,6 +314,11 @@ private slots:
         box.SuspendWrapping(suspended);
         box.setText(text);
         box.SuspendWrapping(false);
+        // The runs are made as the lines are first shown.
+        box.resize(400, 300);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QApplication::processEvents();
         const QByteArray bytes = box.Utf8Text();
         // Each word (with the blanks after it) is a run of its own.
         QStringList runs;
