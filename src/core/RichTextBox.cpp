@@ -724,7 +724,7 @@ void RichTextBox::setSelItalic(bool italic) { restyleSelection([italic](CharForm
 
 void RichTextBox::onModified(int position, int type, const char*, int length, int, int, int, int, int, int)
 {
-    if (length <= 0)
+    if (length <= 0 || touchingForWrap_)
         return;
     // The binding hands over no text before an insertion: an insertion is
     // looked at once it is made, when the next edit comes or the batch ends.
@@ -734,6 +734,8 @@ void RichTextBox::onModified(int position, int type, const char*, int length, in
     forgetSelection();
     if (!settingText_) {
         if (type & SC_MOD_BEFOREDELETE) {
+            const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+            noteEditedLines(line, line - SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position + length)));
             if (measure_)
                 measureDeletion(position, length);
         } else if (type & SC_MOD_BEFOREINSERT) {
@@ -787,6 +789,50 @@ void RichTextBox::onModified(int position, int type, const char*, int length, in
         pendingStyle_ = -1;
     }
     inserted_.push_back(Inserted{position, length, style});
+}
+
+void RichTextBox::noteEditedLines(long line, long added)
+{
+    EditedLines& lines = editedLines_;
+    if (lines.first < 0)
+        QMetaObject::invokeMethod(this, &RichTextBox::endEditBurst, Qt::QueuedConnection);
+    // The lines changed before move with the lines this edit adds or removes.
+    if (lines.first >= 0) {
+        if (added > 0) {
+            if (lines.end > line)
+                lines.end += added;
+            if (lines.first > line)
+                lines.first += added;
+        } else if (added < 0) {
+            const long joinedTo = line - added;   // lines (line, joinedTo] join this one
+            lines.end = lines.end > joinedTo ? lines.end + added : std::min(lines.end, line + 1);
+            lines.first = lines.first > joinedTo ? lines.first + added : std::min(lines.first, line);
+        }
+    }
+    // Scintilla is told to wrap this edit's lines anew, as numbered now.
+    const long end = line + std::max(0L, added) + 1;
+    lines.first = lines.first < 0 ? line : std::min(lines.first, line);
+    lines.end = std::max(lines.end, end);
+    lines.toldEnd = std::max(lines.toldEnd, end);
+}
+
+void RichTextBox::endEditBurst()
+{
+    settleInsertion();
+    const EditedLines lines = std::exchange(editedLines_, EditedLines{});
+    if (lines.first < 0 || lines.end <= lines.toldEnd || SendScintilla(SCI_GETUNDOCOLLECTION) == 0)
+        return;
+    // An insertion and its deletion on the last line changed, outside the
+    // undo history: the text stays as it is, and Scintilla's range reaches
+    // that line.
+    const long line = std::min(lines.end, static_cast<long>(SendScintilla(SCI_GETLINECOUNT))) - 1;
+    const long at = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    touchingForWrap_ = true;
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    SendScintilla(SCI_INSERTTEXT, static_cast<unsigned long>(at), " ");
+    SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(at), 1L);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    touchingForWrap_ = false;
 }
 
 void RichTextBox::setTextMeasure(TextMeasure measure)
@@ -846,6 +892,8 @@ void RichTextBox::settleInsertion()
         return;
     const PendingInsertion insertion = pendingInsertion_;
     pendingInsertion_.active = false;
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(insertion.position));
+    noteEditedLines(line, SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(insertion.position + insertion.length)) - line);
     if (measure_ && insertion.pieceEnd >= 0)
         measured_ += measureRange(insertion.pieceStart, insertion.pieceEnd + insertion.length, -1, 0) - insertion.before;
 }
@@ -990,11 +1038,12 @@ RichTextBox::ScreenLines RichTextBox::screenLines() const
     lines.topLine = SendScintilla(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(lines.topDisplay));
     const long rows = SendScintilla(SCI_LINESONSCREEN) + 1;
     const long lineCount = SendScintilla(SCI_GETLINECOUNT);
-    long shown = lines.topDisplay - SendScintilla(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(lines.topLine));
-    for (long line = lines.topLine; line < lineCount && shown < rows; ++line) {
-        const long height = SendScintilla(SCI_WRAPCOUNT, static_cast<unsigned long>(line));
-        lines.heights.push_back(height);
-        shown += std::max(1L, height);
+    // The screen lines each line has now (SCI_WRAPCOUNT would lay it out anew).
+    long display = SendScintilla(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(lines.topLine));
+    for (long line = lines.topLine; line < lineCount && display < lines.topDisplay + rows; ++line) {
+        const long next = SendScintilla(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line + 1));
+        lines.heights.push_back(next - display);
+        display = next;
     }
     return lines;
 }

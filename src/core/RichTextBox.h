@@ -213,6 +213,15 @@ private:
     qsizetype measureRange(long start, long end, long cutAt, long cutLength);
     void measureDeletion(long position, long length);
     void settleInsertion();
+    // Scintilla wraps anew one range of lines after edits, and does not move
+    // that range when a later edit adds lines above it. The lines the edits
+    // made since the event loop last ran have changed, in today's numbering,
+    // and how far Scintilla's range reaches (in its own numbering).
+    struct EditedLines { long first = -1; long end = 0; long toldEnd = 0; };
+    void noteEditedLines(long line, long added);
+    // When the event loop runs (no undo step is open then, and the window
+    // is not yet painted): Scintilla's range is widened to every changed line.
+    void endEditBurst();
     struct PendingInsertion {
         bool active = false;
         long position = 0;
@@ -222,6 +231,8 @@ private:
         qsizetype before = 0;
     };
     PendingInsertion pendingInsertion_;
+    EditedLines editedLines_;
+    bool touchingForWrap_ = false;
 
     std::vector<CharFormat> styles_;
     QString fontName_;
