@@ -1,6 +1,17 @@
-// Global find and replace over 2,000 generated HTML pages of about 8 KB, most
-// of them with a few occurrences, in one run of a window that is not shown:
-// a search, then a replace that rewrites the pages and writes the report.
+// Global find and replace over a generated site of 2,000 pages and its index
+// (2,001 files, about 8 MB), in one run of a window that is not shown: a
+// search, then a replace that rewrites the pages through the safe writer's
+// batch (every new file beside its old one, one sync, then the renames) and
+// writes the report. The target on this machine's class: the replace within
+// 250 ms.
+//
+// The pages are what a small company's site holds: a head with a title and
+// META lines, a navigation bar of links, paragraphs of a few hundred words
+// with inline tags, links and some accented text, now and then a table with
+// quoted attributes on every cell, a list or a form, and a footer; sizes
+// from about 1 KB to 12 KB. The old company name stands in the title, the
+// footer and here and there in the text: most pages hold it a few times,
+// some not at all.
 
 #include "BenchSupport.h"
 
@@ -12,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QTreeWidget>
 
 namespace {
@@ -27,6 +39,107 @@ public:
     int messages = 0;
 };
 
+const char* const kWords[] = {
+    "service", "quality", "customers", "delivery", "our", "team", "offers", "the", "best", "solutions", "for", "your",
+    "business", "and", "home", "since", "we", "provide", "reliable", "support", "every", "day", "of", "week",
+    "contact", "us", "today", "learn", "more", "about", "products", "prices", "café", "résumé", "naïve", "Zürich",
+    "experience", "years", "local", "friendly", "staff", "with", "a", "smile", "order", "online", "or", "by", "phone"};
+
+QString sentence(QRandomGenerator& random, int words)
+{
+    QString text;
+    for (int i = 0; i < words; ++i) {
+        if (i > 0)
+            text += u' ';
+        text += QString::fromUtf8(kWords[random.bounded(int(std::size(kWords)))]);
+    }
+    text[0] = text[0].toUpper();
+    return text + u'.';
+}
+
+QString paragraph(QRandomGenerator& random, int page, bool withName)
+{
+    QString text = QStringLiteral("<p class=\"body\">");
+    const int sentences = 2 + random.bounded(5);
+    for (int s = 0; s < sentences; ++s) {
+        if (s > 0)
+            text += u' ';
+        switch (random.bounded(6)) {
+        case 0:
+            text += QStringLiteral("<b>") + sentence(random, 3 + random.bounded(5)) + QStringLiteral("</b>");
+            break;
+        case 1:
+            text += QStringLiteral("<a href=\"page%1.htm\" title=\"More about it\">").arg(random.bounded(2000), 4, 10, QLatin1Char('0'))
+                  + sentence(random, 2 + random.bounded(4)) + QStringLiteral("</a>");
+            break;
+        case 2:
+            text += QStringLiteral("<i>") + sentence(random, 4 + random.bounded(8)) + QStringLiteral("</i>");
+            break;
+        default:
+            text += sentence(random, 6 + random.bounded(14));
+        }
+        if (s % 3 == 2)
+            text += QStringLiteral("\r\n");
+    }
+    if (withName)
+        text += QStringLiteral(" Ask OldBrand Services about page %1.").arg(page);
+    return text + QStringLiteral("</p>\r\n");
+}
+
+QString table(QRandomGenerator& random)
+{
+    QString text = QStringLiteral("<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\" width=\"90%\">\r\n");
+    const int rows = 2 + random.bounded(6);
+    for (int r = 0; r < rows; ++r) {
+        text += QStringLiteral("<tr>");
+        for (int c = 0; c < 4; ++c)
+            text += QStringLiteral("<td align=\"left\" valign=\"top\" bgcolor=\"#F0F0F0\">") + sentence(random, 1 + random.bounded(3))
+                  + QStringLiteral("</td>");
+        text += QStringLiteral("</tr>\r\n");
+    }
+    return text + QStringLiteral("</table>\r\n");
+}
+
+QString sitePage(QRandomGenerator& random, int page)
+{
+    // Four pages in five name the old company: in the title and the footer,
+    // and in some of their paragraphs.
+    const bool named = page % 5 != 0;
+    QString text = QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n<html>\r\n<head>\r\n");
+    text += QStringLiteral("<title>") + (named ? QStringLiteral("OldBrand Services - ") : QString())
+          + sentence(random, 3) + QStringLiteral("</title>\r\n");
+    text += QStringLiteral("<meta name=\"description\" content=\"") + sentence(random, 8) + QStringLiteral("\">\r\n");
+    text += QStringLiteral("<link rel=\"stylesheet\" href=\"site.css\" type=\"text/css\">\r\n</head>\r\n");
+    text += QStringLiteral("<body bgcolor=\"#FFFFFF\">\r\n<div class=\"nav\">");
+    for (const char* item : {"Home", "Products", "Services", "Prices", "About us", "Contact"})
+        text += QStringLiteral("<a href=\"%1.htm\">%2</a> | ").arg(QString::fromLatin1(item).toLower().remove(u' '), QString::fromLatin1(item));
+    text += QStringLiteral("</div>\r\n<h1>") + sentence(random, 4) + QStringLiteral("</h1>\r\n");
+    const int paragraphs = 1 + random.bounded(14);
+    for (int p = 0; p < paragraphs; ++p) {
+        text += paragraph(random, page, named && random.bounded(4) == 0);
+        if (random.bounded(8) == 0)
+            text += table(random);
+        else if (random.bounded(10) == 0)
+            text += QStringLiteral("<ul>\r\n<li>") + sentence(random, 5) + QStringLiteral("</li>\r\n<li>") + sentence(random, 4)
+                  + QStringLiteral("</li>\r\n</ul>\r\n");
+        else if (random.bounded(30) == 0)
+            text += QStringLiteral("<form method=\"post\" action=\"order.asp\"><input type=\"text\" name=\"qty\" value=\"1\">"
+                                   "<input type=\"submit\" value=\"Order\"></form>\r\n");
+    }
+    text += QStringLiteral("<!-- footer -->\r\n<p class=\"footer\">&copy; 2003 ")
+          + (named ? QStringLiteral("OldBrand Services") : QStringLiteral("the company")) + QStringLiteral("</p>\r\n</body>\r\n</html>\r\n");
+    return text;
+}
+
+void writePage(const QString& path, const QString& text, qint64* bytes)
+{
+    QFile file(path);
+    const QByteArray utf8 = text.toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(utf8) != utf8.size())
+        qFatal("cannot write the pages");
+    *bytes += utf8.size();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -39,19 +152,15 @@ int main(int argc, char* argv[])
     constexpr int kFiles = 2000;
     const QString folder = isolation.Path() + QStringLiteral("/site");
     QDir().mkpath(folder);
-    const QString page = Bench::GenerateHtml(8 * 1024);
-    const qsizetype middle = page.indexOf(QStringLiteral("<body>")) + 6;
+    QRandomGenerator random(2003);
     qint64 bytes = 0;
+    QString index = QStringLiteral("<html>\r\n<head><title>OldBrand Services</title></head>\r\n<body>\r\n<ul>\r\n");
     for (int i = 0; i < kFiles; ++i) {
-        // Four files in five hold the old name one to four times.
-        QString text = page;
-        for (int k = 0; k < i % 5; ++k)
-            text.insert(middle + k * 1500, QStringLiteral("\r\n<p>Welcome to OldBrand Services.</p>"));
-        QFile file(QStringLiteral("%1/page%2.htm").arg(folder).arg(i, 4, 10, QLatin1Char('0')));
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot write the pages");
-        bytes += file.write(text.toUtf8());
+        const QString name = QStringLiteral("page%1.htm").arg(i, 4, 10, QLatin1Char('0'));
+        writePage(folder + u'/' + name, sitePage(random, i), &bytes);
+        index += QStringLiteral("<li><a href=\"%1\">%1</a></li>\r\n").arg(name);
     }
+    writePage(folder + QStringLiteral("/index.htm"), index + QStringLiteral("</ul>\r\n</body>\r\n</html>\r\n"), &bytes);
 
     GlobalReplace window;
     window.Dir1->setPath(folder);
@@ -76,17 +185,17 @@ int main(int argc, char* argv[])
     for (int i = 0; i < window.ListView1->topLevelItemCount(); ++i)
         replaced += window.ListView1->topLevelItem(i)->text(1).trimmed().toLongLong();
 
-    Bench::Print(QStringLiteral("bench_global_replace: %1 pages, %2, %3 selected")
-                     .arg(kFiles)
+    Bench::Print(QStringLiteral("bench_global_replace: %1 files, %2, %3 selected")
+                     .arg(kFiles + 1)
                      .arg(Bench::Megabytes(bytes))
                      .arg(window.File1->SelectedNames().size()));
     Bench::Print(QStringLiteral("  search: %1 s, %2 files per second, %3 occurrences found")
                      .arg(findMs / 1000.0, 0, 'f', 3)
-                     .arg(kFiles / (findMs / 1000.0), 0, 'f', 0)
+                     .arg((kFiles + 1) / (findMs / 1000.0), 0, 'f', 0)
                      .arg(found));
     Bench::Print(QStringLiteral("  replace: %1 s, %2 files per second, %3 occurrences replaced, report %4")
                      .arg(replaceMs / 1000.0, 0, 'f', 3)
-                     .arg(kFiles / (replaceMs / 1000.0), 0, 'f', 0)
+                     .arg((kFiles + 1) / (replaceMs / 1000.0), 0, 'f', 0)
                      .arg(replaced)
                      .arg(Bench::Megabytes(QFileInfo(folder + QStringLiteral("/Global Replace Report.txt")).size())));
     Bench::Print(QStringLiteral("  peak memory of the process: %1; messages shown: %2")

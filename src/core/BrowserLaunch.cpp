@@ -32,7 +32,7 @@ QString findBrowser()
         shared.ClassesRootValue = program;
         return program;
     }
-    Ui::MsgBox(QStringLiteral("Browser statement not found in Windows Registry.\r\n"
+    Ui::MsgBox(QStringLiteral("Browser statement not found in the Preferences.\r\n"
                               "Select the file/path of the browser you wish to use."));
     CFile file;
     return file.BrowseForFile(CFile::Programs);
@@ -61,10 +61,10 @@ void ShellOpenDocument(QWidget* owner, const QString& pathOrAddress)
 void OfferProgramSettings(bool browser)
 {
     const QString prompt = browser
-        ? QStringLiteral("Could not locate browser using the specified path/filename found in the Windows Registry.  "
+        ? QStringLiteral("Could not locate browser using the specified path/filename found in the Preferences.  "
                          "Check your Preference settings.  Would you like to view your settings now?")
-        : QStringLiteral("Could not locate external program using the specified path/filename found in the Windows "
-                         "Registry.  Check your Preferences settings.  Would you like to view your settings now?");
+        : QStringLiteral("Could not locate external program using the specified path/filename found in the "
+                         "Preferences.  Check your Preferences settings.  Would you like to view your settings now?");
     const QString title = browser ? QStringLiteral("Incorrect Browser path/filename") : QStringLiteral("Incorrect path/filename");
     if (Ui::MsgBox(prompt, MbYesNo, title) == MbYes)
         Dialogs::Open(DialogName::OptionsFrm);
@@ -95,4 +95,25 @@ void ShowFileInBrowser(const QString& browserKey, const QString& path)
     QCoreApplication::processEvents();
     if (!Ui::StartProgram(program, {path}))
         OfferProgramSettings(true);
+}
+
+bool ShowWrittenPageInBrowser(const QString& path, const QString& pageName)
+{
+    const QString program = Settings::Read(kApps, QStringLiteral("Browser"), kUnsetProgram);
+    const bool ownBrowser = Settings::Read(kApps, QStringLiteral("Override"), "0") != QLatin1String("0");
+    if (ownBrowser && !isUnset(program) && Ui::StartProgram(program, {path}))
+        return true;
+    // The desktop's handler opens a page only when the desktop has a browser:
+    // without one it fails where nobody sees it.
+    shared.ClassesRootValue.clear();
+    GetClassesRootValue(QStringLiteral("http\\shell\\open\\command"), QString());
+    const bool desktopBrowser = !BrowserProgramOf(shared.ClassesRootValue).isEmpty();
+    shared.ClassesRootValue.clear();
+    if (desktopBrowser && Ui::OpenFile(path))
+        return true;
+    Ui::MsgBox(pageName + QStringLiteral(" has been written to ") + path
+                   + QStringLiteral(", but no Web browser could be started to show it.  Open the file with your "
+                                    "browser, or set Browser #1 in the Preferences."),
+               MbExclamation);
+    return false;
 }

@@ -30,3 +30,12 @@ void ShellOpenDocument(QWidget* owner, const QString& pathOrAddress);
 // Offers the Preferences after a stored program failed to start: Yes opens
 // them modally. browser: the browser's wording, else the helper programs'.
 void OfferProgramSettings(bool browser);
+
+// Shows a page the program has just written (the statistics page, the table
+// and style previews) as the document preview shows a page with browser #1:
+// the browser of the Preferences when one is set there ("Override" not "0"),
+// otherwise the desktop's handler, when the desktop has a default browser.
+// When neither starts, a message says where the page was written (pageName
+// begins it: "The statistics page"). Nothing is asked or stored. Returns
+// whether a program was started.
+bool ShowWrittenPageInBrowser(const QString& path, const QString& pageName);

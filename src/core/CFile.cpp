@@ -38,7 +38,7 @@ QString CFile::FilterForKind(int kind) const
     case Text:
         return QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt");
     case Programs:
-        return QStringLiteral("All Files (*.*)|*.*|EXE Files (*.exe)|*.exe");
+        return kProgramsFilter;
     case Sounds:
         return QStringLiteral("All Files (*.*)|*.*|WAV Files (*.wav)|*.wav|AU Files (*.au)|*.au|MIDI Files (*.mid)|*.mid");
     case Videos:
@@ -75,8 +75,8 @@ QString CFile::BrowseForFile(int kind)
     dialog.InitDir = InitialFolderForKind(kind);
     dialog.Filter = FilterForKind(kind);
     // The first specific file type rather than "All Files"; a filter with
-    // one entry falls back to it.
-    dialog.FilterIndex = 2;
+    // one entry falls back to it. Programs come first in their filter.
+    dialog.FilterIndex = kind == Programs ? 1 : 2;
     dialog.DialogTitle = dialogTitle_;
     dialog.FileName.clear();
     if (!dialog.ShowOpen())

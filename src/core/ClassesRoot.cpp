@@ -1,5 +1,6 @@
 #include "core/ClassesRoot.h"
 
+#include "core/RegularFile.h"
 #include "core/SharedState.h"
 
 #include <QDir>
@@ -134,10 +135,10 @@ QString DesktopClassesRoot::defaultBrowserCommand()
     if (entry.isEmpty() || entry.contains(u'/'))
         return QString();
     const QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!ReadRegularFile(path, &bytes, 1 << 20).ok())
         return QString();
-    return CommandFromDesktopEntry(QString::fromUtf8(file.readAll()));
+    return CommandFromDesktopEntry(QString::fromUtf8(bytes));
 }
 
 // ---- the wrappers ------------------------------------------------------

@@ -261,7 +261,7 @@ std::vector<ColorRun> ComputeScriptCommentRuns(const QString& text)
 namespace {
 
 const QString kWaitText = QStringLiteral("Please wait while tags are being colorized...  Press Esc to cancel");
-const QString kReadyText = QStringLiteral("Press F1 for help");
+const QString kReadyText = QStringLiteral("Press F1 for Help");
 constexpr qint64 kSliceNs = 10'000'000;      // let the event queue run about every 10 ms
 constexpr qsizetype kChunk = 256 * 1024;    // bytes scanned between looks at the clock
 

@@ -105,7 +105,7 @@ std::vector<ColorRun> ComputeScriptCommentRuns(const QString& text);
 // preferences (HTMLTagFont, Bold, CommentTagItalic). While the pass runs the
 // control is hidden, the mouse pointer is the hourglass and the status text
 // the wait message; afterwards the caret is back where it was with nothing
-// selected and the status text is "Press F1 for help". Esc cancels: what was
+// selected and the status text is "Press F1 for Help". Esc cancels: what was
 // coloured stays, the rest is plain and the caret goes to the start. Edits
 // that other handlers make while the pass runs are coloured too, and their
 // change is announced again once the pass is over, so that the document is

@@ -66,10 +66,12 @@ QString HTMLColorCode(const QString& name)
     return QString();
 }
 
-void PickColor()
+void PickColor(std::optional<QColor> start)
 {
     CommonDialog& dialog = CmnDlg();
     dialog.CancelError = true;
+    if (start && start->isValid())
+        dialog.Color = NumberOfColor(*start);
     shared.PickedColor.reset();
     shared.PickColorCancelled = false;
     shared.PickedColorHex.clear();
@@ -89,4 +91,9 @@ void PickColor()
 QColor ColorOfNumber(std::int32_t number)
 {
     return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
+}
+
+std::int32_t NumberOfColor(const QColor& color)
+{
+    return color.red() | (color.green() << 8) | (color.blue() << 16);
 }

@@ -7,12 +7,14 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // Six upper-case hexadecimal digits, red first, of a colour number.
 QString ColorToHTMLHex(std::int32_t color);
 
-// The colour of a colour number.
+// The colour of a colour number, and the number of a colour.
 QColor ColorOfNumber(std::int32_t number);
+std::int32_t NumberOfColor(const QColor& color);
 
 // The decimal red, green and blue values of a six-digit code, into
 // shared.RedValue, shared.GreenValue and shared.BlueValue. A letter A to F in
@@ -31,7 +33,8 @@ void FillHTMLColorTable();
 // found in older pages and settings, still finds FF00FF.
 QString HTMLColorCode(const QString& name);
 
-// Shows the colour dialog of the shared dialog host. Sets shared.PickedColor
-// and shared.PickedColorHex on OK; on Cancel sets shared.PickColorCancelled
-// and leaves the other two empty.
-void PickColor();
+// Shows the colour dialog of the shared dialog host, on the starting colour
+// when one is given (the colour of the swatch clicked), else on the colour
+// it last showed. Sets shared.PickedColor and shared.PickedColorHex on OK; on
+// Cancel sets shared.PickColorCancelled and leaves the other two empty.
+void PickColor(std::optional<QColor> start = std::nullopt);

@@ -7,6 +7,11 @@
 #include <QStringList>
 #include <cstdint>
 
+// The filter of a program picker: programs (executable files) first, then
+// every file. The file dialog shows only executable files (and the folders
+// to reach them) under "Programs".
+inline const QString kProgramsFilter = QStringLiteral("Programs|*|All Files (*.*)|*.*");
+
 class CommonDialog {
 public:
     // Flags of the file dialogs. With OFN_OVERWRITEPROMPT, Save asks before

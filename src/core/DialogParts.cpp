@@ -6,11 +6,22 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
+// The window whose help topic a Help button opens: the nearest one up from
+// the button that names a topic, else the button's window.
+const QWidget* topicHolder(const QWidget* button)
+{
+    for (const QWidget* widget = button; widget; widget = widget->parentWidget())
+        if (widget->property("HelpContextID").isValid())
+            return widget;
+    return button->window();
+}
+
 QPushButton* addButton(QDialog* dialog, QHBoxLayout* row, const QString& caption, const char* name)
 {
     if (caption.isEmpty())
@@ -31,7 +42,11 @@ DialogButtonRow MakeDialogButtonRow(QDialog* dialog, int helpTopic, const QStrin
     row.layout->addStretch(1);
     row.ok = addButton(dialog, row.layout, okCaption, "cmdOK");
     row.cancel = addButton(dialog, row.layout, cancelCaption, "cmdCancel");
-    row.help = addButton(dialog, row.layout, helpCaption, "cmdHelp");
+    if (!helpCaption.isEmpty()) {
+        row.help = MakeHelpButton(dialog, QStringLiteral("cmdHelp"));
+        row.help->setText(helpCaption);
+        row.layout->addWidget(row.help);
+    }
     dialog->setProperty("HelpContextID", helpTopic);
     if (row.ok) {
         row.ok->setDefault(true);
@@ -39,8 +54,6 @@ DialogButtonRow MakeDialogButtonRow(QDialog* dialog, int helpTopic, const QStrin
     }
     if (row.cancel)
         QObject::connect(row.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-    if (row.help)
-        QObject::connect(row.help, &QPushButton::clicked, dialog, [dialog] { ShowHelpFor(dialog); });
     return row;
 }
 
@@ -71,6 +84,43 @@ WizardButtonRow MakeWizardButtonRow(QDialog* dialog, int helpTopic, bool withPre
 void ShowHelpFor(const QWidget* window)
 {
     Host().ShowHelpTopic(window ? window->property("HelpContextID").toInt() : 0);
+}
+
+QPushButton* MakeHelpButton(QWidget* parent, const QString& name, const QString& toolTip)
+{
+    auto* button = new QPushButton(QStringLiteral("&Help"), parent);
+    button->setObjectName(name);
+    button->setMinimumWidth(88);
+    // Enter keeps meaning the dialog's default button (OK), even after a click on Help.
+    button->setAutoDefault(false);
+    if (!toolTip.isEmpty())
+        button->setToolTip(toolTip);
+    // The topic is that of the window the button sits in when it is pressed
+    // (a page of a wizard moves between windows only while it is built).
+    QObject::connect(button, &QPushButton::clicked, button, [button] { ShowHelpFor(topicHolder(button)); });
+    return button;
+}
+
+void ApplyDialogHints(QDialog& dialog)
+{
+    const Qt::WindowType type = dialog.windowType();
+    if (type != Qt::Dialog)
+        return;
+    if (QLayout* layout = dialog.layout())
+        layout->activate();
+    const bool fixed = (dialog.layout() && dialog.layout()->sizeConstraint() == QLayout::SetFixedSize)
+        || dialog.minimumSize() == dialog.maximumSize();
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint;
+    if (!fixed)
+        flags |= Qt::WindowMaximizeButtonHint;
+    flags |= dialog.windowFlags() & (Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
+    if (flags == dialog.windowFlags())
+        return;
+    const bool visible = dialog.isVisible();
+    dialog.setWindowFlags(flags);
+    if (visible)
+        dialog.show();
 }
 
 QWidget* MakeHeadingBand(QWidget* parent, const QString& title, const QString& text, QLabel** titleLabel,

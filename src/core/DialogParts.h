@@ -45,6 +45,18 @@ WizardButtonRow MakeWizardButtonRow(QDialog* dialog, int helpTopic, bool withPre
 // Opens a window's help topic (its "HelpContextID" property) in the help window.
 void ShowHelpFor(const QWidget* window);
 
+// The Help button, one look in every window: a push button "&Help" that
+// opens the help topic of the window it sits in. Enter never presses it:
+// Enter is the dialog's default button.
+QPushButton* MakeHelpButton(QWidget* parent, const QString& name = QStringLiteral("cmdHelp"),
+                            const QString& toolTip = QString());
+
+// A dialog's title-bar buttons: a dialog offers Close only; one whose size
+// the user can change may also be maximised. Minimise belongs to main and
+// tool windows that say so themselves (Qt::Window or Qt::Tool), which are
+// left alone. Run before the dialog is first shown.
+void ApplyDialogHints(QDialog& dialog);
+
 // The white band across the top of a wizard or dialog: a bold title and,
 // below it, an explanation that wraps. The labels are named "lblHeading" and
 // "lblHeadingText".

@@ -267,6 +267,30 @@ QString FileListBox::FullPath(const QString& name) const
     return JoinPath(path_, name);
 }
 
+namespace {
+std::function<int(const QString&)>& folderOpenErrorSource()
+{
+    static std::function<int(const QString&)> source;
+    return source;
+}
+} // namespace
+
+int FolderOpenError(const QString& folder)
+{
+    if (folderOpenErrorSource())
+        return folderOpenErrorSource()(folder);
+    DIR* opened = ::opendir(QFile::encodeName(folder).constData());
+    if (!opened)
+        return errno;
+    ::closedir(opened);
+    return 0;
+}
+
+void SetFolderOpenErrorSource(std::function<int(const QString&)> source)
+{
+    folderOpenErrorSource() = std::move(source);
+}
+
 QString FolderListToDrive(const DriveListBox& drives, DirListBox& folders)
 {
     const QString root = drives.Drive();
@@ -276,10 +300,7 @@ QString FolderListToDrive(const DriveListBox& drives, DirListBox& folders)
         return QStringLiteral("Drive not ready.");
     // The volume's root is opened as the folder list will list it; the
     // system's reason for a failure chooses the message.
-    if (DIR* folder = ::opendir(QFile::encodeName(root).constData())) {
-        ::closedir(folder);
-    } else {
-        const int reason = errno;
+    if (const int reason = FolderOpenError(root)) {
         if (reason == EIO)
             return QStringLiteral("Drive I/O error.");
         if (reason == EACCES || reason == EPERM)

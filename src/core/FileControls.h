@@ -104,3 +104,8 @@ private:
 // "Drive not ready." (no medium, or any other reason); "" when the folder
 // list moved.
 QString FolderListToDrive(const DriveListBox& drives, DirListBox& folders);
+
+// The system's error number for opening a folder for listing, 0 when it
+// opens. Tests replace the probe: a superuser opens every folder.
+int FolderOpenError(const QString& folder);
+void SetFolderOpenErrorSource(std::function<int(const QString&)> source);   // empty: the real folders

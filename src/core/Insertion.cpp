@@ -153,7 +153,49 @@ QString ApplyTagCase(const QString& markup, bool asIs)
 QString FormatAttribute(const QString& name, const QString& value)
 {
     const QString cased = prefs.TagCase == 1 ? name.toUpper() : name.toLower();
-    return cased + u'"' + value + u'"';
+    return cased + u'"' + QuotedAttributeValue(name, value) + u'"';
+}
+
+namespace {
+// Attributes whose values are addresses: a double quotation mark in them is
+// written as an address writes it, "%22".
+bool HoldsAddress(QStringView attribute)
+{
+    static const QStringList addresses = {u"href"_s,     u"src"_s,     u"lowsrc"_s,   u"dynsrc"_s,
+                                          u"background"_s, u"action"_s, u"codebase"_s, u"archive"_s,
+                                          u"data"_s,     u"longdesc"_s, u"cite"_s};
+    for (const QString& name : addresses)
+        if (attribute.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The bare name of an attribute written with its blanks and "=" (" SRC=").
+QStringView BareAttributeName(QStringView attribute)
+{
+    attribute = attribute.trimmed();
+    if (attribute.endsWith(u'='))
+        attribute.chop(1);
+    // "<input type=" names the attribute after the element.
+    const qsizetype blank = attribute.lastIndexOf(u' ');
+    return (blank >= 0 ? attribute.sliced(blank + 1) : attribute).trimmed();
+}
+} // namespace
+
+QString QuotedAttributeValue(QStringView attribute, const QString& value)
+{
+    if (!value.contains(u'"'))
+        return value;
+    QString quoted = value;
+    return quoted.replace(u'"', HoldsAddress(BareAttributeName(attribute)) ? u"%22"_s : u"&quot;"_s);
+}
+
+QString TypedAttributeValue(const QString& value)
+{
+    if (!value.contains(u'&'))
+        return value;
+    QString typed = value;
+    return typed.replace(u"&quot;"_s, u"\""_s, Qt::CaseInsensitive);
 }
 
 void EmptyUndoBuffer()
@@ -292,11 +334,15 @@ HeadInsertion HeadCodeInsertion(const QString& text, QString& headCode)
     return head;
 }
 
-QString EscapeForScriptString(const QString& text)
+QString EscapeForScriptString(const QString& text, bool insideQuotedAttribute)
 {
     QString escaped;
     escaped.reserve(text.size());
     for (const QChar c : text) {
+        if (insideQuotedAttribute && c == u'"') {
+            escaped += u"&quot;"_s;
+            continue;
+        }
         if (c == u'\\' || c == u'\'')
             escaped += u'\\';
         escaped += c;

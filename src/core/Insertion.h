@@ -25,12 +25,30 @@ QString ApplyTagCase(const QString& markup, bool asIs = false);
 
 // One attribute in the chosen tag case: the name (which carries its leading
 // blank and its "=", such as " bgcolor=") cased, then the value in double
-// quotes, unchanged.
+// quotes as QuotedAttributeValue writes it.
 QString FormatAttribute(const QString& name, const QString& value);
 
+// A user's value as it goes between the double quotes of the named attribute
+// (the name with or without its blanks and "=", any letter case). Hand coders
+// type entities and tags on purpose, so the value is written as typed, except
+// that a double quotation mark, which would end the attribute, is written
+// "&quot;", or "%22" when the attribute holds an address (href, src, lowsrc,
+// dynsrc, background, action, codebase, archive, data, longdesc, cite).
+// Every generator that writes a typed value into a double-quoted attribute
+// goes through here (or through FormatAttribute).
+QString QuotedAttributeValue(QStringView attribute, const QString& value);
+
+// An attribute's value as the user typed it, read from a tag: "&quot;" (any
+// letter case) becomes a double quotation mark again; everything else,
+// "%22" included, stays as it stands.
+QString TypedAttributeValue(const QString& value);
+
 // The text with every backslash and apostrophe escaped ("\\", "\'"), so that
-// it stays one string between apostrophes in a script.
-QString EscapeForScriptString(const QString& text);
+// it stays one string between apostrophes in a script. A script inside a
+// double-quoted attribute (an event handler) must not end the attribute
+// either: with insideQuotedAttribute a double quotation mark is written
+// "&quot;" as well.
+QString EscapeForScriptString(const QString& text, bool insideQuotedAttribute = false);
 
 // Replaces the active document's selection with the text in the chosen tag
 // case (unchanged with asIs), gives it the focus and ends any Edit Tag mode.

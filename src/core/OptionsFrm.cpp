@@ -2,6 +2,7 @@
 
 #include "core/AppHost.h"
 #include "core/DialogNames.h"
+#include "core/DialogParts.h"
 #include "core/MenuLevels.h"
 #include "core/OptionsLogic.h"
 #include "core/Preferences.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,24 +37,6 @@ std::array<QString Preferences::*, 7> menuGroups()
 {
     return {&Preferences::StructMenu, &Preferences::AnchorMenu, &Preferences::FormsMenu, &Preferences::TablesMenu,
             &Preferences::NetscapeMenu, &Preferences::IEMenu, &Preferences::JavaMenu};
-}
-// The Help button's picture: a question mark in a blue disc.
-QIcon helpPicture()
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 90, 190));
-    p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
-    QFont font = p.font();
-    font.setBold(true);
-    font.setPixelSize(12);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
-    return QIcon(pixmap);
 }
 
 // An unset program is stored as the mark kUnsetProgram; its box shows nothing (an empty
@@ -109,11 +91,7 @@ OptionsFrm::OptionsFrm(QWidget* parent)
     Command4->setAutoDefault(false);
     for (QPushButton* button : {Command3, Command4})
         button->setMinimumWidth(TwipsToPixels(1215));
-    Command20 = new QToolButton(Picture3);
-    Command20->setObjectName(QStringLiteral("Command20"));
-    Command20->setIcon(helpPicture());
-    Command20->setAccessibleName(QStringLiteral("Help"));
-    Command20->setFixedSize(Command3->sizeHint().height(), Command3->sizeHint().height());
+    Command20 = MakeHelpButton(Picture3, QStringLiteral("Command20"));
     auto* bar = new QHBoxLayout(Picture3);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->addStretch(1);
@@ -137,7 +115,6 @@ OptionsFrm::OptionsFrm(QWidget* parent)
     connect(lstCategory, &QListWidget::currentRowChanged, this, &OptionsFrm::lstCategory_Click);
     connect(Command3, &QPushButton::clicked, this, &OptionsFrm::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &OptionsFrm::Command4_Click);
-    connect(Command20, &QToolButton::clicked, this, [this] { Host().ShowHelpTopic(kOptionsHelpTopic); });
 
     // Fixed size: at least the designed 8820 by 5295 twips.
     const QSize hint = sizeHint();
@@ -167,6 +144,7 @@ void OptionsFrm::Open(const QVariant& category)
         dialog->modeless_ = true;
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->Form_Load();
+        ApplyDialogHints(*dialog);
         dialog->show();
         dialog->raise();
         dialog->activateWindow();

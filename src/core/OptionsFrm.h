@@ -70,7 +70,7 @@ public:
     std::array<QWidget*, 8> Picture2{};
     QPushButton* Command3 = nullptr;
     QPushButton* Command4 = nullptr;
-    QToolButton* Command20 = nullptr;
+    QPushButton* Command20 = nullptr;
     CommonDialog CommonDialog1;   // the font dialog of the screen page
 
     // Startup

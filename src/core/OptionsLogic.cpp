@@ -3,6 +3,10 @@
 #include "core/Preferences.h"
 #include "core/SettingsStore.h"
 
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+
 #include <cmath>
 
 namespace {
@@ -36,6 +40,13 @@ QStringList OptionsFontNames()
             QStringLiteral("Courier"),  QStringLiteral("Symbol"),      QStringLiteral("Modern"),
             QStringLiteral("Arial"),    QStringLiteral("Courier New"), QStringLiteral("Times New Roman"),
             QStringLiteral("Wingdings"), QStringLiteral("CG Times")};
+}
+
+QString FontInUse(const QString& name)
+{
+    if (name.isEmpty() || QFontDatabase::hasFamily(name))
+        return name;
+    return QFontInfo(QFont(name)).family();
 }
 
 QString FontSizeText(double points)

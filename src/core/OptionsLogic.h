@@ -16,6 +16,10 @@ int MenuOptionFor(const QString& menuSystem);
 
 // The names both font lists receive, in the order they are added.
 QStringList OptionsFontNames();
+// The font a name gives on this system, as the font boxes show it: the name
+// itself when such a font is installed, else the family the system puts in
+// its place ("MS Sans Serif" shows as the desktop's sans-serif font).
+QString FontInUse(const QString& name);
 // A font size as the size box shows it: whole numbers without a fraction,
 // others with theirs ("10.5").
 QString FontSizeText(double points);

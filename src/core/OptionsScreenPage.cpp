@@ -166,8 +166,9 @@ QWidget* OptionsFrm::buildScreenPage()
 // Load step 6: the fonts and the size.
 void OptionsFrm::loadScreenPage()
 {
-    Combo3->setCurrentText(prefs.FontName);
-    Combo1->setCurrentText(prefs.HTMLTagFont);
+    // The fonts the editor really uses: a face this system lacks shows as the one in its place.
+    Combo3->setCurrentText(FontInUse(prefs.FontName));
+    Combo1->setCurrentText(FontInUse(prefs.HTMLTagFont));
     Text5->setText(QString::number(prefs.FontSize));
 }
 

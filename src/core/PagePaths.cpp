@@ -1,5 +1,7 @@
 #include "core/PagePaths.h"
 
+#include "core/RegularFile.h"
+
 #include "core/AppHost.h"
 #include "core/CFile.h"
 #include "core/Runtime.h"
@@ -92,10 +94,8 @@ QString GetFavoriteURL()
 
 bool FileExists(const QString& path)
 {
-    if (path.isEmpty() || QFileInfo(path).isDir())
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
+    // Looked at without waiting on a named pipe; a device or a folder is no file.
+    return IsReadableRegularFile(path);
 }
 
 qint64 GetFileLength(const QString& path)

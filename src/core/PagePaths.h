@@ -30,7 +30,8 @@ QString GetFavoriteURL();
 // whatever its line ends; "" when there is none.
 QString InternetShortcutURL(const QString& text);
 
-// True when the path names a file that can be opened for reading.
+// True when the path names a regular file (links followed) that can be opened
+// for reading; a folder, a device or a named pipe is none.
 bool FileExists(const QString& path);
 
 // The file's length in bytes, or -1 when it cannot be measured.

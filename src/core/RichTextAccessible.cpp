@@ -1,6 +1,7 @@
 #include "core/RichTextAccessible.h"
 
 #include "core/RichTextBox.h"
+#include "core/TextCodec.h"
 
 #include <QAccessibleWidget>
 
@@ -60,7 +61,7 @@ public:
             return QString();
         const char* data = reinterpret_cast<const char*>(box()->SendScintilla(
             QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
-        return QString::fromUtf8(data, to - from);
+        return Utf8ToText(QByteArrayView(data, to - from));
     }
     int characterCount() const override { return box()->TextLength(); }
     QRect characterRect(int offset) const override

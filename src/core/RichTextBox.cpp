@@ -1,6 +1,7 @@
 #include "core/RichTextBox.h"
 
 #include "core/RichTextAccessible.h"
+#include "core/TextCodec.h"
 #include "core/TextPositions.h"
 
 #include <QAccessible>
@@ -305,7 +306,7 @@ QString RichTextBox::Text() const
     if (length == 0)
         return QString();
     const char* data = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-    return QString::fromUtf8(data, length);
+    return Utf8ToText(QByteArrayView(data, length));
 }
 
 void RichTextBox::setText(const QString& text)
@@ -439,7 +440,7 @@ QString RichTextBox::SelText() const
         return QString();
     const char* data = reinterpret_cast<const char*>(
         SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(current.startByte), length));
-    return QString::fromUtf8(data, length);
+    return Utf8ToText(QByteArrayView(data, length));
 }
 
 void RichTextBox::setSelText(const QString& text)

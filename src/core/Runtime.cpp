@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 std::function<QDateTime()>& clockFunction()
@@ -69,7 +70,25 @@ std::optional<double> ToNumber(const QString& text)
 long long RoundHalfEven(double value)
 {
     // nearbyint rounds with the current mode, which is to-nearest-even by default.
-    return static_cast<long long>(std::nearbyint(value));
+    const double rounded = std::nearbyint(value);
+    // Converting a value outside long long's range is undefined: such values
+    // (and infinities) take the nearest end, not a number gives 0.
+    constexpr double kLimit = 9223372036854775808.0;   // 2^63
+    if (rounded >= kLimit)
+        return std::numeric_limits<long long>::max();
+    if (rounded < -kLimit)
+        return std::numeric_limits<long long>::min();
+    if (std::isnan(rounded))
+        return 0;
+    return static_cast<long long>(rounded);
+}
+
+int ValInt(const QString& text)
+{
+    const long long value = RoundHalfEven(Val(text));
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return 0;
+    return static_cast<int>(value);
 }
 
 long long IntDiv(double dividend, double divisor)

@@ -17,6 +17,7 @@ double Val(const QString& text);
 std::optional<double> ToNumber(const QString& text);
 
 // Rounds half to even, as the program's integer conversions do (2.5 -> 2).
+// A value beyond the range of long long gives its nearest end; not a number, 0.
 long long RoundHalfEven(double value);
 
 // Integer division of two numbers rounded half to even first; 0 for a zero divisor.
@@ -28,8 +29,9 @@ QString Str(long long value);
 // The text without the blanks at its ends (only blanks: tabs and line breaks stay).
 QString TrimSpaces(const QString& text);
 
-// The lenient layout read: Val of the text rounded to a whole number.
-inline int ValInt(const QString& text) { return static_cast<int>(RoundHalfEven(Val(text))); }
+// The lenient layout read: Val of the text rounded to a whole number; a
+// number too large for an int reads as no number, 0.
+int ValInt(const QString& text);
 
 // The date and time texts the program writes into pages and the status bar,
 // in the default locale: "March 05, 2002 " (full month, two-digit day, a

@@ -4,6 +4,12 @@
 //
 // Read gives the stored text, the default only when the key is missing, and
 // the empty text for a key that exists with an empty value.
+//
+// The store's file is written only through the core's safe writer: QSettings
+// works on a copy of it in a folder of the program's own, and the bytes it
+// writes there are read back and checked before they replace the user's
+// file. Changes are written when the program next waits for events (a
+// failure is told once) and at Sync.
 
 #include <QString>
 
@@ -18,7 +24,10 @@ QString Read(const QString& section, const QString& key, long long defaultValue)
 bool Contains(const QString& section, const QString& key);
 void Save(const QString& section, const QString& key, const QString& value);
 void Delete(const QString& section, const QString& key);
-void Sync();
+// Writes the changes; false when the file could not be written (it is then
+// as it was): LastFailureText says why, naming the file.
+bool Sync();
+QString LastFailureText();
 
 // Tests give every run a store file of its own; an empty path returns to the
 // user's store (QSettings, organisation and application "Corvane").

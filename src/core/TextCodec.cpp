@@ -1,5 +1,7 @@
 #include "core/TextCodec.h"
 
+#include "core/RegularFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -203,7 +205,8 @@ Utf8Scan scanUtf8(const unsigned char* p, qsizetype n)
 
 // Output gathered into pieces of a fixed size before it goes to the sink, so
 // that the sink is called a few times per megabyte; a run as large as a piece
-// goes to the sink directly.
+// goes to the sink directly. The buffer grows up to a piece as output comes,
+// so that a small file never takes a whole piece.
 class PieceWriter {
 public:
     static constexpr qsizetype kPiece = 256 * 1024;
@@ -220,24 +223,13 @@ public:
             sink_(data, size);
             return;
         }
-        if (used_ + size > kPiece)
-            flush();
-        if (!buffer_)
-            buffer_ = std::make_unique<char[]>(kPiece);
-        std::memcpy(buffer_.get() + used_, data, static_cast<size_t>(size));
+        std::memcpy(room(size), data, static_cast<size_t>(size));
         used_ += size;
     }
     void put(const unsigned char* data, qsizetype size) { put(reinterpret_cast<const char*>(data), size); }
     // Room for up to size bytes (less than a piece), written directly and
     // then handed back with the end of what was written.
-    char* reserve(qsizetype size)
-    {
-        if (used_ + size > kPiece)
-            flush();
-        if (!buffer_)
-            buffer_ = std::make_unique<char[]>(kPiece);
-        return buffer_.get() + used_;
-    }
+    char* reserve(qsizetype size) { return room(size); }
     void commit(const char* end) { used_ = end - buffer_.get(); }
     void flush()
     {
@@ -247,8 +239,25 @@ public:
     }
 
 private:
+    char* room(qsizetype size)
+    {
+        if (used_ + size > kPiece)
+            flush();
+        const qsizetype needed = used_ + size;
+        if (needed > capacity_) {
+            const qsizetype capacity = std::min(kPiece, std::max({needed, 2 * capacity_, qsizetype(4096)}));
+            auto grown = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(capacity));
+            if (used_ > 0)
+                std::memcpy(grown.get(), buffer_.get(), static_cast<size_t>(used_));
+            buffer_ = std::move(grown);
+            capacity_ = capacity;
+        }
+        return buffer_.get() + used_;
+    }
+
     const TextSink& sink_;
     std::unique_ptr<char[]> buffer_;
+    qsizetype capacity_ = 0;
     qsizetype used_ = 0;
 };
 
@@ -656,13 +665,25 @@ QString DecodeWindows1252(const QByteArray& bytes)
     return text;
 }
 
+QString Utf8ToText(QByteArrayView utf8)
+{
+    // fromUtf8 skips one leading byte order mark; the marks at the start are
+    // put in here, so that the rest starts with another character.
+    qsizetype marks = 0;
+    while (utf8.sliced(marks * 3).startsWith(QByteArrayView(kBom)))
+        ++marks;
+    if (marks == 0)
+        return QString::fromUtf8(utf8);
+    return QString(marks, QChar(0xFEFF)) + QString::fromUtf8(utf8.sliced(marks * 3));
+}
+
 DecodedText DecodeText(const QByteArray& bytes)
 {
     if (!IsValidUtf8(bytes))
         return {DecodeWindows1252(bytes), TextEncoding::Windows1252};
     if (bytes.startsWith(kBom))
-        return {QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3), TextEncoding::Utf8Bom};
-    return {QString::fromUtf8(bytes), TextEncoding::Utf8};
+        return {Utf8ToText(QByteArrayView(bytes).sliced(3)), TextEncoding::Utf8Bom};
+    return {Utf8ToText(bytes), TextEncoding::Utf8};
 }
 
 QByteArray EncodeText(const QString& text, TextEncoding encoding, bool* representable)
@@ -695,14 +716,11 @@ QByteArray EncodeText(const QString& text, TextEncoding encoding, bool* represen
 
 bool ReadTextFile(const QString& path, QString* text, TextEncoding* encoding)
 {
-    if (path.isEmpty() || QFileInfo(path).isDir())
+    // Only a regular file: a device, a named pipe or a folder is refused.
+    QByteArray bytes;
+    if (!ReadRegularFile(path, &bytes).ok())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const DecodedText decoded = DecodeText(file.readAll());
-    if (file.error() != QFileDevice::NoError)
-        return false;
+    const DecodedText decoded = DecodeText(bytes);
     *text = decoded.text;
     if (encoding)
         *encoding = decoded.encoding;

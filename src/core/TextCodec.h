@@ -72,6 +72,9 @@ struct DecodedText {
 };
 
 DecodedText DecodeText(const QByteArray& bytes);
+// UTF-8 bytes as text, every character kept: a leading U+FEFF too, which
+// QString::fromUtf8 drops (it takes it for a byte order mark).
+QString Utf8ToText(QByteArrayView utf8);
 QString DecodeWindows1252(const QByteArray& bytes);
 bool IsValidUtf8(QByteArrayView bytes);
 

@@ -1,20 +1,28 @@
 #include "core/Ui.h"
 
 #include "core/AppHost.h"
+#include "core/DialogParts.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QSortFilterProxyModel>
+#include <QTreeView>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,14 +32,65 @@ QWidget* dialogParent()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    if (QWidget* main = Host().MainWindow())
+    // A message belongs to the window that asked for it: a modeless tool
+    // window that is active keeps its message over it, and stays in front
+    // of the main window once the message is answered.
+    QWidget* main = Host().MainWindow();
+    QWidget* active = QApplication::activeWindow();
+    // A pop-up menu that asked stands for the window it belongs to.
+    if (active && active->windowType() == Qt::Popup && active->parentWidget())
+        active = active->parentWidget()->window();
+    if (active && active != main && active->isVisible() && !active->isMinimized() && !active->inherits("QToolBar")
+        && (active->windowType() == Qt::Window || active->windowType() == Qt::Dialog || active->windowType() == Qt::Tool))
+        return active;
+    if (main)
         return main;
-    return QApplication::activeWindow();
+    return active;
 }
 
 // The room a window manager's title bar takes beside the title: the window's
 // icon and its buttons.
 constexpr int kTitleBarRoom = 150;
+
+// The file dialogs' size at least, in pixels.
+constexpr int kFileDialogWidth = 860;
+constexpr int kFileDialogHeight = 520;
+
+// The name filter of a program picker (kProgramsFilter of the common dialog).
+const QString kProgramsNameFilter = QStringLiteral("Programs (*)");
+
+// What a file dialog lists under "Programs": folders, and the files this
+// user may run.
+class ProgramsOnly : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    void SetProgramsOnly(bool on)
+    {
+        if (on == on_)
+            return;
+        on_ = on;
+        invalidateFilter();
+    }
+    // The file list keeps its own order (folders first, names without letter case).
+    void sort(int column, Qt::SortOrder order) override
+    {
+        if (sourceModel())
+            sourceModel()->sort(column, order);
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!on_ || !files)
+            return true;
+        const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+        return info.isDir() || info.isExecutable();
+    }
+
+private:
+    bool on_ = false;
+};
 
 } // namespace
 
@@ -54,6 +113,9 @@ int UiBackend::MessageBox(const MessageRequest& request)
     case MbInformation: box.setIcon(QMessageBox::Information); break;
     default: box.setIcon(QMessageBox::NoIcon); break;
     }
+    // A message is plain text: a tag it names ("<HTML></HTML> tags") is
+    // shown, not taken as markup.
+    box.setTextFormat(Qt::PlainText);
     struct ButtonSpec { QMessageBox::StandardButton button; int result; };
     std::vector<ButtonSpec> buttons;
     switch (request.style & 0x7) {
@@ -73,6 +135,7 @@ int UiBackend::MessageBox(const MessageRequest& request)
     const int defaultIndex = (request.style & MbDefaultButton3) ? 2 : (request.style & MbDefaultButton2) ? 1 : 0;
     if (defaultIndex < static_cast<int>(buttons.size()))
         box.setDefaultButton(buttons[static_cast<size_t>(defaultIndex)].button);
+    ApplyDialogHints(box);
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
     for (const auto& spec : buttons)
@@ -91,6 +154,29 @@ FileDialogResult UiBackend::FileDialog(const FileDialogRequest& request)
     dialog.setNameFilters(request.filters.isEmpty() ? QStringList{QStringLiteral("All Files (*)")} : request.filters);
     if (request.filterIndex >= 0 && request.filterIndex < request.filters.size())
         dialog.selectNameFilter(request.filters[request.filterIndex]);
+    // "Programs" lists the executable files (and every folder, to reach them).
+    auto* programs = new ProgramsOnly(&dialog);
+    dialog.setProxyModel(programs);
+    const auto listFor = [programs](const QString& nameFilter) {
+        programs->SetProgramsOnly(nameFilter == kProgramsNameFilter);
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, listFor);
+    listFor(dialog.selectedNameFilter());
+    // Wide enough for the size, type and date columns beside the names,
+    // which take the room they need; the names have the rest.
+    if (const QScreen* screen = dialog.screen()) {
+        const QRect area = screen->availableGeometry();
+        dialog.resize(std::min(area.width() * 9 / 10, std::max(dialog.sizeHint().width(), kFileDialogWidth)),
+                      std::min(area.height() * 9 / 10, std::max(dialog.sizeHint().height(), kFileDialogHeight)));
+    }
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    ApplyDialogHints(dialog);
     switch (request.mode) {
     case FileDialogRequest::Open: dialog.setFileMode(QFileDialog::ExistingFile); break;
     case FileDialogRequest::OpenMany: dialog.setFileMode(QFileDialog::ExistingFiles); break;
@@ -116,19 +202,24 @@ FileDialogResult UiBackend::FileDialog(const FileDialogRequest& request)
 
 std::optional<QColor> UiBackend::ColorDialog(const QColor& initial, const QString& title)
 {
-    const QColor color = QColorDialog::getColor(initial, dialogParent(), title);
-    if (!color.isValid())
+    QColorDialog dialog(initial, dialogParent());
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    ApplyDialogHints(dialog);
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
         return std::nullopt;
-    return color;
+    return dialog.selectedColor();
 }
 
 std::optional<QFont> UiBackend::FontDialog(const QFont& initial, const QString& title)
 {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, dialogParent(), title);
-    if (!ok)
+    QFontDialog dialog(initial, dialogParent());
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    ApplyDialogHints(dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return font;
+    return dialog.selectedFont();
 }
 
 int UiBackend::ExecDialog(QDialog& dialog)
@@ -138,7 +229,15 @@ int UiBackend::ExecDialog(QDialog& dialog)
 
 QString UiBackend::InputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* ok)
 {
-    return QInputDialog::getText(dialogParent(), title, prompt, QLineEdit::Normal, defaultText, ok);
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    ApplyDialogHints(dialog);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (ok)
+        *ok = accepted;
+    return accepted ? dialog.textValue() : QString();
 }
 
 bool UiBackend::OpenUrl(const QUrl& url)
@@ -171,7 +270,13 @@ int MsgBox(const QString& prompt, int style, const QString& title)
 
 int ExecDialog(QDialog& dialog)
 {
+    ApplyDialogHints(dialog);
     return Backend().ExecDialog(dialog);
+}
+
+QWidget* DialogParent()
+{
+    return dialogParent();
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* ok)

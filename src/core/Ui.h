@@ -11,6 +11,7 @@
 #include <optional>
 
 class QDialog;
+class QWidget;
 class QUrl;
 
 inline const QString kAppTitle = QStringLiteral("Corvane 2002");
@@ -71,6 +72,10 @@ int MsgBox(const QString& prompt, int style = MbOkOnly, const QString& title = Q
 // The width a message box takes at least, so that its title bar shows the whole title.
 int MessageBoxWidthForTitle(const QString& title);
 int ExecDialog(QDialog& dialog);
+// The window a message or a file, colour, font or input dialog belongs to:
+// the open modal dialog, else the active tool window (the site manager,
+// Global Find and Replace...) that asked for it, else the main window.
+QWidget* DialogParent();
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* ok = nullptr);
 bool OpenUrl(const QUrl& url);
 bool OpenFile(const QString& path);

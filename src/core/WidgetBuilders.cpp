@@ -154,18 +154,6 @@ QIcon PictureIcon(Picture picture)
         p.drawPath(star);
         break;
     }
-    case Picture::Help: {
-        p.setPen(QPen(QColor(0, 60, 150), 1));
-        p.setBrush(QColor(40, 110, 210));
-        p.drawEllipse(QRectF(1, 1, 14, 14));
-        QFont font = p.font();
-        font.setBold(true);
-        font.setPixelSize(11);
-        p.setFont(font);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, QStringLiteral("?"));
-        break;
-    }
     }
     return QIcon(pixmap);
 }
@@ -190,7 +178,7 @@ QToolButton* MakePictureButton(QWidget* parent, const QString& name, Picture pic
 
 bool PickColorFor(ColorSwatch* swatch)
 {
-    PickColor();
+    PickColor(swatch->color());
     if (shared.PickColorCancelled || !shared.PickedColor)
         return false;
     swatch->setColorNumber(*shared.PickedColor);
@@ -201,7 +189,7 @@ void PickColorInto(ColorSwatch* swatch, QLineEdit* box)
 {
     if (!swatch->isEnabled())
         return;
-    PickColor();
+    PickColor(swatch->color());
     if (shared.PickColorCancelled || !shared.PickedColor)
         return;
     box->setText(shared.PickedColorHex);

@@ -69,8 +69,9 @@ void keepPlaceWhenHidden(QWidget* widget);
 QWidget* fieldRow(QWidget* parent, std::initializer_list<QWidget*> parts, int firstWidth = 0, int spacing = 0);
 } // namespace WidgetBuilders
 
-// The small pictures of the picture buttons beside a box.
-enum class Picture { OpenFolder, Favorites, Help };
+// The small pictures of the picture buttons beside a box. (Help is a
+// captioned button of its own: MakeHelpButton in core/DialogParts.)
+enum class Picture { OpenFolder, Favorites };
 QIcon PictureIcon(Picture picture);
 
 // A small button that shows a picture and no caption; its tool tip also

@@ -16,32 +16,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
-#include <cerrno>
 
 int OpenFilterIndex = 0;
 
 namespace {
-
-FileError errorForRead(const QFile& file)
-{
-    if (!file.exists())
-        return FileErrorFor(53);
-    if (file.error() == QFileDevice::PermissionsError || !QFileInfo(file.fileName()).isReadable())
-        return FileErrorFor(70);
-    return FileErrorFor(75);
-}
-
-FileError errorForWrite(const QString& path, const QFileDevice& device)
-{
-    const QFileInfo target(path);
-    if (!target.absoluteDir().exists())
-        return FileErrorFor(76);
-    if (device.error() == QFileDevice::ResourceError || errno == ENOSPC)
-        return FileErrorFor(61);
-    return FileErrorFor(75);
-}
 
 QString folderOf(const QString& path)
 {
@@ -55,41 +34,59 @@ QString folderOf(const QString& path)
 
 FileError FileErrorFor(int number)
 {
+    FileError error;
+    error.number = number;
     switch (number) {
-    case 0: return {};
-    case 53: return {53, QStringLiteral("File not found")};
-    case 61: return {61, QStringLiteral("Disk full")};
-    case 70: return {70, QStringLiteral("Permission denied")};
-    case 71: return {71, QStringLiteral("Disk not ready")};
-    case 75: return {75, QStringLiteral("Path/File access error")};
-    case 76: return {76, QStringLiteral("Path not found")};
-    default: return {number, QStringLiteral("Application-defined or object-defined error")};
+    case 0: break;
+    case 53: error.description = QStringLiteral("File not found"); break;
+    case 61: error.description = QStringLiteral("Disk full"); break;
+    case 70: error.description = QStringLiteral("Permission denied"); break;
+    case 71: error.description = QStringLiteral("Disk not ready"); break;
+    case 75: error.description = QStringLiteral("Path/File access error"); break;
+    case 76: error.description = QStringLiteral("Path not found"); break;
+    default: error.description = QStringLiteral("Application-defined or object-defined error"); break;
+    }
+    return error;
+}
+
+FileError FileErrorFor(const WriteResult& result)
+{
+    FileError error = FileErrorFor(WriteErrorNumber(result));
+    if (!error.ok())
+        error.detail = result.problem == WriteProblem::ReadOnlyFile ? QStringLiteral("Read-only file.  File not saved.")
+                                                                    : WriteFailureText(result);
+    return error;
+}
+
+FileError FileErrorFor(const ReadResult& result, const QString& path)
+{
+    switch (result.problem) {
+    case ReadProblem::None:
+        return {};
+    case ReadProblem::NotFound:
+        return FileErrorFor(53);
+    case ReadProblem::NoPermission:
+        return FileErrorFor(70);
+    default: {
+        // A folder, a device, a pipe, a file too large to read.
+        FileError error = FileErrorFor(75);
+        error.detail = ReadProblemText(result, path);
+        return error;
+    }
     }
 }
 
-FileError ReadFileBytes(const QString& path, QByteArray* bytes)
+QString FileErrorMessage(const FileError& error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return errorForRead(file);
-    // One read into a block of the file's size; a file that grew meanwhile is read to its end.
-    QByteArray data(file.size(), Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < data.size()) {
-        const qint64 n = file.read(data.data() + got, data.size() - got);
-        if (n < 0)
-            return FileErrorFor(75);
-        if (n == 0)
-            break;
-        got += n;
-    }
-    data.truncate(got);
-    if (!file.atEnd())
-        data += file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return FileErrorFor(75);
-    *bytes = std::move(data);
-    return {};
+    QString message = QStringLiteral("Error# ") + QStringLiteral(" %1").arg(error.number) + QStringLiteral(": ") + error.description;
+    if (!error.detail.isEmpty())
+        message += QStringLiteral("\r\n") + error.detail;
+    return message;
+}
+
+FileError ReadFileBytes(const QString& path, QByteArray* bytes, FileStamp* stamp)
+{
+    return FileErrorFor(ReadRegularFile(path, bytes, kLargestReadFile, stamp), path);
 }
 
 DocumentFile ReadDocumentFile(const QString& path)
@@ -102,39 +99,46 @@ DocumentFile ReadDocumentFile(const QString& path)
     return result;
 }
 
-FileError WriteDocumentFile(const QString& path, QByteArrayView utf8, const FileFormat& format)
+FileError WriteDocumentFile(const QString& path, QByteArrayView utf8, const FileFormat& format, const WriteOptions& options)
 {
-    const QFileInfo target(path);
-    // A read-only file stays as it is: replacing it through a new file would
-    // get round its protection.
-    // The mode bits, not only access(): a file without write permission is
-    // read-only even for a user whom the system would let write it.
-    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (target.exists() && (!target.isWritable() || target.isDir() || !(target.permissions() & writeBits)))
-        return FileErrorFor(75);
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return errorForWrite(path, file);
-    bool written = true;
-    EncodeDocument(utf8, format, [&](const char* data, qsizetype size) {
-        if (written && file.write(data, size) != size)
-            written = false;
-    });
-    if (!written || !file.commit())
-        return errorForWrite(path, file);
-    return {};
+    // A read-only file stays as it is: the writer never replaces it through a new file.
+    SafeFileWriter file(path, options);
+    if (file.Open()) {
+        bool written = true;
+        EncodeDocument(utf8, format, [&](const char* data, qsizetype size) {
+            if (written && !file.Write(data, size))
+                written = false;
+        });
+        if (written)
+            file.Commit();
+    }
+    return FileErrorFor(file.Result());
 }
 
-FileError WriteDocumentFile(const QString& path, const QString& text, TextEncoding& encoding)
+FileError WriteDocumentFile(const QString& path, const QString& text, TextEncoding& encoding, const WriteOptions& options)
 {
     const QByteArray utf8 = text.toUtf8();
     if (CountUnrepresentable(utf8, encoding) > 0)
         encoding = TextEncoding::Utf8;
     FileFormat format;
     format.encoding = encoding;
-    return WriteDocumentFile(path, utf8, format);
+    return WriteDocumentFile(path, utf8, format, options);
+}
+
+bool ConfirmReplacingChangedFile(const Form2& form, const QString& file)
+{
+    const FileStamp& known = form.DiskStamp();
+    // Only a save over the window's own file, under this name or another.
+    if (!known.exists || form.IsUntitled() || DocumentWindowFor(file) != &form)
+        return true;
+    const FileStamp now = StampOf(file);
+    // A file that is gone loses nothing when it is written anew.
+    if (!now.exists || now == known)
+        return true;
+    return Ui::MsgBox(file + QStringLiteral(" has been changed by another program since it was opened. "
+                                            "Replace it with this document?"),
+                      MbYesNo | MbExclamation)
+           == MbYes;
 }
 
 bool ConfirmEncodingForSave(QByteArrayView utf8, FileFormat& format)
@@ -223,16 +227,22 @@ void OpenDocumentsDialog()
 
 Form2* OpenDocumentFile(const QString& file)
 {
-    if (!QFileInfo(file).isFile()) {
+    if (!QFileInfo::exists(file)) {
         Ui::MsgBox(QStringLiteral("Document doesn't exist"));
         return nullptr;
     }
     if (IsDocumentOpen(file, true))
         return ActiveForm();
+    // Only a regular file is read, and not one too large to hold: a device,
+    // a named pipe or a folder is refused without waiting on it.
     QByteArray bytes;
-    const FileError error = ReadFileBytes(file, &bytes);
+    FileStamp stamp;
+    const FileError error = ReadFileBytes(file, &bytes, &stamp);
     if (!error.ok()) {
-        Ui::MsgBox(QStringLiteral(" %1 Can't open file: %2").arg(error.number).arg(file));
+        QString message = QStringLiteral(" %1 Can't open file: %2").arg(error.number).arg(file);
+        if (!error.detail.isEmpty())
+            message += QStringLiteral("\r\n") + error.detail;
+        Ui::MsgBox(message);
         return nullptr;
     }
     WaitCursor wait;
@@ -265,6 +275,8 @@ Form2* OpenDocumentFile(const QString& file)
     bytes = QByteArray();
     // A template opens as a new page.
     form->setFormat(isTemplate ? FileFormat{} : format);
+    if (!isTemplate)
+        form->setDiskStamp(stamp);
     box->EndText();
     if (prefs.ColorTags == 1)
         ColorizeNewText(*form);
@@ -313,6 +325,8 @@ bool SaveDocumentWindow(Form2& form, const QString& file)
         return false;
     }
     RichTextBox* box = form.RichTextBox1;
+    if (!ConfirmReplacingChangedFile(form, file))
+        return false;
     FileFormat format = form.Format();
     if (!ConfirmEncodingForSave(box->Utf8View(), format))
         return false;
@@ -323,16 +337,15 @@ bool SaveDocumentWindow(Form2& form, const QString& file)
         error = WriteDocumentFile(file, box->Utf8View(), format);
     }
     if (!error.ok()) {
-        QString message = QStringLiteral("Error# ") + QStringLiteral(" %1").arg(error.number) + QStringLiteral(": ") + error.description;
-        if (error.number == 75)
-            message += QStringLiteral("\r\nRead-only file.  File not saved.");
-        Ui::MsgBox(message, MbExclamation);
+        // The message says why and that the file on disk was left as it was.
+        Ui::MsgBox(FileErrorMessage(error), MbExclamation);
         if (error.number == 75)
             box->setFocus();
         return false;
     }
     form.setFormat(format);
     form.setCaption(file);
+    form.setDiskStamp(StampOf(file));
     form.SetModified(false);
     RecordRecentFile(file);
     Host().RefreshFileList();

@@ -5,8 +5,12 @@
 // break. A file keeps the encoding, the kind of line break (CR LF, LF or CR)
 // and the final line break, or its lack, that it was read with (see
 // TextCodec), so that opening and saving gives back every byte. Files are
-// written through QSaveFile: a failed write leaves the old file whole.
+// written through the core's safe writer: a failed write leaves the old file
+// whole. A document remembers its file's stamp; a save over a file that
+// another program changed since asks first.
 
+#include "core/RegularFile.h"
+#include "core/SafeWriter.h"
 #include "core/TextCodec.h"
 
 #include <QByteArray>
@@ -19,27 +23,41 @@ class Form2;
 struct FileError {
     int number = 0;       // 0: no error
     QString description;
+    // The reason, naming the file, and what became of the file on disk; for
+    // a read-only file "Read-only file.  File not saved.".
+    QString detail;
     bool ok() const { return number == 0; }
 };
 FileError FileErrorFor(int number);
+FileError FileErrorFor(const WriteResult& result);
+FileError FileErrorFor(const ReadResult& result, const QString& path);
+// "Error#  61: Disk full" and, on the next line, the detail.
+QString FileErrorMessage(const FileError& error);
 
 struct DocumentFile {
     FileError error;
     QByteArray utf8;      // the text as the text control holds it
     FileFormat format;
     FileNotes notes;
-    QString text() const { return QString::fromUtf8(utf8); }
+    QString text() const { return Utf8ToText(utf8); }
 };
 
-// The whole file, read once.
-FileError ReadFileBytes(const QString& path, QByteArray* bytes);
+// The whole file, read once: only a regular file, and none too large to hold.
+FileError ReadFileBytes(const QString& path, QByteArray* bytes, FileStamp* stamp = nullptr);
 DocumentFile ReadDocumentFile(const QString& path);
 // Writes the text (UTF-8 with CR LF line breaks, as the control holds it) in
 // the format; characters its encoding lacks become character references.
-FileError WriteDocumentFile(const QString& path, QByteArrayView utf8, const FileFormat& format);
+FileError WriteDocumentFile(const QString& path, QByteArrayView utf8, const FileFormat& format,
+                            const WriteOptions& options = {});
 // Writes a text and one CR LF in the encoding (backup copies): a text the
 // encoding cannot hold is written as UTF-8 and the encoding is changed accordingly.
-FileError WriteDocumentFile(const QString& path, const QString& text, TextEncoding& encoding);
+FileError WriteDocumentFile(const QString& path, const QString& text, TextEncoding& encoding,
+                            const WriteOptions& options = {});
+
+// Before saving a window's text over its own file: when another program
+// changed the file since it was opened or saved, asks whether to replace it.
+// True when the save may go on.
+bool ConfirmReplacingChangedFile(const Form2& form, const QString& file);
 
 // Before a save: when the format's encoding cannot hold a character of the
 // text, asks whether to save as UTF-8 (Yes), to write those characters as

@@ -1,5 +1,7 @@
 #include "editor/EditTag.h"
 
+#include "core/Insertion.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -24,10 +26,60 @@ bool closesValue(const QString& text, qsizetype open)
         return true;
     return close + 1 >= text.size() || isBlank(text[close + 1]) || text[close + 1] == u'/' || text[close + 1] == u'>';
 }
+
+// How far a tag reads, walked from its "<" at lt up to the offset until: the
+// first ">" outside a quoted value, a quote left open, or a quoted value that
+// holds the offset.
+struct TagWalk {
+    qsizetype end = -1;             // the ">" that ends the tag
+    bool quoteLeftOpen = false;
+    bool untilInsideValue = false;
+};
+
+TagWalk walkTag(const QString& text, qsizetype lt, qsizetype until)
+{
+    TagWalk walk;
+    bool afterEquals = false;
+    for (qsizetype i = lt + 1; i < until; ++i) {
+        const QChar c = text[i];
+        if (c == u'>') {
+            walk.end = i;
+            return walk;
+        }
+        if (afterEquals && (c == u'"' || c == u'\'')) {
+            if (!closesValue(text, i)) {
+                walk.quoteLeftOpen = true;
+                return walk;
+            }
+            const qsizetype close = text.indexOf(c, i + 1);
+            if (close >= until) {
+                walk.untilInsideValue = true;
+                return walk;
+            }
+            i = close;
+            afterEquals = false;
+            continue;
+        }
+        if (c == u'=')
+            afterEquals = true;
+        else if (!isBlank(c))
+            afterEquals = false;
+    }
+    return walk;
+}
 } // namespace
 
-QList<TagAttribute> TagAttributes(const QString& tagText)
+namespace {
+bool isNameCharacter(QChar c)
 {
+    return c != u'"' && c != u'\'' && c != u'<' && c != u'=';
+}
+
+// The attributes of the start tag; clean (when given) tells whether the tag
+// read cleanly (TagReadsCleanly).
+QList<TagAttribute> readAttributes(const QString& tagText, bool* clean)
+{
+    bool readsCleanly = true;
     QList<TagAttribute> attributes;
     const qsizetype n = tagText.size();
     qsizetype i = tagText.startsWith(u'<') ? 1 : 0;
@@ -44,6 +96,8 @@ QList<TagAttribute> TagAttributes(const QString& tagText)
             ++i;
         TagAttribute attribute;
         attribute.name = tagText.mid(start, i - start);
+        if (!std::all_of(attribute.name.cbegin(), attribute.name.cend(), isNameCharacter))
+            readsCleanly = false;
         qsizetype k = i;
         while (k < n && isBlank(tagText[k]))
             ++k;
@@ -58,9 +112,12 @@ QList<TagAttribute> TagAttributes(const QString& tagText)
                     const qsizetype end = tagText.endsWith(u'>') ? n - 1 : n;
                     attribute.value = tagText.mid(k + 1, end - k - 1);
                     i = end;
+                    readsCleanly = false;
                 } else {
                     attribute.value = tagText.mid(k + 1, close - k - 1);
                     i = close + 1;
+                    if (i < n && !isBlank(tagText[i]) && tagText[i] != u'/' && tagText[i] != u'>')
+                        readsCleanly = false;   // the value's quote did not end it
                 }
             } else {
                 const qsizetype from = k;
@@ -69,14 +126,35 @@ QList<TagAttribute> TagAttributes(const QString& tagText)
                 attribute.value = tagText.mid(from, k - from);
                 i = k;
             }
+            attribute.value = TypedAttributeValue(attribute.value);
         }
         attribute.text = tagText.mid(start, i - start);
-        if (!attribute.name.isEmpty())
+        if (!attribute.name.isEmpty()) {
+            for (const TagAttribute& before : std::as_const(attributes))
+                if (before.name.compare(attribute.name, Qt::CaseInsensitive) == 0)
+                    readsCleanly = false;
             attributes << attribute;
-        else
+        } else {
+            readsCleanly = false;   // a stray "=" or quotation mark
             ++i;
+        }
     }
+    if (clean)
+        *clean = readsCleanly;
     return attributes;
+}
+} // namespace
+
+QList<TagAttribute> TagAttributes(const QString& tagText)
+{
+    return readAttributes(tagText, nullptr);
+}
+
+bool TagReadsCleanly(const QString& tagText)
+{
+    bool clean = true;
+    readAttributes(tagText, &clean);
+    return clean;
 }
 
 QString ParseTag(const QString& tagText, const QString& attribute)
@@ -102,25 +180,8 @@ qsizetype TagEnd(const QString& text, qsizetype lt)
     const qsizetype firstEnd = text.indexOf(u'>', lt + 1);
     if (firstEnd < 0)
         return -1;
-    const qsizetype n = text.size();
-    bool afterEquals = false;
-    for (qsizetype i = lt + 1; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == u'>')
-            return i;
-        if (afterEquals && (c == u'"' || c == u'\'')) {
-            if (!closesValue(text, i))
-                return firstEnd;   // a quote left open
-            i = text.indexOf(c, i + 1);
-            afterEquals = false;
-            continue;
-        }
-        if (c == u'=')
-            afterEquals = true;
-        else if (!isBlank(c))
-            afterEquals = false;
-    }
-    return firstEnd;
+    const TagWalk walk = walkTag(text, lt, text.size());
+    return walk.end >= 0 ? walk.end : firstEnd;   // a quote left open: the first ">"
 }
 
 QString EditTagKind(const QString& tagText)
@@ -143,9 +204,21 @@ TagAtCaret FindTagAtCaret(const QString& text, qsizetype caret)
     if (text.isEmpty() || caret <= 0)
         return tag;
     // The search starts with the character just before the caret.
-    const qsizetype lt = text.lastIndexOf(u'<', std::min(caret, text.size()) - 1);
+    qsizetype lt = text.lastIndexOf(u'<', std::min(caret, text.size()) - 1);
     if (lt < 0)
         return tag;
+    // A "<" typed into a quoted value (an ALT or TITLE text) is no tag: the
+    // tag is the one whose quoted value holds it, looked for among the last
+    // few hundred "<" before it (other "<" in values may come between).
+    constexpr int kLookBack = 256;
+    qsizetype before = lt;
+    for (int looked = 0; looked < kLookBack && before > 0; ++looked) {
+        before = text.lastIndexOf(u'<', before - 1);
+        if (before < 0)
+            break;
+        if (walkTag(text, before, lt).untilInsideValue)
+            lt = before;
+    }
     const qsizetype gt = TagEnd(text, lt);
     if (gt < 0)
         return tag;

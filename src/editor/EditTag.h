@@ -11,7 +11,8 @@
 
 struct TagAttribute {
     QString name;    // as written
-    QString value;   // without its quotes; "" for an attribute without a value
+    QString value;   // without its quotes, "&quot;" read as a double quotation
+                     // mark (TypedAttributeValue); "" for an attribute without a value
     QString text;    // the whole attribute as written, name through value
 };
 
@@ -31,6 +32,14 @@ QString ParseTag(const QString& tagText, const QString& attribute);
 // The attributes whose names are not in the list (letter case ignored), each
 // with one leading blank, as they were written.
 QString OtherAttributes(const QString& tagText, const QStringList& known);
+
+// Whether the start tag reads cleanly, so that a dialog can show it and write
+// it back without changing anything it did not show: every quoted value is
+// closed and followed by white space, "/", ">" or the end; every name is a
+// name (no quotation mark, "<" or stray "="); no name comes twice. A tag
+// written with a bare double quotation mark inside a double-quoted value does
+// not.
+bool TagReadsCleanly(const QString& tagText);
 
 // ---- selecting the tag ----------------------------------------------------
 
@@ -56,8 +65,9 @@ struct TagAtCaret {
 };
 
 // The tag whose "<" is the last one before the caret (a caret just after a
-// tag, or in the text after it, takes that tag). A link is widened to its
-// "</A>", letter case ignored. Nothing (start -1) for an empty text, a caret
+// tag, or in the text after it, takes that tag); a "<" inside a quoted value
+// belongs to the tag that holds the value. A link is widened to its "</A>",
+// letter case ignored. Nothing (start -1) for an empty text, a caret
 // at the start, no "<" before the caret, a "<" without a ">" after it, or a
 // link start tag without an "</A>" after it.
 TagAtCaret FindTagAtCaret(const QString& text, qsizetype caret);

@@ -5,6 +5,7 @@
 #include "core/Insertion.h"
 #include "core/RichTextBox.h"
 #include "core/SharedState.h"
+#include "core/Ui.h"
 #include "editor/EditTag.h"
 #include "editor/Form2.h"
 
@@ -30,6 +31,15 @@ void Form2::mnuEditTag_Click()
     if (entry.isEmpty() || !Dialogs::IsRegistered(entry)) {
         // A tag of another kind is only selected.
         shared.EditTagMode = 0;
+        return;
+    }
+    if (!TagReadsCleanly(TagText)) {
+        // A dialog would show part of the tag and write back the rest changed.
+        shared.EditTagMode = 0;
+        Ui::MsgBox(QStringLiteral("This tag cannot be edited in a dialog: a quotation mark in it does not end a "
+                                  "value, or an attribute is written twice.  The tag is selected so that you "
+                                  "can correct it by hand."),
+                   MbExclamation);
         return;
     }
     const bool line = tag.kind == QLatin1String("HR");

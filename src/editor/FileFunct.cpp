@@ -101,31 +101,58 @@ void FileFunct::Form_Load()
 void FileFunct::Command1_Click()
 {
     const QString folder = Host().FileListFolder();
+    QStringList failures;
+    int done = 0;
     for (const QString& name : Host().FileListSelection()) {
         const QString source = JoinPath(folder, name);
         shared.FileToOpen = source;
+        QString failure;
         switch (operation_) {
         case Operation::Rename:
-            RenameListedFile(source, Text1->text());
+            failure = RenameListedFile(source, Text1->text());
             break;
         case Operation::Copy:
-            CopyListedFile(source, Dir1->Path());
+            failure = CopyListedFile(source, Dir1->Path());
             break;
         case Operation::Move:
-            MoveListedFile(source, Dir1->Path());
+            failure = MoveListedFile(source, Dir1->Path());
             break;
         }
+        if (failure.isEmpty())
+            ++done;
+        else
+            failures << source + QStringLiteral(": ") + failure;
     }
     Host().RefreshFileList();
-    accept();
+    finish(done, failures);
 }
 
 void FileFunct::Text1_KeyPress()
 {
     shared.FileToOpen = JoinPath(Host().FileListFolder(), Host().FileListCurrentFile());
-    if (operation_ == Operation::Rename) {
-        RenameListedFile(shared.FileToOpen, Text1->text());
-        Host().RefreshFileList();
+    if (operation_ != Operation::Rename) {
+        accept();
+        return;
+    }
+    const QString failure = RenameListedFile(shared.FileToOpen, Text1->text());
+    Host().RefreshFileList();
+    if (failure.isEmpty())
+        finish(1, {});
+    else
+        finish(0, {shared.FileToOpen + QStringLiteral(": ") + failure});
+}
+
+void FileFunct::finish(int done, const QStringList& failures)
+{
+    const char* verbs[] = {"copied", "moved", "renamed"};
+    ReportFileFailures(QLatin1String(verbs[static_cast<int>(operation_)]), failures);
+    // Nothing done: the dialog stays, for another folder or another name.
+    if (done == 0 && !failures.isEmpty()) {
+        if (operation_ == Operation::Rename) {
+            Text1->setFocus();
+            Text1->selectAll();
+        }
+        return;
     }
     accept();
 }

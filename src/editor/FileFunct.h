@@ -5,6 +5,7 @@
 // file list shows. Both act on the main window's lists through the host.
 
 #include <QDialog>
+#include <QStringList>
 
 class DirListBox;
 class DriveListBox;
@@ -41,6 +42,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Says which files failed and why; closes unless nothing was done.
+    void finish(int done, const QStringList& failures);
     Operation operation_;
 };
 

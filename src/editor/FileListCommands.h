@@ -3,7 +3,8 @@
 // window owns, and the opening of listed files that the file list's
 // double-click shares with them. They reach the main window's file list
 // through the host: its folder, its selected files in list order, its current
-// file. Failures of single files are silent; a loop goes on with the next.
+// file. A file that fails does not stop a loop: it goes on with the next, and
+// one message at the end says which files failed and why.
 
 #include <QString>
 
@@ -17,10 +18,18 @@ void OpenListedFile(const QString& path, bool replaceUntouchedFirst);
 // File operations of the list. Copy and Move never replace a file of the
 // same name in the target folder; Move deletes the source only after its
 // copy is complete. Rename keeps the file in its folder: a name that is
-// taken, empty or holds a "/" fails. Each returns whether it succeeded.
-bool CopyListedFile(const QString& source, const QString& targetFolder);
-bool MoveListedFile(const QString& source, const QString& targetFolder);
-bool RenameListedFile(const QString& source, const QString& newName);
+// taken, empty or holds a "/" fails. Each returns "" when it succeeded, else
+// why it failed ("File not found", "Permission denied", "a file of that name
+// is already there"...), for the message that reports it.
+QString CopyListedFile(const QString& source, const QString& targetFolder);
+QString MoveListedFile(const QString& source, const QString& targetFolder);
+QString RenameListedFile(const QString& source, const QString& newName);
+QString DeleteListedFile(const QString& path);
+
+// The message after a file command for the files it could not handle: one
+// line per file ("<path>: <reason>"), under "The file could not be <done>:"
+// or "These files could not be <done>:". Nothing when the list is empty.
+void ReportFileFailures(const QString& done, const QStringList& failures);
 
 // The menus' commands.
 void mnuRightFileOpen_Click();

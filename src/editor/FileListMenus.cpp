@@ -28,7 +28,7 @@ void BuildFileListMenus(Form2& form)
               DialogName::frmPicViewer);
     form.AddSeparator(menu);
     form.AddItem(menu, QStringLiteral("mnuFileCopy"), QStringLiteral("&Copy..."), [] { mnuFileCopy_Click(); });
-    form.AddItem(menu, QStringLiteral("mnuFileMove"), QStringLiteral("Mo&ve..."), [] { mnuFileMove_Click(); });
+    form.AddItem(menu, QStringLiteral("mnuFileMove"), QStringLiteral("&Move..."), [] { mnuFileMove_Click(); });
     form.AddItem(menu, QStringLiteral("mnuRename"), QStringLiteral("&Rename..."), [] { mnuRename_Click(); });
     form.AddItem(menu, QStringLiteral("mnuFileDelete"), QStringLiteral("&Delete..."), [] { mnuFileDelete_Click(); });
     form.AddSeparator(menu);

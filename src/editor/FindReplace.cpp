@@ -21,11 +21,11 @@ QList<qsizetype> ReplaceAllHits(const QString& text, const QString& searchText, 
     while (hit >= 0) {
         hits << hit;
         if (direction == 1) {
-            hit = text.indexOf(searchText, hit + length, cs);
+            hit = FindWholeHit(text, searchText, hit + length, true, cs);
         } else {
             // The next occurrence ends at or before the start of this one.
             const qsizetype from = hit - length;
-            hit = from < 0 ? -1 : text.lastIndexOf(searchText, from, cs);
+            hit = from < 0 ? -1 : FindWholeHit(text, searchText, from, false, cs);
         }
     }
     return hits;

@@ -16,6 +16,27 @@ int EffectiveSearchStart(int start, int findPosition, bool newSearch)
     return findPosition == start && !newSearch ? start + 1 : start;
 }
 
+namespace {
+bool splitsLineBreak(const QString& text, qsizetype at)
+{
+    return at > 0 && at < text.size() && text[at - 1] == u'\r' && text[at] == u'\n';
+}
+} // namespace
+
+qsizetype FindWholeHit(const QString& text, const QString& searchText, qsizetype from, bool down,
+                       Qt::CaseSensitivity cs)
+{
+    const qsizetype length = searchText.size();
+    qsizetype hit = down ? text.indexOf(searchText, from, cs) : (from < 0 ? -1 : text.lastIndexOf(searchText, from, cs));
+    while (hit >= 0 && (splitsLineBreak(text, hit) || splitsLineBreak(text, hit + length))) {
+        if (down)
+            hit = text.indexOf(searchText, hit + 1, cs);
+        else
+            hit = hit == 0 ? -1 : text.lastIndexOf(searchText, hit - 1, cs);
+    }
+    return hit;
+}
+
 int FindInText(const QString& text, const QString& searchText, int start, int direction, bool matchCase,
                int findPosition, bool newSearch)
 {
@@ -28,7 +49,7 @@ int FindInText(const QString& text, const QString& searchText, int start, int di
     if (direction == 1) {
         if (s >= text.size())
             return 0;
-        return static_cast<int>(text.indexOf(searchText, s, cs)) + 1;
+        return static_cast<int>(FindWholeHit(text, searchText, s, true, cs)) + 1;
     }
     // Candidates s - 1 down to 1 (1-based): 0-based starts s - 2 down to 0.
     if (s - 1 < 1)
@@ -36,7 +57,7 @@ int FindInText(const QString& text, const QString& searchText, int start, int di
     const qsizetype from = std::min<qsizetype>(s - 2, text.size() - 1);
     if (from < 0)
         return 0;
-    return static_cast<int>(text.lastIndexOf(searchText, from, cs)) + 1;
+    return static_cast<int>(FindWholeHit(text, searchText, from, false, cs)) + 1;
 }
 
 void FindInDocument(int start, const QString& text, const QString& searchText, int direction, int matchCase)

@@ -38,9 +38,17 @@ int EffectiveSearchStart(int start, int findPosition, bool newSearch);
 // or later; up (any other direction): the first of the positions s - 1,
 // s - 2, ... 1 where it occurs; s is the effective start. Without matchCase
 // letters are compared ignoring case, character for character. An empty
-// search text is found nowhere.
+// search text is found nowhere, and so is an occurrence that starts or ends
+// between the CR and the LF of a line break (a search text that begins with
+// LF or ends with CR): no selection can start or end there.
 int FindInText(const QString& text, const QString& searchText, int start, int direction, bool matchCase,
                int findPosition, bool newSearch);
+
+// The next occurrence of searchText in text that does not start or end
+// between a CR and its LF: down, the first at from or later; up, the last
+// starting at from or earlier. -1 when there is none.
+qsizetype FindWholeHit(const QString& text, const QString& searchText, qsizetype from, bool down,
+                       Qt::CaseSensitivity cs);
 
 // Searches the active document from the start offset in its text, selects
 // the hit or tells the user that the search is over (the Replace All message

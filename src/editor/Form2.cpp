@@ -109,6 +109,9 @@ QAction* Form2::AddSeparator(QMenu* menu, const QString& name)
 
 void Form2::setCaption(const QString& caption)
 {
+    // Another file: what was known of the old one's stamp no longer holds.
+    if (caption != caption_)
+        diskStamp_ = FileStamp();
     caption_ = caption;
     setWindowTitle(caption);
 }
@@ -162,6 +165,13 @@ void Form2::ShowInState(bool normal)
 void Form2::Form_Activate()
 {
     Host().SetStatusPanel(3, Str(FileSize()) + QStringLiteral(" bytes"));
+    // The line panel follows the document that becomes active.
+    ShowCaretLine();
+}
+
+void Form2::ShowCaretLine()
+{
+    Host().SetStatusPanel(4, QStringLiteral("Line: ") + Str(RichTextBox1->LineFromChar(RichTextBox1->SelStart()) + 1));
 }
 
 void Form2::setFormat(const FileFormat& format)
@@ -233,7 +243,7 @@ void Form2::onTextChange()
         return;
     SetModified(true);
     Host().SetStatusPanel(3, Str(FileSize()) + QStringLiteral(" bytes"));
-    Host().SetStatusPanel(4, QStringLiteral("Line: ") + Str(RichTextBox1->LineFromChar(RichTextBox1->SelStart()) + 1));
+    ShowCaretLine();
     if (testAttribute(Qt::WA_SetCursor))
         unsetCursor();
 }

@@ -2,6 +2,7 @@
 // The document window: one open file, edited in its text control, with the
 // full menu bar that becomes the application's while the window is active.
 
+#include "core/RegularFile.h"
 #include "core/TextCodec.h"
 
 #include <QKeySequence>
@@ -38,6 +39,11 @@ public:
     // The bytes a save would write: the text in the file's encoding, with its
     // line breaks. Kept up to date edit by edit, it costs nothing to read.
     qsizetype FileSize() const;
+
+    // The file's size and time when it was opened or last saved (none for
+    // a new document): a save over a file changed since asks first.
+    const FileStamp& DiskStamp() const { return diskStamp_; }
+    void setDiskStamp(const FileStamp& stamp) { diskStamp_ = stamp; }
 
     // Whether the text differs from the file: the slot's flag in the document
     // table. The window sets it (typing sets it, opening and saving clear it);
@@ -87,6 +93,8 @@ public:
     // Lifecycle steps.
     void Form_Load();
     void Form_Activate();
+    // Panel 4 of the status bar: "Line: " and the caret's line.
+    void ShowCaretLine();
     // Normal or maximised, then shown.
     void ShowInState(bool normal);
     // The close question and the slot; false when the window stays open.
@@ -128,6 +136,7 @@ private:
     int tag_ = 0;
     QString caption_;
     FileFormat format_;
+    FileStamp diskStamp_;
     QList<QMenu*> menuBar_;
     bool closing_ = false;
 };

@@ -114,14 +114,14 @@ void HTMLStrip_Click(Form2& form)
         form.RichTextBox1->setFocus();
         return;
     }
-    bool written = false;
+    WriteResult written;
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         written = WriteWholeFile(path, EncodeForDocument(StripHtml(form.RichTextBox1->Text()), form.Encoding()));
         QApplication::restoreOverrideCursor();
     }
-    if (!written) {
-        Ui::MsgBox(QStringLiteral("Error encountered while trying to open file."), MbExclamation, QStringLiteral("Open Error"));
+    if (!written.ok()) {
+        Ui::MsgBox(WriteErrorText(written), MbExclamation, QStringLiteral("Open Error"));
         form.RichTextBox1->setFocus();
         return;
     }

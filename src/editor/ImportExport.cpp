@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSaveFile>
 
 namespace {
 
@@ -101,9 +100,10 @@ QString ConvertLineEnds(const QString& text, QChar lineEnd)
 
 QString ExportFileText(const QString& text, const QString& kind)
 {
+    const bool mac = kind == QLatin1String("Mac");
     QString out = text;
-    out.remove(kind == QLatin1String("Mac") ? u'\n' : u'\r');
-    return out + kCrLf;
+    out.remove(mac ? u'\n' : u'\r');
+    return out + (mac ? u'\r' : u'\n');
 }
 
 QByteArray EncodeForDocument(const QString& text, TextEncoding encoding)
@@ -113,19 +113,15 @@ QByteArray EncodeForDocument(const QString& text, TextEncoding encoding)
     return representable ? bytes : EncodeText(text, TextEncoding::Utf8);
 }
 
-bool WriteWholeFile(const QString& path, const QByteArray& bytes)
+WriteResult WriteWholeFile(const QString& path, const QByteArray& bytes)
 {
-    // A protected file is not replaced through a new one: the mode bits count,
-    // not only what the system would let this user do.
-    const QFileInfo target(path);
-    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (path.isEmpty() || target.isDir() || (target.exists() && (!target.isWritable() || !(target.permissions() & writeBits))))
-        return false;
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    return file.write(bytes) == bytes.size() && file.commit();
+    // A protected file is not replaced through a new one: the writer refuses it.
+    return WriteFileSafely(path, bytes);
+}
+
+QString WriteErrorText(const WriteResult& result)
+{
+    return QStringLiteral("Error encountered while trying to open file.\r\n") + FileErrorFor(result).detail;
 }
 
 // ---- Import Text File ---------------------------------------------------------
@@ -172,14 +168,18 @@ Form2* OpenConvertedFile(const QString& file, QChar lineEnd)
 {
     QString text;
     TextEncoding encoding = TextEncoding::Utf8;
+    const FileStamp stamp = StampOf(file);
     if (!ReadTextFile(file, &text, &encoding)) {
         Ui::MsgBox(QStringLiteral("Can't open file: ") + file);
         return nullptr;
     }
     // A page template opens as a new untitled page.
     const bool isTemplate = file.right(3).toUpper() == QLatin1String("CVT");
-    return openWindowWithText(isTemplate ? QString() : file, ConvertLineEnds(text, lineEnd),
-                              isTemplate ? TextEncoding::Utf8 : encoding, false);
+    Form2* form = openWindowWithText(isTemplate ? QString() : file, ConvertLineEnds(text, lineEnd),
+                                     isTemplate ? TextEncoding::Utf8 : encoding, false);
+    if (!isTemplate)
+        form->setDiskStamp(stamp);
+    return form;
 }
 
 // ---- Save As Mac or UNIX format -------------------------------------------------------
@@ -197,14 +197,21 @@ void ExportFile(Form2& form, const QString& kind)
         form.RichTextBox1->setFocus();
         return;
     }
-    bool written = false;
+    // A page that a window shows (this one above all) is not written over:
+    // the window would later save its own text over the export, or the other way.
+    if (DocumentWindowFor(dialog.FileName)) {
+        Ui::MsgBox(QStringLiteral("Document is already open."));
+        form.RichTextBox1->setFocus();
+        return;
+    }
+    WriteResult written;
     {
         WaitCursor wait;
         written = WriteWholeFile(dialog.FileName,
                                  EncodeForDocument(ExportFileText(form.RichTextBox1->Text(), kind), form.Encoding()));
     }
-    if (!written)
-        Ui::MsgBox(QStringLiteral("Error encountered while trying to open file."), MbExclamation, QStringLiteral("Open Error"));
+    if (!written.ok())
+        Ui::MsgBox(WriteErrorText(written), MbExclamation, QStringLiteral("Open Error"));
     form.RichTextBox1->setFocus();
 }
 
@@ -223,19 +230,22 @@ void FileInsert_Click(Form2& form)
     }
     const QString path = dialog.FileName;
     // Opened for reading only: a name that does not exist creates nothing.
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    // Only a regular file is read: a device, a named pipe or a file too large
+    // to hold is refused.
+    QByteArray bytes;
+    const ReadResult read = ReadRegularFile(path, &bytes);
+    if (read.problem == ReadProblem::NotFound || read.problem == ReadProblem::NoPermission
+        || read.problem == ReadProblem::IsFolder) {
         form.RichTextBox1->setFocus();
         return;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        Ui::MsgBox(QStringLiteral("Error encountered while trying to open file.  File could be too large or not a text file."),
+    if (!read.ok()) {
+        Ui::MsgBox(QStringLiteral("Error encountered while trying to open file.  File could be too large or not a text file.")
+                       + QStringLiteral("\r\n") + ReadProblemText(read, path),
                    MbExclamation, QStringLiteral("Open Error"));
         form.RichTextBox1->setFocus();
         return;
     }
-    file.close();
     form.RichTextBox1->setSelText(DecodeText(bytes).text);
     form.RichTextBox1->setFocus();
 }

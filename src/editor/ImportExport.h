@@ -5,9 +5,10 @@
 // file's text at the caret) and Save As Mac or UNIX format.
 //
 // Files are decoded as the editor decodes them (TextCodec); the conversions
-// work on the decoded text. Exports are written through QSaveFile in the
-// document's encoding.
+// work on the decoded text. Exports are written through the core's safe
+// writer in the document's encoding. Only regular files are read.
 
+#include "core/SafeWriter.h"
 #include "core/TextCodec.h"
 
 #include <QByteArray>
@@ -41,12 +42,17 @@ QString TextFileToPage(const QString& text);
 // Every line-end character (CR or LF) becomes CR LF.
 QString ConvertLineEnds(const QString& text, QChar lineEnd);
 // The content of an exported file: the text without any LF ("Mac") or any CR
-// ("UNIX"), followed by CR LF.
+// ("UNIX"), followed by the format's own line break (CR or LF), so that the
+// whole file uses it.
 QString ExportFileText(const QString& text, const QString& kind);
 
-// Writes bytes through QSaveFile. A file without write permission bits is not
-// replaced. False when nothing could be written; the old file is then whole.
-bool WriteWholeFile(const QString& path, const QByteArray& bytes);
+// Writes bytes through the core's safe writer. A file without write
+// permission bits is not replaced. On a failure the old file is whole and the
+// result says why.
+WriteResult WriteWholeFile(const QString& path, const QByteArray& bytes);
+// The message of a failed export or stripped file: "Error encountered while
+// trying to open file." and the reason.
+QString WriteErrorText(const WriteResult& result);
 // The bytes of a text in a document's encoding; a text that encoding cannot
 // hold is written as UTF-8 rather than lose characters.
 QByteArray EncodeForDocument(const QString& text, TextEncoding encoding);

@@ -49,10 +49,11 @@ QAction* namedPairItem(Form2& form, QMenu* menu, const QString& name, const QStr
     return pairItem(form, menu, name, caption, u'<' + tag + u'>', QStringLiteral("</") + tag + u'>', shortcut);
 }
 
-// Commands that insert paths relative to the page offer to save an untitled page first.
-std::function<void()> saveWarningFirst()
+// Commands that insert paths relative to the page offer to save an untitled
+// page first; Esc in that offer cancels the command.
+std::function<bool()> saveWarningFirst()
 {
-    return [] { SaveWarningCheck(); };
+    return [] { return SaveWarningCheck(); };
 }
 
 // ---- Insert menu -----------------------------------------------------------
@@ -95,11 +96,11 @@ void buildInsertMenu(Form2& form)
     DialogItem(form, menu, QStringLiteral("mnuAnchor"), QStringLiteral("&Anchor/Bookmark target..."), DialogName::Anchor1);
     NamedItem(form.AddItem(menu, QStringLiteral("mnuEmailLink"), QStringLiteral("E&mail Link..."), [] { mnuEmailLink_Click(); }),
               DialogName::frmMailTo);
-    DialogItem(form, menu, QStringLiteral("mnuHypertext"), QStringLiteral("H&yperLink..."), DialogName::frmHyperlink,
-               saveWarningFirst(), {}, QKeySequence(Qt::CTRL | Qt::Key_H));
+    GuardedDialogItem(form, menu, QStringLiteral("mnuHypertext"), QStringLiteral("H&yperLink..."), DialogName::frmHyperlink,
+                      saveWarningFirst(), {}, QKeySequence(Qt::CTRL | Qt::Key_H));
     NamedItem(form.AddItem(menu, QStringLiteral("mnuHR"), QStringLiteral("Hori&zontal Line..."), [] { mnuHR_Click(); }),
               DialogName::frmHorizLine, false);
-    DialogItem(form, menu, QStringLiteral("Graphics"), QStringLiteral("&Image..."), DialogName::frmImage, saveWarningFirst());
+    GuardedDialogItem(form, menu, QStringLiteral("Graphics"), QStringLiteral("&Image..."), DialogName::frmImage, saveWarningFirst());
     DialogItem(form, menu, QStringLiteral("mnuJavaApplet"), QStringLiteral("&Java Applet..."), DialogName::Applet);
 
     QMenu* list = form.AddSubmenu(menu, QStringLiteral("List"), QStringLiteral("&List"));
@@ -111,8 +112,8 @@ void buildInsertMenu(Form2& form)
     tagItem(form, list, QStringLiteral("mnuListItem"), QStringLiteral("Li&st Item - <LI>"), QStringLiteral("<LI>"), false,
             QKeySequence(Qt::CTRL | Qt::Key_L));
 
-    DialogItem(form, menu, QStringLiteral("mnuembed"), QStringLiteral("Sound/M&ultimedia Object..."), DialogName::EMBEDITEM,
-               saveWarningFirst());
+    GuardedDialogItem(form, menu, QStringLiteral("mnuembed"), QStringLiteral("Sound/M&ultimedia Object..."), DialogName::EMBEDITEM,
+                      saveWarningFirst());
     DialogItem(form, menu, QStringLiteral("mnuChars"), QStringLiteral("Special &Characters..."), DialogName::Vowels);
 
     QMenu* table = form.AddSubmenu(menu, QStringLiteral("mnuTable"), QStringLiteral("&Table"));
@@ -129,14 +130,14 @@ void buildInsertMenu(Form2& form)
 
     form.AddSeparator(menu);
     DialogItem(form, menu, QStringLiteral("mnuForm"), QStringLiteral("&Form Wizard..."), DialogName::FormElement);
-    NamedItem(form.AddItem(menu, QStringLiteral("mnuFrameMaker"), QStringLiteral("Frame Wi&zard..."), [] { mnuFrameMaker_Click(); }),
+    NamedItem(form.AddItem(menu, QStringLiteral("mnuFrameMaker"), QStringLiteral("F&rame Wizard..."), [] { mnuFrameMaker_Click(); }),
               DialogName::Frames);
-    DialogItem(form, menu, QStringLiteral("mnuImageMap"), QStringLiteral("Image Map &Wizard..."), DialogName::Usemap,
-               saveWarningFirst());
+    GuardedDialogItem(form, menu, QStringLiteral("mnuImageMap"), QStringLiteral("Image Map &Wizard..."), DialogName::Usemap,
+                      saveWarningFirst());
     form.AddSeparator(menu, QStringLiteral("sep4"));
     QMenu* scripting = form.AddSubmenu(menu, QStringLiteral("mnuScriptingMain"), QStringLiteral("&Scripting"));
     DialogItem(form, scripting, QStringLiteral("mnuScriptTags"), QStringLiteral("&Script tags..."), DialogName::frmScriptTags);
-    DialogItem(form, menu, QStringLiteral("mnuSpecialEffectsMain"), QStringLiteral("&Special Effects..."),
+    DialogItem(form, menu, QStringLiteral("mnuSpecialEffectsMain"), QStringLiteral("S&pecial Effects..."),
                DialogName::frmSpecialEffects);
     DialogItem(form, menu, QStringLiteral("mnuDate"), QStringLiteral("&Date and Time stamp"), DialogName::DateTime);
 }
@@ -251,7 +252,7 @@ void buildFormatMenu(Form2& form)
                  [] { InsertLineBreak(QStringLiteral("<BR>")); }, QKeySequence(Qt::CTRL | Qt::Key_K));
     namedPairItem(form, other, itemName("mnuOtherHTMLSub", 2), QStringLiteral("&No Break - <NOBR>"), QStringLiteral("NOBR"));
     tagItem(form, other, itemName("mnuOtherHTMLSub", 3), QStringLiteral("&Word Break - <WBR>"), QStringLiteral("<WBR>"));
-    tagItem(form, other, itemName("mnuOtherHTMLSub", 4), QStringLiteral("Non-breaking &space - &&nbsp;"), QStringLiteral("&nbsp;"),
+    tagItem(form, other, itemName("mnuOtherHTMLSub", 4), QStringLiteral("Non-breaking s&pace - &&nbsp;"), QStringLiteral("&nbsp;"),
             true, QKeySequence(Qt::CTRL | Qt::Key_N));
 
     form.AddSeparator(menu, QStringLiteral("sep51"));

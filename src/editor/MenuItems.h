@@ -10,23 +10,37 @@
 
 // An item that opens a dialog of another part of the program by its name
 // (core/DialogNames.h). Until that dialog is registered the item is
-// disabled. before runs first (a save warning, a mode to set); the dialog
-// receives the argument.
-inline QAction* DialogItem(Form2& form, QMenu* menu, const QString& name, const QString& caption, const QString& dialog,
-                           std::function<void()> before = {}, const QVariant& argument = {},
-                           const QKeySequence& shortcut = {})
+// disabled. proceed runs first (a save warning); the dialog opens only when
+// it answers true, and receives the argument.
+inline QAction* GuardedDialogItem(Form2& form, QMenu* menu, const QString& name, const QString& caption,
+                                  const QString& dialog, std::function<bool()> proceed, const QVariant& argument = {},
+                                  const QKeySequence& shortcut = {})
 {
     QAction* item = form.AddItem(
         menu, name, caption,
-        [dialog, before = std::move(before), argument] {
-            if (before)
-                before();
+        [dialog, proceed = std::move(proceed), argument] {
+            if (proceed && !proceed())
+                return;
             Dialogs::Open(dialog, argument);
         },
         shortcut);
     Dialogs::SetNameOf(item, dialog);
     item->setEnabled(Dialogs::IsRegistered(dialog));
     return item;
+}
+
+// The same item whose first step (a mode to set) always lets the dialog open.
+inline QAction* DialogItem(Form2& form, QMenu* menu, const QString& name, const QString& caption, const QString& dialog,
+                           std::function<void()> before = {}, const QVariant& argument = {},
+                           const QKeySequence& shortcut = {})
+{
+    std::function<bool()> proceed;
+    if (before)
+        proceed = [before = std::move(before)] {
+            before();
+            return true;
+        };
+    return GuardedDialogItem(form, menu, name, caption, dialog, std::move(proceed), argument, shortcut);
 }
 
 // An item with steps of its own that opens the named dialog among them:

@@ -15,6 +15,7 @@
 #include "editor/RecentFiles.h"
 
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -129,6 +130,9 @@ Form2* NewDocument(const QString& kind)
     const int end = text->TextLength();
     const int caret = end - CaretStepBack(kind);
     text->setSelStart(caret >= 0 ? caret : end);
+    // The status bar shows the line the caret was put on, not where the skeleton's insertion left it.
+    if (ActiveForm() == form)
+        form->ShowCaretLine();
     shared.CreatingNewDocument = 0;
     LoadRecentFileMenu();
     LoadProjectMenu();
@@ -154,6 +158,14 @@ Templates::Templates(QWidget* parent)
     File1->setObjectName(QStringLiteral("File1"));
     const QStringList names = QDir(TemplateFolder()).entryList({QStringLiteral("*.cvt")}, QDir::Files, QDir::Name);
     File1->addItems(names);
+    // What the list shows as chosen is what OK opens: the entry that takes
+    // the list's focus mark (the first one, as the list gets the focus) is
+    // selected with it.
+    File1->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(File1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (current.isValid() && !File1->selectionModel()->isSelected(current))
+            File1->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+    });
     // OK and Cancel; the dialog has no help topic of its own.
     const DialogButtonRow buttons = MakeDialogButtonRow(this, 0, QStringLiteral("&OK"), QStringLiteral("&Cancel"), QString());
     buttons.ok->setObjectName(QStringLiteral("Command1"));

@@ -4,6 +4,7 @@
 #include "core/CommonDialog.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
+#include "core/SafeWriter.h"
 #include "core/SettingsStore.h"
 #include "core/TextCodec.h"
 #include "core/Ui.h"
@@ -14,21 +15,48 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 namespace {
 const QString kApps = QStringLiteral("Apps");
 
-// The preview copies live as long as the program: they belong to the
-// application object, which removes them as it goes.
-QObject* previewHolder()
+// The preview copies live as long as the program: they belong to an object
+// of the application, which removes them as it goes.
+class PreviewCopies : public QObject {
+public:
+    using QObject::QObject;
+    ~PreviewCopies() override { RemoveAll(); }
+    void RemoveAll()
+    {
+        for (const QString& file : std::as_const(files))
+            QFile::remove(file);
+        files.clear();
+    }
+    QStringList files;
+};
+
+PreviewCopies* previewCopies()
 {
-    static QPointer<QObject> holder;
+    static QPointer<PreviewCopies> holder;
     if (!holder) {
-        holder = new QObject(qApp);
+        holder = new PreviewCopies(qApp);
         holder->setObjectName(QStringLiteral("PreviewFiles"));
     }
     return holder;
+}
+
+// A hidden name of its own in the folder, that no file has yet.
+QString newPreviewName(const QString& folder)
+{
+    static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (;;) {
+        QString name = QStringLiteral("/.crvntemp-");
+        for (int i = 0; i < 8; ++i)
+            name += QLatin1Char(digits[QRandomGenerator::global()->bounded(36)]);
+        const QString path = folder + name + QStringLiteral(".htm");
+        if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+            return path;
+    }
 }
 
 // Writes the document's text and one CR LF, in its encoding, to a new hidden
@@ -37,28 +65,30 @@ QObject* previewHolder()
 QString writePreviewCopy(Form2& form)
 {
     const QString folder = QFileInfo(form.Caption()).absolutePath();
-    auto* copy = new QTemporaryFile(folder + QStringLiteral("/.crvntemp-XXXXXX.htm"), previewHolder());
-    bool written = false;
+    const QString path = newPreviewName(folder);
+    WriteResult written;
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        if (copy->open()) {
-            bool representable = true;
-            const QString text = form.RichTextBox1->Text() + QStringLiteral("\r\n");
-            QByteArray bytes = EncodeText(text, form.Encoding(), &representable);
-            if (!representable)
-                bytes = EncodeText(text, TextEncoding::Utf8);
-            written = copy->write(bytes) == bytes.size() && copy->flush();
-            copy->close();
-        }
+        bool representable = true;
+        const QString text = form.RichTextBox1->Text() + QStringLiteral("\r\n");
+        QByteArray bytes = EncodeText(text, form.Encoding(), &representable);
+        if (!representable)
+            bytes = EncodeText(text, TextEncoding::Utf8);
+        // A name of the program's beside the user's files: never written through a link.
+        WriteOptions options;
+        options.fixedName = true;
+        written = WriteFileSafely(path, bytes, options);
         QApplication::restoreOverrideCursor();
     }
-    if (!written) {
-        delete copy;
-        Ui::MsgBox(QStringLiteral("Error#  75: Path/File access error\r\nThe page could not be written for the browser in ") + folder);
+    if (!written.ok()) {
+        Ui::MsgBox(QStringLiteral("Error#  %1: ").arg(WriteErrorNumber(written)) + FileErrorFor(written).description
+                   + QStringLiteral("\r\nThe page could not be written for the browser in ") + folder
+                   + QStringLiteral("\r\n") + WriteFailureText(written));
         form.RichTextBox1->setFocus();
         return QString();
     }
-    return copy->fileName();
+    previewCopies()->files.push_back(path);
+    return path;
 }
 
 void focusDocument()
@@ -96,15 +126,12 @@ void PreviewInBrowser(const QString& key)
 
 QStringList PreviewFiles()
 {
-    QStringList files;
-    for (const QTemporaryFile* copy : previewHolder()->findChildren<QTemporaryFile*>())
-        files << copy->fileName();
-    return files;
+    return previewCopies()->files;
 }
 
 void RemovePreviewFiles()
 {
-    qDeleteAll(previewHolder()->findChildren<QTemporaryFile*>());
+    previewCopies()->RemoveAll();
 }
 
 void RunHelperApp(const QString& kind)
@@ -118,14 +145,15 @@ void RunHelperApp(const QString& kind)
             OfferProgramSettings(false);
         return;
     }
-    Ui::MsgBox(ftp ? QStringLiteral("FTP Client statement not found in Windows Registry.\r\n"
+    Ui::MsgBox(ftp ? QStringLiteral("FTP Client statement not found in the Preferences.\r\n"
                                     "Select the file/path of the FTP Client you wish to use.")
-                   : QStringLiteral("Graphics program statement not found in Windows Registry.\r\n"
+                   : QStringLiteral("Graphics program statement not found in the Preferences.\r\n"
                                     "Select the file/path of the Graphics program you wish to use."));
     CommonDialog& dialog = MainCommonDialog();
     dialog.DialogTitle = ftp ? QStringLiteral("Select FTP Client...") : QStringLiteral("Select Grphics program...");
-    dialog.Filter = QStringLiteral("All Files (*.*)|*.*|EXE Files (*.exe)|*.exe|BAT Files (*.bat)|*.bat");
-    dialog.FilterIndex = 2;
+    dialog.Filter = kProgramsFilter;
+    dialog.FilterIndex = 1;
+    dialog.FileName.clear();   // no name left from the last Open narrows the list
     dialog.CancelError = true;
     // One program: a multiple choice left over from the Open dialog does not apply.
     dialog.Flags &= ~CommonDialog::OFN_ALLOWMULTISELECT;

@@ -65,6 +65,23 @@ void reportError(char step, int number)
     Ui::MsgBox(PrintErrorText(step, number));
 }
 
+// A job would go nowhere: the system has no printer set up (its default
+// printer has no name), or a file printer was given no file.
+bool noPrinter(const QPrinter& printer)
+{
+    return printer.outputFileName().isEmpty()
+        && (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty());
+}
+
+// Says so when there is no printer; true when there is one.
+bool havePrinter(const QPrinter& printer)
+{
+    if (!noPrinter(printer))
+        return true;
+    Ui::MsgBox(kNoPrinterText, MbExclamation);
+    return false;
+}
+
 } // namespace
 
 void SetPrinterSetup(PrinterSetup setup)
@@ -89,6 +106,8 @@ int SetPrinterTargetDevice(RichTextBox* control, int leftMargin, int rightMargin
     if (!control)
         return 0;
     const auto printer = makePrinter();
+    if (!havePrinter(*printer))
+        return 0;
     if (!printer->isValid()) {
         reportError('b', kPrinterError);
         return 0;
@@ -115,6 +134,10 @@ void PrintRichText(RichTextBox* control, int leftMargin, int topMargin, int righ
     // Colours still on their way to a page just opened are printed too.
     control->FinishStyling();
     const auto printer = makePrinter();
+    if (!havePrinter(*printer)) {
+        job.failed = true;
+        return;
+    }
     QPainter painter;
     if (!printer->isValid() || !painter.begin(printer.get())) {
         job.failed = true;
@@ -172,6 +195,11 @@ void PrintRichText(RichTextBox* control, int leftMargin, int topMargin, int righ
 
 void PrintDocument(Form2& form)
 {
+    // Without a printer nothing is laid out or printed, and that is said once.
+    if (!havePrinter(*makePrinter())) {
+        lastJob() = PrintJobReport{0, {}, true};
+        return;
+    }
     RichTextBox* box = form.RichTextBox1;
     const int lineWidth = SetPrinterTargetDevice(box, 1440, 1440);
     // The window shows the lines as they will print; a maximised or

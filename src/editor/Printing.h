@@ -31,6 +31,10 @@ PrintJobReport LastPrintJob();
 inline constexpr int kPrinterError = 482;
 inline constexpr int kInvalidCall = 5;
 
+// The message when the system has no printer to print on.
+inline const QString kNoPrinterText =
+    QStringLiteral("No printer is set up.  Add a printer in the system's printer settings, then print again.");
+
 // The message of an error in a printing step: the printer's message, or
 // "Error: " with the step's letter ('a' File > Print, 'b' the layout for the
 // printer, 'c' the printing), a blank and the number.

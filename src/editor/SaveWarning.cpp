@@ -1,6 +1,7 @@
 #include "editor/SaveWarning.h"
 
 #include "core/AppHost.h"
+#include "core/RichTextBox.h"
 #include "core/SettingsStore.h"
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
@@ -54,7 +55,7 @@ void Save_warning::Command1_Click()
 
 void Save_warning::Command2_Click()
 {
-    reject();
+    done(NoAnswer);
 }
 
 void Save_warning::done(int result)
@@ -66,14 +67,19 @@ void Save_warning::done(int result)
     QDialog::done(result);
 }
 
-void SaveWarningCheck()
+bool SaveWarningCheck()
 {
     const QString setting = Settings::Read(QStringLiteral("Miscellaneous"), QStringLiteral("SaveWarning"), "on");
     if (setting != QLatin1String("on") && !setting.isEmpty())
-        return;
+        return true;
     Form2* active = ActiveForm();
     if (!active || !active->IsUntitled())
-        return;
+        return true;
     Save_warning dialog(Host().MainWindow());
-    Ui::ExecDialog(dialog);
+    if (Ui::ExecDialog(dialog) != QDialog::Rejected)
+        return true;
+    // Esc or the close box: the command stops, and the text has the focus again.
+    if (Form2* form = ActiveForm())
+        form->RichTextBox1->setFocus();
+    return false;
 }

@@ -10,16 +10,22 @@ class QLabel;
 class Save_warning : public QDialog {
     Q_OBJECT
 public:
+    // How the dialog closed: Yes (Accepted), No, or Esc and the close box
+    // (Rejected), which cancel the command that asked.
+    static constexpr int NoAnswer = 2;
+
     explicit Save_warning(QWidget* parent = nullptr);
     QLabel* Label1 = nullptr;
     QCheckBox* Check1 = nullptr;
     void Command1_Click();   // Yes: Save As, then close
-    void Command2_Click();   // No
+    void Command2_Click();   // No: the command goes on unsaved
 
 protected:
     void done(int result) override;
 };
 
 // Shows the dialog when the setting allows it and the active document is
-// untitled; the caller goes on with its insertion whatever happened.
-void SaveWarningCheck();
+// untitled. True when the caller goes on with its insertion (Yes, whether or
+// not the page was saved, or No); false when the dialog was closed with Esc
+// or its close box, which cancels the command.
+bool SaveWarningCheck();

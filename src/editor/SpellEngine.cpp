@@ -1,11 +1,12 @@
 #include "editor/SpellEngine.h"
 
 #include "core/Folders.h"
+#include "core/RegularFile.h"
+#include "core/SafeWriter.h"
+#include "core/Ui.h"
 #include "editor/HunspellDictionary.h"
 #include "editor/frmSpelling.h"
 
-#include <QFile>
-#include <QSaveFile>
 
 // ---- words ---------------------------------------------------------------
 
@@ -179,10 +180,10 @@ MarkupSpellEngine::MarkupSpellEngine(std::shared_ptr<SpellDictionary> dictionary
 void MarkupSpellEngine::RegisterUserDictionary(const QString& path)
 {
     userDictionary_ = path;
-    QFile file(path);
-    if (!dictionary_ || !file.open(QIODevice::ReadOnly))
+    QByteArray words;
+    if (!dictionary_ || !ReadRegularFile(path, &words).ok())
         return;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    const QStringList lines = QString::fromUtf8(words).split(u'\n');
     for (const QString& line : lines) {
         const QString word = line.trimmed();
         if (!word.isEmpty() && !userWords_.contains(word)) {
@@ -285,24 +286,26 @@ void MarkupSpellEngine::addToUserDictionary(const QString& word)
     userWords_.insert(word);
     dictionary_->Add(word);
     const QString path = userDictionary_.isEmpty() ? UserDictionaryPath() : userDictionary_;
+    const QString keptForNow = QStringLiteral("\r\n\r\n\"") + word
+                               + QStringLiteral("\" counts as spelled correctly until Corvane ends.");
     QByteArray words;
-    if (QFile file(path); file.exists()) {
-        // A list that cannot be read is left as it is rather than replaced by
-        // this one word; the word still counts until the program ends.
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        words = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return;
+    // A list that cannot be read is left as it is rather than replaced by
+    // this one word; the word still counts until the program ends.
+    const ReadResult read = ReadRegularFile(path, &words);
+    if (!read.ok() && read.problem != ReadProblem::NotFound) {
+        Ui::MsgBox(QStringLiteral("The personal word list could not be read, so the word was not added to it.\r\n")
+                       + ReadProblemText(read, path) + keptForNow,
+                   MbExclamation);
+        return;
     }
     if (!words.isEmpty() && !words.endsWith('\n'))
         words += '\n';
     words += word.toUtf8() + '\n';
-    QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly)) {
-        out.write(words);
-        out.commit();
-    }
+    const WriteResult written = WriteFileSafely(path, words);
+    if (!written.ok())
+        Ui::MsgBox(QStringLiteral("The word could not be added to the personal word list.\r\n") + WriteFailureText(written)
+                       + keptForNow,
+                   MbExclamation);
 }
 
 // ---- the engines of the document windows ------------------------------------------------

@@ -21,7 +21,7 @@ void BuildToolsMenu(Form2& form)
                  QKeySequence(Qt::Key_F2));
     form.AddItem(menu, QStringLiteral("mnuRepeat"), QStringLiteral("Repeat &Last Command"), [] { mnuRepeat_Click(); },
                  QKeySequence(Qt::Key_F9));
-    DialogItem(form, menu, QStringLiteral("HTMLCnvrt"), QStringLiteral("Con&vert to HTML List/Table..."), DialogName::Convert);
+    DialogItem(form, menu, QStringLiteral("HTMLCnvrt"), QStringLiteral("Co&nvert to HTML List/Table..."), DialogName::Convert);
     form.AddSeparator(menu);
     DialogItem(form, menu, QStringLiteral("mnuImageMapper"), QStringLiteral("Open &Graphics Application"), DialogName::RunHelperApp,
                {}, QVariant(DialogArg::GraphicsProgram), QKeySequence(Qt::Key_F7));
@@ -31,7 +31,7 @@ void BuildToolsMenu(Form2& form)
     NamedItem(form.AddItem(menu, QStringLiteral("mnuVerifyLinks"), QStringLiteral("&Check Links..."), [&form] { VerifyLinks(form); }),
               DialogName::SiteMngr);
     DialogItem(form, menu, QStringLiteral("mnuSpellCheck"), QStringLiteral("&Spellcheck..."), DialogName::SpellCheck);
-    form.AddItem(menu, QStringLiteral("HTMLStrip"), QStringLiteral("HTML &Stripper"), [&form] { HTMLStrip_Click(form); });
+    form.AddItem(menu, QStringLiteral("HTMLStrip"), QStringLiteral("HTML S&tripper"), [&form] { HTMLStrip_Click(form); });
     DialogItem(form, menu, QStringLiteral("mnuSiteQuorvel"), QStringLiteral("Site &Quorvel Site Manager..."), DialogName::SiteMngr,
                [] { shared.SiteCheckMode = 1; shared.SiteWindowMode = 1; });
     DialogItem(form, menu, QStringLiteral("mnuToolsValidate"), QStringLiteral("&Validate HTML..."), DialogName::frmValidate);

@@ -1,6 +1,7 @@
 #include "editor/frmFindReplace.h"
 
 #include "core/AppHost.h"
+#include "core/DialogParts.h"
 #include "core/RichTextBox.h"
 #include "core/WidgetBuilders.h"
 #include "editor/FindReplace.h"
@@ -236,6 +237,7 @@ frmFindReplace* frmFindReplace::Show()
         // Owned by the main window: above it, without holding it up.
         window = new frmFindReplace(Host().MainWindow());
         instance() = window;
+        ApplyDialogHints(*window);
     }
     window->show();
     window->raise();

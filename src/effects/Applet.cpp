@@ -247,12 +247,13 @@ void Applet::List1_DblClick()
 
 void Applet::Command1_Click()
 {
-    EmptyUndoBuffer();
     if (Text1->text().isEmpty()) {
+        // Refused: the page and its undo history stay as they were.
         Ui::MsgBox(u"Please enter Applet name in the box below."_s);
         Text1->setFocus();
         return;
     }
+    EmptyUndoBuffer();
     Fields fields;
     fields.code = Text1->text();
     fields.codebase = Text5->text();

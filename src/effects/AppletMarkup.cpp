@@ -32,24 +32,29 @@ QString AppletElement(const Fields& f, bool startTagOnly)
     QString align = upper ? f.alignAttribute : f.alignAttribute.toLower();
     if (align.isEmpty() && !f.keptAlign.isEmpty())
         align = FormatAttribute(u" ALIGN="_s, f.keptAlign);
-    QString markup = (upper ? u"<APPLET CODE="_s : u"<applet code="_s) + u'"' + f.code + u'"'
+    QString markup = (upper ? u"<APPLET CODE="_s : u"<applet code="_s) + u'"' + QuotedAttributeValue(u"code", f.code) + u'"'
         + optional(u" codebase="_s, f.codebase) + optional(u" alt="_s, f.alt) + align + optional(u" width="_s, f.width)
         + optional(u" height="_s, f.height) + optional(u" vspace="_s, f.vspace) + optional(u" hspace="_s, f.hspace)
-        + f.otherAttributes + u'>' + kCrLf;
-    // Parameters given while a tag is edited follow the new start tag, ahead
-    // of the element's own parameters and end tag, which stay in the page.
+        + f.otherAttributes + u'>';
+    if (startTagOnly) {
+        // The edited start tag is replaced alone: the line break after it, the
+        // element's own parameters and its end tag stay in the page. Parameters
+        // given while editing go on lines of their own after the new start tag.
+        for (const QString& line : f.parameters)
+            markup += kCrLf + u'\t' + line;
+        return markup;
+    }
+    markup += kCrLf;
     for (const QString& line : f.parameters)
         markup += u'\t' + line + kCrLf;
-    if (startTagOnly)
-        return markup;
     return markup + (upper ? u"</APPLET>"_s : u"</applet>"_s);
 }
 
 QString ParamLine(const QString& name, const QString& value)
 {
     const bool upper = prefs.TagCase == 1;
-    return (upper ? u"<PARAM NAME="_s : u"<param name="_s) + u'"' + name + u'"' + (upper ? u" VALUE="_s : u" value="_s)
-        + u'"' + value + u"\">"_s;
+    return (upper ? u"<PARAM NAME="_s : u"<param name="_s) + u'"' + QuotedAttributeValue(u"name", name) + u'"'
+        + (upper ? u" VALUE="_s : u" value="_s) + u'"' + QuotedAttributeValue(u"value", value) + u"\">"_s;
 }
 
 const QStringList& KnownAttributes()

@@ -34,9 +34,10 @@ struct Fields {
 };
 
 // The APPLET element: the start tag and its CR LF, each parameter line after a
-// tab and before a CR LF, and the end tag. With startTagOnly (an edited tag)
-// no end tag: the start tag with its CR LF and the parameter lines given
-// while editing (the element's own parameters and end tag stay in the page).
+// tab and before a CR LF, and the end tag. With startTagOnly (an edited tag,
+// whose line break, parameters and end tag stay in the page) the start tag
+// alone, each parameter line given while editing after a CR LF and a tab, so
+// that editing twice changes nothing the second time.
 QString AppletElement(const Fields& fields, bool startTagOnly);
 
 // One parameter line: <PARAM NAME="name" VALUE="value">.

@@ -43,6 +43,7 @@ BGSound::BGSound(QWidget* parent)
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(u"Combo1"_s);
     Combo1->setEditable(true);
+    Combo1->setCompleter(nullptr);   // what is typed stays as typed
     Combo1->addItems({u"None"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"10"_s, u"Infinite"_s});
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(QString());
@@ -83,12 +84,13 @@ BGSound::BGSound(QWidget* parent)
 
 void BGSound::Command2_Click()
 {
-    EmptyUndoBuffer();
     if (Text1->text().isEmpty()) {
+        // Refused: the page and its undo history stay as they were.
         Ui::MsgBox(u"Please enter sound filename in the box below."_s);
         Text1->setFocus();
         return;
     }
+    EmptyUndoBuffer();
     QString tag = ObjectMarkup::BgSound(Text1->text(), Combo1->currentText());
     QString head;
     InsertHeadAndBodyCode(head, tag);

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace FormMarkup;
 using namespace Qt::StringLiterals;
@@ -328,7 +329,8 @@ void FormElement::Form_Load()
     fieldArea_->hide();
     cmdInsertMenuItem->hide();
     lblTitle->setText(QString());
-    resize(9045 / kTwipsPerPixel, 5790 / kTwipsPerPixel);
+    // As wide as the field page will need, so that the window keeps its width.
+    resize(std::max(9045 / kTwipsPerPixel, fieldAreaWidth()), 5790 / kTwipsPerPixel);
     auto* heading = Picture1->findChild<QLabel*>(u"lblHeading"_s);
     auto* headingText = Picture1->findChild<QLabel*>(u"lblHeadingText"_s);
     heading->setText(u"Form Wizard: Step 1"_s);
@@ -429,6 +431,11 @@ void FormElement::Command4_Click()
     FormCode = FormStart(txtFormName->text(), method, Text2->text(), Check4->isChecked(), Text7->text());
     Picture1->hide();
     Command4->setDefault(false);
+    // The field page shows at once with Done, Cancel and Help; its boxes and
+    // Insert Form Field come with the field type chosen in the palette.
+    Picture2->show();
+    cmdInsertFormField->hide();
+    lblTitle->setText(u" Select an input field type on the left"_s);
     fieldArea_->show();
     Pellwick1[0]->setFocus();
 }
@@ -476,9 +483,34 @@ void FormElement::resetPage()
     lblSource->setText(u"Source:"_s);
 }
 
+int FormElement::fieldAreaWidth()
+{
+    const bool pageHidden = Picture2->isHidden();
+    Picture2->show();
+    int width = 0;
+    for (int type = 0; type < kFieldTypes; ++type) {
+        resetPage();
+        arrangeRows(type);
+        width = std::max(width, fieldArea_->minimumSizeHint().width());
+    }
+    resetPage();
+    Picture2->setHidden(pageHidden);
+    return width;
+}
+
 void FormElement::SelectFieldType(int index)
 {
     resetPage();
+    arrangeRows(index);
+    const FieldArrangement& arrangement = Arrangement(index);
+    lblTitle->setText(QString::fromLatin1(arrangement.title));
+    applyHints(arrangement.hints);
+    cmdInsertFormField->setDefault(true);
+    FieldType = index;
+}
+
+void FormElement::arrangeRows(int index)
+{
     const FieldArrangement& arrangement = Arrangement(index);
     const auto shown = [&](Row row) { return (arrangement.rows & row) != 0; };
     lblName->setVisible(shown(NameRow));
@@ -507,10 +539,6 @@ void FormElement::SelectFieldType(int index)
     }
     lblFieldLabel->setVisible(arrangement.labelShown);
     txtFieldLabel->setVisible(arrangement.labelShown);
-    lblTitle->setText(QString::fromLatin1(arrangement.title));
-    applyHints(arrangement.hints);
-    cmdInsertFormField->setDefault(true);
-    FieldType = index;
 }
 
 void FormElement::Pellwick1_Click(int index)

@@ -111,6 +111,10 @@ private:
     QWidget* buildFieldPage();
     void Form_Load();
     void resetPage();
+    // Shows the rows and markers of a field type on the cleared page.
+    void arrangeRows(int index);
+    // The width the palette and the field page take for the widest field type.
+    int fieldAreaWidth();
     void methodChosen();
     void applyHints(const QList<FormMarkup::Hint>& hints);
     QWidget* hintBox(FormMarkup::HintBox box) const;

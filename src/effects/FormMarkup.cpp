@@ -1,5 +1,6 @@
 #include "effects/FormMarkup.h"
 
+#include "core/Folders.h"
 #include "core/Insertion.h"
 #include "core/Preferences.h"
 
@@ -20,9 +21,10 @@ QString cased(const QString& upper)
     return upperCase() ? upper : upper.toLower();
 }
 
-QString quoted(const QString& value)
+// The value in double quotes as typed (QuotedAttributeValue for the attribute).
+QString quoted(QStringView attribute, const QString& value)
 {
-    return u'"' + value + u'"';
+    return u'"' + QuotedAttributeValue(attribute, value) + u'"';
 }
 
 // An attribute in the tag case, or nothing for an empty value.
@@ -71,12 +73,12 @@ QString FormStart(const QString& formName, FormMethod method, const QString& act
 {
     QString methodPart;
     if (method == Get)
-        methodPart = u" method="_s + quoted(u"GET"_s);
+        methodPart = u" method="_s + quoted(u"method", u"GET"_s);
     else if (method == Post)
-        methodPart = u" method="_s + quoted(u"POST"_s);
-    const QString actionPart = method != NoMethod ? u" ACTION="_s + quoted(action) : QString();
-    const QString namePart
-        = formName.isEmpty() ? QString() : u" name="_s + quoted(formName) + u" id="_s + quoted(formName);
+        methodPart = u" method="_s + quoted(u"method", u"POST"_s);
+    const QString actionPart = method != NoMethod ? u" ACTION="_s + quoted(u"action", action) : QString();
+    const QString namePart = formName.isEmpty() ? QString()
+                                                : u" name="_s + quoted(u"name", formName) + u" id="_s + quoted(u"id", formName);
     QString code = cased(u"<FORM"_s) + methodPart + actionPart + namePart + u'>' + kCrLf;
     if (mailScript) {
         code += u'\t' + hiddenField(u"subject"_s, u"Form Submission"_s) + kCrLf;
@@ -193,8 +195,9 @@ QString WizardFieldLine(const QString& fieldText)
 
 QString FormDoneMessage()
 {
+    // The instructions are one of the program's own read-only files.
     return u"To implement this Form correctly, please refer to the Forms topic found in the Corvane help file"_s + kCrLf
-        + u"or read the instruct.html file found in the Corvane\\Forms directory."_s;
+        + u"or read the instruct.html file found in the "_s + ResourcePath(u"forms"_s) + u" directory."_s;
 }
 
 // ---- The attribute page --------------------------------------------------------

@@ -71,7 +71,8 @@ QString DropdownEnd();
 // after each of its line breaks, "<br>" and CR LF.
 QString WizardFieldLine(const QString& fieldText);
 
-// The message shown after the form was written.
+// The message shown after the form was written; it names the folder that
+// holds instruct.html, the program's page on putting a form to work.
 QString FormDoneMessage();
 
 // ---- The attribute page --------------------------------------------------------

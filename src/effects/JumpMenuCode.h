@@ -26,5 +26,8 @@ QString JumpMenuURL(const QString& typed);
 QString JumpMenuTarget(const QString& boxText);
 
 // The script (head) and the form (body). showAll lists every item at once
-// (a SIZE of the row count) instead of a one-line drop-down list.
+// (a SIZE of the row count) instead of a one-line drop-down list. A target
+// starting "blank" opens a new window; "self", "parent" and "top" (also
+// "_self"...) navigate that window; any other target names a frame of the
+// parent window.
 EffectCode JumpMenuCode(const QList<JumpMenuItem>& items, const QString& target, bool showAll);

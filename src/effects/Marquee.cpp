@@ -93,6 +93,7 @@ Marquee::Marquee(QWidget* parent)
     Combo3 = named(new QComboBox(behaviorFrame), "Combo3",
                    "This specifies the number of times to repeat the scrolling marquee. Infinite=forever.");
     Combo3->setEditable(true);
+    Combo3->setCompleter(nullptr);   // what is typed stays as typed
     Combo3->setInsertPolicy(QComboBox::NoInsert);
     Combo3->addItems({QStringLiteral("None"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                       QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),

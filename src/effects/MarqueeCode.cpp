@@ -35,7 +35,9 @@ QString MarqueeLoopFragmentTyped(const QString& text)
 QString MarqueeElement(const MarqueeSettings& settings)
 {
     auto attribute = [](const char* name, const QString& value) {
-        return value.isEmpty() ? QString() : QLatin1String(name) + QStringLiteral("\"") + value + QStringLiteral("\"");
+        return value.isEmpty() ? QString()
+                               : QLatin1String(name) + QStringLiteral("\"")
+                                     + QuotedAttributeValue(QString::fromLatin1(name), value) + QStringLiteral("\"");
     };
     QString attributes = QStringLiteral(" DIRECTION=\"") + (settings.rightToLeft ? QStringLiteral("Left")
                                                                                   : QStringLiteral("Right"))
@@ -48,7 +50,8 @@ QString MarqueeElement(const MarqueeSettings& settings)
     attributes += attribute(" SCROLLAMOUNT=", settings.scrollAmount);
     attributes += attribute(" SCROLLDELAY=", settings.scrollDelay);
     if (!settings.background.isEmpty())
-        attributes += QStringLiteral(" BGCOLOR=\"#") + settings.background + QStringLiteral("\"");
+        attributes += QStringLiteral(" BGCOLOR=\"#") + QuotedAttributeValue(u"bgcolor", settings.background)
+                    + QStringLiteral("\"");
     // The tags pass through the tag-case rule; the scrolling text keeps its own.
     return ApplyTagCase(QStringLiteral("<MARQUEE") + attributes + QStringLiteral(">")) + settings.text
          + ApplyTagCase(QStringLiteral("</MARQUEE>"));

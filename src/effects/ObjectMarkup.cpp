@@ -17,8 +17,9 @@ QString optional(const QString& name, const QString& value)
 QString BgSound(const QString& file, const QString& loop)
 {
     const bool upper = prefs.TagCase == 1;
-    return (upper ? u"<BGSOUND SRC=\""_s : u"<bgsound src=\""_s) + file + (upper ? u"\" LOOP=\""_s : u"\" loop=\""_s)
-        + (loop.isEmpty() ? u"1"_s : loop) + u"\">"_s;
+    return (upper ? u"<BGSOUND SRC=\""_s : u"<bgsound src=\""_s) + QuotedAttributeValue(u"src", file)
+        + (upper ? u"\" LOOP=\""_s : u"\" loop=\""_s) + QuotedAttributeValue(u"loop", loop.isEmpty() ? u"1"_s : loop)
+        + u"\">"_s;
 }
 
 QString Embed(const EmbedFields& f)
@@ -38,8 +39,8 @@ QString Embed(const EmbedFields& f)
     const QString autostart = f.autostart ? FormatAttribute(u" AUTOSTART="_s, u"TRUE"_s) : QString();
     const QString loop = f.loop ? FormatAttribute(u" LOOP="_s, u"TRUE"_s) : QString();
     if (upper)
-        return u"<EMBED SRC=\""_s + f.file + u'"' + width + height + align + controls + autostart + loop + alt + u'>';
-    return u"<embed src=\""_s + f.file + u'"' + alt + width + height + (align + controls + autostart + loop).toLower()
+        return u"<EMBED SRC=\""_s + QuotedAttributeValue(u"src", f.file) + u'"' + width + height + align + controls + autostart + loop + alt + u'>';
+    return u"<embed src=\""_s + QuotedAttributeValue(u"src", f.file) + u'"' + alt + width + height + (align + controls + autostart + loop).toLower()
         + u'>';
 }
 

@@ -76,6 +76,7 @@ Pulldown::Pulldown(QWidget* parent)
     cboTarget = named(new QComboBox(properties), "cboTarget",
                       "This is the name of the target frame that will display the Web page");
     cboTarget->setEditable(true);
+    cboTarget->setCompleter(nullptr);   // what is typed stays as typed
     cboTarget->setInsertPolicy(QComboBox::NoInsert);
     cboTarget->addItems({QStringLiteral("blank - Open in new window"), QStringLiteral("parent"), QStringLiteral("self"),
                          QStringLiteral("top")});

@@ -185,6 +185,7 @@ QWidget* frmDateTime::buildLookPage()
     cboFontStyle = fixedList(frame, "cboFontStyle", kFontStyles, 0);
     cboFontSize = fixedList(frame, "cboFontSize", kFontSizes, 6);
     cboFontSize->setEditable(true);
+    cboFontSize->setCompleter(nullptr);   // what is typed stays as typed
     cboFontSize->setInsertPolicy(QComboBox::NoInsert);
     cboFontSize->setCurrentIndex(6);
     lblFontColor = new ColorSwatch(QStringLiteral("Click to Select Color"), QStringLiteral("Click here to select a color"), frame);

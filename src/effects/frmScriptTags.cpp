@@ -111,8 +111,8 @@ void frmScriptTags::cmdOK_Click()
 
 void frmScriptTags::keyPressEvent(QKeyEvent* event)
 {
+    // Esc cancels, as in every dialog.
     switch (event->key()) {
-    case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
         event->accept();

@@ -27,6 +27,6 @@ public:
     void cmdOK_Click();
 
 protected:
-    // Enter and Esc press no button here.
+    // Enter presses no button here; Esc cancels.
     void keyPressEvent(QKeyEvent* event) override;
 };

@@ -98,8 +98,8 @@ void frmSpecialEffects::cmdNext_Click()
     const QString chosen = selected.isEmpty() ? QString() : selected.first()->text();
 
     if (chosen == kBackgroundSound) {
-        SaveWarningCheck();
-        Dialogs::Open(DialogFor(chosen));
+        if (SaveWarningCheck())
+            Dialogs::Open(DialogFor(chosen));
     } else if (chosen == kDigitalClock || chosen == kJumpMenu || chosen == kInlineFrame) {
         runHandingBack(DialogFor(chosen));
         if (!shared.HeadCode.isEmpty() || !shared.BodyCode.isEmpty()) {

@@ -121,6 +121,7 @@ CstmFrame::CstmFrame(QWidget* parent)
         Combo1[slot]->setToolTip(QStringLiteral("This is the Web page address (URL) of the ")
                                  + QLatin1String(kSlotWordsLower[slot]) + QStringLiteral(" frame"));
         Combo1[slot]->setEditable(true);
+        Combo1[slot]->setCompleter(nullptr);   // what is typed stays as typed
         Combo1[slot]->setInsertPolicy(QComboBox::NoInsert);
         Label7[slot]->setBuddy(Combo1[slot]);
         cmdBrowse[slot] = MakePictureButton(Frame3, "cmdBrowse", Picture::OpenFolder, QStringLiteral("Browse for Web page..."));
@@ -169,7 +170,7 @@ CstmFrame::CstmFrame(QWidget* parent)
 
     Command2 = new QPushButton(QStringLiteral("< &Previous"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command1 = new QPushButton(QStringLiteral("&Next >"), this);
+    Command1 = new QPushButton(QStringLiteral("&Next >>"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
     Command3 = new QPushButton(QStringLiteral("&Cancel"), this);
@@ -340,14 +341,14 @@ void CstmFrame::Command2_Click()
         Label8->hide();
         frameFrameNames->hide();
         Frame3->show();
-        Command1->setText(QStringLiteral("&Next >"));
+        Command1->setText(QStringLiteral("&Next >>"));
         lblHeadingText->setText(StepText(1));
         break;
     case 2:
         Frame3->hide();
         Label8->hide();
         frameFrameNames->show();
-        Command1->setText(QStringLiteral("&Next >"));
+        Command1->setText(QStringLiteral("&Next >>"));
         lblHeadingText->setText(StepText(2));
         break;
     }

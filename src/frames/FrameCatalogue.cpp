@@ -1,5 +1,6 @@
 #include "frames/FrameCatalogue.h"
 
+#include "core/Insertion.h"
 #include "core/Runtime.h"
 
 #include <QList>
@@ -114,8 +115,8 @@ QString CatalogueFramesetText(int layout, const std::array<QString, kFrameSlots>
     auto frameLine = [&](int depth, int slot) {
         const QString& typed = names[slot];
         const QString name = typed.isEmpty() ? DefaultFrameName(slot) : TrimSpaces(typed);
-        return kIndent.repeated(depth) + QStringLiteral("<FRAME SRC=\"") + urls[slot] + QStringLiteral("\" NAME=\"")
-               + name + QStringLiteral("\">");
+        return kIndent.repeated(depth) + QStringLiteral("<FRAME SRC=\"") + QuotedAttributeValue(u"src", urls[slot])
+               + QStringLiteral("\" NAME=\"") + QuotedAttributeValue(u"name", name) + QStringLiteral("\">");
     };
 
     const Layout& l = catalogue()[layout];

@@ -107,7 +107,7 @@ QWidget* FrameMaker::buildLayoutPage()
     options->addWidget(Text1);
     options->addStretch(1);
 
-    Command8 = MakePictureButton(page, "Command8", Picture::Help, QStringLiteral("Click here for help..."));
+    Command8 = MakeHelpButton(page, QStringLiteral("Command8"), QStringLiteral("Click here for help..."));
     Command2 = named(new QPushButton(QStringLiteral("&Next >>"), page), "Command2");
     Command1 = named(new QPushButton(QStringLiteral("&Cancel"), page), "Command1");
     for (QPushButton* button : {Command2, Command1})
@@ -127,7 +127,6 @@ QWidget* FrameMaker::buildLayoutPage()
 
     connect(Command2, &QPushButton::clicked, this, &FrameMaker::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Command8, &QToolButton::clicked, this, [this] { ShowHelpFor(this); });
 
     setTabOrder(Command8, HScroll1);
     setTabOrder(HScroll1, HScroll2);
@@ -163,6 +162,7 @@ QWidget* FrameMaker::buildCellPage()
     Combo1 = named(new QComboBox(frame5), "Combo1",
                    "This is the URL (address) of the Web page that will be displayed in the frame");
     Combo1->setEditable(true);
+    Combo1->setCompleter(nullptr);   // what is typed stays as typed
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     for (int n = 1; n <= 20; ++n)
         Combo1->addItem(prefs.FavoriteURLs[n]);
@@ -188,6 +188,7 @@ QWidget* FrameMaker::buildCellPage()
     auto* label4 = named(new QLabel(QStringLiteral("Scrollbars:"), frame3), "Label4");
     Combo2 = named(new QComboBox(frame3), "Combo2", "This specifies the type of scrollbars for the frame");
     Combo2->setEditable(true);
+    Combo2->setCompleter(nullptr);   // what is typed stays as typed
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     Combo2->addItems({QStringLiteral("Auto"), QStringLiteral("No"), QStringLiteral("Yes")});
     Combo2->setCurrentIndex(-1);
@@ -225,7 +226,7 @@ QWidget* FrameMaker::buildCellPage()
     Command5 = named(new QPushButton(QStringLiteral("&Enter Frame Cell Properties"), page), "Command5");
     Command4 = named(new QPushButton(QStringLiteral("&Cancel"), page), "Command4");
     Command4->setMinimumWidth(88);
-    Command3 = MakePictureButton(page, "Command3", Picture::Help, QStringLiteral("Click here for help..."));
+    Command3 = MakeHelpButton(page, QStringLiteral("Command3"), QStringLiteral("Click here for help..."));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Label6);
     buttons->addStretch(1);
@@ -246,7 +247,6 @@ QWidget* FrameMaker::buildCellPage()
     connect(Command6, &QToolButton::clicked, this, &FrameMaker::Command6_Click);
     connect(Command5, &QPushButton::clicked, this, &FrameMaker::Command5_Click);
     connect(Command4, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Command3, &QToolButton::clicked, this, [this] { ShowHelpFor(this); });
 
     setTabOrder(Combo1, Command14);
     setTabOrder(Command14, Command6);
@@ -296,9 +296,8 @@ void FrameMaker::Command14_Click()
 
 void FrameMaker::Command6_Click()
 {
-    // A cancelled picker answers "", which empties the box.
-    Combo1->setEditText(GetFavoriteURL());
-    Combo1->setFocus();
+    // A cancelled picker leaves the typed address as it was.
+    PickFavoriteInto(Combo1);
 }
 
 void FrameMaker::Command5_Click()

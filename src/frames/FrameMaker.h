@@ -48,7 +48,7 @@ public:
     QLineEdit* Text1 = nullptr;         // space between frames
     QPushButton* Command2 = nullptr;    // Next
     QPushButton* Command1 = nullptr;    // Cancel
-    QToolButton* Command8 = nullptr;    // Help
+    QPushButton* Command8 = nullptr;    // Help
 
     // Cell page
     QLabel* Label5 = nullptr;
@@ -66,7 +66,7 @@ public:
     QLabel* Label6 = nullptr;           // "Frame n"
     QPushButton* Command5 = nullptr;    // Enter Frame Cell Properties
     QPushButton* Command4 = nullptr;    // Cancel
-    QToolButton* Command3 = nullptr;    // Help
+    QPushButton* Command3 = nullptr;    // Help
 
     // Builder state
     int CurrentCell = 1;

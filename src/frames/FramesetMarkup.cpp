@@ -1,5 +1,7 @@
 #include "frames/FramesetMarkup.h"
 
+#include "core/Insertion.h"
+
 #include <algorithm>
 
 namespace {
@@ -8,7 +10,7 @@ const QString kIndent = QStringLiteral("     ");
 
 QString quoted(const QString& name, const QString& value)
 {
-    return name + u'"' + value + u'"';
+    return name + u'"' + QuotedAttributeValue(name, value) + u'"';
 }
 } // namespace
 

@@ -13,7 +13,7 @@ QString optional(const QString& name, const QString& value)
 
 QString InlineFrameElement(const InlineFrameFields& fields)
 {
-    QString start = QStringLiteral("<IFRAME SRC=\"") + fields.url + u'"';
+    QString start = QStringLiteral("<IFRAME SRC=\"") + QuotedAttributeValue(u"src", fields.url) + u'"';
     start += optional(QStringLiteral(" HEIGHT="), fields.height);
     start += optional(QStringLiteral(" WIDTH="), fields.width);
     start += optional(QStringLiteral(" VSPACE="), fields.vspace);

@@ -42,6 +42,7 @@ frmIframe::frmIframe(QWidget* parent)
     Combo1 = named(new QComboBox(required), "Combo1",
                    "This is the URL (address) of the Web page to be displayed in the inline frame");
     Combo1->setEditable(true);
+    Combo1->setCompleter(nullptr);   // what is typed stays as typed
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     cmdBrowse = MakePictureButton(required, "cmdBrowse", Picture::OpenFolder, QStringLiteral("Browse for local Web page..."));
     cmdFavorites = MakePictureButton(required, "cmdFavorites", Picture::Favorites,
@@ -102,7 +103,7 @@ frmIframe::frmIframe(QWidget* parent)
     DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QStringLiteral("&OK"), QStringLiteral("&Cancel"), QString());
     cmdOK = row.ok;
     cmdCancel = row.cancel;
-    cmdHelp = MakePictureButton(this, "cmdHelp", Picture::Help, QStringLiteral("Click here for help..."));
+    cmdHelp = MakeHelpButton(this, QStringLiteral("cmdHelp"), QStringLiteral("Click here for help..."));
     row.layout->addWidget(cmdHelp);
 
     QVBoxLayout* body = MakeBodyUnderBand(this, band);
@@ -114,7 +115,6 @@ frmIframe::frmIframe(QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &frmIframe::cmdOK_Click);
     connect(cmdBrowse, &QToolButton::clicked, this, &frmIframe::cmdBrowse_Click);
     connect(cmdFavorites, &QToolButton::clicked, this, &frmIframe::cmdFavorites_Click);
-    connect(cmdHelp, &QToolButton::clicked, this, [this] { ShowHelpFor(this); });
 
     QWidget* order[] = {Combo1, cmdBrowse, cmdFavorites, Text1, Text2, Text6, Text3, Text4, Combo2, Check2, Check1,
                         cmdOK, cmdCancel, cmdHelp};

@@ -41,7 +41,7 @@ public:
     QCheckBox* Check1 = nullptr;        // Scroll bars
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
-    QToolButton* cmdHelp = nullptr;
+    QPushButton* cmdHelp = nullptr;
 
     InlineFrameFields Fields() const;
 

@@ -58,7 +58,6 @@ Anchor1::Anchor1(QWidget* parent)
 
 void Anchor1::Command1_Click()
 {
-    EmptyUndoBuffer();
     const LinkProblem problem = AnchorProblem(Target->text());
     if (!problem.isEmpty()) {
         Ui::MsgBox(problem.message);

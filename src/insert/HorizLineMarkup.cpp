@@ -1,5 +1,6 @@
 #include "insert/HorizLineMarkup.h"
 
+#include "core/Insertion.h"
 #include "editor/EditTag.h"
 
 #include <QStringList>
@@ -9,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 QString attribute(const QString& name, const QString& value)
 {
-    return name + u'"' + value + u'"';
+    return name + u'"' + QuotedAttributeValue(name, value) + u'"';
 }
 } // namespace
 

@@ -17,10 +17,10 @@ QString cased(const QString& text, bool upperCase)
 }
 
 // One attribute: the name (with its leading blank and "=") in the tag case,
-// the value in double quotes as it is.
+// the value in double quotes as typed (QuotedAttributeValue).
 QString attribute(const QString& name, const QString& value, bool upperCase)
 {
-    return cased(name, upperCase) + u'"' + value + u'"';
+    return cased(name, upperCase) + u'"' + QuotedAttributeValue(name, value) + u'"';
 }
 
 // The status text as a script string between single quotes, inside an
@@ -28,13 +28,13 @@ QString attribute(const QString& name, const QString& value, bool upperCase)
 // bend the string, a double quotation mark the attribute.
 QString statusScriptString(const QString& text)
 {
-    return EscapeForScriptString(text).replace(u'"', u"&quot;"_s);
+    return EscapeForScriptString(text, true);
 }
 
-// The text a script string stands for (the reverse of statusScriptString).
-QString statusTextFromScript(const QString& script)
+// The text a script string stands for (the reverse of statusScriptString;
+// the attribute reader has already read "&quot;" back).
+QString statusTextFromScript(const QString& text)
 {
-    const QString text = QString(script).replace(u"&quot;"_s, u"\""_s);
     QString plain;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text.at(i) == u'\\' && i + 1 < text.size())
@@ -87,7 +87,7 @@ QString HyperlinkAddress(const HyperlinkFields& fields)
 
 QString HyperlinkElement(const HyperlinkFields& fields, bool upperCase)
 {
-    QString element = cased(u"<a href="_s, upperCase) + u'"' + HyperlinkAddress(fields) + u'"';
+    QString element = attribute(u"<a href="_s, HyperlinkAddress(fields), upperCase);
     if (!fields.target.isEmpty())
         element += attribute(u" target="_s, fields.target, upperCase);
     QString others = fields.otherAttributes;
@@ -141,7 +141,7 @@ LinkProblem AnchorProblem(const QString& name)
 
 QString AnchorElement(const QString& name, const QString& text, bool upperCase)
 {
-    return cased(u"<a name="_s, upperCase) + u'"' + name + u"\">"_s + text + cased(u"</a>"_s, upperCase);
+    return attribute(u"<a name="_s, name, upperCase) + u'>' + text + cased(u"</a>"_s, upperCase);
 }
 
 LinkProblem MailToProblem(const QString& address, const QString& text)
@@ -157,6 +157,6 @@ QString MailToElement(const QString& address, const QString& text, const QString
 {
     const QString trimmed = subject.trimmed();
     const QString subjectPart = trimmed.isEmpty() ? QString() : u"?subject="_s + trimmed;
-    return cased(u"<a href="_s, upperCase) + u"\"mailto:"_s + address + subjectPart + u"\">"_s + text
+    return attribute(u"<a href="_s, u"mailto:"_s + address + subjectPart, upperCase) + u'>' + text
         + cased(u"</a>"_s, upperCase);
 }

@@ -5,7 +5,9 @@
 // link for Edit Tag.
 //
 // Typed text goes into the markup as typed: nothing is trimmed (but the
-// e-mail subject), escaped or encoded. The tag case is an argument: element
+// e-mail subject), escaped or encoded, except a double quotation mark inside
+// an attribute (QuotedAttributeValue) and the status text, which is a script
+// string (EscapeForScriptString). The tag case is an argument: element
 // and attribute names are upper case when it is true, lower case otherwise,
 // and the values keep their case either way.
 

@@ -1,5 +1,6 @@
 #include "insert/ListMarkup.h"
 
+#include "core/Insertion.h"
 #include "core/Runtime.h"
 
 #include <QStringList>
@@ -47,7 +48,7 @@ QString NumberedList(const QString& items, const QString& typeText, const QStrin
         attributes += cased(u" TYPE="_s, upperCase) + u'"' + type + u'"';   // the letter keeps its case
     if (startText != u"1"_s) {
         // In lower case the whole attribute is lower-cased, value included.
-        const QString start = u" START=\""_s + startText + u'"';
+        const QString start = u" START=\""_s + QuotedAttributeValue(u"start", startText) + u'"';
         attributes += upperCase ? start : start.toLower();
     }
     return kCrLf + cased(u"<OL"_s, upperCase) + attributes + u'>' + kCrLf + items + cased(u"</OL>"_s, upperCase) + kCrLf;

@@ -1,5 +1,6 @@
 #include "insert/TextFormatMarkup.h"
 
+#include "core/Insertion.h"
 #include "core/Runtime.h"
 #include "editor/EditTag.h"
 
@@ -29,11 +30,11 @@ QString FontAttributes(const TextFormatFields& fields)
 {
     QString attributes;
     if (!fields.face.isEmpty())
-        attributes += u" FACE=\""_s + fields.face + u'"';
+        attributes += u" FACE=\""_s + QuotedAttributeValue(u"face", fields.face) + u'"';
     if (!fields.color.isEmpty())
-        attributes += u" COLOR=\""_s + FontColorValue(fields.color) + u'"';
+        attributes += u" COLOR=\""_s + QuotedAttributeValue(u"color", FontColorValue(fields.color)) + u'"';
     if (const QString size = FontSizeValue(fields.size); !size.isEmpty())
-        attributes += u" SIZE=\""_s + size + u'"';
+        attributes += u" SIZE=\""_s + QuotedAttributeValue(u"size", size) + u'"';
     return attributes;
 }
 

@@ -45,12 +45,16 @@ CharacterPicture::CharacterPicture(int page, QWidget* parent)
     : QWidget(parent), page_(page), picture_(DrawCharacterPicture(page))
 {
     setObjectName(u"Picture%1"_s.arg(page));
-    setFixedSize(CharacterPictureSize(page));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setFixedSize(sizeHint());
 }
 
 QSize CharacterPicture::sizeHint() const
 {
-    return CharacterPictureSize(page_);
+    return {TwipsToPixels(6420), TwipsToPixels(2550)};
 }
 
 void CharacterPicture::paintEvent(QPaintEvent*)
@@ -77,19 +81,13 @@ Vowels::Vowels(QWidget* parent)
     const QString captions[] = {u" Vowels "_s, u" Various "_s, u" Math "_s};
     for (int page = 1; page <= kCharacterPages; ++page) {
         auto* panel = WidgetBuilders::named(new QWidget(TabStrip1), u"Picture4(%1)"_s.arg(page - 1));
-        auto* frame = new QWidget(panel);
-        frame->setAutoFillBackground(true);
-        QPalette palette = frame->palette();
-        palette.setColor(QPalette::Window, Qt::white);
-        frame->setPalette(palette);
-        // The picture box: 6420 by 2550 twips, white, the picture at its top left.
-        frame->setFixedSize(TwipsToPixels(6420), TwipsToPixels(2550));
-        Picture[page - 1] = new CharacterPicture(page, frame);
+        // The picture box takes every click, beside and below the picture too.
+        Picture[page - 1] = new CharacterPicture(page, panel);
         connect(Picture[page - 1], &CharacterPicture::released, this,
                 [this, page](int x, int y) { Picture_MouseUp(page, x, y); });
         auto* layout = new QVBoxLayout(panel);
         layout->setContentsMargins(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(60));
-        layout->addWidget(frame, 0, Qt::AlignLeft | Qt::AlignTop);
+        layout->addWidget(Picture[page - 1], 0, Qt::AlignLeft | Qt::AlignTop);
         TabStrip1->addTab(panel, captions[page - 1]);
         // The window never takes the focus from the document.
         panel->setFocusPolicy(Qt::NoFocus);

@@ -9,8 +9,10 @@
 
 class QTabWidget;
 
-// One page's picture, drawn at one pixel per picture pixel. A release of
-// any mouse button reports the point, in pixels of the picture.
+// One page's picture box: white, 6420 by 2550 twips, the picture drawn at its
+// top left at one pixel per picture pixel. A release of any mouse button
+// anywhere in the box reports the point, in pixels from the picture's top left
+// (a point beside or below the picture lies in no cell).
 class CharacterPicture : public QWidget {
     Q_OBJECT
 public:

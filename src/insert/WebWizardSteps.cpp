@@ -1,5 +1,7 @@
 #include "insert/WebWizardSteps.h"
 
+#include "core/Insertion.h"
+
 using namespace Qt::StringLiterals;
 
 namespace WebWizard {
@@ -34,12 +36,13 @@ QString SentenceText(const QString& sentence)
 
 QString LinkText(const QString& address, const QString& hypertext)
 {
-    return u"<A HREF="_s + quoted(address) + u'>' + hypertext + u"</A>"_s + kCrLf + u"<BR><BR>"_s;
+    return u"<A HREF="_s + quoted(QuotedAttributeValue(u"href", address)) + u'>' + hypertext + u"</A>"_s + kCrLf
+        + u"<BR><BR>"_s;
 }
 
 QString ImageText(const QString& file)
 {
-    return u"<IMG SRC="_s + quoted(file) + u"><BR><BR>"_s;
+    return u"<IMG SRC="_s + quoted(QuotedAttributeValue(u"src", file)) + u"><BR><BR>"_s;
 }
 
 int CaretMoveBefore(Step step)

@@ -233,9 +233,9 @@ void frmHyperlink::focusBox(LinkBox box)
 
 void frmHyperlink::LtextOK_Click()
 {
-    // Every click remembers the address and starts a fresh undo step.
+    // Every click remembers the address; a link that is written starts a
+    // fresh undo step, a refused one leaves the undo history alone.
     RememberFavoriteURL(httpsite->currentText());
-    EmptyUndoBuffer();
     const HyperlinkFields f = fields();
     const LinkProblem problem = HyperlinkProblem(f);
     if (!problem.isEmpty()) {
@@ -243,6 +243,7 @@ void frmHyperlink::LtextOK_Click()
         focusBox(problem.focus);
         return;
     }
+    EmptyUndoBuffer();
     if (LinksWithinPage(f)) {
         httpsite->setEditText(QString());
         EmptyUndoBuffer();

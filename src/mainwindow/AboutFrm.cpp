@@ -49,7 +49,7 @@ AboutFrm::AboutFrm(QWidget* parent)
     Picture1->setPalette(black);
     Picture2 = new QLabel(Picture1);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setPixmap(WelcomePictures::Logo(96));
+    Picture2->setPixmap(WelcomePictures::Logo(128));
     auto* title = whiteLabel(Picture1, "Label1", QStringLiteral("Corvane 2002"), 20, true);
     Label2 = whiteLabel(Picture1, "Label2", QString(), 0, false);
     auto* line = whiteLabel(Picture1, "Label5", QStringLiteral("The HTML editor for authors who write their pages by hand."), 0, false);
@@ -64,30 +64,35 @@ AboutFrm::AboutFrm(QWidget* parent)
     setLinkColor(Qt::white);
     Label3->installEventFilter(this);
 
+    // The maker's lines stand with the name, so the black panel holds one
+    // block, centred, beside a picture of its height.
+    Label4 = whiteLabel(Picture1, "Label4", QStringLiteral("E-mail: info@corvane.example"), 0, false);
+    Label4->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     auto* texts = new QVBoxLayout;
     texts->setSpacing(TwipsToPixels(60));
+    texts->addStretch(1);
     texts->addWidget(title);
     texts->addWidget(Label2);
-    texts->addSpacing(TwipsToPixels(120));
+    texts->addSpacing(TwipsToPixels(180));
     texts->addWidget(line);
-    texts->addStretch(1);
+    texts->addSpacing(TwipsToPixels(180));
     texts->addWidget(Label3);
+    texts->addWidget(Label4);
+    texts->addStretch(1);
     auto* panel = new QHBoxLayout(Picture1);
-    panel->setContentsMargins(TwipsToPixels(300), TwipsToPixels(300), TwipsToPixels(300), TwipsToPixels(240));
+    panel->setContentsMargins(TwipsToPixels(300), TwipsToPixels(240), TwipsToPixels(300), TwipsToPixels(240));
     panel->setSpacing(TwipsToPixels(300));
-    panel->addWidget(Picture2, 0, Qt::AlignTop);
+    panel->addWidget(Picture2, 0, Qt::AlignVCenter);
     panel->addLayout(texts, 1);
 
-    Label4 = new QLabel(QStringLiteral("E-mail: info@corvane.example"), this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Command1 = new QPushButton(QStringLiteral("&OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
     Command1->setMinimumWidth(TwipsToPixels(1215));
     auto* bottom = new QHBoxLayout;
     bottom->setContentsMargins(TwipsToPixels(300), TwipsToPixels(150), TwipsToPixels(240), TwipsToPixels(180));
-    bottom->addWidget(Label4, 1);
+    bottom->addStretch(1);
     bottom->addWidget(Command1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

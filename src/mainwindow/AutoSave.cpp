@@ -3,9 +3,13 @@
 #include "core/AppHost.h"
 #include "core/Folders.h"
 #include "core/RichTextBox.h"
+#include "core/Ui.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
+
+#include <QFileInfo>
+#include <QSet>
 
 bool AutoSaveTick(int& counter, int interval)
 {
@@ -31,6 +35,14 @@ QString BackupPathFor(const QString& caption)
     return caption.left(slash + 1) + prefix + caption.mid(slash + 1);
 }
 
+namespace {
+QSet<QString>& linksTold()
+{
+    static QSet<QString> paths;
+    return paths;
+}
+} // namespace
+
 int SaveBackupCopies()
 {
     int written = 0;
@@ -45,8 +57,23 @@ int SaveBackupCopies()
         const QByteArray utf8 = form->RichTextBox1->Text().toUtf8();
         if (CountUnrepresentable(utf8, format.encoding) > 0)
             format.encoding = TextEncoding::Utf8;
-        if (WriteDocumentFile(BackupPathFor(form->Caption()), utf8, format).ok())
+        // "Backup of <name>" is a name of the program's beside the user's
+        // file: a symbolic link under it is refused, never followed.
+        const QString path = BackupPathFor(form->Caption());
+        WriteOptions options;
+        options.fixedName = true;
+        if (WriteDocumentFile(path, utf8, format, options).ok()) {
             ++written;
+            linksTold().remove(path);
+        } else if (QFileInfo(path).isSymLink() && !linksTold().contains(path)) {
+            // Any other failure is skipped without a word, as backups always
+            // were; a planted link is told once, not at every pass.
+            linksTold().insert(path);
+            Ui::MsgBox(QStringLiteral("The backup copy of ") + form->Caption() + QStringLiteral(" was not written: ")
+                           + path + QStringLiteral(" is a symbolic link, and Corvane does not write through a link "
+                                                   "of this name."),
+                       MbExclamation);
+        }
     }
     return written;
 }

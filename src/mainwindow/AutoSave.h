@@ -20,5 +20,7 @@ QString BackupPathFor(const QString& caption);
 // Writes the text of every modified document window, followed by CR LF and
 // in the document's encoding, to its backup path, replacing an earlier copy.
 // The document's own file and its modified mark are not touched; a backup
-// that cannot be written is skipped. Returns the number written.
+// that cannot be written is skipped, and said once until it is written again
+// (a symbolic link under the backup's name is never followed). Returns the
+// number written.
 int SaveBackupCopies();

@@ -1,10 +1,11 @@
 #include "mainwindow/EditWithEntry.h"
 
+#include "core/SafeWriter.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 QString EditWithMimeTypes()
@@ -63,11 +64,7 @@ bool SetRegistryForEditWithCV()
     const QString path = EditWithEntryPath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = entry.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (!WriteFileSafely(path, entry.toUtf8()).ok())
         return false;
     // The file managers' cache of the folder's MIME types, when the tool is there.
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("update-desktop-database"));

@@ -2,13 +2,20 @@
 
 #include "mainwindow/ControlDrag.h"
 #include "mainwindow/MDIForm1.h"
+#include "mainwindow/SideBarIcons.h"
 #include "mainwindow/SideBarRules.h"
 
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
+
 using SideBarRules::Twips;
+
+namespace {
+constexpr int kTitleCrossSize = 22;   // pixels: the close cross, square
+}
 
 ErrorPane::ErrorPane(MDIForm1& owner, QWidget* parent)
     : QWidget(parent)
@@ -28,8 +35,9 @@ ErrorPane::ErrorPane(MDIForm1& owner, QWidget* parent)
     txtTidyErrors->viewport()->setCursor(Qt::ArrowCursor);
     cmdCloseValidator = new QToolButton(this);
     cmdCloseValidator->setObjectName(QStringLiteral("cmdCloseValidator"));
-    cmdCloseValidator->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    cmdCloseValidator->setIcon(SideBarIcons::TitleCloseIcon(palette().color(QPalette::HighlightedText)));
     cmdCloseValidator->setAutoRaise(true);
+    cmdCloseValidator->setStyleSheet(QLatin1String(SideBarIcons::kTitleCrossStyle));
     cmdCloseValidator->setToolTip(QStringLiteral("Close the error list"));
     cmdCloseValidator->setCursor(Qt::ArrowCursor);
     connect(cmdCloseValidator, &QToolButton::clicked, this, &ErrorPane::cmdCloseValidator_Click);
@@ -78,9 +86,12 @@ void ErrorPane::layoutPane()
     const int tpp = owner_.TwipsPerPixel();
     const auto px = [tpp](Twips twips) { return static_cast<int>(twips) / tpp; };
     const SideBarRules::ErrorPaneLayout layout = SideBarRules::ErrorListLayout(Twips(width() * tpp), height_);
-    const int titleHeight = std::max(px(215), fontMetrics().height() + 2);
+    // The title is tall enough for a close cross large enough to see and to
+    // hit; the cross is square, at the title's right end.
+    const int titleHeight = std::max({px(215), fontMetrics().height() + 2, kTitleCrossSize});
     lblErrorList->setGeometry(0, 0, px(layout.titleWidth), titleHeight);
-    cmdCloseValidator->setGeometry(px(layout.closeLeft), 0, px(345) - 4, titleHeight);
+    cmdCloseValidator->setGeometry(px(layout.titleWidth) - titleHeight, 0, titleHeight, titleHeight);
+    cmdCloseValidator->setIconSize(QSize(titleHeight - 6, titleHeight - 6));
     const int textTop = std::max(px(240), titleHeight + 2);
     txtTidyErrors->setGeometry(0, textTop, px(layout.textWidth), std::max(0, height() - textTop - px(10)));
 }

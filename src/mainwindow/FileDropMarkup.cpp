@@ -16,9 +16,7 @@ DroppedFileKind KindOfDroppedFile(const QString& name)
 
 QString LinkPathValue(const QString& relativeFolder, const QString& name)
 {
-    QString value = relativeFolder + name;
-    value.replace(u'"', QLatin1String("%22"));
-    return value;
+    return QuotedAttributeValue(u"href", relativeFolder + name);
 }
 
 QString ImageTagMarkup(const QString& path, const QSize& size)

@@ -2,8 +2,8 @@
 // The markup for files of the side bar's file list that are dropped on a
 // document or double-clicked: a link for a page, an IMG tag with the
 // picture's size, a style-sheet link. Paths are relative to the document's
-// folder; a double quote in a path is written as "%22" so that it cannot end
-// the attribute. Tags follow the tag-case preference through ApplyTagCase,
+// folder; a double quote in a path is written as "%22" (QuotedAttributeValue)
+// so that it cannot end the attribute. Tags follow the tag-case preference through ApplyTagCase,
 // except the style-sheet link, which is always written in lower case; the
 // text a link wraps is kept as it is.
 

@@ -246,8 +246,7 @@ void FileListPane::File1_DblClick()
         OpenListedFile(shared.FileToOpen, true);
         owner_.Toolbars->SetSaveEnabled(false);
     } else if (IsInsertableImageName(name)) {
-        if (Form2* form = ActiveForm()) {
-            SaveWarningCheck();
+        if (Form2* form = ActiveForm(); form && SaveWarningCheck()) {
             shared.RelativePath = GetRelativePath(form->Caption(), File1->Path());
             const QString tag = ImageTagMarkup(LinkPathValue(shared.RelativePath, name), pictureSize(File1->FullPath(name)));
             form->RichTextBox1->setSelText(tag);
@@ -318,8 +317,8 @@ void FileListPane::InsertDroppedFiles(Form2& form)
         files << DroppedFile{name, kind == DroppedFileKind::Image ? pictureSize(File1->FullPath(name)) : QSize()};
         any = any || kind != DroppedFileKind::None;
     }
-    if (any) {
-        SaveWarningCheck();
+    // Esc in the save warning cancels the drop.
+    if (any && SaveWarningCheck()) {
         shared.RelativePath = GetRelativePath(form.Caption(), File1->Path());
         RichTextBox* text = form.RichTextBox1;
         const DropInsertion insertion = FileDropInsertion(files, shared.RelativePath, text->SelText());

@@ -4,13 +4,16 @@
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
 #include "core/Runtime.h"
+#include "core/SafeWriter.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
+#include "core/Ui.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
 #include "editor/NewDocuments.h"
 #include "editor/RecentFiles.h"
+#include "editor/ViewMenus.h"
 #include "mainwindow/AutoSave.h"
 #include "mainwindow/ErrorPane.h"
 #include "mainwindow/FileListPane.h"
@@ -93,6 +96,12 @@ MDIForm1::MDIForm1(QWidget* parent)
 MDIForm1::~MDIForm1()
 {
     qApp->removeEventFilter(this);
+    // Document windows still open are destroyed with the window area, after
+    // this destructor: their going must reach no handler of this window.
+    disconnect(mdiArea_, nullptr, this, nullptr);
+    for (QMdiSubWindow* window : mdiArea_->subWindowList())
+        if (Form2* form = formOf(window))
+            disconnect(form, nullptr, this, nullptr);
     if (&Host() == this)
         SetHost(nullptr);
 }
@@ -460,15 +469,39 @@ int MDIForm1::helpTopicForFocus() const
 
 // ---- keys ----------------------------------------------------------------
 
+bool MDIForm1::isDocumentSwitchKey(QObject* watched, const QKeyEvent* key) const
+{
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool ctrlTab = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        && (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier));
+    if (!ctrlTab || !watched->isWidgetType())
+        return false;
+    // Keys sent to this window's own widgets, with documents open; a dialog keeps its Ctrl+Tab.
+    return static_cast<QWidget*>(watched)->window() == this && !mdiArea_->subWindowList().isEmpty();
+}
+
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Ctrl+Tab is ours (below), not a shortcut's.
+        if (isDocumentSwitchKey(watched, static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        break;
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         // F1 opens the help topic of the focused window, in every window of
         // the program, modal dialogs included.
         if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
             ShowHelpTopic(helpTopicForFocus());
+            return true;
+        }
+        // Ctrl+Tab and Shift+Ctrl+Tab do what the Window menu's items named
+        // with them do: step through the documents in the window order.
+        if (isDocumentSwitchKey(watched, key)) {
+            mnuWindowMove_Click(key->modifiers() & Qt::ShiftModifier ? 1 : 0);
             return true;
         }
         // A document window sees every key first: Esc asks a running colouring
@@ -611,6 +644,13 @@ void MDIForm1::MDIForm_Load(const QString& commandLine)
         DisableDocumentButtons();
     else if (RichTextBox* text = ActiveTextBox())
         text->setVisible(true);
+
+    // A save in place that never finished left the old file's copy: named once.
+    const QList<SafetyCopy> copies = UnreportedSafetyCopies();
+    if (!copies.isEmpty()) {
+        Ui::MsgBox(SafetyCopiesMessage(copies), MbExclamation);
+        MarkSafetyCopiesReported(copies);
+    }
 }
 
 // ---- shutdown --------------------------------------------------------------
@@ -640,7 +680,8 @@ void MDIForm1::MDIForm_Unload()
     }
     // The side bar's width, split and page unless minimised; the shortcut bar's group always.
     Picture3->SaveLayout(isMinimized());
-    Settings::Sync();
+    if (!Settings::Sync())
+        Ui::MsgBox(QStringLiteral("The preferences could not be saved.\r\n") + Settings::LastFailureText(), MbExclamation);
     // The program ends at once: windows still open go without their own closing steps.
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != this && window->isVisible())

@@ -12,6 +12,7 @@
 #include <QPointer>
 
 class QAction;
+class QKeyEvent;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -103,6 +104,8 @@ private:
     void restoreWindowGeometry();
     void MDIForm_Unload();
     int helpTopicForFocus() const;
+    // Ctrl+Tab or Shift+Ctrl+Tab in this window while documents are open.
+    bool isDocumentSwitchKey(QObject* watched, const QKeyEvent* key) const;
 
     QMdiArea* mdiArea_ = nullptr;
     QList<QMenu*> frameMenus_;

@@ -32,6 +32,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 using SideBarRules::Effect;
 using SideBarRules::Target;
 
@@ -41,6 +43,7 @@ const QString kMisc = QStringLiteral("Miscellaneous");
 const QString kWindow = QStringLiteral("Window");
 constexpr float kBarLeft = 40;    // the shortcut bar on its page
 constexpr float kBarTop = 40;
+constexpr int kTitleCrossSize = 22;   // pixels: the close cross, square
 
 struct TabSpec {
     const char* key;
@@ -73,8 +76,9 @@ SideBar::SideBar(MDIForm1& owner, QBoxLayout* row, ErrorPane& errors)
     lblFileList->setForegroundRole(QPalette::HighlightedText);
     cmdCloseFileList = new QToolButton(this);
     cmdCloseFileList->setObjectName(QStringLiteral("cmdCloseFileList"));
-    cmdCloseFileList->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    cmdCloseFileList->setIcon(SideBarIcons::TitleCloseIcon(palette().color(QPalette::HighlightedText)));
     cmdCloseFileList->setAutoRaise(true);
+    cmdCloseFileList->setStyleSheet(QLatin1String(SideBarIcons::kTitleCrossStyle));
     cmdCloseFileList->setToolTip(QStringLiteral("Close the side bar"));
     connect(cmdCloseFileList, &QToolButton::clicked, this, &SideBar::cmdCloseFileList_Click);
 
@@ -147,10 +151,14 @@ void SideBar::layoutBar()
     const int tpp = Twips();
     const auto px = [tpp](float twips) { return std::max(0, static_cast<int>(twips) / tpp); };
     const SideBarRules::Layout layout = SideBarRules::SideBarLayout(width_, float(height() * tpp), dockedLeft_);
-    // The title keeps its designed height unless its font needs more.
-    const int titleHeight = std::max(px(215), lblFileList->fontMetrics().height() + 2);
+    // The title keeps its designed height unless its font, or a close cross
+    // large enough to see and to hit, needs more.
+    const int titleHeight = std::max({px(215), lblFileList->fontMetrics().height() + 2, kTitleCrossSize});
     lblFileList->setGeometry(px(25), px(25), px(layout.titleWidth), titleHeight);
-    cmdCloseFileList->setGeometry(px(layout.closeLeft), px(25), px(200), titleHeight);
+    // The cross is square, at the title's right end (where the designed one ends).
+    const int crossSize = std::max(px(200), titleHeight);
+    cmdCloseFileList->setGeometry(px(layout.closeLeft) + px(200) - crossSize, px(25), crossSize, titleHeight);
+    cmdCloseFileList->setIconSize(QSize(crossSize - 6, crossSize - 6));
     const int tabTop = std::max(px(layout.tabTop), px(25) + titleHeight + 3);
     TabStrip1->setGeometry(px(layout.tabLeft), tabTop, px(layout.tabWidth), std::max(0, height() - tabTop - px(60)));
     Vsplitter->setGeometry(px(layout.vsplitterLeft), 0, px(SideBarRules::kSplitterWidth), px(layout.vsplitterHeight));
@@ -245,7 +253,17 @@ void SideBar::TabStrip1_Click()
 
 void SideBar::cmdCloseFileList_Click()
 {
-    FilePage->Dir1->setFocus();
+    // The focus leaves the side bar before it hides: a hidden control would
+    // hand it to the next window in the chain and so activate another
+    // document. It goes to the active document's text; focus elsewhere (in
+    // the active document, in the find box) stays where it is.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && isAncestorOf(focus)) {
+        if (Form2* active = ActiveForm())
+            active->RichTextBox1->setFocus();
+        else
+            owner_.mdiArea()->setFocus();
+    }
     prefs.ShowFileList = false;
     ToggleFileList();
 }

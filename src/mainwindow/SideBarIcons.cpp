@@ -104,7 +104,8 @@ QHash<QString, QIcon> ShortcutLargeImages()
     return {
         {QStringLiteral("HowToUse"), themed("help-contents", howTo)},
         {QStringLiteral("createWebPage"), themed("text-html", page(QColor(0xd0, 0x40, 0x20), QStringLiteral("<>")))},
-        {QStringLiteral("Upload"), themed("go-up", upload)},
+        // Our own picture: the themes' "go-up" is a bare chevron.
+        {QStringLiteral("Upload"), upload},
         {QStringLiteral("HTMLreference"), themed("help-browser", page(QColor(0x30, 0x60, 0xb0), QStringLiteral("A-Z")))},
         {QStringLiteral("WebSites"), themed("internet-web-browser", webSites)},
     };
@@ -286,6 +287,15 @@ QHash<QString, QIcon> TreeImages()
         {QStringLiteral("imgMethod"), method},
         {QStringLiteral("imgEvent"), event},
     };
+}
+
+QIcon TitleCloseIcon(const QColor& color)
+{
+    return drawn(16, [color](QPainter& p, qreal) {
+        p.setPen(QPen(color, 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(4, 4), QPointF(12, 12));
+        p.drawLine(QPointF(12, 4), QPointF(4, 12));
+    });
 }
 
 } // namespace SideBarIcons

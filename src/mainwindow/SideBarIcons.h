@@ -19,4 +19,14 @@ QHash<QString, QIcon> ShortcutSmallImages();
 // "imgProperty", "imgObject", "imgMethod", "imgEvent".
 QHash<QString, QIcon> TreeImages();
 
+// The close cross of a pane's title (the side bar's and the error list's),
+// drawn in the title's text colour so that it stands out on the title.
+QIcon TitleCloseIcon(const QColor& color);
+// The look of such a cross's button: flat on the title, a shade darker
+// under the mouse and while pressed, so the cross stays visible.
+inline const char* const kTitleCrossStyle =
+    "QToolButton { border: none; background: transparent; border-radius: 2px; }"
+    "QToolButton:hover { background: rgba(0, 0, 0, 50); }"
+    "QToolButton:pressed { background: rgba(0, 0, 0, 90); }";
+
 } // namespace SideBarIcons

@@ -141,8 +141,9 @@ QWidget* BGCOLOR::buildColorsPage()
 
     auto* previewFrame = named(new QGroupBox(u"Preview"_s, page), u"Frame3"_s);
     lblPreviewBkg = named(new QFrame(previewFrame), u"lblPreviewBkg"_s);
-    lblPreviewBkg->setFrameShape(QFrame::Panel);
-    lblPreviewBkg->setFrameShadow(QFrame::Sunken);
+    // A border drawn all round: a sunken panel's light edges vanish on a white page.
+    lblPreviewBkg->setFrameShape(QFrame::StyledPanel);
+    lblPreviewBkg->setFrameShadow(QFrame::Plain);
     lblPreviewBkg->setAutoFillBackground(true);
     setPaletteColor(lblPreviewBkg, QPalette::Window, Qt::white);
     auto* samples = new QVBoxLayout(lblPreviewBkg);
@@ -482,14 +483,14 @@ void BGCOLOR::cmbColor_Change(int index)
     showFieldColor(index, state.color);
 }
 
-void BGCOLOR::BGSelectColor()
+void BGCOLOR::BGSelectColor(const QColor& start)
 {
-    PickColor();
+    PickColor(start);
 }
 
 void BGCOLOR::Label9_Click()
 {
-    BGSelectColor();
+    BGSelectColor(Label9->color());
     if (!shared.PickColorCancelled && shared.PickedColor) {
         cmbBGColor->setEditText(PickedColorText(shared.PickedColorHex, prefs.TagCase == 1));
         markup_[0] = u'#' + cmbBGColor->currentText();
@@ -500,7 +501,7 @@ void BGCOLOR::Label9_Click()
 
 void BGCOLOR::lblSelectColor_Click(int index)
 {
-    BGSelectColor();
+    BGSelectColor(lblSelectColor[index]->color());
     if (!shared.PickColorCancelled && shared.PickedColor) {
         cmbColor[index]->setEditText(PickedColorText(shared.PickedColorHex, prefs.TagCase == 1));
         markup_[index + 1] = u'#' + cmbColor[index]->currentText();

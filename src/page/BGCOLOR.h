@@ -87,7 +87,8 @@ public:
     void cmbColor_Change(int index);
     void Label9_Click();
     void lblSelectColor_Click(int index);
-    void BGSelectColor();
+    // The colour dialog, opening on the colour of the swatch clicked.
+    void BGSelectColor(const QColor& start);
     void Command4_Click();
     void Command2_Click();
     void Command1_Click();

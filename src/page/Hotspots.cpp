@@ -1,5 +1,6 @@
 #include "page/Hotspots.h"
 
+#include "core/Insertion.h"
 #include "editor/EditTag.h"
 
 #include <QRegularExpression>
@@ -143,9 +144,9 @@ QString AreaLine(const HotspotState& state, const QString& url, const QString& t
 {
     const QString shapeAndCoords = state.HotspotShape + u" COORDS=\""_s + HotspotCoordinateList(state) + u'"';
     QString result = upperCase ? u"<AREA SHAPE="_s + shapeAndCoords : u"<area shape="_s + shapeAndCoords.toLower();
-    result += (upperCase ? u" HREF=\""_s : u" href=\""_s) + url + u'"';
+    result += (upperCase ? u" HREF=\""_s : u" href=\""_s) + QuotedAttributeValue(u"href", url) + u'"';
     if (!target.isEmpty())
-        result += (upperCase ? u" TARGET=\""_s : u" target=\""_s) + target + u'"';
+        result += (upperCase ? u" TARGET=\""_s : u" target=\""_s) + QuotedAttributeValue(u"target", target) + u'"';
     return result + u'>' + kCrLf;
 }
 
@@ -177,11 +178,12 @@ QStringList ImageMapPieces(const QString& mapName, const QStringList& areaLines,
                            bool upperCase)
 {
     QStringList pieces;
-    pieces << (upperCase ? u"<MAP NAME=\""_s : u"<map name=\""_s) + mapName + u"\">"_s + kCrLf;
+    pieces << (upperCase ? u"<MAP NAME=\""_s : u"<map name=\""_s) + QuotedAttributeValue(u"name", mapName) + u"\">"_s
+            + kCrLf;
     pieces << areaLines;
     pieces << (upperCase ? u"</MAP>"_s : u"</map>"_s) + kCrLf;
     const auto attribute = [upperCase](const QString& name, const QString& value) {
-        return u' ' + (upperCase ? name.toUpper() : name) + u"=\""_s + value + u'"';
+        return u' ' + (upperCase ? name.toUpper() : name) + u"=\""_s + QuotedAttributeValue(name, value) + u'"';
     };
     pieces << (upperCase ? u"<IMG"_s : u"<img"_s) + attribute(u"src"_s, imageFile)
             + attribute(u"width"_s, QString::number(imageSize.width()))

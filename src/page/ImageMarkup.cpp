@@ -74,16 +74,17 @@ QString BuildImageMarkup(const ImageTagFields& f, const QString& pageText)
     if (name.isEmpty())
         name = id = ImageName(Now(), pageText);
 
-    QString img = (upper ? u"<IMG SRC="_s : u"<img src="_s) + u'"' + f.Src + u'"';
+    QString img = (upper ? u"<IMG SRC="_s : u"<img src="_s) + u'"' + QuotedAttributeValue(u"src", f.Src) + u'"';
     img += FormatAttribute(u" name="_s, name) + u' ' + FormatAttribute(u" id="_s, id);
     img += optional(u" lowsrc="_s, f.LowSrc);
     if (!f.VideoFile.isEmpty()) {
         const QString loop = f.Loop.isEmpty() ? u"1"_s : f.Loop.trimmed();
         const QString start = f.Start.isEmpty() ? u"FALSE"_s : f.Start.trimmed();
-        const QString pieces = u" LOOP=\""_s + loop + u"\" START=\""_s + start + u"\" CONTROLLER=\""_s
-            + (f.Controls ? u"TRUE"_s : u"FALSE"_s) + u'"';
-        img += (upper ? u" DYNSRC="_s : u" dynsrc="_s) + u'"' + f.VideoFile.trimmed() + u'"'
-            + (upper ? pieces : pieces.toLower());
+        const QString pieces = u" LOOP=\""_s + QuotedAttributeValue(u"loop", loop) + u"\" START=\""_s
+            + QuotedAttributeValue(u"start", start) + u"\" CONTROLLER=\""_s + (f.Controls ? u"TRUE"_s : u"FALSE"_s)
+            + u'"';
+        img += (upper ? u" DYNSRC="_s : u" dynsrc="_s) + u'"' + QuotedAttributeValue(u"dynsrc", f.VideoFile.trimmed())
+            + u'"' + (upper ? pieces : pieces.toLower());
     }
     img += FormatAttribute(u" alt="_s, f.AltText);
     if (!f.AlignAttribute.isEmpty())
@@ -105,12 +106,15 @@ QString BuildImageMarkup(const ImageTagFields& f, const QString& pageText)
     if (link.isEmpty())
         return img;
     QString script;
-    if (!f.MouseOverImage.isEmpty())
-        // A file name with an apostrophe must not end the script's string.
-        script = u" onMouseover=\""_s + name + u".src='"_s + EscapeForScriptString(f.MouseOverImage)
-            + u"'\" onMouseout=\""_s + name + u".src='"_s + EscapeForScriptString(f.Src) + u"'\""_s;
-    return (upper ? u"<A HREF="_s : u"<a href="_s) + u'"' + link + u'"' + script + u'>' + img
-        + (upper ? u"</A>"_s : u"</a>"_s);
+    if (!f.MouseOverImage.isEmpty()) {
+        // A file name with an apostrophe must not end the script's string,
+        // nor one with a double quotation mark the attribute.
+        const QString scriptName = QuotedAttributeValue(u"onmouseover", name);
+        script = u" onMouseover=\""_s + scriptName + u".src='"_s + EscapeForScriptString(f.MouseOverImage, true)
+            + u"'\" onMouseout=\""_s + scriptName + u".src='"_s + EscapeForScriptString(f.Src, true) + u"'\""_s;
+    }
+    return (upper ? u"<A HREF="_s : u"<a href="_s) + u'"' + QuotedAttributeValue(u"href", link) + u'"' + script + u'>'
+        + img + (upper ? u"</A>"_s : u"</a>"_s);
 }
 
 const QStringList& ImageTagAttributes()

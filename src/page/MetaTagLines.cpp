@@ -1,5 +1,6 @@
 #include "page/MetaTagLines.h"
 
+#include "core/Insertion.h"
 #include "core/Runtime.h"
 #include "site/PageAnalysis.h"
 
@@ -13,16 +14,17 @@ MetaLines BuildMetaLines(const MetaInput& input, bool upperTagCase)
     const QString content = u"\" Content=\""_s;
     const QString end = u"\">\r\n"_s;
     MetaLines lines;
+    const auto typed = [](const QString& value) { return QuotedAttributeValue(u"content", value); };
     if (!input.description.isEmpty())
-        lines.description = named + u"description"_s + content + input.description + end;
+        lines.description = named + u"description"_s + content + typed(input.description) + end;
     if (!input.keywords.isEmpty())
-        lines.keywords = named + u"keywords"_s + content + input.keywords + end;
+        lines.keywords = named + u"keywords"_s + content + typed(input.keywords) + end;
     if (input.splash) {
         if (input.seconds.isEmpty() || input.url.isEmpty()) {
             lines.splashIncomplete = true;
         } else {
             lines.refresh = (upperTagCase ? u"<META HTTP-EQUIV=\""_s : u"<meta http-equiv=\""_s) + u"Refresh"_s + content
-                + TrimSpaces(input.seconds) + u";URL="_s + input.url + end;
+                + typed(TrimSpaces(input.seconds) + u";URL="_s + input.url) + end;
         }
     }
     return lines;

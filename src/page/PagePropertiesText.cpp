@@ -4,6 +4,7 @@
 #include "core/Insertion.h"
 #include "core/Preferences.h"
 #include "core/Runtime.h"
+#include "editor/EditTag.h"
 #include "site/PageAnalysis.h"
 
 using namespace Qt::StringLiterals;
@@ -35,7 +36,7 @@ void TagReader::ParseTag(const QString& name)
         valueEnd = TagText.indexOf(u' ', valueStart);
     }
     if (valueEnd >= 0) {
-        AttrValue = TagText.mid(valueStart, valueEnd - valueStart);
+        AttrValue = TypedAttributeValue(TagText.mid(valueStart, valueEnd - valueStart));
         TagText.remove(at, valueEnd + 1 - at);
         return;
     }
@@ -43,7 +44,7 @@ void TagReader::ParseTag(const QString& name)
     qsizetype end = size;
     if (end > valueStart && TagText[end - 1] == u'>')
         --end;
-    AttrValue = valueStart < end ? TagText.mid(valueStart, end - valueStart) : QString();
+    AttrValue = valueStart < end ? TypedAttributeValue(TagText.mid(valueStart, end - valueStart)) : QString();
     TagText.truncate(at);
 }
 
@@ -112,7 +113,8 @@ PageReading ReadPage(const QString& text)
     const qsizetype body = text.indexOf(u"<BODY"_s, 0, Qt::CaseInsensitive);
     if (body >= 0) {
         const qsizetype start = body + 5;
-        const qsizetype end = text.indexOf(u'>', start);
+        // A ">" inside a quoted value does not end the tag.
+        const qsizetype end = TagEnd(text, body);
         if (end >= 0) {
             reading.hasBody = true;
             reading.attributesStart = start;
@@ -170,7 +172,7 @@ std::optional<PageColors> ColorsOfOtherPage(const QString& pageText)
     if (body < 0)
         return std::nullopt;
     // From the character after "<" through the first ">" (or the last character).
-    qsizetype end = pageText.indexOf(u'>', body);
+    qsizetype end = TagEnd(pageText, body);
     if (end < 0)
         end = pageText.size() - 1;
     TagReader reader{pageText.mid(body + 1, end - body), {}};
@@ -237,7 +239,7 @@ PageWriteResult WritePageProperties(const QString& text, const PageWrite& write)
 
     if (!write.bodyTagText.isEmpty()) {
         const qsizetype body = result.text.indexOf(u"<BODY"_s, 0, Qt::CaseInsensitive);
-        const qsizetype end = body >= 0 ? result.text.indexOf(u'>', body) : -1;
+        const qsizetype end = body >= 0 ? TagEnd(result.text, body) : -1;
         if (end >= 0)
             apply(body, end - body, write.bodyTagText);
     }
@@ -252,6 +254,12 @@ PageWriteResult WritePageProperties(const QString& text, const PageWrite& write)
             else if (at < result.text.size() && (result.text[at] == u'\n' || result.text[at] == u'\r'))
                 at += 1;
             apply(at, 0, kCrLf + write.metaLines);
+        } else {
+            // A page without a plain "<HEAD>" start tag: the lines go where
+            // the other head code goes, before "</HEAD>" or into a new HEAD.
+            QString lines = write.metaLines;
+            const HeadInsertion insertion = HeadCodeInsertion(result.text, lines);
+            apply(insertion.position, 0, insertion.text);
         }
     }
     return result;

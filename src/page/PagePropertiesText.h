@@ -24,7 +24,8 @@ inline const QString kSkeletonTitle = QStringLiteral("Document Title should be t
 // value's closing quotation mark or the blank that ended it, or to the end of
 // the text. A value in double quotation marks runs to the next one; any other
 // value to the next blank. A value that reaches the end of the text never
-// takes a ">" that ends it.
+// takes a ">" that ends it. "&quot;" in a value reads as a double quotation
+// mark.
 struct TagReader {
     QString TagText;
     QString AttrValue;
@@ -61,7 +62,9 @@ BodyFields ReadBodyAttributes(const QString& attributeText);
 // "<" and ">"), read without taking anything out; extraAttributes stays "".
 BodyFields ReadEditedBodyTag(const QString& tagText);
 
-// The title and the first BODY start tag of a page's text.
+// The title and the first BODY start tag of a page's text. The tag ends at
+// its first ">" outside a quoted value (TagEnd), here and wherever the BODY
+// tag is read or replaced.
 struct PageReading {
     std::optional<QString> title;     // between "<TITLE>" and the next "</TITLE>"
     bool hasBody = false;             // "<BODY" with a ">" after it
@@ -129,7 +132,9 @@ struct PageWriteResult {
 // and "</TITLE>" (or, for a page without "<TITLE>", a TITLE element handed to
 // the head as the insertion procedures place head code), the first BODY start
 // tag replaced up to its old ">", the META lines after "<HEAD>" and the line
-// break that follows it. What has no place in the page is left out.
+// break that follows it (in a page without "<HEAD>", where the insertion
+// procedures place head code: before "</HEAD>" or in a new HEAD section).
+// What has no place in the page is left out.
 PageWriteResult WritePageProperties(const QString& text, const PageWrite& write);
 
 } // namespace PageProperties

@@ -123,7 +123,8 @@ QWidget* Usemap::buildPage1()
     auto* label2 = named(new QLabel(u"Preview"_s, page), u"Label2"_s);
 
     auto* previewArea = named(new QScrollArea(page), u"PreviewArea"_s);
-    previewArea->setFrameShape(QFrame::NoFrame);
+    previewArea->setFrameShape(QFrame::StyledPanel);
+    previewArea->setBackgroundRole(QPalette::Base);
     Picture5 = named(new QLabel, u"Picture5"_s);
     Picture5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     previewArea->setWidget(Picture5);
@@ -133,14 +134,17 @@ QWidget* Usemap::buildPage1()
     fileRow->setSpacing(4);
     fileRow->addWidget(Text8, 1);
     fileRow->addWidget(Command7);
+    // As in the other wizards: the buttons in a row at the foot, on the right.
     auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addWidget(Command4);
-    buttons->addWidget(cmdCancel);
+    buttons->setContentsMargins(12, 0, 12, 10);
     buttons->addStretch(1);
-    // The fields on the left, the preview on the right, from the top down.
+    for (QPushButton* b : {Command4, cmdCancel}) {
+        b->setMinimumWidth(88);
+        buttons->addWidget(b);
+    }
+    // The fields on the left, the framed preview on the right, from the top down.
     auto* content = new QGridLayout;
-    content->setContentsMargins(12, 10, 12, 12);
+    content->setContentsMargins(12, 10, 12, 10);
     content->setHorizontalSpacing(16);
     content->setVerticalSpacing(4);
     content->addWidget(label13, 0, 0);
@@ -148,17 +152,16 @@ QWidget* Usemap::buildPage1()
     content->setRowMinimumHeight(2, 8);
     content->addWidget(label1, 3, 0);
     content->addWidget(Text1, 4, 0);
-    content->setRowMinimumHeight(5, 12);
-    content->addLayout(buttons, 6, 0);
-    content->setRowStretch(7, 1);
+    content->setRowStretch(5, 1);
     content->addWidget(label2, 0, 1);
-    content->addWidget(previewArea, 1, 1, 7, 1);
+    content->addWidget(previewArea, 1, 1, 5, 1);
     content->setColumnStretch(0, 1);
     content->setColumnStretch(1, 1);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(band);
     layout->addLayout(content, 1);
+    layout->addLayout(buttons);
 
     setTabOrder(Text8, Command7);
     setTabOrder(Command7, Text1);
@@ -225,23 +228,19 @@ QWidget* Usemap::buildColumn()
     Command5->setToolTip(u"Click here to undo the last operation"_s);
     Command2 = named(new QPushButton(u"&Done"_s, column), u"Command2"_s);
     Command1 = named(new QPushButton(u"&Cancel"_s, column), u"Command1"_s);
-    Command8 = named(new QToolButton(column), u"Command8"_s);
-    Command8->setIcon(QIcon(ResourcePath(u"images/help.png"_s)));
-    Command8->setIconSize(QSize(16, 16));
-    Command8->setToolTip(u"Click here for help"_s);
-    Command8->setAccessibleName(u"Help"_s);
+    Command8 = MakeHelpButton(column, u"Command8"_s, u"Click here for help"_s);
+    Command8->setMinimumWidth(0);   // beside Cancel, in the column's width
     const int buttonHeight = Command1->sizeHint().height();
-    Command5->setGeometry(8, 0, 104, buttonHeight);
-    Command2->setGeometry(8, 0, 104, buttonHeight);
-    Command1->setGeometry(8, 0, 76, buttonHeight);
-    Command8->setGeometry(88, 0, 24, buttonHeight);
+    Command5->setGeometry(8, 0, 116, buttonHeight);
+    Command2->setGeometry(8, 0, 116, buttonHeight);
+    Command1->setGeometry(8, 0, 64, buttonHeight);
+    Command8->setGeometry(76, 0, 48, buttonHeight);
     for (QPushButton* b : {Command5, Command2, Command1})
         b->setAutoDefault(false);
 
     connect(Command5, &QPushButton::clicked, this, &Usemap::Command5_Click);
     connect(Command2, &QPushButton::clicked, this, &Usemap::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &Usemap::Command1_Click);
-    connect(Command8, &QToolButton::clicked, this, [this] { ShowHelpFor(this); });
     return column;
 }
 

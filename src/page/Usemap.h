@@ -45,7 +45,7 @@ public:
     QPushButton* Command5 = nullptr;   // Undo
     QPushButton* Command2 = nullptr;   // Done
     QPushButton* Command1 = nullptr;   // Cancel (also Esc)
-    QToolButton* Command8 = nullptr;   // help
+    QPushButton* Command8 = nullptr;   // help
 
     // The AREA lines of the finished hotspots, in order.
     QStringList List1;

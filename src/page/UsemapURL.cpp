@@ -33,6 +33,7 @@ UsemapURL::UsemapURL(HotspotState& state, QStringList& areaLines, QWidget* paren
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(u"Combo1"_s);
     Combo1->setEditable(true);
+    Combo1->setCompleter(nullptr);   // what is typed stays as typed
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setToolTip(u"This is the URL (address) of the Web page to link to"_s);
     Combo1->addItem(u"http://"_s);
@@ -51,6 +52,7 @@ UsemapURL::UsemapURL(HotspotState& state, QStringList& areaLines, QWidget* paren
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(u"Combo2"_s);
     Combo2->setEditable(true);
+    Combo2->setCompleter(nullptr);   // what is typed stays as typed
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     Combo2->setToolTip(u"This is the name of the target frame where the Web page will be displayed"_s);
     Combo2->addItems({u"_blank"_s, u"_parent"_s, u"_self"_s, u"_top"_s});

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -75,12 +76,7 @@ frmImage::frmImage(QWidget* parent)
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, QString());
     LgraphOK = named(row.ok, u"LgraphOK"_s);
     CANCELBUT = named(row.cancel, u"CANCELBUT"_s);
-    Command8 = named(new QToolButton(this), u"Command8"_s);
-    Command8->setIcon(QIcon(ResourcePath(u"images/help.png"_s)));
-    Command8->setIconSize(QSize(16, 16));
-    Command8->setToolTip(u"Help"_s);
-    Command8->setAccessibleName(u"Help"_s);
-    Command8->setFixedHeight(LgraphOK->sizeHint().height());
+    Command8 = MakeHelpButton(this, u"Command8"_s);
     row.layout->addWidget(Command8);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TabStrip1, 1);
@@ -90,7 +86,6 @@ frmImage::frmImage(QWidget* parent)
 
     connect(TabStrip1, &QTabWidget::currentChanged, this, &frmImage::TabStrip1_Click);
     connect(LgraphOK, &QPushButton::clicked, this, &frmImage::LgraphOK_Click);
-    connect(Command8, &QToolButton::clicked, this, [this] { ShowHelpFor(this); });
 
     // The lists start on the image folder and follow it.
     const QString folder = prefs.ImageDirectory;
@@ -247,6 +242,7 @@ QWidget* frmImage::buildLinkPage()
     auto* frame = named(new QGroupBox(u"Link"_s, page), u"Frame4"_s);
     XimageLink = named(new QComboBox(frame), u"XimageLink"_s);
     XimageLink->setEditable(true);
+    XimageLink->setCompleter(nullptr);   // what is typed stays as typed
     XimageLink->setInsertPolicy(QComboBox::NoInsert);
     XimageLink->setToolTip(u"This is the URL (address) of the Web page to link to"_s);
     XimageLink->addItem(u"http://"_s);
@@ -299,6 +295,7 @@ QWidget* frmImage::buildAdvancedPage()
     Command7 = button(videoFrame, u"Command7"_s, u"Browse for file..."_s);
     Combo2 = named(new QComboBox(videoFrame), u"Combo2"_s);
     Combo2->setEditable(true);
+    Combo2->setCompleter(nullptr);   // what is typed stays as typed
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     for (int i = 1; i <= 10; ++i)
         Combo2->addItem(QString::number(i));
@@ -306,6 +303,7 @@ QWidget* frmImage::buildAdvancedPage()
     Combo2->setToolTip(u"This specifies the number of times to play the video.  Infinite=forever."_s);
     Combo3 = named(new QComboBox(videoFrame), u"Combo3"_s);
     Combo3->setEditable(true);
+    Combo3->setCompleter(nullptr);   // what is typed stays as typed
     Combo3->setInsertPolicy(QComboBox::NoInsert);
     Combo3->addItems({u"FileOpen"_s, u"MouseOver"_s, u"FileOpen and MouseOver"_s});
     Combo3->setToolTip(u"This specifies when the video will begin to play"_s);
@@ -422,8 +420,12 @@ bool frmImage::previewPicture(const QString& path)
     QImageReader reader(path);
     const QImage picture = reader.read();
     if (picture.isNull()) {
-        Picture2->clear();
-        Picture2->resize(0, 0);
+        // Said where the picture would be: a file named ".gif" may hold anything.
+        const bool unreadable = reader.error() == QImageReader::FileNotFoundError
+                             || reader.error() == QImageReader::DeviceError;
+        Picture2->setText(QFileInfo(path).fileName()
+                          + (unreadable ? u"\ncannot be read."_s : u"\nis not a picture."_s));
+        Picture2->adjustSize();
         Label15->hide();
         Label16->hide();
         Text1->clear();

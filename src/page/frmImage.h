@@ -80,7 +80,7 @@ public:
     // Buttons
     QPushButton* LgraphOK = nullptr;
     QPushButton* CANCELBUT = nullptr;
-    QToolButton* Command8 = nullptr;
+    QPushButton* Command8 = nullptr;
 
     // The ALIGN attribute of the chosen alignment, "" for none.
     QString AlignAttribute;
@@ -113,7 +113,8 @@ private:
     QWidget* buildEffectsPage();
     void showFolder(const QString& folder);
     // Shows the picture at its own size with its size in the captions and
-    // the width and height boxes; a file that is no picture clears them all.
+    // the width and height boxes; a file that is no picture clears them all
+    // and says so where the picture would be.
     bool previewPicture(const QString& path);
     // The browse of one button: the chosen file's path relative to the page
     // into the box; false when the file dialog was cancelled.

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QSet>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -71,19 +72,21 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text)
     return item;
 }
 
-// True when a document window shows the file, under this name or another
-// name of the same file.
-bool openInEditor(const QString& path)
+// The files the document windows show, by their names and by their identity
+// on the disk: a run compares each file with them as it is read, with no
+// further look at the disk.
+void findOpenDocumentFiles(QSet<QString>* names, QSet<QPair<quint64, quint64>>* files)
 {
-    if (IsDocumentOpen(path, false))
-        return true;
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (!canonical.isEmpty() && canonical != path && IsDocumentOpen(canonical, false))
-        return true;
-    for (Form2* form : Documents().OpenWindows())
-        if (!form->IsUntitled() && !canonical.isEmpty() && QFileInfo(form->Caption()).canonicalFilePath() == canonical)
-            return true;
-    return false;
+    names->clear();
+    files->clear();
+    for (Form2* form : Documents().OpenWindows()) {
+        if (form->IsUntitled())
+            continue;
+        names->insert(form->Caption());
+        const FileStamp stamp = StampOf(form->Caption());
+        if (stamp.exists)
+            files->insert({stamp.device, stamp.inode});
+    }
 }
 
 } // namespace
@@ -128,6 +131,7 @@ void GlobalReplace::ShowModeless()
         window = new GlobalReplace(nullptr);
         window->setAttribute(Qt::WA_DeleteOnClose);
         instance() = window;
+        ApplyDialogHints(*window);
     }
     window->show();
     window->raise();
@@ -142,7 +146,8 @@ void GlobalReplace::ShowModal()
         open->activateWindow();
         return;
     }
-    GlobalReplace window(Host().MainWindow());
+    // Over the window that asked (the site manager), which stays in front.
+    GlobalReplace window(Ui::DialogParent());
     instance() = &window;
     Ui::ExecDialog(window);
 }
@@ -346,12 +351,21 @@ void GlobalReplace::StartFindReplace(const QString& mode)
     if (replace) {
         report = std::make_unique<ReplaceReport>(folder + kGlobalReplaceReportName);
         // Nothing is changed unless the run can be recorded.
-        if (!report->Append(ReplaceReportHead(Now(), Text1->text(), Text2->text()))) {
-            Ui::MsgBox(QStringLiteral("Can't open file: ") + report->Path());
+        if (!report->Begin()) {
+            Ui::MsgBox(QStringLiteral("Can't open file: ") + report->Path() + QStringLiteral("\r\n")
+                           + WriteFailureText(report->Failure()),
+                       MbExclamation);
             return;
         }
+        report->Append(ReplaceReportHead(Now(), Text1->text(), Text2->text()));
     }
-    report_ = report.get();
+    // The files written wait beside their old ones until every one is ready:
+    // then one sync, then the renames.
+    SafeWriteBatch batch;
+    batch_ = replace ? &batch : nullptr;
+    batchCount_ = 0;
+    rows_.clear();
+    findOpenDocumentFiles(&openNames_, &openFiles_);
 
     QStringList paths;
     for (const QString& name : File1->SelectedNames())
@@ -379,9 +393,18 @@ void GlobalReplace::StartFindReplace(const QString& mode)
         }
         Animation1->hide();
         scratch_ = ReplaceFile();
+        if (replace)
+            commitReplacements(batch, *report);
     }
-    report_ = nullptr;
+    batch_ = nullptr;
+    rows_.clear();
+    openNames_.clear();
+    openFiles_.clear();
 
+    if (replace && !report->Finish())
+        Ui::MsgBox(QStringLiteral("The replacements were made, but the report could not be written.\r\n")
+                       + WriteFailureText(report->Failure()),
+                   MbExclamation);
     if (replace)
         Ui::MsgBox(QStringLiteral("Replacing the text in all selected files is complete.\r\n\r\n"
                                   "You can view the Replace results by clicking on the 'Results' tab, and in the "
@@ -391,15 +414,36 @@ void GlobalReplace::StartFindReplace(const QString& mode)
         Ui::MsgBox(kFindDone);
 }
 
+void GlobalReplace::commitReplacements(SafeWriteBatch& batch, ReplaceReport& report)
+{
+    const QList<WriteResult> results = batch.Commit();
+    for (RunRow& row : rows_) {
+        if (row.batchIndex >= 0 && row.batchIndex < results.size() && !results[row.batchIndex].ok()) {
+            // Written beside the file but not put in its place: the old file is whole.
+            Ui::MsgBox(WriteFailureText(results[row.batchIndex]), MbExclamation);
+            row.item->setText(1, kFileCouldNotBeSaved);
+            row.count = 0;
+        }
+        report.Append(ReplaceReportLine(row.count, row.path));
+    }
+}
+
 bool GlobalReplace::GlobalOpenFile(const QString& path, const QString& mode)
 {
     scratch_ = ReplaceFile();
-    if (mode == QLatin1String("Replace") && openInEditor(path)) {
+    const bool replace = mode == QLatin1String("Replace");
+    if (replace && openNames_.contains(path)) {
         Ui::MsgBox(path + kAlreadyOpenForReplace);
         return false;
     }
     if (!ReadReplaceFile(path, &scratch_)) {
         Ui::MsgBox(QStringLiteral("Can't open file: ") + path);
+        return false;
+    }
+    // The same file under another name than a window's.
+    if (replace && openFiles_.contains({scratch_.stamp.device, scratch_.stamp.inode})) {
+        scratch_ = ReplaceFile();
+        Ui::MsgBox(path + kAlreadyOpenForReplace);
         return false;
     }
     return true;
@@ -412,25 +456,38 @@ void GlobalReplace::GlobalFindReplace(const QString& mode, bool loaded)
     HitCount = 0;
     QString row = kFileCouldNotBeOpened;
     qsizetype reported = 0;
+    int batchIndex = -1;
     if (loaded) {
         HitCount = replace ? ReplaceOccurrences(scratch_.text, Text1->text(), Text2->text(), matchCase)
                            : CountOccurrences(scratch_.text, Text1->text(), matchCase);
         row = Str(HitCount);
         reported = HitCount;
-        if (replace && HitCount > 0 && !GlobalSaveFile(GlobalReplaceFile)) {
-            row = kFileCouldNotBeSaved;
-            reported = 0;
+        if (replace && HitCount > 0) {
+            batchIndex = batchCount_;
+            if (!GlobalSaveFile(GlobalReplaceFile)) {
+                row = kFileCouldNotBeSaved;
+                reported = 0;
+                batchIndex = -1;
+            }
         }
     }
-    if (replace && report_)
-        report_->Append(ReplaceReportLine(reported, GlobalReplaceFile));
-    new QTreeWidgetItem(ListView1, {GlobalReplaceFile, row});
+    auto* item = new QTreeWidgetItem(ListView1, {GlobalReplaceFile, row});
+    if (replace)
+        rows_.push_back({GlobalReplaceFile, reported, item, batchIndex});
 }
 
 bool GlobalReplace::GlobalSaveFile(const QString& path)
 {
-    QString error;
-    switch (WriteReplaceFile(path, scratch_, &error)) {
+    WriteResult failure;
+    ReplaceWriteResult result = ReplaceWriteResult::Failed;
+    if (batch_) {
+        result = StageReplaceFile(*batch_, path, scratch_, &failure);
+        if (result != ReplaceWriteResult::NotRepresentable)
+            ++batchCount_;
+    } else {
+        result = WriteReplaceFile(path, scratch_, &failure);
+    }
+    switch (result) {
     case ReplaceWriteResult::Written:
         return true;
     case ReplaceWriteResult::ReadOnly:
@@ -442,7 +499,7 @@ bool GlobalReplace::GlobalSaveFile(const QString& path)
                    MbExclamation);
         return false;
     case ReplaceWriteResult::Failed:
-        Ui::MsgBox(error, MbExclamation);
+        Ui::MsgBox(WriteFailureText(failure), MbExclamation);
         return false;
     }
     return false;

@@ -11,6 +11,9 @@
 #include "site/GlobalReplaceEngine.h"
 
 #include <QDialog>
+#include <QList>
+#include <QPair>
+#include <QSet>
 
 class DirListBox;
 class DriveListBox;
@@ -22,6 +25,7 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 inline constexpr int kGlobalReplaceHelpTopic = 210;
 
@@ -64,10 +68,11 @@ public:
     bool IsAFileSelected();
     // Loads a file into the scratch copy; false when it was refused or could not be read.
     bool GlobalOpenFile(const QString& path, const QString& mode);
-    // Counts (and in a replace, replaces and writes back) in the scratch
-    // copy, writes the report line and adds the result row.
+    // Counts (and in a replace, replaces and hands the new text to the run's
+    // batch) in the scratch copy, and adds the result row.
     void GlobalFindReplace(const QString& mode, bool loaded);
-    // Writes the scratch copy back; false when the file was left as it was.
+    // Writes the scratch copy back (into the run's batch, during a run);
+    // false when the file was left as it was.
     bool GlobalSaveFile(const QString& path);
 
     void cmdFind_Click();
@@ -84,8 +89,25 @@ private:
     void updateButtons();
     void showProgress(qsizetype done, qsizetype total);
 
+    // After the last file of a replace run: the batch is committed and each
+    // file's report line written as it turned out.
+    void commitReplacements(SafeWriteBatch& batch, ReplaceReport& report);
+
     ReplaceFile scratch_;
-    ReplaceReport* report_ = nullptr;   // the report of the replace run in progress
+    // A replace run in progress: the batch its files wait in, the number of
+    // files handed to it, and its rows.
+    SafeWriteBatch* batch_ = nullptr;
+    int batchCount_ = 0;
+    struct RunRow {
+        QString path;
+        qsizetype count = 0;
+        QTreeWidgetItem* item = nullptr;
+        int batchIndex = -1;   // its place in the batch; -1 when it was not written
+    };
+    QList<RunRow> rows_;
+    // The files the document windows show, by name and by identity on the disk.
+    QSet<QString> openNames_;
+    QSet<QPair<quint64, quint64>> openFiles_;
 };
 
 // The texts of the window's messages.

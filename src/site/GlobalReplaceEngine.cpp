@@ -2,10 +2,9 @@
 
 #include "core/Runtime.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
+
+#include <cerrno>
 
 namespace {
 Qt::CaseSensitivity sensitivity(bool matchCase) { return matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive; }
@@ -47,13 +46,8 @@ qsizetype ReplaceOccurrences(QString& text, const QString& find, const QString& 
 
 bool ReadReplaceFile(const QString& path, ReplaceFile* file)
 {
-    if (path.isEmpty() || QFileInfo(path).isDir())
-        return false;
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (!ReadRegularFile(path, &bytes, kLargestReadFile, &file->stamp).ok())
         return false;
     DecodedText decoded = DecodeText(bytes);
     file->text = std::move(decoded.text);
@@ -61,25 +55,37 @@ bool ReadReplaceFile(const QString& path, ReplaceFile* file)
     return true;
 }
 
-ReplaceWriteResult WriteReplaceFile(const QString& path, const ReplaceFile& file, QString* error)
+namespace {
+
+ReplaceWriteResult writeResultFor(const WriteResult& result, WriteResult* failure)
 {
-    const QFileInfo target(path);
-    // The mode bits, not only access(): a file without write permission is
-    // read-only even for a user whom the system would let write it.
-    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (target.exists() && (!target.isWritable() || !(target.permissions() & writeBits)))
-        return ReplaceWriteResult::ReadOnly;
+    if (result.ok())
+        return ReplaceWriteResult::Written;
+    if (failure)
+        *failure = result;
+    return result.problem == WriteProblem::ReadOnlyFile ? ReplaceWriteResult::ReadOnly : ReplaceWriteResult::Failed;
+}
+
+} // namespace
+
+ReplaceWriteResult WriteReplaceFile(const QString& path, const ReplaceFile& file, WriteResult* failure)
+{
     bool representable = true;
     const QByteArray bytes = EncodeText(file.text, file.encoding, &representable);
     if (!representable)
         return ReplaceWriteResult::NotRepresentable;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        if (error)
-            *error = out.errorString();
-        return ReplaceWriteResult::Failed;
-    }
-    return ReplaceWriteResult::Written;
+    return writeResultFor(WriteFileSafely(path, bytes), failure);
+}
+
+ReplaceWriteResult StageReplaceFile(SafeWriteBatch& batch, const QString& path, const ReplaceFile& file,
+                                    WriteResult* failure)
+{
+    bool representable = true;
+    const QByteArray bytes = EncodeText(file.text, file.encoding, &representable);
+    if (!representable)
+        return ReplaceWriteResult::NotRepresentable;
+    batch.Add(path, bytes);
+    return writeResultFor(batch.LastResult(), failure);
 }
 
 QString ReplaceReportHead(const QDateTime& when, const QString& find, const QString& replacement)
@@ -102,17 +108,53 @@ QString ReplaceReportLine(qsizetype count, const QString& path)
 ReplaceReport::ReplaceReport(const QString& path)
     : path_(path)
 {
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.size() > 0)
-        encoding_ = IsValidUtf8(existing.readAll()) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    failure_.path = path;
 }
 
-bool ReplaceReport::Append(const QString& text)
+ReplaceReport::~ReplaceReport() = default;
+
+bool ReplaceReport::Begin()
+{
+    WriteOptions options;
+    options.fixedName = true;
+    writer_ = std::make_unique<SafeFileWriter>(path_, options);
+    if (!writer_->Open()) {
+        failure_ = writer_->Result();
+        return false;
+    }
+    QByteArray old;
+    const ReadResult read = ReadRegularFile(path_, &old);
+    if (!read.ok() && read.problem != ReadProblem::NotFound) {
+        writer_->Cancel();
+        failure_ = WriteResult();
+        failure_.problem = WriteProblem::Other;
+        failure_.systemError = read.systemError ? read.systemError : EIO;
+        failure_.path = path_;
+        failure_.existed = true;
+        return false;
+    }
+    if (!old.isEmpty())
+        encoding_ = IsValidUtf8(old) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    pending_ = std::move(old);
+    return true;
+}
+
+void ReplaceReport::Append(const QString& text)
 {
     bool representable = true;
     QByteArray bytes = EncodeText(text, encoding_, &representable);
     if (!representable)
         bytes = EncodeText(text, TextEncoding::Utf8);
-    QFile file(path_);
-    return file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(bytes) == bytes.size() && file.flush();
+    pending_ += bytes;
+}
+
+bool ReplaceReport::Finish()
+{
+    if (!writer_)
+        return false;
+    const bool written = writer_->Write(pending_) && writer_->Commit();
+    failure_ = writer_->Result();
+    writer_.reset();
+    pending_.clear();
+    return written;
 }

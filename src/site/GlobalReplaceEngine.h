@@ -3,10 +3,13 @@
 // and replacing in a file's text, reading and writing the files so that no
 // byte away from a replacement changes, and the report of a replace run.
 
+#include "core/RegularFile.h"
+#include "core/SafeWriter.h"
 #include "core/TextCodec.h"
 
 #include <QDateTime>
 #include <QString>
+#include <memory>
 
 // The files the global find and replace lists.
 inline const QString kGlobalReplacePattern = QStringLiteral("*.asp;*.dtd;*.html;*.htm;*.js;*.cgi;*.pl;*.shtml;*.xml;*.xsl");
@@ -27,8 +30,11 @@ qsizetype ReplaceOccurrences(QString& text, const QString& find, const QString& 
 struct ReplaceFile {
     QString text;
     TextEncoding encoding = TextEncoding::Utf8;
+    FileStamp stamp;   // the file as it was read: its identity on the disk
 };
-// False when the file cannot be opened or read (a folder, a missing file, no permission).
+// False when the file cannot be opened or read (a folder, a device, a named
+// pipe, a missing file, no permission, a file too large to hold). The file's
+// status is taken once, as it is read.
 bool ReadReplaceFile(const QString& path, ReplaceFile* file);
 
 enum class ReplaceWriteResult {
@@ -37,24 +43,40 @@ enum class ReplaceWriteResult {
     NotRepresentable, // the text holds a character the file's encoding lacks: left as it was
     Failed,           // the write failed: the old file is whole
 };
-// Writes the text back in the file's encoding through a new file that
-// replaces the old one only once it is complete. error: the system's reason.
-ReplaceWriteResult WriteReplaceFile(const QString& path, const ReplaceFile& file, QString* error = nullptr);
+// Writes the text back in the file's encoding through the safe writer.
+// failure: why it failed.
+ReplaceWriteResult WriteReplaceFile(const QString& path, const ReplaceFile& file, WriteResult* failure = nullptr);
+// The same into a batch: the new text waits beside the file until the batch
+// is committed (one sync, then the renames).
+ReplaceWriteResult StageReplaceFile(SafeWriteBatch& batch, const QString& path, const ReplaceFile& file,
+                                    WriteResult* failure = nullptr);
 
 // The report: a block head per replace run, a line per file, both ended by CR LF.
 QString ReplaceReportHead(const QDateTime& when, const QString& find, const QString& replacement);
 QString ReplaceReportLine(qsizetype count, const QString& path);
 
-// The report file of one run, appended to and never truncated. It keeps the
-// encoding the file already has (UTF-8 for a new file).
+// The report file of one run: opened once, the run's text added to its old
+// text and written whole at the end, never truncated. It keeps the encoding
+// the file already has (UTF-8 for a new file). Its name is a fixed one
+// beside the user's files: a symbolic link under it is refused.
 class ReplaceReport {
 public:
     explicit ReplaceReport(const QString& path);
+    ~ReplaceReport();
     QString Path() const { return path_; }
-    // False when the file cannot be written.
-    bool Append(const QString& text);
+    // Reads the old report and makes ready to write it anew; false when it
+    // cannot be written (a link, a folder, a full disk...): Failure() says why.
+    bool Begin();
+    void Append(const QString& text);
+    // Writes the old text and everything appended; false when that failed,
+    // and the old report is then whole.
+    bool Finish();
+    const WriteResult& Failure() const { return failure_; }
 
 private:
     QString path_;
     TextEncoding encoding_ = TextEncoding::Utf8;
+    std::unique_ptr<SafeFileWriter> writer_;
+    QByteArray pending_;
+    WriteResult failure_;
 };

@@ -1,14 +1,11 @@
 #include "site/HtmlTidy.h"
 
+#include "core/SafeWriter.h"
 #include "core/TextCodec.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <tidy/tidy.h>
 #include <tidy/tidybuffio.h>
 
-#include <cerrno>
 #include <functional>
 #include <limits>
 
@@ -120,36 +117,26 @@ private:
     TidyBuffer errors_;
 };
 
-// The one place the cleaned page is written: the bytes that produce hands
-// over, piece by piece, replace the file at path whole, or the file is left
-// as it was. (The program's safe writer takes pieces the same way.)
+// The one place the cleaned page is written, through the core's safe
+// writer: the bytes that produce hands over, piece by piece, replace the file
+// at path whole, or the file is left as it was.
 FileError writeInPieces(const QString& path, const std::function<bool(const std::function<bool(const char*, qsizetype)>&)>& produce)
 {
-    const QFileInfo target(path);
-    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (target.exists() && (!target.isWritable() || target.isDir() || !(target.permissions() & writeBits)))
-        return FileErrorFor(75);
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    errno = 0;
-    const auto failure = [&] {
-        if (!target.absoluteDir().exists())
-            return FileErrorFor(76);
-        return FileErrorFor(file.error() == QFileDevice::ResourceError || errno == ENOSPC ? 61 : 75);
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return failure();
-    const bool written = produce([&file](const char* data, qsizetype size) { return file.write(data, size) == size; });
-    if (!written || !file.commit())
-        return failure();
-    return {};
+    SafeFileWriter file(path);
+    if (file.Open()) {
+        if (produce([&file](const char* data, qsizetype size) { return file.Write(data, size); }))
+            file.Commit();
+        else
+            file.Cancel();
+    }
+    return FileErrorFor(file.Result());
 }
 
 TidyResult tidyFailure(const QString& errors, const QString& what)
 {
     TidyResult result;
     result.errors = errors;
-    result.error = FileError{0, what};
+    result.error.description = what;
     return result;
 }
 
@@ -160,7 +147,7 @@ QString TidyResult::failure() const
     if (ok)
         return {};
     if (error.number != 0)
-        return QStringLiteral("Error# ") + QStringLiteral(" %1").arg(error.number) + QStringLiteral(": ") + error.description;
+        return FileErrorMessage(error);
     return error.description;
 }
 

@@ -109,8 +109,7 @@ ProjectManager::ProjectManager(QWidget* parent) : QDialog(parent)
     btnDelete = button("btnDelete", QStringLiteral("&Remove Project"), QStringLiteral("Remove the Project name from the list"));
     btnOpen = button("btnOpen", QStringLiteral("&Open Project"), QStringLiteral("Click here to open the selected project"));
     btnCancel = button("btnCancel", QStringLiteral("&Cancel"), QString());
-    Command20 = pictureButton(this, "Command20", QStringLiteral("images/help.png"), QStringLiteral("Click here for help..."));
-    Command20->setFixedSize(btnCancel->sizeHint().height() + 4, btnCancel->sizeHint().height());
+    Command20 = MakeHelpButton(this, QStringLiteral("Command20"), QStringLiteral("Click here for help..."));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnCreate);
@@ -147,7 +146,6 @@ ProjectManager::ProjectManager(QWidget* parent) : QDialog(parent)
     connect(btnDelete, &QPushButton::clicked, this, &ProjectManager::btnDelete_Click);
     connect(btnOpen, &QPushButton::clicked, this, &ProjectManager::btnOpen_Click);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Command20, &QToolButton::clicked, this, [this] { ShowHelpFor(this); });
 }
 
 void ProjectManager::Open()

@@ -51,7 +51,7 @@ public:
     QPushButton* btnDelete = nullptr;
     QPushButton* btnOpen = nullptr;
     QPushButton* btnCancel = nullptr;
-    QToolButton* Command20 = nullptr;
+    QPushButton* Command20 = nullptr;
 
 private:
     // The slot of the project the name box names: the chosen entry, or the

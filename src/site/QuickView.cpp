@@ -128,11 +128,7 @@ void QuickView::Command2_Click()
     const FileError error = WriteDocumentFile(file, utf8, format);
     QApplication::restoreOverrideCursor();
     if (!error.ok()) {
-        QString message = QStringLiteral("Error# ") + QStringLiteral(" %1").arg(error.number) + QStringLiteral(": ")
-                          + error.description;
-        if (error.number == 75)
-            message += QStringLiteral("\r\nRead-only file.  File not saved.");
-        Ui::MsgBox(message, MbExclamation);
+        Ui::MsgBox(FileErrorMessage(error), MbExclamation);
         return;
     }
     siteState.QuickViewFormat = format;

@@ -20,17 +20,19 @@ namespace {
 // the full window modeless; one page modal, or modeless when asked.
 void OpenSiteManager(bool modelessPage)
 {
+    // The full window and the single-page window are windows of their own:
+    // checking one page never touches the full window and its results.
     const bool full = shared.SiteWindowMode == 1;
-    if (SiteMngr* open = SiteMngr::Instance()) {
+    if (SiteMngr* open = SiteMngr::Instance(full)) {
         // A window that is working, or the full window asked for again, comes to the front.
-        if (open->AnalysisBusy == 1 || (full && open->IsFullWindow())) {
+        if (open->AnalysisBusy == 1 || full) {
             open->showNormal();
             open->raise();
             open->activateWindow();
             return;
         }
         open->close();
-        if (SiteMngr::Instance() == open)
+        if (SiteMngr::Instance(false) == open)
             delete open;
     }
     auto* window = new SiteMngr(Host().MainWindow());
@@ -55,7 +57,10 @@ void RegisterSiteDialogs()
         OpenSiteManager(how.toString() == QLatin1String("modeless"));
     });
     Dialogs::Register(DialogName::QuickView, [] {
-        QWidget* owner = SiteMngr::Instance() ? static_cast<QWidget*>(SiteMngr::Instance()) : Host().MainWindow();
+        // Over the site manager that asked for it.
+        QWidget* owner = qobject_cast<SiteMngr*>(Ui::DialogParent());
+        if (!owner)
+            owner = SiteMngr::Instance() ? static_cast<QWidget*>(SiteMngr::Instance()) : Host().MainWindow();
         QuickView window(owner);
         window.Form_Load();
         Ui::ExecDialog(window);

@@ -1,6 +1,7 @@
 #include "site/SiteCheck.h"
 
 #include "core/PagePaths.h"
+#include "core/SafeWriter.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "site/SitePage.h"
@@ -10,16 +11,21 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <memory>
 
 namespace {
 
-// A report file, created anew and kept open through one check.
+// A report file, written anew through one check and replacing the old one
+// only when it is whole. Its name is a fixed one beside the user's pages: a
+// symbolic link under that name is refused, never followed.
 class Report {
 public:
     bool Create(const QString& path)
     {
-        file_.setFileName(path);
-        ok_ = file_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        WriteOptions options;
+        options.fixedName = true;
+        writer_ = std::make_unique<SafeFileWriter>(path, options);
+        ok_ = writer_->Open();
         return ok_;
     }
     // One line and its CR LF.
@@ -35,23 +41,22 @@ public:
     bool Close()
     {
         flush();
-        // The last bytes reach the disk only now: a full disk shows here.
-        if (file_.isOpen()) {
-            if (!file_.flush())
-                ok_ = false;
-            file_.close();
-        }
+        // The last bytes, the sync and the rename: a full disk shows here.
+        if (ok_ && !writer_->Commit())
+            ok_ = false;
         return ok_;
     }
+    // Why the report could not be written; "" when it was.
+    QString Failure() const { return writer_ && !ok_ ? WriteFailureText(writer_->Result()) : QString(); }
 
 private:
     void flush()
     {
-        if (ok_ && !buffer_.isEmpty() && file_.write(buffer_) != buffer_.size())
+        if (ok_ && !buffer_.isEmpty() && !writer_->Write(buffer_))
             ok_ = false;
         buffer_.clear();
     }
-    QFile file_;
+    std::unique_ptr<SafeFileWriter> writer_;
     QByteArray buffer_;
     bool ok_ = false;
 };
@@ -122,6 +127,9 @@ public:
         result.errors = errors_;
         result.values = values_;
         result.reportsWritten = created && written;
+        result.reportProblem = linkReport_.Failure();
+        if (result.reportProblem.isEmpty())
+            result.reportProblem = brokenReport_.Failure();
         result.siteFolder = siteFolder_;
         return result;
     }
@@ -314,9 +322,13 @@ SiteCheckResult CheckSite(const QString& folder, const QString& mainPage, const 
 
 QString SiteCheckMessage(const SiteCheckResult& result)
 {
-    if (!result.reportsWritten)
-        return QStringLiteral("Web site analysis is complete, but the report files could not be written in the Web site's main folder (")
-               + result.siteFolder + QStringLiteral(").");
+    if (!result.reportsWritten) {
+        QString message = QStringLiteral("Web site analysis is complete, but the report files could not be written in the Web site's main folder (")
+                          + result.siteFolder + QStringLiteral(").");
+        if (!result.reportProblem.isEmpty())
+            message += QStringLiteral("\r\n\r\n") + result.reportProblem;
+        return message;
+    }
     return QStringLiteral("Web site analysis is complete.  Refer to the following files\r\n")
            + QStringLiteral(" in the Web site's main folder (") + result.siteFolder + QStringLiteral(")\r\n")
            + QStringLiteral("for more information:\r\n\r\n") + QStringLiteral("-   BrokenLinks.txt\r\n")

@@ -30,6 +30,7 @@ struct SiteCheckResult {
     qsizetype errors = 0;
     qsizetype values = 0;        // values found and logged
     bool reportsWritten = false;
+    QString reportProblem;       // why a report could not be written, naming it
     QString siteFolder;          // ending in "/"
 };
 

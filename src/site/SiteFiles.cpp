@@ -1,6 +1,7 @@
 #include "site/SiteFiles.h"
 
 #include "core/PagePaths.h"
+#include "core/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,13 +19,10 @@ qint64 SiteFiles::Length(const QString& path)
 
 std::optional<QByteArray> SiteFiles::Read(const QString& path)
 {
-    if (path.isEmpty() || QFileInfo(path).isDir())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // Only a regular file of a page's size: a link to a device, a named pipe
+    // or a folder reads nothing.
+    QByteArray bytes;
+    if (!ReadRegularFile(path, &bytes).ok())
         return std::nullopt;
     return bytes;
 }

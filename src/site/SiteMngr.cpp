@@ -27,6 +27,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int kTwips = 15;              // twips per pixel
 // The rules count the window's outer size; the area the controls live in
@@ -37,6 +39,7 @@ constexpr long long kChromeTwips = 1000;
 const QString kSection = QStringLiteral("SiteQuorvel");
 const QString kFilePattern = QStringLiteral("*.xsl;*.xml;*.shtml;*.jpg;*.html;*.htm;*.gif;*.dtd;*.asp");
 constexpr int kHelpTopic = 80;
+constexpr int kColumnRoom = 12;         // pixels beside a column's widest value
 
 int px(long long twips)
 {
@@ -48,10 +51,18 @@ QRect rectOf(const SiteLayout::Box& box)
     return QRect(px(box.left), px(box.top), px(box.width), px(box.height));
 }
 
-QPointer<SiteMngr>& instance()
+// The two layouts are windows of their own: the full window and a
+// single-page window may be open side by side.
+struct OpenWindows {
+    QPointer<SiteMngr> full;
+    QPointer<SiteMngr> page;
+    bool pageOpenedLast = false;
+};
+
+OpenWindows& openWindows()
 {
-    static QPointer<SiteMngr> window;
-    return window;
+    static OpenWindows windows;
+    return windows;
 }
 } // namespace
 
@@ -91,7 +102,6 @@ SiteMngr::SiteMngr(QWidget* parent) : QDialog(parent)
                    | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
     setProperty("HelpContextID", kHelpTopic);
-    instance() = this;
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -135,7 +145,15 @@ SiteMngr::~SiteMngr()
 
 SiteMngr* SiteMngr::Instance()
 {
-    return instance();
+    const OpenWindows& open = openWindows();
+    if (open.page && (open.pageOpenedLast || !open.full))
+        return open.page;
+    return open.full;
+}
+
+SiteMngr* SiteMngr::Instance(bool fullLayout)
+{
+    return fullLayout ? openWindows().full : openWindows().page;
 }
 
 void SiteMngr::buildMenus()
@@ -389,6 +407,25 @@ void SiteMngr::resizeEvent(QResizeEvent* event)
     fitTitleColumn();
 }
 
+void SiteMngr::fitColumnsToValues()
+{
+    // Once, at the first fill: the links and their status are shown whole
+    // (never narrower than designed), the third column takes the rest of
+    // the width, or what its values need.
+    if (columnsFitted_ || ListView1->topLevelItemCount() == 0)
+        return;
+    columnsFitted_ = true;
+    for (int column : {0, 1}) {
+        ListView1->resizeColumnToContents(column);
+        ListView1->setColumnWidth(column, std::max(px(1440), ListView1->columnWidth(column) + kColumnRoom));
+    }
+    ListView1->resizeColumnToContents(2);
+    const int titleNeeds = ListView1->columnWidth(2) + kColumnRoom;
+    fitTitleColumn();
+    if (ListView1->columnWidth(2) < titleNeeds)
+        ListView1->setColumnWidth(2, titleNeeds);
+}
+
 void SiteMngr::fitTitleColumn()
 {
     // Columns 1 to 3 fill the visible width; column 4 lies beyond it.
@@ -497,6 +534,9 @@ void SiteMngr::SetStatusText(const QString& text)
 void SiteMngr::Form_Load()
 {
     windowMode_ = shared.SiteWindowMode == 1 ? 1 : 0;
+    OpenWindows& open = openWindows();
+    (IsFullWindow() ? open.full : open.page) = this;
+    open.pageOpenedLast = !IsFullWindow();
     const QString working = prefs.WorkingDirectory;
     Drive1->setDrive(working);
     Dir1->setPath(working);

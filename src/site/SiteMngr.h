@@ -51,8 +51,10 @@ public:
     explicit SiteMngr(QWidget* parent = nullptr);
     ~SiteMngr() override;
 
-    // The one window of its kind, while it exists.
+    // The site manager opened last of those still open, whatever its layout.
     static SiteMngr* Instance();
+    // The open window of that layout: the full window or the single-page one.
+    static SiteMngr* Instance(bool fullLayout);
 
     // Sets the window up in the layout of shared.SiteWindowMode and, when
     // shared.SiteCheckMode is 0, analyses shared.CurrentFile.
@@ -163,6 +165,7 @@ private:
     void showPicture(const QString& file);
     void prepareResultList(const QString& thirdHeader);
     void fitTitleColumn();
+    void fitColumnsToValues();
     void addRow(const ResultRow& row);
     void showLine(QLabel* label, const QString& text);
     void setBusy(bool busy);
@@ -177,5 +180,6 @@ private:
     QFrame* Line3 = nullptr;     // the etched rule along the button bar's top
     int windowMode_ = 0;
     bool unloaded_ = false;
+    bool columnsFitted_ = false;   // the result list's columns follow its first fill
     QString analysedPage_;       // the page the result list belongs to
 };

@@ -171,6 +171,7 @@ void SiteMngr::analysePage(const QString& page, bool atLoad)
         SetStatusText(QStringLiteral("Done!"));
         Command2->setEnabled(true);
     }
+    fitColumnsToValues();
     setBusy(false);
 }
 
@@ -291,5 +292,6 @@ void SiteMngr::Command2_Click()
     AnalysisBusy = 0;
     Animation1->Stop();
     Command2->setEnabled(true);
+    fitColumnsToValues();
     Ui::MsgBox(SiteCheckMessage(result));
 }

@@ -129,15 +129,16 @@ void SiteMngr::runQuickView()
         shared.FileToOpen = file;
         if (IsDocumentOpen(shared.FileToOpen, false))
             Ui::MsgBox(QStringLiteral("Document is already open in Corvane.  You will be allowed to view but not edit this document."));
-        QFile page(file);
-        if (!page.open(QIODevice::ReadOnly)) {
+        // Read as documents are read, with the bytes kept for the positions:
+        // a regular file only, and none too large to hold.
+        QByteArray bytes;
+        if (!ReadRegularFile(file, &bytes).ok()) {
             Ui::MsgBox(QStringLiteral("Can't open file: ") + file);
             return;
         }
-        // Read as documents are read, with the bytes kept for the positions.
-        siteState.QuickViewBytes = page.readAll();
+        siteState.QuickViewBytes = std::move(bytes);
         siteState.QuickViewText =
-            QString::fromUtf8(DecodeDocument(siteState.QuickViewBytes, &siteState.QuickViewFormat));
+            Utf8ToText(DecodeDocument(siteState.QuickViewBytes, &siteState.QuickViewFormat));
     }
     Dialogs::Open(DialogName::QuickView);
 }

@@ -87,8 +87,8 @@ QString SitePage::Decode(const QString& raw) const
     if (utf8_) {
         // A value cut out of valid UTF-8 at ASCII delimiters is valid UTF-8.
         if (bytes.startsWith("\xEF\xBB\xBF"))
-            return QString::fromUtf8(bytes.mid(3));
-        return QString::fromUtf8(bytes);
+            return Utf8ToText(QByteArrayView(bytes).sliced(3));
+        return Utf8ToText(bytes);
     }
     return DecodeWindows1252(bytes);
 }

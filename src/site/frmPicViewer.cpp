@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -66,6 +67,9 @@ frmPicViewer::frmPicViewer(QWidget* parent) : QWidget(parent, Qt::Tool)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setContentsMargins(4, 0, 0, 0);
     Panel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);   // the text never widens the window
+    // In a window narrower than the read-out, its height goes onto a second line.
+    Panel1->setWordWrap(true);
+    Panel1->installEventFilter(this);
     StatusBar1->addWidget(Panel1, 1);
 
     auto* layout = new QVBoxLayout(this);
@@ -151,6 +155,14 @@ void frmPicViewer::picImage_Change()
 {
     centrePicture();
     Panel1->setText(PicViewerLayout::SizeReadout(picImage->width(), picImage->height()));
+    fitReadout();
+}
+
+void frmPicViewer::fitReadout()
+{
+    const int needed = Panel1->heightForWidth(std::max(1, Panel1->width()));
+    if (needed > 0 && needed != Panel1->minimumHeight())
+        Panel1->setMinimumHeight(needed);
 }
 
 void frmPicViewer::picImage_MouseMove()
@@ -207,5 +219,8 @@ bool frmPicViewer::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == picImage && event->type() == QEvent::MouseMove)
         picImage_MouseMove();
+    // The status bar is as tall as the read-out needs at the panel's width.
+    if (watched == Panel1 && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        fitReadout();
     return QWidget::eventFilter(watched, event);
 }

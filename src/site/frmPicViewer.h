@@ -43,6 +43,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The read-out's panel tall enough for its lines at its width.
+    void fitReadout();
     void centrePicture();
     void savePlacement();
     bool unloaded_ = false;

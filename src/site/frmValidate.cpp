@@ -374,17 +374,11 @@ QWidget* frmValidate::buildButtonStrip()
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     for (QPushButton* button : {cmdPrevious, cmdNext, cmdCancel})
         button->setMinimumWidth(TwipsToPixels(1200));
-    cmdHelp = new QToolButton(strip);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp->setIcon(QIcon(ResourcePath(QStringLiteral("images/help.png"))));
-    cmdHelp->setIconSize(QSize(16, 16));
-    cmdHelp->setToolTip(QStringLiteral("Click here for help..."));
-    cmdHelp->setFixedSize(TwipsToPixels(360) + 2, cmdNext->sizeHint().height());
+    cmdHelp = MakeHelpButton(strip, QStringLiteral("cmdHelp"), QStringLiteral("Click here for help..."));
 
     connect(cmdPrevious, &QPushButton::clicked, this, &frmValidate::cmdPrevious_Click);
     connect(cmdNext, &QPushButton::clicked, this, &frmValidate::cmdNext_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp, &QToolButton::clicked, this, [this] { ShowHelpFor(this); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -520,6 +514,13 @@ bool frmValidate::cleaningStep()
     const QString output = CleaningOutputPath(source, txtFileName->text());
     if (IsSameFile(source, output)) {
         Ui::MsgBox(kValidateSameFile, MbExclamation);
+        txtFileName->selectAll();
+        return false;
+    }
+    // A page that another window shows is not written over, as Save As
+    // refuses it: the window would later save its own text over the cleaned one.
+    if (DocumentWindowFor(output)) {
+        Ui::MsgBox(QStringLiteral("Document is already open."));
         txtFileName->selectAll();
         return false;
     }

@@ -66,7 +66,7 @@ public:
     QPushButton* cmdPrevious = nullptr;
     QPushButton* cmdNext = nullptr;
     QPushButton* cmdCancel = nullptr;
-    QToolButton* cmdHelp = nullptr;
+    QPushButton* cmdHelp = nullptr;
 
     void cmdNext_Click();
     void cmdPrevious_Click();

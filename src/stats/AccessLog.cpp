@@ -6,8 +6,11 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -71,21 +74,23 @@ double LooseFieldValue(std::string_view field)
         ++i;
         c = next();
     }
-    double mantissa = 0;
-    double scale = 1;
+    // The number without its blanks, converted at once: adding up digits one
+    // by one overflows to infinity (and infinity over infinity is not a
+    // number) for a long field.
+    std::string number;
     bool digits = false;
     while (isDigit(c)) {
-        mantissa = mantissa * 10 + (c - '0');
+        number += static_cast<char>(c);
         digits = true;
         ++i;
         c = next();
     }
     if (c == '.') {
+        number += '.';
         ++i;
         c = next();
         while (isDigit(c)) {
-            mantissa = mantissa * 10 + (c - '0');
-            scale *= 10;
+            number += static_cast<char>(c);
             digits = true;
             ++i;
             c = next();
@@ -93,7 +98,12 @@ double LooseFieldValue(std::string_view field)
     }
     if (!digits)
         return 0;
-    const double value = mantissa / scale;
+    double value = 0;
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc::result_out_of_range) {
+        // Too large when a digit before the point is not 0, else too small.
+        const std::string_view whole = std::string_view(number).substr(0, number.find('.'));
+        value = whole.find_first_not_of('0') != std::string_view::npos ? HUGE_VAL : 0.0;
+    }
     return negative ? -value : value;
 }
 
@@ -340,9 +350,13 @@ AccessLogError AnalyzeAccessLog(const QString& path, AccessLogCounts* counts)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return AccessLogError::CannotRead;
+    return CountAccessLog(file, counts);
+}
 
-    constexpr qsizetype kCapacity = 256 * 1024;
-    const std::unique_ptr<char[]> buffer(new char[kCapacity]);
+AccessLogError CountAccessLog(QIODevice& file, AccessLogCounts* counts, qsizetype blockSize)
+{
+    const qsizetype kCapacity = std::max(blockSize, AccessLogAnalyzer::kLookahead + 1);
+    const std::unique_ptr<char[]> buffer(new char[static_cast<std::size_t>(kCapacity)]);
     char* const begin = buffer.get();
     qsizetype filled = 0;
     AccessLogAnalyzer analyzer;
@@ -391,7 +405,7 @@ AccessLogError AnalyzeAccessLog(const QString& path, AccessLogCounts* counts)
             filled = rest;
         }
     }
-    if (file.error() != QFileDevice::NoError)
+    if (auto* onDisk = qobject_cast<QFileDevice*>(&file); onDisk && onDisk->error() != QFileDevice::NoError)
         return AccessLogError::CannotRead;
     *counts = analyzer.Counts();
     return AccessLogError::None;

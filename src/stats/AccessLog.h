@@ -17,6 +17,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class QIODevice;
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -111,3 +113,9 @@ enum class AccessLogError { None, NotFound, CannotRead };
 // CannotRead: a folder, no permission, or a read that failed on the way (the
 // counts are then incomplete and must not be reported).
 AccessLogError AnalyzeAccessLog(const QString& path, AccessLogCounts* counts);
+
+// The same for a log read from an open device, in blocks of the given size
+// (more than AccessLogAnalyzer::kLookahead bytes): the counts are the same
+// for any block size.
+inline constexpr qsizetype kAccessLogBlockSize = 256 * 1024;
+AccessLogError CountAccessLog(QIODevice& device, AccessLogCounts* counts, qsizetype blockSize = kAccessLogBlockSize);

@@ -1,5 +1,6 @@
 #include "stats/Stats.h"
 
+#include "core/BrowserLaunch.h"
 #include "core/CFile.h"
 #include "core/DialogParts.h"
 #include "core/Folders.h"
@@ -185,17 +186,12 @@ QWidget* Stats::buildButtonStrip()
     Command2->setObjectName(QStringLiteral("Command2"));
     for (QPushButton* button : {Command4, Command1, Command2})
         button->setMinimumWidth(px(1200));
-    Command8 = new QToolButton(strip);
-    Command8->setObjectName(QStringLiteral("Command8"));
-    Command8->setIcon(QIcon(ResourcePath(QStringLiteral("images/help.png"))));
-    Command8->setIconSize(QSize(16, 16));
-    Command8->setToolTip(QStringLiteral("Help"));
-    Command8->setFixedSize(px(360) + 2, Command1->sizeHint().height());
+    // The Help button every window has; it opens the window's topic (Command8_Click).
+    Command8 = MakeHelpButton(strip, QStringLiteral("Command8"));
 
     connect(Command4, &QPushButton::clicked, this, &Stats::Command4_Click);
     connect(Command1, &QPushButton::clicked, this, &Stats::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Stats::Command2_Click);
-    connect(Command8, &QToolButton::clicked, this, &Stats::Command8_Click);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -226,7 +222,7 @@ void Stats::Command1_Click()
     ++CurrentStep;
     if (CurrentStep == 1) {
         Picture1->setCurrentIndex(1);
-        Command1->setText(QStringLiteral("View statistics"));
+        Command1->setText(QStringLiteral("View Statistics"));
         Command4->setEnabled(true);
         Text1->setFocus();
         lblHeading->setText(kLogFileHeading);
@@ -281,16 +277,12 @@ void Stats::viewStatistics()
     AccessLogCounts counts;
     AccessLogError error = AccessLogError::None;
     bool written = false;
-    bool opened = false;
     QString writeError;
     {
         WaitCursor wait;
         error = AnalyzeAccessLog(path, &counts);
-        if (error == AccessLogError::None) {
+        if (error == AccessLogError::None)
             written = WriteStatsPage(StatsPagePath(), counts, &writeError);
-            if (written)
-                opened = Ui::OpenFile(StatsPagePath());
-        }
     }
     switch (error) {
     case AccessLogError::NotFound:
@@ -307,8 +299,6 @@ void Stats::viewStatistics()
         Ui::MsgBox(QStringLiteral("The statistics page could not be written: ") + StatsPagePath()
                        + QStringLiteral("\r\n\r\n") + writeError,
                    MbExclamation);
-    else if (!opened)
-        Ui::MsgBox(QStringLiteral("The statistics page has been written to ") + StatsPagePath()
-                       + QStringLiteral(", but no Web browser could be started to show it."),
-                   MbExclamation);
+    else
+        ShowWrittenPageInBrowser(StatsPagePath(), QStringLiteral("The statistics page"));
 }

@@ -31,7 +31,7 @@ public:
     QPushButton* Command4 = nullptr;      // previous
     QPushButton* Command1 = nullptr;      // next / view statistics
     QPushButton* Command2 = nullptr;      // cancel
-    QToolButton* Command8 = nullptr;      // help
+    QPushButton* Command8 = nullptr;      // help
 
     void Command1_Click();
     void Command2_Click();

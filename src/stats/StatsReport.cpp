@@ -1,11 +1,12 @@
 #include "stats/StatsReport.h"
 
 #include "core/Folders.h"
+#include "core/RegularFile.h"
 #include "core/Runtime.h"
+#include "core/SafeWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -152,25 +153,20 @@ QString StatsPagePath()
 bool WriteStatsPage(const QString& path, const AccessLogCounts& counts, QString* error)
 {
     const QByteArray text = StatsPageText(counts);
-    QSaveFile page(path);
-    if (!page.open(QIODevice::WriteOnly) || page.write(text) != text.size() || !page.commit()) {
+    const WriteResult written = WriteFileSafely(path, text);
+    if (!written.ok()) {
         if (error)
-            *error = page.errorString();
+            *error = WriteFailureText(written);
         return false;
     }
     // The bars stretch the image beside the page; it is ours, so a copy that
     // differs from the program's is replaced.
     const QString bar = JoinPath(QFileInfo(path).absolutePath(), kStatsBarImage);
-    QFile source(ResourcePath(kStatsBarImage));
-    if (source.open(QIODevice::ReadOnly)) {
-        const QByteArray image = source.readAll();
-        QFile existing(bar);
-        if (!existing.open(QIODevice::ReadOnly) || existing.readAll() != image) {
-            existing.close();
-            QSaveFile copy(bar);
-            if (copy.open(QIODevice::WriteOnly) && copy.write(image) == image.size())
-                copy.commit();
-        }
+    QByteArray image;
+    if (ReadRegularFile(ResourcePath(kStatsBarImage), &image).ok()) {
+        QByteArray existing;
+        if (!ReadRegularFile(bar, &existing).ok() || existing != image)
+            WriteFileSafely(bar, image);
     }
     return true;
 }

@@ -1,7 +1,9 @@
 #include "styles/StyleMarkup.h"
 
 #include "core/AppHost.h"
+#include "core/BrowserLaunch.h"
 #include "core/Folders.h"
+#include "core/Insertion.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
@@ -11,9 +13,9 @@
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString quoteSafe(QString text)
+QString quoteSafe(const QString& text)
 {
-    return text.replace(u'"', QLatin1String("&quot;"));
+    return QuotedAttributeValue(u"style", text);
 }
 
 QString escapeHtml(const QString& text)
@@ -124,10 +126,8 @@ void ShowStylePreview(const QString& page)
     TextEncoding encoding = TextEncoding::Utf8;
     const FileError error = WriteDocumentFile(path, page, encoding);
     if (!error.ok()) {
-        Ui::MsgBox(QStringLiteral("Error# ") + QStringLiteral(" %1").arg(error.number) + QStringLiteral(": ")
-                       + error.description + kCrLf + QStringLiteral("The preview could not be written to ") + path,
-                   MbExclamation);
+        Ui::MsgBox(FileErrorMessage(error), MbExclamation);
         return;
     }
-    Ui::OpenFile(path);
+    ShowWrittenPageInBrowser(path, QStringLiteral("The style preview"));
 }

@@ -168,16 +168,14 @@ frmCSS::frmCSS(QWidget* parent)
     cmdNextPrevious = new QPushButton(kNext, picButtons);
     cmdNextPrevious->setObjectName(QStringLiteral("cmdNextPrevious"));
     cmdNextPrevious->setMinimumWidth(88);
-    // Help stands apart on the left; Next or Previous before OK and Cancel.
-    row.layout->removeWidget(cmdHelp);
-    row.layout->insertWidget(0, cmdHelp);
-    row.layout->insertWidget(2, cmdNextPrevious);
+    // Next or Previous before OK, Cancel and Help, which stand together as in every dialog.
+    row.layout->insertWidget(1, cmdNextPrevious);
     row.layout->setContentsMargins(0, 0, 0, 0);
     picButtons->setLayout(row.layout);
-    // Tab reaches the buttons as they stand: Help, Next or Previous, OK, Cancel.
-    setTabOrder(cmdHelp, cmdNextPrevious);
+    // Tab reaches the buttons as they stand: Next or Previous, OK, Cancel, Help.
     setTabOrder(cmdNextPrevious, cmdOK);
     setTabOrder(cmdOK, cmdCancel2);
+    setTabOrder(cmdCancel2, cmdHelp);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdNextPrevious, &QPushButton::clicked, this, [this] { cmdNextPrevious_Click(); });
 

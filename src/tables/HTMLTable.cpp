@@ -1,6 +1,7 @@
 #include "tables/HTMLTable.h"
 
 #include "core/AppHost.h"
+#include "core/BrowserLaunch.h"
 #include "core/CFile.h"
 #include "core/Colors.h"
 #include "core/CommonDialog.h"
@@ -10,6 +11,7 @@
 #include "core/PagePaths.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
+#include "core/SafeWriter.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
@@ -21,7 +23,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QSaveFile>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -437,7 +438,8 @@ void HTMLTable::insertImage()
     if (file.Filename().isEmpty())
         return;
     Text7->setFocus();
-    Text7->insert(QStringLiteral("<IMG SRC=\"") + shared.RelativePath + file.Filename() + QStringLiteral("\">"));
+    Text7->insert(QStringLiteral("<IMG SRC=\"") + QuotedAttributeValue(u"src", shared.RelativePath + file.Filename())
+                  + QStringLiteral("\">"));
     QString folder = file.Path();
     if (!folder.endsWith(u'/'))
         folder += u'/';
@@ -471,19 +473,15 @@ void HTMLTable::PreviewTable()
     const QString page = BuildTablePreview(tableModel, cellText()) + QStringLiteral("\r\n");
     const QString path = UserDataPath(kTablePreviewFile);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        file.write(page.toUtf8());
-        written = file.commit();
-    }
+    const WriteResult written = WriteFileSafely(path, page.toUtf8());
     QApplication::restoreOverrideCursor();
     // An old page is never shown in place of the table.
-    if (!written) {
-        Ui::MsgBox(QStringLiteral("The preview page could not be written: ") + path);
+    if (!written.ok()) {
+        Ui::MsgBox(QStringLiteral("The preview page could not be written: ") + path + QStringLiteral("\r\n")
+                   + WriteFailureText(written));
         return;
     }
-    Ui::OpenFile(path);
+    ShowWrittenPageInBrowser(path, QStringLiteral("The table preview"));
 }
 
 CellTextSource HTMLTable::cellText() const

@@ -16,8 +16,8 @@ QString Attribute(const QString& name, const QString& value, bool color, Form fo
     if (value.isEmpty())
         return {};
     if (form == Form::Preview)
-        return quotedInPreview ? name + u'"' + value + u'"' : name + value;
-    return name + u'"' + (color ? u'#' + value : value) + u'"';
+        return quotedInPreview ? name + u'"' + QuotedAttributeValue(name, value) + u'"' : name + value;
+    return name + u'"' + QuotedAttributeValue(name, color ? u'#' + value : value) + u'"';
 }
 
 struct CellParts {

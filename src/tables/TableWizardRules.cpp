@@ -9,7 +9,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 QString Quoted(const QString& name, const QString& value)
 {
-    return name + u'"' + value + u'"';
+    return name + u'"' + QuotedAttributeValue(name, value) + u'"';
 }
 
 // The grid size of a count: the value plus one, halves to even.

@@ -366,7 +366,7 @@ private slots:
         QCOMPARE(box->SelStart(), 10);
         QCOMPARE(box->SelLength(), 0);
         QCOMPARE(host->statusTexts,
-                 QStringList({"Please wait while tags are being colorized...  Press Esc to cancel", "Press F1 for help"}));
+                 QStringList({"Please wait while tags are being colorized...  Press Esc to cancel", "Press F1 for Help"}));
         QCOMPARE(box->FormatOfStyle(box->StyleAt(text.indexOf("note"))).italic, true);
 
         // Undo takes back the edit before the pass, not the colours.
@@ -428,7 +428,7 @@ private slots:
         QCOMPARE(firstMismatch(box, all.left(200) + QString(text.size() - 200, u'.')), -1);
         QCOMPARE(box->SelStart(), 0);
         QVERIFY(box->isVisible());
-        QCOMPARE(host->statusTexts.last(), QString("Press F1 for help"));
+        QCOMPARE(host->statusTexts.last(), QString("Press F1 for Help"));
         QCOMPARE(shared.CancelColorizing, 0);
         QCOMPARE(shared.ColorizingTags, 0);
         QVERIFY(!QApplication::overrideCursor());
@@ -474,7 +474,7 @@ private slots:
         colorize(box);
         QCOMPARE(shared.ColorizingTags, 0);
         QVERIFY(!QApplication::overrideCursor());
-        QCOMPARE(host->statusTexts.last(), QString("Press F1 for help"));
+        QCOMPARE(host->statusTexts.last(), QString("Press F1 for Help"));
     }
 
     void aHiddenControlOfItsOwnStaysHidden()

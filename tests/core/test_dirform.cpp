@@ -12,7 +12,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <unistd.h>
+#include <cerrno>
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
@@ -49,6 +49,7 @@ private slots:
     {
         step = {};
         DriveListBox::SetVolumeSource({});
+        SetFolderOpenErrorSource({});
     }
 
     // The first use starts in the current folder; a folder opened in the
@@ -102,23 +103,26 @@ private slots:
     void aDriveThatCannotBeReadKeepsTheFolder_data()
     {
         QTest::addColumn<bool>("ready");
-        QTest::addColumn<bool>("readable");
+        QTest::addColumn<int>("reason");   // the system's error for opening the root; 0: the real one
         QTest::addColumn<QString>("message");
-        QTest::newRow("not ready") << false << true << "Drive not ready.";
-        QTest::newRow("missing root") << true << true << "Drive not ready.";
-        QTest::newRow("refused") << true << false << "Permission denied.";
+        QTest::newRow("not ready") << false << 0 << "Drive not ready.";
+        QTest::newRow("missing root") << true << 0 << "Drive not ready.";
+        QTest::newRow("refused") << true << int(EACCES) << "Permission denied.";
+        QTest::newRow("device failed") << true << int(EIO) << "Drive I/O error.";
     }
 
     void aDriveThatCannotBeReadKeepsTheFolder()
     {
         QFETCH(bool, ready);
-        QFETCH(bool, readable);
+        QFETCH(int, reason);
         QFETCH(QString, message);
-        if (!readable && geteuid() == 0)
-            QSKIP("the superuser may read every folder");
         const QString volume = QString(QTest::currentDataTag()) == "missing root" ? root + "/missing" : root + "/other";
-        QFile::setPermissions(root + "/other", readable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                        : QFileDevice::Permissions());
+        // A refusal is played through the probe: the superuser, who runs the
+        // tests in CI, may open every folder.
+        if (reason)
+            SetFolderOpenErrorSource([volume, reason](const QString& folder) {
+                return folder == volume ? reason : 0;
+            });
         DriveListBox::SetVolumeSource([volume, ready] {
             return QList<Volume>{{"/", "", true}, {volume, "Stick", ready}};
         });
@@ -136,7 +140,6 @@ private slots:
             Gui::click(form.Command2);
         };
         QCOMPARE(DirForm::Choose(nullptr), QString());
-        QFile::setPermissions(root + "/other", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 };
 

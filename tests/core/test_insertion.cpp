@@ -76,6 +76,41 @@ private slots:
         QCOMPARE(FormatAttribute(" bgcolor=", "ffffff"), QString(" BGCOLOR=\"ffffff\""));
     }
 
+    // A typed value goes in as typed but for a double quotation mark, which
+    // would end the attribute: "&quot;", or "%22" in an address.
+    void typedValuesInQuotedAttributes_data()
+    {
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("text") << " ALT=" << "a\"b<&>c &amp; &quot;" << "a&quot;b<&>c &amp; &quot;";
+        QTest::newRow("an address") << " href=" << "a\"b<&>c" << "a%22b<&>c";
+        QTest::newRow("a name without its = and blank") << "SRC" << "\"x\"" << "%22x%22";
+        QTest::newRow("after an element name") << "<input type=" << "\"" << "&quot;";
+        QTest::newRow("every address attribute")
+            << " lowsrc=" << "\"" << "%22";
+        QTest::newRow("a map reference is a name") << " usemap=" << "#a\"b" << "#a&quot;b";
+        QTest::newRow("nothing to do") << " alt=" << "plain" << "plain";
+    }
+    void typedValuesInQuotedAttributes()
+    {
+        QFETCH(QString, attribute);
+        QFETCH(QString, value);
+        QFETCH(QString, written);
+        QCOMPARE(QuotedAttributeValue(attribute, value), written);
+        prefs.TagCase = 1;
+        QCOMPARE(FormatAttribute(attribute, value), attribute.toUpper() + '"' + written + '"');
+        // What is read back is what was typed, but an address keeps its "%22".
+        if (!written.contains("%22"))
+            QCOMPARE(TypedAttributeValue(written), value.replace("&quot;", "\""));
+    }
+
+    void scriptStringsInsideAttributes()
+    {
+        QCOMPARE(EscapeForScriptString("it's \\ \"x\""), QString("it\\'s \\\\ \"x\""));
+        QCOMPARE(EscapeForScriptString("it's \\ \"x\"", true), QString("it\\'s \\\\ &quot;x&quot;"));
+    }
+
     void insertTagReplacesTheSelectionAndUndoTakesItBack()
     {
         RichTextBox* box = host->newDocument("abc XYZ def");

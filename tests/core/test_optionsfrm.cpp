@@ -7,12 +7,15 @@
 #include "GuiDriver.h"
 
 #include "core/ColorSwatch.h"
+#include "core/Colors.h"
 #include "core/DirForm.h"
 #include "core/NullAppHost.h"
 #include "core/OptionsFrm.h"
 #include "core/OptionsLogic.h"
 #include "core/UpDown.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -206,6 +209,9 @@ private slots:
         });
         QCOMPARE(stored("Apps", "Browser"), QString("/opt/other/browser"));
         QCOMPARE(stored("Apps", "Override"), QString("1"));
+        // The picker lists programs first, then every file.
+        QCOMPARE(ui().fileRequests.last().filters, (QStringList{"Programs (*)", "All Files (*)"}));
+        QCOMPARE(ui().fileRequests.last().filterIndex, 0);
     }
 
     void startupChoicesAndFolders()
@@ -261,8 +267,12 @@ private slots:
             QCOMPARE(comments->caption(), QString("Select"));
             QCOMPARE(previewColorAt(dialog, "comment"), 10526880);
             QCOMPARE(previewColorAt(dialog, "table"), 2793472);
+            const QColor shown = comments->color();
             Gui::click(comments);
             QCOMPARE(comments->caption(), QString());
+            // The colour dialog opened on the swatch's colour.
+            QCOMPARE(ui().colorsOffered.last(), shown);
+            QCOMPARE(shown, ColorOfNumber(10526880));
             const std::int32_t picked = 0x12 | (0x34 << 8) | (0x56 << 16);
             QCOMPARE(previewColorAt(dialog, "comment"), picked);
             // Quoted items off: the swatch goes, quoted values show black.
@@ -320,13 +330,15 @@ private slots:
         ui().answerFont(chosen);
         openPreferences([](OptionsFrm& dialog) {
             chooseCategory(dialog, 1);
-            QCOMPARE(dialog.Combo3->currentText(), QString("MS Sans Serif"));
+            // The stored "MS Sans Serif", which Linux lacks, shows as the font used in its place.
+            QCOMPARE(dialog.Combo3->currentText(), QFontInfo(QFont("MS Sans Serif")).family());
+            QVERIFY(QFontDatabase::hasFamily(dialog.Combo3->currentText()));
             QCOMPARE(dialog.Combo3->itemText(0), QString("Arial"));
             Gui::click(dialog.Command23);
             QCOMPARE(dialog.Combo3->currentText(), QString("DejaVu Serif"));
             QCOMPARE(dialog.Text5->text(), QString("10.5"));
             Gui::click(dialog.Command24);   // cancelled: nothing changes
-            QCOMPARE(dialog.Combo1->currentText(), QString("MS Sans Serif"));
+            QCOMPARE(dialog.Combo1->currentText(), QFontInfo(QFont("MS Sans Serif")).family());
             Gui::click(dialog.chkBold);
             Gui::click(dialog.Command3);
         });

@@ -68,7 +68,8 @@ private slots:
                                   "|Flash Files (*.swf)|*.swf|Video Files (*.avi, *.mov, *.mpeg, *.mpg)|*.avi;*.mov;*.mpeg;*.mpg";
         QTest::newRow("java") << 3 << "/srv/web"
                               << "All Files (*.*)|*.*|Java Class files (*.class)|*.class|Java Archive files (*.jar)|*.jar";
-        QTest::newRow("programs") << 5 << "/srv/web" << "All Files (*.*)|*.*|EXE Files (*.exe)|*.exe";
+        // Programs (executable files) first, then every file.
+        QTest::newRow("programs") << 5 << "/srv/web" << "Programs|*|All Files (*.*)|*.*";
         QTest::newRow("own filter") << 8 << "/home/me" << "All Files (*.*)|*.*|URL files (*.url)|*.url";
         QTest::newRow("unknown kind") << 42 << "/srv/web" << "";
     }
@@ -83,7 +84,8 @@ private slots:
         QCOMPARE(file.FilterForKind(kind), filter);
         QCOMPARE(file.BrowseForFile(kind), QString());
         QCOMPARE(ui().fileRequests.back().initialFolder, folder);
-        QCOMPARE(ui().fileRequests.back().filterIndex, 1);
+        // The first specific kind is chosen: the second filter, or Programs, which comes first.
+        QCOMPARE(ui().fileRequests.back().filterIndex, kind == 5 ? 0 : 1);
     }
 
     void aFileInTheRoot()

@@ -115,6 +115,26 @@ private slots:
         QCOMPARE(box.SelLength(), box.TextLength());
     }
 
+    // U+FEFF is a character like any other, also as the first one: the text,
+    // the selected text and a format set on it keep it.
+    void aLeadingFeffStaysInTheText()
+    {
+        const QString feff(QChar(0xFEFF));
+        RichTextBox box;
+        box.setText(feff + feff + "ab\r\ncd");
+        QCOMPARE(box.Text(), feff + feff + "ab\r\ncd");
+        box.setSelStart(1);
+        box.setSelLength(2);
+        QCOMPARE(box.SelText(), feff + "a");
+        box.setSelStart(0);
+        box.setSelLength(2);
+        QCOMPARE(box.SelText(), feff + feff);
+        box.setSelBold(true);
+        QCOMPARE(box.Text(), feff + feff + "ab\r\ncd");
+        QCOMPARE(box.SelText(), feff + feff);
+        QVERIFY(box.SelBold());
+    }
+
     void insertingLeavesTheCaretAfterTheText_data()
     {
         QTest::addColumn<QString>("text");

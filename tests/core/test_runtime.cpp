@@ -6,6 +6,8 @@
 #include "core/ClassesRoot.h"
 #include "core/Runtime.h"
 
+#include <limits>
+
 class TestRuntime : public QObject {
     Q_OBJECT
 private slots:
@@ -42,6 +44,16 @@ private slots:
         QCOMPARE(RoundHalfEven(2.5), 2LL);
         QCOMPARE(RoundHalfEven(3.5), 4LL);
         QCOMPARE(RoundHalfEven(-2.5), -2LL);
+        // Beyond 64 bits: the nearest end, never an undefined conversion.
+        QCOMPARE(RoundHalfEven(1e300), std::numeric_limits<long long>::max());
+        QCOMPARE(RoundHalfEven(-1e30), std::numeric_limits<long long>::min());
+        QCOMPARE(RoundHalfEven(std::numeric_limits<double>::infinity()), std::numeric_limits<long long>::max());
+        QCOMPARE(RoundHalfEven(std::numeric_limits<double>::quiet_NaN()), 0LL);
+        QCOMPARE(RoundHalfEven(-9223372036854775808.0), std::numeric_limits<long long>::min());
+        QCOMPARE(ValInt("1e30"), 0);
+        QCOMPARE(ValInt("2147483648"), 0);
+        QCOMPARE(ValInt("2147483647"), 2147483647);
+        QCOMPARE(ValInt("-2147483648.4"), -2147483647 - 1);
         QCOMPARE(IntDiv(7, 2), 3LL);
         QCOMPARE(IntDiv(7, 0), 0LL);
         QCOMPARE(Str(42), QString(" 42"));

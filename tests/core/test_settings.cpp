@@ -6,9 +6,11 @@
 #include "core/NullAppHost.h"
 #include "core/Folders.h"
 #include "core/Preferences.h"
+#include "core/SafeWriter.h"
 #include "core/SettingsStore.h"
 #include "mainwindow/ApplicationState.h"
 
+#include <cerrno>
 #include <functional>
 #include <map>
 
@@ -119,6 +121,51 @@ private slots:
         QCOMPARE(Settings::Read("Favorite URLs", "URL3", "gone"), QString("gone"));
     }
 
+    // The store's file is only ever replaced whole: a failed write leaves it
+    // as it was and is told once, the change is written at the next chance,
+    // and keys another program wrote meanwhile are kept.
+    void storeFileIsWrittenSafely()
+    {
+        const QString file = Settings::FileName();
+        auto bytes = [&] {
+            QFile f(file);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        Settings::Save("Section", "Mine", "1");
+        QVERIFY(Settings::Sync());
+        QCOMPARE(bytes(), QByteArray("[Section]\nMine=1\n"));
+        // Another program adds its key.
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::Append));
+            f.write("\n[Other]\nTheirs=2\n");
+        }
+        const QByteArray theirs = bytes();
+
+        WriteFaults::Fail(WriteFaults::Step::Write, 0, ENOSPC, QFileInfo(file).absolutePath());
+        TestEnvironment::current().ui().clear();
+        Settings::Save("Section", "Mine", "3");
+        QCoreApplication::processEvents();
+        QCOMPARE(bytes(), theirs);
+        QCOMPARE(TestEnvironment::current().ui().messages.size(), 1);
+        QCOMPARE(TestEnvironment::current().ui().lastMessage(),
+                 "The preferences could not be saved.\r\nThere is not enough room on the disk to save " + file
+                     + ". The file on disk has not been changed.");
+        // Told once while the disk stays full.
+        Settings::Save("Section", "Mine", "4");
+        QCoreApplication::processEvents();
+        QVERIFY(!Settings::Sync());
+        QCOMPARE(TestEnvironment::current().ui().messages.size(), 1);
+        QCOMPARE(bytes(), theirs);
+
+        WriteFaults::Clear();
+        QVERIFY(Settings::Sync());
+        QCOMPARE(Settings::Read("Section", "Mine"), QString("4"));
+        QCOMPARE(Settings::Read("Other", "Theirs"), QString("2"));
+        QVERIFY(bytes().contains("Mine=4"));
+        QVERIFY(bytes().contains("Theirs=2"));
+    }
+
     void freshStoreGivesEveryDefault_data()
     {
         QTest::addColumn<QString>("name");
@@ -188,6 +235,10 @@ private slots:
         row("FontSize 10.5", "Font", "FontSize", "10.5", "FontSize", "10");
         row("FontSize 11.5", "Font", "FontSize", "11.5", "FontSize", "12");
         row("FontSize letters", "Font", "FontSize", "big", "FontSize", "0");
+        // A number too large for an int is no number.
+        row("FontSize 1e30", "Font", "FontSize", "1e30", "FontSize", "0");
+        row("FontSize 3e9", "Font", "FontSize", "3e9", "FontSize", "0");
+        row("FontSize -1e300", "Font", "FontSize", "-1e300", "FontSize", "0");
         row("AutoSave 15 minutes", "Miscellaneous", "AutoSave", "15 minutes", "AutoSave", "15");
         row("AutoSave blank 7", "Miscellaneous", "AutoSave", " 7", "AutoSave", "7");
         row("MRU 6", "Startup", "NumberOfMRUFiles", "6", "NumberOfMRUFiles", "6");
@@ -222,6 +273,12 @@ private slots:
         // The steps after the failed ones still ran.
         QCOMPARE(prefs.TableTagColor, 2793472);
         QCOMPARE(prefs.WordWrap, 1);
+        // So does a number too large for 64 bits.
+        Settings::Save("ColoredTags", "HTMLTagColor", "-1e30");
+        Settings::Save("Startup", "NumberOfMRUFiles", "1e300");
+        LoadSettings();
+        QCOMPARE(prefs.HTMLTagColor, 42);
+        QCOMPARE(prefs.NumberOfMRUFiles, 9);
     }
 
     void menuGroupsAreReadOnlyForCustom()

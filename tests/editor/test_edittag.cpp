@@ -107,6 +107,8 @@ private slots:
             << "<IMG ALT=\"a > b\" SRC=\"x.gif\">" << 20 << 0 << 29 << "IMG";
         QTest::newRow("a value holding a tag")
             << "<IMG ALT=\"<b>\" SRC=x>" << 3 << 0 << 21 << "IMG";
+        QTest::newRow("a value holding a tag, closed by />")
+            << "<IMG ALT=\"<b>x</b>\"/>" << 3 << 0 << 21 << "IMG";
         QTest::newRow("an unclosed quote ends at the first >")
             << "<IMG ALT=\"x>\r\n<P CLASS=\"y\">" << 5 << 0 << 12 << "IMG";
         QTest::newRow("a < with no > changes nothing") << "a <IMG SRC=\"x.gif\"" << 8 << -1 << 0 << "";
@@ -117,6 +119,17 @@ private slots:
         QTest::newRow("the tag kinds: FONT") << "<font size=2>" << 3 << 0 << 13 << "FONT";
         QTest::newRow("the tag kinds: HR") << "<HR NOSHADE>" << 3 << 0 << 12 << "HR";
         QTest::newRow("an end tag is only selected") << "<B>x</B>" << 8 << 4 << 4 << "";
+        // A "<" typed into a quoted value is no tag of its own.
+        QTest::newRow("caret after a tag whose value holds < and >")
+            << "x <IMG ALT=\"1<2 or 3>2\" SRC=\"a.gif\"> y" << 36 << 2 << 34 << "IMG";
+        QTest::newRow("caret inside such a value") << "<IMG ALT=\"1<2 or 3>2\">" << 13 << 0 << 22 << "IMG";
+        QTest::newRow("two < in one value") << "<IMG ALT=\"a<b<c\">" << 17 << 0 << 17 << "IMG";
+        QTest::newRow("a / right after the closing quote") << "<IMG ALT=\"<b>\"/>t" << 16 << 0 << 16 << "IMG";
+        QTest::newRow("a link's text after a title with angles")
+            << "<A HREF=\"x.htm\" TITLE=\"<b>\">link</A>" << 30 << 0 << 36 << "A";
+        QTest::newRow("a stray < in the text before a tag stays text") << "a < b <P>x" << 10 << 6 << 3 << "";
+        QTest::newRow("angles in the address and in the title")
+            << "<B>x</B><A HREF=\"a%22b<&>.htm\" TITLE=\"Say &quot;hi&quot; <b>\">Go</A>" << 63 << 8 << 60 << "A";
     }
     void tagAtCaret()
     {
@@ -152,6 +165,32 @@ private slots:
         QTest::newRow("a link's text is not read") << "A HREF=x.htm>TARGET=y here</A>" << "HREF=" << "x.htm";
         QTest::newRow("nor its attributes taken from the text") << "A HREF=x.htm>TARGET=y here</A>" << "TARGET=" << "";
         QTest::newRow("a value on the next line") << "IMG SRC=a.gif\r\nWIDTH=20>" << "SRC=" << "a.gif";
+        // A quotation mark the program wrote as "&quot;" reads back as typed;
+        // every other entity, and "%22" in an address, stays as it stands.
+        QTest::newRow("&quot; read back") << "IMG ALT=\"say &quot;hi&QUOT;\">" << "ALT=" << "say \"hi\"";
+        QTest::newRow("other entities kept") << "IMG ALT=\"&amp;quot; &lt;b&gt;\">" << "ALT=" << "&amp;quot; &lt;b&gt;";
+        QTest::newRow("%22 kept") << "IMG SRC=\"a%22b.gif\">" << "SRC=" << "a%22b.gif";
+        QTest::newRow("< and > inside a value") << "IMG ALT=\"a<b>c\" SRC=x>" << "SRC=" << "x";
+    }
+
+    void readsCleanly_data()
+    {
+        QTest::addColumn<QString>("tagText");
+        QTest::addColumn<bool>("clean");
+        QTest::newRow("quoted, unquoted, bare") << "IMG SRC=\"a.gif\" WIDTH=5 ISMAP ALT='x \"y\"'>" << true;
+        QTest::newRow("entities and angles in values") << "IMG ALT=\"&quot;1<2&quot;\">" << true;
+        QTest::newRow("a closing slash") << "IMG SRC=\"a.gif\"/>" << true;
+        QTest::newRow("a link with its text") << "A HREF=\"x\">say \"hi\"</A>" << true;
+        QTest::newRow("a quotation mark inside a value")
+            << "IMG ALT=\"Ada \"the\" Countess\" WIDTH=\"5\">" << false;
+        QTest::newRow("a quote left open") << "IMG ALT=\"Ada>" << false;
+        QTest::newRow("a stray =") << "IMG = \"x\" SRC=a>" << false;
+        QTest::newRow("an attribute twice") << "FONT FACE=a face=b>" << false;
+    }
+    void readsCleanly()
+    {
+        QFETCH(QString, tagText);
+        QTEST(TagReadsCleanly(tagText), "clean");
     }
     void parseTag()
     {

@@ -49,6 +49,13 @@ private slots:
             << "x\r\n<BODY>" << "body" << 1 << false << QList<int>{0} << QList<int>{4};
         QTest::newRow("match case does not")
             << "x\r\n<BODY>" << "body" << 1 << true << QList<int>{0} << QList<int>{-1};
+        // No selection starts or ends between CR and LF: such occurrences are no hits.
+        QTest::newRow("a search text beginning with LF")
+            << "x\r\nfoo" << "\nfoo" << 1 << false << QList<int>{0} << QList<int>{-1};
+        QTest::newRow("a search text ending with CR, down past a line break")
+            << "ab\r\nab\r" << "b\r" << 1 << false << QList<int>{0} << QList<int>{5};
+        QTest::newRow("a search text ending with CR, up")
+            << "x\r\nx\r\n" << "x\r" << 0 << false << QList<int>{6} << QList<int>{-1};
     }
     void searchSequence()
     {
@@ -112,6 +119,12 @@ private slots:
             << "abc" << "x" << "y" << 1 << 1 << false << 0 << true << "abc" << 0 << 1;
         QTest::newRow("a longer replacement, hits in a row")
             << "aaaa" << "aa" << "b" << 0 << 1 << false << 0 << true << "bb" << 2 << 2;
+        QTest::newRow("an LF inside CR LF is no hit")
+            << "a\r\nb\r\n" << "\n" << "" << 0 << 1 << false << 0 << true << "a\r\nb\r\n" << 0 << 0;
+        QTest::newRow("a search text beginning with LF, up")
+            << "x\r\nfoo\r\nfoo" << "\nfoo" << "X" << 13 << 0 << false << 0 << true << "x\r\nfoo\r\nfoo" << 0 << 13;
+        QTest::newRow("a search text ending with CR, hits around a line break")
+            << "a\r\ra\r\na\r" << "a\r" << "-" << 0 << 1 << false << 0 << true << "-\ra\r\n-" << 2 << 6;
     }
     void replaceAll()
     {
@@ -182,6 +195,34 @@ private slots:
 
         box->Undo();
         QCOMPARE(box->Text(), QString("one TWO\r\ntwo\r\nthree two"));
+    }
+
+    // The document's first character may be U+FEFF (a file that starts with
+    // two byte order marks): hits are counted after it, not one off.
+    void replaceAllAfterALeadingFeff()
+    {
+        TestHost host;
+        RichTextBox* box = host.newDocument(QString(QChar(0xFEFF)) + "\"abc abc\"");
+        box->setSelStart(0);
+        ReplaceAllInDocument("abc", "X");
+        QCOMPARE(box->Text(), QString(QChar(0xFEFF)) + "\"X X\"");
+    }
+
+    // An occurrence that starts or ends inside a CR LF is no hit: Find selects
+    // nothing there, so Replace and Replace All change nothing.
+    void occurrencesInsideALineBreakChangeNothing()
+    {
+        TestHost host;
+        RichTextBox* box = host.newDocument("x\r\nfoo");
+        box->setSelStart(0);
+        FindNextInDocument("\nfoo");
+        QCOMPARE(box->SelLength(), 0);
+        QCOMPARE(ui().lastMessage(), kFinishedSearching);
+        ReplaceInDocument("\nfoo", "X");
+        QCOMPARE(box->Text(), QString("x\r\nfoo"));
+        box->setSelStart(0);
+        ReplaceAllInDocument("\n", "");
+        QCOMPARE(box->Text(), QString("x\r\nfoo"));
     }
 
     void replaceAllWithNothingToReplace()

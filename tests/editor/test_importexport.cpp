@@ -11,7 +11,10 @@
 #include "editor/ImportExport.h"
 #include "editor/RecentFiles.h"
 
+#include <QElapsedTimer>
 #include <QMdiSubWindow>
+
+#include <sys/stat.h>
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
@@ -58,13 +61,14 @@ private slots:
         QTest::newRow("UNIX of CR LF") << "UNIX" << "a\r\nb\r\n" << "a\r\r\nb\r\r\n";
         QTest::newRow("Mac") << "Mac" << "a\rb\r" << "a\r\nb\r\n";
         QTest::newRow("UNIX") << "UNIX" << "a\nb\n" << "a\r\nb\r\n";
-        // Exports: LF or CR removed, then CR LF; a lone CR survives the Mac
-        // export and a lone LF the UNIX one.
-        QTest::newRow("export UNIX") << "export UNIX" << "a\r\n\r\nb" << "a\n\nb\r\n";
-        QTest::newRow("export Mac") << "export Mac" << "a\r\n\r\nb" << "a\r\rb\r\n";
-        QTest::newRow("export Mac, lone CR") << "export Mac" << "a\rb\nc" << "a\rbc\r\n";
-        QTest::newRow("export UNIX, lone LF") << "export UNIX" << "a\nb\rc" << "a\nbc\r\n";
-        QTest::newRow("export empty") << "export UNIX" << "" << "\r\n";
+        // Exports: LF or CR removed, then the format's own line break, so that
+        // the whole file uses it; a lone CR survives the Mac export and a
+        // lone LF the UNIX one.
+        QTest::newRow("export UNIX") << "export UNIX" << "a\r\n\r\nb" << "a\n\nb\n";
+        QTest::newRow("export Mac") << "export Mac" << "a\r\n\r\nb" << "a\r\rb\r";
+        QTest::newRow("export Mac, lone CR") << "export Mac" << "a\rb\nc" << "a\rbc\r";
+        QTest::newRow("export UNIX, lone LF") << "export UNIX" << "a\nb\rc" << "a\nbc\n";
+        QTest::newRow("export empty") << "export UNIX" << "" << "\n";
     }
     void conversions()
     {
@@ -179,6 +183,40 @@ private slots:
         QCOMPARE(prefs.WorkingDirectory, folder + "/sub/");
     }
 
+    // Only regular files are read: a device or a named pipe picked for an
+    // import or Insert File is refused at once, without waiting on it.
+    void specialFilesAreNotRead_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("file");
+        for (const char* item : {"mnuImportTextFile", "mnuOpenUNIX", "FileInsert"}) {
+            QTest::newRow(qPrintable(QString(item) + ", /dev/zero")) << item << "/dev/zero";
+            QTest::newRow(qPrintable(QString(item) + ", named pipe")) << item << "<pipe>";
+        }
+    }
+    void specialFilesAreNotRead()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, file);
+        const QString pipe = folder + "/pipe.htm";
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        file.replace("<pipe>", pipe);
+        Form2* first = session.startWithDocument("keep");
+        ui().answerFile({file});
+        QElapsedTimer timer;
+        timer.start();
+        first->Action(item)->trigger();
+        QVERIFY(timer.elapsed() < 5000);
+        const QString expected = item == "FileInsert"
+                                     ? "Error encountered while trying to open file.  File could be too large or not a "
+                                       "text file.\r\n" + file + " is a device or a named pipe, not a file."
+                                     : "Can't open file: " + file;
+        QCOMPARE(titlesOf(ui().messages), QStringList{expected});
+        QCOMPARE(ActiveForm(), first);
+        QCOMPARE(first->RichTextBox1->Text(), QString("keep"));
+        QCOMPARE(Documents().OpenWindows().size(), size_t(1));
+    }
+
     // The main window's own Import items with no document open.
     void openMacAndUnixFromTheMainWindow_data()
     {
@@ -267,8 +305,8 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("Mac") << "mnuMacSave" << "Save Mac File As..." << QByteArray("a\r\rcaf\xE9\r\n");
-        QTest::newRow("UNIX") << "mnuUNIXsave" << "Save UNIX File As..." << QByteArray("a\n\ncaf\xE9\r\n");
+        QTest::newRow("Mac") << "mnuMacSave" << "Save Mac File As..." << QByteArray("a\r\rcaf\xE9\r");
+        QTest::newRow("UNIX") << "mnuUNIXsave" << "Save UNIX File As..." << QByteArray("a\n\ncaf\xE9\n");
     }
     void exports()
     {
@@ -303,7 +341,7 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("No") << int(MbNo) << QByteArray("old\r\n");
-        QTest::newRow("Yes") << int(MbYes) << QByteArray("a\nb\r\n");
+        QTest::newRow("Yes") << int(MbYes) << QByteArray("a\nb\n");
     }
     void exportOverAnExistingFile()
     {
@@ -331,7 +369,7 @@ private slots:
         ui().answerFile({target});
         ui().answerMessage(MbYes);
         form->Action("mnuMacSave")->trigger();
-        QCOMPARE(ui().lastMessage(), QString("Error encountered while trying to open file."));
+        QCOMPARE(ui().lastMessage(), QString("Error encountered while trying to open file.\r\nRead-only file.  File not saved."));
         QCOMPARE(ui().messages.back().title, QString("Open Error"));
         QCOMPARE(ui().messages.back().style, int(MbExclamation));
         QCOMPARE(readBytes(target), QByteArray("old\r\n"));
@@ -431,6 +469,24 @@ private slots:
         ui().answerMessage(MbOk);
         ui().answerFile({page});
         form->Action("HTMLStrip")->trigger();
+        QCOMPARE(ui().lastMessage(), QString("Document is already open."));
+        QCOMPARE(readBytes(page), QByteArray("<p>a</p>\r\n"));
+        QCOMPARE(ActiveForm(), form);
+    }
+
+    // An export, like Save As and the stripper, never writes over a page that
+    // a window shows.
+    void exportLeavesOpenPagesAlone()
+    {
+        const QString page = folder + "/page.htm";
+        writeBytes(page, "<p>a</p>\r\n");
+        session.startWithDocument("<p>b</p>");
+        QVERIFY(OpenDocumentFile(page));
+        Form2* form = NewBlankDocument();
+        form->RichTextBox1->setText("<p>c</p>");
+        ui().answerFile({page});
+        ui().answerMessage(MbYes);   // replace it? yes
+        form->Action("mnuUNIXsave")->trigger();
         QCOMPARE(ui().lastMessage(), QString("Document is already open."));
         QCOMPARE(readBytes(page), QByteArray("<p>a</p>\r\n"));
         QCOMPARE(ActiveForm(), form);

@@ -193,6 +193,34 @@ private slots:
         QCOMPARE(form->RichTextBox1->RightMargin(), form->RichTextBox1->width() * 15 - 300);
     }
 
+    // No printer set up: said so once (not a jammed printer), and nothing
+    // is laid out or printed.
+    void noPrinterIsSaid_data()
+    {
+        QTest::addColumn<bool>("native");
+        QTest::newRow("the system's printer, none set up") << true;
+        QTest::newRow("a file printer without a file") << false;
+    }
+    void noPrinterIsSaid()
+    {
+        QFETCH(bool, native);
+        Form2* form = session.startWithDocument(numberedLines(30));
+        SetPrinterSetup([native](QPrinter& printer) {
+            printer.setOutputFileName(QString());
+            printer.setOutputFormat(native ? QPrinter::NativeFormat : QPrinter::PdfFormat);
+            if (native)
+                printer.setPrinterName(QString());
+        });
+        const int margin = form->RichTextBox1->RightMargin();
+        print(form);
+        QCOMPARE(ui().messages.size(), 2);
+        QCOMPARE(ui().messages.back().prompt, kNoPrinterText);
+        QCOMPARE(ui().messages.back().style, int(MbExclamation));
+        QVERIFY(LastPrintJob().failed);
+        QCOMPARE(LastPrintJob().pages, 0);
+        QCOMPARE(form->RichTextBox1->RightMargin(), margin);
+    }
+
     // The File toolbar's Print asks the same question and prints the active document.
     void toolbarPrint()
     {

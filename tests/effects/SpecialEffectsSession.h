@@ -55,7 +55,7 @@ public:
         return box;
     }
 
-    void openThroughMenu() { session.chooseMenuItem("mnuSpecialEffectsMain", "&Special Effects..."); }
+    void openThroughMenu() { session.chooseMenuItem("mnuSpecialEffectsMain", "S&pecial Effects..."); }
     void openThroughToolbar() { session.clickToolbarButton(session.window->Toolbars->tbrSpecialEffects, 1); }
 
     // Chooses an entry with a click and presses Next, or double-clicks it.

@@ -75,6 +75,9 @@ private slots:
         QFETCH(QString, applet);
         Settings::Save("Miscellaneous", "TagCase", upper ? "upper" : "lower");
         RichTextBox* box = document(kPage, kPage.indexOf("Text"));
+        box->setSelLength(4);
+        box->setSelText("Text");   // an edit the user could still undo
+        box->setSelStart(int(kPage.indexOf("Text")));
         answerParameter("speed", "10");
         ui().onDialog("Applet", [&](QDialog& d) {
             if (!Steps::show(d))
@@ -85,6 +88,7 @@ private slots:
             Steps::click(child(d, "Command1"));
             expect(ui().lastMessage() == "Please enter Applet name in the box below.", "no class file");
             expectFocus("Text1", "focus after the message");
+            expect(box->CanUndo(), "a refused OK keeps the undo history");
             Steps::type("Clock.class");
             Steps::typeInto(d, "Text4", "Clock");
             Steps::typeInto(d, "Text5", "classes");
@@ -196,7 +200,8 @@ private slots:
 
     // Edit Tag on an APPLET start tag right after the BODY tag, with the
     // parameter dialog used in between: the start tag is rewritten, keeping
-    // what the dialog does not show, and the new parameter follows it.
+    // what the dialog does not show, and the new parameter follows it on a
+    // line of its own; no empty line is added.
     void editTagOnAnApplet()
     {
         Settings::Save("Miscellaneous", "TagCase", "upper");
@@ -221,7 +226,7 @@ private slots:
         QVERIFY(Dialogs::Open(DialogName::EditTagAPPLET, start.mid(1)));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         QCOMPARE(box->Text(), "<BODY><APPLET CODE=\"Old.class\" ALIGN=\"Bottom\" WIDTH=\"20\" name=\"clock\" archive=\"a.jar\">\r\n"
-                              "\t<PARAM NAME=\"y\" VALUE=\"2\">\r\n" + rest);
+                              "\t<PARAM NAME=\"y\" VALUE=\"2\">" + rest);
         QCOMPARE(shared.EditTagMode, 0);
     }
 
@@ -238,7 +243,8 @@ private slots:
         });
         QVERIFY(Dialogs::Open(DialogName::EditTagAPPLET, start.mid(1)));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
-        QCOMPARE(box->Text(), QString("<body>\r\n<applet code=\"a.class\" align=\"Center\">\r\n</applet></body>"));
+        // Only the start tag is replaced: no line break comes between it and the end tag.
+        QCOMPARE(box->Text(), QString("<body>\r\n<applet code=\"a.class\" align=\"Center\"></applet></body>"));
     }
 
     void editTagOnAParameter()

@@ -45,12 +45,13 @@ private slots:
         QFETCH(QString, expected);
         prefs.TagCase = upper ? 1 : 0;
         QCOMPARE(AppletElement(example(), false), expected);
-        // Editing a tag writes the start tag with its line break, and the
-        // parameters given meanwhile, but no end tag.
-        QCOMPARE(AppletElement(example(), true), expected.left(expected.lastIndexOf("\r\n") + 2));
+        // Editing a tag writes the start tag and the parameters given
+        // meanwhile, but neither the line break that is already in the page
+        // after the old start tag nor an end tag.
+        QCOMPARE(AppletElement(example(), true), expected.left(expected.lastIndexOf("\r\n")));
         Fields startOnly = example();
         startOnly.parameters.clear();
-        QCOMPARE(AppletElement(startOnly, true), expected.left(expected.indexOf("\r\n") + 2));
+        QCOMPARE(AppletElement(startOnly, true), expected.left(expected.indexOf("\r\n")));
     }
 
     void attributes_data()
@@ -65,8 +66,8 @@ private slots:
         QTest::newRow("texttop") << true << "Texttop" << "" << "<APPLET CODE=\"Clock.class\" ALIGN=\"Texttop\">\r\n</APPLET>";
         QTest::newRow("absmiddle, lower") << false << "Absmiddle" << "" << "<applet code=\"Clock.class\" align=\"absmiddle\">\r\n</applet>";
         QTest::newRow("a blank width") << true << "" << " " << "<APPLET CODE=\"Clock.class\" WIDTH=\" \">\r\n</APPLET>";
-        QTest::newRow("typed quotes unchanged, lower") << false << "Baseline" << "5\"0"
-                                                       << "<applet code=\"Clock.class\" align=\"baseline\" width=\"5\"0\">\r\n</applet>";
+        QTest::newRow("a typed quote written as an entity, lower")
+            << false << "Baseline" << "5\"0" << "<applet code=\"Clock.class\" align=\"baseline\" width=\"5&quot;0\">\r\n</applet>";
     }
     void attributes()
     {
@@ -91,7 +92,7 @@ private slots:
         f.keptAlign = ParseTag(tag, "ALIGN=");
         f.otherAttributes = OtherAttributes(tag, KnownAttributes());
         QCOMPARE(AppletElement(f, true),
-                 QString("<applet code=\"Old.class\" align=\"center\" name=\"clock\" archive='a b.jar' mayscript>\r\n"));
+                 QString("<applet code=\"Old.class\" align=\"center\" name=\"clock\" archive='a b.jar' mayscript>"));
     }
 
     void paramLines()

@@ -59,8 +59,8 @@ private slots:
                                                << "<SELECT NAME=\"sz\" ID=\"sz\" SIZE=\"3\">";
         QTest::newRow("password, upper") << 3 << true << input("PIN ", "pw", {}, {}, "8")
                                          << "PIN <INPUT TYPE=\"PASSWORD\" NAME=\"pw\" ID=\"pw\" MAXLENGTH=\"8\">";
-        QTest::newRow("hidden, typed quote unchanged") << 7 << false << input({}, "h", "a\"b")
-                                                       << "<input type=\"hidden\" name=\"h\" id=\"h\" value=\"a\"b\">";
+        QTest::newRow("hidden, a typed quote cannot end the value") << 7 << false << input({}, "h", "a\"b<&>")
+                                                                    << "<input type=\"hidden\" name=\"h\" id=\"h\" value=\"a&quot;b<&>\">";
         QTest::newRow("submit without a name") << 8 << false << input({}, {}, "Send") << "<input type=\"submit\" value=\"Send\">";
         QTest::newRow("submit with a name") << 8 << true << input({}, "s", "Send")
                                             << "<INPUT TYPE=\"SUBMIT\" NAME=\"s\" ID=\"s\" VALUE=\"Send\">";

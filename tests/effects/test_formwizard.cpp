@@ -7,6 +7,7 @@
 #include "ModalDialogSteps.h"
 
 #include "core/DialogRegistry.h"
+#include "core/Folders.h"
 #include "core/SettingsStore.h"
 #include "effects/FormElement.h"
 #include "effects/PictureLabelButton.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -103,9 +105,12 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         QCOMPARE(box->Text(), "A\r\n" + form + "B");
         QCOMPARE(ui().messages.size(), 1);
+        // The folder named is where the instructions really are.
+        const QString folder = ResourcePath("forms");
         QCOMPARE(ui().lastMessage(), QString("To implement this Form correctly, please refer to the Forms topic found in "
-                                             "the Corvane help file\r\nor read the instruct.html file found in the "
-                                             "Corvane\\Forms directory."));
+                                             "the Corvane help file\r\nor read the instruct.html file found in the ")
+                                         + folder + " directory.");
+        QVERIFY(QFileInfo(folder + "/instruct.html").isFile());
         QCOMPARE(session.window->focusWidget(), static_cast<QWidget*>(box));
     }
 
@@ -155,8 +160,18 @@ private slots:
         ui().onDialog("FormElement", [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
+            const int width = d.width();
             Steps::click(child(d, "Command4"));
-            expect(!shown(d, "Picture1") && shown(d, "Picture4") && !shown(d, "Picture2"), "palette without a page");
+            // Like the other wizards: the page with Done, Cancel and Help at
+            // once; Insert Form Field comes with a field type.
+            expect(!shown(d, "Picture1") && shown(d, "Picture4") && shown(d, "Picture2"), "palette and page");
+            expect(shown(d, "cmdDone") && shown(d, "cmdCancel2") && shown(d, "cmdHelp2") && !shown(d, "cmdInsertFormField"),
+                   "the buttons before a field type");
+            Steps::grab(d, "FormElement-no-type-yet");
+            expect(d.width() == width, "the window keeps its width at Next");
+            Steps::click(palette(d, 0));
+            expect(d.width() == width, "and when a field type is chosen");
+            expect(shown(d, "cmdInsertFormField"), "Insert Form Field with a field type");
             Steps::click(palette(d, 7));
             Steps::click(child(d, "cmdDone"));
             return d.result();

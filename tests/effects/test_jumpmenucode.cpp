@@ -21,6 +21,11 @@ QString frameLine(const QString& frame)
     return "    window.parent.frames['" + frame + "'].location = form.elements[0].options[i].value;\r\n";
 }
 
+QString windowLine(const QString& window)
+{
+    return "    " + window + ".location = form.elements[0].options[i].value;\r\n";
+}
+
 const QList<JumpMenuItem> twoAndSeparator = {
     {"Home", "index.htm"}, {separator, ""}, {"News", "http://example.com/news.html"}};
 } // namespace
@@ -34,7 +39,7 @@ private slots:
         for (const int tagCase : {1, 0}) {
             prefs.TagCase = tagCase;
             const EffectCode code = JumpMenuCode(twoAndSeparator, "self", true);
-            QCOMPARE(code.head, script(frameLine("self")));
+            QCOMPARE(code.head, script(windowLine("window")));
             QCOMPARE(code.body, QString("<FORM METHOD=POST ACTION=\"#\" onSubmit=\"return false\">\r\n"
                                         "    <SELECT SIZE=\"3\">\r\n"
                                         "          <OPTION VALUE=\"index.htm\">Home\r\n"
@@ -62,10 +67,16 @@ private slots:
         QTest::addColumn<QString>("jumpLine");
         QTest::newRow("new window")
             << "blank - Open in new window" << "    window.open(form.elements[0].options[i].value, 'newWin', '')";
-        QTest::newRow("empty") << "" << frameLine("self");
-        QTest::newRow("blanks") << "   " << frameLine("self");
-        QTest::newRow("parent") << "parent" << frameLine("parent");
-        QTest::newRow("top") << "top" << frameLine("top");
+        // The window itself (the default), its parent and the top window are
+        // navigated: no frame has those names.
+        QTest::newRow("empty") << "" << windowLine("window");
+        QTest::newRow("blanks") << "   " << windowLine("window");
+        QTest::newRow("self") << "self" << windowLine("window");
+        QTest::newRow("_self") << "_self" << windowLine("window");
+        QTest::newRow("parent") << "parent" << windowLine("window.parent");
+        QTest::newRow("top") << "top" << windowLine("window.top");
+        QTest::newRow("_top") << "_top" << windowLine("window.top");
+        QTest::newRow("a frame named like a word") << "selfish" << frameLine("selfish");
         QTest::newRow("a frame name as typed") << " Main Frame" << frameLine(" Main Frame");
         QTest::newRow("only lower-case blank opens a window") << "Blank" << frameLine("Blank");
         QTest::newRow("apostrophe and backslash escaped") << "it's\\x" << frameLine("it\\'s\\\\x");

@@ -86,7 +86,7 @@ private slots:
             expect(ui().lastMessage() == "Please enter sound filename in the box below.", "no file");
             expectFocus("Text1", "focus after the message");
             expect(d.isVisible() && child<QComboBox>(d, "Combo1")->currentText() == "3", "entries kept");
-            expect(!box->CanUndo(), "the undo buffer is emptied before the check");
+            expect(box->CanUndo(), "a refused OK keeps the undo history");
             browse(d, "Command6", "intro.WAV");
             expect(child<QLineEdit>(d, "Text1")->text() == "intro.WAV" && child(d, "Command1")->isEnabled(),
                    "a wave file: play enabled");

@@ -301,6 +301,10 @@ private slots:
         QCOMPARE(shared.HeadCode, expected.head);
         QCOMPARE(shared.BodyCode, expected.body);
         QVERIFY(ui().messages.isEmpty());
+        // The default target is the window itself, which has no frame of that name.
+        if (expectedTarget == "self")
+            QVERIFY(shared.HeadCode.contains("\r\n    window.location = form.elements[0].options[i].value;\r\n")
+                    && !shared.HeadCode.contains("frames["));
     }
 };
 

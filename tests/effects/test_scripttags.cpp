@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(box->Text(), expected);
     }
 
-    void enterAndEscPressNoButton()
+    void enterPressesNoButton()
     {
         RichTextBox* box = document("AB", 1);
         ui().onDialog("frmScriptTags", [&](QDialog& d) {
@@ -128,7 +128,6 @@ private slots:
                 return -1;
             Steps::click(child(d, "txtSrc"));
             Steps::press(Qt::Key_Return);
-            Steps::press(Qt::Key_Escape);
             expect(d.isVisible() && d.result() == 0, "still open");
             // A list without a choice is refused (the list always has one for a user).
             child<QComboBox>(d, "cmbLanguage")->setCurrentIndex(-1);
@@ -142,6 +141,25 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         QCOMPARE(box->Text(), QString("AB"));
         QCOMPARE(session.window->findChild<HelpWindow*>()->Topic(), 25);
+    }
+
+    // Esc closes the dialog like Cancel: nothing is written.
+    void escCancels()
+    {
+        RichTextBox* box = document("AB", 1);
+        bool closed = false;
+        ui().onDialog("frmScriptTags", [&](QDialog& d) {
+            if (!Steps::show(d))
+                return -1;
+            Steps::click(child(d, "txtSrc"));
+            QTest::keyClicks(QApplication::focusWidget(), "x.js");
+            Steps::press(Qt::Key_Escape);
+            closed = !d.isVisible() && d.result() == QDialog::Rejected;
+            return d.result();
+        });
+        open();
+        QVERIFY(closed);
+        QCOMPARE(box->Text(), QString("AB"));
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "core/Insertion.h"
 #include "editor/DocumentFiles.h"
+#include "editor/SaveWarning.h"
 #include "mainwindow/HelpWindow.h"
 
 #include <QLabel>
@@ -247,6 +248,7 @@ private slots:
             QVERIFY(SaveDocumentAs(path));
         }
         fx.inChooser = [&](frmSpecialEffects& chooser) { EffectsSession::choose(chooser, entry); };
+        ui().onDialog("Save_warning", [](QDialog&) { return Save_warning::NoAnswer; });   // No: go on unsaved
         fx.openThroughMenu();
         const QString dialog = frmSpecialEffects::DialogFor(entry);
         QCOMPARE(opened, (warned ? QStringList{"Save_warning", dialog} : QStringList{dialog}));

@@ -49,7 +49,7 @@ public:
     {
         if (!session.active())
             document();
-        session.chooseMenuItem("mnuFrameMaker", "Frame Wi&zard...");
+        session.chooseMenuItem("mnuFrameMaker", "F&rame Wizard...");
     }
 
     void openThroughButton()

@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(doneCaption, QString("Done"));
         QCOMPARE(afterNext, QString("done"));
         QCOMPARE(afterBack, QString("urls"));
-        QCOMPARE(nextCaption, QString("&Next >"));
+        QCOMPARE(nextCaption, QString("&Next >>"));
         QCOMPARE(urls, QString("banner.htm| "));
         QCOMPARE(fx.results.value("CstmFrame"), int(QDialog::Rejected));
         QCOMPARE(fx.page->Text(), fx.pageText);
@@ -243,6 +243,33 @@ private slots:
         QCOMPARE(box->FormatOfStyle(box->StyleAt(box->Text().indexOf("<NOFRAMES>"))).color, 192);
         QCOMPARE(focused(), box);
         QCOMPARE(box->SelStart(), fx.caret + frameset.size());
+    }
+
+    // Typed addresses and names go in as typed, but for a double quotation
+    // mark ("%22" in an address, "&quot;" in a name); a remembered address
+    // that starts like the typed one does not complete it.
+    void typedValuesAsTyped()
+    {
+        Settings::Save("Favorite URLs", "URL3", "index.html#links");
+        fx.session.start();
+        QString completed;
+        wizard([&](CstmFrame& w) {
+            clickRow(w.List1, 9);
+            click(w.Command1);
+            typeInto(w.Combo1[TopSlot], "index.html");
+            completed = w.Combo1[TopSlot]->currentText();
+            typeInto(w.Combo1[MainSlot], "a\"b<&>c.htm");
+            typeInto(w.Combo1[BottomSlot], "f.htm");
+            typeInto(w.Combo1[SideSlot], "s.htm");
+            click(w.Command1);
+            typeInto(w.txtFrameName[MainSlot], "x\"y<&>z");
+            click(w.Command1);
+            click(w.Command1);   // Done
+        });
+        QCOMPARE(completed, QString("index.html"));
+        QCOMPARE(fx.results.value("CstmFrame"), int(QDialog::Accepted));
+        QVERIFY(fx.page->Text().contains("<FRAME SRC=\"a%22b<&>c.htm\" NAME=\"x&quot;y<&>z\">"));
+        QVERIFY(fx.page->Text().contains("<FRAME SRC=\"index.html\" NAME="));
     }
 
     // The keys alone: a layout picked in the list, Enter for Next, Tab from

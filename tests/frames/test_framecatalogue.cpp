@@ -133,7 +133,7 @@ private slots:
         QTest::newRow("case kept") << "Pages/A.HTM" << "Banner" << "<FRAME SRC=\"Pages/A.HTM\" NAME=\"Banner\">";
         QTest::newRow("a URL's blanks kept") << " a.htm  " << "x" << "<FRAME SRC=\" a.htm  \" NAME=\"x\">";
         QTest::newRow("a URL of one blank") << " " << "x" << "<FRAME SRC=\" \" NAME=\"x\">";
-        QTest::newRow("nothing escaped") << "a\"b<c>" << "<n>" << "<FRAME SRC=\"a\"b<c>\" NAME=\"<n>\">";
+        QTest::newRow("as typed, but for a quote") << "a\"b<c>" << "<n\">" << "<FRAME SRC=\"a%22b<c>\" NAME=\"<n&quot;>\">";
     }
     void namesAndUrls()
     {

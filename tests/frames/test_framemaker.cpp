@@ -248,7 +248,7 @@ private slots:
 
     // The address from the file dialog enters as the bare file name (the
     // page is untitled); a cancelled file dialog keeps the box; the
-    // favourites: a picked shortcut gives its address, a cancel empties the box.
+    // favourites: a picked shortcut gives its address, a cancel keeps the box.
     void addressOfACell()
     {
         const QString folder = TestEnvironment::current().newFolder("site/pages");
@@ -280,13 +280,39 @@ private slots:
             QCOMPARE(focused(), builder.Combo1);
             click(builder.Command1);
         });
-        QCOMPARE(seen, QStringList({"news.htm", "news.htm", "http://www.example.com/", ""}));
+        QCOMPARE(seen, QStringList({"news.htm", "news.htm", "http://www.example.com/", "http://www.example.com/"}));
         QCOMPARE(list.size(), 20);
         QCOMPARE(list.at(0), QString());
         QCOMPARE(list.at(1), QString("http://two.example/"));
         QCOMPARE(list.at(19), QString("last.htm"));
         QCOMPARE(ui().fileRequests.first().filters.value(1), QString("HTML files (*.html *.htm)"));
         QCOMPARE(ui().fileRequests.first().filterIndex, 1);
+    }
+
+    // A double quotation mark typed into the address or the name cannot end
+    // the attribute: "%22" in the address, "&quot;" in the name; the rest as
+    // typed. A remembered address that starts like the typed one does not
+    // complete it.
+    void typedValuesAsTyped()
+    {
+        Settings::Save("Favorite URLs", "URL3", "index.html#links");
+        fx.session.start();
+        build([&](FrameMaker& builder) {
+            QVERIFY(scrollTo(builder.VScroll1, 50));
+            click(builder.Command2);
+            typeHere("index.html");
+            QCOMPARE(builder.Combo1->currentText(), QString("index.html"));
+            typeInto(builder.Combo1, "a\"b<&>c.htm");
+            typeInto(builder.Text2, "x\"y<&>z");
+            click(builder.Command5);
+            typeHere("index.html");
+            click(builder.Command5);
+        });
+        QCOMPARE(fx.results.value("FrameMaker"), int(QDialog::Accepted));
+        const QString frameset = "<FRAMESET ROWS=\"50%,*\" FRAMEBORDER=\"0\">" + crlf + in1
+                                 + "<FRAME SRC=\"a%22b<&>c.htm\" NAME=\"x&quot;y<&>z\" NORESIZE>" + crlf + in1
+                                 + "<FRAME SRC=\"index.html\" NORESIZE>" + tail;
+        QCOMPARE(fx.page->Text(), fx.expectedWith(frameset));
     }
 
     // The tab orders of both pages.

@@ -55,9 +55,9 @@ private slots:
             << "<FRAME SRC=\"main.htm\" NAME=\"main\" SCROLLING=\"Auto\" NORESIZE MARGINHEIGHT=\"10\" MARGINWIDTH=\"5\">";
         QTest::newRow("every field empty, resizeable") << "" << "" << "" << true << "" << "" << "<FRAME>";
         QTest::newRow("every field empty") << "" << "" << "" << false << "" << "" << "<FRAME NORESIZE>";
-        QTest::newRow("as typed: blanks, a quote, lower case")
-            << " a b.htm " << "x\"y" << "maybe" << true << " " << "1e3"
-            << "<FRAME SRC=\" a b.htm \" NAME=\"x\"y\" SCROLLING=\"maybe\" MARGINHEIGHT=\" \" MARGINWIDTH=\"1e3\">";
+        QTest::newRow("as typed: blanks, lower case; a quote cannot end the value")
+            << " a\"b.htm " << "x\"y" << "maybe" << true << " " << "1e3"
+            << "<FRAME SRC=\" a%22b.htm \" NAME=\"x&quot;y\" SCROLLING=\"maybe\" MARGINHEIGHT=\" \" MARGINWIDTH=\"1e3\">";
     }
     void frameTag()
     {

@@ -62,7 +62,8 @@ private slots:
         for (int page = 1; page <= 3; ++page) {
             Gui::clickTab(w->TabStrip1, page - 1);
             Gui::grab(w, QString("Vowels-%1").arg(page));
-            QCOMPARE(w->Picture[page - 1]->size(), QSize(QList<QSize>{{424, 160}, {283, 128}, {361, 166}}[page - 1]));
+            // Every page's picture box is 6420 by 2550 twips, whatever its picture's size.
+            QCOMPARE(w->Picture[page - 1]->size(), QSize(428, 170));
             QVERIFY(w->Picture[page - 1]->isVisible());
         }
     }
@@ -96,6 +97,15 @@ private slots:
         clickPicture(2, {160, 30});
         QCOMPARE(box->Text(), QString("<BODY>\r\n&Aacute; text\r\n</BODY>"));
         QCOMPARE(window()->ChosenChar, QString());
+        // Beside and below the picture, in the wide white margins of pages 2
+        // and 3, a click repeats the last character.
+        clickPicture(2, {30, 30});
+        QCOMPARE(window()->ChosenChar, QString("&#161;"));
+        clickPicture(2, {400, 30});
+        clickPicture(2, {100, 160});
+        Gui::clickTab(window()->TabStrip1, 2);
+        clickPicture(3, {420, 10});
+        QCOMPARE(box->Text(), QString("<BODY>\r\n&#161;&#161;&#161;&#161;&Aacute; text\r\n</BODY>"));
     }
 
     void theActiveDocumentReceives()

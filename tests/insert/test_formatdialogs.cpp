@@ -389,7 +389,10 @@ private slots:
         s.document("");
         const QList<std::pair<const char*, int>> topics = {
             {"frmHorizLine", 504}, {"Numbered", 6}, {"Bulleted", 5}, {"Descriptive", 7}, {"FormatChar", 10}};
-        for (const auto& [name, topic] : topics) {
+        for (const auto& entry : topics) {
+            // Named copies: clang 14 does not capture structured bindings in a lambda.
+            const char* name = entry.first;
+            const int topic = entry.second;
             ui().onDialog(name, [&](QDialog& d) {
                 Gui::showActive(d);
                 QTest::keyClick(Gui::focused(), Qt::Key_F1);

@@ -60,6 +60,10 @@ private slots:
         Settings::Save("Favorite URLs", "URL2", "b.htm");
         const QString page = "<BODY>\r\nword\r\n</BODY>";
         RichTextBox* box = s.document(page, 8, 4);
+        // An edit the user could still undo.
+        box->setSelText("word");
+        box->setSelStart(8);
+        box->setSelLength(4);
         ui().onDialog("frmHyperlink", [&](QDialog& d) {
             Gui::showActive(d);
             s.expect(d.windowTitle() == "HyperLink", "caption");
@@ -85,7 +89,7 @@ private slots:
             s.expectFocus("Text1", "the anchor box ticked");
             refused(d, "Please enter the bookmark name you wish to link to.", "Text1");
             s.expect(Settings::Read("Favorite URLs", "URL1") == "page.htm", "a refused OK remembers the address");
-            s.expect(!box->CanUndo(), "every click empties the undo buffer");
+            s.expect(box->CanUndo(), "a refused OK keeps the undo history");
             Gui::click(child(d, "Check1"));
             s.expect(!child(d, "Text1")->isEnabled() && !child(d, "Label3")->isEnabled(), "the anchor box off again");
 
@@ -350,9 +354,10 @@ private slots:
         Settings::Save("Miscellaneous", "TagCase", "upper");
         const QString page = "<HTML><HEAD><TITLE>t</TITLE></HEAD>\r\n<BODY>\r\nText\r\n</BODY></HTML>";
         RichTextBox* box = s.document(page, selStart, selLength);
-        box->setSelText(box->SelText());   // something to undo
+        box->setSelText(box->SelText());   // something to undo, where text is selected
         box->setSelStart(selStart);
         box->setSelLength(selLength);
+        const bool couldUndo = box->CanUndo();
         ui().onDialog("Anchor1", [&](QDialog& d) {
             Gui::showActive(d);
             s.expect(d.windowTitle() == "Anchor target", "caption");
@@ -362,7 +367,7 @@ private slots:
             s.expect(ui().lastMessage() == "Please enter Anchor/Bookmark name in the box below." && d.isVisible(),
                      "no name");
             s.expectFocus("Target", "after the message");
-            s.expect(!box->CanUndo(), "the undo buffer emptied all the same");
+            s.expect(box->CanUndo() == couldUndo, "a refused OK keeps the undo history");
             Gui::typeHere("top");
             Gui::grab(&d, "Anchor1");
             Gui::click(child(d, "Command1"));

@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 
 using Gui::child;
@@ -169,6 +171,39 @@ private slots:
         QVERIFY(box);
         // Exit keeps what was written: the HTML step replaced the blank.
         QCOMPARE(box->Text(), WebWizard::HtmlText());
+    }
+
+    // The order messages name their tags: the real message box shows them as
+    // text, not as markup that hides them.
+    void orderMessagesShowTheirTags()
+    {
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        s.document("");
+        ui().onDialog("WebWiz", [&](QDialog& d) {
+            Gui::showActive(d);
+            Gui::click(button(d, "NextButton"));
+            Gui::click(button(d, "NextButton"));
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+                shown = label ? label->text() : QString();
+                format = label ? label->textFormat() : Qt::AutoText;
+                Gui::grab(box, "WebWiz-order-message");
+                box->button(QMessageBox::Ok)->click();
+            });
+            UiBackend real;
+            Ui::SetBackend(&real);
+            Gui::click(button(d, "HeadCommand"));
+            Ui::SetBackend(&ui());
+            Gui::click(button(d, "Command1"));
+            return d.result();
+        });
+        s.menuItem("mnuHelp(5)")->trigger();
+        QCOMPARE(shown, QString("Go to Previous Web Wizard screen and insert <HTML></HTML> tags before inserting the Title."));
+        QCOMPARE(format, Qt::PlainText);
     }
 
     void browsingForAnImage()

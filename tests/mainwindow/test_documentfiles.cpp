@@ -1,6 +1,7 @@
 // Opening and saving documents, new documents from their skeletons, page
 // templates and the recent-file list.
 
+#include "GuiDriver.h"
 #include "MainWindowSession.h"
 
 #include "core/CommonDialog.h"
@@ -11,8 +12,12 @@
 #include "editor/RecentFiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
@@ -58,6 +63,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("UTF-8") << QByteArray("<p>Ça a été à Zürich – “quoted”</p>\r\n<p>二</p>\r\n");
         QTest::newRow("UTF-8 with a byte order mark") << QByteArray("\xEF\xBB\xBF<p>é</p>\r\n");
+        // The second mark is the text's first character, U+FEFF.
+        QTest::newRow("two byte order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\"abc abc\"\r\n");
         QTest::newRow("Windows-1252") << QByteArray("<p>Caf\xE9 cr\xE8me br\xFBl\xE9\x65 \x80 \x93\x94</p>\r\n");
         QTest::newRow("text ending in CR LF") << QByteArray("<p>a</p>\r\n\r\n");
         QTest::newRow("empty") << QByteArray("\r\n");
@@ -72,6 +79,8 @@ private slots:
         QVERIFY(form);
         QCOMPARE(form->Caption(), path);
         QVERIFY(!Documents().Slot(form->Tag()).Modified);
+        // The text as the program reads it holds every character the control holds.
+        QCOMPARE(form->RichTextBox1->Text().toUtf8(), form->RichTextBox1->Utf8Text());
         form->Action("FileSave")->trigger();
         QCOMPARE(readBytes(path), bytes);
     }
@@ -117,7 +126,9 @@ private slots:
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<QString>("message");
         QTest::newRow("read-only file") << true << "Error#  75: Path/File access error\r\nRead-only file.  File not saved.";
-        QTest::newRow("missing folder") << false << "Error#  76: Path not found";
+        QTest::newRow("missing folder") << false
+                                        << "Error#  76: Path not found\r\nThe folder of <target> does not exist. "
+                                           "Nothing was written.";
     }
     void failedSavesLoseNothing()
     {
@@ -135,12 +146,112 @@ private slots:
         else
             target = folder + "/missing/page.htm";
         QVERIFY(!SaveDocumentWindow(*form, target));
-        QCOMPARE(ui().lastMessage(), message);
+        QCOMPARE(ui().lastMessage(), QString(message).replace("<target>", target));
         QCOMPARE(ui().messages.back().style, int(MbExclamation));
         QCOMPARE(readBytes(path), QByteArray("old\r\n"));
         QVERIFY(Documents().Slot(form->Tag()).Modified);
         QCOMPARE(form->Caption(), path);
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // A file another program rewrote since it was opened is not replaced
+    // without a question; No saves nothing and keeps the document modified.
+    void aFileChangedByAnotherProgramAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closing");
+        QTest::newRow("Save, No") << int(MbNo) << false;
+        QTest::newRow("Save, Yes") << int(MbYes) << false;
+        QTest::newRow("the close question's Yes, then No") << int(MbNo) << true;
+    }
+    void aFileChangedByAnotherProgramAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closing);
+        const QString path = folder + "/page.htm";
+        writeBytes(path, "old\r\n");
+        session.startEmpty();
+        Form2* form = OpenDocumentFile(path);
+        form->RichTextBox1->setSelText("mine ");
+        writeBytes(path, "theirs, longer\r\n");
+        ui().clear();
+        const QString question =
+            path + " has been changed by another program since it was opened. Replace it with this document?";
+        if (closing) {
+            ui().answerMessage(MbYes);   // save the changes? yes
+            ui().answerMessage(answer);
+            form->FileClose_Click();
+            QCOMPARE(ui().messages.size(), 2);
+            QVERIFY(IsDocumentOpen(path, false));   // kept open, nothing lost
+        } else {
+            ui().answerMessage(answer);
+            session.chooseMenuItem("FileSave");
+            QCOMPARE(ui().messages.size(), 1);
+        }
+        QCOMPARE(ui().lastMessage(), question);
+        QCOMPARE(ui().messages.back().style, int(MbYesNo | MbExclamation));
+        QCOMPARE(readBytes(path), answer == MbYes ? QByteArray("mine old\r\n") : QByteArray("theirs, longer\r\n"));
+        QCOMPARE(form->IsModified(), answer != MbYes);
+
+        // Saved, the file is the document's again: the next save asks nothing.
+        if (answer == MbYes) {
+            form->RichTextBox1->setSelStart(0);
+            form->RichTextBox1->setSelText("again ");
+            ui().clear();
+            session.chooseMenuItem("FileSave");
+            QVERIFY(ui().messages.isEmpty());
+            QCOMPARE(readBytes(path), QByteArray("again mine old\r\n"));
+        }
+    }
+
+    // Only regular files open: a device, a named pipe and a folder are
+    // refused at once with the program's message.
+    void specialFilesDoNotOpen_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("/dev/zero") << "/dev/zero" << "/dev/zero is a device or a named pipe, not a file.";
+        QTest::newRow("named pipe") << "<folder>/pipe.htm" << "<folder>/pipe.htm is a device or a named pipe, not a file.";
+        QTest::newRow("folder") << "<folder>/sub" << "<folder>/sub is a folder, not a file.";
+    }
+    void specialFilesDoNotOpen()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        file.replace("<folder>", folder);
+        reason.replace("<folder>", folder);
+        QCOMPARE(::mkfifo(QFile::encodeName(folder + "/pipe.htm").constData(), 0600), 0);
+        QDir(folder).mkdir("sub");
+        session.startEmpty();
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!OpenDocumentFile(file));
+        QVERIFY(timer.elapsed() < 5000);
+        QCOMPARE(ui().lastMessage(), " 75 Can't open file: " + file + "\r\n" + reason);
+        QCOMPARE(session.window->DocumentWindowsInOrder().size(), 0);
+    }
+
+    // A save in place that never finished (the program was stopped) left the
+    // old file's copy: the next start names it, once.
+    void safetyCopiesAreNamedAtTheNextStart()
+    {
+        const QString path = folder + "/page.htm";
+        writeBytes(path, "old\r\n");
+        WriteFaults::Fail(WriteFaults::Step::CreateTemporary, 0, EACCES);
+        WriteFaults::Fail(WriteFaults::Step::Write, 0, ENOSPC);
+        const WriteResult failed = WriteFileSafely(path, "new");
+        WriteFaults::Clear();
+        QVERIFY(!failed.unchanged);
+        session.startEmpty();
+        QCOMPARE(ui().messages.size(), 1);
+        QVERIFY(ui().lastMessage().startsWith("Corvane was stopped while it wrote these files in place"));
+        QVERIFY(ui().lastMessage().contains(path + "\r\n    copy: " + failed.safetyCopy));
+        QCOMPARE(readBytes(failed.safetyCopy), QByteArray("old\r\n"));
+        session.stop();
+        ui().clear();
+        session.startEmpty();
+        QVERIFY(ui().messages.isEmpty());
+        QDir(SafetyCopyFolder()).removeRecursively();
     }
 
     void saveButtonGoesOffOnlyAfterASave()
@@ -299,6 +410,29 @@ private slots:
         session.active()->Action("mnuNewFile")->trigger();
         QCOMPARE(session.active()->Caption(), QString("Untitled:2"));
         QVERIFY(session.active()->RichTextBox1->Text().startsWith(kDoctype));
+
+        // Shown, the list takes the focus with its first template selected,
+        // and Enter opens the one shown selected; Down moves the selection.
+        for (const int downs : {0, 1}) {
+            QStringList shownSelected;
+            ui().onDialog("Templates", [&shownSelected, downs](QDialog& dialog) {
+                // A dialog whose size can change: Close and Maximise, no Minimise.
+                if (dialog.windowType() != Qt::Dialog || !(dialog.windowFlags() & Qt::WindowMaximizeButtonHint)
+                    || (dialog.windowFlags() & Qt::WindowMinimizeButtonHint))
+                    return -1;
+                Gui::showActive(dialog);
+                auto& templates = static_cast<Templates&>(dialog);
+                for (int i = 0; i < downs; ++i)
+                    QTest::keyClick(Gui::focused(), Qt::Key_Down);
+                for (const QListWidgetItem* item : templates.File1->selectedItems())
+                    shownSelected << item->text();
+                QTest::keyClick(Gui::focused(), Qt::Key_Return);
+                return dialog.result();
+            });
+            session.active()->Action("mnuNewFile")->trigger();
+            QCOMPARE(shownSelected, QStringList{downs == 0 ? "Home Page.cvt" : "Two Columns.cvt"});
+            QVERIFY(session.active()->RichTextBox1->Text().contains(downs == 0 ? "Welcome to my home page" : "<TITLE>Two Columns</TITLE>"));
+        }
     }
 
     // The skeletons, byte for byte, and where the caret lands.

@@ -137,6 +137,15 @@ private slots:
         QVERIFY(QFile::exists(root + "/main.css"));
         QVERIFY(!QFile::exists(root + "/page.htm"));
         QCOMPARE(listed(window), (QStringList{"main.css", "notes.txt", "x.jpeg"}));
+
+        // A file that cannot be deleted (here: gone meanwhile) is named, with the reason.
+        ui().messages.clear();
+        select(window, {"main.css", "x.jpeg"});
+        QFile::remove(root + "/x.jpeg");
+        command(window, "main.css", "mnuFileDelete");
+        QCOMPARE(ui().messages.size(), 3);
+        QCOMPARE(ui().lastMessage(), "The file could not be deleted:\r\n\r\n" + root + "/x.jpeg: File not found");
+        QVERIFY(!QFile::exists(root + "/main.css"));
     }
 
     void renameInPlace()
@@ -170,13 +179,25 @@ private slots:
         QVERIFY(!QFile::exists(root + "/a.htm"));
         QVERIFY(listed(window).contains("renamed.htm"));
 
-        // A name that is taken changes nothing and says nothing.
+        // A name that is taken changes nothing; the message says why, and
+        // the dialog stays open for another name.
         typedName = "page.htm";
+        bool stillOpen = false;
+        auto renameStep = fileFunctStep;
+        fileFunctStep = [&](QDialog& dialog) {
+            const int result = renameStep(dialog);
+            stillOpen = dialog.isVisible();
+            dialog.reject();
+            return result;
+        };
         ClickFile(window, "renamed.htm");
         command(window, "renamed.htm", "mnuRename");
         QCOMPARE(readBytes(root + "/renamed.htm"), QByteArray("<p>A</p>\r\n"));
         QCOMPARE(readBytes(root + "/page.htm"), QByteArray("<p>Go</p>\r\n"));
-        QVERIFY(ui().messages.isEmpty());
+        QCOMPARE(ui().lastMessage(), "The file could not be renamed:\r\n\r\n" + root
+                                         + "/renamed.htm: a file of that name is already there");
+        QCOMPARE(ui().messages.last().style, int(MbExclamation));
+        QVERIFY(stillOpen);
 
         // Enter in the box renames the current file only.
         fileFunctStep = [](QDialog& dialog) {
@@ -196,6 +217,7 @@ private slots:
     void copyAndMove()
     {
         QDir(root).mkdir("target");
+        writeBytes(root + "/gone.htm", "<p>gone</p>\r\n");
         MDIForm1& window = start();
         QString title, label1, label2, label3;
         fileFunctStep = [&](QDialog& dialog) {
@@ -220,14 +242,24 @@ private slots:
         QCOMPARE(readBytes(root + "/target/main.css"), QByteArray("p { color: red }\r\n"));
         QVERIFY(QFile::exists(root + "/a.htm") && QFile::exists(root + "/main.css"));
 
-        // A file of the same name in the target: both stay as they were.
+        // A file of the same name in the target: both stay as they were, and
+        // the message says so; the other file of the selection is moved.
         writeBytes(root + "/target/page.htm", "other\r\n");
-        select(window, {"page.htm"});
+        select(window, {"page.htm", "x.jpeg"});
         command(window, "page.htm", "mnuFileMove");
         QCOMPARE(title, QString("Move File"));
         QCOMPARE(label1, QString("Move File to the specified directory below:"));
         QCOMPARE(readBytes(root + "/page.htm"), QByteArray("<p>Go</p>\r\n"));
         QCOMPARE(readBytes(root + "/target/page.htm"), QByteArray("other\r\n"));
+        QVERIFY(QFile::exists(root + "/target/x.jpeg") && !QFile::exists(root + "/x.jpeg"));
+        QCOMPARE(ui().lastMessage(), "The file could not be moved:\r\n\r\n" + root
+                                         + "/page.htm: a file of that name is already there");
+
+        // A file that went away meanwhile (the list still shows it).
+        QFile::remove(root + "/gone.htm");
+        select(window, {"gone.htm"});
+        command(window, "gone.htm", "mnuFileCopy");
+        QCOMPARE(ui().lastMessage(), "The file could not be copied:\r\n\r\n" + root + "/gone.htm: File not found");
 
         // Moved for real.
         select(window, {"notes.txt"});
@@ -259,6 +291,10 @@ private slots:
         command(window, "a.htm", "mnuFileMove");
         QCOMPARE(readBytes(root + "/a.htm"), QByteArray("<p>A</p>\r\n"));
         QVERIFY(!QFile::exists(target + "/a.htm"));
+        // Said, with the reason.
+        const QString said = ui().lastMessage();
+        QVERIFY2(said.startsWith("The file could not be moved:\r\n\r\n" + root + "/a.htm: ") && said.size() > 50 + root.size(),
+                 qPrintable(said));
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 

@@ -9,6 +9,7 @@
 #include "core/Runtime.h"
 #include "core/SettingsStore.h"
 #include "editor/InsertMenus.h"
+#include "editor/SaveWarning.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -72,7 +73,7 @@ QList<TagItem> allTagItems()
     items << TagItem{"mnuOtherHTMLSub(1)", "Line &Break - <BR>", QKeySequence("Ctrl+K"), "<BR>", ""};   // BRcarriageReturn 0
     pair("mnuOtherHTMLSub(2)", "&No Break - <NOBR>", "NOBR");
     items << TagItem{"mnuOtherHTMLSub(3)", "&Word Break - <WBR>", {}, "<WBR>", ""};
-    items << TagItem{"mnuOtherHTMLSub(4)", "Non-breaking &space - &&nbsp;", QKeySequence("Ctrl+N"), "&nbsp;", "", true};
+    items << TagItem{"mnuOtherHTMLSub(4)", "Non-breaking s&pace - &&nbsp;", QKeySequence("Ctrl+N"), "&nbsp;", "", true};
     pair("mnuStructureTagsSub(0)", "&Banner", "BANNER");
     items << TagItem{"mnuStructureTagsSub(1)", "B&ase", {}, "<BASE>", ""};
     pair("mnuStructureTagsSub(2)", "Bo&dy", "BODY");
@@ -410,6 +411,8 @@ private slots:
     {
         registerDialogs();
         session.start();
+        // The offer to save the untitled page first is answered No.
+        ui().onDialog("Save_warning", [](QDialog&) { return Save_warning::NoAnswer; });
         const QString css = "mnuCSSsub";
         for (const auto& [item, dialog] : dialogItems()) {
             if (item == "mnuFrameMaker")
@@ -445,13 +448,16 @@ private slots:
         registerDialogs();
         session.start();
         QVERIFY(session.active()->IsUntitled());
-        for (const int answer : {int(QDialog::Accepted), int(QDialog::Rejected)}) {
+        // Yes and No go on to the dialog; Esc and the close box cancel the command.
+        for (const int answer : {int(QDialog::Accepted), Save_warning::NoAnswer, int(QDialog::Rejected)}) {
             opened.clear();
             ui().dialogsShown.clear();
             ui().onDialog("Save_warning", [answer](QDialog&) { return answer; });
             trigger(item);
-            QCOMPARE(opened.size(), 1);
-            QCOMPARE(opened[0].warningsBefore, warned ? 1 : 0);
+            const bool goesOn = !warned || answer != QDialog::Rejected;
+            QCOMPARE(opened.size(), goesOn ? 1 : 0);
+            if (goesOn)
+                QCOMPARE(opened[0].warningsBefore, warned ? 1 : 0);
         }
     }
 

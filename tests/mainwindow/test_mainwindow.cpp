@@ -6,9 +6,11 @@
 
 #include "core/DialogRegistry.h"
 #include "core/Folders.h"
+#include "core/Runtime.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 
+#include "mainwindow/CommandLine.h"
 #include "mainwindow/HelpWindow.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
@@ -46,6 +49,30 @@ private slots:
         folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
     }
     void cleanup() { session.stop(); }
+
+    // A main window destroyed with document windows still open (as a
+    // program that quits without closing them): they go after it and reach
+    // none of its handlers, which would run on a half-destroyed window.
+    void destroyedWithDocumentWindowsOpen()
+    {
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        session.start();
+        Form2* first = NewBlankDocument();
+        Form2* second = NewBlankDocument();
+        QVERIFY(first && second);
+        QMdiArea* area = session.window->mdiArea();
+        QCOMPARE(area->subWindowList().size(), 2);
+        // Connected after the main window's handler, so it runs after it: a
+        // connection still there while the window goes is one that just ran.
+        const QObject* window = session.window.get();
+        bool reachedTheWindow = false;
+        QObject::connect(area, &QMdiArea::subWindowActivated, area, [&] {
+            if (QObject::disconnect(area, SIGNAL(subWindowActivated(QMdiSubWindow*)), window, nullptr))
+                reachedTheWindow = true;
+        });
+        session.window.reset();
+        QVERIFY(!reachedTheWindow);
+    }
 
     void freshStartOpensAnUntitledPage()
     {
@@ -280,6 +307,43 @@ private slots:
         QCOMPARE(session.active()->RichTextBox1->Text(), QString("<b>mine</b>"));
     }
 
+    // Qt takes its own options from the command line: a file named like one
+    // of them, or any name after "--", is still the file to open.
+    void commandLineNamesThatLookLikeOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("forQt");
+        QTest::addColumn<QStringList>("leftByQt");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one word") << QStringList{"page.htm"} << QStringList() << QStringList() << "page.htm";
+        QTest::newRow("words of one name") << QStringList{"my", "page.htm"} << QStringList() << QStringList() << "my page.htm";
+        QTest::newRow("an existing file named like an option")
+            << QStringList{"<folder>/-reverse"} << QStringList() << QStringList() << "<folder>/-reverse";
+        QTest::newRow("after --") << QStringList{"--", "-reverse"} << QStringList() << QStringList() << "-reverse";
+        QTest::newRow("-- twice") << QStringList{"--", "a", "--", "b"} << QStringList() << QStringList() << "a -- b";
+        QTest::newRow("a Qt option and its value, then a page")
+            << QStringList{"-style", "fusion", "page.htm"} << QStringList{"-style", "fusion"} << QStringList() << "page.htm";
+        QTest::newRow("an option Qt does not know is part of the name")
+            << QStringList{"-nothing", "page.htm"} << QStringList{"-nothing"} << QStringList{"-nothing"} << "-nothing page.htm";
+    }
+    void commandLineNamesThatLookLikeOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, forQt);
+        QFETCH(QStringList, leftByQt);
+        QFETCH(QString, name);
+        writeBytes(folder + "/-reverse", "<b>reversed?</b>");
+        arguments.replaceInStrings("<folder>", folder);
+        name.replace("<folder>", folder);
+        QCOMPARE(ArgumentsForQt(arguments), forQt);
+        QCOMPARE(CommandLineFileName(arguments, leftByQt), name);
+        if (arguments.first().endsWith("/-reverse")) {
+            session.start(name);
+            QCOMPARE(session.active()->Caption(), folder + "/-reverse");
+            QCOMPARE(session.active()->RichTextBox1->Text(), QString("<b>reversed?</b>"));
+        }
+    }
+
     void typingMarksTheDocumentAndShowsItsSize()
     {
         MDIForm1& window = session.start();
@@ -292,6 +356,32 @@ private slots:
         QVERIFY(window.Toolbars->SaveEnabled());
         QCOMPARE(window.StatusBar1->Text(3), QString(" 7 bytes"));   // and the final line break a save adds
         QCOMPARE(window.StatusBar1->Text(4), QString("Line:  2"));
+    }
+
+    // The line panel shows where the caret is in a new page (the skeleton
+    // leaves it in the body) and follows the document that becomes active.
+    void theLinePanelFollowsNewAndActivatedDocuments()
+    {
+        MDIForm1& window = session.start();
+        Form2* first = session.active();
+        RichTextBox* text = first->RichTextBox1;
+        const QString line = "Line: " + Str(text->LineFromChar(text->SelStart()) + 1);
+        QVERIFY(text->LineFromChar(text->SelStart()) > 5);
+        QCOMPARE(window.StatusBar1->Text(4), line);
+        // File > New, OK with no template chosen: a second new page, the same line.
+        ui().onDialog("Templates", [](QDialog& dialog) {
+            QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            return dialog.result();
+        });
+        first->RichTextBox1->setSelStart(0);
+        first->Action("mnuNewFile")->trigger();
+        Form2* second = session.active();
+        QVERIFY(second != first);
+        QCOMPARE(window.StatusBar1->Text(4), line);
+        // Back to the first page, whose caret is on its first line.
+        first->Action("mnuWindowMove(0)")->trigger();
+        QCOMPARE(session.active(), first);
+        QCOMPARE(window.StatusBar1->Text(4), QString("Line:  1"));
     }
 
     void escapeAsksAColouringPassToStop()

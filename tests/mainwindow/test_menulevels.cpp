@@ -13,7 +13,10 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeySequence>
+#include <QMap>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 namespace {
@@ -43,6 +46,25 @@ const QStringList rarelyUsed = {
 
 const QStringList everyCustomGroup = {
     "mnuOtherHTMLSub(0)", "mnuForm", "mnuTable", "mnuSpecialEffectsMain", "mnuJavaApplet", "mnuScriptingMain"};
+
+// The captions of one menu (and of each submenu) that share an access key:
+// "where: Alt+X: caption, caption". Only items the menu shows count.
+void collectAccessKeyClashes(const QString& where, const QList<QAction*>& actions, QStringList& clashes)
+{
+    QMap<QString, QStringList> captionsByKey;
+    for (QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible() || action->text().isEmpty())
+            continue;
+        const QKeySequence key = QKeySequence::mnemonic(action->text());
+        if (!key.isEmpty())
+            captionsByKey[key.toString()] << action->text();
+        if (QMenu* submenu = action->menu())
+            collectAccessKeyClashes(where + " > " + QString(action->text()).remove(u'&'), submenu->actions(), clashes);
+    }
+    for (auto it = captionsByKey.cbegin(); it != captionsByKey.cend(); ++it)
+        if (it.value().size() > 1)
+            clashes << where + ": " + it.key() + ": " + it.value().join(", ");
+}
 
 void collectHidden(QMenu* menu, QStringList& hidden)
 {
@@ -125,6 +147,26 @@ private slots:
         const QString file = TestEnvironment::current().newFolder("levels") + "/page.htm";
         writeBytes(file, "<p>x</p>");
         QCOMPARE(hiddenItems(OpenDocumentFile(file)), sorted(hidden));
+    }
+
+    // No menu gives one access key to two of its items: the menu bars and
+    // every menu and submenu of the main window with no document open and of
+    // a document window (its pop-up menus too), at the level that shows most.
+    void noMenuRepeatsAnAccessKey()
+    {
+        Settings::Save("Menu", "MenuSystem", "advanced");
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        session.start();
+        QVERIFY(!session.active());
+        QStringList clashes;
+        collectAccessKeyClashes("main window", session.window->menuBar()->actions(), clashes);
+        const int mainWindowMenus = static_cast<int>(session.window->menuBar()->actions().size());
+        Form2* form = NewBlankDocument();
+        QVERIFY(session.window->menuBar()->actions().size() > mainWindowMenus);
+        collectAccessKeyClashes("document window", session.window->menuBar()->actions(), clashes);
+        for (QMenu* popup : {form->mnuRightFileMenu, form->mnuRightFileMenu2})
+            collectAccessKeyClashes("document window, " + popup->objectName(), popup->actions(), clashes);
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join("\n")));
     }
 
     void beginnerStillHasEmphasisInTheIntermediateMenus()

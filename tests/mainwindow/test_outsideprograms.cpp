@@ -5,12 +5,15 @@
 #include "MainWindowSession.h"
 
 #include "core/ClassesRoot.h"
+#include "core/SafeWriter.h"
 #include "editor/DocumentFiles.h"
 #include "editor/OutsidePrograms.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QToolBar>
+
+#include <cerrno>
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
@@ -28,7 +31,7 @@ void setBrowserCommand(MemoryClassesRoot& root, const QString& command)
     root.CloseKey(key);
 }
 
-const QString kNotFound = "Browser statement not found in Windows Registry.\r\n"
+const QString kNotFound = "Browser statement not found in the Preferences.\r\n"
                           "Select the file/path of the browser you wish to use.";
 } // namespace
 
@@ -139,6 +142,9 @@ private slots:
         trigger("mnuBrowser2");
         QCOMPARE(ui().messages.size(), 1);
         QCOMPARE(ui().messages[0].title, QString("Incorrect Browser path/filename"));
+        QCOMPARE(ui().messages[0].prompt, QString("Could not locate browser using the specified path/filename found in "
+                                                  "the Preferences.  Check your Preference settings.  Would you like to "
+                                                  "view your settings now?"));
         QCOMPARE(ui().messages[0].style, int(MbYesNo));
         QVERIFY(ui().dialogsShown.contains("OptionsFrm"));
     }
@@ -176,6 +182,27 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
+    // A copy that cannot be written beside the page is told, and leaves
+    // nothing behind; the browser is not started on an old or broken copy.
+    void aPreviewCopyThatCannotBeWritten()
+    {
+        Settings::Save("Apps", "Browser2", "/opt/second/browser");
+        writeBytes(folder + "/index.htm", "<p>page</p>\r\n");
+        Form2* form = OpenDocumentFile(folder + "/index.htm");
+        QVERIFY(form);
+        form->RichTextBox1->setSelText("!");
+        WriteFaults::Fail(WriteFaults::Step::Write, 1, ENOSPC, folder);
+        trigger("mnuBrowser2");
+        WriteFaults::Clear();
+        QVERIFY(ui().started.isEmpty());
+        QCOMPARE(ui().messages.size(), 1);
+        QVERIFY(ui().lastMessage().startsWith("Error#  61: Disk full\r\nThe page could not be written for the browser in "
+                                              + folder + "\r\nThere is not enough room on the disk to save " + folder
+                                              + "/.crvntemp-"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"index.htm"});
+        QVERIFY(PreviewFiles().isEmpty());
+    }
+
     void anUntitledPageIsSavedFirst()
     {
         Settings::Save("Apps", "Browser2", "/opt/second/browser");
@@ -207,11 +234,11 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
         QTest::newRow("FTP") << "mnuFTP" << "FTPClient"
-                             << "FTP Client statement not found in Windows Registry.\r\n"
+                             << "FTP Client statement not found in the Preferences.\r\n"
                                 "Select the file/path of the FTP Client you wish to use."
                              << "Select FTP Client...";
         QTest::newRow("graphics") << "mnuImageMapper" << "ImageMapper"
-                                  << "Graphics program statement not found in Windows Registry.\r\n"
+                                  << "Graphics program statement not found in the Preferences.\r\n"
                                      "Select the file/path of the Graphics program you wish to use."
                                   << "Select Grphics program...";
     }
@@ -228,7 +255,9 @@ private slots:
         QCOMPARE(ui().fileRequests.size(), 1);
         const FileDialogRequest request = ui().fileRequests[0];
         QCOMPARE(request.title, title);
-        QVERIFY(request.filters.value(request.filterIndex).startsWith("EXE Files (*.exe)"));
+        // Programs first, then every file; nothing of Windows.
+        QCOMPARE(request.filters, (QStringList{"Programs (*)", "All Files (*)"}));
+        QCOMPARE(request.filterIndex, 0);
         QCOMPARE(request.mode, FileDialogRequest::Open);
         QCOMPARE(Settings::Read("Apps", key, "<missing>"), QString("<missing>"));
         QVERIFY(ui().started.isEmpty());
@@ -260,6 +289,9 @@ private slots:
         QTest::mouseClick(tools->widgetForAction(session.window->Toolbars->Button(tools, "FTP")), Qt::LeftButton);
         QCOMPARE(ui().messages.size(), 1);
         QCOMPARE(ui().messages[0].title, QString("Incorrect path/filename"));
+        QCOMPARE(ui().messages[0].prompt, QString("Could not locate external program using the specified path/filename "
+                                                  "found in the Preferences.  Check your Preferences settings.  Would you "
+                                                  "like to view your settings now?"));
         QVERIFY(!ui().dialogsShown.contains("OptionsFrm"));
     }
 };

@@ -1,5 +1,6 @@
 // The offer to save an untitled document before a path-bearing insertion.
 
+#include "GuiDriver.h"
 #include "MainWindowSession.h"
 
 #include "core/SettingsStore.h"
@@ -7,6 +8,7 @@
 #include "editor/SaveWarning.h"
 
 #include <QCheckBox>
+#include <QToolBar>
 #include <QLabel>
 #include <QPushButton>
 
@@ -34,6 +36,7 @@ class TestSaveWarning : public QObject {
     Q_OBJECT
     MainWindowSession session;
     QString folder;
+    int hyperlinkOpened = 0;
 
 private slots:
     void init()
@@ -41,7 +44,8 @@ private slots:
         TestEnvironment::current().reset();
         folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
         Dialogs::Clear();
-        Dialogs::Register(DialogName::frmHyperlink, [] {});
+        Dialogs::Register(DialogName::frmHyperlink, [this] { ++hyperlinkOpened; });
+        hyperlinkOpened = 0;
     }
     void cleanup() { session.stop(); }
 
@@ -114,6 +118,45 @@ private slots:
         QCOMPARE(session.active()->Caption(), folder + "/new.htm");
         QVERIFY(QFile::exists(folder + "/new.htm"));
         QCOMPARE(ui().dialogsShown.size(), 2);
+    }
+
+    // Esc in the warning cancels the command: from the menu and from the
+    // toolbar nothing opens and the page stays as it was; No goes on.
+    void escapeCancelsTheCommand_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("Esc") << "Esc" << 0;
+        QTest::newRow("Alt+N") << "Alt+N" << 1;
+        QTest::newRow("Alt+Y, Save As cancelled") << "Alt+Y" << 1;
+    }
+    void escapeCancelsTheCommand()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, opened);
+        session.start();
+        const QString before = session.active()->RichTextBox1->Text();
+        ui().onDialog("Save_warning", [key](QDialog& dialog) {
+            Gui::showActive(dialog);
+            if (!dialog.isAncestorOf(Gui::focused()))
+                return -1;
+            if (key == "Esc")
+                QTest::keyClick(Gui::focused(), Qt::Key_Escape);
+            else
+                QTest::keyClick(Gui::focused(), key == "Alt+N" ? Qt::Key_N : Qt::Key_Y, Qt::AltModifier);
+            // A button's access key clicks it a moment later.
+            QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 1000);
+            return dialog.isVisible() ? -1 : dialog.result();
+        });
+        insertHyperlink(session.active());
+        QCOMPARE(hyperlinkOpened, opened);
+        QToolBar* insert = session.window->findChild<QToolBar*>("tbrInsert");
+        QVERIFY(insert);
+        session.window->Toolbars->Button(insert, "Hyperlink")->trigger();
+        QCOMPARE(hyperlinkOpened, 2 * opened);
+        QCOMPARE(ui().dialogsShown.count("Save_warning"), 2);
+        QVERIFY(session.active()->IsUntitled());
+        QCOMPARE(session.active()->RichTextBox1->Text(), before);
     }
 };
 

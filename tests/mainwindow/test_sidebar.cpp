@@ -351,6 +351,39 @@ private slots:
         QVERIFY(!session.active()->mnuFileList->isChecked());
     }
 
+    // The cross hides the side bar and nothing else: the document that was
+    // active stays active and the next keys go into it, wherever the focus
+    // was (its text, or a list of the side bar).
+    void theCloseCrossKeepsTheActiveDocument_data()
+    {
+        QTest::addColumn<bool>("focusInFileList");
+        QTest::newRow("focus in the text") << false;
+        QTest::newRow("focus in the file list") << true;
+    }
+    void theCloseCrossKeepsTheActiveDocument()
+    {
+        QFETCH(bool, focusInFileList);
+        MDIForm1& window = start();
+        Form2* first = openListed(window, "a.htm");
+        Form2* second = openListed(window, "page.htm");
+        QVERIFY(first != second && session.active() == second);
+        QApplication::setActiveWindow(&window);
+        QTest::mouseClick(textOf(second), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        QCOMPARE(Gui::focused(), static_cast<QWidget*>(second->RichTextBox1));
+        if (focusInFileList)
+            ClickFile(window, "page.htm");
+        Gui::click(Bar(window).cmdCloseFileList);
+        QCoreApplication::processEvents();
+        QVERIFY(!Bar(window).isVisible());
+        QCOMPARE(session.active(), second);
+        if (focusInFileList)
+            QCOMPARE(Gui::focused(), static_cast<QWidget*>(second->RichTextBox1));
+        keyIntoFocus(Qt::Key_Home, Qt::ControlModifier);
+        typeIntoFocus("X");
+        QCOMPARE(second->RichTextBox1->Text(), QString("X<p>Go</p>"));
+        QCOMPARE(first->RichTextBox1->Text(), QString("<p>A</p>"));
+    }
+
     void rightClicksPopTheActiveDocumentsMenus()
     {
         MDIForm1& window = start();

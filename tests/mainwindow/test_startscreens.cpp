@@ -229,6 +229,10 @@ private slots:
         aboutStep = [](AboutFrm& about) {
             QCOMPARE(about.windowTitle(), QString("About Corvane 2002"));
             QCOMPARE(about.Label2->text(), QString("Version 2002.05"));
+            // A dialog of a fixed size: Close in its title bar, neither minimise nor maximise.
+            QCOMPARE(about.windowType(), Qt::Dialog);
+            QVERIFY(about.windowFlags() & Qt::WindowCloseButtonHint);
+            QVERIFY(!(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
             Steps::grab(about, "AboutFrm");
             Gui::click(about.Label3);
             Gui::click(about.Command1);

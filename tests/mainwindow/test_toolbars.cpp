@@ -11,6 +11,7 @@
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 #include "editor/FindState.h"
+#include "editor/SaveWarning.h"
 #include "mainwindow/ToolbarIcons.h"
 
 #include <QApplication>
@@ -265,6 +266,7 @@ private slots:
         Settings::Save("Miscellaneous", "SaveWarning", setting);
         MDIForm1& window = session.startEmpty();
         NewBlankDocument();
+        ui().onDialog("Save_warning", [](QDialog&) { return Save_warning::NoAnswer; });   // No: go on unsaved
         click(window, "tbrInsert", key);
         QCOMPARE(ui().dialogsShown.contains("Save_warning"), warned);
         QCOMPARE(opened, QStringList{dialog});

@@ -199,6 +199,34 @@ private slots:
         QCOMPARE(session.active(), third);
     }
 
+    // The keys named in those items do the same: Ctrl+Tab steps through
+    // every document in the window order (not back and forth between the
+    // last two), Shift+Ctrl+Tab the other way.
+    void ctrlTabStepsLikeTheMenuItems()
+    {
+        MDIForm1& window = startEmpty();
+        QApplication::setActiveWindow(&window);
+        Form2* first = NewBlankDocument();
+        Form2* second = NewBlankDocument();
+        Form2* third = NewBlankDocument();
+        QCOMPARE(session.active(), third);
+        QList<Form2*> seen;
+        for (int i = 0; i < 4; ++i) {
+            keyIntoFocus(Qt::Key_Tab, Qt::ControlModifier);
+            seen << session.active();
+        }
+        QCOMPARE(seen, (QList<Form2*>{first, second, third, first}));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(first->RichTextBox1));
+        seen.clear();
+        for (int i = 0; i < 3; ++i) {
+            keyIntoFocus(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            seen << session.active();
+        }
+        QCOMPARE(seen, (QList<Form2*>{third, second, first}));
+        // The keys type nothing into the text.
+        QVERIFY(first->RichTextBox1->Text().isEmpty());
+    }
+
     void tileAndCascade()
     {
         MDIForm1& window = startEmpty();

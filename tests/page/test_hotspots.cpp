@@ -169,9 +169,9 @@ private slots:
                                               << "<AREA SHAPE=\"Rect\" COORDS=\"10,10 200,60\" HREF=\"http://\">";
         QTest::newRow("polygon, lower") << int(PolygonHotspot) << polygon << "Page.HTM" << "_blank" << false
                                         << "<area shape=\"poly\" coords=\"10,10 90,10 50,70\" href=\"Page.HTM\" target=\"_blank\">";
-        QTest::newRow("polygon, upper, quotes as typed")
-            << int(PolygonHotspot) << polygon << "a\"b.htm" << "Main Frame" << true
-            << "<AREA SHAPE=\"Poly\" COORDS=\"10,10 90,10 50,70\" HREF=\"a\"b.htm\" TARGET=\"Main Frame\">";
+        QTest::newRow("polygon, upper, a typed quote cannot end the attribute")
+            << int(PolygonHotspot) << polygon << "a\"b.htm" << "Main \"Frame\"" << true
+            << "<AREA SHAPE=\"Poly\" COORDS=\"10,10 90,10 50,70\" HREF=\"a%22b.htm\" TARGET=\"Main &quot;Frame&quot;\">";
     }
     // The line of a finished hotspot, and its outline read back from it.
     void areaLines()

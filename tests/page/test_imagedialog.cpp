@@ -134,6 +134,10 @@ private slots:
             expect(child<QLabel>(d, "Picture2")->pixmap().isNull() && !child(d, "Label15")->isVisible()
                        && child<QLineEdit>(d, "Text1")->text().isEmpty(),
                    "a file that is no picture clears the preview and the size");
+            expect(child<QLabel>(d, "Picture2")->text() == "broken.gif\nis not a picture."
+                       && child(d, "Picture2")->isVisible(),
+                   "and says that it is not a picture: " + child<QLabel>(d, "Picture2")->text());
+            Gui::grab(&d, "frmImage-not-a-picture");
             Gui::clickRow(files, row(files, "a.gif"));
             expect(child<QLineEdit>(d, "Text1")->text() == "3" && shared.CurrentImageFile == site + "/images/a.gif",
                    "the picture clicked last");
@@ -266,6 +270,10 @@ private slots:
                    "the chosen picture, previewed and measured");
             expect(prefs.ImageDirectory == site + "/images/", "its folder becomes the image folder");
             expectFocus("GraphText", "focus after the image browse");
+            ui().answerFile({site + "/images/broken.gif"});
+            Gui::click(child(d, "Command2"));
+            expect(child<QLabel>(d, "Picture2")->text() == "broken.gif\nis not a picture.",
+                   "a browsed file that is no picture is said to be none");
 
             clickTab(d, 3);
             ui().answerFile({site + "/clip.avi"});

@@ -408,6 +408,35 @@ private slots:
         QCOMPARE(box->Text(), page);
     }
 
+    // A page without a HEAD section gets one for the META lines, as it does
+    // for a title, instead of losing them.
+    void metaLinesIntoAPageWithoutHead()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "lower");
+        const QString page = "<HTML><BODY>x</BODY></HTML>";
+        RichTextBox* box = document(page, 0);
+        ui().onDialog("Metatags", [&](QDialog& m) {
+            Gui::showActive(m);
+            Gui::typeHere("Our page");
+            Gui::click(child(m, "Command1"));
+            return m.result();
+        });
+        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+            Gui::showActive(d);
+            Gui::typeInto(child(d, "Text5"), "");   // no title: the META lines alone need the HEAD
+            clickTab(d, 4);
+            Gui::click(child(d, "Command3"));
+            Gui::showActive(d);
+            Gui::click(child(d, "Command2"));
+            return d.result();
+        });
+        openFromMenu();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+        QCOMPARE(box->Text(), QString("<HTML>\r\n\r\n<HEAD>\r\n<meta name=\"description\" Content=\"Our page\">\r\n\r\n"
+                                      "</HEAD><body>x</BODY></HTML>"));
+        QVERIFY(shared.MetaDescriptionTag.isEmpty());
+    }
+
     // The fixed-background box wants a picture: the message keeps the dialog
     // open and writes nothing.
     void aFixedBackgroundNeedsAPicture()

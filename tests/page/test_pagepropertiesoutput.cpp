@@ -95,8 +95,13 @@ private slots:
         QTest::newRow("META into the HEAD made for the title")
             << "<HTML><BODY>" << "T" << "<BODY" << kMeta
             << "<HTML>\r\n\r\n<HEAD>\r\n\r\n" + kMeta + "<title>T</title>\r\n\r\n</HEAD><BODY>";
-        QTest::newRow("no HEAD, no BODY: nothing to place")
-            << "plain text > here" << "-" << "<BODY" << kMeta << "plain text > here";
+        // The META lines are never lost: a text without a HEAD gets one, as
+        // for a title; the BODY tag has no place.
+        QTest::newRow("no HEAD, no BODY: the META lines in a new HEAD")
+            << "plain text > here" << "-" << "<BODY" << kMeta << "<HEAD>\r\n" + kMeta + "\r\n</HEAD>\r\nplain text > here";
+        QTest::newRow("a HEAD with attributes: before its end tag")
+            << "<HTML><HEAD profile=\"p\"></HEAD><BODY>" << "-" << "" << kMeta
+            << "<HTML><HEAD profile=\"p\">\r\n" + kMeta + "</HEAD><BODY>";
         QTest::newRow("no >: the BODY tag is left")
             << "<HEAD></HEAD><BODY bgcolor=red" << "-" << "<BODY" << "" << "<HEAD></HEAD><BODY bgcolor=red";
         QTest::newRow("extra attributes written back")

@@ -111,6 +111,9 @@ private slots:
         QVERIFY(!bare.title);
         QVERIFY(!bare.hasBody);
         QVERIFY(!ReadPage("<body").hasBody);
+        // A ">" typed into a quoted value does not end the tag.
+        const PageReading quoted = ReadPage("<BODY BACKGROUND=\"a<&>b.gif\" TEXT=red>x");
+        QCOMPARE(quoted.attributeText, QString(" BACKGROUND=\"a<&>b.gif\" TEXT=red"));
     }
 
     void skeleton_data()
@@ -235,7 +238,7 @@ private slots:
         QTest::newRow("splash off ignores its boxes") << true << "" << "" << false << "5" << "" << "" << false;
         QTest::newRow("all three in order")
             << false << "d \"q\"" << "k" << true << "1" << "u"
-            << "<meta name=\"description\" Content=\"d \"q\"\">\r\n<meta name=\"keywords\" Content=\"k\">\r\n"
+            << "<meta name=\"description\" Content=\"d &quot;q&quot;\">\r\n<meta name=\"keywords\" Content=\"k\">\r\n"
                "<meta http-equiv=\"Refresh\" Content=\"1;URL=u\">\r\n"
             << false;
     }

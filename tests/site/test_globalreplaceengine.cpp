@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QLocale>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray readAll(const QString& path)
@@ -85,6 +87,8 @@ private slots:
                                << QByteArray("caf\xC3\xA9 b\xC3\xA4r \xE2\x82\xAC");
         QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF<p>foo</p>\r\n") << "foo" << "bar"
                                         << QByteArray("\xEF\xBB\xBF<p>bar</p>\r\n");
+        QTest::newRow("UTF-8 with two BOMs") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF<p>foo</p>\r\n") << "foo" << "bar"
+                                             << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF<p>bar</p>\r\n");
         QTest::newRow("Windows-1252") << QByteArray("caf\xE9 foo \x80 \x81") << "foo" << "\u20ac"
                                       << QByteArray("caf\xE9 \x80 \x80 \x81");
         QTest::newRow("Windows-1252 text found") << QByteArray("\xC9t\xE9 \xE9t\xE9") << "\u00e9t\u00e9" << "x"
@@ -134,11 +138,15 @@ private slots:
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
         QCOMPARE(readAll(path), QByteArray("caf\xE9 bar"));
 
-        QString error;
+        WriteResult error;
         QCOMPARE(WriteReplaceFile(folder + "/no folder/page.htm", file, &error), ReplaceWriteResult::Failed);
-        QVERIFY(!error.isEmpty());
+        QCOMPARE(error.problem, WriteProblem::FolderMissing);
         QVERIFY(!ReadReplaceFile(folder + "/missing.htm", &file));
         QVERIFY(!ReadReplaceFile(folder, &file));
+        // A device or a named pipe is no page: refused at once.
+        QVERIFY(!ReadReplaceFile("/dev/zero", &file));
+        QCOMPARE(::mkfifo(QFile::encodeName(folder + "/pipe.htm").constData(), 0600), 0);
+        QVERIFY(!ReadReplaceFile(folder + "/pipe.htm", &file));
     }
 
     // The block a replace run appends, with a fixed clock in an English locale.
@@ -149,10 +157,14 @@ private slots:
         const QByteArray earlier = "earlier run\r\n";
         writeAll(path, earlier);
         ReplaceReport report(path);
-        QVERIFY(report.Append(ReplaceReportHead(QDateTime(QDate(2003, 7, 1), QTime(15, 4, 5)), "<B>", "<STRONG>")));
-        QVERIFY(report.Append(ReplaceReportLine(3, "/site/index.htm")));
-        QVERIFY(report.Append(ReplaceReportLine(0, "/site/old page.html")));
-        QVERIFY(report.Append(ReplaceReportHead(QDateTime(QDate(2003, 12, 25), QTime(0, 30, 0)), "a", "")));
+        QVERIFY(report.Begin());
+        report.Append(ReplaceReportHead(QDateTime(QDate(2003, 7, 1), QTime(15, 4, 5)), "<B>", "<STRONG>"));
+        report.Append(ReplaceReportLine(3, "/site/index.htm"));
+        report.Append(ReplaceReportLine(0, "/site/old page.html"));
+        report.Append(ReplaceReportHead(QDateTime(QDate(2003, 12, 25), QTime(0, 30, 0)), "a", ""));
+        // Nothing reaches the file before the run's end; then it is written whole.
+        QCOMPARE(readAll(path), earlier);
+        QVERIFY(report.Finish());
         const QString stars = kStars;
         const QByteArray expected = earlier + "\r\n\r\n" + stars.toLatin1() + "\r\n"
                                   + "GLOBAL REPLACE REPORT FOR Tuesday, Jul 1 2003 at 03:04:05 PM\r\n" + stars.toLatin1()
@@ -170,12 +182,27 @@ private slots:
     {
         const QString old = folder + "/old.txt";
         writeAll(old, "caf\xE9\r\n");
-        QVERIFY(ReplaceReport(old).Append(ReplaceReportLine(1, QString::fromUtf8("/caf\u00e9.htm"))));
+        auto append = [](const QString& path, const QString& text) {
+            ReplaceReport report(path);
+            if (!report.Begin())
+                return false;
+            report.Append(text);
+            return report.Finish();
+        };
+        QVERIFY(append(old, ReplaceReportLine(1, QString::fromUtf8("/caf\u00e9.htm"))));
         QCOMPARE(readAll(old), QByteArray("caf\xE9\r\n 1   /caf\xE9.htm\r\n"));
         const QString fresh = folder + "/new.txt";
-        QVERIFY(ReplaceReport(fresh).Append(ReplaceReportLine(1, QString::fromUtf8("/caf\u00e9.htm"))));
+        QVERIFY(append(fresh, ReplaceReportLine(1, QString::fromUtf8("/caf\u00e9.htm"))));
         QCOMPARE(readAll(fresh), QByteArray(" 1   /caf\xC3\xA9.htm\r\n"));
-        QVERIFY(!ReplaceReport(folder + "/no folder/report.txt").Append("x"));
+        QVERIFY(!append(folder + "/no folder/report.txt", "x"));
+        // A link under the report's name is refused, never followed.
+        const QString outside = TestEnvironment::current().newFolder("outside") + "/mine.txt";
+        writeAll(outside, "mine");
+        QVERIFY(QFile::link(outside, folder + "/linked.txt"));
+        ReplaceReport linked(folder + "/linked.txt");
+        QVERIFY(!linked.Begin());
+        QCOMPARE(linked.Failure().problem, WriteProblem::SymbolicLink);
+        QCOMPARE(readAll(outside), QByteArray("mine"));
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/Preferences.h"
 #include "core/Runtime.h"
+#include "core/SafeWriter.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 #include "editor/FindState.h"
@@ -23,6 +24,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+#include <cerrno>
 
 #include "core/FileControls.h"
 
@@ -227,6 +230,8 @@ private slots:
         GlobalReplace& window = open();
         run(window, "<b>", "<strong>", window.cmdFind);
         QCOMPARE(prompts(), QStringList{"Please select one or more files."});
+        // The message comes up over the window that asked, not the main window.
+        QCOMPARE(ui().messageOwners.last(), &window);
         QCOMPARE(window.Label4->text(), QString("Listed below are the results for your global search.\r\n\r\n"
                                                 "Doubleclick a file to open it and Corvane will highlight the text "
                                                 "you are searching for."));
@@ -236,6 +241,7 @@ private slots:
         QCOMPARE(ui().messages.back().prompt,
                  QString("Are you sure you want to replace the specified text in all selected files?"));
         QCOMPARE(ui().messages.back().style & 7, int(MbYesNo));
+        QCOMPARE(ui().messageOwners.last(), &window);
         QCOMPARE(readBytes(a), QByteArray("<b>x</b>\r\n"));
         QVERIFY(!QFile::exists(folder + "/Global Replace Report.txt"));
         QCOMPARE(window.ListView1->topLevelItemCount(), 0);
@@ -322,6 +328,72 @@ private slots:
         ui().clear();
         run(window, "<b>", "", window.cmdFind);
         QCOMPARE(rows(window).first(), open1 + " | 1");
+    }
+
+    // The files of a run are written in one batch: a full disk or a failed
+    // sync is told plainly, the file is left whole, its row and report line
+    // say it was not saved, and the other files are written.
+    void failedWritesAreToldAndLeaveTheFilesWhole_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reasonA");
+        QTest::addColumn<QString>("reasonB");
+        const QString room = "There is not enough room on the disk to save <file>. The file on disk has not been changed.";
+        QTest::newRow("full disk at the first file") << int(WriteFaults::Step::Write) << ENOSPC << room << QString();
+        QTest::newRow("the batch's sync fails")
+            << int(WriteFaults::Step::Sync) << EIO
+            << "<file> could not be written (Input/output error). The file on disk has not been changed." << "same";
+    }
+    void failedWritesAreToldAndLeaveTheFilesWhole()
+    {
+        QFETCH(int, step);
+        QFETCH(int, error);
+        QFETCH(QString, reasonA);
+        QFETCH(QString, reasonB);
+        const QString a = file("a.htm", "<b>a</b>");
+        const QString b = file("b.htm", "<b>b</b>");
+        startWithDocument();
+        GlobalReplace& window = open();
+        selectFiles(window, {"a.htm", "b.htm"});
+        ui().clear();
+        WriteFaults::Fail(WriteFaults::Step(step), 1, error, folder);
+        run(window, "<b>", "<i>", window.cmdReplace);
+        WriteFaults::Clear();
+        const bool bFails = reasonB == "same";
+        QStringList expected = {"Are you sure you want to replace the specified text in all selected files?",
+                                QString(reasonA).replace("<file>", a)};
+        if (bFails)
+            expected << QString(reasonA).replace("<file>", b);
+        expected << kReplaceDone + folder + "/";
+        QCOMPARE(prompts(), expected);
+        QCOMPARE(ui().messages[1].style, int(MbExclamation));
+        QCOMPARE(readBytes(a), QByteArray("<b>a</b>"));
+        QCOMPARE(readBytes(b), bFails ? QByteArray("<b>b</b>") : QByteArray("<i>b</b>"));
+        QCOMPARE(rows(window), QStringList({a + " |File could not be saved", b + (bFails ? " |File could not be saved" : " | 1")}));
+        QVERIFY(readBytes(folder + "/Global Replace Report.txt")
+                    .endsWith((" 0   " + a + "\r\n" + (bFails ? " 0   " : " 1   ") + b + "\r\n").toUtf8()));
+        QCOMPARE(QDir(folder).entryList({".crvsave-*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A link under the report's name is refused before anything changes.
+    void aLinkUnderTheReportNameIsRefused()
+    {
+        const QString a = file("a.htm", "<b>a</b>");
+        const QString outside = TestEnvironment::current().newFolder("outside") + "/mine.txt";
+        writeBytes(outside, "mine");
+        QVERIFY(QFile::link(outside, folder + "/Global Replace Report.txt"));
+        startWithDocument();
+        GlobalReplace& window = open();
+        selectFiles(window, {"a.htm"});
+        ui().clear();
+        run(window, "<b>", "<i>", window.cmdReplace);
+        QCOMPARE(prompts().size(), 2);
+        QCOMPARE(prompts().last(), "Can't open file: " + folder + "/Global Replace Report.txt\r\n" + folder
+                                       + "/Global Replace Report.txt is a symbolic link; Corvane does not write through a "
+                                         "link of this name. Nothing was written.");
+        QCOMPARE(readBytes(a), QByteArray("<b>a</b>"));
+        QCOMPARE(readBytes(outside), QByteArray("mine"));
     }
 
     // After a search the opened result shows every occurrence in red, bold

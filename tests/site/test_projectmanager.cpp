@@ -261,6 +261,11 @@ private slots:
         QCOMPARE(stored("10_ProjectFolder"), QString("/new"));
         QCOMPARE(stored("10_ImageFolder"), QString("/new/img"));
         QCOMPARE(stored("11_ProjectName"), QString("<missing>"));
+        // Both File menus list the first five projects, the fifth included.
+        const QStringList firstFive({"Site 1", "Site 2", "Site 3", "Site 4", "Site 5"});
+        QVERIFY(session.active());
+        QCOMPARE(documentMenuProjects(session.active()), firstFive);
+        QCOMPARE(mainMenuProjects(), firstFive);
     }
 
     // Remove asks first; No keeps everything, Yes moves the later projects

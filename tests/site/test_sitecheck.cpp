@@ -8,14 +8,19 @@
 #include "core/DialogRegistry.h"
 #include "core/FileControls.h"
 #include "core/SettingsStore.h"
+#include "core/SafeWriter.h"
 #include "core/SharedState.h"
 #include "site/SiteCheck.h"
 #include "site/SiteMngr.h"
 #include "site/SiteState.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 using SiteFixtures::bytesOf;
 using SiteFixtures::put;
@@ -301,28 +306,73 @@ private slots:
 
     void reportsThatCannotBeWritten_data()
     {
-        QTest::addColumn<bool>("fullDisk");
-        QTest::newRow("a folder where the report should be") << false;
-        QTest::newRow("a full disk") << true;
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder where the report should be") << "folder" << "<report> is a folder. Nothing was written.";
+        QTest::newRow("a full disk") << "full disk"
+                                     << "There is not enough room on the disk to save <report>. The file on disk has "
+                                        "not been changed.";
+        QTest::newRow("a link to a file outside the site")
+            << "link" << "<report> is a symbolic link; Corvane does not write through a link of this name. Nothing was written.";
     }
 
     void reportsThatCannotBeWritten()
     {
-        QFETCH(bool, fullDisk);
+        QFETCH(QString, obstacle);
+        QFETCH(QString, reason);
+        const QString report = site + "/LinkReport.txt";
+        const QString outside = QDir(site).filePath("../outside.txt");
         put(site, "index.htm", "<a href=\"gone.htm\">");
-        if (fullDisk) {
-            if (!QFileInfo::exists("/dev/full"))
-                QSKIP("no /dev/full here");
-            QVERIFY(QFile::link("/dev/full", site + "/LinkReport.txt"));
+        put(site, "LinkReport.txt", "the old report");
+        if (obstacle == "folder") {
+            QFile::remove(report);
+            QDir().mkpath(report);
+        } else if (obstacle == "link") {
+            QFile::remove(report);
+            QFile::remove(outside);
+            put(QFileInfo(outside).absolutePath(), "outside.txt", "not the site's");
+            QVERIFY(QFile::link(outside, report));
         } else {
-            QDir().mkpath(site + "/LinkReport.txt");
+            // The first report's flush meets a full disk.
+            WriteFaults::Fail(WriteFaults::Step::Close, 1, ENOSPC);
         }
         const Checked checked = check();
+        WriteFaults::Clear();
         QCOMPARE(checked.rows.size(), 1);
         QVERIFY(!checked.result.reportsWritten);
         QCOMPARE(SiteCheckMessage(checked.result),
                  "Web site analysis is complete, but the report files could not be written in the Web site's main folder ("
-                     + site + "/).");
+                     + site + "/).\r\n\r\n" + QString(reason).replace("<report>", report));
+        if (obstacle == "full disk")
+            QCOMPARE(bytesOf(report), QByteArray("the old report"));
+        if (obstacle == "link")
+            QCOMPARE(bytesOf(outside), QByteArray("not the site's"));
+    }
+
+    // Links to a device, a named pipe and a folder are broken links: the
+    // check finishes at once, reading none of them.
+    void specialFilesAreBrokenLinks()
+    {
+        QCOMPARE(::mkfifo(QFile::encodeName(site + "/pipe.htm").constData(), 0600), 0);
+        QDir().mkpath(site + "/folder.htm");
+        QVERIFY(QFile::link("/dev/zero", site + "/zero.htm"));
+        const QString up = QString("../").repeated(QDir::cleanPath(site).count('/'));
+        put(site, "index.htm",
+            ("<title>t</title><a href=\"" + up + "dev/zero\"><a href=\"pipe.htm\"><a href=\"folder.htm\">"
+             "<a href=\"zero.htm\"><a href=\"ok.htm\">")
+                .toUtf8());
+        put(site, "ok.htm", "<title>ok</title>");
+        QElapsedTimer timer;
+        timer.start();
+        const Checked checked = check();
+        QVERIFY(timer.elapsed() < 5000);
+        QCOMPARE(checked.rows, (QStringList{up + "dev/zero | Broken Link | ~/index.htm | 2",
+                                            "pipe.htm | Broken Link | ~/index.htm | 2",
+                                            "folder.htm | Broken Link | ~/index.htm | 2",
+                                            "zero.htm | Broken Link | ~/index.htm | 2"}));
+        QCOMPARE(checked.result.pages, 2);
+        QVERIFY(checked.result.reportsWritten);
+        QVERIFY(ui().messages.isEmpty());
     }
 
     void valuesAreReportedByteForByte()

@@ -329,7 +329,7 @@ private slots:
         ui().answerFile({"/usr/local/bin/viewer"});
         QTest::mouseClick(window.Command1, Qt::LeftButton);
         QCOMPARE(ui().messages.size(), 1);
-        QCOMPARE(ui().messages[0].prompt, QString("Browser statement not found in Windows Registry.\r\n"
+        QCOMPARE(ui().messages[0].prompt, QString("Browser statement not found in the Preferences.\r\n"
                                                   "Select the file/path of the browser you wish to use."));
         QCOMPARE(ui().started.back().program, QString("/usr/local/bin/viewer"));
         QCOMPARE(Settings::Read("Apps", "Browser"), QString("/usr/local/bin/viewer"));

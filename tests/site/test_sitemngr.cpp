@@ -2,6 +2,7 @@
 // the stored placement, the file click on pages and pictures, the result
 // list's handlers and the menu items and button that open it.
 
+#include "GuiDriver.h"
 #include "MainWindowSession.h"
 #include "core/DialogNames.h"
 #include "SiteFixtures.h"
@@ -109,8 +110,9 @@ private slots:
     }
     void cleanup()
     {
-        if (SiteMngr* open = SiteMngr::Instance())
-            delete open;
+        for (const bool full : {false, true})
+            if (SiteMngr* open = SiteMngr::Instance(full))
+                delete open;
         session.stop();
     }
 
@@ -238,6 +240,84 @@ private slots:
         QCOMPARE(ui().dialogsShown, (QStringList{"SiteMngr", "SiteMngr"}));
     }
 
+    // Check Links opens the single-page window beside the full one: the full
+    // window stays open with its results, from the menu and from the side
+    // bar's check alike.
+    void checkLinksLeavesTheFullWindowAsItWas()
+    {
+        start();
+        QPointer<SiteMngr> full = &openFullWindow();
+        clickFile(*full, "index.htm");
+        const QStringList results = rowsOf(full->ListView1);
+        QCOMPARE(results.size(), 3);
+        Form2* form = OpenDocumentFile(site + "/a.htm");
+        QVERIFY(form);
+        QStringList checked;
+        ui().onDialog("SiteMngr", [&checked, &full](QDialog& dialog) {
+            auto& window = static_cast<SiteMngr&>(dialog);
+            checked << window.Label3->text() << QString::number(&window != full.data());
+            return int(QDialog::Accepted);
+        });
+        form->Action("mnuVerifyLinks")->trigger();
+        QCOMPARE(checked, (QStringList{site + "/a.htm", "1"}));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(full && full->isVisible());
+        QCOMPARE(SiteMngr::Instance(true), full.data());
+        QCOMPARE(rowsOf(full->ListView1), results);
+
+        // The side bar's check opens a modeless single-page window; a second one replaces it.
+        shared.SiteWindowMode = shared.SiteCheckMode = 0;
+        shared.CurrentFile = site + "/a.htm";
+        shared.CurrentFolder = site + "/";
+        QVERIFY(Dialogs::Open(DialogName::SiteMngr, QStringLiteral("modeless")));
+        QPointer<SiteMngr> page = SiteMngr::Instance(false);
+        QVERIFY(page && page != full && page->isVisible());
+        QCOMPARE(SiteMngr::Instance(), page.data());
+        QVERIFY(Dialogs::Open(DialogName::SiteMngr, QStringLiteral("modeless")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!page);
+        QVERIFY(SiteMngr::Instance(false) && SiteMngr::Instance(false) != full.data());
+        QVERIFY(full && full->isVisible());
+        QCOMPARE(rowsOf(full->ListView1), results);
+        // The full window asked for again comes forward, the same window.
+        session.active()->Action("mnuSiteQuorvel")->trigger();
+        QCOMPARE(SiteMngr::Instance(true), full.data());
+        SiteMngr::Instance(false)->close();
+    }
+
+    // The result list's columns fit their values at the first fill: no link
+    // or status is cut while the title column is wide and empty.
+    void theColumnsShowTheirValuesWhole()
+    {
+        put(site, "sub/p663.html", "<p>no title here</p>");
+        put(site, "links.htm", "<html><head><title>Links</title></head><body>\r\n"
+                               "<a href=\"sub/p663.html\">x</a> <a href=\"a-page-that-has-gone-missing.htm\">y</a>\r\n"
+                               "</body></html>\r\n");
+        start();
+        Form2* form = OpenDocumentFile(site + "/links.htm");
+        QVERIFY(form);
+        QStringList cut;
+        int rows = 0;
+        ui().onDialog("SiteMngr", [&cut, &rows](QDialog& dialog) {
+            auto& window = static_cast<SiteMngr&>(dialog);
+            Gui::showActive(dialog);
+            QTreeWidget* list = window.ListView1;
+            rows = list->topLevelItemCount();
+            for (int row = 0; row < rows; ++row)
+                for (int column : {0, 1, 2}) {
+                    const QString value = list->topLevelItem(row)->text(column);
+                    const int icon = column == 0 ? list->iconSize().width() + 4 : 0;
+                    if (list->columnWidth(column) < list->fontMetrics().horizontalAdvance(value) + icon)
+                        cut << value;
+                }
+            Gui::grab(&window, "CheckLinks");
+            return int(QDialog::Accepted);
+        });
+        form->Action("mnuVerifyLinks")->trigger();
+        QCOMPARE(rows, 2);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+    }
+
     void theSideBarsCheckOpensModeless()
     {
         start();
@@ -315,10 +395,13 @@ private slots:
     {
         start();
         SiteMngr& window = openFullWindow();
+        QApplication::setActiveWindow(&window);
         closePopupSoon();
         const QPoint below(10, window.File1->viewport()->height() - 4);
         QTest::mouseClick(window.File1->viewport(), Qt::RightButton, {}, below);
         QCOMPARE(ui().lastMessage(), QString("Select a file in order to view it with browser."));
+        // The message comes up over the site manager, which asked for it.
+        QCOMPARE(ui().messageOwners.last(), &window);
         // With a file selected the right click makes it the current file.
         clickFile(window, "a.htm");
         shared.CurrentFile.clear();

@@ -333,8 +333,12 @@ private slots:
         QTest::newRow("the page itself")
             << "<folder>/../<name>/page.html" << false
             << "The cleaned Web page cannot replace the page being cleaned.  Please specify another filename.";
-        QTest::newRow("missing folder") << "<folder>/nowhere/clean.html" << false << "Error#  76: Path not found";
-        QTest::newRow("a folder") << "<folder>" << false << "Error#  75: Path/File access error";
+        QTest::newRow("missing folder") << "<folder>/nowhere/clean.html" << false
+                                        << "Error#  76: Path not found\r\nThe folder of <folder>/nowhere/clean.html does "
+                                           "not exist. Nothing was written.";
+        QTest::newRow("a folder") << "<folder>" << false
+                                  << "Error#  75: Path/File access error\r\n<folder> is a folder. Nothing was written.";
+        QTest::newRow("a page another window shows") << "<folder>/other.html" << false << "Document is already open.";
     }
     void refusals()
     {
@@ -342,6 +346,11 @@ private slots:
         QFETCH(bool, untitled);
         QFETCH(QString, message);
         typed.replace("<folder>", folder).replace("<name>", QFileInfo(folder).fileName());
+        message.replace("<folder>", folder);
+        if (typed.endsWith("/other.html")) {
+            put(folder, "other.html", "<p>shown</p>");
+            QVERIFY(OpenDocumentFile(folder + "/other.html"));
+        }
         openPage();
         if (untitled)
             NewBlankDocument();
@@ -359,7 +368,12 @@ private slots:
             QCOMPARE(Gui::focused(), wizard.txtFileName);
         });
         QCOMPARE(bytesOf(folder + "/page.html"), kPage);
-        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"page.html"});
+        if (typed.endsWith("/other.html")) {
+            QCOMPARE(bytesOf(folder + "/other.html"), QByteArray("<p>shown</p>"));
+            QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{"other.html", "page.html"}));
+        } else {
+            QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"page.html"});
+        }
     }
 
     // An indent count libtidy cannot use is mended on the settings page.

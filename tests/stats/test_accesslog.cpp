@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
+#include <string>
+
 namespace {
 
 // The counts that are not zero, in a fixed order: "total 1; hour 14; day 3 ...".
@@ -140,6 +143,23 @@ private slots:
         QFETCH(QByteArray, log);
         QFETCH(QString, counts);
         QCOMPARE(describe(countText(log)), counts);
+    }
+
+    // Field readers: blanks ignored anywhere, and a field of any length is a
+    // number (digits added up one by one once made infinity over infinity).
+    void looseFieldsOfAnyLength()
+    {
+        QCOMPARE(LooseFieldValue(" 1 2.5x"), 12.5);
+        QCOMPARE(LooseFieldValue("-0.5"), -0.5);
+        QCOMPARE(LooseFieldValue("ab"), 0.0);
+        const std::string longFraction = ".1474" + std::string(400, '3');
+        QCOMPARE(LooseFieldValue(longFraction), 0.14743333333333333);
+        QCOMPARE(LooseFieldValue(std::string(400, '9')), HUGE_VAL);
+        QCOMPARE(LooseFieldValue("-" + std::string(400, '9') + ".5"), -HUGE_VAL);
+        QCOMPARE(LooseFieldValue("0." + std::string(400, '0') + "1"), 0.0);
+        QCOMPARE(VersionValue(" 4.01 ").value_or(-1), 4.01);
+        QCOMPARE(VersionValue(longFraction).value_or(-1), 0.14743333333333333);
+        QVERIFY(!VersionValue("4.0.1"));
     }
 
     void lineEnds_data()

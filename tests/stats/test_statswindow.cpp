@@ -1,8 +1,10 @@
 // The statistics wizard, opened from the document window's Tools menu.
 
 #include "MainWindowSession.h"
+#include "TestDesktop.h"
 
 #include "core/Folders.h"
+#include "core/SettingsStore.h"
 #include "mainwindow/HelpWindow.h"
 #include "stats/AccessLog.h"
 #include "stats/Stats.h"
@@ -87,6 +89,7 @@ private slots:
     // second run over another log.
     void analysesLogsAndOpensThePage()
     {
+        const TestDesktop desktop;   // with a default browser
         const QString first = writeLog("accesslog.txt", kLine + "\r\n");
         const QString second = writeLog("other log.txt", "# two lines\n" + kLine + "\n" + kLine + "\n");
         runWizard([&](Stats& wizard) {
@@ -97,7 +100,7 @@ private slots:
             press(Qt::Key_Return);
             QCOMPARE(wizard.CurrentStep, 1);
             QCOMPARE(wizard.Picture1->currentWidget()->objectName(), QString("Picture1(1)"));
-            QCOMPARE(wizard.Command1->text(), QString("View statistics"));
+            QCOMPARE(wizard.Command1->text(), QString("View Statistics"));
             QCOMPARE(focused(), wizard.Text1);
             QTest::keyClicks(focused(), "  " + first + " ");
             press(Qt::Key_Return);
@@ -123,6 +126,53 @@ private slots:
             QVERIFY(wizard.isVisible());
         });
         QCOMPARE(ui().dialogsShown, QStringList{"Stats"});
+    }
+
+    // The page is shown as the document preview shows one: browser #1 of the
+    // Preferences when it is set there, else the desktop's default browser;
+    // with neither, a message says where the page is.
+    void thePageGoesToTheBrowserOfThePreferences_data()
+    {
+        QTest::addColumn<QString>("override");
+        QTest::addColumn<QString>("desktopBrowser");
+        QTest::addColumn<QString>("shownWith");
+        QTest::newRow("browser #1") << "1" << "" << "/opt/browser/run";
+        QTest::newRow("browser #1 before the desktop's") << "1" << "firefox %u" << "/opt/browser/run";
+        QTest::newRow("the desktop's browser") << "0" << "firefox %u" << "desktop";
+        QTest::newRow("no browser at all") << "0" << "" << "";
+    }
+    void thePageGoesToTheBrowserOfThePreferences()
+    {
+        QFETCH(QString, override);
+        QFETCH(QString, desktopBrowser);
+        QFETCH(QString, shownWith);
+        const TestDesktop desktop(desktopBrowser);
+        Settings::Save("Apps", "Browser", override == "1" ? "/opt/browser/run" : "default browser");
+        Settings::Save("Apps", "Override", override);
+        const QString log = writeLog("accesslog.txt", kLine + "\r\n");
+        runWizard([&](Stats&) {
+            press(Qt::Key_Return);
+            QTest::keyClicks(focused(), log);
+            press(Qt::Key_Return);
+            QVERIFY(QFile::exists(StatsPagePath()));
+            if (shownWith == "desktop") {
+                QCOMPARE(ui().openedUrls, QList<QUrl>{QUrl::fromLocalFile(StatsPagePath())});
+                QVERIFY(ui().started.isEmpty());
+            } else if (!shownWith.isEmpty()) {
+                QCOMPARE(ui().started.size(), 1);
+                QCOMPARE(ui().started.front().program, shownWith);
+                QCOMPARE(ui().started.front().arguments, QStringList{StatsPagePath()});
+                QVERIFY(ui().openedUrls.isEmpty());
+            } else {
+                QVERIFY(ui().started.isEmpty() && ui().openedUrls.isEmpty());
+                QCOMPARE(ui().messages.size(), 1);
+                QCOMPARE(ui().lastMessage(), "The statistics page has been written to " + StatsPagePath()
+                                                 + ", but no Web browser could be started to show it.  Open the "
+                                                   "file with your browser, or set Browser #1 in the Preferences.");
+                return;
+            }
+            QVERIFY(ui().messages.isEmpty());
+        });
     }
 
     void pathChecks_data()

@@ -4,6 +4,7 @@
 // builder's modes for the style manager, and the preview page.
 
 #include "MainWindowSession.h"
+#include "TestDesktop.h"
 
 #include "core/CommonDialog.h"
 #include "core/Folders.h"
@@ -94,15 +95,19 @@ private slots:
                 || css.txtCSSElementName->isEnabled() || QApplication::focusWidget() != css.lstHTMLElements)
                 checks += "start;";
             type("H1");
-            // Tab walks the buttons in the order they stand: Help, Next, Cancel.
+            // Tab walks the buttons in the order they stand: Next, Cancel, Help.
             QStringList walk;
             for (int i = 0; i < 3; ++i) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 walk << QApplication::focusWidget()->objectName();
             }
-            if (walk != QStringList{"cmdHelp", "cmdNextPrevious", "cmdCancel2"})
+            if (walk != QStringList{"cmdNextPrevious", "cmdCancel2", "cmdHelp"})
                 checks += "tabs " + walk.join(',') + ";";
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            // Help stands with OK and Cancel, at the right end of the row.
+            if (css.cmdHelp->x() < css.cmdCancel2->x() || css.cmdCancel2->x() < css.cmdNextPrevious->x())
+                checks += "help placed;";
+            for (int i = 0; i < 2; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
             if (css.pages->currentWidget() != css.TabStrip1 || !css.cmdOK->isVisible()
                 || css.cmdNextPrevious->text() != "<< &Previous" || QApplication::focusWidget() != css.cmbFont)
@@ -413,6 +418,7 @@ private slots:
     {
         session.document("Untitled:1", Page, 0);
         bool stayed = false;
+        const TestDesktop desktop;   // with a default browser
         ui().onDialog("frmCSS", [&stayed](QDialog& dialog) {
             auto& css = static_cast<frmCSS&>(dialog);
             if (!showActive(css))

@@ -5,6 +5,7 @@
 // styles, the opening for a new style sheet, and the preview page.
 
 #include "MainWindowSession.h"
+#include "TestDesktop.h"
 
 #include "core/Folders.h"
 #include "core/SettingsStore.h"
@@ -359,6 +360,7 @@ private slots:
             return css.result();
         });
         QStringList seen;
+        const TestDesktop desktop;   // with a default browser
         manage([&seen](frmCSSManager& m) {
             seen << names(m.lstStyles).join(' ') << QString::number(m.cmdApply->isHidden());
             select(m.lstStyles, "P");

@@ -3,6 +3,8 @@
 void ScriptedUi::clear()
 {
     messages.clear();
+    messageOwners.clear();
+    colorsOffered.clear();
     fileRequests.clear();
     dialogsShown.clear();
     openedUrls.clear();
@@ -19,6 +21,7 @@ void ScriptedUi::clear()
 int ScriptedUi::MessageBox(const MessageRequest& request)
 {
     messages.push_back(request);
+    messageOwners.push_back(Ui::DialogParent());
     if (!messageAnswers.empty()) {
         const int answer = messageAnswers.front();
         messageAnswers.pop_front();
@@ -43,8 +46,9 @@ FileDialogResult ScriptedUi::FileDialog(const FileDialogRequest& request)
     return answer;
 }
 
-std::optional<QColor> ScriptedUi::ColorDialog(const QColor&, const QString&)
+std::optional<QColor> ScriptedUi::ColorDialog(const QColor& initial, const QString&)
 {
+    colorsOffered.push_back(initial);
     if (colorAnswers.empty())
         return std::nullopt;
     auto answer = colorAnswers.front();

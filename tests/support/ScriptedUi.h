@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QHash>
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <QUrl>
 #include <deque>
 #include <functional>
@@ -28,6 +30,10 @@ public:
     void onDialog(const QString& objectName, std::function<int(QDialog&)> handler) { dialogHandlers[objectName] = std::move(handler); }
 
     QList<MessageRequest> messages;
+    // The window each message came up over (Ui::DialogParent), in step with messages.
+    QList<QPointer<QWidget>> messageOwners;
+    // The colour each colour dialog opened on.
+    QList<QColor> colorsOffered;
     QList<FileDialogRequest> fileRequests;
     QStringList dialogsShown;
     QList<QUrl> openedUrls;

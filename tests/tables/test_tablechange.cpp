@@ -3,6 +3,7 @@
 // right-click "Cell Properties...", OK, then Done into the document.
 
 #include "TableSession.h"
+#include "TestDesktop.h"
 
 #include "core/Folders.h"
 #include "mainwindow/HelpWindow.h"
@@ -346,6 +347,7 @@ private slots:
 
     void previewTwice()
     {
+        const TestDesktop desktop;   // with a default browser
         tables.start();
         const QString path = UserDataPath(kTablePreviewFile);
         QStringList pages;

@@ -1,0 +1,112 @@
+// Find and replace: Replace All on a document replaces what the plain-text
+// rule replaces (the same text, count and caret); every hit is an
+// occurrence of the search text that a selection can hold; Find selects
+// exactly its hit, so that Replace replaces exactly the hit. Global replace
+// counts as many occurrences as it replaces.
+
+#include "FuzzSupport.h"
+
+#include "core/NullAppHost.h"
+#include "core/RichTextBox.h"
+#include "core/TextPositions.h"
+#include "core/Ui.h"
+#include "editor/FindReplace.h"
+#include "editor/FindState.h"
+#include "site/GlobalReplaceEngine.h"
+
+namespace {
+// The host of one document, whose message boxes are answered at once.
+class FuzzHost : public NullAppHost {
+public:
+    RichTextBox* box = nullptr;
+    RichTextBox* ActiveTextBox() override { return box; }
+};
+
+class QuietUi : public UiBackend {
+public:
+    int MessageBox(const MessageRequest&) override { return MbOk; }
+};
+
+FuzzHost& host()
+{
+    static FuzzHost* host = [] {
+        auto* made = new FuzzHost;
+        made->box = new RichTextBox;
+        SetHost(made);
+        Ui::SetBackend(new QuietUi);
+        return made;
+    }();
+    return *host;
+}
+
+bool splitsLineBreak(const QString& text, qsizetype at)
+{
+    return at > 0 && at < text.size() && text[at - 1] == u'\r' && text[at] == u'\n';
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    StartFuzzApplication();
+    host();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzInput input(data, size);
+    const std::uint8_t flags = input.Byte();
+    const int caretByte = input.Byte() | (input.Byte() << 8);
+    const QString search = TextOf(input.Piece(), false);
+    const QString replacement = TextOf(input.Piece(), false);
+    // The text as the control holds it: CR LF line breaks.
+    const QString text = TextPositions::NormalizeLineBreaks(TextOf(input.Rest(), (flags & 1) != 0));
+    const bool matchCase = (flags & 2) != 0;
+    const int direction = (flags & 4) != 0 ? 1 : 0;
+    const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+
+    RichTextBox* box = host().box;
+    box->setText(text);
+    FUZZ_CHECK(box->Text() == text);
+    box->setSelStart(caretByte % (text.size() + 1));
+    const int caret = box->SelStart();
+
+    // The plain rule, from a new search at the caret.
+    const QList<qsizetype> hits = ReplaceAllHits(text, search, caret, direction, matchCase, caret, true);
+    for (const qsizetype hit : hits) {
+        FUZZ_CHECK(QStringView(text).sliced(hit, search.size()).compare(search, cs) == 0);
+        FUZZ_CHECK(!splitsLineBreak(text, hit) && !splitsLineBreak(text, hit + search.size()));
+    }
+    const ReplaceAllResult plain = ReplaceAllInText(text, search, replacement, caret, direction, matchCase, caret, true);
+
+    // Find selects the first hit, whole.
+    findState = FindState{};
+    findState.FindDirection = direction;
+    findState.FindMatchCase = matchCase ? 1 : 0;
+    FindNextInDocument(search);
+    if (hits.isEmpty()) {
+        FUZZ_CHECK(box->SelLength() == 0);
+    } else {
+        FUZZ_CHECK(box->SelStart() == hits.front());
+        FUZZ_CHECK(box->SelText() == text.mid(hits.front(), search.size()));
+    }
+
+    // Replace All on the document, from the same new search at the caret.
+    box->setSelStart(caret);
+    findState = FindState{};
+    findState.FindDirection = direction;
+    findState.FindMatchCase = matchCase ? 1 : 0;
+    ReplaceAllInDocument(search, replacement);
+    const QString expected = TextPositions::NormalizeLineBreaks(plain.text);
+    FUZZ_CHECK(box->Text() == expected);
+    if (plain.count > 0 && expected == plain.text)
+        FUZZ_CHECK(box->SelStart() == plain.caret);
+
+    // Global replace: as many replaced as counted, each search going on after the text put in.
+    QString replaced = text;
+    const qsizetype counted = CountOccurrences(text, search, matchCase);
+    FUZZ_CHECK(ReplaceOccurrences(replaced, search, replacement, matchCase) == counted);
+    if (search == replacement && matchCase)
+        FUZZ_CHECK(replaced == text);
+    return 0;
+}

@@ -1,0 +1,159 @@
+#include "core/RegularFile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+ReadProblem problemFor(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+        return ReadProblem::NotFound;
+    case EACCES:
+    case EPERM:
+        return ReadProblem::NoPermission;
+    case EISDIR:
+        return ReadProblem::IsFolder;
+    default:
+        return ReadProblem::Other;
+    }
+}
+
+// Opens without waiting for a writer on a named pipe, and looks at what was opened.
+int openForReading(const QString& path, struct stat* info, ReadResult* result)
+{
+    if (path.isEmpty()) {
+        *result = {ReadProblem::NotFound, ENOENT};
+        return -1;
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        *result = {problemFor(errno), errno};
+        return -1;
+    }
+    if (::fstat(fd, info) != 0) {
+        *result = {ReadProblem::Other, errno};
+        ::close(fd);
+        return -1;
+    }
+    if (S_ISDIR(info->st_mode)) {
+        *result = {ReadProblem::IsFolder, EISDIR};
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(info->st_mode)) {
+        *result = {ReadProblem::NotRegularFile, 0};
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+FileStamp stampOf(const struct stat& info)
+{
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.size = info.st_size;
+    stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    return stamp;
+}
+
+} // namespace
+
+ReadResult ReadRegularFile(const QString& path, QByteArray* bytes, qint64 limit, FileStamp* stamp)
+{
+    ReadResult result;
+    struct stat info {};
+    const int fd = openForReading(path, &info, &result);
+    if (fd < 0)
+        return result;
+    if (stamp)
+        *stamp = stampOf(info);
+    if (info.st_size > limit) {
+        ::close(fd);
+        return {ReadProblem::TooLarge, EFBIG};
+    }
+    // One read into a block of the file's size; a file that grows meanwhile
+    // is read on, up to the limit.
+    QByteArray data(qsizetype(info.st_size), Qt::Uninitialized);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == data.size()) {
+            if (data.size() > limit) {
+                ::close(fd);
+                return {ReadProblem::TooLarge, EFBIG};
+            }
+            data.resize(std::max<qsizetype>(data.size() * 2, 64 * 1024));
+        }
+        const ssize_t n = ::read(fd, data.data() + got, size_t(data.size() - got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            result = {ReadProblem::Other, errno};
+            ::close(fd);
+            return result;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    if (got > limit)
+        return {ReadProblem::TooLarge, EFBIG};
+    data.truncate(got);
+    *bytes = std::move(data);
+    return {};
+}
+
+bool IsReadableRegularFile(const QString& path)
+{
+    ReadResult result;
+    struct stat info {};
+    const int fd = openForReading(path, &info, &result);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+QString ReadProblemText(const ReadResult& result, const QString& path, qint64 limit)
+{
+    switch (result.problem) {
+    case ReadProblem::None:
+        return {};
+    case ReadProblem::NotFound:
+        return path + QStringLiteral(" does not exist.");
+    case ReadProblem::NoPermission:
+        return QStringLiteral("You may not read ") + path + u'.';
+    case ReadProblem::IsFolder:
+        return path + QStringLiteral(" is a folder, not a file.");
+    case ReadProblem::NotRegularFile:
+        return path + QStringLiteral(" is a device or a named pipe, not a file.");
+    case ReadProblem::TooLarge:
+        return path + QStringLiteral(" is larger than %1, too large to read.")
+                          .arg(limit >= (qint64(1) << 30)   ? QStringLiteral("%1 GB").arg(limit >> 30)
+                               : limit >= (qint64(1) << 20) ? QStringLiteral("%1 MB").arg(limit >> 20)
+                                                            : QStringLiteral("%1 bytes").arg(limit));
+    case ReadProblem::Other:
+        return path + QStringLiteral(" could not be read: ") + QString::fromLocal8Bit(strerror(result.systemError)) + u'.';
+    }
+    return {};
+}
+
+FileStamp StampOf(const QString& path)
+{
+    struct stat info {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return stampOf(info);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Reading files the user names: pages, logs, inserted files, link targets.
+//
+// Only regular files are read. A device (/dev/zero), a named pipe or a folder
+// is refused without waiting on it, and a file larger than the job can use is
+// refused before anything is read into memory. Symbolic links are followed.
+// A file's stamp (size and modification time) tells whether another program
+// changed it since it was read or written.
+
+#include <QByteArray>
+#include <QString>
+
+// A page, a list or an inserted file: 1 GB.
+inline constexpr qint64 kLargestReadFile = qint64(1) << 30;
+
+enum class ReadProblem {
+    None,
+    NotFound,        // no such file (or folder on the way)
+    NoPermission,
+    IsFolder,
+    NotRegularFile,  // a device, a named pipe or a socket
+    TooLarge,        // larger than the limit: nothing was read
+    Other,           // an input/output error
+};
+
+struct ReadResult {
+    ReadProblem problem = ReadProblem::None;
+    int systemError = 0;
+    bool ok() const { return problem == ReadProblem::None; }
+};
+
+struct FileStamp;
+// The whole file, read once; its stamp as it was opened, when asked for.
+ReadResult ReadRegularFile(const QString& path, QByteArray* bytes, qint64 limit = kLargestReadFile,
+                           FileStamp* stamp = nullptr);
+// A regular file that can be opened for reading (checked without blocking
+// on a pipe).
+bool IsReadableRegularFile(const QString& path);
+// "<file> is larger than 1 GB." and the like, for a message.
+QString ReadProblemText(const ReadResult& result, const QString& path, qint64 limit = kLargestReadFile);
+
+// What a save compares: the file's size and modification time (to the
+// nanosecond) and its identity on the disk.
+struct FileStamp {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp StampOf(const QString& path);

@@ -1,0 +1,792 @@
+#include "core/SafeWriter.h"
+
+#include "core/Folders.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// ---- the plan of failures ---------------------------------------------------------------
+
+struct FaultRule {
+    WriteFaults::Step step;
+    int nth;
+    int error;
+    QByteArray under;   // only for files in this folder; empty: every file
+    int count = 0;
+};
+
+struct FaultPlan {
+    std::vector<FaultRule> rules;
+    int suspended = 0;
+    QByteArray target;  // the file being written
+};
+
+FaultPlan& faultPlan()
+{
+    static FaultPlan plan;
+    return plan;
+}
+
+// The error the plan makes this step fail with; 0 when it goes ahead.
+int planned(WriteFaults::Step step)
+{
+    FaultPlan& plan = faultPlan();
+    if (plan.rules.empty() || plan.suspended > 0)
+        return 0;
+    int error = 0;
+    for (FaultRule& rule : plan.rules) {
+        if (rule.step != step || (!rule.under.isEmpty() && !plan.target.startsWith(rule.under + '/')))
+            continue;
+        ++rule.count;
+        if (!error && (rule.nth == 0 || rule.nth == rule.count))
+            error = rule.error;
+    }
+    return error;
+}
+
+// The file the steps taken meanwhile belong to.
+struct PlanTarget {
+    explicit PlanTarget(const QByteArray& target) : previous(std::exchange(faultPlan().target, target)) {}
+    ~PlanTarget() { faultPlan().target = previous; }
+    QByteArray previous;
+};
+
+// The safety copy is the program's own bookkeeping: the plan plays the
+// user's disk, and a failed copy is played as one step of its own.
+struct PlanSuspended {
+    PlanSuspended() { ++faultPlan().suspended; }
+    ~PlanSuspended() { --faultPlan().suspended; }
+};
+
+// ---- system calls, each checked -----------------------------------------------------------
+
+WriteProblem problemFor(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return WriteProblem::NoRoom;
+    case EROFS:
+        return WriteProblem::ReadOnlyDisk;
+    case EACCES:
+    case EPERM:
+        return WriteProblem::NoPermission;
+    case ENOENT:
+    case ENOTDIR:
+        return WriteProblem::FolderMissing;
+    case EISDIR:
+        return WriteProblem::IsFolder;
+    case ENAMETOOLONG:
+        return WriteProblem::NameTooLong;
+    case ELOOP:
+        return WriteProblem::SymbolicLink;
+    default:
+        return WriteProblem::Other;
+    }
+}
+
+QByteArray folderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+// Writes everything or fails with errno set.
+bool writeAll(int fd, const char* data, qsizetype size)
+{
+    while (size > 0) {
+        if (const int error = planned(WriteFaults::Step::Write)) {
+            errno = error;
+            return false;
+        }
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool syncFile(int fd)
+{
+    if (const int error = planned(WriteFaults::Step::Sync)) {
+        errno = error;
+        return false;
+    }
+    return ::fsync(fd) == 0;
+}
+
+// Closes the descriptor in every case; false (errno set) when the close reported a failure.
+bool closeFile(int& fd)
+{
+    const int error = planned(WriteFaults::Step::Close);
+    const int result = ::close(fd);
+    fd = -1;
+    if (error) {
+        errno = error;
+        return false;
+    }
+    return result == 0 || errno == EINTR;
+}
+
+// The folder's entries on the disk: after a rename. A folder that cannot be
+// synced (some file systems refuse) keeps the rename all the same.
+void syncFolder(const QByteArray& folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (!planned(WriteFaults::Step::Sync))
+        ::fsync(fd);
+    ::close(fd);
+}
+
+QByteArray randomName(const char* prefix)
+{
+    static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name(prefix);
+    for (int i = 0; i < 8; ++i)
+        name += digits[QRandomGenerator::global()->bounded(36)];
+    return name;
+}
+
+// A new file of a name of its own in the folder, mode as a new file gets.
+int createTemporary(const QByteArray& folder, QByteArray* path)
+{
+    if (const int error = planned(WriteFaults::Step::CreateTemporary)) {
+        errno = error;
+        return -1;
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *path = folder + '/' + randomName(".crvsave-");
+        const int fd = ::open(path->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+constexpr qsizetype kBufferSize = 1024 * 1024;
+
+} // namespace
+
+// ---- the writer ---------------------------------------------------------------------------------
+
+struct SafeFileWriter::State {
+    WriteOptions options;
+    QByteArray target;      // the file replaced: the name asked for, links followed
+    QByteArray temporary;   // empty when written in place
+    int fd = -1;
+    bool opened = false;
+    bool finished = false;  // committed or cancelled
+    bool inPlace = false;
+    struct stat old {};
+    QByteArray buffer;
+    qint64 written = 0;     // bytes handed to the file
+    bool touched = false;   // in place: the file's bytes may have changed
+    // In place: the copy of the old file and its record.
+    QString copy;
+    QString record;
+};
+
+SafeFileWriter::SafeFileWriter(const QString& path, const WriteOptions& options)
+    : d_(std::make_unique<State>())
+{
+    d_->options = options;
+    result_.path = path;
+}
+
+SafeFileWriter::~SafeFileWriter()
+{
+    Cancel();
+}
+
+bool SafeFileWriter::InPlace() const
+{
+    return d_->inPlace;
+}
+
+namespace {
+
+// The copy of the old file, synced, and its record naming the file, both in
+// the data folder; false when either could not be made (errno set).
+bool makeSafetyCopy(const QByteArray& target, const struct stat& old, QString* copy, QString* record)
+{
+    if (const int error = planned(WriteFaults::Step::SafetyCopy)) {
+        errno = error;
+        return false;
+    }
+    PlanSuspended ownWrites;
+    const QString folder = SafetyCopyFolder();
+    if (!QDir().mkpath(folder)) {
+        errno = EACCES;
+        return false;
+    }
+    const QString name = QString::fromLatin1(randomName("")) + u' ' + QFileInfo(QFile::decodeName(target)).fileName();
+    *copy = QDir(folder).filePath(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-")) + name);
+    *record = *copy + QStringLiteral(".origin");
+
+    const int source = ::open(target.constData(), O_RDONLY | O_CLOEXEC);
+    if (source < 0)
+        return false;
+    SafeFileWriter writer(*copy);
+    bool ok = writer.Open();
+    std::vector<char> block(size_t(std::min<qint64>(kBufferSize, std::max<qint64>(old.st_size, 1))));
+    while (ok) {
+        const ssize_t n = ::read(source, block.data(), block.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        ok = writer.Write(block.data(), n);
+    }
+    const int readError = errno;
+    ::close(source);
+    if (!ok || !writer.Commit()) {
+        errno = writer.Result().systemError ? writer.Result().systemError : readError;
+        return false;
+    }
+    const WriteResult saved = WriteFileSafely(*record, QFile::decodeName(target).toUtf8());
+    if (!saved.ok()) {
+        QFile::remove(*copy);
+        errno = saved.systemError;
+        return false;
+    }
+    return true;
+}
+
+void removeSafetyCopy(const QString& copy, const QString& record)
+{
+    // The record first: a copy without its record is never named.
+    ::unlink(QFile::encodeName(record).constData());
+    ::unlink(QFile::encodeName(copy).constData());
+}
+
+// Puts the old bytes back into the file from its copy; false when that failed too.
+bool restoreFromCopy(const QByteArray& target, const QString& copy, qint64 size, bool noFollow)
+{
+    const int source = ::open(QFile::encodeName(copy).constData(), O_RDONLY | O_CLOEXEC);
+    if (source < 0)
+        return false;
+    const int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC | (noFollow ? O_NOFOLLOW : 0));
+    if (fd < 0) {
+        ::close(source);
+        return false;
+    }
+    std::vector<char> block(static_cast<size_t>(kBufferSize));
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(source, block.data(), block.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        if (!writeAll(fd, block.data(), n)) {
+            ok = false;
+            break;
+        }
+    }
+    ::close(source);
+    ok = ok && ::ftruncate(fd, size) == 0 && syncFile(fd);
+    int closing = fd;
+    ok = closeFile(closing) && ok;
+    return ok;
+}
+
+} // namespace
+
+bool SafeFileWriter::Open()
+{
+    State& d = *d_;
+    if (d.opened)
+        return result_.ok() && !d.finished;
+    d.opened = true;
+    auto fail = [this](WriteProblem problem, int error) {
+        result_.problem = problem;
+        result_.systemError = error;
+        d_->finished = true;
+        return false;
+    };
+    if (result_.path.isEmpty())
+        return fail(WriteProblem::FolderMissing, ENOENT);
+
+    // The file itself, through any symbolic links (unless its name is a fixed one).
+    QByteArray path = QFile::encodeName(QFileInfo(result_.path).absoluteFilePath());
+    bool exists = false;
+    for (int hop = 0;; ++hop) {
+        struct stat info {};
+        if (::lstat(path.constData(), &info) != 0) {
+            if (errno != ENOENT)
+                return fail(problemFor(errno), errno);
+            break;
+        }
+        if (S_ISLNK(info.st_mode)) {
+            if (d.options.fixedName)
+                return fail(WriteProblem::SymbolicLink, ELOOP);
+            if (hop >= 40)
+                return fail(WriteProblem::Other, ELOOP);
+            QByteArray link(4096, Qt::Uninitialized);
+            const ssize_t n = ::readlink(path.constData(), link.data(), size_t(link.size()));
+            if (n < 0)
+                return fail(problemFor(errno), errno);
+            link.truncate(n);
+            path = link.startsWith('/') ? link : folderOf(path) + '/' + link;
+            continue;
+        }
+        exists = true;
+        d.old = info;
+        break;
+    }
+    d.target = path;
+    // A folder or a device under the name is no old file that could be kept.
+    result_.existed = exists && S_ISREG(d.old.st_mode);
+    const QByteArray folder = folderOf(path);
+    PlanTarget planTarget(path);
+
+    if (exists) {
+        if (S_ISDIR(d.old.st_mode))
+            return fail(WriteProblem::IsFolder, EISDIR);
+        if (!S_ISREG(d.old.st_mode))
+            return fail(WriteProblem::NotRegularFile, 0);
+        // The mode bits, not only access(): a file without write permission
+        // is read-only even for a user whom the system would let write it.
+        if (!(d.old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)))
+            return fail(WriteProblem::ReadOnlyFile, EACCES);
+        // The owner with his write bit (or the superuser) may write it; anyone
+        // else asks the system. A read-only disk shows when the temporary
+        // file is made.
+        const uid_t user = ::geteuid();
+        if (user != 0 && !(d.old.st_uid == user && (d.old.st_mode & S_IWUSR))
+            && ::access(path.constData(), W_OK) != 0)
+            return fail(errno == EROFS ? WriteProblem::ReadOnlyDisk : WriteProblem::ReadOnlyFile, errno);
+    } else {
+        struct stat info {};
+        if (::stat(folder.constData(), &info) != 0)
+            return fail(problemFor(errno), errno);
+        if (!S_ISDIR(info.st_mode))
+            return fail(WriteProblem::FolderMissing, ENOTDIR);
+    }
+
+    // A file of several names stays one file: it is written in place.
+    d.inPlace = exists && d.old.st_nlink > 1;
+    if (!d.inPlace) {
+        d.fd = createTemporary(folder, &d.temporary);
+        if (d.fd < 0) {
+            const int error = errno;
+            d.temporary.clear();
+            // A folder the user may not write in, holding a file he may.
+            if (exists && (error == EACCES || error == EPERM))
+                d.inPlace = true;
+            else
+                return fail(problemFor(error), error);
+        } else if (exists) {
+            // The new file takes the old one's permissions and, where the
+            // system allows, its owner; a file that would change hands is
+            // written in place instead.
+            ::fchmod(d.fd, d.old.st_mode & 07777);
+            if ((d.old.st_uid != ::geteuid() || d.old.st_gid != ::getegid())
+                && ::fchown(d.fd, d.old.st_uid, d.old.st_gid) != 0) {
+                ::close(d.fd);
+                d.fd = -1;
+                ::unlink(d.temporary.constData());
+                d.temporary.clear();
+                d.inPlace = true;
+            }
+        }
+    }
+    if (d.inPlace) {
+        if (!makeSafetyCopy(path, d.old, &d.copy, &d.record)) {
+            const int error = errno;
+            d.copy.clear();
+            d.record.clear();
+            return fail(WriteProblem::SafetyCopy, error);
+        }
+        d.fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC | (d.options.fixedName ? O_NOFOLLOW : 0));
+        if (d.fd < 0) {
+            const int error = errno;
+            removeSafetyCopy(d.copy, d.record);
+            d.copy.clear();
+            return fail(problemFor(error), error);
+        }
+    }
+    return true;
+}
+
+bool SafeFileWriter::failWith(int error)
+{
+    Cancel();
+    result_.problem = problemFor(error);
+    result_.systemError = error;
+    return false;
+}
+
+bool SafeFileWriter::Write(const char* data, qsizetype size)
+{
+    State& d = *d_;
+    if (!d.opened || d.finished || d.fd < 0)
+        return false;
+    PlanTarget planTarget(d.target);
+    if (d.buffer.isEmpty() && size >= kBufferSize) {
+        d.touched = true;
+        if (!writeAll(d.fd, data, size))
+            return failWith(errno);
+        d.written += size;
+        return true;
+    }
+    d.buffer.append(data, size);
+    if (d.buffer.size() < kBufferSize)
+        return true;
+    const QByteArray pending = std::exchange(d.buffer, QByteArray());
+    return Write(pending.constData(), pending.size());
+}
+
+namespace {
+// Hands the buffered bytes to the file; false with errno set.
+bool writeBuffer(int fd, QByteArray& buffer, qint64& written)
+{
+    const QByteArray pending = std::exchange(buffer, QByteArray());
+    if (!pending.isEmpty() && !writeAll(fd, pending.constData(), pending.size()))
+        return false;
+    written += pending.size();
+    return true;
+}
+} // namespace
+
+bool SafeFileWriter::finishUnsynced()
+{
+    State& d = *d_;
+    if (!d.opened || d.finished || d.fd < 0 || d.inPlace)
+        return false;
+    PlanTarget planTarget(d.target);
+    if (!writeBuffer(d.fd, d.buffer, d.written) || !closeFile(d.fd))
+        return failWith(errno);
+    return true;
+}
+
+bool SafeFileWriter::replaceTarget(bool syncFolderAfter)
+{
+    State& d = *d_;
+    if (d.finished || d.temporary.isEmpty())
+        return false;
+    PlanTarget planTarget(d.target);
+    if (const int error = planned(WriteFaults::Step::Rename))
+        return failWith(error);
+    if (::rename(d.temporary.constData(), d.target.constData()) != 0)
+        return failWith(errno);
+    d.temporary.clear();
+    d.finished = true;
+    if (syncFolderAfter)
+        syncFolder(folderOf(d.target));
+    return true;
+}
+
+bool SafeFileWriter::Commit()
+{
+    State& d = *d_;
+    if (!d.opened && !Open())
+        return false;
+    if (d.finished || d.fd < 0)
+        return false;
+    PlanTarget planTarget(d.target);
+    if (d.inPlace) {
+        d.touched = true;
+        const bool ok = writeBuffer(d.fd, d.buffer, d.written) && ::ftruncate(d.fd, d.written) == 0 && syncFile(d.fd)
+                        && closeFile(d.fd);
+        if (!ok)
+            return failWith(errno);
+        d.finished = true;
+        removeSafetyCopy(d.copy, d.record);
+        return true;
+    }
+    if (!writeBuffer(d.fd, d.buffer, d.written) || !syncFile(d.fd) || !closeFile(d.fd))
+        return failWith(errno);
+    return replaceTarget(true);
+}
+
+void SafeFileWriter::Cancel()
+{
+    State& d = *d_;
+    if (!d.opened || d.finished)
+        return;
+    PlanTarget planTarget(d.target);
+    d.finished = true;
+    d.buffer.clear();
+    if (d.fd >= 0) {
+        ::close(d.fd);
+        d.fd = -1;
+    }
+    if (!d.temporary.isEmpty()) {
+        ::unlink(d.temporary.constData());
+        d.temporary.clear();
+    }
+    if (d.inPlace && !d.copy.isEmpty()) {
+        // The old bytes go back from the copy; untouched, the file is as it was.
+        if (!d.touched || restoreFromCopy(d.target, d.copy, d.old.st_size, d.options.fixedName)) {
+            removeSafetyCopy(d.copy, d.record);
+        } else {
+            result_.unchanged = false;
+            result_.safetyCopy = d.copy;
+        }
+    }
+}
+
+WriteResult WriteFileSafely(const QString& path, QByteArrayView bytes, const WriteOptions& options)
+{
+    SafeFileWriter writer(path, options);
+    if (writer.Open() && writer.Write(bytes))
+        writer.Commit();
+    return writer.Result();
+}
+
+QString WriteResult::SystemText() const
+{
+    return systemError ? QString::fromLocal8Bit(strerror(systemError)) : QString();
+}
+
+QString WriteFailureText(const WriteResult& result)
+{
+    const QString& file = result.path;
+    QString reason;
+    switch (result.problem) {
+    case WriteProblem::None:
+        return {};
+    case WriteProblem::NoRoom:
+        reason = QStringLiteral("There is not enough room on the disk to save ") + file + u'.';
+        break;
+    case WriteProblem::ReadOnlyFile:
+        reason = file + QStringLiteral(" is a read-only file.");
+        break;
+    case WriteProblem::ReadOnlyDisk:
+        reason = file + QStringLiteral(" is on a disk that may only be read.");
+        break;
+    case WriteProblem::NoPermission:
+        reason = QStringLiteral("You may not write ") + file + QStringLiteral(" in its folder.");
+        break;
+    case WriteProblem::FolderMissing:
+        reason = QStringLiteral("The folder of ") + file + QStringLiteral(" does not exist.");
+        break;
+    case WriteProblem::IsFolder:
+        reason = file + QStringLiteral(" is a folder.");
+        break;
+    case WriteProblem::NotRegularFile:
+        reason = file + QStringLiteral(" is a device or a named pipe, not a file.");
+        break;
+    case WriteProblem::SymbolicLink:
+        reason = file + QStringLiteral(" is a symbolic link; Corvane does not write through a link of this name.");
+        break;
+    case WriteProblem::NameTooLong:
+        reason = QStringLiteral("The name ") + file + QStringLiteral(" is too long.");
+        break;
+    case WriteProblem::SafetyCopy:
+        reason = QStringLiteral("No safety copy of ") + file + QStringLiteral(" could be made in ") + SafetyCopyFolder()
+               + QStringLiteral(" before writing it (") + result.SystemText() + QStringLiteral(").");
+        break;
+    case WriteProblem::Other:
+        reason = file + QStringLiteral(" could not be written (") + result.SystemText() + QStringLiteral(").");
+        break;
+    }
+    if (!result.unchanged)
+        return reason + QStringLiteral(" The file on disk may be incomplete: a copy of it as it was is kept in ")
+               + result.safetyCopy + u'.';
+    return reason + (result.existed ? QStringLiteral(" The file on disk has not been changed.")
+                                    : QStringLiteral(" Nothing was written."));
+}
+
+int WriteErrorNumber(const WriteResult& result)
+{
+    switch (result.problem) {
+    case WriteProblem::None:
+        return 0;
+    case WriteProblem::NoRoom:
+        return 61;
+    case WriteProblem::NoPermission:
+        return 70;
+    case WriteProblem::FolderMissing:
+        return 76;
+    case WriteProblem::SafetyCopy:
+        return problemFor(result.systemError) == WriteProblem::NoRoom ? 61 : 75;
+    default:
+        return 75;
+    }
+}
+
+// ---- the batch ------------------------------------------------------------------------------------
+
+struct SafeWriteBatch::Member {
+    std::unique_ptr<SafeFileWriter> writer;
+    WriteResult result;
+    bool staged = false;   // a temporary file waits for the rename
+};
+
+SafeWriteBatch::SafeWriteBatch() = default;
+
+SafeWriteBatch::~SafeWriteBatch()
+{
+    qDeleteAll(members_);
+}
+
+bool SafeWriteBatch::Add(const QString& path, QByteArrayView bytes, const WriteOptions& options)
+{
+    auto* member = new Member;
+    members_.push_back(member);
+    member->writer = std::make_unique<SafeFileWriter>(path, options);
+    SafeFileWriter& writer = *member->writer;
+    bool ok = writer.Open() && writer.Write(bytes);
+    if (ok && writer.InPlace())
+        ok = writer.Commit();
+    else if (ok)
+        ok = member->staged = writer.finishUnsynced();
+    member->result = writer.Result();
+    last_ = member->result;
+    if (!member->staged)
+        member->writer.reset();
+    return ok;
+}
+
+QList<WriteResult> SafeWriteBatch::Commit()
+{
+    // One sync per disk holding a staged file.
+    struct Disk {
+        dev_t device;
+        int error;
+    };
+    std::vector<Disk> disks;
+    for (Member* member : members_) {
+        if (!member->staged)
+            continue;
+        const QByteArray folder = folderOf(member->writer->d_->temporary);
+        struct stat info {};
+        if (::stat(folder.constData(), &info) != 0)
+            continue;
+        if (std::any_of(disks.begin(), disks.end(), [&](const Disk& disk) { return disk.device == info.st_dev; }))
+            continue;
+        PlanTarget planTarget(member->writer->d_->target);
+        int error = planned(WriteFaults::Step::Sync);
+        if (!error) {
+            const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0 || ::syncfs(fd) != 0)
+                error = errno;
+            if (fd >= 0)
+                ::close(fd);
+        }
+        disks.push_back({info.st_dev, error});
+    }
+    QList<QByteArray> folders;
+    for (Member* member : members_) {
+        if (!member->staged)
+            continue;
+        SafeFileWriter& writer = *member->writer;
+        const QByteArray folder = folderOf(writer.d_->temporary);
+        struct stat info {};
+        int error = ::stat(folder.constData(), &info) != 0 ? errno : 0;
+        for (const Disk& disk : disks)
+            if (disk.device == info.st_dev)
+                error = disk.error;
+        if (error) {
+            writer.Cancel();
+            member->result.problem = problemFor(error);
+            member->result.systemError = error;
+        } else if (writer.replaceTarget(false)) {
+            if (!folders.contains(folder))
+                folders.push_back(folder);
+        } else {
+            member->result = writer.Result();
+        }
+        member->staged = false;
+    }
+    for (const QByteArray& folder : folders)
+        syncFolder(folder);
+    QList<WriteResult> results;
+    for (Member* member : members_)
+        results.push_back(member->result);
+    qDeleteAll(members_);
+    members_.clear();
+    return results;
+}
+
+// ---- safety copies --------------------------------------------------------------------------
+
+QString SafetyCopyFolder()
+{
+    return UserDataPath(QStringLiteral("Safety copies"));
+}
+
+QList<SafetyCopy> UnreportedSafetyCopies()
+{
+    QList<SafetyCopy> copies;
+    const QDir folder(SafetyCopyFolder());
+    const QStringList records = folder.entryList({QStringLiteral("*.origin")}, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& name : records) {
+        const QString record = folder.filePath(name);
+        const QString copy = record.chopped(7);
+        QFile file(record);
+        if (!QFileInfo(copy).isFile() || !file.open(QIODevice::ReadOnly))
+            continue;
+        copies.push_back({QString::fromUtf8(file.read(64 * 1024)), copy});
+    }
+    return copies;
+}
+
+QString SafetyCopiesMessage(const QList<SafetyCopy>& copies)
+{
+    if (copies.isEmpty())
+        return {};
+    QString message = QStringLiteral(
+        "Corvane was stopped while it wrote these files in place, or could not put their old contents back after "
+        "a failed save. Each may be incomplete; a copy of it as it was before that save is kept:\r\n");
+    for (const SafetyCopy& copy : copies)
+        message += QStringLiteral("\r\n") + copy.original + QStringLiteral("\r\n    copy: ") + copy.copy;
+    return message;
+}
+
+void MarkSafetyCopiesReported(const QList<SafetyCopy>& copies)
+{
+    for (const SafetyCopy& copy : copies)
+        QFile::remove(copy.copy + QStringLiteral(".origin"));
+}
+
+// ---- failures played by tests ----------------------------------------------------------------
+
+namespace WriteFaults {
+
+void Fail(Step step, int nth, int error, const QString& under)
+{
+    QByteArray folder = under.isEmpty() ? QByteArray() : QFile::encodeName(QFileInfo(under).absoluteFilePath());
+    while (folder.size() > 1 && folder.endsWith('/'))
+        folder.chop(1);
+    faultPlan().rules.push_back({step, nth, error, folder});
+}
+
+void Clear()
+{
+    faultPlan().rules.clear();
+}
+
+} // namespace WriteFaults

@@ -1,0 +1,176 @@
+#pragma once
+// The one way the program writes a file.
+//
+// The new bytes go to a new temporary file in the target's folder; every
+// write and the final close are checked, the file is synced to the disk and
+// only then renamed over the target. On any failure the temporary file is
+// removed, the target is left exactly as it was and the caller is told why.
+//
+// Where no temporary file can be made beside the target (a folder the user
+// may not write in, holding a file he may), or where the target has more than
+// one name (a hard link, which a rename would split), the old file is first
+// copied to the per-user data folder ("Safety copies") and synced, then the
+// target is written in place and checked, then the copy is removed. A failed
+// write puts the old bytes back from the copy; a copy that outlives its save
+// (a crash, or bytes that could not be put back) is named by the next start.
+//
+// A target that is a symbolic link is written through: the link stays and
+// the file it leads to gets the new bytes. A file of a fixed name that the
+// program writes beside the user's files (backups, reports, previews) is
+// never written through a link: WriteOptions::fixedName refuses it. A file
+// without write permission (its mode bits, or the system's answer) is
+// refused rather than replaced through a new one.
+//
+// A batch (SafeWriteBatch) writes the temporary files of many targets, syncs
+// the disk once and then renames them all: each target is whole, old or new,
+// whenever the program is stopped.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+enum class WriteProblem {
+    None,
+    NoRoom,          // the disk or the user's quota is full
+    ReadOnlyFile,    // the file's permissions forbid writing: it is not replaced
+    ReadOnlyDisk,    // the disk is mounted read-only
+    NoPermission,    // the file may not be created or written here
+    FolderMissing,   // the folder does not exist (or a part of the path is not a folder)
+    IsFolder,        // the name is a folder's
+    NotRegularFile,  // a device, a named pipe or a socket
+    SymbolicLink,    // a fixed-name file that is a symbolic link
+    NameTooLong,
+    SafetyCopy,      // the copy of the old file could not be made: nothing was written
+    Other,           // an input/output error or any other
+};
+
+struct WriteResult {
+    WriteProblem problem = WriteProblem::None;
+    int systemError = 0;     // errno of the failed step, 0 when none
+    QString path;            // the file asked for
+    bool existed = false;    // the file was there before
+    // After a failure: the file on disk is as it was. False only when a
+    // write in place failed and the old bytes could not be put back; they
+    // are then in safetyCopy.
+    bool unchanged = true;
+    QString safetyCopy;
+    bool ok() const { return problem == WriteProblem::None; }
+    // The system's words for the failed step ("No space left on device").
+    QString SystemText() const;
+};
+
+struct WriteOptions {
+    // A file of a fixed name written beside the user's files: a symbolic
+    // link under that name is refused, never followed.
+    bool fixedName = false;
+};
+
+// Writes one file, as a stream of bytes: Open, Write as often as needed,
+// Commit. Destroyed before Commit, nothing changes.
+class SafeFileWriter {
+public:
+    explicit SafeFileWriter(const QString& path, const WriteOptions& options = {});
+    ~SafeFileWriter();
+    SafeFileWriter(const SafeFileWriter&) = delete;
+    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+    bool Open();
+    bool Write(const char* data, qsizetype size);
+    bool Write(QByteArrayView bytes) { return Write(bytes.data(), bytes.size()); }
+    // Flushes, checks, syncs and replaces the target. False when any step
+    // failed; Result() says why and whether the old file is whole.
+    bool Commit();
+    // Drops what was written; the target stays (or is put back) as it was.
+    void Cancel();
+    const WriteResult& Result() const { return result_; }
+    // True when the target is written in place after a safety copy.
+    bool InPlace() const;
+
+private:
+    friend class SafeWriteBatch;
+    struct State;
+    // The first half of Commit for a batch: the temporary file is complete
+    // and closed, not yet synced nor renamed.
+    bool finishUnsynced();
+    // The second half: renames it over the target.
+    bool replaceTarget(bool syncFolder);
+    // Drops the write and records the failed step's error.
+    bool failWith(int error);
+    std::unique_ptr<State> d_;
+    WriteResult result_;
+};
+
+// Writes the whole file at once.
+WriteResult WriteFileSafely(const QString& path, QByteArrayView bytes, const WriteOptions& options = {});
+
+// The sentence a message gives for a failed write: the reason, naming the
+// file, and what became of the file on disk ("There is not enough room on the
+// disk to save /site/a.htm. The file on disk has not been changed.").
+QString WriteFailureText(const WriteResult& result);
+// The program's file-error number for it: 61 a full disk, 70 no permission,
+// 76 a missing folder, 75 the rest (a read-only file, a folder...).
+int WriteErrorNumber(const WriteResult& result);
+
+class SafeWriteBatch {
+public:
+    SafeWriteBatch();
+    ~SafeWriteBatch();   // cancels what was not committed
+    SafeWriteBatch(const SafeWriteBatch&) = delete;
+    SafeWriteBatch& operator=(const SafeWriteBatch&) = delete;
+
+    // Writes the new bytes of a target to a temporary file beside it and
+    // replaces nothing yet. A target that can only be written in place is
+    // written now, whole or not at all. False when this file failed:
+    // LastResult() says why, and its old file is whole.
+    bool Add(const QString& path, QByteArrayView bytes, const WriteOptions& options = {});
+    const WriteResult& LastResult() const { return last_; }
+    // Syncs the disk once for every file added, then renames each over its
+    // target. The results of the files added, in order (failed Adds
+    // included); the batch is empty afterwards.
+    QList<WriteResult> Commit();
+
+private:
+    struct Member;
+    QList<Member*> members_;
+    WriteResult last_;
+};
+
+// ---- safety copies -------------------------------------------------------------------
+
+// The folder of the safety copies, in the per-user data folder.
+QString SafetyCopyFolder();
+// The copies whose save was never finished and that were not yet named,
+// each as "the file" and "its copy".
+struct SafetyCopy {
+    QString original;
+    QString copy;
+};
+QList<SafetyCopy> UnreportedSafetyCopies();
+// The message the start shows for them; "" when there are none.
+QString SafetyCopiesMessage(const QList<SafetyCopy>& copies);
+// They are named once: the copies stay, their records go.
+void MarkSafetyCopiesReported(const QList<SafetyCopy>& copies);
+
+// ---- failures played by tests ----------------------------------------------------------
+
+// The disk's failures, played through a plan so that every writer can be
+// tried against a full disk, a read-only folder and the rest without
+// privileges. The program itself never sets a plan.
+namespace WriteFaults {
+enum class Step {
+    CreateTemporary,  // making the temporary file beside the target
+    Write,            // each write to the file (temporary or in place)
+    Close,            // the final close of the written file
+    Sync,             // each sync of a file, a folder or a disk
+    Rename,           // the rename over the target
+    SafetyCopy,       // the copy of the old file into the data folder
+};
+// The nth time (counted from 1, from this call on) that the step is taken it
+// fails with the error (errno); nth 0: every time. Given a folder, only the
+// steps of files in it count.
+void Fail(Step step, int nth, int error, const QString& under = {});
+void Clear();
+} // namespace WriteFaults

@@ -1,0 +1,542 @@
+// The one safe writer and the reading of regular files: every failure of the
+// disk played through the fault plan leaves the target exactly as it was;
+// links, named pipes, devices and folders; writing in place after a safety
+// copy; the batch; and a save killed at random points.
+
+#include "TestEnvironment.h"
+
+#include "core/Folders.h"
+#include "core/RegularFile.h"
+#include "core/SafeWriter.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QStorageInfo>
+#include <QThread>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using Step = WriteFaults::Step;
+
+namespace {
+
+constexpr qsizetype kBigFile = 50 * 1024 * 1024;
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void put(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// Files other than the ones named: what a failed write may have left behind.
+QStringList strayFiles(const QString& folder, const QStringList& expected)
+{
+    QStringList stray;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (!expected.contains(name))
+            stray << name;
+    return stray;
+}
+
+QStringList safetyCopies()
+{
+    return QDir(SafetyCopyFolder()).entryList(QDir::Files | QDir::Hidden);
+}
+
+// A block of a big file: the letter over and over, each 1 MB numbered, so
+// that a file mixing two saves or cut short shows.
+QByteArray bigBlock(char letter, int index)
+{
+    QByteArray block(1024 * 1024, letter);
+    const QByteArray mark = QByteArray::number(index).rightJustified(8, '0');
+    block.replace(0, mark.size(), mark);
+    return block;
+}
+
+QByteArray bigFile(char letter)
+{
+    QByteArray bytes;
+    bytes.reserve(kBigFile);
+    for (int i = 0; i < kBigFile / (1024 * 1024); ++i)
+        bytes += bigBlock(letter, i);
+    return bytes;
+}
+
+// Which whole big file the file is, read block by block: 'O' the old one,
+// 'N' the new one, 0 neither (cut short, mixed or missing).
+char wholeBigFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != kBigFile)
+        return 0;
+    char letter = 0;
+    for (int i = 0; i < kBigFile / (1024 * 1024); ++i) {
+        const QByteArray block = file.read(1024 * 1024);
+        if (i == 0)
+            letter = block.size() > 8 ? block[8] : char(0);
+        if (block != bigBlock(letter, i))
+            return 0;
+    }
+    return letter == 'O' || letter == 'N' ? letter : 0;
+}
+
+// The child of the kill loop: saves the big file of 'N's over the file named
+// in CORVANE_SAVE_CHILD, in a read-only folder when CORVANE_SAVE_IN_PLACE is set.
+struct SaveChild {
+    SaveChild()
+    {
+        const QByteArray target = qgetenv("CORVANE_SAVE_CHILD");
+        if (target.isEmpty())
+            return;
+        if (qEnvironmentVariableIsSet("CORVANE_SAVE_IN_PLACE"))
+            WriteFaults::Fail(Step::CreateTemporary, 0, EACCES);
+        SafeFileWriter writer(QString::fromLocal8Bit(target));
+        std::fputs("go\n", stdout);
+        std::fflush(stdout);
+        QElapsedTimer timer;
+        timer.start();
+        bool ok = writer.Open();
+        for (int i = 0; ok && i < kBigFile / (1024 * 1024); ++i)
+            ok = writer.Write(bigBlock('N', i));
+        ok = ok && writer.Commit();
+        std::printf("%lld\n", static_cast<long long>(timer.elapsed()));
+        std::fflush(stdout);
+        std::_Exit(ok ? 0 : 3);
+    }
+} saveChild;
+
+} // namespace
+
+class TestSafeWriter : public QObject {
+    Q_OBJECT
+
+    QString folder;
+
+private slots:
+    void init()
+    {
+        folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
+        WriteFaults::Clear();
+        QDir(SafetyCopyFolder()).removeRecursively();
+    }
+    void cleanup() { WriteFaults::Clear(); }
+
+    // A new file and a replaced one; the replaced one keeps its permissions,
+    // and nothing else is left in the folder.
+    void writesAndReplaces()
+    {
+        const QString path = folder + "/page.htm";
+        QVERIFY(WriteFileSafely(path, "first\r\n").ok());
+        QCOMPARE(readAll(path), QByteArray("first\r\n"));
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+        const WriteResult result = WriteFileSafely(path, "second\r\n");
+        QVERIFY(result.ok());
+        QVERIFY(result.existed);
+        QCOMPARE(readAll(path), QByteArray("second\r\n"));
+        const auto modeBits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                              | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                              | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(QFile::permissions(path) & modeBits,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+        QCOMPARE(strayFiles(folder, {"page.htm"}), QStringList());
+
+        // Streamed in pieces larger and smaller than the buffer.
+        SafeFileWriter writer(path);
+        QVERIFY(writer.Open());
+        const QByteArray big(3 * 1024 * 1024 + 7, 'x');
+        QVERIFY(writer.Write("head:"));
+        QVERIFY(writer.Write(big));
+        QVERIFY(writer.Write(":tail"));
+        QCOMPARE(readAll(path), QByteArray("second\r\n"));   // nothing replaced before Commit
+        QVERIFY(writer.Commit());
+        QCOMPARE(readAll(path), "head:" + big + ":tail");
+        QCOMPARE(strayFiles(folder, {"page.htm"}), QStringList());
+    }
+
+    // Every step of a save failing, for a file that exists and for a new
+    // one: the target is byte-identical to the old file (or absent), no
+    // temporary file stays, and the result says why in the message's words.
+    void everyFailingStepLeavesTheOldFile_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("text");
+        const QString room = "There is not enough room on the disk to save <path>.";
+        const QString kept = " The file on disk has not been changed.";
+        const QString none = " Nothing was written.";
+        QTest::newRow("temporary file, full disk") << int(Step::CreateTemporary) << 1 << ENOSPC << true << room + kept;
+        QTest::newRow("first write, full disk") << int(Step::Write) << 1 << ENOSPC << true << room + kept;
+        QTest::newRow("third write, full disk") << int(Step::Write) << 3 << ENOSPC << true << room + kept;
+        QTest::newRow("the flush, full disk") << int(Step::Close) << 1 << ENOSPC << true << room + kept;
+        QTest::newRow("the flush, quota") << int(Step::Close) << 1 << EDQUOT << true << room + kept;
+        QTest::newRow("the sync, disk error") << int(Step::Sync) << 1 << EIO << true
+                                              << "<path> could not be written (Input/output error)." + kept;
+        QTest::newRow("the rename") << int(Step::Rename) << 1 << EACCES << true
+                                    << "You may not write <path> in its folder." + kept;
+        QTest::newRow("new file, full disk") << int(Step::Write) << 1 << ENOSPC << false << room + none;
+        QTest::newRow("new file, read-only folder") << int(Step::CreateTemporary) << 0 << EACCES << false
+                                                    << "You may not write <path> in its folder." + none;
+        QTest::newRow("new file, read-only disk") << int(Step::CreateTemporary) << 0 << EROFS << false
+                                                  << "<path> is on a disk that may only be read." + none;
+    }
+    void everyFailingStepLeavesTheOldFile()
+    {
+        QFETCH(int, step);
+        QFETCH(int, nth);
+        QFETCH(int, error);
+        QFETCH(bool, exists);
+        QFETCH(QString, text);
+        const QString path = folder + "/page.htm";
+        const QByteArray old = "old text\r\n";
+        if (exists)
+            put(path, old);
+        WriteFaults::Fail(Step(step), nth, error);
+        // Three writes: two pieces of a full buffer each, then the rest at the commit.
+        SafeFileWriter writer(path);
+        if (writer.Open() && writer.Write(QByteArray(1024 * 1024, 'n')) && writer.Write(QByteArray(1024 * 1024, 'n'))
+            && writer.Write(QByteArray(100, 'n')))
+            writer.Commit();
+        const WriteResult result = writer.Result();
+        QVERIFY(!result.ok());
+        QCOMPARE(result.systemError, error);
+        QVERIFY(result.unchanged);
+        QCOMPARE(WriteFailureText(result), QString(text).replace("<path>", path));
+        if (exists)
+            QCOMPARE(readAll(path), old);
+        else
+            QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(strayFiles(folder, {"page.htm"}), QStringList());
+        QCOMPARE(safetyCopies(), QStringList());
+    }
+
+    // What a save refuses before writing anything: a read-only file (by its
+    // mode bits, even for the superuser), a folder, a named pipe, a device, a
+    // missing folder, an over-long name.
+    void refusedTargets_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<int>("number");
+        QTest::newRow("read-only file") << "locked.htm" << int(WriteProblem::ReadOnlyFile) << 75;
+        QTest::newRow("folder") << "sub" << int(WriteProblem::IsFolder) << 75;
+        QTest::newRow("named pipe") << "pipe" << int(WriteProblem::NotRegularFile) << 75;
+        QTest::newRow("device") << "/dev/null" << int(WriteProblem::NotRegularFile) << 75;
+        QTest::newRow("missing folder") << "none/page.htm" << int(WriteProblem::FolderMissing) << 76;
+        QTest::newRow("over-long name") << QString(300, 'a') << int(WriteProblem::NameTooLong) << 75;
+    }
+    void refusedTargets()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, problem);
+        QFETCH(int, number);
+        put(folder + "/locked.htm", "locked");
+        QFile::setPermissions(folder + "/locked.htm", QFileDevice::ReadOwner);
+        QDir(folder).mkdir("sub");
+        QCOMPARE(::mkfifo(QFile::encodeName(folder + "/pipe").constData(), 0600), 0);
+        const QString path = name.startsWith('/') ? name : folder + "/" + name;
+        const WriteResult result = WriteFileSafely(path, "new");
+        QCOMPARE(int(result.problem), problem);
+        QCOMPARE(WriteErrorNumber(result), number);
+        QCOMPARE(readAll(folder + "/locked.htm"), QByteArray("locked"));
+        QVERIFY(QFileInfo(folder + "/sub").isDir());
+        QCOMPARE(strayFiles(folder, {"locked.htm", "pipe"}), QStringList());
+        QFile::setPermissions(folder + "/locked.htm", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // A document that is a symbolic link is written through it: the link
+    // stays. A fixed name of the program's is never written through a link.
+    void symbolicLinks()
+    {
+        const QString outside = TestEnvironment::current().newFolder("outside") + "/precious.txt";
+        put(outside, "precious");
+        const QString link = folder + "/page.htm";
+        QVERIFY(QFile::link(outside, link));
+        QVERIFY(WriteFileSafely(link, "through").ok());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readAll(outside), QByteArray("through"));
+
+        const QString report = folder + "/LinkReport.txt";
+        QVERIFY(QFile::link(outside, report));
+        WriteOptions fixed;
+        fixed.fixedName = true;
+        const WriteResult refused = WriteFileSafely(report, "report", fixed);
+        QCOMPARE(refused.problem, WriteProblem::SymbolicLink);
+        QCOMPARE(WriteFailureText(refused), report + " is a symbolic link; Corvane does not write through a link of "
+                                                     "this name. Nothing was written.");
+        QCOMPARE(readAll(outside), QByteArray("through"));
+        QVERIFY(QFileInfo(report).isSymLink());
+        // A dangling link under a fixed name is refused too.
+        QVERIFY(QFile::remove(outside));
+        QCOMPARE(WriteFileSafely(report, "report", fixed).problem, WriteProblem::SymbolicLink);
+        QVERIFY(!QFileInfo::exists(outside));
+    }
+
+    // A hard link stays one file: it is written in place, after a safety
+    // copy that goes once the write is done.
+    void hardLinksStayOneFile()
+    {
+        const QString path = folder + "/page.htm";
+        const QString other = folder + "/other name.htm";
+        put(path, "old");
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+        QVERIFY(WriteFileSafely(path, "new and longer").ok());
+        QCOMPARE(readAll(other), QByteArray("new and longer"));
+        QVERIFY(WriteFileSafely(other, "short").ok());
+        QCOMPARE(readAll(path), QByteArray("short"));
+        struct stat a {}, b {};
+        ::stat(QFile::encodeName(path).constData(), &a);
+        ::stat(QFile::encodeName(other).constData(), &b);
+        QCOMPARE(a.st_ino, b.st_ino);
+        QCOMPARE(safetyCopies(), QStringList());
+        QCOMPARE(strayFiles(folder, {"page.htm", "other name.htm"}), QStringList());
+    }
+
+    // A read-only folder holding a writable file (played: no temporary file
+    // can be made): written in place after a safety copy. A failure puts the
+    // old bytes back; when even that fails the copy stays, and the next
+    // start names it once.
+    void readOnlyFolderWritesInPlace_data()
+    {
+        QTest::addColumn<int>("failingWrite");   // -1 none, 0 every write, n the nth
+        QTest::addColumn<bool>("copyFails");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<bool>("copyKept");
+        QTest::newRow("written") << -1 << false << QByteArray("the new text") << false;
+        QTest::newRow("full disk, old bytes put back") << 1 << false << QByteArray("the old text, longer") << false;
+        QTest::newRow("no room for the safety copy") << -1 << true << QByteArray("the old text, longer") << false;
+        QTest::newRow("nothing can be written, copy kept") << 0 << false << QByteArray("<any>") << true;
+    }
+    void readOnlyFolderWritesInPlace()
+    {
+        QFETCH(int, failingWrite);
+        QFETCH(bool, copyFails);
+        QFETCH(QByteArray, after);
+        QFETCH(bool, copyKept);
+        const QString path = folder + "/page.htm";
+        const QByteArray old = "the old text, longer";
+        put(path, old);
+        WriteFaults::Fail(Step::CreateTemporary, 0, EACCES);
+        if (failingWrite >= 0)
+            WriteFaults::Fail(Step::Write, failingWrite, ENOSPC);
+        if (copyFails)
+            WriteFaults::Fail(Step::SafetyCopy, 1, ENOSPC);
+        const WriteResult result = WriteFileSafely(path, "the new text");
+        QCOMPARE(result.ok(), failingWrite < 0 && !copyFails);
+        if (after != "<any>")
+            QCOMPARE(readAll(path), after);
+        QCOMPARE(result.unchanged, !copyKept);
+        QCOMPARE(safetyCopies().size(), copyKept ? 2 : 0);   // the copy and its record
+        if (copyFails) {
+            QCOMPARE(result.problem, WriteProblem::SafetyCopy);
+            QCOMPARE(WriteErrorNumber(result), 61);
+        }
+        const QList<SafetyCopy> copies = UnreportedSafetyCopies();
+        QCOMPARE(copies.size(), copyKept ? 1 : 0);
+        if (copyKept) {
+            QCOMPARE(copies[0].original, path);
+            QCOMPARE(readAll(copies[0].copy), old);
+            QCOMPARE(result.safetyCopy, copies[0].copy);
+            QVERIFY(WriteFailureText(result).endsWith("The file on disk may be incomplete: a copy of it as it was is kept in "
+                                                      + copies[0].copy + "."));
+            QVERIFY(SafetyCopiesMessage(copies).contains(path + "\r\n    copy: " + copies[0].copy));
+            MarkSafetyCopiesReported(copies);
+            QVERIFY(UnreportedSafetyCopies().isEmpty());
+            QVERIFY(QFileInfo::exists(copies[0].copy));   // named once; the copy itself stays
+        }
+        QCOMPARE(strayFiles(folder, {"page.htm"}), QStringList());
+    }
+
+    // The batch: every temporary file first, one sync, then the renames.
+    // A file refused while staging leaves the others to go on; a failed sync
+    // replaces nothing; a failed rename leaves that file whole.
+    void batch_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<QByteArray>("expected");   // per file: o old, n new
+        QTest::newRow("all written") << -1 << 0 << QByteArray("nnnn");
+        QTest::newRow("the sync fails") << int(Step::Sync) << 1 << QByteArray("oooo");
+        QTest::newRow("the second rename fails") << int(Step::Rename) << 2 << QByteArray("nonn");
+        QTest::newRow("full disk at the third file") << int(Step::Write) << 3 << QByteArray("nnon");
+    }
+    void batch()
+    {
+        QFETCH(int, step);
+        QFETCH(int, nth);
+        QFETCH(QByteArray, expected);
+        QStringList names;
+        for (int i = 0; i < 4; ++i) {
+            names << QString("p%1.htm").arg(i);
+            put(folder + "/" + names.last(), "old " + QByteArray::number(i));
+        }
+        put(folder + "/locked.htm", "locked");
+        QFile::setPermissions(folder + "/locked.htm", QFileDevice::ReadOwner);
+        if (step >= 0)
+            WriteFaults::Fail(Step(step), nth, step == int(Step::Sync) ? EIO : ENOSPC);
+        SafeWriteBatch batch;
+        int staged = 0;
+        for (int i = 0; i < 4; ++i) {
+            staged += batch.Add(folder + "/" + names[i], "new " + QByteArray::number(i));
+            // Nothing is replaced before the commit.
+            QCOMPARE(readAll(folder + "/" + names[i]), "old " + QByteArray::number(i));
+            if (i == 1) {
+                QVERIFY(!batch.Add(folder + "/locked.htm", "no"));
+                QCOMPARE(batch.LastResult().problem, WriteProblem::ReadOnlyFile);
+            }
+        }
+        QCOMPARE(staged, expected.count('n') + (step == int(Step::Write) ? 0 : expected.count('o')));
+        const QList<WriteResult> results = batch.Commit();
+        QCOMPARE(results.size(), 5);
+        QVERIFY(!results[2].ok());
+        for (int i = 0; i < 4; ++i) {
+            const bool written = expected[i] == 'n';
+            QCOMPARE(readAll(folder + "/" + names[i]), (written ? "new " : "old ") + QByteArray::number(i));
+            QCOMPARE(results[i < 2 ? i : i + 1].ok(), written);
+        }
+        QCOMPARE(readAll(folder + "/locked.htm"), QByteArray("locked"));
+        QCOMPARE(strayFiles(folder, names + QStringList{"locked.htm"}), QStringList());
+        QFile::setPermissions(folder + "/locked.htm", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // Only regular files are read: a device, a named pipe and a folder are
+    // refused at once, a file over the limit before anything is read.
+    void readsOnlyRegularFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("problem");
+        QTest::newRow("regular file") << "page.htm" << int(ReadProblem::None);
+        QTest::newRow("link to a regular file") << "link.htm" << int(ReadProblem::None);
+        QTest::newRow("/dev/zero") << "/dev/zero" << int(ReadProblem::NotRegularFile);
+        QTest::newRow("link to /dev/zero") << "zero.htm" << int(ReadProblem::NotRegularFile);
+        QTest::newRow("named pipe") << "pipe.htm" << int(ReadProblem::NotRegularFile);
+        QTest::newRow("folder") << "sub" << int(ReadProblem::IsFolder);
+        QTest::newRow("missing") << "none.htm" << int(ReadProblem::NotFound);
+        QTest::newRow("over the limit") << "big.htm" << int(ReadProblem::TooLarge);
+    }
+    void readsOnlyRegularFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, problem);
+        put(folder + "/page.htm", "<p>page</p>");
+        put(folder + "/big.htm", QByteArray(2000, 'b'));
+        QVERIFY(QFile::link(folder + "/page.htm", folder + "/link.htm"));
+        QVERIFY(QFile::link("/dev/zero", folder + "/zero.htm"));
+        QCOMPARE(::mkfifo(QFile::encodeName(folder + "/pipe.htm").constData(), 0600), 0);
+        QDir(folder).mkdir("sub");
+        const QString path = name.startsWith('/') ? name : folder + "/" + name;
+        QElapsedTimer timer;
+        timer.start();
+        QByteArray bytes;
+        FileStamp stamp;
+        const ReadResult result = ReadRegularFile(path, &bytes, 1000, &stamp);
+        QCOMPARE(int(result.problem), problem);
+        QVERIFY(timer.elapsed() < 2000);
+        QCOMPARE(IsReadableRegularFile(path), problem == int(ReadProblem::None) || problem == int(ReadProblem::TooLarge));
+        if (result.ok()) {
+            QCOMPARE(bytes, QByteArray("<p>page</p>"));
+            QVERIFY(stamp == StampOf(folder + "/page.htm"));
+        } else {
+            QVERIFY(bytes.isEmpty());
+        }
+        if (problem == int(ReadProblem::TooLarge))
+            QCOMPARE(ReadProblemText(result, path, 1000), path + " is larger than 1000 bytes, too large to read.");
+    }
+
+    // A save killed at random points, 20 times in a writable folder and 20
+    // times in a read-only one (in place after a safety copy): every run
+    // leaves the whole old file or the whole new one; in place, a broken
+    // file always has its whole old copy in the safety copies, named for it.
+    void killedSavesLeaveOldOrNew_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("writable folder") << false;
+        QTest::newRow("read-only folder") << true;
+    }
+    void killedSavesLeaveOldOrNew()
+    {
+        QFETCH(bool, inPlace);
+        // A kill stops the process, not the disk: the file and the safety
+        // copies go to memory when there is room there, so that the syncs of
+        // 50 MB do not take seconds each.
+        QTemporaryDir memory(QStringLiteral("/dev/shm/corvane-kills-XXXXXX"));
+        const bool inMemory = memory.isValid() && QStorageInfo(memory.path()).bytesAvailable() > 512LL * 1024 * 1024;
+        if (inMemory)
+            folder = memory.path();
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        if (inMemory)
+            qputenv("XDG_DATA_HOME", QFile::encodeName(memory.path() + "/data"));
+        const auto restoreDataHome = qScopeGuard([&] { qputenv("XDG_DATA_HOME", dataHome); });
+        const QString path = folder + "/big.htm";
+        const QByteArray oldBytes = bigFile('O');
+        put(path, oldBytes);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("CORVANE_SAVE_CHILD", path);
+        if (inPlace)
+            environment.insert("CORVANE_SAVE_IN_PLACE", "1");
+
+        auto startChild = [&](QProcess& child) {
+            child.setProcessEnvironment(environment);
+            child.start(QCoreApplication::applicationFilePath(), {});
+            QVERIFY(child.waitForStarted());
+            QVERIFY(child.waitForReadyRead(10000));
+            QCOMPARE(child.readLine(), QByteArray("go\n"));
+        };
+        // One whole save says how long a save takes.
+        qint64 saveMs = 0;
+        {
+            QProcess child;
+            startChild(child);
+            QVERIFY(child.waitForFinished(60000));
+            QCOMPARE(child.exitCode(), 0);
+            saveMs = std::max<qint64>(child.readLine().trimmed().toLongLong(), 5);
+            QCOMPARE(wholeBigFile(path), 'N');
+        }
+
+        int whole[3] = {};   // old, new, broken but copied
+        for (int run = 0; run < 20; ++run) {
+            put(path, oldBytes);
+            QProcess child;
+            startChild(child);
+            QThread::usleep(QRandomGenerator::global()->bounded(quint64(saveMs * 1500)));
+            ::kill(pid_t(child.processId()), SIGKILL);
+            QVERIFY(child.waitForFinished(10000));
+            const char after = wholeBigFile(path);
+            if (after == 'O') {
+                ++whole[0];
+            } else if (after == 'N') {
+                ++whole[1];
+            } else {
+                QVERIFY2(inPlace, qPrintable(QString("run %1 left a broken file of %2 bytes").arg(run).arg(QFileInfo(path).size())));
+                const QList<SafetyCopy> copies = UnreportedSafetyCopies();
+                QCOMPARE(copies.size(), 1);
+                QCOMPARE(copies[0].original, path);
+                QCOMPARE(wholeBigFile(copies[0].copy), 'O');
+                ++whole[2];
+            }
+            // A copy left by a kill is the next start's to name; here it goes.
+            QDir(SafetyCopyFolder()).removeRecursively();
+            for (const QString& stray : strayFiles(folder, {"big.htm"}))
+                QFile::remove(folder + "/" + stray);
+        }
+        qInfo("a save takes %lld ms; after 20 kills: %d old, %d new, %d broken with the old file's copy kept", saveMs,
+              whole[0], whole[1], whole[2]);
+    }
+};
+
+CORVANE_TEST_MAIN(TestSafeWriter)
+#include "test_safewriter.moc"

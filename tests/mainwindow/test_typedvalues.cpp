@@ -1,0 +1,347 @@
+// A double quotation mark, an ampersand and angle brackets typed into the
+// dialogs that write attributes, each opened from its menu item: the
+// quotation mark is written "&quot;" ("%22" in an address) so that it cannot
+// end the attribute, and everything else goes in as typed. Edit Tag shows
+// the value again as it was typed and OK writes the tag back unchanged.
+// A tag that a quotation mark has broken is not handed to a dialog at all.
+
+#include "GuiDriver.h"
+#include "MainWindowSession.h"
+
+#include "core/Preferences.h"
+#include "core/SharedState.h"
+#include "editor/NewDocuments.h"
+#include "effects/AppletMarkup.h"
+#include "effects/FormMarkup.h"
+#include "effects/JumpMenuCode.h"
+#include "effects/MarqueeCode.h"
+#include "effects/ObjectMarkup.h"
+#include "effects/ScriptTagsMarkup.h"
+#include "effects/XmlDeclaration.h"
+#include "frames/IframeCode.h"
+#include "insert/ListMarkup.h"
+#include "insert/WebWizardSteps.h"
+#include "page/Hotspots.h"
+#include "page/MetaTagLines.h"
+#include "styles/StyleMarkup.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+// What a user types: a quotation mark, an ampersand and both angle brackets.
+const QString kTyped = "a\"b<&>c";
+const QString kBefore = "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY>\r\n";
+const QString kAfter = "\r\n</BODY>\r\n</HTML>";
+
+QString withTyped(QString text)
+{
+    return text.replace("%V%", kTyped);
+}
+
+// Steps in a dialog, one a line: "tab:<tab strip>:<index>", "type:<box>:<text>"
+// or "click:<button>"; %V% stands for the typed value.
+void runSteps(QDialog& dialog, const QStringList& steps)
+{
+    for (const QString& step : steps) {
+        const QStringList parts = step.split(':');
+        if (parts[0] == "tab")
+            Gui::clickTab(Gui::child<QTabWidget>(dialog, parts[1]), parts[2].toInt());
+        else if (parts[0] == "type")
+            Gui::typeInto(Gui::child(dialog, parts[1]), withTyped(parts.mid(2).join(':')));
+        else
+            Gui::click(Gui::child(dialog, parts[1]));
+    }
+}
+
+// The text a box of a dialog shows.
+QString shown(QDialog& dialog, const QString& name)
+{
+    QWidget* box = Gui::child(dialog, name);
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        return line->text();
+    if (auto* combo = qobject_cast<QComboBox*>(box))
+        return combo->currentText();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+        return plain->toPlainText();
+    return QString();
+}
+} // namespace
+
+class TestTypedValues : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+    Form2* form = nullptr;
+
+    // A new document window holding the text, the caret at the offset.
+    RichTextBox* newPage(const QString& text, qsizetype caret)
+    {
+        form = NewBlankDocument();
+        RichTextBox* box = form->RichTextBox1;
+        box->setText(text);
+        box->setSelStart(int(caret));
+        return box;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        Settings::Save("Miscellaneous", "SaveWarning", "off");
+        session.start();
+    }
+    void cleanupTestCase() { session.stop(); }
+    void cleanup()
+    {
+        if (form) {
+            form->SetModified(false);
+            form->close();
+            form = nullptr;
+        }
+    }
+
+    void throughTheDialogAndBackThroughEditTag_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("written");       // the whole page afterwards
+        QTest::addColumn<QString>("editedTag");     // where Edit Tag is used, "" for nowhere
+        QTest::addColumn<QStringList>("shownAgain"); // box=text the dialog shows for the tag
+        QTest::addColumn<QString>("okButton");
+        QTest::addColumn<QString>("afterEdit");     // the page after Edit Tag's OK, "" for as written
+
+        QTest::newRow("hyperlink")
+            << "mnuHypertext" << "frmHyperlink"
+            << QStringList{"type:LText1:Go", "type:httpsite:%V%", "tab:TabStrip1:1", "type:txtStatusOver:%V%",
+                           "type:txtToolTip:%V%", "click:LtextOK"}
+            << kBefore
+                   + "<A HREF=\"a%22b<&>c\" OnMouseOver=\"window.status='a&quot;b<&>c'; return true\" "
+                     "OnMouseOut=\"window.status=' '; return true\" TITLE=\"a&quot;b<&>c\">Go</A>"
+                   + kAfter
+            << "<A HREF" << QStringList{"httpsite=a%22b<&>c", "txtStatusOver=%V%", "txtToolTip=%V%", "LText1=Go"}
+            << "LtextOK" << "";
+        QTest::newRow("anchor") << "mnuAnchor" << "Anchor1"
+                                << QStringList{"type:Target:%V%", "type:Source:Top", "click:Command1"}
+                                << kBefore + "<A NAME=\"a&quot;b<&>c\">Top</A>" + kAfter << "" << QStringList{} << "" << "";
+        QTest::newRow("e-mail link")
+            << "mnuEmailLink" << "frmMailTo"
+            << QStringList{"type:Email:%V%", "type:MailToText:Mail", "type:txtSubject:%V%", "click:cmdOK"}
+            << kBefore + "<A HREF=\"mailto:a%22b<&>c?subject=a%22b<&>c\">Mail</A>" + kAfter << "<A HREF"
+            << QStringList{"httpsite=mailto:a%22b<&>c?subject=a%22b<&>c"} << "LtextOK" << "";
+        QTest::newRow("image") << "Graphics" << "frmImage"
+                               << QStringList{"type:GraphText:%V%", "tab:TabStrip1:1", "type:Alt:%V%", "click:LgraphOK"}
+                               << kBefore + "<IMG SRC=\"a%22b<&>c\" NAME=\"%NAME%\"  ID=\"%NAME%\" ALT=\"a&quot;b<&>c\" BORDER=\"0\">"
+                                      + kAfter
+                               << "<IMG" << QStringList{"GraphText=a%22b<&>c", "Alt=%V%"} << "LgraphOK" << "";
+        QTest::newRow("applet") << "mnuJavaApplet" << "Applet"
+                                << QStringList{"type:Text1:A.class", "type:Text4:%V%", "click:Command1"}
+                                << kBefore + "<APPLET CODE=\"A.class\" ALT=\"a&quot;b<&>c\">\r\n</APPLET>" + kAfter
+                                << "<APPLET" << QStringList{"Text1=A.class", "Text4=%V%"} << "Command1" << "";
+        QTest::newRow("multimedia object")
+            << "mnuembed" << "EMBEDITEM" << QStringList{"type:Text1:%V%", "type:Text4:%V%", "click:Command3"}
+            << kBefore + "<EMBED SRC=\"a%22b<&>c\" ALT=\"a&quot;b<&>c\">" + kAfter << "" << QStringList{} << "" << "";
+        QTest::newRow("text format") << "mnuFormatChar" << "FormatChar"
+                                     << QStringList{"type:Combo3:%V%", "click:Command3"}
+                                     << kBefore + "<FONT FACE=\"a&quot;b<&>c\"></FONT>" + kAfter << "<FONT"
+                                     << QStringList{"Combo3=%V%"} << "Command3" << "";
+        QTest::newRow("horizontal line")
+            << "mnuHR" << "frmHorizLine" << QStringList{"type:Text2:%V%", "click:Command1"}
+            << kBefore + "<hr size=\"1\" width=\"a&quot;b<&>c\">" + kAfter << "<hr" << QStringList{"Text2=%V%"} << "Command1" << "";
+        QTest::newRow("page properties")
+            << "mnuPageProps" << "BGCOLOR" << QStringList{"tab:TabStrip1:2", "type:Text9:%V%", "click:Command2"}
+            << "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY BACKGROUND=\"a%22b<&>c\">\r\n" + kAfter
+            << "<BODY" << QStringList{"Text9=a%22b<&>c"} << "Command2"
+            // What the dialog does not show is written back as the reader left it: two blanks.
+            << "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY BACKGROUND=\"a%22b<&>c\"  >\r\n" + kAfter;
+    }
+    void throughTheDialogAndBackThroughEditTag()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, dialog);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, written);
+        QFETCH(QString, editedTag);
+        QFETCH(QStringList, shownAgain);
+        QFETCH(QString, okButton);
+        QFETCH(QString, afterEdit);
+        RichTextBox* box = newPage(kBefore + kAfter, kBefore.size());
+        bool ran = false;
+        ui().onDialog(dialog, [&](QDialog& d) {
+            Gui::showActive(d);
+            runSteps(d, steps);
+            ran = true;
+            return d.result();
+        });
+        session.active()->Action(menuItem)->trigger();
+        QVERIFY(ran);
+        // The image's name is made from the clock.
+        const QString name = QRegularExpression("NAME=\"(img\\d+)\"").match(box->Text()).captured(1);
+        written.replace("%NAME%", name);
+        QCOMPARE(box->Text(), written);
+
+        if (!editedTag.isEmpty()) {
+            // Twice: the second edit changes nothing either.
+            for (int round = 0; round < 2; ++round) {
+                QStringList seen;
+                ui().onDialog(dialog, [&](QDialog& d) {
+                    Gui::showActive(d);
+                    for (const QString& entry : shownAgain)
+                        seen << entry.section('=', 0, 0) + '=' + shown(d, entry.section('=', 0, 0));
+                    Gui::click(Gui::child(d, okButton));
+                    return d.result();
+                });
+                box->setSelStart(int(box->Text().indexOf(editedTag)) + 2);
+                session.active()->Action("mnuEditTag")->trigger();
+                QStringList expected;
+                for (const QString& entry : shownAgain)
+                    expected << withTyped(entry);
+                QCOMPARE(seen, expected);
+                QCOMPARE(box->Text(), afterEdit.isEmpty() ? written : afterEdit);
+                QCOMPARE(shared.EditTagMode, 0);
+            }
+        }
+    }
+
+    // The other generators of attributes, each with what its window hands it.
+    void theOtherGenerators_data()
+    {
+        prefs.TagCase = 1;
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<QString>("expected");
+        const QString v = kTyped;
+        InlineFrameFields frame;
+        frame.url = v;
+        frame.width = v;
+        QTest::newRow("inline frame") << InlineFrameElement(frame)
+                                      << "<IFRAME SRC=\"a%22b<&>c\" WIDTH=\"a&quot;b<&>c\" FRAMEBORDER=\"0\" "
+                                         "SCROLLING=\"NO\">\r\n\r\n</IFRAME>";
+        QTest::newRow("background sound") << ObjectMarkup::BgSound(v, v)
+                                          << "<BGSOUND SRC=\"a%22b<&>c\" LOOP=\"a&quot;b<&>c\">";
+        QTest::newRow("applet parameter") << AppletMarkup::ParamLine(v, v)
+                                          << "<PARAM NAME=\"a&quot;b<&>c\" VALUE=\"a&quot;b<&>c\">";
+        QTest::newRow("form start") << FormMarkup::FormStart(v, FormMarkup::Post, v, true, v)
+                                    << "<FORM method=\"POST\" ACTION=\"a%22b<&>c\" name=\"a&quot;b<&>c\" "
+                                       "id=\"a&quot;b<&>c\">\r\n\t<INPUT TYPE=\"hidden\" NAME=\"subject\" VALUE=\"Form "
+                                       "Submission\">\r\n\t<INPUT TYPE=\"hidden\" NAME=\"recipient\" "
+                                       "VALUE=\"a&quot;b<&>c\">\r\n";
+        FormMarkup::FieldInput field;
+        field.label = field.name = field.value = v;
+        QTest::newRow("form field") << FormMarkup::FieldText(FormMarkup::TextBox, field)
+                                    << "a\"b<&>c<INPUT TYPE=\"TEXT\" NAME=\"a&quot;b<&>c\" ID=\"a&quot;b<&>c\" "
+                                       "VALUE=\"a&quot;b<&>c\">";
+        QTest::newRow("script file") << ScriptTags::StartText("JavaScript", false, v)
+                                     << "\r\n\r\n<SCRIPT TYPE=\"text/JavaScript\" LANGUAGE=\"JavaScript\" "
+                                        "SRC=\"a%22b<&>c\">\r\n<!--\r\n";
+        QTest::newRow("jump menu item") << JumpMenuCode({{v, v}}, "self", false).body.split("\r\n").at(2)
+                                        << "          <OPTION VALUE=\"a&quot;b<&>c\">a\"b<&>c";
+        MarqueeSettings marquee;
+        marquee.text = v;
+        marquee.width = v;
+        QTest::newRow("marquee") << MarqueeElement(marquee)
+                                 << "<MARQUEE DIRECTION=\"Right\" BEHAVIOR=Scroll LOOP=Infinite WIDTH=\"a&quot;b<&>c\">"
+                                    "a\"b<&>c</MARQUEE>";
+        HotspotState spot;
+        spot.HotspotShape = "\"Rect\"";
+        QTest::newRow("image map area") << AreaLine(spot, v, v, true)
+                                        << "<AREA SHAPE=\"Rect\" COORDS=\"0,0 0,0\" HREF=\"a%22b<&>c\" "
+                                           "TARGET=\"a&quot;b<&>c\">\r\n";
+        QTest::newRow("META lines") << PageProperties::BuildMetaLines({v, v, true, "5", v}, true).joined()
+                                    << "<META Name=\"description\" Content=\"a&quot;b<&>c\">\r\n"
+                                       "<META Name=\"keywords\" Content=\"a&quot;b<&>c\">\r\n"
+                                       "<META HTTP-EQUIV=\"Refresh\" Content=\"5;URL=a&quot;b<&>c\">\r\n";
+        QTest::newRow("numbered list start") << NumberedList("", "", v, true)
+                                             << "\r\n<OL START=\"a&quot;b<&>c\">\r\n</OL>\r\n";
+        QTest::newRow("XML style sheet") << XmlDeclaration(v, false, v)
+                                         << "<?xml version=\"a&quot;b<&>c\" standalone=\"no\"?>\r\n<?xml-stylesheet "
+                                            "type=\"text/xsl\" href=\"a%22b<&>c\"?>\r\n\r\n";
+        QTest::newRow("web wizard link") << WebWizard::LinkText(v, v)
+                                         << "<A HREF=\"a%22b<&>c\">a\"b<&>c</A>\r\n<BR><BR>";
+        QTest::newRow("inline style") << InlineStyleMarkup("font-family:\"A B\"", "", "")
+                                      << "<span style=\"font-family:&quot;A B&quot;\"></span>";
+    }
+    void theOtherGenerators()
+    {
+        QFETCH(QString, markup);
+        QFETCH(QString, expected);
+        QCOMPARE(markup, expected);
+    }
+
+    // An old tag whose value held a bare quotation mark cannot be read
+    // cleanly: Edit Tag selects it, says why, and opens no dialog, so that
+    // nothing it did not show is changed.
+    void aBrokenTagIsOnlySelected_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("IMG") << "<IMG SRC=\"x.gif\" ALT=\"Ada \"the\" Countess\" WIDTH=\"5\" HEIGHT=\"6\" BORDER=\"1\">";
+        QTest::newRow("A") << "<A HREF=\"x.htm\" TITLE=\"say \"hi\"\">link</A>";
+        QTest::newRow("APPLET") << "<APPLET CODE=\"A.class\" ALT=\"5\" inch\">";
+        QTest::newRow("twice the same attribute") << "<FONT FACE=\"Arial\" face=\"Times\">";
+    }
+    void aBrokenTagIsOnlySelected()
+    {
+        QFETCH(QString, tag);
+        const QString page = kBefore + tag + kAfter;
+        RichTextBox* box = newPage(page, kBefore.size() + 2);
+        const qsizetype messages = ui().messages.size();
+        const qsizetype dialogs = ui().dialogsShown.size();
+        session.active()->Action("mnuEditTag")->trigger();
+        QCOMPARE(ui().dialogsShown.size(), dialogs);
+        QCOMPARE(ui().messages.size(), messages + 1);
+        QVERIFY(ui().lastMessage().startsWith("This tag cannot be edited in a dialog"));
+        QCOMPARE(box->Text(), page);
+        QCOMPARE(box->SelStart(), int(kBefore.size()));
+        QCOMPARE(box->SelText(), tag);
+        QCOMPARE(shared.EditTagMode, 0);
+    }
+
+    // A "<" or ">" typed into a value belongs to the tag that holds it:
+    // Edit Tag takes that tag, with the caret anywhere after its start.
+    void anglesInsideValuesBelongToTheirTag_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("caretAfter");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("caret after the tag") << "<IMG SRC=\"x.gif\" ALT=\"1<2 or 3>2\">" << ">" << "Alt" << "1<2 or 3>2";
+        QTest::newRow("caret inside the value") << "<IMG SRC=\"x.gif\" ALT=\"1<2 or 3>2\">" << "<2" << "Alt" << "1<2 or 3>2";
+        QTest::newRow("a closing slash after the quote") << "<IMG ALT=\"a<b>\"/>" << "/>" << "Alt" << "a<b>";
+        QTest::newRow("link text after a title with angles")
+            << "<A HREF=\"x.htm\" TITLE=\"<b>\">link</A>" << "li" << "txtToolTip" << "<b>";
+        QTest::newRow("angles in the address too")
+            << "<A HREF=\"a%22b<&>.htm\" TITLE=\"Say &quot;hi&quot; <b>\">link</A>" << "li" << "txtToolTip"
+            << "Say \"hi\" <b>";
+    }
+    void anglesInsideValuesBelongToTheirTag()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, caretAfter);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        RichTextBox* box = newPage(kBefore + tag + kAfter, kBefore.size() + tag.lastIndexOf(caretAfter) + caretAfter.size());
+        QString seen;
+        QString selected;
+        const QString dialog = tag.startsWith("<A") ? "frmHyperlink" : "frmImage";
+        ui().onDialog(dialog, [&](QDialog& d) {
+            Gui::showActive(d);
+            seen = shown(d, field);
+            selected = box->SelText();
+            QTest::keyClick(Gui::focused(), Qt::Key_Escape);
+            return d.result();
+        });
+        session.active()->Action("mnuEditTag")->trigger();
+        QCOMPARE(selected, tag);
+        QCOMPARE(seen, value);
+    }
+};
+
+CORVANE_TEST_MAIN(TestTypedValues)
+#include "test_typedvalues.moc"
