@@ -1,7 +1,8 @@
-// Replace All of the find window on a 10 MB page with CR LF lines and
-// 10,000 occurrences, from the start of the page, letter case ignored; the
-// final message is answered by the script. Then Undo of the whole run, and
-// the same Replace All on the page with its tags coloured.
+// Replace All of the find window on a 10 MB page with CR LF lines (or the
+// page named as the argument) and 10,000 occurrences, from the start of the
+// page, letter case ignored; the final message is answered by the script.
+// Then Undo of the whole run, and the same Replace All on the page with its
+// tags coloured.
 
 #include "BenchSupport.h"
 
@@ -32,10 +33,10 @@ public:
     QString last;
 };
 
-// The generated page with the word put at the start of evenly spread lines.
-QString PageWithHits(const QString& word, int hits)
+// The page with the word put at the start of evenly spread lines.
+QString PageWithHits(const QString& page, const QString& word, int hits)
 {
-    const QStringList lines = Bench::GenerateHtml(10 * 1024 * 1024).split(QStringLiteral("\r\n"));
+    const QStringList lines = page.split(QStringLiteral("\r\n"));
     const qsizetype every = std::max<qsizetype>(1, lines.size() / hits);
     QString text;
     text.reserve(lines.size() * 100);
@@ -82,7 +83,8 @@ int main(int argc, char* argv[])
     Ui::SetBackend(&ui);
 
     const QString word = QStringLiteral("ReplaceThisWord");
-    const QString text = PageWithHits(word, 10000);
+    const Bench::Page page = Bench::PageFromArguments(argc, argv, 10 * 1024 * 1024);
+    const QString text = PageWithHits(page.text, word, 10000);
     Form2* form = NewBlankDocument();
     RichTextBox* box = form->RichTextBox1;
     box->setText(text);
@@ -93,9 +95,10 @@ int main(int argc, char* argv[])
     const QString replaced = box->Text();
     const bool right = replaced.size() == text.size() - 10000 * (word.size() - 7) && !replaced.contains(word);
 
-    Bench::Print(QStringLiteral("bench_find_replace on a page of %1 characters in %2 lines:")
+    Bench::Print(QStringLiteral("bench_find_replace on %3, %1 characters in %2 lines:")
                      .arg(text.size())
-                     .arg(box->LineCount()));
+                     .arg(box->LineCount())
+                     .arg(page.Describe()));
     Bench::Print(QStringLiteral("  Replace All, 10,000 hits, case ignored: %1 ms (target under 100 ms)").arg(plainMs, 0, 'f', 1));
     Bench::Print(QStringLiteral("    message: \"%1\"; text %2").arg(message, right ? QStringLiteral("right") : QStringLiteral("WRONG")));
 

@@ -3,7 +3,8 @@
 // search, then a replace that rewrites the pages through the safe writer's
 // batch (every new file beside its old one, one sync, then the renames) and
 // writes the report. The target on this machine's class: the replace within
-// 250 ms.
+// 250 ms. For comparison, the same replace by `sed -i` (one process over a
+// copy of the same files; sed syncs nothing and writes no report).
 //
 // The pages are what a small company's site holds: a head with a title and
 // META lines, a navigation bar of links, paragraphs of a few hundred words
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTreeWidget>
 
@@ -162,6 +164,16 @@ int main(int argc, char* argv[])
     }
     writePage(folder + QStringLiteral("/index.htm"), index + QStringLiteral("</ul>\r\n</body>\r\n</html>\r\n"), &bytes);
 
+    // A copy of the site for sed, made before the program touches it.
+    const QString sedFolder = isolation.Path() + QStringLiteral("/site-sed");
+    QDir().mkpath(sedFolder);
+    QStringList sedArguments{QStringLiteral("-i"), QStringLiteral("s/oldbrand/NewBrand/gI")};
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+        if (!QFile::copy(folder + u'/' + name, sedFolder + u'/' + name))
+            qFatal("cannot copy the pages");
+        sedArguments << name;
+    }
+
     GlobalReplace window;
     window.Dir1->setPath(folder);
     window.File1->selectAll();
@@ -198,6 +210,18 @@ int main(int argc, char* argv[])
                      .arg((kFiles + 1) / (replaceMs / 1000.0), 0, 'f', 0)
                      .arg(replaced)
                      .arg(Bench::Megabytes(QFileInfo(folder + QStringLiteral("/Global Replace Report.txt")).size())));
+    QProcess sed;
+    sed.setWorkingDirectory(sedFolder);
+    timer.restart();
+    sed.start(QStringLiteral("sed"), sedArguments);
+    const bool sedRan = sed.waitForFinished(120000) && sed.exitStatus() == QProcess::NormalExit && sed.exitCode() == 0;
+    const double sedMs = Bench::Milliseconds(timer);
+    if (sedRan)
+        Bench::Print(QStringLiteral("  the same replace by sed -i over a copy of the files: %1 s (replace / sed: %2)")
+                         .arg(sedMs / 1000.0, 0, 'f', 3)
+                         .arg(replaceMs / sedMs, 0, 'f', 2));
+    else
+        Bench::Print(QStringLiteral("  sed -i could not be run for comparison"));
     Bench::Print(QStringLiteral("  peak memory of the process: %1; messages shown: %2")
                      .arg(Bench::Megabytes(peak))
                      .arg(agreeing.messages));

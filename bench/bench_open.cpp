@@ -1,15 +1,17 @@
 // Opening a page as File > Open does, phase by phase: reading the file,
-// decoding it, setting the text, colouring it, the first paint and wrapping
-// its lines until the control is idle. Then the whole open through
-// OpenDocumentFile, keys typed while the page settles, the time until the
-// window answers a key, peak memory, and the program started with the page
-// until it is idle. Covers a generated 10 MB page and a 50 MB page, or the
-// page named as the argument. Colouring and word wrap are on, as by default.
+// decoding it, setting the text, colouring what the window shows first, the
+// first paint, and wrapping and colouring the rest in the background until
+// the control is done. Then the whole open through OpenDocumentFile to the
+// first paint, keys typed while the page settles, the time until the window
+// answers a key, peak memory, and the program started with the page until it
+// has nothing left to do. Covers a generated 10 MB page and a 50 MB page, or
+// the page named as the argument. Colouring and word wrap are on, as by
+// default.
 //
 // Keys typed while the page settles are measured from the press to the
-// repainted text; the control wraps lines in the background in slices of
-// about 10 ms between events, and a key that comes while a slice runs waits
-// for its end, so the worst case of a key is the slice before it and the key.
+// repainted text; the control wraps and colours lines in the background in
+// slices between events, and a key that comes while a slice runs waits for
+// its end, so the worst case of a key is the slice before it and the key.
 // "Read and decode" is compared with a plain read of the file, bare and with
 // QString::fromUtf8 (a plain read of the file as text).
 //
@@ -53,11 +55,11 @@ int runChild(int argc, char* argv[], const QString& page)
     Bench::WatchLayout();
     MDIForm1 window;
     window.MDIForm_Load(page);
-    // Idle: the control wraps nothing more in the background and the events
-    // that start-up posted have been handled.
+    // Done: the control wraps and colours nothing more in the background and
+    // the events that start-up posted have been handled.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &app, [&] {
-        if (Bench::LayoutPending())
+        if (Bench::Settling())
             return;
         std::printf("ready\n");
         std::fflush(stdout);
@@ -99,12 +101,12 @@ double bestOf(int rounds, const std::function<void()>& work)
     return best;
 }
 
-// Runs the event loop until the control lays out nothing more; the time it took.
+// Runs the event loop until the control wraps and colours nothing more; the time it took.
 double settle()
 {
     QElapsedTimer timer;
     timer.start();
-    while (Bench::LayoutPending() && timer.elapsed() < 120000)
+    while (Bench::Settling() && timer.elapsed() < 120000)
         QApplication::processEvents();
     QApplication::processEvents();
     return Bench::Milliseconds(timer);
@@ -169,7 +171,6 @@ void measure(const QString& path, const QString& label, Targets targets)
     QApplication::processEvents();
     QElapsedTimer timer;
     timer.start();
-    box->SuspendWrapping(true);
     box->BeginText(bytes.size());
     const qsizetype size = bytes.size();
     DecodeDocument(bytes, [box, size](const char* data, qsizetype length) {
@@ -182,8 +183,7 @@ void measure(const QString& path, const QString& label, Targets targets)
     const double decodeAndSetMs = Bench::Milliseconds(timer);
     bytes = QByteArray();
     timer.restart();
-    ColorizeDocument(*form);
-    box->SuspendWrapping(false);
+    ColorizeNewText(*form);
     const double colourMs = Bench::Milliseconds(timer);
     timer.restart();
     QApplication::processEvents();
@@ -201,12 +201,16 @@ void measure(const QString& path, const QString& label, Targets targets)
     timer.restart();
     form = OpenDocumentFile(path);
     const double openMs = Bench::Milliseconds(timer);
-    QApplication::processEvents();
-    const double openPaintedMs = Bench::Milliseconds(timer);
+    // The first paint: the events the open posted (not yet the timers of the
+    // background work), or a paint at once when they brought none.
     box = form->RichTextBox1;
-    box->setFocus();
     Bench::PaintCounter counter;
     box->viewport()->installEventFilter(&counter);
+    QCoreApplication::sendPostedEvents();
+    if (counter.paints == 0)
+        box->viewport()->repaint();
+    const double openPaintedMs = Bench::Milliseconds(timer);
+    box->setFocus();
     const double firstKeyMs = typeKey(box, counter, 'a');
     const double answeredMs = Bench::Milliseconds(timer);
     // Keys typed while the lines are wrapped in the background, a slice of
@@ -214,7 +218,7 @@ void measure(const QString& path, const QString& label, Targets targets)
     // waits for its end: the worst case of a key is the slice before it and
     // the key itself.
     std::vector<double> keys, slices, waits;
-    for (int i = 0; i < 200 && Bench::LayoutPending(); ++i) {
+    for (int i = 0; i < 200 && Bench::Settling(); ++i) {
         QElapsedTimer slice;
         slice.start();
         QApplication::processEvents();
@@ -254,11 +258,12 @@ void measure(const QString& path, const QString& label, Targets targets)
                      .arg(targets == Targets::None ? QString() : QStringLiteral("   (target within 1.1x)")));
     Bench::Print(QStringLiteral("  set text (decoding on the way)       %1;  without the decoding %2")
                      .arg(ms(decodeAndSetMs), ms(std::max(0.0, decodeAndSetMs - decodeMs))));
-    Bench::Print(QStringLiteral("  colour                               %1").arg(ms(colourMs)));
+    Bench::Print(QStringLiteral("  colour what shows first              %1").arg(ms(colourMs)));
     Bench::Print(QStringLiteral("  first paint                          %1").arg(ms(paintMs)));
-    Bench::Print(QStringLiteral("  wrap until idle                      %1").arg(ms(wrapMs)));
-    Bench::Print(QStringLiteral("  open through OpenDocumentFile        %1, painted %2%3")
-                     .arg(ms(openMs), ms(openPaintedMs), ten ? QStringLiteral("   (target < 250 ms)") : QString()));
+    Bench::Print(QStringLiteral("  wrap and colour the rest until done  %1").arg(ms(wrapMs)));
+    Bench::Print(QStringLiteral("  open through OpenDocumentFile        %1, first paint %2%3")
+                     .arg(ms(openMs), ms(openPaintedMs),
+                          ten ? QStringLiteral("   (target <= 90 ms)") : fifty ? QStringLiteral("   (target <= 350 ms)") : QString()));
     Bench::Print(QStringLiteral("  until the window answers a key       %1 (that key %2)%3")
                      .arg(ms(answeredMs), ms(firstKeyMs, 2), fifty ? QStringLiteral("   (target < 1500 ms)") : QString()));
     Bench::Print(QStringLiteral("  keys while the page settles (%1): key to repaint mean %2, worst %3; event-loop slices between keys mean %4, worst %5")
@@ -266,8 +271,8 @@ void measure(const QString& path, const QString& label, Targets targets)
                      .arg(ms(typing.mean, 2), ms(typing.worst, 2), ms(sliced.mean, 2), ms(sliced.worst, 2)));
     Bench::Print(QStringLiteral("    a key that waits for a whole slice: mean %1, 95 in 100 within %2, worst %3%4")
                      .arg(ms(waited.mean, 2), ms(waited.p95, 2), ms(waited.worst, 2))
-                     .arg(ten ? QStringLiteral("   (target worst < 16 ms)") : QString()));
-    Bench::Print(QStringLiteral("  settled (nothing left to wrap)       %1 after the open began").arg(ms(settledMs, 0)));
+                     .arg(ten ? QStringLiteral("   (target 95 in 100 < 8 ms, worst < 16 ms)") : QString()));
+    Bench::Print(QStringLiteral("  settled (nothing left to wrap or colour) %1 after the open began").arg(ms(settledMs, 0)));
     Bench::Print(QStringLiteral("  peak memory                          %1 above the start, %2x the file%3")
                      .arg(Bench::Megabytes(peak))
                      .arg(static_cast<double>(peak) / static_cast<double>(fileBytes), 0, 'f', 2)
@@ -324,8 +329,8 @@ int main(int argc, char* argv[])
         window->close();
     }
     const double start = medianOfStarts(cases[0].path, 3);
-    Bench::Print(QStringLiteral("bench_open: the program started with the %1 until it is idle, median of 3: %2%3")
+    Bench::Print(QStringLiteral("bench_open: the program started with the %1 until it is done, median of 3: %2%3")
                      .arg(cases[0].label, ms(start, 0))
-                     .arg(cases[0].targets == Targets::None ? QString() : QStringLiteral("   (target < 1000 ms)")));
+                     .arg(cases[0].targets == Targets::None ? QString() : QStringLiteral("   (target <= 1500 ms)")));
     return 0;
 }

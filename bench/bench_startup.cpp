@@ -1,7 +1,9 @@
-// From process start to the main window shown and idle: with the default
-// settings, and with a 5 MB page on the command line (or the page named as
-// the benchmark's argument). The benchmark starts itself as the program would
-// be started and waits for the window to be idle.
+// From process start to the main window shown and done: with the default
+// settings, and with a generated 10 MB page on the command line (or the page
+// named as the benchmark's argument). The benchmark starts itself as the
+// program would be started and waits until the program has nothing left to
+// do: the events that start-up posted handled, the page wrapped and coloured
+// in the background.
 
 #include "BenchSupport.h"
 
@@ -25,14 +27,20 @@ int runChild(int argc, char* argv[], const QString& commandLine)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
     QApplication::setApplicationName(QStringLiteral("Corvane"));
+    Bench::WatchLayout();
     MDIForm1 window;
     window.MDIForm_Load(commandLine);
-    // Idle: every event that start-up posted has been handled.
-    QTimer::singleShot(0, &app, [&] {
+    // Done: every event that start-up posted has been handled, and nothing
+    // is left to wrap or colour.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+        if (Bench::Settling())
+            return;
         std::printf("ready\n");
         std::fflush(stdout);
         app.quit();
     });
+    poll.start(1);
     return app.exec();
 }
 
@@ -48,7 +56,7 @@ double timeOneStart(const QString& program, const QStringList& arguments, const 
     QElapsedTimer timer;
     timer.start();
     child.start(program, arguments);
-    while (child.waitForReadyRead(30000))
+    while (child.waitForReadyRead(120000))
         if (child.readAllStandardOutput().contains("ready"))
             break;
     const double ms = Bench::Milliseconds(timer);
@@ -71,13 +79,13 @@ int main(int argc, char* argv[])
 
     QCoreApplication app(argc, argv);
     QTemporaryDir work;
-    QString page = work.path() + QStringLiteral("/five megabytes.htm");
+    QString page = work.path() + QStringLiteral("/ten megabytes.htm");
     if (argc >= 2) {
         page = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     } else {
         QFile file(page);
         file.open(QIODevice::WriteOnly);
-        file.write(Bench::GenerateHtml(5 * 1024 * 1024).toUtf8());
+        file.write(Bench::GenerateHtml(10 * 1024 * 1024).toUtf8() + "\r\n");
     }
     const QString self = QCoreApplication::applicationFilePath();
     std::vector<double> plain, withPage;
@@ -88,10 +96,11 @@ int main(int argc, char* argv[])
         QTemporaryDir config2;
         withPage.push_back(timeOneStart(self, {QStringLiteral("--child"), page}, config2.path()));
     }
-    Bench::Print(QStringLiteral("bench_startup (median of 5 starts, process start to idle window)"));
+    Bench::Print(QStringLiteral("bench_startup (median of 5 starts, process start until the program has nothing left to do)"));
     Bench::Print(QStringLiteral("  default settings            %1 ms   (target < 400 ms)").arg(median(plain), 0, 'f', 1));
-    Bench::Print(QStringLiteral("  %2 on the command line %1 ms   (target < 1000 ms)")
+    Bench::Print(QStringLiteral("  %2 on the command line, wrapped and coloured: %1 ms%3")
                      .arg(median(withPage), 0, 'f', 1)
-                     .arg(argc >= 2 ? page : QStringLiteral("5 MB page")));
+                     .arg(argc >= 2 ? page : QStringLiteral("generated 10 MB page"))
+                     .arg(argc >= 2 ? QString() : QStringLiteral("   (target < 1500 ms)")));
     return 0;
 }

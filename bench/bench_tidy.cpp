@@ -2,9 +2,12 @@
 // named as the first argument): the errors of the text through ProcessText
 // and a cleaning through ProcessFile (XHTML, automatic indent, wrap 80),
 // each next to libtidy called directly on the same page with the same
-// options (parse, clean, diagnose, and for the cleaning save to a file).
-// Three rounds, alternating; the median time and the largest memory rise
-// are printed.
+// options, as a plain program on libtidy does it (parse, clean, diagnose;
+// for the cleaning the page read by libtidy from its file and saved to a
+// file by libtidy). Three rounds, alternating; the median time and the
+// largest memory rise are printed. ProcessFile also makes its file safe on
+// disk (synced before it replaces the old one), which the plain program does
+// not.
 
 #include "BenchSupport.h"
 
@@ -75,8 +78,9 @@ void measure(Figures& figures, const std::function<void()>& work)
     figures.add(Bench::Milliseconds(timer), Bench::PeakMemory() - before);
 }
 
-// libtidy alone, with the options HtmlTidy sets.
-void rawTidy(const QByteArray& page, const QString& output, const TidyOptions& options)
+// libtidy alone, with the options HtmlTidy sets: the page given, or read
+// by libtidy from the source file.
+void rawTidy(const QByteArray& page, const QString& source, const QString& output, const TidyOptions& options)
 {
     TidyBuffer errors;
     tidyBufInit(&errors);
@@ -87,11 +91,16 @@ void rawTidy(const QByteArray& page, const QString& output, const TidyOptions& o
     ok = ok && tidyOptSetInt(doc, TidyIndentContent, options.Indent == 2 ? TidyAutoState : TidyNoState);
     ok = ok && tidyOptSetInt(doc, TidyIndentSpaces, static_cast<ulong>(options.IndentSpaces));
     ok = ok && tidyOptSetInt(doc, TidyWrapLen, static_cast<ulong>(options.Wrap));
-    TidyBuffer input;
-    tidyBufInit(&input);
-    tidyBufAttach(&input, reinterpret_cast<byte*>(const_cast<char*>(page.constData())), static_cast<uint>(page.size()));
-    ok = ok && tidyParseBuffer(doc, &input) >= 0 && tidyCleanAndRepair(doc) >= 0 && tidyRunDiagnostics(doc) >= 0;
-    tidyBufDetach(&input);
+    if (source.isEmpty()) {
+        TidyBuffer input;
+        tidyBufInit(&input);
+        tidyBufAttach(&input, reinterpret_cast<byte*>(const_cast<char*>(page.constData())), static_cast<uint>(page.size()));
+        ok = ok && tidyParseBuffer(doc, &input) >= 0;
+        tidyBufDetach(&input);
+    } else {
+        ok = ok && tidyParseFile(doc, QFile::encodeName(source).constData()) >= 0;
+    }
+    ok = ok && tidyCleanAndRepair(doc) >= 0 && tidyRunDiagnostics(doc) >= 0;
     if (!output.isEmpty())
         ok = ok && tidySaveFile(doc, QFile::encodeName(output).constData()) >= 0;
     tidyRelease(doc);
@@ -150,7 +159,7 @@ int main(int argc, char* argv[])
     HtmlTidy checker;
     TidyResult diagnosed;
     for (int round = 0; round < 3; ++round) {
-        measure(textRaw, [&] { rawTidy(utf8, QString(), TidyOptions()); });
+        measure(textRaw, [&] { rawTidy(utf8, QString(), QString(), TidyOptions()); });
         measure(textOurs, [&] {
             diagnosed = checker.ProcessText(QByteArrayView(utf8));
             if (!diagnosed.ok)
@@ -158,7 +167,7 @@ int main(int argc, char* argv[])
         });
         HtmlTidy cleaner;
         cleaner.Options() = cleaning;
-        measure(fileRaw, [&] { rawTidy(readFile(source), raw, cleaning); });
+        measure(fileRaw, [&] { rawTidy(QByteArray(), source, raw, cleaning); });
         measure(fileOurs, [&] {
             const TidyResult result = cleaner.ProcessFile(source, ours);
             if (!result.ok)

@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 
+#include "core/RichTextBox.h"
 #include "core/SettingsStore.h"
 #include "core/TextCodec.h"
 #include "mainwindow/MDIForm1.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -63,29 +65,239 @@ std::unique_ptr<MDIForm1> StartMainWindow(const Isolation& isolation, const std:
     return window;
 }
 
+namespace {
+
+// xorshift64*: a fixed seed, so that every run writes the same page.
+class Random {
+public:
+    explicit Random(quint64 seed) : state_(seed) {}
+    quint32 next()
+    {
+        state_ ^= state_ >> 12;
+        state_ ^= state_ << 25;
+        state_ ^= state_ >> 27;
+        return static_cast<quint32>((state_ * 2685821657736338717ull) >> 32);
+    }
+    int below(int n) { return static_cast<int>(next() % static_cast<quint32>(n)); }
+    int between(int low, int high) { return low + below(high - low + 1); }
+    bool chance(int percent) { return below(100) < percent; }
+
+private:
+    quint64 state_;
+};
+
+const char* const kWords[] = {
+    "the", "of", "and", "to", "in", "a", "is", "that", "for", "it", "as", "was", "with", "be", "by", "on",
+    "not", "he", "this", "are", "or", "his", "from", "at", "which", "but", "have", "an", "had", "they", "you",
+    "were", "their", "one", "all", "we", "can", "her", "has", "there", "been", "if", "more", "when", "will",
+    "would", "who", "so", "no", "page", "site", "visitors", "information", "products", "service", "customer",
+    "order", "catalogue", "season", "garden", "weather", "morning", "evening", "travel", "journey", "museum",
+    "collection", "library", "history", "village", "mountain", "river", "harbour", "market", "festival",
+    "members", "meeting", "committee", "newsletter", "schedule", "tickets", "reservation", "opening", "hours",
+    "contact", "address", "telephone", "directions", "parking", "entrance", "gallery", "exhibition", "concert",
+    "orchestra", "programme", "recipe", "ingredients", "butter", "flour", "sugar", "chocolate", "vanilla",
+    "minutes", "temperature", "oven", "serve", "guests", "family", "children", "school", "teachers", "lessons",
+    "software", "download", "version", "release", "update", "install", "windows", "browser", "server", "network",
+    "database", "report", "annual", "financial", "results", "quarter", "growth", "sales", "region", "office",
+    "café", "naïve", "Zürich", "Málaga", "Kraków", "über", "señor", "façade", "résumé", "jalapeño",
+    "smörgåsbord", "crème", "brûlée", "déjà", "vu", "São", "Paulo", "Ångström", "Dvořák", "Łódź",
+    "beautiful", "quickly", "together", "however", "therefore", "between", "through", "during", "without",
+    "another", "several", "important", "different", "following", "available", "possible", "special", "local",
+};
+constexpr int kWordCount = static_cast<int>(sizeof kWords / sizeof kWords[0]);
+
+void words(QByteArray& out, Random& random, int count, bool sentence = false)
+{
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            out += ' ';
+        QByteArray word = kWords[random.below(kWordCount)];
+        if (sentence && i == 0)
+            word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+        out += word;
+    }
+}
+
+QByteArray number(Random& random, int high) { return QByteArray::number(random.between(1, high)); }
+
+// A paragraph on one line, as a hand coder types it with word wrap on:
+// sentences with inline tags, links, entities and now and then an image.
+void paragraph(QByteArray& out, Random& random, int sentences)
+{
+    out += random.chance(30) ? "<p class=\"text\">" : "<p>";
+    for (int s = 0; s < sentences; ++s) {
+        if (s > 0)
+            out += ' ';
+        const int length = random.between(6, 18);
+        int written = 0;
+        while (written < length) {
+            if (written > 0)
+                out += ' ';
+            const int run = random.between(1, 4);
+            switch (random.below(14)) {
+            case 0: out += "<b>"; words(out, random, run); out += "</b>"; break;
+            case 1: out += "<i>"; words(out, random, run); out += "</i>"; break;
+            case 2: out += "<em>"; words(out, random, run); out += "</em>"; break;
+            case 3:
+                out += "<a href=\"" + QByteArray(random.chance(50) ? "pages/" : "../articles/") + kWords[random.below(kWordCount)]
+                       + number(random, 900) + ".html\"";
+                if (random.chance(40)) {
+                    out += " title=\"";
+                    words(out, random, 2);
+                    out += '"';
+                }
+                out += '>';
+                words(out, random, run);
+                out += "</a>";
+                break;
+            case 4: out += "<span class=\"note\">"; words(out, random, run); out += "</span>"; break;
+            case 5: out += "<code>"; words(out, random, 1); out += "</code>"; break;
+            case 6: out += "<font color=\"#" + QByteArray::number(random.between(0, 0xFFFFFF), 16).rightJustified(6, '0') + "\">"; words(out, random, run); out += "</font>"; break;
+            case 7:
+                if (random.chance(25)) {
+                    out += "<img src=\"images/photo" + number(random, 400) + ".jpg\" width=\"" + number(random, 400) + "\" height=\""
+                           + number(random, 300) + "\" alt=\"";
+                    words(out, random, 2);
+                    out += "\" border=\"0\">";
+                    break;
+                }
+                [[fallthrough]];
+            default: words(out, random, run, written == 0); break;
+            }
+            written += run;
+        }
+        out += random.chance(10) ? " &amp; more." : (random.chance(10) ? "&nbsp;!" : ".");
+    }
+    out += "</p>\r\n";
+}
+
+void table(QByteArray& out, Random& random)
+{
+    const int rows = random.between(3, 9);
+    const int columns = random.between(3, 5);
+    out += "<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\" width=\"100%\" class=\"list\">\r\n";
+    out += "  <tr>\r\n";
+    for (int c = 0; c < columns; ++c) {
+        out += "    <th align=\"left\" bgcolor=\"#E0E0E0\">";
+        words(out, random, random.between(1, 2), true);
+        out += "</th>\r\n";
+    }
+    out += "  </tr>\r\n";
+    for (int r = 0; r < rows; ++r) {
+        out += "  <tr>\r\n";
+        for (int c = 0; c < columns; ++c) {
+            out += "    <td align=\"" + QByteArray(c == 0 ? "left" : "right") + "\" valign=\"top\" width=\""
+                   + QByteArray::number(100 / columns) + "%\">";
+            if (c == 0 && random.chance(30)) {
+                out += "<a href=\"items/item" + number(random, 5000) + ".htm\">";
+                words(out, random, random.between(1, 3));
+                out += "</a>";
+            } else if (c > 0 && random.chance(60)) {
+                out += QByteArray::number(random.between(1, 99999)) + "," + QByteArray::number(random.between(10, 99));
+            } else {
+                words(out, random, random.between(1, 4));
+            }
+            out += "</td>\r\n";
+        }
+        out += "  </tr>\r\n";
+    }
+    out += "</table>\r\n";
+}
+
+void list(QByteArray& out, Random& random)
+{
+    const bool ordered = random.chance(30);
+    out += ordered ? "<ol>\r\n" : "<ul type=\"disc\">\r\n";
+    for (int i = random.between(3, 8); i > 0; --i) {
+        out += "  <li>";
+        if (random.chance(40)) {
+            out += "<a href=\"#section" + number(random, 2000) + "\">";
+            words(out, random, random.between(2, 5), true);
+            out += "</a> ";
+        }
+        words(out, random, random.between(3, 12), true);
+        out += "</li>\r\n";
+    }
+    out += ordered ? "</ol>\r\n" : "</ul>\r\n";
+}
+
+void form(QByteArray& out, Random& random)
+{
+    out += "<form action=\"/cgi-bin/order.pl\" method=\"post\" name=\"order" + number(random, 99) + "\">\r\n";
+    for (int i = random.between(3, 6); i > 0; --i) {
+        out += "  <label for=\"f" + number(random, 999) + "\">";
+        words(out, random, 2, true);
+        out += ":</label> <input type=\"text\" name=\"field" + number(random, 999) + "\" value=\"\" size=\"30\" maxlength=\"60\"><br>\r\n";
+    }
+    out += "  <select name=\"choice\" size=\"1\">\r\n";
+    for (int i = random.between(2, 5); i > 0; --i) {
+        out += "    <option value=\"" + number(random, 50) + "\">";
+        words(out, random, random.between(1, 3), true);
+        out += "</option>\r\n";
+    }
+    out += "  </select>\r\n  <textarea name=\"comments\" rows=\"4\" cols=\"50\"></textarea>\r\n";
+    out += "  <input type=\"submit\" value=\"Send\"> <input type=\"reset\" value=\"Clear\">\r\n</form>\r\n";
+}
+
+void serverScript(QByteArray& out, Random& random)
+{
+    if (random.chance(50)) {
+        out += "<% Response.Write(\"";
+        words(out, random, random.between(2, 5), true);
+        out += "\" & Request(\"name\")) %>\r\n";
+        return;
+    }
+    out += "<%\r\n  Dim rs, total\r\n  Set rs = Server.CreateObject(\"ADODB.Recordset\")\r\n";
+    out += "  rs.Open \"SELECT * FROM items WHERE id = \" & Request(\"id\"), conn\r\n";
+    out += "  If Not rs.EOF Then\r\n    total = rs(\"price\") * " + number(random, 12) + "\r\n  End If\r\n%>\r\n";
+}
+
+void comment(QByteArray& out, Random& random)
+{
+    if (random.chance(70)) {
+        out += "<!-- ";
+        words(out, random, random.between(3, 8));
+        out += " -->\r\n";
+        return;
+    }
+    out += "<!--\r\n  ";
+    words(out, random, random.between(4, 10), true);
+    out += "\r\n  <b>old</b> ";
+    words(out, random, random.between(2, 6));
+    out += "\r\n-->\r\n";
+}
+
+} // namespace
+
 QString GenerateHtml(qsizetype bytes)
 {
-    static const char* const lines[] = {
-        "<p class=\"intro\">Ça a été une journée très animée à Zürich, à Málaga et à Kraków.</p>",
-        "<!-- a comment with <b>tags</b> inside it -->",
-        "<table border=\"1\" cellpadding=\"2\"><tr><td>Größe</td><th>Ñandú</th></tr></table>",
-        "<a href=\"pages/naïve café.html\" target=\"_blank\">Le café naïf &amp; crème brûlée</a>",
-        "<% Response.Write(\"Señor \" & Request(\"name\")) %>",
-        "    <img src=\"images/photo.jpg\" width=\"120\" height=\"80\" alt=\"a > b\">",
-        "Plain text without any markup, just words and more words for the line.",
-        "<div style=\"color: #FF0000\"><i>Italic</i> and <tt>teletype</tt> and <thead></thead></div>",
-    };
-    QString text;
-    text.reserve(bytes + 256);
-    text += QStringLiteral("<html>\r\n<head>\r\n<title>Benchmark page</title>\r\n</head>\r\n<body>\r\n");
-    size_t i = 0;
-    while (text.size() < bytes) {
-        text += QString::fromUtf8(lines[i % (sizeof lines / sizeof lines[0])]);
-        text += QStringLiteral("\r\n");
-        ++i;
+    Random random(0x5EED1234ABCDull);
+    QByteArray page;
+    page.reserve(bytes + 8192);
+    page += "<html>\r\n<head>\r\n<title>Benchmark page</title>\r\n"
+            "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"
+            "<style type=\"text/css\">\r\n  body { font-family: Verdana, Arial; }\r\n  .note { color: #806040; }\r\n</style>\r\n"
+            "</head>\r\n<body bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#0000FF\">\r\n";
+    for (int section = 1; page.size() < bytes; ++section) {
+        page += "<h2><a name=\"section" + QByteArray::number(section) + "\">";
+        words(page, random, random.between(2, 6), true);
+        page += "</a></h2>\r\n";
+        for (int i = random.between(1, 4); i > 0; --i)
+            paragraph(page, random, random.between(2, 9));
+        if (random.chance(70))
+            table(page, random);
+        if (random.chance(60))
+            list(page, random);
+        if (random.chance(50))
+            comment(page, random);
+        if (random.chance(40))
+            serverScript(page, random);
+        if (random.chance(15))
+            form(page, random);
+        page += "\r\n";
     }
-    text += QStringLiteral("</body>\r\n</html>");
-    return text;
+    page += "</body>\r\n</html>";
+    return QString::fromUtf8(page);
 }
 
 QString Page::Describe() const
@@ -144,6 +356,19 @@ bool LayoutPending()
             return true;
     }
     return false;
+}
+
+bool StylingPending()
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (const auto* box = qobject_cast<const RichTextBox*>(widget); box && box->StylingPending())
+            return true;
+    return false;
+}
+
+bool Settling()
+{
+    return LayoutPending() || StylingPending();
 }
 
 namespace {

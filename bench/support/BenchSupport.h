@@ -32,8 +32,11 @@ private:
 std::unique_ptr<MDIForm1> StartMainWindow(const Isolation& isolation,
                                           const std::vector<std::pair<QString, QString>>& settings = {});
 
-// An HTML page of about the given size: tags with quoted values, comments,
-// tables, server-script blocks and text with accented letters, in CR LF lines.
+// An HTML page of about the given size, as a hand coder writes one: sections
+// of long one-line paragraphs full of inline tags and links, tables with
+// quoted attributes on every cell, lists, forms, one-line and multi-line
+// comments and server-script blocks, and some accented text, in CR LF lines
+// (about 114,000 of them for 10 MB). The same page every time.
 QString GenerateHtml(qsizetype bytes);
 
 // The page a benchmark works on: the file named as its first argument, as a
@@ -53,6 +56,10 @@ Page PageFromArguments(int argc, char* argv[], qsizetype generatedBytes);
 // (StartMainWindow calls it).
 void WatchLayout();
 bool LayoutPending();
+// Whether a text control still colours or styles its text in the background.
+bool StylingPending();
+// Either: the program is not yet done with the pages it shows.
+bool Settling();
 
 // The figures of a run of timed steps, in milliseconds.
 struct Figures {

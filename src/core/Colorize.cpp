@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 TagColorSwitches TagColorSwitches::FromPreferences()
@@ -85,11 +87,27 @@ void BasicTagColorScanner<Char>::addRun(std::vector<ColorRun>& runs, qsizetype s
 template <typename Char>
 qsizetype BasicTagColorScanner<Char>::commentEnd(qsizetype from)
 {
-    if (commentFrom_ >= 0 && from >= commentFrom_ && (commentAt_ < 0 || from <= commentAt_))
+    if (commentKnown_ && from >= commentFrom_ && (commentAt_ < 0 || from <= commentAt_))
         return commentAt_;
+    commentKnown_ = true;
     commentFrom_ = from;
     commentAt_ = findCommentClose(s_, from, n_);
     return commentAt_;
+}
+
+template <typename Char>
+void BasicTagColorScanner<Char>::Continue(const Char* rest, qsizetype length)
+{
+    // The last search for "-->" still holds, counted from the new start,
+    // unless what it found lies before it.
+    if (commentAt_ >= 0 && commentAt_ < pos_)
+        commentKnown_ = false;
+    commentFrom_ -= pos_;
+    if (commentAt_ >= 0)
+        commentAt_ -= pos_;
+    s_ = rest;
+    n_ = length;
+    pos_ = 0;
 }
 
 template <typename Char>
@@ -300,6 +318,8 @@ void runPass(RichTextBox* box, const StyleTable& styleOf, MakeScanner makeScanne
     shared.CancelColorizing = 0;   // an Esc pressed before the pass does not stop it
 
     QPointer<RichTextBox> control(box);
+    // The pass styles every byte: styling still waiting for the text to be shown is not needed.
+    box->StyleLazily({}, false);
     // The focus the control has, or will have once its window is active: the
     // window may become active while the control is hidden, and then gives
     // the focus to another control.
@@ -409,11 +429,11 @@ char styleNumber(RichTextBox* box, const CharFormat& format)
 
 } // namespace
 
-void ColorizeTags(RichTextBox* box, std::int32_t tagColor, std::int32_t commentColor, std::int32_t tableColor,
-                  std::int32_t aspColor, std::int32_t quoteColor)
+namespace {
+
+StyleTable tagStyles(RichTextBox* box, std::int32_t tagColor, std::int32_t commentColor, std::int32_t tableColor,
+                     std::int32_t aspColor, std::int32_t quoteColor)
 {
-    if (!box)
-        return;
     const bool bold = prefs.Bold == 1;
     // Comments and plain text keep the text font; the rest takes the tag font.
     const QString tagFont = prefs.HTMLTagFont == box->EditorFontName() ? QString() : prefs.HTMLTagFont;
@@ -424,11 +444,79 @@ void ColorizeTags(RichTextBox* box, std::int32_t tagColor, std::int32_t commentC
     styleOf[size_t(ColorKind::Table)] = styleNumber(box, CharFormat{tableColor, tagFont, bold, false});
     styleOf[size_t(ColorKind::Asp)] = styleNumber(box, CharFormat{aspColor, tagFont, bold, false});
     styleOf[size_t(ColorKind::Quote)] = styleNumber(box, CharFormat{quoteColor, tagFont, bold, false});
+    return styleOf;
+}
+
+StyleTable scriptStyles(RichTextBox* box)
+{
+    // Bold stays the document's own; only a "#!" line is made bold.
+    const bool bold = prefs.Bold == 1;
+    StyleTable styleOf{};
+    styleOf[size_t(ColorKind::Plain)] = styleNumber(box, CharFormat{0, QString(), bold, false});
+    styleOf[size_t(ColorKind::ScriptFirstLine)] = styleNumber(box, CharFormat{0, QString(), true, false});
+    styleOf[size_t(ColorKind::ScriptComment)] = styleNumber(box, CharFormat{0x9F9F9F, QString(), bold, false});
+    return styleOf;
+}
+
+using TagScanner = BasicTagColorScanner<char>;
+using ScriptScanner = BasicScriptCommentScanner<char>;
+
+// Colouring as the text is shown: the control asks for the text up to a
+// position to be styled, and the scanner goes on where it stopped, over the
+// control's own bytes from there on (found anew each time: edits and reads
+// move them). After an edit the scan starts afresh at the position the
+// control gives, which the edits have moved.
+template <typename Scanner, typename MakeScanner>
+void colourAsShown(RichTextBox* box, const StyleTable& styleOf, MakeScanner makeScanner)
+{
+    if (!box)
+        return;
+    struct State {
+        std::optional<Scanner> scanner;
+        long scannedTo = -1;
+        std::vector<ColorRun> runs;
+        QByteArray styles;
+    };
+    auto state = std::make_shared<State>();
+    QPointer<RichTextBox> control(box);
+    box->StyleLazily(
+        [control, styleOf, makeScanner, state](long from, long upTo, bool edited) -> long {
+            if (!control)
+                return from;
+            const long length = control->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+            if (from >= length)
+                return length;
+            const auto* rest = reinterpret_cast<const char*>(control->SendScintilla(
+                QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), length - from));
+            if (edited || !state->scanner || state->scannedTo != from)
+                state->scanner.emplace(makeScanner(rest, length - from));
+            else
+                state->scanner->Continue(rest, length - from);
+            const bool done = state->scanner->Scan(upTo - from, state->runs);
+            const long end = done ? length : from + static_cast<long>(state->scanner->Position());
+            state->styles.resize(end - from);
+            paint(state->styles, 0, state->runs, styleOf);
+            control->ApplyUtf8Styles(from, state->styles);
+            state->scannedTo = end;
+            return end;
+        },
+        true);
+    // What a window shows of a page just opened, and all of a short one, at once.
+    box->StyleUpTo(256 * 1024);
+}
+
+} // namespace
+
+void ColorizeTags(RichTextBox* box, std::int32_t tagColor, std::int32_t commentColor, std::int32_t tableColor,
+                  std::int32_t aspColor, std::int32_t quoteColor)
+{
+    if (!box)
+        return;
+    const StyleTable styleOf = tagStyles(box, tagColor, commentColor, tableColor, aspColor, quoteColor);
     const TagColorSwitches switches = TagColorSwitches::FromPreferences();
-    using Scanner = BasicTagColorScanner<char>;
-    runPass<Scanner>(box, styleOf,
-                     [switches](const char* text, qsizetype size) { return Scanner(text, size, switches); },
-                     CancelCaret::ToStart);
+    runPass<TagScanner>(box, styleOf,
+                        [switches](const char* text, qsizetype size) { return TagScanner(text, size, switches); },
+                        CancelCaret::ToStart);
 }
 
 void ColorizeScriptComments()
@@ -436,15 +524,27 @@ void ColorizeScriptComments()
     RichTextBox* box = Host().ActiveTextBox();
     if (!box)
         return;
-    // Bold stays the document's own; only a "#!" line is made bold.
-    const bool bold = prefs.Bold == 1;
-    StyleTable styleOf{};
-    styleOf[size_t(ColorKind::Plain)] = styleNumber(box, CharFormat{0, QString(), bold, false});
-    styleOf[size_t(ColorKind::ScriptFirstLine)] = styleNumber(box, CharFormat{0, QString(), true, false});
-    styleOf[size_t(ColorKind::ScriptComment)] = styleNumber(box, CharFormat{0x9F9F9F, QString(), bold, false});
-    using Scanner = BasicScriptCommentScanner<char>;
-    runPass<Scanner>(box, styleOf, [](const char* text, qsizetype size) { return Scanner(text, size); },
-                     CancelCaret::Keep);
+    runPass<ScriptScanner>(box, scriptStyles(box),
+                           [](const char* text, qsizetype size) { return ScriptScanner(text, size); }, CancelCaret::Keep);
+}
+
+void ColorizeTagsAsShown(RichTextBox* box, std::int32_t tagColor, std::int32_t commentColor, std::int32_t tableColor,
+                         std::int32_t aspColor, std::int32_t quoteColor)
+{
+    if (!box)
+        return;
+    const StyleTable styleOf = tagStyles(box, tagColor, commentColor, tableColor, aspColor, quoteColor);
+    const TagColorSwitches switches = TagColorSwitches::FromPreferences();
+    colourAsShown<TagScanner>(box, styleOf,
+                              [switches](const char* text, qsizetype size) { return TagScanner(text, size, switches); });
+}
+
+void ColorizeScriptCommentsAsShown(RichTextBox* box)
+{
+    if (!box)
+        return;
+    colourAsShown<ScriptScanner>(box, scriptStyles(box),
+                                 [](const char* text, qsizetype size) { return ScriptScanner(text, size); });
 }
 
 void SetColorizeSliceForTesting(qsizetype bytes, std::function<void()> onYield)

@@ -57,6 +57,10 @@ public:
     // whole text is done.
     bool Scan(qsizetype stop, std::vector<ColorRun>& runs);
     qsizetype Position() const { return pos_; }
+    // Goes on over the rest of the same text, from the position on, found at
+    // another address (the text control may have moved it): positions then
+    // count from there.
+    void Continue(const Char* rest, qsizetype length);
 
 private:
     qsizetype commentEnd(qsizetype from);
@@ -68,7 +72,8 @@ private:
     TagColorSwitches switches_;
     qsizetype pos_ = 0;
     // The last search for "-->": where it started and what it found (-1: none).
-    qsizetype commentFrom_ = -1;
+    bool commentKnown_ = false;
+    qsizetype commentFrom_ = 0;
     qsizetype commentAt_ = -1;
 };
 using TagColorScanner = BasicTagColorScanner<char16_t>;
@@ -82,6 +87,7 @@ public:
     BasicScriptCommentScanner(const Char* text, qsizetype length) : s_(text), n_(length) {}
     bool Scan(qsizetype stop, std::vector<ColorRun>& runs);
     qsizetype Position() const { return pos_; }
+    void Continue(const Char* rest, qsizetype length) { s_ = rest; n_ = length; pos_ = 0; }
 
 private:
     const Char* s_;
@@ -110,6 +116,18 @@ void ColorizeTags(RichTextBox* box, std::int32_t tagColor, std::int32_t commentC
 // Colours the "#" comments of the script in the active document, as
 // ColorizeTags does; a cancelled pass leaves the caret where it was.
 void ColorizeScriptComments();
+
+// The same colourings for a text just set in a control (a page opened,
+// created or imported), done as the text is shown: the control colours each
+// line before it first shows or wraps it, and the rest between events, so
+// that the page shows at once and can be typed in meanwhile. The colours are
+// those of the whole pass, style for style; text typed before the colouring
+// has reached it keeps the format it was typed in. Nothing is hidden, no
+// wait message shows and there is nothing to cancel; a whole pass, or new
+// text, takes its place.
+void ColorizeTagsAsShown(RichTextBox* box, std::int32_t tagColor, std::int32_t commentColor, std::int32_t tableColor,
+                         std::int32_t aspColor, std::int32_t quoteColor);
+void ColorizeScriptCommentsAsShown(RichTextBox* box);
 
 // For tests: the pass lets the event queue run after every given number of
 // bytes of text instead of every 10 ms, and calls onYield each time just before.

@@ -5,6 +5,8 @@
 #include "core/TextPositions.h"
 
 #include <QAccessible>
+#include <QChildEvent>
+#include <QElapsedTimer>
 #include <QResizeEvent>
 #include <QTimer>
 #include <algorithm>
@@ -110,6 +112,50 @@ private:
 
 } // namespace
 
+// Scintilla wraps the lines of a long page in the background, a slice at a
+// time from a zero-interval timer of the Qt binding's own. Whenever a slice
+// changes the number of screen lines (which it nearly always does) Scintilla
+// asks for a repaint of the whole window, although the window shows the same
+// lines as before: that repaint was three quarters of the cost of wrapping a
+// page, and a key pressed meanwhile waited for it. The filter runs each
+// slice itself, with the window's updates held, and repaints only when what
+// the window shows has changed.
+class IdleWrapFilter : public QObject {
+public:
+    explicit IdleWrapFilter(RichTextBox& box) : QObject(&box), box_(box) {}
+
+    void Watch(QObject* engine)
+    {
+        engine->installEventFilter(this);
+        engine_ = engine;
+        for (QObject* child : engine->children())
+            child->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == engine_) {
+            // The binding makes its idle timer when it first needs it.
+            if (event->type() == QEvent::ChildAdded)
+                static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+            return false;
+        }
+        // The idle timer: a zero interval (the binding's other timers are its own).
+        const auto* timer = qobject_cast<QTimer*>(watched);
+        if (event->type() != QEvent::Timer || running_ || !timer || timer->interval() != 0)
+            return false;
+        running_ = true;
+        box_.wrapSliceQuietly(watched, event);
+        running_ = false;
+        return true;
+    }
+
+private:
+    RichTextBox& box_;
+    QObject* engine_ = nullptr;
+    bool running_ = false;
+};
+
 RichTextBox::RichTextBox(QWidget* parent)
     : QsciScintillaBase(parent)
 {
@@ -140,9 +186,20 @@ RichTextBox::RichTextBox(QWidget* parent)
     defineStyle(0, styles_[0]);
     defineStyle(1, styles_[0]);
 
-    // Styling stays exactly as set: the container lexer is told the text is styled.
-    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this,
-            [this](int position) { SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(position), 0L); });
+    // Styling stays exactly as set, once the styling that waits for the
+    // text to be shown (StyleLazily) has reached the position: the container
+    // lexer is told the text is styled.
+    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, [this](int position) {
+        StyleUpTo(position);
+        SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(position), 0L);
+    });
+    lazyTimer_ = new QTimer(this);
+    lazyTimer_->setInterval(0);
+    connect(lazyTimer_, &QTimer::timeout, this, &RichTextBox::styleInBackground);
+    auto* idleFilter = new IdleWrapFilter(*this);
+    for (QObject* child : children())
+        if (qstrcmp(child->metaObject()->className(), "QsciScintillaQt") == 0)
+            idleFilter->Watch(child);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &RichTextBox::onModified);
 
     InstallRichTextAccessible();
@@ -266,6 +323,7 @@ void RichTextBox::setUtf8Text(QByteArrayView utf8)
 
 void RichTextBox::BeginText(qsizetype sizeHint)
 {
+    StyleLazily({}, false);
     settingText_ = true;
     pendingStyle_ = -1;
     SendScintilla(SCI_SETUNDOCOLLECTION, 0);
@@ -293,12 +351,11 @@ void RichTextBox::EndText()
     SendScintilla(SCI_SETFOLDEXPANDED, 0UL, 0L);
     SendScintilla(SCI_SETFOLDEXPANDED, 0UL, 1L);
     settingText_ = false;
-    // A pass that restyles the whole text suspends wrapping first; it sets the
-    // twins itself.
-    if (wrapSuspended_)
-        segmentPending_ = true;
-    else
-        segmentAllStyles(true);
+    if (measure_)
+        measured_ = measure_(Utf8View());
+    // The twins are set as the lines are shown or wrapped, or by the pass
+    // that styles the whole text.
+    StyleLazily([this](long from, long upTo, bool) { return SegmentStyles(from, upTo); }, false);
     inserted_.clear();
     changed_ = true;
     forgetSelection();
@@ -462,7 +519,9 @@ CharFormat RichTextBox::FormatOfStyle(int style) const
 
 int RichTextBox::StyleAt(int offset) const
 {
-    return static_cast<int>(SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(ToBytePos(offset)))) & ~1;
+    const long byte = ToBytePos(offset);
+    const_cast<RichTextBox*>(this)->StyleUpTo(byte + 1);
+    return static_cast<int>(SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(byte))) & ~1;
 }
 
 void RichTextBox::setEditorFont(const QString& name, int pointSize)
@@ -508,7 +567,6 @@ void RichTextBox::ApplyUtf8Styles(qsizetype from, QByteArray& stylePerByte)
     if (from < 0 || size <= 0)
         return;
     styleBytes(from, stylePerByte.data(), size);
-    segmentPending_ = false;
 }
 
 void RichTextBox::styleBytes(long from, char* styles, long size)
@@ -526,37 +584,79 @@ void RichTextBox::styleBytes(long from, char* styles, long size)
     SendScintilla(SCI_SETSTYLINGEX, static_cast<uintptr_t>(size), styles);
 }
 
-void RichTextBox::segmentAllStyles(bool plain)
+long RichTextBox::SegmentStyles(long from, long upTo)
 {
-    segmentPending_ = false;
     const long length = SendScintilla(SCI_GETLENGTH);
-    if (length == 0)
-        return;
+    const long end = std::min(length, std::max(upTo, from + kStylePiece));
     // Piece by piece, with the styles the text has now.
-    const auto* text = static_cast<const unsigned char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-    std::vector<char> pairs(plain ? 0 : static_cast<size_t>(2 * std::min(length, kStylePiece) + 2));
-    QByteArray styles(std::min(length, kStylePiece), Qt::Uninitialized);
-    Segmenter segmenter(0u, '\n');
-    for (long from = 0; from < length; from += kStylePiece) {
-        const long size = std::min(kStylePiece, length - from);
-        if (plain) {
-            std::memset(styles.data(), 0, static_cast<size_t>(size));
-        } else {
-            struct { long cpMin; long cpMax; char* text; } range{from, from + size, pairs.data()};
-            SendScintilla(SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
-            for (long i = 0; i < size; ++i)
-                styles[static_cast<qsizetype>(i)] = pairs[static_cast<size_t>(2 * i + 1)];
-        }
-        segmenter.apply(text + from, styles.data(), size);
-        SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(from), 0L);
-        SendScintilla(SCI_SETSTYLINGEX, static_cast<uintptr_t>(size), styles.constData());
+    std::vector<char> pairs;
+    QByteArray styles;
+    for (long at = from; at < end; at += kStylePiece) {
+        const long size = std::min(kStylePiece, end - at);
+        pairs.resize(static_cast<size_t>(2 * size + 2));
+        styles.resize(size);
+        struct { long cpMin; long cpMax; char* text; } range{at, at + size, pairs.data()};
+        SendScintilla(SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
+        for (long i = 0; i < size; ++i)
+            styles[static_cast<qsizetype>(i)] = pairs[static_cast<size_t>(2 * i + 1)];
+        styleBytes(at, styles.data(), size);
     }
+    return std::max(end, from);
+}
+
+void RichTextBox::StyleLazily(Styler styler, bool inBackground)
+{
+    lazyStyler_ = std::move(styler);
+    lazyFrom_ = 0;
+    lazyEdited_ = false;
+    if (lazyStyler_ && inBackground)
+        lazyTimer_->start();
+    else
+        lazyTimer_->stop();
+}
+
+bool RichTextBox::StylingPending() const
+{
+    return lazyStyler_ && lazyTimer_->isActive();
+}
+
+void RichTextBox::FinishStyling()
+{
+    StyleUpTo(SendScintilla(SCI_GETLENGTH));
+}
+
+void RichTextBox::StyleUpTo(long upTo)
+{
+    // (A styler's own styling calls do not call it again.)
+    if (!lazyStyler_ || lazyRunning_ || upTo <= lazyFrom_)
+        return;
+    lazyRunning_ = true;
+    const Styler styler = lazyStyler_;   // it may end the styling
+    const long end = styler(lazyFrom_, upTo, std::exchange(lazyEdited_, false));
+    lazyRunning_ = false;
+    if (!lazyStyler_)
+        return;
+    lazyFrom_ = std::max(lazyFrom_, end);
+    if (lazyFrom_ >= SendScintilla(SCI_GETLENGTH))
+        StyleLazily({}, false);
+}
+
+void RichTextBox::styleInBackground()
+{
+    // Slices of a few milliseconds, so that a key waits for none long.
+    constexpr long kPiece = 64 * 1024;
+    constexpr qint64 kSliceNs = 4'000'000;
+    QElapsedTimer clock;
+    clock.start();
+    while (lazyStyler_ && clock.nsecsElapsed() < kSliceNs)
+        StyleUpTo(lazyFrom_ + kPiece);
 }
 
 CharFormat RichTextBox::selectionFormat() const
 {
     const long start = SendScintilla(SCI_GETSELECTIONSTART);
     const long end = SendScintilla(SCI_GETSELECTIONEND);
+    const_cast<RichTextBox*>(this)->StyleUpTo(end + 1);
     if (start == end && pendingStyle_ >= 0 && pendingPos_ == start)
         return FormatOfStyle(pendingStyle_);
     long at = start;
@@ -571,6 +671,8 @@ void RichTextBox::restyleSelection(const std::function<void(CharFormat&)>& chang
 {
     const long start = SendScintilla(SCI_GETSELECTIONSTART);
     const long end = SendScintilla(SCI_GETSELECTIONEND);
+    // Styling that is still to come would overwrite the new format.
+    StyleUpTo(end + 1);
     if (start == end) {
         CharFormat format = selectionFormat();
         change(format);
@@ -623,11 +725,43 @@ void RichTextBox::setSelItalic(bool italic) { restyleSelection([italic](CharForm
 
 void RichTextBox::onModified(int position, int type, const char*, int length, int, int, int, int, int, int)
 {
-    if (length <= 0)
+    if (length <= 0 || touchingForWrap_)
         return;
+    // The binding hands over no text before an insertion: an insertion is
+    // looked at once it is made, when the next edit comes or the batch ends.
+    settleInsertion();
     changed_ = true;
     textLength_ = -1;
     forgetSelection();
+    if (!settingText_) {
+        if (type & SC_MOD_BEFOREDELETE) {
+            const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+            noteEditedLines(line, line - SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position + length)));
+            if (measure_)
+                measureDeletion(position, length);
+        } else if (type & SC_MOD_BEFOREINSERT) {
+            pendingInsertion_ = PendingInsertion{true, position, length};
+            if (measure_) {
+                const auto [start, end] = measurePiece(position, 0);
+                pendingInsertion_.pieceStart = start;
+                pendingInsertion_.pieceEnd = end;
+                pendingInsertion_.before = measureRange(start, end, -1, 0);
+            }
+        }
+    }
+    if (lazyStyler_) {
+        // Text before the styler's position keeps its place after the edit;
+        // what is inserted there is typed text, styled as such.
+        lazyEdited_ = true;
+        if (type & SC_MOD_BEFOREDELETE) {
+            if (position + length <= lazyFrom_)
+                lazyFrom_ -= length;
+            else if (position < lazyFrom_)
+                lazyFrom_ = position;
+        } else if ((type & SC_MOD_BEFOREINSERT) && position < lazyFrom_) {
+            lazyFrom_ += length;
+        }
+    }
     if (type & SC_MOD_BEFOREDELETE) {
         // Keep the pending ranges in step: cut what is deleted, shift what follows.
         const long end = position + length;
@@ -658,9 +792,117 @@ void RichTextBox::onModified(int position, int type, const char*, int length, in
     inserted_.push_back(Inserted{position, length, style});
 }
 
+void RichTextBox::noteEditedLines(long line, long added)
+{
+    EditedLines& lines = editedLines_;
+    if (lines.first < 0)
+        QMetaObject::invokeMethod(this, &RichTextBox::endEditBurst, Qt::QueuedConnection);
+    // The lines changed before move with the lines this edit adds or removes.
+    if (lines.first >= 0) {
+        if (added > 0) {
+            if (lines.end > line)
+                lines.end += added;
+            if (lines.first > line)
+                lines.first += added;
+        } else if (added < 0) {
+            const long joinedTo = line - added;   // lines (line, joinedTo] join this one
+            lines.end = lines.end > joinedTo ? lines.end + added : std::min(lines.end, line + 1);
+            lines.first = lines.first > joinedTo ? lines.first + added : std::min(lines.first, line);
+        }
+    }
+    // Scintilla is told to wrap this edit's lines anew, as numbered now.
+    const long end = line + std::max(0L, added) + 1;
+    lines.first = lines.first < 0 ? line : std::min(lines.first, line);
+    lines.end = std::max(lines.end, end);
+    lines.toldEnd = std::max(lines.toldEnd, end);
+}
+
+void RichTextBox::endEditBurst()
+{
+    settleInsertion();
+    const EditedLines lines = std::exchange(editedLines_, EditedLines{});
+    if (lines.first < 0 || lines.end <= lines.toldEnd || SendScintilla(SCI_GETUNDOCOLLECTION) == 0)
+        return;
+    // An insertion and its deletion on the last line changed, outside the
+    // undo history: the text stays as it is, and Scintilla's range reaches
+    // that line.
+    const long line = std::min(lines.end, static_cast<long>(SendScintilla(SCI_GETLINECOUNT))) - 1;
+    const long at = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    touchingForWrap_ = true;
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    SendScintilla(SCI_INSERTTEXT, static_cast<unsigned long>(at), " ");
+    SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(at), 1L);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    touchingForWrap_ = false;
+}
+
+void RichTextBox::setTextMeasure(TextMeasure measure)
+{
+    settleInsertion();
+    measure_ = std::move(measure);
+    measured_ = measure_ && !settingText_ ? measure_(Utf8View()) : 0;
+}
+
+qsizetype RichTextBox::MeasuredText() const
+{
+    return measure_ ? measured_ : static_cast<qsizetype>(SendScintilla(SCI_GETLENGTH));
+}
+
+std::pair<long, long> RichTextBox::measurePiece(long position, long removed) const
+{
+    // The piece starts after an ASCII byte other than CR before the edit and
+    // ends with one after it (or at an end of the text): no character, and
+    // no CR LF, is cut, and the bytes on either side measure the same with
+    // and without the edit. In text of any language a line break comes soon.
+    const long length = SendScintilla(SCI_GETLENGTH);
+    const auto clean = [this](long at) {
+        const auto c = static_cast<unsigned char>(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(at)));
+        return c < 0x80 && c != '\r';
+    };
+    long start = position;
+    while (start > 0 && !clean(start - 1))
+        --start;
+    long end = position + removed;
+    while (end < length && !clean(end++)) {
+    }
+    return {start, end};
+}
+
+qsizetype RichTextBox::measureRange(long start, long end, long cutAt, long cutLength)
+{
+    // (Copied: a pointer into the control's text would move its gap here.)
+    QByteArray& piece = measureScratch_;
+    piece.resize(end - start + 1);   // and the NUL that the copy ends with
+    struct { long cpMin; long cpMax; char* text; } range{start, end, piece.data()};
+    SendScintilla(SCI_GETTEXTRANGE, 0UL, static_cast<void*>(&range));
+    piece.resize(end - start);
+    if (cutAt >= 0)
+        piece.remove(cutAt - start, cutLength);
+    return measure_(piece);
+}
+
+void RichTextBox::measureDeletion(long position, long length)
+{
+    const auto [start, end] = measurePiece(position, length);
+    measured_ += measureRange(start, end, position, length) - measureRange(start, end, -1, 0);
+}
+
+void RichTextBox::settleInsertion()
+{
+    if (!pendingInsertion_.active)
+        return;
+    const PendingInsertion insertion = pendingInsertion_;
+    pendingInsertion_.active = false;
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(insertion.position));
+    noteEditedLines(line, SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(insertion.position + insertion.length)) - line);
+    if (measure_ && insertion.pieceEnd >= 0)
+        measured_ += measureRange(insertion.pieceStart, insertion.pieceEnd + insertion.length, -1, 0) - insertion.before;
+}
+
 void RichTextBox::FlushChanges()
 {
     forgetSelection();
+    settleInsertion();
     if (!changed_)
         return;
     changed_ = false;
@@ -762,8 +1004,6 @@ void RichTextBox::SuspendWrapping(bool suspend)
     if (wrapSuspended_ == suspend)
         return;
     wrapSuspended_ = suspend;
-    if (!suspend && segmentPending_)
-        segmentAllStyles(false);
     updateWrap();
 }
 
@@ -788,4 +1028,45 @@ void RichTextBox::resizeEvent(QResizeEvent* event)
 {
     QsciScintillaBase::resizeEvent(event);
     updateWrap();
+}
+
+// ---- the background wrap ---------------------------------------------------
+
+RichTextBox::ScreenLines RichTextBox::screenLines() const
+{
+    ScreenLines lines;
+    lines.topDisplay = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+    lines.topLine = SendScintilla(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(lines.topDisplay));
+    const long rows = SendScintilla(SCI_LINESONSCREEN) + 1;
+    const long lineCount = SendScintilla(SCI_GETLINECOUNT);
+    // The screen lines each line has now (SCI_WRAPCOUNT would lay it out anew).
+    long display = SendScintilla(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(lines.topLine));
+    for (long line = lines.topLine; line < lineCount && display < lines.topDisplay + rows; ++line) {
+        const long next = SendScintilla(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line + 1));
+        lines.heights.push_back(next - display);
+        display = next;
+    }
+    return lines;
+}
+
+void RichTextBox::wrapSliceQuietly(QObject* idleTimer, QEvent* timerEvent)
+{
+    QWidget* view = viewport();
+    if (!view->isVisible() || !view->updatesEnabled()) {
+        idleTimer->event(timerEvent);
+        return;
+    }
+    const ScreenLines before = screenLines();
+    const long screenEnd = SendScintilla(SCI_POSITIONFROMLINE,
+                                         static_cast<unsigned long>(before.topLine + static_cast<long>(before.heights.size())));
+    const long styledBefore = lazyFrom_;
+    // The attribute, not setUpdatesEnabled: turning updates back on that way
+    // repaints the whole window.
+    view->setAttribute(Qt::WA_UpdatesDisabled, true);
+    idleTimer->event(timerEvent);   // the binding's idle call: a slice of the wrap
+    view->setAttribute(Qt::WA_UpdatesDisabled, false);
+    // A repaint when the lines on the screen changed, or were styled now.
+    const bool styledOnScreen = lazyFrom_ != styledBefore && (screenEnd < 0 || styledBefore < screenEnd);
+    if (styledOnScreen || !(screenLines() == before))
+        view->update();
 }

@@ -18,6 +18,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 struct CharFormat {
@@ -28,6 +29,8 @@ struct CharFormat {
     int size = 0;             // points; 0: the control's editor font size
     bool operator==(const CharFormat&) const = default;
 };
+
+class QTimer;
 
 class RichTextBox : public QsciScintillaBase {
     Q_OBJECT
@@ -118,6 +121,28 @@ public:
     void SuspendWrapping(bool suspend);
     bool WrappingSuspended() const { return wrapSuspended_; }
 
+    // Styling that waits until it is needed. The styler styles the text from
+    // a byte position up to at least another one and returns where it
+    // stopped (the text's length when it is done); edited says whether the
+    // text changed since its last call, so that what it knew of the text is
+    // stale. The control calls it, from where the last call stopped (moved
+    // with the edits made since), for the text it is about to show or wrap
+    // and for the styles that are read, so that no line is laid out or
+    // drawn before it is styled; in the background too, between events,
+    // until it is done. Setting the text, a new styler or none ends it.
+    // Text that is edited before the styler has reached it keeps the format
+    // it was typed in.
+    using Styler = std::function<long(long from, long upTo, bool edited)>;
+    void StyleLazily(Styler styler, bool inBackground);
+    // Whether styling still goes on in the background.
+    bool StylingPending() const;
+    // Styles at once what is still waiting before the byte position, or all of it.
+    void StyleUpTo(long position);
+    void FinishStyling();
+    // Styles from the position on: the styler that every text starts with,
+    // which gives the styles the text has the twins that make wrapping fast.
+    long SegmentStyles(long from, long upTo);
+
     // Position mapping between code-unit offsets and Scintilla byte positions.
     // Code that sends Scintilla messages of its own that edit the text or move
     // the selection calls FlushChanges afterwards.
@@ -125,6 +150,15 @@ public:
     int ToOffset(long bytePos) const;
 
     static constexpr int kTwipsPerPixel = 15;
+
+    // A measure of the text (the bytes a save would write, say) kept up to
+    // date edit by edit, so that reading it costs nothing however long the
+    // text. The measure must add up over pieces of the text cut just after an
+    // ASCII byte other than CR: each edit measures only the piece around it,
+    // before and after. Without one the measure is the text's length in bytes.
+    using TextMeasure = std::function<qsizetype(QByteArrayView utf8)>;
+    void setTextMeasure(TextMeasure measure);
+    qsizetype MeasuredText() const;
 
     // Finishes the edits made since the last call: inserted text takes its
     // format and Change is raised. Every operation above and every event the
@@ -149,7 +183,14 @@ private:
     int styleNumber(int index) const { return 2 * index < 32 ? 2 * index : 2 * index + 8; }
     int styleIndex(int number) const { return (number < 32 ? number : number - 8) / 2; }
     void styleBytes(long from, char* styles, long size);
-    void segmentAllStyles(bool plain);
+    void styleInBackground();
+    // The lines that wrapping in the background changes on the screen.
+    struct ScreenLines { long topDisplay = 0; long topLine = 0; std::vector<long> heights; bool operator==(const ScreenLines&) const = default; };
+    ScreenLines screenLines() const;
+    // One slice of the background wrap, without the repaint of the whole
+    // window that Scintilla asks for whenever the scroll range changes.
+    void wrapSliceQuietly(QObject* idleTimer, QEvent* timerEvent);
+    friend class IdleWrapFilter;
     void restyleSelection(const std::function<void(CharFormat&)>& change);
     CharFormat selectionFormat() const;
     void updateWrap();
@@ -164,13 +205,45 @@ private:
     void scrollCaretLater();
     // Gives the text inserted since the last call the format before it.
     void styleInserted();
+    // The measure kept in step with the edits: the piece of text around an
+    // edit that the measure can take on its own, its measure (without the
+    // bytes from cutAt on, when given), a deletion about to be made, and an
+    // insertion just made.
+    std::pair<long, long> measurePiece(long position, long removed) const;
+    qsizetype measureRange(long start, long end, long cutAt, long cutLength);
+    void measureDeletion(long position, long length);
+    void settleInsertion();
+    // Scintilla wraps anew one range of lines after edits, and does not move
+    // that range when a later edit adds lines above it. The lines the edits
+    // made since the event loop last ran have changed, in today's numbering,
+    // and how far Scintilla's range reaches (in its own numbering).
+    struct EditedLines { long first = -1; long end = 0; long toldEnd = 0; };
+    void noteEditedLines(long line, long added);
+    // When the event loop runs (no undo step is open then, and the window
+    // is not yet painted): Scintilla's range is widened to every changed line.
+    void endEditBurst();
+    struct PendingInsertion {
+        bool active = false;
+        long position = 0;
+        long length = 0;
+        long pieceStart = -1;
+        long pieceEnd = -1;
+        qsizetype before = 0;
+    };
+    PendingInsertion pendingInsertion_;
+    EditedLines editedLines_;
+    bool touchingForWrap_ = false;
 
     std::vector<CharFormat> styles_;
     QString fontName_;
     int fontSize_ = 10;
     int rightMargin_ = 0;
     bool wrapSuspended_ = false;
-    bool segmentPending_ = false;   // text set while wrapping was suspended, not yet segmented
+    Styler lazyStyler_;
+    long lazyFrom_ = 0;             // where the styler goes on
+    bool lazyEdited_ = false;
+    bool lazyRunning_ = false;
+    QTimer* lazyTimer_ = nullptr;
     int pendingStyle_ = -1;    // format set at the caret with nothing selected
     long pendingPos_ = -1;
     bool settingText_ = false;
@@ -182,4 +255,7 @@ private:
     bool changed_ = false;
     mutable Selection selection_;
     mutable int textLength_ = -1;
+    TextMeasure measure_;
+    qsizetype measured_ = 0;
+    QByteArray measureScratch_;
 };

@@ -2,17 +2,43 @@
 
 #include "core/Colorize.h"
 #include "core/Preferences.h"
+#include "core/SharedState.h"
 #include "editor/DocumentFiles.h"
 #include "editor/Form2.h"
 
+#include <QApplication>
+
+namespace {
+// Scripts (a caption ending in "cgi" or ".pl", letter case counting) get
+// their "#" comments coloured; everything else its tags.
+bool isScript(const Form2& form)
+{
+    const QString ending = form.Caption().right(3);
+    return ending == QLatin1String("cgi") || ending == QLatin1String(".pl");
+}
+} // namespace
+
 void ColorizeDocument(Form2& form)
 {
-    // Scripts (a caption ending in "cgi" or ".pl", letter case counting) get
-    // their "#" comments coloured; everything else its tags.
-    const QString ending = form.Caption().right(3);
-    if (ending == QLatin1String("cgi") || ending == QLatin1String(".pl"))
+    if (isScript(form))
         ColorizeScriptComments();
     else
         ColorizeTags(form.RichTextBox1, prefs.HTMLTagColor, prefs.CommentTagColor, prefs.TableTagColor,
                      prefs.ASPTagColor, prefs.QuoteTagColor);
+}
+
+void ColorizeNewText(Form2& form)
+{
+    if (isScript(form))
+        ColorizeScriptCommentsAsShown(form.RichTextBox1);
+    else
+        ColorizeTagsAsShown(form.RichTextBox1, prefs.HTMLTagColor, prefs.CommentTagColor, prefs.TableTagColor,
+                            prefs.ASPTagColor, prefs.QuoteTagColor);
+    // As a colouring pass does, the event queue runs once, with the change
+    // handler quiet: the window shows the page (its lines coloured before
+    // they are drawn) and becomes active.
+    const int colorizing = shared.ColorizingTags;
+    shared.ColorizingTags = 1;
+    QApplication::processEvents();
+    shared.ColorizingTags = colorizing;
 }

@@ -258,11 +258,8 @@ Form2* OpenDocumentFile(const QString& file)
     ApplyMenuSystem(prefs.MenuSystem, form);
 
     // The file's bytes go to the control in one pass (decoded on the way when
-    // they need it) and are let go at once. Colouring restyles every line, so
-    // lines are wrapped once, after it.
-    const bool colour = prefs.ColorTags == 1;
-    if (colour)
-        box->SuspendWrapping(true);
+    // they need it) and are let go at once. The window shows the page before
+    // the rest of it is coloured, each line coloured before it is shown or wrapped.
     FileNotes notes;
     box->BeginText(bytes.size());
     const qsizetype size = bytes.size();
@@ -281,10 +278,8 @@ Form2* OpenDocumentFile(const QString& file)
     if (!isTemplate)
         form->setDiskStamp(stamp);
     box->EndText();
-    if (colour) {
-        ColorizeDocument(*form);
-        box->SuspendWrapping(false);
-    }
+    if (prefs.ColorTags == 1)
+        ColorizeNewText(*form);
     // Setting the text counted as a change; the document is as on disk.
     form->SetModified(false);
     form->ShowInState(normal);

@@ -95,9 +95,12 @@ bool SaveDocumentWindow(Form2& form, const QString& file);
 void FileSave_Click(Form2& form);
 void FileSaveAs_Click(Form2& form);
 
-// Colours a document window's text when it is opened, created or imported:
-// script comments for a caption ending in "cgi" or ".pl", tags otherwise.
+// Colours a document window's text (Refresh Tag Colors): script comments
+// for a caption ending in "cgi" or ".pl", tags otherwise.
 void ColorizeDocument(Form2& form);
+// The same for a text just opened, created or imported, as it is shown: the
+// window shows the page at once and colours the rest between events.
+void ColorizeNewText(Form2& form);
 
 // Closes the active window when it is the untouched first untitled document.
 void CloseReplaceableFirstWindow();

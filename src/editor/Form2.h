@@ -33,10 +33,11 @@ public:
     // of line break and the final line break it was read with. New documents
     // are UTF-8 with CR LF line breaks.
     const FileFormat& Format() const { return format_; }
-    void setFormat(const FileFormat& format) { format_ = format; }
+    void setFormat(const FileFormat& format);
     TextEncoding Encoding() const { return format_.encoding; }
-    void setEncoding(TextEncoding encoding) { format_.encoding = encoding; }
-    // The bytes a save would write: the text in the file's encoding, with its line breaks.
+    void setEncoding(TextEncoding encoding);
+    // The bytes a save would write: the text in the file's encoding, with its
+    // line breaks. Kept up to date edit by edit, it costs nothing to read.
     qsizetype FileSize() const;
 
     // The file's size and time when it was opened or last saved (none for
@@ -129,6 +130,8 @@ protected:
 private:
     QMenu* addMenu(const QString& name, const QString& caption);
     void onTextChange();
+    // Has the text control count the bytes the format writes for its text.
+    void measureInFormat();
 
     int tag_ = 0;
     QString caption_;

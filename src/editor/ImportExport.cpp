@@ -71,7 +71,7 @@ Form2* openWindowWithText(const QString& caption, const QString& text, TextEncod
     form->setEncoding(encoding);
     form->RichTextBox1->setText(text);
     if (prefs.ColorTags == 1)
-        ColorizeDocument(*form);
+        ColorizeNewText(*form);
     form->SetModified(modified);
     form->ShowInState(false);
     form->RichTextBox1->setVisible(true);

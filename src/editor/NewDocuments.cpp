@@ -125,7 +125,7 @@ Form2* NewDocument(const QString& kind)
     }
     text->EmptyUndoBuffer();
     if (prefs.ColorTags == 1)
-        ColorizeDocument(*form);
+        ColorizeNewText(*form);
     form->SetModified(false);
     const int end = text->TextLength();
     const int caret = end - CaretStepBack(kind);

@@ -136,6 +136,8 @@ void PrintRichText(RichTextBox* control, int leftMargin, int topMargin, int righ
     job = {};
     if (!control)
         return;
+    // Colours still on their way to a page just opened are printed too.
+    control->FinishStyling();
     const auto printer = makePrinter();
     if (!havePrinter(*printer)) {
         job.failed = true;

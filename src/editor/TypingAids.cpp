@@ -267,6 +267,7 @@ bool TypingAids::ShiftBlockOfLines(bool outdent)
         return false;   // no line break inside the selection
     const long lineStart = box_->SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
     const long length = selEnd - lineStart;
+    box_->StyleUpTo(selEnd);
 
     // The block's bytes and styles, so that its colours survive the change.
     std::vector<char> pairs(static_cast<size_t>(2 * length + 2));

@@ -1,15 +1,17 @@
 #include "site/HtmlTidy.h"
 
+#include "core/SafeWriter.h"
 #include "core/TextCodec.h"
 
 #include <tidy/tidy.h>
 #include <tidy/tidybuffio.h>
 
+#include <functional>
 #include <limits>
 
 namespace {
 
-// One libtidy document with its error and output buffers, released together.
+// One libtidy document with its error buffer, released together.
 // Every buffer is initialised before anything can free it: libtidy frees a
 // zeroed buffer that was never initialised as if it held memory.
 class TidyRun {
@@ -17,14 +19,12 @@ public:
     TidyRun()
     {
         tidyBufInit(&errors_);
-        tidyBufInit(&output_);
         doc_ = tidyCreate();
     }
     ~TidyRun()
     {
         if (doc_)
             tidyRelease(doc_);
-        tidyBufFree(&output_);
         tidyBufFree(&errors_);
     }
     TidyRun(const TidyRun&) = delete;
@@ -73,22 +73,64 @@ public:
         return parsed >= 0 && tidyCleanAndRepair(doc_) >= 0 && tidyRunDiagnostics(doc_) >= 0;
     }
 
-    bool Save() { return tidySaveBuffer(doc_, &output_) >= 0; }
+    // Hands the cleaned page to write in pieces as libtidy produces it, with
+    // no copy of the whole page; false when libtidy failed or write did.
+    bool Save(const std::function<bool(const char*, qsizetype)>& write)
+    {
+        PieceSink pieces{write};
+        TidyOutputSink sink;
+        if (!tidyInitSink(&sink, &pieces, &PieceSink::putByte))
+            return false;
+        const bool saved = tidySaveSink(doc_, &sink) >= 0;
+        pieces.flush();
+        return saved && pieces.ok;
+    }
 
     QString Errors() const
     {
         return errors_.bp ? QString::fromUtf8(reinterpret_cast<const char*>(errors_.bp), errors_.size) : QString();
     }
-    QByteArrayView Output() const
-    {
-        return output_.bp ? QByteArrayView(reinterpret_cast<const char*>(output_.bp), output_.size) : QByteArrayView();
-    }
 
 private:
+    // libtidy writes a byte at a time; the bytes go on in pieces.
+    struct PieceSink {
+        const std::function<bool(const char*, qsizetype)>& write;
+        char piece[64 * 1024];
+        qsizetype used = 0;
+        bool ok = true;
+        static void TIDY_CALL putByte(void* data, byte value)
+        {
+            auto* sink = static_cast<PieceSink*>(data);
+            sink->piece[sink->used++] = static_cast<char>(value);
+            if (sink->used == static_cast<qsizetype>(sizeof sink->piece))
+                sink->flush();
+        }
+        void flush()
+        {
+            if (ok && used > 0)
+                ok = write(piece, used);
+            used = 0;
+        }
+    };
+
     TidyDoc doc_ = nullptr;
     TidyBuffer errors_;
-    TidyBuffer output_;
 };
+
+// The one place the cleaned page is written, through the core's safe
+// writer: the bytes that produce hands over, piece by piece, replace the file
+// at path whole, or the file is left as it was.
+FileError writeInPieces(const QString& path, const std::function<bool(const std::function<bool(const char*, qsizetype)>&)>& produce)
+{
+    SafeFileWriter file(path);
+    if (file.Open()) {
+        if (produce([&file](const char* data, qsizetype size) { return file.Write(data, size); }))
+            file.Commit();
+        else
+            file.Cancel();
+    }
+    return FileErrorFor(file.Result());
+}
 
 TidyResult tidyFailure(const QString& errors, const QString& what)
 {
@@ -142,14 +184,21 @@ TidyResult HtmlTidy::ProcessFile(const QString& source, const QString& output) c
     // byte of a Windows-1252 page beyond ASCII.
     if (!IsValidUtf8(page) && !run.SetEncodings("win1252", "ascii"))
         return tidyFailure({}, QStringLiteral("HTML Tidy could not be started with these options."));
-    if (!run.Check(page) || !run.Save())
+    if (!run.Check(page))
         return tidyFailure(run.Errors(), QStringLiteral("HTML Tidy could not clean this page."));
-    page = QByteArray();   // the source's memory back before the output is written
+    page = QByteArray();   // libtidy holds the page now: the bytes read are let go
 
-    FileFormat asItIs;
-    asItIs.verbatim = true;
-    asItIs.finalBreak = false;
-    result.error = WriteDocumentFile(output, run.Output(), asItIs);
+    // Written as libtidy produces it, as a plain program does.
+    bool produced = false;
+    bool written = true;
+    bool saved = false;
+    result.error = writeInPieces(output, [&](const std::function<bool(const char*, qsizetype)>& write) {
+        produced = true;
+        saved = run.Save([&](const char* data, qsizetype size) { return written = write(data, size); });
+        return saved;
+    });
+    if (produced && !saved && written)   // libtidy failed, not the file
+        return tidyFailure(run.Errors(), QStringLiteral("HTML Tidy could not clean this page."));
     result.errors = run.Errors();
     result.ok = result.error.ok();
     return result;

@@ -5,7 +5,8 @@
 // as libtidy writes them ("line 3 column 1 - Warning: missing </b>"), one a
 // line; nothing is written anywhere. ProcessFile reads a page file, lets
 // libtidy clean and reformat it with the options and writes the result to
-// another file through the core's safe writer.
+// another file through the core's safe writer, as libtidy produces it (as a
+// plain program on libtidy does): no second copy of the page is held.
 //
 // Every run starts from a fresh libtidy document and sets every option of
 // TidyOptions, so no run inherits what an earlier one chose; each option's

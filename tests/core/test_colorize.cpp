@@ -10,8 +10,10 @@
 #include "core/SharedState.h"
 #include "mainwindow/ApplicationState.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QRandomGenerator>
+#include <vector>
 
 namespace {
 
@@ -120,6 +122,79 @@ void colorize(RichTextBox* box)
     ColorizeTags(box, kTag, kComment, kTable, kAsp, kQuote);
 }
 
+void colorizeAsShown(RichTextBox* box)
+{
+    ColorizeTagsAsShown(box, kTag, kComment, kTable, kAsp, kQuote);
+}
+
+// A page as hand coders write them, of about the given size: long one-line
+// paragraphs with inline tags and links, tables with quoted attributes,
+// lists, comments and server-script blocks on one line and on several,
+// accented text, and a ">" inside a quoted value now and then.
+QString realisticPage(qsizetype size)
+{
+    const QStringList words{"the", "garden", "café", "Zürich", "naïve", "order", "page", "visitors", "Kraków", "and",
+                            "of", "more", "season", "smörgåsbord", "tickets"};
+    QRandomGenerator random(11);
+    const auto some = [&](int count) {
+        QString out;
+        for (int i = 0; i < count; ++i)
+            out += (i ? " " : "") + words[random.bounded(words.size())];
+        return out;
+    };
+    QString page = "<HTML>\r\n<HEAD><TITLE>t</TITLE></HEAD>\r\n<BODY>\r\n";
+    while (page.size() < size) {
+        QString paragraph = "<P class=\"text\">";
+        for (int i = random.bounded(20, 80); i > 0; --i) {
+            switch (random.bounded(6)) {
+            case 0: paragraph += "<B>" + some(2) + "</B> "; break;
+            case 1: paragraph += "<A HREF=\"pages/" + some(1) + QString::number(random.bounded(900)) + ".html\" title=\"a > b\">" + some(3) + "</A> "; break;
+            case 2: paragraph += "<FONT color=\"#FF0000\">" + some(1) + "</FONT> "; break;
+            default: paragraph += some(3) + " "; break;
+            }
+        }
+        page += paragraph + "</P>\r\n<TABLE border=\"1\">\r\n";
+        for (int row = random.bounded(2, 6); row > 0; --row)
+            page += "  <TR><TD align=\"left\" width=\"25%\">" + some(2) + "</TD><TH>" + some(1) + "</TH></TR>\r\n";
+        page += "</TABLE>\r\n<UL>\r\n  <LI>" + some(5) + "</LI>\r\n</UL>\r\n";
+        page += random.bounded(2) ? "<!-- " + some(4) + " -->\r\n" : "<!--\r\n  " + some(4) + " <B>old</B>\r\n-->\r\n";
+        page += random.bounded(2) ? "<% Response.Write(\"" + some(2) + "\") %>\r\n"
+                                  : "<%\r\n  If x > 1 Then\r\n    y = \"" + some(2) + "\"\r\n  End If\r\n%>\r\n";
+    }
+    return page + "</BODY>\r\n</HTML>";
+}
+
+// The control's style bytes, as Scintilla holds them.
+QByteArray styleBytes(RichTextBox& box)
+{
+    const long length = box.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    std::vector<char> pairs(static_cast<size_t>(2 * length + 2));
+    struct { long cpMin; long cpMax; char* text; } range{0, length, pairs.data()};
+    box.SendScintilla(QsciScintillaBase::SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
+    QByteArray styles(length, Qt::Uninitialized);
+    for (long i = 0; i < length; ++i)
+        styles[static_cast<qsizetype>(i)] = pairs[static_cast<size_t>(2 * i + 1)];
+    return styles;
+}
+
+// Where two style byte arrays first differ, or -1; twins count as one style when asked.
+qsizetype firstDifference(const QByteArray& a, const QByteArray& b, bool twinsAlike = false)
+{
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (twinsAlike ? (a[i] | 1) != (b[i] | 1) : a[i] != b[i])
+            return i;
+    return a.size() == b.size() ? -1 : std::min(a.size(), b.size());
+}
+
+// The style bytes the whole pass gives the text.
+QByteArray passStyles(const QString& text)
+{
+    RichTextBox box;
+    box.setText(text);
+    colorize(&box);
+    return styleBytes(box);
+}
+
 } // namespace
 
 class TestColorize : public QObject {
@@ -214,6 +289,26 @@ private slots:
             while (!scanner.Scan(scanner.Position() + slice, sliced)) {
             }
             QCOMPARE(render(text.size(), sliced), expected);
+
+            // The same, going on over the rest of the text from each stop
+            // (as the colouring as a page is shown does), in a copy of its own.
+            std::vector<ColorRun> continued;
+            const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+            TagColorScanner resumed(units, text.size(), switches);
+            qsizetype base = 0;
+            std::vector<char16_t> rest;
+            for (;;) {
+                std::vector<ColorRun> runs;
+                const bool done = resumed.Scan(resumed.Position() + slice, runs);
+                for (ColorRun& run : runs)
+                    continued.push_back(ColorRun{static_cast<int>(run.start + base), run.length, run.kind});
+                if (done)
+                    break;
+                base += resumed.Position();
+                rest.assign(units + base, units + text.size());
+                resumed.Continue(rest.data(), static_cast<qsizetype>(rest.size()));
+            }
+            QCOMPARE(render(text.size(), continued), expected);
         }
     }
 
@@ -391,6 +486,110 @@ private slots:
         QCOMPARE(firstMismatch(&box, "ttt.tttt"), -1);
         colorize(nullptr);
         QCOMPARE(shared.ColorizingTags, 0);
+    }
+
+    // A page coloured as it is shown ends up with the styles the whole pass
+    // gives it, byte for byte, whichever takes the colouring on: the slices
+    // between events, the lines the window draws and wraps, or reads of the
+    // styles ahead of it.
+    void colouringAsShownIsThePass_data()
+    {
+        QTest::addColumn<QString>("driver");
+        QTest::newRow("between events") << "events";
+        QTest::newRow("drawn and wrapped") << "shown";
+        QTest::newRow("read ahead") << "read";
+    }
+    void colouringAsShownIsThePass()
+    {
+        QFETCH(QString, driver);
+        const QString page = realisticPage(1200 * 1024);
+        const QByteArray expected = passStyles(page);
+        RichTextBox box;
+        box.setText(page);
+        colorizeAsShown(&box);
+        // What a window shows first is coloured at once; the rest waits.
+        QVERIFY(box.StylingPending());
+        QCOMPARE(firstDifference(styleBytes(box).left(64 * 1024), expected.left(64 * 1024)), -1);
+        if (driver == "shown") {
+            box.resize(600, 400);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            // A line in the middle, drawn before the colouring has reached
+            // it between events: drawn coloured.
+            const long middle = box.LineCount() / 2;
+            box.SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(middle));
+            box.viewport()->repaint();
+            const long top = box.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+            const long bottom = box.SendScintilla(QsciScintillaBase::SCI_DOCLINEFROMVISIBLE,
+                                                  static_cast<unsigned long>(top + box.SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN)));
+            const long shownEnd = box.SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(bottom));
+            QVERIFY(bottom > middle / 2);
+            QVERIFY(box.StylingPending());
+            QCOMPARE(firstDifference(styleBytes(box).left(shownEnd), expected.left(shownEnd)), -1);
+        } else if (driver == "read") {
+            QRandomGenerator random(3);
+            for (int i = 0; i < 20; ++i) {
+                const int offset = random.bounded(box.TextLength());
+                QCOMPARE(box.StyleAt(offset), static_cast<unsigned char>(expected[static_cast<qsizetype>(box.ToBytePos(offset))]) & ~1);
+            }
+        }
+        QElapsedTimer clock;
+        clock.start();
+        while (box.StylingPending() && clock.elapsed() < 60000)
+            QApplication::processEvents();
+        QVERIFY(!box.StylingPending());
+        QCOMPARE(firstDifference(styleBytes(box), expected), -1);
+        QVERIFY(!box.CanUndo());
+    }
+
+    // Edits while a page is coloured as it is shown: text typed where the
+    // colouring has been keeps the format it was typed in, and the text
+    // beyond is coloured as the whole pass colours the text as it is then.
+    void editsWhileColouringAsShown()
+    {
+        const QString page = realisticPage(1200 * 1024);
+        RichTextBox box;
+        box.setText(page);
+        colorizeAsShown(&box);
+        QVERIFY(box.StylingPending());
+        // Plain words typed in plain text already coloured, a tag far ahead
+        // of the colouring, and a stretch of tags removed across the point
+        // the colouring has reached.
+        const int typed = page.indexOf("</B> ", 1000) + 5;
+        box.setSelStart(typed);
+        box.setSelText("typed words ");
+        const int ahead = box.Text().indexOf("<P", 900 * 1024);
+        box.setSelStart(ahead);
+        box.setSelText("<I class=\"x\">new</I>");
+        const int from = box.Text().indexOf("<P", 200 * 1024);
+        const int to = box.Text().indexOf("<P", 300 * 1024);
+        box.setSelStart(from);
+        box.setSelLength(to - from);
+        box.setSelText("");
+        QElapsedTimer clock;
+        clock.start();
+        while (box.StylingPending() && clock.elapsed() < 60000)
+            QApplication::processEvents();
+        QCOMPARE(firstDifference(styleBytes(box), passStyles(box.Text()), true), -1);
+        // What was typed was typed in black.
+        QCOMPARE(box.FormatOfStyle(box.StyleAt(typed)).color, 0);
+    }
+
+    // A pass on a page still being coloured as it is shown takes its place.
+    void aPassTakesOverColouringAsShown()
+    {
+        const QString page = realisticPage(600 * 1024);
+        RichTextBox box;
+        box.setText(page);
+        colorizeAsShown(&box);
+        QVERIFY(box.StylingPending());
+        colorize(&box);
+        QVERIFY(!box.StylingPending());
+        QCOMPARE(firstDifference(styleBytes(box), passStyles(page)), -1);
+        // New text ends it too.
+        colorizeAsShown(&box);
+        box.setText("<B>x</B>");
+        QVERIFY(!box.StylingPending());
     }
 
     void scriptCommentsInTheActiveDocument()

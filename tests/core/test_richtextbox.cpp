@@ -6,9 +6,13 @@
 #include "core/RichTextBox.h"
 #include "core/TextPositions.h"
 
+#include <algorithm>
+
 #include <QAccessible>
+#include <QApplication>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <vector>
 
 class TestRichTextBox : public QObject {
     Q_OBJECT
@@ -333,6 +337,11 @@ private slots:
         box.SuspendWrapping(suspended);
         box.setText(text);
         box.SuspendWrapping(false);
+        // The runs are made as the lines are first shown.
+        box.resize(400, 300);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QApplication::processEvents();
         const QByteArray bytes = box.Utf8Text();
         // Each word (with the blanks after it) is a run of its own.
         QStringList runs;
@@ -355,6 +364,66 @@ private slots:
         for (int offset = 0; offset < text.size(); ++offset)
             QCOMPARE(box.StyleAt(offset), 0);
         QCOMPARE(box.FormatOfStyle(1), box.FormatOfStyle(0));
+    }
+
+    // Scintilla wraps anew one range of lines after edits and does not move
+    // it when a later edit adds lines above: a long line that one edit made
+    // longer and a later one moved down is wrapped anew all the same, once
+    // the event loop runs. Replace All on several lines does the same.
+    void linesEditedThenMovedAreWrappedAgain()
+    {
+        RichTextBox box;
+        box.resize(500, 400);
+        QString text = "<HEAD>\r\n</HEAD>\r\n";
+        for (int i = 0; i < 30; ++i)
+            text += "<BR>\r\n";
+        for (int i = 0; i < 40; ++i)
+            text += "many words of a long paragraph ";
+        text += "\r\n";
+        for (int i = 0; i < 60; ++i)
+            text += "<BR>\r\n";
+        box.setText(text);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::qWait(50);
+        const auto screenLines = [&box] {
+            QList<long> lines;
+            for (long line = 0; line < box.LineCount(); ++line)
+                lines << box.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line + 1))
+                             - box.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line));
+            return lines;
+        };
+        const auto freshLines = [&] {
+            box.SendScintilla(QsciScintillaBase::SCI_SETWRAPMODE, QsciScintillaBase::SC_WRAP_NONE);
+            box.SendScintilla(QsciScintillaBase::SCI_SETWRAPMODE, QsciScintillaBase::SC_WRAP_WORD);
+            QTest::qWait(50);
+            return screenLines();
+        };
+        const int paragraph = text.indexOf("many words");
+        const long before = box.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, 33UL)
+                            - box.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, 32UL);
+        // Longer by far, then lines added above.
+        box.setSelStart(paragraph + 300);
+        box.setSelText(QString(400, u'x') + " ");
+        box.setSelStart(text.indexOf("</HEAD>"));
+        box.setSelText("<STYLE>\r\nA:hover\r\n{\r\n\tcolor:red;\r\n}\r\n</STYLE>\r\n");
+        QTest::qWait(50);
+        const QList<long> shown = screenLines();
+        QCOMPARE(shown, freshLines());
+        QVERIFY(shown[38] > before);
+
+        // Replace All from the last hit to the first, a line break in each copy.
+        box.setText(text);
+        QTest::qWait(50);
+        std::vector<int> starts;
+        for (int at = box.Text().indexOf("<BR>"); at >= 0; at = box.Text().indexOf("<BR>", at + 1))
+            starts.push_back(at);
+        box.setSelStart(paragraph + 300);
+        box.setSelText(QString(400, u'y') + " ");
+        box.ReplaceRanges(starts, 4, "<BR>\r\n<HR>");
+        QTest::qWait(50);
+        const QList<long> replaced = screenLines();
+        QCOMPARE(replaced, freshLines());
     }
 
     void wrappingCanBeSuspended()

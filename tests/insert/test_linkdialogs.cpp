@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <algorithm>
 #include <QToolButton>
 
 using Gui::child;
@@ -198,6 +200,67 @@ private slots:
                               "\r\nA:hover\r\n{\r\n\tcolor:#FF0000;\r\n\tfont-weight:bold;\r\n\ttext-decoration:underline ;\r\n}\r\n";
         QCOMPARE(box->Text(), "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n\r\n<STYLE type=\"text/css\">" + rules
                                   + "\r\n\r\n</STYLE>\r\n\r\n</HEAD>\r\n<BODY>\r\n<a href=\"a.htm\">word</a>\r\n</BODY>\r\n</HTML>");
+    }
+
+    // A link in a long wrapped paragraph that the window shows from its
+    // middle, with hover effects, which also write a style block above it:
+    // the paragraph is wrapped anew for the longer text, and shows whole,
+    // not cut after the screen lines it had before.
+    void theLinesALinkChangesAreWrappedAgain()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "lower");
+        QString page = kPage.left(kPage.indexOf("word"));
+        for (int i = 0; i < 60; ++i)
+            page += "<P>A short line before the paragraph.</P>\r\n";
+        page += "<P>";
+        for (int i = 0; i < 60; ++i)
+            page += "many words of a long paragraph ";
+        page += "</P>\r\n";
+        for (int i = 0; i < 60; ++i)
+            page += "<P>A short line after it.</P>\r\n";
+        page += "</BODY>\r\n</HTML>";
+        const qsizetype word = page.indexOf("paragraph", page.indexOf("<P>many") + 500);
+        RichTextBox* box = s.document(page, word, 9);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QTest::qWait(50);
+        const long line = box->LineFromChar(box->SelStart());
+        // The window shows the paragraph from one of its middle screen lines on.
+        box->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE,
+                           static_cast<unsigned long>(box->SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line)) + 3));
+        QTest::qWait(50);
+        const long before = box->SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line + 1))
+                            - box->SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line));
+        // A long address: the paragraph needs more screen lines.
+        const QString address = "pages/" + QString(120, u'x') + ".htm";
+        ui().onDialog("frmHyperlink", [&](QDialog& d) {
+            Gui::showActive(d);
+            Gui::typeInto(child(d, "httpsite"), address);
+            Gui::clickTab(child<QTabWidget>(d, "TabStrip1"), 1);
+            Gui::click(child(d, "chkBold"));
+            Gui::click(child(d, "LtextOK"));
+            return d.result();
+        });
+        s.menuItem("mnuHypertext")->trigger();
+        QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
+        QVERIFY(box->Text().contains("<a href=\"" + address + "\">paragraph</a>"));
+        QVERIFY(box->Text().contains("A:hover"));
+        QTest::qWait(50);
+        // The screen lines of every line as the window shows them, and as a
+        // fresh wrap of the whole page makes them.
+        const auto screenLines = [box] {
+            QList<long> lines;
+            for (long line = 0; line < box->LineCount(); ++line)
+                lines << box->SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line + 1))
+                             - box->SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line));
+            return lines;
+        };
+        const QList<long> shown = screenLines();
+        box->SendScintilla(QsciScintillaBase::SCI_SETWRAPMODE, QsciScintillaBase::SC_WRAP_NONE);
+        box->SendScintilla(QsciScintillaBase::SCI_SETWRAPMODE, QsciScintillaBase::SC_WRAP_WORD);
+        QTest::qWait(50);
+        const QList<long> fresh = screenLines();
+        QVERIFY(*std::max_element(fresh.begin(), fresh.end()) > before);
+        QCOMPARE(shown, fresh);
     }
 
     void hoverEffectsLeftAlone_data()

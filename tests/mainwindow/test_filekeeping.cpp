@@ -4,11 +4,15 @@
 
 #include "MainWindowSession.h"
 
+#include "core/Runtime.h"
 #include "core/TextCodec.h"
 #include "editor/DocumentFiles.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <functional>
+#include <vector>
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
@@ -105,6 +109,45 @@ private slots:
         save(form);
         QCOMPARE(readBytes(path), expected);
         QVERIFY(!Documents().Slot(form->Tag()).Modified);
+    }
+
+    // The size read-out is the number of bytes a save writes, edit after
+    // edit, in every format: typing, accented letters and characters the
+    // encoding lacks, line breaks typed, pasted and deleted, and undo.
+    void sizeFollowsEdits_data() { roundTrip_data(); }
+    void sizeFollowsEdits()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = folder + "/page.htm";
+        writeBytes(path, bytes);
+        Form2* form = openThroughTheMenu(path);
+        QVERIFY(form);
+        RichTextBox* box = form->RichTextBox1;
+        const auto shown = [&] { return session.window->StatusBar1->Text(3); };
+        const auto saved = [&] { return Str(EncodeDocument(box->Utf8View(), form->Format()).size()) + " bytes"; };
+        const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(QApplication::focusWidget(), k, m); };
+        const std::vector<std::function<void()>> steps = {
+            [&] { QTest::keyClicks(QApplication::focusWidget(), "xy"); },
+            [&] { typeCharacter(QString::fromUtf8("\xC3\xA9")); },        // in Windows-1252
+            [&] { typeCharacter(QString::fromUtf8("\xE2\x86\x92")); },    // not in it: a reference
+            [&] { key(Qt::Key_Return); },
+            [&] { key(Qt::Key_Backspace); },                                  // the CR LF just typed
+            [&] { key(Qt::Key_End, Qt::ControlModifier); key(Qt::Key_Backspace); },
+            [&] { key(Qt::Key_Home, Qt::ControlModifier); key(Qt::Key_Delete); },
+            [&] { key(Qt::Key_Down); key(Qt::Key_Home); key(Qt::Key_Backspace); },   // the line break before the line
+            [&] {
+                QApplication::clipboard()->setText(QString::fromUtf8("p\nq\r\nr\rs \xE2\x82\xAC"));
+                key(Qt::Key_V, Qt::ControlModifier);
+            },
+            [&] { key(Qt::Key_A, Qt::ControlModifier); typeCharacter("z"); },
+            [&] { form->Action("mnuUndo")->trigger(); },
+            [&] { form->Action("mnuUndo")->trigger(); },
+            [&] { form->Action("mnuUndo")->trigger(); },
+        };
+        for (size_t i = 0; i < steps.size(); ++i) {
+            steps[i]();
+            QVERIFY2(shown() == saved(), qPrintable(QString("step %1: %2, a save writes %3").arg(i).arg(shown(), saved())));
+        }
     }
 
     // What opening says once: a binary file in a message, mixed line breaks
