@@ -1,9 +1,10 @@
 #include "core/Colorize.h"
 
-#include "core/AppHost.h"
+#include "core/DocumentHost.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
 #include "core/SharedState.h"
+#include "core/WindowChromeHost.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -313,7 +314,7 @@ void runPass(RichTextBox* box, const StyleTable& styleOf, MakeScanner makeScanne
         box->SuspendWrapping(true);
     const int caret = box->SelStart();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Host().SetStatusText(kWaitText);
+    HostChrome().SetStatusText(kWaitText);
 
     // Edits made by other handlers while the event queue runs.
     bool edited = false;
@@ -391,7 +392,7 @@ void runPass(RichTextBox* box, const StyleTable& styleOf, MakeScanner makeScanne
         if (hadFocus)
             box->setFocus();
     }
-    Host().SetStatusText(kReadyText);
+    HostChrome().SetStatusText(kReadyText);
     if (cancelled)
         shared.CancelColorizing = 0;
     if (--passDepth == 0)
@@ -433,7 +434,7 @@ void ColorizeTags(RichTextBox* box, std::int32_t tagColor, std::int32_t commentC
 
 void ColorizeScriptComments()
 {
-    RichTextBox* box = Host().ActiveTextBox();
+    RichTextBox* box = HostDocuments().ActiveTextBox();
     if (!box)
         return;
     // Bold stays the document's own; only a "#!" line is made bold.

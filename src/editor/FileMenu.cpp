@@ -1,5 +1,6 @@
 // The document window's File menu.
 
+#include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "core/SharedState.h"
 #include "editor/DocumentFiles.h"

@@ -1,11 +1,15 @@
 // The document window's View and Window menus.
 
-#include "core/AppHost.h"
+#include "core/DialogArgs.h"
+#include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
+#include "core/DocumentHost.h"
 #include "core/Preferences.h"
+#include "core/PreferencesStore.h"
 #include "core/RichTextBox.h"
 #include "core/SettingsStore.h"
 #include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
 #include "editor/MenuItems.h"
@@ -20,7 +24,7 @@ namespace {
 QList<Form2*> openForms()
 {
     QList<Form2*> forms;
-    for (QWidget* window : Host().DocumentWindowsInOrder())
+    for (QWidget* window : HostDocuments().DocumentWindowsInOrder())
         if (auto* form = qobject_cast<Form2*>(window))
             forms << form;
     return forms;
@@ -36,7 +40,7 @@ void toolbarItem_Click(Form2& form, QAction* Form2::*item, const QString& key)
             (other->*item)->setChecked(!(other->*item)->isChecked());
     const bool shown = (form.*item)->isChecked();
     Settings::Save(QStringLiteral("Toolbars"), key, shown ? QStringLiteral("on") : QStringLiteral("off"));
-    Host().ShowToolbar(key, shown);
+    HostChrome().ShowToolbar(key, shown);
 }
 
 // File List: the side bar is shown or hidden and every window's mark follows.
@@ -66,7 +70,7 @@ void fillWindowList(Form2& form)
         return;
     QAction* separator = menu->addSeparator();
     separator->setProperty("windowListEntry", true);
-    QWidget* active = Host().ActiveDocument();
+    QWidget* active = HostDocuments().ActiveDocument();
     int n = 0;
     for (Form2* window : forms) {
         ++n;
@@ -80,7 +84,7 @@ void fillWindowList(Form2& form)
         QPointer<Form2> target(window);
         QObject::connect(item, &QAction::triggered, menu, [target] {
             if (target) {
-                Host().ActivateDocumentWindow(target);
+                HostDocuments().ActivateDocumentWindow(target);
                 target->RichTextBox1->setFocus();
             }
         });
@@ -127,7 +131,7 @@ void BuildWindowMenu(Form2& form)
     const char* arrangements[] = {"&Cascade", "Tile &Horizontally", "Tile &Vertically", "&Arrange Icons"};
     for (int index = 0; index < 4; ++index)
         form.AddItem(menu, QStringLiteral("mnuWindowArrange(%1)").arg(index), QString::fromLatin1(arrangements[index]),
-                     [index] { Host().Arrange(index); });
+                     [index] { HostDocuments().Arrange(index); });
     form.AddSeparator(menu);
     // The key names are part of the captions; the window area itself handles the keys.
     form.AddItem(menu, QStringLiteral("mnuWindowMove(0)"), QStringLiteral("Move to &Previous document    Ctrl+Tab"),
@@ -142,7 +146,7 @@ void BuildWindowMenu(Form2& form)
 void mnuWindowMove_Click(int index)
 {
     // Ctrl+Tab goes on to the next window of the area, Shift+Ctrl+Tab back.
-    Host().SwitchDocumentWindow(index == 0);
+    HostDocuments().SwitchDocumentWindow(index == 0);
     FocusActiveDocument();
 }
 

@@ -1,16 +1,21 @@
 #include "mainwindow/MDIForm1.h"
 
+#include "core/AppHost.h"
+#include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "core/Preferences.h"
+#include "core/PreferencesStore.h"
 #include "core/RichTextBox.h"
 #include "core/Runtime.h"
 #include "core/SafeWriter.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
+#include "core/Twips.h"
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
+#include "editor/MenuItems.h"
 #include "editor/NewDocuments.h"
 #include "editor/RecentFiles.h"
 #include "editor/ViewMenus.h"
@@ -53,6 +58,201 @@ Form2* formOf(QMdiSubWindow* window)
 }
 } // namespace
 
+// The host the window registers: every method passes to the window's own.
+class MainWindowHost final : public AppHost {
+public:
+    explicit MainWindowHost(MDIForm1& window) : window_(window) {}
+
+    QWidget* ActiveDocument() override;
+    RichTextBox* ActiveTextBox() override;
+    QString ActiveCaption() override;
+    void AddDocumentWindow(QWidget* window) override;
+    void ActivateDocumentWindow(QWidget* window) override;
+    QList<QWidget*> DocumentWindowsInOrder() override;
+    void Arrange(int arrangement) override;
+    void SwitchDocumentWindow(bool next) override;
+
+    void RefreshFileList() override;
+    QString FileListFolder() override;
+    QStringList FileListSelection() override;
+    QString FileListCurrentFile() override;
+    void SetFileListFolder(const QString& folder) override;
+    void SetFileListPattern(const QString& pattern) override;
+
+    QWidget* MainWindow() override;
+    QString MainCaption() override;
+    void CloseMainWindow() override;
+    void SetStatusText(const QString& text) override;
+    void SetStatusPanel(int panel, const QString& text) override;
+    void EnableDocumentButtons() override;
+    void DisableDocumentButtons() override;
+    void ShowToolbar(const QString& key, bool visible) override;
+    QString RecentFileCaption(int index) override;
+    void SetRecentFileItem(int index, const QString& caption) override;
+    void SetRecentProjectItem(int index, const QString& caption, bool visible) override;
+    void ShowSideBar(bool shown) override;
+    void DockSideBar(bool left) override;
+    void LoadCustomButtons() override;
+    void ShowErrorList(const QString& text) override;
+
+    void ShowHelpTopic(int topic) override;
+
+private:
+    MDIForm1& window_;
+};
+
+QWidget* MainWindowHost::ActiveDocument()
+{
+    return window_.ActiveDocument();
+}
+
+RichTextBox* MainWindowHost::ActiveTextBox()
+{
+    return window_.ActiveTextBox();
+}
+
+QString MainWindowHost::ActiveCaption()
+{
+    return window_.ActiveCaption();
+}
+
+void MainWindowHost::AddDocumentWindow(QWidget* window)
+{
+    window_.AddDocumentWindow(window);
+}
+
+void MainWindowHost::ActivateDocumentWindow(QWidget* window)
+{
+    window_.ActivateDocumentWindow(window);
+}
+
+QList<QWidget*> MainWindowHost::DocumentWindowsInOrder()
+{
+    return window_.DocumentWindowsInOrder();
+}
+
+void MainWindowHost::Arrange(int arrangement)
+{
+    window_.Arrange(arrangement);
+}
+
+void MainWindowHost::SwitchDocumentWindow(bool next)
+{
+    window_.SwitchDocumentWindow(next);
+}
+
+void MainWindowHost::RefreshFileList()
+{
+    window_.RefreshFileList();
+}
+
+QString MainWindowHost::FileListFolder()
+{
+    return window_.FileListFolder();
+}
+
+QStringList MainWindowHost::FileListSelection()
+{
+    return window_.FileListSelection();
+}
+
+QString MainWindowHost::FileListCurrentFile()
+{
+    return window_.FileListCurrentFile();
+}
+
+void MainWindowHost::SetFileListFolder(const QString& folder)
+{
+    window_.SetFileListFolder(folder);
+}
+
+void MainWindowHost::SetFileListPattern(const QString& pattern)
+{
+    window_.SetFileListPattern(pattern);
+}
+
+QWidget* MainWindowHost::MainWindow()
+{
+    return window_.MainWindow();
+}
+
+QString MainWindowHost::MainCaption()
+{
+    return window_.MainCaption();
+}
+
+void MainWindowHost::CloseMainWindow()
+{
+    window_.CloseMainWindow();
+}
+
+void MainWindowHost::SetStatusText(const QString& text)
+{
+    window_.SetStatusText(text);
+}
+
+void MainWindowHost::SetStatusPanel(int panel, const QString& text)
+{
+    window_.SetStatusPanel(panel, text);
+}
+
+void MainWindowHost::EnableDocumentButtons()
+{
+    window_.EnableDocumentButtons();
+}
+
+void MainWindowHost::DisableDocumentButtons()
+{
+    window_.DisableDocumentButtons();
+}
+
+void MainWindowHost::ShowToolbar(const QString& key, bool visible)
+{
+    window_.ShowToolbar(key, visible);
+}
+
+QString MainWindowHost::RecentFileCaption(int index)
+{
+    return window_.RecentFileCaption(index);
+}
+
+void MainWindowHost::SetRecentFileItem(int index, const QString& caption)
+{
+    window_.SetRecentFileItem(index, caption);
+}
+
+void MainWindowHost::SetRecentProjectItem(int index, const QString& caption, bool visible)
+{
+    window_.SetRecentProjectItem(index, caption, visible);
+}
+
+void MainWindowHost::ShowSideBar(bool shown)
+{
+    window_.ShowSideBar(shown);
+}
+
+void MainWindowHost::DockSideBar(bool left)
+{
+    window_.DockSideBar(left);
+}
+
+void MainWindowHost::LoadCustomButtons()
+{
+    window_.LoadCustomButtons();
+}
+
+void MainWindowHost::ShowErrorList(const QString& text)
+{
+    window_.ShowErrorList(text);
+}
+
+void MainWindowHost::ShowHelpTopic(int topic)
+{
+    window_.ShowHelpTopic(topic);
+}
+
+// ---- the window ----------------------------------------------------------------
+
 MDIForm1::MDIForm1(QWidget* parent)
     : QMainWindow(parent)
 {
@@ -84,13 +284,14 @@ MDIForm1::MDIForm1(QWidget* parent)
     Toolbars = new MainToolbars(this);
     connect(Toolbars, &MainToolbars::menuRequested, this, &MDIForm1::ShowToolbarMenu);
     StatusBar1 = new StatusPanels(statusBar());
-    picErrorList = new ErrorPane(*this, client);
+    picErrorList = new ErrorPane(client);
     column->addWidget(picErrorList);
-    Picture3 = new SideBar(*this, row, *picErrorList);
+    Picture3 = new SideBar({*this, *mdiArea_, FrameAction(QStringLiteral("mnuView(0)")), *Toolbars}, row, *picErrorList);
     showMenusOf(nullptr);
 
     qApp->installEventFilter(this);
-    SetHost(this);
+    host_ = std::make_unique<MainWindowHost>(*this);
+    SetHost(host_.get());
 }
 
 MDIForm1::~MDIForm1()
@@ -102,38 +303,31 @@ MDIForm1::~MDIForm1()
     for (QMdiSubWindow* window : mdiArea_->subWindowList())
         if (Form2* form = formOf(window))
             disconnect(form, nullptr, this, nullptr);
-    if (&Host() == this)
+    if (&Host() == host_.get())
         SetHost(nullptr);
+}
+
+QString MDIForm1::MainCaption()
+{
+    return kAppTitle;
 }
 
 int MDIForm1::TwipsPerPixel() const
 {
-    const QScreen* current = screen() ? screen() : QGuiApplication::primaryScreen();
-    const double dpi = current ? current->logicalDotsPerInchX() : 96.0;
-    return std::max(1, static_cast<int>(RoundHalfEven(1440.0 / (dpi > 0 ? dpi : 96.0))));
+    return TwipsPerPixelAt(this);
 }
 
 // ---- frame menus ---------------------------------------------------------
 
 void MDIForm1::buildFrameMenus()
 {
+    // The items are the window's own, so that FrameAction finds them.
     auto item = [this](QMenu* menu, const QString& name, const QString& caption, std::function<void()> onClick) {
-        auto* action = new QAction(caption, this);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, [onClick = std::move(onClick)] { onClick(); });
-        menu->addAction(action);
-        return action;
+        return AddMenuItem(this, menu, name, caption, std::move(onClick));
     };
-    auto dialogItem = [&item](QMenu* menu, const QString& name, const QString& caption, const QString& dialog,
-                              std::function<void()> before = {}) {
-        QAction* action = item(menu, name, caption, [dialog, before] {
-            if (before)
-                before();
-            Dialogs::Open(dialog);
-        });
-        Dialogs::SetNameOf(action, dialog);
-        action->setEnabled(Dialogs::IsRegistered(dialog));
-        return action;
+    auto dialogItem = [this](QMenu* menu, const QString& name, const QString& caption, const QString& dialog,
+                             std::function<void()> before = {}) {
+        return DialogItem(*this, menu, name, caption, dialog, std::move(before));
     };
     auto menu = [this](const QString& name, const QString& caption) {
         auto* m = new QMenu(caption, this);

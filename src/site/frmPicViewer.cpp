@@ -1,10 +1,11 @@
 #include "site/frmPicViewer.h"
 
-#include "core/AppHost.h"
+#include "core/DocumentHost.h"
 #include "core/RichTextBox.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"
 #include "core/Ui.h"
+#include "core/WindowChromeHost.h"
 #include "site/PicViewerLayout.h"
 
 #include <QCloseEvent>
@@ -103,7 +104,7 @@ void frmPicViewer::ShowPicture(const QString& path)
             Ui::MsgBox(QStringLiteral("The file can't be shown as a picture: ") + path);
             return;
         }
-        viewer = new frmPicViewer(Host().MainWindow());
+        viewer = new frmPicViewer(HostChrome().MainWindow());
         instance() = viewer;
         viewer->Form_Load();
     }
@@ -196,8 +197,8 @@ void frmPicViewer::Form_Unload()
     unloaded_ = true;
     savePlacement();
     // The focus goes back to the active document.
-    if (RichTextBox* text = Host().ActiveTextBox()) {
-        if (QWidget* main = Host().MainWindow())
+    if (RichTextBox* text = HostDocuments().ActiveTextBox()) {
+        if (QWidget* main = HostChrome().MainWindow())
             main->activateWindow();
         text->setFocus();
     }
