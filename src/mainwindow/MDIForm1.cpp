@@ -58,201 +58,6 @@ Form2* formOf(QMdiSubWindow* window)
 }
 } // namespace
 
-// The host the window registers: every method passes to the window's own.
-class MainWindowHost final : public AppHost {
-public:
-    explicit MainWindowHost(MDIForm1& window) : window_(window) {}
-
-    QWidget* ActiveDocument() override;
-    RichTextBox* ActiveTextBox() override;
-    QString ActiveCaption() override;
-    void AddDocumentWindow(QWidget* window) override;
-    void ActivateDocumentWindow(QWidget* window) override;
-    QList<QWidget*> DocumentWindowsInOrder() override;
-    void Arrange(int arrangement) override;
-    void SwitchDocumentWindow(bool next) override;
-
-    void RefreshFileList() override;
-    QString FileListFolder() override;
-    QStringList FileListSelection() override;
-    QString FileListCurrentFile() override;
-    void SetFileListFolder(const QString& folder) override;
-    void SetFileListPattern(const QString& pattern) override;
-
-    QWidget* MainWindow() override;
-    QString MainCaption() override;
-    void CloseMainWindow() override;
-    void SetStatusText(const QString& text) override;
-    void SetStatusPanel(int panel, const QString& text) override;
-    void EnableDocumentButtons() override;
-    void DisableDocumentButtons() override;
-    void ShowToolbar(const QString& key, bool visible) override;
-    QString RecentFileCaption(int index) override;
-    void SetRecentFileItem(int index, const QString& caption) override;
-    void SetRecentProjectItem(int index, const QString& caption, bool visible) override;
-    void ShowSideBar(bool shown) override;
-    void DockSideBar(bool left) override;
-    void LoadCustomButtons() override;
-    void ShowErrorList(const QString& text) override;
-
-    void ShowHelpTopic(int topic) override;
-
-private:
-    MDIForm1& window_;
-};
-
-QWidget* MainWindowHost::ActiveDocument()
-{
-    return window_.ActiveDocument();
-}
-
-RichTextBox* MainWindowHost::ActiveTextBox()
-{
-    return window_.ActiveTextBox();
-}
-
-QString MainWindowHost::ActiveCaption()
-{
-    return window_.ActiveCaption();
-}
-
-void MainWindowHost::AddDocumentWindow(QWidget* window)
-{
-    window_.AddDocumentWindow(window);
-}
-
-void MainWindowHost::ActivateDocumentWindow(QWidget* window)
-{
-    window_.ActivateDocumentWindow(window);
-}
-
-QList<QWidget*> MainWindowHost::DocumentWindowsInOrder()
-{
-    return window_.DocumentWindowsInOrder();
-}
-
-void MainWindowHost::Arrange(int arrangement)
-{
-    window_.Arrange(arrangement);
-}
-
-void MainWindowHost::SwitchDocumentWindow(bool next)
-{
-    window_.SwitchDocumentWindow(next);
-}
-
-void MainWindowHost::RefreshFileList()
-{
-    window_.RefreshFileList();
-}
-
-QString MainWindowHost::FileListFolder()
-{
-    return window_.FileListFolder();
-}
-
-QStringList MainWindowHost::FileListSelection()
-{
-    return window_.FileListSelection();
-}
-
-QString MainWindowHost::FileListCurrentFile()
-{
-    return window_.FileListCurrentFile();
-}
-
-void MainWindowHost::SetFileListFolder(const QString& folder)
-{
-    window_.SetFileListFolder(folder);
-}
-
-void MainWindowHost::SetFileListPattern(const QString& pattern)
-{
-    window_.SetFileListPattern(pattern);
-}
-
-QWidget* MainWindowHost::MainWindow()
-{
-    return window_.MainWindow();
-}
-
-QString MainWindowHost::MainCaption()
-{
-    return window_.MainCaption();
-}
-
-void MainWindowHost::CloseMainWindow()
-{
-    window_.CloseMainWindow();
-}
-
-void MainWindowHost::SetStatusText(const QString& text)
-{
-    window_.SetStatusText(text);
-}
-
-void MainWindowHost::SetStatusPanel(int panel, const QString& text)
-{
-    window_.SetStatusPanel(panel, text);
-}
-
-void MainWindowHost::EnableDocumentButtons()
-{
-    window_.EnableDocumentButtons();
-}
-
-void MainWindowHost::DisableDocumentButtons()
-{
-    window_.DisableDocumentButtons();
-}
-
-void MainWindowHost::ShowToolbar(const QString& key, bool visible)
-{
-    window_.ShowToolbar(key, visible);
-}
-
-QString MainWindowHost::RecentFileCaption(int index)
-{
-    return window_.RecentFileCaption(index);
-}
-
-void MainWindowHost::SetRecentFileItem(int index, const QString& caption)
-{
-    window_.SetRecentFileItem(index, caption);
-}
-
-void MainWindowHost::SetRecentProjectItem(int index, const QString& caption, bool visible)
-{
-    window_.SetRecentProjectItem(index, caption, visible);
-}
-
-void MainWindowHost::ShowSideBar(bool shown)
-{
-    window_.ShowSideBar(shown);
-}
-
-void MainWindowHost::DockSideBar(bool left)
-{
-    window_.DockSideBar(left);
-}
-
-void MainWindowHost::LoadCustomButtons()
-{
-    window_.LoadCustomButtons();
-}
-
-void MainWindowHost::ShowErrorList(const QString& text)
-{
-    window_.ShowErrorList(text);
-}
-
-void MainWindowHost::ShowHelpTopic(int topic)
-{
-    window_.ShowHelpTopic(topic);
-}
-
-// ---- the window ----------------------------------------------------------------
-
 MDIForm1::MDIForm1(QWidget* parent)
     : QMainWindow(parent)
 {
@@ -290,8 +95,7 @@ MDIForm1::MDIForm1(QWidget* parent)
     showMenusOf(nullptr);
 
     qApp->installEventFilter(this);
-    host_ = std::make_unique<MainWindowHost>(*this);
-    SetHost(host_.get());
+    SetHost(this);
 }
 
 MDIForm1::~MDIForm1()
@@ -303,7 +107,7 @@ MDIForm1::~MDIForm1()
     for (QMdiSubWindow* window : mdiArea_->subWindowList())
         if (Form2* form = formOf(window))
             disconnect(form, nullptr, this, nullptr);
-    if (&Host() == host_.get())
+    if (&Host() == this)
         SetHost(nullptr);
 }
 

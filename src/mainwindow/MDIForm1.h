@@ -3,15 +3,12 @@
 // program, shows its own short menus while no document is open, and carries
 // the toolbars with the find box (MainToolbars), the status bar
 // (StatusPanels), the side bar (SideBar), the validator's error-list pane
-// (ErrorPane) and the autosave timer. It is the program's host: the
-// methods below serve the core's host roles (core/AppHost.h) through an
-// adaptor the window registers, so that this header does not include them.
+// (ErrorPane) and the autosave timer. It is the program's AppHost.
+
+#include "core/AppHost.h"
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QStringList>
-
-#include <memory>
 
 class QAction;
 class QKeyEvent;
@@ -21,14 +18,12 @@ class QMenu;
 class QTimer;
 class Form2;
 class HelpWindow;
-class MainWindowHost;
-class RichTextBox;
 class ErrorPane;
 class MainToolbars;
 class SideBar;
 class StatusPanels;
 
-class MDIForm1 : public QMainWindow {
+class MDIForm1 : public QMainWindow, public AppHost {
     Q_OBJECT
 public:
     explicit MDIForm1(QWidget* parent = nullptr);
@@ -58,38 +53,38 @@ public:
     // Pixels to twips and back, at the screen's logical resolution.
     int TwipsPerPixel() const;
 
-    // The host roles (core/DocumentHost.h, FileListHost.h, WindowChromeHost.h, HelpHost.h).
-    QWidget* MainWindow() { return this; }
-    QWidget* ActiveDocument();
-    RichTextBox* ActiveTextBox();
-    QString ActiveCaption();
-    void SetStatusText(const QString& text) { SetStatusPanel(1, text); }
-    void SetStatusPanel(int panel, const QString& text);
+    // AppHost
+    QWidget* MainWindow() override { return this; }
+    QWidget* ActiveDocument() override;
+    RichTextBox* ActiveTextBox() override;
+    QString ActiveCaption() override;
+    void SetStatusText(const QString& text) override { SetStatusPanel(1, text); }
+    void SetStatusPanel(int panel, const QString& text) override;
     // The window's own caption; the window area may show the active document's beside it.
-    QString MainCaption();
-    void AddDocumentWindow(QWidget* window);
-    void ActivateDocumentWindow(QWidget* window);
-    QList<QWidget*> DocumentWindowsInOrder();
-    void EnableDocumentButtons();
-    void DisableDocumentButtons();
-    void ShowToolbar(const QString& key, bool visible);
-    void Arrange(int arrangement);
-    void SwitchDocumentWindow(bool next);
-    QString RecentFileCaption(int index);
-    void SetRecentFileItem(int index, const QString& caption);
-    void SetRecentProjectItem(int index, const QString& caption, bool visible);
-    void RefreshFileList();
-    QString FileListFolder();
-    QStringList FileListSelection();
-    QString FileListCurrentFile();
-    void SetFileListFolder(const QString& folder);
-    void SetFileListPattern(const QString& pattern);
-    void ShowErrorList(const QString& text);
-    void CloseMainWindow() { close(); }
-    void ShowHelpTopic(int topic);
-    void ShowSideBar(bool shown);
-    void DockSideBar(bool left);
-    void LoadCustomButtons();
+    QString MainCaption() override;
+    void AddDocumentWindow(QWidget* window) override;
+    void ActivateDocumentWindow(QWidget* window) override;
+    QList<QWidget*> DocumentWindowsInOrder() override;
+    void EnableDocumentButtons() override;
+    void DisableDocumentButtons() override;
+    void ShowToolbar(const QString& key, bool visible) override;
+    void Arrange(int arrangement) override;
+    void SwitchDocumentWindow(bool next) override;
+    QString RecentFileCaption(int index) override;
+    void SetRecentFileItem(int index, const QString& caption) override;
+    void SetRecentProjectItem(int index, const QString& caption, bool visible) override;
+    void RefreshFileList() override;
+    QString FileListFolder() override;
+    QStringList FileListSelection() override;
+    QString FileListCurrentFile() override;
+    void SetFileListFolder(const QString& folder) override;
+    void SetFileListPattern(const QString& pattern) override;
+    void ShowErrorList(const QString& text) override;
+    void CloseMainWindow() override { close(); }
+    void ShowHelpTopic(int topic) override;
+    void ShowSideBar(bool shown) override;
+    void DockSideBar(bool left) override;
+    void LoadCustomButtons() override;
 
     void mnuRecentFile_Click(int index);
     void mnuProjectRecent_Click(int index);
@@ -115,5 +110,4 @@ private:
     QList<QMenu*> frameMenus_;
     QPointer<HelpWindow> help_;
     QPointer<QMdiSubWindow> shownMenusOf_;
-    std::unique_ptr<MainWindowHost> host_;
 };
