@@ -9,7 +9,7 @@
 #include "core/Colorize.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
-#include "core/Ui.h"
+#include "core/UiBackend.h"
 #include "editor/DocumentTable.h"
 #include "editor/FindState.h"
 #include "editor/Form2.h"

@@ -17,7 +17,7 @@
 #include "BenchSupport.h"
 
 #include "core/FileControls.h"
-#include "core/Ui.h"
+#include "core/UiBackend.h"
 #include "site/GlobalReplace.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "core/FileControls.h"
 #include "core/Preferences.h"
 #include "core/SharedState.h"
-#include "core/Ui.h"
+#include "core/UiBackend.h"
 #include "mainwindow/MDIForm1.h"
 #include "site/SiteCheck.h"
 #include "site/SiteMngr.h"

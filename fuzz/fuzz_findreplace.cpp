@@ -9,7 +9,7 @@
 #include "core/NullAppHost.h"
 #include "core/RichTextBox.h"
 #include "core/TextPositions.h"
-#include "core/Ui.h"
+#include "core/UiBackend.h"
 #include "editor/FindReplace.h"
 #include "editor/FindState.h"
 #include "site/GlobalReplaceEngine.h"

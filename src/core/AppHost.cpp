@@ -20,3 +20,23 @@ void SetHost(AppHost* host)
 {
     current = host;
 }
+
+DocumentHost& HostDocuments()
+{
+    return Host();
+}
+
+FileListHost& HostFileList()
+{
+    return Host();
+}
+
+WindowChromeHost& HostChrome()
+{
+    return Host();
+}
+
+HelpHost& HostHelp()
+{
+    return Host();
+}

@@ -4,78 +4,22 @@
 // The core owns this interface; the main window implements every method and
 // registers itself at start-up. Until then (and in tests of the core alone)
 // NullAppHost (core/NullAppHost.h) answers: no active document, no status bar.
+//
+// The methods are grouped by role, each in a header of its own: documents
+// (core/DocumentHost.h), the file list (core/FileListHost.h), the main
+// window's chrome (core/WindowChromeHost.h) and help (core/HelpHost.h). A unit
+// that uses one role includes that header and calls HostDocuments(),
+// HostFileList(), HostChrome() or HostHelp(); this header is for the code
+// that implements or installs a host.
 
-#include <QList>
-#include <QString>
-#include <QStringList>
+#include "core/DocumentHost.h"
+#include "core/FileListHost.h"
+#include "core/HelpHost.h"
+#include "core/WindowChromeHost.h"
 
-class QWidget;
-class RichTextBox;
-
-class AppHost {
+class AppHost : public DocumentHost, public FileListHost, public WindowChromeHost, public HelpHost {
 public:
-    virtual ~AppHost() = default;
-
-    virtual QWidget* MainWindow() = 0;
-    // The active document window and its text control, or nothing.
-    virtual QWidget* ActiveDocument() = 0;
-    virtual RichTextBox* ActiveTextBox() = 0;
-    virtual QString ActiveCaption() = 0;
-
-    // Panel 1 of the main window's status bar; panels are numbered from 1.
-    virtual void SetStatusText(const QString& text) = 0;
-    virtual void SetStatusPanel(int panel, const QString& text) = 0;
-    virtual QString MainCaption() = 0;
-
-    // Documents in the main window: a new document window joins the window
-    // area (the main window then follows its modified state, which sets the
-    // Save button); the toolbar buttons that need a document follow whether
-    // one is open.
-    virtual void AddDocumentWindow(QWidget* window) = 0;
-    virtual void ActivateDocumentWindow(QWidget* window) = 0;
-    virtual QList<QWidget*> DocumentWindowsInOrder() = 0;
-    virtual void EnableDocumentButtons() = 0;
-    virtual void DisableDocumentButtons() = 0;
-    // Shows or hides one of the toolbars that can be hidden, by its key in
-    // the settings section "Toolbars": "File", "Format", "Insert", "Tools".
-    virtual void ShowToolbar(const QString& key, bool visible) = 0;
-    // Arranges the document windows: 0 cascade, 1 tile horizontally (one
-    // above the other), 2 tile vertically (side by side), 3 line up the
-    // icons of minimised windows.
-    virtual void Arrange(int arrangement) = 0;
-    // Activates the next document window in the window area's order, or
-    // the previous one; a single window stays active.
-    virtual void SwitchDocumentWindow(bool next) = 0;
-    // The recent-file items of the main window's own File menu, 1 to 10.
-    virtual QString RecentFileCaption(int index) = 0;
-    virtual void SetRecentFileItem(int index, const QString& caption) = 0;
-    // The recent-project items of the main window's own File menu, 1 to 5.
-    virtual void SetRecentProjectItem(int index, const QString& caption, bool visible) = 0;
-    // Refreshes the side bar's file list (a new file shows in it).
-    virtual void RefreshFileList() = 0;
-    // The side bar's file list: the folder it shows, the names of its
-    // selected files in list order, and the name of its current file ("" when
-    // it has none).
-    virtual QString FileListFolder() = 0;
-    virtual QStringList FileListSelection() = 0;
-    virtual QString FileListCurrentFile() = 0;
-    // Moves the folder list, and the file list with it, to a folder; a folder
-    // that does not exist changes nothing.
-    virtual void SetFileListFolder(const QString& folder) = 0;
-    // Gives the file list a pattern ("*.htm;*.html") and refreshes it.
-    virtual void SetFileListPattern(const QString& pattern) = 0;
-    // Shows the validator's error and warning list in the pane above the status bar.
-    virtual void ShowErrorList(const QString& text) = 0;
-    // Closes the main window, which closes every document first.
-    virtual void CloseMainWindow() = 0;
-    // Opens the help window on a topic number (0: contents).
-    virtual void ShowHelpTopic(int topic) = 0;
-
-    // The side bar: shown or hidden with the File List ticks, docked left or right.
-    virtual void ShowSideBar(bool shown) = 0;
-    virtual void DockSideBar(bool left) = 0;
-    // Rebuilds the Custom group of the shortcut bar from the stored buttons.
-    virtual void LoadCustomButtons() = 0;
+    ~AppHost() override = default;
 };
 
 AppHost& Host();

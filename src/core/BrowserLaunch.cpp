@@ -1,14 +1,15 @@
 #include "core/BrowserLaunch.h"
 
-#include "core/AppHost.h"
 #include "core/CFile.h"
 #include "core/ClassesRoot.h"
+#include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "core/Preferences.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
+#include "core/WindowChromeHost.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -88,7 +89,7 @@ void ShowFileInBrowser(const QString& browserKey, const QString& path)
             prefs.Browser2 = program;
     }
     if (first && Settings::Read(Apps::Section, Apps::Override, "0") == QLatin1String("0")) {
-        ShellOpenDocument(Host().MainWindow(), path);
+        ShellOpenDocument(HostChrome().MainWindow(), path);
         return;
     }
     if (program.isEmpty())

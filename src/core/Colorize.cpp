@@ -1,9 +1,10 @@
 #include "core/Colorize.h"
 
-#include "core/AppHost.h"
+#include "core/DocumentHost.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
 #include "core/SharedState.h"
+#include "core/WindowChromeHost.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -333,7 +334,7 @@ void runPass(RichTextBox* box, const StyleTable& styleOf, MakeScanner makeScanne
         box->SuspendWrapping(true);
     const int caret = box->SelStart();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Host().SetStatusText(kWaitText);
+    HostChrome().SetStatusText(kWaitText);
 
     // Edits made by other handlers while the event queue runs.
     bool edited = false;
@@ -411,7 +412,7 @@ void runPass(RichTextBox* box, const StyleTable& styleOf, MakeScanner makeScanne
         if (hadFocus)
             box->setFocus();
     }
-    Host().SetStatusText(kReadyText);
+    HostChrome().SetStatusText(kReadyText);
     if (cancelled)
         shared.CancelColorizing = 0;
     if (--passDepth == 0)
@@ -521,7 +522,7 @@ void ColorizeTags(RichTextBox* box, std::int32_t tagColor, std::int32_t commentC
 
 void ColorizeScriptComments()
 {
-    RichTextBox* box = Host().ActiveTextBox();
+    RichTextBox* box = HostDocuments().ActiveTextBox();
     if (!box)
         return;
     runPass<ScriptScanner>(box, scriptStyles(box),

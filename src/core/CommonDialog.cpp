@@ -1,6 +1,7 @@
 #include "core/CommonDialog.h"
 
 #include "core/Ui.h"
+#include "core/UiBackend.h"
 
 #include <QFileInfo>
 

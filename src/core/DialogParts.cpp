@@ -1,6 +1,5 @@
 #include "core/DialogParts.h"
-
-#include "core/AppHost.h"
+#include "core/HelpHost.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -83,7 +82,7 @@ WizardButtonRow MakeWizardButtonRow(QDialog* dialog, int helpTopic, bool withPre
 
 void ShowHelpFor(const QWidget* window)
 {
-    Host().ShowHelpTopic(window ? window->property("HelpContextID").toInt() : 0);
+    HostHelp().ShowHelpTopic(window ? window->property("HelpContextID").toInt() : 0);
 }
 
 QPushButton* MakeHelpButton(QWidget* parent, const QString& name, const QString& toolTip)

@@ -6,8 +6,6 @@
 // above them). Each dialog registers its opener here when the program starts;
 // a command whose dialog is not registered is disabled.
 
-#include "core/DialogNames.h"
-
 #include <QHash>
 #include <QString>
 #include <QVariant>

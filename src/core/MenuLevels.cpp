@@ -1,6 +1,6 @@
 #include "core/MenuLevels.h"
 
-#include "core/AppHost.h"
+#include "core/DocumentHost.h"
 #include "core/Preferences.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
@@ -68,7 +68,7 @@ QStringList HiddenMenuItems(const QString& level)
 
 void ApplyMenuSystem(const QString& level, QWidget* documentWindow)
 {
-    QWidget* window = documentWindow ? documentWindow : Host().ActiveDocument();
+    QWidget* window = documentWindow ? documentWindow : HostDocuments().ActiveDocument();
     if (!window)
         return;
     for (const QString& name : HiddenMenuItems(level)) {

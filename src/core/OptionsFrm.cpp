@@ -1,17 +1,20 @@
 #include "core/OptionsFrm.h"
 
-#include "core/AppHost.h"
+#include "core/DialogArgs.h"
 #include "core/DialogNames.h"
 #include "core/DialogParts.h"
+#include "core/DocumentHost.h"
 #include "core/MenuLevels.h"
 #include "core/OptionsLogic.h"
 #include "core/Preferences.h"
+#include "core/PreferencesStore.h"
 #include "core/RichTextBox.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
+#include "core/WindowChromeHost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -141,7 +144,7 @@ void OptionsFrm::Open(const QVariant& category)
         return;
     }
     if (page) {
-        auto* dialog = new OptionsFrm(Host().MainWindow());
+        auto* dialog = new OptionsFrm(HostChrome().MainWindow());
         dialog->modeless_ = true;
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->Form_Load();
@@ -153,7 +156,7 @@ void OptionsFrm::Open(const QVariant& category)
             dialog->lstCategory->setCurrentRow(*page);
         return;
     }
-    OptionsFrm dialog(Host().MainWindow());
+    OptionsFrm dialog(HostChrome().MainWindow());
     dialog.Form_Load();
     Ui::ExecDialog(dialog);
 }
@@ -336,7 +339,7 @@ void OptionsFrm::ClickOK()
     SaveMenuSettings(MenuLevelOptions{Option6->isChecked(), Option5->isChecked(), Option3->isChecked(), Option4->isChecked()});
     SaveSettings(FormValues());
     LoadSettings();
-    Host().LoadCustomButtons();
+    HostChrome().LoadCustomButtons();
     finish(QDialog::Accepted);
 }
 
@@ -367,7 +370,7 @@ void OptionsFrm::finish(int result)
 
 void OptionsFrm::focusActiveDocument()
 {
-    if (RichTextBox* text = Host().ActiveTextBox()) {
+    if (RichTextBox* text = HostDocuments().ActiveTextBox()) {
         if (QWidget* window = text->window())
             window->activateWindow();
         text->setFocus();

@@ -4,12 +4,12 @@
 
 #include "core/OptionsFrm.h"
 
-#include "core/AppHost.h"
 #include "core/OptionsLogic.h"
 #include "core/Twips.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -144,7 +144,7 @@ void OptionsFrm::UpDown3_Change()
 void OptionsFrm::cmdSaveCustomButton_Click()
 {
     SaveCustomButtonSettings();
-    Host().LoadCustomButtons();
+    HostChrome().LoadCustomButtons();
 }
 
 void OptionsFrm::cmdRemoveCustomButton_Click()
@@ -153,7 +153,7 @@ void OptionsFrm::cmdRemoveCustomButton_Click()
     txtCustButtInsText->clear();
     txtCustButtEndText->clear();
     SaveCustomButtonSettings();
-    Host().LoadCustomButtons();
+    HostChrome().LoadCustomButtons();
 }
 
 // ---- Favorite URLs -------------------------------------------------------------------

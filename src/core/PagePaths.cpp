@@ -2,8 +2,8 @@
 
 #include "core/RegularFile.h"
 
-#include "core/AppHost.h"
 #include "core/CFile.h"
+#include "core/DocumentHost.h"
 #include "core/Runtime.h"
 #include "core/SharedState.h"
 #include "core/TextCodec.h"
@@ -74,7 +74,7 @@ QString BrowseForRelativeFile(int kind, CFile* file)
     CFile& picker = file ? *file : own;
     if (picker.BrowseForFile(kind).isEmpty())
         return QString();
-    shared.RelativePath = GetRelativePath(Host().ActiveCaption(), picker.Path());
+    shared.RelativePath = GetRelativePath(HostDocuments().ActiveCaption(), picker.Path());
     return shared.RelativePath + picker.Filename();
 }
 

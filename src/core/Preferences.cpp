@@ -1,10 +1,11 @@
 #include "core/Preferences.h"
+#include "core/PreferencesStore.h"
 
-#include "core/AppHost.h"
 #include "core/Folders.h"
 #include "core/Runtime.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
+#include "core/WindowChromeHost.h"
 
 #include <limits>
 #include <optional>
@@ -237,7 +238,7 @@ void SaveSettings(const PreferencesFormValues& f)
         prefs.ShowFileList = f.Check15;
         ToggleFileList();
     }
-    Host().DockSideBar(f.Check18);
+    HostChrome().DockSideBar(f.Check18);
 
     QString minutes = QStringLiteral("0");
     if (f.chkAutoSave)
@@ -247,6 +248,6 @@ void SaveSettings(const PreferencesFormValues& f)
 
 void ToggleFileList()
 {
-    Host().ShowSideBar(prefs.ShowFileList);
+    HostChrome().ShowSideBar(prefs.ShowFileList);
     Settings::Save(Misc::Section, Misc::ShowFileList, prefs.ShowFileList ? QStringLiteral("yes") : QStringLiteral("no"));
 }

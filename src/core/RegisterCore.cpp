@@ -1,5 +1,6 @@
 #include "core/RegisterCore.h"
 
+#include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "core/OptionsFrm.h"
 

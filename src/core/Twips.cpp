@@ -1,6 +1,12 @@
 #include "core/Twips.h"
 
+#include "core/Runtime.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 int logicalDpi(int dpi)
@@ -8,6 +14,13 @@ int logicalDpi(int dpi)
     return dpi > 0 ? dpi : 96;
 }
 } // namespace
+
+int TwipsPerPixelAt(const QWidget* widget)
+{
+    const QScreen* current = widget && widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    const double dpi = current ? current->logicalDotsPerInchX() : 96.0;
+    return std::max(1, static_cast<int>(RoundHalfEven(1440.0 / (dpi > 0 ? dpi : 96.0))));
+}
 
 int TwipsToPixelsX(const QWidget* widget, int twips)
 {

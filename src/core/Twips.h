@@ -17,6 +17,10 @@ inline int PixelsToTwips(int pixels)
     return pixels * kTwipsPerPixel;
 }
 
+// The twips one pixel of the widget's screen takes at its logical resolution
+// (15 at 96 dots per inch), at least 1.
+int TwipsPerPixelAt(const QWidget* widget);
+
 // Twips as pixels of the widget's screen (its logical dots per inch).
 int TwipsToPixelsX(const QWidget* widget, int twips);
 int TwipsToPixelsY(const QWidget* widget, int twips);

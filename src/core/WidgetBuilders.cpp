@@ -1,9 +1,9 @@
 #include "core/WidgetBuilders.h"
 
-#include "core/AppHost.h"
 #include "core/CFile.h"
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
+#include "core/DocumentHost.h"
 #include "core/PagePaths.h"
 #include "core/RichTextBox.h"
 #include "core/SharedState.h"
@@ -223,6 +223,6 @@ void PickFavoriteInto(QComboBox* box)
 
 void FocusActiveDocument()
 {
-    if (RichTextBox* text = Host().ActiveTextBox())
+    if (RichTextBox* text = HostDocuments().ActiveTextBox())
         text->setFocus();
 }

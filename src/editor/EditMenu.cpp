@@ -1,5 +1,7 @@
 // The document window's Edit menu. It is also the text's context menu.
 
+#include "core/DialogArgs.h"
+#include "core/DialogNames.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
 #include "editor/DocumentTable.h"

@@ -1,6 +1,7 @@
 // Edit > Edit Tag: the tag before the caret is selected and handed to the
 // dialog that writes such tags.
 
+#include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "core/Insertion.h"
 #include "core/RichTextBox.h"

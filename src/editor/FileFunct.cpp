@@ -1,8 +1,8 @@
 #include "editor/FileFunct.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
 #include "core/FileControls.h"
+#include "core/FileListHost.h"
 #include "core/Folders.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
@@ -63,8 +63,8 @@ FileFunct::FileFunct(Operation operation, QWidget* parent)
 
 void FileFunct::Form_Load()
 {
-    const QString name = Host().FileListCurrentFile();
-    shared.FileToOpen = JoinPath(Host().FileListFolder(), name);
+    const QString name = HostFileList().FileListCurrentFile();
+    shared.FileToOpen = JoinPath(HostFileList().FileListFolder(), name);
     const bool rename = operation_ == Operation::Rename;
     if (rename) {
         setWindowTitle(QStringLiteral("Rename File"));
@@ -100,10 +100,10 @@ void FileFunct::Form_Load()
 
 void FileFunct::Command1_Click()
 {
-    const QString folder = Host().FileListFolder();
+    const QString folder = HostFileList().FileListFolder();
     QStringList failures;
     int done = 0;
-    for (const QString& name : Host().FileListSelection()) {
+    for (const QString& name : HostFileList().FileListSelection()) {
         const QString source = JoinPath(folder, name);
         shared.FileToOpen = source;
         QString failure;
@@ -123,19 +123,19 @@ void FileFunct::Command1_Click()
         else
             failures << source + QStringLiteral(": ") + failure;
     }
-    Host().RefreshFileList();
+    HostFileList().RefreshFileList();
     finish(done, failures);
 }
 
 void FileFunct::Text1_KeyPress()
 {
-    shared.FileToOpen = JoinPath(Host().FileListFolder(), Host().FileListCurrentFile());
+    shared.FileToOpen = JoinPath(HostFileList().FileListFolder(), HostFileList().FileListCurrentFile());
     if (operation_ != Operation::Rename) {
         accept();
         return;
     }
     const QString failure = RenameListedFile(shared.FileToOpen, Text1->text());
-    Host().RefreshFileList();
+    HostFileList().RefreshFileList();
     if (failure.isEmpty())
         finish(1, {});
     else
@@ -211,7 +211,7 @@ frmNewFolder::frmNewFolder(QWidget* parent)
 
 void frmNewFolder::Form_Load()
 {
-    const QString folder = Host().FileListFolder();
+    const QString folder = HostFileList().FileListFolder();
     {
         const QSignalBlocker blocker(Drive1);
         Drive1->setDrive(folder);
@@ -222,7 +222,7 @@ void frmNewFolder::Form_Load()
 
 void frmNewFolder::cmdOK_Click()
 {
-    QString parent = Host().FileListFolder();
+    QString parent = HostFileList().FileListFolder();
     if (!parent.endsWith(u'/'))
         parent += u'/';
     const QString name = txtNewFolderName->text();
@@ -241,8 +241,8 @@ void frmNewFolder::cmdOK_Click()
         txtNewFolderName->selectAll();
         return;
     }
-    Host().RefreshFileList();
-    Host().SetFileListFolder(folder);
+    HostFileList().RefreshFileList();
+    HostFileList().SetFileListFolder(folder);
     accept();
 }
 

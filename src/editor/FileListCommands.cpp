@@ -1,7 +1,9 @@
 #include "editor/FileListCommands.h"
 
-#include "core/AppHost.h"
+#include "core/DialogArgs.h"
+#include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
+#include "core/FileListHost.h"
 #include "core/FileListNames.h"
 #include "core/FileProperties.h"
 #include "core/Folders.h"
@@ -10,6 +12,7 @@
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
+#include "core/WindowChromeHost.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
 #include "editor/FileFunct.h"
@@ -24,17 +27,17 @@ namespace {
 
 QString currentPath()
 {
-    const QString name = Host().FileListCurrentFile();
-    return name.isEmpty() ? QString() : JoinPath(Host().FileListFolder(), name);
+    const QString name = HostFileList().FileListCurrentFile();
+    return name.isEmpty() ? QString() : JoinPath(HostFileList().FileListFolder(), name);
 }
 
 void showFileFunct(FileFunct::Operation operation)
 {
-    if (Host().FileListCurrentFile().isEmpty()) {
+    if (HostFileList().FileListCurrentFile().isEmpty()) {
         Ui::MsgBox(QStringLiteral("No file is selected."));
         return;
     }
-    FileFunct dialog(operation, Host().MainWindow());
+    FileFunct dialog(operation, HostChrome().MainWindow());
     dialog.Form_Load();
     Ui::ExecDialog(dialog);
 }
@@ -128,9 +131,9 @@ void ReportFileFailures(const QString& done, const QStringList& failures)
 
 void mnuRightFileOpen_Click()
 {
-    const QString folder = Host().FileListFolder();
+    const QString folder = HostFileList().FileListFolder();
     bool first = true;
-    for (const QString& name : Host().FileListSelection()) {
+    for (const QString& name : HostFileList().FileListSelection()) {
         if (!IsEditableFileName(name))
             continue;
         shared.FileToOpen = JoinPath(folder, name);
@@ -171,13 +174,13 @@ void mnuRename_Click()
 
 void mnuFileDelete_Click()
 {
-    if (Host().FileListCurrentFile().isEmpty()) {
+    if (HostFileList().FileListCurrentFile().isEmpty()) {
         Ui::MsgBox(QStringLiteral("Nothing is selected"));
         return;
     }
-    const QString folder = Host().FileListFolder();
+    const QString folder = HostFileList().FileListFolder();
     QStringList failures;
-    for (const QString& name : Host().FileListSelection()) {
+    for (const QString& name : HostFileList().FileListSelection()) {
         shared.FileToOpen = JoinPath(folder, name);
         const int answer = Ui::MsgBox(QStringLiteral("Are you sure you want to delete ") + shared.FileToOpen,
                                       MbYesNo | MbCritical | MbDefaultButton2, QStringLiteral("Delete File"));
@@ -187,19 +190,19 @@ void mnuFileDelete_Click()
         if (!failure.isEmpty())
             failures << shared.FileToOpen + QStringLiteral(": ") + failure;
     }
-    Host().RefreshFileList();
+    HostFileList().RefreshFileList();
     ReportFileFailures(QStringLiteral("deleted"), failures);
 }
 
 void mnuVerify_Click()
 {
-    const QString name = Host().FileListCurrentFile();
+    const QString name = HostFileList().FileListCurrentFile();
     // Only pages, by their endings exactly as written.
     if (!name.endsWith(QLatin1String("htm")) && !name.endsWith(QLatin1String("html"))) {
         Ui::MsgBox(QStringLiteral("Corvane can't verify this type of file."));
         return;
     }
-    shared.CurrentFolder = Host().FileListFolder();
+    shared.CurrentFolder = HostFileList().FileListFolder();
     if (!shared.CurrentFolder.endsWith(u'/'))
         shared.CurrentFolder += u'/';
     Dialogs::Open(DialogName::SiteMngr, DialogArg::SiteCheck(shared.CurrentFolder + name));
@@ -207,7 +210,7 @@ void mnuVerify_Click()
 
 void mnuRightFileMenu2NewFolder_Click()
 {
-    frmNewFolder dialog(Host().MainWindow());
+    frmNewFolder dialog(HostChrome().MainWindow());
     dialog.Form_Load();
     Ui::ExecDialog(dialog);
 }
@@ -217,7 +220,7 @@ void SetFileListView(Form2& form, const QString& view)
     const std::optional<QString> pattern = FileListPatternFor(view);
     if (!pattern)
         return;
-    Host().SetFileListPattern(*pattern);
+    HostFileList().SetFileListPattern(*pattern);
     Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::FileList, view);
     const std::pair<const char*, QAction*> items[] = {
         {"html", form.mnuHTMLview}, {"image", form.mnuImageview}, {"both", form.mnuBothview}, {"all", form.mnuAllFileview}};

@@ -1,6 +1,7 @@
 // The pop-up menus of the side bar's file list and folder list, owned by the
 // document window; the main window pops up those of the active window.
 
+#include "core/DialogNames.h"
 #include "editor/FileListCommands.h"
 #include "editor/Form2.h"
 #include "editor/MenuItems.h"

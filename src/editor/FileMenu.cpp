@@ -1,5 +1,7 @@
 // The document window's File menu.
 
+#include "core/DialogArgs.h"
+#include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "editor/DocumentFiles.h"
 #include "editor/Form2.h"

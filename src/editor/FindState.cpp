@@ -1,7 +1,9 @@
 #include "editor/FindState.h"
 
-#include "core/AppHost.h"
+#include "core/DialogArgs.h"
+#include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
+#include "core/DocumentHost.h"
 #include "core/RichTextBox.h"
 #include "core/Ui.h"
 
@@ -63,7 +65,7 @@ int FindInText(const QString& text, const QString& searchText, int start, int di
 void FindInDocument(int start, const QString& text, const QString& searchText, int direction, int matchCase)
 {
     findState.FindDone = 0;
-    RichTextBox* box = Host().ActiveTextBox();
+    RichTextBox* box = HostDocuments().ActiveTextBox();
     const int p = FindInText(text, searchText, start, direction, matchCase != 0, findState.FindPosition,
                              findState.NewSearch);
     if (p != 0) {
@@ -83,7 +85,7 @@ void ReportSearchEnd()
 {
     findState.FindDone = 1;
     Ui::MsgBox(findState.ReplaceCount != 0 ? findState.ReplaceMessage : kFinishedSearching, MbOkOnly);
-    RichTextBox* box = Host().ActiveTextBox();
+    RichTextBox* box = HostDocuments().ActiveTextBox();
     findState.FindPosition = box ? box->SelStart() : 0;
     findState.NewSearch = false;
 }

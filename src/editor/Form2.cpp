@@ -10,6 +10,7 @@
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
+#include "editor/MenuItems.h"
 #include "editor/TypingAids.h"
 
 #include <QAction>
@@ -81,14 +82,7 @@ QAction* Form2::Action(const QString& name) const
 QAction* Form2::AddItem(QMenu* menu, const QString& name, const QString& caption,
                         std::function<void()> onClick, const QKeySequence& shortcut)
 {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(name);
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
-    if (onClick)
-        connect(action, &QAction::triggered, this, [onClick = std::move(onClick)] { onClick(); });
-    menu->addAction(action);
-    return action;
+    return AddMenuItem(this, menu, name, caption, std::move(onClick), shortcut);
 }
 
 QMenu* Form2::AddSubmenu(QMenu* menu, const QString& name, const QString& caption)

@@ -2,8 +2,10 @@
 
 #include "editor/InsertMenus.h"
 
-#include "core/AppHost.h"
 #include "core/Colorize.h"
+#include "core/DialogArgs.h"
+#include "core/DialogNames.h"
+#include "core/DocumentHost.h"
 #include "core/Insertion.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
@@ -60,7 +62,7 @@ std::function<bool()> saveWarningFirst()
 
 void mnuEmailLink_Click()
 {
-    RichTextBox* box = Host().ActiveTextBox();
+    RichTextBox* box = HostDocuments().ActiveTextBox();
     // The dialog hands its link back; nothing left over from an earlier one may be inserted.
     shared.HeadCode.clear();
     shared.BodyCode.clear();
@@ -260,7 +262,7 @@ void buildFormatMenu(Form2& form)
     DialogItem(form, css, itemName("mnuCSSsub", 0), QStringLiteral("&Add Style..."), DialogName::frmCSS, {},
                DialogArg::Mode(1));
     NamedItem(form.AddItem(css, itemName("mnuCSSsub", 1), QStringLiteral("A&pply Style..."), [] {
-                  if (Host().ActiveCaption().right(4).toLower() == QLatin1String(".css")) {
+                  if (HostDocuments().ActiveCaption().right(4).toLower() == QLatin1String(".css")) {
                       Ui::MsgBox(QStringLiteral("You cannot apply a style to a CSS document.  Use the Style Manager to add or edit a style."));
                       return;
                   }
@@ -306,7 +308,7 @@ void mnuFrameMaker_Click()
     box->setText(FramesetPageText(shared.NewDocumentTitle, Now()));
     ColorizeTags(box, prefs.HTMLTagColor, prefs.CommentTagColor, prefs.TableTagColor, prefs.ASPTagColor, prefs.QuoteTagColor);
     // While the pass hid the text the focus may have gone to another document.
-    Host().ActivateDocumentWindow(page);
+    HostDocuments().ActivateDocumentWindow(page);
     box->setFocus();
     // The untouched page closes without a save question.
     page->SetModified(false);
@@ -343,7 +345,7 @@ void InsertHandedBackCode()
         return;
     // No BODY start tag to place the body part after (a fragment, an
     // include file): it goes where the caret is rather than nowhere.
-    if (RichTextBox* box = Host().ActiveTextBox())
+    if (RichTextBox* box = HostDocuments().ActiveTextBox())
         box->setSelText(body);
     if (!head.isEmpty()) {
         QString noBody;
@@ -366,7 +368,7 @@ void mnuColorize_Click(Form2& form)
     ColorizeDocument(form);
     box->setVisible(true);
     // While the text was hidden the focus may have gone to another document.
-    Host().ActivateDocumentWindow(&form);
+    HostDocuments().ActivateDocumentWindow(&form);
     box->setFocus();
     form.unsetCursor();
 }

@@ -1,6 +1,8 @@
 #include "editor/NewDocuments.h"
 
 #include "core/AppHost.h"
+#include "core/DialogArgs.h"
+#include "core/DialogNames.h"
 #include "core/DialogParts.h"
 #include "core/DialogRegistry.h"
 #include "core/Folders.h"

@@ -1,6 +1,8 @@
 #include "editor/RecentFiles.h"
 
 #include "core/AppHost.h"
+#include "core/DialogArgs.h"
+#include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"

@@ -1,5 +1,7 @@
 #include "editor/RegisterEditor.h"
 
+#include "core/DialogArgs.h"
+#include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"

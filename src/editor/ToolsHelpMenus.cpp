@@ -1,6 +1,8 @@
 // The document window's Tools and Help menus.
 
-#include "core/AppHost.h"
+#include "core/DialogArgs.h"
+#include "core/DialogNames.h"
+#include "core/HelpHost.h"
 #include "core/RichTextBox.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
@@ -53,7 +55,7 @@ void mnuHelp_Click(Form2& form, int index)
     if (index >= 0 && index < 8 && topics[index] >= 0) {
         // The window keeps the topic: a later F1 in it opens the same page.
         form.HelpContextID = topics[index];
-        Host().ShowHelpTopic(form.HelpContextID);
+        HostHelp().ShowHelpTopic(form.HelpContextID);
         return;
     }
     if (index == 3 || index == 9) {

@@ -1,11 +1,11 @@
 #include "editor/TypingAids.h"
 
-#include "core/AppHost.h"
 #include "core/Insertion.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
 #include "core/Runtime.h"
 #include "core/SharedState.h"
+#include "core/WindowChromeHost.h"
 #include "editor/Form2.h"
 
 #include <QCoreApplication>
@@ -232,9 +232,9 @@ bool TypingAids::mouseEvent(QMouseEvent* event)
         showCaretLine();
         break;
     case QEvent::MouseMove:
-        if (QWidget* main = Host().MainWindow(); main && main->testAttribute(Qt::WA_SetCursor))
+        if (QWidget* main = HostChrome().MainWindow(); main && main->testAttribute(Qt::WA_SetCursor))
             main->unsetCursor();
-        Host().SetStatusText(QStringLiteral("Press F1 for Help"));
+        HostChrome().SetStatusText(QStringLiteral("Press F1 for Help"));
         break;
     default:
         break;
@@ -244,7 +244,7 @@ bool TypingAids::mouseEvent(QMouseEvent* event)
 
 void TypingAids::showCaretLine()
 {
-    Host().SetStatusPanel(4, QStringLiteral("Line: ") + Str(box_->LineFromChar(box_->SelStart()) + 1));
+    HostChrome().SetStatusPanel(4, QStringLiteral("Line: ") + Str(box_->LineFromChar(box_->SelStart()) + 1));
 }
 
 void TypingAids::SetTypingColor(std::int32_t color)

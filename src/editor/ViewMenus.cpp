@@ -1,12 +1,16 @@
 // The document window's View and Window menus.
 
-#include "core/AppHost.h"
+#include "core/DialogArgs.h"
+#include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
+#include "core/DocumentHost.h"
 #include "core/Preferences.h"
+#include "core/PreferencesStore.h"
 #include "core/RichTextBox.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
 #include "editor/MenuItems.h"
@@ -21,7 +25,7 @@ namespace {
 QList<Form2*> openForms()
 {
     QList<Form2*> forms;
-    for (QWidget* window : Host().DocumentWindowsInOrder())
+    for (QWidget* window : HostDocuments().DocumentWindowsInOrder())
         if (auto* form = qobject_cast<Form2*>(window))
             forms << form;
     return forms;
@@ -37,7 +41,7 @@ void toolbarItem_Click(Form2& form, QAction* Form2::*item, const QString& key)
             (other->*item)->setChecked(!(other->*item)->isChecked());
     const bool shown = (form.*item)->isChecked();
     Settings::Save(SettingsKeys::Toolbars::Section, key, shown ? QStringLiteral("on") : QStringLiteral("off"));
-    Host().ShowToolbar(key, shown);
+    HostChrome().ShowToolbar(key, shown);
 }
 
 // File List: the side bar is shown or hidden and every window's mark follows.
@@ -67,7 +71,7 @@ void fillWindowList(Form2& form)
         return;
     QAction* separator = menu->addSeparator();
     separator->setProperty("windowListEntry", true);
-    QWidget* active = Host().ActiveDocument();
+    QWidget* active = HostDocuments().ActiveDocument();
     int n = 0;
     for (Form2* window : forms) {
         ++n;
@@ -81,7 +85,7 @@ void fillWindowList(Form2& form)
         QPointer<Form2> target(window);
         QObject::connect(item, &QAction::triggered, menu, [target] {
             if (target) {
-                Host().ActivateDocumentWindow(target);
+                HostDocuments().ActivateDocumentWindow(target);
                 target->RichTextBox1->setFocus();
             }
         });
@@ -130,7 +134,7 @@ void BuildWindowMenu(Form2& form)
     const char* arrangements[] = {"&Cascade", "Tile &Horizontally", "Tile &Vertically", "&Arrange Icons"};
     for (int index = 0; index < 4; ++index)
         form.AddItem(menu, QStringLiteral("mnuWindowArrange(%1)").arg(index), QString::fromLatin1(arrangements[index]),
-                     [index] { Host().Arrange(index); });
+                     [index] { HostDocuments().Arrange(index); });
     form.AddSeparator(menu);
     // The key names are part of the captions; the window area itself handles the keys.
     form.AddItem(menu, QStringLiteral("mnuWindowMove(0)"), QStringLiteral("Move to &Previous document    Ctrl+Tab"),
@@ -145,7 +149,7 @@ void BuildWindowMenu(Form2& form)
 void mnuWindowMove_Click(int index)
 {
     // Ctrl+Tab goes on to the next window of the area, Shift+Ctrl+Tab back.
-    Host().SwitchDocumentWindow(index == 0);
+    HostDocuments().SwitchDocumentWindow(index == 0);
     FocusActiveDocument();
 }
 

@@ -1,9 +1,10 @@
 #include "editor/frmFindReplace.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
+#include "core/DocumentHost.h"
 #include "core/RichTextBox.h"
 #include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
 #include "editor/FindReplace.h"
 #include "editor/FindState.h"
 
@@ -235,7 +236,7 @@ frmFindReplace* frmFindReplace::Show()
     frmFindReplace* window = instance();
     if (!window) {
         // Owned by the main window: above it, without holding it up.
-        window = new frmFindReplace(Host().MainWindow());
+        window = new frmFindReplace(HostChrome().MainWindow());
         instance() = window;
         ApplyDialogHints(*window);
     }
@@ -257,13 +258,13 @@ frmFindReplace* frmFindReplace::ShowWithText(const QString& text, bool selectAll
 
 void frmFindReplace::mnuSFind_Click()
 {
-    RichTextBox* box = Host().ActiveTextBox();
+    RichTextBox* box = HostDocuments().ActiveTextBox();
     ShowFindWindow(box ? box->SelText() : QString());
 }
 
 void frmFindReplace::mnuReplace_Click()
 {
-    RichTextBox* box = Host().ActiveTextBox();
+    RichTextBox* box = HostDocuments().ActiveTextBox();
     const QString selected = box ? box->SelText() : QString();
     frmFindReplace* window = selected.isEmpty() ? ShowWithText(findState.LastFindText, true)
                                                 : ShowWithText(selected, false);

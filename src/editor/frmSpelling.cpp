@@ -1,8 +1,8 @@
 #include "editor/frmSpelling.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
 #include "core/Ui.h"
+#include "core/WindowChromeHost.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -130,7 +130,7 @@ void frmSpelling::choose(SpellDecision::Action action)
 
 SpellDecision RunSpellingDialog(const SpellQuestion& question)
 {
-    frmSpelling dialog(question, Host().MainWindow());
+    frmSpelling dialog(question, HostChrome().MainWindow());
     if (Ui::ExecDialog(dialog) != QDialog::Accepted)
         return {};
     return dialog.Decision();

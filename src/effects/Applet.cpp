@@ -1,6 +1,5 @@
 #include "effects/Applet.h"
 
-#include "core/AppHost.h"
 #include "core/CFile.h"
 #include "core/DialogParts.h"
 #include "core/Insertion.h"
@@ -10,6 +9,7 @@
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
 #include "effects/Parametr.h"
 #include "editor/EditTag.h"
 
@@ -286,7 +286,7 @@ void Applet::done(int result)
 
 void Applet::Open(const QVariant& tagText)
 {
-    Applet dialog(Host().MainWindow());
+    Applet dialog(HostChrome().MainWindow());
     if (tagText.isValid()) {
         dialog.editingTag_ = shared.EditTagMode == 1;
         dialog.FillFromTag(tagText.toString());

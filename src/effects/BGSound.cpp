@@ -1,6 +1,5 @@
 #include "effects/BGSound.h"
 
-#include "core/AppHost.h"
 #include "core/CFile.h"
 #include "core/DialogParts.h"
 #include "core/Insertion.h"
@@ -8,6 +7,7 @@
 #include "core/Twips.h"
 #include "core/Ui.h"
 #include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
 #include "effects/ObjectMarkup.h"
 #include "effects/SoundFileRow.h"
 
@@ -106,6 +106,6 @@ void BGSound::done(int result)
 
 void BGSound::Open()
 {
-    BGSound dialog(Host().MainWindow());
+    BGSound dialog(HostChrome().MainWindow());
     Ui::ExecDialog(dialog);
 }

@@ -1,10 +1,11 @@
 #include "effects/DateTime.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
+#include "core/DocumentHost.h"
 #include "core/RichTextBox.h"
 #include "core/Runtime.h"
 #include "core/Ui.h"
+#include "core/WindowChromeHost.h"
 #include "effects/DateStamp.h"
 
 #include <QComboBox>
@@ -74,7 +75,7 @@ void DateTime::Command1_Click()
         return;
     }
     const QString stamp = DateStamp::Stamp(Text1->text(), Combo1->currentText(), Now(), QLocale::system());
-    if (RichTextBox* text = Host().ActiveTextBox()) {
+    if (RichTextBox* text = HostDocuments().ActiveTextBox()) {
         text->setSelText(stamp);
         text->setFocus();
     }
@@ -83,6 +84,6 @@ void DateTime::Command1_Click()
 
 void DateTime::Open()
 {
-    DateTime dialog(Host().MainWindow());
+    DateTime dialog(HostChrome().MainWindow());
     Ui::ExecDialog(dialog);
 }

@@ -1,6 +1,5 @@
 #include "effects/EMBEDITEM.h"
 
-#include "core/AppHost.h"
 #include "core/CFile.h"
 #include "core/DialogParts.h"
 #include "core/Insertion.h"
@@ -8,6 +7,7 @@
 #include "core/Twips.h"
 #include "core/Ui.h"
 #include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
 #include "effects/ObjectMarkup.h"
 #include "effects/SoundFileRow.h"
 
@@ -158,6 +158,6 @@ void EMBEDITEM::done(int result)
 
 void EMBEDITEM::Open()
 {
-    EMBEDITEM dialog(Host().MainWindow());
+    EMBEDITEM dialog(HostChrome().MainWindow());
     Ui::ExecDialog(dialog);
 }

@@ -1,11 +1,12 @@
 #include "effects/FormElement.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
+#include "core/DocumentHost.h"
 #include "core/RichTextBox.h"
 #include "core/Twips.h"
 #include "core/Ui.h"
 #include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
 #include "effects/FormFieldPictures.h"
 #include "effects/PictureLabelButton.h"
 
@@ -699,7 +700,7 @@ void FormElement::cmdDone_Click()
 void FormElement::deliverToDocument(const QString& text)
 {
     // The form goes in as written: no tag case, no emptied undo buffer.
-    if (RichTextBox* box = Host().ActiveTextBox())
+    if (RichTextBox* box = HostDocuments().ActiveTextBox())
         box->setSelText(text);
 }
 
@@ -711,7 +712,7 @@ void FormElement::closeToDocument()
 
 void FormElement::Open(const QVariant& fieldType)
 {
-    FormElement dialog(Host().MainWindow());
+    FormElement dialog(HostChrome().MainWindow());
     std::optional<int> type;
     if (fieldType.typeId() == QMetaType::QString) {
         type = FieldTypeForKey(fieldType.toString());

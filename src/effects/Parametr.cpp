@@ -1,10 +1,10 @@
 #include "effects/Parametr.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
 #include "core/Insertion.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
+#include "core/WindowChromeHost.h"
 #include "effects/Applet.h"
 #include "effects/AppletMarkup.h"
 #include "editor/EditTag.h"
@@ -92,7 +92,7 @@ void Parametr::done(int result)
 
 void Parametr::Open(const QVariant& tagText)
 {
-    Parametr dialog(Applet::Current() ? static_cast<QWidget*>(Applet::Current()) : Host().MainWindow());
+    Parametr dialog(Applet::Current() ? static_cast<QWidget*>(Applet::Current()) : HostChrome().MainWindow());
     if (tagText.isValid()) {
         dialog.editingTag_ = shared.EditTagMode == 1;
         const QString tag = tagText.toString();

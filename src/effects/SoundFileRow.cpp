@@ -1,7 +1,7 @@
 #include "effects/SoundFileRow.h"
 
-#include "core/AppHost.h"
 #include "core/CFile.h"
+#include "core/DocumentHost.h"
 #include "core/PagePaths.h"
 #include "effects/SoundPlayback.h"
 
@@ -44,5 +44,5 @@ void SoundFileRow::Browse()
 
 void SoundFileRow::Play()
 {
-    Sounds().Play(SoundFileToPlay(box->text(), Host().ActiveCaption(), browsedFolder_));
+    Sounds().Play(SoundFileToPlay(box->text(), HostDocuments().ActiveCaption(), browsedFolder_));
 }

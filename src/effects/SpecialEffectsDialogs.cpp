@@ -1,9 +1,9 @@
 #include "effects/SpecialEffectsDialogs.h"
 #include "core/DialogNames.h"
 
-#include "core/AppHost.h"
 #include "core/DialogRegistry.h"
 #include "core/Ui.h"
+#include "core/WindowChromeHost.h"
 #include "effects/Marquee.h"
 #include "effects/Pulldown.h"
 #include "effects/frmPersonalize.h"
@@ -19,7 +19,7 @@ QWidget* effectParent()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    return Host().MainWindow();
+    return HostChrome().MainWindow();
 }
 
 template <typename Window>

@@ -1,10 +1,11 @@
 #include "effects/frmScriptTags.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
+#include "core/DocumentHost.h"
 #include "core/Insertion.h"
 #include "core/RichTextBox.h"
 #include "core/Ui.h"
+#include "core/WindowChromeHost.h"
 #include "effects/ScriptTagsMarkup.h"
 
 #include <QCheckBox>
@@ -97,7 +98,7 @@ void frmScriptTags::cmdOK_Click()
         return;
     }
     if (chkInsertIntoHead->isChecked()) {
-        if (RichTextBox* box = Host().ActiveTextBox()) {
+        if (RichTextBox* box = HostDocuments().ActiveTextBox()) {
             const qsizetype headEnd = box->Text().indexOf(u"</HEAD>"_s, 0, Qt::CaseInsensitive);
             if (headEnd >= 0)
                 box->setSelStart(static_cast<int>(headEnd));
@@ -124,6 +125,6 @@ void frmScriptTags::keyPressEvent(QKeyEvent* event)
 
 void frmScriptTags::Open()
 {
-    frmScriptTags dialog(Host().MainWindow());
+    frmScriptTags dialog(HostChrome().MainWindow());
     Ui::ExecDialog(dialog);
 }

@@ -1,9 +1,10 @@
 #include "effects/frmXMLdoc.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
+#include "core/DocumentHost.h"
 #include "core/RichTextBox.h"
 #include "core/Ui.h"
+#include "core/WindowChromeHost.h"
 #include "effects/XmlDeclaration.h"
 
 #include <QCheckBox>
@@ -59,13 +60,13 @@ void frmXMLdoc::cmdOK_Click()
 {
     const QString text = XmlDeclaration(cboVersion->currentText(), chkStandalone->isChecked(),
                                         txtStyleSheetFilename->text());
-    if (RichTextBox* box = Host().ActiveTextBox())
+    if (RichTextBox* box = HostDocuments().ActiveTextBox())
         box->setText(text);
     accept();
 }
 
 void frmXMLdoc::Open()
 {
-    frmXMLdoc dialog(Host().MainWindow());
+    frmXMLdoc dialog(HostChrome().MainWindow());
     Ui::ExecDialog(dialog);
 }

@@ -1,9 +1,9 @@
 #include "frames/CstmFrame.h"
 
-#include "core/AppHost.h"
 #include "core/CFile.h"
 #include "core/Colorize.h"
 #include "core/DialogParts.h"
+#include "core/DocumentHost.h"
 #include "core/Twips.h"
 #include "core/PagePaths.h"
 #include "core/Preferences.h"
@@ -385,8 +385,8 @@ void CstmFrame::EnterFrameWiz()
         names[slot] = txtFrameName[slot]->text();
     }
     const QString frameset = CatalogueFramesetText(SelectedLayout(), urls, names);
-    QWidget* document = Host().ActiveDocument();
-    RichTextBox* text = Host().ActiveTextBox();
+    QWidget* document = HostDocuments().ActiveDocument();
+    RichTextBox* text = HostDocuments().ActiveTextBox();
     if (!text)
         return;
     if (!frameset.isEmpty())
@@ -397,6 +397,6 @@ void CstmFrame::EnterFrameWiz()
     ColorizeTags(text, prefs.HTMLTagColor, prefs.CommentTagColor, prefs.TableTagColor, prefs.ASPTagColor,
                  prefs.QuoteTagColor);
     // The pass hid the text, which may have moved the focus elsewhere.
-    Host().ActivateDocumentWindow(document);
+    HostDocuments().ActivateDocumentWindow(document);
     text->setFocus();
 }

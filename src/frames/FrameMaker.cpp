@@ -1,7 +1,7 @@
 #include "frames/FrameMaker.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
+#include "core/DocumentHost.h"
 #include "core/Twips.h"
 #include "core/Insertion.h"
 #include "core/PagePaths.h"
@@ -327,7 +327,7 @@ void FrameMaker::Command5_Click()
     for (int n = 1; n <= Layout.CellCount; ++n)
         tags << CellTags[n];
     const QString frameset = FramesetText(Layout, Check1->isChecked(), Text1->text(), tags);
-    RichTextBox* text = Host().ActiveTextBox();
+    RichTextBox* text = HostDocuments().ActiveTextBox();
     if (text)
         text->setSelText(frameset);
     accept();

@@ -1,10 +1,10 @@
 #include "frames/Frames.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
 #include "core/Twips.h"
 #include "core/DialogRegistry.h"
 #include "core/Ui.h"
+#include "core/WindowChromeHost.h"
 #include "frames/FrameMaker.h"
 
 #include <QGroupBox>
@@ -73,14 +73,14 @@ void RunFrameChooser()
 {
     Frames::Choice chosen = Frames::Choice::None;
     {
-        Frames chooser(Host().MainWindow());
+        Frames chooser(HostChrome().MainWindow());
         Ui::ExecDialog(chooser);
         chosen = chooser.Chosen();
     }
     // The chooser is gone; its target opens on its own, over the main window.
     switch (chosen) {
     case Frames::Choice::DoItYourself: {
-        FrameMaker builder(Host().MainWindow());
+        FrameMaker builder(HostChrome().MainWindow());
         Ui::ExecDialog(builder);
         break;
     }

@@ -1,9 +1,9 @@
 #include "frames/RegisterFrames.h"
 #include "core/DialogNames.h"
 
-#include "core/AppHost.h"
 #include "core/DialogRegistry.h"
 #include "core/Ui.h"
+#include "core/WindowChromeHost.h"
 #include "frames/CstmFrame.h"
 #include "frames/Frames.h"
 #include "frames/frmIframe.h"
@@ -17,7 +17,7 @@ QWidget* openerWindow()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    return Host().MainWindow();
+    return HostChrome().MainWindow();
 }
 
 template <typename Window>

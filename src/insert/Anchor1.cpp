@@ -1,13 +1,14 @@
 #include "insert/Anchor1.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
+#include "core/DocumentHost.h"
 #include "core/Insertion.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
 #include "insert/LinkMarkup.h"
 
 #include <QLineEdit>
@@ -51,7 +52,7 @@ Anchor1::Anchor1(QWidget* parent)
     layout->addLayout(row.layout);
     resize(420, 240);
 
-    if (const RichTextBox* box = Host().ActiveTextBox(); box && !box->SelText().isEmpty())
+    if (const RichTextBox* box = HostDocuments().ActiveTextBox(); box && !box->SelText().isEmpty())
         Source->setText(box->SelText());
     Target->setFocus();
 }
@@ -81,6 +82,6 @@ void Anchor1::done(int result)
 
 void Anchor1::Open()
 {
-    Anchor1 dialog(Host().MainWindow());
+    Anchor1 dialog(HostChrome().MainWindow());
     Ui::ExecDialog(dialog);
 }

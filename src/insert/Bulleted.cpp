@@ -1,11 +1,11 @@
 #include "insert/Bulleted.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
 #include "core/Preferences.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
 #include "insert/ListDialogParts.h"
 #include "insert/ListMarkup.h"
 
@@ -91,6 +91,6 @@ void Bulleted::done(int result)
 
 void Bulleted::Open()
 {
-    Bulleted dialog(Host().MainWindow());
+    Bulleted dialog(HostChrome().MainWindow());
     Ui::ExecDialog(dialog);
 }

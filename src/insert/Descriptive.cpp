@@ -1,10 +1,10 @@
 #include "insert/Descriptive.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
 #include "core/Preferences.h"
 #include "core/Ui.h"
 #include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
 #include "insert/ListDialogParts.h"
 #include "insert/ListMarkup.h"
 
@@ -126,6 +126,6 @@ void Descriptive::cmdDone_Click()
 
 void Descriptive::Open()
 {
-    Descriptive dialog(Host().MainWindow());
+    Descriptive dialog(HostChrome().MainWindow());
     Ui::ExecDialog(dialog);
 }

@@ -1,6 +1,5 @@
 #include "insert/FormatChar.h"
 
-#include "core/AppHost.h"
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
 #include "core/CommonDialog.h"
@@ -11,6 +10,7 @@
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -264,7 +264,7 @@ void FormatChar::done(int result)
 
 void FormatChar::Open(const QVariant& tagText)
 {
-    FormatChar dialog(Host().MainWindow());
+    FormatChar dialog(HostChrome().MainWindow());
     if (tagText.isValid()) {
         dialog.editingTag_ = shared.EditTagMode == 1;
         dialog.fillFrom(FontFieldsFromTag(tagText.toString()));

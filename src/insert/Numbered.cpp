@@ -1,11 +1,11 @@
 #include "insert/Numbered.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
 #include "core/Preferences.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
 #include "insert/ListDialogParts.h"
 #include "insert/ListMarkup.h"
 
@@ -99,6 +99,6 @@ void Numbered::cmdDone_Click()
 
 void Numbered::Open()
 {
-    Numbered dialog(Host().MainWindow());
+    Numbered dialog(HostChrome().MainWindow());
     Ui::ExecDialog(dialog);
 }

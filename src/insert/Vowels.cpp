@@ -1,10 +1,11 @@
 #include "insert/Vowels.h"
 
-#include "core/AppHost.h"
+#include "core/DocumentHost.h"
 #include "core/Insertion.h"
 #include "core/RichTextBox.h"
 #include "core/Twips.h"
 #include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
 #include "insert/SpecialCharacters.h"
 
 #include <QApplication>
@@ -111,7 +112,7 @@ Vowels* Vowels::Current()
 void Vowels::Open()
 {
     if (!instance_) {
-        instance_ = new Vowels(Host().MainWindow());
+        instance_ = new Vowels(HostChrome().MainWindow());
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect frame = instance_->frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());
@@ -142,7 +143,7 @@ void Vowels::Picture_MouseUp(int page, int x, int y)
 void Vowels::CharEnter()
 {
     EmptyUndoBuffer();
-    RichTextBox* box = Host().ActiveTextBox();
+    RichTextBox* box = HostDocuments().ActiveTextBox();
     if (!box)
         return;
     box->setSelText(ChosenChar);

@@ -1,13 +1,14 @@
 #include "insert/WebWiz.h"
 
-#include "core/AppHost.h"
 #include "core/CFile.h"
+#include "core/DocumentHost.h"
 #include "core/PagePaths.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
 #include "core/Twips.h"
 #include "core/Ui.h"
 #include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -229,7 +230,7 @@ void WebWiz::InsertStep(Step step)
             focus->setFocus();
         return;
     }
-    RichTextBox* box = Host().ActiveTextBox();
+    RichTextBox* box = HostDocuments().ActiveTextBox();
     if (box) {
         if (step == Html) {
             box->setText(HtmlText());
@@ -266,7 +267,7 @@ void WebWiz::WebWizBrowse_Click()
 
 void WebWiz::Open()
 {
-    WebWiz dialog(Host().MainWindow());
+    WebWiz dialog(HostChrome().MainWindow());
     Ui::ExecDialog(dialog);
     FocusActiveDocument();
 }

@@ -1,11 +1,11 @@
 #include "insert/frmHorizLine.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -119,7 +119,7 @@ void frmHorizLine::done(int result)
 
 void frmHorizLine::Open()
 {
-    frmHorizLine dialog(Host().MainWindow());
+    frmHorizLine dialog(HostChrome().MainWindow());
     Ui::ExecDialog(dialog);
 }
 
@@ -127,7 +127,7 @@ void frmHorizLine::OpenForTag(const QVariant& tagText)
 {
     // The dialog hands the new rule back in shared.BodyCode; Edit Tag puts it
     // in place of the selected one.
-    frmHorizLine dialog(Host().MainWindow());
+    frmHorizLine dialog(HostChrome().MainWindow());
     dialog.fillFrom(HorizLineFieldsFromTag(tagText.toString()));
     Ui::ExecDialog(dialog);
 }

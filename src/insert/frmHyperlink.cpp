@@ -1,9 +1,9 @@
 #include "insert/frmHyperlink.h"
 
-#include "core/AppHost.h"
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
 #include "core/DialogParts.h"
+#include "core/DocumentHost.h"
 #include "core/FavoriteURLs.h"
 #include "core/Insertion.h"
 #include "core/Preferences.h"
@@ -11,6 +11,7 @@
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
 #include "insert/LinkHoverStyles.h"
 #include "styles/CSSFunctions.h"
 #include "styles/CSSstyle.h"
@@ -187,7 +188,7 @@ void frmHyperlink::Form_Load()
     chkBold->setChecked(look.bold);
     chkUnderline->setChecked(look.underline);
 
-    const RichTextBox* box = Host().ActiveTextBox();
+    const RichTextBox* box = HostDocuments().ActiveTextBox();
     const QString selected = box ? box->SelText() : QString();
     if (!selected.isEmpty()) {
         LText1->setText(selected);
@@ -250,7 +251,7 @@ void frmHyperlink::LtextOK_Click()
     } else if (f.toAnchor && !f.bookmark.isEmpty()) {
         EmptyUndoBuffer();
     }
-    if (RichTextBox* box = Host().ActiveTextBox()) {
+    if (RichTextBox* box = HostDocuments().ActiveTextBox()) {
         box->setSelText(HyperlinkElement(f, prefs.TagCase == 1));
         // The hover effects, as rules of the page (or of the style sheet).
         const bool webPage = !ActiveDocumentIsStyleSheet();
@@ -305,7 +306,7 @@ void frmHyperlink::done(int result)
 
 void frmHyperlink::Open(const QVariant& elementText)
 {
-    frmHyperlink dialog(Host().MainWindow());
+    frmHyperlink dialog(HostChrome().MainWindow());
     if (elementText.isValid())
         dialog.fillFrom(HyperlinkFieldsFromElement(elementText.toString()));
     Ui::ExecDialog(dialog);

@@ -1,6 +1,5 @@
 #include "insert/frmMailTo.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
 #include "core/Preferences.h"
 #include "core/SettingsKeys.h"
@@ -8,6 +7,7 @@
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
 #include "insert/LinkMarkup.h"
 
 #include <QFormLayout>
@@ -96,7 +96,7 @@ void frmMailTo::done(int result)
 
 void frmMailTo::Open(const QVariant& linkText)
 {
-    frmMailTo dialog(Host().MainWindow());
+    frmMailTo dialog(HostChrome().MainWindow());
     if (linkText.isValid() && !linkText.toString().isEmpty())
         dialog.MailToText->setText(linkText.toString());
     Ui::ExecDialog(dialog);

@@ -1,11 +1,11 @@
 #include "mainwindow/AboutFrm.h"
 
-#include "core/AppHost.h"
 #include "core/BrowserLaunch.h"
 #include "core/ClickLabel.h"
 #include "core/DialogParts.h"
 #include "core/Twips.h"
 #include "core/Ui.h"
+#include "core/WindowChromeHost.h"
 #include "mainwindow/WelcomePictures.h"
 
 #include <QFrame>
@@ -106,7 +106,7 @@ AboutFrm::AboutFrm(QWidget* parent)
 
 void AboutFrm::Run()
 {
-    AboutFrm about(Host().MainWindow());
+    AboutFrm about(HostChrome().MainWindow());
     about.Form_Load();
     Ui::ExecDialog(about);
 }

@@ -1,6 +1,6 @@
 #include "mainwindow/AutoSave.h"
 
-#include "core/AppHost.h"
+#include "core/DocumentHost.h"
 #include "core/Folders.h"
 #include "core/RichTextBox.h"
 #include "core/Ui.h"
@@ -51,7 +51,7 @@ void ResetBackupWarnings()
 int SaveBackupCopies()
 {
     int written = 0;
-    for (QWidget* window : Host().DocumentWindowsInOrder()) {
+    for (QWidget* window : HostDocuments().DocumentWindowsInOrder()) {
         auto* form = qobject_cast<Form2*>(window);
         if (!form || !Documents().Slot(form->Tag()).Modified)
             continue;

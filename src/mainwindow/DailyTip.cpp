@@ -1,12 +1,12 @@
 #include "mainwindow/DailyTip.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
 #include "core/Folders.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"
 #include "core/Ui.h"
+#include "core/WindowChromeHost.h"
 #include "mainwindow/TipOfTheDay.h"
 #include "mainwindow/WelcomePictures.h"
 
@@ -70,7 +70,7 @@ DailyTip::DailyTip(QWidget* parent)
 
 void DailyTip::Run()
 {
-    DailyTip tip(Host().MainWindow());
+    DailyTip tip(HostChrome().MainWindow());
     tip.Form_Load();
     Ui::ExecDialog(tip);
 }

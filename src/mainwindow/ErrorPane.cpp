@@ -1,7 +1,7 @@
 #include "mainwindow/ErrorPane.h"
 
+#include "core/Twips.h"
 #include "mainwindow/ControlDrag.h"
-#include "mainwindow/MDIForm1.h"
 #include "mainwindow/SideBarIcons.h"
 #include "mainwindow/SideBarRules.h"
 
@@ -17,9 +17,8 @@ namespace {
 constexpr int kTitleCrossSize = 22;   // pixels: the close cross, square
 }
 
-ErrorPane::ErrorPane(MDIForm1& owner, QWidget* parent)
+ErrorPane::ErrorPane(QWidget* parent)
     : QWidget(parent)
-    , owner_(owner)
 {
     setObjectName(QStringLiteral("picErrorList"));
     setProperty("HelpContextID", kErrorPaneHelpTopic);
@@ -66,7 +65,7 @@ float ErrorPane::TextHeight() const
 void ErrorPane::SetPaneHeight(float twips)
 {
     height_ = twips;
-    setFixedHeight(static_cast<int>(twips) / owner_.TwipsPerPixel());
+    setFixedHeight(static_cast<int>(twips) / TwipsPerPixelAt(this));
     layoutPane();
 }
 
@@ -83,7 +82,7 @@ void ErrorPane::resizeEvent(QResizeEvent* event)
 
 void ErrorPane::layoutPane()
 {
-    const int tpp = owner_.TwipsPerPixel();
+    const int tpp = TwipsPerPixelAt(this);
     const auto px = [tpp](Twips twips) { return static_cast<int>(twips) / tpp; };
     const SideBarRules::ErrorPaneLayout layout = SideBarRules::ErrorListLayout(Twips(width() * tpp), height_);
     // The title is tall enough for a close cross large enough to see and to

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 class DragBar;
-class MDIForm1;
 class QPlainTextEdit;
 class QToolButton;
 
@@ -16,7 +15,7 @@ inline constexpr int kErrorPaneHelpTopic = 222;
 class ErrorPane : public QWidget {
     Q_OBJECT
 public:
-    explicit ErrorPane(MDIForm1& owner, QWidget* parent);
+    explicit ErrorPane(QWidget* parent);
 
     DragBar* lblErrorList = nullptr;
     QPlainTextEdit* txtTidyErrors = nullptr;
@@ -36,6 +35,5 @@ protected:
 
 private:
     void layoutPane();
-    MDIForm1& owner_;
     float height_ = 1800;
 };

@@ -1,6 +1,6 @@
 #include "mainwindow/FileListPane.h"
 
-#include "core/AppHost.h"
+#include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "core/FileListNames.h"
 #include "core/Folders.h"
@@ -10,15 +10,16 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
+#include "core/Twips.h"
 #include "core/Ui.h"
 #include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
 #include "editor/DocumentTable.h"
 #include "editor/FileListCommands.h"
 #include "editor/Form2.h"
 #include "editor/SaveWarning.h"
 #include "mainwindow/ControlDrag.h"
 #include "mainwindow/FileDropMarkup.h"
-#include "mainwindow/MDIForm1.h"
 #include "mainwindow/MainToolbars.h"
 
 #include <QAction>
@@ -111,9 +112,9 @@ void SideBarFileList::startDrag(Qt::DropActions)
 
 // ---------------------------------------------------------------- the page
 
-FileListPane::FileListPane(MDIForm1& owner, QWidget* parent)
+FileListPane::FileListPane(MainToolbars& toolbars, QWidget* parent)
     : QWidget(parent)
-    , owner_(owner)
+    , toolbars_(toolbars)
 {
     setObjectName(QStringLiteral("picSideBar(0)"));
     Drive1 = new DriveListBox(this);
@@ -171,7 +172,7 @@ void FileListPane::Refresh()
 
 float FileListPane::PageHeightTwips() const
 {
-    return static_cast<float>(height() * owner_.TwipsPerPixel());
+    return static_cast<float>(height() * TwipsPerPixelAt(this));
 }
 
 void FileListPane::RestoreSplit(float file1Top)
@@ -195,7 +196,7 @@ void FileListPane::resizeEvent(QResizeEvent* event)
 
 void FileListPane::layoutPage()
 {
-    const int tpp = owner_.TwipsPerPixel();
+    const int tpp = TwipsPerPixelAt(this);
     const auto px = [tpp](Twips twips) { return std::max(0, static_cast<int>(twips) / tpp); };
     const int top = px(SideBarRules::kDir1Top);
     Drive1->setGeometry(0, 0, width(), std::min(Drive1->sizeHint().height(), top - 1));
@@ -245,7 +246,7 @@ void FileListPane::File1_DblClick()
     if (IsEditableFileName(name)) {
         shared.FileToOpen = File1->FullPath(name);
         OpenListedFile(shared.FileToOpen, true);
-        owner_.Toolbars->SetSaveEnabled(false);
+        toolbars_.SetSaveEnabled(false);
     } else if (IsInsertableImageName(name)) {
         if (Form2* form = ActiveForm(); form && SaveWarningCheck()) {
             shared.RelativePath = GetRelativePath(form->Caption(), File1->Path());
@@ -292,9 +293,9 @@ void FileListPane::Dir1_RightClick(const QPoint& globalPosition)
 
 void FileListPane::File1_MouseMove()
 {
-    Host().SetStatusText(shared.ColorizingTags == 1
-                             ? QStringLiteral("Please wait while tags are being colorized...  Press Esc to cancel")
-                             : QStringLiteral("Drag and drop files into document, doubleclick to open, or right-click for more."));
+    HostChrome().SetStatusText(shared.ColorizingTags == 1
+                                   ? QStringLiteral("Please wait while tags are being colorized...  Press Esc to cancel")
+                                   : QStringLiteral("Drag and drop files into document, doubleclick to open, or right-click for more."));
 }
 
 bool FileListPane::eventFilter(QObject* watched, QEvent* event)

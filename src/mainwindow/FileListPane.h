@@ -14,7 +14,7 @@
 
 class DragBar;
 class Form2;
-class MDIForm1;
+class MainToolbars;
 class QMenu;
 
 // The file list of the side bar: files are dragged from it by the name
@@ -38,7 +38,7 @@ protected:
 class FileListPane : public QWidget {
     Q_OBJECT
 public:
-    FileListPane(MDIForm1& owner, QWidget* parent);
+    FileListPane(MainToolbars& toolbars, QWidget* parent);
 
     DriveListBox* Drive1 = nullptr;
     DirListBox* Dir1 = nullptr;
@@ -85,7 +85,7 @@ protected:
 private:
     void layoutPage();
     QMenu* popUp(QMenu* menu, const QPoint& globalPosition);
-    MDIForm1& owner_;
+    MainToolbars& toolbars_;
     SideBarRules::Split split_;
     QPointer<QMenu> popup_;
 };

@@ -1,17 +1,23 @@
 #include "mainwindow/MDIForm1.h"
 
+#include "core/AppHost.h"
+#include "core/DialogArgs.h"
+#include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "core/Preferences.h"
+#include "core/PreferencesStore.h"
 #include "core/RichTextBox.h"
 #include "core/Runtime.h"
 #include "core/SafeWriter.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
+#include "core/Twips.h"
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
+#include "editor/MenuItems.h"
 #include "editor/NewDocuments.h"
 #include "editor/RecentFiles.h"
 #include "editor/ViewMenus.h"
@@ -85,9 +91,9 @@ MDIForm1::MDIForm1(QWidget* parent)
     Toolbars = new MainToolbars(this);
     connect(Toolbars, &MainToolbars::menuRequested, this, &MDIForm1::ShowToolbarMenu);
     StatusBar1 = new StatusPanels(statusBar());
-    picErrorList = new ErrorPane(*this, client);
+    picErrorList = new ErrorPane(client);
     column->addWidget(picErrorList);
-    Picture3 = new SideBar(*this, row, *picErrorList);
+    Picture3 = new SideBar({*this, *mdiArea_, FrameAction(QStringLiteral("mnuView(0)")), *Toolbars}, row, *picErrorList);
     showMenusOf(nullptr);
 
     qApp->installEventFilter(this);
@@ -107,34 +113,27 @@ MDIForm1::~MDIForm1()
         SetHost(nullptr);
 }
 
+QString MDIForm1::MainCaption()
+{
+    return kAppTitle;
+}
+
 int MDIForm1::TwipsPerPixel() const
 {
-    const QScreen* current = screen() ? screen() : QGuiApplication::primaryScreen();
-    const double dpi = current ? current->logicalDotsPerInchX() : 96.0;
-    return std::max(1, static_cast<int>(RoundHalfEven(1440.0 / (dpi > 0 ? dpi : 96.0))));
+    return TwipsPerPixelAt(this);
 }
 
 // ---- frame menus ---------------------------------------------------------
 
 void MDIForm1::buildFrameMenus()
 {
+    // The items are the window's own, so that FrameAction finds them.
     auto item = [this](QMenu* menu, const QString& name, const QString& caption, std::function<void()> onClick) {
-        auto* action = new QAction(caption, this);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, [onClick = std::move(onClick)] { onClick(); });
-        menu->addAction(action);
-        return action;
+        return AddMenuItem(this, menu, name, caption, std::move(onClick));
     };
-    auto dialogItem = [&item](QMenu* menu, const QString& name, const QString& caption, const QString& dialog,
-                              std::function<void()> before = {}, const QVariant& argument = {}) {
-        QAction* action = item(menu, name, caption, [dialog, before, argument] {
-            if (before)
-                before();
-            Dialogs::Open(dialog, argument);
-        });
-        Dialogs::SetNameOf(action, dialog);
-        action->setEnabled(Dialogs::IsRegistered(dialog));
-        return action;
+    auto dialogItem = [this](QMenu* menu, const QString& name, const QString& caption, const QString& dialog,
+                             std::function<void()> before = {}, const QVariant& argument = {}) {
+        return DialogItem(*this, menu, name, caption, dialog, std::move(before), argument);
     };
     auto menu = [this](const QString& name, const QString& caption) {
         auto* m = new QMenu(caption, this);

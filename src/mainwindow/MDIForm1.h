@@ -6,7 +6,6 @@
 // (ErrorPane) and the autosave timer. It is the program's AppHost.
 
 #include "core/AppHost.h"
-#include "core/Ui.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -62,7 +61,7 @@ public:
     void SetStatusText(const QString& text) override { SetStatusPanel(1, text); }
     void SetStatusPanel(int panel, const QString& text) override;
     // The window's own caption; the window area may show the active document's beside it.
-    QString MainCaption() override { return kAppTitle; }
+    QString MainCaption() override;
     void AddDocumentWindow(QWidget* window) override;
     void ActivateDocumentWindow(QWidget* window) override;
     QList<QWidget*> DocumentWindowsInOrder() override;

@@ -13,6 +13,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class FindBox;
 class QAction;
 class QMainWindow;
@@ -37,7 +39,7 @@ struct ToolbarEntry {
     QIcon (*icon)() = nullptr;
     QString dialog;                // the registered dialog or command it opens, or empty
     bool needsDocument = true;
-    void (*command)() = nullptr;
+    std::function<void()> command;
     QList<ToolbarMenuEntry> menu;  // a drop-down menu beside the button
 };
 

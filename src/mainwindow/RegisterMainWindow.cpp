@@ -1,5 +1,6 @@
 #include "mainwindow/RegisterMainWindow.h"
 
+#include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "mainwindow/AboutFrm.h"
 #include "mainwindow/DailyTip.h"

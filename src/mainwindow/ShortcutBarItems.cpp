@@ -1,8 +1,10 @@
 #include "mainwindow/ShortcutBarItems.h"
 
-#include "core/AppHost.h"
+#include "core/DialogArgs.h"
+#include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "core/Folders.h"
+#include "core/HelpHost.h"
 #include "core/Insertion.h"
 #include "core/Runtime.h"
 #include "core/SettingsKeys.h"
@@ -203,7 +205,7 @@ void SSListBar1_ItemClick(const QString& key, const QString& groupKey)
         if (same(key, helpKey)) {
             if (Form2* form = ActiveForm())
                 form->HelpContextID = topic;
-            Host().ShowHelpTopic(topic);
+            HostHelp().ShowHelpTopic(topic);
             return;
         }
     }

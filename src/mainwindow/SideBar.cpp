@@ -1,16 +1,18 @@
 #include "mainwindow/SideBar.h"
 
+#include "core/DocumentHost.h"
 #include "core/Preferences.h"
+#include "core/PreferencesStore.h"
 #include "core/RichTextBox.h"
 #include "core/Runtime.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
+#include "core/Twips.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
 #include "mainwindow/ControlDrag.h"
 #include "mainwindow/ErrorPane.h"
 #include "mainwindow/FileListPane.h"
-#include "mainwindow/MDIForm1.h"
 #include "mainwindow/ReferenceTrees.h"
 #include "mainwindow/ShortcutBar.h"
 #include "mainwindow/ShortcutBarItems.h"
@@ -22,6 +24,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
@@ -60,9 +63,9 @@ QString twipsText(float twips)
 
 } // namespace
 
-SideBar::SideBar(MDIForm1& owner, QBoxLayout* row, ErrorPane& errors)
+SideBar::SideBar(const SideBarFrame& frame, QBoxLayout* row, ErrorPane& errors)
     : QWidget(nullptr)
-    , owner_(owner)
+    , frame_(frame)
     , row_(row)
     , errors_(errors)
 {
@@ -87,7 +90,7 @@ SideBar::SideBar(MDIForm1& owner, QBoxLayout* row, ErrorPane& errors)
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->setDocumentMode(false);
     TabStrip1->tabBar()->setExpanding(false);
-    FilePage = new FileListPane(owner, TabStrip1);
+    FilePage = new FileListPane(frame_.toolbars, TabStrip1);
     ToolsPage = new QWidget(TabStrip1);
     ToolsPage->setObjectName(QStringLiteral("picSideBar(1)"));
     SSListBar1 = new ShortcutBar(ToolsPage);
@@ -119,7 +122,7 @@ SideBar::~SideBar()
 
 int SideBar::Twips() const
 {
-    return owner_.TwipsPerPixel();
+    return TwipsPerPixelAt(this);
 }
 
 // ---- size and side -----------------------------------------------------------
@@ -233,8 +236,8 @@ void SideBar::SaveLayout(bool minimised)
 void SideBar::ShowSideBar(bool shown)
 {
     setVisible(shown);
-    if (QAction* item = owner_.FrameAction(QStringLiteral("mnuView(0)")))
-        item->setChecked(shown);
+    if (frame_.fileListItem)
+        frame_.fileListItem->setChecked(shown);
     for (Form2* form : Documents().OpenWindows())
         if (form->mnuFileList)
             form->mnuFileList->setChecked(shown);
@@ -263,7 +266,7 @@ void SideBar::cmdCloseFileList_Click()
         if (Form2* active = ActiveForm())
             active->RichTextBox1->setFocus();
         else
-            owner_.mdiArea()->setFocus();
+            frame_.area.setFocus();
     }
     prefs.ShowFileList = false;
     ToggleFileList();
@@ -314,10 +317,10 @@ void SideBar::acceptDrops()
         ControlDrag::AcceptDrops(page->Description, to(Target::Description, page->Description));
     }
     ControlDrag::AcceptDrops(errors_.txtTidyErrors, to(Target::TidyErrors, errors_.txtTidyErrors));
-    QWidget* background = owner_.mdiArea();
+    QWidget* background = &frame_.area;
     ControlDrag::AcceptDrops(background, [this, background](const QString& source, QPoint point) {
         // A drop on a document window's frame is not one on the background.
-        if (owner_.mdiArea()->viewport()->childAt(owner_.mdiArea()->viewport()->mapFrom(background, point)))
+        if (frame_.area.viewport()->childAt(frame_.area.viewport()->mapFrom(background, point)))
             return;
         Drop(Target::MainWindow, source, point, background);
     });
@@ -335,10 +338,10 @@ SideBarRules::Measures SideBar::MeasuresFor(const QWidget* receiver) const
     SideBarRules::Measures m;
     m.dockedLeft = ValInt(Settings::Read(Misc::Section, Misc::AlignFileListLeft, "0")) == 1;
     m.width = width_;
-    m.mainWidth = float(owner_.frameGeometry().width() * tpp);
-    m.mainHeight = float(owner_.frameGeometry().height() * tpp);
-    const int menuHeight = owner_.menuBar() ? owner_.menuBar()->height() : 0;
-    m.sideBarTop = float((mapTo(&owner_, QPoint(0, 0)).y() - menuHeight) * tpp);
+    m.mainWidth = float(frame_.window.frameGeometry().width() * tpp);
+    m.mainHeight = float(frame_.window.frameGeometry().height() * tpp);
+    const int menuHeight = frame_.window.menuBar() ? frame_.window.menuBar()->height() : 0;
+    m.sideBarTop = float((mapTo(&frame_.window, QPoint(0, 0)).y() - menuHeight) * tpp);
     const SideBarRules::Split split = FilePage->CurrentSplit();
     m.dir1Height = split.dir1Height;
     m.file1Top = split.file1Top;
@@ -354,8 +357,8 @@ void SideBar::Drop(Target target, const QString& source, QPoint point, QWidget* 
 {
     if (target == Target::MainWindow) {
         // The main window measures from the top left of its area below the menu bar.
-        const int menuHeight = owner_.menuBar() ? owner_.menuBar()->height() : 0;
-        point = receiver->mapTo(&owner_, point) - QPoint(0, menuHeight);
+        const int menuHeight = frame_.window.menuBar() ? frame_.window.menuBar()->height() : 0;
+        point = receiver->mapTo(&frame_.window, point) - QPoint(0, menuHeight);
     }
     const int tpp = Twips();
     ApplyEffect(SideBarRules::DropEffect(target, source, float(point.x() * tpp), float(point.y() * tpp),
@@ -404,7 +407,7 @@ bool SideBar::documentDrop(QObject* watched, QEvent* event)
         return true;
     // A drop on a window that is not the active one makes it active first.
     if (ActiveForm() != form)
-        owner_.ActivateDocumentWindow(form);
+        HostDocuments().ActivateDocumentWindow(form);
     const QPoint point = viewport->mapTo(text, drag->position().toPoint());
     const int tpp = Twips();
     const Effect effect = SideBarRules::DropEffect(Target::DocumentText, source, float(point.x() * tpp),

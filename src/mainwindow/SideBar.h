@@ -17,7 +17,10 @@ class DragBar;
 class ErrorPane;
 class FileListPane;
 class Form2;
-class MDIForm1;
+class MainToolbars;
+class QAction;
+class QMainWindow;
+class QMdiArea;
 class QBoxLayout;
 class QLabel;
 class QTabWidget;
@@ -27,12 +30,20 @@ class ShortcutBar;
 
 inline constexpr int kSideBarHelpTopic = 221;
 
+// What the side bar reaches of the main window around it.
+struct SideBarFrame {
+    QMainWindow& window;
+    QMdiArea& area;
+    QAction* fileListItem;   // View > File List of the main window's own menus
+    MainToolbars& toolbars;
+};
+
 class SideBar : public QWidget {
     Q_OBJECT
 public:
     // Puts itself into the row beside the window area; the error pane is the
     // main window's, whose height some drops change.
-    SideBar(MDIForm1& owner, QBoxLayout* row, ErrorPane& errors);
+    SideBar(const SideBarFrame& frame, QBoxLayout* row, ErrorPane& errors);
     ~SideBar() override;
 
     QLabel* lblFileList = nullptr;
@@ -86,7 +97,7 @@ private:
     void acceptDrops();
     bool documentDrop(QObject* watched, QEvent* event);
 
-    MDIForm1& owner_;
+    SideBarFrame frame_;
     QBoxLayout* row_;
     ErrorPane& errors_;
     float width_ = 3600;

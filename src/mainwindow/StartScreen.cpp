@@ -1,12 +1,12 @@
 #include "mainwindow/StartScreen.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "core/Twips.h"
 #include "core/Ui.h"
+#include "core/WindowChromeHost.h"
 #include "mainwindow/HelpWindow.h"
 #include "mainwindow/WelcomePictures.h"
 
@@ -70,7 +70,7 @@ mainmenu::mainmenu(QWidget* parent)
 
 void mainmenu::Run()
 {
-    mainmenu screen(Host().MainWindow());
+    mainmenu screen(HostChrome().MainWindow());
     Ui::ExecDialog(screen);
 }
 

@@ -2,10 +2,12 @@
 
 #include "mainwindow/MainToolbars.h"
 
-#include "core/AppHost.h"
 #include "core/Colorize.h"
 #include "core/Colors.h"
+#include "core/DialogArgs.h"
+#include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
+#include "core/DocumentHost.h"
 #include "core/Insertion.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
@@ -13,6 +15,7 @@
 #include "core/SharedState.h"
 #include "core/TextPositions.h"
 #include "core/Ui.h"
+#include "core/WindowChromeHost.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
 #include "editor/FindState.h"
@@ -34,7 +37,7 @@ namespace Name = DialogName;
 
 RichTextBox* activeText()
 {
-    return Host().ActiveTextBox();
+    return HostDocuments().ActiveTextBox();
 }
 
 void focusActiveText()
@@ -130,11 +133,6 @@ void lineBreakClear(const QString& key)
 
 // ---- Insert and Special Effects -------------------------------------------------
 
-void openDialog(QLatin1String dialog)
-{
-    Dialogs::Open(dialog);
-}
-
 // A new maximised page holding the frameset skeleton, coloured, unmodified,
 // the caret at the start of its tenth line; then the frame chooser.
 void frames()
@@ -169,7 +167,7 @@ void colorTags()
                      prefs.ASPTagColor, prefs.QuoteTagColor);
     form->RichTextBox1->setVisible(true);
     form->RichTextBox1->setFocus();
-    if (QWidget* window = Host().MainWindow())
+    if (QWidget* window = HostChrome().MainWindow())
         window->unsetCursor();
 }
 
@@ -185,7 +183,7 @@ void colorPicker()
 }
 
 ToolbarEntry button(const char* key, const char* caption, const char* tooltip, QIcon (*icon)(), QLatin1String dialog,
-                    bool needsDocument, void (*command)(), QList<ToolbarMenuEntry> menu = {})
+                    bool needsDocument, std::function<void()> command, QList<ToolbarMenuEntry> menu = {})
 {
     ToolbarEntry entry;
     entry.key = key;
@@ -194,9 +192,21 @@ ToolbarEntry button(const char* key, const char* caption, const char* tooltip, Q
     entry.icon = icon;
     entry.dialog = dialog;
     entry.needsDocument = needsDocument;
-    entry.command = command;
+    entry.command = std::move(command);
     entry.menu = std::move(menu);
     return entry;
+}
+
+// A button whose command is opening its dialog, with an argument, once proceed
+// (the save warning) lets it.
+ToolbarEntry dialogButton(const char* key, const char* caption, const char* tooltip, QIcon (*icon)(),
+                          QLatin1String dialog, bool needsDocument, const QVariant& argument = {},
+                          bool (*proceed)() = nullptr)
+{
+    return button(key, caption, tooltip, icon, dialog, needsDocument, [dialog, argument, proceed] {
+        if (!proceed || proceed())
+            Dialogs::Open(dialog, argument);
+    });
 }
 
 ToolbarEntry separator()
@@ -247,8 +257,8 @@ const QList<ToolbarSpec>& ToolbarTable()
              [] { return ThemeIcon({"format-text-italic"}, [] { return Glyph(QStringLiteral("I"), Qt::black, false, true); }); }, {}, true, thenFocus<italic>),
             button("Underline", "Underline", "Underline (Ctrl-U)",
              [] { return ThemeIcon({"format-text-underline"}, [] { return Glyph(QStringLiteral("U"), Qt::black, false, false, true); }); }, {}, true, thenFocus<underline>),
-            button("Format", "Format", "Set Font size, color, etc.",
-             [] { return ThemeIcon({"format-text-color", "preferences-desktop-font"}, [] { return Glyph(QStringLiteral("A"), Qt::darkMagenta); }); }, Name::FormatChar, true, [] { openDialog(Name::FormatChar); }),
+            dialogButton("Format", "Format", "Set Font size, color, etc.",
+             [] { return ThemeIcon({"format-text-color", "preferences-desktop-font"}, [] { return Glyph(QStringLiteral("A"), Qt::darkMagenta); }); }, Name::FormatChar, true),
             separator(),
             button("Align Left", "Align Left", "Align Left", [] { return ThemeIcon({"format-justify-left"}, [] { return TextLines(Qt::AlignLeft); }); }, {}, true,
              thenFocus<alignLeft>),
@@ -271,52 +281,47 @@ const QList<ToolbarSpec>& ToolbarTable()
              {}, true, thenFocus<comment>),
         }},
         {"tbrInsert", {
-            button("Page Properties", "Page Properties", "Page Properties (colors, background, etc.)",
-             [] { return ThemeIcon({"document-properties"}, PageProperties); }, Name::BGCOLOR, true, [] { openDialog(Name::BGCOLOR); }),
-            button("Hyperlink", "Hyperlink", "Insert Hyperlink",
-             [] { return ThemeIcon({"insert-link"}, Chain); }, Name::frmHyperlink, true,
-             [] { if (SaveWarningCheck()) openDialog(Name::frmHyperlink); }),
-            button("Image", "Image", "Insert Image/Image Browser",
-             [] { return ThemeIcon({"insert-image"}, Picture); }, Name::frmImage, true,
-             [] { if (SaveWarningCheck()) openDialog(Name::frmImage); }),
-            button("Anchor", "Anchor", "Insert Anchor/Bookmark target",
-             [] { return ThemeIcon({"anchor", "bookmark-new"}, Anchor); }, Name::Anchor1, true, [] { openDialog(Name::Anchor1); }),
-            button("Special Characters", "Special Characters", "Insert Special Characters",
-             [] { return ThemeIcon({"accessories-character-map", "format-text-symbol"}, [] { return Glyph(QStringLiteral("\u03A9"), Qt::darkBlue); }); }, Name::Vowels, true, [] { openDialog(Name::Vowels); }),
-            button("Table Wizard", "Table Wizard", "Table Wizard", [] { return ThemeIcon({"insert-table"}, [] { return Grid(3, 3, Qt::darkBlue); }); },
-             Name::TableSizeForm, true, [] { openDialog(Name::TableSizeForm); }),
+            dialogButton("Page Properties", "Page Properties", "Page Properties (colors, background, etc.)",
+             [] { return ThemeIcon({"document-properties"}, PageProperties); }, Name::BGCOLOR, true),
+            dialogButton("Hyperlink", "Hyperlink", "Insert Hyperlink",
+             [] { return ThemeIcon({"insert-link"}, Chain); }, Name::frmHyperlink, true, {}, SaveWarningCheck),
+            dialogButton("Image", "Image", "Insert Image/Image Browser",
+             [] { return ThemeIcon({"insert-image"}, Picture); }, Name::frmImage, true, {}, SaveWarningCheck),
+            dialogButton("Anchor", "Anchor", "Insert Anchor/Bookmark target",
+             [] { return ThemeIcon({"anchor", "bookmark-new"}, Anchor); }, Name::Anchor1, true),
+            dialogButton("Special Characters", "Special Characters", "Insert Special Characters",
+             [] { return ThemeIcon({"accessories-character-map", "format-text-symbol"}, [] { return Glyph(QStringLiteral("\u03A9"), Qt::darkBlue); }); }, Name::Vowels, true),
+            dialogButton("Table Wizard", "Table Wizard", "Table Wizard", [] { return ThemeIcon({"insert-table"}, [] { return Grid(3, 3, Qt::darkBlue); }); },
+             Name::TableSizeForm, true),
             button("Frames", "Frames", "Frame Wizard", [] { return ThemeIcon({"view-split-left-right"}, FramesLayout); }, Name::Frames, true, frames),
             // Shown without preparation, the form wizard is the full wizard.
-            button("Form Wizard", "Form Wizard", "Form Wizard", [] { return ThemeIcon({"view-form", "text-field-framed"}, FormFields); }, Name::FormElement, true,
-             [] { openDialog(Name::FormElement); }),
-            button("Bulleted List", "Bulleted List", "Create Bulleted List", [] { return ThemeIcon({"format-list-unordered"}, [] { return ListLines(false); }); },
-             Name::Bulleted, true, [] { openDialog(Name::Bulleted); }),
-            button("Numbered List", "Numbered List", "Create Numbered List", [] { return ThemeIcon({"format-list-ordered"}, [] { return ListLines(true); }); },
-             Name::Numbered, true, [] { openDialog(Name::Numbered); }),
+            dialogButton("Form Wizard", "Form Wizard", "Form Wizard", [] { return ThemeIcon({"view-form", "text-field-framed"}, FormFields); }, Name::FormElement, true),
+            dialogButton("Bulleted List", "Bulleted List", "Create Bulleted List", [] { return ThemeIcon({"format-list-unordered"}, [] { return ListLines(false); }); },
+             Name::Bulleted, true),
+            dialogButton("Numbered List", "Numbered List", "Create Numbered List", [] { return ThemeIcon({"format-list-ordered"}, [] { return ListLines(true); }); },
+             Name::Numbered, true),
         }},
         {"tbrSpecialEffects", {
-            button("Special Effects", " Special Effects  ", "Insert a Special Effect", [] { return ThemeIcon({"tools-wizard", "draw-star"}, Star); },
-             Name::frmSpecialEffects, true, [] { openDialog(Name::frmSpecialEffects); }),
+            dialogButton("Special Effects", " Special Effects  ", "Insert a Special Effect", [] { return ThemeIcon({"tools-wizard", "draw-star"}, Star); },
+             Name::frmSpecialEffects, true),
         }},
         {"tbrTools", {
-            button("Browser1", "Browser1", "Preview Web page with Browser #1 (F5)",
-             [] { return ThemeIcon(kBrowserIcons, Globe, QStringLiteral("1")); }, Name::PreviewInBrowser, true,
-             [] { Dialogs::Open(Name::PreviewInBrowser, QVariant(DialogArg::Browser)); }),
-            button("Browser2", "Browser2", "Preview Web page with Browser #2 (F6)",
-             [] { return ThemeIcon(kBrowserIcons, Globe, QStringLiteral("2")); }, Name::PreviewInBrowser, true,
-             [] { Dialogs::Open(Name::PreviewInBrowser, QVariant(DialogArg::Browser2)); }),
+            dialogButton("Browser1", "Browser1", "Preview Web page with Browser #1 (F5)",
+             [] { return ThemeIcon(kBrowserIcons, Globe, QStringLiteral("1")); }, Name::PreviewInBrowser, true, QVariant(DialogArg::Browser)),
+            dialogButton("Browser2", "Browser2", "Preview Web page with Browser #2 (F6)",
+             [] { return ThemeIcon(kBrowserIcons, Globe, QStringLiteral("2")); }, Name::PreviewInBrowser, true, QVariant(DialogArg::Browser2)),
             separator(),
             button("Color Tags", "Color Tags", "Refresh HTML tag colors (F2)",
              [] { return ThemeIcon({"format-text-code", "text-html"}, CodeBrackets); }, {}, true, colorTags),
             button("Color Picker", "Color Picker", "Color Picker", [] { return ThemeIcon({"color-picker"}, Swatches); }, {}, true, colorPicker),
-            button("Spellcheck", "Spellcheck", "Spellcheck", [] { return ThemeIcon({"tools-check-spelling"}, SpellingTick); },
-             Name::SpellCheck, true, [] { openDialog(Name::SpellCheck); }),
-            button("Check Links", "Check Links", "Check Broken Links",
-             [] { return ThemeIcon({"link", "edit-link"}, Chain); }, Name::VerifyLinks, true, [] { openDialog(Name::VerifyLinks); }),
-            button("Validate", "Validate", "Validate your HTML",
-             [] { return ThemeIcon({"dialog-ok-apply", "checkmark"}, Tick); }, Name::frmValidate, true, [] { openDialog(Name::frmValidate); }),
-            button("FTP", "FTP", "Transfer/Publish files", [] { return ThemeIcon({"cloud-upload", "document-send"}, UploadArrow); },
-             Name::RunHelperApp, false, [] { Dialogs::Open(Name::RunHelperApp, QVariant(DialogArg::FTP)); }),
+            dialogButton("Spellcheck", "Spellcheck", "Spellcheck", [] { return ThemeIcon({"tools-check-spelling"}, SpellingTick); },
+             Name::SpellCheck, true),
+            dialogButton("Check Links", "Check Links", "Check Broken Links",
+             [] { return ThemeIcon({"link", "edit-link"}, Chain); }, Name::VerifyLinks, true),
+            dialogButton("Validate", "Validate", "Validate your HTML",
+             [] { return ThemeIcon({"dialog-ok-apply", "checkmark"}, Tick); }, Name::frmValidate, true),
+            dialogButton("FTP", "FTP", "Transfer/Publish files", [] { return ThemeIcon({"cloud-upload", "document-send"}, UploadArrow); },
+             Name::RunHelperApp, false, QVariant(DialogArg::FTP)),
         }},
     };
     return table;

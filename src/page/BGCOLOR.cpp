@@ -1,9 +1,9 @@
 #include "page/BGCOLOR.h"
 
-#include "core/AppHost.h"
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
 #include "core/DialogParts.h"
+#include "core/DocumentHost.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
 #include "core/Runtime.h"
@@ -12,6 +12,7 @@
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
 #include "page/PageFileInfo.h"
 
 #include <QCheckBox>
@@ -329,7 +330,7 @@ void BGCOLOR::ParseTag(const QString& name)
 
 void BGCOLOR::Open(const QVariant& tagText)
 {
-    BGCOLOR dialog(Host().MainWindow());
+    BGCOLOR dialog(HostChrome().MainWindow());
     dialog.Form_Load();
     if (tagText.isValid() && !tagText.toString().isEmpty())
         dialog.FillFromTag(tagText.toString());
@@ -348,7 +349,7 @@ void BGCOLOR::Form_Load()
     // The box is ticked when new documents do not open this dialog.
     Check2->setChecked(prefs.ShowPageProps == 0);
 
-    RichTextBox* box = Host().ActiveTextBox();
+    RichTextBox* box = HostDocuments().ActiveTextBox();
     if (!box)
         return;
     if (box->TextLength() == 0)
@@ -438,7 +439,7 @@ void BGCOLOR::TabStrip1_Click(int index)
 void BGCOLOR::computeFileProperties()
 {
     setCursor(Qt::WaitCursor);
-    const PageFileInfo info = ComputePageFileInfo(Host().ActiveCaption());
+    const PageFileInfo info = ComputePageFileInfo(HostDocuments().ActiveCaption());
     unsetCursor();
     if (!info.unreadablePage.isEmpty())
         Ui::MsgBox(u"Can't open file: "_s + info.unreadablePage);

@@ -2,7 +2,7 @@
 
 #include "page/BGCOLOR.h"
 
-#include "core/AppHost.h"
+#include "core/DocumentHost.h"
 #include "core/Runtime.h"
 #include "core/CFile.h"
 #include "core/Insertion.h"
@@ -87,7 +87,7 @@ void BGCOLOR::Command2_Click()
         write.title = shared.NewDocumentTitle;
     write.bodyTagText = shared.BodyTagText;
     write.metaLines = shared.MetaDescriptionTag + shared.MetaKeywordsTag + shared.MetaRefreshTag;
-    if (RichTextBox* box = Host().ActiveTextBox()) {
+    if (RichTextBox* box = HostDocuments().ActiveTextBox()) {
         const PageWriteResult result = WritePageProperties(box->Text(), write);
         // One undo step takes the whole change back.
         box->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
@@ -136,7 +136,7 @@ void BGCOLOR::done(int result)
         // made collapses to its start, and META lines prepared meanwhile are
         // dropped, so that they never reach a later OK or another document.
         if (bodySelected_)
-            if (RichTextBox* box = Host().ActiveTextBox())
+            if (RichTextBox* box = HostDocuments().ActiveTextBox())
                 box->setSelLength(0);
         shared.MetaDescriptionTag.clear();
         shared.MetaKeywordsTag.clear();

@@ -2,12 +2,11 @@
 #include "core/DialogNames.h"
 
 #include "core/DialogRegistry.h"
+#include "core/WindowChromeHost.h"
 #include "page/BGCOLOR.h"
 #include "page/Metatags.h"
 #include "page/Usemap.h"
 #include "page/frmImage.h"
-
-#include "core/AppHost.h"
 
 void RegisterPageDialogs()
 {
@@ -15,7 +14,7 @@ void RegisterPageDialogs()
     // selected tag's text as argument) and its META Tags dialog.
     Dialogs::Register(DialogName::BGCOLOR, [] { BGCOLOR::Open(); });
     Dialogs::Register(DialogName::EditTagBODY, [](const QVariant& tagText) { BGCOLOR::Open(tagText); });
-    Dialogs::Register(QStringLiteral("Metatags"), [] { Metatags::Open(Host().MainWindow()); });
+    Dialogs::Register(QStringLiteral("Metatags"), [] { Metatags::Open(HostChrome().MainWindow()); });
     // Images and image maps.
     Dialogs::Register(DialogName::frmImage, [] { frmImage::Open(); });
     Dialogs::Register(DialogName::EditTagIMG, [](const QVariant& tagText) { frmImage::Open(tagText); });

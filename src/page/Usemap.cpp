@@ -1,9 +1,9 @@
 #include "page/Usemap.h"
 
-#include "core/AppHost.h"
 #include "core/CFile.h"
 #include "core/ClickLabel.h"
 #include "core/DialogParts.h"
+#include "core/DocumentHost.h"
 #include "core/Folders.h"
 #include "core/Insertion.h"
 #include "core/PagePaths.h"
@@ -13,6 +13,7 @@
 #include "core/Twips.h"
 #include "core/Ui.h"
 #include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
 #include "page/HotspotCanvas.h"
 #include "page/UsemapURL.h"
 
@@ -399,7 +400,7 @@ void Usemap::Command5_Click()
 void Usemap::Command2_Click()
 {
     EmptyUndoBuffer();
-    if (RichTextBox* box = Host().ActiveTextBox()) {
+    if (RichTextBox* box = HostDocuments().ActiveTextBox()) {
         const QStringList pieces =
             ImageMapPieces(Text1->text(), List1, Text8->text(), Picture1->PictureSize(), prefs.TagCase == 1);
         // One after the other, as one insertion that Undo takes back whole.
@@ -438,6 +439,6 @@ bool Usemap::eventFilter(QObject* watched, QEvent* event)
 
 void Usemap::Open()
 {
-    Usemap wizard(Host().MainWindow());
+    Usemap wizard(HostChrome().MainWindow());
     Ui::ExecDialog(wizard);
 }

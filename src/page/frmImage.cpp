@@ -1,8 +1,8 @@
 #include "page/frmImage.h"
 
-#include "core/AppHost.h"
 #include "core/CFile.h"
 #include "core/DialogParts.h"
+#include "core/DocumentHost.h"
 #include "core/FavoriteURLs.h"
 #include "core/FileControls.h"
 #include "core/Folders.h"
@@ -14,6 +14,7 @@
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -455,7 +456,7 @@ void frmImage::File1_Click()
     if (ending != u"gif"_s && ending != u"jpg"_s)
         return;
     previewPicture(shared.CurrentFile);
-    shared.RelativePath = GetRelativePath(Host().ActiveCaption(), folder);
+    shared.RelativePath = GetRelativePath(HostDocuments().ActiveCaption(), folder);
     GraphText->setText(shared.RelativePath + name);
     shared.CurrentImageFile = shared.CurrentFile;
 }
@@ -542,7 +543,7 @@ void frmImage::Combo1_Click()
 
 void frmImage::GraphText_KeyUp()
 {
-    const QString caption = Host().ActiveCaption();
+    const QString caption = HostDocuments().ActiveCaption();
     if (isUntitled(caption))
         shared.CurrentImageFile.clear();
     else
@@ -593,7 +594,7 @@ void frmImage::LgraphOK_Click()
     f.KeptAlign = keptAlign_;
     f.OtherAttributes = otherAttributes_;
 
-    RichTextBox* document = Host().ActiveTextBox();
+    RichTextBox* document = HostDocuments().ActiveTextBox();
     QString markup = BuildImageMarkup(f, document ? document->Text() : QString());
     // The tag being edited is replaced wherever it stands.
     shared.EditTagMode = editingTag_ ? 1 : 0;
@@ -643,7 +644,7 @@ void frmImage::FillFromTag(const QString& tagText)
 void frmImage::Open(const QVariant& tagText)
 {
     {
-        frmImage dialog(Host().MainWindow());
+        frmImage dialog(HostChrome().MainWindow());
         if (tagText.isValid()) {
             dialog.editingTag_ = shared.EditTagMode == 1;
             dialog.FillFromTag(tagText.toString());

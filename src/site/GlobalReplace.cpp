@@ -2,8 +2,8 @@
 
 #include "core/WaitCursor.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
+#include "core/DocumentHost.h"
 #include "core/FileControls.h"
 #include "core/PagePaths.h"
 #include "core/Preferences.h"
@@ -292,7 +292,7 @@ void GlobalReplace::Form_Load()
         File1->setPath(path);
     });
 
-    if (RichTextBox* box = Host().ActiveTextBox()) {
+    if (RichTextBox* box = HostDocuments().ActiveTextBox()) {
         const QString selected = box->SelText();
         if (!selected.isEmpty()) {
             Text1->setText(selected);

@@ -1,13 +1,14 @@
 #include "site/ProjectManager.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
 #include "core/DirForm.h"
+#include "core/FileListHost.h"
 #include "core/Folders.h"
 #include "core/Preferences.h"
 #include "core/SharedState.h"
 #include "core/Twips.h"
 #include "core/Ui.h"
+#include "core/WindowChromeHost.h"
 #include "editor/RecentFiles.h"
 #include "site/ProjectList.h"
 
@@ -150,7 +151,7 @@ ProjectManager::ProjectManager(QWidget* parent) : QDialog(parent)
 
 void ProjectManager::Open(bool openMode)
 {
-    ProjectManager dialog(Host().MainWindow());
+    ProjectManager dialog(HostChrome().MainWindow());
     dialog.Form_Load(openMode);
     Ui::ExecDialog(dialog);
     // The project menus show the list as it now stands.
@@ -285,8 +286,8 @@ void ProjectManager::btnOpen_Click()
     prefs.ImageDirectory = txtImageFolder->text();
     shared.LastSaveFolder = prefs.WorkingDirectory;
     // The side bar's file list goes to the working folder.
-    Host().SetFileListFolder(prefs.WorkingDirectory);
-    Host().RefreshFileList();
+    HostFileList().SetFileListFolder(prefs.WorkingDirectory);
+    HostFileList().RefreshFileList();
     accept();
 }
 

@@ -1,10 +1,11 @@
 #include "site/RegisterSite.h"
+#include "core/DialogArgs.h"
 #include "core/DialogNames.h"
 
-#include "core/AppHost.h"
 #include "core/DialogRegistry.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
+#include "core/WindowChromeHost.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
 #include "site/GlobalReplace.h"
@@ -36,7 +37,7 @@ void OpenSiteManager(const std::optional<DialogArg::SiteCheckRequest>& check)
         if (SiteMngr::Instance(false) == open)
             delete open;
     }
-    auto* window = new SiteMngr(Host().MainWindow());
+    auto* window = new SiteMngr(HostChrome().MainWindow());
     window->Form_Load(check ? std::optional<QString>(check->page) : std::nullopt);
     if (full || modelessPage) {
         window->setAttribute(Qt::WA_DeleteOnClose);
@@ -60,7 +61,7 @@ void RegisterSiteDialogs()
         // Over the site manager that asked for it.
         QWidget* owner = qobject_cast<SiteMngr*>(Ui::DialogParent());
         if (!owner)
-            owner = SiteMngr::Instance() ? static_cast<QWidget*>(SiteMngr::Instance()) : Host().MainWindow();
+            owner = SiteMngr::Instance() ? static_cast<QWidget*>(SiteMngr::Instance()) : HostChrome().MainWindow();
         QuickView window(owner);
         window.Form_Load();
         Ui::ExecDialog(window);
@@ -88,7 +89,7 @@ void RegisterSiteDialogs()
     // The validator and cleaner, modal; every opening starts on its first
     // page with every box unticked.
     Dialogs::Register(DialogName::frmValidate, [] {
-        frmValidate window(Host().MainWindow());
+        frmValidate window(HostChrome().MainWindow());
         Ui::ExecDialog(window);
     });
 }

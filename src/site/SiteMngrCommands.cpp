@@ -5,7 +5,6 @@
 #include "site/SiteMngr.h"
 #include "core/DialogNames.h"
 
-#include "core/AppHost.h"
 #include "core/BrowserLaunch.h"
 #include "core/SettingsKeys.h"
 #include "core/DialogRegistry.h"
@@ -14,6 +13,7 @@
 #include "core/SharedState.h"
 #include "core/TextCodec.h"
 #include "core/Ui.h"
+#include "core/WindowChromeHost.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
 #include "site/SiteFiles.h"
@@ -30,7 +30,7 @@ const QString kAlreadyOpen = QStringLiteral("Document is already open in Corvane
 void openInEditor(const QString& file)
 {
     if (OpenDocumentFile(file)) {
-        if (QWidget* main = Host().MainWindow()) {
+        if (QWidget* main = HostChrome().MainWindow()) {
             main->raise();
             main->activateWindow();
         }

@@ -1,11 +1,12 @@
 #include "site/frmPicViewer.h"
 
-#include "core/AppHost.h"
+#include "core/DocumentHost.h"
 #include "core/RichTextBox.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"
 #include "core/Ui.h"
+#include "core/WindowChromeHost.h"
 #include "site/PicViewerLayout.h"
 
 #include <QCloseEvent>
@@ -104,7 +105,7 @@ void frmPicViewer::ShowPicture(const QString& path)
             Ui::MsgBox(QStringLiteral("The file can't be shown as a picture: ") + path);
             return;
         }
-        viewer = new frmPicViewer(Host().MainWindow());
+        viewer = new frmPicViewer(HostChrome().MainWindow());
         instance() = viewer;
         viewer->Form_Load();
     }
@@ -197,8 +198,8 @@ void frmPicViewer::Form_Unload()
     unloaded_ = true;
     savePlacement();
     // The focus goes back to the active document.
-    if (RichTextBox* text = Host().ActiveTextBox()) {
-        if (QWidget* main = Host().MainWindow())
+    if (RichTextBox* text = HostDocuments().ActiveTextBox()) {
+        if (QWidget* main = HostChrome().MainWindow())
             main->activateWindow();
         text->setFocus();
     }

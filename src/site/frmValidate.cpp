@@ -1,14 +1,15 @@
 #include "site/frmValidate.h"
 
-#include "core/AppHost.h"
 #include "core/CFile.h"
 #include "core/ClickLabel.h"
 #include "core/DialogParts.h"
+#include "core/DocumentHost.h"
 #include "core/Folders.h"
 #include "core/RichTextBox.h"
 #include "core/Twips.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
+#include "core/WindowChromeHost.h"
 #include "editor/DocumentTable.h"
 
 #include <QApplication>
@@ -481,7 +482,7 @@ void frmValidate::ChangePage(int& page)
 
 bool frmValidate::validationStep()
 {
-    RichTextBox* text = Host().ActiveTextBox();
+    RichTextBox* text = HostDocuments().ActiveTextBox();
     if (!text) {
         Ui::MsgBox(QStringLiteral("There is no document to validate."), MbExclamation);
         return false;
@@ -498,7 +499,7 @@ bool frmValidate::validationStep()
         return false;
     }
     showPage(1, kValidatedHeading, kValidatedText);
-    Host().ShowErrorList(result.errors);
+    HostChrome().ShowErrorList(result.errors);
     cmdNext->setText(kDone);
     cmdNext->setFocus();
     return true;
@@ -506,8 +507,8 @@ bool frmValidate::validationStep()
 
 bool frmValidate::cleaningStep()
 {
-    const QString source = Host().ActiveCaption();
-    if (!Host().ActiveDocument() || IsUntitledCaption(source)) {
+    const QString source = HostDocuments().ActiveCaption();
+    if (!HostDocuments().ActiveDocument() || IsUntitledCaption(source)) {
         Ui::MsgBox(kValidateUnsaved, MbExclamation);
         return false;
     }

@@ -1,6 +1,6 @@
 #include "styles/CSSFunctions.h"
 
-#include "core/AppHost.h"
+#include "core/DocumentHost.h"
 #include "core/Insertion.h"
 #include "core/RichTextBox.h"
 #include "styles/CSSstyle.h"
@@ -144,10 +144,10 @@ QString GetStyleSheetText(const QString& caption, const QString& text)
 
 QString GetStyleSheetText()
 {
-    RichTextBox* box = Host().ActiveTextBox();
+    RichTextBox* box = HostDocuments().ActiveTextBox();
     if (!box)
         return QString();
-    return GetStyleSheetText(Host().ActiveCaption(), box->Text());
+    return GetStyleSheetText(HostDocuments().ActiveCaption(), box->Text());
 }
 
 QString GetStyleFromText(const QString& name, const QString& sheet)
@@ -364,7 +364,7 @@ QString WriteStyleToText(const QString& text, const QString& name, const QString
 
 void WriteStyleToPage(const QString& name, const QString& declarations, bool isWebPage, bool isDelete)
 {
-    RichTextBox* box = Host().ActiveTextBox();
+    RichTextBox* box = HostDocuments().ActiveTextBox();
     if (!box)
         return;
     const QList<TextEdit> edits = StyleRuleEdits(box->Text(), name, declarations, isWebPage, isDelete);

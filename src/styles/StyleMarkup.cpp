@@ -1,7 +1,7 @@
 #include "styles/StyleMarkup.h"
 
-#include "core/AppHost.h"
 #include "core/BrowserLaunch.h"
+#include "core/DocumentHost.h"
 #include "core/Folders.h"
 #include "core/Insertion.h"
 #include "core/SharedState.h"
@@ -78,7 +78,7 @@ bool ActiveDocumentIsStyleSheet()
 {
     // A new style-sheet document shows the style manager while it is being
     // created, before it has a name of its own.
-    return IsStyleSheetCaption(Host().ActiveCaption()) || shared.CreatingNewDocument == 1;
+    return IsStyleSheetCaption(HostDocuments().ActiveCaption()) || shared.CreatingNewDocument == 1;
 }
 
 QString BuilderPreviewPage(const QString& selector, const QString& declarations)

@@ -2,11 +2,11 @@
 
 #include "core/ColorSwatch.h"
 
-#include "core/AppHost.h"
 #include "core/CFile.h"
 #include "core/Colors.h"
 #include "core/CommonDialog.h"
 #include "core/DialogParts.h"
+#include "core/DocumentHost.h"
 #include "core/PagePaths.h"
 #include "core/Preferences.h"
 #include "core/RichTextBox.h"
@@ -14,6 +14,7 @@
 #include "core/Twips.h"
 #include "core/Ui.h"
 #include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
 #include "editor/DocumentFiles.h"
 #include "styles/CSSFunctions.h"
 #include "styles/CSSstyle.h"
@@ -663,7 +664,7 @@ void frmCSS::cmdOK_Click()
         FillObject(SelectedStyleName(lstStyles_));
         break;
     case 4:
-        if (RichTextBox* box = Host().ActiveTextBox()) {
+        if (RichTextBox* box = HostDocuments().ActiveTextBox()) {
             const QString before = box->Text().left(box->SelStart());
             box->setSelText(InlineStyleMarkup(BuildStyleDefinition(false), box->SelText(), before));
         }
@@ -714,7 +715,7 @@ void frmCSS::cmdPreview_Click()
 
 void ShowStyleBuilder(int mode, QListWidget* managerList)
 {
-    frmCSS dialog(Host().MainWindow());
+    frmCSS dialog(HostChrome().MainWindow());
     dialog.SetStyleList(managerList);
     dialog.SetCSSmode(mode);
     if (mode == 2 && PageStyles)

@@ -1,10 +1,11 @@
 #include "styles/frmCSSManager.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
+#include "core/DocumentHost.h"
 #include "core/RichTextBox.h"
 #include "core/Twips.h"
 #include "core/Ui.h"
+#include "core/WindowChromeHost.h"
 #include "styles/CSSFunctions.h"
 #include "styles/CSSstyle.h"
 #include "styles/StyleList.h"
@@ -174,7 +175,7 @@ void frmCSSManager::SetCSSmode(int mode)
             b->setVisible(manage);
         setProperty("HelpContextID", manage ? 55 : 58);
     }
-    if (Host().ActiveCaption().toLower().endsWith(QLatin1String(".css")))
+    if (HostDocuments().ActiveCaption().toLower().endsWith(QLatin1String(".css")))
         cmdApply->hide();
 }
 
@@ -287,7 +288,7 @@ void frmCSSManager::cmdOK2_Click()
         Ui::MsgBox(QStringLiteral("Please select a method to apply this style."));
         return;
     }
-    if (RichTextBox* box = Host().ActiveTextBox()) {
+    if (RichTextBox* box = HostDocuments().ActiveTextBox()) {
         const QString before = box->Text().left(box->SelStart());
         box->setSelText(ApplyStyleMarkup(SelectedStyleName(lstStyles), option, box->SelText(), before));
     }
@@ -311,7 +312,7 @@ void frmCSSManager::UpdateStylesInPage()
 
 void ShowStyleManager(int mode)
 {
-    frmCSSManager manager(Host().MainWindow());
+    frmCSSManager manager(HostChrome().MainWindow());
     manager.SetCSSmode(mode);
     manager.ProcessStyleInformation();
 }

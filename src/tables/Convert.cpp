@@ -1,7 +1,7 @@
 #include "tables/Convert.h"
 
-#include "core/AppHost.h"
 #include "core/DialogParts.h"
+#include "core/DocumentHost.h"
 #include "core/RichTextBox.h"
 #include "core/Ui.h"
 #include "tables/TextConversion.h"
@@ -124,7 +124,7 @@ void Convert::Command1_Click()
         Ui::MsgBox(QStringLiteral("Select an Option."));
         return;
     }
-    if (RichTextBox* box = Host().ActiveTextBox()) {
+    if (RichTextBox* box = HostDocuments().ActiveTextBox()) {
         const QString selection = box->SelText();
         box->setSelText(table ? ConvertTextToTable(selection, delimiter) : ConvertTextToList(selection));
     }

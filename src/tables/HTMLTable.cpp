@@ -1,11 +1,11 @@
 #include "tables/HTMLTable.h"
 
-#include "core/AppHost.h"
 #include "core/BrowserLaunch.h"
 #include "core/CFile.h"
 #include "core/Colors.h"
 #include "core/CommonDialog.h"
 #include "core/DialogParts.h"
+#include "core/DocumentHost.h"
 #include "core/Folders.h"
 #include "core/Insertion.h"
 #include "core/PagePaths.h"
@@ -434,7 +434,7 @@ void HTMLTable::insertImage()
 {
     CFile file;
     file.BrowseForFile(CFile::Images);
-    shared.RelativePath = GetRelativePath(Host().ActiveCaption(), file.Path());
+    shared.RelativePath = GetRelativePath(HostDocuments().ActiveCaption(), file.Path());
     if (file.Filename().isEmpty())
         return;
     Text7->setFocus();
@@ -456,7 +456,7 @@ void HTMLTable::mnuCellProperties_Click()
 
 void HTMLTable::Command1_Click()
 {
-    if (RichTextBox* box = Host().ActiveTextBox()) {
+    if (RichTextBox* box = HostDocuments().ActiveTextBox()) {
         EmptyUndoBuffer();
         const TableInsertion table = BuildTableMarkup(tableModel, cellText(), prefs.TagCase == 1);
         const int start = box->SelStart();

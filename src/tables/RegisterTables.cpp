@@ -2,8 +2,8 @@
 #include "core/DialogNames.h"
 
 #include "core/DialogRegistry.h"
-#include "core/AppHost.h"
 #include "core/Ui.h"
+#include "core/WindowChromeHost.h"
 #include "tables/Convert.h"
 #include "tables/TableDesign.h"
 
@@ -11,7 +11,7 @@ void RegisterTablesDialogs()
 {
     Dialogs::Register(DialogName::TableSizeForm, [] { RunTableWizard(); });
     Dialogs::Register(DialogName::Convert, [] {
-        Convert dialog(Host().MainWindow());
+        Convert dialog(HostChrome().MainWindow());
         Ui::ExecDialog(dialog);
     });
 }

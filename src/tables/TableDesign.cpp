@@ -1,7 +1,7 @@
 #include "tables/TableDesign.h"
 
-#include "core/AppHost.h"
 #include "core/Ui.h"
+#include "core/WindowChromeHost.h"
 #include "tables/HTMLTable.h"
 #include "tables/TableSizeForm.h"
 
@@ -10,12 +10,12 @@ void RunTableWizard()
     bool finished = false;
     {
         // The wizard is gone before the grid editor shows.
-        TableSizeForm wizard(Host().MainWindow());
+        TableSizeForm wizard(HostChrome().MainWindow());
         Ui::ExecDialog(wizard);
         finished = wizard.Finished();
     }
     if (!finished)
         return;
-    HTMLTable editor(Host().MainWindow());
+    HTMLTable editor(HostChrome().MainWindow());
     Ui::ExecDialog(editor);
 }

@@ -8,10 +8,13 @@
 
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
+#include "core/DialogArgs.h"
+#include "core/DialogNames.h"
 #include "core/DirForm.h"
 #include "core/NullAppHost.h"
 #include "core/OptionsFrm.h"
 #include "core/OptionsLogic.h"
+#include "core/Preferences.h"
 #include "core/UpDown.h"
 
 #include <QFontDatabase>

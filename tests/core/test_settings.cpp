@@ -6,6 +6,7 @@
 #include "core/NullAppHost.h"
 #include "core/Folders.h"
 #include "core/Preferences.h"
+#include "core/PreferencesStore.h"
 #include "core/SafeWriter.h"
 #include "core/SettingsStore.h"
 #include "mainwindow/ApplicationState.h"

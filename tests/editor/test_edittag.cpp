@@ -5,6 +5,8 @@
 
 #include "MainWindowSession.h"
 
+#include "core/AppHost.h"
+#include "core/DialogNames.h"
 #include "core/Preferences.h"
 #include "editor/EditTag.h"
 #include "editor/NewDocuments.h"

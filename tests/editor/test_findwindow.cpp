@@ -5,6 +5,7 @@
 #include "MainWindowSession.h"
 #include "GuiDriver.h"
 
+#include "core/AppHost.h"
 #include "editor/FindReplace.h"
 #include "editor/FindState.h"
 #include "editor/frmFindReplace.h"

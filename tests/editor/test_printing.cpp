@@ -3,6 +3,7 @@
 
 #include "MainWindowSession.h"
 
+#include "core/Preferences.h"
 #include "core/Twips.h"
 #include "editor/Printing.h"
 

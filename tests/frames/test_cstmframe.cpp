@@ -5,6 +5,7 @@
 
 #include "core/Colorize.h"
 #include "core/DialogParts.h"
+#include "core/Preferences.h"
 #include "core/Twips.h"
 #include "core/UpDown.h"
 #include "frames/CstmFrame.h"

@@ -4,6 +4,7 @@
 
 #include "DialogSession.h"
 
+#include "core/AppHost.h"
 #include "core/Folders.h"
 #include "editor/DocumentTable.h"
 #include "insert/Vowels.h"

@@ -5,6 +5,7 @@
 #include "MainWindowSession.h"
 
 #include "core/Folders.h"
+#include "core/Preferences.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 #include "mainwindow/AutoSave.h"

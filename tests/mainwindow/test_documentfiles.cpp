@@ -5,6 +5,7 @@
 #include "MainWindowSession.h"
 
 #include "core/CommonDialog.h"
+#include "core/Preferences.h"
 #include "core/Runtime.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"

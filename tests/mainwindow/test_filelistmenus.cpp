@@ -4,6 +4,8 @@
 
 #include "SideBarFixture.h"
 
+#include "core/DialogArgs.h"
+#include "core/DialogNames.h"
 #include "core/FileControls.h"
 #include "core/SettingsStore.h"
 #include "editor/FileFunct.h"

@@ -6,9 +6,11 @@
 #include "GuiDriver.h"
 
 #include "core/Folders.h"
+#include "core/Preferences.h"
 #include "core/Runtime.h"
 #include "core/SettingsStore.h"
 #include "core/TextCodec.h"
+#include "core/Ui.h"
 #include "editor/DocumentFiles.h"
 #include "editor/NewDocuments.h"
 #include "mainwindow/WindowArrange.h"

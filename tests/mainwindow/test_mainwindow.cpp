@@ -4,8 +4,11 @@
 
 #include "MainWindowSession.h"
 
+#include "core/DialogArgs.h"
+#include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "core/Folders.h"
+#include "core/Preferences.h"
 #include "core/Runtime.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"

@@ -6,6 +6,8 @@
 
 #include "core/CustomMenufrm.h"
 #include "core/MenuLevels.h"
+#include "core/Preferences.h"
+#include "core/PreferencesStore.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 

@@ -5,6 +5,7 @@
 #include "MainWindowSession.h"
 
 #include "core/ClassesRoot.h"
+#include "core/Preferences.h"
 #include "core/SafeWriter.h"
 #include "editor/DocumentFiles.h"
 #include "editor/OutsidePrograms.h"

@@ -3,6 +3,7 @@
 #include "GuiDriver.h"
 #include "MainWindowSession.h"
 
+#include "core/DialogNames.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 #include "editor/SaveWarning.h"

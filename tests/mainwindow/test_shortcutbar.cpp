@@ -4,6 +4,9 @@
 
 #include "SideBarFixture.h"
 
+#include "core/AppHost.h"
+#include "core/DialogArgs.h"
+#include "core/DialogNames.h"
 #include "core/SettingsStore.h"
 #include "editor/NewDocuments.h"
 #include "mainwindow/HelpWindow.h"

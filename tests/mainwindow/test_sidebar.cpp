@@ -5,6 +5,9 @@
 
 #include "SideBarFixture.h"
 
+#include "core/AppHost.h"
+#include "core/DialogArgs.h"
+#include "core/DialogNames.h"
 #include "core/FileControls.h"
 #include "core/Preferences.h"
 #include "core/SettingsStore.h"

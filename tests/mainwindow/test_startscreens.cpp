@@ -6,6 +6,7 @@
 #include "MainWindowSession.h"
 
 #include "core/ClickLabel.h"
+#include "core/DialogNames.h"
 #include "core/Folders.h"
 #include "mainwindow/AboutFrm.h"
 #include "mainwindow/DailyTip.h"

@@ -6,7 +6,9 @@
 #include "MainWindowSession.h"
 
 #include "core/Colorize.h"
+#include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
+#include "core/Preferences.h"
 #include "core/Runtime.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"

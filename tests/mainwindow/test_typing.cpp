@@ -6,6 +6,7 @@
 #include "MainWindowSession.h"
 
 #include "core/Colorize.h"
+#include "core/Preferences.h"
 #include "core/SettingsStore.h"
 #include "editor/TypingAids.h"
 

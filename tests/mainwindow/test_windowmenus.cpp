@@ -4,7 +4,9 @@
 
 #include "MainWindowSession.h"
 
+#include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
+#include "core/Preferences.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 #include "editor/ViewMenus.h"

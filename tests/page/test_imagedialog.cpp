@@ -8,6 +8,7 @@
 
 #include "core/FileControls.h"
 #include "core/Folders.h"
+#include "core/Preferences.h"
 #include "core/Runtime.h"
 #include "core/SettingsStore.h"
 #include "mainwindow/HelpWindow.h"

@@ -6,6 +6,7 @@
 #include "ImageFixtures.h"
 
 #include "core/ClickLabel.h"
+#include "core/Preferences.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"
 #include "mainwindow/HelpWindow.h"

@@ -10,6 +10,7 @@
 
 #include "core/ColorSwatch.h"
 #include "core/DialogRegistry.h"
+#include "core/Preferences.h"
 #include "core/Runtime.h"
 #include "core/SettingsStore.h"
 #include "mainwindow/HelpWindow.h"

@@ -7,6 +7,7 @@
 
 #include "core/DirForm.h"
 #include "core/FileControls.h"
+#include "core/Preferences.h"
 #include "core/SettingsStore.h"
 #include "editor/NewDocuments.h"
 #include "editor/RecentFiles.h"

@@ -9,6 +9,7 @@
 #include "core/ClassesRoot.h"
 #include "core/FileControls.h"
 #include "core/FileProperties.h"
+#include "core/Preferences.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 #include "site/QuickView.h"

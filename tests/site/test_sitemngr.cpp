@@ -4,6 +4,7 @@
 
 #include "GuiDriver.h"
 #include "MainWindowSession.h"
+#include "core/DialogArgs.h"
 #include "core/DialogNames.h"
 #include "SiteFixtures.h"
 

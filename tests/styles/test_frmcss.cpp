@@ -8,6 +8,7 @@
 
 #include "core/CommonDialog.h"
 #include "core/Folders.h"
+#include "core/Preferences.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 #include "mainwindow/HelpWindow.h"

@@ -5,7 +5,7 @@
 #include "TestEnvironment.h"
 
 #include "core/DialogRegistry.h"
-#include "core/Preferences.h"
+#include "core/PreferencesStore.h"
 #include "core/RichTextBox.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"

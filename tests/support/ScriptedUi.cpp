@@ -1,5 +1,7 @@
 #include "ScriptedUi.h"
 
+#include "core/Ui.h"
+
 void ScriptedUi::clear()
 {
     messages.clear();

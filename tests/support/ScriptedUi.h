@@ -2,7 +2,7 @@
 // A Ui backend for tests: answers message boxes and dialogs from a script and
 // records what the program showed, opened and started. Nothing waits.
 
-#include "core/Ui.h"
+#include "core/UiBackend.h"
 
 #include <QDialog>
 #include <QHash>

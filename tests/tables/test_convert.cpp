@@ -3,6 +3,7 @@
 
 #include "TableSession.h"
 
+#include "core/Preferences.h"
 #include "tables/Convert.h"
 #include "tables/TextConversion.h"
 

@@ -6,6 +6,7 @@
 #include "TestDesktop.h"
 
 #include "core/Folders.h"
+#include "core/Preferences.h"
 #include "mainwindow/HelpWindow.h"
 #include "tables/Convert.h"
 #include "core/UpDown.h"
