@@ -7,8 +7,6 @@
 #include "core/SharedState.h"
 #include "editor/Form2.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 int DocumentTable::FindFreeDocumentSlot()
@@ -52,8 +50,22 @@ Form2* DocumentTable::Window(int n) const
 
 void DocumentTable::SetWindow(int n, Form2* window)
 {
-    if (IsValid(n))
-        windows_[static_cast<size_t>(n)] = window;
+    if (!IsValid(n))
+        return;
+    windows_[static_cast<size_t>(n)] = window;
+    if (!window)
+        return;
+    Document* document = &window->document();
+    Slot(n).Modified = document->IsModified();
+    // The table is cleared between sessions: a slot is looked up again each time.
+    QObject::connect(document, &Document::modifiedChanged, document, [this, n, window](bool modified) {
+        if (Window(n) == window)
+            Slot(n).Modified = modified;
+    });
+    QObject::connect(document, &Document::closed, document, [this, n, window] {
+        if (Window(n) == window)
+            Slot(n).Closed = true;
+    });
 }
 
 std::vector<Form2*> DocumentTable::OpenWindows() const
@@ -89,27 +101,8 @@ bool AnyDocumentsOpen()
 
 Form2* DocumentWindowFor(const QString& file)
 {
-    // The same file under another name (a link, "..", a doubled "/") is the
-    // same document: two windows on one file would save over each other.
-    QString canonical;
-    bool resolved = false;
-    auto sameFile = [&](const QString& caption) {
-        if (caption == file)
-            return true;
-        if (IsUntitledCaption(caption))
-            return false;
-        if (!resolved) {
-            canonical = QFileInfo(file).canonicalFilePath();
-            resolved = true;
-        }
-        return !canonical.isEmpty() && QFileInfo(caption).canonicalFilePath() == canonical;
-    };
-    for (QWidget* widget : Host().DocumentWindowsInOrder()) {
-        auto* form = qobject_cast<Form2*>(widget);
-        if (form && sameFile(form->Caption()))
-            return form;
-    }
-    return nullptr;
+    Document* document = DocumentShowing(file);
+    return document ? qobject_cast<Form2*>(document->parent()) : nullptr;
 }
 
 bool IsDocumentOpen(const QString& file, bool bringToFront)
@@ -122,8 +115,6 @@ bool IsDocumentOpen(const QString& file, bool bringToFront)
 
 Form2* CreateDocumentWindow()
 {
-    if (!AnyDocumentsOpen())
-        Host().EnableDocumentButtons();
     const int n = FindFreeDocumentSlot();
     auto* form = new Form2(n);
     Documents().SetWindow(n, form);
@@ -147,9 +138,4 @@ Form2* NewBlankDocument()
 Form2* ActiveForm()
 {
     return qobject_cast<Form2*>(Host().ActiveDocument());
-}
-
-bool IsUntitledCaption(const QString& caption)
-{
-    return caption.left(8) == QLatin1String("Untitled");
 }

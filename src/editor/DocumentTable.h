@@ -1,6 +1,10 @@
 #pragma once
 // The table of open documents: one slot per document window, numbered from 1.
-// A closed slot is reused (the lowest first) before the table grows.
+// A closed slot is reused (the lowest first) before the table grows. Each
+// slot lists the window and follows its document: the slot is closed when the
+// document closes, and keeps the document's modified state.
+
+#include "editor/Document.h"
 
 #include <QPointer>
 #include <QString>
@@ -9,8 +13,8 @@
 class Form2;
 
 struct DocumentSlot {
-    bool Closed = false;     // the slot's window was closed; the slot is free
-    bool Modified = false;   // the text differs from the file
+    bool Closed = false;     // the slot's document was closed; the slot is free
+    bool Modified = false;   // the document's text differs from its file
 };
 
 class DocumentTable {
@@ -26,6 +30,7 @@ public:
 
     DocumentSlot& Slot(int n);
     Form2* Window(int n) const;
+    // Lists the window in slot n; the slot follows the window's document from now on.
     void SetWindow(int n, Form2* window);
     // The open document windows in slot order.
     std::vector<Form2*> OpenWindows() const;
@@ -48,8 +53,7 @@ bool AnyDocumentsOpen();
 bool IsDocumentOpen(const QString& file, bool bringToFront);
 // The window that shows the file, under this name or another one; null when none does.
 Form2* DocumentWindowFor(const QString& file);
-// A new document window in the first free slot, loaded but not yet shown
-// (the document buttons come on with the first one).
+// A new document window in the first free slot, loaded but not yet shown.
 Form2* CreateDocumentWindow();
 // Opens a new empty untitled document window ("Untitled:" and its slot) and
 // makes it the active document.
@@ -57,6 +61,3 @@ Form2* NewBlankDocument();
 
 // The active document window, or nothing.
 Form2* ActiveForm();
-
-// A document is untitled while the first eight characters of its caption are "Untitled".
-bool IsUntitledCaption(const QString& caption);

@@ -6,7 +6,7 @@
 #include "core/Folders.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
-#include "editor/FileListCommands.h"
+#include "editor/ListedFileOperations.h"
 
 #include <QDir>
 #include <QFileInfo>

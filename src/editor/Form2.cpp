@@ -8,9 +8,10 @@
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
-#include "editor/DocumentFiles.h"
-#include "editor/DocumentTable.h"
+#include "editor/Document.h"
+#include "editor/DocumentIO.h"
 #include "editor/MenuItems.h"
+#include "editor/RecentFiles.h"
 #include "editor/TypingAids.h"
 
 #include <QAction>
@@ -37,6 +38,14 @@ Form2::Form2(int slot, QWidget* parent)
     setFocusProxy(RichTextBox1);
     connect(RichTextBox1, &RichTextBox::Change, this, &Form2::onTextChange);
 
+    document_ = new Document(RichTextBox1, this);
+    connect(document_, &Document::captionChanged, this, &QWidget::setWindowTitle);
+    // A saved file heads the recent-file list and shows in the side bar's file list.
+    connect(document_, &Document::saved, this, [](const QString& file) {
+        RecordRecentFile(file);
+        Host().RefreshFileList();
+    });
+
     FileMenu = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
     EditMenu = addMenu(QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
     OptionsMenu = addMenu(QStringLiteral("OptionsMenu"), QStringLiteral("&View"));
@@ -60,7 +69,7 @@ Form2::Form2(int slot, QWidget* parent)
     BuildFileListMenus(*this);
 
     // Keys, focus and the mouse over the text: the typing aids.
-    new TypingAids(*this);
+    new TypingAids(RichTextBox1, *document_, EditMenu, this);
 }
 
 Form2::~Form2() = default;
@@ -102,18 +111,46 @@ QAction* Form2::AddSeparator(QMenu* menu, const QString& name)
     return separator;
 }
 
+QString Form2::Caption() const
+{
+    return document_->Caption();
+}
+
 void Form2::setCaption(const QString& caption)
 {
-    // Another file: what was known of the old one's stamp no longer holds.
-    if (caption != caption_)
-        diskStamp_ = FileStamp();
-    caption_ = caption;
-    setWindowTitle(caption);
+    document_->SetCaption(caption);
 }
 
 bool Form2::IsUntitled() const
 {
-    return IsUntitledCaption(caption_);
+    return document_->IsUntitled();
+}
+
+const FileFormat& Form2::Format() const
+{
+    return document_->Format();
+}
+
+void Form2::setFormat(const FileFormat& format)
+{
+    document_->SetFormat(format);
+}
+
+void Form2::setEncoding(TextEncoding encoding)
+{
+    FileFormat format = document_->Format();
+    format.encoding = encoding;
+    document_->SetFormat(format);
+}
+
+const FileStamp& Form2::DiskStamp() const
+{
+    return document_->DiskStamp();
+}
+
+void Form2::setDiskStamp(const FileStamp& stamp)
+{
+    document_->SetDiskStamp(stamp);
 }
 
 // ---- lifecycle ---------------------------------------------------------
@@ -201,19 +238,17 @@ void Form2::measureInFormat()
 
 qsizetype Form2::FileSize() const
 {
-    // What a save adds to the text: the byte order mark and the final line break.
-    return RichTextBox1->MeasuredText() + EncodedDocumentSize(QByteArrayView(), format_);
+    return document_->FileSize();
 }
 
 bool Form2::IsModified() const
 {
-    return Documents().Slot(tag_).Modified;
+    return document_->IsModified();
 }
 
 void Form2::SetModified(bool modified)
 {
-    Documents().Slot(tag_).Modified = modified;
-    emit ModifiedChanged(modified);
+    document_->SetModified(modified);
 }
 
 void Form2::resizeEvent(QResizeEvent* event)
@@ -256,27 +291,32 @@ void Form2::closeEvent(QCloseEvent* event)
 
 bool Form2::Form_Unload()
 {
-    DocumentSlot& slot = Documents().Slot(tag_);
-    if (slot.Modified) {
-        const int answer = Ui::MsgBox(QStringLiteral("The text in [") + caption_ + QStringLiteral("] has changed.")
+    if (document_->IsModified()) {
+        const int answer = Ui::MsgBox(QStringLiteral("The text in [") + Caption() + QStringLiteral("] has changed.")
                                           + QStringLiteral("\r\n") + QStringLiteral("Do you want to save the changes?"),
                                       MbYesNoCancel | MbQuestion, Host().MainCaption());
         if (answer == MbCancel) {
-            if (Form2* active = ActiveForm())
-                active->RichTextBox1->setFocus();
+            if (RichTextBox* active = Host().ActiveTextBox())
+                active->setFocus();
             return false;
         }
         if (answer == MbYes) {
-            const QString file = IsUntitled() ? GetSaveAsFileName() : caption_;
+            const QString file = IsUntitled() ? GetSaveAsFileName() : Caption();
             // A cancelled Save As dialog, or a save that failed, keeps the window.
             if (file.isEmpty() || !SaveFileOnUnload(file))
                 return false;
         }
     }
-    Documents().Slot(tag_).Closed = true;
-    if (!AnyDocumentsOpen())
-        Host().DisableDocumentButtons();
+    // The document table frees the slot; the main window's buttons follow.
+    document_->MarkClosed();
     return true;
+}
+
+bool Form2::SaveFileOnUnload(const QString& file)
+{
+    const bool saved = document_->Save(file);
+    RichTextBox1->setFocus();
+    return saved;
 }
 
 void Form2::FileClose_Click()

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 
+class Document;
 class QAction;
 class QLabel;
 class QMenu;
@@ -24,17 +25,20 @@ public:
 
     // The slot number in the document table (the window's Tag).
     int Tag() const { return tag_; }
-    // The file's full path, or "Untitled:" and the slot number.
-    QString Caption() const { return caption_; }
+
+    // The window's document: its file, format and modified state.
+    Document& document() const { return *document_; }
+
+    // The document's file's full path, or "Untitled:" and the slot number;
+    // the window's title follows it.
+    QString Caption() const;
     void setCaption(const QString& caption);
     bool IsUntitled() const;
 
-    // How the document's text goes back into its file: the encoding, the kind
-    // of line break and the final line break it was read with. New documents
-    // are UTF-8 with CR LF line breaks.
-    const FileFormat& Format() const { return format_; }
+    // How the document's text goes back into its file (see Document).
+    const FileFormat& Format() const;
     void setFormat(const FileFormat& format);
-    TextEncoding Encoding() const { return format_.encoding; }
+    TextEncoding Encoding() const { return Format().encoding; }
     void setEncoding(TextEncoding encoding);
     // The bytes a save would write: the text in the file's encoding, with its
     // line breaks. Kept up to date edit by edit, it costs nothing to read.
@@ -42,12 +46,12 @@ public:
 
     // The file's size and time when it was opened or last saved (none for
     // a new document): a save over a file changed since asks first.
-    const FileStamp& DiskStamp() const { return diskStamp_; }
-    void setDiskStamp(const FileStamp& stamp) { diskStamp_ = stamp; }
+    const FileStamp& DiskStamp() const;
+    void setDiskStamp(const FileStamp& stamp);
 
-    // Whether the text differs from the file: the slot's flag in the document
-    // table. The window sets it (typing sets it, opening and saving clear it);
-    // the main window's Save button follows it for the active window.
+    // Whether the text differs from the file: the document's state. Typing
+    // sets it, opening and saving clear it; the main window's Save button
+    // follows it for the active window.
     bool IsModified() const;
     void SetModified(bool modified);
 
@@ -120,9 +124,6 @@ public:
     // The right margin follows the word-wrap check mark.
     void ApplyWordWrap();
 
-signals:
-    void ModifiedChanged(bool modified);
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -134,9 +135,7 @@ private:
     void measureInFormat();
 
     int tag_ = 0;
-    QString caption_;
-    FileFormat format_;
-    FileStamp diskStamp_;
+    Document* document_ = nullptr;
     QList<QMenu*> menuBar_;
     bool closing_ = false;
 };

@@ -115,7 +115,7 @@ void PreviewInBrowser(const QString& key)
             return;
         }
         file = form->Caption();
-    } else if (Documents().Slot(form->Tag()).Modified) {
+    } else if (form->IsModified()) {
         file = writePreviewCopy(*form);
         if (file.isEmpty())
             return;

@@ -9,12 +9,10 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
-#include "editor/DocumentFiles.h"
-#include "editor/DocumentTable.h"
-#include "editor/Form2.h"
 
 #include <QAction>
 #include <QDir>
+#include <QWidget>
 
 namespace {
 namespace Startup = SettingsKeys::Startup;
@@ -25,11 +23,17 @@ bool isNotUsed(const QString& value)
     return value.left(8) == QLatin1String(kNotUsed);
 }
 
-void showRecentItem(Form2& form, int index, const QString& path)
+// A menu item of a document window, by name.
+QAction* itemOf(QWidget* window, const QString& name)
 {
-    if (QAction* separator = form.Action(QStringLiteral("mnuRecentFile(0)")))
+    return window->findChild<QAction*>(name);
+}
+
+void showRecentItem(QWidget* window, int index, const QString& path)
+{
+    if (QAction* separator = itemOf(window, QStringLiteral("mnuRecentFile(0)")))
         separator->setVisible(true);
-    if (QAction* item = form.Action(QStringLiteral("mnuRecentFile(%1)").arg(index))) {
+    if (QAction* item = itemOf(window, QStringLiteral("mnuRecentFile(%1)").arg(index))) {
         item->setText(MenuCaptionFor(path));
         item->setData(path);
         item->setVisible(true);
@@ -71,8 +75,8 @@ void LoadRecentFileMenu()
         if (isNotUsed(value))
             continue;
         Host().SetRecentFileItem(i, value);
-        for (Form2* form : Documents().OpenWindows())
-            showRecentItem(*form, i, value);
+        for (QWidget* window : Host().DocumentWindowsInOrder())
+            showRecentItem(window, i, value);
     }
 }
 
@@ -94,16 +98,16 @@ void LoadProjectMenu()
         const bool used = !name.isEmpty();
         any = any || used;
         Host().SetRecentProjectItem(n, name, used);
-        for (Form2* form : Documents().OpenWindows()) {
-            if (QAction* item = form->Action(QStringLiteral("mnuProjectRecent(%1)").arg(n))) {
+        for (QWidget* window : Host().DocumentWindowsInOrder()) {
+            if (QAction* item = itemOf(window, QStringLiteral("mnuProjectRecent(%1)").arg(n))) {
                 if (used)
                     item->setText(MenuCaptionFor(name));
                 item->setVisible(used);
             }
         }
     }
-    for (Form2* form : Documents().OpenWindows())
-        if (QAction* separator = form->Action(QStringLiteral("mnuProjectRecent(0)")))
+    for (QWidget* window : Host().DocumentWindowsInOrder())
+        if (QAction* separator = itemOf(window, QStringLiteral("mnuProjectRecent(0)")))
             separator->setVisible(any);
 }
 
@@ -116,26 +120,10 @@ void OpenRecentProject(int n)
     Host().RefreshFileList();
 }
 
-void ShowStyleManagerFor(Form2& form, int mode)
+void ShowStyleManagerFor(QWidget& window, int mode)
 {
     for (int i : {1, 2})
-        if (QAction* item = form.Action(QStringLiteral("mnuCSSsub(%1)").arg(i)))
+        if (QAction* item = itemOf(&window, QStringLiteral("mnuCSSsub(%1)").arg(i)))
             item->setEnabled(false);
     Dialogs::Open(DialogName::frmCSSManager, DialogArg::Mode(mode));
-}
-
-void mnuRecentFile_Click(Form2& form, int index)
-{
-    QAction* item = form.Action(QStringLiteral("mnuRecentFile(%1)").arg(index));
-    if (!item)
-        return;
-    shared.FileToOpen = item->data().toString();
-    CloseReplaceableFirstWindow();
-    OpenDocumentFile(shared.FileToOpen);
-    Form2* active = ActiveForm();
-    if (active)
-        active->RichTextBox1->setFocus();
-    LoadRecentFileMenu();
-    if (active && active->Caption().toLower().endsWith(QLatin1String(".css")))
-        ShowStyleManagerFor(*active, 1);
 }

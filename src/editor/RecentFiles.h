@@ -5,7 +5,7 @@
 
 #include <QString>
 
-class Form2;
+class QWidget;
 
 inline constexpr const char* kNotUsed = "Not Used";
 
@@ -19,11 +19,9 @@ void LoadProjectMenu();
 // Makes the stored project n the working and image folders.
 void OpenRecentProject(int n);
 
-// Form2's click on recent-file item n.
-void mnuRecentFile_Click(Form2& form, int index);
 // A style sheet that was opened gets the style manager in the mode, and its
 // document loses the two style items that do not apply to a style sheet.
-void ShowStyleManagerFor(Form2& form, int mode);
+void ShowStyleManagerFor(QWidget& window, int mode);
 
 // Menu captions show "&" as itself.
 QString MenuCaptionFor(const QString& path);

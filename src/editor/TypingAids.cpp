@@ -6,7 +6,7 @@
 #include "core/Runtime.h"
 #include "core/SharedState.h"
 #include "core/WindowChromeHost.h"
-#include "editor/Form2.h"
+#include "editor/Document.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -94,10 +94,11 @@ bool isScriptCaption(const QString& caption)
 }
 } // namespace
 
-TypingAids::TypingAids(Form2& form)
-    : QObject(&form)
-    , form_(form)
-    , box_(form.RichTextBox1)
+TypingAids::TypingAids(RichTextBox* box, const Document& document, QMenu* contextMenu, QObject* parent)
+    : QObject(parent)
+    , document_(document)
+    , contextMenu_(contextMenu)
+    , box_(box)
 {
     setObjectName(QStringLiteral("TypingAids"));
     box_->installEventFilter(this);
@@ -156,7 +157,7 @@ bool TypingAids::keyDown(QKeyEvent* event)
     const bool alt = modifiers & Qt::AltModifier;
     const int key = event->key();
     const QString typed = event->text();
-    const TypingColors colors = isScriptCaption(form_.Caption()) ? TypingColors{} : TypingColors::FromPreferences();
+    const TypingColors colors = isScriptCaption(document_.Caption()) ? TypingColors{} : TypingColors::FromPreferences();
 
     if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !ctrl && !alt) {
         const bool outdent = key == Qt::Key_Backtab || shift;
@@ -224,7 +225,7 @@ bool TypingAids::mouseEvent(QMouseEvent* event)
     case QEvent::MouseButtonPress:
         if (event->button() == Qt::RightButton) {
             // The Edit menu is the text's context menu.
-            form_.EditMenu->popup(event->globalPosition().toPoint());
+            contextMenu_->popup(event->globalPosition().toPoint());
             return true;
         }
         break;

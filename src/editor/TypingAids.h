@@ -14,7 +14,8 @@
 #include <QString>
 #include <cstdint>
 
-class Form2;
+class Document;
+class QMenu;
 class QKeyEvent;
 class QMouseEvent;
 class RichTextBox;
@@ -152,11 +153,12 @@ struct TypingColors {
 // ---- the document window's handlers -------------------------------------
 
 // Watches a document window's text control: keys, focus, the mouse. One per
-// window, a child of it, installed by the window.
+// window, a child of it, installed by the window; the document's caption
+// chooses the typing colours, and a right click pops up the context menu.
 class TypingAids : public QObject {
     Q_OBJECT
 public:
-    explicit TypingAids(Form2& form);
+    TypingAids(RichTextBox* box, const Document& document, QMenu* contextMenu, QObject* parent);
 
     // True between the key-down of a quote that closes a quoted value inside
     // a tag and the moment the quote has been typed.
@@ -182,7 +184,8 @@ private:
     void forward(QKeyEvent* event);
     void showCaretLine();
 
-    Form2& form_;
+    const Document& document_;
+    QMenu* contextMenu_;
     RichTextBox* box_;
     bool forwarding_ = false;
 };

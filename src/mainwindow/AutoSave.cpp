@@ -53,7 +53,7 @@ int SaveBackupCopies()
     int written = 0;
     for (QWidget* window : HostDocuments().DocumentWindowsInOrder()) {
         auto* form = qobject_cast<Form2*>(window);
-        if (!form || !Documents().Slot(form->Tag()).Modified)
+        if (!form || !form->IsModified())
             continue;
         // The copy is written as a save would write the file, with its line
         // breaks; a character the file's encoding lacks makes the copy UTF-8,

@@ -14,6 +14,7 @@
 #include "core/SharedState.h"
 #include "core/Twips.h"
 #include "core/Ui.h"
+#include "editor/Document.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
 #include "editor/Form2.h"
@@ -107,8 +108,10 @@ MDIForm1::~MDIForm1()
     // this destructor: their going must reach no handler of this window.
     disconnect(mdiArea_, nullptr, this, nullptr);
     for (QMdiSubWindow* window : mdiArea_->subWindowList())
-        if (Form2* form = formOf(window))
+        if (Form2* form = formOf(window)) {
             disconnect(form, nullptr, this, nullptr);
+            disconnect(&form->document(), nullptr, this, nullptr);
+        }
     if (&Host() == this)
         SetHost(nullptr);
 }
@@ -240,14 +243,22 @@ void MDIForm1::documentActivated(Form2* form)
 {
     if (form)
         form->Form_Activate();
-    followModifiedState();
+    UpdateDocumentActions();
     StatusBar1->UpdateKeyPanels();
 }
 
-void MDIForm1::followModifiedState()
+void MDIForm1::UpdateDocumentActions()
 {
+    // The document buttons while any document is open; with none, nothing
+    // is left to read out either.
+    const bool documentsOpen = AnyDocumentsOpen();
+    if (Toolbars->DocumentButtonsOn() != documentsOpen)
+        Toolbars->SetDocumentButtons(documentsOpen);
+    if (!documentsOpen)
+        StatusBar1->ClearDocumentPanels();
+    // Save while the active document differs from its file.
     Form2* active = formOf(mdiArea_->currentSubWindow());
-    Toolbars->SetSaveEnabled(active && active->IsModified());
+    Toolbars->SetSaveEnabled(active && !active->document().IsClosed() && active->IsModified());
 }
 
 // ---- autosave ----------------------------------------------------------------
@@ -289,8 +300,11 @@ void MDIForm1::AddDocumentWindow(QWidget* window)
     QMdiSubWindow* frame = mdiArea_->addSubWindow(window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(QApplication::windowIcon());
-    if (auto* form = qobject_cast<Form2*>(window))
-        connect(form, &Form2::ModifiedChanged, this, &MDIForm1::followModifiedState);
+    if (auto* form = qobject_cast<Form2*>(window)) {
+        connect(&form->document(), &Document::modifiedChanged, this, &MDIForm1::UpdateDocumentActions);
+        connect(&form->document(), &Document::closed, this, &MDIForm1::UpdateDocumentActions);
+    }
+    UpdateDocumentActions();
 }
 
 void MDIForm1::ActivateDocumentWindow(QWidget* window)
@@ -640,10 +654,10 @@ void MDIForm1::MDIForm_Load(const QString& commandLine)
     }
 
     // 27: the document buttons follow whether a document is open.
-    if (!AnyDocumentsOpen())
-        DisableDocumentButtons();
-    else if (RichTextBox* text = ActiveTextBox())
-        text->setVisible(true);
+    UpdateDocumentActions();
+    if (AnyDocumentsOpen())
+        if (RichTextBox* text = ActiveTextBox())
+            text->setVisible(true);
 
     // A save in place that never finished left the old file's copy: named once.
     const QList<SafetyCopy> copies = UnreportedSafetyCopies();
@@ -690,16 +704,15 @@ void MDIForm1::MDIForm_Unload()
 
 // ---- toolbars ----------------------------------------------------------------
 
+// The document buttons are derived from the open documents (UpdateDocumentActions).
 void MDIForm1::EnableDocumentButtons()
 {
-    Toolbars->SetDocumentButtons(true);
+    UpdateDocumentActions();
 }
 
 void MDIForm1::DisableDocumentButtons()
 {
-    // No document is open: nothing to read out either.
-    Toolbars->SetDocumentButtons(false);
-    StatusBar1->ClearDocumentPanels();
+    UpdateDocumentActions();
 }
 
 void MDIForm1::ShowToolbar(const QString& key, bool visible)

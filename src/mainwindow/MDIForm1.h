@@ -89,6 +89,12 @@ public:
     void mnuRecentFile_Click(int index);
     void mnuProjectRecent_Click(int index);
 
+    // The one place that enables the document-dependent toolbar buttons and
+    // Save: from whether documents are open and the active one is modified.
+    // It runs when a document window is added or activated and when a
+    // document's modified state changes or it closes.
+    void UpdateDocumentActions();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -98,8 +104,6 @@ private:
     void showMenusOf(QMdiSubWindow* window);
     void onSubWindowActivated(QMdiSubWindow* window);
     void documentActivated(Form2* form);
-    // The Save button follows whether the active document is modified.
-    void followModifiedState();
     void restoreWindowGeometry();
     void MDIForm_Unload();
     int helpTopicForFocus() const;

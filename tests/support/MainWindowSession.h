@@ -153,7 +153,7 @@ public:
         Form2* form = active();
         form->setCaption(caption);
         RichTextBox* box = document(text, selStart, selLength);
-        Documents().Slot(form->Tag()).Modified = false;
+        form->SetModified(false);
         return box;
     }
 

@@ -1,0 +1,192 @@
+#include "editor/Document.h"
+
+#include "core/AppHost.h"
+#include "core/RichTextBox.h"
+#include "core/Ui.h"
+#include "core/WaitCursor.h"
+
+#include <QFileInfo>
+#include <QWidget>
+
+Document::Document(RichTextBox* text, QObject* parent)
+    : QObject(parent)
+    , text_(text)
+{
+    setObjectName(QStringLiteral("Document"));
+}
+
+void Document::SetCaption(const QString& caption)
+{
+    if (caption == caption_)
+        return;
+    // Another file: what was known of the old one's stamp no longer holds.
+    diskStamp_ = FileStamp();
+    caption_ = caption;
+    emit captionChanged(caption);
+}
+
+bool Document::IsUntitled() const
+{
+    return IsUntitledCaption(caption_);
+}
+
+qsizetype Document::FileSize() const
+{
+    // What a save adds to the text: the byte order mark and the final line break.
+    return text_->MeasuredText() + EncodedDocumentSize(QByteArrayView(), format_);
+}
+
+void Document::SetModified(bool modified)
+{
+    modified_ = modified;
+    emit modifiedChanged(modified);
+}
+
+void Document::MarkClosed()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    emit closed();
+}
+
+bool Document::ShowsFile(const QString& file) const
+{
+    if (caption_ == file)
+        return true;
+    if (IsUntitled())
+        return false;
+    const QString canonical = QFileInfo(file).canonicalFilePath();
+    return !canonical.isEmpty() && QFileInfo(caption_).canonicalFilePath() == canonical;
+}
+
+// ---- opening -----------------------------------------------------------
+
+FileNotes Document::LoadBytes(QByteArray&& bytes, const FileStamp& stamp, bool asNewPage)
+{
+    RichTextBox* box = text_;
+    FileNotes notes;
+    const qsizetype size = bytes.size();
+    box->BeginText(size);
+    const FileFormat format = DecodeDocument(
+        bytes,
+        [box, size](const char* data, qsizetype length) {
+            if (data)
+                box->AppendText(data, length);
+            else
+                box->BeginText(size);
+        },
+        &notes);
+    bytes = QByteArray();
+    // A template opens as a new page.
+    format_ = asNewPage ? FileFormat{} : format;
+    if (!asNewPage)
+        diskStamp_ = stamp;
+    box->EndText();
+    return notes;
+}
+
+FileError Document::Reload()
+{
+    QByteArray bytes;
+    FileStamp stamp;
+    const FileError error = ReadFileBytes(caption_, &bytes, &stamp);
+    if (!error.ok())
+        return error;
+    {
+        WaitCursor wait;
+        LoadBytes(std::move(bytes), stamp, false);
+    }
+    // Setting the text counted as a change; the document is as on disk.
+    SetModified(false);
+    return error;
+}
+
+// ---- saving ------------------------------------------------------------
+
+bool Document::ConfirmReplacingChangedFile(const QString& file) const
+{
+    const FileStamp& known = diskStamp_;
+    // Only a save over the document's own file, under this name or another.
+    if (!known.exists || IsUntitled() || DocumentShowing(file) != this)
+        return true;
+    const FileStamp now = StampOf(file);
+    // A file that is gone loses nothing when it is written anew.
+    if (!now.exists || now == known)
+        return true;
+    return Ui::MsgBox(file + QStringLiteral(" has been changed by another program since it was opened. "
+                                            "Replace it with this document?"),
+                      MbYesNo | MbExclamation)
+           == MbYes;
+}
+
+bool Document::Save(const QString& file)
+{
+    if (file.isEmpty())
+        return false;
+    // Saved over a file that another window shows, one of the two would
+    // later save over the other.
+    if (Document* other = DocumentShowing(file); other && other != this) {
+        Ui::MsgBox(QStringLiteral("Document is already open."));
+        return false;
+    }
+    RichTextBox* box = text_;
+    if (!ConfirmReplacingChangedFile(file))
+        return false;
+    FileFormat format = format_;
+    if (!ConfirmEncodingForSave(box->Utf8View(), format))
+        return false;
+    FileError error;
+    {
+        WaitCursor wait;
+        // The control's own bytes: nothing edits them while the file is written.
+        error = WriteDocumentFile(file, box->Utf8View(), format);
+    }
+    if (!error.ok()) {
+        // The message says why and that the file on disk was left as it was.
+        Ui::MsgBox(FileErrorMessage(error), MbExclamation);
+        if (error.number == 75)
+            box->setFocus();
+        return false;
+    }
+    format_ = format;
+    SetCaption(file);
+    diskStamp_ = StampOf(file);
+    SetModified(false);
+    emit saved(file);
+    return true;
+}
+
+bool Document::Save()
+{
+    return Save(IsUntitled() ? GetSaveAsFileName() : caption_);
+}
+
+bool Document::SaveAs()
+{
+    return Save(GetSaveAsFileName());
+}
+
+// ---- finding documents ---------------------------------------------------
+
+Document* DocumentOf(QWidget* window)
+{
+    return window ? window->findChild<Document*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+Document* DocumentShowing(const QString& file)
+{
+    // The same file under another name is the same document: two windows on
+    // one file would save over each other.
+    for (QWidget* window : Host().DocumentWindowsInOrder()) {
+        Document* document = DocumentOf(window);
+        if (document && document->ShowsFile(file))
+            return document;
+    }
+    return nullptr;
+}
+
+bool IsUntitledCaption(const QString& caption)
+{
+    return caption.left(8) == QLatin1String("Untitled");
+}

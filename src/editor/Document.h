@@ -1,0 +1,110 @@
+#pragma once
+// One open document: its file (path, or the caption "Untitled:n" until it has
+// one), the format its text goes back into the file with, the stamp of that
+// file, and whether the text differs from it. The text itself is in the
+// document window's text control, which the document reads and writes.
+//
+// The windows and menus follow a document through its signals: the main
+// window's Save button its modified state, the window title its caption, the
+// recent-file list and the side bar's file list its saves.
+
+#include "core/RegularFile.h"
+#include "core/TextCodec.h"
+#include "editor/DocumentIO.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class QWidget;
+class RichTextBox;
+
+class Document : public QObject {
+    Q_OBJECT
+public:
+    // The document of the text control; its parent is the document window.
+    Document(RichTextBox* text, QObject* parent);
+
+    RichTextBox* Text() const { return text_; }
+
+    // The file's full path, or "Untitled:" and the slot number.
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    bool IsUntitled() const;
+
+    // How the text goes back into its file: the encoding, the kind of line
+    // break and the final line break it was read with. New documents are
+    // UTF-8 with CR LF line breaks.
+    const FileFormat& Format() const { return format_; }
+    void SetFormat(const FileFormat& format) { format_ = format; }
+    // The bytes a save would write: the text in the file's encoding, with its line breaks.
+    qsizetype FileSize() const;
+
+    // The file's size and time when it was opened or last saved (none for
+    // a new document): a save over a file changed since asks first.
+    const FileStamp& DiskStamp() const { return diskStamp_; }
+    void SetDiskStamp(const FileStamp& stamp) { diskStamp_ = stamp; }
+
+    // Whether the text differs from the file. Typing sets it; opening,
+    // reloading and saving clear it.
+    bool IsModified() const { return modified_; }
+    void SetModified(bool modified);
+
+    // Set once, when the document's window has agreed to close.
+    bool IsClosed() const { return closed_; }
+    void MarkClosed();
+
+    // True when the file is this document's file, under this name or another
+    // one (a link, "..", a doubled "/").
+    bool ShowsFile(const QString& file) const;
+
+    // Opening: hands a file's bytes to the text control in one pass, decoding
+    // them on the way when they need it, and takes the file's format and
+    // stamp; as a new page (a template) it keeps a new page's format and no
+    // stamp. The bytes are let go at once. What the file held that the user
+    // should hear of is returned. The modified state is left to the caller,
+    // which may colour the text first.
+    FileNotes LoadBytes(QByteArray&& bytes, const FileStamp& stamp, bool asNewPage);
+    // Reads the document's own file again, dropping any changes; the text is
+    // left uncoloured. The error when the file could not be read (the
+    // document is unchanged then).
+    FileError Reload();
+
+    // Saves the text under the file and takes the file as the caption. Asks
+    // first when another program changed the file since it was read and when
+    // the encoding cannot hold a character; refuses a file another document
+    // shows. False when nothing was saved (the user has been told).
+    bool Save(const QString& file);
+    // Save under the document's own file; Save As for an untitled document.
+    bool Save();
+    // Asks for a name (the Save As dialog) and saves under it; false when cancelled or failed.
+    bool SaveAs();
+
+    // Before saving over the document's own file: when another program
+    // changed the file since it was read or saved, asks whether to replace it.
+    // True when the save may go on.
+    bool ConfirmReplacingChangedFile(const QString& file) const;
+
+signals:
+    void modifiedChanged(bool modified);
+    void captionChanged(const QString& caption);
+    // After the text was written to the file, which is now the caption.
+    void saved(const QString& file);
+    void closed();
+
+private:
+    RichTextBox* text_;
+    QString caption_;
+    FileFormat format_;
+    FileStamp diskStamp_;
+    bool modified_ = false;
+    bool closed_ = false;
+};
+
+// The document of a document window (null for any other widget).
+Document* DocumentOf(QWidget* window);
+// The open document that shows the file, under this name or another one; null when none does.
+Document* DocumentShowing(const QString& file);
+
+// A document is untitled while the first eight characters of its caption are "Untitled".
+bool IsUntitledCaption(const QString& caption);

@@ -1,0 +1,147 @@
+// The document: the signals its windows and the main window's buttons follow
+// (modified, saved, closed), a save on closing, reloading its file, and a
+// new document in the slot of one closed with unsaved changes.
+
+#include "MainWindowSession.h"
+
+#include "core/CommonDialog.h"
+#include "core/SettingsStore.h"
+#include "editor/Document.h"
+#include "editor/DocumentFiles.h"
+#include "mainwindow/MainToolbars.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSignalSpy>
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+// The keys go to the document's text, as when the user clicks into it.
+void focusText(MDIForm1& window, Form2* form)
+{
+    QApplication::setActiveWindow(&window);
+    form->RichTextBox1->setFocus();
+}
+}
+
+class TestDocument : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+    QString folder;
+
+private slots:
+    void init()
+    {
+        session.leaveOtherTables();
+        TestEnvironment::current().reset();
+        folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
+        MainCommonDialog() = CommonDialog{};
+    }
+    void cleanup() { session.endRow(); }
+    void cleanupTestCase() { session.stop(); }
+
+    // Typing in a new page, then closing it with Yes to the save question
+    // and a name in the Save As dialog: the file is written, takes the
+    // caption, heads the recent-file list, and the document buttons go off
+    // with the last document.
+    void closingWithYesSavesAndRecordsTheFile()
+    {
+        const QString path = folder + "/page.htm";
+        MDIForm1& window = session.startEmpty();
+        Form2* form = NewBlankDocument();
+        Document& document = form->document();
+        QSignalSpy modified(&document, &Document::modifiedChanged);
+        QSignalSpy caption(&document, &Document::captionChanged);
+        QSignalSpy saved(&document, &Document::saved);
+        QSignalSpy closed(&document, &Document::closed);
+
+        focusText(window, form);
+        typeIntoFocus("<p>x</p>");
+        QVERIFY(document.IsModified());
+        QCOMPARE(modified.last().at(0).toBool(), true);
+        QVERIFY(window.Toolbars->SaveEnabled());
+        QCOMPARE(Settings::Read("Startup", "RecentFile1", "Not Used"), QString("Not Used"));
+
+        ui().answerMessage(MbYes);
+        ui().answerFile({path});
+        session.chooseMenuItem("FileClose");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(readBytes(path), QByteArray("<p>x</p>\r\n"));
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.at(0).at(0).toString(), path);
+        QCOMPARE(caption.last().at(0).toString(), path);
+        QCOMPARE(modified.last().at(0).toBool(), false);
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(Settings::Read("Startup", "RecentFile1", "Not Used"), path);
+        QVERIFY(!AnyDocumentsOpen());
+        QVERIFY(!window.Toolbars->DocumentButtonsOn());
+        QVERIFY(!window.Toolbars->SaveEnabled());
+    }
+
+    // Reload takes the file as another program left it: its text, encoding
+    // and line breaks, unmodified, and its new stamp, so the next save asks
+    // nothing. A file that is gone leaves the document as it was.
+    void reloadTakesTheFileAsItIsNow()
+    {
+        const QString path = folder + "/page.htm";
+        writeBytes(path, "<p>old</p>\r\n");
+        MDIForm1& window = session.startEmpty();
+        Form2* form = OpenDocumentFile(path);
+        QVERIFY(form);
+        Document& document = form->document();
+        form->RichTextBox1->setSelStart(0);
+        typeIntoFocus("mine");
+        writeBytes(path, "<p>caf\xE9</p>\n<p>2</p>\n");
+
+        QVERIFY(document.Reload().ok());
+        QCOMPARE(form->RichTextBox1->Text(), QString::fromUtf8("<p>caf\u00E9</p>\r\n<p>2</p>"));
+        QCOMPARE(document.Format().encoding, TextEncoding::Windows1252);
+        QCOMPARE(document.Format().lineEnd, LineEnd::Lf);
+        QVERIFY(!document.IsModified());
+        QVERIFY(!window.Toolbars->SaveEnabled());
+
+        form->RichTextBox1->setSelStart(0);
+        typeIntoFocus("x");
+        ui().messages.clear();
+        session.chooseMenuItem("FileSave");
+        QCOMPARE(ui().messages.size(), 0);
+        QCOMPARE(readBytes(path), QByteArray("x<p>caf\xE9</p>\n<p>2</p>\n"));
+
+        typeIntoFocus("y");
+        QFile::remove(path);
+        QCOMPARE(document.Reload().number, 53);
+        QVERIFY(form->RichTextBox1->Text().startsWith("xy<p>"));
+        QVERIFY(document.IsModified());
+    }
+
+    // A document closed with unsaved changes (No to the save question) frees
+    // its slot; a new document there starts unmodified and closes without asking.
+    void aNewDocumentInAFreedSlotStartsUnmodified()
+    {
+        MDIForm1& window = session.startEmpty();
+        Form2* first = NewBlankDocument();
+        const int slot = first->Tag();
+        focusText(window, first);
+        typeIntoFocus("typed");
+        QVERIFY(Documents().Slot(slot).Modified);
+        ui().answerMessage(MbNo);
+        session.chooseMenuItem("FileClose");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(Documents().Slot(slot).Closed);
+
+        Form2* second = NewBlankDocument();
+        QCOMPARE(second->Tag(), slot);
+        QVERIFY(!second->IsModified());
+        QVERIFY(!Documents().Slot(slot).Modified);
+        QVERIFY(window.Toolbars->DocumentButtonsOn());
+        QVERIFY(!window.Toolbars->SaveEnabled());
+        ui().messages.clear();
+        session.chooseMenuItem("FileClose");
+        QCOMPARE(ui().messages.size(), 0);
+        QVERIFY(!AnyDocumentsOpen());
+    }
+};
+
+CORVANE_TEST_MAIN(TestDocument)
+#include "test_document.moc"
