@@ -36,6 +36,26 @@ qsizetype Document::FileSize() const
     return text_->MeasuredText() + EncodedDocumentSize(QByteArrayView(), format_);
 }
 
+// The size read-out counts the bytes a save would write: the text control
+// measures each edit in the file's encoding and line breaks.
+void Document::SetFormat(const FileFormat& format)
+{
+    format_ = format;
+    // The text's own bytes, or the bytes of the encoding and its line
+    // breaks; the byte order mark and the final line break are added apart.
+    const bool sameBytes = format_.encoding != TextEncoding::Windows1252
+                           && (format_.verbatim || format_.lineEnd == LineEnd::CrLf);
+    if (sameBytes) {
+        text_->setTextMeasure({});
+        return;
+    }
+    FileFormat piece = format_;
+    piece.finalBreak = false;
+    if (piece.encoding == TextEncoding::Utf8Bom)
+        piece.encoding = TextEncoding::Utf8;
+    text_->setTextMeasure([piece](QByteArrayView utf8) { return EncodedDocumentSize(utf8, piece); });
+}
+
 void Document::SetModified(bool modified)
 {
     modified_ = modified;
@@ -79,7 +99,7 @@ FileNotes Document::LoadBytes(QByteArray&& bytes, const FileStamp& stamp, bool a
         &notes);
     bytes = QByteArray();
     // A template opens as a new page.
-    format_ = asNewPage ? FileFormat{} : format;
+    SetFormat(asNewPage ? FileFormat{} : format);
     if (!asNewPage)
         diskStamp_ = stamp;
     box->EndText();
@@ -149,7 +169,7 @@ bool Document::Save(const QString& file)
             box->setFocus();
         return false;
     }
-    format_ = format;
+    SetFormat(format);
     SetCaption(file);
     diskStamp_ = StampOf(file);
     SetModified(false);

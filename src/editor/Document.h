@@ -36,7 +36,7 @@ public:
     // break and the final line break it was read with. New documents are
     // UTF-8 with CR LF line breaks.
     const FileFormat& Format() const { return format_; }
-    void SetFormat(const FileFormat& format) { format_ = format; }
+    void SetFormat(const FileFormat& format);
     // The bytes a save would write: the text in the file's encoding, with its line breaks.
     qsizetype FileSize() const;
 

@@ -207,35 +207,6 @@ void Form2::ShowCaretLine()
     Host().SetStatusPanel(4, QStringLiteral("Line: ") + Str(RichTextBox1->LineFromChar(RichTextBox1->SelStart()) + 1));
 }
 
-void Form2::setFormat(const FileFormat& format)
-{
-    format_ = format;
-    measureInFormat();
-}
-
-void Form2::setEncoding(TextEncoding encoding)
-{
-    format_.encoding = encoding;
-    measureInFormat();
-}
-
-void Form2::measureInFormat()
-{
-    // The text's own bytes, or the bytes of the encoding and its line
-    // breaks; the byte order mark and the final line break are added apart.
-    const bool sameBytes = format_.encoding != TextEncoding::Windows1252
-                           && (format_.verbatim || format_.lineEnd == LineEnd::CrLf);
-    if (sameBytes) {
-        RichTextBox1->setTextMeasure({});
-        return;
-    }
-    FileFormat piece = format_;
-    piece.finalBreak = false;
-    if (piece.encoding == TextEncoding::Utf8Bom)
-        piece.encoding = TextEncoding::Utf8;
-    RichTextBox1->setTextMeasure([piece](QByteArrayView utf8) { return EncodedDocumentSize(utf8, piece); });
-}
-
 qsizetype Form2::FileSize() const
 {
     return document_->FileSize();

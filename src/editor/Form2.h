@@ -132,7 +132,6 @@ private:
     QMenu* addMenu(const QString& name, const QString& caption);
     void onTextChange();
     // Has the text control count the bytes the format writes for its text.
-    void measureInFormat();
 
     int tag_ = 0;
     Document* document_ = nullptr;

@@ -5,6 +5,8 @@
 #include "MainWindowSession.h"
 
 #include "core/CommonDialog.h"
+#include "core/DialogArgs.h"
+#include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "core/OptionsFrm.h"
 #include "core/Preferences.h"
