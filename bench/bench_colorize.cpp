@@ -8,12 +8,12 @@
 
 #include "core/Colorize.h"
 #include "core/Preferences.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "editor/DocumentTable.h"
-#include "editor/Form2.h"
-#include "mainwindow/MDIForm1.h"
+#include "editor/DocumentWindow.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -39,7 +39,7 @@ void usePreferenceDefaults()
 
 // One key press and release, as the keyboard sends them; returns the milliseconds
 // of the key event and of the repaint that follows.
-std::pair<double, double> typeKey(RichTextBox& box)
+std::pair<double, double> typeKey(TextControl& box)
 {
     QElapsedTimer timer;
     timer.start();
@@ -84,8 +84,8 @@ int main(int argc, char* argv[])
     }
 
     // (b) the whole pass on a document window.
-    Form2* form = NewBlankDocument();
-    RichTextBox& box = *form->RichTextBox1;
+    DocumentWindow* form = NewBlankDocument();
+    TextControl& box = *form->textControl;
     box.setText(text);
     box.setSelStart(text.size() / 2);
     QApplication::processEvents();

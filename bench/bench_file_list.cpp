@@ -6,7 +6,7 @@
 #include "BenchSupport.h"
 
 #include "mainwindow/FileListPane.h"
-#include "mainwindow/MDIForm1.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/SideBar.h"
 
 #include <QApplication>

@@ -4,13 +4,13 @@
 
 #include "BenchSupport.h"
 
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentTable.h"
 #include "editor/FindState.h"
-#include "editor/Form2.h"
+#include "editor/DocumentWindow.h"
 #include "mainwindow/AutoSave.h"
-#include "mainwindow/MDIForm1.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -26,9 +26,9 @@ int main(int argc, char* argv[])
     const QString needle = QStringLiteral("Needle-Near-The-End");
     const Bench::Page page = Bench::PageFromArguments(argc, argv, 10 * 1024 * 1024);
     const QString text = page.text + needle;
-    Form2* form = NewBlankDocument();
-    form->RichTextBox1->setText(text);
-    form->RichTextBox1->setSelStart(0);
+    DocumentWindow* form = NewBlankDocument();
+    form->textControl->setText(text);
+    form->textControl->setSelStart(0);
     QApplication::processEvents();
 
     QElapsedTimer timer;
@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
     const int up = FindInText(text, QStringLiteral("<html"), static_cast<int>(text.size()), 0, false, 0, true);
     const double upMs = Bench::Milliseconds(timer);
     timer.restart();
-    FindInDocument(form->RichTextBox1->SelStart(), form->RichTextBox1->Text(), needle, 1, 0);
+    FindInDocument(form->textControl->SelStart(), form->textControl->Text(), needle, 1, 0);
     const double documentMs = Bench::Milliseconds(timer);
 
     Bench::Print(QStringLiteral("bench_find_backup on a page of %1 characters (%2):").arg(text.size()).arg(page.Describe()));

@@ -8,13 +8,13 @@
 
 #include "core/Colorize.h"
 #include "core/Preferences.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/UiBackend.h"
 #include "editor/DocumentTable.h"
 #include "editor/FindState.h"
-#include "editor/Form2.h"
-#include "editor/frmFindReplace.h"
-#include "mainwindow/MDIForm1.h"
+#include "editor/DocumentWindow.h"
+#include "editor/FindReplaceWindow.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,11 +53,11 @@ QString PageWithHits(const QString& page, const QString& word, int hits)
     return text;
 }
 
-double ReplaceAll(Form2* form, ScriptUi& ui, const QString& find, const QString& replacement, QString* message)
+double ReplaceAll(DocumentWindow* form, ScriptUi& ui, const QString& find, const QString& replacement, QString* message)
 {
-    form->RichTextBox1->setSelStart(0);
+    form->textControl->setSelStart(0);
     form->Action(QStringLiteral("mnuReplace"))->trigger();
-    frmFindReplace* window = frmFindReplace::Instance();
+    FindReplaceWindow* window = FindReplaceWindow::Instance();
     window->txtFind->setText(find);
     window->txtReplace->setText(replacement);
     QApplication::processEvents();
@@ -85,8 +85,8 @@ int main(int argc, char* argv[])
     const QString word = QStringLiteral("ReplaceThisWord");
     const Bench::Page page = Bench::PageFromArguments(argc, argv, 10 * 1024 * 1024);
     const QString text = PageWithHits(page.text, word, 10000);
-    Form2* form = NewBlankDocument();
-    RichTextBox* box = form->RichTextBox1;
+    DocumentWindow* form = NewBlankDocument();
+    TextControl* box = form->textControl;
     box->setText(text);
     QApplication::processEvents();
 

@@ -18,7 +18,7 @@
 
 #include "core/FileControls.h"
 #include "core/UiBackend.h"
-#include "site/GlobalReplace.h"
+#include "site/GlobalReplaceWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -174,7 +174,7 @@ int main(int argc, char* argv[])
         sedArguments << name;
     }
 
-    GlobalReplace window;
+    GlobalReplaceWindow window;
     window.Dir1->setPath(folder);
     window.File1->selectAll();
     window.Text1->setText(QStringLiteral("oldbrand"));

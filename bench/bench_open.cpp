@@ -20,12 +20,12 @@
 #include "BenchSupport.h"
 
 #include "core/Colorize.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/TextCodec.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
-#include "editor/Form2.h"
-#include "mainwindow/MDIForm1.h"
+#include "editor/DocumentWindow.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -53,7 +53,7 @@ int runChild(int argc, char* argv[], const QString& page)
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     Bench::WatchLayout();
-    MDIForm1 window;
+    MainWindow window;
     window.MDIForm_Load(page);
     // Done: the control wraps and colours nothing more in the background and
     // the events that start-up posted have been handled.
@@ -114,7 +114,7 @@ double settle()
 
 // One key press and release through the window, and the paint it asks for:
 // the time from the press to the repainted text.
-double typeKey(RichTextBox* box, Bench::PaintCounter& counter, char key)
+double typeKey(TextControl* box, Bench::PaintCounter& counter, char key)
 {
     const int paintsBefore = counter.paints;
     QElapsedTimer timer;
@@ -126,7 +126,7 @@ double typeKey(RichTextBox* box, Bench::PaintCounter& counter, char key)
     return Bench::Milliseconds(timer);
 }
 
-void closeDocument(Form2* form)
+void closeDocument(DocumentWindow* form)
 {
     Documents().Slot(form->Tag()).Modified = false;
     form->parentWidget() ? form->parentWidget()->close() : form->close();
@@ -165,9 +165,9 @@ void measure(const QString& path, const QString& label, Targets targets)
     const double decodeMs = bestOf(3, [&] { format = DecodeDocument(bytes, [](const char*, qsizetype) {}, &notes); });
 
     // The phases in a document window, in the order OpenDocumentFile takes them.
-    Form2* form = NewBlankDocument();
+    DocumentWindow* form = NewBlankDocument();
     form->setCaption(path);
-    RichTextBox* box = form->RichTextBox1;
+    TextControl* box = form->textControl;
     QApplication::processEvents();
     QElapsedTimer timer;
     timer.start();
@@ -203,7 +203,7 @@ void measure(const QString& path, const QString& label, Targets targets)
     const double openMs = Bench::Milliseconds(timer);
     // The first paint: the events the open posted (not yet the timers of the
     // background work), or a paint at once when they brought none.
-    box = form->RichTextBox1;
+    box = form->textControl;
     Bench::PaintCounter counter;
     box->viewport()->installEventFilter(&counter);
     QCoreApplication::sendPostedEvents();

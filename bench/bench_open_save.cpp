@@ -4,12 +4,12 @@
 #include "BenchSupport.h"
 
 #include "core/Preferences.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/SettingsStore.h"
 #include "core/TextCodec.h"
 #include "editor/DocumentFiles.h"
-#include "editor/Form2.h"
-#include "mainwindow/MDIForm1.h"
+#include "editor/DocumentWindow.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
         const qint64 before = Bench::CurrentMemory();
         QElapsedTimer timer;
         timer.start();
-        Form2* form = OpenDocumentFile(path);
+        DocumentWindow* form = OpenDocumentFile(path);
         QApplication::processEvents();
         const double openMs = Bench::Milliseconds(timer);
         timer.restart();

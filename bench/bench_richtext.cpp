@@ -4,7 +4,7 @@
 
 #include "BenchSupport.h"
 
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     const Bench::Page page = Bench::PageFromArguments(argc, argv, 10 * 1024 * 1024);
     const QString& text = page.text;
     const qint64 textBytes = text.toUtf8().size();
-    RichTextBox box;
+    TextControl box;
     box.resize(800, 600);
     box.show();
     QApplication::processEvents();

@@ -10,9 +10,9 @@
 #include "core/Preferences.h"
 #include "core/SharedState.h"
 #include "core/UiBackend.h"
-#include "mainwindow/MDIForm1.h"
+#include "mainwindow/MainWindow.h"
 #include "site/SiteCheck.h"
-#include "site/SiteMngr.h"
+#include "site/SiteManager.h"
 
 #include <QApplication>
 #include <QDir>
@@ -152,7 +152,7 @@ int main(int argc, char* argv[])
 
     // Check Site on a hidden window, as the button runs it.
     prefs.WorkingDirectory = folder;
-    SiteMngr window(main.get());
+    SiteManager window(main.get());
     window.Form_Load();   // the full window
     const auto found = window.File1->findItems(QStringLiteral("index.htm"), Qt::MatchExactly);
     window.File1->setCurrentItem(found.front());

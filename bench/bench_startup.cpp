@@ -8,7 +8,7 @@
 #include "BenchSupport.h"
 
 #include "core/SettingsStore.h"
-#include "mainwindow/MDIForm1.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -28,7 +28,7 @@ int runChild(int argc, char* argv[], const QString& commandLine)
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     Bench::WatchLayout();
-    MDIForm1 window;
+    MainWindow window;
     window.MDIForm_Load(commandLine);
     // Done: every event that start-up posted has been handled, and nothing
     // is left to wrap or colour.

@@ -4,12 +4,12 @@
 
 #include "BenchSupport.h"
 
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "editor/DocumentTable.h"
-#include "editor/Form2.h"
-#include "mainwindow/MDIForm1.h"
-#include "styles/CSSFunctions.h"
-#include "styles/CSSstyle.h"
+#include "editor/DocumentWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "styles/StyleSheetText.h"
+#include "styles/StyleRule.h"
 
 #include <QApplication>
 
@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
     const double readMs = Bench::Milliseconds(timer);
 
     const QString middle = QStringLiteral(".rule%1").arg(rules / 2);
-    CSSstyle* style = PageStyles->Item(middle);
+    StyleRule* style = PageStyles->Item(middle);
     style->Color = QStringLiteral("red");
     style->GetStyleDefinition();
     const QString declarations = FormatStyleDefinition(style->Definition, 2);
@@ -42,15 +42,15 @@ int main(int argc, char* argv[])
     const QString written = WriteStyleToText(sheet, middle, declarations, false, false);
     const double textMs = Bench::Milliseconds(timer);
 
-    Form2* form = NewBlankDocument();
+    DocumentWindow* form = NewBlankDocument();
     form->setCaption(isolation.Path() + QStringLiteral("/site.css"));
-    form->RichTextBox1->setText(sheet);
-    form->RichTextBox1->setSelStart(0);
+    form->textControl->setText(sheet);
+    form->textControl->setSelStart(0);
     QApplication::processEvents();
     timer.restart();
     WriteStyleToPage(middle, declarations, false, false);
     const double documentMs = Bench::Milliseconds(timer);
-    const bool same = form->RichTextBox1->Text() == written;
+    const bool same = form->textControl->Text() == written;
 
     Bench::Print(QStringLiteral("bench_styles on a style sheet of %1 rules (%2 characters):").arg(rules).arg(sheet.size()));
     Bench::Print(QStringLiteral("  reading every rule into the collection: %1 ms (%2 rules, %3 styles)")

@@ -17,11 +17,11 @@
 #include "BenchSupport.h"
 
 #include "core/Preferences.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
-#include "editor/Form2.h"
-#include "mainwindow/MDIForm1.h"
+#include "editor/DocumentWindow.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -34,7 +34,7 @@ namespace {
 
 Bench::PaintCounter* paintCounter = nullptr;
 
-double pressAndRepaint(RichTextBox* box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, char ascii = 0)
+double pressAndRepaint(TextControl* box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, char ascii = 0)
 {
     const int paintsBefore = paintCounter->paints;
     QElapsedTimer timer;
@@ -50,7 +50,7 @@ double pressAndRepaint(RichTextBox* box, Qt::Key key, Qt::KeyboardModifiers modi
 }
 
 // The offset at which a line of the text starts.
-int lineStart(RichTextBox* box, long line)
+int lineStart(TextControl* box, long line)
 {
     return box->ToOffset(box->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
 }
@@ -83,7 +83,7 @@ void writePage(const QString& path, qsizetype bytes)
         qFatal("cannot write %s", qPrintable(path));
 }
 
-void closeDocument(Form2* form)
+void closeDocument(DocumentWindow* form)
 {
     Documents().Slot(form->Tag()).Modified = false;
     form->parentWidget() ? form->parentWidget()->close() : form->close();
@@ -101,10 +101,10 @@ struct Page {
 // Opens the page, lets it settle and types in its middle; the figures of the keys.
 Bench::Figures typeIntoPage(const Page& page)
 {
-    Form2* form = OpenDocumentFile(page.path);
+    DocumentWindow* form = OpenDocumentFile(page.path);
     if (!form)
         qFatal("cannot open %s", qPrintable(page.path));
-    RichTextBox* box = form->RichTextBox1;
+    TextControl* box = form->textControl;
     box->setFocus();
     const double settleMs = settle();
     const int lines = box->LineCount();

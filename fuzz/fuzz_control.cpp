@@ -5,7 +5,7 @@
 
 #include "FuzzSupport.h"
 
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/TextCodec.h"
 
 #include <algorithm>
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static RichTextBox* box = new RichTextBox;
+    static TextControl* box = new TextControl;
     FuzzInput input(data, size);
     const int from = input.Byte();
     const int length = input.Byte();

@@ -7,7 +7,7 @@
 #include "FuzzSupport.h"
 
 #include "core/NullAppHost.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/TextPositions.h"
 #include "core/UiBackend.h"
 #include "editor/FindReplace.h"
@@ -18,8 +18,8 @@ namespace {
 // The host of one document, whose message boxes are answered at once.
 class FuzzHost : public NullAppHost {
 public:
-    RichTextBox* box = nullptr;
-    RichTextBox* ActiveTextBox() override { return box; }
+    TextControl* box = nullptr;
+    TextControl* ActiveTextBox() override { return box; }
 };
 
 class QuietUi : public UiBackend {
@@ -31,7 +31,7 @@ FuzzHost& host()
 {
     static FuzzHost* host = [] {
         auto* made = new FuzzHost;
-        made->box = new RichTextBox;
+        made->box = new TextControl;
         SetHost(made);
         Ui::SetBackend(new QuietUi);
         return made;
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int direction = (flags & 4) != 0 ? 1 : 0;
     const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
 
-    RichTextBox* box = host().box;
+    TextControl* box = host().box;
     box->setText(text);
     FUZZ_CHECK(box->Text() == text);
     box->setSelStart(caretByte % (text.size() + 1));

@@ -5,8 +5,8 @@
 
 #include "FuzzSupport.h"
 
-#include "styles/CSSFunctions.h"
-#include "styles/CSSstyle.h"
+#include "styles/StyleSheetText.h"
+#include "styles/StyleRule.h"
 
 namespace {
 // A selector made of the characters a style name holds.

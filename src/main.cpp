@@ -1,5 +1,5 @@
 #include "mainwindow/CommandLine.h"
-#include "mainwindow/MDIForm1.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/RegisterAllDialogs.h"
 
 #include <QApplication>
@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
     const QString commandLine = CommandLineFileName(arguments, leftByQt);
 
     RegisterAllDialogs();
-    MDIForm1 window;
+    MainWindow window;
     window.MDIForm_Load(commandLine);
     return app.exec();
 }

@@ -1,9 +1,9 @@
 #include "BenchSupport.h"
 
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/SettingsStore.h"
 #include "core/TextCodec.h"
-#include "mainwindow/MDIForm1.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/RegisterAllDialogs.h"
 
 #include <QApplication>
@@ -46,7 +46,7 @@ Isolation::Isolation()
     }
 }
 
-std::unique_ptr<MDIForm1> StartMainWindow(const Isolation& isolation, const std::vector<std::pair<QString, QString>>& settings)
+std::unique_ptr<MainWindow> StartMainWindow(const Isolation& isolation, const std::vector<std::pair<QString, QString>>& settings)
 {
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
     QApplication::setApplicationName(QStringLiteral("Corvane"));
@@ -60,7 +60,7 @@ std::unique_ptr<MDIForm1> StartMainWindow(const Isolation& isolation, const std:
     }
     RegisterAllDialogs();
     WatchLayout();
-    auto window = std::make_unique<MDIForm1>();
+    auto window = std::make_unique<MainWindow>();
     window->MDIForm_Load(QString());
     return window;
 }
@@ -361,7 +361,7 @@ bool LayoutPending()
 bool StylingPending()
 {
     for (QWidget* widget : QApplication::allWidgets())
-        if (const auto* box = qobject_cast<const RichTextBox*>(widget); box && box->StylingPending())
+        if (const auto* box = qobject_cast<const TextControl*>(widget); box && box->StylingPending())
             return true;
     return false;
 }

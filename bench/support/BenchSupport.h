@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-class MDIForm1;
+class MainWindow;
 
 namespace Bench {
 
@@ -29,7 +29,7 @@ private:
 // After the application object: the settings store in that folder, holding
 // the given section/key/value settings, and a main window started as the
 // program starts it.
-std::unique_ptr<MDIForm1> StartMainWindow(const Isolation& isolation,
+std::unique_ptr<MainWindow> StartMainWindow(const Isolation& isolation,
                                           const std::vector<std::pair<QString, QString>>& settings = {});
 
 // An HTML page of about the given size, as a hand coder writes one: sections

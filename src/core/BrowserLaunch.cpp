@@ -1,6 +1,6 @@
 #include "core/BrowserLaunch.h"
 
-#include "core/CFile.h"
+#include "core/FilePicker.h"
 #include "core/ClassesRoot.h"
 #include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
@@ -36,8 +36,8 @@ QString findBrowser()
     }
     Ui::MsgBox(QStringLiteral("Browser statement not found in the Preferences.\r\n"
                               "Select the file/path of the browser you wish to use."));
-    CFile file;
-    return file.BrowseForFile(CFile::Programs);
+    FilePicker file;
+    return file.BrowseForFile(FilePicker::Programs);
 }
 } // namespace
 
@@ -89,7 +89,7 @@ void ShowFileInBrowser(const QString& browserKey, const QString& path)
             prefs.Browser2 = program;
     }
     if (first && Settings::Read(Apps::Section, Apps::Override, "0") == QLatin1String("0")) {
-        ShellOpenDocument(HostChrome().MainWindow(), path);
+        ShellOpenDocument(HostChrome().MainWidget(), path);
         return;
     }
     if (program.isEmpty())

@@ -2,7 +2,7 @@
 
 #include "core/DocumentHost.h"
 #include "core/Preferences.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/SharedState.h"
 #include "core/WindowChromeHost.h"
 
@@ -290,7 +290,7 @@ void paint(QByteArray& styles, qsizetype from, std::vector<ColorRun>& runs, cons
 enum class CancelCaret { ToStart, Keep };
 
 // True when one of the styles lays text out wider or narrower than the plain style.
-bool changesTextWidths(const RichTextBox& box, const StyleTable& styleOf)
+bool changesTextWidths(const TextControl& box, const StyleTable& styleOf)
 {
     const CharFormat plain = box.FormatOfStyle(0);
     const QString plainFace = plain.font.isEmpty() ? box.EditorFontName() : plain.font;
@@ -310,7 +310,7 @@ bool changesTextWidths(const RichTextBox& box, const StyleTable& styleOf)
 // made. An edit made while the queue runs moves those bytes: the pass then
 // starts again on the text as it is now and finishes it without yielding.
 template <typename Scanner, typename MakeScanner>
-void runPass(RichTextBox* box, const StyleTable& styleOf, MakeScanner makeScanner, CancelCaret cancelCaret)
+void runPass(TextControl* box, const StyleTable& styleOf, MakeScanner makeScanner, CancelCaret cancelCaret)
 {
     if (!box)
         return;
@@ -318,7 +318,7 @@ void runPass(RichTextBox* box, const StyleTable& styleOf, MakeScanner makeScanne
     shared.ColorizingTags = 1;
     shared.CancelColorizing = 0;   // an Esc pressed before the pass does not stop it
 
-    QPointer<RichTextBox> control(box);
+    QPointer<TextControl> control(box);
     // The pass styles every byte: styling still waiting for the text to be shown is not needed.
     box->StyleLazily({}, false);
     // The focus the control has, or will have once its window is active: the
@@ -423,7 +423,7 @@ void runPass(RichTextBox* box, const StyleTable& styleOf, MakeScanner makeScanne
         emit box->Change();
 }
 
-char styleNumber(RichTextBox* box, const CharFormat& format)
+char styleNumber(TextControl* box, const CharFormat& format)
 {
     return static_cast<char>(box->StyleFor(format));
 }
@@ -432,7 +432,7 @@ char styleNumber(RichTextBox* box, const CharFormat& format)
 
 namespace {
 
-StyleTable tagStyles(RichTextBox* box, std::int32_t tagColor, std::int32_t commentColor, std::int32_t tableColor,
+StyleTable tagStyles(TextControl* box, std::int32_t tagColor, std::int32_t commentColor, std::int32_t tableColor,
                      std::int32_t aspColor, std::int32_t quoteColor)
 {
     const bool bold = prefs.Bold == 1;
@@ -448,7 +448,7 @@ StyleTable tagStyles(RichTextBox* box, std::int32_t tagColor, std::int32_t comme
     return styleOf;
 }
 
-StyleTable scriptStyles(RichTextBox* box)
+StyleTable scriptStyles(TextControl* box)
 {
     // Bold stays the document's own; only a "#!" line is made bold.
     const bool bold = prefs.Bold == 1;
@@ -468,7 +468,7 @@ using ScriptScanner = BasicScriptCommentScanner<char>;
 // move them). After an edit the scan starts afresh at the position the
 // control gives, which the edits have moved.
 template <typename Scanner, typename MakeScanner>
-void colourAsShown(RichTextBox* box, const StyleTable& styleOf, MakeScanner makeScanner)
+void colourAsShown(TextControl* box, const StyleTable& styleOf, MakeScanner makeScanner)
 {
     if (!box)
         return;
@@ -479,7 +479,7 @@ void colourAsShown(RichTextBox* box, const StyleTable& styleOf, MakeScanner make
         QByteArray styles;
     };
     auto state = std::make_shared<State>();
-    QPointer<RichTextBox> control(box);
+    QPointer<TextControl> control(box);
     box->StyleLazily(
         [control, styleOf, makeScanner, state](long from, long upTo, bool edited) -> long {
             if (!control)
@@ -508,7 +508,7 @@ void colourAsShown(RichTextBox* box, const StyleTable& styleOf, MakeScanner make
 
 } // namespace
 
-void ColorizeTags(RichTextBox* box, std::int32_t tagColor, std::int32_t commentColor, std::int32_t tableColor,
+void ColorizeTags(TextControl* box, std::int32_t tagColor, std::int32_t commentColor, std::int32_t tableColor,
                   std::int32_t aspColor, std::int32_t quoteColor)
 {
     if (!box)
@@ -522,14 +522,14 @@ void ColorizeTags(RichTextBox* box, std::int32_t tagColor, std::int32_t commentC
 
 void ColorizeScriptComments()
 {
-    RichTextBox* box = HostDocuments().ActiveTextBox();
+    TextControl* box = HostDocuments().ActiveTextBox();
     if (!box)
         return;
     runPass<ScriptScanner>(box, scriptStyles(box),
                            [](const char* text, qsizetype size) { return ScriptScanner(text, size); }, CancelCaret::Keep);
 }
 
-void ColorizeTagsAsShown(RichTextBox* box, std::int32_t tagColor, std::int32_t commentColor, std::int32_t tableColor,
+void ColorizeTagsAsShown(TextControl* box, std::int32_t tagColor, std::int32_t commentColor, std::int32_t tableColor,
                          std::int32_t aspColor, std::int32_t quoteColor)
 {
     if (!box)
@@ -540,7 +540,7 @@ void ColorizeTagsAsShown(RichTextBox* box, std::int32_t tagColor, std::int32_t c
                               [switches](const char* text, qsizetype size) { return TagScanner(text, size, switches); });
 }
 
-void ColorizeScriptCommentsAsShown(RichTextBox* box)
+void ColorizeScriptCommentsAsShown(TextControl* box)
 {
     if (!box)
         return;

@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-class RichTextBox;
+class TextControl;
 
 enum class ColorKind : std::uint8_t {
     Plain, Tag, Comment, Table, Asp, Quote,
@@ -110,7 +110,7 @@ std::vector<ColorRun> ComputeScriptCommentRuns(const QString& text);
 // that other handlers make while the pass runs are coloured too, and their
 // change is announced again once the pass is over, so that the document is
 // marked modified. Does nothing for no control.
-void ColorizeTags(RichTextBox* box, std::int32_t tagColor, std::int32_t commentColor, std::int32_t tableColor,
+void ColorizeTags(TextControl* box, std::int32_t tagColor, std::int32_t commentColor, std::int32_t tableColor,
                   std::int32_t aspColor, std::int32_t quoteColor);
 
 // Colours the "#" comments of the script in the active document, as
@@ -125,9 +125,9 @@ void ColorizeScriptComments();
 // has reached it keeps the format it was typed in. Nothing is hidden, no
 // wait message shows and there is nothing to cancel; a whole pass, or new
 // text, takes its place.
-void ColorizeTagsAsShown(RichTextBox* box, std::int32_t tagColor, std::int32_t commentColor, std::int32_t tableColor,
+void ColorizeTagsAsShown(TextControl* box, std::int32_t tagColor, std::int32_t commentColor, std::int32_t tableColor,
                          std::int32_t aspColor, std::int32_t quoteColor);
-void ColorizeScriptCommentsAsShown(RichTextBox* box);
+void ColorizeScriptCommentsAsShown(TextControl* box);
 
 // For tests: the pass lets the event queue run after every given number of
 // bytes of text instead of every 10 ms, and calls onYield each time just before.

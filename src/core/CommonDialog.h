@@ -62,7 +62,7 @@ private:
 };
 
 // The common dialog of the hidden dialog host, shared by the file-dialog class
-// CFile, PickColor and the dialogs that drive it directly (page colours, the
+// FilePicker, PickColor and the dialogs that drive it directly (page colours, the
 // font and colour choices of the text-format, clock and marquee dialogs). It
 // keeps whatever its last user set.
 CommonDialog& CmnDlg();

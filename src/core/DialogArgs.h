@@ -10,7 +10,7 @@
 
 namespace DialogArg {
 
-// frmFindReplace from the Edit menu.
+// FindReplaceWindow from the Edit menu.
 inline constexpr QLatin1String Find{"Find"};
 inline constexpr QLatin1String FindNext{"FindNext"};
 inline constexpr QLatin1String Replace{"Replace"};
@@ -25,7 +25,7 @@ inline constexpr QLatin1String GraphicsProgram{"GraphicsProgram"};
 inline constexpr int ProjectCreate = 0;
 inline constexpr int ProjectOpen = 1;
 
-// SiteMngr: the page whose links the single-page window checks, modal unless
+// SiteManager: the page whose links the single-page window checks, modal unless
 // asked otherwise; with nothing, the whole site manager opens.
 struct SiteCheckRequest {
     QString page;

@@ -8,7 +8,7 @@
 #include <QString>
 
 class QWidget;
-class RichTextBox;
+class TextControl;
 
 class DocumentHost {
 public:
@@ -16,7 +16,7 @@ public:
 
     // The active document window and its text control, or nothing.
     virtual QWidget* ActiveDocument() = 0;
-    virtual RichTextBox* ActiveTextBox() = 0;
+    virtual TextControl* ActiveTextBox() = 0;
     virtual QString ActiveCaption() = 0;
 
     // A new document window joins the window area (the main window then

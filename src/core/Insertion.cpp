@@ -2,7 +2,7 @@
 
 #include "core/DocumentHost.h"
 #include "core/Preferences.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/SharedState.h"
 #include "core/TextPositions.h"
 
@@ -200,13 +200,13 @@ QString TypedAttributeValue(const QString& value)
 
 void EmptyUndoBuffer()
 {
-    if (RichTextBox* box = HostDocuments().ActiveTextBox())
+    if (TextControl* box = HostDocuments().ActiveTextBox())
         box->EmptyUndoBuffer();
 }
 
 void InsertTag(const QString& text, bool asIs)
 {
-    if (RichTextBox* box = HostDocuments().ActiveTextBox()) {
+    if (TextControl* box = HostDocuments().ActiveTextBox()) {
         box->EmptyUndoBuffer();
         box->setSelText(ApplyTagCase(text, asIs));
         box->setFocus();
@@ -216,7 +216,7 @@ void InsertTag(const QString& text, bool asIs)
 
 void InsertTagPair(const QString& startText, const QString& endText, bool asIs)
 {
-    if (RichTextBox* box = HostDocuments().ActiveTextBox()) {
+    if (TextControl* box = HostDocuments().ActiveTextBox()) {
         box->EmptyUndoBuffer();
         // Line breaks as the control stores them, so that the caret lands where counted.
         const QString start = TextPositions::NormalizeLineBreaks(ApplyTagCase(startText, asIs));
@@ -270,7 +270,7 @@ qsizetype QuotedTagEnd(const QString& text, qsizetype from)
 
 bool InsertHeadAndBodyCode(QString& headCode, QString& bodyCode)
 {
-    RichTextBox* box = HostDocuments().ActiveTextBox();
+    TextControl* box = HostDocuments().ActiveTextBox();
     if (!box)
         return false;
     const int caret = box->SelStart();

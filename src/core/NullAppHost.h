@@ -7,9 +7,9 @@
 
 class NullAppHost : public AppHost {
 public:
-    QWidget* MainWindow() override { return nullptr; }
+    QWidget* MainWidget() override { return nullptr; }
     QWidget* ActiveDocument() override { return nullptr; }
-    RichTextBox* ActiveTextBox() override { return nullptr; }
+    TextControl* ActiveTextBox() override { return nullptr; }
     QString ActiveCaption() override { return {}; }
     void SetStatusText(const QString& text) override { SetStatusPanel(1, text); }
     void SetStatusPanel(int, const QString&) override {}

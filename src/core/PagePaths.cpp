@@ -2,7 +2,7 @@
 
 #include "core/RegularFile.h"
 
-#include "core/CFile.h"
+#include "core/FilePicker.h"
 #include "core/DocumentHost.h"
 #include "core/Runtime.h"
 #include "core/SharedState.h"
@@ -68,10 +68,10 @@ QString InternetShortcutURL(const QString& text)
     return QString();
 }
 
-QString BrowseForRelativeFile(int kind, CFile* file)
+QString BrowseForRelativeFile(int kind, FilePicker* file)
 {
-    CFile own;
-    CFile& picker = file ? *file : own;
+    FilePicker own;
+    FilePicker& picker = file ? *file : own;
     if (picker.BrowseForFile(kind).isEmpty())
         return QString();
     shared.RelativePath = GetRelativePath(HostDocuments().ActiveCaption(), picker.Path());
@@ -80,10 +80,10 @@ QString BrowseForRelativeFile(int kind, CFile* file)
 
 QString GetFavoriteURL()
 {
-    CFile file;
+    FilePicker file;
     file.setFilter(QStringLiteral("All Files (*.*)|*.*|URL files (*.url)|*.url"));
     file.setInitDir(QDir::homePath());
-    file.BrowseForFile(CFile::OwnFilter);
+    file.BrowseForFile(FilePicker::OwnFilter);
     if (file.PathAndFilename().isEmpty())
         return QString();
     QString text;

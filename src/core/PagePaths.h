@@ -10,17 +10,17 @@
 // The folder of a picked file as a link path relative to the document's
 // folder: "" for the same folder, an untitled document or no common root,
 // else a path ending in "/" (such as "../images/"). documentPath is the
-// active document's full path (its caption); pickedFolder is CFile's Path.
+// active document's full path (its caption); pickedFolder is FilePicker's Path.
 QString GetRelativePath(const QString& documentPath, const QString& pickedFolder);
 
-class CFile;
+class FilePicker;
 
-// Lets the user pick a file of a kind of CFile and returns it as a link
+// Lets the user pick a file of a kind of FilePicker and returns it as a link
 // from the active document: shared.RelativePath (set to the picked folder
 // relative to the document's) followed by the file's name; "" after Cancel,
-// which leaves shared.RelativePath alone. The CFile, when one is given,
+// which leaves shared.RelativePath alone. The FilePicker, when one is given,
 // holds the choice.
-QString BrowseForRelativeFile(int kind, CFile* file = nullptr);
+QString BrowseForRelativeFile(int kind, FilePicker* file = nullptr);
 
 // Lets the user pick an Internet shortcut file (.url) and returns the address
 // written in it, or "" after Cancel or for a file without one.

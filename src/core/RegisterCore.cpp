@@ -2,10 +2,10 @@
 
 #include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
-#include "core/OptionsFrm.h"
+#include "core/PreferencesDialog.h"
 
 void RegisterCoreDialogs()
 {
     // Nothing: modal on "Startup"; a category index: without waiting, on that page.
-    Dialogs::Register(DialogName::OptionsFrm, [](const QVariant& category) { OptionsFrm::Open(category); });
+    Dialogs::Register(DialogName::OptionsFrm, [](const QVariant& category) { PreferencesDialog::Open(category); });
 }

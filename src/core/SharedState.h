@@ -21,7 +21,7 @@ struct SharedState {
     QString FileToOpen;
     QString LastSaveFolder;
     QString DirFormPath;
-    QString LastBrowseFolder;     // folder of the last file picked through CFile, with a trailing "/"
+    QString LastBrowseFolder;     // folder of the last file picked through FilePicker, with a trailing "/"
     QString CurrentImageFile;     // full path of the image chosen last in the image dialog or image-map wizard
     // The file the site windows work on: the page checked, the file chosen in
     // a list (the site manager, global replace, the image dialog).

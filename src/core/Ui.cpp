@@ -36,7 +36,7 @@ QWidget* dialogParent()
     // A message belongs to the window that asked for it: a modeless tool
     // window that is active keeps its message over it, and stays in front
     // of the main window once the message is answered.
-    QWidget* main = HostChrome().MainWindow();
+    QWidget* main = HostChrome().MainWidget();
     QWidget* active = QApplication::activeWindow();
     // A pop-up menu that asked stands for the window it belongs to.
     if (active && active->windowType() == Qt::Popup && active->parentWidget())

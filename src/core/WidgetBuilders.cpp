@@ -1,11 +1,11 @@
 #include "core/WidgetBuilders.h"
 
-#include "core/CFile.h"
+#include "core/FilePicker.h"
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
 #include "core/DocumentHost.h"
 #include "core/PagePaths.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/SharedState.h"
 
 #include <QCheckBox>
@@ -199,7 +199,7 @@ void PickColorInto(ColorSwatch* swatch, QLineEdit* box)
 
 void BrowseInto(QComboBox* box)
 {
-    const QString link = BrowseForRelativeFile(CFile::WebPages);
+    const QString link = BrowseForRelativeFile(FilePicker::WebPages);
     if (!link.isEmpty())
         box->setEditText(link);
     box->setFocus();
@@ -207,7 +207,7 @@ void BrowseInto(QComboBox* box)
 
 void BrowseInto(QLineEdit* box)
 {
-    const QString link = BrowseForRelativeFile(CFile::WebPages);
+    const QString link = BrowseForRelativeFile(FilePicker::WebPages);
     if (!link.isEmpty())
         box->setText(link);
     box->setFocus();
@@ -223,6 +223,6 @@ void PickFavoriteInto(QComboBox* box)
 
 void FocusActiveDocument()
 {
-    if (RichTextBox* text = HostDocuments().ActiveTextBox())
+    if (TextControl* text = HostDocuments().ActiveTextBox())
         text->setFocus();
 }

@@ -12,7 +12,7 @@ class WindowChromeHost {
 public:
     virtual ~WindowChromeHost() = default;
 
-    virtual QWidget* MainWindow() = 0;
+    virtual QWidget* MainWidget() = 0;
     virtual QString MainCaption() = 0;
     // Closes the main window, which closes every document first.
     virtual void CloseMainWindow() = 0;

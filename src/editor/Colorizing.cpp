@@ -4,35 +4,35 @@
 #include "core/Preferences.h"
 #include "core/SharedState.h"
 #include "editor/DocumentFiles.h"
-#include "editor/Form2.h"
+#include "editor/DocumentWindow.h"
 
 #include <QApplication>
 
 namespace {
 // Scripts (a caption ending in "cgi" or ".pl", letter case counting) get
 // their "#" comments coloured; everything else its tags.
-bool isScript(const Form2& form)
+bool isScript(const DocumentWindow& form)
 {
     const QString ending = form.Caption().right(3);
     return ending == QLatin1String("cgi") || ending == QLatin1String(".pl");
 }
 } // namespace
 
-void ColorizeDocument(Form2& form)
+void ColorizeDocument(DocumentWindow& form)
 {
     if (isScript(form))
         ColorizeScriptComments();
     else
-        ColorizeTags(form.RichTextBox1, prefs.HTMLTagColor, prefs.CommentTagColor, prefs.TableTagColor,
+        ColorizeTags(form.textControl, prefs.HTMLTagColor, prefs.CommentTagColor, prefs.TableTagColor,
                      prefs.ASPTagColor, prefs.QuoteTagColor);
 }
 
-void ColorizeNewText(Form2& form)
+void ColorizeNewText(DocumentWindow& form)
 {
     if (isScript(form))
-        ColorizeScriptCommentsAsShown(form.RichTextBox1);
+        ColorizeScriptCommentsAsShown(form.textControl);
     else
-        ColorizeTagsAsShown(form.RichTextBox1, prefs.HTMLTagColor, prefs.CommentTagColor, prefs.TableTagColor,
+        ColorizeTagsAsShown(form.textControl, prefs.HTMLTagColor, prefs.CommentTagColor, prefs.TableTagColor,
                             prefs.ASPTagColor, prefs.QuoteTagColor);
     // As a colouring pass does, the event queue runs once, with the change
     // handler quiet: the window shows the page (its lines coloured before

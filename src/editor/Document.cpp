@@ -1,14 +1,14 @@
 #include "editor/Document.h"
 
 #include "core/AppHost.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/Ui.h"
 #include "core/WaitCursor.h"
 
 #include <QFileInfo>
 #include <QWidget>
 
-Document::Document(RichTextBox* text, QObject* parent)
+Document::Document(TextControl* text, QObject* parent)
     : QObject(parent)
     , text_(text)
 {
@@ -84,7 +84,7 @@ bool Document::ShowsFile(const QString& file) const
 
 FileNotes Document::LoadBytes(QByteArray&& bytes, const FileStamp& stamp, bool asNewPage)
 {
-    RichTextBox* box = text_;
+    TextControl* box = text_;
     FileNotes notes;
     const qsizetype size = bytes.size();
     box->BeginText(size);
@@ -150,7 +150,7 @@ bool Document::Save(const QString& file)
         Ui::MsgBox(QStringLiteral("Document is already open."));
         return false;
     }
-    RichTextBox* box = text_;
+    TextControl* box = text_;
     if (!ConfirmReplacingChangedFile(file))
         return false;
     FileFormat format = format_;

@@ -17,15 +17,15 @@
 #include <QString>
 
 class QWidget;
-class RichTextBox;
+class TextControl;
 
 class Document : public QObject {
     Q_OBJECT
 public:
     // The document of the text control; its parent is the document window.
-    Document(RichTextBox* text, QObject* parent);
+    Document(TextControl* text, QObject* parent);
 
-    RichTextBox* Text() const { return text_; }
+    TextControl* Text() const { return text_; }
 
     // The file's full path, or "Untitled:" and the slot number.
     QString Caption() const { return caption_; }
@@ -93,7 +93,7 @@ signals:
     void closed();
 
 private:
-    RichTextBox* text_;
+    TextControl* text_;
     QString caption_;
     FileFormat format_;
     FileStamp diskStamp_;

@@ -4,13 +4,13 @@
 #include "core/CommonDialog.h"
 #include "core/MenuLevels.h"
 #include "core/Preferences.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/WaitCursor.h"
 #include "editor/Document.h"
 #include "editor/DocumentTable.h"
-#include "editor/Form2.h"
+#include "editor/DocumentWindow.h"
 #include "editor/RecentFiles.h"
 
 #include <QAction>
@@ -26,7 +26,7 @@ int OpenFilterIndex = 0;
 
 void CloseReplaceableFirstWindow()
 {
-    Form2* active = ActiveForm();
+    DocumentWindow* active = ActiveForm();
     if (active && !active->IsModified() && active->Caption().toLower() == QLatin1String("untitled:1"))
         active->FileClose_Click();
 }
@@ -57,15 +57,15 @@ void OpenDocumentsDialog()
         OpenDocumentFile(file);
         RecordRecentFile(file);
         prefs.WorkingDirectory = FolderOfFile(file);
-        if (Form2* active = ActiveForm())
-            active->RichTextBox1->setFocus();
+        if (DocumentWindow* active = ActiveForm())
+            active->textControl->setFocus();
     }
-    Form2* active = ActiveForm();
+    DocumentWindow* active = ActiveForm();
     if (active && active->Caption().toLower().endsWith(QLatin1String(".css")))
         ShowStyleManagerFor(*active, 3);
 }
 
-Form2* OpenDocumentFile(const QString& file)
+DocumentWindow* OpenDocumentFile(const QString& file)
 {
     if (!QFileInfo::exists(file)) {
         Ui::MsgBox(QStringLiteral("Document doesn't exist"));
@@ -86,13 +86,13 @@ Form2* OpenDocumentFile(const QString& file)
         return nullptr;
     }
     WaitCursor wait;
-    Form2* form = CreateDocumentWindow();
+    DocumentWindow* form = CreateDocumentWindow();
     const int n = form->Tag();
     const bool normal = prefs.RTFCascaded == 1;
     form->ShowInState(normal);
     const bool isTemplate = file.right(3).toUpper() == QLatin1String("CVT");
     form->setCaption(isTemplate ? QStringLiteral("Untitled:%1").arg(n) : file);
-    RichTextBox* box = form->RichTextBox1;
+    TextControl* box = form->textControl;
     box->setEditorFont(prefs.FontName, EditorFontSize());
     // Every new document window follows the menu level, opened ones too.
     ApplyMenuSystem(prefs.MenuSystem, form);
@@ -121,29 +121,29 @@ Form2* OpenDocumentFile(const QString& file)
 
 // ---- saving ------------------------------------------------------------
 
-bool SaveDocumentWindow(Form2& form, const QString& file)
+bool SaveDocumentWindow(DocumentWindow& form, const QString& file)
 {
     return form.document().Save(file);
 }
 
 bool SaveDocumentAs(const QString& file)
 {
-    Form2* active = ActiveForm();
+    DocumentWindow* active = ActiveForm();
     return active && SaveDocumentWindow(*active, file);
 }
 
-void FileSave_Click(Form2& form)
+void FileSave_Click(DocumentWindow& form)
 {
     // A save that happened clears the modified state, and the Save button follows.
     form.document().Save();
 }
 
-void FileSaveAs_Click(Form2& form)
+void FileSaveAs_Click(DocumentWindow& form)
 {
     form.document().SaveAs();
 }
 
-void mnuRecentFile_Click(Form2& form, int index)
+void mnuRecentFile_Click(DocumentWindow& form, int index)
 {
     QAction* item = form.Action(QStringLiteral("mnuRecentFile(%1)").arg(index));
     if (!item)
@@ -151,9 +151,9 @@ void mnuRecentFile_Click(Form2& form, int index)
     shared.FileToOpen = item->data().toString();
     CloseReplaceableFirstWindow();
     OpenDocumentFile(shared.FileToOpen);
-    Form2* active = ActiveForm();
+    DocumentWindow* active = ActiveForm();
     if (active)
-        active->RichTextBox1->setFocus();
+        active->textControl->setFocus();
     LoadRecentFileMenu();
     if (active && active->Caption().toLower().endsWith(QLatin1String(".css")))
         ShowStyleManagerFor(*active, 1);

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-class Form2;
+class DocumentWindow;
 
 // The filter last chosen in the Open dialog; 0 until one was chosen.
 extern int OpenFilterIndex;
@@ -16,23 +16,23 @@ void OpenDocumentsDialog();
 // Opens one file in a new document window (a template as a new untitled
 // page), or brings its window to the front. Returns the window, or nothing
 // when the file could not be opened (the user has been told).
-Form2* OpenDocumentFile(const QString& file);
+DocumentWindow* OpenDocumentFile(const QString& file);
 
 // Saves the active document under the file name; false when it failed.
 bool SaveDocumentAs(const QString& file);
 // Saves a given document window.
-bool SaveDocumentWindow(Form2& form, const QString& file);
-void FileSave_Click(Form2& form);
-void FileSaveAs_Click(Form2& form);
+bool SaveDocumentWindow(DocumentWindow& form, const QString& file);
+void FileSave_Click(DocumentWindow& form);
+void FileSaveAs_Click(DocumentWindow& form);
 // The click on recent-file item n of a document window's File menu.
-void mnuRecentFile_Click(Form2& form, int index);
+void mnuRecentFile_Click(DocumentWindow& form, int index);
 
 // Colours a document window's text (Refresh Tag Colors): script comments
 // for a caption ending in "cgi" or ".pl", tags otherwise.
-void ColorizeDocument(Form2& form);
+void ColorizeDocument(DocumentWindow& form);
 // The same for a text just opened, created or imported, as it is shown: the
 // window shows the page at once and colours the rest between events.
-void ColorizeNewText(Form2& form);
+void ColorizeNewText(DocumentWindow& form);
 
 // Closes the active window when it is the untouched first untitled document.
 void CloseReplaceableFirstWindow();

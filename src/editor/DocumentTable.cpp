@@ -3,9 +3,9 @@
 #include "core/AppHost.h"
 #include "core/MenuLevels.h"
 #include "core/Preferences.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/SharedState.h"
-#include "editor/Form2.h"
+#include "editor/DocumentWindow.h"
 
 #include <algorithm>
 
@@ -43,12 +43,12 @@ DocumentSlot& DocumentTable::Slot(int n)
     return slots_[static_cast<size_t>(n)];
 }
 
-Form2* DocumentTable::Window(int n) const
+DocumentWindow* DocumentTable::Window(int n) const
 {
     return IsValid(n) ? windows_[static_cast<size_t>(n)].data() : nullptr;
 }
 
-void DocumentTable::SetWindow(int n, Form2* window)
+void DocumentTable::SetWindow(int n, DocumentWindow* window)
 {
     if (!IsValid(n))
         return;
@@ -68,9 +68,9 @@ void DocumentTable::SetWindow(int n, Form2* window)
     });
 }
 
-std::vector<Form2*> DocumentTable::OpenWindows() const
+std::vector<DocumentWindow*> DocumentTable::OpenWindows() const
 {
-    std::vector<Form2*> open;
+    std::vector<DocumentWindow*> open;
     for (int i = 1; i <= UpperBound(); ++i)
         if (!slots_[static_cast<size_t>(i)].Closed && windows_[static_cast<size_t>(i)])
             open.push_back(windows_[static_cast<size_t>(i)].data());
@@ -99,43 +99,43 @@ bool AnyDocumentsOpen()
     return Documents().AnyDocumentsOpen();
 }
 
-Form2* DocumentWindowFor(const QString& file)
+DocumentWindow* DocumentWindowFor(const QString& file)
 {
     Document* document = DocumentShowing(file);
-    return document ? qobject_cast<Form2*>(document->parent()) : nullptr;
+    return document ? qobject_cast<DocumentWindow*>(document->parent()) : nullptr;
 }
 
 bool IsDocumentOpen(const QString& file, bool bringToFront)
 {
-    Form2* form = DocumentWindowFor(file);
+    DocumentWindow* form = DocumentWindowFor(file);
     if (form && bringToFront)
         Host().ActivateDocumentWindow(form);
     return form != nullptr;
 }
 
-Form2* CreateDocumentWindow()
+DocumentWindow* CreateDocumentWindow()
 {
     const int n = FindFreeDocumentSlot();
-    auto* form = new Form2(n);
+    auto* form = new DocumentWindow(n);
     Documents().SetWindow(n, form);
     form->Form_Load();
     return form;
 }
 
-Form2* NewBlankDocument()
+DocumentWindow* NewBlankDocument()
 {
-    Form2* form = CreateDocumentWindow();
+    DocumentWindow* form = CreateDocumentWindow();
     const int n = form->Tag();
     shared.NewestDocument = n;
     form->setCaption(QStringLiteral("Untitled:%1").arg(n));
     form->ShowInState(prefs.RTFCascaded == 1);
-    form->RichTextBox1->setEditorFont(prefs.FontName, EditorFontSize());
+    form->textControl->setEditorFont(prefs.FontName, EditorFontSize());
     ApplyMenuSystem(prefs.MenuSystem, form);
-    form->RichTextBox1->setVisible(true);
+    form->textControl->setVisible(true);
     return form;
 }
 
-Form2* ActiveForm()
+DocumentWindow* ActiveForm()
 {
-    return qobject_cast<Form2*>(Host().ActiveDocument());
+    return qobject_cast<DocumentWindow*>(Host().ActiveDocument());
 }

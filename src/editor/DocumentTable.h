@@ -10,7 +10,7 @@
 #include <QString>
 #include <vector>
 
-class Form2;
+class DocumentWindow;
 
 struct DocumentSlot {
     bool Closed = false;     // the slot's document was closed; the slot is free
@@ -29,17 +29,17 @@ public:
     bool IsValid(int n) const { return n >= 1 && n < static_cast<int>(slots_.size()); }
 
     DocumentSlot& Slot(int n);
-    Form2* Window(int n) const;
+    DocumentWindow* Window(int n) const;
     // Lists the window in slot n; the slot follows the window's document from now on.
-    void SetWindow(int n, Form2* window);
+    void SetWindow(int n, DocumentWindow* window);
     // The open document windows in slot order.
-    std::vector<Form2*> OpenWindows() const;
+    std::vector<DocumentWindow*> OpenWindows() const;
 
     void Clear();
 
 private:
     std::vector<DocumentSlot> slots_;       // element 0 unused
-    std::vector<QPointer<Form2>> windows_;  // parallel to slots_
+    std::vector<QPointer<DocumentWindow>> windows_;  // parallel to slots_
     DocumentSlot scratch_;                  // answers for slot numbers outside the table
 };
 
@@ -52,12 +52,12 @@ bool AnyDocumentsOpen();
 // one; that window is brought to the front when asked.
 bool IsDocumentOpen(const QString& file, bool bringToFront);
 // The window that shows the file, under this name or another one; null when none does.
-Form2* DocumentWindowFor(const QString& file);
+DocumentWindow* DocumentWindowFor(const QString& file);
 // A new document window in the first free slot, loaded but not yet shown.
-Form2* CreateDocumentWindow();
+DocumentWindow* CreateDocumentWindow();
 // Opens a new empty untitled document window ("Untitled:" and its slot) and
 // makes it the active document.
-Form2* NewBlankDocument();
+DocumentWindow* NewBlankDocument();
 
 // The active document window, or nothing.
-Form2* ActiveForm();
+DocumentWindow* ActiveForm();

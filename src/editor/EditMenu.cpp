@@ -3,9 +3,9 @@
 #include "core/DialogArgs.h"
 #include "core/DialogNames.h"
 #include "core/Preferences.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "editor/DocumentTable.h"
-#include "editor/Form2.h"
+#include "editor/DocumentWindow.h"
 #include "editor/MenuItems.h"
 
 #include <QAction>
@@ -23,7 +23,7 @@ void putOnClipboard(const QString& text)
         clipboard->setText(text);
 }
 
-void cut_Click(RichTextBox* box)
+void cut_Click(TextControl* box)
 {
     const QString selected = box->SelText();
     putOnClipboard(selected);
@@ -32,13 +32,13 @@ void cut_Click(RichTextBox* box)
     box->setFocus();
 }
 
-void copy_Click(RichTextBox* box)
+void copy_Click(TextControl* box)
 {
     putOnClipboard(box->SelText());
     box->setFocus();
 }
 
-void paste_Click(RichTextBox* box)
+void paste_Click(TextControl* box)
 {
     // Pasted text takes the typing colour and font at the caret.
     const QString text = QGuiApplication::clipboard()->text();
@@ -47,7 +47,7 @@ void paste_Click(RichTextBox* box)
     box->setFocus();
 }
 
-void mnuSelectAll_Click(RichTextBox* box)
+void mnuSelectAll_Click(TextControl* box)
 {
     box->setFocus();
     box->setSelStart(0);
@@ -55,10 +55,10 @@ void mnuSelectAll_Click(RichTextBox* box)
 }
 } // namespace
 
-void BuildEditMenu(Form2& form)
+void BuildEditMenu(DocumentWindow& form)
 {
     QMenu* menu = form.EditMenu;
-    RichTextBox* box = form.RichTextBox1;
+    TextControl* box = form.textControl;
     form.AddItem(menu, QStringLiteral("mnuUndo"), QStringLiteral("&Undo"), [box] { box->Undo(); });
     form.AddSeparator(menu);
     DialogItem(form, menu, QStringLiteral("mnuEditTag"), QStringLiteral("&Edit Tag..."), DialogName::EditTag);

@@ -4,21 +4,21 @@
 #include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "core/Insertion.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "editor/EditTag.h"
-#include "editor/Form2.h"
+#include "editor/DocumentWindow.h"
 
-void Form2::ParseTag(const QString& attribute)
+void DocumentWindow::ParseTag(const QString& attribute)
 {
     AttrValue = ::ParseTag(TagText, attribute);
 }
 
-void Form2::mnuEditTag_Click()
+void DocumentWindow::mnuEditTag_Click()
 {
     shared.EditTagMode = 1;
-    RichTextBox* box = RichTextBox1;
+    TextControl* box = textControl;
     const TagAtCaret tag = FindTagAtCaret(box->Text(), box->SelStart());
     if (tag.start < 0) {
         // No tag before the caret, or one that is not closed: nothing changes.

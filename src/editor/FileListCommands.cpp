@@ -5,9 +5,9 @@
 #include "core/DialogRegistry.h"
 #include "core/FileListHost.h"
 #include "core/FileListNames.h"
-#include "core/FileProperties.h"
+#include "core/FilePropertiesDialog.h"
 #include "core/Folders.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
@@ -15,8 +15,9 @@
 #include "core/WindowChromeHost.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
-#include "editor/FileFunct.h"
-#include "editor/Form2.h"
+#include "editor/CopyMoveDialog.h"
+#include "editor/NewFolderDialog.h"
+#include "editor/DocumentWindow.h"
 #include "editor/RecentFiles.h"
 
 #include <QAction>
@@ -31,13 +32,13 @@ QString currentPath()
     return name.isEmpty() ? QString() : JoinPath(HostFileList().FileListFolder(), name);
 }
 
-void showFileFunct(FileFunct::Operation operation)
+void showFileFunct(CopyMoveDialog::Operation operation)
 {
     if (HostFileList().FileListCurrentFile().isEmpty()) {
         Ui::MsgBox(QStringLiteral("No file is selected."));
         return;
     }
-    FileFunct dialog(operation, HostChrome().MainWindow());
+    CopyMoveDialog dialog(operation, HostChrome().MainWidget());
     dialog.Form_Load();
     Ui::ExecDialog(dialog);
 }
@@ -50,7 +51,7 @@ void OpenListedFile(const QString& path, bool replaceUntouchedFirst)
         CloseReplaceableFirstWindow();
     OpenDocumentFile(path);
     RecordRecentFile(path);
-    Form2* active = ActiveForm();
+    DocumentWindow* active = ActiveForm();
     if (active && active->Caption().right(4).toLower() == QLatin1String(".css"))
         ShowStyleManagerFor(*active, 1);
 }
@@ -68,15 +69,15 @@ void mnuRightFileOpen_Click()
     }
 }
 
-void mnuRightFileView_Click(Form2& form)
+void mnuRightFileView_Click(DocumentWindow& form)
 {
     const QString path = currentPath();
     if (!path.isEmpty())
         Dialogs::Open(DialogName::frmPicViewer, path);
-    form.RichTextBox1->setFocus();
+    form.textControl->setFocus();
 }
 
-void mnuRightFileProps_Click(Form2& form)
+void mnuRightFileProps_Click(DocumentWindow& form)
 {
     const QString path = currentPath();
     if (!path.isEmpty())
@@ -85,17 +86,17 @@ void mnuRightFileProps_Click(Form2& form)
 
 void mnuFileCopy_Click()
 {
-    showFileFunct(FileFunct::Operation::Copy);
+    showFileFunct(CopyMoveDialog::Operation::Copy);
 }
 
 void mnuFileMove_Click()
 {
-    showFileFunct(FileFunct::Operation::Move);
+    showFileFunct(CopyMoveDialog::Operation::Move);
 }
 
 void mnuRename_Click()
 {
-    showFileFunct(FileFunct::Operation::Rename);
+    showFileFunct(CopyMoveDialog::Operation::Rename);
 }
 
 void mnuFileDelete_Click()
@@ -136,12 +137,12 @@ void mnuVerify_Click()
 
 void mnuRightFileMenu2NewFolder_Click()
 {
-    frmNewFolder dialog(HostChrome().MainWindow());
+    NewFolderDialog dialog(HostChrome().MainWidget());
     dialog.Form_Load();
     Ui::ExecDialog(dialog);
 }
 
-void SetFileListView(Form2& form, const QString& view)
+void SetFileListView(DocumentWindow& form, const QString& view)
 {
     const std::optional<QString> pattern = FileListPatternFor(view);
     if (!pattern)

@@ -10,7 +10,7 @@
 
 #include <QString>
 
-class Form2;
+class DocumentWindow;
 
 // Opens a file of the file list as a document: the untouched first blank
 // document is closed first when asked, the file is recorded among the recent
@@ -19,8 +19,8 @@ void OpenListedFile(const QString& path, bool replaceUntouchedFirst);
 
 // The menus' commands.
 void mnuRightFileOpen_Click();
-void mnuRightFileView_Click(Form2& form);
-void mnuRightFileProps_Click(Form2& form);
+void mnuRightFileView_Click(DocumentWindow& form);
+void mnuRightFileProps_Click(DocumentWindow& form);
 void mnuFileCopy_Click();
 void mnuFileMove_Click();
 void mnuRename_Click();
@@ -29,4 +29,4 @@ void mnuVerify_Click();
 void mnuRightFileMenu2NewFolder_Click();
 // A view of the file list ("html", "image", "both", "all"): its pattern, the
 // "FileList" setting, and this window's check marks.
-void SetFileListView(Form2& form, const QString& view);
+void SetFileListView(DocumentWindow& form, const QString& view);

@@ -3,13 +3,13 @@
 
 #include "core/DialogNames.h"
 #include "editor/FileListCommands.h"
-#include "editor/Form2.h"
+#include "editor/DocumentWindow.h"
 #include "editor/MenuItems.h"
 
 #include <QAction>
 #include <QMenu>
 
-void BuildFileListMenus(Form2& form)
+void BuildFileListMenus(DocumentWindow& form)
 {
     QMenu* menu = form.mnuRightFileMenu;
     form.AddItem(menu, QStringLiteral("mnuRightFileOpen"), QStringLiteral("Open file(s)..."), [] { mnuRightFileOpen_Click(); });

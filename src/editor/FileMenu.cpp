@@ -4,7 +4,7 @@
 #include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "editor/DocumentFiles.h"
-#include "editor/Form2.h"
+#include "editor/DocumentWindow.h"
 #include "editor/ImportExport.h"
 #include "editor/MenuItems.h"
 #include "editor/NewDocuments.h"
@@ -14,7 +14,7 @@
 #include <QAction>
 #include <QMenu>
 
-void BuildFileMenu(Form2& form)
+void BuildFileMenu(DocumentWindow& form)
 {
     QMenu* menu = form.FileMenu;
     form.AddItem(menu, QStringLiteral("mnuNewFile"), QStringLiteral("&New..."), [] { mnuNewFile_Click(); });

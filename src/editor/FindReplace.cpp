@@ -1,7 +1,7 @@
 #include "editor/FindReplace.h"
 
 #include "core/DocumentHost.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/Runtime.h"
 #include "editor/FindState.h"
 
@@ -76,7 +76,7 @@ ReplaceAllResult ReplaceAllInText(const QString& text, const QString& searchText
 namespace {
 void search(const QString& searchText, int direction, int matchCase)
 {
-    RichTextBox* box = HostDocuments().ActiveTextBox();
+    TextControl* box = HostDocuments().ActiveTextBox();
     if (!box) {
         FindInDocument(0, QString(), searchText, direction, matchCase);
         return;
@@ -95,7 +95,7 @@ void FindNextInDocument(const QString& searchText)
 
 void ReplaceInDocument(const QString& searchText, const QString& replacement)
 {
-    RichTextBox* box = HostDocuments().ActiveTextBox();
+    TextControl* box = HostDocuments().ActiveTextBox();
     if (box && box->SelLength() > 0) {
         box->setSelText(replacement);
         return;
@@ -109,7 +109,7 @@ void ReplaceAllInDocument(const QString& searchText, const QString& replacement)
     findState.FindDone = 0;
     findState.FindText = searchText;
     findState.LastFindText = searchText;
-    RichTextBox* box = HostDocuments().ActiveTextBox();
+    TextControl* box = HostDocuments().ActiveTextBox();
     QList<qsizetype> hits;
     if (box) {
         box->setFocus();

@@ -4,7 +4,7 @@
 #include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "core/DocumentHost.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/Ui.h"
 
 #include <QVariantMap>
@@ -65,7 +65,7 @@ int FindInText(const QString& text, const QString& searchText, int start, int di
 void FindInDocument(int start, const QString& text, const QString& searchText, int direction, int matchCase)
 {
     findState.FindDone = 0;
-    RichTextBox* box = HostDocuments().ActiveTextBox();
+    TextControl* box = HostDocuments().ActiveTextBox();
     const int p = FindInText(text, searchText, start, direction, matchCase != 0, findState.FindPosition,
                              findState.NewSearch);
     if (p != 0) {
@@ -85,7 +85,7 @@ void ReportSearchEnd()
 {
     findState.FindDone = 1;
     Ui::MsgBox(findState.ReplaceCount != 0 ? findState.ReplaceMessage : kFinishedSearching, MbOkOnly);
-    RichTextBox* box = HostDocuments().ActiveTextBox();
+    TextControl* box = HostDocuments().ActiveTextBox();
     findState.FindPosition = box ? box->SelStart() : 0;
     findState.NewSearch = false;
 }

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class Form2;
+class DocumentWindow;
 
 inline constexpr const char* kStrippedFileFilter =
     "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm, *.html)|*.htm;*.html";
@@ -18,4 +18,4 @@ inline constexpr const char* kStrippedFileFilter =
 QString StripHtml(const QString& text);
 
 // Tools > HTML Stripper.
-void HTMLStrip_Click(Form2& form);
+void HTMLStrip_Click(DocumentWindow& form);

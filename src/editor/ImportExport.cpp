@@ -3,13 +3,13 @@
 #include "core/CommonDialog.h"
 #include "core/MenuLevels.h"
 #include "core/Preferences.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/WaitCursor.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
-#include "editor/Form2.h"
+#include "editor/DocumentWindow.h"
 #include "editor/RecentFiles.h"
 
 #include <QApplication>
@@ -31,8 +31,8 @@ QString folderOf(const QString& path)
 
 void focusActiveText()
 {
-    if (Form2* active = ActiveForm())
-        active->RichTextBox1->setFocus();
+    if (DocumentWindow* active = ActiveForm())
+        active->textControl->setFocus();
 }
 
 // The import and insert dialogs take one existing file.
@@ -59,22 +59,22 @@ bool chooseFileToImport(const QString& title, const char* filter)
 }
 
 // A new, maximised document window holding the text.
-Form2* openWindowWithText(const QString& caption, const QString& text, TextEncoding encoding, bool modified)
+DocumentWindow* openWindowWithText(const QString& caption, const QString& text, TextEncoding encoding, bool modified)
 {
     WaitCursor wait;
-    Form2* form = CreateDocumentWindow();
+    DocumentWindow* form = CreateDocumentWindow();
     const int n = form->Tag();
     form->ShowInState(false);
     form->setCaption(caption.isEmpty() ? QStringLiteral("Untitled:%1").arg(n) : caption);
-    form->RichTextBox1->setEditorFont(prefs.FontName, EditorFontSize());
+    form->textControl->setEditorFont(prefs.FontName, EditorFontSize());
     ApplyMenuSystem(prefs.MenuSystem, form);
     form->setEncoding(encoding);
-    form->RichTextBox1->setText(text);
+    form->textControl->setText(text);
     if (prefs.ColorTags == 1)
         ColorizeNewText(*form);
     form->SetModified(modified);
     form->ShowInState(false);
-    form->RichTextBox1->setVisible(true);
+    form->textControl->setVisible(true);
     return form;
 }
 
@@ -164,7 +164,7 @@ void ImportForeignFile(const QString& kind)
     prefs.WorkingDirectory = folderOf(file);
 }
 
-Form2* OpenConvertedFile(const QString& file, QChar lineEnd)
+DocumentWindow* OpenConvertedFile(const QString& file, QChar lineEnd)
 {
     QString text;
     TextEncoding encoding = TextEncoding::Utf8;
@@ -175,7 +175,7 @@ Form2* OpenConvertedFile(const QString& file, QChar lineEnd)
     }
     // A page template opens as a new untitled page.
     const bool isTemplate = file.right(3).toUpper() == QLatin1String("CVT");
-    Form2* form = openWindowWithText(isTemplate ? QString() : file, ConvertLineEnds(text, lineEnd),
+    DocumentWindow* form = openWindowWithText(isTemplate ? QString() : file, ConvertLineEnds(text, lineEnd),
                                      isTemplate ? TextEncoding::Utf8 : encoding, false);
     if (!isTemplate)
         form->setDiskStamp(stamp);
@@ -184,7 +184,7 @@ Form2* OpenConvertedFile(const QString& file, QChar lineEnd)
 
 // ---- Save As Mac or UNIX format -------------------------------------------------------
 
-void ExportFile(Form2& form, const QString& kind)
+void ExportFile(DocumentWindow& form, const QString& kind)
 {
     CommonDialog& dialog = MainCommonDialog();
     dialog.DialogTitle = kind == QLatin1String("Mac") ? QStringLiteral("Save Mac File As...") : QStringLiteral("Save UNIX File As...");
@@ -194,30 +194,30 @@ void ExportFile(Form2& form, const QString& kind)
     // An existing file is replaced only when the user says so, as Save As does.
     dialog.Flags = CommonDialog::OFN_OVERWRITEPROMPT;
     if (!dialog.ShowSave()) {
-        form.RichTextBox1->setFocus();
+        form.textControl->setFocus();
         return;
     }
     // A page that a window shows (this one above all) is not written over:
     // the window would later save its own text over the export, or the other way.
     if (DocumentWindowFor(dialog.FileName)) {
         Ui::MsgBox(QStringLiteral("Document is already open."));
-        form.RichTextBox1->setFocus();
+        form.textControl->setFocus();
         return;
     }
     WriteResult written;
     {
         WaitCursor wait;
         written = WriteWholeFile(dialog.FileName,
-                                 EncodeForDocument(ExportFileText(form.RichTextBox1->Text(), kind), form.Encoding()));
+                                 EncodeForDocument(ExportFileText(form.textControl->Text(), kind), form.Encoding()));
     }
     if (!written.ok())
         Ui::MsgBox(WriteErrorText(written), MbExclamation, QStringLiteral("Open Error"));
-    form.RichTextBox1->setFocus();
+    form.textControl->setFocus();
 }
 
 // ---- Insert File ------------------------------------------------------------------
 
-void FileInsert_Click(Form2& form)
+void FileInsert_Click(DocumentWindow& form)
 {
     CommonDialog& dialog = MainCommonDialog();
     dialog.DialogTitle = QStringLiteral("Insert File...");
@@ -225,7 +225,7 @@ void FileInsert_Click(Form2& form)
     dialog.FilterIndex = 3;
     dialog.Flags = kOneExistingFile;
     if (!dialog.ShowOpen()) {
-        form.RichTextBox1->setFocus();
+        form.textControl->setFocus();
         return;
     }
     const QString path = dialog.FileName;
@@ -236,23 +236,23 @@ void FileInsert_Click(Form2& form)
     const ReadResult read = ReadRegularFile(path, &bytes);
     if (read.problem == ReadProblem::NotFound || read.problem == ReadProblem::NoPermission
         || read.problem == ReadProblem::IsFolder) {
-        form.RichTextBox1->setFocus();
+        form.textControl->setFocus();
         return;
     }
     if (!read.ok()) {
         Ui::MsgBox(QStringLiteral("Error encountered while trying to open file.  File could be too large or not a text file.")
                        + QStringLiteral("\r\n") + ReadProblemText(read, path),
                    MbExclamation, QStringLiteral("Open Error"));
-        form.RichTextBox1->setFocus();
+        form.textControl->setFocus();
         return;
     }
-    form.RichTextBox1->setSelText(DecodeText(bytes).text);
-    form.RichTextBox1->setFocus();
+    form.textControl->setSelText(DecodeText(bytes).text);
+    form.textControl->setFocus();
 }
 
 // ---- menu items ---------------------------------------------------------------------
 
-void BuildImportExportItems(Form2& form)
+void BuildImportExportItems(DocumentWindow& form)
 {
     QMenu* menu = form.FileMenu;
     form.AddItem(menu, QStringLiteral("FileInsert"), QStringLiteral("&Insert File..."), [&form] { FileInsert_Click(form); });

@@ -14,7 +14,7 @@
 #include <QByteArray>
 #include <QString>
 
-class Form2;
+class DocumentWindow;
 
 // The file dialogs' filters.
 inline constexpr const char* kImportTextFilter = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt";
@@ -66,12 +66,12 @@ void ImportTextFile(const QString& file);
 void ImportForeignFile(const QString& kind);
 // Opens the file in a new document window, each line-end character turned
 // into CR LF. Returns the window, or nothing when the file could not be read.
-Form2* OpenConvertedFile(const QString& file, QChar lineEnd);
+DocumentWindow* OpenConvertedFile(const QString& file, QChar lineEnd);
 // Save As Mac format ("Mac") or UNIX format ("UNIX") with its dialog. The
 // document keeps its caption, modified flag and encoding.
-void ExportFile(Form2& form, const QString& kind);
+void ExportFile(DocumentWindow& form, const QString& kind);
 // File > Insert File: a file's whole text in place of the selection.
-void FileInsert_Click(Form2& form);
+void FileInsert_Click(DocumentWindow& form);
 
 // The document window's File > Import/Export submenu and Insert File item.
-void BuildImportExportItems(Form2& form);
+void BuildImportExportItems(DocumentWindow& form);

@@ -8,16 +8,16 @@
 #include "core/DocumentHost.h"
 #include "core/Insertion.h"
 #include "core/Preferences.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/Runtime.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/WidgetBuilders.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
-#include "editor/Form2.h"
+#include "editor/DocumentWindow.h"
 #include "editor/MenuItems.h"
-#include "editor/SaveWarning.h"
+#include "editor/SaveWarningDialog.h"
 
 #include <QAction>
 #include <QMenu>
@@ -31,21 +31,21 @@ QString itemName(const char* array, int index)
 }
 
 // An item that wraps the selection in a tag pair.
-QAction* pairItem(Form2& form, QMenu* menu, const QString& name, const QString& caption, const QString& start,
+QAction* pairItem(DocumentWindow& form, QMenu* menu, const QString& name, const QString& caption, const QString& start,
                   const QString& end, const QKeySequence& shortcut = {})
 {
     return form.AddItem(menu, name, caption, [start, end] { InsertTagPair(start, end, false); }, shortcut);
 }
 
 // An item that puts one tag in place of the selection.
-QAction* tagItem(Form2& form, QMenu* menu, const QString& name, const QString& caption, const QString& tag,
+QAction* tagItem(DocumentWindow& form, QMenu* menu, const QString& name, const QString& caption, const QString& tag,
                  bool asIs = false, const QKeySequence& shortcut = {})
 {
     return form.AddItem(menu, name, caption, [tag, asIs] { InsertTag(tag, asIs); }, shortcut);
 }
 
 // A pair item whose tag texts follow from the tag name: "<NAME>" and "</NAME>".
-QAction* namedPairItem(Form2& form, QMenu* menu, const QString& name, const QString& caption, const QString& tag,
+QAction* namedPairItem(DocumentWindow& form, QMenu* menu, const QString& name, const QString& caption, const QString& tag,
                        const QKeySequence& shortcut = {})
 {
     return pairItem(form, menu, name, caption, u'<' + tag + u'>', QStringLiteral("</") + tag + u'>', shortcut);
@@ -62,7 +62,7 @@ std::function<bool()> saveWarningFirst()
 
 void mnuEmailLink_Click()
 {
-    RichTextBox* box = HostDocuments().ActiveTextBox();
+    TextControl* box = HostDocuments().ActiveTextBox();
     // The dialog hands its link back; nothing left over from an earlier one may be inserted.
     shared.HeadCode.clear();
     shared.BodyCode.clear();
@@ -90,7 +90,7 @@ void mnuHR_Click()
 
 namespace {
 
-void buildInsertMenu(Form2& form)
+void buildInsertMenu(DocumentWindow& form)
 {
     QMenu* menu = form.InsertMenu;
     DialogItem(form, menu, QStringLiteral("mnuPageProps"), QStringLiteral("Pa&ge Properties..."), DialogName::BGCOLOR);
@@ -151,7 +151,7 @@ struct TagRow {
     const char* tag;
 };
 
-void buildFormatMenu(Form2& form)
+void buildFormatMenu(DocumentWindow& form)
 {
     QMenu* menu = form.mnuFormat;
     DialogItem(form, menu, QStringLiteral("mnuFormatChar"), QStringLiteral("&Text..."), DialogName::FormatChar);
@@ -226,7 +226,7 @@ void buildFormatMenu(Form2& form)
                 }
                 // A lone paragraph tag typed in front of the selection, which
                 // stays; the undo history and the focus stay as they are.
-                RichTextBox* box = form.RichTextBox1;
+                TextControl* box = form.textControl;
                 box->setSelLength(0);
                 box->setSelText(prefs.TagCase == 1 ? QStringLiteral("<P>") : QStringLiteral("<p>"));
             }, QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -300,10 +300,10 @@ QString FramesetPageText(const QString& title, const QDateTime& now)
 void mnuFrameMaker_Click()
 {
     shared.CreatingNewDocument = 1;
-    Form2* page = NewBlankDocument();
+    DocumentWindow* page = NewBlankDocument();
     QWidget* frame = page->parentWidget() ? page->parentWidget() : page;
     frame->showMaximized();
-    RichTextBox* box = page->RichTextBox1;
+    TextControl* box = page->textControl;
     box->setFocus();
     box->setText(FramesetPageText(shared.NewDocumentTitle, Now()));
     ColorizeTags(box, prefs.HTMLTagColor, prefs.CommentTagColor, prefs.TableTagColor, prefs.ASPTagColor, prefs.QuoteTagColor);
@@ -345,7 +345,7 @@ void InsertHandedBackCode()
         return;
     // No BODY start tag to place the body part after (a fragment, an
     // include file): it goes where the caret is rather than nowhere.
-    if (RichTextBox* box = HostDocuments().ActiveTextBox())
+    if (TextControl* box = HostDocuments().ActiveTextBox())
         box->setSelText(body);
     if (!head.isEmpty()) {
         QString noBody;
@@ -360,9 +360,9 @@ void mnuRepeat_Click()
     InsertTagPair(shared.RepeatStartTag, shared.RepeatEndTag, false);
 }
 
-void mnuColorize_Click(Form2& form)
+void mnuColorize_Click(DocumentWindow& form)
 {
-    RichTextBox* box = form.RichTextBox1;
+    TextControl* box = form.textControl;
     form.setCursor(Qt::WaitCursor);
     box->setVisible(false);
     ColorizeDocument(form);
@@ -373,7 +373,7 @@ void mnuColorize_Click(Form2& form)
     form.unsetCursor();
 }
 
-void BuildInsertMenus(Form2& form)
+void BuildInsertMenus(DocumentWindow& form)
 {
     buildInsertMenu(form);
     buildFormatMenu(form);

@@ -6,7 +6,7 @@
 #include <QString>
 #include <utility>
 
-class Form2;
+class DocumentWindow;
 
 // The page the Frame Wizard starts from: the HTML 4.0 Frameset document type,
 // HTML, HEAD with the title, the creation comment, four empty lines for the
@@ -45,4 +45,4 @@ void mnuRepeat_Click();
 
 // Refresh Tag Colors: the whole document coloured again (script comments for
 // a CGI or Perl script), whether or not colouring is on in the preferences.
-void mnuColorize_Click(Form2& form);
+void mnuColorize_Click(DocumentWindow& form);

@@ -7,13 +7,13 @@
 #include "core/DialogRegistry.h"
 #include "core/Folders.h"
 #include "core/Preferences.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/Runtime.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
-#include "editor/Form2.h"
+#include "editor/DocumentWindow.h"
 #include "editor/RecentFiles.h"
 
 #include <QDir>
@@ -94,15 +94,15 @@ int CaretStepBack(const QString& kind)
     return 0;
 }
 
-Form2* NewDocument(const QString& kind)
+DocumentWindow* NewDocument(const QString& kind)
 {
     if (AnyDocumentsOpen())
-        if (Form2* active = ActiveForm())
+        if (DocumentWindow* active = ActiveForm())
             active->setFocus();
     shared.CreatingNewDocument = 1;
     shared.BodyTagText.clear();
-    Form2* form = NewBlankDocument();
-    RichTextBox* text = form->RichTextBox1;
+    DocumentWindow* form = NewBlankDocument();
+    TextControl* text = form->textControl;
     text->setFocus();
     shared.NewDocumentTitle = kTitle;
 
@@ -148,7 +148,7 @@ QString TemplateFolder()
 
 // ---- the Templates dialog ---------------------------------------------
 
-Templates::Templates(QWidget* parent)
+TemplatesDialog::TemplatesDialog(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("Templates"));
@@ -175,17 +175,17 @@ Templates::Templates(QWidget* parent)
     layout->addWidget(label);
     layout->addWidget(File1);
     layout->addLayout(buttons.layout);
-    connect(buttons.ok, &QPushButton::clicked, this, &Templates::Command1_Click);
-    connect(File1, &QListWidget::itemDoubleClicked, this, &Templates::File1_DblClick);
+    connect(buttons.ok, &QPushButton::clicked, this, &TemplatesDialog::Command1_Click);
+    connect(File1, &QListWidget::itemDoubleClicked, this, &TemplatesDialog::File1_DblClick);
 }
 
-void Templates::openTemplate(const QString& name)
+void TemplatesDialog::openTemplate(const QString& name)
 {
     shared.FileToOpen = JoinPath(TemplateFolder(), name);
     OpenDocumentFile(shared.FileToOpen);
 }
 
-void Templates::Command1_Click()
+void TemplatesDialog::Command1_Click()
 {
     QListWidgetItem* selected = File1->currentItem();
     if (!selected || !selected->isSelected()) {
@@ -198,7 +198,7 @@ void Templates::Command1_Click()
     openTemplate(name);
 }
 
-void Templates::File1_DblClick()
+void TemplatesDialog::File1_DblClick()
 {
     if (QListWidgetItem* item = File1->currentItem()) {
         const QString name = item->text();
@@ -207,13 +207,13 @@ void Templates::File1_DblClick()
     }
 }
 
-void Templates::Command2_Click()
+void TemplatesDialog::Command2_Click()
 {
     reject();
 }
 
 void mnuNewFile_Click()
 {
-    Templates dialog(Host().MainWindow());
+    TemplatesDialog dialog(Host().MainWidget());
     Ui::ExecDialog(dialog);
 }

@@ -6,7 +6,7 @@
 #include <QString>
 
 class QListWidget;
-class Form2;
+class DocumentWindow;
 
 // The generator text of new pages.
 QString GeneratorText();
@@ -23,15 +23,15 @@ int CaretStepBack(const QString& kind);
 
 // Creates a new untitled document of the kind ("HTML", "HTMLTemplate", "ASP",
 // "XML", "XSL", "CSS"; anything else: empty) and makes it the active window.
-Form2* NewDocument(const QString& kind);
+DocumentWindow* NewDocument(const QString& kind);
 
 // The folder of the page templates (*.cvt).
 QString TemplateFolder();
 
-class Templates : public QDialog {
+class TemplatesDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit Templates(QWidget* parent = nullptr);
+    explicit TemplatesDialog(QWidget* parent = nullptr);
     QListWidget* File1 = nullptr;
     void Command1_Click();
     void File1_DblClick();

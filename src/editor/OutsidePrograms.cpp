@@ -3,7 +3,7 @@
 #include "core/BrowserLaunch.h"
 #include "core/CommonDialog.h"
 #include "core/Preferences.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/SafeWriter.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
@@ -11,7 +11,7 @@
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
-#include "editor/Form2.h"
+#include "editor/DocumentWindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -63,7 +63,7 @@ QString newPreviewName(const QString& folder)
 // Writes the document's text and one CR LF, in its encoding, to a new hidden
 // file of its own in the document's folder; "" when that is not possible
 // (the user has been told).
-QString writePreviewCopy(Form2& form)
+QString writePreviewCopy(DocumentWindow& form)
 {
     const QString folder = QFileInfo(form.Caption()).absolutePath();
     const QString path = newPreviewName(folder);
@@ -71,7 +71,7 @@ QString writePreviewCopy(Form2& form)
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         bool representable = true;
-        const QString text = form.RichTextBox1->Text() + QStringLiteral("\r\n");
+        const QString text = form.textControl->Text() + QStringLiteral("\r\n");
         QByteArray bytes = EncodeText(text, form.Encoding(), &representable);
         if (!representable)
             bytes = EncodeText(text, TextEncoding::Utf8);
@@ -85,7 +85,7 @@ QString writePreviewCopy(Form2& form)
         Ui::MsgBox(QStringLiteral("Error#  %1: ").arg(WriteErrorNumber(written)) + FileErrorFor(written).description
                    + QStringLiteral("\r\nThe page could not be written for the browser in ") + folder
                    + QStringLiteral("\r\n") + WriteFailureText(written));
-        form.RichTextBox1->setFocus();
+        form.textControl->setFocus();
         return QString();
     }
     previewCopies()->files.push_back(path);
@@ -94,15 +94,15 @@ QString writePreviewCopy(Form2& form)
 
 void focusDocument()
 {
-    if (Form2* form = ActiveForm())
-        form->RichTextBox1->setFocus();
+    if (DocumentWindow* form = ActiveForm())
+        form->textControl->setFocus();
 }
 } // namespace
 
 void PreviewInBrowser(const QString& key)
 {
-    Form2* form = ActiveForm();
-    if (!form || form->RichTextBox1->Text().isEmpty()) {
+    DocumentWindow* form = ActiveForm();
+    if (!form || form->textControl->Text().isEmpty()) {
         Ui::MsgBox(QStringLiteral("Open a document in order to link to browser."));
         return;
     }
@@ -111,7 +111,7 @@ void PreviewInBrowser(const QString& key)
         Ui::MsgBox(QStringLiteral("Save the document in order to view it using a browser."));
         const QString name = GetSaveAsFileName();
         if (name.isEmpty() || !SaveDocumentAs(name)) {
-            form->RichTextBox1->setFocus();
+            form->textControl->setFocus();
             return;
         }
         file = form->Caption();

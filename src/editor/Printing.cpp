@@ -1,10 +1,10 @@
 #include "editor/Printing.h"
 
 #include "core/Preferences.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/Twips.h"
 #include "core/Ui.h"
-#include "editor/Form2.h"
+#include "editor/DocumentWindow.h"
 
 #include <Qsci/qsciprinter.h>
 
@@ -106,7 +106,7 @@ QString PrintErrorText(char step, int number)
     return QStringLiteral("Error: %1 %2").arg(QChar::fromLatin1(step)).arg(number);
 }
 
-int SetPrinterTargetDevice(RichTextBox* control, int leftMargin, int rightMargin)
+int SetPrinterTargetDevice(TextControl* control, int leftMargin, int rightMargin)
 {
     if (!control)
         return 0;
@@ -130,7 +130,7 @@ int SetPrinterTargetDevice(RichTextBox* control, int leftMargin, int rightMargin
     return lineWidth;
 }
 
-void PrintRichText(RichTextBox* control, int leftMargin, int topMargin, int rightMargin, int bottomMargin)
+void PrintRichText(TextControl* control, int leftMargin, int topMargin, int rightMargin, int bottomMargin)
 {
     PrintJobReport& job = lastJob();
     job = {};
@@ -198,14 +198,14 @@ void PrintRichText(RichTextBox* control, int leftMargin, int topMargin, int righ
     control->SendScintilla(QsciScintillaBase::SCI_FORMATRANGE, 0UL, 0L);
 }
 
-void PrintDocument(Form2& form)
+void PrintDocument(DocumentWindow& form)
 {
     // Without a printer nothing is laid out or printed, and that is said once.
     if (!havePrinter(*makePrinter())) {
         lastJob() = PrintJobReport{0, {}, true};
         return;
     }
-    RichTextBox* box = form.RichTextBox1;
+    TextControl* box = form.textControl;
     const int lineWidth = SetPrinterTargetDevice(box, 1440, 1440);
     // The window shows the lines as they will print; a maximised or
     // minimised window keeps its size.
@@ -222,7 +222,7 @@ void PrintDocument(Form2& form)
     form.ApplyWordWrap();
 }
 
-void FilePrint_Click(Form2& form)
+void FilePrint_Click(DocumentWindow& form)
 {
     if (Ui::MsgBox(QStringLiteral("Do you want to print this entire HTML document?"), MbYesNo) != MbYes)
         return;

@@ -7,9 +7,9 @@
 #include <QString>
 #include <functional>
 
-class Form2;
+class DocumentWindow;
 class QPrinter;
-class RichTextBox;
+class TextControl;
 
 // Where print jobs go. Every printer the program makes is handed to the
 // set-up first; without one it is the default printer. Tests send the jobs
@@ -43,12 +43,12 @@ QString PrintErrorText(char step, int number);
 
 // Makes the control wrap its lines where the printer will; returns that line
 // width in twips (0 when the printer gave none).
-int SetPrinterTargetDevice(RichTextBox* control, int leftMargin, int rightMargin);
+int SetPrinterTargetDevice(TextControl* control, int leftMargin, int rightMargin);
 // Prints the control's whole text with the margins.
-void PrintRichText(RichTextBox* control, int leftMargin, int topMargin, int rightMargin, int bottomMargin);
+void PrintRichText(TextControl* control, int leftMargin, int topMargin, int rightMargin, int bottomMargin);
 
 // The printing steps of File > Print after its question, on a document window
 // (the "PrintDocument" command of the Print button).
-void PrintDocument(Form2& form);
+void PrintDocument(DocumentWindow& form);
 // File > Print: the question, then the printing steps.
-void FilePrint_Click(Form2& form);
+void FilePrint_Click(DocumentWindow& form);

@@ -5,7 +5,7 @@
 #include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "core/Preferences.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"

@@ -4,12 +4,12 @@
 #include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "editor/DocumentTable.h"
-#include "editor/Form2.h"
+#include "editor/DocumentWindow.h"
 #include "editor/ImportExport.h"
 #include "editor/OutsidePrograms.h"
 #include "editor/Printing.h"
 #include "editor/SpellCheck.h"
-#include "editor/frmFindReplace.h"
+#include "editor/FindReplaceWindow.h"
 
 void RegisterEditorDialogs()
 {
@@ -17,21 +17,21 @@ void RegisterEditorDialogs()
     // (DialogArg::FindText), from the Edit menu with Find, Replace or FindNext.
     Dialogs::Register(DialogName::frmFindReplace, [](const QVariant& argument) {
         if (const auto request = DialogArg::FindTextOf(argument)) {
-            frmFindReplace::ShowWithText(request->text, request->selectAll);
+            FindReplaceWindow::ShowWithText(request->text, request->selectAll);
             return;
         }
         const QString command = argument.toString();
         if (command == DialogArg::Replace)
-            frmFindReplace::mnuReplace_Click();
+            FindReplaceWindow::mnuReplace_Click();
         else if (command == DialogArg::FindNext)
-            frmFindReplace::mnuSFindNext_Click();
+            FindReplaceWindow::mnuSFindNext_Click();
         else
-            frmFindReplace::mnuSFind_Click();
+            FindReplaceWindow::mnuSFind_Click();
     });
     // Edit > Edit Tag on the active document; each dialog registers its own
     // entry (DialogName::EditTagEntry) for the tags it writes.
     Dialogs::Register(DialogName::EditTag, [] {
-        if (Form2* form = ActiveForm())
+        if (DocumentWindow* form = ActiveForm())
             form->mnuEditTag_Click();
     });
     // The main window's own File > Import items, usable with no document open.
@@ -40,11 +40,11 @@ void RegisterEditorDialogs()
     // The File toolbar's Print (after its question) and the Spellcheck button
     // and menu item, on the active document.
     Dialogs::Register(DialogName::PrintDocument, [] {
-        if (Form2* form = ActiveForm())
+        if (DocumentWindow* form = ActiveForm())
             PrintDocument(*form);
     });
     Dialogs::Register(DialogName::SpellCheck, [] {
-        if (Form2* form = ActiveForm())
+        if (DocumentWindow* form = ActiveForm())
             SpellCheck(*form);
     });
     // The browser preview ("Browser" or "Browser2") and the helper programs

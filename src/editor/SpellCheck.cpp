@@ -1,9 +1,9 @@
 #include "editor/SpellCheck.h"
 
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/Runtime.h"
 #include "core/Ui.h"
-#include "editor/Form2.h"
+#include "editor/DocumentWindow.h"
 #include "editor/SpellEngine.h"
 
 #include <QCoreApplication>
@@ -28,7 +28,7 @@ public:
 // written into it (its length is the range's length).
 class CheckedRange {
 public:
-    CheckedRange(RichTextBox* box, qsizetype start, QString text)
+    CheckedRange(TextControl* box, qsizetype start, QString text)
         : box_(box)
         , start_(start)
         , written_(std::move(text))
@@ -69,14 +69,14 @@ public:
     }
 
 private:
-    RichTextBox* box_;
+    TextControl* box_;
     qsizetype start_;
     QString written_;
 };
 
 } // namespace
 
-SpellEngine& SpellEngineFor(Form2& form)
+SpellEngine& SpellEngineFor(DocumentWindow& form)
 {
     for (QObject* child : form.children())
         if (auto* holder = dynamic_cast<SpellEngineHolder*>(child))
@@ -84,9 +84,9 @@ SpellEngine& SpellEngineFor(Form2& form)
     return *(new SpellEngineHolder(&form))->engine;
 }
 
-void SpellCheck(Form2& form)
+void SpellCheck(DocumentWindow& form)
 {
-    RichTextBox* box = form.RichTextBox1;
+    TextControl* box = form.textControl;
     SpellEngine& engine = SpellEngineFor(form);
     engine.RegisterUserDictionary(UserDictionaryPath());
 

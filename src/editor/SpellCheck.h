@@ -3,11 +3,11 @@
 // the caret to the end, checked word by word with the corrections written
 // back into that range.
 
-class Form2;
+class DocumentWindow;
 class SpellEngine;
 
 // The window's own spelling engine, made at its first check; it keeps the
 // words to ignore and to change from one check to the next.
-SpellEngine& SpellEngineFor(Form2& form);
+SpellEngine& SpellEngineFor(DocumentWindow& form);
 
-void SpellCheck(Form2& form);
+void SpellCheck(DocumentWindow& form);

@@ -5,7 +5,7 @@
 #include "core/SafeWriter.h"
 #include "core/Ui.h"
 #include "editor/HunspellDictionary.h"
-#include "editor/frmSpelling.h"
+#include "editor/SpellingDialog.h"
 
 
 // ---- words ---------------------------------------------------------------

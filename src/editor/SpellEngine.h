@@ -93,7 +93,7 @@ public:
 
 class MarkupSpellEngine : public SpellEngine {
 public:
-    // Without a runner the spelling dialog frmSpelling is shown.
+    // Without a runner the spelling dialog SpellingDialog is shown.
     explicit MarkupSpellEngine(std::shared_ptr<SpellDictionary> dictionary, SpellDialogRunner runner = {});
 
     void RegisterUserDictionary(const QString& path) override;

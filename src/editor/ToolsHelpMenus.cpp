@@ -3,11 +3,11 @@
 #include "core/DialogArgs.h"
 #include "core/DialogNames.h"
 #include "core/HelpHost.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "editor/DocumentTable.h"
-#include "editor/Form2.h"
+#include "editor/DocumentWindow.h"
 #include "editor/HtmlStripper.h"
 #include "editor/InsertMenus.h"
 #include "editor/MenuItems.h"
@@ -16,7 +16,7 @@
 #include <QMenu>
 #include <QUrl>
 
-void BuildToolsMenu(Form2& form)
+void BuildToolsMenu(DocumentWindow& form)
 {
     QMenu* menu = form.ToolsMenu;
     form.AddItem(menu, QStringLiteral("mnuColorize"), QStringLiteral("&Refresh Tag Colors"), [&form] { mnuColorize_Click(form); },
@@ -39,7 +39,7 @@ void BuildToolsMenu(Form2& form)
     DialogItem(form, menu, QStringLiteral("mnuWebPageStats"), QStringLiteral("&Web page statistics..."), DialogName::Stats);
 }
 
-void VerifyLinks(Form2& form)
+void VerifyLinks(DocumentWindow& form)
 {
     if (form.Caption().left(8).toUpper() == QLatin1String("UNTITLED")) {
         Ui::MsgBox(QStringLiteral("File must be saved before verifying links."));
@@ -49,7 +49,7 @@ void VerifyLinks(Form2& form)
     Dialogs::Open(DialogName::SiteMngr, DialogArg::SiteCheck(form.Caption()));
 }
 
-void mnuHelp_Click(Form2& form, int index)
+void mnuHelp_Click(DocumentWindow& form, int index)
 {
     const int topics[] = {0, 40, 42, -1, -1, -1, 10, 33};
     if (index >= 0 && index < 8 && topics[index] >= 0) {
@@ -65,11 +65,11 @@ void mnuHelp_Click(Form2& form, int index)
             Ui::OpenUrl(QUrl(index == 3 ? QStringLiteral("http://www.corvane.example/submit.html")
                                         : QStringLiteral("http://www.corvane.example/update.html?prog=CV&ver=") + QStringLiteral(CORVANE_VERSION)));
         else
-            form.RichTextBox1->setFocus();
+            form.textControl->setFocus();
     }
 }
 
-void BuildHelpMenu(Form2& form)
+void BuildHelpMenu(DocumentWindow& form)
 {
     QMenu* menu = form.HelpMenu;
     auto item = [&form, menu](int index, const QString& caption) {

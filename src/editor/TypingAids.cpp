@@ -2,7 +2,7 @@
 
 #include "core/Insertion.h"
 #include "core/Preferences.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/Runtime.h"
 #include "core/SharedState.h"
 #include "core/WindowChromeHost.h"
@@ -94,7 +94,7 @@ bool isScriptCaption(const QString& caption)
 }
 } // namespace
 
-TypingAids::TypingAids(RichTextBox* box, const Document& document, QMenu* contextMenu, QObject* parent)
+TypingAids::TypingAids(TextControl* box, const Document& document, QMenu* contextMenu, QObject* parent)
     : QObject(parent)
     , document_(document)
     , contextMenu_(contextMenu)
@@ -233,7 +233,7 @@ bool TypingAids::mouseEvent(QMouseEvent* event)
         showCaretLine();
         break;
     case QEvent::MouseMove:
-        if (QWidget* main = HostChrome().MainWindow(); main && main->testAttribute(Qt::WA_SetCursor))
+        if (QWidget* main = HostChrome().MainWidget(); main && main->testAttribute(Qt::WA_SetCursor))
             main->unsetCursor();
         HostChrome().SetStatusText(QStringLiteral("Press F1 for Help"));
         break;

@@ -18,7 +18,7 @@ class Document;
 class QMenu;
 class QKeyEvent;
 class QMouseEvent;
-class RichTextBox;
+class TextControl;
 
 // ---- plain rules ---------------------------------------------------------
 
@@ -158,7 +158,7 @@ struct TypingColors {
 class TypingAids : public QObject {
     Q_OBJECT
 public:
-    TypingAids(RichTextBox* box, const Document& document, QMenu* contextMenu, QObject* parent);
+    TypingAids(TextControl* box, const Document& document, QMenu* contextMenu, QObject* parent);
 
     // True between the key-down of a quote that closes a quoted value inside
     // a tag and the moment the quote has been typed.
@@ -186,6 +186,6 @@ private:
 
     const Document& document_;
     QMenu* contextMenu_;
-    RichTextBox* box_;
+    TextControl* box_;
     bool forwarding_ = false;
 };

@@ -6,13 +6,13 @@
 #include "core/DocumentHost.h"
 #include "core/Preferences.h"
 #include "core/PreferencesStore.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/WidgetBuilders.h"
 #include "core/WindowChromeHost.h"
 #include "editor/DocumentTable.h"
-#include "editor/Form2.h"
+#include "editor/DocumentWindow.h"
 #include "editor/MenuItems.h"
 #include "editor/ViewMenus.h"
 
@@ -22,11 +22,11 @@
 
 namespace {
 
-QList<Form2*> openForms()
+QList<DocumentWindow*> openForms()
 {
-    QList<Form2*> forms;
+    QList<DocumentWindow*> forms;
     for (QWidget* window : HostDocuments().DocumentWindowsInOrder())
-        if (auto* form = qobject_cast<Form2*>(window))
+        if (auto* form = qobject_cast<DocumentWindow*>(window))
             forms << form;
     return forms;
 }
@@ -34,9 +34,9 @@ QList<Form2*> openForms()
 // One of the four toolbar items: the click has already turned this window's
 // mark over; every other window follows, and the toolbar and the store follow
 // this window's mark.
-void toolbarItem_Click(Form2& form, QAction* Form2::*item, const QString& key)
+void toolbarItem_Click(DocumentWindow& form, QAction* DocumentWindow::*item, const QString& key)
 {
-    for (Form2* other : openForms())
+    for (DocumentWindow* other : openForms())
         if (other != &form)
             (other->*item)->setChecked(!(other->*item)->isChecked());
     const bool shown = (form.*item)->isChecked();
@@ -49,7 +49,7 @@ void mnuFileList_Click()
 {
     prefs.ShowFileList = !prefs.ShowFileList;
     ToggleFileList();
-    for (Form2* form : openForms())
+    for (DocumentWindow* form : openForms())
         form->mnuFileList->setChecked(prefs.ShowFileList);
 }
 
@@ -58,7 +58,7 @@ constexpr const char* kWindowListName = "mnuWindowList(%1)";
 // The list of open document windows below the menu's own items, rebuilt
 // each time the menu opens: one item per window, by caption, the active one
 // checked; choosing an item activates its window.
-void fillWindowList(Form2& form)
+void fillWindowList(DocumentWindow& form)
 {
     QMenu* menu = form.Windowmenu;
     for (QAction* action : menu->actions())
@@ -66,14 +66,14 @@ void fillWindowList(Form2& form)
             menu->removeAction(action);
             action->deleteLater();
         }
-    const QList<Form2*> forms = openForms();
+    const QList<DocumentWindow*> forms = openForms();
     if (forms.isEmpty())
         return;
     QAction* separator = menu->addSeparator();
     separator->setProperty("windowListEntry", true);
     QWidget* active = HostDocuments().ActiveDocument();
     int n = 0;
-    for (Form2* window : forms) {
+    for (DocumentWindow* window : forms) {
         ++n;
         QString caption = window->Caption();
         caption.replace(u'&', QLatin1String("&&"));
@@ -82,11 +82,11 @@ void fillWindowList(Form2& form)
         item->setProperty("windowListEntry", true);
         item->setCheckable(true);
         item->setChecked(window == active);
-        QPointer<Form2> target(window);
+        QPointer<DocumentWindow> target(window);
         QObject::connect(item, &QAction::triggered, menu, [target] {
             if (target) {
                 HostDocuments().ActivateDocumentWindow(target);
-                target->RichTextBox1->setFocus();
+                target->textControl->setFocus();
             }
         });
         menu->addAction(item);
@@ -95,7 +95,7 @@ void fillWindowList(Form2& form)
 
 } // namespace
 
-void BuildViewMenu(Form2& form)
+void BuildViewMenu(DocumentWindow& form)
 {
     QMenu* menu = form.OptionsMenu;
     DialogItem(form, menu, QStringLiteral("mnuBrowser1"), QStringLiteral("View page with Browser &1"),
@@ -109,16 +109,16 @@ void BuildViewMenu(Form2& form)
     QMenu* toolbars = form.AddSubmenu(menu, QStringLiteral("mnuViewToolbars"), QStringLiteral("&Toolbars"));
     // Each item's caption is its toolbar's settings key.
     namespace Toolbars = SettingsKeys::Toolbars;
-    struct Item { QAction* Form2::*member; const char* name; QLatin1StringView key; };
+    struct Item { QAction* DocumentWindow::*member; const char* name; QLatin1StringView key; };
     const Item items[] = {
-        {&Form2::mnuViewToolbarFile, "mnuViewToolbarFile", Toolbars::File},
-        {&Form2::mnuViewToolbarTools, "mnuViewToolbarTools", Toolbars::Tools},
-        {&Form2::mnuViewToolbarFormat, "mnuViewToolbarFormat", Toolbars::Format},
-        {&Form2::mnuViewToolbarInsert, "mnuViewToolbarInsert", Toolbars::Insert},
+        {&DocumentWindow::mnuViewToolbarFile, "mnuViewToolbarFile", Toolbars::File},
+        {&DocumentWindow::mnuViewToolbarTools, "mnuViewToolbarTools", Toolbars::Tools},
+        {&DocumentWindow::mnuViewToolbarFormat, "mnuViewToolbarFormat", Toolbars::Format},
+        {&DocumentWindow::mnuViewToolbarInsert, "mnuViewToolbarInsert", Toolbars::Insert},
     };
     for (const Item& item : items) {
         const QString key = item.key;
-        QAction* Form2::*member = item.member;
+        QAction* DocumentWindow::*member = item.member;
         form.*member = form.AddItem(toolbars, QString::fromLatin1(item.name), key,
                                     [&form, member, key] { toolbarItem_Click(form, member, key); });
         (form.*member)->setCheckable(true);
@@ -128,7 +128,7 @@ void BuildViewMenu(Form2& form)
     DialogItem(form, menu, QStringLiteral("mnuPrefs"), QStringLiteral("&Preferences..."), DialogName::OptionsFrm);
 }
 
-void BuildWindowMenu(Form2& form)
+void BuildWindowMenu(DocumentWindow& form)
 {
     QMenu* menu = form.Windowmenu;
     const char* arrangements[] = {"&Cascade", "Tile &Horizontally", "Tile &Vertically", "&Arrange Icons"};
@@ -153,7 +153,7 @@ void mnuWindowMove_Click(int index)
     FocusActiveDocument();
 }
 
-void FillWindowList(Form2& form)
+void FillWindowList(DocumentWindow& form)
 {
     fillWindowList(form);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Commands of the document window's View and Window menus that others call.
 
-class Form2;
+class DocumentWindow;
 
 // Window > Move to Previous (0) / Next (1) document: another document window
 // becomes active and its text gets the focus.
@@ -9,4 +9,4 @@ void mnuWindowMove_Click(int index);
 
 // Rebuilds the list of open document windows at the end of the window's
 // Window menu (done each time the menu opens).
-void FillWindowList(Form2& form);
+void FillWindowList(DocumentWindow& form);

@@ -1,6 +1,6 @@
 #include "effects/SoundFileRow.h"
 
-#include "core/CFile.h"
+#include "core/FilePicker.h"
 #include "core/DocumentHost.h"
 #include "core/PagePaths.h"
 #include "effects/SoundPlayback.h"
@@ -31,7 +31,7 @@ SoundFileRow::SoundFileRow(QWidget* parent, int kind, const QString& boxTip, con
 
 void SoundFileRow::Browse()
 {
-    CFile file;
+    FilePicker file;
     const QString link = BrowseForRelativeFile(kind_, &file);
     if (!link.isEmpty()) {
         box->setText(link);

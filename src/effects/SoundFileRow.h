@@ -13,7 +13,7 @@ class QWidget;
 class SoundFileRow : public QObject {
     Q_OBJECT
 public:
-    // kind: the CFile kind to browse for.
+    // kind: the FilePicker kind to browse for.
     SoundFileRow(QWidget* parent, int kind, const QString& boxTip, const QString& browseTip);
 
     QLineEdit* box = nullptr;

@@ -4,11 +4,11 @@
 #include "core/DialogRegistry.h"
 #include "core/Ui.h"
 #include "core/WindowChromeHost.h"
-#include "effects/Marquee.h"
-#include "effects/Pulldown.h"
-#include "effects/frmPersonalize.h"
-#include "effects/frmSpecialEffects.h"
-#include "effects/frmDateTime.h"
+#include "effects/MarqueeDialog.h"
+#include "effects/JumpMenuBuilder.h"
+#include "effects/GreetingWizard.h"
+#include "effects/SpecialEffectsChooser.h"
+#include "effects/ClockWizard.h"
 
 #include <QApplication>
 
@@ -19,7 +19,7 @@ QWidget* effectParent()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    return HostChrome().MainWindow();
+    return HostChrome().MainWidget();
 }
 
 template <typename Window>
@@ -32,9 +32,9 @@ void run()
 
 void RegisterSpecialEffectsDialogs()
 {
-    Dialogs::Register(DialogName::frmDateTime, [] { run<frmDateTime>(); });
-    Dialogs::Register(DialogName::Pulldown, [] { run<Pulldown>(); });
-    Dialogs::Register(DialogName::Marquee, [] { run<Marquee>(); });
-    Dialogs::Register(DialogName::frmPersonalize, [] { run<frmPersonalize>(); });
-    Dialogs::Register(DialogName::frmSpecialEffects, [] { run<frmSpecialEffects>(); });
+    Dialogs::Register(DialogName::frmDateTime, [] { run<ClockWizard>(); });
+    Dialogs::Register(DialogName::Pulldown, [] { run<JumpMenuBuilder>(); });
+    Dialogs::Register(DialogName::Marquee, [] { run<MarqueeDialog>(); });
+    Dialogs::Register(DialogName::frmPersonalize, [] { run<GreetingWizard>(); });
+    Dialogs::Register(DialogName::frmSpecialEffects, [] { run<SpecialEffectsChooser>(); });
 }

@@ -4,9 +4,9 @@
 #include "core/DialogRegistry.h"
 #include "core/Ui.h"
 #include "core/WindowChromeHost.h"
-#include "frames/CstmFrame.h"
-#include "frames/Frames.h"
-#include "frames/frmIframe.h"
+#include "frames/FrameLayoutCatalogue.h"
+#include "frames/FrameChooser.h"
+#include "frames/InlineFrameDialog.h"
 
 #include <QApplication>
 
@@ -17,7 +17,7 @@ QWidget* openerWindow()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    return HostChrome().MainWindow();
+    return HostChrome().MainWidget();
 }
 
 template <typename Window>
@@ -32,7 +32,7 @@ void RegisterFramesDialogs()
 {
     // The frame chooser, which leads to the frameset builder or the catalogue.
     Dialogs::Register(DialogName::Frames, [] { RunFrameChooser(); });
-    Dialogs::Register(DialogName::CstmFrame, [] { run<CstmFrame>(); });
+    Dialogs::Register(DialogName::CstmFrame, [] { run<FrameLayoutCatalogue>(); });
     // Opened by the special effects chooser, which inserts what it leaves.
-    Dialogs::Register(DialogName::frmIframe, [] { run<frmIframe>(); });
+    Dialogs::Register(DialogName::frmIframe, [] { run<InlineFrameDialog>(); });
 }

@@ -1,15 +1,15 @@
 #include "insert/LinkHoverStyles.h"
 
 #include "core/Colors.h"
-#include "styles/CSSFunctions.h"
-#include "styles/CSSstyle.h"
+#include "styles/StyleSheetText.h"
+#include "styles/StyleRule.h"
 
 using namespace Qt::StringLiterals;
 
 const QStringList kLinkHoverRules = {u"A:hover"_s, u"A:link"_s, u"A:visited"_s};
 
 namespace {
-CSSstyle* rule(const QString& name)
+StyleRule* rule(const QString& name)
 {
     return PageStyles ? PageStyles->Item(name) : nullptr;
 }
@@ -24,7 +24,7 @@ void LoadLinkHoverRules(const QString& sheet)
 LinkHoverLook CurrentLinkHoverLook()
 {
     LinkHoverLook look;
-    if (const CSSstyle* hover = rule(kLinkHoverRules[0])) {
+    if (const StyleRule* hover = rule(kLinkHoverRules[0])) {
         look.color = hover->Color;
         look.bold = hover->FontWeight.toLower() == QLatin1String("bold");
         look.underline = hover->TextDecoration.toLower().contains(QLatin1String("underline"));
@@ -44,15 +44,15 @@ QString HoverSwatchCode(const QString& color)
 
 void SetLinkHoverColor(const QString& hex)
 {
-    if (CSSstyle* hover = rule(kLinkHoverRules[0]))
+    if (StyleRule* hover = rule(kLinkHoverRules[0]))
         hover->Color = u'#' + hex;
 }
 
 QList<std::pair<QString, QString>> LinkHoverRulesToWrite(bool bold, bool underline)
 {
-    CSSstyle* hover = rule(kLinkHoverRules[0]);
-    CSSstyle* link = rule(kLinkHoverRules[1]);
-    CSSstyle* visited = rule(kLinkHoverRules[2]);
+    StyleRule* hover = rule(kLinkHoverRules[0]);
+    StyleRule* link = rule(kLinkHoverRules[1]);
+    StyleRule* visited = rule(kLinkHoverRules[2]);
     QList<std::pair<QString, QString>> rules;
     if (!hover || !link || !visited)
         return rules;
@@ -66,7 +66,7 @@ QList<std::pair<QString, QString>> LinkHoverRulesToWrite(bool bold, bool underli
         link->TextDecoration = u"none"_s;
         visited->TextDecoration = u"none"_s;
     }
-    for (CSSstyle* style : {hover, link, visited}) {
+    for (StyleRule* style : {hover, link, visited}) {
         // A rule the page has is rewritten even when ticking bold or
         // underline took its last declaration, so that it loses that too.
         const bool inPage = !style->Definition.isEmpty();

@@ -1,7 +1,7 @@
 #include "insert/ListDialogParts.h"
 
 #include "core/DocumentHost.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/TextPositions.h"
 #include "core/Preferences.h"
 #include "core/Ui.h"
@@ -27,7 +27,7 @@ void ListDialogParts::SetText(QPlainTextEdit* box, const QString& text)
 
 QString ListDialogParts::SelectedText()
 {
-    const RichTextBox* box = HostDocuments().ActiveTextBox();
+    const TextControl* box = HostDocuments().ActiveTextBox();
     return box ? box->SelText() : QString();
 }
 
@@ -47,6 +47,6 @@ bool ListDialogParts::AddListItem(QPlainTextEdit* box, QString& listCode, const 
 
 void ListDialogParts::ReplaceSelection(const QString& list)
 {
-    if (RichTextBox* box = HostDocuments().ActiveTextBox())
+    if (TextControl* box = HostDocuments().ActiveTextBox())
         box->setSelText(list);
 }

@@ -204,9 +204,9 @@ const Row kRows[] = {
 
 } // namespace
 
-CASPObjectItems BuildASPobjects()
+AspObjectItems BuildASPobjects()
 {
-    CASPObjectItems items;
+    AspObjectItems items;
     for (const Row& row : kRows)
         items.Add(QString::fromLatin1(row.object), row.type, QString::fromLatin1(row.name),
                   QString::fromLatin1(row.description), QString::fromLatin1(row.syntax));

@@ -1,7 +1,7 @@
 #include "mainwindow/ApplicationState.h"
 
 #include "core/CommonDialog.h"
-#include "core/OptionsFrm.h"
+#include "core/PreferencesDialog.h"
 #include "core/Preferences.h"
 #include "core/SharedState.h"
 #include "editor/DocumentFiles.h"
@@ -10,15 +10,15 @@
 #include "editor/OutsidePrograms.h"
 #include "editor/Printing.h"
 #include "editor/SpellEngine.h"
-#include "editor/frmFindReplace.h"
-#include "effects/Applet.h"
-#include "insert/Vowels.h"
+#include "editor/FindReplaceWindow.h"
+#include "effects/AppletDialog.h"
+#include "insert/SpecialCharactersWindow.h"
 #include "mainwindow/AutoSave.h"
-#include "site/GlobalReplace.h"
-#include "site/SiteMngr.h"
+#include "site/GlobalReplaceWindow.h"
+#include "site/SiteManager.h"
 #include "site/SiteState.h"
-#include "site/frmPicViewer.h"
-#include "styles/CSSstyle.h"
+#include "site/ImageViewerWindow.h"
+#include "styles/StyleRule.h"
 #include "tables/TableModel.h"
 
 #include <QWidget>
@@ -28,8 +28,8 @@ void ResetApplicationState()
     // The windows that live on beyond their opener, each its module's one
     // instance: a fresh start has none of them open.
     for (QWidget* window : std::initializer_list<QWidget*>{
-             OptionsFrm::Instance(), frmFindReplace::Instance(), Applet::Current(), Vowels::Current(),
-             SiteMngr::Instance(true), SiteMngr::Instance(false), frmPicViewer::Instance(), GlobalReplace::Instance()})
+             PreferencesDialog::Instance(), FindReplaceWindow::Instance(), AppletDialog::Current(), SpecialCharactersWindow::Current(),
+             SiteManager::Instance(true), SiteManager::Instance(false), ImageViewerWindow::Instance(), GlobalReplaceWindow::Instance()})
         delete window;
 
     // Core: the preference variables, the shared variables and the file

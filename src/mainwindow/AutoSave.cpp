@@ -2,11 +2,11 @@
 
 #include "core/DocumentHost.h"
 #include "core/Folders.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
-#include "editor/Form2.h"
+#include "editor/DocumentWindow.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -52,14 +52,14 @@ int SaveBackupCopies()
 {
     int written = 0;
     for (QWidget* window : HostDocuments().DocumentWindowsInOrder()) {
-        auto* form = qobject_cast<Form2*>(window);
+        auto* form = qobject_cast<DocumentWindow*>(window);
         if (!form || !form->IsModified())
             continue;
         // The copy is written as a save would write the file, with its line
         // breaks; a character the file's encoding lacks makes the copy UTF-8,
         // so that no character is lost and nothing is asked.
         FileFormat format = form->Format();
-        const QByteArray utf8 = form->RichTextBox1->Text().toUtf8();
+        const QByteArray utf8 = form->textControl->Text().toUtf8();
         if (CountUnrepresentable(utf8, format.encoding) > 0)
             format.encoding = TextEncoding::Utf8;
         // "Backup of <name>" is a name of the program's beside the user's

@@ -5,7 +5,7 @@
 #include "core/FileListNames.h"
 #include "core/Folders.h"
 #include "core/PagePaths.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/Runtime.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
@@ -16,8 +16,8 @@
 #include "core/WindowChromeHost.h"
 #include "editor/DocumentTable.h"
 #include "editor/FileListCommands.h"
-#include "editor/Form2.h"
-#include "editor/SaveWarning.h"
+#include "editor/DocumentWindow.h"
+#include "editor/SaveWarningDialog.h"
 #include "mainwindow/ControlDrag.h"
 #include "mainwindow/FileDropMarkup.h"
 #include "mainwindow/MainToolbars.h"
@@ -248,10 +248,10 @@ void FileListPane::File1_DblClick()
         OpenListedFile(shared.FileToOpen, true);
         toolbars_.SetSaveEnabled(false);
     } else if (IsInsertableImageName(name)) {
-        if (Form2* form = ActiveForm(); form && SaveWarningCheck()) {
+        if (DocumentWindow* form = ActiveForm(); form && SaveWarningCheck()) {
             shared.RelativePath = GetRelativePath(form->Caption(), File1->Path());
             const QString tag = ImageTagMarkup(LinkPathValue(shared.RelativePath, name), pictureSize(File1->FullPath(name)));
-            form->RichTextBox1->setSelText(tag);
+            form->textControl->setSelText(tag);
         }
     }
     focusActiveText();
@@ -277,7 +277,7 @@ QMenu* FileListPane::popUp(QMenu* menu, const QPoint& globalPosition)
 
 void FileListPane::File1_RightClick(const QPoint& globalPosition)
 {
-    Form2* form = ActiveForm();
+    DocumentWindow* form = ActiveForm();
     if (!form || File1->SelectedNames().isEmpty())
         return;
     if (QAction* view = form->Action(QStringLiteral("mnuRightFileView")))
@@ -287,7 +287,7 @@ void FileListPane::File1_RightClick(const QPoint& globalPosition)
 
 void FileListPane::Dir1_RightClick(const QPoint& globalPosition)
 {
-    if (Form2* form = ActiveForm())
+    if (DocumentWindow* form = ActiveForm())
         popUp(form->mnuRightFileMenu2, globalPosition);
 }
 
@@ -310,7 +310,7 @@ bool FileListPane::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void FileListPane::InsertDroppedFiles(Form2& form)
+void FileListPane::InsertDroppedFiles(DocumentWindow& form)
 {
     QList<DroppedFile> files;
     bool any = false;
@@ -322,11 +322,11 @@ void FileListPane::InsertDroppedFiles(Form2& form)
     // Esc in the save warning cancels the drop.
     if (any && SaveWarningCheck()) {
         shared.RelativePath = GetRelativePath(form.Caption(), File1->Path());
-        RichTextBox* text = form.RichTextBox1;
+        TextControl* text = form.textControl;
         const DropInsertion insertion = FileDropInsertion(files, shared.RelativePath, text->SelText());
         text->setSelText(insertion.text);
         if (insertion.caretBack > 0)
             text->setSelStart(text->SelStart() - static_cast<int>(insertion.caretBack));
     }
-    form.RichTextBox1->setFocus();
+    form.textControl->setFocus();
 }

@@ -13,7 +13,7 @@
 #include <QWidget>
 
 class DragBar;
-class Form2;
+class DocumentWindow;
 class MainToolbars;
 class QMenu;
 
@@ -73,7 +73,7 @@ public:
 
     // The selected files dropped on a document window's text: links, image
     // tags, style-sheet links; then the text takes the focus.
-    void InsertDroppedFiles(Form2& form);
+    void InsertDroppedFiles(DocumentWindow& form);
 
     // The menu the last right click popped up (for tests), or nothing.
     QMenu* LastPopup() const { return popup_; }

@@ -1,7 +1,7 @@
 #include "mainwindow/FindBox.h"
 
 #include "core/DocumentHost.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
@@ -67,7 +67,7 @@ void FindBox::cboFind_KeyPress(int keyAscii)
     findState.LastFindText = word;
 
     // With no document open there is nothing to search; the word is still remembered.
-    if (RichTextBox* text = HostDocuments().ActiveTextBox()) {
+    if (TextControl* text = HostDocuments().ActiveTextBox()) {
         text->setFocus();
         FindInDocument(text->SelStart(), text->Text(), word, 1, 0);
     }

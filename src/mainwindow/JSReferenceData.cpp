@@ -477,9 +477,9 @@ const Row kRows[] = {
 
 } // namespace
 
-CJSObjectItems BuildJSobjects()
+JsObjectItems BuildJSobjects()
 {
-    CJSObjectItems items;
+    JsObjectItems items;
     for (const Row& row : kRows)
         items.Add(QString::fromLatin1(row.object), row.type, QString::fromLatin1(row.name),
                   QString::fromLatin1(row.description), QString::fromLatin1(row.syntax));

@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <utility>
 
-CObjectItem& ObjectItemList::Add(const QString& objectName, qint16 itemType, const QString& itemName,
+ObjectItem& ObjectItemList::Add(const QString& objectName, qint16 itemType, const QString& itemName,
                                  const QString& description, const QString& syntax)
 {
-    CObjectItem& item = m_items.emplace_back();
+    ObjectItem& item = m_items.emplace_back();
     item.ItemType = itemType;
     item.Description = description;
     item.ItemName = itemName;
@@ -16,24 +16,24 @@ CObjectItem& ObjectItemList::Add(const QString& objectName, qint16 itemType, con
     return item;
 }
 
-const CObjectItem& ObjectItemList::Item(qsizetype position) const
+const ObjectItem& ObjectItemList::Item(qsizetype position) const
 {
     if (position < 1 || position > Count())
         throw std::out_of_range("reference item position out of range");
     return m_items[size_t(position - 1)];
 }
 
-CObjectItem& ObjectItemList::Item(qsizetype position)
+ObjectItem& ObjectItemList::Item(qsizetype position)
 {
-    return const_cast<CObjectItem&>(std::as_const(*this).Item(position));
+    return const_cast<ObjectItem&>(std::as_const(*this).Item(position));
 }
 
-QString NodeKey(const CObjectItem& item)
+QString NodeKey(const ObjectItem& item)
 {
     return item.ObjectName + "." + item.ItemName;
 }
 
-QString InsertText(const CObjectItem& item)
+QString InsertText(const ObjectItem& item)
 {
     return NodeKey(item) + item.Syntax;
 }
@@ -78,7 +78,7 @@ QList<ReferenceNode> ReferenceTreeLayout(const QList<ReferenceObject>& objects, 
         node.Text = object.Key;
         node.ImageKey = QString::fromLatin1(kObjectImageKey);
         qsizetype position = 0;
-        for (const CObjectItem& item : items) {
+        for (const ObjectItem& item : items) {
             ++position;
             if (QString::compare(item.ObjectName, object.Key, Qt::CaseInsensitive) != 0)
                 continue;
@@ -105,9 +105,9 @@ const ReferenceObject* FindReferenceObject(const QList<ReferenceObject>& objects
     return nullptr;
 }
 
-const CObjectItem* FindReferenceItem(const ObjectItemList& items, const QString& key)
+const ObjectItem* FindReferenceItem(const ObjectItemList& items, const QString& key)
 {
-    for (const CObjectItem& item : items) {
+    for (const ObjectItem& item : items) {
         if (QString::compare(NodeKey(item), key, Qt::CaseInsensitive) == 0)
             return &item;
     }

@@ -27,7 +27,7 @@
 
 #include <deque>
 
-// Item kinds, the values of CObjectItem::ItemType.
+// Item kinds, the values of ObjectItem::ItemType.
 namespace ReferenceItemType {
 constexpr qint16 Property = 1;
 constexpr qint16 Method = 2;
@@ -35,7 +35,7 @@ constexpr qint16 Event = 3;
 }
 
 // One reference item: a plain record.
-struct CObjectItem {
+struct ObjectItem {
     QString ObjectName;   // as inserted text writes it: "Response", "window", "string"
     qint16 ItemType = 0;  // ReferenceItemType: 1 property, 2 method, 3 event
     QString ItemName;     // may hold a dot or brackets: "Contents.Remove", "frames[]"
@@ -44,35 +44,35 @@ struct CObjectItem {
 };
 
 // The items of one tree, in the order they were added, without keys.
-// CASPObjectItems and CJSObjectItems behave alike.
+// AspObjectItems and JsObjectItems behave alike.
 class ObjectItemList {
 public:
-    using const_iterator = std::deque<CObjectItem>::const_iterator;
+    using const_iterator = std::deque<ObjectItem>::const_iterator;
 
     // Appends a new item and returns it (it stays valid while the list lives).
-    CObjectItem& Add(const QString& objectName, qint16 itemType, const QString& itemName,
+    ObjectItem& Add(const QString& objectName, qint16 itemType, const QString& itemName,
                      const QString& description, const QString& syntax);
     qsizetype Count() const { return qsizetype(m_items.size()); }
     // The item at a position from 1 to Count(); throws std::out_of_range
     // for any other position.
-    const CObjectItem& Item(qsizetype position) const;
-    CObjectItem& Item(qsizetype position);
+    const ObjectItem& Item(qsizetype position) const;
+    ObjectItem& Item(qsizetype position);
 
     // Iteration visits the items in the order of adding.
     const_iterator begin() const { return m_items.begin(); }
     const_iterator end() const { return m_items.end(); }
 
 private:
-    std::deque<CObjectItem> m_items;
+    std::deque<ObjectItem> m_items;
 };
 
-class CASPObjectItems : public ObjectItemList {};
-class CJSObjectItems : public ObjectItemList {};
+class AspObjectItems : public ObjectItemList {};
+class JsObjectItems : public ObjectItemList {};
 
 // The 69 items of the objects of server-side ASP pages.
-CASPObjectItems BuildASPobjects();
+AspObjectItems BuildASPobjects();
 // The 217 items of client-side JavaScript.
-CJSObjectItems BuildJSobjects();
+JsObjectItems BuildJSobjects();
 
 // A top-level node of a tree.
 struct ReferenceObject {
@@ -87,10 +87,10 @@ const QList<ReferenceObject>& JSObjectNodes();
 
 // An item's node key, unique within its tree: "Response.Write",
 // "string.length", "Application.Contents.Remove".
-QString NodeKey(const CObjectItem& item);
+QString NodeKey(const ObjectItem& item);
 // What a double-click on the item inserts: the node key and the syntax,
 // "Response.Buffer = [True|False]", "window.onLoad=".
-QString InsertText(const CObjectItem& item);
+QString InsertText(const ObjectItem& item);
 // The picture of an item's node: "imgMethod", "imgEvent", else "imgProperty".
 QString ItemImageKey(qint16 itemType);
 // The picture of an object node.
@@ -119,4 +119,4 @@ QList<ReferenceNode> ReferenceTreeLayout(const QList<ReferenceObject>& objects,
 // The object node whose key equals the given key ignoring case, or null.
 const ReferenceObject* FindReferenceObject(const QList<ReferenceObject>& objects, const QString& key);
 // The first item whose node key equals the given key ignoring case, or null.
-const CObjectItem* FindReferenceItem(const ObjectItemList& items, const QString& key);
+const ObjectItem* FindReferenceItem(const ObjectItemList& items, const QString& key);

@@ -87,7 +87,7 @@ void ReferencePage::NodeClick(QTreeWidgetItem* node)
     if (const ReferenceObject* object = FindReferenceObject(asp_ ? ASPObjectNodes() : JSObjectNodes(), key)) {
         heading = object->Heading;
         description = object->Description;
-    } else if (const CObjectItem* item = FindReferenceItem(items_, key)) {
+    } else if (const ObjectItem* item = FindReferenceItem(items_, key)) {
         heading = NodeKey(*item);
         description = item->Description;
         syntax = item->Syntax;

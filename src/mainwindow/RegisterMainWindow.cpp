@@ -2,13 +2,13 @@
 
 #include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
-#include "mainwindow/AboutFrm.h"
-#include "mainwindow/DailyTip.h"
+#include "mainwindow/AboutBox.h"
+#include "mainwindow/TipOfTheDayDialog.h"
 #include "mainwindow/StartScreen.h"
 
 void RegisterMainWindowDialogs()
 {
-    Dialogs::Register(DialogName::mainmenu, [] { mainmenu::Run(); });
-    Dialogs::Register(DialogName::DailyTip, [] { DailyTip::Run(); });
-    Dialogs::Register(DialogName::AboutFrm, [] { AboutFrm::Run(); });
+    Dialogs::Register(DialogName::mainmenu, [] { StartScreen::Run(); });
+    Dialogs::Register(DialogName::DailyTip, [] { TipOfTheDayDialog::Run(); });
+    Dialogs::Register(DialogName::AboutFrm, [] { AboutBox::Run(); });
 }

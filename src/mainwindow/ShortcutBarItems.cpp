@@ -12,7 +12,7 @@
 #include "core/Ui.h"
 #include "core/WidgetBuilders.h"
 #include "editor/DocumentTable.h"
-#include "editor/Form2.h"
+#include "editor/DocumentWindow.h"
 #include "mainwindow/ShortcutBar.h"
 
 #include <QAction>
@@ -203,7 +203,7 @@ void SSListBar1_ItemClick(const QString& key, const QString& groupKey)
     }
     for (const auto& [helpKey, topic] : kHelpTopics) {
         if (same(key, helpKey)) {
-            if (Form2* form = ActiveForm())
+            if (DocumentWindow* form = ActiveForm())
                 form->HelpContextID = topic;
             HostHelp().ShowHelpTopic(topic);
             return;

@@ -3,13 +3,13 @@
 #include "core/DocumentHost.h"
 #include "core/Preferences.h"
 #include "core/PreferencesStore.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/Runtime.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"
 #include "editor/DocumentTable.h"
-#include "editor/Form2.h"
+#include "editor/DocumentWindow.h"
 #include "mainwindow/ControlDrag.h"
 #include "mainwindow/ErrorPane.h"
 #include "mainwindow/FileListPane.h"
@@ -238,7 +238,7 @@ void SideBar::ShowSideBar(bool shown)
     setVisible(shown);
     if (frame_.fileListItem)
         frame_.fileListItem->setChecked(shown);
-    for (Form2* form : Documents().OpenWindows())
+    for (DocumentWindow* form : Documents().OpenWindows())
         if (form->mnuFileList)
             form->mnuFileList->setChecked(shown);
 }
@@ -263,8 +263,8 @@ void SideBar::cmdCloseFileList_Click()
     // the active document, in the find box) stays where it is.
     QWidget* focus = QApplication::focusWidget();
     if (focus && isAncestorOf(focus)) {
-        if (Form2* active = ActiveForm())
-            active->RichTextBox1->setFocus();
+        if (DocumentWindow* active = ActiveForm())
+            active->textControl->setFocus();
         else
             frame_.area.setFocus();
     }
@@ -322,7 +322,7 @@ void SideBar::acceptDrops()
         // A drop on a document window's frame is not one on the background.
         if (frame_.area.viewport()->childAt(frame_.area.viewport()->mapFrom(background, point)))
             return;
-        Drop(Target::MainWindow, source, point, background);
+        Drop(Target::MainWidget, source, point, background);
     });
     // The controls without a drop rule take drops and do nothing.
     for (QWidget* control : {static_cast<QWidget*>(lblFileList), static_cast<QWidget*>(cmdCloseFileList),
@@ -355,7 +355,7 @@ SideBarRules::Measures SideBar::MeasuresFor(const QWidget* receiver) const
 
 void SideBar::Drop(Target target, const QString& source, QPoint point, QWidget* receiver)
 {
-    if (target == Target::MainWindow) {
+    if (target == Target::MainWidget) {
         // The main window measures from the top left of its area below the menu bar.
         const int menuHeight = frame_.window.menuBar() ? frame_.window.menuBar()->height() : 0;
         point = receiver->mapTo(&frame_.window, point) - QPoint(0, menuHeight);
@@ -392,14 +392,14 @@ void SideBar::ApplyEffect(const Effect& effect)
 bool SideBar::documentDrop(QObject* watched, QEvent* event)
 {
     auto* viewport = qobject_cast<QWidget*>(watched);
-    auto* text = viewport ? qobject_cast<RichTextBox*>(viewport->parentWidget()) : nullptr;
+    auto* text = viewport ? qobject_cast<TextControl*>(viewport->parentWidget()) : nullptr;
     if (!text)
         return false;
     auto* drag = static_cast<QDropEvent*>(event);
     const QString source = ControlDrag::SourceOf(drag->mimeData());
     if (source.isEmpty())
         return false;
-    Form2* form = qobject_cast<Form2*>(text->parentWidget());
+    DocumentWindow* form = qobject_cast<DocumentWindow*>(text->parentWidget());
     if (!form)
         return false;
     drag->acceptProposedAction();

@@ -16,7 +16,7 @@
 class DragBar;
 class ErrorPane;
 class FileListPane;
-class Form2;
+class DocumentWindow;
 class MainToolbars;
 class QAction;
 class QMainWindow;

@@ -61,7 +61,7 @@ Effect DropEffect(Target target, const QString& source, Twips x, Twips y, const 
     const Twips halfWidth = m.mainWidth / 2;
     const Twips halfHeight = m.mainHeight / 2;
     switch (target) {
-    case Target::MainWindow:
+    case Target::MainWidget:
         if (is(source, kVsplitter)) {
             if (m.dockedLeft)
                 return x <= halfWidth ? wideEnough(x) : Effect{};

@@ -27,7 +27,7 @@ inline constexpr Twips kDir1Top = 380;          // the folder list's top on the 
 
 // The controls that can receive a drop.
 enum class Target {
-    MainWindow,     // the window area's background
+    MainWidget,     // the window area's background
     SideBar,        // the side bar's own surface
     Drive1,
     Dir1,

@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-mainmenu::mainmenu(QWidget* parent)
+StartScreen::StartScreen(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("mainmenu"));
@@ -61,41 +61,41 @@ mainmenu::mainmenu(QWidget* parent)
     body->addWidget(Check1);
     layout->addLayout(body);
 
-    connect(Command1, &QPushButton::clicked, this, &mainmenu::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &mainmenu::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &mainmenu::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &mainmenu::Command4_Click);
+    connect(Command1, &QPushButton::clicked, this, &StartScreen::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &StartScreen::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &StartScreen::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &StartScreen::Command4_Click);
     setFixedSize(sizeHint());
 }
 
-void mainmenu::Run()
+void StartScreen::Run()
 {
-    mainmenu screen(HostChrome().MainWindow());
+    StartScreen screen(HostChrome().MainWidget());
     Ui::ExecDialog(screen);
 }
 
-void mainmenu::Command1_Click()
+void StartScreen::Command1_Click()
 {
     showHelp(10);
 }
 
-void mainmenu::Command2_Click()
+void StartScreen::Command2_Click()
 {
     accept();
 }
 
-void mainmenu::Command3_Click()
+void StartScreen::Command3_Click()
 {
     shared.StartWithWizard = 1;
     accept();
 }
 
-void mainmenu::Command4_Click()
+void StartScreen::Command4_Click()
 {
     showHelp(40);
 }
 
-void mainmenu::showHelp(int topic)
+void StartScreen::showHelp(int topic)
 {
     setProperty("HelpContextID", topic);
     // A window of its own, outside the main window that the start screen
@@ -107,7 +107,7 @@ void mainmenu::showHelp(int topic)
     help_->ShowTopic(topic);
 }
 
-void mainmenu::done(int result)
+void StartScreen::done(int result)
 {
     if (Check1->isChecked())
         Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::MainMenuBox, QStringLiteral("off"));

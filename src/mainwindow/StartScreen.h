@@ -12,10 +12,10 @@ class QPushButton;
 
 inline constexpr int kStartScreenHelpTopic = 251;
 
-class mainmenu : public QDialog {
+class StartScreen : public QDialog {
     Q_OBJECT
 public:
-    explicit mainmenu(QWidget* parent = nullptr);
+    explicit StartScreen(QWidget* parent = nullptr);
 
     // Shows the start screen modally over the main window.
     static void Run();

@@ -1,7 +1,7 @@
 #include "mainwindow/StatusPanels.h"
 
 #include "core/DocumentHost.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/Runtime.h"
 #include "mainwindow/ToolbarCommands.h"
 
@@ -86,7 +86,7 @@ void StatusPanels::updateClock()
 void StatusPanels::UpdateKeyPanels()
 {
     panels_[4]->setEnabled(capsLock_);
-    RichTextBox* text = HostDocuments().ActiveTextBox();
+    TextControl* text = HostDocuments().ActiveTextBox();
     const bool overwriting = text && text->SendScintilla(QsciScintillaBase::SCI_GETOVERTYPE) != 0;
     panels_[5]->setEnabled(!overwriting);
 }
@@ -117,7 +117,7 @@ void StatusPanels::StatusBar1_PanelDblClick(int panel)
     // The date and time go in as they are: no tag case, no undo point, no colour.
     if (panel != 2)
         return;
-    if (RichTextBox* text = HostDocuments().ActiveTextBox())
+    if (TextControl* text = HostDocuments().ActiveTextBox())
         text->setSelText(DateTimeStamp(Now()));
 }
 

@@ -10,7 +10,7 @@
 #include "core/DocumentHost.h"
 #include "core/Insertion.h"
 #include "core/Preferences.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/Runtime.h"
 #include "core/SharedState.h"
 #include "core/TextPositions.h"
@@ -19,10 +19,10 @@
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
 #include "editor/FindState.h"
-#include "editor/Form2.h"
+#include "editor/DocumentWindow.h"
 #include "editor/InsertMenus.h"
 #include "editor/NewDocuments.h"
-#include "editor/SaveWarning.h"
+#include "editor/SaveWarningDialog.h"
 #include "mainwindow/ToolbarCommands.h"
 #include "mainwindow/ToolbarIcons.h"
 
@@ -35,14 +35,14 @@ namespace {
 using namespace ToolbarIcons;
 namespace Name = DialogName;
 
-RichTextBox* activeText()
+TextControl* activeText()
 {
     return HostDocuments().ActiveTextBox();
 }
 
 void focusActiveText()
 {
-    if (RichTextBox* text = activeText())
+    if (TextControl* text = activeText())
         text->setFocus();
 }
 
@@ -66,7 +66,7 @@ void newDocumentOfKind(const QString& kind)
 void save()
 {
     // The button goes off after a save that happened, as File > Save does.
-    if (Form2* form = ActiveForm())
+    if (DocumentWindow* form = ActiveForm())
         FileSave_Click(*form);
 }
 
@@ -78,7 +78,7 @@ void print()
 
 void cut()
 {
-    if (RichTextBox* text = activeText()) {
+    if (TextControl* text = activeText()) {
         QApplication::clipboard()->setText(text->SelText());
         text->setSelText(QString());
     }
@@ -86,20 +86,20 @@ void cut()
 
 void copy()
 {
-    if (RichTextBox* text = activeText())
+    if (TextControl* text = activeText())
         QApplication::clipboard()->setText(text->SelText());
 }
 
 void paste()
 {
     // Line breaks as the document keeps them, whatever the clipboard holds.
-    if (RichTextBox* text = activeText())
+    if (TextControl* text = activeText())
         text->setSelText(TextPositions::NormalizeLineBreaks(QApplication::clipboard()->text()));
 }
 
 void find()
 {
-    RichTextBox* text = activeText();
+    TextControl* text = activeText();
     ShowFindWindow(text ? text->SelText() : QString());
 }
 
@@ -137,10 +137,10 @@ void lineBreakClear(const QString& key)
 // the caret at the start of its tenth line; then the frame chooser.
 void frames()
 {
-    Form2* form = NewBlankDocument();
+    DocumentWindow* form = NewBlankDocument();
     if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
         frame->showMaximized();
-    RichTextBox* text = form->RichTextBox1;
+    TextControl* text = form->textControl;
     text->setFocus();
     text->setText(FramesetSkeleton(shared.NewDocumentTitle, Now()));
     if (prefs.ColorTags == 1)
@@ -157,29 +157,29 @@ void frames()
 
 void colorTags()
 {
-    Form2* form = ActiveForm();
+    DocumentWindow* form = ActiveForm();
     if (!form)
         return;
     if (IsScriptCaption(form->Caption()))
         ColorizeScriptComments();
     else
-        ColorizeTags(form->RichTextBox1, prefs.HTMLTagColor, prefs.CommentTagColor, prefs.TableTagColor,
+        ColorizeTags(form->textControl, prefs.HTMLTagColor, prefs.CommentTagColor, prefs.TableTagColor,
                      prefs.ASPTagColor, prefs.QuoteTagColor);
-    form->RichTextBox1->setVisible(true);
-    form->RichTextBox1->setFocus();
-    if (QWidget* window = HostChrome().MainWindow())
+    form->textControl->setVisible(true);
+    form->textControl->setFocus();
+    if (QWidget* window = HostChrome().MainWidget())
         window->unsetCursor();
 }
 
 void colorPicker()
 {
-    Form2* form = ActiveForm();
+    DocumentWindow* form = ActiveForm();
     if (!form)
         return;
-    form->RichTextBox1->setFocus();
+    form->textControl->setFocus();
     PickColor();
     if (!shared.PickColorCancelled)
-        form->RichTextBox1->setSelText(QStringLiteral("#") + shared.PickedColorHex);
+        form->textControl->setSelText(QStringLiteral("#") + shared.PickedColorHex);
 }
 
 ToolbarEntry button(const char* key, const char* caption, const char* tooltip, QIcon (*icon)(), QLatin1String dialog,

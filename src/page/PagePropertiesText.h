@@ -5,7 +5,7 @@
 // empty document receives, the colours of another page, the new BODY start
 // tag and the edits that OK makes to the page.
 
-#include "styles/CSSFunctions.h"   // TextEdit
+#include "styles/StyleSheetText.h"   // TextEdit
 
 #include <QDateTime>
 #include <QList>

@@ -3,20 +3,20 @@
 
 #include "core/DialogRegistry.h"
 #include "core/WindowChromeHost.h"
-#include "page/BGCOLOR.h"
-#include "page/Metatags.h"
-#include "page/Usemap.h"
-#include "page/frmImage.h"
+#include "page/PagePropertiesDialog.h"
+#include "page/MetaTagsDialog.h"
+#include "page/ImageMapWizard.h"
+#include "page/ImageDialog.h"
 
 void RegisterPageDialogs()
 {
     // Page properties: the dialog, its Edit Tag entry for BODY tags (the
     // selected tag's text as argument) and its META Tags dialog.
-    Dialogs::Register(DialogName::BGCOLOR, [] { BGCOLOR::Open(); });
-    Dialogs::Register(DialogName::EditTagBODY, [](const QVariant& tagText) { BGCOLOR::Open(tagText); });
-    Dialogs::Register(QStringLiteral("Metatags"), [] { Metatags::Open(HostChrome().MainWindow()); });
+    Dialogs::Register(DialogName::BGCOLOR, [] { PagePropertiesDialog::Open(); });
+    Dialogs::Register(DialogName::EditTagBODY, [](const QVariant& tagText) { PagePropertiesDialog::Open(tagText); });
+    Dialogs::Register(QStringLiteral("Metatags"), [] { MetaTagsDialog::Open(HostChrome().MainWidget()); });
     // Images and image maps.
-    Dialogs::Register(DialogName::frmImage, [] { frmImage::Open(); });
-    Dialogs::Register(DialogName::EditTagIMG, [](const QVariant& tagText) { frmImage::Open(tagText); });
-    Dialogs::Register(DialogName::Usemap, [] { Usemap::Open(); });
+    Dialogs::Register(DialogName::frmImage, [] { ImageDialog::Open(); });
+    Dialogs::Register(DialogName::EditTagIMG, [](const QVariant& tagText) { ImageDialog::Open(tagText); });
+    Dialogs::Register(DialogName::Usemap, [] { ImageMapWizard::Open(); });
 }

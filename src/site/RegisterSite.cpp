@@ -7,13 +7,13 @@
 #include "core/Ui.h"
 #include "core/WindowChromeHost.h"
 #include "editor/DocumentTable.h"
-#include "editor/Form2.h"
-#include "site/GlobalReplace.h"
-#include "site/ProjectManager.h"
-#include "site/frmPicViewer.h"
-#include "site/QuickView.h"
-#include "site/SiteMngr.h"
-#include "site/frmValidate.h"
+#include "editor/DocumentWindow.h"
+#include "site/GlobalReplaceWindow.h"
+#include "site/ProjectManagerDialog.h"
+#include "site/ImageViewerWindow.h"
+#include "site/QuickViewWindow.h"
+#include "site/SiteManager.h"
+#include "site/ValidatorWizard.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void OpenSiteManager(const std::optional<DialogArg::SiteCheckRequest>& check)
     // checking one page never touches the full window and its results.
     const bool full = !check;
     const bool modelessPage = check && check->modeless;
-    if (SiteMngr* open = SiteMngr::Instance(full)) {
+    if (SiteManager* open = SiteManager::Instance(full)) {
         // A window that is working, or the full window asked for again, comes to the front.
         if (open->AnalysisBusy == 1 || full) {
             open->showNormal();
@@ -34,10 +34,10 @@ void OpenSiteManager(const std::optional<DialogArg::SiteCheckRequest>& check)
             return;
         }
         open->close();
-        if (SiteMngr::Instance(false) == open)
+        if (SiteManager::Instance(false) == open)
             delete open;
     }
-    auto* window = new SiteMngr(HostChrome().MainWindow());
+    auto* window = new SiteManager(HostChrome().MainWidget());
     window->Form_Load(check ? std::optional<QString>(check->page) : std::nullopt);
     if (full || modelessPage) {
         window->setAttribute(Qt::WA_DeleteOnClose);
@@ -59,37 +59,37 @@ void RegisterSiteDialogs()
                       [](const QVariant& check) { OpenSiteManager(DialogArg::SiteCheckOf(check)); });
     Dialogs::Register(DialogName::QuickView, [] {
         // Over the site manager that asked for it.
-        QWidget* owner = qobject_cast<SiteMngr*>(Ui::DialogParent());
+        QWidget* owner = qobject_cast<SiteManager*>(Ui::DialogParent());
         if (!owner)
-            owner = SiteMngr::Instance() ? static_cast<QWidget*>(SiteMngr::Instance()) : HostChrome().MainWindow();
-        QuickView window(owner);
+            owner = SiteManager::Instance() ? static_cast<QWidget*>(SiteManager::Instance()) : HostChrome().MainWidget();
+        QuickViewWindow window(owner);
         window.Form_Load();
         Ui::ExecDialog(window);
     });
     Dialogs::Register(DialogName::VerifyLinks, [] {
-        if (Form2* form = ActiveForm())
+        if (DocumentWindow* form = ActiveForm())
             VerifyLinks(*form);
     });
     // Global find and replace: modeless from the menus; an argument that is
     // true (or "modal") runs it modally, as the site manager does.
     Dialogs::Register(DialogName::GlobalReplace, [](const QVariant& argument) {
         if (argument.toBool())
-            GlobalReplace::ShowModal();
+            GlobalReplaceWindow::ShowModal();
         else
-            GlobalReplace::ShowModeless();
+            GlobalReplaceWindow::ShowModeless();
     });
     // Projects: the argument is the mode (DialogArg::ProjectOpen, else create).
     // The image viewer takes the picture's full path.
     Dialogs::Register(DialogName::ProjectManager, [](const QVariant& mode) {
-        ProjectManager::Open(DialogArg::ModeOf(mode) == DialogArg::ProjectOpen);
+        ProjectManagerDialog::Open(DialogArg::ModeOf(mode) == DialogArg::ProjectOpen);
     });
     Dialogs::Register(DialogName::frmPicViewer, [](const QVariant& path) {
-        frmPicViewer::ShowPicture(path.toString());
+        ImageViewerWindow::ShowPicture(path.toString());
     });
     // The validator and cleaner, modal; every opening starts on its first
     // page with every box unticked.
     Dialogs::Register(DialogName::frmValidate, [] {
-        frmValidate window(HostChrome().MainWindow());
+        ValidatorWizard window(HostChrome().MainWidget());
         Ui::ExecDialog(window);
     });
 }

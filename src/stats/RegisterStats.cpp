@@ -4,13 +4,13 @@
 #include "core/DialogRegistry.h"
 #include "core/Ui.h"
 #include "core/WindowChromeHost.h"
-#include "stats/Stats.h"
+#include "stats/StatisticsWizard.h"
 
 void RegisterStatsDialogs()
 {
     // The statistics wizard, modal; every opening starts afresh.
     Dialogs::Register(DialogName::Stats, [] {
-        Stats dialog(HostChrome().MainWindow());
+        StatisticsWizard dialog(HostChrome().MainWidget());
         Ui::ExecDialog(dialog);
     });
 }

@@ -2,8 +2,8 @@
 #include "core/DialogNames.h"
 
 #include "core/DialogRegistry.h"
-#include "styles/frmCSS.h"
-#include "styles/frmCSSManager.h"
+#include "styles/StyleBuilderDialog.h"
+#include "styles/StyleManagerDialog.h"
 
 void RegisterStylesDialogs()
 {

@@ -1,6 +1,6 @@
 #include "styles/StyleFields.h"
 
-#include "styles/CSSstyle.h"
+#include "styles/StyleRule.h"
 
 #include <QRegularExpression>
 
@@ -117,7 +117,7 @@ bool MeansSmallCaps(const QString& variant)
     return value == QLatin1String("small-caps") || value == QLatin1String("small caps");
 }
 
-void FillObject(const StyleFields& f, CSSstyle& style)
+void FillObject(const StyleFields& f, StyleRule& style)
 {
     style.FontFamily = f.cmbFont;
     style.FontSize = f.cmbFontSize;
@@ -152,11 +152,11 @@ void FillObject(const StyleFields& f, CSSstyle& style)
     style.Position = f.cmbPosition;
     style.Visibility = f.cmbVisibility;
     style.ZIndex = f.cmbZIndex;
-    style.Status = CSSstyle::Changed;
+    style.Status = StyleRule::Changed;
     style.GetStyleDefinition();
 }
 
-StyleFields FillFormFields(const CSSstyle& style)
+StyleFields FillFormFields(const StyleRule& style)
 {
     StyleFields f;
     f.cmbFont = style.FontFamily;
@@ -202,7 +202,7 @@ StyleFields FillFormFields(const CSSstyle& style)
 
 QString BuildStyleDefinition(const StyleFields& fields, bool formatted)
 {
-    CSSstyle style;
+    StyleRule style;
     FillObject(fields, style);
     const QStringList declarations = style.Declarations();
     if (declarations.isEmpty())

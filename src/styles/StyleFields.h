@@ -14,7 +14,7 @@
 #include <QString>
 #include <array>
 
-class CSSstyle;
+class StyleRule;
 
 struct StyleFields {
     // Selector page.
@@ -87,10 +87,10 @@ QString GetStyleName(const StyleFields& fields);
 
 // Copies the fields into the style, marks it changed and rebuilds its
 // Definition. StyleName, ExtraAttributes and StoredLocation stay.
-void FillObject(const StyleFields& fields, CSSstyle& style);
+void FillObject(const StyleFields& fields, StyleRule& style);
 
 // Fresh fields loaded from a style (units included, empty ones too).
-StyleFields FillFormFields(const CSSstyle& style);
+StyleFields FillFormFields(const StyleRule& style);
 
 // What a weight, style or variant read from a page means for its box.
 bool MeansBold(const QString& weight);

@@ -7,8 +7,8 @@
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
-#include "styles/CSSFunctions.h"
-#include "styles/CSSstyle.h"
+#include "styles/StyleSheetText.h"
+#include "styles/StyleRule.h"
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -92,11 +92,11 @@ QString BuilderPreviewPage(const QString& selector, const QString& declarations)
         + QStringLiteral("</body></html>");
 }
 
-QString ManagerPreviewPage(const CSSStyleCollection& styles)
+QString ManagerPreviewPage(const StyleRuleCollection& styles)
 {
     QString head = QStringLiteral("<html><head><style>") + kCrLf;
     QString body = QStringLiteral("</style></head><body>");
-    for (const CSSstyle& style : styles) {
+    for (const StyleRule& style : styles) {
         const QString& name = style.StyleName;
         const QString definition = withoutStyleEnd(style.Definition);
         if (name.startsWith(u'#') || name.startsWith(u'.')) {

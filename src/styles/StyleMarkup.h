@@ -5,7 +5,7 @@
 
 #include <QString>
 
-class CSSStyleCollection;
+class StyleRuleCollection;
 
 // Whether the caret stands inside a tag: the last "<" before it comes after
 // the last ">" before it.
@@ -32,7 +32,7 @@ bool ActiveDocumentIsStyleSheet();
 QString BuilderPreviewPage(const QString& selector, const QString& declarations);
 // The style manager's preview: every rule of the collection (class and ID
 // rules as classes), a sample line for each class and ID, and sample markup.
-QString ManagerPreviewPage(const CSSStyleCollection& styles);
+QString ManagerPreviewPage(const StyleRuleCollection& styles);
 
 // The file both previews write, in the per-user data folder.
 QString StylePreviewPath();

@@ -4,14 +4,14 @@
 #include "core/DialogRegistry.h"
 #include "core/Ui.h"
 #include "core/WindowChromeHost.h"
-#include "tables/Convert.h"
+#include "tables/ConvertTextDialog.h"
 #include "tables/TableDesign.h"
 
 void RegisterTablesDialogs()
 {
     Dialogs::Register(DialogName::TableSizeForm, [] { RunTableWizard(); });
     Dialogs::Register(DialogName::Convert, [] {
-        Convert dialog(HostChrome().MainWindow());
+        ConvertTextDialog dialog(HostChrome().MainWidget());
         Ui::ExecDialog(dialog);
     });
 }

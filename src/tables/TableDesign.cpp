@@ -2,20 +2,20 @@
 
 #include "core/Ui.h"
 #include "core/WindowChromeHost.h"
-#include "tables/HTMLTable.h"
-#include "tables/TableSizeForm.h"
+#include "tables/TableGridEditor.h"
+#include "tables/TableWizard.h"
 
 void RunTableWizard()
 {
     bool finished = false;
     {
         // The wizard is gone before the grid editor shows.
-        TableSizeForm wizard(HostChrome().MainWindow());
+        TableWizard wizard(HostChrome().MainWidget());
         Ui::ExecDialog(wizard);
         finished = wizard.Finished();
     }
     if (!finished)
         return;
-    HTMLTable editor(HostChrome().MainWindow());
+    TableGridEditor editor(HostChrome().MainWidget());
     Ui::ExecDialog(editor);
 }

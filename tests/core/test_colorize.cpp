@@ -106,7 +106,7 @@ CharFormat expectedFormat(QChar letter)
 }
 
 // Where the control's formats differ from the rendered runs, or -1.
-int firstMismatch(RichTextBox* box, const QString& rendered)
+int firstMismatch(TextControl* box, const QString& rendered)
 {
     for (int i = 0; i < rendered.size(); ++i) {
         if (box->Text()[i] == u'\n')
@@ -117,12 +117,12 @@ int firstMismatch(RichTextBox* box, const QString& rendered)
     return -1;
 }
 
-void colorize(RichTextBox* box)
+void colorize(TextControl* box)
 {
     ColorizeTags(box, kTag, kComment, kTable, kAsp, kQuote);
 }
 
-void colorizeAsShown(RichTextBox* box)
+void colorizeAsShown(TextControl* box)
 {
     ColorizeTagsAsShown(box, kTag, kComment, kTable, kAsp, kQuote);
 }
@@ -165,7 +165,7 @@ QString realisticPage(qsizetype size)
 }
 
 // The control's style bytes, as Scintilla holds them.
-QByteArray styleBytes(RichTextBox& box)
+QByteArray styleBytes(TextControl& box)
 {
     const long length = box.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
     std::vector<char> pairs(static_cast<size_t>(2 * length + 2));
@@ -189,7 +189,7 @@ qsizetype firstDifference(const QByteArray& a, const QByteArray& b, bool twinsAl
 // The style bytes the whole pass gives the text.
 QByteArray passStyles(const QString& text)
 {
-    RichTextBox box;
+    TextControl box;
     box.setText(text);
     colorize(&box);
     return styleBytes(box);
@@ -337,7 +337,7 @@ private slots:
     {
         const QString text = QString::fromUtf8(
             "<HTML>\r\n<!-- note -->\r\n<TABLE><TD>é</TD></TABLE>\r\n<% x %>\r\n<A HREF=\"a.htm\">link</A>\r\n");
-        RichTextBox* box = host->newDocument(text + "x");
+        TextControl* box = host->newDocument(text + "x");
         box->setSelStart(text.size());
         box->setSelLength(1);
         box->setSelText("");           // an edit for Undo to take back
@@ -386,7 +386,7 @@ private slots:
     {
         prefs.Bold = 1;
         prefs.CommentTagItalic = 0;
-        RichTextBox* box = host->newDocument("x <!-- c --> <B>");
+        TextControl* box = host->newDocument("x <!-- c --> <B>");
         colorize(box);
         QCOMPARE(firstMismatch(box, "..cccccccccc.ttt"), -1);
         QVERIFY(box->FormatOfStyle(box->StyleAt(0)).bold);
@@ -399,7 +399,7 @@ private slots:
 
     void anEarlierEscDoesNotStopAPass()
     {
-        RichTextBox* box = host->newDocument("<B>x</B>");
+        TextControl* box = host->newDocument("<B>x</B>");
         shared.CancelColorizing = 1;
         colorize(box);
         QCOMPARE(firstMismatch(box, "ttt.tttt"), -1);
@@ -413,7 +413,7 @@ private slots:
         QString text;
         for (int i = 0; i < 200; ++i)
             text += "<B>x</B>\r\n";
-        RichTextBox* box = host->newDocument(text);
+        TextControl* box = host->newDocument(text);
         box->setSelStart(500);
         int yields = 0;
         SetColorizeSliceForTesting(100, [&] {
@@ -444,7 +444,7 @@ private slots:
         QString text;
         for (int i = 0; i < 50; ++i)
             text += "<I>a</I> ";
-        RichTextBox* box = host->newDocument(text);
+        TextControl* box = host->newDocument(text);
         int yields = 0;
         SetColorizeSliceForTesting(40, [&] {
             if (++yields == 2) {
@@ -465,7 +465,7 @@ private slots:
         QString text;
         for (int i = 0; i < 50; ++i)
             text += "<I>a</I> ";
-        RichTextBox* box = host->newDocument(text);
+        TextControl* box = host->newDocument(text);
         int yields = 0;
         SetColorizeSliceForTesting(40, [&] {
             if (++yields == 2)
@@ -479,7 +479,7 @@ private slots:
 
     void aHiddenControlOfItsOwnStaysHidden()
     {
-        RichTextBox box;
+        TextControl box;
         box.setText("<B>x</B>");
         colorize(&box);
         QVERIFY(box.isHidden());
@@ -504,7 +504,7 @@ private slots:
         QFETCH(QString, driver);
         const QString page = realisticPage(1200 * 1024);
         const QByteArray expected = passStyles(page);
-        RichTextBox box;
+        TextControl box;
         box.setText(page);
         colorizeAsShown(&box);
         // What a window shows first is coloured at once; the rest waits.
@@ -548,7 +548,7 @@ private slots:
     void editsWhileColouringAsShown()
     {
         const QString page = realisticPage(1200 * 1024);
-        RichTextBox box;
+        TextControl box;
         box.setText(page);
         colorizeAsShown(&box);
         QVERIFY(box.StylingPending());
@@ -579,7 +579,7 @@ private slots:
     void aPassTakesOverColouringAsShown()
     {
         const QString page = realisticPage(600 * 1024);
-        RichTextBox box;
+        TextControl box;
         box.setText(page);
         colorizeAsShown(&box);
         QVERIFY(box.StylingPending());
@@ -595,7 +595,7 @@ private slots:
     void scriptCommentsInTheActiveDocument()
     {
         const QString text = "#!/usr/bin/perl\r\n# comment\r\nprint 1; # note\r\n# last";
-        RichTextBox* box = host->newDocument(text);
+        TextControl* box = host->newDocument(text);
         box->setSelStart(5);
         ColorizeScriptComments();
         QCOMPARE(firstMismatch(box, render(text.size(), ComputeScriptCommentRuns(text))), -1);

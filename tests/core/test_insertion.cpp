@@ -113,7 +113,7 @@ private slots:
 
     void insertTagReplacesTheSelectionAndUndoTakesItBack()
     {
-        RichTextBox* box = host->newDocument("abc XYZ def");
+        TextControl* box = host->newDocument("abc XYZ def");
         box->setSelStart(0);
         box->setSelText("!");          // an earlier edit: Undo must not reach it
         box->setSelStart(5);
@@ -138,7 +138,7 @@ private slots:
 
     void tagPairOnAnEmptySelectionPutsTheCaretBetween()
     {
-        RichTextBox* box = host->newDocument("Hello world");
+        TextControl* box = host->newDocument("Hello world");
         box->setSelStart(6);
         InsertTagPair("<B>", "</B>", false);
         QCOMPARE(box->Text(), QString("Hello <b></b>world"));
@@ -153,7 +153,7 @@ private slots:
 
     void tagPairWrapsTheSelectionAndSelectsItAgain()
     {
-        RichTextBox* box = host->newDocument("Hello WORLD!");
+        TextControl* box = host->newDocument("Hello WORLD!");
         box->setSelStart(6);
         box->setSelLength(5);
         InsertTagPair("<FONT COLOR=\"#FF0000\">", "</FONT>", false);
@@ -175,7 +175,7 @@ private slots:
 
     void tagPairWhileEditingATagReplacesItWithTheStartText()
     {
-        RichTextBox* box = host->newDocument("x <A HREF=\"old.htm\">link</A>");
+        TextControl* box = host->newDocument("x <A HREF=\"old.htm\">link</A>");
         box->setSelStart(2);
         box->setSelLength(18);
         shared.EditTagMode = 1;
@@ -252,7 +252,7 @@ private slots:
         QFETCH(int, selected);
         QFETCH(QString, expected);
         QFETCH(QString, bodyAfter);
-        RichTextBox* box = host->newDocument(page);
+        TextControl* box = host->newDocument(page);
         box->setSelStart(caret);
         box->setSelLength(selected);
         QString head;
@@ -284,7 +284,7 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, expected);
         QFETCH(QString, headAfter);
-        RichTextBox* box = host->newDocument(page);
+        TextControl* box = host->newDocument(page);
         QString head = "<BASE>";
         QString body;
         QVERIFY(InsertHeadAndBodyCode(head, body));
@@ -294,7 +294,7 @@ private slots:
 
     void headAndBodyTogether()
     {
-        RichTextBox* box = host->newDocument(kPage);
+        TextControl* box = host->newDocument(kPage);
         // The page is coloured; the head part is written in black whatever precedes it.
         box->setSelStart(0);
         box->setSelLength(box->TextLength());
@@ -315,7 +315,7 @@ private slots:
 
     void bodyCodeWithoutABodyChangesNothing()
     {
-        RichTextBox* box = host->newDocument("<HTML><HEAD></HEAD></HTML>");
+        TextControl* box = host->newDocument("<HTML><HEAD></HEAD></HTML>");
         QString head = "<BASE>";
         QString body = "<HR>";
         QVERIFY(!InsertHeadAndBodyCode(head, body));

@@ -1,10 +1,10 @@
-// Picking files (CFile), link paths relative to the document, favourite
+// Picking files (FilePicker), link paths relative to the document, favourite
 // addresses from shortcut files, links resolved against their folder, page
 // titles, file lengths and download times.
 
 #include "TestEnvironment.h"
 
-#include "core/CFile.h"
+#include "core/FilePicker.h"
 #include "core/PagePaths.h"
 #include "core/Preferences.h"
 #include "core/SharedState.h"
@@ -36,9 +36,9 @@ private slots:
 
     void browseForAnImage()
     {
-        CFile file;
+        FilePicker file;
         ui().answerFile({"/web/img/a.gif"});
-        QCOMPARE(file.BrowseForFile(CFile::Images), QString("/web/img/a.gif"));
+        QCOMPARE(file.BrowseForFile(FilePicker::Images), QString("/web/img/a.gif"));
         const FileDialogRequest& request = ui().fileRequests.back();
         QCOMPARE(request.initialFolder, QString("/srv/web/img"));
         QCOMPARE(request.title, QString("Browse"));
@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(shared.LastBrowseFolder, QString("/web/img/"));
 
         // Cancel: nothing changes.
-        QCOMPARE(file.BrowseForFile(CFile::Images), QString());
+        QCOMPARE(file.BrowseForFile(FilePicker::Images), QString());
         QCOMPARE(file.Filename(), QString("a.gif"));
         QCOMPARE(shared.LastBrowseFolder, QString("/web/img/"));
     }
@@ -78,7 +78,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, folder);
         QFETCH(QString, filter);
-        CFile file;
+        FilePicker file;
         file.setInitDir("/home/me");
         file.setFilter("All Files (*.*)|*.*|URL files (*.url)|*.url");
         QCOMPARE(file.FilterForKind(kind), filter);
@@ -90,21 +90,21 @@ private slots:
 
     void aFileInTheRoot()
     {
-        CFile file;
+        FilePicker file;
         ui().answerFile({"/a.gif"});
-        file.BrowseForFile(CFile::WebPages);
+        file.BrowseForFile(FilePicker::WebPages);
         QCOMPARE(file.Path(), QString(""));
         QCOMPARE(file.Filename(), QString("a.gif"));
         QCOMPARE(shared.LastBrowseFolder, QString("/"));
-        QCOMPARE(CFile::GetPath("a.gif"), QString());
-        QCOMPARE(CFile::GetFileName("a.gif"), QString("a.gif"));
-        QCOMPARE(CFile::GetFileName("/x/y/z.htm"), QString("z.htm"));
-        QCOMPARE(CFile::GetPath("/x/y/z.htm"), QString("/x/y"));
+        QCOMPARE(FilePicker::GetPath("a.gif"), QString());
+        QCOMPARE(FilePicker::GetFileName("a.gif"), QString("a.gif"));
+        QCOMPARE(FilePicker::GetFileName("/x/y/z.htm"), QString("z.htm"));
+        QCOMPARE(FilePicker::GetPath("/x/y/z.htm"), QString("/x/y"));
     }
 
     void browseUsesTheObjectsSettings()
     {
-        CFile file;
+        FilePicker file;
         file.setInitDir("/data");
         file.setFilter("Text|*.txt|All|*.*");
         file.setFilterIndex(2);

@@ -18,10 +18,10 @@ namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 
 // The keys go to the document's text, as when the user clicks into it.
-void focusText(MDIForm1& window, Form2* form)
+void focusText(MainWindow& window, DocumentWindow* form)
 {
     QApplication::setActiveWindow(&window);
-    form->RichTextBox1->setFocus();
+    form->textControl->setFocus();
 }
 }
 
@@ -48,8 +48,8 @@ private slots:
     void closingWithYesSavesAndRecordsTheFile()
     {
         const QString path = folder + "/page.htm";
-        MDIForm1& window = session.startEmpty();
-        Form2* form = NewBlankDocument();
+        MainWindow& window = session.startEmpty();
+        DocumentWindow* form = NewBlankDocument();
         Document& document = form->document();
         QSignalSpy modified(&document, &Document::modifiedChanged);
         QSignalSpy caption(&document, &Document::captionChanged);
@@ -86,22 +86,22 @@ private slots:
     {
         const QString path = folder + "/page.htm";
         writeBytes(path, "<p>old</p>\r\n");
-        MDIForm1& window = session.startEmpty();
-        Form2* form = OpenDocumentFile(path);
+        MainWindow& window = session.startEmpty();
+        DocumentWindow* form = OpenDocumentFile(path);
         QVERIFY(form);
         Document& document = form->document();
-        form->RichTextBox1->setSelStart(0);
+        form->textControl->setSelStart(0);
         typeIntoFocus("mine");
         writeBytes(path, "<p>caf\xE9</p>\n<p>2</p>\n");
 
         QVERIFY(document.Reload().ok());
-        QCOMPARE(form->RichTextBox1->Text(), QString::fromUtf8("<p>caf\u00E9</p>\r\n<p>2</p>"));
+        QCOMPARE(form->textControl->Text(), QString::fromUtf8("<p>caf\u00E9</p>\r\n<p>2</p>"));
         QCOMPARE(document.Format().encoding, TextEncoding::Windows1252);
         QCOMPARE(document.Format().lineEnd, LineEnd::Lf);
         QVERIFY(!document.IsModified());
         QVERIFY(!window.Toolbars->SaveEnabled());
 
-        form->RichTextBox1->setSelStart(0);
+        form->textControl->setSelStart(0);
         typeIntoFocus("x");
         ui().messages.clear();
         session.chooseMenuItem("FileSave");
@@ -111,7 +111,7 @@ private slots:
         typeIntoFocus("y");
         QFile::remove(path);
         QCOMPARE(document.Reload().number, 53);
-        QVERIFY(form->RichTextBox1->Text().startsWith("xy<p>"));
+        QVERIFY(form->textControl->Text().startsWith("xy<p>"));
         QVERIFY(document.IsModified());
     }
 
@@ -119,8 +119,8 @@ private slots:
     // its slot; a new document there starts unmodified and closes without asking.
     void aNewDocumentInAFreedSlotStartsUnmodified()
     {
-        MDIForm1& window = session.startEmpty();
-        Form2* first = NewBlankDocument();
+        MainWindow& window = session.startEmpty();
+        DocumentWindow* first = NewBlankDocument();
         const int slot = first->Tag();
         focusText(window, first);
         typeIntoFocus("typed");
@@ -130,7 +130,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(Documents().Slot(slot).Closed);
 
-        Form2* second = NewBlankDocument();
+        DocumentWindow* second = NewBlankDocument();
         QCOMPARE(second->Tag(), slot);
         QVERIFY(!second->IsModified());
         QVERIFY(!Documents().Slot(slot).Modified);

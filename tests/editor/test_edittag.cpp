@@ -41,7 +41,7 @@ class TestEditTag : public QObject {
         for (const char* kind : {"IMG", "APPLET", "PARAM", "A", "BODY", "FONT", "HR"}) {
             const QString entry = DialogName::EditTagEntry(kind);
             Dialogs::Register(entry, [this, entry](const QVariant& tagText) {
-                RichTextBox* box = Host().ActiveTextBox();
+                TextControl* box = Host().ActiveTextBox();
                 openings << Opening{entry, tagText.toString(), box ? box->SelText() : QString(), shared.EditTagMode};
                 if (entry == DialogName::EditTagHR) {
                     shared.BodyCode = newLine;
@@ -51,15 +51,15 @@ class TestEditTag : public QObject {
         }
     }
 
-    RichTextBox* document(const QString& text, int caret)
+    TextControl* document(const QString& text, int caret)
     {
         if (!session.window) {
             Settings::Save("Miscellaneous", "StartNewDoc", "0");
             registerEntries();
             session.start();
         }
-        Form2* form = NewBlankDocument();
-        RichTextBox* box = form->RichTextBox1;
+        DocumentWindow* form = NewBlankDocument();
+        TextControl* box = form->textControl;
         box->setText(text);
         box->setSelStart(caret);
         form->SetModified(false);
@@ -226,7 +226,7 @@ private slots:
         QFETCH(int, caret);
         QFETCH(QString, entry);
         QFETCH(QString, tagText);
-        RichTextBox* box = document(text, caret);
+        TextControl* box = document(text, caret);
         editTag();
         QCOMPARE(openings.size(), 1);
         QCOMPARE(openings[0].entry, entry);
@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(openings[0].mode, 1);
         QCOMPARE(shared.EditTagMode, 0);
         // The window keeps the tag for its dialogs to read.
-        Form2* form = session.active();
+        DocumentWindow* form = session.active();
         QCOMPARE(form->TagText, tagText);
         form->ParseTag("NOSUCH=");
         QCOMPARE(form->AttrValue, QString());
@@ -248,7 +248,7 @@ private slots:
     {
         document("<IMG ALT=\"A cat\" SRC=a.gif WIDTH=20>", 3);
         editTag();
-        Form2* form = session.active();
+        DocumentWindow* form = session.active();
         form->ParseTag("ALT=");
         QCOMPARE(form->AttrValue, QString("A cat"));
         form->ParseTag("width=");
@@ -276,7 +276,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, caret);
         QFETCH(QString, result);
-        RichTextBox* box = document(text, caret);
+        TextControl* box = document(text, caret);
         newLine = "<HR WIDTH=\"50%\">";
         editTag();
         QCOMPARE(openings.size(), 1);
@@ -288,7 +288,7 @@ private slots:
 
     void aCancelledLineDialogChangesNothing()
     {
-        RichTextBox* box = document("<BODY>\r\n<HR>\r\n</BODY>", 10);
+        TextControl* box = document("<BODY>\r\n<HR>\r\n</BODY>", 10);
         shared.BodyCode = "<P>left over</P>";
         editTag();
         QCOMPARE(openings.size(), 1);
@@ -301,7 +301,7 @@ private slots:
     // selection wraps it as usual.
     void otherTagsAreOnlySelected()
     {
-        RichTextBox* box = document("<TABLE BORDER=1>\r\n<TR>", 16);
+        TextControl* box = document("<TABLE BORDER=1>\r\n<TR>", 16);
         editTag();
         QVERIFY(openings.isEmpty());
         QCOMPARE(box->SelText(), QString("<TABLE BORDER=1>"));
@@ -331,7 +331,7 @@ private slots:
     // A kind whose dialog has no entry yet is taken as a tag of another kind.
     void aKindWithoutItsEntryIsOnlySelected()
     {
-        RichTextBox* box = document(kImg, 3);
+        TextControl* box = document(kImg, 3);
         QHash<QString, Dialogs::Opener> all = Dialogs::Registered();
         all.remove(DialogName::EditTagIMG);
         Dialogs::Clear();

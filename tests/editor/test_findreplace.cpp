@@ -163,7 +163,7 @@ private slots:
     void replaceAllInDocument()
     {
         TestHost host;
-        RichTextBox* box = host.newDocument("one TWO\r\ntwo\r\nthree two");
+        TextControl* box = host.newDocument("one TWO\r\ntwo\r\nthree two");
         CharFormat redText;
         redText.color = 0x0000FF;
         const int red = box->StyleFor(redText);
@@ -202,7 +202,7 @@ private slots:
     void replaceAllAfterALeadingFeff()
     {
         TestHost host;
-        RichTextBox* box = host.newDocument(QString(QChar(0xFEFF)) + "\"abc abc\"");
+        TextControl* box = host.newDocument(QString(QChar(0xFEFF)) + "\"abc abc\"");
         box->setSelStart(0);
         ReplaceAllInDocument("abc", "X");
         QCOMPARE(box->Text(), QString(QChar(0xFEFF)) + "\"X X\"");
@@ -213,7 +213,7 @@ private slots:
     void occurrencesInsideALineBreakChangeNothing()
     {
         TestHost host;
-        RichTextBox* box = host.newDocument("x\r\nfoo");
+        TextControl* box = host.newDocument("x\r\nfoo");
         box->setSelStart(0);
         FindNextInDocument("\nfoo");
         QCOMPARE(box->SelLength(), 0);
@@ -228,7 +228,7 @@ private slots:
     void replaceAllWithNothingToReplace()
     {
         TestHost host;
-        RichTextBox* box = host.newDocument("abc");
+        TextControl* box = host.newDocument("abc");
         box->setSelStart(1);
         ReplaceAllInDocument("x", "y");
         QCOMPARE(box->Text(), QString("abc"));

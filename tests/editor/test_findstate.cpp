@@ -68,7 +68,7 @@ private slots:
     void findInDocumentWalksThroughTheHits()
     {
         TestHost host;
-        RichTextBox* box = host.newDocument("one table, two TABLE\r\nthree table");
+        TextControl* box = host.newDocument("one table, two TABLE\r\nthree table");
         QVERIFY(findState.NewSearch);
         const QList<int> hits = {4, 15, 28};
         for (int hit : hits) {
@@ -93,7 +93,7 @@ private slots:
     void aReplaceAllInProgressReportsItsCount()
     {
         TestHost host;
-        RichTextBox* box = host.newDocument("nothing here");
+        TextControl* box = host.newDocument("nothing here");
         findState.ReplaceCount = 3;
         findState.ReplaceMessage = "Corvane has completed searching the document.  A total of  3 replacements were made";
         FindInDocument(box->SelStart(), box->Text(), "table", 1, 0);

@@ -8,7 +8,7 @@
 #include "core/AppHost.h"
 #include "editor/FindReplace.h"
 #include "editor/FindState.h"
-#include "editor/frmFindReplace.h"
+#include "editor/FindReplaceWindow.h"
 #include "editor/NewDocuments.h"
 
 #include <QCheckBox>
@@ -30,14 +30,14 @@ class TestFindWindow : public QObject {
 
     // The main window with one document holding the text, the caret at the
     // offset (and the length selected), the focus in the document's text.
-    RichTextBox* document(const QString& text, int selStart = 0, int selLength = 0)
+    TextControl* document(const QString& text, int selStart = 0, int selLength = 0)
     {
         if (!session.window) {
             Settings::Save("Miscellaneous", "StartNewDoc", "0");
             session.start();
         }
-        Form2* form = NewBlankDocument();
-        RichTextBox* box = form->RichTextBox1;
+        DocumentWindow* form = NewBlankDocument();
+        TextControl* box = form->textControl;
         box->setText(text);
         box->setSelStart(selStart);
         box->setSelLength(selLength);
@@ -52,8 +52,8 @@ class TestFindWindow : public QObject {
         // What the window system has to say about a window that closed comes first.
         QCoreApplication::processEvents();
         QApplication::setActiveWindow(session.window.get());
-        session.active()->RichTextBox1->setFocus();
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(session.active()->RichTextBox1));
+        session.active()->textControl->setFocus();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(session.active()->textControl));
     }
 
     void menu(const char* item)
@@ -64,15 +64,15 @@ class TestFindWindow : public QObject {
         QCoreApplication::processEvents();
     }
 
-    static frmFindReplace* window()
+    static FindReplaceWindow* window()
     {
-        frmFindReplace* w = frmFindReplace::Instance();
+        FindReplaceWindow* w = FindReplaceWindow::Instance();
         if (w && w->isVisible())
             QApplication::setActiveWindow(w);
         return w;
     }
 
-    static QString selected(RichTextBox* box) { return box->SelText(); }
+    static QString selected(TextControl* box) { return box->SelText(); }
 
 private slots:
     void init()
@@ -83,9 +83,9 @@ private slots:
 
     void ctrlFTakesTheSelectionAndEnterFindsWhileTheWindowKeepsTheFocus()
     {
-        RichTextBox* box = document("abc\r\nxyz abc\r\nABC", 0, 3);
+        TextControl* box = document("abc\r\nxyz abc\r\nABC", 0, 3);
         keyIntoFocus(Qt::Key_F, Qt::ControlModifier);
-        frmFindReplace* w = window();
+        FindReplaceWindow* w = window();
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QCOMPARE(w->parentWidget(), static_cast<QWidget*>(session.window.get()));
@@ -141,7 +141,7 @@ private slots:
         document("text");
         findState.LastFindText = "older";
         keyIntoFocus(Qt::Key_F, Qt::ControlModifier);
-        frmFindReplace* w = window();
+        FindReplaceWindow* w = window();
         QCOMPARE(w->txtFind->text(), QString("older"));
         QCOMPARE(w->txtFind->selectedText(), QString("older"));
         typeIntoFocus("new");
@@ -150,9 +150,9 @@ private slots:
 
     void replaceFindsAndReplacesInTurn()
     {
-        RichTextBox* box = document("zzz one\r\none two one", 0, 3);
+        TextControl* box = document("zzz one\r\none two one", 0, 3);
         menu("mnuReplace");
-        frmFindReplace* w = window();
+        FindReplaceWindow* w = window();
         QCOMPARE(w->TabStrip1->currentIndex(), 1);
         QVERIFY(w->txtReplace->isVisible() && w->cmdReplace->isVisible() && w->cmdReplaceAll->isVisible());
         QCOMPARE(w->txtFind->text(), QString("zzz"));
@@ -190,9 +190,9 @@ private slots:
 
     void replaceAllFromTheMenuWithTheWindowsPage()
     {
-        RichTextBox* box = document("<B>x</B>\r\n<b>y</b>\r\n<B>z</B>");
+        TextControl* box = document("<B>x</B>\r\n<b>y</b>\r\n<B>z</B>");
         menu("mnuReplace");
-        frmFindReplace* w = window();
+        FindReplaceWindow* w = window();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtFind));
         typeIntoFocus("<b>");
         Gui::typeInto(w->txtReplace, "<strong>");
@@ -220,14 +220,14 @@ private slots:
 
     void cancelKeepsTheTextForF3AndTheCloseBoxDoesNot()
     {
-        RichTextBox* box = document("abc WXY wxy\r\nWxY");
+        TextControl* box = document("abc WXY wxy\r\nWxY");
         findState.FindText = "before";
         keyIntoFocus(Qt::Key_F, Qt::ControlModifier);
-        frmFindReplace* w = window();
+        FindReplaceWindow* w = window();
         typeIntoFocus("zz");
         w->close();   // the close box
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!frmFindReplace::Instance());
+        QVERIFY(!FindReplaceWindow::Instance());
         QCOMPARE(findState.FindText, QString("before"));
 
         focusDocument();
@@ -239,7 +239,7 @@ private slots:
         Gui::click(w->optDirection[0]);
         Gui::click(w->cmdCancel);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!frmFindReplace::Instance());
+        QVERIFY(!FindReplaceWindow::Instance());
         QCOMPARE(findState.FindText, QString("wxy"));
 
         // F3 searches down and ignores letter case, whatever the window said.
@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(box->SelStart(), 8);
         keyIntoFocus(Qt::Key_F3);
         QCOMPARE(selected(box), QString("WxY"));
-        QVERIFY(!frmFindReplace::Instance());
+        QVERIFY(!FindReplaceWindow::Instance());
 
         // Opened again, it starts afresh.
         keyIntoFocus(Qt::Key_F, Qt::ControlModifier);
@@ -263,20 +263,20 @@ private slots:
         // Esc is Cancel.
         keyIntoFocus(Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!frmFindReplace::Instance());
+        QVERIFY(!FindReplaceWindow::Instance());
         QCOMPARE(findState.FindText, QString("WxY"));
     }
 
     void theWindowFollowsTheActiveDocument()
     {
-        RichTextBox* first = document("one two two");
+        TextControl* first = document("one two two");
         keyIntoFocus(Qt::Key_F, Qt::ControlModifier);
-        frmFindReplace* w = window();
+        FindReplaceWindow* w = window();
         typeIntoFocus("two");
         keyIntoFocus(Qt::Key_Return);
         QCOMPARE(first->SelStart(), 4);
 
-        RichTextBox* second = document("x\r\ntwo");
+        TextControl* second = document("x\r\ntwo");
         QVERIFY(second != first);
         QCOMPARE(Host().ActiveTextBox(), second);
         window();
@@ -290,7 +290,7 @@ private slots:
     {
         document("text");
         keyIntoFocus(Qt::Key_F3);
-        frmFindReplace* w = window();
+        FindReplaceWindow* w = window();
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->TabStrip1->currentIndex(), 0);
         QVERIFY(w->txtReplace->isHidden());
@@ -304,7 +304,7 @@ private slots:
         QAction* find = session.window->Toolbars->Button(bar, "Find");
         QVERIFY(find && find->isEnabled());
         QTest::mouseClick(qobject_cast<QToolButton*>(bar->widgetForAction(find)), Qt::LeftButton);
-        frmFindReplace* w = window();
+        FindReplaceWindow* w = window();
         QVERIFY(w);
         QCOMPARE(w->txtFind->text(), QString("abc"));
         QVERIFY(w->cmdFind->isEnabled());
@@ -314,7 +314,7 @@ private slots:
     {
         document("text");
         menu("mnuSFind");
-        frmFindReplace* w = window();
+        FindReplaceWindow* w = window();
         QCOMPARE(w->TabStrip1->tabText(0), QString("      Find      "));
         QCOMPARE(w->TabStrip1->tabText(1), QString("      Replace      "));
         QCOMPARE(w->TabStrip1->tabToolTip(0), QString("Find text"));

@@ -28,7 +28,7 @@ QStringList titlesOf(const QList<MessageRequest>& messages)
     return prompts;
 }
 
-bool isMaximised(Form2* form)
+bool isMaximised(DocumentWindow* form)
 {
     return form && form->parentWidget() && form->parentWidget()->isMaximized();
 }
@@ -127,7 +127,7 @@ private slots:
     // untitled page, decoded as the editor decodes files.
     void importTextFile()
     {
-        Form2* first = session.startWithDocument("keep");
+        DocumentWindow* first = session.startWithDocument("keep");
         prefs.WorkingDirectory = folder + "/";
         const QString path = folder + "/notes.txt";
         writeBytes(path, "x>y<z & w\r\ncaf\xE9\nend");
@@ -141,14 +141,14 @@ private slots:
         QCOMPARE(request.filters, QStringList({"All Files (*)", "Text Files (*.txt)"}));
         QCOMPARE(request.filterIndex, 1);
         QCOMPARE(request.initialFolder, folder + "/");
-        Form2* form = ActiveForm();
+        DocumentWindow* form = ActiveForm();
         QVERIFY(form != first);
         QCOMPARE(form->Caption(), QString("Untitled:%1").arg(form->Tag()));
-        QCOMPARE(form->RichTextBox1->Text(), QString::fromUtf8("x&gt;y&lt;z & w<BR>\r\ncafé\r\nend"));
+        QCOMPARE(form->textControl->Text(), QString::fromUtf8("x&gt;y&lt;z & w<BR>\r\ncafé\r\nend"));
         QVERIFY(form->IsModified());
         QVERIFY(isMaximised(form));
         QCOMPARE(form->Encoding(), TextEncoding::Windows1252);
-        QCOMPARE(first->RichTextBox1->Text(), QString("keep"));
+        QCOMPARE(first->textControl->Text(), QString("keep"));
         QVERIFY(ui().messages.isEmpty());
 
         // A second import gives another number.
@@ -170,7 +170,7 @@ private slots:
     void importOfMissingFile()
     {
         QFETCH(QString, item);
-        Form2* first = session.startWithDocument("keep");
+        DocumentWindow* first = session.startWithDocument("keep");
         const QString path = folder + "/sub/missing.txt";
         QDir().mkpath(folder + "/sub");
         ui().answerFile({path});
@@ -202,7 +202,7 @@ private slots:
         const QString pipe = folder + "/pipe.htm";
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         file.replace("<pipe>", pipe);
-        Form2* first = session.startWithDocument("keep");
+        DocumentWindow* first = session.startWithDocument("keep");
         ui().answerFile({file});
         QElapsedTimer timer;
         timer.start();
@@ -214,7 +214,7 @@ private slots:
                                      : "Can't open file: " + file;
         QCOMPARE(titlesOf(ui().messages), QStringList{expected});
         QCOMPARE(ActiveForm(), first);
-        QCOMPARE(first->RichTextBox1->Text(), QString("keep"));
+        QCOMPARE(first->textControl->Text(), QString("keep"));
         QCOMPARE(Documents().OpenWindows().size(), size_t(1));
     }
 
@@ -233,7 +233,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, filter);
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
-        MDIForm1& window = session.start();
+        MainWindow& window = session.start();
         QVERIFY(!AnyDocumentsOpen());
         QAction* action = window.FrameAction(item);
         QVERIFY(action->isEnabled());
@@ -247,10 +247,10 @@ private slots:
         QCOMPARE(request.filters.value(1), filter);
         QCOMPARE(request.filters.size(), 7);
         QCOMPARE(request.filterIndex, 1);
-        Form2* form = ActiveForm();
+        DocumentWindow* form = ActiveForm();
         QVERIFY(form);
         QCOMPARE(form->Caption(), path);
-        QCOMPARE(form->RichTextBox1->Text(), QString("<p>a</p>\r\n<p>b</p>\r\n"));
+        QCOMPARE(form->textControl->Text(), QString("<p>a</p>\r\n<p>b</p>\r\n"));
         QVERIFY(!form->IsModified());
         QVERIFY(isMaximised(form));
         QCOMPARE(Settings::Read("Startup", "RecentFile1", "Not Used"), path);
@@ -268,7 +268,7 @@ private slots:
         session.start();
         const QString path = folder + "/page.htm";
         writeBytes(path, "<p>a</p>\n");
-        Form2* form = OpenDocumentFile(path);
+        DocumentWindow* form = OpenDocumentFile(path);
         const QString recent = Settings::Read("Startup", "RecentFile1", "Not Used");
         prefs.WorkingDirectory = "/elsewhere/";
         ui().answerFile({path});
@@ -287,16 +287,16 @@ private slots:
         prefs.ColorTags = 1;
         const QString cvt = folder + "/page.cvt";
         writeBytes(cvt, "<p>t</p>\r");
-        Form2* page = OpenConvertedFile(cvt, u'\r');
+        DocumentWindow* page = OpenConvertedFile(cvt, u'\r');
         QCOMPARE(page->Caption(), QString("Untitled:%1").arg(page->Tag()));
         const QString script = folder + "/run.pl";
         writeBytes(script, "# note\rprint 1;\r");
-        Form2* form = OpenConvertedFile(script, u'\r');
+        DocumentWindow* form = OpenConvertedFile(script, u'\r');
         QCOMPARE(form->Caption(), script);
-        QCOMPARE(form->RichTextBox1->Text(), QString("# note\r\nprint 1;\r\n"));
+        QCOMPARE(form->textControl->Text(), QString("# note\r\nprint 1;\r\n"));
         // The comment grey of scripts, not the tag colours.
-        QCOMPARE(form->RichTextBox1->FormatOfStyle(form->RichTextBox1->StyleAt(2)).color, 0x9F9F9F);
-        QCOMPARE(form->RichTextBox1->FormatOfStyle(form->RichTextBox1->StyleAt(9)).color, 0);
+        QCOMPARE(form->textControl->FormatOfStyle(form->textControl->StyleAt(2)).color, 0x9F9F9F);
+        QCOMPARE(form->textControl->FormatOfStyle(form->textControl->StyleAt(9)).color, 0);
     }
 
     // The exports write their copy in the document's encoding; the document
@@ -314,7 +314,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, title);
         QFETCH(QByteArray, bytes);
-        Form2* form = session.startWithDocument(QString::fromUtf8("a\r\n\r\ncafé"));
+        DocumentWindow* form = session.startWithDocument(QString::fromUtf8("a\r\n\r\ncafé"));
         form->setEncoding(TextEncoding::Windows1252);
         form->SetModified(true);
         const QString recent = Settings::Read("Startup", "RecentFile1", "Not Used");
@@ -348,7 +348,7 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(QByteArray, bytes);
-        Form2* form = session.startWithDocument("a\r\nb");
+        DocumentWindow* form = session.startWithDocument("a\r\nb");
         const QString target = folder + "/out.htm";
         writeBytes(target, "old\r\n");
         ui().answerFile({target});
@@ -363,7 +363,7 @@ private slots:
     // A file that cannot be written is reported; the old file stays whole.
     void exportToAProtectedFile()
     {
-        Form2* form = session.startWithDocument("a");
+        DocumentWindow* form = session.startWithDocument("a");
         const QString target = folder + "/out.htm";
         writeBytes(target, "old\r\n");
         QFile::setPermissions(target, QFileDevice::ReadOwner);
@@ -378,11 +378,11 @@ private slots:
 
     void insertFileReplacesTheSelection()
     {
-        Form2* form = session.startWithDocument("hello world!");
+        DocumentWindow* form = session.startWithDocument("hello world!");
         const QString path = folder + "/part.htm";
         writeBytes(path, "big\r\n<b>planet</b>\r\n");
-        form->RichTextBox1->setSelStart(6);
-        form->RichTextBox1->setSelLength(5);
+        form->textControl->setSelStart(6);
+        form->textControl->setSelLength(5);
         ui().answerFile({path});
         form->Action("FileInsert")->trigger();
 
@@ -391,22 +391,22 @@ private slots:
         QCOMPARE(request.mode, FileDialogRequest::Open);
         QCOMPARE(request.filters.size(), 5);
         QCOMPARE(request.filterIndex, 2);
-        QCOMPARE(form->RichTextBox1->Text(), QString("hello big\r\n<b>planet</b>\r\n!"));
+        QCOMPARE(form->textControl->Text(), QString("hello big\r\n<b>planet</b>\r\n!"));
         QVERIFY(form->IsModified());
         // The caret follows the inserted text, and the status bar shows its line.
-        QCOMPARE(form->RichTextBox1->SelStart(), int(QString("hello big\r\n<b>planet</b>\r\n").size()));
+        QCOMPARE(form->textControl->SelStart(), int(QString("hello big\r\n<b>planet</b>\r\n").size()));
         QCOMPARE(session.window->StatusBar1->Text(4), QString("Line:  3"));
         QVERIFY(ui().messages.isEmpty());
-        form->RichTextBox1->Undo();
-        QCOMPARE(form->RichTextBox1->Text(), QString("hello world!"));
+        form->textControl->Undo();
+        QCOMPARE(form->textControl->Text(), QString("hello world!"));
 
         // An empty file deletes the selection.
         writeBytes(path, "");
-        form->RichTextBox1->setSelStart(0);
-        form->RichTextBox1->setSelLength(6);
+        form->textControl->setSelStart(0);
+        form->textControl->setSelLength(6);
         ui().answerFile({path});
         form->Action("FileInsert")->trigger();
-        QCOMPARE(form->RichTextBox1->Text(), QString("world!"));
+        QCOMPARE(form->textControl->Text(), QString("world!"));
     }
 
     void insertFileThatDoesNotHappen_data()
@@ -418,14 +418,14 @@ private slots:
     void insertFileThatDoesNotHappen()
     {
         QFETCH(bool, cancel);
-        Form2* form = session.startWithDocument("hello");
+        DocumentWindow* form = session.startWithDocument("hello");
         const QString path = folder + "/missing.htm";
         if (cancel)
             ui().cancelFile();
         else
             ui().answerFile({path});
         form->Action("FileInsert")->trigger();
-        QCOMPARE(form->RichTextBox1->Text(), QString("hello"));
+        QCOMPARE(form->textControl->Text(), QString("hello"));
         QVERIFY(!form->IsModified());
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(ui().messages.isEmpty());
@@ -434,7 +434,7 @@ private slots:
     // The stripper writes its file in the document's encoding; Yes opens it.
     void stripperWritesAndOpens()
     {
-        Form2* form = session.startWithDocument(QString::fromUtf8("<H1>Caf&eacute; é</H1>x"));
+        DocumentWindow* form = session.startWithDocument(QString::fromUtf8("<H1>Caf&eacute; é</H1>x"));
         form->setEncoding(TextEncoding::Windows1252);
         const QString target = folder + "/page.txt";
         ui().answerMessage(MbOk);
@@ -454,9 +454,9 @@ private slots:
         QCOMPARE(request.filters, QStringList({"All Files (*)", "Text Files (*.txt)", "HTML Files (*.htm *.html)"}));
         QCOMPARE(request.filterIndex, 1);
         QCOMPARE(readBytes(target), QByteArray("Cafeacute; \xE9\r\nx\r\n"));
-        QCOMPARE(form->RichTextBox1->Text(), QString::fromUtf8("<H1>Caf&eacute; é</H1>x"));
+        QCOMPARE(form->textControl->Text(), QString::fromUtf8("<H1>Caf&eacute; é</H1>x"));
         QCOMPARE(ActiveForm()->Caption(), target);
-        QCOMPARE(ActiveForm()->RichTextBox1->Text(), QString::fromUtf8("Cafeacute; é\r\nx"));
+        QCOMPARE(ActiveForm()->textControl->Text(), QString::fromUtf8("Cafeacute; é\r\nx"));
     }
 
     // The stripped text never goes over a page that a window shows.
@@ -465,7 +465,7 @@ private slots:
         const QString page = folder + "/page.htm";
         writeBytes(page, "<p>a</p>\r\n");
         session.startWithDocument("<p>b</p>");
-        Form2* form = OpenDocumentFile(page);
+        DocumentWindow* form = OpenDocumentFile(page);
         QVERIFY(form);
         ui().answerMessage(MbOk);
         ui().answerFile({page});
@@ -483,8 +483,8 @@ private slots:
         writeBytes(page, "<p>a</p>\r\n");
         session.startWithDocument("<p>b</p>");
         QVERIFY(OpenDocumentFile(page));
-        Form2* form = NewBlankDocument();
-        form->RichTextBox1->setText("<p>c</p>");
+        DocumentWindow* form = NewBlankDocument();
+        form->textControl->setText("<p>c</p>");
         ui().answerFile({page});
         ui().answerMessage(MbYes);   // replace it? yes
         form->Action("mnuUNIXsave")->trigger();
@@ -495,7 +495,7 @@ private slots:
 
     void stripperCancelledOrAnsweredNo()
     {
-        Form2* form = session.startWithDocument("<p>a</p>");
+        DocumentWindow* form = session.startWithDocument("<p>a</p>");
         ui().cancelFile();
         form->Action("HTMLStrip")->trigger();
         QCOMPARE(ui().messages.size(), 1);   // the opening message only

@@ -52,7 +52,7 @@ class TestPrinting : public QObject {
     QString pdf;
 
     // File > Print, answered Yes.
-    void print(Form2* form)
+    void print(DocumentWindow* form)
     {
         ui().answerMessage(MbYes);
         form->Action("FilePrint")->trigger();
@@ -87,16 +87,16 @@ private slots:
     // the second ended.
     void threePages()
     {
-        Form2* form = session.startWithDocument(numberedLines(200));
+        DocumentWindow* form = session.startWithDocument(numberedLines(200));
         print(form);
         const PrintJobReport sizing = LastPrintJob();
         QVERIFY(sizing.pages > 1);
         QVERIFY(!sizing.failed);
-        const int perPage = form->RichTextBox1->LineFromChar(static_cast<int>(sizing.pageStarts.value(1)));
+        const int perPage = form->textControl->LineFromChar(static_cast<int>(sizing.pageStarts.value(1)));
         QVERIFY(perPage > 10);
 
         const int lines = 2 * perPage + perPage / 2;
-        form->RichTextBox1->setText(numberedLines(lines));
+        form->textControl->setText(numberedLines(lines));
         form->SetModified(false);
         print(form);
         QCOMPARE(ui().messages.size(), 2);
@@ -115,7 +115,7 @@ private slots:
 
     void emptyDocumentPrintsOnePage()
     {
-        Form2* form = session.startWithDocument("");
+        DocumentWindow* form = session.startWithDocument("");
         print(form);
         QCOMPARE(LastPrintJob().pages, 1);
         QCOMPARE(pdfPages(pdf), 1);
@@ -123,17 +123,17 @@ private slots:
 
     void noPrintsNothing()
     {
-        Form2* form = session.startWithDocument("<p>text</p>");
+        DocumentWindow* form = session.startWithDocument("<p>text</p>");
         QWidget* window = form->parentWidget();
         window->showNormal();
         const QRect geometry = window->geometry();
-        const int margin = form->RichTextBox1->RightMargin();
+        const int margin = form->textControl->RightMargin();
         ui().answerMessage(MbNo);
         form->Action("FilePrint")->trigger();
         QCOMPARE(ui().messages.size(), 1);
         QVERIFY(!QFileInfo::exists(pdf));
         QCOMPARE(window->geometry(), geometry);
-        QCOMPARE(form->RichTextBox1->RightMargin(), margin);
+        QCOMPARE(form->textControl->RightMargin(), margin);
     }
 
     // Afterwards the window keeps the printed line width plus 200 twips, and
@@ -147,7 +147,7 @@ private slots:
     void screenLayoutAfterPrinting()
     {
         QFETCH(int, wordWrap);
-        Form2* form = session.startWithDocument(numberedLines(5));
+        DocumentWindow* form = session.startWithDocument(numberedLines(5));
         prefs.WordWrap = wordWrap;
         QWidget* window = form->parentWidget();
         window->showNormal();
@@ -156,7 +156,7 @@ private slots:
         QVERIFY(ui().messages.size() == 1);
         // Letter paper, one inch each side: 6.5 inches of line.
         QCOMPARE(window->width(), TwipsToPixels(9360 + 200));
-        RichTextBox* box = form->RichTextBox1;
+        TextControl* box = form->textControl;
         QCOMPARE(box->geometry(), form->rect());
         QCOMPARE(form->mnuWordWrap->isChecked(), wordWrap == 1);
         QCOMPARE(box->RightMargin(), wordWrap == 1 ? box->width() * 15 - 300 : form->width() * 15 + 60000);
@@ -165,7 +165,7 @@ private slots:
     // A maximised window prints without a message and keeps its size.
     void maximisedWindow()
     {
-        Form2* form = session.startWithDocument(numberedLines(5));
+        DocumentWindow* form = session.startWithDocument(numberedLines(5));
         QWidget* window = form->parentWidget();
         window->showMaximized();
         const QSize size = window->size();
@@ -178,7 +178,7 @@ private slots:
     // A printer that fails: its message, and the job ends.
     void failingPrinter()
     {
-        Form2* form = session.startWithDocument(numberedLines(300));
+        DocumentWindow* form = session.startWithDocument(numberedLines(300));
         SetPrinterSetup([this](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(folder + "/missing/job.pdf");
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(LastPrintJob().failed);
         QVERIFY(!QFileInfo::exists(folder + "/missing/job.pdf"));
         // The steps after it still ran.
-        QCOMPARE(form->RichTextBox1->RightMargin(), form->RichTextBox1->width() * 15 - 300);
+        QCOMPARE(form->textControl->RightMargin(), form->textControl->width() * 15 - 300);
     }
 
     // No printer set up: said so once (not a jammed printer), and nothing
@@ -205,21 +205,21 @@ private slots:
     void noPrinterIsSaid()
     {
         QFETCH(bool, native);
-        Form2* form = session.startWithDocument(numberedLines(30));
+        DocumentWindow* form = session.startWithDocument(numberedLines(30));
         SetPrinterSetup([native](QPrinter& printer) {
             printer.setOutputFileName(QString());
             printer.setOutputFormat(native ? QPrinter::NativeFormat : QPrinter::PdfFormat);
             if (native)
                 printer.setPrinterName(QString());
         });
-        const int margin = form->RichTextBox1->RightMargin();
+        const int margin = form->textControl->RightMargin();
         print(form);
         QCOMPARE(ui().messages.size(), 2);
         QCOMPARE(ui().messages.back().prompt, kNoPrinterText);
         QCOMPARE(ui().messages.back().style, int(MbExclamation));
         QVERIFY(LastPrintJob().failed);
         QCOMPARE(LastPrintJob().pages, 0);
-        QCOMPARE(form->RichTextBox1->RightMargin(), margin);
+        QCOMPARE(form->textControl->RightMargin(), margin);
     }
 
     // The File toolbar's Print asks the same question and prints the active document.

@@ -9,7 +9,7 @@
 #include "editor/HunspellDictionary.h"
 #include "editor/SpellCheck.h"
 #include "editor/SpellEngine.h"
-#include "editor/frmSpelling.h"
+#include "editor/SpellingDialog.h"
 
 #include <QListWidget>
 #include <QToolBar>
@@ -46,27 +46,27 @@ class TestSpellCheck : public QObject {
     std::shared_ptr<WordListDictionary> dictionary;
 
     // What the dialog does, word by word, and what it saw.
-    using Step = std::function<void(frmSpelling&)>;
+    using Step = std::function<void(SpellingDialog&)>;
     std::deque<Step> steps;
     QStringList wordsShown;
     QStringList selectionsShown;
     QList<int> selectionStarts;
     bool startedInChangeTo = true;
 
-    static Step ignore() { return [](frmSpelling& d) { Gui::click(d.cmdIgnore); }; }
-    static Step ignoreAll() { return [](frmSpelling& d) { Gui::click(d.cmdIgnoreAll); }; }
-    static Step add() { return [](frmSpelling& d) { Gui::click(d.cmdAdd); }; }
-    static Step cancel() { return [](frmSpelling& d) { Gui::click(d.cmdCancel); }; }
+    static Step ignore() { return [](SpellingDialog& d) { Gui::click(d.cmdIgnore); }; }
+    static Step ignoreAll() { return [](SpellingDialog& d) { Gui::click(d.cmdIgnoreAll); }; }
+    static Step add() { return [](SpellingDialog& d) { Gui::click(d.cmdAdd); }; }
+    static Step cancel() { return [](SpellingDialog& d) { Gui::click(d.cmdCancel); }; }
     static Step change(const QString& to, bool all = false)
     {
-        return [to, all](frmSpelling& d) {
+        return [to, all](SpellingDialog& d) {
             Gui::typeInto(d.txtChangeTo, to);
             Gui::click(all ? d.cmdChangeAll : d.cmdChange);
         };
     }
 
     // Tools > Spellcheck on the document.
-    void check(Form2* form) { form->Action("mnuSpellCheck")->trigger(); }
+    void check(DocumentWindow* form) { form->Action("mnuSpellCheck")->trigger(); }
 
 private slots:
     void init()
@@ -79,11 +79,11 @@ private slots:
         dictionary = std::make_shared<WordListDictionary>(kKnownWords);
         SetSpellEngineFactory([this] { return std::make_unique<MarkupSpellEngine>(dictionary); });
         ui().onDialog("frmSpelling", [this](QDialog& dialog) {
-            auto& d = static_cast<frmSpelling&>(dialog);
+            auto& d = static_cast<SpellingDialog&>(dialog);
             Gui::showActive(d);
             wordsShown << d.txtWord->text();
             startedInChangeTo = startedInChangeTo && QApplication::focusWidget() == d.txtChangeTo;
-            RichTextBox* box = ActiveForm()->RichTextBox1;
+            TextControl* box = ActiveForm()->textControl;
             selectionsShown << box->SelText();
             selectionStarts << box->SelStart();
             if (steps.empty())
@@ -108,8 +108,8 @@ private slots:
     {
         const QString text = "good text\r\nmore text\r\nthe wrld is big and wrld again\r\n"
                              "<a title=\"recieve\" href=\"x.htm\">good</a>&nbsp;<!-- recieve --> end";
-        Form2* form = session.startWithDocument(text);
-        form->RichTextBox1->setSelStart(0);
+        DocumentWindow* form = session.startWithDocument(text);
+        form->textControl->setSelStart(0);
         steps = {change("world"), ignore()};
         check(form);
         QCOMPARE(wordsShown, QStringList({"wrld", "wrld"}));
@@ -117,10 +117,10 @@ private slots:
         QCOMPARE(selectionStarts, QList<int>({int(text.indexOf("wrld")), int(text.lastIndexOf("wrld")) + 1}));
         QString expected = text;
         expected.replace(text.indexOf("wrld"), 4, "world");
-        QCOMPARE(form->RichTextBox1->Text(), expected);
+        QCOMPARE(form->textControl->Text(), expected);
         QCOMPARE(ui().lastMessage(), completion(13, 1));
         QCOMPARE(ui().messages.back().style, int(MbOkOnly));
-        QCOMPARE(form->RichTextBox1->SelLength(), 0);
+        QCOMPARE(form->textControl->SelLength(), 0);
         QVERIFY(form->IsModified());
         QVERIFY(startedInChangeTo);
     }
@@ -128,34 +128,34 @@ private slots:
     // The dialog's caption, and its help page.
     void dialogLooks()
     {
-        frmSpelling dialog(SpellQuestion{"wrld", {"world", "word"}});
+        SpellingDialog dialog(SpellQuestion{"wrld", {"world", "word"}});
         QCOMPARE(dialog.windowTitle(), QString("Spelling"));
         QCOMPARE(dialog.txtChangeTo->text(), QString("world"));
         QVERIFY(dialog.cmdChange->isDefault());
         QCOMPARE(dialog.property("HelpContextID").toInt(), kSpellingHelpTopic);
         QVERIFY(QFileInfo::exists(ResourcePath(QString("help/%1.html").arg(kSpellingHelpTopic))));
-        frmSpelling none(SpellQuestion{"zzq", {}});
+        SpellingDialog none(SpellQuestion{"zzq", {}});
         QCOMPARE(none.txtChangeTo->text(), QString("zzq"));
         QVERIFY(none.cmdIgnore->isDefault());
     }
 
     void changeAllReplacesTheLaterOnes()
     {
-        Form2* form = session.startWithDocument("wrld one\r\nwrld two wrld");
+        DocumentWindow* form = session.startWithDocument("wrld one\r\nwrld two wrld");
         steps = {change("world", true)};
         check(form);
         QCOMPARE(wordsShown, QStringList({"wrld"}));
-        QCOMPARE(form->RichTextBox1->Text(), QString("world one\r\nworld two world"));
+        QCOMPARE(form->textControl->Text(), QString("world one\r\nworld two world"));
         QCOMPARE(ui().lastMessage(), completion(5, 3));
     }
 
     void ignoreAllAndAdd()
     {
-        Form2* form = session.startWithDocument("xyz one xyz qqq two qqq");
+        DocumentWindow* form = session.startWithDocument("xyz one xyz qqq two qqq");
         steps = {ignoreAll(), add()};
         check(form);
         QCOMPARE(wordsShown, QStringList({"xyz", "qqq"}));
-        QCOMPARE(form->RichTextBox1->Text(), QString("xyz one xyz qqq two qqq"));
+        QCOMPARE(form->textControl->Text(), QString("xyz one xyz qqq two qqq"));
         QCOMPARE(readBytes(UserDictionaryPath()), QByteArray("qqq\n"));
         QCOMPARE(ui().lastMessage(), completion(6, 0));
     }
@@ -181,12 +181,12 @@ private slots:
         QFETCH(QString, result);
         QFETCH(int, checked);
         QFETCH(int, replaced);
-        Form2* form = session.startWithDocument("wrld one wrld two wrld");
-        form->RichTextBox1->setSelStart(start);
-        form->RichTextBox1->setSelLength(length);
+        DocumentWindow* form = session.startWithDocument("wrld one wrld two wrld");
+        form->textControl->setSelStart(start);
+        form->textControl->setSelLength(length);
         steps = {change("world"), change("world")};
         check(form);
-        QCOMPARE(form->RichTextBox1->Text(), result);
+        QCOMPARE(form->textControl->Text(), result);
         QCOMPARE(ui().lastMessage(), completion(checked, replaced));
     }
 
@@ -204,12 +204,12 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         const QString text = "aa xx bb\r\nxx cc";
-        Form2* form = session.startWithDocument(text);
-        form->RichTextBox1->setSelStart(3);
-        form->RichTextBox1->setSelLength(int(QString("xx bb\r\nxx").size()));
+        DocumentWindow* form = session.startWithDocument(text);
+        form->textControl->setSelStart(3);
+        form->textControl->setSelLength(int(QString("xx bb\r\nxx").size()));
         steps = {change(first), change(second)};
         check(form);
-        QCOMPARE(form->RichTextBox1->Text(), "aa " + first + " bb\r\n" + second + " cc");
+        QCOMPARE(form->textControl->Text(), "aa " + first + " bb\r\n" + second + " cc");
         QCOMPARE(selectionsShown, QStringList({"xx", "xx"}));
         QCOMPARE(selectionStarts.value(1), int(QString("aa " + first + " bb\r\n").size()));
         QCOMPARE(ui().lastMessage(), completion(3, 2));
@@ -217,20 +217,20 @@ private slots:
 
     void cancelKeepsTheCorrectionsMade()
     {
-        Form2* form = session.startWithDocument("wrld and wrld");
-        form->RichTextBox1->setSelStart(0);
+        DocumentWindow* form = session.startWithDocument("wrld and wrld");
+        form->textControl->setSelStart(0);
         steps = {change("world"), cancel()};
         check(form);
-        QCOMPARE(form->RichTextBox1->Text(), QString("world and wrld"));
+        QCOMPARE(form->textControl->Text(), QString("world and wrld"));
         QCOMPARE(ui().lastMessage(), QString("Spellcheck Cancelled"));
         QCOMPARE(ui().messages.size(), 1);
-        QCOMPARE(form->RichTextBox1->SelLength(), 0);
+        QCOMPARE(form->textControl->SelLength(), 0);
     }
 
     void noMisspellings()
     {
-        Form2* form = session.startWithDocument("<p>good text</p>");
-        form->RichTextBox1->setSelStart(0);
+        DocumentWindow* form = session.startWithDocument("<p>good text</p>");
+        form->textControl->setSelStart(0);
         check(form);
         QVERIFY(ui().dialogsShown.isEmpty());
         QCOMPARE(ui().lastMessage(), completion(2, 0));
@@ -271,10 +271,10 @@ private slots:
         SetSpellEngineFactory({});
         if (!SharedSpellDictionary()->IsLoaded())
             QSKIP("the en_US Hunspell dictionary is not installed");
-        Form2* form = session.startWithDocument("This is a tset of the editor.\r\n"
+        DocumentWindow* form = session.startWithDocument("This is a tset of the editor.\r\n"
                                         "<a title=\"recieve\" href=\"page.htm\">We recieve it</a>&nbsp;today.");
-        form->RichTextBox1->setSelStart(0);
-        steps = {[](frmSpelling& d) {
+        form->textControl->setSelStart(0);
+        steps = {[](SpellingDialog& d) {
                      const auto items = d.lstSuggestions->findItems("test", Qt::MatchExactly);
                      QVERIFY(!items.isEmpty());
                      // A picture for a person to look at, when CORVANE_SHOTS names a folder.
@@ -288,7 +288,7 @@ private slots:
         QVERIFY(button->isEnabled());
         button->trigger();
         QCOMPARE(wordsShown, QStringList({"tset", "recieve"}));
-        QCOMPARE(form->RichTextBox1->Text(), QString("This is a test of the editor.\r\n"
+        QCOMPARE(form->textControl->Text(), QString("This is a test of the editor.\r\n"
                                                      "<a title=\"recieve\" href=\"page.htm\">We receive it</a>&nbsp;today."));
         QCOMPARE(ui().lastMessage(), completion(11, 2));
     }
@@ -300,8 +300,8 @@ private slots:
         if (!SharedSpellDictionary()->IsLoaded())
             QSKIP("the en_US Hunspell dictionary is not installed");
         QVERIFY(!QFileInfo::exists(UserDictionaryPath()));
-        Form2* form = session.startWithDocument("Zorblax is here.");
-        form->RichTextBox1->setSelStart(0);
+        DocumentWindow* form = session.startWithDocument("Zorblax is here.");
+        form->textControl->setSelStart(0);
         steps = {add()};
         check(form);
         QCOMPARE(wordsShown, QStringList({"Zorblax"}));
@@ -311,7 +311,7 @@ private slots:
         session.stop();
         ResetSharedSpellDictionary();
         form = session.startWithDocument("Zorblax is back, Zorblax.");
-        form->RichTextBox1->setSelStart(0);
+        form->textControl->setSelStart(0);
         wordsShown.clear();
         check(form);
         QVERIFY(wordsShown.isEmpty());
@@ -323,12 +323,12 @@ private slots:
     {
         auto none = std::make_shared<HunspellDictionary>("xx_NONE");
         SetSpellEngineFactory([none] { return std::make_unique<MarkupSpellEngine>(none); });
-        Form2* form = session.startWithDocument("some text");
+        DocumentWindow* form = session.startWithDocument("some text");
         check(form);
         QCOMPARE(ui().messages.size(), 1);
         QVERIFY(ui().lastMessage().contains("xx_NONE"));
         QVERIFY(ui().dialogsShown.isEmpty());
-        QCOMPARE(form->RichTextBox1->Text(), QString("some text"));
+        QCOMPARE(form->textControl->Text(), QString("some text"));
     }
 };
 

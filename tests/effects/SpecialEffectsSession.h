@@ -6,7 +6,7 @@
 
 #include "DialogSteps.h"
 
-#include "effects/frmSpecialEffects.h"
+#include "effects/SpecialEffectsChooser.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -17,7 +17,7 @@ class EffectsSession : public StepsSession {
 public:
     // What the user does in the chooser (steps holds what the user does in
     // each effect window).
-    std::function<void(frmSpecialEffects&)> inChooser;
+    std::function<void(SpecialEffectsChooser&)> inChooser;
     int chooserResult = -1;
     bool chooserOpenAfterSteps = false;
 
@@ -30,7 +30,7 @@ public:
         inChooser = {};
         chooserResult = -1;
         ui().onDialog("frmSpecialEffects", [this](QDialog& dialog) {
-            auto& chooser = static_cast<frmSpecialEffects&>(dialog);
+            auto& chooser = static_cast<SpecialEffectsChooser&>(dialog);
             Gui::showActive(chooser);
             if (inChooser)
                 inChooser(chooser);
@@ -44,10 +44,10 @@ public:
 
     // A new page holding the text, the caret at the offset; the focus is in
     // the find box, so that the chooser's hand-back of the focus shows.
-    RichTextBox* page(const QString& text, int caret)
+    TextControl* page(const QString& text, int caret)
     {
-        Form2* form = NewBlankDocument();
-        RichTextBox* box = form->RichTextBox1;
+        DocumentWindow* form = NewBlankDocument();
+        TextControl* box = form->textControl;
         box->setText(text);
         box->setSelStart(caret);
         QApplication::setActiveWindow(session.window.get());
@@ -59,9 +59,9 @@ public:
     void openThroughToolbar() { session.clickToolbarButton(session.window->Toolbars->tbrSpecialEffects, 1); }
 
     // Chooses an entry with a click and presses Next, or double-clicks it.
-    static void choose(frmSpecialEffects& chooser, const QString& entry, bool doubleClick = false)
+    static void choose(SpecialEffectsChooser& chooser, const QString& entry, bool doubleClick = false)
     {
-        const int row = static_cast<int>(frmSpecialEffects::Entries().indexOf(entry));
+        const int row = static_cast<int>(SpecialEffectsChooser::Entries().indexOf(entry));
         if (doubleClick) {
             Gui::doubleClickRow(chooser.lstSpecialEffects, row);
         } else {

@@ -8,7 +8,7 @@
 
 #include "core/DialogRegistry.h"
 #include "core/SettingsStore.h"
-#include "effects/Applet.h"
+#include "effects/AppletDialog.h"
 #include "mainwindow/HelpWindow.h"
 
 #include <QAction>
@@ -74,7 +74,7 @@ private slots:
         QFETCH(bool, upper);
         QFETCH(QString, applet);
         Settings::Save("Miscellaneous", "TagCase", upper ? "upper" : "lower");
-        RichTextBox* box = document(kPage, kPage.indexOf("Text"));
+        TextControl* box = document(kPage, kPage.indexOf("Text"));
         box->setSelLength(4);
         box->setSelText("Text");   // an edit the user could still undo
         box->setSelStart(int(kPage.indexOf("Text")));
@@ -123,7 +123,7 @@ private slots:
     void parameterLinesAddedAndReplaced()
     {
         Settings::Save("Miscellaneous", "TagCase", "upper");
-        RichTextBox* box = document(kPage, 3);   // the caret in the HEAD: the applet goes after the BODY tag
+        TextControl* box = document(kPage, 3);   // the caret in the HEAD: the applet goes after the BODY tag
         ui().onDialog("Applet", [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
@@ -208,7 +208,7 @@ private slots:
         const QString start = "<APPLET code=\"Old.class\" name=\"clock\" align=\"bottom\" WIDTH=10 archive=\"a.jar\">";
         const QString rest = "\r\n\t<PARAM NAME=\"x\" VALUE=\"1\">\r\n</APPLET>\r\n</BODY>";
         const QString page = "<BODY>" + start + rest;
-        RichTextBox* box = document(page, 6, int(start.size()));
+        TextControl* box = document(page, 6, int(start.size()));
         shared.EditTagMode = 1;
         answerParameter("y", "2");
         ui().onDialog("Applet", [&](QDialog& d) {
@@ -234,11 +234,11 @@ private slots:
     {
         Settings::Save("Miscellaneous", "TagCase", "lower");
         const QString start = "<applet code=\"a.class\" align=\"Center\">";
-        RichTextBox* box = document("<body>\r\n" + start + "</applet></body>", 8, int(start.size()));
+        TextControl* box = document("<body>\r\n" + start + "</applet></body>", 8, int(start.size()));
         shared.EditTagMode = 1;
         ui().onDialog("Applet", [&](QDialog& d) {
             expect(child<QComboBox>(d, "Combo1")->currentIndex() == -1, "nothing chosen");
-            static_cast<Applet&>(d).Command1_Click();
+            static_cast<AppletDialog&>(d).Command1_Click();
             return d.result();
         });
         QVERIFY(Dialogs::Open(DialogName::EditTagAPPLET, start.mid(1)));
@@ -252,7 +252,7 @@ private slots:
         Settings::Save("Miscellaneous", "TagCase", "upper");
         const QString tag = "<param name=\"speed\" value=\"10\">";
         const QString page = "<BODY>\r\n<APPLET CODE=\"a.class\">\r\n\t" + tag + "\r\n</APPLET>";
-        RichTextBox* box = document(page, int(page.indexOf(tag)), int(tag.size()));
+        TextControl* box = document(page, int(page.indexOf(tag)), int(tag.size()));
         shared.EditTagMode = 1;
         ui().onDialog("Parametr", [&](QDialog& d) {
             if (!Steps::show(d))

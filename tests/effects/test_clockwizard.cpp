@@ -11,7 +11,7 @@
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
 #include "core/Twips.h"
-#include "effects/frmDateTime.h"
+#include "effects/ClockWizard.h"
 #include "mainwindow/HelpWindow.h"
 
 #include <QLabel>
@@ -23,7 +23,7 @@ using namespace Gui;
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 
-QString heading(frmDateTime& wizard)
+QString heading(ClockWizard& wizard)
 {
     return wizard.lblHeading->text();
 }
@@ -34,11 +34,11 @@ class TestClockWizard : public QObject {
     EffectsSession fx;
 
     // Opens the wizard from Insert > Special Effects and hands it to the user's steps.
-    void runWizard(std::function<int(frmDateTime&)> steps)
+    void runWizard(std::function<int(ClockWizard&)> steps)
     {
         fx.page("<HTML><BODY>\r\n</BODY></HTML>", 14);
-        fx.steps["frmDateTime"] = [steps](QDialog& dialog) { return steps(static_cast<frmDateTime&>(dialog)); };
-        fx.inChooser = [](frmSpecialEffects& chooser) { EffectsSession::choose(chooser, "Digital Clock"); };
+        fx.steps["frmDateTime"] = [steps](QDialog& dialog) { return steps(static_cast<ClockWizard&>(dialog)); };
+        fx.inChooser = [](SpecialEffectsChooser& chooser) { EffectsSession::choose(chooser, "Digital Clock"); };
         fx.openThroughMenu();
         QVERIFY(ui().dialogsShown.contains("frmDateTime"));
     }
@@ -55,7 +55,7 @@ private slots:
     {
         shared.HeadCode = "old head";
         shared.BodyCode = "old body";
-        runWizard([](frmDateTime& wizard) {
+        runWizard([](ClockWizard& wizard) {
             [&] {
                 QCOMPARE(heading(wizard), QString("Digital Clock - Step 1: Select Date and/or Time"));
                 QCOMPARE(wizard.lblSubHeading->text(),
@@ -74,8 +74,8 @@ private slots:
                 QCOMPARE(wizard.txtPadding->text(), QString("2"));
                 QCOMPARE(wizard.lblBGColor->caption(), QString("Click to Select Color"));
                 QCOMPARE(wizard.lblFontColor->toolTip(), QString("Click here to select a color"));
-                QCOMPARE(wizard.property("HelpContextID").toInt(), frmDateTime::kHelpTopic);
-                QVERIFY(HelpWindow::PageFor(frmDateTime::kHelpTopic).endsWith("help/311.html"));
+                QCOMPARE(wizard.property("HelpContextID").toInt(), ClockWizard::kHelpTopic);
+                QVERIFY(HelpWindow::PageFor(ClockWizard::kHelpTopic).endsWith("help/311.html"));
                 // Emptied at load, before anything is chosen.
                 QVERIFY(shared.HeadCode.isEmpty() && shared.BodyCode.isEmpty());
             }();
@@ -114,7 +114,7 @@ private slots:
         QStringList seen;
         bool timeBeforeDateEnabled = false;
         QString lastCaption;
-        runWizard([&](frmDateTime& wizard) {
+        runWizard([&](ClockWizard& wizard) {
             click(wizard.findChild<QLabel*>(label));
             click(wizard.cmdNext);
             seen << heading(wizard);
@@ -151,7 +151,7 @@ private slots:
     void dateFormatMessageKeepsTheStep()
     {
         QFETCH(int, option);
-        runWizard([&](frmDateTime& wizard) {
+        runWizard([&](ClockWizard& wizard) {
             click(wizard.optDateTime[option]);
             click(wizard.cmdNext);
             click(wizard.cmdNext);
@@ -182,7 +182,7 @@ private slots:
         ui().answerColor(QColor(255, 255, 0));         // background
         ui().answerFont(QFont("Verdana", 14));
         ClockSettings expected;
-        runWizard([&](frmDateTime& wizard) {
+        runWizard([&](ClockWizard& wizard) {
             click(wizard.optDateTime[2]);
             click(wizard.cmdNext);
             clickRow(wizard.lstDateTimeFormat, 4);   // 11/28/01
@@ -228,7 +228,7 @@ private slots:
     // Cancelled colour and font dialogs change nothing; the arrows step the padding.
     void cancelledDialogsAreSilent()
     {
-        runWizard([&](frmDateTime& wizard) {
+        runWizard([&](ClockWizard& wizard) {
             click(wizard.cmdNext);
             clickRow(wizard.lstDateTimeFormat, 2);
             click(wizard.cmdNext);

@@ -10,10 +10,10 @@
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
 #include "core/Twips.h"
-#include "effects/Marquee.h"
-#include "effects/Pulldown.h"
-#include "effects/frmDateTime.h"
-#include "effects/frmPersonalize.h"
+#include "effects/MarqueeDialog.h"
+#include "effects/JumpMenuBuilder.h"
+#include "effects/ClockWizard.h"
+#include "effects/GreetingWizard.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,9 +38,9 @@ class TestEffectWindows : public QObject {
     QString runEffect(const QString& entry, const QString& window, std::function<int(QDialog&)> steps,
                       bool toolbar = false)
     {
-        RichTextBox* box = fx.page(before + after, static_cast<int>(before.size()));
+        TextControl* box = fx.page(before + after, static_cast<int>(before.size()));
         fx.steps[window] = std::move(steps);
-        fx.inChooser = [entry](frmSpecialEffects& chooser) { EffectsSession::choose(chooser, entry); };
+        fx.inChooser = [entry](SpecialEffectsChooser& chooser) { EffectsSession::choose(chooser, entry); };
         if (toolbar)
             fx.openThroughToolbar();
         else
@@ -64,7 +64,7 @@ private slots:
     {
         ui().answerColor(QColor(0, 0, 128));
         const QString text = runEffect("Digital Clock", "frmDateTime", [](QDialog& dialog) {
-            auto& wizard = static_cast<frmDateTime&>(dialog);
+            auto& wizard = static_cast<ClockWizard&>(dialog);
             click(wizard.Label10);            // both
             click(wizard.cmdNext);
             clickRow(wizard.lstDateTimeFormat, 0);
@@ -99,7 +99,7 @@ private slots:
     void digitalClockCancelled()
     {
         const QString text = runEffect("Digital Clock", "frmDateTime", [](QDialog& dialog) {
-            auto& wizard = static_cast<frmDateTime&>(dialog);
+            auto& wizard = static_cast<ClockWizard&>(dialog);
             click(wizard.cmdNext);
             clickRow(wizard.lstDateTimeFormat, 3);
             click(wizard.cmdCancel);
@@ -114,14 +114,14 @@ private slots:
         // The items, typed into the item dialog one after the other.
         QStringList items = {"Home", "index.htm", "Products", "www.example.com/products"};
         fx.steps["PulldownURL"] = [&items](QDialog& dialog) {
-            auto& item = static_cast<PulldownURL&>(dialog);
+            auto& item = static_cast<JumpMenuItemDialog&>(dialog);
             typeInto(item.txtMenuItem, items.takeFirst());
             typeInto(item.txtMenuItemURL, items.takeFirst());
             click(item.cmdOK);
             return item.result();
         };
         const QString text = runEffect("Dropdown/Jumpto Menu", "Pulldown", [](QDialog& dialog) {
-            auto& builder = static_cast<Pulldown&>(dialog);
+            auto& builder = static_cast<JumpMenuBuilder&>(dialog);
             click(builder.Command1);
             click(builder.Command3);
             click(builder.Command1);
@@ -173,7 +173,7 @@ private slots:
         prefs.TagCase = tagCase;
         ui().answerColor(QColor(255, 0, 0));
         const QString text = runEffect("Scrolling Marquee", "Marquee", [variant](QDialog& dialog) {
-            auto& marquee = static_cast<Marquee&>(dialog);
+            auto& marquee = static_cast<MarqueeDialog&>(dialog);
             switch (variant) {
             case 0:
                 // OK without a text: the message, the dialog stays; the text
@@ -260,10 +260,10 @@ private slots:
     void personalGreeting()
     {
         const QString page = "<HTML><HEAD></HEAD><BODY></BODY></HTML>";
-        RichTextBox* box = fx.page(page, 0);   // the caret outside the body
+        TextControl* box = fx.page(page, 0);   // the caret outside the body
         QStringList seen;
         fx.steps["frmPersonalize"] = [&seen](QDialog& dialog) {
-            auto& wizard = static_cast<frmPersonalize&>(dialog);
+            auto& wizard = static_cast<GreetingWizard&>(dialog);
             seen << wizard.lblHeading->text();
             // The request text is selected and has the focus: typing replaces it.
             [&] { QCOMPARE(focused(), wizard.txtFormText); }();
@@ -284,7 +284,7 @@ private slots:
             click(wizard.cmdNext);   // Done
             return wizard.result();
         };
-        fx.inChooser = [](frmSpecialEffects& chooser) { EffectsSession::choose(chooser, "Personal Greeting", true); };
+        fx.inChooser = [](SpecialEffectsChooser& chooser) { EffectsSession::choose(chooser, "Personal Greeting", true); };
         fx.openThroughMenu();
         QCOMPARE(seen, (QStringList{"Personalize your Web page",
                                     "Please enter text for the name entry form in the box below.", "1", "previous off",
@@ -299,7 +299,7 @@ private slots:
     void personalGreetingCancelled()
     {
         const QString text = runEffect("Personal Greeting", "frmPersonalize", [](QDialog& dialog) {
-            auto& wizard = static_cast<frmPersonalize&>(dialog);
+            auto& wizard = static_cast<GreetingWizard&>(dialog);
             click(wizard.cmdNext);
             click(wizard.cmdPrevious);
             [&] { QCOMPARE(wizard.Pages->currentWidget(), wizard.Picture1[0]); }();

@@ -9,7 +9,7 @@
 #include "core/DialogRegistry.h"
 #include "core/Folders.h"
 #include "core/SettingsStore.h"
-#include "effects/FormElement.h"
+#include "effects/FormWizard.h"
 #include "effects/PictureLabelButton.h"
 #include "mainwindow/HelpWindow.h"
 
@@ -40,7 +40,7 @@ private slots:
 
     void openedByTheMenuAndTheToolbar()
     {
-        MDIForm1& window = session.start();
+        MainWindow& window = session.start();
         QAction* item = session.active()->Action("mnuForm");
         QCOMPARE(item->text(), QString("&Form Wizard..."));
         QVERIFY(item->isEnabled());
@@ -74,7 +74,7 @@ private slots:
         QFETCH(bool, upper);
         QFETCH(QString, form);
         Settings::Save("Miscellaneous", "TagCase", upper ? "upper" : "lower");
-        RichTextBox* box = document("A\r\nB", 3);
+        TextControl* box = document("A\r\nB", 3);
         ui().onDialog("FormElement", [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
@@ -116,7 +116,7 @@ private slots:
 
     void theFormStepsMessages()
     {
-        RichTextBox* box = document("AB", 1);
+        TextControl* box = document("AB", 1);
         ui().onDialog("FormElement", [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
@@ -156,7 +156,7 @@ private slots:
     void anEmptyFormWithoutFields()
     {
         Settings::Save("Miscellaneous", "TagCase", "lower");
-        RichTextBox* box = document("AB", 1);
+        TextControl* box = document("AB", 1);
         ui().onDialog("FormElement", [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
@@ -244,11 +244,11 @@ private slots:
     void theOptionEditor()
     {
         Settings::Save("Miscellaneous", "TagCase", "lower");
-        RichTextBox* box = document("", 0);
+        TextControl* box = document("", 0);
         ui().onDialog("FormElement", [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
-            auto& form = static_cast<FormElement&>(d);
+            auto& form = static_cast<FormWizard&>(d);
             Steps::click(child(d, "Command4"));
             Steps::click(palette(d, 2));
             Steps::typeInto(d, "txtName", "m");
@@ -283,7 +283,7 @@ private slots:
     void oneFieldInPlaceOfTheSelection()
     {
         Settings::Save("Miscellaneous", "TagCase", "lower");
-        RichTextBox* box = document("aXYZb", 1, 3);
+        TextControl* box = document("aXYZb", 1, 3);
         ui().onDialog("FormElement", [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
@@ -315,7 +315,7 @@ private slots:
     void cancelInsertsNothing()
     {
         QFETCH(bool, onFieldPage);
-        RichTextBox* box = document("AB", 1);
+        TextControl* box = document("AB", 1);
         ui().onDialog("FormElement", [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;

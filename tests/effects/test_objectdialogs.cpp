@@ -73,7 +73,7 @@ private slots:
     void aBackgroundSound()
     {
         Settings::Save("Miscellaneous", "TagCase", "upper");
-        RichTextBox* box = document(kPage, 12);   // the caret in the HEAD
+        TextControl* box = document(kPage, 12);   // the caret in the HEAD
         box->setSelText("y");
         ui().onDialog("BGSound", [&](QDialog& d) {
             if (!Steps::show(d))
@@ -114,7 +114,7 @@ private slots:
     void anEmbeddedObject()
     {
         Settings::Save("Miscellaneous", "TagCase", "upper");
-        RichTextBox* box = document(kPage, int(kPage.indexOf("Text")));
+        TextControl* box = document(kPage, int(kPage.indexOf("Text")));
         box->setSelText("y");
         ui().onDialog("EMBEDITEM", [&](QDialog& d) {
             if (!Steps::show(d))
@@ -155,7 +155,7 @@ private slots:
     {
         const QDateTime when(QDate(2003, 7, 3), QTime(9, 5));
         SetClock([when] { return when; });
-        RichTextBox* box = document("A[old]B", 1, 5);
+        TextControl* box = document("A[old]B", 1, 5);
         ui().onDialog("DateTime", [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
@@ -190,7 +190,7 @@ private slots:
     void aNewXmlDocument()
     {
         QFETCH(bool, ok);
-        MDIForm1& window = session.start();
+        MainWindow& window = session.start();
         ui().onDialog("frmXMLdoc", [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
@@ -207,7 +207,7 @@ private slots:
         QVERIFY(item);
         item->trigger();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
-        QCOMPARE(session.active()->RichTextBox1->Text(),
+        QCOMPARE(session.active()->textControl->Text(),
                  QString(ok ? "<?xml version=\"1.1\" standalone=\"yes\"?>\r\n<?xml-stylesheet type=\"text/css\" href=\"style.css\"?>"
                               "\r\n\r\n"
                             : ""));
@@ -263,7 +263,7 @@ private slots:
     {
         QFETCH(QString, stylesheet);
         QFETCH(QString, text);
-        MDIForm1& window = session.start();
+        MainWindow& window = session.start();
         ui().onDialog("frmXMLdoc", [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
@@ -280,7 +280,7 @@ private slots:
         });
         window.Toolbars->MenuItem(window.Toolbars->tbrFile, "XML")->trigger();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
-        QCOMPARE(session.active()->RichTextBox1->Text(), text);
+        QCOMPARE(session.active()->textControl->Text(), text);
     }
 };
 

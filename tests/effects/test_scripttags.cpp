@@ -24,7 +24,7 @@ private slots:
     void theWorkedExample()
     {
         Settings::Save("Miscellaneous", "TagCase", "upper");
-        RichTextBox* box = document("AB", 1);
+        TextControl* box = document("AB", 1);
         ui().onDialog("frmScriptTags", [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
@@ -52,7 +52,7 @@ private slots:
     void theDefaultsInLowerCase()
     {
         Settings::Save("Miscellaneous", "TagCase", "lower");
-        RichTextBox* box = document("AB", 1);
+        TextControl* box = document("AB", 1);
         ui().onDialog("frmScriptTags", [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
@@ -68,7 +68,7 @@ private slots:
     void theLanguageRule()
     {
         Settings::Save("Miscellaneous", "TagCase", "upper");
-        RichTextBox* box = document("", 0);
+        TextControl* box = document("", 0);
         ui().onDialog("frmScriptTags", [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
@@ -108,7 +108,7 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, expected);
         Settings::Save("Miscellaneous", "TagCase", "upper");
-        RichTextBox* box = document(page, int(page.indexOf("Sel")), 3);
+        TextControl* box = document(page, int(page.indexOf("Sel")), 3);
         ui().onDialog("frmScriptTags", [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
@@ -122,7 +122,7 @@ private slots:
 
     void enterPressesNoButton()
     {
-        RichTextBox* box = document("AB", 1);
+        TextControl* box = document("AB", 1);
         ui().onDialog("frmScriptTags", [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
@@ -146,7 +146,7 @@ private slots:
     // Esc closes the dialog like Cancel: nothing is written.
     void escCancels()
     {
-        RichTextBox* box = document("AB", 1);
+        TextControl* box = document("AB", 1);
         bool closed = false;
         ui().onDialog("frmScriptTags", [&](QDialog& d) {
             if (!Steps::show(d))

@@ -7,7 +7,7 @@
 
 #include "core/Insertion.h"
 #include "editor/DocumentFiles.h"
-#include "editor/SaveWarning.h"
+#include "editor/SaveWarningDialog.h"
 #include "mainwindow/HelpWindow.h"
 
 #include <QLabel>
@@ -68,12 +68,12 @@ private slots:
 
     void opensWithNothingChosen()
     {
-        RichTextBox* box = fx.page(page, inBody);
+        TextControl* box = fx.page(page, inBody);
         QStringList entries;
         bool noneSelected = false;
         bool allEnabled = true;
         QString heading, text;
-        fx.inChooser = [&](frmSpecialEffects& chooser) {
+        fx.inChooser = [&](SpecialEffectsChooser& chooser) {
             for (int i = 0; i < chooser.lstSpecialEffects->count(); ++i) {
                 entries << chooser.lstSpecialEffects->item(i)->text();
                 allEnabled = allEnabled && (chooser.lstSpecialEffects->item(i)->flags() & Qt::ItemIsEnabled);
@@ -86,8 +86,8 @@ private slots:
             [&] {
                 QCOMPARE(ui().lastMessage(), QString("Please select a special effect from the list below."));
                 QVERIFY(chooser.isVisible());
-                QCOMPARE(chooser.property("HelpContextID").toInt(), frmSpecialEffects::kHelpTopic);
-                QVERIFY(HelpWindow::PageFor(frmSpecialEffects::kHelpTopic).endsWith("help/310.html"));
+                QCOMPARE(chooser.property("HelpContextID").toInt(), SpecialEffectsChooser::kHelpTopic);
+                QVERIFY(HelpWindow::PageFor(SpecialEffectsChooser::kHelpTopic).endsWith("help/310.html"));
             }();
             // A choice afterwards goes on as usual.
             EffectsSession::choose(chooser, "Scrolling Marquee");
@@ -116,7 +116,7 @@ private slots:
         QTest::addColumn<bool>("doubleClick");
         const QStringList dialogs = {"BGSound", "frmDateTime", "Pulldown", "frmIframe", "Marquee", "frmPersonalize"};
         for (int i = 0; i < 6; ++i) {
-            const QString entry = frmSpecialEffects::Entries().at(i);
+            const QString entry = SpecialEffectsChooser::Entries().at(i);
             QTest::addRow("%s, menu, Next", qPrintable(entry)) << entry << dialogs[i] << false << false;
             QTest::addRow("%s, toolbar, double-click", qPrintable(entry)) << entry << dialogs[i] << true << true;
         }
@@ -128,8 +128,8 @@ private slots:
         QFETCH(bool, toolbar);
         QFETCH(bool, doubleClick);
         Settings::Save("Miscellaneous", "SaveWarning", "off");
-        RichTextBox* box = fx.page(page, inBody);
-        fx.inChooser = [&](frmSpecialEffects& chooser) { EffectsSession::choose(chooser, entry, doubleClick); };
+        TextControl* box = fx.page(page, inBody);
+        fx.inChooser = [&](SpecialEffectsChooser& chooser) { EffectsSession::choose(chooser, entry, doubleClick); };
         if (toolbar)
             fx.openThroughToolbar();
         else
@@ -177,9 +177,9 @@ private slots:
         QFETCH(QString, body);
         QFETCH(QString, expected);
         Settings::Save("Miscellaneous", "SaveWarning", "off");
-        handBack[frmSpecialEffects::DialogFor(entry)] = {head, body};
-        RichTextBox* box = fx.page(page, inBody);
-        fx.inChooser = [&](frmSpecialEffects& chooser) { EffectsSession::choose(chooser, entry); };
+        handBack[SpecialEffectsChooser::DialogFor(entry)] = {head, body};
+        TextControl* box = fx.page(page, inBody);
+        fx.inChooser = [&](SpecialEffectsChooser& chooser) { EffectsSession::choose(chooser, entry); };
         fx.openThroughMenu();
         QCOMPARE(box->Text(), expected);
         QCOMPARE(QApplication::focusWidget(), box);
@@ -191,11 +191,11 @@ private slots:
     // Old texts left from elsewhere are never inserted by a cancelled effect.
     void cancelledEffectInsertsNothing()
     {
-        RichTextBox* box = fx.page(page, inBody);
+        TextControl* box = fx.page(page, inBody);
         for (const QString entry : {"Digital Clock", "Dropdown/Jumpto Menu", "Inline Frame", "Scrolling Marquee"}) {
             shared.HeadCode = "stale head";
             shared.BodyCode = "stale body";
-            fx.inChooser = [&](frmSpecialEffects& chooser) { EffectsSession::choose(chooser, entry); };
+            fx.inChooser = [&](SpecialEffectsChooser& chooser) { EffectsSession::choose(chooser, entry); };
             fx.openThroughMenu();
             QCOMPARE(fx.chooserResult, int(QDialog::Accepted));
         }
@@ -206,7 +206,7 @@ private slots:
     void cancelInsertsNothingAndLeavesTheFocus()
     {
         fx.page(page, inBody);
-        fx.inChooser = [&](frmSpecialEffects& chooser) {
+        fx.inChooser = [&](SpecialEffectsChooser& chooser) {
             clickRow(chooser.lstSpecialEffects, 1);
             click(chooser.cmdCancel);
         };
@@ -230,8 +230,8 @@ private slots:
         QTest::newRow("sound, off") << "Background Sound" << "off" << false << false;
         QTest::newRow("sound, saved page") << "Background Sound" << "on" << true << false;
         for (int i = 1; i < 6; ++i)
-            QTest::addRow("%s, on", qPrintable(frmSpecialEffects::Entries().at(i)))
-                << frmSpecialEffects::Entries().at(i) << "on" << false << false;
+            QTest::addRow("%s, on", qPrintable(SpecialEffectsChooser::Entries().at(i)))
+                << SpecialEffectsChooser::Entries().at(i) << "on" << false << false;
     }
     void saveWarning()
     {
@@ -247,10 +247,10 @@ private slots:
             ui().answerFile({path});
             QVERIFY(SaveDocumentAs(path));
         }
-        fx.inChooser = [&](frmSpecialEffects& chooser) { EffectsSession::choose(chooser, entry); };
-        ui().onDialog("Save_warning", [](QDialog&) { return Save_warning::NoAnswer; });   // No: go on unsaved
+        fx.inChooser = [&](SpecialEffectsChooser& chooser) { EffectsSession::choose(chooser, entry); };
+        ui().onDialog("Save_warning", [](QDialog&) { return SaveWarningDialog::NoAnswer; });   // No: go on unsaved
         fx.openThroughMenu();
-        const QString dialog = frmSpecialEffects::DialogFor(entry);
+        const QString dialog = SpecialEffectsChooser::DialogFor(entry);
         QCOMPARE(opened, (warned ? QStringList{"Save_warning", dialog} : QStringList{dialog}));
     }
 
@@ -265,9 +265,9 @@ private slots:
         for (auto it = all.cbegin(); it != all.cend(); ++it)
             if (it.key() != "frmIframe" && it.key() != "BGSound")
                 Dialogs::Register(it.key(), it.value());
-        RichTextBox* box = fx.page(page, inBody);
+        TextControl* box = fx.page(page, inBody);
         QStringList enabled;
-        fx.inChooser = [&](frmSpecialEffects& chooser) {
+        fx.inChooser = [&](SpecialEffectsChooser& chooser) {
             for (int i = 0; i < chooser.lstSpecialEffects->count(); ++i)
                 if (chooser.lstSpecialEffects->item(i)->flags() & Qt::ItemIsEnabled)
                     enabled << chooser.lstSpecialEffects->item(i)->text();

@@ -8,7 +8,7 @@
 #include "DialogSteps.h"
 
 #include "core/AppHost.h"
-#include "frames/Frames.h"
+#include "frames/FrameChooser.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -16,7 +16,7 @@
 class FramesSession : public StepsSession {
 public:
     // What the chooser met: the page it was opened on, its text and caret.
-    RichTextBox* page = nullptr;
+    TextControl* page = nullptr;
     QString pageText;
     int caret = -1;
 
@@ -37,11 +37,11 @@ public:
     }
 
     // A document to start from, with the focus in its text.
-    Form2* document()
+    DocumentWindow* document()
     {
-        Form2* form = NewBlankDocument();
+        DocumentWindow* form = NewBlankDocument();
         QApplication::setActiveWindow(session.window.get());
-        form->RichTextBox1->setFocus();
+        form->textControl->setFocus();
         return form;
     }
 

@@ -3,7 +3,7 @@
 #include "TestEnvironment.h"
 
 #include "core/Preferences.h"
-#include "frames/FrameCatalogue.h"
+#include "frames/FrameLayouts.h"
 #include "frames/IframeCode.h"
 
 using Slots = std::array<QString, kFrameSlots>;

@@ -7,7 +7,7 @@
 #include "core/AppHost.h"
 #include "core/Folders.h"
 #include "editor/DocumentTable.h"
-#include "insert/Vowels.h"
+#include "insert/SpecialCharactersWindow.h"
 
 #include <QTabWidget>
 
@@ -15,7 +15,7 @@ class TestCharWindow : public QObject {
     Q_OBJECT
     DialogSession s;
 
-    static Vowels* window() { return Vowels::Current(); }
+    static SpecialCharactersWindow* window() { return SpecialCharactersWindow::Current(); }
     // A click (press and release) on a page's picture, where a user clicks.
     void clickPicture(int page, QPoint point, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -49,7 +49,7 @@ private slots:
         s.document("");
         QVERIFY(s.menuItem("mnuChars")->isEnabled());
         s.menuItem("mnuChars")->trigger();
-        Vowels* w = window();
+        SpecialCharactersWindow* w = window();
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->windowTitle(), QString("Special Characters"));
         QVERIFY(w->windowFlags() & Qt::Tool);
@@ -72,7 +72,7 @@ private slots:
     void clicksInsertIntoTheDocument()
     {
         const QString page = "<BODY>\r\nold text\r\n</BODY>";
-        RichTextBox* box = s.document(page, 8, 3);
+        TextControl* box = s.document(page, 8, 3);
         openFromToolbar();
         // A first click outside the grid inserts the empty text: the selection goes.
         clickPicture(1, {0, 10});
@@ -111,28 +111,28 @@ private slots:
 
     void theActiveDocumentReceives()
     {
-        RichTextBox* first = s.document("one");
+        TextControl* first = s.document("one");
         first->setSelStart(3);
-        Form2* firstForm = s.session.active();
+        DocumentWindow* firstForm = s.session.active();
         openFromToolbar();
         clickPicture(1, {10, 30});
-        Form2* second = NewBlankDocument();
+        DocumentWindow* second = NewBlankDocument();
         QCOMPARE(s.session.active(), second);
         clickPicture(1, {50, 30});
-        QCOMPARE(second->RichTextBox1->Text(), QString("&aacute;"));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(second->RichTextBox1));
+        QCOMPARE(second->textControl->Text(), QString("&aacute;"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(second->textControl));
         Host().ActivateDocumentWindow(firstForm);
         QCOMPARE(s.session.active(), firstForm);
         clickPicture(1, {10, 60});
         QCOMPARE(first->Text(), QString("one&agrave;&Egrave;"));
-        QCOMPARE(second->RichTextBox1->Text(), QString("&aacute;"));
+        QCOMPARE(second->textControl->Text(), QString("&aacute;"));
     }
 
     void aSecondOpeningKeepsTheState()
     {
         s.document("");
         openFromToolbar();
-        Vowels* w = window();
+        SpecialCharactersWindow* w = window();
         Gui::clickTab(w->TabStrip1, 2);
         clickPicture(3, {10, 140});
         QCOMPARE(w->ChosenChar, QString("&lt;"));

@@ -56,7 +56,7 @@ private slots:
         Settings::Save("Miscellaneous", "HRPropsBox", "1");
         Settings::Save("Miscellaneous", "TagCase", "upper");
         const int caret = int(kBody.indexOf("The"));
-        RichTextBox* box = s.document(kBody, caret);
+        TextControl* box = s.document(kBody, caret);
         ui().onDialog("frmHorizLine", [&](QDialog& d) {
             Gui::showActive(d);
             s.expect(child<QLabel>(d, "lblHeading")->text() == "Horizontal Line", "heading");
@@ -94,7 +94,7 @@ private slots:
         // alignment, then the shading box below them.
         Settings::Save("Miscellaneous", "HRPropsBox", "1");
         const int caret = int(kBody.indexOf("The"));
-        RichTextBox* box = s.document(kBody, caret);
+        TextControl* box = s.document(kBody, caret);
         ui().onDialog("frmHorizLine", [&](QDialog& d) {
             Gui::showActive(d);
             s.expectFocus("Text1", "at opening");
@@ -130,7 +130,7 @@ private slots:
         Settings::Save("Miscellaneous", "HRPropsBox", "0");
         const QString tag = "<HR WIDTH=\"50%\" noshade class=\"thin\">";
         const QString page = "<HTML><BODY>" + tag + "\r\nText</BODY></HTML>";
-        RichTextBox* box = s.document(page, 14);   // the caret inside the rule
+        TextControl* box = s.document(page, 14);   // the caret inside the rule
         ui().onDialog("frmHorizLine", [&](QDialog& d) {
             Gui::showActive(d);
             s.expect(child<QLineEdit>(d, "Text1")->text().isEmpty(), "no thickness");
@@ -152,7 +152,7 @@ private slots:
     {
         Settings::Save("Miscellaneous", "TagCase", "upper");
         const QString page = "<BODY>\r\nApples and more\r\n</BODY>";
-        RichTextBox* box = s.document(page, 8, 6);
+        TextControl* box = s.document(page, 8, 6);
         ui().onDialog("Numbered", [&](QDialog& d) {
             Gui::showActive(d);
             s.expect(d.windowTitle() == "Numbered (Ordered) List", "caption");
@@ -183,7 +183,7 @@ private slots:
     void aBulletedList()
     {
         Settings::Save("Miscellaneous", "TagCase", "lower");
-        RichTextBox* box = s.document("<BODY>\r\nx y\r\n</BODY>", 9, 2);
+        TextControl* box = s.document("<BODY>\r\nx y\r\n</BODY>", 9, 2);
         ui().onDialog("Bulleted", [&](QDialog& d) {
             Gui::showActive(d);
             auto* item = child<QPlainTextEdit>(d, "txtListItem");
@@ -207,7 +207,7 @@ private slots:
     void aDefinitionList()
     {
         Settings::Save("Miscellaneous", "TagCase", "upper");
-        RichTextBox* box = s.document("<BODY>\r\nold\r\n</BODY>", 8, 3);
+        TextControl* box = s.document("<BODY>\r\nold\r\n</BODY>", 8, 3);
         ui().onDialog("Descriptive", [&](QDialog& d) {
             Gui::showActive(d);
             s.expect(child<QLineEdit>(d, "txtListTopic")->text().isEmpty(), "the selection is not offered");
@@ -235,7 +235,7 @@ private slots:
     void cancelAfterAddsInsertsNothing()
     {
         const QString page = "<BODY>\r\nApples\r\n</BODY>";
-        RichTextBox* box = s.document(page, 8, 6);
+        TextControl* box = s.document(page, 8, 6);
         ui().onDialog("Numbered", [&](QDialog& d) {
             Gui::showActive(d);
             Gui::click(child(d, "SubmitOL"));
@@ -266,7 +266,7 @@ private slots:
         QFETCH(QString, end);
         Settings::Save("Miscellaneous", "TagCase", tagCase);
         const int note = int(kBody.indexOf("Note"));
-        RichTextBox* box = s.document(kBody, note, 4);
+        TextControl* box = s.document(kBody, note, 4);
         ui().onDialog("FormatChar", [&](QDialog& d) {
             Gui::showActive(d);
             s.expect(d.windowTitle() == "Format Text", "caption");
@@ -301,7 +301,7 @@ private slots:
     {
         Settings::Save("Font", "RecentFontName", "Courier");
         const int note = int(kBody.indexOf("Note"));
-        RichTextBox* box = s.document(kBody, note);
+        TextControl* box = s.document(kBody, note);
         auto pointSize = [](QDialog& d) { return child<QLabel>(d, "Label6")->font().pointSize(); };
         ui().onDialog("FormatChar", [&](QDialog& d) {
             Gui::showActive(d);
@@ -363,7 +363,7 @@ private slots:
         Settings::Save("Miscellaneous", "TagCase", "upper");
         Settings::Save("Font", "RecentFontName", "Symbol");
         const QString page = "<BODY>" + tag + "Hi</FONT></BODY>";
-        RichTextBox* box = s.document(page, 6, tag.size());
+        TextControl* box = s.document(page, 6, tag.size());
         shared.EditTagMode = 1;
         ui().onDialog("FormatChar", [&](QDialog& d) {
             Gui::showActive(d);

@@ -5,14 +5,14 @@
 
 #include "core/Insertion.h"
 #include "core/Preferences.h"
-#include "insert/HorizLineMarkup.h"
+#include "insert/HorizontalLineMarkup.h"
 #include "insert/ListMarkup.h"
 #include "insert/TextFormatMarkup.h"
 
 namespace {
-HorizLineFields rule(const QString& thickness, const QString& length, const QString& align, bool noShade)
+HorizontalLineFields rule(const QString& thickness, const QString& length, const QString& align, bool noShade)
 {
-    HorizLineFields f;
+    HorizontalLineFields f;
     f.thickness = thickness;
     f.length = length;
     f.align = align;
@@ -31,7 +31,7 @@ TextFormatFields format(const QString& face, const QString& color, const QString
 }
 } // namespace
 
-Q_DECLARE_METATYPE(HorizLineFields)
+Q_DECLARE_METATYPE(HorizontalLineFields)
 Q_DECLARE_METATYPE(TextFormatFields)
 
 class TestFormatMarkup : public QObject {
@@ -40,28 +40,28 @@ class TestFormatMarkup : public QObject {
 private slots:
     void horizontalLines_data()
     {
-        QTest::addColumn<HorizLineFields>("fields");
+        QTest::addColumn<HorizontalLineFields>("fields");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("as the dialog opens") << HorizLineFields{} << "<hr size=\"1\">";
+        QTest::newRow("as the dialog opens") << HorizontalLineFields{} << "<hr size=\"1\">";
         QTest::newRow("every attribute, lower-cased") << rule("3", "50%", "Center", true)
                                                       << "<hr size=\"3\" width=\"50%\" align=\"center\" noshade>";
         QTest::newRow("no thickness") << rule("", "", "", false) << "<hr>";
         QTest::newRow("a typed alignment trimmed") << rule("1", "", "  Right ", false) << "<hr size=\"1\" align=\"right\">";
         QTest::newRow("values written as typed") << rule("Thick", "Half", "", false) << "<hr size=\"thick\" width=\"half\">";
-        HorizLineFields kept = rule("2", "", "", false);
+        HorizontalLineFields kept = rule("2", "", "", false);
         kept.otherAttributes = " class=\"Rule\" ID=\"Top\"";
         QTest::newRow("attributes of an edited rule after its own") << kept << "<hr size=\"2\" class=\"Rule\" ID=\"Top\">";
     }
     void horizontalLines()
     {
-        QFETCH(HorizLineFields, fields);
+        QFETCH(HorizontalLineFields, fields);
         QFETCH(QString, expected);
         QCOMPARE(HorizLineTag(fields), expected);
     }
 
     void horizontalLineReadForEditTag()
     {
-        HorizLineFields f = HorizLineFieldsFromTag("HR WIDTH=\"50%\" noshade>");
+        HorizontalLineFields f = HorizLineFieldsFromTag("HR WIDTH=\"50%\" noshade>");
         QCOMPARE((QStringList{f.thickness, f.length, f.align, f.otherAttributes}), (QStringList{"", "50%", "", ""}));
         QVERIFY(f.noShade);
         f = HorizLineFieldsFromTag("<hr size=3 align='left' style=\"color:red\" id=\"x\">");

@@ -59,7 +59,7 @@ private slots:
         Settings::Save("Miscellaneous", "TagCase", "upper");
         Settings::Save("Favorite URLs", "URL2", "b.htm");
         const QString page = "<BODY>\r\nword\r\n</BODY>";
-        RichTextBox* box = s.document(page, 8, 4);
+        TextControl* box = s.document(page, 8, 4);
         // An edit the user could still undo.
         box->setSelText("word");
         box->setSelStart(8);
@@ -114,7 +114,7 @@ private slots:
     void anAnchorOfThisPage()
     {
         Settings::Save("Miscellaneous", "TagCase", "lower");
-        RichTextBox* box = s.document("<BODY>\r\n\r\n</BODY>", 8);
+        TextControl* box = s.document("<BODY>\r\n\r\n</BODY>", 8);
         ui().onDialog("frmHyperlink", [&](QDialog& d) {
             Gui::showActive(d);
             s.expectFocus("LText1", "at opening without a selection");
@@ -179,7 +179,7 @@ private slots:
     void hoverEffectsOnAPageWithoutStyles()
     {
         Settings::Save("Miscellaneous", "TagCase", "lower");
-        RichTextBox* box = s.document(kPage, kPage.indexOf("word"), 4);
+        TextControl* box = s.document(kPage, kPage.indexOf("word"), 4);
         ui().onDialog("frmHyperlink", [&](QDialog& d) {
             Gui::showActive(d);
             Gui::typeInto(child(d, "httpsite"), "a.htm");
@@ -220,7 +220,7 @@ private slots:
             page += "<P>A short line after it.</P>\r\n";
         page += "</BODY>\r\n</HTML>";
         const qsizetype word = page.indexOf("paragraph", page.indexOf("<P>many") + 500);
-        RichTextBox* box = s.document(page, word, 9);
+        TextControl* box = s.document(page, word, 9);
         QVERIFY(QTest::qWaitForWindowExposed(box));
         QTest::qWait(50);
         const long line = box->LineFromChar(box->SelStart());
@@ -282,7 +282,7 @@ private slots:
         const QString style = color.isEmpty() ? QString("<STYLE>P {color:red}</STYLE>")
                                               : "<STYLE>A:hover { color:" + color + "; font-weight:bold }</STYLE>";
         const QString page = "<HTML><HEAD>" + style + "</HEAD><BODY>word</BODY></HTML>";
-        RichTextBox* box = s.document(page, page.indexOf("word"), 4);
+        TextControl* box = s.document(page, page.indexOf("word"), 4);
         ui().onDialog("frmHyperlink", [&](QDialog& d) {
             Gui::showActive(d);
             s.expect(child<ColorSwatch>(d, "lblTextColorPicker")->color() == swatch, "the swatch at opening");
@@ -311,7 +311,7 @@ private slots:
         Settings::Save("Miscellaneous", "TagCase", "lower");
         const QString element = "<a href=\"x.htm#p\" target=\"_top\">Go</a>";
         const QString page = "<BODY>\r\n" + element + " on\r\n</BODY>";
-        RichTextBox* box = s.document(page, 8, element.size());
+        TextControl* box = s.document(page, 8, element.size());
         shared.EditTagMode = 1;
         ui().onDialog("frmHyperlink", [&](QDialog& d) {
             Gui::showActive(d);
@@ -353,7 +353,7 @@ private slots:
         QFETCH(QString, expected);
         Settings::Save("Miscellaneous", "TagCase", "upper");
         const QString page = "<HTML><HEAD><TITLE>t</TITLE></HEAD>\r\n<BODY>\r\nText\r\n</BODY></HTML>";
-        RichTextBox* box = s.document(page, selStart, selLength);
+        TextControl* box = s.document(page, selStart, selLength);
         box->setSelText(box->SelText());   // something to undo, where text is selected
         box->setSelStart(selStart);
         box->setSelLength(selLength);
@@ -383,7 +383,7 @@ private slots:
 
     void anAnchorWithoutABody()
     {
-        RichTextBox* box = s.document("<P>Text</P>", 3);
+        TextControl* box = s.document("<P>Text</P>", 3);
         bool closed = false;
         ui().onDialog("Anchor1", [&](QDialog& d) {
             Gui::showActive(d);
@@ -403,7 +403,7 @@ private slots:
     {
         Settings::Save("Miscellaneous", "TagCase", "upper");
         const QString page = "<BODY>\r\nWrite\r\n</BODY>";
-        RichTextBox* box = s.document(page, 8, 5);
+        TextControl* box = s.document(page, 8, 5);
         ui().onDialog("frmMailTo", [&](QDialog& d) {
             Gui::showActive(d);
             s.expect(child<QLabel>(d, "lblHeading")->text() == "Email Link", "heading");

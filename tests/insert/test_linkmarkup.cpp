@@ -6,8 +6,8 @@
 
 #include "insert/LinkHoverStyles.h"
 #include "insert/LinkMarkup.h"
-#include "styles/CSSFunctions.h"
-#include "styles/CSSstyle.h"
+#include "styles/StyleSheetText.h"
+#include "styles/StyleRule.h"
 
 Q_DECLARE_METATYPE(LinkBox)
 Q_DECLARE_METATYPE(HyperlinkFields)

@@ -112,15 +112,15 @@ private slots:
         s.menuItem("mnuHelp(5)")->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         // The wizard made a new document of its own.
-        QCOMPARE(s.session.active()->RichTextBox1->Text(), kSixteenLines);
+        QCOMPARE(s.session.active()->textControl->Text(), kSixteenLines);
     }
 
     void stepsOutOfOrder()
     {
-        RichTextBox* box = nullptr;
+        TextControl* box = nullptr;
         ui().onDialog("WebWiz", [&](QDialog& d) {
             Gui::showActive(d);
-            box = s.session.active()->RichTextBox1;
+            box = s.session.active()->textControl;
             struct Try {
                 int nexts;
                 const char* button;

@@ -81,17 +81,17 @@ inline QString MakeFolder(const QString& name)
     return root;
 }
 
-inline SideBar& Bar(MDIForm1& window) { return *window.Picture3; }
-inline FileListPane& Files(MDIForm1& window) { return *window.Picture3->FilePage; }
+inline SideBar& Bar(MainWindow& window) { return *window.Picture3; }
+inline FileListPane& Files(MainWindow& window) { return *window.Picture3->FilePage; }
 
-inline int FileRow(MDIForm1& window, const QString& name)
+inline int FileRow(MainWindow& window, const QString& name)
 {
     const auto found = Files(window).File1->findItems(name, Qt::MatchExactly);
     return found.isEmpty() ? -1 : Files(window).File1->row(found.front());
 }
 
 // A click on the side bar's tab with the caption.
-inline void ClickTab(MDIForm1& window, const QString& caption)
+inline void ClickTab(MainWindow& window, const QString& caption)
 {
     QTabBar* tabs = Bar(window).TabStrip1->tabBar();
     for (int i = 0; i < tabs->count(); ++i)
@@ -100,7 +100,7 @@ inline void ClickTab(MDIForm1& window, const QString& caption)
 }
 
 // Double-clicks a folder of the folder list (its entry is indented).
-inline bool OpenFolder(MDIForm1& window, const QString& name)
+inline bool OpenFolder(MainWindow& window, const QString& name)
 {
     DirListBox* dirs = Files(window).Dir1;
     for (int row = 0; row < dirs->count(); ++row) {
@@ -112,7 +112,7 @@ inline bool OpenFolder(MDIForm1& window, const QString& name)
     return false;
 }
 
-inline void ClickFile(MDIForm1& window, const QString& name, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+inline void ClickFile(MainWindow& window, const QString& name, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     SideBarFileList* list = Files(window).File1;
     const int row = FileRow(window, name);
@@ -120,14 +120,14 @@ inline void ClickFile(MDIForm1& window, const QString& name, Qt::KeyboardModifie
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, Gui::rowPoint(list, row));
 }
 
-inline void DoubleClickFile(MDIForm1& window, const QString& name)
+inline void DoubleClickFile(MainWindow& window, const QString& name)
 {
     const int row = FileRow(window, name);
     QVERIFY2(row >= 0, qPrintable(name + " is not listed"));
     Gui::doubleClickRow(Files(window).File1, row);
 }
 
-inline void RightClickFile(MDIForm1& window, const QString& name)
+inline void RightClickFile(MainWindow& window, const QString& name)
 {
     SideBarFileList* list = Files(window).File1;
     const int row = FileRow(window, name);

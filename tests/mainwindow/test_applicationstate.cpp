@@ -8,18 +8,18 @@
 #include "core/DialogArgs.h"
 #include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
-#include "core/OptionsFrm.h"
+#include "core/PreferencesDialog.h"
 #include "core/Preferences.h"
 #include "core/SharedState.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
 #include "editor/FindState.h"
 #include "editor/Printing.h"
-#include "editor/frmFindReplace.h"
-#include "insert/Vowels.h"
+#include "editor/FindReplaceWindow.h"
+#include "insert/SpecialCharactersWindow.h"
 #include "mainwindow/ApplicationState.h"
 #include "site/SiteState.h"
-#include "styles/CSSstyle.h"
+#include "styles/StyleRule.h"
 #include "tables/TableModel.h"
 
 #include <QtTest>
@@ -43,8 +43,8 @@ QStringList snapshot()
             "table " + QString::number(tableModel.TableRows) + "|" + tableModel.TableBorder,
             "styles " + QString::number(CSSMode) + (PageStyles ? " collection" : " none"),
             "site check " + siteState.PageTitle,
-            "windows " + QString::number(OptionsFrm::Instance() != nullptr) + QString::number(Vowels::Current() != nullptr)
-                + QString::number(frmFindReplace::Instance() != nullptr)};
+            "windows " + QString::number(PreferencesDialog::Instance() != nullptr) + QString::number(SpecialCharactersWindow::Current() != nullptr)
+                + QString::number(FindReplaceWindow::Instance() != nullptr)};
 }
 
 void changeEverything()
@@ -101,12 +101,12 @@ private slots:
         session.start();
         QVERIFY(Dialogs::Open(DialogName::OptionsFrm, DialogArg::Mode(1)));
         QVERIFY(Dialogs::Open(DialogName::Vowels));
-        QPointer<QWidget> options = OptionsFrm::Instance();
-        QPointer<QWidget> characters = Vowels::Current();
+        QPointer<QWidget> options = PreferencesDialog::Instance();
+        QPointer<QWidget> characters = SpecialCharactersWindow::Current();
         QVERIFY(options && options->isVisible() && characters && characters->isVisible());
         ResetApplicationState();
         QVERIFY(!options && !characters);
-        QVERIFY(!OptionsFrm::Instance() && !Vowels::Current());
+        QVERIFY(!PreferencesDialog::Instance() && !SpecialCharactersWindow::Current());
     }
 };
 

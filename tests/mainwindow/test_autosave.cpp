@@ -22,24 +22,24 @@ class TestAutoSave : public QObject {
     MainWindowSession session;
     QString folder;
 
-    MDIForm1& start(const QString& minutes)
+    MainWindow& start(const QString& minutes)
     {
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
         Settings::Save("Miscellaneous", "AutoSave", minutes);
         return session.start();
     }
 
-    Form2* openModified(const QString& name, const QByteArray& bytes, const QString& typed)
+    DocumentWindow* openModified(const QString& name, const QByteArray& bytes, const QString& typed)
     {
         const QString path = folder + "/" + name;
         writeBytes(path, bytes);
-        Form2* form = OpenDocumentFile(path);
-        form->RichTextBox1->setSelStart(form->RichTextBox1->TextLength());
-        form->RichTextBox1->setSelText(typed);
+        DocumentWindow* form = OpenDocumentFile(path);
+        form->textControl->setSelStart(form->textControl->TextLength());
+        form->textControl->setSelText(typed);
         return form;
     }
 
-    static void tick(MDIForm1& window, int minutes)
+    static void tick(MainWindow& window, int minutes)
     {
         for (int i = 0; i < minutes; ++i)
             window.TimerAutoSave_Timer();
@@ -100,7 +100,7 @@ private slots:
 
     void theTimerTicksEveryMinuteFromStartUp()
     {
-        MDIForm1& window = start("10");
+        MainWindow& window = start("10");
         QVERIFY(window.TimerAutoSave->isActive());
         QCOMPARE(window.TimerAutoSave->interval(), 60000);
         QCOMPARE(window.AutoSaveMinuteCounter, 0);
@@ -111,9 +111,9 @@ private slots:
     // stay as they were.
     void backupsOfModifiedDocuments()
     {
-        MDIForm1& window = start("10");
-        Form2* page = openModified("index.htm", "<p>caf\xC3\xA9</p>\r\n", "<b>new</b>");
-        Form2* latin = openModified("old.htm", "<p>caf\xE9</p>\r\n", "!");
+        MainWindow& window = start("10");
+        DocumentWindow* page = openModified("index.htm", "<p>caf\xC3\xA9</p>\r\n", "<b>new</b>");
+        DocumentWindow* latin = openModified("old.htm", "<p>caf\xE9</p>\r\n", "!");
         const QString untouched = folder + "/same.htm";
         writeBytes(untouched, "same\r\n");
         QVERIFY(OpenDocumentFile(untouched));
@@ -131,16 +131,16 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 5);   // no leftovers of the writing
 
         // The next pass replaces the copy.
-        page->RichTextBox1->setSelText("+");
+        page->textControl->setSelText("+");
         tick(window, 10);
         QCOMPARE(readBytes(folder + "/Backup of index.htm"), QByteArray("<p>caf\xC3\xA9</p><b>new</b>+\r\n"));
     }
 
     void untitledDocumentsGoToTheDataFolder()
     {
-        MDIForm1& window = start("2");
-        Form2* form = NewBlankDocument();
-        form->RichTextBox1->setText("draft" + crlf + "text");
+        MainWindow& window = start("2");
+        DocumentWindow* form = NewBlankDocument();
+        form->textControl->setText("draft" + crlf + "text");
         const QString path = UserDataPath(QString("Backup of Untitled %1.htm").arg(form->Tag()));
         QFile::remove(path);
         tick(window, 2);
@@ -150,7 +150,7 @@ private slots:
 
     void offWritesNothing()
     {
-        MDIForm1& window = start("0");
+        MainWindow& window = start("0");
         openModified("page.htm", "x\r\n", "y");
         tick(window, 120);
         QVERIFY(!QFile::exists(folder + "/Backup of page.htm"));
@@ -160,7 +160,7 @@ private slots:
     // comes at the next minute instead of never.
     void loweredIntervalStillBacksUp()
     {
-        MDIForm1& window = start("10");
+        MainWindow& window = start("10");
         openModified("page.htm", "x\r\n", "y");
         tick(window, 6);
         prefs.AutoSave = 3;
@@ -172,11 +172,11 @@ private slots:
     // without a message; the others are written.
     void anUnwritableBackupIsSkipped()
     {
-        MDIForm1& window = start("1");
+        MainWindow& window = start("1");
         const QString gone = TestEnvironment::current().newFolder("gone");
         writeBytes(gone + "/a.htm", "a\r\n");
-        Form2* first = OpenDocumentFile(gone + "/a.htm");
-        first->RichTextBox1->setSelText("1");
+        DocumentWindow* first = OpenDocumentFile(gone + "/a.htm");
+        first->textControl->setSelText("1");
         openModified("b.htm", "b\r\n", "2");
         QVERIFY(QDir(gone).removeRecursively());
         tick(window, 1);

@@ -46,8 +46,8 @@ private slots:
 
     void everyNamedCommandIsRegisteredOrNotBuiltYet()
     {
-        MDIForm1& window = session.start();   // with its first document
-        Form2* form = session.active();
+        MainWindow& window = session.start();   // with its first document
+        DocumentWindow* form = session.active();
         QVERIFY(form);
 
         QMap<QString, QStringList> namedBy;

@@ -76,12 +76,12 @@ private slots:
         const QString path = folder + "/page.htm";
         writeBytes(path, bytes);
         session.startEmpty();
-        Form2* form = OpenDocumentFile(path);
+        DocumentWindow* form = OpenDocumentFile(path);
         QVERIFY(form);
         QCOMPARE(form->Caption(), path);
         QVERIFY(!Documents().Slot(form->Tag()).Modified);
         // The text as the program reads it holds every character the control holds.
-        QCOMPARE(form->RichTextBox1->Text().toUtf8(), form->RichTextBox1->Utf8Text());
+        QCOMPARE(form->textControl->Text().toUtf8(), form->textControl->Utf8Text());
         form->Action("FileSave")->trigger();
         QCOMPARE(readBytes(path), bytes);
     }
@@ -138,8 +138,8 @@ private slots:
         const QString path = folder + "/page.htm";
         writeBytes(path, "old\r\n");
         session.startEmpty();
-        Form2* form = OpenDocumentFile(path);
-        form->RichTextBox1->setSelText("new ");
+        DocumentWindow* form = OpenDocumentFile(path);
+        form->textControl->setSelText("new ");
         QVERIFY(Documents().Slot(form->Tag()).Modified);
         QString target = path;
         if (readOnly)
@@ -172,8 +172,8 @@ private slots:
         const QString path = folder + "/page.htm";
         writeBytes(path, "old\r\n");
         session.startEmpty();
-        Form2* form = OpenDocumentFile(path);
-        form->RichTextBox1->setSelText("mine ");
+        DocumentWindow* form = OpenDocumentFile(path);
+        form->textControl->setSelText("mine ");
         writeBytes(path, "theirs, longer\r\n");
         ui().clear();
         const QString question =
@@ -196,8 +196,8 @@ private slots:
 
         // Saved, the file is the document's again: the next save asks nothing.
         if (answer == MbYes) {
-            form->RichTextBox1->setSelStart(0);
-            form->RichTextBox1->setSelText("again ");
+            form->textControl->setSelStart(0);
+            form->textControl->setSelText("again ");
             ui().clear();
             session.chooseMenuItem("FileSave");
             QVERIFY(ui().messages.isEmpty());
@@ -257,9 +257,9 @@ private slots:
 
     void saveButtonGoesOffOnlyAfterASave()
     {
-        MDIForm1& window = session.start();
-        Form2* form = session.active();
-        form->RichTextBox1->setSelText("x");
+        MainWindow& window = session.start();
+        DocumentWindow* form = session.active();
+        form->textControl->setSelText("x");
         QVERIFY(window.Toolbars->SaveEnabled());
         ui().cancelFile();
         form->Action("FileSave")->trigger();
@@ -282,17 +282,17 @@ private slots:
     {
         for (const char* name : {"a.htm", "b.htm", "c.htm"})
             writeBytes(folder + "/" + name, name);
-        MDIForm1& window = session.start();
+        MainWindow& window = session.start();
         ui().answerFile({folder + "/a.htm", folder + "/b.htm", folder + "/c.htm"}, 1);
         session.active()->Action("FileOpen")->trigger();
         // The untouched first page made way for the files.
         QStringList captions;
         for (QWidget* w : window.DocumentWindowsInOrder())
-            captions << static_cast<Form2*>(w)->Caption();
+            captions << static_cast<DocumentWindow*>(w)->Caption();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         captions.clear();
         for (QWidget* w : window.DocumentWindowsInOrder())
-            captions << static_cast<Form2*>(w)->Caption();
+            captions << static_cast<DocumentWindow*>(w)->Caption();
         QCOMPARE(captions, (QStringList{folder + "/a.htm", folder + "/b.htm", folder + "/c.htm"}));
         QCOMPARE(session.active()->Caption(), folder + "/c.htm");
         QCOMPARE(prefs.WorkingDirectory, folder + "/");
@@ -326,7 +326,7 @@ private slots:
         QDir().mkpath(folder + "/sub");
         QFile::link(folder + "/page.htm", folder + "/link.htm");
         QFile::link(folder, folder + "/linked");
-        MDIForm1& window = session.start(folder + "/page.htm");
+        MainWindow& window = session.start(folder + "/page.htm");
         ui().answerFile({folder + "/" + other});
         session.active()->Action("FileOpen")->trigger();
         QCOMPARE(ui().lastMessage(), QString("Document is already open."));
@@ -336,8 +336,8 @@ private slots:
         QCOMPARE(session.active()->Caption(), folder + "/page.htm");
 
         // Nor does another document's Save As put a second window on it.
-        Form2* untitled = NewBlankDocument();
-        untitled->RichTextBox1->setSelText("new");
+        DocumentWindow* untitled = NewBlankDocument();
+        untitled->textControl->setSelText("new");
         ui().answerFile({folder + "/" + other});
         untitled->Action("FileSaveAs")->trigger();
         QCOMPARE(ui().lastMessage(), QString("Document is already open."));
@@ -349,8 +349,8 @@ private slots:
     void aTypedInFirstPageStays()
     {
         writeBytes(folder + "/a.htm", "a");
-        MDIForm1& window = session.start();
-        session.active()->RichTextBox1->setSelText("mine");
+        MainWindow& window = session.start();
+        session.active()->textControl->setSelText("mine");
         OpenDocumentFile(folder + "/a.htm");
         QCOMPARE(window.DocumentWindowsInOrder().size(), 2);
     }
@@ -361,7 +361,7 @@ private slots:
         QVERIFY(!OpenDocumentFile(folder + "/none.htm"));
         QCOMPARE(ui().lastMessage(), QString("Document doesn't exist"));
         writeBytes(folder + "/x.htm", "x");
-        Form2* first = OpenDocumentFile(folder + "/x.htm");
+        DocumentWindow* first = OpenDocumentFile(folder + "/x.htm");
         QCOMPARE(OpenDocumentFile(folder + "/x.htm"), first);   // brought to the front
         QCOMPARE(session.window->DocumentWindowsInOrder().size(), 1);
         // Captions compare exactly: another letter case is another document.
@@ -373,11 +373,11 @@ private slots:
         const QString path = folder + "/mine.CVT";
         writeBytes(path, "<p>template</p>\r\n");
         session.startEmpty();
-        Form2* form = OpenDocumentFile(path);
+        DocumentWindow* form = OpenDocumentFile(path);
         QCOMPARE(form->Caption(), QString("Untitled:%1").arg(form->Tag()));
-        QCOMPARE(form->RichTextBox1->Text(), QString("<p>template</p>"));
+        QCOMPARE(form->textControl->Text(), QString("<p>template</p>"));
         // Save asks for a name, so the template is never overwritten.
-        form->RichTextBox1->setSelText("x");
+        form->textControl->setSelText("x");
         ui().cancelFile();
         form->Action("FileSave")->trigger();
         QCOMPARE(ui().fileRequests.back().title, QString("Save As"));
@@ -386,9 +386,9 @@ private slots:
 
     void templatesDialog()
     {
-        MDIForm1& window = session.startEmpty();
+        MainWindow& window = session.startEmpty();
         ui().onDialog("Templates", [](QDialog& dialog) {
-            auto& templates = static_cast<Templates&>(dialog);
+            auto& templates = static_cast<TemplatesDialog&>(dialog);
             const auto found = templates.File1->findItems("Home Page.cvt", Qt::MatchExactly);
             if (found.isEmpty())
                 return int(QDialog::Rejected);
@@ -398,10 +398,10 @@ private slots:
             return dialog.result();
         });
         window.FrameAction("mnuNewFile")->trigger();
-        Form2* form = session.active();
+        DocumentWindow* form = session.active();
         QVERIFY(form);
         QCOMPARE(form->Caption(), QString("Untitled:1"));
-        QVERIFY(form->RichTextBox1->Text().contains("Welcome to my home page"));
+        QVERIFY(form->textControl->Text().contains("Welcome to my home page"));
 
         // OK with nothing selected starts a new HTML page.
         ui().onDialog("Templates", [](QDialog& dialog) {
@@ -410,7 +410,7 @@ private slots:
         });
         session.active()->Action("mnuNewFile")->trigger();
         QCOMPARE(session.active()->Caption(), QString("Untitled:2"));
-        QVERIFY(session.active()->RichTextBox1->Text().startsWith(kDoctype));
+        QVERIFY(session.active()->textControl->Text().startsWith(kDoctype));
 
         // Shown, the list takes the focus with its first template selected,
         // and Enter opens the one shown selected; Down moves the selection.
@@ -422,7 +422,7 @@ private slots:
                     || (dialog.windowFlags() & Qt::WindowMinimizeButtonHint))
                     return -1;
                 Gui::showActive(dialog);
-                auto& templates = static_cast<Templates&>(dialog);
+                auto& templates = static_cast<TemplatesDialog&>(dialog);
                 for (int i = 0; i < downs; ++i)
                     QTest::keyClick(Gui::focused(), Qt::Key_Down);
                 for (const QListWidgetItem* item : templates.File1->selectedItems())
@@ -432,7 +432,7 @@ private slots:
             });
             session.active()->Action("mnuNewFile")->trigger();
             QCOMPARE(shownSelected, QStringList{downs == 0 ? "Home Page.cvt" : "Two Columns.cvt"});
-            QVERIFY(session.active()->RichTextBox1->Text().contains(downs == 0 ? "Welcome to my home page" : "<TITLE>Two Columns</TITLE>"));
+            QVERIFY(session.active()->textControl->Text().contains(downs == 0 ? "Welcome to my home page" : "<TITLE>Two Columns</TITLE>"));
         }
     }
 
@@ -468,11 +468,11 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(int, stepBack);
         Settings::Save("Miscellaneous", "TagCase", tagCase);
-        MDIForm1& window = session.startEmpty();
-        Form2* form = NewDocument(kind);
+        MainWindow& window = session.startEmpty();
+        DocumentWindow* form = NewDocument(kind);
         const QString text = lines.join(crlf);
-        QCOMPARE(form->RichTextBox1->Text(), text);
-        QCOMPARE(form->RichTextBox1->SelStart(), text.size() - stepBack);
+        QCOMPARE(form->textControl->Text(), text);
+        QCOMPARE(form->textControl->SelStart(), text.size() - stepBack);
         QVERIFY(!Documents().Slot(form->Tag()).Modified);
         QVERIFY(!window.Toolbars->SaveEnabled());
         QCOMPARE(shared.NewDocumentTitle, QString("Document Title should be typed here"));
@@ -483,13 +483,13 @@ private slots:
     {
         Settings::Save("Miscellaneous", "BlankNewDoc", "1");
         session.startEmpty();
-        QCOMPARE(NewDocument("HTML")->RichTextBox1->Text(), QString());
-        QVERIFY(NewDocument("ASP")->RichTextBox1->Text().startsWith("<%@ Language=VBScript %>"));
+        QCOMPARE(NewDocument("HTML")->textControl->Text(), QString());
+        QVERIFY(NewDocument("ASP")->textControl->Text().startsWith("<%@ Language=VBScript %>"));
     }
 
     void recentFileList()
     {
-        MDIForm1& window = session.startEmpty();
+        MainWindow& window = session.startEmpty();
         QVERIFY(!window.FrameAction("mnuRecentFile(0)")->isVisible());
         for (const char* name : {"D", "C", "B", "A"})
             RecordRecentFile(folder + "/" + name);
@@ -503,7 +503,7 @@ private slots:
         QCOMPARE(recentList(4), (QStringList{folder + "/X", folder + "/A", folder + "/B", folder + "/C"}));
 
         // The menus of the main window and of every document window show the list.
-        Form2* form = NewBlankDocument();
+        DocumentWindow* form = NewBlankDocument();
         LoadRecentFileMenu();
         for (int i = 1; i <= 4; ++i) {
             QCOMPARE(window.RecentFileCaption(i), recentList(4)[i - 1]);
@@ -542,8 +542,8 @@ private slots:
         Settings::Save("ColoredTags", "ColorTags", setting);
         writeBytes(folder + "/" + name, "# note\r\n<B>bold</B> text\r\n");
         session.startEmpty();
-        Form2* form = OpenDocumentFile(folder + "/" + name);
-        RichTextBox* text = form->RichTextBox1;
+        DocumentWindow* form = OpenDocumentFile(folder + "/" + name);
+        TextControl* text = form->textControl;
         const bool script = name.endsWith(".pl");
         const int probe = script ? 0 : 8;   // the "#" of the comment, or the "<" of the tag
         QCOMPARE(text->StyleAt(probe) != 0, coloured);
@@ -559,13 +559,13 @@ private slots:
     {
         const QString path = folder + "/a & b.htm";
         writeBytes(path, "<p>ab</p>");
-        MDIForm1& window = session.startEmpty();
+        MainWindow& window = session.startEmpty();
         RecordRecentFile(path);
         QCOMPARE(window.FrameAction("mnuRecentFile(1)")->text(), folder + "/a && b.htm");
         window.FrameAction("mnuRecentFile(1)")->trigger();
         QCOMPARE(session.active()->Caption(), path);
         // From a document window's menu, a file that is already open comes to the front.
-        Form2* other = NewBlankDocument();
+        DocumentWindow* other = NewBlankDocument();
         LoadRecentFileMenu();
         other->Action("mnuRecentFile(1)")->trigger();
         QCOMPARE(session.active()->Caption(), path);

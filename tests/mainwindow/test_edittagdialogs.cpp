@@ -64,9 +64,9 @@ private slots:
         QFETCH(QString, element);
         QFETCH(QString, after);
         QFETCH(QString, tagName);
-        Form2* form = NewBlankDocument();
+        DocumentWindow* form = NewBlankDocument();
         QVERIFY(form);
-        RichTextBox* box = form->RichTextBox1;
+        TextControl* box = form->textControl;
         box->setText(before + element + after);
         box->setSelStart(int(before.size()) + 3);   // the caret inside the start tag
         bool shown = false;

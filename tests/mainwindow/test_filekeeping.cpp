@@ -39,19 +39,19 @@ class TestFileKeeping : public QObject {
     QString folder;
 
     // File > Open in the first window, as the user opens a file.
-    Form2* openThroughTheMenu(const QString& path)
+    DocumentWindow* openThroughTheMenu(const QString& path)
     {
         ui().answerFile({path});
         session.active()->Action("FileOpen")->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Form2* form = session.active();
+        DocumentWindow* form = session.active();
         if (!form || form->Caption() != path)
             return nullptr;
         form->activateWindow();
-        form->RichTextBox1->setFocus();
+        form->textControl->setFocus();
         return form;
     }
-    void save(Form2* form) { form->Action("FileSave")->trigger(); }
+    void save(DocumentWindow* form) { form->Action("FileSave")->trigger(); }
 
 private slots:
     void init()
@@ -93,9 +93,9 @@ private slots:
             expected = bytes;
         const QString path = folder + "/page.htm";
         writeBytes(path, bytes);
-        Form2* form = openThroughTheMenu(path);
+        DocumentWindow* form = openThroughTheMenu(path);
         QVERIFY(form);
-        RichTextBox* box = form->RichTextBox1;
+        TextControl* box = form->textControl;
         const QByteArray opened = box->Utf8Text();
         save(form);
         QCOMPARE(readBytes(path), expected);
@@ -120,9 +120,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         const QString path = folder + "/page.htm";
         writeBytes(path, bytes);
-        Form2* form = openThroughTheMenu(path);
+        DocumentWindow* form = openThroughTheMenu(path);
         QVERIFY(form);
-        RichTextBox* box = form->RichTextBox1;
+        TextControl* box = form->textControl;
         const auto shown = [&] { return session.window->StatusBar1->Text(3); };
         const auto saved = [&] { return Str(EncodeDocument(box->Utf8View(), form->Format()).size()) + " bytes"; };
         const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(QApplication::focusWidget(), k, m); };
@@ -197,11 +197,11 @@ private slots:
         QFETCH(QByteArray, expected);
         const QString path = folder + "/page.htm";
         writeBytes(path, "<p>caf\xE9 </p>\n");
-        Form2* form = openThroughTheMenu(path);
+        DocumentWindow* form = openThroughTheMenu(path);
         QVERIFY(form);
-        form->RichTextBox1->setSelStart(8);
+        form->textControl->setSelStart(8);
         typeCharacter(QString::fromUtf8("\xE2\x86\x92"));
-        QCOMPARE(form->RichTextBox1->Text(), QString::fromUtf8("<p>café →</p>"));
+        QCOMPARE(form->textControl->Text(), QString::fromUtf8("<p>café →</p>"));
         ui().clear();
         ui().answerMessage(answer);
         save(form);
@@ -235,7 +235,7 @@ private slots:
         QFETCH(QByteArray, expected);
         const QString path = folder + "/page.htm";
         writeBytes(path, bytes);
-        Form2* form = openThroughTheMenu(path);
+        DocumentWindow* form = openThroughTheMenu(path);
         QVERIFY(form);
         typeCharacter(typed);
         ui().clear();
@@ -250,7 +250,7 @@ private slots:
     {
         const QString path = folder + "/page.htm";
         writeBytes(path, "caf\xE9\r\n");
-        Form2* form = openThroughTheMenu(path);
+        DocumentWindow* form = openThroughTheMenu(path);
         QVERIFY(form);
         typeCharacter(QString::fromUtf8("\xE2\x86\x92"));
         ui().answerMessage(MbYes);      // save the changes?
@@ -265,16 +265,16 @@ private slots:
     // New documents are UTF-8 with CR LF line breaks and one final line break.
     void newDocumentsUseCrLf()
     {
-        Form2* form = session.active();
+        DocumentWindow* form = session.active();
         form->activateWindow();
-        form->RichTextBox1->setFocus();
+        form->textControl->setFocus();
         QTest::keyClicks(QApplication::focusWidget(), "a");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::keyClicks(QApplication::focusWidget(), "b");
         typeCharacter(QString::fromUtf8("\xC3\xA9"));
         ui().answerFile({folder + "/new.htm"});
         save(form);
-        const QByteArray text = form->RichTextBox1->Utf8Text();
+        const QByteArray text = form->textControl->Utf8Text();
         QVERIFY(text.contains("a\r\nb\xC3\xA9"));
         QCOMPARE(readBytes(folder + "/new.htm"), text + "\r\n");
     }

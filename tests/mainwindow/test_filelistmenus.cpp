@@ -8,7 +8,8 @@
 #include "core/DialogNames.h"
 #include "core/FileControls.h"
 #include "core/SettingsStore.h"
-#include "editor/FileFunct.h"
+#include "editor/CopyMoveDialog.h"
+#include "editor/NewFolderDialog.h"
 
 #include <QFile>
 #include <QLabel>
@@ -25,7 +26,7 @@ ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 std::function<int(QDialog&)> fileFunctStep;
 std::function<int(QDialog&)> newFolderStep;
 
-QStringList listed(MDIForm1& window)
+QStringList listed(MainWindow& window)
 {
     QStringList names;
     for (int i = 0; i < Files(window).File1->count(); ++i)
@@ -51,12 +52,12 @@ class TestFileListMenus : public QObject {
     QString root;
 
     // A running window on the fixture folder with every file listed and a page open.
-    MDIForm1& start(bool untitledFirst = false)
+    MainWindow& start(bool untitledFirst = false)
     {
         Settings::Save("Directory", "WorkingDirectory", root);
         Settings::Save("Miscellaneous", "FileList", "all");
         Settings::Save("Miscellaneous", "StartNewDoc", untitledFirst ? "1" : "0");
-        MDIForm1& window = session.start();
+        MainWindow& window = session.start();
         ClickTab(window, "File");
         if (!untitledFirst)
             DoubleClickFile(window, "notes.txt");
@@ -64,7 +65,7 @@ class TestFileListMenus : public QObject {
     }
 
     // A right click on the file and a click on the menu item.
-    void command(MDIForm1& window, const QString& file, const QString& item)
+    void command(MainWindow& window, const QString& file, const QString& item)
     {
         RightClickFile(window, file);
         QMenu* menu = Files(window).LastPopup();
@@ -72,7 +73,7 @@ class TestFileListMenus : public QObject {
         QVERIFY2(Gui::chooseMenuItem(menu, item), qPrintable(item + " not chosen"));
     }
 
-    void select(MDIForm1& window, const QStringList& names)
+    void select(MainWindow& window, const QStringList& names)
     {
         ClickFile(window, names.front());
         for (const QString& name : names.mid(1))
@@ -107,13 +108,13 @@ private slots:
 
     void openOpensEveryPageInListOrder()
     {
-        MDIForm1& window = start(true);
+        MainWindow& window = start(true);
         QCOMPARE(session.active()->Caption(), QString("Untitled:1"));
         select(window, {"page.htm", "x.jpeg", "a.htm"});
         command(window, "a.htm", "mnuRightFileOpen");
         QStringList captions;
         for (QWidget* form : window.DocumentWindowsInOrder())
-            captions << static_cast<Form2*>(form)->Caption();
+            captions << static_cast<DocumentWindow*>(form)->Caption();
         QCOMPARE(captions, (QStringList{root + "/a.htm", root + "/page.htm"}));
         QCOMPARE(Settings::Read("Startup", "RecentFile1"), root + "/page.htm");
         QCOMPARE(Settings::Read("Startup", "RecentFile2"), root + "/a.htm");
@@ -123,7 +124,7 @@ private slots:
 
     void deleteAsksForEachFile()
     {
-        MDIForm1& window = start();
+        MainWindow& window = start();
         select(window, {"a.htm", "main.css", "page.htm"});
         ui().answerMessage(MbYes);
         ui().answerMessage(MbNo);
@@ -152,12 +153,12 @@ private slots:
 
     void renameInPlace()
     {
-        MDIForm1& window = start();
+        MainWindow& window = start();
         QString title, label1, label2;
         bool label3Shown = true, textShown = false, listsShown = true;
         QString typedName = "renamed.htm";
         fileFunctStep = [&](QDialog& dialog) {
-            auto& f = static_cast<FileFunct&>(dialog);
+            auto& f = static_cast<CopyMoveDialog&>(dialog);
             Gui::showActive(dialog);
             title = f.windowTitle();
             label1 = f.Label1->text();
@@ -203,7 +204,7 @@ private slots:
 
         // Enter in the box renames the current file only.
         fileFunctStep = [](QDialog& dialog) {
-            auto& f = static_cast<FileFunct&>(dialog);
+            auto& f = static_cast<CopyMoveDialog&>(dialog);
             Gui::showActive(dialog);
             Gui::typeInto(f.Text1, "entered.htm");
             QTest::keyClick(f.Text1, Qt::Key_Return);
@@ -220,10 +221,10 @@ private slots:
     {
         QDir(root).mkdir("target");
         writeBytes(root + "/gone.htm", "<p>gone</p>\r\n");
-        MDIForm1& window = start();
+        MainWindow& window = start();
         QString title, label1, label2, label3;
         fileFunctStep = [&](QDialog& dialog) {
-            auto& f = static_cast<FileFunct&>(dialog);
+            auto& f = static_cast<CopyMoveDialog&>(dialog);
             Gui::showActive(dialog);
             title = f.windowTitle();
             label1 = f.Label1->text();
@@ -281,9 +282,9 @@ private slots:
         QFile probe(locked + "/probe");
         const QString target = probe.open(QIODevice::WriteOnly) ? QString("/proc") : locked;
         probe.remove();
-        MDIForm1& window = start();
+        MainWindow& window = start();
         fileFunctStep = [&](QDialog& dialog) {
-            auto& f = static_cast<FileFunct&>(dialog);
+            auto& f = static_cast<CopyMoveDialog&>(dialog);
             f.Dir1->setPath(target);
             Gui::showActive(dialog);
             Gui::click(f.Command1);
@@ -302,8 +303,8 @@ private slots:
 
     void noFileSelected()
     {
-        MDIForm1& window = start();
-        Form2* page = session.active();
+        MainWindow& window = start();
+        DocumentWindow* page = session.active();
         // The commands of a list that has no current entry say so.
         ClickFile(window, "a.htm");
         Files(window).File1->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
@@ -321,10 +322,10 @@ private slots:
 
     void newFolder()
     {
-        MDIForm1& window = start();
+        MainWindow& window = start();
         QStringList steps;
         newFolderStep = [&](QDialog& dialog) {
-            auto& f = static_cast<frmNewFolder&>(dialog);
+            auto& f = static_cast<NewFolderDialog&>(dialog);
             Gui::showActive(dialog);
             steps << f.windowTitle() << f.Label1->text() << f.Dir1->Path();
             Gui::click(f.cmdOK);   // no name yet
@@ -342,7 +343,7 @@ private slots:
         QCOMPARE(listed(window), QStringList{"b.shtml"});
 
         newFolderStep = [](QDialog& dialog) {
-            auto& f = static_cast<frmNewFolder&>(dialog);
+            auto& f = static_cast<NewFolderDialog&>(dialog);
             Gui::showActive(dialog);
             Gui::typeInto(f.txtNewFolderName, "fresh");
             Gui::click(f.cmdOK);
@@ -357,7 +358,7 @@ private slots:
         writeBytes(root + "/sub/fresh/taken.htm", "x");
         steps.clear();
         newFolderStep = [&](QDialog& dialog) {
-            auto& f = static_cast<frmNewFolder&>(dialog);
+            auto& f = static_cast<NewFolderDialog&>(dialog);
             Gui::showActive(dialog);
             for (const QString& name : {QString("taken.htm"), QString("no/such")}) {
                 f.txtNewFolderName->clear();
@@ -379,10 +380,10 @@ private slots:
     {
         writeBytes(root + "/img/photo.JPG", "x");
         writeBytes(root + "/img/page.htm", "x");
-        MDIForm1& window = start();
-        Form2* first = session.active();
+        MainWindow& window = start();
+        DocumentWindow* first = session.active();
         DoubleClickFile(window, "a.htm");
-        Form2* second = session.active();
+        DocumentWindow* second = session.active();
         QVERIFY(first != second);
         OpenFolder(window, "img");
         QCOMPARE(listed(window), (QStringList{"dot.gif", "page.htm", "photo.JPG", "scan.bmp"}));
@@ -404,7 +405,7 @@ private slots:
             opened << (check ? check->page : QString("(the whole site manager)")) << shared.CurrentFolder
                    << (check && check->modeless ? "modeless" : "modal");
         });
-        MDIForm1& window = start();
+        MainWindow& window = start();
         command(window, "b.HTM", "mnuVerify");
         QCOMPARE(ui().lastMessage(), QString("Corvane can't verify this type of file."));
         QVERIFY(opened.isEmpty());
@@ -416,8 +417,8 @@ private slots:
     {
         QStringList viewed;
         Dialogs::Register(DialogName::frmPicViewer, [&viewed](const QVariant& path) { viewed << path.toString(); });
-        MDIForm1& window = start();
-        Form2* page = session.active();
+        MainWindow& window = start();
+        DocumentWindow* page = session.active();
         OpenFolder(window, "img");
         ClickFile(window, "scan.bmp");
         RightClickFile(window, "scan.bmp");
@@ -425,7 +426,7 @@ private slots:
         QVERIFY(page->Action("mnuRightFileView")->isEnabled());
         QVERIFY(Gui::chooseMenuItem(Files(window).LastPopup(), "mnuRightFileView"));
         QCOMPARE(viewed, QStringList{root + "/img/scan.bmp"});
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->RichTextBox1));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl));
 
         command(window, "dot.gif", "mnuRightFileProps");
         QCOMPARE(ui().dialogsShown.last(), QString("FileProperties"));
@@ -441,10 +442,10 @@ private slots:
         DriveListBox::SetVolumeSource([] {
             return QList<Volume>{{"/", QString(), true}, {"/media/usb", "STICK", false}};
         });
-        MDIForm1& window = start();
+        MainWindow& window = start();
         QString pathAfter;
         fileFunctStep = [&](QDialog& dialog) {
-            auto& f = static_cast<FileFunct&>(dialog);
+            auto& f = static_cast<CopyMoveDialog&>(dialog);
             Gui::showActive(dialog);
             Gui::choose(f.Drive1, "/media/usb  [STICK]");
             pathAfter = f.Dir1->Path();

@@ -47,7 +47,7 @@ class TestFindBox : public QObject {
     MainWindowSession session;
 
     // A click on the find box, as the user gives it the focus.
-    static void clickFindBox(MDIForm1& window)
+    static void clickFindBox(MainWindow& window)
     {
         QApplication::setActiveWindow(&window);
         FindBox* box = window.Toolbars->cboFind;
@@ -61,7 +61,7 @@ class TestFindBox : public QObject {
     static void pressEnter() { keyIntoFocus(Qt::Key_Return); }
 
     // The user's path: a click on the box, its text selected and typed over, Enter.
-    static void search(MDIForm1& window, const QString& word)
+    static void search(MainWindow& window, const QString& word)
     {
         clickFindBox(window);
         keyIntoFocus(Qt::Key_A, Qt::ControlModifier);
@@ -116,13 +116,13 @@ private slots:
 
     void startUpFillsFiveEntries()
     {
-        MDIForm1& window = session.startEmpty();
+        MainWindow& window = session.startEmpty();
         QCOMPARE(listOf(window.Toolbars->cboFind), (QStringList{"", "", "", "", ""}));
         QCOMPARE(window.Toolbars->cboFind->currentText(), QString());
         session.stop();
 
         storeWords({"img", "table", "", "font"});
-        MDIForm1& again = session.startEmpty();
+        MainWindow& again = session.startEmpty();
         QCOMPARE(listOf(again.Toolbars->cboFind), (QStringList{"img", "table", "", "font", ""}));
         QCOMPARE(again.Toolbars->cboFind->currentText(), QString());
     }
@@ -132,9 +132,9 @@ private slots:
     void enterFindsDownTheDocument()
     {
         storeWords({"img", "table", "font", "", ""});
-        MDIForm1& window = session.startEmpty();
-        Form2* form = NewBlankDocument();
-        RichTextBox* text = form->RichTextBox1;
+        MainWindow& window = session.startEmpty();
+        DocumentWindow* form = NewBlankDocument();
+        TextControl* text = form->textControl;
         text->setText("<table>" + crlf + "<TD>x</TD>" + crlf + "</Table>");
         text->setSelStart(0);
 
@@ -168,7 +168,7 @@ private slots:
         ui().answerMessage(MbNo);   // the document's changes are not saved
         QVERIFY(session.close());
         QCOMPARE(Settings::Read("Miscellaneous", "SearchKeyword 1"), QString("table"));
-        MDIForm1& again = session.startEmpty();
+        MainWindow& again = session.startEmpty();
         QCOMPARE(listOf(again.Toolbars->cboFind), (QStringList{"table", "img", "font", "", ""}));
     }
 
@@ -176,8 +176,8 @@ private slots:
     void aTypedWordIsNotCompleted()
     {
         storeWords({"table", "", "", "", ""});
-        MDIForm1& window = session.startEmpty();
-        RichTextBox* text = NewBlankDocument()->RichTextBox1;
+        MainWindow& window = session.startEmpty();
+        TextControl* text = NewBlankDocument()->textControl;
         text->setText("<tab><table>");
         text->setSelStart(0);
         search(window, "tab");
@@ -190,8 +190,8 @@ private slots:
 
     void theFirstSearchFindsAWordAtTheVeryStart()
     {
-        MDIForm1& window = session.startEmpty();
-        RichTextBox* text = NewBlankDocument()->RichTextBox1;
+        MainWindow& window = session.startEmpty();
+        TextControl* text = NewBlankDocument()->textControl;
         text->setText("table first");
         text->setSelStart(0);
         search(window, "table");
@@ -201,8 +201,8 @@ private slots:
 
     void sixWordsKeepTheNewestFive()
     {
-        MDIForm1& window = session.startEmpty();
-        NewBlankDocument()->RichTextBox1->setText("a b c d e f");
+        MainWindow& window = session.startEmpty();
+        NewBlankDocument()->textControl->setText("a b c d e f");
         for (const QString& word : QStringList{"a", "b", "c", "d", "e", "f"})
             search(window, word);
         QCOMPARE(storedWords(), (QStringList{"f", "e", "d", "c", "b"}));
@@ -212,8 +212,8 @@ private slots:
     void emptyBoxIgnoresEnter()
     {
         storeWords({"img", "", "", "", ""});
-        MDIForm1& window = session.startEmpty();
-        NewBlankDocument()->RichTextBox1->setText("img");
+        MainWindow& window = session.startEmpty();
+        NewBlankDocument()->textControl->setText("img");
         search(window, "");
         QVERIFY(ui().messages.isEmpty());
         QCOMPARE(findState.FindText, QString());
@@ -222,7 +222,7 @@ private slots:
 
     void withoutADocumentTheWordIsStillRemembered()
     {
-        MDIForm1& window = session.startEmpty();
+        MainWindow& window = session.startEmpty();
         search(window, "lonely");
         QVERIFY(ui().messages.isEmpty());
         QCOMPARE(storedWords().first(), QString("lonely"));
@@ -230,12 +230,12 @@ private slots:
 
     void focusFlag()
     {
-        MDIForm1& window = session.startEmpty();
-        Form2* form = NewBlankDocument();
+        MainWindow& window = session.startEmpty();
+        DocumentWindow* form = NewBlankDocument();
         clickFindBox(window);
         QVERIFY(shared.FindBoxHasFocus);
-        QTest::mouseClick(form->RichTextBox1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->RichTextBox1));
+        QTest::mouseClick(form->textControl->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->textControl));
         QVERIFY(!shared.FindBoxHasFocus);
     }
 
@@ -243,7 +243,7 @@ private slots:
 
     void panelsAsDesigned()
     {
-        MDIForm1& window = session.startEmpty();
+        MainWindow& window = session.startEmpty();
         QCOMPARE(window.StatusBar1->Text(1), QString("Press F1 for Help"));
         QCOMPARE(window.StatusBar1->Text(2), QString("9:05 AM"));
         QCOMPARE(window.StatusBar1->Text(5), QString("CAPS"));
@@ -265,8 +265,8 @@ private slots:
     {
         QFETCH(int, panel);
         QFETCH(QString, expected);
-        MDIForm1& window = session.startEmpty();
-        RichTextBox* text = NewBlankDocument()->RichTextBox1;
+        MainWindow& window = session.startEmpty();
+        TextControl* text = NewBlankDocument()->textControl;
         text->setText("[old]");
         text->setSelStart(1);
         text->setSelLength(3);
@@ -279,8 +279,8 @@ private slots:
 
     void keyPanelsFollowTheKeys()
     {
-        MDIForm1& window = session.startEmpty();
-        RichTextBox* text = NewBlankDocument()->RichTextBox1;
+        MainWindow& window = session.startEmpty();
+        TextControl* text = NewBlankDocument()->textControl;
         QApplication::setActiveWindow(&window);
         text->setFocus();
         QCOMPARE(QApplication::focusWidget(), text);

@@ -43,7 +43,7 @@ void answerTemplates(const QString& name)
 {
     ui().onDialog("Templates", [name](QDialog& dialog) {
         Gui::showActive(dialog);
-        auto& templates = static_cast<Templates&>(dialog);
+        auto& templates = static_cast<TemplatesDialog&>(dialog);
         if (!name.isEmpty()) {
             const auto found = templates.File1->findItems(name, Qt::MatchExactly);
             if (!found.isEmpty())
@@ -109,7 +109,7 @@ private slots:
             Settings::Save("Miscellaneous", "OpenMRUDoc", "1");
             Settings::Save("Startup", "RecentFile1", page);
         }
-        MDIForm1& window = session.start(path == StartCommandLine ? page : QString());
+        MainWindow& window = session.start(path == StartCommandLine ? page : QString());
         activate(&window);
         MainToolbars& bars = *window.Toolbars;
         if (path >= FileNewNoTemplate) {
@@ -145,13 +145,13 @@ private slots:
         default:
             break;
         }
-        Form2* form = session.active();
+        DocumentWindow* form = session.active();
         QVERIFY(form);
         QVERIFY2(form->Caption().endsWith(caption), qPrintable(form->Caption()));
-        const QString before = form->RichTextBox1->Text();
+        const QString before = form->textControl->Text();
         typeIntoFocus("xyz");
-        QCOMPARE(form->RichTextBox1->Text().size(), before.size() + 3);
-        QVERIFY(form->RichTextBox1->Text().contains("xyz"));
+        QCOMPARE(form->textControl->Text().size(), before.size() + 3);
+        QVERIFY(form->textControl->Text().contains("xyz"));
         QVERIFY(bars.cboFind->currentText().isEmpty());
     }
 
@@ -181,7 +181,7 @@ private slots:
             Settings::Save("Window", "WindowXSize", stored[2]);
             Settings::Save("Window", "WindowYSize", stored[3]);
         }
-        MDIForm1& window = session.start();
+        MainWindow& window = session.start();
         QCoreApplication::processEvents();
         const QRect frame = window.frameGeometry();
         QVERIFY2(area.contains(frame), qPrintable(QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
@@ -239,7 +239,7 @@ private slots:
         QFETCH(int, typedBytes);
         const QString page = folder + "/page.htm";
         writeBytes(page, bytes);
-        MDIForm1& window = session.start();
+        MainWindow& window = session.start();
         activate(&window);
         ui().answerFile({page});
         ui().answerMessage(MbOk);   // the note on a binary file
@@ -298,7 +298,7 @@ private slots:
     // message panel shows its first hint again.
     void panelsEmptyWhenTheLastDocumentCloses()
     {
-        MDIForm1& window = session.start();
+        MainWindow& window = session.start();
         activate(&window);
         typeIntoFocus("abc");
         QVERIFY(!window.StatusBar1->Text(3).isEmpty());

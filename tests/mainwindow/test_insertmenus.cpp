@@ -11,7 +11,7 @@
 #include "core/Runtime.h"
 #include "core/SettingsStore.h"
 #include "editor/InsertMenus.h"
-#include "editor/SaveWarning.h"
+#include "editor/SaveWarningDialog.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -138,14 +138,14 @@ class TestInsertMenus : public QObject {
     }
 
     // A document holding the text; one main window for all rows of a table.
-    RichTextBox* document(const QString& text, int selStart, int selLength = 0)
+    TextControl* document(const QString& text, int selStart, int selLength = 0)
     {
         if (QTest::currentDataTag()) {
             session.startForTable();
             if (!session.active())
                 NewBlankDocument();
         }
-        RichTextBox* box = session.document(text, selStart, selLength);
+        TextControl* box = session.document(text, selStart, selLength);
         session.active()->SetModified(false);
         return box;
     }
@@ -196,7 +196,7 @@ private slots:
         Settings::Save("Miscellaneous", "BRcarriageReturn", "0");
         Settings::Save("Miscellaneous", "EndingPtag", "1");
         // A small document: "ab" + selection "SeL" (or the caret) + "cd".
-        RichTextBox* box = document(selected ? "abSeLcd" : "abcd", 2, selected ? 3 : 0);
+        TextControl* box = document(selected ? "abSeLcd" : "abcd", 2, selected ? 3 : 0);
         QAction* action = session.active()->Action(item);
         QVERIFY(action);
         QCOMPARE(action->text(), tag.caption);
@@ -241,7 +241,7 @@ private slots:
         QFETCH(QString, expected);
         Settings::Save("Miscellaneous", "TagCase", upper ? "upper" : "lower");
         Settings::Save("Miscellaneous", "useDIVtag", div ? "1" : "0");
-        RichTextBox* box = document("x", 0, 1);
+        TextControl* box = document("x", 0, 1);
         trigger(QString("mnuPAlignSub(%1)").arg(index));
         QCOMPARE(box->Text(), expected);
         QCOMPARE(box->SelText(), QString("x"));
@@ -263,7 +263,7 @@ private slots:
         QFETCH(QString, expected);
         Settings::Save("Miscellaneous", "TagCase", upper ? "upper" : "lower");
         Settings::Save("Miscellaneous", "EndingPtag", "0");
-        RichTextBox* box = document("", 0);
+        TextControl* box = document("", 0);
         QTest::keyClicks(box, "abcd");
         box->setSelStart(1);
         box->setSelLength(2);
@@ -283,7 +283,7 @@ private slots:
     {
         Settings::Save("Miscellaneous", "BRcarriageReturn", "1");
         Settings::Save("Miscellaneous", "TagCase", "lower");
-        RichTextBox* box = document("abcd", 2);
+        TextControl* box = document("abcd", 2);
         trigger("mnuOtherHTMLSub(1)");
         QCOMPARE(box->Text(), QString("ab<br>\r\ncd"));
         QCOMPARE(box->SelStart(), 8);
@@ -316,7 +316,7 @@ private slots:
                 shared.BodyCode = "<HR WIDTH=\"50%\">";
             });
         // A fragment without BODY: the line goes where the caret is.
-        RichTextBox* box = document("abcd", 1, 2);
+        TextControl* box = document("abcd", 1, 2);
         if (!registered) {
             // The program without the line dialog.
             auto openers = Dialogs::Registered();
@@ -336,7 +336,7 @@ private slots:
         Dialogs::Register(DialogName::frmHorizLine, [] { shared.BodyCode = "<HR>"; });
         Settings::Save("Miscellaneous", "HRPropsBox", "1");
         const QString page = "<HTML><HEAD></HEAD><BODY>\r\ntext\r\n</BODY></HTML>";
-        RichTextBox* box = document(page, page.indexOf("text") + 2);
+        TextControl* box = document(page, page.indexOf("text") + 2);
         trigger("mnuHR");
         QCOMPARE(box->Text(), QString("<HTML><HEAD></HEAD><BODY>\r\nte<HR>xt\r\n</BODY></HTML>"));
         // Outside the body it goes right after the BODY start tag.
@@ -356,7 +356,7 @@ private slots:
                 shared.BodyCode = "<A HREF=\"mailto:me@example.org\">" + argument.toString() + "</A>";
         });
         const QString page = "<BODY>\r\nwrite to me\r\n</BODY>";
-        RichTextBox* box = document(page, 14, 2);
+        TextControl* box = document(page, 14, 2);
         shared.BodyCode = "stale";
         trigger("mnuEmailLink");
         QCOMPARE(handed.toString(), QString("to"));
@@ -375,7 +375,7 @@ private slots:
     void repeatLastCommand()
     {
         Settings::Save("Miscellaneous", "TagCase", "upper");
-        RichTextBox* box = document("abcd", 2);
+        TextControl* box = document("abcd", 2);
         QAction* repeat = session.active()->Action("mnuRepeat");
         QCOMPARE(repeat->text(), QString("Repeat &Last Command"));
         QCOMPARE(repeat->shortcut(), QKeySequence(Qt::Key_F9));
@@ -414,7 +414,7 @@ private slots:
         registerDialogs();
         session.start();
         // The offer to save the untitled page first is answered No.
-        ui().onDialog("Save_warning", [](QDialog&) { return Save_warning::NoAnswer; });
+        ui().onDialog("Save_warning", [](QDialog&) { return SaveWarningDialog::NoAnswer; });
         const QString css = "mnuCSSsub";
         for (const auto& [item, dialog] : dialogItems()) {
             if (item == "mnuFrameMaker")
@@ -451,7 +451,7 @@ private slots:
         session.start();
         QVERIFY(session.active()->IsUntitled());
         // Yes and No go on to the dialog; Esc and the close box cancel the command.
-        for (const int answer : {int(QDialog::Accepted), Save_warning::NoAnswer, int(QDialog::Rejected)}) {
+        for (const int answer : {int(QDialog::Accepted), SaveWarningDialog::NoAnswer, int(QDialog::Rejected)}) {
             opened.clear();
             ui().dialogsShown.clear();
             ui().onDialog("Save_warning", [answer](QDialog&) { return answer; });
@@ -494,21 +494,21 @@ private slots:
         SetClock([] { return QDateTime(QDate(2002, 3, 5), QTime(21, 7)); });
         registerDialogs();
         session.start();
-        Form2* first = session.active();
-        Form2* page = nullptr;
+        DocumentWindow* first = session.active();
+        DocumentWindow* page = nullptr;
         int caretThen = -1;
         onOpen = [&](const QString& dialog) {
             if (dialog != DialogName::Frames)
                 return;
             page = session.active();
-            caretThen = page->RichTextBox1->SelStart();
+            caretThen = page->textControl->SelStart();
             QCOMPARE(shared.CreatingNewDocument, 0);
         };
         trigger("mnuFrameMaker");
         SetClock({});
         QVERIFY(page && page != first);
         QCOMPARE(session.active(), page);
-        RichTextBox* box = page->RichTextBox1;
+        TextControl* box = page->textControl;
         const QString expected = FramesetPageText(shared.NewDocumentTitle, QDateTime(QDate(2002, 3, 5), QTime(21, 7)));
         QCOMPARE(box->Text(), expected);
         QVERIFY(box->Text().contains("<!-- Created on March 05, 2002  at 09:07 PM -->"));

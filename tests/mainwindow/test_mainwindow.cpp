@@ -32,10 +32,10 @@ QString question(const QString& caption)
 }
 
 // Typed into the document's text control, where the keys go once it has the focus.
-void type(Form2* form, const QString& text)
+void type(DocumentWindow* form, const QString& text)
 {
     QApplication::setActiveWindow(form->window());
-    form->RichTextBox1->setFocus();
+    form->textControl->setFocus();
     typeIntoFocus(text);
 }
 } // namespace
@@ -60,8 +60,8 @@ private slots:
     {
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
         session.start();
-        Form2* first = NewBlankDocument();
-        Form2* second = NewBlankDocument();
+        DocumentWindow* first = NewBlankDocument();
+        DocumentWindow* second = NewBlankDocument();
         QVERIFY(first && second);
         QMdiArea* area = session.window->mdiArea();
         QCOMPARE(area->subWindowList().size(), 2);
@@ -79,12 +79,12 @@ private slots:
 
     void freshStartOpensAnUntitledPage()
     {
-        MDIForm1& window = session.start();
+        MainWindow& window = session.start();
         QCOMPARE(window.MainCaption(), QString("Corvane 2002"));
         QVERIFY(window.windowTitle().startsWith("Corvane 2002"));
         QVERIFY(window.isVisible());
         QCOMPARE(window.DocumentWindowsInOrder().size(), 1);
-        Form2* form = session.active();
+        DocumentWindow* form = session.active();
         QVERIFY(form);
         QCOMPARE(form->Caption(), QString("Untitled:1"));
         QVERIFY(!Documents().Slot(1).Modified);
@@ -99,7 +99,7 @@ private slots:
     void withoutAFirstDocumentTheFrameMenusShow()
     {
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
-        MDIForm1& window = session.start();
+        MainWindow& window = session.start();
         QCOMPARE(window.DocumentWindowsInOrder().size(), 0);
         QVERIFY(!window.Toolbars->DocumentButtonsOn());
         QStringList menus;
@@ -124,7 +124,7 @@ private slots:
         Settings::Save("Window", "LeftYCoord", "-120");
         Settings::Save("Window", "WindowXSize", "9000");
         Settings::Save("Window", "WindowYSize", "6000");
-        MDIForm1& window = session.start();
+        MainWindow& window = session.start();
         const int twips = window.TwipsPerPixel();
         QCOMPARE(window.pos(), QPoint(1500 / twips, 0));
         QCOMPARE(window.size(), QSize(9000 / twips, 6000 / twips));
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(Settings::Read("Window", "WindowXSize"), QString::number(600 * twips));
         QCOMPARE(Settings::Read("Window", "WindowYSize"), QString::number(400 * twips));
 
-        MDIForm1& again = session.start();
+        MainWindow& again = session.start();
         QCOMPARE(again.pos(), QPoint(50, 60));
         QCOMPARE(again.size(), QSize(600, 400));
     }
@@ -145,12 +145,12 @@ private slots:
     void firstStartSizeIsTheScreen()
     {
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
-        MDIForm1& window = session.start();
+        MainWindow& window = session.start();
         QCOMPARE(window.frameGeometry(), window.screen()->availableGeometry());
         session.stop();
         Settings::Save("Window", "WindowXSize", "5000");
         Settings::Save("Window", "WindowYSize", "4000");
-        MDIForm1& other = session.start();
+        MainWindow& other = session.start();
         QCOMPARE(other.size(), QSize(5000 / other.TwipsPerPixel(), 4000 / other.TwipsPerPixel()));
     }
 
@@ -171,10 +171,10 @@ private slots:
         const QString path = folder + "/page.htm";
         writeBytes(path, "<p>old</p>\r\n");
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
-        MDIForm1& window = session.start(path);
-        Form2* form = session.active();
+        MainWindow& window = session.start(path);
+        DocumentWindow* form = session.active();
         QVERIFY(form);
-        form->RichTextBox1->setSelStart(form->RichTextBox1->TextLength());
+        form->textControl->setSelStart(form->textControl->TextLength());
         type(form, "typed");
         QVERIFY(Documents().Slot(form->Tag()).Modified);
 
@@ -187,14 +187,14 @@ private slots:
         QCOMPARE(readBytes(path), fileAfter);
         if (!closed) {
             QCOMPARE(window.DocumentWindowsInOrder().size(), 1);
-            QCOMPARE(form->RichTextBox1->Text(), QString("<p>old</p>typed"));
+            QCOMPARE(form->textControl->Text(), QString("<p>old</p>typed"));
             QVERIFY(Documents().Slot(form->Tag()).Modified);
         }
     }
 
     void unmodifiedWindowsCloseWithoutAQuestion()
     {
-        MDIForm1& window = session.start();
+        MainWindow& window = session.start();
         QCOMPARE(window.DocumentWindowsInOrder().size(), 1);
         QVERIFY(session.close());
         QVERIFY(ui().messages.isEmpty());
@@ -203,7 +203,7 @@ private slots:
     void yesOnAnUntitledDocumentAsksForAName()
     {
         session.start();
-        Form2* form = session.active();
+        DocumentWindow* form = session.active();
         type(form, "x");
         // The Save As dialog cancelled: the window stays, modified.
         ui().answerMessage(MbYes);
@@ -213,7 +213,7 @@ private slots:
         QVERIFY(Documents().Slot(form->Tag()).Modified);
 
         const QString path = folder + "/new.htm";
-        const QString text = form->RichTextBox1->Text();
+        const QString text = form->textControl->Text();
         QVERIFY(text.contains('x'));
         ui().answerMessage(MbYes);
         ui().answerFile({path});
@@ -229,8 +229,8 @@ private slots:
         writeBytes(path, "locked\r\n");
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser);
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
-        MDIForm1& window = session.start(path);
-        Form2* form = session.active();
+        MainWindow& window = session.start(path);
+        DocumentWindow* form = session.active();
         type(form, "more");
         ui().answerMessage(MbYes);
         QVERIFY(!session.close());
@@ -247,10 +247,10 @@ private slots:
     void closeAllGoesOnPastACancel()
     {
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
-        MDIForm1& window = session.start();
-        Form2* first = NewBlankDocument();
-        Form2* second = NewBlankDocument();
-        Form2* third = NewBlankDocument();
+        MainWindow& window = session.start();
+        DocumentWindow* first = NewBlankDocument();
+        DocumentWindow* second = NewBlankDocument();
+        DocumentWindow* third = NewBlankDocument();
         type(first, "a");
         type(third, "c");
         Q_UNUSED(second);
@@ -268,7 +268,7 @@ private slots:
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
         session.start();
         NewBlankDocument();
-        Form2* second = NewBlankDocument();
+        DocumentWindow* second = NewBlankDocument();
         NewBlankDocument();
         second->Action("FileClose")->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -281,10 +281,10 @@ private slots:
     {
         const QString path = folder + "/my page.htm";
         writeBytes(path, "<b>hi</b>");
-        MDIForm1& window = session.start(path);
+        MainWindow& window = session.start(path);
         QCOMPARE(window.DocumentWindowsInOrder().size(), 1);
         QCOMPARE(session.active()->Caption(), path);
-        QCOMPARE(session.active()->RichTextBox1->Text(), QString("<b>hi</b>"));
+        QCOMPARE(session.active()->textControl->Text(), QString("<b>hi</b>"));
         session.stop();
 
         session.start('"' + path + '"');
@@ -307,7 +307,7 @@ private slots:
         QDir::setCurrent(before);
         QCOMPARE(session.window->DocumentWindowsInOrder().size(), 1);
         QCOMPARE(session.active()->Caption(), folder + "/my page.htm");
-        QCOMPARE(session.active()->RichTextBox1->Text(), QString("<b>mine</b>"));
+        QCOMPARE(session.active()->textControl->Text(), QString("<b>mine</b>"));
     }
 
     // Qt takes its own options from the command line: a file named like one
@@ -343,18 +343,18 @@ private slots:
         if (arguments.first().endsWith("/-reverse")) {
             session.start(name);
             QCOMPARE(session.active()->Caption(), folder + "/-reverse");
-            QCOMPARE(session.active()->RichTextBox1->Text(), QString("<b>reversed?</b>"));
+            QCOMPARE(session.active()->textControl->Text(), QString("<b>reversed?</b>"));
         }
     }
 
     void typingMarksTheDocumentAndShowsItsSize()
     {
-        MDIForm1& window = session.start();
-        Form2* form = session.active();
-        form->RichTextBox1->setText("");
+        MainWindow& window = session.start();
+        DocumentWindow* form = session.active();
+        form->textControl->setText("");
         form->SetModified(false);
         type(form, "<p>");
-        QTest::keyClick(form->RichTextBox1, Qt::Key_Return);
+        QTest::keyClick(form->textControl, Qt::Key_Return);
         QVERIFY(Documents().Slot(form->Tag()).Modified);
         QVERIFY(window.Toolbars->SaveEnabled());
         QCOMPARE(window.StatusBar1->Text(3), QString(" 7 bytes"));   // and the final line break a save adds
@@ -365,9 +365,9 @@ private slots:
     // leaves it in the body) and follows the document that becomes active.
     void theLinePanelFollowsNewAndActivatedDocuments()
     {
-        MDIForm1& window = session.start();
-        Form2* first = session.active();
-        RichTextBox* text = first->RichTextBox1;
+        MainWindow& window = session.start();
+        DocumentWindow* first = session.active();
+        TextControl* text = first->textControl;
         const QString line = "Line: " + Str(text->LineFromChar(text->SelStart()) + 1);
         QVERIFY(text->LineFromChar(text->SelStart()) > 5);
         QCOMPARE(window.StatusBar1->Text(4), line);
@@ -376,9 +376,9 @@ private slots:
             QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
             return dialog.result();
         });
-        first->RichTextBox1->setSelStart(0);
+        first->textControl->setSelStart(0);
         first->Action("mnuNewFile")->trigger();
-        Form2* second = session.active();
+        DocumentWindow* second = session.active();
         QVERIFY(second != first);
         QCOMPARE(window.StatusBar1->Text(4), line);
         // Back to the first page, whose caret is on its first line.
@@ -390,23 +390,23 @@ private slots:
     void escapeAsksAColouringPassToStop()
     {
         session.start();
-        Form2* form = session.active();
-        form->RichTextBox1->setFocus();
-        QTest::keyClick(form->RichTextBox1, Qt::Key_Escape);
+        DocumentWindow* form = session.active();
+        form->textControl->setFocus();
+        QTest::keyClick(form->textControl, Qt::Key_Escape);
         QCOMPARE(shared.CancelColorizing, 1);
-        QTest::keyClick(form->RichTextBox1, Qt::Key_A);
+        QTest::keyClick(form->textControl, Qt::Key_A);
         QCOMPARE(shared.CancelColorizing, 0);
     }
 
     void wordWrapFollowsTheCheckMark()
     {
         session.start();
-        Form2* form = session.active();
-        const int twips = RichTextBox::kTwipsPerPixel;
+        DocumentWindow* form = session.active();
+        const int twips = TextControl::kTwipsPerPixel;
         QVERIFY(form->mnuWordWrap->isChecked());
-        QCOMPARE(form->RichTextBox1->RightMargin(), form->RichTextBox1->width() * twips - 300);
+        QCOMPARE(form->textControl->RightMargin(), form->textControl->width() * twips - 300);
         form->mnuWordWrap->trigger();
-        QCOMPARE(form->RichTextBox1->RightMargin(), form->width() * twips + 60000);
+        QCOMPARE(form->textControl->RightMargin(), form->width() * twips + 60000);
         QCOMPARE(prefs.WordWrap, 0);
         QCOMPARE(Settings::Read("Miscellaneous", "WordWrap", "unset"), QString("unset"));
     }
@@ -416,7 +416,7 @@ private slots:
         Settings::Save("Miscellaneous", "FileList", "Both");
         Settings::Save("Toolbars", "Format", "off");
         session.start();
-        Form2* form = session.active();
+        DocumentWindow* form = session.active();
         for (QAction* item : {form->mnuHTMLview, form->mnuImageview, form->mnuBothview, form->mnuAllFileview})
             QVERIFY(!item->isChecked());
         QVERIFY(form->mnuViewToolbarFile->isChecked());
@@ -426,16 +426,16 @@ private slots:
 
     void documentHelpMenu()
     {
-        MDIForm1& window = session.start();
-        Form2* form = session.active();
+        MainWindow& window = session.start();
+        DocumentWindow* form = session.active();
         form->Action("mnuHelp(6)")->trigger();
         auto* help = window.findChild<HelpWindow*>("HelpWindow");
         QVERIFY(help && help->isVisible());
         QCOMPARE(help->Topic(), 10);
         // The window keeps the topic: F1 in it opens the tutorial again.
         help->hide();
-        form->RichTextBox1->setFocus();
-        QTest::keyClick(form->RichTextBox1, Qt::Key_F1);
+        form->textControl->setFocus();
+        QTest::keyClick(form->textControl, Qt::Key_F1);
         QVERIFY(help->isVisible());
         QCOMPARE(help->Topic(), 10);
 
@@ -473,7 +473,7 @@ private slots:
     void helpTopicsOpenTheirPages()
     {
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
-        MDIForm1& window = session.start();
+        MainWindow& window = session.start();
         window.FrameAction("mnuHelp(3)")->trigger();   // Help > Tutorial
         auto* help = window.findChild<QDialog*>("HelpWindow");
         QVERIFY(help && help->isVisible());

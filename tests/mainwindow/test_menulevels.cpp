@@ -4,7 +4,7 @@
 
 #include "MainWindowSession.h"
 
-#include "core/CustomMenufrm.h"
+#include "core/CustomMenuDialog.h"
 #include "core/MenuLevels.h"
 #include "core/Preferences.h"
 #include "core/PreferencesStore.h"
@@ -79,7 +79,7 @@ void collectHidden(QMenu* menu, QStringList& hidden)
 }
 
 // The named items of the Insert and Format menus that are hidden, sorted.
-QStringList hiddenItems(Form2* form)
+QStringList hiddenItems(DocumentWindow* form)
 {
     QStringList hidden;
     collectHidden(form->InsertMenu, hidden);
@@ -163,7 +163,7 @@ private slots:
         QStringList clashes;
         collectAccessKeyClashes("main window", session.window->menuBar()->actions(), clashes);
         const int mainWindowMenus = static_cast<int>(session.window->menuBar()->actions().size());
-        Form2* form = NewBlankDocument();
+        DocumentWindow* form = NewBlankDocument();
         QVERIFY(session.window->menuBar()->actions().size() > mainWindowMenus);
         collectAccessKeyClashes("document window", session.window->menuBar()->actions(), clashes);
         for (QMenu* popup : {form->mnuRightFileMenu, form->mnuRightFileMenu2})
@@ -175,7 +175,7 @@ private slots:
     {
         Settings::Save("Menu", "MenuSystem", "intermediate");
         session.start();
-        Form2* form = session.active();
+        DocumentWindow* form = session.active();
         QVERIFY(form->Action("mnuLogicalStylesMain")->isVisible());
         QVERIFY(form->Action("mnuLogicalStyles(9)")->isVisible());
         QVERIFY(form->Action("mnuLogicalStyles(16)")->isVisible());
@@ -184,16 +184,16 @@ private slots:
     void onlyNewWindowsFollowAChangedLevel()
     {
         session.start();
-        Form2* first = session.active();
+        DocumentWindow* first = session.active();
         prefs.MenuSystem = "beginner";
-        Form2* second = NewBlankDocument();
+        DocumentWindow* second = NewBlankDocument();
         QVERIFY(first->Action("mnuTable")->isVisible());
         QVERIFY(!second->Action("mnuTable")->isVisible());
         // A hidden group's keys are gone with it.
-        second->RichTextBox1->setText("x");
-        second->RichTextBox1->setFocus();
-        QTest::keyClick(second->RichTextBox1, Qt::Key_T, Qt::ControlModifier);
-        QCOMPARE(second->RichTextBox1->Text(), QString("x"));
+        second->textControl->setText("x");
+        second->textControl->setFocus();
+        QTest::keyClick(second->textControl, Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(second->textControl->Text(), QString("x"));
     }
 
     void saveMenuSettings_data()
@@ -244,7 +244,7 @@ private slots:
         prefs.JavaMenu = "maybe";  // anything but "off" shows
         prefs.AnchorMenu = "x";
         ui().onDialog("CustomMenufrm", [](QDialog& dialog) {
-            auto& custom = static_cast<CustomMenufrm&>(dialog);
+            auto& custom = static_cast<CustomMenuDialog&>(dialog);
             if (custom.windowTitle() != "Custom Menu Settings"
                 || custom.findChild<QGroupBox*>()->title() != "Include these items in your Custom menus")
                 return -1;
@@ -280,7 +280,7 @@ private slots:
         prefs = Preferences{};
         prefs.TablesMenu = "on";
         ui().onDialog("CustomMenufrm", [](QDialog& dialog) {
-            auto& custom = static_cast<CustomMenufrm&>(dialog);
+            auto& custom = static_cast<CustomMenuDialog&>(dialog);
             clickOn(custom.Command2);
             return custom.result();
         });
@@ -289,7 +289,7 @@ private slots:
         QVERIFY(prefs.StructMenu.isEmpty());
 
         ui().onDialog("CustomMenufrm", [](QDialog& dialog) {
-            auto& custom = static_cast<CustomMenufrm&>(dialog);
+            auto& custom = static_cast<CustomMenuDialog&>(dialog);
             for (QCheckBox* box : {custom.Check2, custom.Check7, custom.Check8, custom.Check10, custom.Check11})
                 if (box->isChecked())
                     clickOn(box);

@@ -43,10 +43,10 @@ class TestOutsidePrograms : public QObject {
     QString folder;
 
     // A saved page with the text, in a window of its own.
-    Form2* savedPage(const QString& name, const QString& text)
+    DocumentWindow* savedPage(const QString& name, const QString& text)
     {
         writeBytes(folder + "/" + name, text.toUtf8() + "\r\n");
-        Form2* form = OpenDocumentFile(folder + "/" + name);
+        DocumentWindow* form = OpenDocumentFile(folder + "/" + name);
         if (!form)
             qFatal("cannot open %s", qPrintable(name));
         return form;
@@ -157,11 +157,11 @@ private slots:
         const QByteArray latin1("<p>caf\xe9</p>\r\n");
         writeBytes(folder + "/index.htm", latin1);
         writeBytes(folder + "/crvntemp.htm", "keep me");
-        Form2* form = OpenDocumentFile(folder + "/index.htm");
+        DocumentWindow* form = OpenDocumentFile(folder + "/index.htm");
         QVERIFY(form);
-        form->RichTextBox1->setFocus();
-        QTest::keyClick(form->RichTextBox1, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(form->RichTextBox1, "!");
+        form->textControl->setFocus();
+        QTest::keyClick(form->textControl, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(form->textControl, "!");
         QVERIFY(Documents().Slot(form->Tag()).Modified);
         trigger("mnuBrowser2");
         trigger("mnuBrowser2");
@@ -189,9 +189,9 @@ private slots:
     {
         Settings::Save("Apps", "Browser2", "/opt/second/browser");
         writeBytes(folder + "/index.htm", "<p>page</p>\r\n");
-        Form2* form = OpenDocumentFile(folder + "/index.htm");
+        DocumentWindow* form = OpenDocumentFile(folder + "/index.htm");
         QVERIFY(form);
-        form->RichTextBox1->setSelText("!");
+        form->textControl->setSelText("!");
         WriteFaults::Fail(WriteFaults::Step::Write, 1, ENOSPC, folder);
         trigger("mnuBrowser2");
         WriteFaults::Clear();
@@ -207,8 +207,8 @@ private slots:
     void anUntitledPageIsSavedFirst()
     {
         Settings::Save("Apps", "Browser2", "/opt/second/browser");
-        Form2* form = NewBlankDocument();
-        form->RichTextBox1->setText("<b>new</b>");
+        DocumentWindow* form = NewBlankDocument();
+        form->textControl->setText("<b>new</b>");
         // Cancelled: nothing shown, the focus back in the page.
         trigger("mnuBrowser2");
         QCOMPARE(ui().lastMessage(), QString("Save the document in order to view it using a browser."));
@@ -222,7 +222,7 @@ private slots:
 
     void anEmptyDocumentHasNothingToShow()
     {
-        NewBlankDocument()->RichTextBox1->setText(QString());
+        NewBlankDocument()->textControl->setText(QString());
         trigger("mnuBrowser1");
         QCOMPARE(ui().lastMessage(), QString("Open a document in order to link to browser."));
         QVERIFY(ui().started.isEmpty() && ui().openedUrls.isEmpty() && ui().fileRequests.isEmpty());
@@ -249,8 +249,8 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, message);
         QFETCH(QString, title);
-        Form2* form = NewBlankDocument();
-        form->RichTextBox1->setFocus();
+        DocumentWindow* form = NewBlankDocument();
+        form->textControl->setFocus();
         trigger(item.toLatin1());
         QCOMPARE(ui().lastMessage(), message);
         QCOMPARE(ui().fileRequests.size(), 1);

@@ -15,8 +15,8 @@ namespace {
 
 const ObjectItemList& Items(const QString& set)
 {
-    static const CASPObjectItems asp = BuildASPobjects();
-    static const CJSObjectItems js = BuildJSobjects();
+    static const AspObjectItems asp = BuildASPobjects();
+    static const JsObjectItems js = BuildJSobjects();
     if (set == "ASP")
         return asp;
     return js;
@@ -84,7 +84,7 @@ private slots:
         QFETCH(int, methods);
         QFETCH(int, events);
         int found[4] = {0, 0, 0, 0};
-        for (const CObjectItem& item : Items(set)) {
+        for (const ObjectItem& item : Items(set)) {
             if (item.ObjectName == object) {
                 QVERIFY2(item.ItemType >= 1 && item.ItemType <= 3, qPrintable(NodeKey(item)));
                 ++found[item.ItemType];
@@ -122,7 +122,7 @@ private slots:
         QList<int> kinds{0, 0, 0};
         QStringList runs;
         qint16 lastType = 0;
-        for (const CObjectItem& item : items) {
+        for (const ObjectItem& item : items) {
             ++kinds[item.ItemType - 1];
             if (runs.isEmpty() || runs.last() != item.ObjectName) {
                 runs << item.ObjectName;
@@ -151,7 +151,7 @@ private slots:
             QVERIFY2(!keys.contains(object.Key.toLower()), qPrintable(object.Key));
             keys.insert(object.Key.toLower());
         }
-        for (const CObjectItem& item : Items(set)) {
+        for (const ObjectItem& item : Items(set)) {
             const QString key = NodeKey(item).toLower();
             QVERIFY2(!keys.contains(key), qPrintable(NodeKey(item)));
             keys.insert(key);
@@ -231,7 +231,7 @@ private slots:
         QFETCH(QString, syntax);
         QFETCH(QString, inserted);
         QFETCH(QString, description);
-        const CObjectItem* item = FindReferenceItem(Items(set), key);
+        const ObjectItem* item = FindReferenceItem(Items(set), key);
         QVERIFY(item);
         QCOMPARE(NodeKey(*item), key);
         QCOMPARE(int(item->ItemType), type);
@@ -254,7 +254,7 @@ private slots:
         QFETCH(QString, set);
         const QSet<QString> empty{"Application.Value", "Request.Item", "Session.Value"};
         const QString openings[] = {"This property ", "This method ", "This event "};
-        for (const CObjectItem& item : Items(set)) {
+        for (const ObjectItem& item : Items(set)) {
             const QString key = NodeKey(item);
             if (empty.contains(key)) {
                 QVERIFY2(item.Description.isEmpty(), qPrintable(key));
@@ -306,7 +306,7 @@ private slots:
             QCOMPARE(object.Children.size(), children[i]);
             for (qsizetype c = 0; c < object.Children.size(); ++c) {
                 const ReferenceNode& node = object.Children[c];
-                const CObjectItem& item = items.Item(node.ItemPosition);
+                const ObjectItem& item = items.Item(node.ItemPosition);
                 QCOMPARE(node.Key, NodeKey(item));
                 QCOMPARE(node.Text, item.ItemName);
                 QCOMPARE(item.ObjectName.toLower(), object.Key.toLower());
@@ -350,7 +350,7 @@ private slots:
     // nothing.
     void lookups()
     {
-        const CObjectItem* item = FindReferenceItem(Items("JS"), "STRING.LENGTH");
+        const ObjectItem* item = FindReferenceItem(Items("JS"), "STRING.LENGTH");
         QVERIFY(item);
         QCOMPARE(InsertText(*item), QString("string.length"));
         QVERIFY(!FindReferenceItem(Items("JS"), "String"));
@@ -366,9 +366,9 @@ private slots:
     // The collections number their items from 1 and keep the order of adding.
     void collection()
     {
-        CASPObjectItems items;
+        AspObjectItems items;
         QCOMPARE(items.Count(), 0);
-        CObjectItem& added = items.Add("Response", 2, "Write", "Writes.", "(string)");
+        ObjectItem& added = items.Add("Response", 2, "Write", "Writes.", "(string)");
         QCOMPARE(added.ObjectName, QString("Response"));
         QCOMPARE(added.Syntax, QString("(string)"));
         items.Add("Request", 1, "Form", "", "");
@@ -381,7 +381,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, items.Item(3));
 
         QStringList order;
-        for (const CObjectItem& item : items)
+        for (const ObjectItem& item : items)
             order << NodeKey(item);
         QCOMPARE(order, (QStringList{"Response.Write", "Request.Form"}));
     }

@@ -84,7 +84,7 @@ class TestReferenceTrees : public QObject {
     Q_OBJECT
     MainWindowSession session;
 
-    MDIForm1& start(const QString& tagCase = "lower")
+    MainWindow& start(const QString& tagCase = "lower")
     {
         Settings::Save("Miscellaneous", "TagCase", tagCase);
         return session.start();
@@ -103,7 +103,7 @@ private slots:
 
     void builtWhenFirstShownAndOnce()
     {
-        MDIForm1& window = start();
+        MainWindow& window = start();
         ReferencePage& asp = *Bar(window).ASPPage;
         ReferencePage& js = *Bar(window).JSPage;
         QCOMPARE(asp.Tree->topLevelItemCount(), 0);
@@ -147,7 +147,7 @@ private slots:
     void aSavedJavaScriptTabBuildsItsTreeAtStartUp()
     {
         Settings::Save("Window", "SideBarTab", "4");
-        MDIForm1& window = start();
+        MainWindow& window = start();
         QCOMPARE(Bar(window).JSPage->Builds(), 1);
         QCOMPARE(Bar(window).JSPage->Tree->topLevelItemCount(), 10);
         QCOMPARE(Bar(window).ASPPage->Builds(), 0);
@@ -156,9 +156,9 @@ private slots:
 
     void doubleClickInsertsTheClickedItem()
     {
-        MDIForm1& window = start("lower");
-        Form2* form = NewBlankDocument();
-        RichTextBox* box = form->RichTextBox1;
+        MainWindow& window = start("lower");
+        DocumentWindow* form = NewBlankDocument();
+        TextControl* box = form->textControl;
         box->setText("ab");
         box->setSelStart(1);
         ClickTab(window, "ASP");
@@ -192,9 +192,9 @@ private slots:
 
     void anObjectNodeDescribesItselfAndInsertsNothing()
     {
-        MDIForm1& window = start("upper");
-        Form2* form = NewBlankDocument();
-        form->RichTextBox1->setText("ab");
+        MainWindow& window = start("upper");
+        DocumentWindow* form = NewBlankDocument();
+        form->textControl->setText("ab");
         ClickTab(window, "ASP");
         QTreeWidget* asp = Bar(window).ASPPage->Tree;
         showItem(asp, "Request", "Item");
@@ -207,7 +207,7 @@ private slots:
         QVERIFY(boldAt(description, 3));
         QVERIFY(!boldAt(description, 25));
         doubleClickNode(asp, application);
-        QCOMPARE(form->RichTextBox1->Text(), QString("ab"));
+        QCOMPARE(form->textControl->Text(), QString("ab"));
         // A double-click opens an object node, as a tree does.
         QVERIFY(application->isExpanded());
     }
@@ -223,7 +223,7 @@ private slots:
     void dropsResizeTheSideBar()
     {
         Settings::Save("Miscellaneous", "AlignFileListLeft", "1");
-        MDIForm1& window = start();
+        MainWindow& window = start();
         ClickTab(window, "ASP");
         const int tpp = window.TwipsPerPixel();
         // On a tree only the splitter bar counts; on a description box anything.

@@ -14,15 +14,15 @@
 #include "editor/SpellEngine.h"
 #include "mainwindow/AutoSave.h"
 #include "mainwindow/EditWithEntry.h"
-#include "site/GlobalReplace.h"
+#include "site/GlobalReplaceWindow.h"
 #include "site/HtmlTidy.h"
-#include "site/QuickView.h"
+#include "site/QuickViewWindow.h"
 #include "site/SiteCheck.h"
 #include "site/SiteState.h"
 #include "stats/AccessLog.h"
 #include "stats/StatsReport.h"
 #include "styles/StyleMarkup.h"
-#include "tables/HTMLTable.h"
+#include "tables/TableGridEditor.h"
 #include "tables/TableMarkup.h"
 
 #include <QLineEdit>
@@ -78,31 +78,31 @@ class TestSaveFaults : public QObject {
     MainWindowSession session;
     QString folder;
     std::map<QString, Writer> writers;
-    std::unique_ptr<QuickView> quickView;
+    std::unique_ptr<QuickViewWindow> quickView;
 
     // No document stays from a run before; the window holds one fresh document.
-    Form2* freshDocument(const QString& text)
+    DocumentWindow* freshDocument(const QString& text)
     {
         if (!session.window)
             session.startEmpty();
-        for (Form2* form : Documents().OpenWindows()) {
+        for (DocumentWindow* form : Documents().OpenWindows()) {
             form->SetModified(false);
             form->FileClose_Click();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Form2* form = NewBlankDocument();
-        form->RichTextBox1->setText(text);
+        DocumentWindow* form = NewBlankDocument();
+        form->textControl->setText(text);
         form->SetModified(false);
         return form;
     }
 
-    Form2* openModified(const QString& path)
+    DocumentWindow* openModified(const QString& path)
     {
         freshDocument(QString());
         writeBytes(path, kOld);
-        Form2* form = OpenDocumentFile(path);
-        form->RichTextBox1->setSelStart(0);
-        form->RichTextBox1->setSelText("<b>new</b>");
+        DocumentWindow* form = OpenDocumentFile(path);
+        form->textControl->setSelStart(0);
+        form->textControl->setSelText("<b>new</b>");
         return form;
     }
 
@@ -204,7 +204,7 @@ class TestSaveFaults : public QObject {
                                          return target;
                                      },
                                      [this] {
-                                         GlobalReplace window;
+                                         GlobalReplaceWindow window;
                                          window.Dir1->setPath(folder + "/site");
                                          window.File1->selectAll();
                                          window.Text1->setText("old");
@@ -236,7 +236,7 @@ class TestSaveFaults : public QObject {
                                       }};
         writers["table preview"] = {[this] { return put(UserDataPath(kTablePreviewFile)); },
                                     [] {
-                                        HTMLTable table;
+                                        TableGridEditor table;
                                         table.PreviewTable();
                                         return QString();
                                     }};
@@ -280,7 +280,7 @@ class TestSaveFaults : public QObject {
         writers["Quick View save"] = {[this] {
                                           shared.CurrentFile = put(page());
                                           siteState.QuickViewFormat = FileFormat();
-                                          quickView = std::make_unique<QuickView>();
+                                          quickView = std::make_unique<QuickViewWindow>();
                                           quickView->Text1->setText("<p>new</p>");
                                           quickView->show();
                                           return page();

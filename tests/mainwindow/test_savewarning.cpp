@@ -6,7 +6,7 @@
 #include "core/DialogNames.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
-#include "editor/SaveWarning.h"
+#include "editor/SaveWarningDialog.h"
 
 #include <QCheckBox>
 #include <QToolBar>
@@ -17,7 +17,7 @@ namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 
 // Insert > HyperLink, which offers the save first; its dialog is a recorder.
-void insertHyperlink(Form2* form)
+void insertHyperlink(DocumentWindow* form)
 {
     QAction* item = form->Action("mnuHypertext");
     QVERIFY(item && item->isEnabled());
@@ -83,7 +83,7 @@ private slots:
     {
         session.start();
         ui().onDialog("Save_warning", [](QDialog& dialog) {
-            auto& warning = static_cast<Save_warning&>(dialog);
+            auto& warning = static_cast<SaveWarningDialog&>(dialog);
             if (warning.windowTitle() != "Warning: Save document")
                 return -1;
             if (warning.Label1->text() != "Corvane advises you to save your document before inserting any images, "
@@ -136,7 +136,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(int, opened);
         session.start();
-        const QString before = session.active()->RichTextBox1->Text();
+        const QString before = session.active()->textControl->Text();
         ui().onDialog("Save_warning", [key](QDialog& dialog) {
             Gui::showActive(dialog);
             if (!dialog.isAncestorOf(Gui::focused()))
@@ -146,7 +146,7 @@ private slots:
             else
                 QTest::keyClick(Gui::focused(), key == "Alt+N" ? Qt::Key_N : Qt::Key_Y, Qt::AltModifier);
             // A button's access key clicks it a moment later.
-            QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 1000);
+            (void)QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 1000);
             return dialog.isVisible() ? -1 : dialog.result();
         });
         insertHyperlink(session.active());
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(hyperlinkOpened, 2 * opened);
         QCOMPARE(ui().dialogsShown.count("Save_warning"), 2);
         QVERIFY(session.active()->IsUntitled());
-        QCOMPARE(session.active()->RichTextBox1->Text(), before);
+        QCOMPARE(session.active()->textControl->Text(), before);
     }
 };
 

@@ -19,7 +19,7 @@ using namespace SideBarFixture;
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 
-ShortcutBar& bar(MDIForm1& window) { return *window.Picture3->SSListBar1; }
+ShortcutBar& bar(MainWindow& window) { return *window.Picture3->SSListBar1; }
 
 QStringList keysOf(ShortcutBar& b, int group)
 {
@@ -30,7 +30,7 @@ QStringList keysOf(ShortcutBar& b, int group)
 }
 
 // A click on the group's header, then on the item, as the user does.
-void clickItem(MDIForm1& window, const QString& group, const QString& key)
+void clickItem(MainWindow& window, const QString& group, const QString& key)
 {
     ShortcutBar& b = bar(window);
     for (int g = 1; g <= b.GroupCount(); ++g)
@@ -50,17 +50,17 @@ class TestShortcutBar : public QObject {
     Q_OBJECT
     MainWindowSession session;
 
-    MDIForm1& start(const QString& tagCase = "upper")
+    MainWindow& start(const QString& tagCase = "upper")
     {
         Settings::Save("Miscellaneous", "TagCase", tagCase);
         return session.startForTable();
     }
 
     // A blank document holding the text, the given characters selected with the keys.
-    RichTextBox* document(const QString& text, int from = -1, int length = 0)
+    TextControl* document(const QString& text, int from = -1, int length = 0)
     {
-        Form2* form = NewBlankDocument();
-        RichTextBox* box = form->RichTextBox1;
+        DocumentWindow* form = NewBlankDocument();
+        TextControl* box = form->textControl;
         box->setText(text);
         QApplication::setActiveWindow(form->window());
         box->setFocus();
@@ -88,7 +88,7 @@ private slots:
 
     void groupsAndItems()
     {
-        MDIForm1& window = session.start();
+        MainWindow& window = session.start();
         ShortcutBar& b = bar(window);
         QCOMPARE(b.GroupCount(), 5);
         QStringList groups;
@@ -123,7 +123,7 @@ private slots:
     void theGroupIsKept()
     {
         Settings::Save("Miscellaneous", "DefaultShortcutBarGroup", "3");
-        MDIForm1& window = session.start();
+        MainWindow& window = session.start();
         QCOMPARE(bar(window).CurrentGroupKey(), QString("Forms"));
         Gui::click(bar(window).GroupButton(4));
         QVERIFY(session.close());
@@ -131,7 +131,7 @@ private slots:
 
         // A position that names no group leaves Help.
         Settings::Save("Miscellaneous", "DefaultShortcutBarGroup", "9");
-        MDIForm1& again = session.start();
+        MainWindow& again = session.start();
         QCOMPARE(bar(again).CurrentGroupKey(), QString("Help"));
         // Stored also when the window closes minimised, while its layout is not.
         Gui::click(bar(again).GroupButton(2));
@@ -184,8 +184,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, caret);
         QFETCH(int, selected);
-        MDIForm1& window = start(tagCase);
-        RichTextBox* box = document(from < 0 ? QString() : QString("x"), from, length);
+        MainWindow& window = start(tagCase);
+        TextControl* box = document(from < 0 ? QString() : QString("x"), from, length);
         clickItem(window, group, key);
         QCOMPARE(box->Text(), text);
         QCOMPARE(box->SelStart(), caret);
@@ -195,8 +195,8 @@ private slots:
 
     void repeatAfterAPair()
     {
-        MDIForm1& window = start("lower");
-        RichTextBox* box = document(QString());
+        MainWindow& window = start("lower");
+        TextControl* box = document(QString());
         clickItem(window, "Tables", "TD");
         QCOMPARE(box->Text(), QString("<td></td>"));
         keyIntoFocus(Qt::Key_F9);
@@ -211,14 +211,14 @@ private slots:
         Settings::Save("CustomButtons", "ButtonEndTag3", "</B></FONT>");
         Settings::Save("CustomButtons", "ButtonName7", "Rule");
         Settings::Save("CustomButtons", "ButtonStartTag7", "<HR SIZE=\"2\">");
-        MDIForm1& window = start("lower");
+        MainWindow& window = start("lower");
         ShortcutBar& b = bar(window);
         QCOMPARE(keysOf(b, 5), (QStringList{"Add custom button", "CustomButton3", "CustomButton7"}));
         QCOMPARE(b.Item(5, 2)->text(), QString("Bold Red"));
         QCOMPARE(b.Item(5, 3)->text(), QString("Rule"));
 
         // Two texts wrap the selection exactly as stored.
-        RichTextBox* box = document("x", 0, 1);
+        TextControl* box = document("x", 0, 1);
         clickItem(window, "Custom", "CustomButton3");
         QCOMPARE(box->Text(), QString("<FONT COLOR=\"RED\"><B>x</B></FONT>"));
         QCOMPARE(box->SelText(), QString("x"));
@@ -248,7 +248,7 @@ private slots:
         for (const QString& name : {QString(DialogName::OptionsFrm), QString(DialogName::TableSizeForm),
                                    QString(DialogName::FormElement), QString(DialogName::frmScriptTags)})
             Dialogs::Register(name, [&opened, name](const QVariant& argument) { opened.append({name, argument}); });
-        MDIForm1& window = start();
+        MainWindow& window = start();
 
         // No document: the Tables items do nothing, silently; Add custom button and help still act.
         clickItem(window, "Tables", "TD");
@@ -271,7 +271,7 @@ private slots:
 
         // With a document: the dialogs by name, a form field with its type.
         opened.clear();
-        Form2* form = NewBlankDocument();
+        DocumentWindow* form = NewBlankDocument();
         clickItem(window, "Help", "HowToUpload");
         QCOMPARE(form->HelpContextID, 42);
         QCOMPARE(help->Topic(), 42);
@@ -293,7 +293,7 @@ private slots:
     void aSplitterDroppedOnTheBar()
     {
         Settings::Save("Miscellaneous", "AlignFileListLeft", "1");
-        MDIForm1& window = session.start();
+        MainWindow& window = session.start();
         const int tpp = window.TwipsPerPixel();
         QVERIFY(Drop(&bar(window), QPoint(167, 40), "Vsplitter"));
         QCOMPARE(window.Picture3->Width(), float(167 * tpp));

@@ -26,13 +26,13 @@ using namespace SideBarFixture;
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 
-QWidget* textOf(Form2* form) { return form->RichTextBox1->viewport(); }
+QWidget* textOf(DocumentWindow* form) { return form->textControl->viewport(); }
 
 // Selects characters of the active document with the keys.
-void selectWithKeys(Form2* form, int from, int length)
+void selectWithKeys(DocumentWindow* form, int from, int length)
 {
     QApplication::setActiveWindow(form->window());
-    form->RichTextBox1->setFocus();
+    form->textControl->setFocus();
     keyIntoFocus(Qt::Key_Home, Qt::ControlModifier);
     for (int i = 0; i < from; ++i)
         keyIntoFocus(Qt::Key_Right);
@@ -46,18 +46,18 @@ class TestSideBar : public QObject {
     MainWindowSession session;
     QString root;
 
-    MDIForm1& start(const QString& tagCase = "upper", bool newDocument = false)
+    MainWindow& start(const QString& tagCase = "upper", bool newDocument = false)
     {
         Settings::Save("Directory", "WorkingDirectory", root);
         Settings::Save("Miscellaneous", "TagCase", tagCase);
         Settings::Save("Miscellaneous", "StartNewDoc", newDocument ? "1" : "0");
-        MDIForm1& window = session.start();
+        MainWindow& window = session.start();
         ClickTab(window, "File");
         return window;
     }
 
     // Opens a page of the list by double-click, as the user does.
-    Form2* openListed(MDIForm1& window, const QString& name)
+    DocumentWindow* openListed(MainWindow& window, const QString& name)
     {
         DoubleClickFile(window, name);
         return session.active();
@@ -81,7 +81,7 @@ private slots:
 
     void startsAtTheWorkingFolderOnTheToolsPage()
     {
-        MDIForm1& window = session.start();
+        MainWindow& window = session.start();
         SideBar& bar = Bar(window);
         QVERIFY(bar.isVisible());
         QCOMPARE(bar.TabStrip1->currentIndex(), 1);
@@ -90,7 +90,7 @@ private slots:
         Settings::Save("Directory", "WorkingDirectory", root);
         session.stop();
 
-        MDIForm1& again = session.start();
+        MainWindow& again = session.start();
         QCOMPARE(Files(again).Dir1->Path(), root);
         QCOMPARE(Files(again).File1->Path(), root);
         // The "both" view: pages and pictures, no text files or style sheets.
@@ -104,9 +104,9 @@ private slots:
 
     void doubleClickOpensAPageAndInsertsAPicture()
     {
-        MDIForm1& window = start("lower", true);
+        MainWindow& window = start("lower", true);
         QCOMPARE(session.active()->Caption(), QString("Untitled:1"));
-        Form2* page = openListed(window, "page.htm");
+        DocumentWindow* page = openListed(window, "page.htm");
         // The first click showed the image viewer's hint, once.
         QCOMPARE(ui().messages.size(), 1);
         QVERIFY(ui().lastMessage().startsWith("Corvane lets you preview your images with the Image viewer.\r\n\r\n"));
@@ -116,27 +116,27 @@ private slots:
         QCOMPARE(page->Caption(), root + "/page.htm");
         QCOMPARE(Settings::Read("Startup", "RecentFile1"), root + "/page.htm");
         QVERIFY(!window.Toolbars->SaveEnabled());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->RichTextBox1));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl));
 
         Settings::Save("Miscellaneous", "FileList", "all");
         QVERIFY(OpenFolder(window, "img"));
         QCOMPARE(Files(window).File1->Path(), root + "/img");
         DoubleClickFile(window, "dot.gif");
-        QCOMPARE(page->RichTextBox1->Text(), QString("<img src=\"img/dot.gif\" width=\"3\" height=\"2\"><p>Go</p>"));
-        QCOMPARE(page->RichTextBox1->CanUndo(), true);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->RichTextBox1));
+        QCOMPARE(page->textControl->Text(), QString("<img src=\"img/dot.gif\" width=\"3\" height=\"2\"><p>Go</p>"));
+        QCOMPARE(page->textControl->CanUndo(), true);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl));
         // Neither opened nor inserted: a .bmp picture, nor a .jpeg.
         DoubleClickFile(window, "scan.bmp");
-        QCOMPARE(page->RichTextBox1->Text(), QString("<img src=\"img/dot.gif\" width=\"3\" height=\"2\"><p>Go</p>"));
+        QCOMPARE(page->textControl->Text(), QString("<img src=\"img/dot.gif\" width=\"3\" height=\"2\"><p>Go</p>"));
         QCOMPARE(window.DocumentWindowsInOrder().size(), 1);
         QCOMPARE(ui().messages.size(), 1);
     }
 
     void aTouchedBlankDocumentStays()
     {
-        MDIForm1& window = start("upper", true);
+        MainWindow& window = start("upper", true);
         QApplication::setActiveWindow(&window);
-        session.active()->RichTextBox1->setFocus();
+        session.active()->textControl->setFocus();
         typeIntoFocus("x");
         openListed(window, "a.htm");
         QCOMPARE(window.DocumentWindowsInOrder().size(), 2);
@@ -146,7 +146,7 @@ private slots:
         // A style sheet opens with the style manager.
         QList<QVariant> modes;
         Dialogs::Register(DialogName::frmCSSManager, [&modes](const QVariant& mode) { modes << mode; });
-        Form2* sheet = openListed(window, "main.css");
+        DocumentWindow* sheet = openListed(window, "main.css");
         QCOMPARE(sheet->Caption(), root + "/main.css");
         QCOMPARE(modes.size(), 1);
         QCOMPARE(DialogArg::ModeOf(modes.front()), std::optional<int>(1));
@@ -155,16 +155,16 @@ private slots:
 
     void filesDroppedOnADocument()
     {
-        MDIForm1& window = start("upper");
-        Form2* page = openListed(window, "page.htm");
+        MainWindow& window = start("upper");
+        DocumentWindow* page = openListed(window, "page.htm");
         // A page from a sub-folder dropped on the selected "Go".
         selectWithKeys(page, 3, 2);
         QVERIFY(OpenFolder(window, "sub"));
         ClickFile(window, "b.shtml");
         QVERIFY(Drop(textOf(page), QPoint(40, 10), "Label1"));
-        QCOMPARE(page->RichTextBox1->Text(), QString("<p><A HREF=\"sub/b.shtml\">Go</A></p>"));
-        QCOMPARE(page->RichTextBox1->SelStart(), 31);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->RichTextBox1));
+        QCOMPARE(page->textControl->Text(), QString("<p><A HREF=\"sub/b.shtml\">Go</A></p>"));
+        QCOMPARE(page->textControl->SelStart(), 31);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl));
 
         // A style sheet, whatever the tag case, at the caret.
         OpenFolder(window, QFileInfo(root).fileName());
@@ -173,30 +173,30 @@ private slots:
         Files(window).ApplyFileListSetting();
         ClickFile(window, "main.css");
         keyIntoFocus(Qt::Key_Home, Qt::ControlModifier);
-        page->RichTextBox1->setFocus();
+        page->textControl->setFocus();
         keyIntoFocus(Qt::Key_Home, Qt::ControlModifier);
         QVERIFY(Drop(textOf(page), QPoint(40, 10), "Label1"));
-        QVERIFY(page->RichTextBox1->Text().startsWith("<link rel=\"StyleSheet\" href=\"main.css\"><p>"));
+        QVERIFY(page->textControl->Text().startsWith("<link rel=\"StyleSheet\" href=\"main.css\"><p>"));
 
         // A .jpeg inserts nothing and the text keeps the focus.
-        const QString before = page->RichTextBox1->Text();
+        const QString before = page->textControl->Text();
         ClickFile(window, "x.jpeg");
         QVERIFY(Drop(textOf(page), QPoint(40, 10), "Label1"));
-        QCOMPARE(page->RichTextBox1->Text(), before);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->RichTextBox1));
+        QCOMPARE(page->textControl->Text(), before);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl));
         QVERIFY(!ui().dialogsShown.contains("Save_warning"));
     }
 
     void anUntitledDocumentGetsTheBareName()
     {
         Settings::Save("Miscellaneous", "SaveWarning", "off");
-        MDIForm1& window = start("lower", true);
-        Form2* blank = session.active();
-        blank->RichTextBox1->setText(QString());
+        MainWindow& window = start("lower", true);
+        DocumentWindow* blank = session.active();
+        blank->textControl->setText(QString());
         ClickFile(window, "a.htm");
         QVERIFY(Drop(textOf(blank), QPoint(40, 10), "Label1"));
-        QCOMPARE(blank->RichTextBox1->Text(), QString("<a href=\"a.htm\"></a>"));
-        QCOMPARE(blank->RichTextBox1->SelStart(), 16);   // between the tags
+        QCOMPARE(blank->textControl->Text(), QString("<a href=\"a.htm\"></a>"));
+        QCOMPARE(blank->textControl->SelStart(), 16);   // between the tags
         QVERIFY(!ui().dialogsShown.contains("Save_warning"));
 
         // With the warning on, it comes first.
@@ -207,18 +207,18 @@ private slots:
 
     void aDropOnAnotherDocumentActivatesIt()
     {
-        MDIForm1& window = start("upper");
-        Form2* first = openListed(window, "page.htm");
-        Form2* second = openListed(window, "a.htm");
+        MainWindow& window = start("upper");
+        DocumentWindow* first = openListed(window, "page.htm");
+        DocumentWindow* second = openListed(window, "a.htm");
         QCOMPARE(session.active(), second);
         second->Action("mnuWindowArrange(2)")->trigger();   // tiled side by side
         ClickFile(window, "page.htm");
         QApplication::setActiveWindow(&window);
-        first->RichTextBox1->setSelStart(0);
+        first->textControl->setSelStart(0);
         QVERIFY(Drop(textOf(first), QPoint(10, 10), "Label1"));
         QCOMPARE(session.active(), first);
-        QCOMPARE(first->RichTextBox1->Text(), QString("<A HREF=\"page.htm\"></A><p>Go</p>"));
-        QCOMPARE(second->RichTextBox1->Text(), QString("<p>A</p>"));
+        QCOMPARE(first->textControl->Text(), QString("<A HREF=\"page.htm\"></A><p>Go</p>"));
+        QCOMPARE(second->textControl->Text(), QString("<p>A</p>"));
     }
 
     void barsAndTheSideBarAreDropped()
@@ -226,7 +226,7 @@ private slots:
         Settings::Save("Miscellaneous", "AlignFileListLeft", "1");
         Settings::Save("Window", "WindowXSize", "15000");
         Settings::Save("Window", "WindowYSize", "12000");
-        MDIForm1& window = start();
+        MainWindow& window = start();
         SideBar& bar = Bar(window);
         const int tpp = window.TwipsPerPixel();
         QVERIFY(bar.DockedLeft());
@@ -269,19 +269,19 @@ private slots:
         QCOMPARE(Files(window).File1->y(), 715 / tpp);
 
         // The side bar dropped on a document's text, near its left edge, docks left again.
-        Form2* page = openListed(window, "page.htm");
-        const QString text = page->RichTextBox1->Text();
+        DocumentWindow* page = openListed(window, "page.htm");
+        const QString text = page->textControl->Text();
         Drop(textOf(page), QPoint(1900 / tpp, 30), "Picture3");
         QVERIFY(bar.DockedLeft());
         QCOMPARE(Settings::Read("Miscellaneous", "AlignFileListLeft"), QString("1"));
-        QCOMPARE(page->RichTextBox1->Text(), text);
+        QCOMPARE(page->textControl->Text(), text);
     }
 
     void errorPane()
     {
         Settings::Save("Window", "WindowXSize", "15000");
         Settings::Save("Window", "WindowYSize", "12000");
-        MDIForm1& window = start();
+        MainWindow& window = start();
         ErrorPane& pane = *window.picErrorList;
         QVERIFY(!pane.isVisible());
         QCOMPARE(pane.lblErrorList->text(), QString(" Error/Warning List"));
@@ -306,7 +306,7 @@ private slots:
     void layoutSurvivesARestart()
     {
         Settings::Save("Miscellaneous", "AlignFileListLeft", "1");
-        MDIForm1& window = start();
+        MainWindow& window = start();
         const int tpp = window.TwipsPerPixel();
         Drop(Files(window).Drive1, QPoint(2700 / tpp, 5), "Vsplitter");
         Drop(Files(window).Dir1, QPoint(5, 600 / tpp), "Hsplitter");
@@ -320,7 +320,7 @@ private slots:
         QCOMPARE(Settings::Read("Window", "SideBarTab"), QString("3"));
         QCOMPARE(Settings::Read("Miscellaneous", "ShowFileList"), QString("no"));
 
-        MDIForm1& again = session.start();
+        MainWindow& again = session.start();
         SideBar& bar = Bar(again);
         QVERIFY(!bar.isVisible());
         QVERIFY(!again.FrameAction("mnuView(0)")->isChecked());
@@ -336,8 +336,8 @@ private slots:
 
     void closeCrossAndViewMenuKeepTheTicks()
     {
-        MDIForm1& window = start();
-        Form2* page = openListed(window, "page.htm");
+        MainWindow& window = start();
+        DocumentWindow* page = openListed(window, "page.htm");
         QVERIFY(page->mnuFileList->isChecked());
         Gui::click(Bar(window).cmdCloseFileList);
         QVERIFY(!Bar(window).isVisible());
@@ -366,13 +366,13 @@ private slots:
     void theCloseCrossKeepsTheActiveDocument()
     {
         QFETCH(bool, focusInFileList);
-        MDIForm1& window = start();
-        Form2* first = openListed(window, "a.htm");
-        Form2* second = openListed(window, "page.htm");
+        MainWindow& window = start();
+        DocumentWindow* first = openListed(window, "a.htm");
+        DocumentWindow* second = openListed(window, "page.htm");
         QVERIFY(first != second && session.active() == second);
         QApplication::setActiveWindow(&window);
         QTest::mouseClick(textOf(second), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-        QCOMPARE(Gui::focused(), static_cast<QWidget*>(second->RichTextBox1));
+        QCOMPARE(Gui::focused(), static_cast<QWidget*>(second->textControl));
         if (focusInFileList)
             ClickFile(window, "page.htm");
         Gui::click(Bar(window).cmdCloseFileList);
@@ -380,21 +380,21 @@ private slots:
         QVERIFY(!Bar(window).isVisible());
         QCOMPARE(session.active(), second);
         if (focusInFileList)
-            QCOMPARE(Gui::focused(), static_cast<QWidget*>(second->RichTextBox1));
+            QCOMPARE(Gui::focused(), static_cast<QWidget*>(second->textControl));
         keyIntoFocus(Qt::Key_Home, Qt::ControlModifier);
         typeIntoFocus("X");
-        QCOMPARE(second->RichTextBox1->Text(), QString("X<p>Go</p>"));
-        QCOMPARE(first->RichTextBox1->Text(), QString("<p>A</p>"));
+        QCOMPARE(second->textControl->Text(), QString("X<p>Go</p>"));
+        QCOMPARE(first->textControl->Text(), QString("<p>A</p>"));
     }
 
     void rightClicksPopTheActiveDocumentsMenus()
     {
-        MDIForm1& window = start();
+        MainWindow& window = start();
         // No document open: no menu.
         ClickFile(window, "a.htm");
         RightClickFile(window, "a.htm");
         QVERIFY(!Files(window).LastPopup());
-        Form2* page = openListed(window, "page.htm");
+        DocumentWindow* page = openListed(window, "page.htm");
         RightClickFile(window, "page.htm");
         QCOMPARE(Files(window).LastPopup(), page->mnuRightFileMenu);
         QVERIFY(page->mnuRightFileMenu->isVisible());
@@ -410,7 +410,7 @@ private slots:
         Settings::Save("Miscellaneous", "FileList", "all");
         QStringList shown;
         Dialogs::Register(DialogName::frmPicViewer, [&shown](const QVariant& path) { shown << path.toString(); });
-        MDIForm1& window = start();
+        MainWindow& window = start();
         OpenFolder(window, "img");
         ClickFile(window, "dot.gif");
         QVERIFY(shown.isEmpty());   // no viewer open
@@ -429,7 +429,7 @@ private slots:
 
     void statusHintOverTheFileList()
     {
-        MDIForm1& window = start();
+        MainWindow& window = start();
         QTest::mouseMove(Files(window).File1->viewport(), QPoint(10, 10));
         QCOMPARE(window.StatusBar1->Text(1), QString("Drag and drop files into document, doubleclick to open, or right-click for more."));
     }
@@ -439,7 +439,7 @@ private slots:
         DriveListBox::SetVolumeSource([] {
             return QList<Volume>{{"/", QString(), true}, {"/media/cdrom", "CD", false}};
         });
-        MDIForm1& window = start();
+        MainWindow& window = start();
         Files(window).Drive1->Refresh();
         QVERIFY(Gui::choose(Files(window).Drive1, "/media/cdrom  [CD]"));
         QCOMPARE(ui().lastMessage(), QString("Drive not ready."));

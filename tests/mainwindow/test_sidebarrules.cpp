@@ -78,24 +78,24 @@ private slots:
         QTest::addColumn<Effect>("effect");
 
         // The main window's background.
-        QTest::newRow("bar on window, left, at half") << Target::MainWindow << "Vsplitter" << true << 6000.f << 0.f << width(6000);
-        QTest::newRow("bar on window, left, past half") << Target::MainWindow << "vsplitter" << true << 6001.f << 0.f << nothing;
-        QTest::newRow("bar on window, left, 601") << Target::MainWindow << "Vsplitter" << true << 601.f << 0.f << width(601);
-        QTest::newRow("bar on window, left, 600 refused") << Target::MainWindow << "Vsplitter" << true << 600.f << 0.f << nothing;
-        QTest::newRow("bar on window, left, 0 refused") << Target::MainWindow << "Vsplitter" << true << 0.f << 0.f << nothing;
-        QTest::newRow("bar on window, right, at half") << Target::MainWindow << "Vsplitter" << false << 6000.f << 0.f << width(6000);
-        QTest::newRow("bar on window, right, before half") << Target::MainWindow << "Vsplitter" << false << 5999.f << 0.f << nothing;
-        QTest::newRow("bar on window, right, 600 wide refused") << Target::MainWindow << "Vsplitter" << false << 11400.f << 0.f << nothing;
-        QTest::newRow("bar on window, right, 601 wide") << Target::MainWindow << "Vsplitter" << false << 11399.f << 0.f << width(601);
-        QTest::newRow("title on window, lower half") << Target::MainWindow << "lblErrorList" << true << 0.f << 4500.f << pane(3675);
-        QTest::newRow("title on window, upper half") << Target::MainWindow << "lblErrorList" << true << 0.f << 4499.f << nothing;
-        QTest::newRow("title on window, title only") << Target::MainWindow << "lblErrorList" << true << 0.f << 7925.f << pane(250);
-        QTest::newRow("title on window, no room left") << Target::MainWindow << "lblErrorList" << true << 0.f << 7926.f << nothing;
-        QTest::newRow("side bar at 1999 docks left") << Target::MainWindow << "Picture3" << false << 1999.f << 0.f << dock(true);
-        QTest::newRow("side bar at 2000 stays") << Target::MainWindow << "Picture3" << true << 2000.f << 0.f << nothing;
-        QTest::newRow("side bar at 11200 stays") << Target::MainWindow << "Picture3" << true << 11200.f << 0.f << nothing;
-        QTest::newRow("side bar at 11201 docks right") << Target::MainWindow << "Picture3" << true << 11201.f << 0.f << dock(false);
-        QTest::newRow("file list splitter on window") << Target::MainWindow << "Hsplitter" << true << 3000.f << 3000.f << nothing;
+        QTest::newRow("bar on window, left, at half") << Target::MainWidget << "Vsplitter" << true << 6000.f << 0.f << width(6000);
+        QTest::newRow("bar on window, left, past half") << Target::MainWidget << "vsplitter" << true << 6001.f << 0.f << nothing;
+        QTest::newRow("bar on window, left, 601") << Target::MainWidget << "Vsplitter" << true << 601.f << 0.f << width(601);
+        QTest::newRow("bar on window, left, 600 refused") << Target::MainWidget << "Vsplitter" << true << 600.f << 0.f << nothing;
+        QTest::newRow("bar on window, left, 0 refused") << Target::MainWidget << "Vsplitter" << true << 0.f << 0.f << nothing;
+        QTest::newRow("bar on window, right, at half") << Target::MainWidget << "Vsplitter" << false << 6000.f << 0.f << width(6000);
+        QTest::newRow("bar on window, right, before half") << Target::MainWidget << "Vsplitter" << false << 5999.f << 0.f << nothing;
+        QTest::newRow("bar on window, right, 600 wide refused") << Target::MainWidget << "Vsplitter" << false << 11400.f << 0.f << nothing;
+        QTest::newRow("bar on window, right, 601 wide") << Target::MainWidget << "Vsplitter" << false << 11399.f << 0.f << width(601);
+        QTest::newRow("title on window, lower half") << Target::MainWidget << "lblErrorList" << true << 0.f << 4500.f << pane(3675);
+        QTest::newRow("title on window, upper half") << Target::MainWidget << "lblErrorList" << true << 0.f << 4499.f << nothing;
+        QTest::newRow("title on window, title only") << Target::MainWidget << "lblErrorList" << true << 0.f << 7925.f << pane(250);
+        QTest::newRow("title on window, no room left") << Target::MainWidget << "lblErrorList" << true << 0.f << 7926.f << nothing;
+        QTest::newRow("side bar at 1999 docks left") << Target::MainWidget << "Picture3" << false << 1999.f << 0.f << dock(true);
+        QTest::newRow("side bar at 2000 stays") << Target::MainWidget << "Picture3" << true << 2000.f << 0.f << nothing;
+        QTest::newRow("side bar at 11200 stays") << Target::MainWidget << "Picture3" << true << 11200.f << 0.f << nothing;
+        QTest::newRow("side bar at 11201 docks right") << Target::MainWidget << "Picture3" << true << 11201.f << 0.f << dock(false);
+        QTest::newRow("file list splitter on window") << Target::MainWidget << "Hsplitter" << true << 3000.f << 3000.f << nothing;
 
         // The side bar's own controls.
         QTest::newRow("anything on the side bar") << Target::SideBar << "lblErrorList" << true << 1500.f << 0.f << width(1500);

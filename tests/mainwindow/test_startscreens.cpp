@@ -8,8 +8,8 @@
 #include "core/ClickLabel.h"
 #include "core/DialogNames.h"
 #include "core/Folders.h"
-#include "mainwindow/AboutFrm.h"
-#include "mainwindow/DailyTip.h"
+#include "mainwindow/AboutBox.h"
+#include "mainwindow/TipOfTheDayDialog.h"
 #include "mainwindow/EditWithEntry.h"
 #include "mainwindow/HelpWindow.h"
 #include "mainwindow/StartScreen.h"
@@ -36,9 +36,9 @@ class TestStartScreens : public QObject {
     Q_OBJECT
     MainWindowSession session;
     QString fixture;
-    std::function<void(mainmenu&)> menuStep;
-    std::function<void(DailyTip&)> tipStep;
-    std::function<void(AboutFrm&)> aboutStep;
+    std::function<void(StartScreen&)> menuStep;
+    std::function<void(TipOfTheDayDialog&)> tipStep;
+    std::function<void(AboutBox&)> aboutStep;
 
     template <typename Window>
     static void handle(const char* name, std::function<void(Window&)>& step)
@@ -56,9 +56,9 @@ class TestStartScreens : public QObject {
 private slots:
     void initTestCase()
     {
-        handle<mainmenu>("mainmenu", menuStep);
-        handle<DailyTip>("DailyTip", tipStep);
-        handle<AboutFrm>("AboutFrm", aboutStep);
+        handle<StartScreen>("mainmenu", menuStep);
+        handle<TipOfTheDayDialog>("DailyTip", tipStep);
+        handle<AboutBox>("AboutFrm", aboutStep);
         // A tips file of numbered lines.
         fixture = TestEnvironment::current().newFolder("fixture");
         QByteArray tips;
@@ -71,9 +71,9 @@ private slots:
     {
         TestEnvironment::current().reset();
         Dialogs::Clear();
-        handle<mainmenu>("mainmenu", menuStep);
-        handle<DailyTip>("DailyTip", tipStep);
-        handle<AboutFrm>("AboutFrm", aboutStep);
+        handle<StartScreen>("mainmenu", menuStep);
+        handle<TipOfTheDayDialog>("DailyTip", tipStep);
+        handle<AboutBox>("AboutFrm", aboutStep);
     }
 
     void cleanup()
@@ -127,7 +127,7 @@ private slots:
         SetResourceFolder(fixture);
         Settings::Save("Miscellaneous", "TipOfTheDay", "on");
         Settings::Save("Miscellaneous", "DailyTipNumber", "7");
-        tipStep = [](DailyTip& tip) {
+        tipStep = [](TipOfTheDayDialog& tip) {
             QCOMPARE(tip.windowTitle(), QString("Tip Of The Day"));
             QCOMPARE(tip.txtTips->toPlainText(), QString("Tip number 7"));
             QCOMPARE(tip.Label1->font().family(), QString("Times New Roman"));
@@ -145,7 +145,7 @@ private slots:
 
         // OK without the tick leaves it on.
         Settings::Save("Miscellaneous", "TipOfTheDay", "On");
-        tipStep = [](DailyTip& tip) { Gui::click(tip.cmdOK); };
+        tipStep = [](TipOfTheDayDialog& tip) { Gui::click(tip.cmdOK); };
         session.start();
         QCOMPARE(misc("TipOfTheDay"), QString("On"));
         QCOMPARE(misc("DailyTipNumber"), QString("9"));
@@ -158,7 +158,7 @@ private slots:
         SetResourceFolder(fixture);
         Settings::Save("Miscellaneous", "TipOfTheDay", "on");
         QStringList walked;
-        tipStep = [&walked](DailyTip& tip) {
+        tipStep = [&walked](TipOfTheDayDialog& tip) {
             walked << Gui::focusedName();
             for (int i = 0; i < 3; ++i) {
                 QTest::keyClick(Gui::focused(), Qt::Key_Tab);
@@ -179,7 +179,7 @@ private slots:
         Dialogs::Register(DialogName::WebWiz, [&opened] { opened << "WebWiz"; });
         Settings::Save("Miscellaneous", "MainMenuBox", "");
         Settings::Save("Miscellaneous", "StartNewDoc", "1");
-        menuStep = [](mainmenu& screen) {
+        menuStep = [](StartScreen& screen) {
             QCOMPARE(screen.windowTitle(), QString("Corvane Main Menu"));
             Steps::grab(screen, "mainmenu");
             Gui::click(screen.Command3);
@@ -187,7 +187,7 @@ private slots:
         session.start();
         QCOMPARE(opened, QStringList{"WebWiz"});
         QVERIFY(session.active());
-        QCOMPARE(session.active()->RichTextBox1->Text(), QString(" "));
+        QCOMPARE(session.active()->textControl->Text(), QString(" "));
         QCOMPARE(misc("MainMenuBox"), QString(""));
 
         // Without a new page at start there is no wizard.
@@ -203,7 +203,7 @@ private slots:
     {
         Settings::Save("Miscellaneous", "MainMenuBox", "ON");
         QPointer<HelpWindow> help;
-        menuStep = [&help](mainmenu& screen) {
+        menuStep = [&help](StartScreen& screen) {
             Gui::click(screen.Command1);
             help = screen.Help();
             QVERIFY(help && help->isVisible());
@@ -227,7 +227,7 @@ private slots:
 
     void aboutBoxFromBothHelpMenus()
     {
-        aboutStep = [](AboutFrm& about) {
+        aboutStep = [](AboutBox& about) {
             QCOMPARE(about.windowTitle(), QString("About Corvane 2002"));
             QCOMPARE(about.Label2->text(), QString("Version 2002.05"));
             // A dialog of a fixed size: Close in its title bar, neither minimise nor maximise.
@@ -238,7 +238,7 @@ private slots:
             Gui::click(about.Label3);
             Gui::click(about.Command1);
         };
-        MDIForm1& window = session.start();
+        MainWindow& window = session.start();
         QAction* frameItem = window.FrameAction("mnuHelp(5)");
         QVERIFY(frameItem && frameItem->isEnabled());
         frameItem->trigger();

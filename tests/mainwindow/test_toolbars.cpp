@@ -13,7 +13,7 @@
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 #include "editor/FindState.h"
-#include "editor/SaveWarning.h"
+#include "editor/SaveWarningDialog.h"
 #include "mainwindow/ToolbarIcons.h"
 
 #include <QApplication>
@@ -47,7 +47,7 @@ const QStringList allCommands = {DialogName::PrintDocument, DialogName::frmFindR
                                   DialogName::frmSpecialEffects, DialogName::PreviewInBrowser, DialogName::SpellCheck, DialogName::VerifyLinks, DialogName::frmValidate,
                                   DialogName::RunHelperApp, DialogName::frmHorizLine};
 
-QToolBar* bar(MDIForm1& window, const QString& name)
+QToolBar* bar(MainWindow& window, const QString& name)
 {
     return window.findChild<QToolBar*>(name);
 }
@@ -84,10 +84,10 @@ class TestToolbars : public QObject {
     QString folder;
 
     // A blank document holding the text, with the given part selected.
-    RichTextBox* document(const QString& text, int selStart, int selLength)
+    TextControl* document(const QString& text, int selStart, int selLength)
     {
-        Form2* form = NewBlankDocument();
-        RichTextBox* box = form->RichTextBox1;
+        DocumentWindow* form = NewBlankDocument();
+        TextControl* box = form->textControl;
         box->setText(text);
         box->setSelStart(selStart);
         box->setSelLength(selLength);
@@ -95,7 +95,7 @@ class TestToolbars : public QObject {
     }
 
     // A click on the toolbar button, or the item of a button's drop-down menu.
-    void click(MDIForm1& window, const QString& toolbar, const QString& key)
+    void click(MainWindow& window, const QString& toolbar, const QString& key)
     {
         QToolBar* b = bar(window, toolbar);
         if (QAction* button = window.Toolbars->Button(b, key)) {
@@ -176,12 +176,12 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(int, caret);
         QFETCH(bool, selected);
-        MDIForm1& window = session.startEmpty();
+        MainWindow& window = session.startEmpty();
         prefs.TagCase = tagCase;
         prefs.useDIVtag = useDiv;
         prefs.BRcarriageReturn = brReturn;
         prefs.HRPropsBox = 0;
-        RichTextBox* box = selected ? document("one two", 4, 3) : document("one two", 7, 0);
+        TextControl* box = selected ? document("one two", 4, 3) : document("one two", 7, 0);
         click(window, toolbar, key);
         QCOMPARE(box->Text(), expected);
         if (caret >= 0)
@@ -196,10 +196,10 @@ private slots:
     void horizontalLineDialog()
     {
         registerRecorder(DialogName::frmHorizLine, [] { shared.BodyCode = "<HR WIDTH=\"50%\">"; });
-        MDIForm1& window = session.startEmpty();
+        MainWindow& window = session.startEmpty();
         prefs.HRPropsBox = 1;
         prefs.TagCase = 1;
-        RichTextBox* box = document("<BODY>" + crlf + "x" + crlf + "</BODY>", 9, 0);
+        TextControl* box = document("<BODY>" + crlf + "x" + crlf + "</BODY>", 9, 0);
         click(window, "tbrFormat", "HR");
         QCOMPARE(opened, QStringList{DialogName::frmHorizLine});
         QVERIFY2(box->Text().contains("<HR WIDTH=\"50%\">"), qPrintable(box->Text()));
@@ -242,7 +242,7 @@ private slots:
         QFETCH(QStringList, expected);
         for (const QString& name : allCommands)
             registerRecorder(name);
-        MDIForm1& window = session.startEmpty();
+        MainWindow& window = session.startEmpty();
         NewBlankDocument();
         click(window, toolbar, key);
         QCOMPARE(opened, expected);
@@ -266,9 +266,9 @@ private slots:
         QFETCH(bool, warned);
         registerRecorder(dialog);
         Settings::Save("Miscellaneous", "SaveWarning", setting);
-        MDIForm1& window = session.startEmpty();
+        MainWindow& window = session.startEmpty();
         NewBlankDocument();
-        ui().onDialog("Save_warning", [](QDialog&) { return Save_warning::NoAnswer; });   // No: go on unsaved
+        ui().onDialog("Save_warning", [](QDialog&) { return SaveWarningDialog::NoAnswer; });   // No: go on unsaved
         click(window, "tbrInsert", key);
         QCOMPARE(ui().dialogsShown.contains("Save_warning"), warned);
         QCOMPARE(opened, QStringList{dialog});
@@ -283,7 +283,7 @@ private slots:
         registerRecorder(DialogName::RunHelperApp);
         const QString path = folder + "/page.htm";
         writeBytes(path, "<p>x</p>\r\n");
-        MDIForm1& window = session.startEmpty();
+        MainWindow& window = session.startEmpty();
         // Only the two recorded commands: the windows registered at start are left out.
         Dialogs::Clear();
         registerRecorder("FormatChar");
@@ -333,7 +333,7 @@ private slots:
     {
         for (const QString& name : allCommands)
             registerRecorder(name);
-        MDIForm1& window = session.startEmpty();
+        MainWindow& window = session.startEmpty();
         for (QToolBar* b : {window.Toolbars->tbrFormat, window.Toolbars->tbrInsert, window.Toolbars->tbrSpecialEffects})
             for (int n = 1; QAction* place = window.Toolbars->Button(b, n); ++n)
                 QVERIFY(place->isSeparator() || !place->isEnabled());
@@ -346,7 +346,7 @@ private slots:
 
     void buttonsAsDesigned()
     {
-        MDIForm1& window = session.startEmpty();
+        MainWindow& window = session.startEmpty();
         QAction* save = window.Toolbars->Button(window.Toolbars->tbrFile, 3);
         QCOMPARE(save->data().toString(), QString("Save"));
         QCOMPARE(save->toolTip(), QString("Save (Ctrl-S)"));
@@ -400,7 +400,7 @@ private slots:
         QFETCH(QString, toolbar);
         QFETCH(QString, key);
         QFETCH(QString, icon);
-        MDIForm1& window = session.startEmpty();
+        MainWindow& window = session.startEmpty();
         QCOMPARE(QIcon::fallbackThemeName(), QString("breeze"));
         QVERIFY(!QIcon::themeName().isEmpty());
         if (!QIcon::hasThemeIcon("document-new"))
@@ -429,7 +429,7 @@ private slots:
     // a coloured one loses its colour.
     void disabledButtonsAreGrey()
     {
-        MDIForm1& window = session.startEmpty();
+        MainWindow& window = session.startEmpty();
         registerRecorder(DialogName::PreviewInBrowser);
         window.Toolbars->Refresh();
         QToolBar* format = window.Toolbars->tbrFormat;
@@ -454,16 +454,16 @@ private slots:
     void newButtonAndItsMenu()
     {
         registerRecorder(DialogName::BGCOLOR);
-        MDIForm1& window = session.startEmpty();
+        MainWindow& window = session.startEmpty();
         prefs.ShowPageProps = 1;
         click(window, "tbrFile", "New");
         QVERIFY(session.active());
-        QVERIFY(session.active()->RichTextBox1->Text().startsWith("<!DOCTYPE HTML PUBLIC"));
+        QVERIFY(session.active()->textControl->Text().startsWith("<!DOCTYPE HTML PUBLIC"));
         QCOMPARE(opened, QStringList{DialogName::BGCOLOR});
         QVERIFY(!window.Toolbars->SaveEnabled());
 
         click(window, "tbrFile", "ASP");
-        QVERIFY(session.active()->RichTextBox1->Text().startsWith("<%@ Language=VBScript %>"));
+        QVERIFY(session.active()->textControl->Text().startsWith("<%@ Language=VBScript %>"));
         QCOMPARE(opened, QStringList{DialogName::BGCOLOR});
         QCOMPARE(window.DocumentWindowsInOrder().size(), 2);
     }
@@ -472,10 +472,10 @@ private slots:
     {
         const QString path = folder + "/page.htm";
         writeBytes(path, "<p>old</p>\r\n");
-        MDIForm1& window = session.startEmpty();
-        Form2* form = OpenDocumentFile(path);
-        form->RichTextBox1->setSelStart(10);
-        form->RichTextBox1->setSelText("new");
+        MainWindow& window = session.startEmpty();
+        DocumentWindow* form = OpenDocumentFile(path);
+        form->textControl->setSelStart(10);
+        form->textControl->setSelText("new");
         QVERIFY(window.Toolbars->SaveEnabled());
         click(window, "tbrFile", "Save");
         QCOMPARE(readBytes(path), QByteArray("<p>old</p>new\r\n"));
@@ -487,9 +487,9 @@ private slots:
     // since the changes are still unsaved.
     void cancelledSaveKeepsTheButtonOn()
     {
-        MDIForm1& window = session.startEmpty();
-        Form2* form = NewBlankDocument();
-        form->RichTextBox1->setSelText("typed");
+        MainWindow& window = session.startEmpty();
+        DocumentWindow* form = NewBlankDocument();
+        form->textControl->setSelText("typed");
         QVERIFY(window.Toolbars->SaveEnabled());
         ui().cancelFile();
         click(window, "tbrFile", "Save");
@@ -501,8 +501,8 @@ private slots:
 
     void cutCopyPaste()
     {
-        MDIForm1& window = session.startEmpty();
-        RichTextBox* box = document("hello world", 0, 5);
+        MainWindow& window = session.startEmpty();
+        TextControl* box = document("hello world", 0, 5);
         click(window, "tbrFile", "Cut");
         QCOMPARE(QApplication::clipboard()->text(), QString("hello"));
         QCOMPARE(box->Text(), QString(" world"));
@@ -524,7 +524,7 @@ private slots:
     void printAsksFirst()
     {
         registerRecorder(DialogName::PrintDocument);
-        MDIForm1& window = session.startEmpty();
+        MainWindow& window = session.startEmpty();
         NewBlankDocument();
         ui().answerMessage(MbNo);
         click(window, "tbrFile", "Print");
@@ -540,7 +540,7 @@ private slots:
     {
         QVariantMap argument;
         Dialogs::Register(DialogName::frmFindReplace, [&argument](const QVariant& value) { argument = value.toMap(); });
-        MDIForm1& window = session.startEmpty();
+        MainWindow& window = session.startEmpty();
         findState.LastFindText = "earlier";
         findState.NewSearch = false;
         document("find abc here", 5, 3);
@@ -549,7 +549,7 @@ private slots:
         QCOMPARE(argument.value("selectAll").toBool(), false);
         QVERIFY(findState.NewSearch);
 
-        session.active()->RichTextBox1->setSelLength(0);
+        session.active()->textControl->setSelLength(0);
         click(window, "tbrFile", "Find");
         QCOMPARE(argument.value("txtFind").toString(), QString("earlier"));
         QCOMPARE(argument.value("selectAll").toBool(), true);
@@ -566,8 +566,8 @@ private slots:
     {
         QFETCH(bool, chosen);
         QFETCH(QString, expected);
-        MDIForm1& window = session.startEmpty();
-        RichTextBox* box = document("ab", 1, 0);
+        MainWindow& window = session.startEmpty();
+        TextControl* box = document("ab", 1, 0);
         if (chosen)
             ui().answerColor(QColor(255, 0, 0));
         click(window, "tbrTools", "Color Picker");
@@ -590,8 +590,8 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, tagsColored);
         QFETCH(bool, commentColored);
-        MDIForm1& window = session.startEmpty();
-        RichTextBox* box = document("<b>x</b>" + crlf + "# note" + crlf + "y", 0, 0);
+        MainWindow& window = session.startEmpty();
+        TextControl* box = document("<b>x</b>" + crlf + "# note" + crlf + "y", 0, 0);
         session.active()->setCaption(caption);
         session.active()->SetModified(false);
         const int plain = box->StyleAt(0);
@@ -617,10 +617,10 @@ private slots:
         QString textAtOpen;
         int caretAtOpen = -1;
         Dialogs::Register(DialogName::Frames, [&] {
-            textAtOpen = ActiveForm()->RichTextBox1->Text();
-            caretAtOpen = ActiveForm()->RichTextBox1->SelStart();
+            textAtOpen = ActiveForm()->textControl->Text();
+            caretAtOpen = ActiveForm()->textControl->SelStart();
         });
-        MDIForm1& window = session.startEmpty();
+        MainWindow& window = session.startEmpty();
         NewBlankDocument();   // the button, as every Insert button, needs a document
         prefs.ColorTags = 1;
         shared.NewDocumentTitle = title;
@@ -633,12 +633,12 @@ private slots:
             + comment + crlf + crlf + crlf + crlf + crlf + "</HTML>";
         QCOMPARE(textAtOpen, expected);
         QCOMPARE(caretAtOpen, static_cast<int>(expected.indexOf(comment) + comment.size() + 2));
-        Form2* form = session.active();
-        QCOMPARE(form->RichTextBox1->LineFromChar(caretAtOpen), 9);
+        DocumentWindow* form = session.active();
+        QCOMPARE(form->textControl->LineFromChar(caretAtOpen), 9);
         QVERIFY(qobject_cast<QMdiSubWindow*>(form->parentWidget())->isMaximized());
         QVERIFY(!Documents().Slot(form->Tag()).Modified);
         QVERIFY(!window.Toolbars->SaveEnabled());
-        QVERIFY(form->RichTextBox1->StyleAt(2) != form->RichTextBox1->StyleAt(expected.indexOf("\t")));
+        QVERIFY(form->textControl->StyleAt(2) != form->textControl->StyleAt(expected.indexOf("\t")));
     }
 
     void hiddenToolbarsAtStartUp()
@@ -646,7 +646,7 @@ private slots:
         Settings::Save("Toolbars", "Format", "OFF");
         Settings::Save("Toolbars", "Insert", "of");
         Settings::Save("Toolbars", "Tools", "off");
-        MDIForm1& window = session.startEmpty();
+        MainWindow& window = session.startEmpty();
         QVERIFY(!window.Toolbars->tbrFile->isHidden());
         QVERIFY(window.Toolbars->tbrFormat->isHidden());
         QVERIFY(!window.Toolbars->tbrInsert->isHidden());
@@ -657,8 +657,8 @@ private slots:
     // The toolbars keep their places when one of them is hidden.
     void hidingDoesNotMoveTheOthers()
     {
-        MDIForm1& window = session.startEmpty();
-        Form2* form = NewBlankDocument();
+        MainWindow& window = session.startEmpty();
+        DocumentWindow* form = NewBlankDocument();
         QApplication::processEvents();
         const QPoint effects = window.Toolbars->tbrSpecialEffects->pos();
         const QPoint tools = window.Toolbars->tbrTools->pos();
@@ -673,10 +673,10 @@ private slots:
 
     void rightClickShowsTheToolbarsMenu()
     {
-        MDIForm1& window = session.startEmpty();
+        MainWindow& window = session.startEmpty();
         QVERIFY(!window.ShowToolbarMenu(QPoint(10, 10)));
 
-        Form2* form = NewBlankDocument();
+        DocumentWindow* form = NewBlankDocument();
         QMenu* menu = form->Action("mnuViewToolbars")->menu();
         for (QWidget* target : {static_cast<QWidget*>(window.Toolbars->tbrFormat), window.Toolbars->Picture1}) {
             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));

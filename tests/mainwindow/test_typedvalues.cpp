@@ -78,13 +78,13 @@ QString shown(QDialog& dialog, const QString& name)
 class TestTypedValues : public QObject {
     Q_OBJECT
     MainWindowSession session;
-    Form2* form = nullptr;
+    DocumentWindow* form = nullptr;
 
     // A new document window holding the text, the caret at the offset.
-    RichTextBox* newPage(const QString& text, qsizetype caret)
+    TextControl* newPage(const QString& text, qsizetype caret)
     {
         form = NewBlankDocument();
-        RichTextBox* box = form->RichTextBox1;
+        TextControl* box = form->textControl;
         box->setText(text);
         box->setSelStart(int(caret));
         return box;
@@ -173,7 +173,7 @@ private slots:
         QFETCH(QStringList, shownAgain);
         QFETCH(QString, okButton);
         QFETCH(QString, afterEdit);
-        RichTextBox* box = newPage(kBefore + kAfter, kBefore.size());
+        TextControl* box = newPage(kBefore + kAfter, kBefore.size());
         bool ran = false;
         ui().onDialog(dialog, [&](QDialog& d) {
             Gui::showActive(d);
@@ -290,7 +290,7 @@ private slots:
     {
         QFETCH(QString, tag);
         const QString page = kBefore + tag + kAfter;
-        RichTextBox* box = newPage(page, kBefore.size() + 2);
+        TextControl* box = newPage(page, kBefore.size() + 2);
         const qsizetype messages = ui().messages.size();
         const qsizetype dialogs = ui().dialogsShown.size();
         session.active()->Action("mnuEditTag")->trigger();
@@ -326,7 +326,7 @@ private slots:
         QFETCH(QString, caretAfter);
         QFETCH(QString, field);
         QFETCH(QString, value);
-        RichTextBox* box = newPage(kBefore + tag + kAfter, kBefore.size() + tag.lastIndexOf(caretAfter) + caretAfter.size());
+        TextControl* box = newPage(kBefore + tag + kAfter, kBefore.size() + tag.lastIndexOf(caretAfter) + caretAfter.size());
         QString seen;
         QString selected;
         const QString dialog = tag.startsWith("<A") ? "frmHyperlink" : "frmImage";

@@ -18,7 +18,7 @@ namespace {
 constexpr std::int32_t kTagColor = 0x0000C0;
 constexpr std::int32_t kQuoteColor = 0x008000;
 
-QString colorsOf(RichTextBox* box)
+QString colorsOf(TextControl* box)
 {
     // One letter per character: t tag colour, q quote colour, k black, ? other.
     QString out;
@@ -36,7 +36,7 @@ class TestTyping : public QObject {
 
     // The first document of a fresh session holding the text, not modified, with the focus.
     // One main window for all rows of a table.
-    RichTextBox* document(const QString& text, int caret = -1)
+    TextControl* document(const QString& text, int caret = -1)
     {
         if (QTest::currentDataTag()) {
             session.startForTable();
@@ -44,8 +44,8 @@ class TestTyping : public QObject {
         } else {
             session.start();
         }
-        Form2* form = session.active();
-        RichTextBox* box = form->RichTextBox1;
+        DocumentWindow* form = session.active();
+        TextControl* box = form->textControl;
         box->setText(text);
         box->setSelStart(caret < 0 ? box->TextLength() : caret);
         form->SetModified(false);
@@ -65,7 +65,7 @@ private slots:
 
     void typingMarksTheDocumentAndShowsSizeAndLine()
     {
-        RichTextBox* box = document("");
+        TextControl* box = document("");
         QVERIFY(!session.window->Toolbars->SaveEnabled());
         QTest::keyClicks(box, "ab");
         QVERIFY(Documents().Slot(session.active()->Tag()).Modified);
@@ -98,7 +98,7 @@ private slots:
         QFETCH(int, selStart);
         QFETCH(int, selLength);
         QFETCH(QString, expected);
-        RichTextBox* box = document("abc\r\nde", selStart);
+        TextControl* box = document("abc\r\nde", selStart);
         box->setSelLength(selLength);
         QTest::keyClick(box, Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         QCOMPARE(box->Text(), expected);
@@ -127,7 +127,7 @@ private slots:
         QFETCH(bool, outdent);
         QFETCH(QString, expected);
         QFETCH(int, newLength);
-        RichTextBox* box = document(text, selStart);
+        TextControl* box = document(text, selStart);
         box->setSelLength(selLength);
         if (outdent)
             QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);   // what Qt makes of Shift+Tab
@@ -144,7 +144,7 @@ private slots:
 
     void blockIndentKeepsTheColours()
     {
-        RichTextBox* box = document("<b>x</b>\r\n<i>y</i>\r\nz");
+        TextControl* box = document("<b>x</b>\r\n<i>y</i>\r\nz");
         ColorizeTags(box, kTagColor, 0, 0, 0, 0);
         const QString before = colorsOf(box);
         box->setSelStart(0);
@@ -172,7 +172,7 @@ private slots:
         QFETCH(bool, autotab);
         QFETCH(QString, expected);
         Settings::Save("Miscellaneous", "EnableAutotab", autotab ? "yes" : "no");
-        RichTextBox* box = document(line);
+        TextControl* box = document(line);
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(box->Text(), expected);
         QCOMPARE(box->SelStart(), box->TextLength());
@@ -183,7 +183,7 @@ private slots:
     void ctrlSpaceTypesANonBreakingSpace()
     {
         Settings::Save("Miscellaneous", "TagCase", "lower");
-        RichTextBox* box = document("one word two", 4);
+        TextControl* box = document("one word two", 4);
         box->setSelLength(4);
         QTest::keyClick(box, Qt::Key_Space, Qt::ControlModifier);
         QCOMPARE(box->Text(), QString("one &nbsp; two"));
@@ -215,7 +215,7 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(int, selStart);
         QFETCH(int, newLength);
-        RichTextBox* box = document("abcd", 2);
+        TextControl* box = document("abcd", 2);
         box->setSelLength(selLength);
         QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(box->Text(), expected);
@@ -242,7 +242,7 @@ private slots:
         Settings::Save("ColoredTags", "ColorTags", colorTags);
         Settings::Save("ColoredTags", "HTMLTagColor", QString::number(kTagColor));
         Settings::Save("ColoredTags", "QuoteTagColor", QString::number(kQuoteColor));
-        RichTextBox* box = document("");
+        TextControl* box = document("");
         QTest::keyClicks(box, typed);
         QCOMPARE(box->Text(), typed);
         QCOMPARE(colorsOf(box), colors);
@@ -250,7 +250,7 @@ private slots:
 
     void keysDoNothingWhileTheFindBoxHasTheFocus()
     {
-        RichTextBox* box = document("\t\tabc");
+        TextControl* box = document("\t\tabc");
         shared.FindBoxHasFocus = true;
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(box->Text(), QString("\t\tabc\r\n"));
@@ -266,7 +266,7 @@ private slots:
     void undoTakesBackAnInsertionWhole()
     {
         Settings::Save("Miscellaneous", "TagCase", "upper");
-        RichTextBox* box = document("");
+        TextControl* box = document("");
         QTest::keyClicks(box, "abc");
         box->setSelStart(1);
         box->setSelLength(1);
@@ -282,8 +282,8 @@ private slots:
     void cutCopyPasteAndSelectAll()
     {
         QClipboard* clipboard = QGuiApplication::clipboard();
-        RichTextBox* box = document("one two three", 4);
-        Form2* form = session.active();
+        TextControl* box = document("one two three", 4);
+        DocumentWindow* form = session.active();
         box->setSelLength(3);
         form->Action("copy")->trigger();
         QCOMPARE(clipboard->text(), QString("two"));
@@ -316,7 +316,7 @@ private slots:
 
     void pastedTextTakesTheFormatAtTheCaret()
     {
-        RichTextBox* box = document("<b>", 3);
+        TextControl* box = document("<b>", 3);
         ColorizeTags(box, kTagColor, 0, 0, 0, 0);
         box->setSelStart(3);
         box->setSelColor(0);
@@ -346,8 +346,8 @@ private slots:
 
     void rightClickShowsTheEditMenuAndMovingShowsTheHint()
     {
-        RichTextBox* box = document("abc\r\ndef\r\nghi", 12);
-        Form2* form = session.active();
+        TextControl* box = document("abc\r\ndef\r\nghi", 12);
+        DocumentWindow* form = session.active();
         session.window->SetStatusPanel(1, "other");
         QTest::mouseMove(box->viewport(), QPoint(20, 5));
         QCOMPARE(panel(1), QString("Press F1 for Help"));
@@ -363,15 +363,15 @@ private slots:
 
     void wordWrapFollowsTheCheckMarkOnly()
     {
-        RichTextBox* box = document("text");
-        Form2* form = session.active();
+        TextControl* box = document("text");
+        DocumentWindow* form = session.active();
         QVERIFY(form->mnuWordWrap->isChecked());
         form->mnuWordWrap->trigger();
         QVERIFY(!form->mnuWordWrap->isChecked());
-        QCOMPARE(box->RightMargin(), form->width() * RichTextBox::kTwipsPerPixel + 60000);
+        QCOMPARE(box->RightMargin(), form->width() * TextControl::kTwipsPerPixel + 60000);
         QCOMPARE(prefs.WordWrap, 0);
         form->mnuWordWrap->trigger();
-        QCOMPARE(box->RightMargin(), box->width() * RichTextBox::kTwipsPerPixel - 300);
+        QCOMPARE(box->RightMargin(), box->width() * TextControl::kTwipsPerPixel - 300);
         QCOMPARE(prefs.WordWrap, 1);
         QVERIFY(!Settings::Contains("Miscellaneous", "WordWrap"));
     }
@@ -391,8 +391,8 @@ private slots:
         QFETCH(bool, scriptColouring);
         Settings::Save("ColoredTags", "ColorTags", "off");   // the command colours all the same
         Settings::Save("ColoredTags", "HTMLTagColor", QString::number(kTagColor));
-        RichTextBox* box = document("# note\r\n<b>x</b>", 3);
-        Form2* form = session.active();
+        TextControl* box = document("# note\r\n<b>x</b>", 3);
+        DocumentWindow* form = session.active();
         form->setCaption(caption);
         QCOMPARE(form->Action("mnuColorize")->shortcut(), QKeySequence(Qt::Key_F2));
         form->Action("mnuColorize")->trigger();
@@ -408,13 +408,13 @@ private slots:
     void refreshTagColorsKeepsItsWindowActive()
     {
         document("<b>one</b>");
-        Form2* second = NewBlankDocument();
-        second->RichTextBox1->setText("<i>two</i>");
-        second->RichTextBox1->setFocus();
+        DocumentWindow* second = NewBlankDocument();
+        second->textControl->setText("<i>two</i>");
+        second->textControl->setFocus();
         QCOMPARE(session.active(), second);
         second->Action("mnuColorize")->trigger();
         QCOMPARE(session.active(), second);
-        QVERIFY(second->RichTextBox1->hasFocus());
+        QVERIFY(second->textControl->hasFocus());
     }
 };
 

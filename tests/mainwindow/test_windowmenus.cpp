@@ -19,7 +19,7 @@
 #include <QToolBar>
 
 namespace {
-QMdiSubWindow* frameOf(Form2* form)
+QMdiSubWindow* frameOf(DocumentWindow* form)
 {
     return qobject_cast<QMdiSubWindow*>(form->parentWidget());
 }
@@ -29,10 +29,10 @@ class TestWindowMenus : public QObject {
     Q_OBJECT
     MainWindowSession session;
 
-    MDIForm1& startEmpty()
+    MainWindow& startEmpty()
     {
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
-        MDIForm1& window = session.start();
+        MainWindow& window = session.start();
         prefs.RTFCascaded = 1;   // document windows open in their normal state
         return window;
     }
@@ -52,9 +52,9 @@ private slots:
 
     void toolbarItemsStayInStepAcrossWindows()
     {
-        MDIForm1& window = startEmpty();
-        Form2* first = NewBlankDocument();
-        Form2* second = NewBlankDocument();
+        MainWindow& window = startEmpty();
+        DocumentWindow* first = NewBlankDocument();
+        DocumentWindow* second = NewBlankDocument();
         QVERIFY(first->mnuViewToolbarFile->isChecked());
         QVERIFY(second->mnuViewToolbarFile->isChecked());
 
@@ -68,13 +68,13 @@ private slots:
         QVERIFY(!window.Toolbars->tbrTools->isHidden());
 
         // A window opened now starts with the item unticked.
-        Form2* third = NewBlankDocument();
+        DocumentWindow* third = NewBlankDocument();
         QVERIFY(!third->mnuViewToolbarFile->isChecked());
 
         second->mnuViewToolbarFile->trigger();
         QVERIFY(!window.Toolbars->tbrFile->isHidden());
         QCOMPARE(Settings::Read("Toolbars", "File"), QString("on"));
-        for (Form2* form : {first, second, third})
+        for (DocumentWindow* form : {first, second, third})
             QVERIFY(form->mnuViewToolbarFile->isChecked());
     }
 
@@ -93,14 +93,14 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, toolbar);
         QFETCH(QString, key);
-        MDIForm1& window = startEmpty();
-        Form2* form = NewBlankDocument();
+        MainWindow& window = startEmpty();
+        DocumentWindow* form = NewBlankDocument();
         form->Action(item)->trigger();
         QVERIFY(window.findChild<QToolBar*>(toolbar)->isHidden());
         QCOMPARE(Settings::Read("Toolbars", key), QString("off"));
         session.stop();
         // The next start keeps it hidden.
-        MDIForm1& again = startEmpty();
+        MainWindow& again = startEmpty();
         QVERIFY(again.findChild<QToolBar*>(toolbar)->isHidden());
     }
 
@@ -108,9 +108,9 @@ private slots:
     {
         QStringList previews;
         Dialogs::Register(DialogName::PreviewInBrowser, [&previews](const QVariant& which) { previews << which.toString(); });
-        MDIForm1& window = startEmpty();
-        Form2* first = NewBlankDocument();
-        Form2* second = NewBlankDocument();
+        MainWindow& window = startEmpty();
+        DocumentWindow* first = NewBlankDocument();
+        DocumentWindow* second = NewBlankDocument();
         QStringList names;
         for (QAction* action : second->OptionsMenu->actions())
             names << (action->isSeparator() ? QString("-") : action->objectName());
@@ -135,7 +135,7 @@ private slots:
     void windowMenuItems()
     {
         startEmpty();
-        Form2* form = NewBlankDocument();
+        DocumentWindow* form = NewBlankDocument();
         QStringList items;
         for (QAction* action : form->Windowmenu->actions())
             items << (action->isSeparator() ? QString("-") : action->objectName() + "=" + action->text());
@@ -153,9 +153,9 @@ private slots:
         const QString path = TestEnvironment::current().newFolder("list") + "/R&D.htm";
         writeBytes(path, "x\r\n");
         startEmpty();
-        Form2* first = NewBlankDocument();
-        Form2* second = OpenDocumentFile(path);
-        Form2* third = NewBlankDocument();
+        DocumentWindow* first = NewBlankDocument();
+        DocumentWindow* second = OpenDocumentFile(path);
+        DocumentWindow* third = NewBlankDocument();
         FillWindowList(*third);
         QStringList entries;
         QAction* secondItem = nullptr;
@@ -182,14 +182,14 @@ private slots:
 
     void moveToTheNextAndPreviousWindow()
     {
-        MDIForm1& window = startEmpty();
-        Form2* first = NewBlankDocument();
+        MainWindow& window = startEmpty();
+        DocumentWindow* first = NewBlankDocument();
         window.findChild<QMdiArea*>()->setFocus();
         // A single window stays active.
         first->Action("mnuWindowMove(0)")->trigger();
         QCOMPARE(session.active(), first);
-        Form2* second = NewBlankDocument();
-        Form2* third = NewBlankDocument();
+        DocumentWindow* second = NewBlankDocument();
+        DocumentWindow* third = NewBlankDocument();
         QCOMPARE(session.active(), third);
         third->Action("mnuWindowMove(0)")->trigger();
         QCOMPARE(session.active(), first);
@@ -206,33 +206,33 @@ private slots:
     // last two), Shift+Ctrl+Tab the other way.
     void ctrlTabStepsLikeTheMenuItems()
     {
-        MDIForm1& window = startEmpty();
+        MainWindow& window = startEmpty();
         QApplication::setActiveWindow(&window);
-        Form2* first = NewBlankDocument();
-        Form2* second = NewBlankDocument();
-        Form2* third = NewBlankDocument();
+        DocumentWindow* first = NewBlankDocument();
+        DocumentWindow* second = NewBlankDocument();
+        DocumentWindow* third = NewBlankDocument();
         QCOMPARE(session.active(), third);
-        QList<Form2*> seen;
+        QList<DocumentWindow*> seen;
         for (int i = 0; i < 4; ++i) {
             keyIntoFocus(Qt::Key_Tab, Qt::ControlModifier);
             seen << session.active();
         }
-        QCOMPARE(seen, (QList<Form2*>{first, second, third, first}));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(first->RichTextBox1));
+        QCOMPARE(seen, (QList<DocumentWindow*>{first, second, third, first}));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(first->textControl));
         seen.clear();
         for (int i = 0; i < 3; ++i) {
             keyIntoFocus(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
             seen << session.active();
         }
-        QCOMPARE(seen, (QList<Form2*>{third, second, first}));
+        QCOMPARE(seen, (QList<DocumentWindow*>{third, second, first}));
         // The keys type nothing into the text.
-        QVERIFY(first->RichTextBox1->Text().isEmpty());
+        QVERIFY(first->textControl->Text().isEmpty());
     }
 
     void tileAndCascade()
     {
-        MDIForm1& window = startEmpty();
-        QList<Form2*> forms;
+        MainWindow& window = startEmpty();
+        QList<DocumentWindow*> forms;
         for (int i = 0; i < 3; ++i)
             forms << NewBlankDocument();
         QApplication::processEvents();
@@ -240,7 +240,7 @@ private slots:
 
         forms[0]->Action("mnuWindowArrange(2)")->trigger();   // side by side
         int left = area.left();
-        for (Form2* form : forms) {
+        for (DocumentWindow* form : forms) {
             const QRect g = frameOf(form)->geometry();
             QCOMPARE(g.top(), area.top());
             QCOMPARE(g.height(), area.height());
@@ -252,7 +252,7 @@ private slots:
         frameOf(forms[1])->showMaximized();
         forms[0]->Action("mnuWindowArrange(1)")->trigger();   // one above the other
         int top = area.top();
-        for (Form2* form : forms) {
+        for (DocumentWindow* form : forms) {
             QVERIFY(!frameOf(form)->isMaximized());
             const QRect g = frameOf(form)->geometry();
             QCOMPARE(g.left(), area.left());
@@ -268,8 +268,8 @@ private slots:
     void cascadeLeavesEveryWindowReadable()
     {
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
-        MDIForm1& window = session.start();
-        QList<Form2*> forms;
+        MainWindow& window = session.start();
+        QList<DocumentWindow*> forms;
         for (int i = 0; i < 3; ++i)
             forms << NewBlankDocument();
         window.ActivateDocumentWindow(forms[1]);
@@ -281,14 +281,14 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(session.active(), forms[1]);
         QList<QRect> placed;
-        for (Form2* form : {forms[0], forms[2], forms[1]}) {
+        for (DocumentWindow* form : {forms[0], forms[2], forms[1]}) {
             QMdiSubWindow* frame = frameOf(form);
             QVERIFY(!frame->isMaximized() && !frame->isMinimized());
             const QRect g = frame->geometry();
             QVERIFY2(g.width() >= area.width() / 2 && g.height() >= area.height() / 2,
                      qPrintable(QString("%1 x %2 in %3 x %4").arg(g.width()).arg(g.height()).arg(area.width()).arg(area.height())));
             QVERIFY(area.contains(g));
-            QVERIFY(form->RichTextBox1->height() >= area.height() / 3);
+            QVERIFY(form->textControl->height() >= area.height() / 3);
             if (!placed.isEmpty()) {
                 // Below and right of the one before, by at least a title bar.
                 QVERIFY(g.top() - placed.last().top() >= frame->widget()->geometry().top());
@@ -327,10 +327,10 @@ private slots:
 
     void arrangeIconsMovesOnlyMinimisedWindows()
     {
-        MDIForm1& window = startEmpty();
-        Form2* normal = NewBlankDocument();
-        Form2* a = NewBlankDocument();
-        Form2* b = NewBlankDocument();
+        MainWindow& window = startEmpty();
+        DocumentWindow* normal = NewBlankDocument();
+        DocumentWindow* a = NewBlankDocument();
+        DocumentWindow* b = NewBlankDocument();
         QApplication::processEvents();
         frameOf(a)->showMinimized();
         frameOf(b)->showMinimized();

@@ -12,7 +12,7 @@
 #include "core/Runtime.h"
 #include "core/SettingsStore.h"
 #include "mainwindow/HelpWindow.h"
-#include "page/frmImage.h"
+#include "page/ImageDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -48,11 +48,11 @@ class TestImageDialog : public QObject, public DialogSession {
         session.start();
     }
     // The active document saved as site/page.htm, holding the text with the caret placed.
-    RichTextBox* savedPage(const QString& text, int caret, int selected = 0)
+    TextControl* savedPage(const QString& text, int caret, int selected = 0)
     {
         ui().answerFile({site + "/page.htm"});
         session.active()->Action("FileSaveAs")->trigger();
-        RichTextBox* box = session.active()->RichTextBox1;
+        TextControl* box = session.active()->textControl;
         box->setText(text);
         box->setSelStart(caret);
         box->setSelLength(selected);
@@ -101,7 +101,7 @@ private slots:
     void pickingFromTheFileList()
     {
         start();
-        RichTextBox* box = savedPage(kPage, int(kPage.indexOf("Text")));
+        TextControl* box = savedPage(kPage, int(kPage.indexOf("Text")));
         ui().onDialog("frmImage", [&](QDialog& d) {
             Gui::showActive(d);
             expect(d.windowTitle() == "Insert Image", "caption");
@@ -165,7 +165,7 @@ private slots:
     void everyTabFromTheToolbar()
     {
         start();
-        RichTextBox* box = savedPage(kPage, 3);   // the caret in the head: the image goes after the BODY tag
+        TextControl* box = savedPage(kPage, 3);   // the caret in the head: the image goes after the BODY tag
         ui().onDialog("frmImage", [&](QDialog& d) {
             Gui::showActive(d);
             Gui::typeHere("pic.gif");
@@ -221,7 +221,7 @@ private slots:
     void untitledPageAndCancel()
     {
         start();
-        RichTextBox* box = session.active()->RichTextBox1;
+        TextControl* box = session.active()->textControl;
         box->setText(kPage);
         ui().onDialog("frmImage", [&](QDialog& d) {
             Gui::showActive(d);
@@ -322,7 +322,7 @@ private slots:
         QFETCH(QString, align);
         QFETCH(QString, written);
         start(upper);
-        RichTextBox* box = savedPage(before + tag + after, int(before.size()), int(tag.size()));
+        TextControl* box = savedPage(before + tag + after, int(before.size()), int(tag.size()));
         shared.EditTagMode = 1;
         ui().onDialog("frmImage", [&](QDialog& d) {
             Gui::showActive(d);

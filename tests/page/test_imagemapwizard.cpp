@@ -11,7 +11,7 @@
 #include "core/Twips.h"
 #include "mainwindow/HelpWindow.h"
 #include "page/HotspotCanvas.h"
-#include "page/Usemap.h"
+#include "page/ImageMapWizard.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -40,7 +40,7 @@ class TestImageMapWizard : public QObject, public DialogSession {
     std::function<int(QDialog&)> urlStep;
     std::function<int(QDialog&)> wizardStep;
 
-    RichTextBox* start(bool upper = true)
+    TextControl* start(bool upper = true)
     {
         Settings::Save("Miscellaneous", "TagCase", upper ? "upper" : "lower");
         Settings::Save("Miscellaneous", "SaveWarning", "off");
@@ -48,7 +48,7 @@ class TestImageMapWizard : public QObject, public DialogSession {
         session.start();
         ui().answerFile({site + "/page.htm"});
         session.active()->Action("FileSaveAs")->trigger();
-        RichTextBox* box = session.active()->RichTextBox1;
+        TextControl* box = session.active()->textControl;
         box->setText(kPage);
         box->setSelStart(int(kPage.indexOf("\r\n\r\n")) + 2);
         ui().onDialog("Usemap", [this](QDialog& d) { return wizardStep(d); });
@@ -57,7 +57,7 @@ class TestImageMapWizard : public QObject, public DialogSession {
     }
     void openWizard() { session.chooseMenuItem("mnuImageMap"); }
     // Step 1 done: the picture chosen, the map named, Next.
-    void toDrawing(Usemap& d, const QString& picture, const QString& name = "nav")
+    void toDrawing(ImageMapWizard& d, const QString& picture, const QString& name = "nav")
     {
         Gui::showActive(d);
         ui().answerFile({picture});
@@ -79,7 +79,7 @@ class TestImageMapWizard : public QObject, public DialogSession {
             return d.result();
         };
     }
-    static void clickImage(Usemap& d, QPoint pixel)
+    static void clickImage(ImageMapWizard& d, QPoint pixel)
     {
         QTest::mouseClick(d.Picture1, Qt::LeftButton, {}, pixel);
     }
@@ -107,9 +107,9 @@ private slots:
     // with the mouse, each linked, and Done.
     void drawingAMap()
     {
-        RichTextBox* box = start();
+        TextControl* box = start();
         wizardStep = [&](QDialog& dialog) {
-            auto& d = static_cast<Usemap&>(dialog);
+            auto& d = static_cast<ImageMapWizard&>(dialog);
             Gui::showActive(d);
             expect(d.windowTitle() == "Image Map Wizard", "caption");
             expect(d.width() * kTwipsPerPixel == 8730 && d.height() * kTwipsPerPixel == 5460, "the size at start");
@@ -197,10 +197,10 @@ private slots:
     // screen fills it; both are centred. The column's buttons stay at its foot.
     void fittingTheWindow()
     {
-        RichTextBox* box = start(false);
+        TextControl* box = start(false);
         const QRect screen = screenArea();
         wizardStep = [&](QDialog& dialog) {
-            auto& d = static_cast<Usemap&>(dialog);
+            auto& d = static_cast<ImageMapWizard&>(dialog);
             toDrawing(d, site + "/images/small.gif");
             expect(d.width() * kTwipsPerPixel == 8730 && d.height() * kTwipsPerPixel == 5460, "a small picture keeps the size");
             const QRect outer = d.frameGeometry();
@@ -229,7 +229,7 @@ private slots:
         box->setText(kPage);
         box->setSelStart(0);
         wizardStep = [&](QDialog& dialog) {
-            auto& d = static_cast<Usemap&>(dialog);
+            auto& d = static_cast<ImageMapWizard&>(dialog);
             toDrawing(d, site + "/images/big.jpg");
             expect(d.frameGeometry() == screen, "a picture larger than the screen: the window fills it");
             Gui::click(d.Command2);
@@ -243,9 +243,9 @@ private slots:
     // The URL dialog's keys and Cancel; Undo takes the last hotspot away.
     void urlDialogAndUndo()
     {
-        RichTextBox* box = start();
+        TextControl* box = start();
         wizardStep = [&](QDialog& dialog) {
-            auto& d = static_cast<Usemap&>(dialog);
+            auto& d = static_cast<ImageMapWizard&>(dialog);
             toDrawing(d, site + "/images/top.gif");
             Gui::click(d.Label3[1]);
             // Esc cancels: no line, and the next click starts a new rectangle.
@@ -320,9 +320,9 @@ private slots:
     void escapeWritesNothing()
     {
         QFETCH(bool, drawing);
-        RichTextBox* box = start();
+        TextControl* box = start();
         wizardStep = [&](QDialog& dialog) {
-            auto& d = static_cast<Usemap&>(dialog);
+            auto& d = static_cast<ImageMapWizard&>(dialog);
             if (drawing)
                 toDrawing(d, site + "/images/top.gif");
             else

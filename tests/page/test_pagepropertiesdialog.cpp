@@ -14,7 +14,7 @@
 #include "core/Runtime.h"
 #include "core/SettingsStore.h"
 #include "mainwindow/HelpWindow.h"
-#include "page/BGCOLOR.h"
+#include "page/PagePropertiesDialog.h"
 
 #include <QImage>
 #include <QToolBar>
@@ -86,10 +86,10 @@ private slots:
         QFETCH(bool, upper);
         Settings::Save("Miscellaneous", "TagCase", upper ? "upper" : "lower");
         SetClock([] { return QDateTime(QDate(2002, 3, 5), QTime(9, 30)); });
-        RichTextBox* box = document("");
+        TextControl* box = document("");
         ui().onDialog("BGCOLOR", [&](QDialog& d) {
             Gui::showActive(d);
-            auto& dialog = static_cast<BGCOLOR&>(d);
+            auto& dialog = static_cast<PagePropertiesDialog&>(d);
             expectEqual(d.windowTitle(), QString("Web Page Properties"), "caption");
             auto* title = child<QLineEdit>(d, "Text5");
             expectEqual(title->text(), upper ? QString("Document Title should be typed here")
@@ -121,11 +121,11 @@ private slots:
     // fields show their colours; the tag's attributes stay selected.
     void thePageIsRead()
     {
-        RichTextBox* box = document(kPage, 2);
+        TextControl* box = document(kPage, 2);
         const int attributes = int(kPage.indexOf("<BODY") + 5);
         ui().onDialog("BGCOLOR", [&](QDialog& d) {
             Gui::showActive(d);
-            auto& dialog = static_cast<BGCOLOR&>(d);
+            auto& dialog = static_cast<PagePropertiesDialog&>(d);
             expectEqual(shared.EditTagMode, 1, "editing the BODY tag");
             expectEqual(box->SelStart(), attributes, "selection start");
             expectEqual(box->SelText(), QString(" BGCOLOR=\"#FFFFCC\" link=navy onload=\"start()\" leftmargin=4>"), "selection");
@@ -188,12 +188,12 @@ private slots:
     void aTextWithoutBody()
     {
         const QString page = "<TITLE>Notes</TITLE>\r\n<P>one <B>two</B></P>";
-        RichTextBox* box = document(page, 30, 3);
+        TextControl* box = document(page, 30, 3);
         ui().onDialog("BGCOLOR", [&](QDialog& d) {
             Gui::showActive(d);
             expectEqual(text(d, "Text5"), QString("Notes"), "title");
             expectEqual(shared.EditTagMode, 0, "no tag to edit");
-            expectEqual(static_cast<BGCOLOR&>(d).ExtraBodyAttributes, QString(), "nothing read");
+            expectEqual(static_cast<PagePropertiesDialog&>(d).ExtraBodyAttributes, QString(), "nothing read");
             Gui::click(child(d, "Command1"));
             return d.result();
         });
@@ -251,7 +251,7 @@ private slots:
             expectEqual(QStringList({text(d, "cmbBGColor"), text(d, "cmbColor(0)"), text(d, "cmbColor(1)"),
                                      text(d, "cmbColor(2)"), text(d, "cmbColor(3)")}).join("|"),
                         QString("000000||RED||"), "colours taken");
-            expectEqual(static_cast<BGCOLOR&>(d).MarkupValue(2), QString("RED"), "a name keeps its letters");
+            expectEqual(static_cast<PagePropertiesDialog&>(d).MarkupValue(2), QString("RED"), "a name keeps its letters");
             expect(ui().fileRequests.back().filters.value(ui().fileRequests.back().filterIndex).startsWith("HTML files"),
                    "web pages offered first");
             Gui::click(child(d, "Command1"));
@@ -280,7 +280,7 @@ private slots:
         ui().onDialog("BGCOLOR", [&](QDialog& d) {
             Gui::showActive(d);
             clickTab(d, 1);
-            auto& dialog = static_cast<BGCOLOR&>(d);
+            auto& dialog = static_cast<PagePropertiesDialog&>(d);
             auto* swatch = child<ColorSwatch>(d, "lblSelectColor(1)");
             Gui::click(swatch);   // cancelled
             expectEqual(swatch->caption(), QString(), "caption gone after a cancel");
@@ -365,7 +365,7 @@ private slots:
         Settings::Save("Miscellaneous", "TagCase", "lower");
         const QString page = "<HTML>\r\n<HEAD>\r\n<TITLE>Old</TITLE>\r\n</HEAD>\r\n<BODY onload=\"go()\" BGCOLOR=silver>\r\n"
                              "<P>Hi</P>\r\n</BODY>\r\n</HTML>";
-        RichTextBox* box = document(page, 0);
+        TextControl* box = document(page, 0);
         ui().onDialog("Metatags", [&](QDialog& m) {
             Gui::showActive(m);
             Gui::typeHere("Our page");
@@ -415,7 +415,7 @@ private slots:
     {
         Settings::Save("Miscellaneous", "TagCase", "lower");
         const QString page = "<HTML><BODY>x</BODY></HTML>";
-        RichTextBox* box = document(page, 0);
+        TextControl* box = document(page, 0);
         ui().onDialog("Metatags", [&](QDialog& m) {
             Gui::showActive(m);
             Gui::typeHere("Our page");
@@ -444,7 +444,7 @@ private slots:
     {
         Settings::Save("Miscellaneous", "TagCase", "upper");
         const QString page = "<HTML><HEAD><TITLE>T</TITLE></HEAD><BODY BGPROPERTIES=fixed>\r\n</BODY></HTML>";
-        RichTextBox* box = document(page, 0);
+        TextControl* box = document(page, 0);
         ui().onDialog("BGCOLOR", [&](QDialog& d) {
             Gui::showActive(d);
             expect(child<QCheckBox>(d, "Check1")->isChecked(), "fixed read");
@@ -473,7 +473,7 @@ private slots:
     {
         Settings::Save("Miscellaneous", "TagCase", "lower");
         const QString page = "<HTML><HEAD></HEAD><BODY TEXT=red>x</BODY></HTML>";
-        RichTextBox* box = document(page, 0);
+        TextControl* box = document(page, 0);
         ui().onDialog("Metatags", [&](QDialog& m) {
             Gui::showActive(m);
             Gui::typeHere("words");
@@ -583,7 +583,7 @@ private slots:
         openFromMenu();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
         // A text without a HEAD gets one at its start for the title.
-        QCOMPARE(session.active()->RichTextBox1->Text(),
+        QCOMPARE(session.active()->textControl->Text(),
                  QString("<HEAD>\r\n<title>Document title should be typed here</title>\r\n\r\n</HEAD>\r\n"
                          "<BODY BACKGROUND=\"pics/back.png\">\r\n</BODY>"));
     }
@@ -594,7 +594,7 @@ private slots:
     {
         Settings::Save("Miscellaneous", "TagCase", "upper");
         SetClock([] { return QDateTime(QDate(2002, 3, 5), QTime(9, 30)); });
-        MDIForm1& window = session.start();
+        MainWindow& window = session.start();
         QVERIFY(session.active()->Action("mnuPageProps")->isEnabled());
         QCOMPARE(session.active()->Action("mnuPageProps")->text(), QString("Pa&ge Properties..."));
         QAction* button = window.Toolbars->Button(window.Toolbars->tbrInsert, "Page Properties");
@@ -620,7 +620,7 @@ private slots:
         Gui::click(window.Toolbars->tbrFile->widgetForAction(window.Toolbars->Button(window.Toolbars->tbrFile, "New")));
         QCOMPARE(opened, 2);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
-        const QString text = session.active()->RichTextBox1->Text();
+        const QString text = session.active()->textControl->Text();
         QVERIFY(text.contains("<TITLE>Fresh</TITLE>"));
         QVERIFY(text.contains("\r\n\r\n<BODY BGCOLOR=\"white\">\r\n"));
         prefs.ShowPageProps = 0;
@@ -635,7 +635,7 @@ private slots:
         Settings::Save("Miscellaneous", "TagCase", "upper");
         const QString tag = "<BODY BGCOLOR=\"#FFFFFF\" TOPMARGIN=3 class=\"main\" bgproperties=\"FIXED\" background=\"a.gif\">";
         const QString page = "<HTML><HEAD><TITLE>T</TITLE></HEAD>\r\n" + tag + "\r\n</BODY></HTML>";
-        RichTextBox* box = document(page, int(page.indexOf(tag)), int(tag.size()));
+        TextControl* box = document(page, int(page.indexOf(tag)), int(tag.size()));
         shared.EditTagMode = 1;
         ui().onDialog("BGCOLOR", [&](QDialog& d) {
             Gui::showActive(d);
@@ -676,7 +676,7 @@ private slots:
             expectEqual(child<QLabel>(d, "lblPropTotal")->text(),
                         "File size including all images contained within it:    " + Str(size + 1000) + " bytes", "total");
             expectEqual(child<QLabel>(d, "lblProp288")->text(), QString("Time to download using a 28.8 modem:    0m 0s"), "time");
-            expect(static_cast<BGCOLOR&>(d).FilePropertiesDone, "computed");
+            expect(static_cast<PagePropertiesDialog&>(d).FilePropertiesDone, "computed");
             writeBytes(folder + "/logo.gif", QByteArray(100000, 'p'));
             clickTab(d, 0);
             clickTab(d, 5);

@@ -10,7 +10,7 @@
 #include "editor/DocumentFiles.h"
 #include "editor/FindState.h"
 #include "mainwindow/HelpWindow.h"
-#include "site/GlobalReplace.h"
+#include "site/GlobalReplaceWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +32,7 @@
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 
-QStringList rows(const GlobalReplace& window)
+QStringList rows(const GlobalReplaceWindow& window)
 {
     QStringList texts;
     for (int i = 0; i < window.ListView1->topLevelItemCount(); ++i)
@@ -49,7 +49,7 @@ QStringList prompts()
 }
 
 // Clicks the files in the list, Ctrl held from the second on.
-void selectFiles(GlobalReplace& window, const QStringList& names)
+void selectFiles(GlobalReplaceWindow& window, const QStringList& names)
 {
     bool first = true;
     for (const QString& name : names) {
@@ -68,14 +68,14 @@ void clickCheckBox(QCheckBox* box)
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
 }
 
-void showTab(GlobalReplace& window, int index)
+void showTab(GlobalReplaceWindow& window, int index)
 {
     QTabBar* bar = window.TabStrip1->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
     QCOMPARE(window.TabStrip1->currentIndex(), index);
 }
 
-void doubleClickRow(GlobalReplace& window, int row)
+void doubleClickRow(GlobalReplaceWindow& window, int row)
 {
     QTreeWidgetItem* item = window.ListView1->topLevelItem(row);
     const QPoint at = window.ListView1->visualItemRect(item).center();
@@ -110,14 +110,14 @@ class TestGlobalReplaceWindow : public QObject {
 
     // Edit > Global Find and Replace of the document window, or of the main
     // window while no document is open.
-    GlobalReplace& open()
+    GlobalReplaceWindow& open()
     {
         QAction* item = session.active() ? session.active()->Action("mnuGlobalReplace")
                                          : session.window->FrameAction("mnuEdit(0)");
         if (!item || !item->isEnabled())
             qFatal("the menu item is missing or disabled");
         item->trigger();
-        GlobalReplace* window = GlobalReplace::Instance();
+        GlobalReplaceWindow* window = GlobalReplaceWindow::Instance();
         if (!window || !window->isVisible())
             qFatal("the window did not open");
         QApplication::setActiveWindow(window);
@@ -125,7 +125,7 @@ class TestGlobalReplaceWindow : public QObject {
     }
 
     // Types the texts and clicks Find or Replace.
-    void run(GlobalReplace& window, const QString& find, const QString& replacement, QPushButton* button)
+    void run(GlobalReplaceWindow& window, const QString& find, const QString& replacement, QPushButton* button)
     {
         window.Text1->clear();
         QTest::keyClicks(window.Text1, find);
@@ -153,7 +153,7 @@ private slots:
     }
     void cleanup()
     {
-        delete GlobalReplace::Instance();
+        delete GlobalReplaceWindow::Instance();
         session.stop();
         SetClock({});
         QLocale::setDefault(QLocale::c());
@@ -169,7 +169,7 @@ private slots:
         QDir(folder).mkdir("sub");
         startWithoutDocument();
         findState.LastFindText = "remembered";
-        GlobalReplace& window = open();
+        GlobalReplaceWindow& window = open();
         QCOMPARE(window.windowTitle(), QString("Global Find and Replace"));
         QCOMPARE(window.TabStrip1->tabText(0), QString("     Find and Replace     "));
         QCOMPARE(window.TabStrip1->tabText(1), QString("     Results     "));
@@ -197,26 +197,26 @@ private slots:
         // A second opening shows the same window.
         QCOMPARE(&open(), &window);
         QTest::keyClick(&window, Qt::Key_Escape);
-        QVERIFY(!GlobalReplace::Instance());
+        QVERIFY(!GlobalReplaceWindow::Instance());
 
         // From a document without a selection: the last search text, selected.
         NewBlankDocument();
-        GlobalReplace& second = open();
+        GlobalReplaceWindow& second = open();
         QCOMPARE(second.Text1->text(), QString("remembered"));
         QCOMPARE(second.Text1->selectedText(), QString("remembered"));
         QTest::mouseClick(second.cmdCancel, Qt::LeftButton);
-        QVERIFY(!GlobalReplace::Instance());
+        QVERIFY(!GlobalReplaceWindow::Instance());
 
         // From a document with a selection: the selection.
-        session.active()->RichTextBox1->setText("<p>Hello</p>");
-        session.active()->RichTextBox1->setSelStart(3);
-        session.active()->RichTextBox1->setSelLength(5);
-        GlobalReplace& third = open();
+        session.active()->textControl->setText("<p>Hello</p>");
+        session.active()->textControl->setSelStart(3);
+        session.active()->textControl->setSelLength(5);
+        GlobalReplaceWindow& third = open();
         QCOMPARE(third.Text1->text(), QString("Hello"));
         // Match Case is off at every opening and sets the shared flag.
         findState.FindMatchCase = 1;
         QTest::mouseClick(third.Command4, Qt::LeftButton);
-        GlobalReplace& fourth = open();
+        GlobalReplaceWindow& fourth = open();
         QVERIFY(!fourth.chkCase->isChecked());
         QCOMPARE(findState.FindMatchCase, 0);
         clickCheckBox(fourth.chkCase);
@@ -227,7 +227,7 @@ private slots:
     {
         const QString a = file("a.htm", "<b>x</b>\r\n");
         startWithDocument();
-        GlobalReplace& window = open();
+        GlobalReplaceWindow& window = open();
         run(window, "<b>", "<strong>", window.cmdFind);
         QCOMPARE(prompts(), QStringList{"Please select one or more files."});
         // The message comes up over the window that asked, not the main window.
@@ -261,7 +261,7 @@ private slots:
         const QString report = folder + "/Global Replace Report.txt";
         writeBytes(report, "earlier\r\n");
         startWithDocument();
-        GlobalReplace& window = open();
+        GlobalReplaceWindow& window = open();
         selectFiles(window, {"a.htm", "b.html", "c.htm", "d.htm"});
         run(window, "<b>", "<strong>", window.cmdReplace);
 
@@ -306,7 +306,7 @@ private slots:
         QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
         startWithDocument();
         QVERIFY(OpenDocumentFile(open1));
-        GlobalReplace& window = open();
+        GlobalReplaceWindow& window = open();
         selectFiles(window, {"a.htm", "b.htm", "c.htm", "d.htm"});
         QFile::remove(gone);
         ui().clear();
@@ -354,7 +354,7 @@ private slots:
         const QString a = file("a.htm", "<b>a</b>");
         const QString b = file("b.htm", "<b>b</b>");
         startWithDocument();
-        GlobalReplace& window = open();
+        GlobalReplaceWindow& window = open();
         selectFiles(window, {"a.htm", "b.htm"});
         ui().clear();
         WriteFaults::Fail(WriteFaults::Step(step), 1, error, folder);
@@ -384,7 +384,7 @@ private slots:
         writeBytes(outside, "mine");
         QVERIFY(QFile::link(outside, folder + "/Global Replace Report.txt"));
         startWithDocument();
-        GlobalReplace& window = open();
+        GlobalReplaceWindow& window = open();
         selectFiles(window, {"a.htm"});
         ui().clear();
         run(window, "<b>", "<i>", window.cmdReplace);
@@ -403,17 +403,17 @@ private slots:
         const QString page = file("page.htm", "<A HREF=\"x\">x</A>\r\n<a href=\"y\">y</a>\r\n");
         startWithDocument();
         prefs.ColorTags = 1;
-        GlobalReplace& window = open();
+        GlobalReplaceWindow& window = open();
         selectFiles(window, {"page.htm"});
         run(window, "href", "", window.cmdFind);
         showTab(window, 1);
         ui().clear();
         doubleClickRow(window, 0);
         QCOMPARE(prompts(), QStringList{"Corvane has finished searching the document."});
-        Form2* form = session.active();
+        DocumentWindow* form = session.active();
         QVERIFY(form);
         QCOMPARE(form->Caption(), page);
-        RichTextBox* box = form->RichTextBox1;
+        TextControl* box = form->textControl;
         QCOMPARE(box->Text(), QString("<A HREF=\"x\">x</A>\r\n<a href=\"y\">y</a>"));
         QCOMPARE(prefs.ColorTags, 1);
         QVERIFY(!Documents().Slot(form->Tag()).Modified);
@@ -444,7 +444,7 @@ private slots:
         const QString page = file("page.htm", "<p>old</p>\r\n");
         startWithDocument();
         prefs.ColorTags = 1;
-        GlobalReplace& window = open();
+        GlobalReplaceWindow& window = open();
         selectFiles(window, {"page.htm"});
         run(window, "old", "new", window.cmdReplace);
         showTab(window, 1);
@@ -452,16 +452,16 @@ private slots:
         doubleClickRow(window, 0);
         QVERIFY(ui().messages.isEmpty());
         QCOMPARE(session.active()->Caption(), page);
-        QCOMPARE(session.active()->RichTextBox1->Text(), QString("<p>new</p>"));
+        QCOMPARE(session.active()->textControl->Text(), QString("<p>new</p>"));
         // Coloured as every opened page is.
         QVERIFY(prefs.HTMLTagColor != 0);
-        session.active()->RichTextBox1->setSelStart(0);
-        session.active()->RichTextBox1->setSelLength(3);
-        QCOMPARE(session.active()->RichTextBox1->SelColor(), prefs.HTMLTagColor);
-        session.active()->RichTextBox1->setSelStart(3);
-        session.active()->RichTextBox1->setSelLength(3);
-        QCOMPARE(session.active()->RichTextBox1->SelBold(), false);
-        QCOMPARE(session.active()->RichTextBox1->SelSize(), 0);
+        session.active()->textControl->setSelStart(0);
+        session.active()->textControl->setSelLength(3);
+        QCOMPARE(session.active()->textControl->SelColor(), prefs.HTMLTagColor);
+        session.active()->textControl->setSelStart(3);
+        session.active()->textControl->setSelLength(3);
+        QCOMPARE(session.active()->textControl->SelBold(), false);
+        QCOMPARE(session.active()->textControl->SelSize(), 0);
     }
 
     // From the site manager the window runs modally.
@@ -470,12 +470,12 @@ private slots:
         startWithDocument();
         bool shown = false;
         ui().onDialog("GlobalReplace", [&shown](QDialog& dialog) {
-            shown = dialog.isModal() || GlobalReplace::Instance() == &dialog;
+            shown = dialog.isModal() || GlobalReplaceWindow::Instance() == &dialog;
             return int(QDialog::Rejected);
         });
         QVERIFY(Dialogs::Open(DialogName::GlobalReplace, true));
         QVERIFY(shown);
-        QVERIFY(!GlobalReplace::Instance());
+        QVERIFY(!GlobalReplaceWindow::Instance());
     }
 };
 

@@ -5,14 +5,14 @@
 #include "MainWindowSession.h"
 #include "GuiDriver.h"
 
-#include "core/DirForm.h"
+#include "core/ChooseFolderDialog.h"
 #include "core/FileControls.h"
 #include "core/Preferences.h"
 #include "core/SettingsStore.h"
 #include "editor/NewDocuments.h"
 #include "editor/RecentFiles.h"
 #include "mainwindow/HelpWindow.h"
-#include "site/ProjectManager.h"
+#include "site/ProjectManagerDialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -61,7 +61,7 @@ QString stored(const QString& key)
     return Settings::Read("Projects", key, "<missing>");
 }
 
-QStringList entries(const ProjectManager& dialog)
+QStringList entries(const ProjectManagerDialog& dialog)
 {
     QStringList texts;
     for (int i = 0; i < dialog.comboProjectName->count(); ++i)
@@ -86,8 +86,8 @@ class TestProjectManager : public QObject {
     MainWindowSession session;
     QString folder;
     // What the test does inside the dialogs, step by step.
-    std::function<void(ProjectManager&)> managerStep;
-    std::function<void(DirForm&)> folderStep;
+    std::function<void(ProjectManagerDialog&)> managerStep;
+    std::function<void(ChooseFolderDialog&)> folderStep;
     bool managerShown = false;
 
     void startWithoutDocument()
@@ -113,7 +113,7 @@ class TestProjectManager : public QObject {
         return shownProjects([this](const QString& name) { return session.window->FrameAction(name); });
     }
 
-    static QStringList documentMenuProjects(Form2* form)
+    static QStringList documentMenuProjects(DocumentWindow* form)
     {
         return shownProjects([form](const QString& name) { return form->Action(name); });
     }
@@ -144,7 +144,7 @@ private slots:
             managerShown = true;
             Gui::showActive(dialog);
             if (managerStep)
-                managerStep(static_cast<ProjectManager&>(dialog));
+                managerStep(static_cast<ProjectManagerDialog&>(dialog));
             dialog.hide();
             Gui::closedOver(dialog);
             return dialog.result();
@@ -153,7 +153,7 @@ private slots:
             QApplication::setActiveWindow(&dialog);
             Gui::showActive(dialog);
             if (folderStep)
-                folderStep(static_cast<DirForm&>(dialog));
+                folderStep(static_cast<ChooseFolderDialog&>(dialog));
             dialog.hide();
             Gui::closedOver(dialog);
             return dialog.result();
@@ -176,7 +176,7 @@ private slots:
         QVERIFY(session.window->FrameAction("mnuProjectOpen")->isEnabled());
         QVERIFY(!session.window->FrameAction("mnuProjectRecent(0)")->isVisible());
         const QString images = folder + "/web/images";
-        managerStep = [&](ProjectManager& dialog) {
+        managerStep = [&](ProjectManagerDialog& dialog) {
             QVERIFY(!dialog.IsOpenMode());
             QCOMPARE(dialog.windowTitle(), QString("Project Manager"));
             QCOMPARE(dialog.lblTitle->text(),
@@ -204,7 +204,7 @@ private slots:
             Gui::typeHere(folder + "/web");
             clickMessage(dialog.btnCreate, kImages, dialog.txtImageFolder);
             // The image folder from the Choose Folder dialog: typed into its box.
-            folderStep = [&](DirForm& chooser) {
+            folderStep = [&](ChooseFolderDialog& chooser) {
                 QCOMPARE(chooser.windowTitle(), QString("Choose Folder"));
                 Gui::typeInto(chooser.Text1, images);
                 Gui::click(chooser.Command1);
@@ -240,7 +240,7 @@ private slots:
         for (int n = 1; n <= 9; ++n)
             store(n, QString("Site %1").arg(n), QString("/w%1").arg(n), QString("/i%1").arg(n));
         session.start();
-        managerStep = [&](ProjectManager& dialog) {
+        managerStep = [&](ProjectManagerDialog& dialog) {
             QCOMPARE(dialog.comboProjectName->count(), 9);
             for (const QString& name : {QString("Site 1"), QString("Eleven")}) {
                 Gui::typeInto(dialog.comboProjectName, name);
@@ -277,11 +277,11 @@ private slots:
         store(2, "Beta & Co", "/b", "/b/img");
         store(3, "Gamma", "/g", "/g/img");
         session.start();
-        Form2* first = session.active();
+        DocumentWindow* first = session.active();
         QVERIFY(first);
-        Form2* second = NewDocument("HTML");
+        DocumentWindow* second = NewDocument("HTML");
         QCOMPARE(documentMenuProjects(second), QStringList({"Alpha", "Beta && Co", "Gamma"}));
-        managerStep = [&](ProjectManager& dialog) {
+        managerStep = [&](ProjectManagerDialog& dialog) {
             QVERIFY(Gui::choose(dialog.comboProjectName, "Beta & Co"));
             QCOMPARE(dialog.txtProjectFolder->text(), QString("/b"));
             QCOMPARE(dialog.txtImageFolder->text(), QString("/b/img"));
@@ -317,14 +317,14 @@ private slots:
         QCOMPARE(stored("2_ProjectName"), QString("<missing>"));
         QCOMPARE(stored("3_ProjectName"), QString("<missing>"));
         QCOMPARE(stored("3_ProjectFolder"), QString("<missing>"));
-        for (Form2* form : {first, second}) {
+        for (DocumentWindow* form : {first, second}) {
             QCOMPARE(documentMenuProjects(form), QStringList({"Alpha"}));
             QVERIFY(form->Action("mnuProjectRecent(0)")->isVisible());
         }
         QCOMPARE(mainMenuProjects(), QStringList({"Alpha"}));
 
         // The last one removed: no items, no separator.
-        managerStep = [&](ProjectManager& dialog) {
+        managerStep = [&](ProjectManagerDialog& dialog) {
             QVERIFY(Gui::choose(dialog.comboProjectName, "Alpha"));
             Gui::click(dialog.btnDelete);
             Gui::click(dialog.btnCancel);
@@ -346,7 +346,7 @@ private slots:
         prefs.WorkingDirectory = "/before";
         prefs.ImageDirectory = "/before/img";
         bool opened = false;
-        managerStep = [&](ProjectManager& dialog) {
+        managerStep = [&](ProjectManagerDialog& dialog) {
             QVERIFY(dialog.IsOpenMode());
             for (QWidget* w : {static_cast<QWidget*>(dialog.btnCreate), static_cast<QWidget*>(dialog.btnDelete),
                                static_cast<QWidget*>(dialog.btnProjectFolder), static_cast<QWidget*>(dialog.btnImageFolder)})
@@ -387,7 +387,7 @@ private slots:
         session.stop();
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
         session.start();
-        managerStep = [&](ProjectManager& dialog) {
+        managerStep = [&](ProjectManagerDialog& dialog) {
             QVERIFY(dialog.IsOpenMode());
             Gui::typeInto(dialog.comboProjectName, "Alpha");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -407,7 +407,7 @@ private slots:
         session.start();
         const QString web = folder + "/web";
         QStringList startFolders;
-        managerStep = [&](ProjectManager& dialog) {
+        managerStep = [&](ProjectManagerDialog& dialog) {
             QVERIFY(Gui::choose(dialog.comboProjectName, "Alpha"));
             QCOMPARE(dialog.txtImageFolder->text(), QString("/a/img"));
             Gui::typeInto(dialog.comboProjectName, "Other");
@@ -418,7 +418,7 @@ private slots:
             QCOMPARE(dialog.txtProjectFolder->text(), QString("/typed"));
 
             // The chooser: a folder opened by double-click, then OK.
-            folderStep = [&](DirForm& chooser) {
+            folderStep = [&](ChooseFolderDialog& chooser) {
                 startFolders << chooser.Text1->text();
                 Gui::typeInto(chooser.Text1, web);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -426,7 +426,7 @@ private slots:
             Gui::click(dialog.btnProjectFolder);
             QCOMPARE(dialog.txtProjectFolder->text(), web);
             // The next use starts there; Cancel empties the box.
-            folderStep = [&](DirForm& chooser) {
+            folderStep = [&](ChooseFolderDialog& chooser) {
                 startFolders << chooser.Dir1->Path();
                 QCOMPARE(chooser.Text1->text(), web);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

@@ -11,7 +11,7 @@
 #include "core/SafeWriter.h"
 #include "core/SharedState.h"
 #include "site/SiteCheck.h"
-#include "site/SiteMngr.h"
+#include "site/SiteManager.h"
 #include "site/SiteState.h"
 
 #include <QElapsedTimer>
@@ -67,7 +67,7 @@ private slots:
     }
     void cleanup()
     {
-        if (SiteMngr* open = SiteMngr::Instance())
+        if (SiteManager* open = SiteManager::Instance())
             delete open;
         session.stop();
     }
@@ -87,7 +87,7 @@ private slots:
         });
         session.start();
         session.active()->Action("mnuSiteQuorvel")->trigger();
-        SiteMngr& window = *SiteMngr::Instance();
+        SiteManager& window = *SiteManager::Instance();
         const auto found = window.File1->findItems("index.htm", Qt::MatchExactly);
         QTest::mouseClick(window.File1->viewport(), Qt::LeftButton, {}, window.File1->visualItemRect(found.front()).center());
         QCOMPARE(window.Label4->text(), QString("Main"));

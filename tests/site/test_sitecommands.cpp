@@ -8,12 +8,12 @@
 
 #include "core/ClassesRoot.h"
 #include "core/FileControls.h"
-#include "core/FileProperties.h"
+#include "core/FilePropertiesDialog.h"
 #include "core/Preferences.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
-#include "site/QuickView.h"
-#include "site/SiteMngr.h"
+#include "site/QuickViewWindow.h"
+#include "site/SiteManager.h"
 #include "site/SiteState.h"
 
 #include <QImage>
@@ -31,20 +31,20 @@ using SiteFixtures::put;
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 
-void clickFile(SiteMngr& window, const QString& name)
+void clickFile(SiteManager& window, const QString& name)
 {
     const auto found = window.File1->findItems(name, Qt::MatchExactly);
     QVERIFY2(!found.isEmpty(), qPrintable(name));
     QTest::mouseClick(window.File1->viewport(), Qt::LeftButton, {}, window.File1->visualItemRect(found.front()).center());
 }
 
-QTreeWidgetItem* row(SiteMngr& window, const QString& link)
+QTreeWidgetItem* row(SiteManager& window, const QString& link)
 {
     const auto found = window.ListView1->findItems(link, Qt::MatchExactly, 0);
     return found.isEmpty() ? nullptr : found.front();
 }
 
-void doubleClickRow(SiteMngr& window, const QString& link)
+void doubleClickRow(SiteManager& window, const QString& link)
 {
     QTreeWidgetItem* item = row(window, link);
     QVERIFY2(item, qPrintable(link));
@@ -69,23 +69,23 @@ class TestSiteCommands : public QObject {
     MainWindowSession session;
     QString site;
 
-    SiteMngr& start(const std::function<void()>& beforeStart = {})
+    SiteManager& start(const std::function<void()>& beforeStart = {})
     {
         Settings::Save("Directory", "WorkingDirectory", site);
         if (beforeStart)
             beforeStart();
         session.start();
         session.active()->Action("mnuSiteQuorvel")->trigger();
-        return *SiteMngr::Instance();
+        return *SiteManager::Instance();
     }
 
     // Quick View's state as it opens; then the handler's own steps.
-    Seen* watchQuickView(std::function<void(QuickView&)> then = {})
+    Seen* watchQuickView(std::function<void(QuickViewWindow&)> then = {})
     {
         auto* seen = new Seen;
         seen_.reset(seen);
         ui().onDialog("QuickView", [seen, then](QDialog& dialog) {
-            auto& view = static_cast<QuickView&>(dialog);
+            auto& view = static_cast<QuickViewWindow&>(dialog);
             seen->shown = true;
             seen->caption = view.windowTitle();
             seen->selected = view.Text1->SelText();
@@ -114,7 +114,7 @@ private slots:
     }
     void cleanup()
     {
-        if (SiteMngr* open = SiteMngr::Instance())
+        if (SiteManager* open = SiteManager::Instance())
             delete open;
         session.stop();
         Dialogs::Clear();
@@ -132,7 +132,7 @@ private slots:
     {
         QFETCH(QByteArray, page);
         put(site, "page.htm", page);
-        SiteMngr& window = start();
+        SiteManager& window = start();
         clickFile(window, "page.htm");
         const Seen* seen = watchQuickView();
         doubleClickRow(window, "gone.htm");
@@ -150,9 +150,9 @@ private slots:
     {
         const QByteArray page = "<html>\r\n<!-- c -->\r\n<a href=\"gone.htm\">x</a>\r\n</html>\r\n";
         put(site, "page.htm", page);
-        SiteMngr& window = start();
+        SiteManager& window = start();
         clickFile(window, "page.htm");
-        watchQuickView([](QuickView& view) { QTest::mouseClick(view.Command2, Qt::LeftButton); });
+        watchQuickView([](QuickViewWindow& view) { QTest::mouseClick(view.Command2, Qt::LeftButton); });
         doubleClickRow(window, "gone.htm");
         QCOMPARE(bytesOf(site + "/page.htm"), page);
         QVERIFY(ui().messages.isEmpty());
@@ -161,9 +161,9 @@ private slots:
     void anEditedPageIsSavedInItsEncoding()
     {
         put(site, "page.htm", "<p>Caf\xE9</p>\r\n<a href=\"gone.htm\">x</a>");
-        SiteMngr& window = start();
+        SiteManager& window = start();
         clickFile(window, "page.htm");
-        watchQuickView([](QuickView& view) {
+        watchQuickView([](QuickViewWindow& view) {
             view.show();
             QApplication::setActiveWindow(&view);
             view.Text1->setFocus();
@@ -195,10 +195,10 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(bool, closed);
         put(site, "page.htm", "<a href=\"gone.htm\">x</a>");
-        SiteMngr& window = start();
+        SiteManager& window = start();
         clickFile(window, "page.htm");
         bool stillOpen = false;
-        watchQuickView([&](QuickView& view) {
+        watchQuickView([&](QuickViewWindow& view) {
             view.show();
             QApplication::setActiveWindow(&view);
             view.Text1->setFocus();
@@ -223,9 +223,9 @@ private slots:
         const QByteArray page = "<a href=\"gone.htm\">x</a>";
         put(site, "page.htm", page);
         QFile::setPermissions(site + "/page.htm", QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-        SiteMngr& window = start();
+        SiteManager& window = start();
         clickFile(window, "page.htm");
-        watchQuickView([](QuickView& view) {
+        watchQuickView([](QuickViewWindow& view) {
             view.Text1->setSelText("changed");
             QTest::mouseClick(view.Command2, Qt::LeftButton);
         });
@@ -239,7 +239,7 @@ private slots:
     void aPageOpenInTheEditorCanOnlyBeViewed()
     {
         put(site, "page.htm", "<a href=\"gone.htm\">x</a>");
-        SiteMngr& window = start();
+        SiteManager& window = start();
         QVERIFY(OpenDocumentFile(site + "/page.htm"));
         clickFile(window, "page.htm");
         const Seen* seen = watchQuickView();
@@ -263,7 +263,7 @@ private slots:
         QImage picture(64, 48, QImage::Format_RGB32);
         picture.fill(Qt::darkYellow);
         QVERIFY(picture.save(site + "/photo.JPG", "JPG"));
-        SiteMngr& window = start();
+        SiteManager& window = start();
         clickFile(window, "photo.JPG");
         const Seen* seen = watchQuickView();
         window.mnuQuickView->trigger();
@@ -282,7 +282,7 @@ private slots:
     void theCommandsMessages()
     {
         put(site, "page.htm", "<title>p</title>");
-        SiteMngr& window = start();
+        SiteManager& window = start();
         QTest::mouseClick(window.Command1, Qt::LeftButton);
         QCOMPARE(ui().lastMessage(), QString("Select a file in order to view it with browser."));
         QVERIFY(ui().started.isEmpty());
@@ -304,7 +304,7 @@ private slots:
     {
         put(site, "my \"quoted\" page.htm", "<title>q</title>");
         put(site, "other.htm", "<title>o</title>");
-        SiteMngr& window = start([] {
+        SiteManager& window = start([] {
             Settings::Save("Apps", "Browser", "/opt/web/browser");
             Settings::Save("Apps", "Override", "1");
         });
@@ -325,7 +325,7 @@ private slots:
         put(site, "page.htm", "<title>p</title>");
         MemoryClassesRoot root;
         Registry::SetRoot(&root);
-        SiteMngr& window = start([] { Settings::Save("Apps", "Override", "1"); });
+        SiteManager& window = start([] { Settings::Save("Apps", "Override", "1"); });
         clickFile(window, "page.htm");
         ui().answerFile({"/usr/local/bin/viewer"});
         QTest::mouseClick(window.Command1, Qt::LeftButton);
@@ -356,11 +356,11 @@ private slots:
     void propertiesOfTheSelectedFile()
     {
         put(site, "page.htm", QByteArray(1500, 'x'));
-        SiteMngr& window = start();
+        SiteManager& window = start();
         clickFile(window, "page.htm");
         QString size;
         ui().onDialog("FileProperties", [&size](QDialog& dialog) {
-            size = static_cast<FileProperties&>(dialog).Value("Size:");
+            size = static_cast<FilePropertiesDialog&>(dialog).Value("Size:");
             return int(QDialog::Accepted);
         });
         window.mnuProperties->trigger();
@@ -370,7 +370,7 @@ private slots:
     void commandsFollowTheRegistry()
     {
         QStringList opened;
-        SiteMngr& window = start([&opened] {
+        SiteManager& window = start([&opened] {
             Dialogs::Register(DialogName::GlobalReplace, [&opened](const QVariant& how) { opened << "GlobalReplace(" + how.toString() + ")"; });
             Dialogs::Register(DialogName::RunHelperApp, [&opened](const QVariant& kind) { opened << "RunHelperApp(" + kind.toString() + ")"; });
         });
@@ -395,7 +395,7 @@ private slots:
         Dialogs::Register(DialogName::SiteMngr, real.value("SiteMngr"));
         Dialogs::Register(DialogName::QuickView, real.value("QuickView"));
         session.active()->Action("mnuSiteQuorvel")->trigger();
-        SiteMngr& bare = *SiteMngr::Instance();
+        SiteManager& bare = *SiteManager::Instance();
         QVERIFY(!bare.Command4->isEnabled());
         QVERIFY(!bare.mnuGlobalReplace->isEnabled());
         QVERIFY(!bare.mnuOpenGraphics->isEnabled());

@@ -11,7 +11,7 @@
 #include "mainwindow/HelpWindow.h"
 #include "mainwindow/MainToolbars.h"
 #include "core/UpDown.h"
-#include "site/frmValidate.h"
+#include "site/ValidatorWizard.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -38,18 +38,18 @@ const QByteArray kCleanedXhtml = "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.o
 const QByteArray kCleanedHtml = "<!DOCTYPE html>\n<html>\n<head>\n<title>T</title>\n</head>\n<body>\n"
                                 "<p>One<br>\ntwo</p>\n<img src=\"a.gif\">\n</body>\n</html>\n";
 
-QString pageShown(const frmValidate& wizard)
+QString pageShown(const ValidatorWizard& wizard)
 {
     return wizard.picPages->currentWidget()->objectName();
 }
 
-QString headings(const frmValidate& wizard)
+QString headings(const ValidatorWizard& wizard)
 {
     return wizard.lblHeading->text() + " | " + wizard.lblHeadingText->text();
 }
 
-void next(frmValidate& wizard) { Gui::click(wizard.cmdNext); }
-void previous(frmValidate& wizard) { Gui::click(wizard.cmdPrevious); }
+void next(ValidatorWizard& wizard) { Gui::click(wizard.cmdNext); }
+void previous(ValidatorWizard& wizard) { Gui::click(wizard.cmdPrevious); }
 
 } // namespace
 
@@ -57,7 +57,7 @@ class TestValidator : public QObject {
     Q_OBJECT
     MainWindowSession session;
     QString folder;
-    std::function<void(frmValidate&)> step;
+    std::function<void(ValidatorWizard&)> step;
     bool ran = false;
 
     // The pane's text and whether it shows.
@@ -73,14 +73,14 @@ class TestValidator : public QObject {
     }
 
     // A saved page open in a document window.
-    Form2* openPage(const QByteArray& bytes = kPage, const QString& name = "page.html")
+    DocumentWindow* openPage(const QByteArray& bytes = kPage, const QString& name = "page.html")
     {
         put(folder, name, bytes);
         return OpenDocumentFile(folder + "/" + name);
     }
 
     // Opens the wizard with Tools > Validate HTML and runs the step in it.
-    void runFromMenu(const std::function<void(frmValidate&)>& check)
+    void runFromMenu(const std::function<void(ValidatorWizard&)>& check)
     {
         QAction* item = session.active()->Action("mnuToolsValidate");
         QVERIFY(item);
@@ -93,7 +93,7 @@ class TestValidator : public QObject {
     }
 
     // The step sets up a cleaning run: page 2 of the clean mode.
-    static void toSettings(frmValidate& wizard)
+    static void toSettings(ValidatorWizard& wizard)
     {
         Gui::click(wizard.Option1[1]);
         next(wizard);
@@ -104,7 +104,7 @@ private slots:
     void initTestCase()
     {
         ui().onDialog("frmValidate", [this](QDialog& dialog) {
-            auto& wizard = static_cast<frmValidate&>(dialog);
+            auto& wizard = static_cast<ValidatorWizard&>(dialog);
             Gui::showActive(wizard);
             ran = true;
             if (step)
@@ -136,7 +136,7 @@ private slots:
         openPage();
         QAction* button = session.window->Toolbars->Button(session.window->Toolbars->tbrTools, "Validate");
         QVERIFY(button && button->isEnabled());
-        step = [&](frmValidate& wizard) {
+        step = [&](ValidatorWizard& wizard) {
             QCOMPARE(wizard.windowTitle(), QString("HTML Validator"));
             QCOMPARE(wizard.CurrentPage, 1);
             QCOMPARE(pageShown(wizard), QString("picPage(0)"));
@@ -172,14 +172,14 @@ private slots:
     // on again checks again and replaces the pane's text.
     void validatesTheEditedText()
     {
-        Form2* form = openPage();
-        RichTextBox* box = form->RichTextBox1;
+        DocumentWindow* form = openPage();
+        TextControl* box = form->textControl;
         box->setFocus();
         box->setSelStart(static_cast<int>(box->Text().indexOf("two")));
         typeIntoFocus("<b>");
         const QString edited = box->Text();
         QVERIFY(form->IsModified());
-        runFromMenu([&](frmValidate& wizard) {
+        runFromMenu([&](ValidatorWizard& wizard) {
             next(wizard);
             QCOMPARE(wizard.CurrentPage, 2);
             QCOMPARE(pageShown(wizard), QString("picPage(1)"));
@@ -219,9 +219,9 @@ private slots:
     // cleaned with those settings; the document is untouched.
     void cleansIntoANewFile()
     {
-        Form2* form = openPage();
-        const QString text = form->RichTextBox1->Text();
-        runFromMenu([&](frmValidate& wizard) {
+        DocumentWindow* form = openPage();
+        const QString text = form->textControl->Text();
+        runFromMenu([&](ValidatorWizard& wizard) {
             toSettings(wizard);
             QCOMPARE(headings(wizard), QString("Step 2: Specify settings for HTML cleaning | Specify the settings "
                                                "below to indicate how your HTML will be cleaned and reformatted."));
@@ -267,7 +267,7 @@ private slots:
             QVERIFY(!wizard.isVisible());
         });
         QCOMPARE(bytesOf(folder + "/clean.html"), kCleanedXhtml);
-        QCOMPARE(form->RichTextBox1->Text(), text);
+        QCOMPARE(form->textControl->Text(), text);
         QVERIFY(!form->IsModified());
         QCOMPARE(bytesOf(folder + "/page.html"), kPage);
         QVERIFY(ui().messages.isEmpty());
@@ -279,7 +279,7 @@ private slots:
     void everyCleaningTakesTheBoxesAsTheyAre()
     {
         openPage();
-        runFromMenu([&](frmValidate& wizard) {
+        runFromMenu([&](ValidatorWizard& wizard) {
             toSettings(wizard);
             Gui::click(wizard.chkFormatXHTML);
             next(wizard);
@@ -354,7 +354,7 @@ private slots:
         openPage();
         if (untitled)
             NewBlankDocument();
-        runFromMenu([&](frmValidate& wizard) {
+        runFromMenu([&](ValidatorWizard& wizard) {
             toSettings(wizard);
             next(wizard);
             Gui::typeHere(typed);
@@ -380,7 +380,7 @@ private slots:
     void indentCountOutOfRange()
     {
         openPage();
-        runFromMenu([&](frmValidate& wizard) {
+        runFromMenu([&](ValidatorWizard& wizard) {
             toSettings(wizard);
             Gui::click(wizard.chkIndent);
             Gui::typeInto(wizard.txtIndentSpaces, "5000");
@@ -407,7 +407,7 @@ private slots:
         QVERIFY(HelpWindow::PageFor(kValidateHelpTopic).endsWith("/1003.html"));
         QVERIFY(QFile::exists(HelpWindow::PageFor(kValidateHelpTopic)));
         openPage();
-        runFromMenu([&](frmValidate& wizard) {
+        runFromMenu([&](ValidatorWizard& wizard) {
             Gui::click(wizard.cmdHelp);
             auto* help = session.window->findChild<HelpWindow*>("HelpWindow");
             QVERIFY(help);
@@ -424,7 +424,7 @@ private slots:
             QVERIFY(!wizard.isVisible());
             QCOMPARE(wizard.result(), int(QDialog::Rejected));
         });
-        runFromMenu([&](frmValidate& wizard) {
+        runFromMenu([&](ValidatorWizard& wizard) {
             QCOMPARE(wizard.CurrentPage, 1);
             QVERIFY(wizard.Option1[0]->isChecked());
             QVERIFY(!wizard.chkFormatXHTML->isChecked());
@@ -437,7 +437,7 @@ private slots:
     void browseForTheFileName()
     {
         openPage();
-        runFromMenu([&](frmValidate& wizard) {
+        runFromMenu([&](ValidatorWizard& wizard) {
             toSettings(wizard);
             next(wizard);
             ui().answerFile({folder + "/picked.html"});

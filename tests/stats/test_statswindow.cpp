@@ -7,7 +7,7 @@
 #include "core/SettingsStore.h"
 #include "mainwindow/HelpWindow.h"
 #include "stats/AccessLog.h"
-#include "stats/Stats.h"
+#include "stats/StatisticsWizard.h"
 #include "stats/StatsReport.h"
 
 #include <QAction>
@@ -26,7 +26,7 @@ const QByteArray kLine = "14:253   05 GET / Mozilla/4.7 [en] (X11; I; Linux 2.2.
 QWidget* focused() { return QApplication::focusWidget(); }
 
 // Shows the wizard as its modal run would and gives it the focus.
-void showWizard(Stats& wizard)
+void showWizard(StatisticsWizard& wizard)
 {
     wizard.show();
     QApplication::setActiveWindow(&wizard);
@@ -36,7 +36,7 @@ void showWizard(Stats& wizard)
 
 void press(Qt::Key key) { QTest::keyClick(focused(), key); }
 
-QString headings(const Stats& wizard)
+QString headings(const StatisticsWizard& wizard)
 {
     return wizard.lblHeading->text() + " | " + wizard.lblHeadingText->text();
 }
@@ -48,7 +48,7 @@ class TestStatsWindow : public QObject {
     QString folder;
 
     // Opens the wizard through Tools > Web page statistics and hands it to the check.
-    void runWizard(const std::function<void(Stats&)>& check)
+    void runWizard(const std::function<void(StatisticsWizard&)>& check)
     {
         session.start();
         QAction* item = session.active()->Action("mnuWebPageStats");
@@ -56,7 +56,7 @@ class TestStatsWindow : public QObject {
         QVERIFY(item->isEnabled());
         bool ran = false;
         ui().onDialog("Stats", [&](QDialog& dialog) {
-            auto& wizard = static_cast<Stats&>(dialog);
+            auto& wizard = static_cast<StatisticsWizard&>(dialog);
             showWizard(wizard);
             check(wizard);
             ran = true;
@@ -92,7 +92,7 @@ private slots:
         const TestDesktop desktop;   // with a default browser
         const QString first = writeLog("accesslog.txt", kLine + "\r\n");
         const QString second = writeLog("other log.txt", "# two lines\n" + kLine + "\n" + kLine + "\n");
-        runWizard([&](Stats& wizard) {
+        runWizard([&](StatisticsWizard& wizard) {
             QCOMPARE(wizard.windowTitle(), QString("Web Page Statistics"));
             QCOMPARE(headings(wizard), QString("Web page statistics | Corvane lets you analyze the traffic to your Web page."));
             QVERIFY(!wizard.Command4->isEnabled());
@@ -150,7 +150,7 @@ private slots:
         Settings::Save("Apps", "Browser", override == "1" ? "/opt/browser/run" : "default browser");
         Settings::Save("Apps", "Override", override);
         const QString log = writeLog("accesslog.txt", kLine + "\r\n");
-        runWizard([&](Stats&) {
+        runWizard([&](StatisticsWizard&) {
             press(Qt::Key_Return);
             QTest::keyClicks(focused(), log);
             press(Qt::Key_Return);
@@ -199,7 +199,7 @@ private slots:
         QFETCH(bool, focusInPathBox);
         path.replace("<folder>", folder);
         message.replace("<folder>", folder);
-        runWizard([&](Stats& wizard) {
+        runWizard([&](StatisticsWizard& wizard) {
             QTest::mouseClick(wizard.Command1, Qt::LeftButton);
             QTest::keyClicks(wizard.Text1, path);
             QTest::mouseClick(wizard.Command1, Qt::LeftButton);
@@ -216,7 +216,7 @@ private slots:
 
     void previousKeepsThePath()
     {
-        runWizard([&](Stats& wizard) {
+        runWizard([&](StatisticsWizard& wizard) {
             press(Qt::Key_Return);
             QTest::keyClicks(focused(), "/logs/accesslog.txt");
             QTest::mouseClick(wizard.Command4, Qt::LeftButton);
@@ -236,7 +236,7 @@ private slots:
 
     void browseFillsOrEmptiesThePath()
     {
-        runWizard([&](Stats& wizard) {
+        runWizard([&](StatisticsWizard& wizard) {
             press(Qt::Key_Return);
             ui().answerFile({folder + "/accesslog.txt"});
             QTest::mouseClick(wizard.findChild<QWidget*>("Command3"), Qt::LeftButton);
@@ -257,7 +257,7 @@ private slots:
     {
         QVERIFY(QFile::exists(HelpWindow::PageFor(kStatsHelpTopic)));
         QVERIFY(HelpWindow::PageFor(kStatsHelpTopic).endsWith(QString("/%1.html").arg(kStatsHelpTopic)));
-        runWizard([&](Stats& wizard) {
+        runWizard([&](StatisticsWizard& wizard) {
             QTest::mouseClick(wizard.Command8, Qt::LeftButton);
             auto* help = session.window->findChild<HelpWindow*>("HelpWindow");
             QVERIFY(help);
@@ -273,12 +273,12 @@ private slots:
     // Esc closes the window from either page; the next opening starts afresh.
     void escapeCloses()
     {
-        runWizard([&](Stats& wizard) {
+        runWizard([&](StatisticsWizard& wizard) {
             press(Qt::Key_Escape);
             QVERIFY(!wizard.isVisible());
             QCOMPARE(wizard.result(), int(QDialog::Rejected));
         });
-        runWizard([&](Stats& wizard) {
+        runWizard([&](StatisticsWizard& wizard) {
             QCOMPARE(wizard.CurrentStep, 0);
             QTest::mouseClick(wizard.Command1, Qt::LeftButton);
             QCOMPARE(wizard.Text1->text(), QString());

@@ -6,8 +6,8 @@
 
 #include "TestEnvironment.h"
 
-#include "styles/CSSFunctions.h"
-#include "styles/CSSstyle.h"
+#include "styles/StyleSheetText.h"
+#include "styles/StyleRule.h"
 #include "styles/StyleFields.h"
 #include "styles/StyleMarkup.h"
 
@@ -161,7 +161,7 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(QString, written);
         CreatePageStyles();
-        CSSstyle* style = ParseStyleDefinition(".x", declarations);
+        StyleRule* style = ParseStyleDefinition(".x", declarations);
         const StyleFields f = FillFormFields(*style);
         for (const QString& pair : shown) {
             const QString name = pair.section('=', 0, 0);
@@ -186,7 +186,7 @@ private slots:
             QCOMPARE(actual, value);
         }
         FillObject(f, *style);
-        QCOMPARE(style->Status, int(CSSstyle::Changed));
+        QCOMPARE(style->Status, int(StyleRule::Changed));
         QCOMPARE(style->StyleName, QString(".x"));
         QCOMPARE(style->Definition, written);
     }
@@ -195,7 +195,7 @@ private slots:
     void changedBoxesDecide()
     {
         CreatePageStyles();
-        CSSstyle* style = ParseStyleDefinition("P", "font-weight:normal; font-style:italic; text-decoration:blink");
+        StyleRule* style = ParseStyleDefinition("P", "font-weight:normal; font-style:italic; text-decoration:blink");
         StyleFields f = FillFormFields(*style);
         f.chkBold = true;
         f.chkItalic = false;

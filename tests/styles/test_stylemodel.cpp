@@ -5,16 +5,16 @@
 
 #include "TestEnvironment.h"
 
-#include "styles/CSSFunctions.h"
-#include "styles/CSSstyle.h"
+#include "styles/StyleSheetText.h"
+#include "styles/StyleRule.h"
 
 namespace {
 const QString CrLf = "\r\n";
 
 // A style with every field the builder can set, and one declaration it cannot.
-CSSstyle everyField()
+StyleRule everyField()
 {
-    CSSstyle s;
+    StyleRule s;
     s.StyleName = ".all";
     s.FontFamily = "Verdana, Arial";
     s.FontSize = "12";
@@ -91,7 +91,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, unit);
         QFETCH(QString, expected);
-        CSSstyle s;
+        StyleRule s;
         s.Definition = "stale";
         if (field == "extra") s.ExtraAttributes = value;
         if (field == "size") { s.FontSize = value; s.FontSizeUnit = unit; }
@@ -106,7 +106,7 @@ private slots:
 
     void definitionOrderHeightBeforeWidth()
     {
-        CSSstyle s;
+        StyleRule s;
         s.FontFamily = "Arial";
         s.FontSize = "10";
         s.FontSizeUnit = "pt";
@@ -117,7 +117,7 @@ private slots:
         s.GetStyleDefinition();
         QCOMPARE(s.Definition, QString("font-family:Arial;font-size:10pt;height:50px;width:100px;"));
 
-        CSSstyle all = everyField();
+        StyleRule all = everyField();
         all.GetStyleDefinition();
         QCOMPARE(all.Definition,
                  QString("font-family:Verdana, Arial;font-size:12pt;color:#ff0000;text-transform:uppercase;"
@@ -130,12 +130,12 @@ private slots:
 
     void collectionKeysIgnoreCase()
     {
-        CSSStyleCollection styles;
-        CSSstyle p;
+        StyleRuleCollection styles;
+        StyleRule p;
         p.StyleName = "P";
         p.Color = "red";
         QVERIFY(styles.Add(p, "P"));
-        CSSstyle lower;
+        StyleRule lower;
         lower.StyleName = "p";
         lower.Color = "blue";
         QVERIFY(!styles.Add(lower, "p"));
@@ -146,16 +146,16 @@ private slots:
         QVERIFY(!styles.Item(qsizetype(0)));
         QVERIFY(!styles.Item("H1"));
 
-        CSSstyle a, b, keyless;
+        StyleRule a, b, keyless;
         a.StyleName = ".a";
         b.StyleName = "#b";
         keyless.StyleName = "keyless";
         styles.Add(a, ".a");
         styles.Add(keyless, "");
         styles.Add(b, "#b");
-        styles.Item("#B")->Status = CSSstyle::Removed;
+        styles.Item("#B")->Status = StyleRule::Removed;
         QStringList order;
-        for (const CSSstyle& s : styles)
+        for (const StyleRule& s : styles)
             order << s.StyleName + QString::number(s.Status);
         QCOMPARE(order, QStringList({"P0", ".a0", "keyless0", "#b2"}));
 
@@ -268,7 +268,7 @@ private slots:
         const QString text = " color : red; font-size:12pt; margin:0; Padding: 1px 2px;foo; bar: ;"
                              "background: url(b.gif) no-repeat; font-weight:700; letter-spacing:normal;"
                              "FONT-FAMILY:Arial; font-family:Verdana";
-        CSSstyle* s = ParseStyleDefinition(".x", text);
+        StyleRule* s = ParseStyleDefinition(".x", text);
         QVERIFY(s);
         QCOMPARE(CurrentStyle, s);
         QCOMPARE(s->StyleName, QString(".x"));
@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(PageStyles->Count(), 1);
         QCOMPARE(PageStyles->Item(".x")->Color, QString("red"));
 
-        CSSstyle* empty = ParseStyleDefinition("H1", "");
+        StyleRule* empty = ParseStyleDefinition("H1", "");
         QVERIFY(empty);
         QCOMPARE(empty->Definition, QString());
         empty->GetStyleDefinition();

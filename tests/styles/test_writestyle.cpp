@@ -7,8 +7,8 @@
 #include "TestEnvironment.h"
 #include "TestHost.h"
 
-#include "styles/CSSFunctions.h"
-#include "styles/CSSstyle.h"
+#include "styles/StyleSheetText.h"
+#include "styles/StyleRule.h"
 
 namespace {
 const QString CrLf = "\r\n";
@@ -104,7 +104,7 @@ private slots:
     {
         TestHost host;
         host.caption = "/w/page.htm";
-        RichTextBox* box = host.newDocument("<html><head><style>\r\nP {x:y}\r\n</style></head><body>word</body></html>");
+        TextControl* box = host.newDocument("<html><head><style>\r\nP {x:y}\r\n</style></head><body>word</body></html>");
         const int word = box->Text().indexOf("word");
         box->setSelStart(word);
         box->setSelLength(4);
@@ -129,7 +129,7 @@ private slots:
     // same declarations again.
     void roundTrip()
     {
-        CSSstyle s;
+        StyleRule s;
         s.StyleName = ".all";
         s.FontFamily = "Verdana, Arial";
         s.FontSize = "12"; s.FontSizeUnit = "pt";
@@ -160,7 +160,7 @@ private slots:
         const QString page = WriteStyleToText("<html><head></head><body></body></html>", s.StyleName,
                                               FormatStyleDefinition(s.Definition, 2), true, false);
         CreatePageStyles();
-        CSSstyle* read = ParseStyleDefinition(s.StyleName, GetStyleFromText(".ALL", GetStyleSheetText("/w/p.htm", page)));
+        StyleRule* read = ParseStyleDefinition(s.StyleName, GetStyleFromText(".ALL", GetStyleSheetText("/w/p.htm", page)));
         QVERIFY(read);
         read->GetStyleDefinition();
         QCOMPARE(read->Definition, s.Definition);

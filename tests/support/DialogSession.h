@@ -21,7 +21,7 @@ public:
 
     static ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 
-    RichTextBox* document(const QString& text, qsizetype selStart = 0, qsizetype selLength = 0)
+    TextControl* document(const QString& text, qsizetype selStart = 0, qsizetype selLength = 0)
     {
         return session.document(text, selStart, selLength);
     }

@@ -6,13 +6,13 @@
 
 #include "core/DialogRegistry.h"
 #include "core/PreferencesStore.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "editor/DocumentTable.h"
-#include "editor/Form2.h"
+#include "editor/DocumentWindow.h"
 #include "mainwindow/ApplicationState.h"
-#include "mainwindow/MDIForm1.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/FindBox.h"
 #include "mainwindow/MainToolbars.h"
 #include "mainwindow/StatusPanels.h"
@@ -30,7 +30,7 @@ class MainWindowSession {
 public:
     ~MainWindowSession() { stop(); }
 
-    MDIForm1& start(const QString& commandLine = {})
+    MainWindow& start(const QString& commandLine = {})
     {
         stop();
         // The start screen and the tip of the day wait for a user: they stay
@@ -40,7 +40,7 @@ public:
                 Settings::Save(QStringLiteral("Miscellaneous"), QLatin1String(key), QStringLiteral("off"));
         ResetApplicationState();
         registerDialogs();
-        window = std::make_unique<MDIForm1>();
+        window = std::make_unique<MainWindow>();
         window->MDIForm_Load(commandLine);
         return *window;
     }
@@ -51,7 +51,7 @@ public:
     // state fresh, the preferences read again and the dialogs registered
     // again. The test's init() calls leaveOtherTables() and its cleanup()
     // endRow() instead of stop().
-    MDIForm1& startForTable()
+    MainWindow& startForTable()
     {
         const QByteArray function = QTest::currentTestFunction();
         const QByteArray row = QTest::currentDataTag();
@@ -74,7 +74,7 @@ public:
     }
 
     // A main window without a first document; one for all rows of a table.
-    MDIForm1& startEmpty()
+    MainWindow& startEmpty()
     {
         if (QTest::currentDataTag())
             return startForTable();
@@ -83,12 +83,12 @@ public:
     }
 
     // A new main window with one untitled document holding the text, not modified.
-    Form2* startWithDocument(const QString& text)
+    DocumentWindow* startWithDocument(const QString& text)
     {
         Settings::Save(QStringLiteral("Miscellaneous"), QStringLiteral("StartNewDoc"), QStringLiteral("0"));
         start();
-        Form2* form = NewBlankDocument();
-        form->RichTextBox1->setText(text);
+        DocumentWindow* form = NewBlankDocument();
+        form->textControl->setText(text);
         form->SetModified(false);
         return form;
     }
@@ -129,15 +129,15 @@ public:
         TestEnvironment::current().ui().messageAnswers.clear();
     }
 
-    Form2* active() const { return ActiveForm(); }
+    DocumentWindow* active() const { return ActiveForm(); }
 
     // The active document (the window starts with its first one at the
     // first call) holding the text, with the given part selected.
-    RichTextBox* document(const QString& text, qsizetype selStart = 0, qsizetype selLength = 0)
+    TextControl* document(const QString& text, qsizetype selStart = 0, qsizetype selLength = 0)
     {
         if (!window)
             start();
-        RichTextBox* box = active()->RichTextBox1;
+        TextControl* box = active()->textControl;
         box->setText(text);
         box->setSelStart(int(selStart));
         box->setSelLength(int(selLength));
@@ -146,13 +146,13 @@ public:
 
     // The same in the active document window captioned as given (a file's
     // path; a name ending in ".css" makes it a style sheet), not modified.
-    RichTextBox* document(const QString& caption, const QString& text, qsizetype selStart = 0, qsizetype selLength = 0)
+    TextControl* document(const QString& caption, const QString& text, qsizetype selStart = 0, qsizetype selLength = 0)
     {
         if (!window)
             start();
-        Form2* form = active();
+        DocumentWindow* form = active();
         form->setCaption(caption);
-        RichTextBox* box = document(text, selStart, selLength);
+        TextControl* box = document(text, selStart, selLength);
         form->SetModified(false);
         return box;
     }
@@ -180,7 +180,7 @@ public:
         QTest::mouseClick(bar->widgetForAction(button), Qt::LeftButton);
     }
 
-    std::unique_ptr<MDIForm1> window;
+    std::unique_ptr<MainWindow> window;
 
 private:
     // The real windows, with the recording openers the test put in place
@@ -196,7 +196,7 @@ private:
     void closeDocuments()
     {
         for (QMdiSubWindow* frame : window->mdiArea()->subWindowList()) {
-            if (auto* form = qobject_cast<Form2*>(frame->widget()))
+            if (auto* form = qobject_cast<DocumentWindow*>(frame->widget()))
                 form->SetModified(false);
             frame->close();
         }

@@ -8,10 +8,10 @@
 TestDocumentWindow::TestDocumentWindow()
 {
     auto* layout = new QVBoxLayout(this);
-    box = new RichTextBox(this);
+    box = new TextControl(this);
     layout->addWidget(box);
     resize(600, 400);
-    QObject::connect(box, &RichTextBox::Change, this, [this] {
+    QObject::connect(box, &TextControl::Change, this, [this] {
         if (shared.ColorizingTags != 1)
             modified = true;
     });
@@ -34,7 +34,7 @@ TestHost::~TestHost()
     delete window_;
 }
 
-RichTextBox* TestHost::newDocument(const QString& text)
+TextControl* TestHost::newDocument(const QString& text)
 {
     delete window_;
     window_ = new TestDocumentWindow;

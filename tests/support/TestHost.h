@@ -5,7 +5,7 @@
 // as the document window does. The status text is recorded.
 
 #include "core/NullAppHost.h"
-#include "core/RichTextBox.h"
+#include "core/TextControl.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -13,7 +13,7 @@
 class TestDocumentWindow : public QWidget {
 public:
     TestDocumentWindow();
-    RichTextBox* box = nullptr;
+    TextControl* box = nullptr;
     bool modified = false;
 
 protected:
@@ -26,15 +26,15 @@ public:
     ~TestHost() override;
 
     QWidget* ActiveDocument() override { return window_; }
-    RichTextBox* ActiveTextBox() override { return window_ ? window_->box : nullptr; }
+    TextControl* ActiveTextBox() override { return window_ ? window_->box : nullptr; }
     QString ActiveCaption() override { return caption; }
     void SetStatusText(const QString& text) override { statusTexts << text; }
     void ShowErrorList(const QString& text) override { errorLists << text; }
 
     TestDocumentWindow* window() { return window_; }
-    RichTextBox* box() { return window_->box; }
+    TextControl* box() { return window_->box; }
     // A fresh, shown document window with the text, not modified.
-    RichTextBox* newDocument(const QString& text);
+    TextControl* newDocument(const QString& text);
 
     QString caption;
     QStringList statusTexts;

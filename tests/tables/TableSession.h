@@ -6,9 +6,9 @@
 #include "MainWindowSession.h"
 
 #include "core/SettingsStore.h"
-#include "tables/HTMLTable.h"
+#include "tables/TableGridEditor.h"
 #include "tables/TableModel.h"
-#include "tables/TableSizeForm.h"
+#include "tables/TableWizard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,8 +52,8 @@ inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
 
 // Goes through the four-step wizard: rows and columns typed on step 1, then
 // "Next" on every step, the extra step given the window on the way.
-inline void fillFourStepWizard(TableSizeForm& wizard, const QString& rows, const QString& cols,
-                               const std::function<void(TableSizeForm&)>& extra = {})
+inline void fillFourStepWizard(TableWizard& wizard, const QString& rows, const QString& cols,
+                               const std::function<void(TableWizard&)>& extra = {})
 {
     type(rows);
     pressKey(Qt::Key_Tab);
@@ -80,7 +80,7 @@ inline void clickCell(TableGrid& grid, int row, int col, Qt::KeyboardModifiers m
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, modifiers, cellCenter(grid, row, col));
 }
 
-inline void clickButton(HTMLTable& table, const QString& key)
+inline void clickButton(TableGridEditor& table, const QString& key)
 {
     QWidget* button = table.Toolbar1->widgetForAction(table.Button(key));
     QTest::mouseClick(button, Qt::LeftButton);
@@ -102,7 +102,7 @@ class TableSession {
 public:
     MainWindowSession session;
 
-    Form2& start()
+    DocumentWindow& start()
     {
         session.stop();
         TestEnvironment::current().reset();
@@ -115,18 +115,18 @@ public:
 
     // The wizard filled with the counts, then the grid editor handed to body;
     // the handler's result closes it (Cancel when body leaves it open).
-    void designTable(const QString& rows, const QString& cols, std::function<void(HTMLTable&)> body,
-                     const std::function<void(TableSizeForm&)>& extra = {})
+    void designTable(const QString& rows, const QString& cols, std::function<void(TableGridEditor&)> body,
+                     const std::function<void(TableWizard&)>& extra = {})
     {
         ui().onDialog(QStringLiteral("TableSizeForm"), [rows, cols, extra](QDialog& dialog) {
-            auto& wizard = static_cast<TableSizeForm&>(dialog);
+            auto& wizard = static_cast<TableWizard&>(dialog);
             if (!activate(wizard))
                 return -1;
             fillFourStepWizard(wizard, rows, cols, extra);
             return wizard.result();
         });
         ui().onDialog(QStringLiteral("HTMLTable"), [body = std::move(body)](QDialog& dialog) {
-            auto& grid = static_cast<HTMLTable&>(dialog);
+            auto& grid = static_cast<TableGridEditor&>(dialog);
             if (!activate(grid))
                 return -1;
             body(grid);

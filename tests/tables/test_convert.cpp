@@ -4,7 +4,7 @@
 #include "TableSession.h"
 
 #include "core/Preferences.h"
-#include "tables/Convert.h"
+#include "tables/ConvertTextDialog.h"
 #include "tables/TextConversion.h"
 
 #include <QRadioButton>
@@ -83,15 +83,15 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(QString, expected);
-        Form2& form = tables.start();
+        DocumentWindow& form = tables.start();
         prefs.TagCase = 0;   // the conversion keeps upper case
-        RichTextBox* box = form.RichTextBox1;
+        TextControl* box = form.textControl;
         box->setText("x a b\r\nc y");
         box->setSelStart(2);
         box->setSelLength(6);
         QStringList seen;
         ui().onDialog("Convert", [&](QDialog& dialog) {
-            auto& c = static_cast<Convert&>(dialog);
+            auto& c = static_cast<ConvertTextDialog&>(dialog);
             activate(c);
             seen << c.windowTitle();
             for (QRadioButton* option : {c.Option1, c.Option2, c.Option3, c.optUserDefined, c.Option4})
@@ -129,14 +129,14 @@ private slots:
 
     void noChoiceAndCancel()
     {
-        Form2& form = tables.start();
-        RichTextBox* box = form.RichTextBox1;
+        DocumentWindow& form = tables.start();
+        TextControl* box = form.textControl;
         box->setText("a,b");
         box->setSelStart(0);
         box->setSelLength(3);
         bool stayed = false;
         ui().onDialog("Convert", [&](QDialog& dialog) {
-            auto& c = static_cast<Convert&>(dialog);
+            auto& c = static_cast<ConvertTextDialog&>(dialog);
             activate(c);
             click(c.Command1);
             stayed = c.isVisible();

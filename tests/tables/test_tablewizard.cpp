@@ -248,7 +248,7 @@ private slots:
         tables.start();
         bool checked = false;
         ui().onDialog("TableSizeForm", [&](QDialog& dialog) {
-            auto& wizard = static_cast<TableSizeForm&>(dialog);
+            auto& wizard = static_cast<TableWizard&>(dialog);
             if (!activate(wizard))
                 return -1;
             checked = QApplication::focusWidget() == wizard.Text9 && wizard.IsFourStep()
@@ -279,7 +279,7 @@ private slots:
         QString afterRows;
         QString afterCols;
         ui().onDialog("TableSizeForm", [&](QDialog& dialog) {
-            auto& wizard = static_cast<TableSizeForm&>(dialog);
+            auto& wizard = static_cast<TableWizard&>(dialog);
             activate(wizard);
             type("100");
             afterRows = wizard.Text9->text();
@@ -304,7 +304,7 @@ private slots:
         tables.start();
         QStringList seen;
         ui().onDialog("TableSizeForm", [&](QDialog& dialog) {
-            auto& w = static_cast<TableSizeForm&>(dialog);
+            auto& w = static_cast<TableWizard&>(dialog);
             activate(w);
             type("3");
             w.Text10->setFocus();
@@ -374,7 +374,7 @@ private slots:
         int cols = 0;
         int gridRows = 0;
         int gridCols = 0;
-        tables.designTable("3", "2", [&](HTMLTable& grid) {
+        tables.designTable("3", "2", [&](TableGridEditor& grid) {
             rows = tableModel.TableRows;
             cols = tableModel.TableCols;
             gridRows = grid.Grid1->Rows();
@@ -407,7 +407,7 @@ private slots:
         tableModel.TableBgColor = " BGCOLOR=\"#FF0000\"";
         tableModel.TableWidth = " WIDTH=\"5\"";
         ui().onDialog("TableSizeForm", [](QDialog& dialog) {
-            auto& wizard = static_cast<TableSizeForm&>(dialog);
+            auto& wizard = static_cast<TableWizard&>(dialog);
             activate(wizard);
             type("3");
             click(wizard.Command7);
@@ -428,7 +428,7 @@ private slots:
         QStringList seen;
         int gridRows = 0;
         ui().onDialog("TableSizeForm", [&](QDialog& dialog) {
-            auto& w = static_cast<TableSizeForm&>(dialog);
+            auto& w = static_cast<TableWizard&>(dialog);
             activate(w);
             seen << QString::number(w.IsFourStep()) + QString::number(w.picHeading->isVisible())
                         + QApplication::focusWidget()->objectName();
@@ -453,7 +453,7 @@ private slots:
             return w.result();
         });
         ui().onDialog("HTMLTable", [&](QDialog& dialog) {
-            gridRows = static_cast<HTMLTable&>(dialog).Grid1->Rows();
+            gridRows = static_cast<TableGridEditor&>(dialog).Grid1->Rows();
             return dialog.result();
         });
         tables.openWizard();
@@ -495,7 +495,7 @@ private slots:
         };
         QString seen;
         ui().onDialog("TableSizeForm", [&](QDialog& dialog) {
-            auto& w = static_cast<TableSizeForm&>(dialog);
+            auto& w = static_cast<TableWizard&>(dialog);
             activate(w);
             if (step > 1) {
                 type("2");

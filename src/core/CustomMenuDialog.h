@@ -1,0 +1,44 @@
+#pragma once
+// The custom menu level: which groups of menu items a document window shows.
+
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QPushButton;
+
+// A group is shown unless its variable is exactly "off" (empty counts as on).
+inline bool MenuGroupShown(const QString& value)
+{
+    return value != QLatin1String("off");
+}
+inline QString MenuGroupValue(bool shown)
+{
+    return shown ? QStringLiteral("on") : QStringLiteral("off");
+}
+
+class CustomMenuDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The boxes start ticked as the groups are now, so that OK changes only
+    // what the user changed.
+    explicit CustomMenuDialog(QWidget* parent = nullptr);
+
+    QCheckBox* Check2 = nullptr;    // structure tags
+    QCheckBox* Check7 = nullptr;    // forms
+    QCheckBox* Check8 = nullptr;    // tables
+    QCheckBox* Check10 = nullptr;   // special effects
+    QCheckBox* Check11 = nullptr;   // Java and JavaScript
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+
+    // OK: the five group variables from the boxes (the store is written when
+    // the Preferences dialog is confirmed), then close.
+    void Command1_Click();
+    // Cancel: close, changing nothing.
+    void Command2_Click();
+};
+
+// Opens the custom menu dialog modally (the Preferences dialog does, when the
+// "Custom -" level is clicked).
+void ShowCustomMenuDialog(QWidget* parent = nullptr);

@@ -1,0 +1,1072 @@
+#include "core/TextControl.h"
+
+#include "core/TextControlAccessible.h"
+#include "core/TextCodec.h"
+#include "core/TextPositions.h"
+
+#include <QAccessible>
+#include <QChildEvent>
+#include <QElapsedTimer>
+#include <QResizeEvent>
+#include <QTimer>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+constexpr int kMaxFormats = 124;   // 256 style numbers less the eight predefined 32..39, two per format
+constexpr unsigned long kUtf16 = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
+constexpr long kStylePiece = 256 * 1024;   // bytes styled per call when the whole text is styled
+
+// Scintilla measures the text of a line one run of a style at a time and
+// keeps the measurements of runs shorter than 30 bytes for reuse; a longer run
+// is measured anew, through the font's full text layout, each time its line is
+// laid out. Wrapping lays out every line of the page, and took seconds on a
+// long one. Each format therefore has two style numbers that look alike (an
+// even one and the odd one after it), and the styles of the text switch
+// between the two at the start of each word: runs stay short and repeat, and
+// laying out a line is mostly finding its words among those already measured.
+// (A word start is where wrapping may break a line anyway, so the switches
+// add no break.)
+// Eight bits spread over the low bits of eight bytes.
+constexpr std::array<std::uint64_t, 256> makeSpread()
+{
+    std::array<std::uint64_t, 256> table{};
+    for (unsigned bits = 0; bits < 256; ++bits)
+        for (int k = 0; k < 8; ++k)
+            if (bits & (1u << k))
+                table[bits] |= std::uint64_t(1) << (8 * k);
+    return table;
+}
+constexpr std::array<std::uint64_t, 256> kSpread = makeSpread();
+
+class Segmenter {
+public:
+    // Goes on from the text before: the twin its last byte has, and that byte.
+    Segmenter(unsigned parity, unsigned char previous) : parity_(parity & 1u), previousBlank_(isBlank(previous)) {}
+
+    // Sets the twin of each style number (even numbers in, either out),
+    // sixty-four bytes at a time.
+    void apply(const unsigned char* text, char* styles, qsizetype n)
+    {
+        qsizetype i = 0;
+        for (; i + 64 <= n; i += 64) {
+            const std::uint64_t blank = blanks64(text + i);
+            // A word starts at a byte that is not blank after one that is.
+            const std::uint64_t starts = ~blank & ((blank << 1) | previousBlank_);
+            // The twin after each byte: the starts so far, added up modulo 2.
+            std::uint64_t parity = starts;
+            parity ^= parity << 1;
+            parity ^= parity << 2;
+            parity ^= parity << 4;
+            parity ^= parity << 8;
+            parity ^= parity << 16;
+            parity ^= parity << 32;
+            if (parity_)
+                parity = ~parity;
+            for (int k = 0; k < 8; ++k) {
+                std::uint64_t eight;
+                std::memcpy(&eight, styles + i + 8 * k, 8);
+                eight = (eight & 0xFEFEFEFEFEFEFEFEull) | kSpread[(parity >> (8 * k)) & 0xFF];
+                std::memcpy(styles + i + 8 * k, &eight, 8);
+            }
+            parity_ = static_cast<unsigned>(parity >> 63);
+            previousBlank_ = blank >> 63;
+        }
+        for (; i < n; ++i) {
+            const std::uint64_t blank = isBlank(text[i]);
+            parity_ ^= static_cast<unsigned>(previousBlank_ & ~blank & 1u);
+            styles[i] = static_cast<char>((static_cast<unsigned char>(styles[i]) & ~1u) | parity_);
+            previousBlank_ = blank;
+        }
+    }
+
+private:
+    static std::uint64_t isBlank(unsigned char c) { return c == ' ' || c == '\t'; }
+
+    // Bit k set when byte k is a space or a tab.
+    static std::uint64_t blanks64(const unsigned char* text)
+    {
+        std::uint64_t mask = 0;
+#if defined(__SSE2__)
+        for (int k = 0; k < 4; ++k) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 16 * k));
+            const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\t')));
+            mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits))) << (16 * k);
+        }
+#else
+        for (int k = 0; k < 64; ++k)
+            mask |= isBlank(text[k]) << k;
+#endif
+        return mask;
+    }
+
+    unsigned parity_;
+    std::uint64_t previousBlank_;
+};
+
+} // namespace
+
+// Scintilla wraps the lines of a long page in the background, a slice at a
+// time from a zero-interval timer of the Qt binding's own. Whenever a slice
+// changes the number of screen lines (which it nearly always does) Scintilla
+// asks for a repaint of the whole window, although the window shows the same
+// lines as before: that repaint was three quarters of the cost of wrapping a
+// page, and a key pressed meanwhile waited for it. The filter runs each
+// slice itself, with the window's updates held, and repaints only when what
+// the window shows has changed.
+class IdleWrapFilter : public QObject {
+public:
+    explicit IdleWrapFilter(TextControl& box) : QObject(&box), box_(box) {}
+
+    void Watch(QObject* engine)
+    {
+        engine->installEventFilter(this);
+        engine_ = engine;
+        for (QObject* child : engine->children())
+            child->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == engine_) {
+            // The binding makes its idle timer when it first needs it.
+            if (event->type() == QEvent::ChildAdded)
+                static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+            return false;
+        }
+        // The idle timer: a zero interval (the binding's other timers are its own).
+        const auto* timer = qobject_cast<QTimer*>(watched);
+        if (event->type() != QEvent::Timer || running_ || !timer || timer->interval() != 0)
+            return false;
+        running_ = true;
+        box_.wrapSliceQuietly(watched, event);
+        running_ = false;
+        return true;
+    }
+
+private:
+    TextControl& box_;
+    QObject* engine_ = nullptr;
+    bool running_ = false;
+};
+
+TextControl::TextControl(QWidget* parent)
+    : QsciScintillaBase(parent)
+{
+    SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
+    SendScintilla(SCI_SETEOLMODE, SC_EOL_CRLF);
+    SendScintilla(SCI_SETPASTECONVERTENDINGS, 1);
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, kUtf16);
+    // Only the notifications sent before an insertion or deletion: those sent
+    // after one make the Qt binding count every character up to the edit for
+    // its accessibility events, which costs tens of milliseconds per key at
+    // the end of a long page. The edit is finished in FlushChanges instead.
+    SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
+    SendScintilla(SCI_USEPOPUP, 0);
+    for (int margin = 0; margin < 5; ++margin)
+        SendScintilla(SCI_SETMARGINWIDTHN, margin, 0L);
+    SendScintilla(SCI_SETMARGINLEFT, 0UL, 4L);
+    SendScintilla(SCI_SETSCROLLWIDTH, 1);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
+    SendScintilla(SCI_SETWRAPMODE, SC_WRAP_WORD);
+    SendScintilla(SCI_SETUSETABS, 1);
+    SendScintilla(SCI_SETPOSITIONCACHE, 16384);
+
+    fontName_ = font().family();
+    fontSize_ = 10;
+    styles_.push_back(CharFormat{});
+    defineStyle(STYLE_DEFAULT, CharFormat{});
+    SendScintilla(SCI_STYLECLEARALL);
+    defineStyle(0, styles_[0]);
+    defineStyle(1, styles_[0]);
+
+    // Styling stays exactly as set, once the styling that waits for the
+    // text to be shown (StyleLazily) has reached the position: the container
+    // lexer is told the text is styled.
+    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, [this](int position) {
+        StyleUpTo(position);
+        SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(position), 0L);
+    });
+    lazyTimer_ = new QTimer(this);
+    lazyTimer_->setInterval(0);
+    connect(lazyTimer_, &QTimer::timeout, this, &TextControl::styleInBackground);
+    auto* idleFilter = new IdleWrapFilter(*this);
+    for (QObject* child : children())
+        if (qstrcmp(child->metaObject()->className(), "QsciScintillaQt") == 0)
+            idleFilter->Watch(child);
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &TextControl::onModified);
+
+    InstallRichTextAccessible();
+    // Assistive technology, when present, follows the caret.
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (!QAccessible::isActive() || !(updated & SC_UPDATE_SELECTION))
+            return;
+        QAccessibleTextCursorEvent event(this, ToOffset(SendScintilla(SCI_GETCURRENTPOS)));
+        QAccessible::updateAccessibility(&event);
+    });
+}
+
+// ---- positions ---------------------------------------------------------
+
+// Positions within a line are counted over the line's own bytes: a UTF-8 lead
+// byte starts one code unit, a four-byte lead two (a surrogate pair).
+TextControl::Resolved TextControl::resolve(int offset) const
+{
+    if (offset <= 0)
+        return {0, 0};
+    const int total = TextLength();
+    if (offset >= total)
+        return {SendScintilla(SCI_GETLENGTH), total};
+    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(offset), static_cast<long>(kUtf16));
+    const long lineOffset = SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), static_cast<long>(kUtf16));
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    if (offset == lineOffset)
+        return {lineStart, offset};
+    const long nextLineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1));
+    const long lineBytes = nextLineStart - lineStart;
+    const auto* bytes = static_cast<const unsigned char*>(
+        reinterpret_cast<void*>(SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(lineStart), lineBytes)));
+    long i = 0;
+    int units = static_cast<int>(lineOffset);
+    while (i < lineBytes && units < offset) {
+        const unsigned char lead = bytes[i];
+        const int width = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        const int charUnits = width == 4 ? 2 : 1;
+        if (units + charUnits > offset)
+            break;   // inside a surrogate pair: stay before the character
+        units += charUnits;
+        i += width;
+    }
+    // Never between CR and LF: a position inside the line break goes to the end of its line.
+    if (i > 0 && i < lineBytes && bytes[i] == '\n' && bytes[i - 1] == '\r') {
+        --i;
+        --units;
+    }
+    return {lineStart + i, units};
+}
+
+long TextControl::ToBytePos(int offset) const
+{
+    return resolve(offset).byte;
+}
+
+int TextControl::ToOffset(long bytePos) const
+{
+    if (bytePos <= 0)
+        return 0;
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(bytePos));
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long lineOffset = SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), static_cast<long>(kUtf16));
+    const long length = bytePos - lineStart;
+    if (length <= 0)
+        return static_cast<int>(lineOffset);
+    const auto* bytes = static_cast<const unsigned char*>(
+        reinterpret_cast<void*>(SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(lineStart), length)));
+    long units = 0;
+    for (long i = 0; i < length; ++i) {
+        const unsigned char b = bytes[i];
+        units += (b & 0xC0) != 0x80;
+        units += b >= 0xF0;
+    }
+    return static_cast<int>(lineOffset + units);
+}
+
+int TextControl::TextLength() const
+{
+    if (textLength_ < 0) {
+        const long lastLine = SendScintilla(SCI_GETLINECOUNT) - 1;
+        const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(lastLine));
+        const long lineOffset = SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(lastLine), static_cast<long>(kUtf16));
+        textLength_ = static_cast<int>(lineOffset + SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart), SendScintilla(SCI_GETLENGTH)));
+    }
+    return textLength_;
+}
+
+int TextControl::LineFromChar(int offset) const
+{
+    return static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(ToBytePos(offset))));
+}
+
+int TextControl::LineCount() const
+{
+    return static_cast<int>(SendScintilla(SCI_GETLINECOUNT));
+}
+
+// ---- text and selection ------------------------------------------------
+
+QString TextControl::Text() const
+{
+    const long length = SendScintilla(SCI_GETLENGTH);
+    if (length == 0)
+        return QString();
+    const char* data = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return Utf8ToText(QByteArrayView(data, length));
+}
+
+void TextControl::setText(const QString& text)
+{
+    setUtf8Text(TextPositions::NormalizeLineBreaks(text).toUtf8());
+}
+
+void TextControl::setUtf8Text(QByteArrayView utf8)
+{
+    BeginText(utf8.size());
+    AppendText(utf8.data(), utf8.size());
+    EndText();
+}
+
+void TextControl::BeginText(qsizetype sizeHint)
+{
+    StyleLazily({}, false);
+    settingText_ = true;
+    pendingStyle_ = -1;
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0);
+    SendScintilla(SCI_SETTEXT, "");
+    // Room for edits beyond the text, so that the first one does not copy the
+    // whole document into a larger buffer.
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(sizeHint + std::max<qsizetype>(65536, sizeHint / 16)));
+}
+
+void TextControl::AppendText(const char* data, qsizetype size)
+{
+    // By length, not as a C string: NUL bytes are text too.
+    if (size > 0)
+        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(size), data);
+}
+
+void TextControl::EndText()
+{
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    // Scintilla builds its per-line display data (a few bytes a line) the
+    // first time a line is folded, hidden or wrapped onto more rows; on a long
+    // page that takes tens of milliseconds, which would fall on the key that
+    // first makes a line wrap. It is built now, while the text is being set.
+    SendScintilla(SCI_SETFOLDEXPANDED, 0UL, 0L);
+    SendScintilla(SCI_SETFOLDEXPANDED, 0UL, 1L);
+    settingText_ = false;
+    if (measure_)
+        measured_ = measure_(Utf8View());
+    // The twins are set as the lines are shown or wrapped, or by the pass
+    // that styles the whole text.
+    StyleLazily([this](long from, long upTo, bool) { return SegmentStyles(from, upTo); }, false);
+    inserted_.clear();
+    changed_ = true;
+    forgetSelection();
+    FlushChanges();
+}
+
+const TextControl::Selection& TextControl::selection() const
+{
+    if (!selection_.valid) {
+        const long start = SendScintilla(SCI_GETSELECTIONSTART);
+        const long end = SendScintilla(SCI_GETSELECTIONEND);
+        selection_.startByte = start;
+        selection_.endByte = end;
+        selection_.start = ToOffset(start);
+        selection_.end = end == start ? selection_.start : ToOffset(end);
+        selection_.valid = true;
+    }
+    return selection_;
+}
+
+void TextControl::forgetSelection() const
+{
+    selection_.valid = false;
+}
+
+void TextControl::select(const Resolved& anchor, const Resolved& caret)
+{
+    // Neither call scrolls: scrolling the caret into view would lay out (and
+    // wrap) every line up to it, on every one of a command's many selection
+    // changes. The view follows the caret once, when the command is done.
+    SendScintilla(SCI_SETSELECTION, static_cast<unsigned long>(caret.byte), anchor.byte);
+    const bool forward = anchor.byte <= caret.byte;
+    selection_.startByte = forward ? anchor.byte : caret.byte;
+    selection_.endByte = forward ? caret.byte : anchor.byte;
+    selection_.start = forward ? anchor.offset : caret.offset;
+    selection_.end = forward ? caret.offset : anchor.offset;
+    selection_.valid = true;
+    scrollCaretLater();
+}
+
+void TextControl::scrollCaretLater()
+{
+    if (scrollPending_)
+        return;
+    scrollPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        scrollPending_ = false;
+        SendScintilla(SCI_SCROLLCARET);
+        SendScintilla(SCI_CHOOSECARETX);   // Up and Down keep this column
+    });
+}
+
+int TextControl::SelStart() const
+{
+    return selection().start;
+}
+
+void TextControl::setSelStart(int offset)
+{
+    const Resolved caret = resolve(offset);
+    select(caret, caret);
+}
+
+int TextControl::SelLength() const
+{
+    const Selection& current = selection();
+    return current.end - current.start;
+}
+
+void TextControl::setSelLength(int length)
+{
+    const Selection& current = selection();
+    const Resolved start{current.startByte, current.start};
+    select(start, resolve(current.start + std::max(0, length)));
+}
+
+QString TextControl::SelText() const
+{
+    const Selection& current = selection();
+    const long length = current.endByte - current.startByte;
+    if (length <= 0)
+        return QString();
+    const char* data = reinterpret_cast<const char*>(
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(current.startByte), length));
+    return Utf8ToText(QByteArrayView(data, length));
+}
+
+void TextControl::setSelText(const QString& text)
+{
+    const QByteArray utf8 = TextPositions::NormalizeLineBreaks(text).toUtf8();
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    // One undo step: the deletion of the selection and the insertion, by
+    // length (the text may hold NUL characters).
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(start), end);
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.constData());
+    SendScintilla(SCI_ENDUNDOACTION);
+    // The caret is after the new text before Change is raised, so that its
+    // handlers (the status bar's line) see where it ends up.
+    const long caret = start + utf8.size();
+    const Resolved at{caret, ToOffset(caret)};
+    select(at, at);
+    FlushChanges();
+}
+
+// ---- undo --------------------------------------------------------------
+
+void TextControl::EmptyUndoBuffer()
+{
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+}
+
+void TextControl::Undo()
+{
+    SendScintilla(SCI_UNDO);
+    forgetSelection();
+    FlushChanges();
+}
+
+bool TextControl::CanUndo() const
+{
+    return SendScintilla(SCI_CANUNDO) != 0;
+}
+
+// ---- formats -----------------------------------------------------------
+
+void TextControl::defineStyle(int style, const CharFormat& format)
+{
+    const QByteArray face = (format.font.isEmpty() ? fontName_ : format.font).toUtf8();
+    SendScintilla(SCI_STYLESETFONT, static_cast<uintptr_t>(style), face.constData());
+    SendScintilla(SCI_STYLESETSIZE, static_cast<unsigned long>(style),
+                  static_cast<long>(format.size > 0 ? format.size : fontSize_));
+    SendScintilla(SCI_STYLESETFORE, static_cast<unsigned long>(style), static_cast<long>(format.color & 0xFFFFFF));
+    SendScintilla(SCI_STYLESETBOLD, static_cast<unsigned long>(style), static_cast<long>(format.bold));
+    SendScintilla(SCI_STYLESETITALIC, static_cast<unsigned long>(style), static_cast<long>(format.italic));
+    SendScintilla(SCI_STYLESETBACK, static_cast<unsigned long>(style), static_cast<long>(0xFFFFFF));
+}
+
+int TextControl::StyleFor(const CharFormat& format)
+{
+    const auto it = std::find(styles_.begin(), styles_.end(), format);
+    if (it != styles_.end())
+        return styleNumber(static_cast<int>(it - styles_.begin()));
+    if (static_cast<int>(styles_.size()) >= kMaxFormats)
+        return 0;
+    styles_.push_back(format);
+    const int number = styleNumber(static_cast<int>(styles_.size()) - 1);
+    defineStyle(number, format);
+    defineStyle(number + 1, format);
+    return number;
+}
+
+CharFormat TextControl::FormatOfStyle(int style) const
+{
+    const int index = styleIndex(style);
+    if (index < 0 || index >= static_cast<int>(styles_.size()))
+        return styles_[0];
+    return styles_[index];
+}
+
+int TextControl::StyleAt(int offset) const
+{
+    const long byte = ToBytePos(offset);
+    const_cast<TextControl*>(this)->StyleUpTo(byte + 1);
+    return static_cast<int>(SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(byte))) & ~1;
+}
+
+void TextControl::setEditorFont(const QString& name, int pointSize)
+{
+    fontName_ = name;
+    fontSize_ = pointSize >= 1 ? pointSize : 10;
+    defineStyle(STYLE_DEFAULT, CharFormat{});
+    for (int i = 0; i < static_cast<int>(styles_.size()); ++i) {
+        defineStyle(styleNumber(i), styles_[i]);
+        defineStyle(styleNumber(i) + 1, styles_[i]);
+    }
+    updateWrap();
+}
+
+void TextControl::ApplyStyles(const QString& text, const QByteArray& stylePerCodeUnit)
+{
+    QByteArray bytes = TextPositions::ExpandToUtf8Bytes(text, stylePerCodeUnit);
+    ApplyUtf8Styles(0, bytes);
+}
+
+QByteArray TextControl::Utf8Text() const
+{
+    return Utf8View().toByteArray();
+}
+
+QByteArrayView TextControl::Utf8View() const
+{
+    const long length = SendScintilla(SCI_GETLENGTH);
+    if (length == 0)
+        return QByteArrayView();
+    return QByteArrayView(static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER)), length);
+}
+
+void TextControl::ApplyUtf8Styles(const QByteArray& stylePerByte)
+{
+    QByteArray styles = stylePerByte;
+    ApplyUtf8Styles(0, styles);
+}
+
+void TextControl::ApplyUtf8Styles(qsizetype from, QByteArray& stylePerByte)
+{
+    const long size = std::min<long>(stylePerByte.size(), SendScintilla(SCI_GETLENGTH) - from);
+    if (from < 0 || size <= 0)
+        return;
+    styleBytes(from, stylePerByte.data(), size);
+}
+
+void TextControl::styleBytes(long from, char* styles, long size)
+{
+    const auto* text = static_cast<const unsigned char*>(reinterpret_cast<void*>(
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), size)));
+    unsigned parity = 0;
+    unsigned char previous = '\n';
+    if (from > 0) {
+        parity = static_cast<unsigned>(SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(from - 1)) & 1);
+        previous = static_cast<unsigned char>(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(from - 1)));
+    }
+    Segmenter(parity, previous).apply(text, styles, size);
+    SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(from), 0L);
+    SendScintilla(SCI_SETSTYLINGEX, static_cast<uintptr_t>(size), styles);
+}
+
+long TextControl::SegmentStyles(long from, long upTo)
+{
+    const long length = SendScintilla(SCI_GETLENGTH);
+    const long end = std::min(length, std::max(upTo, from + kStylePiece));
+    // Piece by piece, with the styles the text has now.
+    std::vector<char> pairs;
+    QByteArray styles;
+    for (long at = from; at < end; at += kStylePiece) {
+        const long size = std::min(kStylePiece, end - at);
+        pairs.resize(static_cast<size_t>(2 * size + 2));
+        styles.resize(size);
+        struct { long cpMin; long cpMax; char* text; } range{at, at + size, pairs.data()};
+        SendScintilla(SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
+        for (long i = 0; i < size; ++i)
+            styles[static_cast<qsizetype>(i)] = pairs[static_cast<size_t>(2 * i + 1)];
+        styleBytes(at, styles.data(), size);
+    }
+    return std::max(end, from);
+}
+
+void TextControl::StyleLazily(Styler styler, bool inBackground)
+{
+    lazyStyler_ = std::move(styler);
+    lazyFrom_ = 0;
+    lazyEdited_ = false;
+    if (lazyStyler_ && inBackground)
+        lazyTimer_->start();
+    else
+        lazyTimer_->stop();
+}
+
+bool TextControl::StylingPending() const
+{
+    return lazyStyler_ && lazyTimer_->isActive();
+}
+
+void TextControl::FinishStyling()
+{
+    StyleUpTo(SendScintilla(SCI_GETLENGTH));
+}
+
+void TextControl::StyleUpTo(long upTo)
+{
+    // (A styler's own styling calls do not call it again.)
+    if (!lazyStyler_ || lazyRunning_ || upTo <= lazyFrom_)
+        return;
+    lazyRunning_ = true;
+    const Styler styler = lazyStyler_;   // it may end the styling
+    const long end = styler(lazyFrom_, upTo, std::exchange(lazyEdited_, false));
+    lazyRunning_ = false;
+    if (!lazyStyler_)
+        return;
+    lazyFrom_ = std::max(lazyFrom_, end);
+    if (lazyFrom_ >= SendScintilla(SCI_GETLENGTH))
+        StyleLazily({}, false);
+}
+
+void TextControl::styleInBackground()
+{
+    // Slices of a few milliseconds, so that a key waits for none long.
+    constexpr long kPiece = 64 * 1024;
+    constexpr qint64 kSliceNs = 4'000'000;
+    QElapsedTimer clock;
+    clock.start();
+    while (lazyStyler_ && clock.nsecsElapsed() < kSliceNs)
+        StyleUpTo(lazyFrom_ + kPiece);
+}
+
+CharFormat TextControl::selectionFormat() const
+{
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    const_cast<TextControl*>(this)->StyleUpTo(end + 1);
+    if (start == end && pendingStyle_ >= 0 && pendingPos_ == start)
+        return FormatOfStyle(pendingStyle_);
+    long at = start;
+    if (start == end && start > 0)
+        at = start - 1;   // what is typed at the caret takes the format before it
+    if (SendScintilla(SCI_GETLENGTH) == 0)
+        return styles_[0];
+    return FormatOfStyle(static_cast<int>(SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(at))));
+}
+
+void TextControl::restyleSelection(const std::function<void(CharFormat&)>& change)
+{
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    // Styling that is still to come would overwrite the new format.
+    StyleUpTo(end + 1);
+    if (start == end) {
+        CharFormat format = selectionFormat();
+        change(format);
+        pendingStyle_ = StyleFor(format);
+        pendingPos_ = start;
+        return;
+    }
+    // Read the styles of the range once, change each distinct one, write them back in one call.
+    std::vector<char> pairs(static_cast<size_t>(2 * (end - start) + 2));
+    struct { long cpMin; long cpMax; char* text; } range{start, end, pairs.data()};
+    SendScintilla(SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
+    QByteArray styles(end - start, '\0');
+    int lastOld = -1;
+    int lastNew = 0;
+    for (long i = 0; i < end - start; ++i) {
+        const int old = static_cast<unsigned char>(pairs[static_cast<size_t>(2 * i + 1)]);
+        if (old != lastOld) {
+            CharFormat format = FormatOfStyle(old);
+            change(format);
+            lastOld = old;
+            lastNew = StyleFor(format);
+        }
+        styles[static_cast<qsizetype>(i)] = static_cast<char>(lastNew);
+    }
+    styleBytes(start, styles.data(), static_cast<long>(styles.size()));
+}
+
+std::int32_t TextControl::SelColor() const { return selectionFormat().color; }
+void TextControl::setSelColor(std::int32_t color) { restyleSelection([color](CharFormat& f) { f.color = color; }); }
+QString TextControl::SelFontName() const
+{
+    const QString face = selectionFormat().font;
+    return face.isEmpty() ? fontName_ : face;
+}
+void TextControl::setSelFontName(const QString& name)
+{
+    const QString face = name == fontName_ ? QString() : name;
+    restyleSelection([face](CharFormat& f) { f.font = face; });
+}
+bool TextControl::SelBold() const { return selectionFormat().bold; }
+void TextControl::setSelBold(bool bold) { restyleSelection([bold](CharFormat& f) { f.bold = bold; }); }
+int TextControl::SelSize() const { return selectionFormat().size; }
+void TextControl::setSelSize(int pointSize)
+{
+    const int size = std::max(0, pointSize);
+    restyleSelection([size](CharFormat& f) { f.size = size; });
+}
+bool TextControl::SelItalic() const { return selectionFormat().italic; }
+void TextControl::setSelItalic(bool italic) { restyleSelection([italic](CharFormat& f) { f.italic = italic; }); }
+
+void TextControl::onModified(int position, int type, const char*, int length, int, int, int, int, int, int)
+{
+    if (length <= 0 || touchingForWrap_)
+        return;
+    // The binding hands over no text before an insertion: an insertion is
+    // looked at once it is made, when the next edit comes or the batch ends.
+    settleInsertion();
+    changed_ = true;
+    textLength_ = -1;
+    forgetSelection();
+    if (!settingText_) {
+        if (type & SC_MOD_BEFOREDELETE) {
+            const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+            noteEditedLines(line, line - SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position + length)));
+            if (measure_)
+                measureDeletion(position, length);
+        } else if (type & SC_MOD_BEFOREINSERT) {
+            pendingInsertion_ = PendingInsertion{true, position, length};
+            if (measure_) {
+                const auto [start, end] = measurePiece(position, 0);
+                pendingInsertion_.pieceStart = start;
+                pendingInsertion_.pieceEnd = end;
+                pendingInsertion_.before = measureRange(start, end, -1, 0);
+            }
+        }
+    }
+    if (lazyStyler_) {
+        // Text before the styler's position keeps its place after the edit;
+        // what is inserted there is typed text, styled as such.
+        lazyEdited_ = true;
+        if (type & SC_MOD_BEFOREDELETE) {
+            if (position + length <= lazyFrom_)
+                lazyFrom_ -= length;
+            else if (position < lazyFrom_)
+                lazyFrom_ = position;
+        } else if ((type & SC_MOD_BEFOREINSERT) && position < lazyFrom_) {
+            lazyFrom_ += length;
+        }
+    }
+    if (type & SC_MOD_BEFOREDELETE) {
+        // Keep the pending ranges in step: cut what is deleted, shift what follows.
+        const long end = position + length;
+        for (Inserted& range : inserted_) {
+            const long rangeEnd = range.position + range.length;
+            const long keptBefore = std::max(0L, std::min(rangeEnd, static_cast<long>(position)) - range.position);
+            const long keptAfter = std::max(0L, rangeEnd - std::max(range.position, end));
+            range.position = range.position < position ? range.position : std::max(static_cast<long>(position), range.position - length);
+            range.length = keptBefore + keptAfter;
+        }
+        std::erase_if(inserted_, [](const Inserted& range) { return range.length <= 0; });
+        return;
+    }
+    if (!(type & SC_MOD_BEFOREINSERT) || settingText_)
+        return;
+    for (Inserted& range : inserted_) {
+        if (range.position >= position)
+            range.position += length;
+        else if (range.position + range.length > position)
+            range.length += length;
+    }
+    // The format set at the caret applies to the first text inserted there.
+    int style = -1;
+    if (pendingStyle_ >= 0 && position == pendingPos_) {
+        style = pendingStyle_;
+        pendingStyle_ = -1;
+    }
+    inserted_.push_back(Inserted{position, length, style});
+}
+
+void TextControl::noteEditedLines(long line, long added)
+{
+    EditedLines& lines = editedLines_;
+    if (lines.first < 0)
+        QMetaObject::invokeMethod(this, &TextControl::endEditBurst, Qt::QueuedConnection);
+    // The lines changed before move with the lines this edit adds or removes.
+    if (lines.first >= 0) {
+        if (added > 0) {
+            if (lines.end > line)
+                lines.end += added;
+            if (lines.first > line)
+                lines.first += added;
+        } else if (added < 0) {
+            const long joinedTo = line - added;   // lines (line, joinedTo] join this one
+            lines.end = lines.end > joinedTo ? lines.end + added : std::min(lines.end, line + 1);
+            lines.first = lines.first > joinedTo ? lines.first + added : std::min(lines.first, line);
+        }
+    }
+    // Scintilla is told to wrap this edit's lines anew, as numbered now.
+    const long end = line + std::max(0L, added) + 1;
+    lines.first = lines.first < 0 ? line : std::min(lines.first, line);
+    lines.end = std::max(lines.end, end);
+    lines.toldEnd = std::max(lines.toldEnd, end);
+}
+
+void TextControl::endEditBurst()
+{
+    settleInsertion();
+    const EditedLines lines = std::exchange(editedLines_, EditedLines{});
+    if (lines.first < 0 || lines.end <= lines.toldEnd || SendScintilla(SCI_GETUNDOCOLLECTION) == 0)
+        return;
+    // An insertion and its deletion on the last line changed, outside the
+    // undo history: the text stays as it is, and Scintilla's range reaches
+    // that line.
+    const long line = std::min(lines.end, static_cast<long>(SendScintilla(SCI_GETLINECOUNT))) - 1;
+    const long at = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    touchingForWrap_ = true;
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    SendScintilla(SCI_INSERTTEXT, static_cast<unsigned long>(at), " ");
+    SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(at), 1L);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    touchingForWrap_ = false;
+}
+
+void TextControl::setTextMeasure(TextMeasure measure)
+{
+    settleInsertion();
+    measure_ = std::move(measure);
+    measured_ = measure_ && !settingText_ ? measure_(Utf8View()) : 0;
+}
+
+qsizetype TextControl::MeasuredText() const
+{
+    return measure_ ? measured_ : static_cast<qsizetype>(SendScintilla(SCI_GETLENGTH));
+}
+
+std::pair<long, long> TextControl::measurePiece(long position, long removed) const
+{
+    // The piece starts after an ASCII byte other than CR before the edit and
+    // ends with one after it (or at an end of the text): no character, and
+    // no CR LF, is cut, and the bytes on either side measure the same with
+    // and without the edit. In text of any language a line break comes soon.
+    const long length = SendScintilla(SCI_GETLENGTH);
+    const auto clean = [this](long at) {
+        const auto c = static_cast<unsigned char>(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(at)));
+        return c < 0x80 && c != '\r';
+    };
+    long start = position;
+    while (start > 0 && !clean(start - 1))
+        --start;
+    long end = position + removed;
+    while (end < length && !clean(end++)) {
+    }
+    return {start, end};
+}
+
+qsizetype TextControl::measureRange(long start, long end, long cutAt, long cutLength)
+{
+    // (Copied: a pointer into the control's text would move its gap here.)
+    QByteArray& piece = measureScratch_;
+    piece.resize(end - start + 1);   // and the NUL that the copy ends with
+    struct { long cpMin; long cpMax; char* text; } range{start, end, piece.data()};
+    SendScintilla(SCI_GETTEXTRANGE, 0UL, static_cast<void*>(&range));
+    piece.resize(end - start);
+    if (cutAt >= 0)
+        piece.remove(cutAt - start, cutLength);
+    return measure_(piece);
+}
+
+void TextControl::measureDeletion(long position, long length)
+{
+    const auto [start, end] = measurePiece(position, length);
+    measured_ += measureRange(start, end, position, length) - measureRange(start, end, -1, 0);
+}
+
+void TextControl::settleInsertion()
+{
+    if (!pendingInsertion_.active)
+        return;
+    const PendingInsertion insertion = pendingInsertion_;
+    pendingInsertion_.active = false;
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(insertion.position));
+    noteEditedLines(line, SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(insertion.position + insertion.length)) - line);
+    if (measure_ && insertion.pieceEnd >= 0)
+        measured_ += measureRange(insertion.pieceStart, insertion.pieceEnd + insertion.length, -1, 0) - insertion.before;
+}
+
+void TextControl::FlushChanges()
+{
+    forgetSelection();
+    settleInsertion();
+    if (!changed_)
+        return;
+    changed_ = false;
+    styleInserted();
+    emit Change();
+}
+
+void TextControl::styleInserted()
+{
+    std::vector<Inserted> ranges;
+    ranges.swap(inserted_);
+    std::sort(ranges.begin(), ranges.end(), [](const Inserted& a, const Inserted& b) { return a.position < b.position; });
+    const long length = SendScintilla(SCI_GETLENGTH);
+    for (const Inserted& range : ranges) {
+        if (range.position + range.length > length)
+            continue;
+        // Inserted text takes the format found just before it (after it at the very start).
+        int style = range.style;
+        if (style < 0) {
+            if (range.position > 0)
+                style = static_cast<int>(SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(range.position - 1)));
+            else if (range.length < length)
+                style = static_cast<int>(SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(range.length)));
+            else
+                style = 0;
+        }
+        if (range.length >= 64) {
+            // A larger insertion (a paste) gets short runs, as set text does.
+            QByteArray styles(range.length, static_cast<char>(style & ~1));
+            styleBytes(range.position, styles.data(), range.length);
+        } else {
+            SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(range.position), 0L);
+            SendScintilla(SCI_SETSTYLING, static_cast<unsigned long>(range.length), static_cast<long>(style));
+        }
+    }
+}
+
+void TextControl::ReplaceRanges(const std::vector<int>& starts, int length, const QString& text, int caret)
+{
+    if (starts.empty())
+        return;
+    FlushChanges();
+    // The byte ranges first, while the line index still describes the text
+    // the offsets were counted in.
+    std::vector<std::pair<long, long>> ranges;
+    ranges.reserve(starts.size());
+    for (int start : starts)
+        ranges.emplace_back(ToBytePos(start), ToBytePos(start + length));
+    const QByteArray utf8 = TextPositions::NormalizeLineBreaks(text).toUtf8();
+    // From the last range to the first: each edit leaves the byte positions
+    // of the ranges before it as they were.
+    SendScintilla(SCI_BEGINUNDOACTION);
+    for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
+        SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(range->first), range->second);
+        SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(utf8.size()), utf8.constData());
+        styleInserted();   // one range at a time keeps the list of pending ranges short
+    }
+    SendScintilla(SCI_ENDUNDOACTION);
+    changed_ = true;
+    if (caret >= 0)
+        setSelStart(caret);
+    FlushChanges();
+}
+
+bool TextControl::event(QEvent* event)
+{
+    forgetSelection();   // keys and input methods move the caret
+    const bool result = QsciScintillaBase::event(event);
+    FlushChanges();
+    return result;
+}
+
+bool TextControl::viewportEvent(QEvent* event)
+{
+    forgetSelection();   // the mouse moves the caret
+    const bool result = QsciScintillaBase::viewportEvent(event);
+    FlushChanges();
+    return result;
+}
+
+// ---- layout ------------------------------------------------------------
+
+void TextControl::setRightMargin(int twips)
+{
+    rightMargin_ = twips;
+    updateWrap();
+}
+
+void TextControl::setTabStopTwips(int twips)
+{
+    // Scintilla counts tab width in characters of the plain style's space width.
+    const long spaceWidth = std::max(1L, SendScintilla(SCI_TEXTWIDTH, 0UL, " "));
+    const long pixels = twips / kTwipsPerPixel;
+    SendScintilla(SCI_SETTABWIDTH, static_cast<unsigned long>(std::max(1L, (pixels + spaceWidth / 2) / spaceWidth)));
+}
+
+void TextControl::SuspendWrapping(bool suspend)
+{
+    if (wrapSuspended_ == suspend)
+        return;
+    wrapSuspended_ = suspend;
+    updateWrap();
+}
+
+void TextControl::updateWrap()
+{
+    if (wrapSuspended_) {
+        SendScintilla(SCI_SETWRAPMODE, SC_WRAP_NONE);
+        return;
+    }
+    const int widthTwips = width() * kTwipsPerPixel;
+    if (rightMargin_ <= 0 || rightMargin_ > widthTwips) {
+        const bool wrap = rightMargin_ <= 0;
+        SendScintilla(SCI_SETWRAPMODE, wrap ? SC_WRAP_WORD : SC_WRAP_NONE);
+        SendScintilla(SCI_SETMARGINRIGHT, 0UL, 0L);
+        return;
+    }
+    SendScintilla(SCI_SETWRAPMODE, SC_WRAP_WORD);
+    SendScintilla(SCI_SETMARGINRIGHT, 0UL, static_cast<long>((widthTwips - rightMargin_) / kTwipsPerPixel));
+}
+
+void TextControl::resizeEvent(QResizeEvent* event)
+{
+    QsciScintillaBase::resizeEvent(event);
+    updateWrap();
+}
+
+// ---- the background wrap ---------------------------------------------------
+
+TextControl::ScreenLines TextControl::screenLines() const
+{
+    ScreenLines lines;
+    lines.topDisplay = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+    lines.topLine = SendScintilla(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(lines.topDisplay));
+    const long rows = SendScintilla(SCI_LINESONSCREEN) + 1;
+    const long lineCount = SendScintilla(SCI_GETLINECOUNT);
+    // The screen lines each line has now (SCI_WRAPCOUNT would lay it out anew).
+    long display = SendScintilla(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(lines.topLine));
+    for (long line = lines.topLine; line < lineCount && display < lines.topDisplay + rows; ++line) {
+        const long next = SendScintilla(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line + 1));
+        lines.heights.push_back(next - display);
+        display = next;
+    }
+    return lines;
+}
+
+void TextControl::wrapSliceQuietly(QObject* idleTimer, QEvent* timerEvent)
+{
+    QWidget* view = viewport();
+    if (!view->isVisible() || !view->updatesEnabled()) {
+        idleTimer->event(timerEvent);
+        return;
+    }
+    const ScreenLines before = screenLines();
+    const long screenEnd = SendScintilla(SCI_POSITIONFROMLINE,
+                                         static_cast<unsigned long>(before.topLine + static_cast<long>(before.heights.size())));
+    const long styledBefore = lazyFrom_;
+    // The attribute, not setUpdatesEnabled: turning updates back on that way
+    // repaints the whole window.
+    view->setAttribute(Qt::WA_UpdatesDisabled, true);
+    idleTimer->event(timerEvent);   // the binding's idle call: a slice of the wrap
+    view->setAttribute(Qt::WA_UpdatesDisabled, false);
+    // A repaint when the lines on the screen changed, or were styled now.
+    const bool styledOnScreen = lazyFrom_ != styledBefore && (screenEnd < 0 || styledBefore < screenEnd);
+    if (styledOnScreen || !(screenLines() == before))
+        view->update();
+}

@@ -1,0 +1,261 @@
+#pragma once
+// The document text control: an adapter over Scintilla that offers the
+// properties the rest of the program works with.
+//
+// Positions are counted in UTF-16 code units with every line break as the
+// two characters CR LF; the caret offset is 0-based. They are mapped to
+// Scintilla's byte positions through its UTF-16 line index. Colour, font,
+// bold and italic are Scintilla styles, one per distinct combination; text
+// that is inserted takes the style found just before the insertion point, or
+// the format set at the caret with nothing selected.
+//
+// The text may hold any character, NUL and other control characters too.
+
+#include <Qsci/qsciscintillabase.h>
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+struct CharFormat {
+    std::int32_t color = 0;   // colour number: red in the low byte
+    QString font;             // empty: the control's editor font
+    bool bold = false;
+    bool italic = false;
+    int size = 0;             // points; 0: the control's editor font size
+    bool operator==(const CharFormat&) const = default;
+};
+
+class QTimer;
+
+class TextControl : public QsciScintillaBase {
+    Q_OBJECT
+public:
+    explicit TextControl(QWidget* parent = nullptr);
+
+    // The whole text. Setting it normalises line breaks to CR LF, resets every
+    // format to the plain style and empties the undo buffer.
+    QString Text() const;
+    void setText(const QString& text);
+    int TextLength() const;
+    // The whole text from UTF-8 bytes, given at once or in pieces between
+    // BeginText and EndText (a size hint of the whole lets the control make
+    // room once). Line breaks are taken as they are; formats and the undo
+    // buffer are reset as by setText.
+    void setUtf8Text(QByteArrayView utf8);
+    void BeginText(qsizetype sizeHint);
+    void AppendText(const char* data, qsizetype size);
+    void EndText();
+
+    int SelStart() const;
+    void setSelStart(int offset);          // places the caret, nothing selected
+    int SelLength() const;
+    void setSelLength(int length);         // selects from SelStart on
+    QString SelText() const;
+    void setSelText(const QString& text);  // replaces the selection; caret after it
+    // Replaces each of the ranges of the given length that start at the
+    // offsets (ascending, apart from one another) with the text, as one undo
+    // step. Each copy takes the format found just before it; Change is raised
+    // once, after the caret has moved to caret (an offset in the new text; a
+    // negative one leaves the selection for the caller to set), so that its
+    // handlers see where the caret ends up.
+    void ReplaceRanges(const std::vector<int>& starts, int length, const QString& text, int caret = -1);
+
+    std::int32_t SelColor() const;
+    void setSelColor(std::int32_t color);
+    QString SelFontName() const;
+    void setSelFontName(const QString& name);
+    bool SelBold() const;
+    void setSelBold(bool bold);
+    bool SelItalic() const;
+    void setSelItalic(bool italic);
+
+    // The editor font of the whole control (the plain style and every style
+    // without a face of its own) and its size in points.
+    void setEditorFont(const QString& name, int pointSize);
+    QString EditorFontName() const { return fontName_; }
+    int EditorFontSize() const { return fontSize_; }
+    void setSelFontSize(int pointSize) { setEditorFont(fontName_, pointSize); }
+    // The size of the selected text alone, in points (0: the editor font's size).
+    int SelSize() const;
+    void setSelSize(int pointSize);
+
+    // Twips: the line length at which text wraps. A margin wider than the
+    // control turns wrapping off.
+    int RightMargin() const { return rightMargin_; }
+    void setRightMargin(int twips);
+    // Tab stops every given number of twips.
+    void setTabStopTwips(int twips);
+
+    void EmptyUndoBuffer();
+    void Undo();
+    bool CanUndo() const;
+    int LineFromChar(int offset) const;    // 0-based line of the character
+    int LineCount() const;
+
+    // Bulk styling: one style number per UTF-16 code unit of the current text,
+    // applied in a single styling call. The undo history is not touched.
+    int StyleFor(const CharFormat& format);
+    CharFormat FormatOfStyle(int style) const;
+    void ApplyStyles(const QString& text, const QByteArray& stylePerCodeUnit);
+    // The same by bytes: the text as the control stores it (UTF-8, CR LF line
+    // breaks) and one style number per byte of it. Saves converting the text
+    // and spreading the styles over the bytes of each character.
+    QByteArray Utf8Text() const;
+    // The same bytes without a copy; valid until the text changes.
+    QByteArrayView Utf8View() const;
+    void ApplyUtf8Styles(const QByteArray& stylePerByte);
+    // Styles the bytes from the position on, one style number per byte; the
+    // buffer is used as scratch.
+    void ApplyUtf8Styles(qsizetype from, QByteArray& stylePerByte);
+    // The style number of the format of the character (see StyleFor).
+    int StyleAt(int offset) const;
+    // While suspended the control does not wrap lines. A pass that restyles
+    // the whole text suspends wrapping, so that the lines are not wrapped
+    // while it runs and again after it; resuming wraps them anew with the
+    // fonts the styling gave them.
+    void SuspendWrapping(bool suspend);
+    bool WrappingSuspended() const { return wrapSuspended_; }
+
+    // Styling that waits until it is needed. The styler styles the text from
+    // a byte position up to at least another one and returns where it
+    // stopped (the text's length when it is done); edited says whether the
+    // text changed since its last call, so that what it knew of the text is
+    // stale. The control calls it, from where the last call stopped (moved
+    // with the edits made since), for the text it is about to show or wrap
+    // and for the styles that are read, so that no line is laid out or
+    // drawn before it is styled; in the background too, between events,
+    // until it is done. Setting the text, a new styler or none ends it.
+    // Text that is edited before the styler has reached it keeps the format
+    // it was typed in.
+    using Styler = std::function<long(long from, long upTo, bool edited)>;
+    void StyleLazily(Styler styler, bool inBackground);
+    // Whether styling still goes on in the background.
+    bool StylingPending() const;
+    // Styles at once what is still waiting before the byte position, or all of it.
+    void StyleUpTo(long position);
+    void FinishStyling();
+    // Styles from the position on: the styler that every text starts with,
+    // which gives the styles the text has the twins that make wrapping fast.
+    long SegmentStyles(long from, long upTo);
+
+    // Position mapping between code-unit offsets and Scintilla byte positions.
+    // Code that sends Scintilla messages of its own that edit the text or move
+    // the selection calls FlushChanges afterwards.
+    long ToBytePos(int offset) const;
+    int ToOffset(long bytePos) const;
+
+    static constexpr int kTwipsPerPixel = 15;
+
+    // A measure of the text (the bytes a save would write, say) kept up to
+    // date edit by edit, so that reading it costs nothing however long the
+    // text. The measure must add up over pieces of the text cut just after an
+    // ASCII byte other than CR: each edit measures only the piece around it,
+    // before and after. Without one the measure is the text's length in bytes.
+    using TextMeasure = std::function<qsizetype(QByteArrayView utf8)>;
+    void setTextMeasure(TextMeasure measure);
+    qsizetype MeasuredText() const;
+
+    // Finishes the edits made since the last call: inserted text takes its
+    // format and Change is raised. Every operation above and every event the
+    // control handles ends with it; code that drives Scintilla directly calls it.
+    void FlushChanges();
+
+signals:
+    // The text changed (typing, insertion, deletion, undo, setting Text).
+    void Change();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    void onModified(int position, int type, const char* text, int length, int linesAdded,
+                    int line, int foldNow, int foldPrev, int token, int annotationLines);
+    void defineStyle(int style, const CharFormat& format);
+    // Each format has two style numbers that look alike, an even one and the
+    // odd one after it (see Segmenter in the source); index is the format's.
+    int styleNumber(int index) const { return 2 * index < 32 ? 2 * index : 2 * index + 8; }
+    int styleIndex(int number) const { return (number < 32 ? number : number - 8) / 2; }
+    void styleBytes(long from, char* styles, long size);
+    void styleInBackground();
+    // The lines that wrapping in the background changes on the screen.
+    struct ScreenLines { long topDisplay = 0; long topLine = 0; std::vector<long> heights; bool operator==(const ScreenLines&) const = default; };
+    ScreenLines screenLines() const;
+    // One slice of the background wrap, without the repaint of the whole
+    // window that Scintilla asks for whenever the scroll range changes.
+    void wrapSliceQuietly(QObject* idleTimer, QEvent* timerEvent);
+    friend class IdleWrapFilter;
+    void restyleSelection(const std::function<void(CharFormat&)>& change);
+    CharFormat selectionFormat() const;
+    void updateWrap();
+    // An offset resolved to its byte position, moved off the middle of a line break.
+    struct Resolved { long byte; int offset; };
+    Resolved resolve(int offset) const;
+    // The selection as last set or read; dropped whenever something else may move it.
+    struct Selection { long startByte = 0; long endByte = 0; int start = 0; int end = 0; bool valid = false; };
+    const Selection& selection() const;
+    void forgetSelection() const;
+    void select(const Resolved& anchor, const Resolved& caret);
+    void scrollCaretLater();
+    // Gives the text inserted since the last call the format before it.
+    void styleInserted();
+    // The measure kept in step with the edits: the piece of text around an
+    // edit that the measure can take on its own, its measure (without the
+    // bytes from cutAt on, when given), a deletion about to be made, and an
+    // insertion just made.
+    std::pair<long, long> measurePiece(long position, long removed) const;
+    qsizetype measureRange(long start, long end, long cutAt, long cutLength);
+    void measureDeletion(long position, long length);
+    void settleInsertion();
+    // Scintilla wraps anew one range of lines after edits, and does not move
+    // that range when a later edit adds lines above it. The lines the edits
+    // made since the event loop last ran have changed, in today's numbering,
+    // and how far Scintilla's range reaches (in its own numbering).
+    struct EditedLines { long first = -1; long end = 0; long toldEnd = 0; };
+    void noteEditedLines(long line, long added);
+    // When the event loop runs (no undo step is open then, and the window
+    // is not yet painted): Scintilla's range is widened to every changed line.
+    void endEditBurst();
+    struct PendingInsertion {
+        bool active = false;
+        long position = 0;
+        long length = 0;
+        long pieceStart = -1;
+        long pieceEnd = -1;
+        qsizetype before = 0;
+    };
+    PendingInsertion pendingInsertion_;
+    EditedLines editedLines_;
+    bool touchingForWrap_ = false;
+
+    std::vector<CharFormat> styles_;
+    QString fontName_;
+    int fontSize_ = 10;
+    int rightMargin_ = 0;
+    bool wrapSuspended_ = false;
+    Styler lazyStyler_;
+    long lazyFrom_ = 0;             // where the styler goes on
+    bool lazyEdited_ = false;
+    bool lazyRunning_ = false;
+    QTimer* lazyTimer_ = nullptr;
+    int pendingStyle_ = -1;    // format set at the caret with nothing selected
+    long pendingPos_ = -1;
+    bool settingText_ = false;
+    bool scrollPending_ = false;
+    // Edits not yet finished: the byte ranges inserted (kept in step with later
+    // edits of the same batch) and whether anything changed at all.
+    struct Inserted { long position; long length; int style; };
+    std::vector<Inserted> inserted_;
+    bool changed_ = false;
+    mutable Selection selection_;
+    mutable int textLength_ = -1;
+    TextMeasure measure_;
+    qsizetype measured_ = 0;
+    QByteArray measureScratch_;
+};

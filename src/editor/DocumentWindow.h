@@ -1,0 +1,156 @@
+#pragma once
+// The document window: one open file, edited in its text control, with the
+// full menu bar that becomes the application's while the window is active.
+
+#include "core/RegularFile.h"
+#include "core/TextCodec.h"
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class Document;
+class QAction;
+class QLabel;
+class QMenu;
+class TextControl;
+
+class DocumentWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit DocumentWindow(int slot, QWidget* parent = nullptr);
+    ~DocumentWindow() override;
+
+    // The slot number in the document table (the window's Tag).
+    int Tag() const { return tag_; }
+
+    // The window's document: its file, format and modified state.
+    Document& document() const { return *document_; }
+
+    // The document's file's full path, or "Untitled:" and the slot number;
+    // the window's title follows it.
+    QString Caption() const;
+    void setCaption(const QString& caption);
+    bool IsUntitled() const;
+
+    // How the document's text goes back into its file (see Document).
+    const FileFormat& Format() const;
+    void setFormat(const FileFormat& format);
+    TextEncoding Encoding() const { return Format().encoding; }
+    void setEncoding(TextEncoding encoding);
+    // The bytes a save would write: the text in the file's encoding, with its
+    // line breaks. Kept up to date edit by edit, it costs nothing to read.
+    qsizetype FileSize() const;
+
+    // The file's size and time when it was opened or last saved (none for
+    // a new document): a save over a file changed since asks first.
+    const FileStamp& DiskStamp() const;
+    void setDiskStamp(const FileStamp& stamp);
+
+    // Whether the text differs from the file: the document's state. Typing
+    // sets it, opening and saving clear it; the main window's Save button
+    // follows it for the active window.
+    bool IsModified() const;
+    void SetModified(bool modified);
+
+    TextControl* textControl = nullptr;
+    QLabel* lblPleaseWait = nullptr;
+
+    // The menus of the menu bar, in order, and the hidden pop-up menus.
+    QList<QMenu*> MenuBarMenus() const { return menuBar_; }
+    QMenu* FileMenu = nullptr;
+    QMenu* EditMenu = nullptr;
+    QMenu* OptionsMenu = nullptr;     // View
+    QMenu* InsertMenu = nullptr;
+    QMenu* mnuFormat = nullptr;
+    QMenu* ToolsMenu = nullptr;
+    QMenu* Windowmenu = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QMenu* mnuRightFileMenu = nullptr;
+    QMenu* mnuRightFileMenu2 = nullptr;
+
+    // Items whose check marks the window keeps.
+    QAction* mnuWordWrap = nullptr;
+    QAction* mnuFileList = nullptr;
+    QAction* mnuViewToolbarFile = nullptr;
+    QAction* mnuViewToolbarFormat = nullptr;
+    QAction* mnuViewToolbarInsert = nullptr;
+    QAction* mnuViewToolbarTools = nullptr;
+    QAction* mnuHTMLview = nullptr;
+    QAction* mnuImageview = nullptr;
+    QAction* mnuBothview = nullptr;
+    QAction* mnuAllFileview = nullptr;
+
+    // A menu item or submenu by name ("FileClose", "mnuRecentFile(3)").
+    QAction* Action(const QString& name) const;
+    // Makes a menu item with its name and caption; the slot runs on a click.
+    QAction* AddItem(QMenu* menu, const QString& name, const QString& caption,
+                     std::function<void()> onClick = {}, const QKeySequence& shortcut = {});
+    QMenu* AddSubmenu(QMenu* menu, const QString& name, const QString& caption);
+    QAction* AddSeparator(QMenu* menu, const QString& name = {});
+
+    // The help topic that F1 opens while the focus is in this window.
+    int HelpContextID = 0;
+
+    // Lifecycle steps.
+    void Form_Load();
+    void Form_Activate();
+    // Panel 4 of the status bar: "Line: " and the caret's line.
+    void ShowCaretLine();
+    // Normal or maximised, then shown.
+    void ShowInState(bool normal);
+    // The close question and the slot; false when the window stays open.
+    bool Form_Unload();
+    // Writes the window's text to the file and takes the file as its caption;
+    // false when the file could not be written (the user has been told).
+    bool SaveFileOnUnload(const QString& file);
+
+    // Edit Tag: selects the tag before the caret and opens the dialog of its
+    // kind (its entry "EditTag/<kind>" in the dialog registry) with the tag's
+    // text; the dialog writes its new tag in place of the selection.
+    void mnuEditTag_Click();
+    // The tag under edit, after its "<" through its ">" (a link through its "</A>").
+    QString TagText;
+    // The value the last ParseTag read.
+    QString AttrValue;
+    // Reads the attribute (given with its "=") of TagText into AttrValue.
+    void ParseTag(const QString& attribute);
+
+    void FileClose_Click();
+    void mnuCloseAll_Click();
+    void FileExit_Click();
+    // The right margin follows the word-wrap check mark.
+    void ApplyWordWrap();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QMenu* addMenu(const QString& name, const QString& caption);
+    void onTextChange();
+    // Has the text control count the bytes the format writes for its text.
+
+    int tag_ = 0;
+    Document* document_ = nullptr;
+    QList<QMenu*> menuBar_;
+    bool closing_ = false;
+};
+
+// The menus of the document window are built by the modules that own their
+// commands; each adds its items to the window's menus.
+void BuildFileMenu(DocumentWindow& form);
+void BuildEditMenu(DocumentWindow& form);
+void BuildViewMenu(DocumentWindow& form);
+void BuildInsertMenus(DocumentWindow& form);
+void BuildToolsMenu(DocumentWindow& form);
+void BuildWindowMenu(DocumentWindow& form);
+void BuildHelpMenu(DocumentWindow& form);
+void BuildFileListMenus(DocumentWindow& form);
+
+// The link check of a saved page by the site manager.
+void VerifyLinks(DocumentWindow& form);
+// The Help menu's items by index: help topics, the two web pages.
+void mnuHelp_Click(DocumentWindow& form, int index);

@@ -1,0 +1,86 @@
+#include "editor/SaveWarningDialog.h"
+
+#include "core/AppHost.h"
+#include "core/TextControl.h"
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
+#include "core/Ui.h"
+#include "editor/DocumentFiles.h"
+#include "editor/DocumentTable.h"
+#include "editor/DocumentWindow.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SaveWarningDialog::SaveWarningDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Save_warning"));
+    setWindowTitle(QStringLiteral("Warning: Save document"));
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label1->setText(QStringLiteral("Corvane advises you to save your document before inserting any images, hyperlinks or objects.")
+                    + QStringLiteral("\r\n\r\n")
+                    + QStringLiteral("Click 'YES' to save your document or click 'NO' to proceed without saving."));
+    Check1 = new QCheckBox(QStringLiteral("Don't show me this again"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    auto* yes = new QPushButton(QStringLiteral("&Yes"), this);
+    yes->setObjectName(QStringLiteral("Command1"));
+    yes->setDefault(true);
+    auto* no = new QPushButton(QStringLiteral("&No"), this);
+    no->setObjectName(QStringLiteral("Command2"));
+    connect(yes, &QPushButton::clicked, this, &SaveWarningDialog::Command1_Click);
+    connect(no, &QPushButton::clicked, this, &SaveWarningDialog::Command2_Click);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(yes);
+    buttons->addWidget(no);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(Check1);
+    layout->addLayout(buttons);
+}
+
+void SaveWarningDialog::Command1_Click()
+{
+    const QString path = GetSaveAsFileName();
+    if (!path.isEmpty())
+        SaveDocumentAs(path);
+    accept();
+}
+
+void SaveWarningDialog::Command2_Click()
+{
+    done(NoAnswer);
+}
+
+void SaveWarningDialog::done(int result)
+{
+    // However the dialog closes (Yes, No, Esc, the close box), a ticked box
+    // switches the offer off for good.
+    if (Check1->isChecked())
+        Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::SaveWarning, QStringLiteral("off"));
+    QDialog::done(result);
+}
+
+bool SaveWarningCheck()
+{
+    const QString setting = Settings::Read(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::SaveWarning, "on");
+    if (setting != QLatin1String("on") && !setting.isEmpty())
+        return true;
+    DocumentWindow* active = ActiveForm();
+    if (!active || !active->IsUntitled())
+        return true;
+    SaveWarningDialog dialog(Host().MainWidget());
+    if (Ui::ExecDialog(dialog) != QDialog::Rejected)
+        return true;
+    // Esc or the close box: the command stops, and the text has the focus again.
+    if (DocumentWindow* form = ActiveForm())
+        form->textControl->setFocus();
+    return false;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The offer to save an untitled document before something with a path
+// relative to its folder (a link, an image, a sound) is inserted into it.
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+
+class SaveWarningDialog : public QDialog {
+    Q_OBJECT
+public:
+    // How the dialog closed: Yes (Accepted), No, or Esc and the close box
+    // (Rejected), which cancel the command that asked.
+    static constexpr int NoAnswer = 2;
+
+    explicit SaveWarningDialog(QWidget* parent = nullptr);
+    QLabel* Label1 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    void Command1_Click();   // Yes: Save As, then close
+    void Command2_Click();   // No: the command goes on unsaved
+
+protected:
+    void done(int result) override;
+};
+
+// Shows the dialog when the setting allows it and the active document is
+// untitled. True when the caller goes on with its insertion (Yes, whether or
+// not the page was saved, or No); false when the dialog was closed with Esc
+// or its close box, which cancels the command.
+bool SaveWarningCheck();

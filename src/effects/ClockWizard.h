@@ -1,0 +1,86 @@
+#pragma once
+// The digital clock wizard: four pages (what to show, date format, time
+// format, the clock's look). Done leaves the clock's script in
+// shared.HeadCode and its placeholder in shared.BodyCode; Cancel leaves both
+// empty.
+
+#include "effects/ClockCode.h"
+
+#include <QDialog>
+
+class ClickLabel;
+class ColorSwatch;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class UpDown;
+
+class ClockWizard : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kHelpTopic = 311;
+
+    explicit ClockWizard(QWidget* parent = nullptr);
+
+    QLabel* lblHeading = nullptr;
+    QLabel* lblSubHeading = nullptr;
+    QStackedWidget* picPages = nullptr;   // picPage(0) to picPage(3)
+    QWidget* picPage[4] = {};
+    QRadioButton* optDateTime[3] = {};
+    ClickLabel* Label8 = nullptr;
+    ClickLabel* Label9 = nullptr;
+    ClickLabel* Label10 = nullptr;
+    QListWidget* lstDateTimeFormat = nullptr;
+    QCheckBox* chkDayOfWeek = nullptr;
+    QCheckBox* chkMilitaryTime = nullptr;
+    QCheckBox* chkShowSeconds = nullptr;
+    QCheckBox* chkShowAMPM = nullptr;
+    QCheckBox* chkShowTimeBeforeDate = nullptr;
+    QComboBox* cboFont = nullptr;
+    QPushButton* cmdMoreFonts = nullptr;
+    QComboBox* cboFontStyle = nullptr;
+    QComboBox* cboFontSize = nullptr;
+    ColorSwatch* lblFontColor = nullptr;
+    ColorSwatch* lblBGColor = nullptr;
+    QLineEdit* txtPadding = nullptr;
+    UpDown* UpDown1 = nullptr;
+    QPushButton* cmdPrevious = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
+
+    QString BackgroundColorHex;
+    QString FontColorHex;
+    int CurrentStep() const { return steps_.CurrentStep; }
+    int CurrentPage() const { return steps_.CurrentPage; }
+
+    // Shows page 1 to 4 (checking the date format before pages 3 and 4),
+    // or finishes the wizard for 5.
+    void ChangePage(int page);
+    // The choices of the four pages.
+    ClockSettings Settings() const;
+    // Writes the clock's code into shared.HeadCode and shared.BodyCode.
+    void CreateCode();
+
+    void cmdNext_Click();
+    void cmdPrevious_Click();
+    void cmdMoreFonts_Click();
+    void lblBGColor_Click();
+    void lblFontColor_Click();
+
+private:
+    ClockShows shows() const;
+    void setHeading(int page);
+    bool pickColor(ColorSwatch* swatch, QString& hex);
+    QWidget* buildChoicePage();
+    QWidget* buildDatePage();
+    QWidget* buildTimePage();
+    QWidget* buildLookPage();
+
+    ClockSteps steps_;
+};

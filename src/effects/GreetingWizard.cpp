@@ -1,0 +1,208 @@
+#include "effects/GreetingWizard.h"
+
+#include "core/DialogParts.h"
+#include "core/Insertion.h"
+#include "core/Ui.h"
+#include "core/ClickLabel.h"
+#include "core/ColorSwatch.h"
+#include "core/Colors.h"
+#include "core/Twips.h"
+#include "core/WidgetBuilders.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace WidgetBuilders;
+
+GreetingWizard::GreetingWizard(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmPersonalize"));
+    setWindowTitle(QString());
+
+    QWidget* band = MakeHeadingBand(this, QStringLiteral("Personalize your Web page"),
+                                    QStringLiteral("Display your visitor's name when they visit your Web page.  Also, "
+                                                   "show how many times they've visited your page and the date and "
+                                                   "time of their last visit."),
+                                    &lblHeading, &lblHeadingText);
+    band->setObjectName(QStringLiteral("lblHeadingBkg"));
+
+    Pages = named(new QStackedWidget(this), "Pages");
+    Picture1[0] = buildAskPage();
+    Picture1[1] = buildGreetingPage();
+    Picture1[2] = buildExtrasPage();
+    for (int i = 0; i < 3; ++i) {
+        Picture1[i]->setObjectName(QStringLiteral("Picture1(%1)").arg(i));
+        Pages->addWidget(Picture1[i]);
+    }
+
+    const WizardButtonRow row = MakeWizardButtonRow(this, kHelpTopic, true);
+    cmdNext = row.next;
+    cmdPrevious = row.previous;
+    cmdCancel = row.cancel;
+    cmdHelp = row.help;
+    connect(cmdNext, &QPushButton::clicked, this, &GreetingWizard::cmdNext_Click);
+    connect(cmdPrevious, &QPushButton::clicked, this, &GreetingWizard::cmdPrevious_Click);
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    QVBoxLayout* body = MakeBodyUnderBand(this, band);
+    body->addWidget(Pages, 1);
+    body->addWidget(line);
+    body->addLayout(row.layout);
+
+    CurrentPage = 1;
+    ChangePage(CurrentPage);
+    txtFormText->selectAll();
+    ResizeInTwips(this, 6795, 4380);
+}
+
+QWidget* GreetingWizard::buildAskPage()
+{
+    auto* page = new QWidget(Pages);
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(4, 8, 4, 4);
+    grid->addWidget(wrapped(page, QString(),
+                            QStringLiteral("Specify the text to appear when asking the visitor for their name.  For "
+                                           "example, \"Please enter your name\"")),
+                    0, 0, 1, 2);
+    txtFormText = named(new QLineEdit(kDefaultNameRequest, page), "txtFormText");
+    auto* askLabel = new QLabel(QStringLiteral("Ask the visitor for their name:"), page);
+    askLabel->setBuddy(txtFormText);
+    cboAskMethod = named(new QComboBox(page), "cboAskMethod");
+    cboAskMethod->addItems({QStringLiteral("Popup box"), QStringLiteral("Web page Form")});
+    cboAskMethod->setCurrentIndex(0);
+    auto* methodLabel = new QLabel(QStringLiteral("Ask the visitor using a:"), page);
+    methodLabel->setBuddy(cboAskMethod);
+    grid->addWidget(askLabel, 1, 0);
+    grid->addWidget(txtFormText, 1, 1);
+    grid->addWidget(methodLabel, 2, 0);
+    grid->addWidget(cboAskMethod, 2, 1, Qt::AlignLeft);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(3, 1);
+    return page;
+}
+
+QWidget* GreetingWizard::buildGreetingPage()
+{
+    auto* page = new QWidget(Pages);
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(4, 8, 4, 4);
+    grid->addWidget(wrapped(page, QString(), QStringLiteral("Specify the text to appear when greeting the visitor:")),
+                    0, 0, 1, 2);
+    txtGreeting = named(new QLineEdit(QStringLiteral("Hello, "), page), "txtGreeting");
+    auto* label = new QLabel(QStringLiteral("Greeting:"), page);
+    label->setBuddy(txtGreeting);
+    grid->addWidget(label, 1, 0);
+    grid->addWidget(txtGreeting, 1, 1);
+    grid->addWidget(wrapped(page, QString(),
+                            QStringLiteral("A returning visitor is greeted with this text followed by their name, so "
+                                           "make it something friendly, such as \"Hello, Mary\".")),
+                    2, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Example: \"Hello\""), page), 3, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(4, 1);
+    return page;
+}
+
+QWidget* GreetingWizard::buildExtrasPage()
+{
+    auto* page = new QWidget(Pages);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 8, 4, 4);
+    layout->addWidget(wrapped(
+        page, QString(), QStringLiteral("To show additional information to your visitor check the boxes below.")));
+    auto* frame = named(new QGroupBox(QStringLiteral("Time of last visit and number of visits"), page), "Frame1");
+    auto* boxes = new QVBoxLayout(frame);
+    chkVisits = named(new QCheckBox(QStringLiteral("Show the number of times the user has visited your Web page"),
+                                    frame),
+                      "chkVisits");
+    chkLastVisit = named(
+        new QCheckBox(QStringLiteral("Show the date and time of the user's last visit to your Web page"), frame),
+        "chkLastVisit");
+    boxes->addWidget(chkVisits);
+    boxes->addWidget(chkLastVisit);
+    layout->addWidget(frame);
+    layout->addStretch(1);
+    return page;
+}
+
+void GreetingWizard::cmdNext_Click()
+{
+    ++CurrentPage;
+    ChangePage(CurrentPage);
+}
+
+void GreetingWizard::cmdPrevious_Click()
+{
+    --CurrentPage;
+    ChangePage(CurrentPage);
+}
+
+void GreetingWizard::ChangePage(int& page)
+{
+    switch (page) {
+    case 1:
+        Pages->setCurrentWidget(Picture1[0]);
+        cmdPrevious->setEnabled(false);
+        txtFormText->setFocus();
+        break;
+    case 2:
+        if (txtFormText->text().isEmpty()) {
+            Ui::MsgBox(QStringLiteral("Please enter text for the name entry form in the box below."));
+            txtFormText->setFocus();
+            page = 1;
+            return;
+        }
+        cmdNext->setText(QStringLiteral("&Next >>"));
+        cmdPrevious->setEnabled(true);
+        Pages->setCurrentWidget(Picture1[1]);
+        txtGreeting->selectAll();
+        txtGreeting->setFocus();
+        break;
+    case 3:
+        if (txtGreeting->text().isEmpty()) {
+            Ui::MsgBox(QStringLiteral("Please enter text for the greeting in the box below."));
+            txtGreeting->setFocus();
+            page = 2;
+            return;
+        }
+        cmdNext->setText(QStringLiteral("&Done"));
+        Pages->setCurrentWidget(Picture1[2]);
+        break;
+    case 4:
+        page = 3;
+        CreateHTMLcode();
+        accept();
+        break;
+    default:
+        break;
+    }
+}
+
+GreetingSettings GreetingWizard::Settings() const
+{
+    GreetingSettings settings;
+    settings.askText = txtFormText->text();
+    settings.greeting = txtGreeting->text();
+    settings.popupBox = cboAskMethod->currentText() == QLatin1String("Popup box");
+    settings.showVisits = chkVisits->isChecked();
+    settings.showLastVisit = chkLastVisit->isChecked();
+    return settings;
+}
+
+void GreetingWizard::CreateHTMLcode()
+{
+    EffectCode code = ::CreateHTMLcode(Settings());
+    // A document that cannot take the code is left as it is; the wizard still closes.
+    InsertHeadAndBodyCode(code.head, code.body);
+}

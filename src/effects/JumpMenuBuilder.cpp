@@ -1,0 +1,407 @@
+#include "effects/JumpMenuBuilder.h"
+
+#include "core/DialogParts.h"
+#include "core/SharedState.h"
+#include "core/Ui.h"
+#include "core/ClickLabel.h"
+#include "core/ColorSwatch.h"
+#include "core/Colors.h"
+#include "core/Twips.h"
+#include "core/WidgetBuilders.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace WidgetBuilders;
+
+namespace {
+QToolButton* arrowButton(QWidget* parent, Qt::ArrowType arrow, const char* name, const char* toolTip)
+{
+    auto* button = named(new QToolButton(parent), name, toolTip);
+    button->setArrowType(arrow);
+    button->setFixedSize(28, 28);
+    return button;
+}
+} // namespace
+
+// ---- the builder -----------------------------------------------------------
+
+JumpMenuBuilder::JumpMenuBuilder(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Pulldown"));
+    setWindowTitle(QString());
+    shared.HeadCode.clear();
+    shared.BodyCode.clear();
+
+    QWidget* band = MakeHeadingBand(this, QStringLiteral("Dropdown Menu"),
+                                    QStringLiteral("Create dropdown menus with menu items that link to other Web "
+                                                   "pages.  Get started by clicking the 'Add Menu Item' button below."),
+                                    &lblHeading, &lblSubHeading);
+    lblSubHeading->setObjectName(QStringLiteral("lblSubHeading"));
+
+    List1 = named(new QListWidget(this), "List1");
+    List2 = named(new QListWidget(this), "List2");
+    auto* itemsLabel = new QLabel(QStringLiteral("Menu items:"), this);
+    itemsLabel->setBuddy(List1);
+    auto* urlsLabel = new QLabel(QStringLiteral("Link to this URL:"), this);
+    urlsLabel->setBuddy(List2);
+    cmdMoveUp = arrowButton(this, Qt::UpArrow, "cmdMoveUp", "Move Up");
+    cmdMoveDown = arrowButton(this, Qt::DownArrow, "cmdMoveDown", "Move Down");
+
+    Command1 = named(new QPushButton(QStringLiteral("&Add Menu item..."), this), "Command1",
+                     "Click here to insert menu items");
+    cmdEdit = named(new QPushButton(QStringLiteral("&Edit Menu item..."), this), "cmdEdit",
+                    "Click here to edit an existing menu item");
+    Command2 = named(new QPushButton(QStringLiteral("&Remove Menu item"), this), "Command2",
+                     "Click here to remove a menu item");
+    Command3 = named(new QPushButton(QStringLiteral("Add &separator"), this), "Command3",
+                     "Click here to insert a menu separator bar");
+
+    auto* properties = named(new QGroupBox(QStringLiteral("Properties"), this), "Frame1");
+    Option1[0] = named(new QRadioButton(QStringLiteral("Display as a dropdown menu"), properties), "Option1(0)",
+                       "This will display the menu as a one-line dropdown menu");
+    Option1[1] = named(new QRadioButton(QStringLiteral("Display all menu items"), properties), "Option1(1)",
+                       "This will display all the menu items in long form");
+    Option1[0]->setChecked(true);
+    cboTarget = named(new QComboBox(properties), "cboTarget",
+                      "This is the name of the target frame that will display the Web page");
+    cboTarget->setEditable(true);
+    cboTarget->setCompleter(nullptr);   // what is typed stays as typed
+    cboTarget->setInsertPolicy(QComboBox::NoInsert);
+    cboTarget->addItems({QStringLiteral("blank - Open in new window"), QStringLiteral("parent"), QStringLiteral("self"),
+                         QStringLiteral("top")});
+    cboTarget->setCurrentText(QStringLiteral("self"));
+    auto* targetLabel = new QLabel(QStringLiteral("Target frame (optional, only if using Frames):"), properties);
+    targetLabel->setBuddy(cboTarget);
+
+    DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QStringLiteral("&Done"), QStringLiteral("&Cancel"),
+                                              QStringLiteral("&Help"));
+    cmdDone = row.ok;
+    cmdDone->setObjectName(QStringLiteral("cmdDone"));
+    Command5 = row.cancel;
+    Command5->setObjectName(QStringLiteral("Command5"));
+    Command6 = row.help;
+    Command6->setObjectName(QStringLiteral("Command6"));
+    Command6->setToolTip(QStringLiteral("Click here for help"));
+
+    // Lists with their move buttons; the item buttons beside them.
+    auto* lists = new QGridLayout;
+    lists->addWidget(itemsLabel, 0, 0);
+    lists->addWidget(urlsLabel, 0, 1);
+    lists->addWidget(List1, 1, 0);
+    lists->addWidget(List2, 1, 1);
+    auto* moves = new QVBoxLayout;
+    moves->addStretch(1);
+    moves->addWidget(cmdMoveUp);
+    moves->addWidget(cmdMoveDown);
+    moves->addStretch(1);
+    lists->addLayout(moves, 1, 2);
+    lists->setColumnStretch(0, 1);
+    lists->setColumnStretch(1, 1);
+    auto* itemButtons = new QHBoxLayout;
+    for (QPushButton* button : {Command1, cmdEdit, Command2, Command3})
+        itemButtons->addWidget(button);
+    itemButtons->addStretch(1);
+
+    auto* propertiesLayout = new QGridLayout(properties);
+    propertiesLayout->addWidget(Option1[0], 0, 0);
+    propertiesLayout->addWidget(Option1[1], 1, 0);
+    propertiesLayout->addWidget(targetLabel, 0, 1);
+    propertiesLayout->addWidget(cboTarget, 1, 1);
+    propertiesLayout->setColumnStretch(1, 1);
+
+    QVBoxLayout* body = MakeBodyUnderBand(this, band);
+    body->addLayout(lists, 1);
+    body->addLayout(itemButtons);
+    body->addWidget(properties);
+    body->addLayout(row.layout);
+
+    connect(List1, &QListWidget::currentRowChanged, this, [this] { follow(List1, List2); });
+    connect(List2, &QListWidget::currentRowChanged, this, [this] { follow(List2, List1); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, &JumpMenuBuilder::cmdEdit_Click);
+    connect(List2, &QListWidget::itemDoubleClicked, this, &JumpMenuBuilder::cmdEdit_Click);
+    connect(Command1, &QPushButton::clicked, this, &JumpMenuBuilder::Command1_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &JumpMenuBuilder::cmdEdit_Click);
+    connect(Command2, &QPushButton::clicked, this, &JumpMenuBuilder::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &JumpMenuBuilder::Command3_Click);
+    connect(cmdMoveUp, &QToolButton::clicked, this, &JumpMenuBuilder::cmdMoveUp_Click);
+    connect(cmdMoveDown, &QToolButton::clicked, this, &JumpMenuBuilder::cmdMoveDown_Click);
+    connect(cmdDone, &QPushButton::clicked, this, &JumpMenuBuilder::cmdDone_Click);
+
+    disableButtons();
+    ResizeInTwips(this, 6930, 7020);
+}
+
+void JumpMenuBuilder::follow(QListWidget* from, QListWidget* to)
+{
+    if (syncing_)
+        return;
+    syncing_ = true;
+    to->setCurrentRow(from->currentRow());
+    syncing_ = false;
+}
+
+int JumpMenuBuilder::SelectedRow() const
+{
+    const QList<QListWidgetItem*> selected = List1->selectedItems();
+    return selected.isEmpty() ? -1 : List1->row(selected.first());
+}
+
+void JumpMenuBuilder::SelectRow(int row)
+{
+    syncing_ = true;
+    for (QListWidget* list : {List1, List2}) {
+        if (row >= 0 && row < list->count()) {
+            list->setCurrentRow(row);
+        } else {
+            list->setCurrentRow(-1);
+            list->clearSelection();
+        }
+    }
+    syncing_ = false;
+}
+
+int JumpMenuBuilder::RowCount() const
+{
+    return List1->count();
+}
+
+JumpMenuItem JumpMenuBuilder::itemAt(int row) const
+{
+    return {List1->item(row)->text(), List2->item(row)->text()};
+}
+
+QList<JumpMenuItem> JumpMenuBuilder::Items() const
+{
+    QList<JumpMenuItem> items;
+    for (int row = 0; row < RowCount(); ++row)
+        items << itemAt(row);
+    return items;
+}
+
+void JumpMenuBuilder::removeRow(int row)
+{
+    syncing_ = true;
+    delete List2->takeItem(row);
+    delete List1->takeItem(row);
+    syncing_ = false;
+}
+
+void JumpMenuBuilder::insertRow(int row, const JumpMenuItem& item)
+{
+    syncing_ = true;
+    List1->insertItem(row, item.text);
+    List2->insertItem(row, item.url);
+    syncing_ = false;
+}
+
+void JumpMenuBuilder::PutItem(int row, const JumpMenuItem& item, bool replace)
+{
+    if (row < 0 || row > RowCount()) {
+        insertRow(RowCount(), item);
+        return;
+    }
+    if (replace && row < RowCount()) {
+        removeRow(row);
+        insertRow(row, item);
+        SelectRow(row);
+    } else {
+        insertRow(row, item);
+    }
+}
+
+void JumpMenuBuilder::setButtons(bool enabled)
+{
+    for (QWidget* button : {static_cast<QWidget*>(cmdEdit), static_cast<QWidget*>(cmdMoveUp),
+                            static_cast<QWidget*>(cmdMoveDown), static_cast<QWidget*>(Command2)})
+        button->setEnabled(enabled);
+}
+
+void JumpMenuBuilder::enableButtons()
+{
+    setButtons(true);
+}
+
+void JumpMenuBuilder::disableButtons()
+{
+    setButtons(false);
+}
+
+void JumpMenuBuilder::showItemDialog()
+{
+    JumpMenuItemDialog dialog(*this, this);
+    Ui::ExecDialog(dialog);
+}
+
+void JumpMenuBuilder::Command1_Click()
+{
+    MenuItemEditMode = 0;
+    showItemDialog();
+}
+
+void JumpMenuBuilder::cmdEdit_Click()
+{
+    const int row = SelectedRow();
+    if (row >= 0 && List1->item(row)->text() == kJumpMenuSeparator) {
+        Ui::MsgBox(QStringLiteral("The separator can't be edited.  It can only be added or removed."));
+        return;
+    }
+    if (RowCount() == 0) {
+        Ui::MsgBox(QStringLiteral("The list of menu items is empty.  Please add a menu item before editing it."));
+        return;
+    }
+    if (row < 0) {
+        Ui::MsgBox(QStringLiteral("Select a menu item from the list in order to edit it."));
+        return;
+    }
+    MenuItemEditMode = 1;
+    showItemDialog();
+}
+
+void JumpMenuBuilder::Command2_Click()
+{
+    const int row = SelectedRow();
+    if (RowCount() == 0) {
+        Ui::MsgBox(QStringLiteral("The list of Menu items is empty.  Please add a menu item before removing it."));
+        return;
+    }
+    if (row < 0) {
+        Ui::MsgBox(QStringLiteral("Select a menu item from the list in order to remove it."));
+        return;
+    }
+    removeRow(row);
+    // The row that followed takes the place; after the last row nothing is selected.
+    SelectRow(row);
+    if (RowCount() == 0)
+        disableButtons();
+}
+
+void JumpMenuBuilder::Command3_Click()
+{
+    insertRow(RowCount(), {kJumpMenuSeparator, QString()});
+    enableButtons();
+}
+
+void JumpMenuBuilder::cmdMoveUp_Click()
+{
+    const int row = SelectedRow();
+    if (row <= 0) {
+        Ui::MsgBox(QStringLiteral("Select an item in the Menu item list.  You cannot move the first menu item upward."));
+        return;
+    }
+    const JumpMenuItem above = itemAt(row - 1);
+    removeRow(row - 1);
+    insertRow(row, above);
+    SelectRow(row - 1);
+}
+
+void JumpMenuBuilder::cmdMoveDown_Click()
+{
+    const int row = SelectedRow();
+    if (row < 0 || row >= RowCount() - 1) {
+        Ui::MsgBox(
+            QStringLiteral("Select an item in the Menu item list.  You cannot move the last menu item downward."));
+        return;
+    }
+    const JumpMenuItem below = itemAt(row + 1);
+    removeRow(row + 1);
+    insertRow(row, below);
+    SelectRow(row + 1);
+}
+
+void JumpMenuBuilder::cmdDone_Click()
+{
+    if (RowCount() == 0) {
+        Ui::MsgBox(QStringLiteral("Please enter 1 or more menu items in the list below."));
+        return;
+    }
+    const EffectCode code =
+        JumpMenuCode(Items(), JumpMenuTarget(cboTarget->currentText()), Option1[1]->isChecked());
+    shared.HeadCode = code.head;
+    shared.BodyCode = code.body;
+    accept();
+}
+
+// ---- the item dialog ---------------------------------------------------------
+
+JumpMenuItemDialog::JumpMenuItemDialog(JumpMenuBuilder& builder, QWidget* parent)
+    : QDialog(parent), builder_(builder)
+{
+    setObjectName(QStringLiteral("PulldownURL"));
+    setWindowTitle(QStringLiteral("Specify Menu item and URL"));
+
+    txtMenuItem = named(new QLineEdit(this), "txtMenuItem", "This is the text to be displayed in the pulldown menu");
+    txtMenuItemURL = named(new QLineEdit(this), "txtMenuItemURL",
+                           "This is the Web page URL (address) to be displayed when the menu item is selected");
+    cmdBrowseURL = named(new QPushButton(QStringLiteral("Browse for URL..."), this), "cmdBrowseURL");
+    auto* textLabel = new QLabel(QStringLiteral("Menu item text:"), this);
+    textLabel->setBuddy(txtMenuItem);
+    auto* urlLabel = new QLabel(QStringLiteral("Link menu item to this Web page:"), this);
+    urlLabel->setBuddy(txtMenuItemURL);
+
+    DialogButtonRow row = MakeDialogButtonRow(this, JumpMenuBuilder::kHelpTopic, QStringLiteral("&OK"),
+                                              QStringLiteral("&Cancel"), QString());
+    cmdOK = row.ok;
+    cmdCancel = row.cancel;
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(textLabel, 0, 0, 1, 2);
+    layout->addWidget(txtMenuItem, 1, 0, 1, 2);
+    layout->addWidget(urlLabel, 2, 0, 1, 2);
+    layout->addWidget(txtMenuItemURL, 3, 0);
+    layout->addWidget(cmdBrowseURL, 3, 1);
+    layout->setRowMinimumHeight(4, 8);
+    layout->addLayout(row.layout, 5, 0, 1, 2);
+    layout->setColumnStretch(0, 1);
+
+    connect(cmdBrowseURL, &QPushButton::clicked, this, &JumpMenuItemDialog::cmdBrowseURL_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &JumpMenuItemDialog::cmdOK_Click);
+
+    if (builder_.MenuItemEditMode == 1) {
+        const int selected = builder_.SelectedRow();
+        if (selected >= 0) {
+            const JumpMenuItem item = builder_.Items().at(selected);
+            txtMenuItem->setText(item.text);
+            txtMenuItemURL->setText(item.url);
+        }
+    }
+    txtMenuItem->setFocus();
+    resize(QSize(440, 0).expandedTo(minimumSizeHint()));
+}
+
+void JumpMenuItemDialog::cmdBrowseURL_Click()
+{
+    BrowseInto(txtMenuItemURL);
+}
+
+void JumpMenuItemDialog::cmdOK_Click()
+{
+    if (txtMenuItem->text().isEmpty()) {
+        Ui::MsgBox(QStringLiteral("Enter menu item text in the text input box or click Cancel."));
+        txtMenuItem->setFocus();
+        return;
+    }
+    if (txtMenuItemURL->text().isEmpty()) {
+        Ui::MsgBox(QStringLiteral("Enter a Web page URL in the text input box or click Cancel."));
+        txtMenuItemURL->setFocus();
+        return;
+    }
+    txtMenuItemURL->setText(JumpMenuURL(txtMenuItemURL->text()));
+    const JumpMenuItem item{txtMenuItem->text(), txtMenuItemURL->text()};
+    if (builder_.MenuItemEditMode == 1)
+        builder_.PutItem(builder_.SelectedRow(), item, true);
+    else
+        builder_.PutItem(-1, item, false);
+    builder_.enableButtons();
+    accept();
+}

@@ -1,0 +1,130 @@
+#include "effects/ScriptTagsDialog.h"
+
+#include "core/DialogParts.h"
+#include "core/DocumentHost.h"
+#include "core/Insertion.h"
+#include "core/TextControl.h"
+#include "core/Ui.h"
+#include "core/WindowChromeHost.h"
+#include "effects/ScriptTagsMarkup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kHelpTopic = 25;
+}
+
+ScriptTagsDialog::ScriptTagsDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(u"frmScriptTags"_s);
+    setWindowTitle(u"Script tags"_s);
+    cmbLanguage = new QComboBox(this);
+    cmbLanguage->setObjectName(u"cmbLanguage"_s);
+    cmbLanguage->setToolTip(u"This is the language the script will be written in"_s);
+    cmbLanguage->addItems(ScriptTags::Languages());
+    txtSrc = new QLineEdit(this);
+    txtSrc->setObjectName(u"txtSrc"_s);
+    chkInsertIntoHead = new QCheckBox(u"&Insert script tags into HEAD section"_s, this);
+    chkInsertIntoHead->setObjectName(u"chkInsertIntoHead"_s);
+    chkInsertIntoHead->setToolTip(
+        u"This specifies the scripting tags will be inserted into the HEAD section of the document"_s);
+    chkRunAtServer = new QCheckBox(u"&RunAt=Server"_s, this);
+    chkRunAtServer->setObjectName(u"chkRunAtServer"_s);
+    chkRunAtServer->setToolTip(u"This specifies that the script will be interpreted by the server (not the browser)"_s);
+
+    auto* language = new QLabel(u"&Language:"_s, this);
+    language->setBuddy(cmbLanguage);
+    auto* external = new QLabel(u"&External file:"_s, this);
+    external->setBuddy(txtSrc);
+    auto* optional = new QLabel(u"(optional)"_s, this);
+    optional->setStyleSheet(u"color: #0000ff;"_s);
+    auto* grid = new QGridLayout;
+    grid->addWidget(language, 0, 0);
+    grid->addWidget(cmbLanguage, 0, 1);
+    grid->addWidget(external, 1, 0);
+    grid->addWidget(txtSrc, 1, 1);
+    grid->addWidget(optional, 1, 2);
+    grid->addWidget(chkInsertIntoHead, 2, 0, 1, 3);
+    grid->addWidget(chkRunAtServer, 3, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+
+    const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
+    cmdOK = row.ok;
+    cmdCancel = row.cancel;
+    cmdHelp = row.help;
+    cmdHelp->setToolTip(u"Click here for help..."_s);
+    for (QPushButton* button : {cmdOK, cmdCancel, cmdHelp}) {
+        button->setDefault(false);
+        button->setAutoDefault(false);
+    }
+    connect(cmdOK, &QPushButton::clicked, this, &ScriptTagsDialog::cmdOK_Click);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    layout->addLayout(row.layout);
+    setMinimumWidth(420);
+
+    connect(cmbLanguage, &QComboBox::currentIndexChanged, this, &ScriptTagsDialog::cmbLanguage_Click);
+    cmbLanguage->setCurrentIndex(0);
+    cmbLanguage_Click();
+    cmbLanguage->setFocus();
+}
+
+void ScriptTagsDialog::cmbLanguage_Click()
+{
+    const QString language = cmbLanguage->currentText();
+    // A disabled box keeps its tick.
+    chkRunAtServer->setEnabled(ScriptTags::RunAtAllowed(language));
+    if (!ScriptTags::ExternalFileAllowed(language))
+        txtSrc->clear();
+    txtSrc->setEnabled(ScriptTags::ExternalFileAllowed(language));
+}
+
+void ScriptTagsDialog::cmdOK_Click()
+{
+    if (cmbLanguage->currentIndex() < 0) {
+        Ui::MsgBox(u"Please select a language."_s);
+        return;
+    }
+    if (chkInsertIntoHead->isChecked()) {
+        if (TextControl* box = HostDocuments().ActiveTextBox()) {
+            const qsizetype headEnd = box->Text().indexOf(u"</HEAD>"_s, 0, Qt::CaseInsensitive);
+            if (headEnd >= 0)
+                box->setSelStart(static_cast<int>(headEnd));
+        }
+    }
+    const QString language = cmbLanguage->currentText();
+    InsertTagPair(ScriptTags::StartText(language, chkRunAtServer->isChecked(), txtSrc->text()), ScriptTags::EndText(),
+                  false);
+    accept();
+}
+
+void ScriptTagsDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Esc cancels, as in every dialog.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void ScriptTagsDialog::Open()
+{
+    ScriptTagsDialog dialog(HostChrome().MainWidget());
+    Ui::ExecDialog(dialog);
+}

@@ -1,0 +1,126 @@
+#include "effects/SpecialEffectsChooser.h"
+
+#include "core/DialogParts.h"
+#include "core/DialogRegistry.h"
+#include "core/Insertion.h"
+#include "core/SharedState.h"
+#include "core/Ui.h"
+#include "editor/SaveWarningDialog.h"
+#include "effects/SpecialEffectsCode.h"
+#include "core/ClickLabel.h"
+#include "core/ColorSwatch.h"
+#include "core/Colors.h"
+#include "core/Twips.h"
+#include "core/WidgetBuilders.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kBackgroundSound = QStringLiteral("Background Sound");
+const QString kDigitalClock = QStringLiteral("Digital Clock");
+const QString kJumpMenu = QStringLiteral("Dropdown/Jumpto Menu");
+const QString kInlineFrame = QStringLiteral("Inline Frame");
+const QString kMarquee = QStringLiteral("Scrolling Marquee");
+const QString kGreeting = QStringLiteral("Personal Greeting");
+
+// Opens an effect that hands its code back; both texts are emptied first so
+// that only what this effect leaves is inserted.
+void runHandingBack(const QString& dialog)
+{
+    shared.HeadCode.clear();
+    shared.BodyCode.clear();
+    Dialogs::Open(dialog);
+}
+} // namespace
+
+const QStringList& SpecialEffectsChooser::Entries()
+{
+    static const QStringList entries = {kBackgroundSound, kDigitalClock, kJumpMenu, kInlineFrame, kMarquee, kGreeting};
+    return entries;
+}
+
+QString SpecialEffectsChooser::DialogFor(const QString& entry)
+{
+    static const QStringList dialogs = {QStringLiteral("BGSound"),  QStringLiteral("frmDateTime"),
+                                        QStringLiteral("Pulldown"), QStringLiteral("frmIframe"),
+                                        QStringLiteral("Marquee"),  QStringLiteral("frmPersonalize")};
+    const qsizetype index = Entries().indexOf(entry);
+    return index < 0 ? QString() : dialogs.at(index);
+}
+
+SpecialEffectsChooser::SpecialEffectsChooser(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSpecialEffects"));
+    setWindowTitle(QString());
+
+    QWidget* band = MakeHeadingBand(
+        this, QStringLiteral("Special Effects"),
+        QStringLiteral("Select a special effect from the list below.  Click the 'Next >>' button to continue."),
+        &lblHeading, &lblHeadingText);
+    band->setObjectName(QStringLiteral("lblHeadingBkg"));
+
+    lstSpecialEffects = new QListWidget(this);
+    lstSpecialEffects->setObjectName(QStringLiteral("lstSpecialEffects"));
+    for (const QString& entry : Entries()) {
+        auto* item = new QListWidgetItem(entry, lstSpecialEffects);
+        // An effect whose window is not part of the program cannot be chosen.
+        if (!Dialogs::IsRegistered(DialogFor(entry)))
+            item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+    }
+    lstSpecialEffects->setCurrentRow(-1);
+    lstSpecialEffects->clearSelection();
+
+    const WizardButtonRow row = MakeWizardButtonRow(this, kHelpTopic, false);
+    cmdNext = row.next;
+    cmdCancel = row.cancel;
+    cmdHelp = row.help;
+    connect(cmdNext, &QPushButton::clicked, this, &SpecialEffectsChooser::cmdNext_Click);
+    connect(lstSpecialEffects, &QListWidget::itemDoubleClicked, this, &SpecialEffectsChooser::lstSpecialEffects_DblClick);
+
+    QVBoxLayout* body = MakeBodyUnderBand(this, band);
+    body->addWidget(lstSpecialEffects, 1);
+    body->addLayout(row.layout);
+    ResizeInTwips(this, 5655, 4140);
+}
+
+void SpecialEffectsChooser::lstSpecialEffects_DblClick()
+{
+    cmdNext_Click();
+}
+
+void SpecialEffectsChooser::cmdNext_Click()
+{
+    const QList<QListWidgetItem*> selected = lstSpecialEffects->selectedItems();
+    const QString chosen = selected.isEmpty() ? QString() : selected.first()->text();
+
+    if (chosen == kBackgroundSound) {
+        if (SaveWarningCheck())
+            Dialogs::Open(DialogFor(chosen));
+    } else if (chosen == kDigitalClock || chosen == kJumpMenu || chosen == kInlineFrame) {
+        runHandingBack(DialogFor(chosen));
+        if (!shared.HeadCode.isEmpty() || !shared.BodyCode.isEmpty()) {
+            // Script and elements alike go into the body, as one insertion.
+            QString head;
+            QString body = shared.HeadCode + kEffectCrLf + shared.BodyCode;
+            InsertHeadAndBodyCode(head, body);
+        }
+    } else if (chosen == kMarquee) {
+        runHandingBack(DialogFor(chosen));
+        if (!shared.HeadCode.isEmpty() || !shared.BodyCode.isEmpty()) {
+            QString head = shared.HeadCode;
+            QString body = shared.BodyCode;
+            InsertHeadAndBodyCode(head, body);
+        }
+    } else if (chosen == kGreeting) {
+        Dialogs::Open(DialogFor(chosen));
+    } else {
+        Ui::MsgBox(QStringLiteral("Please select a special effect from the list below."));
+        return;
+    }
+    accept();
+    FocusActiveDocument();
+}

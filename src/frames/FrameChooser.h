@@ -1,0 +1,35 @@
+#pragma once
+// The frame chooser: how the frameset is to be made, by hand with the
+// frameset builder or from the catalogue of ready-made layouts. The chooser
+// only records the choice and closes; RunFrameChooser opens the chosen
+// window afterwards, so that no window is torn down inside its own handler.
+
+#include <QDialog>
+
+class QGroupBox;
+class QPushButton;
+
+class FrameChooser : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kHelpTopic = 801;
+    enum class Choice { None, DoItYourself, CustomMade };
+
+    explicit FrameChooser(QWidget* parent = nullptr);
+
+    QGroupBox* Frame1 = nullptr;
+    QPushButton* Command1 = nullptr;   // Do-it-yourself
+    QPushButton* Command2 = nullptr;   // Custom-made Frames templates
+
+    Choice Chosen() const { return chosen_; }
+
+    void Command1_Click();
+    void Command2_Click();
+
+private:
+    Choice chosen_ = Choice::None;
+};
+
+// Shows the chooser modally, then the window it chose: the frameset builder,
+// or the catalogue wizard "CstmFrame" through the dialog registry.
+void RunFrameChooser();

@@ -1,0 +1,96 @@
+#include "insert/BulletedListDialog.h"
+
+#include "core/DialogParts.h"
+#include "core/Preferences.h"
+#include "core/SharedState.h"
+#include "core/Ui.h"
+#include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
+#include "insert/ListDialogParts.h"
+#include "insert/ListMarkup.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace WidgetBuilders;
+
+BulletedListDialog::BulletedListDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(u"Bulleted"_s);
+    setWindowTitle(u"Bulleted (Unordered) List"_s);
+    auto* itemLabel = label(this, u"Label1"_s, u"Enter text for each bulleted list item:"_s);
+    txtListItem = multiLineBox(this, u"txtListItem"_s, u"This is the text that will appear in the list"_s);
+
+    auto* frame = named(new QGroupBox(u"Bullet type"_s, this), u"Frame1"_s);
+    auto* shapes = new QHBoxLayout(frame);
+    bulletTypes_ = new QButtonGroup(this);
+    const QString captions[] = {u"Disc"_s, u"Circle"_s, u"Square"_s};
+    for (int i = 0; i < 3; ++i) {
+        optBulletType[i] = named(new QRadioButton(captions[i], frame), u"optBulletType(%1)"_s.arg(i),
+                                 u"This sets the bullet shape"_s);
+        bulletTypes_->addButton(optBulletType[i], i);
+        shapes->addWidget(optBulletType[i]);
+    }
+    shapes->addStretch(1);
+
+    cmdAddListItem = named(new QPushButton(u"&Add a List Item"_s, this), u"cmdAddListItem"_s,
+                           u"Click here to start a new list"_s);
+    cmdDone = named(new QPushButton(u"&Done"_s, this), u"cmdDone"_s, u"Click here to add to an existing list"_s);
+    cmdDone->setEnabled(false);
+    connect(cmdAddListItem, &QPushButton::clicked, this, &BulletedListDialog::cmdAddListItem_Click);
+    connect(cmdDone, &QPushButton::clicked, this, &BulletedListDialog::cmdDone_Click);
+    const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QString(), u"&Cancel"_s, u"&Help"_s);
+    cmdCancel = row.cancel;
+    cmdHelp = row.help;
+    cmdHelp->setToolTip(u"Click for help..."_s);
+    row.layout->insertWidget(1, cmdAddListItem);
+    row.layout->insertWidget(2, cmdDone);
+    cmdAddListItem->setDefault(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(itemLabel);
+    layout->addWidget(txtListItem, 1);
+    layout->addWidget(frame);
+    layout->addLayout(row.layout);
+    resize(470, 300);
+
+    ListDialogParts::SetText(txtListItem, ListDialogParts::SelectedText());
+    txtListItem->setFocus();
+}
+
+void BulletedListDialog::cmdAddListItem_Click()
+{
+    if (ListDialogParts::AddListItem(txtListItem, ListCode, u"Bulleted"_s))
+        cmdDone->setEnabled(true);
+}
+
+void BulletedListDialog::cmdDone_Click()
+{
+    const bool upper = prefs.TagCase == 1;
+    if (const QString item = ListDialogParts::TextOf(txtListItem); !item.isEmpty())
+        ListCode += ListItem(item, upper);
+    ListCode = BulletedList(ListCode, bulletTypes_->checkedId(), upper);
+    ListDialogParts::ReplaceSelection(ListCode);
+    accept();
+    FocusActiveDocument();
+}
+
+void BulletedListDialog::done(int result)
+{
+    shared.EditTagMode = 0;
+    QDialog::done(result);
+}
+
+void BulletedListDialog::Open()
+{
+    BulletedListDialog dialog(HostChrome().MainWidget());
+    Ui::ExecDialog(dialog);
+}

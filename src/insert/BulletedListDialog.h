@@ -1,0 +1,36 @@
+#pragma once
+// The bulleted list builder: items added one at a time, then the unordered
+// list (with its bullet shape) in place of the selection.
+
+#include <QDialog>
+
+class QButtonGroup;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+class BulletedListDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kHelpTopic = 5;
+
+    explicit BulletedListDialog(QWidget* parent = nullptr);
+    static void Open();
+
+    QPlainTextEdit* txtListItem = nullptr;
+    QRadioButton* optBulletType[3] = {};
+    QPushButton* cmdAddListItem = nullptr;
+    QPushButton* cmdDone = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
+
+    void cmdAddListItem_Click();
+    void cmdDone_Click();
+
+protected:
+    void done(int result) override;
+
+private:
+    QButtonGroup* bulletTypes_ = nullptr;
+    QString ListCode;
+};

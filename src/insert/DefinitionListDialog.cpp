@@ -1,0 +1,131 @@
+#include "insert/DefinitionListDialog.h"
+
+#include "core/DialogParts.h"
+#include "core/Preferences.h"
+#include "core/Ui.h"
+#include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
+#include "insert/ListDialogParts.h"
+#include "insert/ListMarkup.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace WidgetBuilders;
+
+namespace {
+QToolButton* styleButton(QWidget* parent, const QString& name, const QString& letter, const QString& toolTip)
+{
+    auto* button = named(new QToolButton(parent), name, toolTip);
+    button->setText(letter);
+    QFont font = button->font();
+    font.setFamily(u"Times New Roman"_s);
+    font.setPointSize(font.pointSize() + 2);
+    font.setBold(letter == u"B"_s);
+    font.setItalic(letter == u"I"_s);
+    font.setUnderline(letter == u"U"_s);
+    button->setFont(font);
+    button->setFixedSize(26, 24);
+    return button;
+}
+} // namespace
+
+DefinitionListDialog::DefinitionListDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(u"Descriptive"_s);
+    setWindowTitle(u"Descriptive List"_s);
+    auto* topicLabel = label(this, u"Label1"_s, u"List Topic:"_s);
+    txtListTopic = named(new QLineEdit(this), u"txtListTopic"_s, u"This is the text to be used as a list topic"_s);
+    cmdBold = styleButton(this, u"cmdBold"_s, u"B"_s, u"This sets the selected text to bold"_s);
+    cmdItalic = styleButton(this, u"cmdItalic"_s, u"I"_s, u"This sets the selected text to italic"_s);
+    cmdUnderline = styleButton(this, u"cmdUnderline"_s, u"U"_s, u"This sets the selected text to be underlined"_s);
+    connect(cmdBold, &QToolButton::clicked, this, [this] { styleTopic(u"B"_s); });
+    connect(cmdItalic, &QToolButton::clicked, this, [this] { styleTopic(u"I"_s); });
+    connect(cmdUnderline, &QToolButton::clicked, this, [this] { styleTopic(u"U"_s); });
+    auto* textLabel = label(this, u"Label2"_s, u"Text to follow List Topic:"_s);
+    txtListDescription = multiLineBox(
+        this, u"txtListDescription"_s, u"This is the text to be used as the list text describing the topic"_s);
+
+    cmdAddListItem = named(new QPushButton(u"&Add a List Item"_s, this), u"cmdAddListItem"_s,
+                           u"Click here to start a new list"_s);
+    cmdDone = named(new QPushButton(u"&Done"_s, this), u"cmdDone"_s, u"Click here to add to an existing list"_s);
+    cmdDone->setEnabled(false);
+    connect(cmdAddListItem, &QPushButton::clicked, this, &DefinitionListDialog::cmdAddListItem_Click);
+    connect(cmdDone, &QPushButton::clicked, this, &DefinitionListDialog::cmdDone_Click);
+    const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QString(), u"&Cancel"_s, u"&Help"_s);
+    cmdCancel = row.cancel;
+    cmdHelp = row.help;
+    cmdHelp->setToolTip(u"Click here for help..."_s);
+    row.layout->insertWidget(1, cmdAddListItem);
+    row.layout->insertWidget(2, cmdDone);
+    cmdAddListItem->setDefault(true);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    grid->addWidget(topicLabel, 0, 0, 1, 4);
+    grid->addWidget(txtListTopic, 1, 0);
+    grid->addWidget(cmdBold, 1, 1);
+    grid->addWidget(cmdItalic, 1, 2);
+    grid->addWidget(cmdUnderline, 1, 3);
+    grid->setColumnStretch(0, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(4);
+    layout->addWidget(textLabel);
+    layout->addWidget(txtListDescription, 1);
+    layout->addLayout(row.layout);
+    resize(470, 320);
+    txtListTopic->setFocus();
+}
+
+void DefinitionListDialog::styleTopic(const QString& tagName)
+{
+    txtListTopic->setText(StyledTopic(txtListTopic->text(), tagName));
+    txtListTopic->setFocus();
+}
+
+void DefinitionListDialog::cmdAddListItem_Click()
+{
+    if (txtListTopic->text().isEmpty()) {
+        Ui::MsgBox(u"Please enter text for a Descriptive list Topic."_s);
+        txtListTopic->setFocus();
+        return;
+    }
+    const QString text = ListDialogParts::TextOf(txtListDescription);
+    if (text.isEmpty()) {
+        Ui::MsgBox(u"Please enter text for the Descriptive list Text."_s);
+        txtListDescription->setFocus();
+        return;
+    }
+    ListCode += DefinitionPair(txtListTopic->text(), text, prefs.TagCase == 1);
+    txtListTopic->clear();
+    txtListDescription->clear();
+    txtListTopic->setFocus();
+    cmdDone->setEnabled(true);
+}
+
+void DefinitionListDialog::cmdDone_Click()
+{
+    const bool upper = prefs.TagCase == 1;
+    const QString topic = txtListTopic->text();
+    const QString text = ListDialogParts::TextOf(txtListDescription);
+    if (!topic.isEmpty() || !text.isEmpty())
+        ListCode += DefinitionPair(topic, text, upper);
+    ListCode = DefinitionList(ListCode, upper);
+    ListDialogParts::ReplaceSelection(ListCode);
+    accept();
+    FocusActiveDocument();
+}
+
+void DefinitionListDialog::Open()
+{
+    DefinitionListDialog dialog(HostChrome().MainWidget());
+    Ui::ExecDialog(dialog);
+}

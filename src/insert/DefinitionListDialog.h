@@ -1,0 +1,37 @@
+#pragma once
+// The definition list builder: topic and text pairs added one at a time,
+// then the definition list in place of the selection.
+
+#include <QDialog>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+class DefinitionListDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kHelpTopic = 7;
+
+    explicit DefinitionListDialog(QWidget* parent = nullptr);
+    static void Open();
+
+    QLineEdit* txtListTopic = nullptr;
+    QPlainTextEdit* txtListDescription = nullptr;
+    QToolButton* cmdBold = nullptr;
+    QToolButton* cmdItalic = nullptr;
+    QToolButton* cmdUnderline = nullptr;
+    QPushButton* cmdAddListItem = nullptr;
+    QPushButton* cmdDone = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
+
+    void cmdAddListItem_Click();
+    void cmdDone_Click();
+    // Wraps the whole topic in the style's tags ("B", "I" or "U").
+    void styleTopic(const QString& tagName);
+
+private:
+    QString ListCode;
+};

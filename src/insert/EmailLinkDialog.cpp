@@ -1,0 +1,103 @@
+#include "insert/EmailLinkDialog.h"
+
+#include "core/DialogParts.h"
+#include "core/Preferences.h"
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
+#include "core/SharedState.h"
+#include "core/Ui.h"
+#include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
+#include "insert/LinkMarkup.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace WidgetBuilders;
+
+namespace {
+} // namespace
+
+EmailLinkDialog::EmailLinkDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(u"frmMailTo"_s);
+    setWindowTitle(QString());
+    QLabel* subHeading = nullptr;
+    QWidget* band = MakeHeadingBand(this, u"Email Link"_s,
+                                    u"Create a link to your email address on your Web page.  When the user clicks on "
+                                    "the link it will allow them to write an email message to you."_s,
+                                    nullptr, &subHeading);
+    band->setObjectName(u"lblHeadingBkg"_s);
+    subHeading->setObjectName(u"lblSubHeading"_s);
+
+    auto* label1 = label(this, u"Label1"_s, u"Email address:"_s);
+    Email = named(new QLineEdit(this), u"Email"_s, u"This is the email address you wish to link to"_s);
+    auto* label2 = label(this, u"Label2"_s, u"Text that will appear as hypertext on the Web page:"_s);
+    MailToText = named(new QLineEdit(this), u"MailToText"_s,
+                       u"This is the text that will be the hyperlink on the Web page"_s);
+    auto* label4 = label(this, u"Label4"_s, u"Email subject:"_s);
+    txtSubject = named(new QLineEdit(this), u"txtSubject"_s, u"This is the default subject of the email message"_s);
+
+    const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
+    cmdOK = row.ok;
+    cmdCancel = row.cancel;
+    cmdHelp = row.help;
+    cmdHelp->setToolTip(u"Click here for help..."_s);
+    connect(cmdOK, &QPushButton::clicked, this, &EmailLinkDialog::cmdOK_Click);
+
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(11, 10, 11, 11);
+    body->addWidget(label1);
+    body->addWidget(Email);
+    body->addSpacing(6);
+    body->addWidget(label2);
+    body->addWidget(MailToText);
+    body->addSpacing(6);
+    body->addWidget(label4);
+    body->addWidget(txtSubject);
+    body->addStretch(1);
+    body->addSpacing(8);
+    body->addLayout(row.layout);
+    PutBandOverBody(this, band, body);
+    resize(440, 290);
+
+    // Load: the last address, selected so that typing replaces it.
+    Email->setText(Settings::Read(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::EmailAddress));
+    Email->selectAll();
+    Email->setFocus();
+    shared.BodyCode.clear();
+    shared.HeadCode.clear();
+}
+
+void EmailLinkDialog::cmdOK_Click()
+{
+    const LinkProblem problem = MailToProblem(Email->text(), MailToText->text());
+    if (!problem.isEmpty()) {
+        Ui::MsgBox(problem.message);
+        (problem.focus == LinkBox::Email ? Email : MailToText)->setFocus();
+        return;
+    }
+    shared.HeadCode.clear();
+    shared.BodyCode = MailToElement(Email->text(), MailToText->text(), txtSubject->text(), prefs.TagCase == 1);
+    Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::EmailAddress, Email->text());
+    accept();
+}
+
+void EmailLinkDialog::done(int result)
+{
+    shared.EditTagMode = 0;
+    QDialog::done(result);
+}
+
+void EmailLinkDialog::Open(const QVariant& linkText)
+{
+    EmailLinkDialog dialog(HostChrome().MainWidget());
+    if (linkText.isValid() && !linkText.toString().isEmpty())
+        dialog.MailToText->setText(linkText.toString());
+    Ui::ExecDialog(dialog);
+}

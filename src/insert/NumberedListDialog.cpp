@@ -1,0 +1,104 @@
+#include "insert/NumberedListDialog.h"
+
+#include "core/DialogParts.h"
+#include "core/Preferences.h"
+#include "core/Ui.h"
+#include "core/UpDown.h"
+#include "core/WidgetBuilders.h"
+#include "core/WindowChromeHost.h"
+#include "insert/ListDialogParts.h"
+#include "insert/ListMarkup.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace WidgetBuilders;
+
+NumberedListDialog::NumberedListDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(u"Numbered"_s);
+    setWindowTitle(u"Numbered (Ordered) List"_s);
+    auto* itemLabel = label(this, u"Label1"_s, u"Enter text for each Numbered list item:"_s);
+    txtListItem = multiLineBox(this, u"txtListItem"_s, u"This is the text for each numbered list item"_s);
+
+    auto* frame = named(new QGroupBox(u"Number Type"_s, this), u"Frame1"_s);
+    auto* typeLabel = label(frame, u"Label2"_s, u"Number type:"_s);
+    cmbNumberType = editableList(frame, u"cmbNumberType"_s,
+                                 {u"Numbers (default)"_s, u"Uppercase letters (A)"_s,
+                                  u"Lowercase letters (a)"_s, u"Large Roman numerals (I)"_s,
+                                  u"Small Roman numerals (i)"_s},
+                                 u"This is the number style that the list will display"_s);
+    cmbNumberType->setCurrentIndex(0);
+    auto* startLabel = label(frame, u"Label3"_s, u"Start with the number:"_s);
+    txtStartNumber = named(new QLineEdit(u"1"_s, frame), u"txtStartNumber"_s,
+                           u"This is the number that the list will start numbering with"_s);
+    txtStartNumber->setFixedWidth(50);
+    UpDown1 = named(new UpDown(txtStartNumber, 1, 50, frame), u"UpDown1"_s);
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(typeLabel, 0, 0);
+    grid->addWidget(cmbNumberType, 0, 1, 1, 3);
+    grid->addWidget(startLabel, 1, 0);
+    grid->addWidget(txtStartNumber, 1, 1);
+    grid->addWidget(UpDown1, 1, 2, Qt::AlignLeft);
+    grid->setHorizontalSpacing(6);
+    grid->setColumnStretch(3, 1);
+
+    SubmitOL = named(new QPushButton(u"&Add a List Item"_s, this), u"SubmitOL"_s, u"Click here to start a new list"_s);
+    cmdDone = named(new QPushButton(u"&Done"_s, this), u"cmdDone"_s, u"Click here to add to an existing list"_s);
+    cmdDone->setEnabled(false);
+    connect(SubmitOL, &QPushButton::clicked, this, &NumberedListDialog::SubmitOL_Click);
+    connect(cmdDone, &QPushButton::clicked, this, &NumberedListDialog::cmdDone_Click);
+    const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QString(), u"&Cancel"_s, u"&Help"_s);
+    cmdCancel = row.cancel;
+    cmdHelp = row.help;
+    cmdHelp->setToolTip(u"Click here for help..."_s);
+    row.layout->insertWidget(1, SubmitOL);
+    row.layout->insertWidget(2, cmdDone);
+    SubmitOL->setDefault(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(itemLabel);
+    layout->addWidget(txtListItem, 1);
+    layout->addWidget(frame);
+    layout->addLayout(row.layout);
+    resize(470, 340);
+
+    ListDialogParts::SetText(txtListItem, ListDialogParts::SelectedText());
+    txtListItem->setFocus();
+}
+
+void NumberedListDialog::SubmitOL_Click()
+{
+    if (ListDialogParts::AddListItem(txtListItem, ListCode, u"Numbered"_s))
+        cmdDone->setEnabled(true);
+}
+
+void NumberedListDialog::cmdDone_Click()
+{
+    if (!StartNumberAccepted(txtStartNumber->text())) {
+        Ui::MsgBox(kStartNumberMessage);
+        txtStartNumber->setFocus();
+        txtStartNumber->selectAll();
+        return;
+    }
+    const bool upper = prefs.TagCase == 1;
+    if (const QString item = ListDialogParts::TextOf(txtListItem); !item.isEmpty())
+        ListCode += ListItem(item, upper);
+    ListCode = NumberedList(ListCode, cmbNumberType->currentText(), txtStartNumber->text(), upper);
+    ListDialogParts::ReplaceSelection(ListCode);
+    accept();
+    FocusActiveDocument();
+}
+
+void NumberedListDialog::Open()
+{
+    NumberedListDialog dialog(HostChrome().MainWidget());
+    Ui::ExecDialog(dialog);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The numbered list builder: items added one at a time, then the ordered
+// list (with its number type and start) in place of the selection.
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class UpDown;
+
+class NumberedListDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kHelpTopic = 6;
+
+    explicit NumberedListDialog(QWidget* parent = nullptr);
+    static void Open();
+
+    QPlainTextEdit* txtListItem = nullptr;
+    QComboBox* cmbNumberType = nullptr;
+    QLineEdit* txtStartNumber = nullptr;
+    UpDown* UpDown1 = nullptr;
+    QPushButton* SubmitOL = nullptr;
+    QPushButton* cmdDone = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
+
+    void SubmitOL_Click();
+    void cmdDone_Click();
+
+private:
+    QString ListCode;
+};

@@ -1,0 +1,62 @@
+#pragma once
+// The special characters window: a small tool window that stays open beside
+// the documents. A click on a character of one of its three pictures inserts
+// the character's text at the caret of the active document and gives that
+// document the focus back.
+
+#include <QPointer>
+#include <QWidget>
+
+class QTabWidget;
+
+// One page's picture box: white, 6420 by 2550 twips, the picture drawn at its
+// top left at one pixel per picture pixel. A release of any mouse button
+// anywhere in the box reports the point, in pixels from the picture's top left
+// (a point beside or below the picture lies in no cell).
+class CharacterPicture : public QWidget {
+    Q_OBJECT
+public:
+    CharacterPicture(int page, QWidget* parent);
+    QSize sizeHint() const override;
+
+signals:
+    void released(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int page_;
+    QPixmap picture_;
+};
+
+class SpecialCharactersWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kHelpTopic = 54;
+
+    explicit SpecialCharactersWindow(QWidget* parent = nullptr);
+    // Shows the one window (created, centred, on page 1 when none is open;
+    // brought forward otherwise).
+    static void Open();
+    static SpecialCharactersWindow* Current();
+
+    QTabWidget* TabStrip1 = nullptr;
+    CharacterPicture* Picture[3] = {};   // Picture1, Picture2, Picture3
+    QString ChosenChar;
+
+    // Replaces the active document's selection with ChosenChar as one undo
+    // step and gives that document the focus.
+    void CharEnter();
+    void Picture_MouseUp(int page, int x, int y);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    static QPointer<SpecialCharactersWindow> instance_;
+};
+
+// The picture of a page, as the window draws it.
+QPixmap DrawCharacterPicture(int page);

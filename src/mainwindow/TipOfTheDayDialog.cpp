@@ -1,0 +1,89 @@
+#include "mainwindow/TipOfTheDayDialog.h"
+
+#include "core/DialogParts.h"
+#include "core/Folders.h"
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
+#include "core/Twips.h"
+#include "core/Ui.h"
+#include "core/WindowChromeHost.h"
+#include "mainwindow/TipOfTheDay.h"
+#include "mainwindow/WelcomePictures.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+TipOfTheDayDialog::TipOfTheDayDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("DailyTip"));
+    setWindowTitle(QStringLiteral("Tip Of The Day"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setProperty("HelpContextID", kDailyTipHelpTopic);
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(WelcomePictures::Bulb());
+    Picture1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1 = new QLabel(QStringLiteral("Tip of the Day"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont heading(QStringLiteral("Times New Roman"));
+    heading.setPointSize(16);
+    heading.setBold(true);
+    Label1->setFont(heading);
+    txtTips = new QPlainTextEdit(this);
+    txtTips->setObjectName(QStringLiteral("txtTips"));
+    txtTips->setReadOnly(true);
+    txtTips->setTabChangesFocus(true);
+    txtTips->setMinimumSize(TwipsToPixels(4800), TwipsToPixels(1200));
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdOK->setMinimumWidth(TwipsToPixels(1215));
+    Check1 = new QCheckBox(QStringLiteral("Don't show this screen again"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(TwipsToPixels(180), TwipsToPixels(180), TwipsToPixels(180), TwipsToPixels(180));
+    grid->setHorizontalSpacing(TwipsToPixels(180));
+    grid->addWidget(Picture1, 0, 0, 2, 1);
+    grid->addWidget(Label1, 0, 1);
+    grid->addWidget(txtTips, 1, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Check1);
+    bottom->addStretch(1);
+    bottom->addWidget(cmdOK);
+    grid->addLayout(bottom, 2, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+
+    // Tab walks the window as it reads: the tip, the check box, then OK.
+    setTabOrder(txtTips, Check1);
+    setTabOrder(Check1, cmdOK);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    setFixedSize(sizeHint());
+}
+
+void TipOfTheDayDialog::Run()
+{
+    TipOfTheDayDialog tip(HostChrome().MainWidget());
+    tip.Form_Load();
+    Ui::ExecDialog(tip);
+}
+
+void TipOfTheDayDialog::Form_Load()
+{
+    txtTips->setPlainText(TakeNextTip(ResourcePath(QStringLiteral("tips.txt"))));
+    cmdOK->setFocus();
+}
+
+void TipOfTheDayDialog::done(int result)
+{
+    if (Check1->isChecked())
+        Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::TipOfTheDay, QStringLiteral("off"));
+    QDialog::done(result);
+}

@@ -1,0 +1,147 @@
+// The buttons of the page properties dialog.
+
+#include "page/PagePropertiesDialog.h"
+
+#include "core/DocumentHost.h"
+#include "core/Runtime.h"
+#include "core/FilePicker.h"
+#include "core/Insertion.h"
+#include "core/PagePaths.h"
+#include "core/Preferences.h"
+#include "core/TextControl.h"
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
+#include "core/SharedState.h"
+#include "core/Ui.h"
+#include "page/MetaTagsDialog.h"
+#include "site/PageAnalysis.h"
+#include "site/SiteFiles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+using namespace PageProperties;
+
+void PagePropertiesDialog::Command4_Click()
+{
+    FilePicker file;
+    const QString path = file.BrowseForFile(FilePicker::WebPages);
+    if (path.isEmpty())
+        return;
+    // Read byte for byte: the colours are plain ASCII whatever the encoding.
+    const std::optional<QByteArray> bytes = DiskFiles().Read(path);
+    if (!bytes) {
+        Ui::MsgBox(u"Can't open file: "_s + path);
+        return;
+    }
+    const std::optional<PageColors> colors = ColorsOfOtherPage(QString::fromLatin1(*bytes));
+    if (!colors) {
+        Ui::MsgBox(u"No colors in this HTML document."_s);
+        return;
+    }
+    setColorFields(colors->bgColor, colors->text, colors->link, colors->vlink, colors->alink);
+}
+
+void PagePropertiesDialog::Command3_Click()
+{
+    MetaTagsDialog::Open(this);
+    Command2->setFocus();
+}
+
+void PagePropertiesDialog::Command2_Click()
+{
+    shared.BodyTagText.clear();
+    shared.NewDocumentTitle.clear();
+    if (Check1->isChecked() && TrimSpaces(Text9->text()).isEmpty()) {
+        Ui::MsgBox(u"You have specified that the background image is fixed.  Please enter a filename for the background image."_s);
+        TabStrip1->setCurrentIndex(2);
+        Text9->setFocus();
+        return;
+    }
+    shared.NewDocumentTitle = Text5->text().isEmpty() ? kSkeletonTitle : Text5->text();
+
+    BodyTagInput body;
+    body.background = Text9->text();
+    body.bgColor = {cmbBGColor->currentText(), markup_[0]};
+    for (int i = 0; i < 4; ++i)
+        body.colors[i] = {cmbColor[i]->currentText(), markup_[i + 1]};
+    body.leftMargin = Text12->text();
+    body.topMargin = Text13->text();
+    body.fixedBackground = Check1->isChecked();
+    body.extraAttributes = ExtraBodyAttributes;
+
+    const bool dontShow = Check2->isChecked();
+    Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::ShowPageProps, dontShow ? u"0"_s : u"1"_s);
+    prefs.ShowPageProps = dontShow ? 0 : 1;
+    shared.BodyTagText = BuildBodyTagText(body);
+
+    EmptyUndoBuffer();
+    PageWrite write;
+    if (!Text5->text().isEmpty())
+        write.title = shared.NewDocumentTitle;
+    write.bodyTagText = shared.BodyTagText;
+    write.metaLines = shared.MetaDescriptionTag + shared.MetaKeywordsTag + shared.MetaRefreshTag;
+    if (TextControl* box = HostDocuments().ActiveTextBox()) {
+        const PageWriteResult result = WritePageProperties(box->Text(), write);
+        // One undo step takes the whole change back.
+        box->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+        for (const TextEdit& edit : result.edits) {
+            box->setSelStart(static_cast<int>(edit.start));
+            box->setSelLength(static_cast<int>(edit.length));
+            box->setSelText(edit.text);
+        }
+        box->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+        box->FlushChanges();
+        if (write.title && !result.titleInserted)
+            shared.NewDocumentTitle.clear();
+    }
+    shared.MetaDescriptionTag.clear();
+    shared.MetaKeywordsTag.clear();
+    shared.MetaRefreshTag.clear();
+    shared.EditTagMode = 0;
+    accepted_ = true;
+    accept();
+}
+
+void PagePropertiesDialog::Command1_Click()
+{
+    reject();
+}
+
+void PagePropertiesDialog::Command6_Click()
+{
+    FilePicker file;
+    const QString link = BrowseForRelativeFile(FilePicker::Images, &file);
+    if (link.isEmpty())
+        return;
+    Text9->setText(link);
+    QPixmap picture;
+    if (picture.load(file.PathAndFilename())) {
+        Picture1->setPixmap(picture);
+        Picture1->resize(picture.size());
+    }
+    prefs.ImageDirectory = shared.LastBrowseFolder;
+}
+
+void PagePropertiesDialog::done(int result)
+{
+    if (!accepted_) {
+        // Closed without OK: nothing is written. The selection the dialog
+        // made collapses to its start, and META lines prepared meanwhile are
+        // dropped, so that they never reach a later OK or another document.
+        if (bodySelected_)
+            if (TextControl* box = HostDocuments().ActiveTextBox())
+                box->setSelLength(0);
+        shared.MetaDescriptionTag.clear();
+        shared.MetaKeywordsTag.clear();
+        shared.MetaRefreshTag.clear();
+    }
+    shared.EditTagMode = 0;
+    QDialog::done(result);
+}

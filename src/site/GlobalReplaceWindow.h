@@ -1,0 +1,123 @@
+#pragma once
+// The global find and replace: one text searched for, or replaced, in the
+// chosen files of one folder, with a count per file on the Results tab and a
+// block appended to the folder's "Global Replace Report.txt" by each replace
+// run. A double-click on a result opens the file; after a search its
+// occurrences are highlighted.
+//
+// One instance at a time: modeless and without an owner from the menus,
+// modal from the site manager.
+
+#include "site/GlobalReplaceEngine.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPair>
+#include <QSet>
+
+class DirListBox;
+class DriveListBox;
+class FileListBox;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+inline constexpr int kGlobalReplaceHelpTopic = 210;
+
+class GlobalReplaceWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit GlobalReplaceWindow(QWidget* parent = nullptr);
+    ~GlobalReplaceWindow() override;
+
+    // Shows the one instance, modeless; a second opening brings it to the front.
+    static void ShowModeless();
+    // Runs a fresh instance modally.
+    static void ShowModal();
+    // The instance on screen, or nothing.
+    static GlobalReplaceWindow* Instance();
+
+    QTabWidget* TabStrip1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* Text1 = nullptr;          // find this text
+    QLineEdit* Text2 = nullptr;          // replace with this text
+    QCheckBox* chkCase = nullptr;
+    DriveListBox* Drive1 = nullptr;
+    DirListBox* Dir1 = nullptr;
+    FileListBox* File1 = nullptr;
+    QPushButton* cmdFind = nullptr;
+    QPushButton* cmdReplace = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QProgressBar* Animation1 = nullptr;  // shows the run's progress
+    QLabel* Label4 = nullptr;
+    QTreeWidget* ListView1 = nullptr;    // the results
+    QPushButton* Command4 = nullptr;
+
+    // The occurrences found or replaced in the file being processed.
+    qsizetype HitCount = 0;
+    // The file being processed.
+    QString GlobalReplaceFile;
+
+    // One whole run over the selected files, mode "Find" or "Replace".
+    void StartFindReplace(const QString& mode);
+    bool IsAFileSelected();
+    // Loads a file into the scratch copy; false when it was refused or could not be read.
+    bool GlobalOpenFile(const QString& path, const QString& mode);
+    // Counts (and in a replace, replaces and hands the new text to the run's
+    // batch) in the scratch copy, and adds the result row.
+    void GlobalFindReplace(const QString& mode, bool loaded);
+    // Writes the scratch copy back (into the run's batch, during a run);
+    // false when the file was left as it was.
+    bool GlobalSaveFile(const QString& path);
+
+    void cmdFind_Click();
+    void cmdReplace_Click();
+    void ListView1_DblClick();
+
+    // Closing releases the instance, so that the next opening starts afresh.
+    void done(int result) override;
+
+private:
+    QWidget* buildSearchPage();
+    QWidget* buildResultsPage();
+    void Form_Load();
+    void updateButtons();
+    void showProgress(qsizetype done, qsizetype total);
+
+    // After the last file of a replace run: the batch is committed and each
+    // file's report line written as it turned out.
+    void commitReplacements(SafeWriteBatch& batch, ReplaceReport& report);
+
+    ReplaceFile scratch_;
+    // A replace run in progress: the batch its files wait in, the number of
+    // files handed to it, and its rows.
+    SafeWriteBatch* batch_ = nullptr;
+    int batchCount_ = 0;
+    struct RunRow {
+        QString path;
+        qsizetype count = 0;
+        QTreeWidgetItem* item = nullptr;
+        int batchIndex = -1;   // its place in the batch; -1 when it was not written
+    };
+    QList<RunRow> rows_;
+    // The files the document windows show, by name and by identity on the disk.
+    QSet<QString> openNames_;
+    QSet<QPair<quint64, quint64>> openFiles_;
+};
+
+// The texts of the window's messages.
+inline const QString kSelectFiles = QStringLiteral("Please select one or more files.");
+inline const QString kReplaceQuestion =
+    QStringLiteral("Are you sure you want to replace the specified text in all selected files?");
+inline const QString kAlreadyOpenForReplace =
+    QStringLiteral("  is already open in Corvane.  Replace operation cannot be performed on this file.");
+inline const QString kReadOnlyFile = QStringLiteral("Read only file.  Use Save As to save the file.");
+inline const QString kFileCouldNotBeOpened = QStringLiteral("File could not be opened");
+inline const QString kFileCouldNotBeSaved = QStringLiteral("File could not be saved");
+inline const QString kInstancesFound = QStringLiteral("# of Instances Found");
+inline const QString kInstancesReplaced = QStringLiteral("# of Instances Replaced");

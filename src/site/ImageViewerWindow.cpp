@@ -1,0 +1,228 @@
+#include "site/ImageViewerWindow.h"
+
+#include "core/DocumentHost.h"
+#include "core/TextControl.h"
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
+#include "core/Twips.h"
+#include "core/Ui.h"
+#include "core/WindowChromeHost.h"
+#include "site/ImageViewerLayout.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+namespace Win = SettingsKeys::Window;
+constexpr long long kPixelCap = 16000000;
+
+QPointer<ImageViewerWindow>& instance()
+{
+    static QPointer<ImageViewerWindow> viewer;
+    return viewer;
+}
+
+int pixels(long long twips)
+{
+    return static_cast<int>(qBound<long long>(0LL, (twips + kTwipsPerPixel / 2) / kTwipsPerPixel, kPixelCap));
+}
+
+int signedPixels(long long twips)
+{
+    const double value = static_cast<double>(twips) / kTwipsPerPixel;
+    return static_cast<int>(qBound<double>(-double(kPixelCap), std::round(value), double(kPixelCap)));
+}
+} // namespace
+
+ImageViewerWindow::ImageViewerWindow(QWidget* parent) : QWidget(parent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("frmPicViewer"));
+    setWindowTitle(QStringLiteral("Image Viewer"));
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setProperty("HelpContextID", kPicViewerHelpTopic);
+    setFocusPolicy(Qt::StrongFocus);   // so that F1 finds the window's topic
+
+    ImageArea = new QWidget(this);
+    ImageArea->setObjectName(QStringLiteral("ImageArea"));
+    picImage = new QLabel(ImageArea);
+    picImage->setObjectName(QStringLiteral("picImage"));
+    picImage->setScaledContents(false);
+    picImage->setMouseTracking(true);
+    picImage->setFrameShape(QFrame::Box);   // until the load takes the border away
+    picImage->installEventFilter(this);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(true);
+    Panel1 = new QLabel(StatusBar1);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setContentsMargins(4, 0, 0, 0);
+    Panel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);   // the text never widens the window
+    // In a window narrower than the read-out, its height goes onto a second line.
+    Panel1->setWordWrap(true);
+    Panel1->installEventFilter(this);
+    StatusBar1->addWidget(Panel1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ImageArea, 1);
+    layout->addWidget(StatusBar1);
+    setMinimumSize(0, 0);
+}
+
+ImageViewerWindow::~ImageViewerWindow()
+{
+    // Closing with the main window keeps the placement too.
+    if (!unloaded_)
+        savePlacement();
+}
+
+ImageViewerWindow* ImageViewerWindow::Instance()
+{
+    return instance().data();
+}
+
+void ImageViewerWindow::ShowPicture(const QString& path)
+{
+    ImageViewerWindow* viewer = instance().data();
+    const bool fresh = !viewer;
+    if (fresh) {
+        // Check the file first, so that a file that is no picture opens no empty window.
+        QImageReader probe(path);
+        if (!probe.canRead()) {
+            Ui::MsgBox(QStringLiteral("The file can't be shown as a picture: ") + path);
+            return;
+        }
+        viewer = new ImageViewerWindow(HostChrome().MainWidget());
+        instance() = viewer;
+        viewer->Form_Load();
+    }
+    viewer->show();
+    viewer->raise();
+    if (fresh)
+        viewer->activateWindow();
+    viewer->picImage->hide();
+    if (!viewer->LoadPicture(path))
+        Ui::MsgBox(QStringLiteral("The file can't be shown as a picture: ") + path);
+    viewer->picImage->show();
+}
+
+void ImageViewerWindow::Form_Load()
+{
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
+    const long long left = PicViewerLayout::StoredCoordinate(
+        Settings::Read(Win::Section, Win::PicViewerLeftXCoord, "0"), PixelsToTwips(screenSize.width()));
+    const long long top = PicViewerLayout::StoredCoordinate(
+        Settings::Read(Win::Section, Win::PicViewerLeftYCoord, "0"), PixelsToTwips(screenSize.height()));
+    const long long width = PicViewerLayout::StoredSize(Settings::Read(Win::Section, Win::PicViewerWindowXSize, "2500"));
+    const long long height = PicViewerLayout::StoredSize(Settings::Read(Win::Section, Win::PicViewerWindowYSize, "2500"));
+    move(signedPixels(left), signedPixels(top));
+    resize(pixels(width), pixels(height));
+    centrePicture();
+    picImage->setFrameShape(QFrame::NoFrame);
+    setFocus();
+}
+
+void ImageViewerWindow::Form_Resize()
+{
+    centrePicture();
+}
+
+bool ImageViewerWindow::LoadPicture(const QString& path)
+{
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    picImage->setPixmap(QPixmap::fromImage(image));
+    picImage->resize(image.size());
+    picImage_Change();
+    return true;
+}
+
+void ImageViewerWindow::picImage_Change()
+{
+    centrePicture();
+    Panel1->setText(PicViewerLayout::SizeReadout(picImage->width(), picImage->height()));
+    fitReadout();
+}
+
+void ImageViewerWindow::fitReadout()
+{
+    const int needed = Panel1->heightForWidth(std::max(1, Panel1->width()));
+    if (needed > 0 && needed != Panel1->minimumHeight())
+        Panel1->setMinimumHeight(needed);
+}
+
+void ImageViewerWindow::picImage_MouseMove()
+{
+    picImage->setToolTip(PicViewerLayout::SizeToolTip(picImage->width(), picImage->height()));
+}
+
+void ImageViewerWindow::centrePicture()
+{
+    const QSize outer = frameGeometry().size();
+    const QPoint at = PicViewerLayout::PicturePosition(PixelsToTwips(outer.width()), PixelsToTwips(outer.height()),
+                                                       PixelsToTwips(picImage->width()), PixelsToTwips(picImage->height()));
+    picImage->move(TwipsToPixels(at.x()), TwipsToPixels(at.y()));
+}
+
+void ImageViewerWindow::savePlacement()
+{
+    // A minimised or maximised window leaves the stored placement as it was.
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
+        return;
+    Settings::Save(Win::Section, Win::PicViewerLeftXCoord, QString::number(PixelsToTwips(pos().x())));
+    Settings::Save(Win::Section, Win::PicViewerLeftYCoord, QString::number(PixelsToTwips(pos().y())));
+    Settings::Save(Win::Section, Win::PicViewerWindowXSize, QString::number(PixelsToTwips(width())));
+    Settings::Save(Win::Section, Win::PicViewerWindowYSize, QString::number(PixelsToTwips(height())));
+}
+
+void ImageViewerWindow::Form_Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    savePlacement();
+    // The focus goes back to the active document.
+    if (TextControl* text = HostDocuments().ActiveTextBox()) {
+        if (QWidget* main = HostChrome().MainWidget())
+            main->activateWindow();
+        text->setFocus();
+    }
+}
+
+void ImageViewerWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void ImageViewerWindow::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    QWidget::closeEvent(event);
+}
+
+bool ImageViewerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picImage && event->type() == QEvent::MouseMove)
+        picImage_MouseMove();
+    // The status bar is as tall as the read-out needs at the panel's width.
+    if (watched == Panel1 && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        fitReadout();
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The image viewer: a small tool window above the main window that shows one
+// picture at its own size, centred, with its size in pixels in the status
+// bar and in a tool tip. One window serves every opener; each opener only
+// replaces its picture. It keeps its placement in the settings section
+// "Window".
+
+#include <QWidget>
+
+class QLabel;
+class QStatusBar;
+
+inline constexpr int kPicViewerHelpTopic = 1002;
+
+class ImageViewerWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageViewerWindow(QWidget* parent = nullptr);
+    ~ImageViewerWindow() override;
+
+    // Shows the one viewer (made and placed when there is none) with the
+    // picture of the file. A file that is no picture leaves the viewer as it was.
+    static void ShowPicture(const QString& path);
+    // The viewer on screen, or nothing.
+    static ImageViewerWindow* Instance();
+
+    void Form_Load();
+    void Form_Resize();
+    // Loads the picture; false (and nothing changed) when it cannot be read.
+    bool LoadPicture(const QString& path);
+    void picImage_Change();
+    void picImage_MouseMove();
+    void Form_Unload();
+
+    QWidget* ImageArea = nullptr;   // the window's area above the status bar
+    QLabel* picImage = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* Panel1 = nullptr;       // the status bar's first panel
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The read-out's panel tall enough for its lines at its width.
+    void fitReadout();
+    void centrePicture();
+    void savePlacement();
+    bool unloaded_ = false;
+};

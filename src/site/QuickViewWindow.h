@@ -1,0 +1,42 @@
+#pragma once
+// Quick View: one file of the site manager, a page's text that may be
+// changed and saved, or a picture. After a double-click on a result row the
+// row's item is selected.
+
+#include "site/QuickViewMapping.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class TextControl;
+
+class QuickViewWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit QuickViewWindow(QWidget* parent = nullptr);
+
+    // Fills the window from shared.CurrentFile and the page siteState holds.
+    void Form_Load();
+    void Command2_Click();   // Save
+    void Command1_Click();   // Exit
+
+    TextControl* Text1 = nullptr;
+    QScrollArea* PictureArea = nullptr;
+    QLabel* Picture1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command1 = nullptr;
+
+    // Esc, Exit and the close box: a changed page that can be saved is not
+    // dropped without a question.
+    void reject() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void selectItem();
+    QuickViewBoxes boxes_;
+    bool changed_ = false;   // the text differs from the file as last read or saved
+};

@@ -1,0 +1,185 @@
+// The commands of the site manager's buttons and menus: the browser, the
+// editor, Quick View, the graphics program, the properties of a file, global
+// find and replace, the preferences and Exit.
+
+#include "site/SiteManager.h"
+#include "core/DialogNames.h"
+
+#include "core/BrowserLaunch.h"
+#include "core/SettingsKeys.h"
+#include "core/DialogRegistry.h"
+#include "core/FilePropertiesDialog.h"
+#include "core/PagePaths.h"
+#include "core/SharedState.h"
+#include "core/TextCodec.h"
+#include "core/Ui.h"
+#include "core/WindowChromeHost.h"
+#include "editor/DocumentFiles.h"
+#include "editor/DocumentTable.h"
+#include "site/SiteFiles.h"
+#include "site/SiteState.h"
+
+#include <QAction>
+#include <QFile>
+#include <QToolButton>
+
+namespace {
+const QString kAlreadyOpen = QStringLiteral("Document is already open in Corvane.");
+
+// Opens a file in a new document window and brings the main window forward.
+void openInEditor(const QString& file)
+{
+    if (OpenDocumentFile(file)) {
+        if (QWidget* main = HostChrome().MainWidget()) {
+            main->raise();
+            main->activateWindow();
+        }
+    }
+}
+} // namespace
+
+void SiteManager::enableCommands()
+{
+    // A command whose window is not part of the program is off.
+    const bool replace = Dialogs::IsRegistered(DialogName::GlobalReplace);
+    Command4->setEnabled(replace);
+    mnuGlobalReplace->setEnabled(replace);
+    mnuPreferences->setEnabled(Dialogs::IsRegistered(DialogName::OptionsFrm));
+    mnuOpenGraphics->setEnabled(Dialogs::IsRegistered(DialogName::RunHelperApp));
+    mnuQuickView->setEnabled(Dialogs::IsRegistered(DialogName::QuickView));
+}
+
+// View with Browser, button: the file list's selection.
+void SiteManager::Command1_Click()
+{
+    if (refuseWhileBusy())
+        return;
+    const QString name = File1->SelectedName();
+    if (name.isEmpty()) {
+        Ui::MsgBox(QStringLiteral("Select a file in order to view it with browser."));
+        return;
+    }
+    shared.CurrentFolder = FolderWithSlash(Dir1->Path());
+    shared.CurrentFile = shared.CurrentFolder + name;
+    ShowFileInBrowser(SettingsKeys::Apps::Browser, shared.CurrentFile);
+}
+
+// View with Browser, Functions menu: the current file.
+void SiteManager::mnuBrowser_Click()
+{
+    if (refuseWhileBusy())
+        return;
+    ShowFileInBrowser(SettingsKeys::Apps::Browser, shared.CurrentFile);
+}
+
+// Open in Editor, button: the file list's selection.
+void SiteManager::Command3_Click()
+{
+    if (refuseWhileBusy())
+        return;
+    shared.CurrentFolder = FolderWithSlash(Dir1->Path());
+    shared.CurrentFile = shared.CurrentFolder + File1->SelectedName();
+    shared.FileToOpen = shared.CurrentFile;
+    // A picture opened as text would be damaged by a save.
+    if (IsPictureName(shared.CurrentFile))
+        return;
+    if (IsDocumentOpen(shared.FileToOpen, false)) {
+        Ui::MsgBox(kAlreadyOpen);
+        return;
+    }
+    openInEditor(shared.CurrentFile);
+}
+
+// Open with Corvane, Functions menu: the current file.
+void SiteManager::mnuOpenEditor_Click()
+{
+    if (refuseWhileBusy())
+        return;
+    if (!FileExists(shared.CurrentFile)) {
+        Ui::MsgBox(QStringLiteral("File does not exist."));
+        return;
+    }
+    if (IsPictureName(shared.CurrentFile))
+        return;
+    shared.FileToOpen = shared.CurrentFile;
+    if (IsDocumentOpen(shared.FileToOpen, false)) {
+        Ui::MsgBox(kAlreadyOpen);
+        return;
+    }
+    openInEditor(shared.CurrentFile);
+}
+
+// Quick View from the Functions menu selects nothing.
+void SiteManager::mnuQuickView_Click()
+{
+    if (refuseWhileBusy())
+        return;
+    siteState.QuickViewPosition = -1;
+    siteState.QuickViewLength = 0;
+    runQuickView();
+}
+
+void SiteManager::runQuickView()
+{
+    const QString file = shared.CurrentFile;
+    if (!FileExists(file)) {
+        Ui::MsgBox(QStringLiteral("File does not exist."));
+        return;
+    }
+    if (!IsPictureName(file)) {
+        shared.FileToOpen = file;
+        if (IsDocumentOpen(shared.FileToOpen, false))
+            Ui::MsgBox(QStringLiteral("Document is already open in Corvane.  You will be allowed to view but not edit this document."));
+        // Read as documents are read, with the bytes kept for the positions:
+        // a regular file only, and none too large to hold.
+        QByteArray bytes;
+        if (!ReadRegularFile(file, &bytes).ok()) {
+            Ui::MsgBox(QStringLiteral("Can't open file: ") + file);
+            return;
+        }
+        siteState.QuickViewBytes = std::move(bytes);
+        siteState.QuickViewText =
+            Utf8ToText(DecodeDocument(siteState.QuickViewBytes, &siteState.QuickViewFormat));
+    }
+    Dialogs::Open(DialogName::QuickView);
+}
+
+void SiteManager::mnuOpenGraphics_Click()
+{
+    if (refuseWhileBusy())
+        return;
+    Dialogs::Open(DialogName::RunHelperApp, QStringLiteral("GraphicsProgram"));
+}
+
+// Properties: the file list's selection, whatever row was clicked.
+void SiteManager::mnuProperties_Click()
+{
+    if (refuseWhileBusy())
+        return;
+    ShowFileProperties(FolderWithSlash(File1->Path()) + File1->SelectedName(), this);
+}
+
+void SiteManager::Command4_Click()
+{
+    mnuGlobalReplace_Click();
+}
+
+// Global find and replace, modal over the site manager.
+void SiteManager::mnuGlobalReplace_Click()
+{
+    if (refuseWhileBusy())
+        return;
+    Dialogs::Open(DialogName::GlobalReplace, QStringLiteral("modal"));
+}
+
+void SiteManager::mnuPreferences_Click()
+{
+    if (refuseWhileBusy())
+        return;
+    Dialogs::Open(DialogName::OptionsFrm);
+}
+
+void SiteManager::mnuExit_Click()
+{
+    close();
+}

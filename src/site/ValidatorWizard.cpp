@@ -1,0 +1,605 @@
+#include "site/ValidatorWizard.h"
+
+#include "core/FilePicker.h"
+#include "core/ClickLabel.h"
+#include "core/DialogParts.h"
+#include "core/DocumentHost.h"
+#include "core/Folders.h"
+#include "core/TextControl.h"
+#include "core/Twips.h"
+#include "core/Ui.h"
+#include "core/UpDown.h"
+#include "core/WindowChromeHost.h"
+#include "editor/DocumentTable.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kStep1Heading = QStringLiteral("Step 1: Validate and Clean your HTML");
+const QString kStep1Text = QStringLiteral(
+    "Choose whether you wish to validate your HTML and find errors or if you want Corvane to clean/reformat your "
+    "HTML.");
+const QString kValidatedHeading = QStringLiteral("Validation complete!");
+const QString kValidatedText = QStringLiteral("The validation of your HTML is complete!");
+const QString kSettingsHeading = QStringLiteral("Step 2: Specify settings for HTML cleaning");
+const QString kSettingsText =
+    QStringLiteral("Specify the settings below to indicate how your HTML will be cleaned and reformatted.");
+const QString kFileNameHeading = QStringLiteral("Step 3: Specify a filename for your cleaned HTML page");
+const QString kFileNameText =
+    QStringLiteral("In the box below, specify the filename where you wish to save the cleaned HTML.");
+const QString kCleanedHeading = QStringLiteral("HTML cleaning/reformatting is complete!");
+const QString kNext = QStringLiteral("&Next >>");
+const QString kDone = QStringLiteral("&Done");
+
+// The pictures of the two choices: a page with a green tick, a page with a
+// blue sparkle.
+QPixmap choicePicture(bool clean)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap picture(QSize(32, 32) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath page;
+    page.moveTo(5.5, 2.5);
+    page.lineTo(20.5, 2.5);
+    page.lineTo(26.5, 8.5);
+    page.lineTo(26.5, 29.5);
+    page.lineTo(5.5, 29.5);
+    page.closeSubpath();
+    painter.setPen(QPen(QColor(90, 90, 90), 1));
+    painter.setBrush(Qt::white);
+    painter.drawPath(page);
+    painter.drawLine(QPointF(20.5, 2.5), QPointF(20.5, 8.5));
+    painter.drawLine(QPointF(20.5, 8.5), QPointF(26.5, 8.5));
+    painter.setPen(QPen(QColor(150, 150, 170), 1.5));
+    for (int y = 12; y <= 24; y += 4)
+        painter.drawLine(QPointF(9, y), QPointF(y % 8 ? 22 : 19, y));
+    if (!clean) {
+        painter.setPen(QPen(QColor(0, 140, 0), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(QPolygonF({QPointF(13, 21), QPointF(18, 27), QPointF(29, 13)}));
+    } else {
+        // Two sparkles: a large one over the page's corner and a small one.
+        const auto sparkle = [](QPointF c, qreal r) {
+            QPainterPath star;
+            star.moveTo(c + QPointF(0, -r));
+            star.quadTo(c, c + QPointF(r, 0));
+            star.quadTo(c, c + QPointF(0, r));
+            star.quadTo(c, c + QPointF(-r, 0));
+            star.quadTo(c, c + QPointF(0, -r));
+            return star;
+        };
+        painter.setPen(QPen(QColor(20, 60, 160), 1));
+        painter.setBrush(QColor(70, 130, 230));
+        painter.drawPath(sparkle(QPointF(22.5, 21.5), 9.5));
+        painter.drawPath(sparkle(QPointF(12.5, 24.5), 4.5));
+    }
+    return picture;
+}
+
+QLabel* wrappedLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    return label;
+}
+
+QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QLineEdit* numberBox(QWidget* parent, const QString& name, int widthTwips)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setFixedWidth(TwipsToPixels(widthTwips));
+    box->setEnabled(false);
+    return box;
+}
+
+// The hourglass for the length of a run.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+} // namespace
+
+ValidatorWizard::ValidatorWizard(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmValidate"));
+    setWindowTitle(QStringLiteral("HTML Validator"));
+    setProperty("HelpContextID", kValidateHelpTopic);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    QWidget* band = MakeHeadingBand(this, kStep1Heading, kStep1Text, &lblHeading, &lblHeadingText);
+    band->setObjectName(QStringLiteral("lblHeadingBkg"));
+    // Room for the bold title and two lines of explanation.
+    band->setFixedHeight(band->fontMetrics().lineSpacing() * 3 + 24);
+    layout->addWidget(band);
+
+    picPages = new QStackedWidget(this);
+    picPages->setObjectName(QStringLiteral("picPage"));
+    picPages->addWidget(buildChoicePage());
+    picPages->addWidget(buildValidatedPage());
+    picPages->addWidget(buildSettingsPage());
+    picPages->addWidget(buildFileNamePage());
+    picPages->addWidget(buildCleanedPage());
+    layout->addWidget(picPages, 1);
+    layout->addWidget(buildButtonStrip());
+
+    // The window's size, a little larger than drawn: today's dialog font is
+    // wider than the one it was measured with.
+    setFixedSize(TwipsToPixels(7425 + 900), TwipsToPixels(5190 + 300));
+    CurrentPage = 1;
+    Option1[0]->setChecked(true);
+    picPages->setCurrentIndex(0);
+    cmdNext->setFocus();
+}
+
+QWidget* ValidatorWizard::buildChoicePage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("picPage(0)"));
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(TwipsToPixels(360), TwipsToPixels(360), TwipsToPixels(480), 6);
+    grid->setHorizontalSpacing(TwipsToPixels(240));
+    grid->setVerticalSpacing(4);
+
+    const QString captions[2] = {QStringLiteral("Validate your HTML"), QStringLiteral("Clean up your Web page")};
+    const QString texts[2] = {
+        QStringLiteral("Corvane will validate the HTML in your Web page and output errors and warnings when it finds "
+                       "them."),
+        QStringLiteral("Corvane will fix errors, reformat your HTML and clean up your Web page so you have picture "
+                       "perfect HTML."),
+    };
+    for (int i = 0; i < 2; ++i) {
+        Option1[i] = new QRadioButton(captions[i], page);
+        Option1[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+        QFont bold = Option1[i]->font();
+        bold.setBold(true);
+        Option1[i]->setFont(bold);
+
+        auto* picture = new ClickLabel(QString(), page);
+        picture->setObjectName(i == 0 ? QStringLiteral("Picture1") : QStringLiteral("Picture2"));
+        picture->setPixmap(choicePicture(i == 1));
+        picture->setFixedSize(36, 36);
+        picture->setAlignment(Qt::AlignCenter);
+        auto* text = new ClickLabel(texts[i], page);
+        text->setObjectName(i == 0 ? QStringLiteral("Label1") : QStringLiteral("Label2"));
+        text->setWordWrap(true);
+        // The text lines up with the option's caption, past its round box.
+        text->setIndent(Option1[i]->sizeHint().width() - Option1[i]->fontMetrics().horizontalAdvance(captions[i]));
+        QRadioButton* option = Option1[i];
+        connect(picture, &ClickLabel::clicked, option, [option] { option->setChecked(true); });
+        connect(text, &ClickLabel::clicked, option, [option] { option->setChecked(true); });
+
+        const int row = i * 3;
+        grid->addWidget(picture, row, 0, 2, 1, Qt::AlignTop);
+        grid->addWidget(Option1[i], row, 1);
+        grid->addWidget(text, row + 1, 1);
+        if (i == 0)
+            grid->setRowMinimumHeight(row + 2, TwipsToPixels(360));
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(6, 1);
+    return page;
+}
+
+QWidget* ValidatorWizard::buildValidatedPage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("picPage(1)"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(TwipsToPixels(480), TwipsToPixels(480), TwipsToPixels(480), 6);
+    layout->addWidget(wrappedLabel(page, QStringLiteral("Label3"),
+                                   QStringLiteral("Please close this window and view the errors and warnings listed "
+                                                  "at the bottom of the Corvane screen.")));
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* ValidatorWizard::buildSettingsPage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("picPage(2)"));
+
+    chkFormatXHTML = checkBox(page, QStringLiteral("chkFormatXHTML"), QStringLiteral("Format as XHTML"));
+    chkConvertCase = checkBox(page, QStringLiteral("chkConvertCase"), QStringLiteral("Convert HTML tags to uppercase"));
+    chkCRLFbeforeBR =
+        checkBox(page, QStringLiteral("chkCRLFbeforeBR"), QStringLiteral("Output line break before <BR> tags"));
+    chkDropParagraphs =
+        checkBox(page, QStringLiteral("chkDropParagraphs"), QStringLiteral("Convert <P> tags to <BR> tags"));
+    chkIndentAttrib = checkBox(page, QStringLiteral("chkIndentAttrib"), QStringLiteral("Wrap attributes"));
+    chkFONTtoCSS =
+        checkBox(page, QStringLiteral("chkFONTtoCSS"), QStringLiteral("Convert FONT tags to CSS Style tags"));
+    auto* columns = new QGridLayout;
+    columns->setHorizontalSpacing(TwipsToPixels(360));
+    columns->setVerticalSpacing(2);
+    columns->addWidget(chkFormatXHTML, 0, 0);
+    columns->addWidget(chkCRLFbeforeBR, 1, 0);
+    columns->addWidget(chkIndentAttrib, 2, 0);
+    columns->addWidget(chkConvertCase, 0, 1);
+    columns->addWidget(chkDropParagraphs, 1, 1);
+    columns->addWidget(chkFONTtoCSS, 2, 1);
+    columns->setColumnStretch(2, 1);
+
+    chkAltText = checkBox(page, QStringLiteral("chkAltText"), QStringLiteral("Add the following default AltText to images:"));
+    txtAltText = new QLineEdit(page);
+    txtAltText->setObjectName(QStringLiteral("txtAltText"));
+    txtAltText->setEnabled(false);
+    auto* altRow = new QHBoxLayout;
+    altRow->addWidget(chkAltText);
+    altRow->addWidget(txtAltText, 1);
+
+    chkWrap = checkBox(page, QStringLiteral("chkWrap"), QStringLiteral("Word Wrap lines of code.  Wrap after:"));
+    txtWrapChars = numberBox(page, QStringLiteral("txtWrapChars"), 615);
+    UpDownWrap = new UpDown(txtWrapChars, 50, 250, page);
+    UpDownWrap->setObjectName(QStringLiteral("UpDownWrap"));
+    UpDownWrap->setIncrement(10);
+    UpDownWrap->setEnabled(false);
+    auto* Label7 = new QLabel(QStringLiteral("characters"), page);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    auto* wrapRow = new QHBoxLayout;
+    wrapRow->addWidget(chkWrap);
+    wrapRow->addWidget(txtWrapChars);
+    wrapRow->addSpacing(-6);
+    wrapRow->addWidget(UpDownWrap);
+    wrapRow->addWidget(Label7);
+    wrapRow->addStretch(1);
+
+    chkIndent = checkBox(page, QStringLiteral("chkIndent"), QStringLiteral("Indent the beginning of each line of code by:"));
+    txtIndentSpaces = numberBox(page, QStringLiteral("txtIndentSpaces"), 615);
+    UpDownIndent = new UpDown(txtIndentSpaces, 1, 10, page);
+    UpDownIndent->setObjectName(QStringLiteral("UpDownIndent"));
+    UpDownIndent->setEnabled(false);
+    cboIndentUnits = new QComboBox(page);
+    cboIndentUnits->setObjectName(QStringLiteral("cboIndentUnits"));
+    cboIndentUnits->addItems({QStringLiteral("Tabs"), QStringLiteral("Spaces")});
+    cboIndentUnits->setCurrentIndex(0);
+    cboIndentUnits->setEnabled(false);
+    auto* indentRow = new QHBoxLayout;
+    indentRow->addWidget(chkIndent);
+    indentRow->addWidget(txtIndentSpaces);
+    indentRow->addSpacing(-6);
+    indentRow->addWidget(UpDownIndent);
+    indentRow->addWidget(cboIndentUnits);
+    indentRow->addStretch(1);
+
+    connect(chkAltText, &QCheckBox::toggled, this, &ValidatorWizard::chkAltText_Click);
+    connect(chkWrap, &QCheckBox::toggled, this, &ValidatorWizard::chkWrap_Click);
+    connect(chkIndent, &QCheckBox::toggled, this, &ValidatorWizard::chkIndent_Click);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(TwipsToPixels(360), TwipsToPixels(240), TwipsToPixels(360), 6);
+    layout->setSpacing(TwipsToPixels(90));
+    layout->addLayout(columns);
+    layout->addSpacing(TwipsToPixels(120));
+    layout->addLayout(altRow);
+    layout->addLayout(wrapRow);
+    layout->addLayout(indentRow);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* ValidatorWizard::buildFileNamePage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("picPage(3)"));
+    txtFileName = new QLineEdit(page);
+    txtFileName->setObjectName(QStringLiteral("txtFileName"));
+    cmdBrowseForFileName = new QToolButton(page);
+    cmdBrowseForFileName->setObjectName(QStringLiteral("cmdBrowseForFileName"));
+    cmdBrowseForFileName->setIcon(QIcon(ResourcePath(QStringLiteral("images/browse.png"))));
+    cmdBrowseForFileName->setIconSize(QSize(16, 16));
+    cmdBrowseForFileName->setToolTip(QStringLiteral("Browse for local Web page..."));
+    cmdBrowseForFileName->setFixedSize(TwipsToPixels(350) + 1, txtFileName->sizeHint().height());
+    connect(cmdBrowseForFileName, &QToolButton::clicked, this, &ValidatorWizard::cmdBrowseForFileName_Click);
+
+    auto* Label5 = new QLabel(QStringLiteral("specify filename"), page);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setBuddy(txtFileName);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    row->addWidget(txtFileName, 1);
+    row->addWidget(cmdBrowseForFileName);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(TwipsToPixels(600), TwipsToPixels(480), TwipsToPixels(600), 6);
+    layout->setSpacing(4);
+    layout->addWidget(Label5);
+    layout->addLayout(row);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* ValidatorWizard::buildCleanedPage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("picPage(4)"));
+    lblCleanedFile = wrappedLabel(page, QStringLiteral("lblCleanedFile"), QString());
+    lblCleanedFile->setTextFormat(Qt::PlainText);
+    lblCleanedFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(TwipsToPixels(600), TwipsToPixels(480), TwipsToPixels(600), 6);
+    layout->setSpacing(TwipsToPixels(120));
+    layout->addWidget(wrappedLabel(page, QStringLiteral("Label6"), QStringLiteral("cleaning is complete")));
+    layout->addWidget(lblCleanedFile);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* ValidatorWizard::buildButtonStrip()
+{
+    auto* strip = new QWidget(this);
+    strip->setObjectName(QStringLiteral("picButtons"));
+    auto* etch = new QFrame(strip);
+    etch->setObjectName(QStringLiteral("Line1"));
+    etch->setFrameShape(QFrame::HLine);
+    etch->setFrameShadow(QFrame::Sunken);
+
+    cmdPrevious = new QPushButton(QStringLiteral("<< &Previous"), strip);
+    cmdPrevious->setObjectName(QStringLiteral("cmdPrevious"));
+    cmdPrevious->setEnabled(false);
+    cmdNext = new QPushButton(kNext, strip);
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    cmdNext->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), strip);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    for (QPushButton* button : {cmdPrevious, cmdNext, cmdCancel})
+        button->setMinimumWidth(TwipsToPixels(1200));
+    cmdHelp = MakeHelpButton(strip, QStringLiteral("cmdHelp"), QStringLiteral("Click here for help..."));
+
+    connect(cmdPrevious, &QPushButton::clicked, this, &ValidatorWizard::cmdPrevious_Click);
+    connect(cmdNext, &QPushButton::clicked, this, &ValidatorWizard::cmdNext_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdPrevious);
+    buttons->addWidget(cmdNext);
+    buttons->addSpacing(TwipsToPixels(240));
+    buttons->addWidget(cmdCancel);
+    buttons->addSpacing(TwipsToPixels(120));
+    buttons->addWidget(cmdHelp);
+    auto* layout = new QVBoxLayout(strip);
+    layout->setContentsMargins(TwipsToPixels(180), 0, TwipsToPixels(240), TwipsToPixels(240));
+    layout->setSpacing(TwipsToPixels(160));
+    layout->addWidget(etch);
+    layout->addLayout(buttons);
+    return strip;
+}
+
+// ---- pages -----------------------------------------------------------------
+
+void ValidatorWizard::showPage(int index, const QString& heading, const QString& text)
+{
+    lblHeading->setText(heading);
+    lblHeadingText->setText(text);
+    picPages->setCurrentIndex(index);
+}
+
+bool ValidatorWizard::validateMode() const
+{
+    return Option1[0]->isChecked();
+}
+
+void ValidatorWizard::cmdNext_Click()
+{
+    ++CurrentPage;
+    ChangePage(CurrentPage);
+}
+
+void ValidatorWizard::cmdPrevious_Click()
+{
+    --CurrentPage;
+    ChangePage(CurrentPage);
+}
+
+void ValidatorWizard::ChangePage(int& page)
+{
+    switch (page) {
+    case 1:
+        cmdNext->setText(kNext);
+        cmdPrevious->setEnabled(false);
+        showPage(0, kStep1Heading, kStep1Text);
+        (validateMode() ? Option1[0] : Option1[1])->setFocus();
+        break;
+    case 2:
+        cmdPrevious->setEnabled(true);
+        if (validateMode()) {
+            if (!validationStep()) {
+                --page;
+                ChangePage(page);
+            }
+        } else {
+            showPage(2, kSettingsHeading, kSettingsText);
+            chkFormatXHTML->setFocus();
+        }
+        break;
+    case 3:
+        if (validateMode()) {
+            accept();
+            break;
+        }
+        // An indent count libtidy cannot use is mended on the settings page.
+        if (const QString problem = IndentCountProblem(Boxes()); !problem.isEmpty()) {
+            Ui::MsgBox(problem, MbExclamation);
+            --page;
+            txtIndentSpaces->setFocus();
+            txtIndentSpaces->selectAll();
+            break;
+        }
+        showPage(3, kFileNameHeading, kFileNameText);
+        txtFileName->setFocus();
+        break;
+    case 4:
+        if (txtFileName->text().isEmpty()) {
+            Ui::MsgBox(kValidateNoFileName);
+            --page;
+            txtFileName->setFocus();
+            break;
+        }
+        if (!cleaningStep()) {
+            --page;
+            txtFileName->setFocus();
+        }
+        break;
+    case 5:
+        accept();
+        break;
+    default:
+        break;
+    }
+}
+
+bool ValidatorWizard::validationStep()
+{
+    TextControl* text = HostDocuments().ActiveTextBox();
+    if (!text) {
+        Ui::MsgBox(QStringLiteral("There is no document to validate."), MbExclamation);
+        return false;
+    }
+    TidyResult result;
+    {
+        BusyPointer busy;
+        // Each validation starts from libtidy's defaults, whatever a cleaning run chose.
+        Tidy.Options() = TidyOptions();
+        result = Tidy.ProcessText(text->Utf8View());
+    }
+    if (!result.ok) {
+        Ui::MsgBox(result.failure(), MbExclamation);
+        return false;
+    }
+    showPage(1, kValidatedHeading, kValidatedText);
+    HostChrome().ShowErrorList(result.errors);
+    cmdNext->setText(kDone);
+    cmdNext->setFocus();
+    return true;
+}
+
+bool ValidatorWizard::cleaningStep()
+{
+    const QString source = HostDocuments().ActiveCaption();
+    if (!HostDocuments().ActiveDocument() || IsUntitledCaption(source)) {
+        Ui::MsgBox(kValidateUnsaved, MbExclamation);
+        return false;
+    }
+    const QString output = CleaningOutputPath(source, txtFileName->text());
+    if (IsSameFile(source, output)) {
+        Ui::MsgBox(kValidateSameFile, MbExclamation);
+        txtFileName->selectAll();
+        return false;
+    }
+    // A page that another window shows is not written over, as Save As
+    // refuses it: the window would later save its own text over the cleaned one.
+    if (DocumentWindowFor(output)) {
+        Ui::MsgBox(QStringLiteral("Document is already open."));
+        txtFileName->selectAll();
+        return false;
+    }
+    if (QFileInfo(output).isFile() && Ui::MsgBox(ReplaceFileQuestion(output), MbYesNo | MbQuestion) != MbYes)
+        return false;
+
+    Tidy.Options() = CleaningOptions(Boxes());
+    TidyResult result;
+    {
+        BusyPointer busy;
+        result = Tidy.ProcessFile(source, output);
+    }
+    if (!result.ok) {
+        Ui::MsgBox(result.failure(), MbExclamation);
+        return false;
+    }
+    showPage(4, kCleanedHeading, kFileNameText);
+    lblCleanedFile->setText(QStringLiteral("The cleaned Web page is ") + output);
+    cmdNext->setText(kDone);
+    cmdNext->setFocus();
+    return true;
+}
+
+CleaningBoxes ValidatorWizard::Boxes() const
+{
+    CleaningBoxes boxes;
+    boxes.FormatXHTML = chkFormatXHTML->isChecked();
+    boxes.ConvertCase = chkConvertCase->isChecked();
+    boxes.CRLFbeforeBR = chkCRLFbeforeBR->isChecked();
+    boxes.DropParagraphs = chkDropParagraphs->isChecked();
+    boxes.IndentAttrib = chkIndentAttrib->isChecked();
+    boxes.FONTtoCSS = chkFONTtoCSS->isChecked();
+    boxes.AltText = chkAltText->isChecked();
+    boxes.AltTextValue = txtAltText->text();
+    boxes.Wrap = chkWrap->isChecked();
+    boxes.WrapChars = txtWrapChars->text();
+    boxes.Indent = chkIndent->isChecked();
+    boxes.IndentSpaces = txtIndentSpaces->text();
+    boxes.IndentUnits = cboIndentUnits->currentText();
+    return boxes;
+}
+
+// ---- option boxes ------------------------------------------------------------
+
+void ValidatorWizard::chkAltText_Click()
+{
+    txtAltText->setEnabled(chkAltText->isChecked());
+    if (chkAltText->isChecked())
+        txtAltText->setFocus();
+}
+
+void ValidatorWizard::chkIndent_Click()
+{
+    const bool on = chkIndent->isChecked();
+    txtIndentSpaces->setEnabled(on);
+    UpDownIndent->setEnabled(on);
+    cboIndentUnits->setEnabled(on);
+    if (on) {
+        txtIndentSpaces->setText(QStringLiteral("1"));
+        txtIndentSpaces->setFocus();
+    }
+}
+
+void ValidatorWizard::chkWrap_Click()
+{
+    const bool on = chkWrap->isChecked();
+    txtWrapChars->setEnabled(on);
+    UpDownWrap->setEnabled(on);
+    if (on) {
+        txtWrapChars->setText(QStringLiteral("80"));
+        txtWrapChars->setFocus();
+    }
+}
+
+void ValidatorWizard::cmdBrowseForFileName_Click()
+{
+    FilePicker file;
+    file.BrowseForFile(FilePicker::WebPages);
+    txtFileName->setText(file.PathAndFilename());
+    txtFileName->setFocus();
+}

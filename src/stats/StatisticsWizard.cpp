@@ -1,0 +1,304 @@
+#include "stats/StatisticsWizard.h"
+
+#include "core/BrowserLaunch.h"
+#include "core/FilePicker.h"
+#include "core/DialogParts.h"
+#include "core/Folders.h"
+#include "core/Runtime.h"
+#include "core/Twips.h"
+#include "core/Ui.h"
+#include "core/WaitCursor.h"
+#include "core/WidgetBuilders.h"
+#include "stats/AccessLog.h"
+#include "stats/StatsReport.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace WidgetBuilders;
+
+namespace {
+const QString kIntroductionHeading = QStringLiteral("Web page statistics");
+const QString kIntroductionText = QStringLiteral("Corvane lets you analyze the traffic to your Web page.");
+const QString kLogFileHeading = QStringLiteral("Analyzing your Web page statistics");
+const QString kLogFileText = QStringLiteral(
+    "Follow the instructions below to analyze your collected Web page visitor data.  The resulting statistics "
+    "will be presented to you in a series of charts in your Web browser.");
+
+constexpr int px(int twips) { return twips / kTwipsPerPixel; }
+} // namespace
+
+StatisticsWizard::StatisticsWizard(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Stats"));
+    setWindowTitle(QStringLiteral("Web Page Statistics"));
+    setProperty("HelpContextID", kStatsHelpTopic);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    QWidget* band = MakeHeadingBand(this, kIntroductionHeading, kIntroductionText, &lblHeading, &lblHeadingText);
+    band->setObjectName(QStringLiteral("lblHeadingBkg"));
+    band->setMinimumHeight(px(960));   // room for the longer text of the second page
+    layout->addWidget(band);
+
+    Picture1 = new QStackedWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->addWidget(buildIntroductionPage());
+    Picture1->addWidget(buildLogFilePage());
+    layout->addWidget(Picture1, 1);
+    layout->addWidget(buildButtonStrip());
+
+    // A little wider and taller than the window was drawn for: today's
+    // fonts are larger than the small dialog font it was measured with.
+    setFixedSize(px(9600), px(5850));
+    Picture1->setCurrentIndex(0);
+    CurrentStep = 0;
+    Command1->setFocus();
+}
+
+QWidget* StatisticsWizard::buildIntroductionPage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("Picture1(0)"));
+
+    auto* Picture2 = new QLabel(page);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setPixmap(QPixmap(ResourcePath(QStringLiteral("images/statschart.png"))));
+    Picture2->setFixedSize(194, 196);
+    Picture2->setAlignment(Qt::AlignCenter);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(wrapped(page, QStringLiteral("Label4"),
+                             QStringLiteral("By inserting a line of HTML code into your Web page and a CGI script on "
+                                            "your Web server, Corvane is able to gather information about visitors "
+                                            "to your Web page.  This information includes:")));
+    texts->addSpacing(8);
+    const QString items[] = {
+        QStringLiteral("- Number of hits on your Web page."),
+        QStringLiteral("- Breakdown of visits by month"),
+        QStringLiteral("- Breakdown of visits by day"),
+        QStringLiteral("- Breakdown of visits by hour"),
+        QStringLiteral("- Breakdown of visits by operating system (Win95, Mac, etc.)"),
+        QStringLiteral("- Breakdown of visits by Web browser (IE, Netscape, etc.)"),
+        QStringLiteral("- Breakdown of visits by domain (.com, .net, .org)"),
+    };
+    for (int i = 0; i < 7; ++i) {
+        QLabel* item = label(page, QStringLiteral("Label5(%1)").arg(i), items[i]);
+        item->setContentsMargins(px(330), 0, 0, 0);
+        texts->addWidget(item);
+    }
+    texts->addStretch(1);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(px(330) - 10);
+    top->addWidget(Picture2, 0, Qt::AlignTop);
+    top->addLayout(texts, 1);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(px(240), px(150), px(360), 6);
+    layout->addLayout(top, 1);
+    layout->addSpacing(6);
+    layout->addWidget(wrapped(page, QStringLiteral("Label6"),
+                              QStringLiteral("Click the Help button below to learn how to implement the script for "
+                                             "gathering page statistics.")));
+    return page;
+}
+
+QWidget* StatisticsWizard::buildLogFilePage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("Picture1(1)"));
+
+    Text1 = new QLineEdit(page);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setToolTip(QStringLiteral("This is the path and filename of the accesslog.txt file"));
+    Text1->setMinimumWidth(px(3015));
+
+    Command3 = new QToolButton(page);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setIcon(QIcon(ResourcePath(QStringLiteral("images/browse.png"))));
+    Command3->setIconSize(QSize(16, 16));
+    Command3->setToolTip(QStringLiteral("Browse for file..."));
+    Command3->setFixedSize(px(350) + 1, Text1->sizeHint().height());
+    connect(Command3, &QToolButton::clicked, this, &StatisticsWizard::Command3_Click);
+
+    auto* Label1 = label(page, QStringLiteral("Label1"), QStringLiteral("AccessLog path and filename:"));
+    Label1->setBuddy(Text1);
+    auto* pathRow = new QHBoxLayout;
+    pathRow->setContentsMargins(px(600), 0, 0, 0);
+    pathRow->addWidget(Label1);
+    pathRow->addSpacing(8);
+    pathRow->addWidget(Text1, 1);
+    pathRow->addWidget(Command3);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(px(480), px(360), px(1200), 6);
+    layout->setSpacing(0);
+    layout->addWidget(wrapped(page, QStringLiteral("Label7"),
+                              QStringLiteral("1.  The Access Log text file (accesslog.txt) contains all the data about "
+                                             "your Web page traffic.  Download the Access Log text file "
+                                             "(accesslog.txt) from your Web server onto your computer's hard drive.")));
+    layout->addSpacing(18);
+    layout->addWidget(wrapped(page, QStringLiteral("Label2"),
+                              QStringLiteral("2.  In the box below, type the path and filename of the Access Log "
+                                             "text file (accesslog.txt).")));
+    layout->addSpacing(12);
+    layout->addLayout(pathRow);
+    layout->addSpacing(30);
+    layout->addWidget(wrapped(page, QStringLiteral("Label8"),
+                              QStringLiteral("3.  Click the 'View Statistics' button to view the Web page statistics "
+                                             "in your default Web browser.")));
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* StatisticsWizard::buildButtonStrip()
+{
+    auto* strip = new QWidget(this);
+    strip->setObjectName(QStringLiteral("Picture3"));
+
+    // The etched line along the strip's top edge.
+    auto* etch = new QFrame(strip);
+    etch->setObjectName(QStringLiteral("Line1"));
+    etch->setFrameShape(QFrame::HLine);
+    etch->setFrameShadow(QFrame::Sunken);
+
+    Command4 = new QPushButton(QStringLiteral("<< &Previous"), strip);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4->setEnabled(false);
+    Command1 = new QPushButton(QStringLiteral("&Next >>"), strip);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setDefault(true);
+    Command2 = new QPushButton(QStringLiteral("&Cancel"), strip);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    for (QPushButton* button : {Command4, Command1, Command2})
+        button->setMinimumWidth(px(1200));
+    // The Help button every window has; it opens the window's topic (Command8_Click).
+    Command8 = MakeHelpButton(strip, QStringLiteral("Command8"));
+
+    connect(Command4, &QPushButton::clicked, this, &StatisticsWizard::Command4_Click);
+    connect(Command1, &QPushButton::clicked, this, &StatisticsWizard::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &StatisticsWizard::Command2_Click);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Command4);
+    buttons->addSpacing(px(4290 - 2895 - 1200));
+    buttons->addWidget(Command1);
+    buttons->addSpacing(px(6600 - 4290 - 1200));
+    buttons->addWidget(Command2);
+    buttons->addSpacing(px(7800 - 6600 - 1095));
+    buttons->addWidget(Command8);
+
+    auto* layout = new QVBoxLayout(strip);
+    layout->setContentsMargins(px(180), 0, px(8475 - 8200), px(300));
+    layout->setSpacing(px(160));
+    layout->addWidget(etch);
+    layout->addLayout(buttons);
+    return strip;
+}
+
+void StatisticsWizard::showIntroductionTexts()
+{
+    lblHeading->setText(kIntroductionHeading);
+    lblHeadingText->setText(kIntroductionText);
+}
+
+void StatisticsWizard::Command1_Click()
+{
+    ++CurrentStep;
+    if (CurrentStep == 1) {
+        Picture1->setCurrentIndex(1);
+        Command1->setText(QStringLiteral("View Statistics"));
+        Command4->setEnabled(true);
+        Text1->setFocus();
+        lblHeading->setText(kLogFileHeading);
+        lblHeadingText->setText(kLogFileText);
+        return;
+    }
+    CurrentStep = 1;
+    viewStatistics();
+}
+
+void StatisticsWizard::Command2_Click()
+{
+    reject();
+}
+
+void StatisticsWizard::Command3_Click()
+{
+    FilePicker file;
+    file.BrowseForFile(FilePicker::Text);
+    Text1->setText(file.PathAndFilename());
+    Text1->setFocus();
+}
+
+void StatisticsWizard::Command4_Click()
+{
+    CurrentStep = 0;
+    Picture1->setCurrentIndex(0);
+    Command1->setText(QStringLiteral("&Next >>"));
+    Command1->setFocus();
+    Command4->setEnabled(false);
+    showIntroductionTexts();
+}
+
+void StatisticsWizard::Command8_Click()
+{
+    ShowHelpFor(this);
+}
+
+void StatisticsWizard::viewStatistics()
+{
+    const QString typed = Text1->text();
+    if (typed.isEmpty()) {
+        Ui::MsgBox(kStatsEnterPath, MbExclamation);
+        Text1->setFocus();
+        return;
+    }
+    if (typed.left(7).toLower() == QLatin1String("http://")) {
+        Ui::MsgBox(kStatsLocalPath, MbExclamation);
+        return;
+    }
+    const QString path = TrimSpaces(typed);
+    AccessLogCounts counts;
+    AccessLogError error = AccessLogError::None;
+    bool written = false;
+    QString writeError;
+    {
+        WaitCursor wait;
+        error = AnalyzeAccessLog(path, &counts);
+        if (error == AccessLogError::None)
+            written = WriteStatsPage(StatsPagePath(), counts, &writeError);
+    }
+    switch (error) {
+    case AccessLogError::NotFound:
+        Ui::MsgBox(kStatsFileNotFound);
+        return;
+    case AccessLogError::CannotRead:
+        Ui::MsgBox(kStatsCantOpen + path);
+        return;
+    case AccessLogError::None:
+        break;
+    }
+    // The page of an earlier run is left whole, and not shown as if it were this one.
+    if (!written)
+        Ui::MsgBox(QStringLiteral("The statistics page could not be written: ") + StatsPagePath()
+                       + QStringLiteral("\r\n\r\n") + writeError,
+                   MbExclamation);
+    else
+        ShowWrittenPageInBrowser(StatsPagePath(), QStringLiteral("The statistics page"));
+}

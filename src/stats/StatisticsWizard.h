@@ -1,0 +1,57 @@
+#pragma once
+// The statistics wizard: an introduction page saying what the statistics
+// hold, and a page where the user names the downloaded access log and runs
+// the analysis, which writes the statistics page and opens it in the browser.
+// The window stays open after a run, so that another log can be analysed.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+
+// The help topic of the wizard (how the log is gathered on the server).
+inline constexpr int kStatsHelpTopic = 211;
+
+class StatisticsWizard : public QDialog {
+    Q_OBJECT
+public:
+    explicit StatisticsWizard(QWidget* parent = nullptr);
+
+    // 0 while the introduction page shows, 1 on the log-file page.
+    int CurrentStep = 0;
+
+    QLabel* lblHeading = nullptr;
+    QLabel* lblHeadingText = nullptr;
+    QStackedWidget* Picture1 = nullptr;   // the two pages
+    QLineEdit* Text1 = nullptr;           // the log's path
+    QToolButton* Command3 = nullptr;      // browse
+    QPushButton* Command4 = nullptr;      // previous
+    QPushButton* Command1 = nullptr;      // next / view statistics
+    QPushButton* Command2 = nullptr;      // cancel
+    QPushButton* Command8 = nullptr;      // help
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command8_Click();
+
+private:
+    QWidget* buildIntroductionPage();
+    QWidget* buildLogFilePage();
+    QWidget* buildButtonStrip();
+    void showIntroductionTexts();
+    // The path checks, the analysis and the page.
+    void viewStatistics();
+};
+
+// The texts of the View statistics command.
+inline const QString kStatsEnterPath = QStringLiteral("Please enter the Access Log path and filename.");
+inline const QString kStatsLocalPath =
+    QStringLiteral("Please enter the path and filename of the Access Log found on your computer's hard drive.");
+inline const QString kStatsFileNotFound =
+    QStringLiteral("File not found.  Please enter the correct path and filename in the box below.");
+inline const QString kStatsCantOpen = QStringLiteral("Can't open file: ");

@@ -1,0 +1,352 @@
+#include "tables/CellPropertiesDialog.h"
+
+#include "core/Colors.h"
+#include "core/DialogParts.h"
+#include "core/Runtime.h"
+#include "core/Ui.h"
+#include "core/UpDown.h"
+#include "core/ColorSwatch.h"
+#include "core/WidgetBuilders.h"
+#include "tables/TableModel.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+using namespace WidgetBuilders;
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+
+QLineEdit* Edit(QWidget* parent, const char* name, const QString& tip, int maxLength = 0)
+{
+    QLineEdit* edit = box(parent, name, tip);
+    const QString sample = maxLength > 0 ? QStringLiteral("DDDDDDD") : QStringLiteral("00000");
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(sample) + 12);
+    return edit;
+}
+
+QWidget* WithUpDown(QWidget* parent, QLineEdit* edit, UpDown*& upDown, const char* name, int min, int max)
+{
+    upDown = named(new UpDown(edit, min, max, parent), name);
+    return fieldRow(parent, {edit, upDown}, 0, 1);
+}
+
+// A count box holds a number from 1 to 100 (blanks around it allowed).
+bool ValidCount(const QString& text)
+{
+    const std::optional<double> value = ToNumber(text);
+    return value && *value >= 1 && *value <= TableModel::kMaxCount;
+}
+
+// The upper limit of a span spinner from a count box, kept within the table's bounds.
+int SpanLimit(const QString& countText)
+{
+    const double value = std::clamp(Val(countText), 1.0, double(TableModel::kMaxCount));
+    return static_cast<int>(RoundHalfEven(value));
+}
+} // namespace
+
+CellPropertiesDialog::CellPropertiesDialog(TableGrid& grid, QWidget* parent) : QDialog(parent), grid_(grid)
+{
+    setObjectName(QStringLiteral("frmTableChange"));
+    setWindowTitle(QStringLiteral("Change Table properties"));
+    targets_ = grid_.Selection();
+    single_ = targets_.single();
+    if (single_) {
+        targets_.firstRow = targets_.lastRow = grid_.Row();
+        targets_.firstCol = targets_.lastCol = grid_.Col();
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    TabStrip1 = new QTabWidget(this);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    CellPage = buildCellPage();
+    SizePage = buildSizePage();
+    TabStrip1->addTab(CellPage, QStringLiteral(" Cell Properties "));
+    TabStrip1->setTabToolTip(0, QStringLiteral("Change Cell colors, alignment, span"));
+    TabStrip1->addTab(SizePage, QStringLiteral(" Change Table size "));
+    TabStrip1->setTabToolTip(1, QStringLiteral("Change the number of rows and columns in the table"));
+    layout->addWidget(TabStrip1, 1);
+    DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic);
+    cmdOK = row.ok;
+    layout->addLayout(row.layout);
+
+    txtRow->setText(QString::number(tableModel.TableRows));
+    txtCol->setText(QString::number(tableModel.TableCols));
+    // The cell border colours need a table border.
+    for (QWidget* w : borderFields_)
+        w->setEnabled(!tableModel.TableBorder.isEmpty());
+
+    // Any change of a field's text marks it, the filling below included.
+    const std::pair<QLineEdit*, Field> boxes[] = {{txtColSpan, ColSpan},
+                                                  {txtRowSpan, RowSpan},
+                                                  {txtBackgroundColor, BackgroundColor},
+                                                  {txtBorderColor, BorderColor},
+                                                  {txtBorderHighlight, BorderHighlight},
+                                                  {txtBorderShadow, BorderShadow}};
+    for (const auto& [box, field] : boxes)
+        connect(box, &QLineEdit::textChanged, this, [this, field = field] { changed_[field] = true; });
+    const std::pair<ColorSwatch*, QLineEdit*> colors[] = {{lblBackgroundColor, txtBackgroundColor},
+                                                          {lblBorderColor, txtBorderColor},
+                                                          {lblBorderHighlight, txtBorderHighlight},
+                                                          {lblBorderShadow, txtBorderShadow}};
+    for (const auto& [swatch, box] : colors) {
+        connect(box, &QLineEdit::textChanged, swatch, &ColorSwatch::setColorFromHex);
+        connect(swatch, &ColorSwatch::clicked, this, [swatch = swatch, box = box] { PickColorInto(swatch, box); });
+    }
+    for (const auto& [combo, field] : {std::pair{cmbHorizAlign, HorizAlign}, std::pair{cmbVertAlign, VertAlign}}) {
+        connect(combo, &QComboBox::editTextChanged, this, [this, field = field] { changed_[field] = true; });
+        connect(combo, &QComboBox::activated, this, [this, field = field] { changed_[field] = true; });
+    }
+    // A click into a span box marks it too.
+    txtRowSpan->installEventFilter(this);
+    txtColSpan->installEventFilter(this);
+    // The span spinners' upper limits follow the size page once they are used.
+    connect(UpDown1, &UpDown::Changed, this, [this] { UpDown1->setRange(1, SpanLimit(txtCol->text())); });
+    connect(UpDown2, &UpDown::Changed, this, [this] { UpDown2->setRange(1, SpanLimit(txtRow->text())); });
+    connect(TabStrip1, &QTabWidget::currentChanged, this, &CellPropertiesDialog::TabStrip1_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &CellPropertiesDialog::cmdOK_Click);
+
+    if (single_)
+        fillFromCurrentCell();
+    txtRowSpan->setFocus();
+}
+
+QWidget* CellPropertiesDialog::buildCellPage()
+{
+    auto* page = new QWidget(TabStrip1);
+    page->setObjectName(QStringLiteral("Picture1(0)"));
+    auto* layout = new QHBoxLayout(page);
+
+    auto* cell = new QGroupBox(QStringLiteral("Cell Properties"), page);
+    auto* cellGrid = new QGridLayout(cell);
+    txtRowSpan = Edit(cell, "txtRowSpan", QStringLiteral("This is the number of rows the table cell will occupy"));
+    txtColSpan = Edit(cell, "txtColSpan", QStringLiteral("This is the number of columns the table cell will occupy"));
+    cmbHorizAlign = editableList(cell, "cmbHorizAlign",
+                                 {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right"), QStringLiteral("Justify")},
+                                 QStringLiteral("This is the horizontal alignment of the cell contents"));
+    cmbVertAlign = editableList(cell, "cmbVertAlign",
+                                {QStringLiteral("Top"), QStringLiteral("Middle"), QStringLiteral("Bottom"), QStringLiteral("Baseline")},
+                                QStringLiteral("This is the vertical alignment of the cell contents"));
+    cellGrid->addWidget(caption(QStringLiteral("&Row Span:"), txtRowSpan), 0, 0);
+    cellGrid->addWidget(WithUpDown(cell, txtRowSpan, UpDown2, "UpDown2", 1, 50), 0, 1);
+    cellGrid->addWidget(caption(QStringLiteral("Co&lumn Span:"), txtColSpan), 1, 0);
+    cellGrid->addWidget(WithUpDown(cell, txtColSpan, UpDown1, "UpDown1", 1, 50), 1, 1);
+    cellGrid->addWidget(caption(QStringLiteral("Hori&zontal Alignment:"), cmbHorizAlign), 2, 0);
+    cellGrid->addWidget(cmbHorizAlign, 2, 1);
+    cellGrid->addWidget(caption(QStringLiteral("&Vertical Alignment:"), cmbVertAlign), 3, 0);
+    cellGrid->addWidget(cmbVertAlign, 3, 1);
+    cellGrid->setRowStretch(4, 1);
+    layout->addWidget(cell);
+
+    auto* colors = new QGroupBox(QStringLiteral("Cell Colors"), page);
+    auto* colorGrid = new QGridLayout(colors);
+    colorGrid->addWidget(new QLabel(QStringLiteral("Pick"), colors), 0, 2, Qt::AlignHCenter);
+    struct Row {
+        QLineEdit*& box;
+        const char* boxName;
+        ColorSwatch*& swatch;
+        const char* swatchName;
+        QString caption;
+        QString tip;
+        bool border;
+    };
+    const Row rows[] = {
+        {txtBackgroundColor, "txtBackgroundColor", lblBackgroundColor, "lblBackgroundColor",
+         QStringLiteral("&Background Color:"), QStringLiteral("This is the background color of the table cell"), false},
+        {txtBorderColor, "txtBorderColor", lblBorderColor, "lblBorderColor", QStringLiteral("B&order Color:"),
+         QStringLiteral("This is the border color of the table cell"), true},
+        {txtBorderHighlight, "txtBorderHighlight", lblBorderHighlight, "lblBorderHighlight",
+         QStringLiteral("Border Hi&ghlight:"), QStringLiteral("This is the border highlight color of the table cell"), true},
+        {txtBorderShadow, "txtBorderShadow", lblBorderShadow, "lblBorderShadow", QStringLiteral("Border &Shadow:"),
+         QStringLiteral("This is the border shadow color of the table cell"), true},
+    };
+    int r = 1;
+    for (const Row& row : rows) {
+        row.box = Edit(colors, row.boxName, row.tip, 6);
+        row.swatch = new ColorSwatch(QString(), colors);
+        row.swatch->setObjectName(QLatin1String(row.swatchName));
+        QLabel* label = caption(row.caption, row.box);
+        colorGrid->addWidget(label, r, 0);
+        colorGrid->addWidget(row.box, r, 1);
+        colorGrid->addWidget(row.swatch, r, 2);
+        if (row.border)
+            borderFields_ << label << row.box << row.swatch;
+        ++r;
+    }
+    colorGrid->setRowStretch(r, 1);
+    layout->addWidget(colors);
+    return page;
+}
+
+QWidget* CellPropertiesDialog::buildSizePage()
+{
+    auto* page = new QWidget(TabStrip1);
+    page->setObjectName(QStringLiteral("Picture1(1)"));
+    auto* layout = new QVBoxLayout(page);
+    auto* size = new QGroupBox(QStringLiteral("Change table size"), page);
+    auto* grid = new QGridLayout(size);
+    txtRow = Edit(size, "txtRow", QStringLiteral("This is the number of rows in the table"));
+    txtCol = Edit(size, "txtCol", QStringLiteral("This is the number of columns in the table"));
+    auto* rows = new QLabel(QStringLiteral("Number of &Rows:"), size);
+    rows->setBuddy(txtRow);
+    auto* cols = new QLabel(QStringLiteral("Number of &Columns:"), size);
+    cols->setBuddy(txtCol);
+    grid->addWidget(rows, 0, 0);
+    grid->addWidget(WithUpDown(size, txtRow, UpDown4, "UpDown4", 1, 100), 0, 1);
+    grid->addWidget(cols, 1, 0);
+    grid->addWidget(WithUpDown(size, txtCol, UpDown3, "UpDown3", 1, 100), 1, 1);
+    grid->setColumnStretch(1, 1);
+    layout->addWidget(size);
+    layout->addStretch(1);
+    return page;
+}
+
+void CellPropertiesDialog::fillFromCurrentCell()
+{
+    const int r = targets_.firstRow;
+    const int c = targets_.firstCol;
+    if (!CellGrid<QString>::Contains(r, c) || r < 1 || c < 1)
+        return;
+    const TableModel& m = tableModel;
+    if (Val(m.CellRowSpan(r, c)) > 0)
+        txtRowSpan->setText(m.CellRowSpan(r, c));
+    if (Val(m.CellColSpan(r, c)) > 0)
+        txtColSpan->setText(m.CellColSpan(r, c));
+    txtBackgroundColor->setText(m.CellBgColor(r, c));
+    txtBorderColor->setText(m.CellBorderColor(r, c));
+    txtBorderHighlight->setText(m.CellBorderColorLight(r, c));
+    txtBorderShadow->setText(m.CellBorderColorDark(r, c));
+    cmbVertAlign->setEditText(m.CellVAlign(r, c));
+    cmbHorizAlign->setEditText(m.CellAlign(r, c));
+}
+
+bool CellPropertiesDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == txtRowSpan)
+            changed_[RowSpan] = true;
+        else if (watched == txtColSpan)
+            changed_[ColSpan] = true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CellPropertiesDialog::TabStrip1_Click(int index)
+{
+    (index == 0 ? txtRowSpan : txtRow)->setFocus();
+}
+
+// ---- OK ----------------------------------------------------------------------------
+
+void CellPropertiesDialog::cmdOK_Click()
+{
+    if (Val(txtRow->text()) != tableModel.TableRows || Val(txtCol->text()) != tableModel.TableCols)
+        ChangeTableSize();
+    const double rows = Val(txtRow->text());
+    const double cols = Val(txtCol->text());
+    const bool rowSpanTooLarge = rows < Val(txtRowSpan->text());
+    if (rowSpanTooLarge || cols < Val(txtColSpan->text())) {
+        Ui::MsgBox(QStringLiteral(
+            "Row or column span cannot be larger than the total number of rows or columns in the table."));
+        TabStrip1->setCurrentIndex(0);
+        QLineEdit* box = rowSpanTooLarge ? txtRowSpan : txtColSpan;
+        box->setFocus();
+        box->selectAll();
+        return;
+    }
+    ChangeProperties();
+    accept();
+}
+
+void CellPropertiesDialog::ChangeTableSize()
+{
+    if (!ValidCount(txtRow->text()) || !ValidCount(txtCol->text())) {
+        Ui::MsgBox(QStringLiteral("Enter a number between 1 and 100 for the number of table rows or columns."));
+        txtRow->setText(QString::number(tableModel.TableRows));
+        txtCol->setText(QString::number(tableModel.TableCols));
+        return;
+    }
+    const double rows = Val(txtRow->text());
+    if (rows >= tableModel.TableRows
+        || Ui::MsgBox(QStringLiteral("The specified number of rows is smaller than the existing number of table rows.")
+                          + kCrLf
+                          + QStringLiteral("If you continue, you will lose the data contained in the removed rows.")
+                          + kCrLf + kCrLf + QStringLiteral("Do you wish to continue?"),
+                      MbYesNo)
+               == MbYes)
+        resizeRows(rows);
+    const double cols = Val(txtCol->text());
+    if (cols >= tableModel.TableCols
+        || Ui::MsgBox(
+               QStringLiteral("The specified number of columns is smaller than the existing number of table columns.")
+                   + kCrLf
+                   + QStringLiteral("If you continue, you will lose the data contained in the removed columns.")
+                   + kCrLf + kCrLf + QStringLiteral("Do you wish to continue?"),
+               MbYesNo)
+               == MbYes)
+        resizeCols(cols);
+    txtRow->setText(QString::number(tableModel.TableRows));
+    txtCol->setText(QString::number(tableModel.TableCols));
+}
+
+void CellPropertiesDialog::resizeRows(double value)
+{
+    const int n = static_cast<int>(RoundHalfEven(value + 1));
+    grid_.setRows(n);
+    tableModel.TableRows = n - 1;
+    for (int i = 1; i <= tableModel.TableRows; ++i)
+        grid_.setTextMatrix(i, 0, QString::number(i));
+    grid_.setCurrent(1, 1);
+}
+
+void CellPropertiesDialog::resizeCols(double value)
+{
+    const int n = static_cast<int>(RoundHalfEven(value + 1));
+    grid_.setCols(n);
+    tableModel.TableCols = n - 1;
+    for (int j = 1; j <= tableModel.TableCols; ++j)
+        grid_.setTextMatrix(0, j, QString::number(j));
+    grid_.setCurrent(1, 1);
+}
+
+QString CellPropertiesDialog::fieldText(Field field) const
+{
+    switch (field) {
+    case ColSpan: return txtColSpan->text();
+    case RowSpan: return txtRowSpan->text();
+    case HorizAlign: return cmbHorizAlign->currentText();
+    case VertAlign: return cmbVertAlign->currentText();
+    case BackgroundColor: return txtBackgroundColor->text();
+    case BorderColor: return txtBorderColor->text();
+    case BorderHighlight: return txtBorderHighlight->text();
+    case BorderShadow: return txtBorderShadow->text();
+    }
+    return {};
+}
+
+void CellPropertiesDialog::ChangeProperties()
+{
+    TableModel& m = tableModel;
+    CellGrid<QString>* grids[] = {&m.CellColSpan, &m.CellRowSpan, &m.CellAlign, &m.CellVAlign,
+                                  &m.CellBgColor, &m.CellBorderColor, &m.CellBorderColorLight, &m.CellBorderColorDark};
+    // The cells chosen when the dialog opened, as far as they are still in the table.
+    const int lastRow = std::min(targets_.lastRow, m.TableRows);
+    const int lastCol = std::min(targets_.lastCol, m.TableCols);
+    for (int r = std::max(1, targets_.firstRow); r <= lastRow; ++r)
+        for (int c = std::max(1, targets_.firstCol); c <= lastCol; ++c)
+            for (int f = ColSpan; f <= BorderShadow; ++f)
+                if (changed_[f])
+                    (*grids[f])(r, c) = fieldText(Field(f));
+}

@@ -1,0 +1,132 @@
+#include "tables/ConvertTextDialog.h"
+
+#include "core/DialogParts.h"
+#include "core/DocumentHost.h"
+#include "core/TextControl.h"
+#include "core/Ui.h"
+#include "tables/TextConversion.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+ConvertTextDialog::ConvertTextDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Convert"));
+    setWindowTitle(QStringLiteral("Convert to List or Table"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(MakeHeadingBand(
+        this, QStringLiteral("Convert to List or Table"),
+        QStringLiteral("You can convert selected text into HTML Lists or Tables.  For Tables, choose the appropriate "
+                       "delimiting character.  For Lists, choose the 'Convert to List' option button.")));
+
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(11, 8, 11, 11);
+    auto* table = new QGroupBox(QStringLiteral("Convert to Table"), this);
+    table->setObjectName(QStringLiteral("Frame1"));
+    auto* grid = new QGridLayout(table);
+    auto option = [this](QWidget* parent, const char* name, const QString& caption) {
+        auto* button = new QRadioButton(caption, parent);
+        button->setObjectName(QLatin1String(name));
+        return button;
+    };
+    Option1 = option(table, "Option1", QStringLiteral("&Space Delimited"));
+    Option2 = option(table, "Option2", QStringLiteral("&Tab Delimited"));
+    Option3 = option(table, "Option3", QStringLiteral("Co&mma Delimited"));
+    optUserDefined = option(table, "optUserDefined", QStringLiteral("&User-defined delimiter"));
+    Text1 = new QLineEdit(table);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setFixedWidth(Text1->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")) + 12);
+    auto* example = new QLabel(QStringLiteral("Example"), table);
+    example->setObjectName(QStringLiteral("Label4"));
+    QFont bold = example->font();
+    bold.setBold(true);
+    example->setFont(bold);
+    auto sample = [table](const char* name, const QString& text) {
+        auto* label = new QLabel(text, table);
+        label->setObjectName(QLatin1String(name));
+        label->setTextFormat(Qt::PlainText);
+        QFont mono(QStringLiteral("Courier New"));
+        mono.setStyleHint(QFont::Monospace);
+        label->setFont(mono);
+        return label;
+    };
+    grid->addWidget(example, 0, 1);
+    grid->addWidget(Option1, 1, 0);
+    grid->addWidget(sample("Label1", QStringLiteral("Dog Cat Mouse")), 1, 1);
+    grid->addWidget(Option2, 2, 0);
+    grid->addWidget(sample("Label2", QStringLiteral("Dog       Cat       Mouse")), 2, 1);
+    grid->addWidget(Option3, 3, 0);
+    grid->addWidget(sample("Label3", QStringLiteral("Dog, Cat, Mouse")), 3, 1);
+    auto* own = new QHBoxLayout;
+    own->addWidget(optUserDefined);
+    own->addWidget(Text1);
+    own->addStretch(1);
+    grid->addLayout(own, 4, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    body->addWidget(table);
+
+    auto* list = new QGroupBox(QStringLiteral("Convert to List"), this);
+    list->setObjectName(QStringLiteral("Frame2"));
+    auto* listLayout = new QVBoxLayout(list);
+    Option4 = option(list, "Option4", QStringLiteral("Convert Selected Text to &List"));
+    listLayout->addWidget(Option4);
+    body->addWidget(list);
+
+    // The five options exclude one another across both groups.
+    options_ = new QButtonGroup(this);
+    for (QRadioButton* button : {Option1, Option2, Option3, optUserDefined, Option4})
+        options_->addButton(button);
+
+    DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
+    Command1 = row.ok;
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = row.cancel;
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command5 = row.help;
+    Command5->setObjectName(QStringLiteral("Command5"));
+    body->addStretch(1);
+    body->addLayout(row.layout);
+    layout->addLayout(body, 1);
+
+    connect(optUserDefined, &QRadioButton::clicked, Text1, [this] { Text1->setFocus(); });
+    connect(Text1, &QLineEdit::textChanged, this, &ConvertTextDialog::Text1_Change);
+    connect(Command1, &QPushButton::clicked, this, &ConvertTextDialog::Command1_Click);
+    resize(460, sizeHint().height());
+}
+
+void ConvertTextDialog::Text1_Change()
+{
+    optUserDefined->setChecked(true);
+}
+
+void ConvertTextDialog::Command1_Click()
+{
+    QString delimiter;
+    bool table = true;
+    if (Option1->isChecked())
+        delimiter = QStringLiteral(" ");
+    else if (Option2->isChecked())
+        delimiter = QStringLiteral("\t");
+    else if (Option3->isChecked())
+        delimiter = QStringLiteral(",");
+    else if (optUserDefined->isChecked())
+        delimiter = Text1->text();
+    else if (Option4->isChecked())
+        table = false;
+    else {
+        Ui::MsgBox(QStringLiteral("Select an Option."));
+        return;
+    }
+    if (TextControl* box = HostDocuments().ActiveTextBox()) {
+        const QString selection = box->SelText();
+        box->setSelText(table ? ConvertTextToTable(selection, delimiter) : ConvertTextToList(selection));
+    }
+    accept();
+}

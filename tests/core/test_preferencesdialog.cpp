@@ -1,0 +1,528 @@
+// The Preferences dialog, opened from View > Preferences of a running main
+// window: what it shows from the store, what OK stores, and that Cancel
+// stores nothing.
+
+#include "ModalDialogSteps.h"
+#include "MainWindowSession.h"
+#include "GuiDriver.h"
+
+#include "core/ColorSwatch.h"
+#include "core/Colors.h"
+#include "core/DialogArgs.h"
+#include "core/DialogNames.h"
+#include "core/ChooseFolderDialog.h"
+#include "core/NullAppHost.h"
+#include "core/PreferencesDialog.h"
+#include "core/PreferencesRules.h"
+#include "core/Preferences.h"
+#include "core/UpDown.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+QString stored(const char* section, const char* key)
+{
+    return Settings::Read(QString::fromLatin1(section), QString::fromLatin1(key), "<missing>");
+}
+
+// The category list has the focus when the dialog opens: the keys choose the page.
+void chooseCategory(PreferencesDialog& form, int index)
+{
+    QCOMPARE(Gui::focused(), static_cast<QWidget*>(form.lstCategory));
+    QTest::keyClick(Gui::focused(), Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(Gui::focused(), Qt::Key_Down);
+    QCOMPARE(form.Pages->currentIndex(), index);
+    QVERIFY(form.Picture2[static_cast<size_t>(index)]->isVisible());
+}
+
+// A host that counts the rebuilds of the shortcut bar's custom buttons.
+struct CountingHost : NullAppHost {
+    int customButtonLoads = 0;
+    void LoadCustomButtons() override { ++customButtonLoads; }
+};
+
+// The colour of the preview's text at a position.
+std::int32_t previewColorAt(PreferencesDialog& form, const QString& text)
+{
+    const int at = static_cast<int>(form.rtfPreview->Text().indexOf(text));
+    form.rtfPreview->setSelStart(at + 1);
+    form.rtfPreview->setSelLength(1);
+    return form.rtfPreview->SelColor();
+}
+} // namespace
+
+class TestPreferencesDialog : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+    std::function<void(PreferencesDialog&)> step;
+    std::function<void(ChooseFolderDialog&)> folderStep;
+
+    // View > Preferences of the main window, or of the document window when one is open.
+    void openPreferences(std::function<void(PreferencesDialog&)> inDialog)
+    {
+        step = std::move(inDialog);
+        DocumentWindow* form = session.active();
+        QAction* item = form ? form->Action("mnuPrefs") : session.window->FrameAction("mnuView(2)");
+        QVERIFY(item && item->isEnabled());
+        item->trigger();
+        step = {};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ui().onDialog("OptionsFrm", [this](QDialog& dialog) {
+            Gui::showActive(dialog);
+            if (step)
+                step(static_cast<PreferencesDialog&>(dialog));
+            dialog.hide();
+            Gui::closedOver(dialog);
+            return dialog.result();
+        });
+        ui().onDialog("DirForm", [this](QDialog& dialog) {
+            Gui::showActive(dialog);
+            if (folderStep)
+                folderStep(static_cast<ChooseFolderDialog&>(dialog));
+            dialog.hide();
+            return dialog.result();
+        });
+    }
+
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        Dialogs::Clear();
+        ui().messages.clear();
+        ui().dialogsShown.clear();
+    }
+
+    void cleanup()
+    {
+        folderStep = {};
+        session.stop();
+    }
+
+    // Opening shows "Startup" alone with its entry selected; the eight
+    // categories choose their pages; OK gives the focus to the document.
+    void opensOnStartupAndOkGoesBackToTheDocument()
+    {
+        Settings::Save("Miscellaneous", "TipOfTheDay", "ON");
+        session.start();
+        ui().dialogsShown.clear();   // the tip of the day was shown
+        DocumentWindow* form = NewBlankDocument();
+        openPreferences([](PreferencesDialog& dialog) {
+            QCOMPARE(dialog.windowTitle(), QString("Preferences"));
+            QCOMPARE(dialog.lstCategory->count(), 8);
+            QCOMPARE(dialog.lstCategory->item(6)->text(), QString("Previewers/Apps"));
+            QCOMPARE(dialog.lstCategory->currentRow(), 0);
+            QVERIFY(dialog.Check4->isChecked());
+            QVERIFY(dialog.Picture2[0]->isVisible());
+            for (size_t i = 1; i < 8; ++i)
+                QVERIFY(!dialog.Picture2[i]->isVisible());
+            for (int page = 7; page >= 0; --page) {
+                chooseCategory(dialog, page);
+                Steps::grab(dialog, QString("OptionsFrm-%1").arg(page));
+                dialog.lstCategory->setFocus();
+            }
+            Gui::click(dialog.Command3);
+            QVERIFY(!dialog.isVisible());
+        });
+        QCOMPARE(ui().dialogsShown, QStringList{"OptionsFrm"});
+        QVERIFY(form->textControl->hasFocus());
+        QVERIFY(!PreferencesDialog::Instance());
+        QCOMPARE(stored("Miscellaneous", "TipOfTheDay"), QString("on"));
+    }
+
+    void miscellaneousAutosave()
+    {
+        session.start();
+        openPreferences([](PreferencesDialog& dialog) {
+            chooseCategory(dialog, 7);
+            QVERIFY(!dialog.chkAutoSave->isChecked());
+            QVERIFY(!dialog.txtAutoSaveMinutes->isEnabled());
+            QCOMPARE(dialog.txtAutoSaveMinutes->text(), QString());
+            Gui::click(dialog.chkAutoSave);
+            QCOMPARE(dialog.txtAutoSaveMinutes->text(), QString("10"));
+            QVERIFY(dialog.txtAutoSaveMinutes->isEnabled());
+            Gui::click(dialog.Command3);
+        });
+        QCOMPARE(stored("Miscellaneous", "AutoSave"), QString("10"));
+        QCOMPARE(prefs.AutoSave, 10);
+
+        // Reopened it shows the minutes; the spinner steps them; Cancel stores nothing.
+        openPreferences([](PreferencesDialog& dialog) {
+            chooseCategory(dialog, 7);
+            QVERIFY(dialog.chkAutoSave->isChecked());
+            QCOMPARE(dialog.txtAutoSaveMinutes->text(), QString("10"));
+            QVERIFY(dialog.txtAutoSaveMinutes->isReadOnly());
+            Gui::click(dialog.UpDownAutoSave->findChild<QToolButton*>("up"));
+            QCOMPARE(dialog.txtAutoSaveMinutes->text(), QString("11"));
+            Gui::click(dialog.chkAutoSave);
+            QCOMPARE(dialog.txtAutoSaveMinutes->text(), QString());
+            QTest::keyClick(Gui::focused(), Qt::Key_Escape);
+        });
+        QCOMPARE(stored("Miscellaneous", "AutoSave"), QString("10"));
+    }
+
+    void overrideNeedsABrowser()
+    {
+        Settings::Save("Apps", "Browser", "/usr/bin/firefox");
+        session.start();
+        openPreferences([](PreferencesDialog& dialog) {
+            chooseCategory(dialog, 6);
+            QCOMPARE(dialog.Text4->text(), QString("default browser"));
+            QVERIFY(!dialog.Text4->isEnabled() && !dialog.Command2->isEnabled());
+            QVERIFY(dialog.Text7->isHidden());
+            Gui::click(dialog.Check21);
+            QCOMPARE(dialog.Text4->text(), QString());
+            QCOMPARE(Gui::focused(), static_cast<QWidget*>(dialog.Text4));
+            Gui::click(dialog.Command3);
+            QCOMPARE(ui().lastMessage(), QString("If you are overriding the default browser, you must enter the path and "
+                                                 "filename of a different browser in the Browser #1 input box."));
+            QVERIFY(dialog.isVisible());
+            Gui::click(dialog.Check21);
+            QCOMPARE(dialog.Text4->text(), QString("default browser"));
+            Gui::click(dialog.Command3);
+            QVERIFY(!dialog.isVisible());
+        });
+        QCOMPARE(stored("Apps", "Override"), QString("0"));
+        QCOMPARE(stored("Apps", "Browser"), QString("default browser"));
+
+        // With "Override" "1" the stored browser shows; a browse puts the program in.
+        Settings::Save("Apps", "Override", "1");
+        Settings::Save("Apps", "Browser", "/usr/bin/firefox");
+        ui().answerFile({"/opt/other/browser"});
+        openPreferences([](PreferencesDialog& dialog) {
+            chooseCategory(dialog, 6);
+            QVERIFY(dialog.Check21->isChecked());
+            QCOMPARE(dialog.Text4->text(), QString("/usr/bin/firefox"));
+            Gui::click(dialog.Command2);
+            QCOMPARE(dialog.Text4->text(), QString("/opt/other/browser"));
+            Gui::click(dialog.Command3);
+        });
+        QCOMPARE(stored("Apps", "Browser"), QString("/opt/other/browser"));
+        QCOMPARE(stored("Apps", "Override"), QString("1"));
+        // The picker lists programs first, then every file.
+        QCOMPARE(ui().fileRequests.last().filters, (QStringList{"Programs (*)", "All Files (*)"}));
+        QCOMPARE(ui().fileRequests.last().filterIndex, 0);
+    }
+
+    void startupChoicesAndFolders()
+    {
+        Settings::Save("Miscellaneous", "StartNewDoc", "1");
+        Settings::Save("Miscellaneous", "OpenMRUDoc", "1");
+        Settings::Save("Directory", "WorkingDirectory", "/srv/web");
+        Settings::Save("Miscellaneous", "TipOfTheDay", "Off");
+        session.start();
+        folderStep = [](ChooseFolderDialog& chooser) { Gui::click(chooser.Command2); };
+        openPreferences([](PreferencesDialog& dialog) {
+            QVERIFY(!dialog.Check13->isChecked());
+            QVERIFY(dialog.Check20->isChecked());
+            QVERIFY(!dialog.Check4->isChecked());
+            QCOMPARE(dialog.Text1->text(), QString("/srv/web"));
+            Gui::click(dialog.Command1);
+            QCOMPARE(dialog.Text1->text(), QString());
+            // Ticking one start-up choice clears the other.
+            Gui::click(dialog.Check13);
+            QVERIFY(!dialog.Check20->isChecked());
+            Gui::click(dialog.Check13);
+            QVERIFY(!dialog.Check13->isChecked() && !dialog.Check20->isChecked());
+            Gui::click(dialog.Check20);
+            Gui::click(dialog.Command3);
+        });
+        QCOMPARE(ui().dialogsShown, (QStringList{"OptionsFrm", "DirForm"}));
+        QCOMPARE(stored("Miscellaneous", "StartNewDoc"), QString("0"));
+        QCOMPARE(stored("Miscellaneous", "OpenMRUDoc"), QString("1"));
+        QCOMPARE(stored("Directory", "WorkingDirectory"), QString("/srv/web"));
+        QCOMPARE(stored("Miscellaneous", "TipOfTheDay"), QString("off"));
+
+        // A folder chosen in the chooser is stored.
+        const QString folder = TestEnvironment::current().newFolder("images");
+        folderStep = [folder](ChooseFolderDialog& chooser) {
+            Gui::typeInto(chooser.Text1, folder);
+            Gui::click(chooser.Command1);
+        };
+        openPreferences([](PreferencesDialog& dialog) {
+            Gui::click(dialog.Command9);
+            Gui::click(dialog.Command3);
+        });
+        QCOMPARE(stored("Directory", "ImageDirectory"), folder);
+    }
+
+    void tagColours()
+    {
+        session.start();
+        ui().answerColor(QColor(0x12, 0x34, 0x56));
+        openPreferences([](PreferencesDialog& dialog) {
+            chooseCategory(dialog, 1);
+            QVERIFY(dialog.Check5->isChecked() && dialog.Check10->isChecked());
+            ColorSwatch* comments = dialog.Label27[3];
+            QCOMPARE(comments->caption(), QString("Select"));
+            QCOMPARE(previewColorAt(dialog, "comment"), 10526880);
+            QCOMPARE(previewColorAt(dialog, "table"), 2793472);
+            const QColor shown = comments->color();
+            Gui::click(comments);
+            QCOMPARE(comments->caption(), QString());
+            // The colour dialog opened on the swatch's colour.
+            QCOMPARE(ui().colorsOffered.last(), shown);
+            QCOMPARE(shown, ColorOfNumber(10526880));
+            const std::int32_t picked = 0x12 | (0x34 << 8) | (0x56 << 16);
+            QCOMPARE(previewColorAt(dialog, "comment"), picked);
+            // Quoted items off: the swatch goes, quoted values show black.
+            QCOMPARE(previewColorAt(dialog, "quoted text"), 12615680);
+            Gui::click(dialog.Check1);
+            QVERIFY(dialog.Label27[1]->isHidden());
+            QCOMPARE(previewColorAt(dialog, "quoted text"), 0);
+            Gui::click(dialog.Command3);
+        });
+        QCOMPARE(stored("ColoredTags", "CommentTagColor"), QString::number(0x12 | (0x34 << 8) | (0x56 << 16)));
+        QCOMPARE(stored("ColoredTags", "QuoteColorTags"), QString("off"));
+        QCOMPARE(stored("ColoredTags", "QuoteTagColor"), QString("<missing>"));
+        QCOMPARE(prefs.QuoteColorTags, 0);
+    }
+
+    // With colouring off, the switches still show what is stored, so OK
+    // without a change writes them back; ticking "Use Colored Tags" shows
+    // swatch 0 in the stored colour.
+    void colouringOffKeepsTheSwitches()
+    {
+        Settings::Save("ColoredTags", "ColorTags", "off");
+        Settings::Save("ColoredTags", "TableColorTags", "off");
+        Settings::Save("ColoredTags", "ASPTagColor", "255");
+        session.start();
+        openPreferences([](PreferencesDialog& dialog) {
+            chooseCategory(dialog, 1);
+            QVERIFY(!dialog.Check5->isChecked());
+            QVERIFY(!dialog.Check1->isEnabled() && !dialog.Label27[0]->isEnabled() && !dialog.Combo1->isEnabled());
+            QVERIFY(dialog.Check1->isChecked() && !dialog.Check2->isChecked());
+            QCOMPARE(dialog.Label27Tag[4], QString("255"));
+            Gui::click(dialog.Command3);
+        });
+        QCOMPARE(stored("ColoredTags", "ColorTags"), QString("off"));
+        for (const char* key : {"QuoteColorTags", "CommentColorTags", "ASPColorTags"})
+            QCOMPARE(stored("ColoredTags", key), QString("on"));
+        QCOMPARE(stored("ColoredTags", "TableColorTags"), QString("off"));
+        QCOMPARE(stored("ColoredTags", "ASPTagColor"), QString("255"));
+
+        openPreferences([](PreferencesDialog& dialog) {
+            chooseCategory(dialog, 1);
+            Gui::click(dialog.Check5);
+            QVERIFY(dialog.Check1->isEnabled() && dialog.Label27[0]->isEnabled());
+            QCOMPARE(dialog.Label27Tag[0], QString("3277055"));
+            QCOMPARE(previewColorAt(dialog, "html"), 3277055);
+            QTest::keyClick(Gui::focused(), Qt::Key_Escape);
+        });
+        QCOMPARE(stored("ColoredTags", "ColorTags"), QString("off"));
+    }
+
+    void screenFontFromTheFontDialog()
+    {
+        session.start();
+        QFont chosen("DejaVu Serif");
+        chosen.setPointSizeF(10.5);
+        ui().answerFont(chosen);
+        openPreferences([](PreferencesDialog& dialog) {
+            chooseCategory(dialog, 1);
+            // The stored "MS Sans Serif", which Linux lacks, shows as the font used in its place.
+            QCOMPARE(dialog.Combo3->currentText(), QFontInfo(QFont("MS Sans Serif")).family());
+            QVERIFY(QFontDatabase::hasFamily(dialog.Combo3->currentText()));
+            QCOMPARE(dialog.Combo3->itemText(0), QString("Arial"));
+            Gui::click(dialog.Command23);
+            QCOMPARE(dialog.Combo3->currentText(), QString("DejaVu Serif"));
+            QCOMPARE(dialog.Text5->text(), QString("10.5"));
+            Gui::click(dialog.Command24);   // cancelled: nothing changes
+            QCOMPARE(dialog.Combo1->currentText(), QFontInfo(QFont("MS Sans Serif")).family());
+            Gui::click(dialog.chkBold);
+            Gui::click(dialog.Command3);
+        });
+        QCOMPARE(stored("Font", "FontName"), QString("DejaVu Serif"));
+        QCOMPARE(stored("Font", "FontSize"), QString("10.5"));
+        QCOMPARE(stored("Font", "Bold"), QString("1"));
+    }
+
+    void customButtons()
+    {
+        Settings::Save("CustomButtons", "ButtonName2", "Bold");
+        Settings::Save("CustomButtons", "ButtonStartTag2", "<B>");
+        Settings::Save("CustomButtons", "ButtonEndTag2", "</B>");
+        MainWindow& window = session.start();
+        openPreferences([&window](PreferencesDialog& dialog) {
+            chooseCategory(dialog, 3);
+            QCOMPARE(dialog.txtCustomButton->text(), QString("1"));
+            QVERIFY(dialog.cmdSaveCustomButton->isEnabled());
+            Gui::click(dialog.UpDown3->findChild<QToolButton*>("up"));
+            QCOMPARE(dialog.txtCustomButton->text(), QString("2"));
+            QCOMPARE(stored("CustomButtons", "ButtonName1"), QString());
+            QCOMPARE(stored("CustomButtons", "ButtonStartTag1"), QString());
+            QCOMPARE(stored("CustomButtons", "ButtonEndTag1"), QString());
+            QCOMPARE(dialog.txtCustButtToolTip->text(), QString("Bold"));
+            QCOMPARE(dialog.txtCustButtEndText->toPlainText(), QString("</B>"));
+
+            // Remove empties the button's keys and rebuilds the shortcut bar.
+            CountingHost counting;
+            SetHost(&counting);
+            Gui::click(dialog.cmdRemoveCustomButton);
+            SetHost(&window);
+            QCOMPARE(counting.customButtonLoads, 1);
+            QCOMPARE(stored("CustomButtons", "ButtonName2"), QString());
+            QCOMPARE(stored("CustomButtons", "ButtonStartTag2"), QString());
+            QVERIFY(!dialog.cmdSaveCustomButton->isEnabled());
+
+            // A new button of two lines; the spinner stores it on the way to 3.
+            Gui::typeInto(dialog.txtCustButtToolTip, "Note");
+            QVERIFY(dialog.cmdSaveCustomButton->isEnabled());
+            Gui::click(dialog.txtCustButtInsText);
+            Gui::typeHere("<DIV>");
+            QTest::keyClick(Gui::focused(), Qt::Key_Return);
+            Gui::typeHere("<P>");
+            Gui::click(dialog.UpDown3->findChild<QToolButton*>("up"));
+            QCOMPARE(dialog.txtCustButtToolTip->text(), QString());
+            Gui::click(dialog.UpDown3->findChild<QToolButton*>("down"));
+            QCOMPARE(dialog.txtCustButtInsText->toPlainText(), QString("<DIV>\n<P>"));
+            QTest::keyClick(Gui::focused(), Qt::Key_Escape);
+        });
+        // Cancel does not take back what the page stored.
+        QCOMPARE(stored("CustomButtons", "ButtonName2"), QString("Note"));
+        QCOMPARE(stored("CustomButtons", "ButtonStartTag2"), QString("<DIV>\r\n<P>"));
+    }
+
+    void favoriteURLs()
+    {
+        Settings::Save("Favorite URLs", "URL17", "http://a.example/");
+        Settings::Save("Favorite URLs", "URL20", "http://b.example/");
+        session.start();
+        openPreferences([](PreferencesDialog& dialog) {
+            chooseCategory(dialog, 4);
+            QCOMPARE(dialog.List1->count(), 2);
+            QCOMPARE(dialog.List1->item(1)->text(), QString("http://b.example/"));
+            Gui::click(dialog.Command3);
+        });
+        QCOMPARE(stored("Favorite URLs", "URL16"), QString("http://a.example/"));
+        QCOMPARE(stored("Favorite URLs", "URL17"), QString("http://b.example/"));
+        for (const char* key : {"URL18", "URL19", "URL20"})
+            QCOMPARE(stored("Favorite URLs", key), QString());
+        QCOMPARE(prefs.FavoriteURLs[17], QString("http://b.example/"));
+
+        openPreferences([](PreferencesDialog& dialog) {
+            chooseCategory(dialog, 4);
+            // Enter with nothing selected asks for a position.
+            Gui::typeInto(dialog.Text3, "http://c.example/");
+            QTest::keyClick(Gui::focused(), Qt::Key_Return);
+            QCOMPARE(ui().lastMessage(), QString("Select a position in the list above and then type your favorite URL.  "
+                                                 "Then click the button."));
+            QVERIFY(dialog.isVisible());
+            for (const char* url : {"http://d.example/", "http://e.example/"}) {
+                Gui::click(dialog.Command11);
+                QCOMPARE(Gui::focused(), static_cast<QWidget*>(dialog.Text3));
+                Gui::typeHere(url);
+            }
+            Gui::click(dialog.Command11);
+            QCOMPARE(dialog.List1->count(), 5);
+            Gui::typeHere("http://f.example/");
+            Gui::click(dialog.Command11);
+            QCOMPARE(ui().lastMessage(), QString("Only 5 Favorite URLs are allowed."));
+            QCOMPARE(dialog.List1->count(), 5);
+            QCOMPARE(dialog.Text3->text(), QString("http://f.example/"));
+            // Enter on entry 0 replaces it and selects entry 1.
+            Gui::clickRow(dialog.List1, 0);
+            QCOMPARE(Gui::focused(), static_cast<QWidget*>(dialog.Text3));
+            QTest::keyClick(Gui::focused(), Qt::Key_Return);
+            QCOMPARE(dialog.List1->item(0)->text(), QString("http://f.example/"));
+            QCOMPARE(dialog.List1->selectedItems().value(0), dialog.List1->item(1));
+            Gui::click(dialog.Command3);
+        });
+        QCOMPARE(stored("Favorite URLs", "URL16"), QString("http://f.example/"));
+        QCOMPARE(stored("Favorite URLs", "URL20"), QString("http://e.example/"));
+    }
+
+    void menuLevel()
+    {
+        Settings::Save("Menu", "MenuSystem", "Beginner");
+        session.start();
+        ui().onDialog("CustomMenufrm", [](QDialog& dialog) { return dialog.result(); });
+        openPreferences([](PreferencesDialog& dialog) {
+            chooseCategory(dialog, 5);
+            for (QRadioButton* option : {dialog.Option6, dialog.Option5, dialog.Option3, dialog.Option4})
+                QVERIFY(!option->isChecked());
+            // The keyboard selects "Custom -" without the dialog; a click opens it.
+            Gui::click(dialog.Option3);
+            QTest::keyClick(Gui::focused(), Qt::Key_Down);
+            QVERIFY(dialog.Option4->isChecked());
+            QVERIFY(!ui().dialogsShown.contains("CustomMenufrm"));
+            Gui::click(dialog.Option4);
+            QCOMPARE(ui().dialogsShown.count("CustomMenufrm"), 1);
+            QTest::mouseClick(dialog.Option4, Qt::RightButton);
+            QCOMPARE(ui().dialogsShown.count("CustomMenufrm"), 2);
+            Gui::click(dialog.Option6);
+            Gui::click(dialog.Command3);
+        });
+        QCOMPARE(stored("Menu", "MenuSystem"), QString("beginner"));
+    }
+
+    // The shortcut bar opens the dialog on a page without waiting; a second
+    // call brings the open one forward on its page.
+    void modelessOnAPage()
+    {
+        MainWindow& window = session.start();
+        QVERIFY(Dialogs::Open(DialogName::OptionsFrm, DialogArg::Mode(3)));
+        PreferencesDialog* dialog = PreferencesDialog::Instance();
+        QVERIFY(dialog && dialog->isVisible() && !dialog->isModal());
+        QCOMPARE(dialog->lstCategory->currentRow(), 3);
+        QVERIFY(dialog->Picture2[3]->isVisible());
+        QVERIFY(ui().dialogsShown.isEmpty());
+        QVERIFY(Dialogs::Open(DialogName::OptionsFrm, DialogArg::Mode(4)));
+        QCOMPARE(PreferencesDialog::Instance(), dialog);
+        QCOMPARE(dialog->Pages->currentIndex(), 4);
+        QPointer<PreferencesDialog> watch(dialog);
+        Gui::click(dialog->Command3);
+        QTRY_VERIFY(!watch);
+        QVERIFY(!PreferencesDialog::Instance());
+        Q_UNUSED(window);
+    }
+
+    void menuOptionForTheStoredLevel_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<int>("option");
+        QTest::newRow("beginner") << "beginner" << 0;
+        QTest::newRow("intermediate") << "intermediate" << 1;
+        QTest::newRow("empty") << "" << 1;
+        QTest::newRow("advanced") << "advanced" << 2;
+        QTest::newRow("custom") << "custom" << 3;
+        QTest::newRow("capital letter") << "Beginner" << -1;
+    }
+    void menuOptionForTheStoredLevel()
+    {
+        QFETCH(QString, level);
+        QFETCH(int, option);
+        QCOMPARE(MenuOptionFor(level), option);
+    }
+
+    void favoriteListEdits()
+    {
+        QStringList list{"a", "b", "c"};
+        QCOMPARE(ReplaceFavoriteAndAdvance(list, 2, "z"), -1);   // the last entry: nothing selected after
+        QCOMPARE(ReplaceFavoriteAndAdvance(list, 0, "y"), 1);
+        QCOMPARE(list, (QStringList{"y", "b", "z"}));
+        QVERIFY(ReplaceOrInsertFavorite(list, -1, "d"));
+        QVERIFY(ReplaceOrInsertFavorite(list, -1, "e"));
+        QVERIFY(!ReplaceOrInsertFavorite(list, -1, "f"));
+        QVERIFY(ReplaceOrInsertFavorite(list, 4, "f"));
+        QCOMPARE(list, (QStringList{"y", "b", "z", "d", "f"}));
+        QCOMPARE(FontSizeText(12), QString("12"));
+        QCOMPARE(FontSizeText(10.5), QString("10.5"));
+    }
+};
+
+CORVANE_TEST_MAIN(TestPreferencesDialog)
+#include "test_preferencesdialog.moc"

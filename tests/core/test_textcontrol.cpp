@@ -1,0 +1,483 @@
+// The text control adapter: positions counted in UTF-16 code units with CR LF
+// as two, selection and insertion, formats as styles, and the undo buffer.
+
+#include "TestEnvironment.h"
+
+#include "core/TextControl.h"
+#include "core/TextPositions.h"
+
+#include <algorithm>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <vector>
+
+class TestTextControl : public QObject {
+    Q_OBJECT
+private slots:
+    void lineBreaksBecomeCrLf_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("crlf") << "a\r\nb" << "a\r\nb";
+        QTest::newRow("lf") << "a\nb\n" << "a\r\nb\r\n";
+        QTest::newRow("cr") << "a\rb" << "a\r\nb";
+        QTest::newRow("cr cr lf") << "a\r\r\nb" << "a\r\n\r\nb";
+        QTest::newRow("lf cr") << "a\n\rb" << "a\r\n\r\nb";
+        QTest::newRow("empty") << "" << "";
+    }
+    void lineBreaksBecomeCrLf()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, text);
+        QCOMPARE(TextPositions::NormalizeLineBreaks(given), text);
+        TextControl box;
+        box.setText(given);
+        QCOMPARE(box.Text(), text);
+        QCOMPARE(box.TextLength(), text.size());
+    }
+
+    // Setting the caret: offsets count code units; a CR LF counts two and a
+    // caret between CR and LF goes to the end of its line.
+    void caretOffsets_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("start") << "ab\r\ncd" << 0 << 0;
+        QTest::newRow("before CR") << "ab\r\ncd" << 2 << 2;
+        QTest::newRow("between CR and LF") << "ab\r\ncd" << 3 << 2;
+        QTest::newRow("after LF") << "ab\r\ncd" << 4 << 4;
+        QTest::newRow("end") << "ab\r\ncd" << 6 << 6;
+        QTest::newRow("past end") << "ab\r\ncd" << 60 << 6;
+        QTest::newRow("negative") << "ab" << -4 << 0;
+        QTest::newRow("empty text") << "" << 3 << 0;
+        QTest::newRow("accented") << QString::fromUtf8("é\r\nü<b>") << 4 << 4;
+        QTest::newRow("after accented") << QString::fromUtf8("éü<b>") << 2 << 2;
+        QTest::newRow("after emoji pair") << QString::fromUtf8("x😀y") << 3 << 3;
+        QTest::newRow("third line, non-ASCII") << QString::fromUtf8("ÀÉ\r\nçà\r\nend") << 8 << 8;
+        QTest::newRow("second CR LF, non-ASCII") << QString::fromUtf8("ÀÉ\r\nçà\r\nend") << 7 << 6;
+    }
+    void caretOffsets()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, set);
+        QFETCH(int, expected);
+        QCOMPARE(TextPositions::ClampCaret(text, set), expected);
+        TextControl box;
+        box.setText(text);
+        box.setSelStart(set);
+        QCOMPARE(box.SelStart(), expected);
+        QCOMPARE(box.SelLength(), 0);
+    }
+
+    // The adapter and the plain functions agree at random positions of a
+    // text mixing ASCII, accented letters, surrogate pairs and line breaks.
+    void adapterAgreesWithPlainFunctions()
+    {
+        QString text;
+        const QStringList pieces{"<p>", "é", "😀", "\r\n", "abc", "Ünïcödé", "\r\n\r\n", "&nbsp;"};
+        auto* random = QRandomGenerator::global();
+        for (int i = 0; i < 400; ++i)
+            text += pieces[random->bounded(pieces.size())];
+        TextControl box;
+        box.setText(text);
+        QCOMPARE(box.Text(), text);
+        for (int i = 0; i < 300; ++i) {
+            int offset = random->bounded(text.size() + 1);
+            if (offset > 0 && offset < text.size() && text[offset].isLowSurrogate())
+                --offset;
+            const int expected = static_cast<int>(TextPositions::ClampCaret(text, offset));
+            box.setSelStart(offset);
+            QCOMPARE(box.SelStart(), expected);
+            QCOMPARE(box.LineFromChar(expected), static_cast<int>(TextPositions::LineFromChar(text, expected)));
+        }
+    }
+
+    void selectionAcrossLineBreaks()
+    {
+        TextControl box;
+        box.setText("one\r\ntwo\r\nthree");
+        box.setSelStart(1);
+        box.setSelLength(7);
+        QCOMPARE(box.SelStart(), 1);
+        QCOMPARE(box.SelLength(), 7);
+        QCOMPARE(box.SelText(), QString("ne\r\ntwo"));
+        // A selection may not end between CR and LF either.
+        box.setSelStart(5);
+        box.setSelLength(4);
+        QCOMPARE(box.SelText(), QString("two"));
+        QCOMPARE(box.SelLength(), 3);
+        box.setSelStart(0);
+        box.setSelLength(1000);
+        QCOMPARE(box.SelLength(), box.TextLength());
+    }
+
+    // U+FEFF is a character like any other, also as the first one: the text,
+    // the selected text and a format set on it keep it.
+    void aLeadingFeffStaysInTheText()
+    {
+        const QString feff(QChar(0xFEFF));
+        TextControl box;
+        box.setText(feff + feff + "ab\r\ncd");
+        QCOMPARE(box.Text(), feff + feff + "ab\r\ncd");
+        box.setSelStart(1);
+        box.setSelLength(2);
+        QCOMPARE(box.SelText(), feff + "a");
+        box.setSelStart(0);
+        box.setSelLength(2);
+        QCOMPARE(box.SelText(), feff + feff);
+        box.setSelBold(true);
+        QCOMPARE(box.Text(), feff + feff + "ab\r\ncd");
+        QCOMPARE(box.SelText(), feff + feff);
+        QVERIFY(box.SelBold());
+    }
+
+    void insertingLeavesTheCaretAfterTheText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("at caret") << "ab" << 1 << 0 << "<b>" << "a<b>b" << 4;
+        QTest::newRow("replacing selection") << "a word b" << 2 << 4 << "<i>x</i>" << "a <i>x</i> b" << 10;
+        QTest::newRow("empty text") << "" << 0 << 0 << "<html>" << "<html>" << 6;
+        QTest::newRow("line break normalised") << "ab" << 2 << 0 << "\nc" << "ab\r\nc" << 5;
+        QTest::newRow("over a line break") << "a\r\nb" << 0 << 4 << "é" << QString::fromUtf8("é") << 1;
+        QTest::newRow("after non-ASCII") << QString::fromUtf8("éé") << 2 << 0 << "x" << QString::fromUtf8("ééx") << 3;
+    }
+    void insertingLeavesTheCaretAfterTheText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, inserted);
+        QFETCH(QString, result);
+        QFETCH(int, caret);
+        TextControl box;
+        box.setText(text);
+        box.setSelStart(start);
+        box.setSelLength(length);
+        box.setSelText(inserted);
+        QCOMPARE(box.Text(), result);
+        QCOMPARE(box.SelStart(), caret);
+        QCOMPARE(box.SelLength(), 0);
+    }
+
+    void undoTakesBackOnlyWhatFollowsEmptying()
+    {
+        TextControl box;
+        box.setText("<p>text</p>");
+        QVERIFY(!box.CanUndo());     // setting Text empties the undo buffer
+        box.setSelStart(3);
+        box.setSelText("more ");
+        box.setSelStart(0);
+        box.setSelLength(3);
+        box.EmptyUndoBuffer();
+        QVERIFY(!box.CanUndo());
+        box.setSelText("<P CLASS=\"x\">");   // replaces the selected tag
+        QVERIFY(box.CanUndo());
+        box.Undo();
+        QCOMPARE(box.Text(), QString("<p>more text</p>"));
+        QVERIFY(!box.CanUndo());
+    }
+
+    void changeSignalFollowsTextChanges()
+    {
+        TextControl box;
+        QSignalSpy spy(&box, &TextControl::Change);
+        box.setText("abc");
+        QVERIFY(spy.count() >= 1);
+        spy.clear();
+        box.setSelStart(1);
+        box.setSelColor(0x0000FF);
+        box.setSelLength(1);
+        box.setSelBold(true);
+        QCOMPARE(spy.count(), 0);      // formatting alone is no text change
+        box.setSelText("x");
+        QVERIFY(spy.count() >= 1);
+    }
+
+    void formatsOfSelectionAndInsertion()
+    {
+        TextControl box;
+        box.setText("<b>bold</b> plain");
+        box.setSelStart(0);
+        box.setSelLength(3);
+        box.setSelColor(0x0000FF);
+        box.setSelFontName("Courier New");
+        QCOMPARE(box.SelColor(), 0x0000FF);
+        QCOMPARE(box.SelFontName(), QString("Courier New"));
+        QCOMPARE(box.StyleAt(3), 0);
+
+        // Text inserted after the coloured tag takes its format.
+        box.setSelStart(3);
+        box.setSelText("X");
+        box.setSelStart(3);
+        box.setSelLength(1);
+        QCOMPARE(box.SelColor(), 0x0000FF);
+
+        // A format set at the caret with nothing selected applies to what comes next.
+        box.setSelStart(box.TextLength());
+        box.setSelColor(0x00FF00);
+        box.setSelItalic(true);
+        box.setSelText("!");
+        box.setSelStart(box.TextLength() - 1);
+        box.setSelLength(1);
+        QCOMPARE(box.SelColor(), 0x00FF00);
+        QVERIFY(box.SelItalic());
+        QCOMPARE(box.Text(), QString("<b>Xbold</b> plain!"));
+    }
+
+    void bulkStylingKeepsTextAndUndo()
+    {
+        TextControl box;
+        const QString text = QString::fromUtf8("<a href=\"é\">ü</a>\r\nrest");
+        box.setText(text);
+        box.setSelStart(0);
+        box.setSelText("x");
+        box.setSelStart(0);
+        box.setSelLength(1);
+        box.setSelText("");
+        const int tag = box.StyleFor(CharFormat{0x0000FF, "Courier New", false, false});
+        const int quote = box.StyleFor(CharFormat{0x008000, "", false, true});
+        QByteArray styles(text.size(), '\0');
+        for (int i = 0; i < 12; ++i)
+            styles[i] = static_cast<char>(i >= 8 && i <= 10 ? quote : tag);
+        box.ApplyStyles(text, styles);
+        QCOMPARE(box.Text(), text);
+        QCOMPARE(box.StyleAt(0), tag);
+        QCOMPARE(box.StyleAt(9), quote);
+        QCOMPARE(box.StyleAt(12), 0);
+        QCOMPARE(box.FormatOfStyle(quote).italic, true);
+        // The undo history holds the edits before the styling, nothing more.
+        box.Undo();
+        box.Undo();
+        QCOMPARE(box.Text(), text);
+        QVERIFY(!box.CanUndo());
+    }
+
+    // The styles of code units spread over the bytes of their characters.
+    void stylesSpreadOverUtf8Bytes()
+    {
+        const QStringList pieces{"a", "\r\n", "é", "€", "😀", "<b>"};
+        QRandomGenerator random(3);
+        for (int round = 0; round < 50; ++round) {
+            QString text;
+            QByteArray styles;
+            for (int i = random.bounded(0, 40); i > 0; --i) {
+                const QString piece = pieces[random.bounded(pieces.size())];
+                text += piece;
+                styles += QByteArray(piece.size(), static_cast<char>(random.bounded(1, 100)));
+            }
+            QByteArray expected;
+            for (qsizetype i = 0; i < text.size(); ++i)
+                expected += QByteArray(TextPositions::Utf8Width(text[i].unicode()), styles[i]);
+            QCOMPARE(TextPositions::ExpandToUtf8Bytes(text, styles), expected);
+            QCOMPARE(expected.size(), text.toUtf8().size());
+        }
+    }
+
+    void bulkStylingByBytes()
+    {
+        TextControl box;
+        const QString text = QString::fromUtf8("é<b>x</b>\r\n€");
+        box.setText(text);
+        QCOMPARE(box.Utf8Text(), text.toUtf8());
+        const int tag = box.StyleFor(CharFormat{0x0000FF, "", false, false});
+        QByteArray styles(box.Utf8Text().size(), '\0');
+        for (int i = 2; i < 5; ++i)   // "<b>" after the two bytes of "é"
+            styles[i] = static_cast<char>(tag);
+        box.ApplyUtf8Styles(styles);
+        QCOMPARE(box.StyleAt(0), 0);
+        QCOMPARE(box.StyleAt(1), tag);
+        QCOMPARE(box.StyleAt(3), tag);
+        QCOMPARE(box.StyleAt(4), 0);
+        QVERIFY(!box.CanUndo());
+    }
+
+    // NUL and other control characters are text like any other.
+    void controlCharactersAreText()
+    {
+        TextControl box;
+        const QString text = QString::fromUtf8("a\0b\x01\x1B\r\n\x7F\xC3\xA9", 10);
+        box.setText(text);
+        QCOMPARE(box.Text(), text);
+        QCOMPARE(box.TextLength(), 9);
+        box.setSelStart(1);
+        box.setSelLength(1);
+        box.setSelText(QString::fromUtf8("\0\0", 2));
+        QCOMPARE(box.Text(), QString::fromUtf8("a\0\0b\x01\x1B\r\n\x7F\xC3\xA9", 11));
+        QCOMPARE(box.SelStart(), 3);
+        // Bytes given as they are keep their line breaks.
+        box.setUtf8Text(QByteArray("a\nb\rc\0", 7));
+        QCOMPARE(box.Utf8Text(), QByteArray("a\nb\rc\0", 7));
+        QVERIFY(!box.CanUndo());
+    }
+
+    // The control keeps runs of one style short, so that laying out a line
+    // reuses the measurements of runs it has seen; the two style numbers of
+    // a format are one style to everything outside the control.
+    void layoutRunsStayShort_data()
+    {
+        QTest::addColumn<bool>("suspended");
+        QTest::newRow("text set") << false;
+        QTest::newRow("text set while wrapping is suspended") << true;
+    }
+    void layoutRunsStayShort()
+    {
+        QFETCH(bool, suspended);
+        TextControl box;
+        const QString text = QString::fromUtf8("Plain text without markup, just words and more words\tfor the line.\r\n"
+                                               "<p class=\"intro\">Ça a été une journée très animée à Zürich.</p>");
+        box.SuspendWrapping(suspended);
+        box.setText(text);
+        box.SuspendWrapping(false);
+        // The runs are made as the lines are first shown.
+        box.resize(400, 300);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QApplication::processEvents();
+        const QByteArray bytes = box.Utf8Text();
+        // Each word (with the blanks after it) is a run of its own.
+        QStringList runs;
+        QByteArray run;
+        long last = -1;
+        for (long i = 0; i < bytes.size(); ++i) {
+            const long style = box.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(i));
+            QVERIFY(style == 0 || style == 1);
+            if (style != last && !run.isEmpty()) {
+                runs << QString::fromUtf8(run);
+                run.clear();
+            }
+            run += bytes.at(i);
+            last = style;
+        }
+        runs << QString::fromUtf8(run);
+        QCOMPARE(runs.mid(0, 5), (QStringList{"Plain ", "text ", "without ", "markup, ", "just "}));
+        QCOMPARE(runs.mid(8, 4), (QStringList{"words\t", "for ", "the ", "line.\r\n<p "}));
+        QCOMPARE(runs.last(), QString::fromUtf8("Zürich.</p>"));
+        for (int offset = 0; offset < text.size(); ++offset)
+            QCOMPARE(box.StyleAt(offset), 0);
+        QCOMPARE(box.FormatOfStyle(1), box.FormatOfStyle(0));
+    }
+
+    // Scintilla wraps anew one range of lines after edits and does not move
+    // it when a later edit adds lines above: a long line that one edit made
+    // longer and a later one moved down is wrapped anew all the same, once
+    // the event loop runs. Replace All on several lines does the same.
+    void linesEditedThenMovedAreWrappedAgain()
+    {
+        TextControl box;
+        box.resize(500, 400);
+        QString text = "<HEAD>\r\n</HEAD>\r\n";
+        for (int i = 0; i < 30; ++i)
+            text += "<BR>\r\n";
+        for (int i = 0; i < 40; ++i)
+            text += "many words of a long paragraph ";
+        text += "\r\n";
+        for (int i = 0; i < 60; ++i)
+            text += "<BR>\r\n";
+        box.setText(text);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::qWait(50);
+        const auto screenLines = [&box] {
+            QList<long> lines;
+            for (long line = 0; line < box.LineCount(); ++line)
+                lines << box.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line + 1))
+                             - box.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line));
+            return lines;
+        };
+        const auto freshLines = [&] {
+            box.SendScintilla(QsciScintillaBase::SCI_SETWRAPMODE, QsciScintillaBase::SC_WRAP_NONE);
+            box.SendScintilla(QsciScintillaBase::SCI_SETWRAPMODE, QsciScintillaBase::SC_WRAP_WORD);
+            QTest::qWait(50);
+            return screenLines();
+        };
+        const int paragraph = text.indexOf("many words");
+        const long before = box.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, 33UL)
+                            - box.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, 32UL);
+        // Longer by far, then lines added above.
+        box.setSelStart(paragraph + 300);
+        box.setSelText(QString(400, u'x') + " ");
+        box.setSelStart(text.indexOf("</HEAD>"));
+        box.setSelText("<STYLE>\r\nA:hover\r\n{\r\n\tcolor:red;\r\n}\r\n</STYLE>\r\n");
+        QTest::qWait(50);
+        const QList<long> shown = screenLines();
+        QCOMPARE(shown, freshLines());
+        QVERIFY(shown[38] > before);
+
+        // Replace All from the last hit to the first, a line break in each copy.
+        box.setText(text);
+        QTest::qWait(50);
+        std::vector<int> starts;
+        for (int at = box.Text().indexOf("<BR>"); at >= 0; at = box.Text().indexOf("<BR>", at + 1))
+            starts.push_back(at);
+        box.setSelStart(paragraph + 300);
+        box.setSelText(QString(400, u'y') + " ");
+        box.ReplaceRanges(starts, 4, "<BR>\r\n<HR>");
+        QTest::qWait(50);
+        const QList<long> replaced = screenLines();
+        QCOMPARE(replaced, freshLines());
+    }
+
+    void wrappingCanBeSuspended()
+    {
+        TextControl box;
+        box.resize(400, 300);
+        box.setRightMargin(0);
+        QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE), long(QsciScintillaBase::SC_WRAP_WORD));
+        box.SuspendWrapping(true);
+        QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE), long(QsciScintillaBase::SC_WRAP_NONE));
+        box.resize(500, 300);
+        box.setRightMargin(0);
+        QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE), long(QsciScintillaBase::SC_WRAP_NONE));
+        box.SuspendWrapping(false);
+        QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE), long(QsciScintillaBase::SC_WRAP_WORD));
+    }
+
+    // What assistive technology reads: the control's text, caret and selection in its own offsets.
+    void accessibleText()
+    {
+        TextControl box;
+        box.setText(QString::fromUtf8("ab\r\nçd😀"));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&box);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QAccessibleTextInterface* text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 8);
+        QCOMPARE(text->text(4, 8), QString::fromUtf8("çd😀"));
+        text->setSelection(0, 1, 5);
+        QCOMPARE(box.SelStart(), 1);
+        QCOMPARE(box.SelLength(), 4);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(start, 1);
+        QCOMPARE(end, 5);
+        QCOMPARE(text->selectionCount(), 1);
+        text->setCursorPosition(6);
+        QCOMPARE(text->cursorPosition(), 6);
+        QCOMPARE(text->selectionCount(), 0);
+    }
+
+    void rightMarginTurnsWrappingOnAndOff()
+    {
+        TextControl box;
+        box.resize(400, 300);
+        box.setRightMargin(400 * TextControl::kTwipsPerPixel - 300);
+        QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE), long(QsciScintillaBase::SC_WRAP_WORD));
+        box.setRightMargin(400 * TextControl::kTwipsPerPixel + 60000);
+        QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE), long(QsciScintillaBase::SC_WRAP_NONE));
+        QCOMPARE(box.RightMargin(), 400 * TextControl::kTwipsPerPixel + 60000);
+    }
+};
+
+CORVANE_TEST_MAIN(TestTextControl)
+#include "test_textcontrol.moc"

@@ -1,0 +1,312 @@
+// The jump menu builder and its item dialog, driven as a user drives them:
+// adding, editing, moving and removing items, every refusal, Done and Cancel.
+
+#include "SpecialEffectsSession.h"
+
+#include "core/CommonDialog.h"
+#include "core/SettingsStore.h"
+#include "editor/DocumentFiles.h"
+#include "effects/JumpMenuBuilder.h"
+#include "mainwindow/HelpWindow.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <deque>
+
+using namespace Gui;
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+const QString separator = "--------------------";
+} // namespace
+
+class TestJumpMenuBuilder : public QObject {
+    Q_OBJECT
+    EffectsSession fx;
+    // What the user does in each item dialog that opens, in order.
+    std::deque<std::function<int(JumpMenuItemDialog&)>> itemSteps;
+    QStringList itemDialogTexts;   // text and address shown when each item dialog opened
+
+    // Opens the builder from Insert > Special Effects and hands it to the user's steps.
+    void runBuilder(std::function<int(JumpMenuBuilder&)> steps)
+    {
+        if (!fx.session.active())
+            fx.page("<HTML><BODY>\r\n</BODY></HTML>", 14);
+        fx.steps["Pulldown"] = [steps](QDialog& dialog) { return steps(static_cast<JumpMenuBuilder&>(dialog)); };
+        fx.inChooser = [](SpecialEffectsChooser& chooser) { EffectsSession::choose(chooser, "Dropdown/Jumpto Menu"); };
+        fx.openThroughMenu();
+        QVERIFY(ui().dialogsShown.contains("Pulldown"));
+    }
+
+    // Types a text and an address into a fresh item dialog and presses OK.
+    void addStep(const QString& text, const QString& url)
+    {
+        itemSteps.push_back([text, url](JumpMenuItemDialog& item) {
+            typeInto(item.txtMenuItem, text);
+            typeInto(item.txtMenuItemURL, url);
+            click(item.cmdOK);
+            return item.result();
+        });
+    }
+
+    static QStringList rows(JumpMenuBuilder& builder)
+    {
+        QStringList all;
+        for (const JumpMenuItem& item : builder.Items())
+            all << item.text + "|" + item.url;
+        return all;
+    }
+
+private slots:
+    void init()
+    {
+        fx.reset();
+        itemSteps.clear();
+        itemDialogTexts.clear();
+        fx.session.start();
+        // Every item dialog goes through the queued steps; with none left it is cancelled.
+        fx.steps["PulldownURL"] = [this](QDialog& dialog) {
+            auto& item = static_cast<JumpMenuItemDialog&>(dialog);
+            itemDialogTexts << item.txtMenuItem->text() + "|" + item.txtMenuItemURL->text();
+            if (itemSteps.empty()) {
+                click(item.cmdCancel);
+                return item.result();
+            }
+            auto step = std::move(itemSteps.front());
+            itemSteps.pop_front();
+            return step(item);
+        };
+    }
+    void cleanup() { fx.finish(); }
+
+    void loadsEmpty()
+    {
+        shared.HeadCode = "old";
+        shared.BodyCode = "old";
+        runBuilder([](JumpMenuBuilder& builder) {
+            [&] {
+                QCOMPARE(builder.lblHeading->text(), QString("Dropdown Menu"));
+                QCOMPARE(builder.cboTarget->currentText(), QString("self"));
+                QCOMPARE(builder.cboTarget->count(), 4);
+                QVERIFY(builder.Option1[0]->isChecked());
+                QCOMPARE(builder.property("HelpContextID").toInt(), JumpMenuBuilder::kHelpTopic);
+                QVERIFY(HelpWindow::PageFor(JumpMenuBuilder::kHelpTopic).endsWith("help/312.html"));
+                for (QWidget* button : {static_cast<QWidget*>(builder.cmdEdit), static_cast<QWidget*>(builder.Command2),
+                                        static_cast<QWidget*>(builder.cmdMoveUp), static_cast<QWidget*>(builder.cmdMoveDown)})
+                    QVERIFY(!button->isEnabled());
+                QVERIFY(shared.HeadCode.isEmpty() && shared.BodyCode.isEmpty());
+            }();
+            // Done on an empty list is refused and the builder stays open.
+            click(builder.cmdDone);
+            [&] {
+                QCOMPARE(ui().lastMessage(), QString("Please enter 1 or more menu items in the list below."));
+                QVERIFY(builder.isVisible());
+            }();
+            // The empty-list refusals of the buttons that are disabled here.
+            builder.cmdEdit_Click();
+            builder.Command2_Click();
+            click(builder.Command5);
+            return builder.result();
+        });
+        QCOMPARE(ui().messages.size(), 3);
+        QCOMPARE(ui().messages[1].prompt,
+                 QString("The list of menu items is empty.  Please add a menu item before editing it."));
+        QCOMPARE(ui().messages[2].prompt,
+                 QString("The list of Menu items is empty.  Please add a menu item before removing it."));
+        QVERIFY(shared.HeadCode.isEmpty() && shared.BodyCode.isEmpty());
+    }
+
+    // The item dialog refuses empty boxes and puts "http://" before "www.".
+    void itemDialogChecks()
+    {
+        itemSteps.push_back([](JumpMenuItemDialog& item) {
+            click(item.cmdOK);
+            [&] { QCOMPARE(focused(), item.txtMenuItem); }();
+            typeHere("Home");
+            click(item.cmdOK);
+            [&] { QCOMPARE(focused(), item.txtMenuItemURL); }();
+            typeHere("WWW.Example.com");
+            click(item.cmdOK);
+            return item.result();
+        });
+        itemSteps.push_back([](JumpMenuItemDialog& item) {
+            typeInto(item.txtMenuItem, "Not added");
+            typeInto(item.txtMenuItemURL, "x.htm");
+            click(item.cmdCancel);
+            return item.result();
+        });
+        QStringList result;
+        bool buttonsOn = false;
+        runBuilder([&](JumpMenuBuilder& builder) {
+            [&] { QCOMPARE(builder.windowTitle(), QString()); }();
+            click(builder.Command1);
+            click(builder.Command1);
+            result = rows(builder);
+            buttonsOn = builder.cmdEdit->isEnabled() && builder.Command2->isEnabled() && builder.cmdMoveUp->isEnabled()
+                     && builder.cmdMoveDown->isEnabled();
+            click(builder.Command5);
+            return builder.result();
+        });
+        QCOMPARE(ui().messages.size(), 2);
+        QCOMPARE(ui().messages[0].prompt, QString("Enter menu item text in the text input box or click Cancel."));
+        QCOMPARE(ui().messages[1].prompt, QString("Enter a Web page URL in the text input box or click Cancel."));
+        QCOMPARE(result, QStringList{"Home|http://WWW.Example.com"});
+        QVERIFY(buttonsOn);
+        QCOMPARE(itemDialogTexts, (QStringList{"|", "|"}));
+        QVERIFY(shared.HeadCode.isEmpty() && shared.BodyCode.isEmpty());
+    }
+
+    // Selection, the refusals in their order, moving, editing in place, removing.
+    void editingTheList()
+    {
+        addStep("Home", "index.htm");
+        addStep("News", "news.htm");
+        // The edit: the dialog shows the row, the user changes its text.
+        itemSteps.push_back([](JumpMenuItemDialog& item) {
+            typeInto(item.txtMenuItem, "Start");
+            click(item.cmdOK);
+            return item.result();
+        });
+        QStringList seen;
+        QStringList messages;
+        runBuilder([&](JumpMenuBuilder& builder) {
+            click(builder.Command1);
+            click(builder.Command3);
+            click(builder.Command1);
+            seen << rows(builder).join(", ");
+            // Nothing selected: every row command refuses.
+            for (QWidget* button : {static_cast<QWidget*>(builder.cmdEdit), static_cast<QWidget*>(builder.Command2),
+                                    static_cast<QWidget*>(builder.cmdMoveUp), static_cast<QWidget*>(builder.cmdMoveDown)})
+                click(button);
+            // A click in the address list selects the row in both lists.
+            clickRow(builder.List2, 1);
+            seen << QString::number(builder.List1->currentRow());
+            click(builder.cmdEdit);            // the separator
+            clickRow(builder.List1, 0);
+            click(builder.cmdMoveUp);          // the first row
+            clickRow(builder.List1, 2);
+            click(builder.cmdMoveDown);        // the last row
+            for (const MessageRequest& message : ui().messages)
+                messages << message.prompt;
+            seen << rows(builder).join(", ");
+            click(builder.cmdMoveUp);          // News above the separator
+            seen << rows(builder).join(", ") + " @" + QString::number(builder.SelectedRow());
+            clickRow(builder.List1, 0);
+            click(builder.cmdMoveDown);        // Home below News
+            seen << rows(builder).join(", ") + " @" + QString::number(builder.SelectedRow());
+            doubleClickRow(builder.List2, 1);  // edit Home in place
+            seen << rows(builder).join(", ") + " @" + QString::number(builder.SelectedRow());
+            clickRow(builder.List1, 1);
+            click(builder.Command2);           // a middle row: the next one is selected
+            seen << rows(builder).join(", ") + " @" + QString::number(builder.SelectedRow());
+            click(builder.Command2);           // the last row: nothing selected
+            seen << rows(builder).join(", ") + " @" + QString::number(builder.SelectedRow());
+            seen << (builder.cmdEdit->isEnabled() ? "on" : "off");
+            clickRow(builder.List1, 0);
+            click(builder.Command2);           // the only row: the buttons go off
+            seen << QString::number(builder.RowCount()) + " " + (builder.cmdEdit->isEnabled() ? "on" : "off")
+                        + (builder.Command2->isEnabled() ? "on" : "off") + (builder.cmdMoveUp->isEnabled() ? "on" : "off")
+                        + (builder.cmdMoveDown->isEnabled() ? "on" : "off");
+            click(builder.Command5);
+            return builder.result();
+        });
+        QCOMPARE(messages, (QStringList{"Select a menu item from the list in order to edit it.",
+                                        "Select a menu item from the list in order to remove it.",
+                                        "Select an item in the Menu item list.  You cannot move the first menu item upward.",
+                                        "Select an item in the Menu item list.  You cannot move the last menu item downward.",
+                                        "The separator can't be edited.  It can only be added or removed.",
+                                        "Select an item in the Menu item list.  You cannot move the first menu item upward.",
+                                        "Select an item in the Menu item list.  You cannot move the last menu item downward."}));
+        QCOMPARE(seen, (QStringList{
+                           "Home|index.htm, " + separator + "|, News|news.htm",
+                           "1",
+                           "Home|index.htm, " + separator + "|, News|news.htm",
+                           "Home|index.htm, News|news.htm, " + separator + "| @1",
+                           "News|news.htm, Home|index.htm, " + separator + "| @1",
+                           "News|news.htm, Start|index.htm, " + separator + "| @1",
+                           "News|news.htm, " + separator + "| @1",
+                           "News|news.htm @-1",
+                           "on",
+                           "0 offoffoffoff",
+                       }));
+        QCOMPARE(itemDialogTexts, (QStringList{"|", "|", "Home|index.htm"}));
+        QVERIFY(shared.HeadCode.isEmpty() && shared.BodyCode.isEmpty());
+    }
+
+    // Browse gives the page's address relative to the saved document.
+    void browseForAPage()
+    {
+        const QString folder = TestEnvironment::current().newFolder("browse");
+        QDir(folder).mkpath("site/pages");
+        writeBytes(folder + "/site/index.htm", "<HTML><BODY></BODY></HTML>");
+        writeBytes(folder + "/site/pages/news.htm", "news");
+        QVERIFY(OpenDocumentFile(folder + "/site/index.htm"));
+        ui().answerFile({folder + "/site/pages/news.htm"});
+        itemSteps.push_back([](JumpMenuItemDialog& item) {
+            typeInto(item.txtMenuItem, "News");
+            click(item.cmdBrowseURL);
+            [&] { QCOMPARE(focused(), item.txtMenuItemURL); }();
+            click(item.cmdOK);
+            return item.result();
+        });
+        QStringList result;
+        runBuilder([&](JumpMenuBuilder& builder) {
+            click(builder.Command1);
+            result = rows(builder);
+            click(builder.Command5);
+            return builder.result();
+        });
+        QCOMPARE(result, QStringList{"News|pages/news.htm"});
+        QCOMPARE(shared.RelativePath, QString("pages/"));
+        QCOMPARE(ui().fileRequests.size(), 1);
+        QCOMPARE(ui().fileRequests[0].title, QString("Browse"));
+    }
+
+    // Done with the list, the display style and the target.
+    void doneWritesTheCode_data()
+    {
+        QTest::addColumn<bool>("showAll");
+        QTest::addColumn<QString>("target");    // picked from the list, or typed with a leading "="
+        QTest::addColumn<QString>("expectedTarget");
+        QTest::newRow("drop-down, self") << false << "" << "self";
+        QTest::newRow("all items, new window") << true << "blank - Open in new window" << "blank - Open in new window";
+        QTest::newRow("typed frame") << false << "=main" << "main";
+        QTest::newRow("blank typed") << true << "=  " << "self";
+    }
+    void doneWritesTheCode()
+    {
+        QFETCH(bool, showAll);
+        QFETCH(QString, target);
+        QFETCH(QString, expectedTarget);
+        addStep("Home", "index.htm");
+        addStep("Mail", "www.example.com/mail");
+        runBuilder([&](JumpMenuBuilder& builder) {
+            click(builder.Command1);
+            click(builder.Command3);
+            click(builder.Command1);
+            if (showAll)
+                click(builder.Option1[1]);
+            if (target.startsWith('='))
+                typeInto(builder.cboTarget, target.mid(1));
+            else if (!target.isEmpty())
+                [&] { QVERIFY(choose(builder.cboTarget, target)); }();
+            click(builder.cmdDone);
+            return builder.result();
+        });
+        const EffectCode expected = JumpMenuCode(
+            {{"Home", "index.htm"}, {separator, ""}, {"Mail", "http://www.example.com/mail"}}, expectedTarget, showAll);
+        QCOMPARE(shared.HeadCode, expected.head);
+        QCOMPARE(shared.BodyCode, expected.body);
+        QVERIFY(ui().messages.isEmpty());
+        // The default target is the window itself, which has no frame of that name.
+        if (expectedTarget == "self")
+            QVERIFY(shared.HeadCode.contains("\r\n    window.location = form.elements[0].options[i].value;\r\n")
+                    && !shared.HeadCode.contains("frames["));
+    }
+};
+
+CORVANE_TEST_MAIN(TestJumpMenuBuilder)
+#include "test_jumpmenubuilder.moc"

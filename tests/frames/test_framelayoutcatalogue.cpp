@@ -1,0 +1,462 @@
+// The layout catalogue wizard from the frame chooser's "Custom-made Frames
+// templates", and the inline frame dialog from the special effects chooser.
+
+#include "FramesSession.h"
+
+#include "core/Colorize.h"
+#include "core/DialogParts.h"
+#include "core/Preferences.h"
+#include "core/Twips.h"
+#include "core/UpDown.h"
+#include "frames/FrameLayoutCatalogue.h"
+#include "frames/InlineFrameDialog.h"
+#include "effects/SpecialEffectsChooser.h"
+#include "mainwindow/HelpWindow.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace Gui;
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+const QString crlf = "\r\n";
+const QString urlMessage = "Please enter a URL for each frame.";
+
+// What the wizard shows: the step's parts that are visible.
+QString panel(FrameLayoutCatalogue& wizard)
+{
+    QStringList parts;
+    if (wizard.List1->isVisible())
+        parts << "layouts";
+    if (wizard.Frame3->isVisible())
+        parts << "urls";
+    if (wizard.frameFrameNames->isVisible())
+        parts << "names";
+    if (wizard.Label8->isVisible())
+        parts << "done";
+    return parts.join(',');
+}
+
+QString shownRows(FrameLayoutCatalogue& wizard)
+{
+    QString rows;
+    for (int slot = 0; slot < kFrameSlots; ++slot)
+        rows += !wizard.Combo1[slot]->isHidden() && !wizard.txtFrameName[slot]->isHidden() ? '1' : '0';
+    return rows;
+}
+} // namespace
+
+class TestFrameLayoutCatalogue : public QObject {
+    Q_OBJECT
+    FramesSession fx;
+
+    // The chooser's "Custom-made Frames templates" (Enter: the default
+    // button), then the wizard's steps.
+    void wizard(std::function<void(FrameLayoutCatalogue&)> steps, bool button = false)
+    {
+        fx.steps["Frames"] = [](QDialog& dialog) { QTest::keyClick(focused(), Qt::Key_Return); Q_UNUSED(dialog); };
+        fx.steps["CstmFrame"] = [steps](QDialog& dialog) { steps(static_cast<FrameLayoutCatalogue&>(dialog)); };
+        if (button)
+            fx.openThroughButton();
+        else
+            fx.openThroughMenu();
+    }
+
+    // Insert > Special Effects, "Inline Frame", then the dialog's steps.
+    void inlineFrame(std::function<void(InlineFrameDialog&)> steps)
+    {
+        fx.steps["frmSpecialEffects"] = [](QDialog& dialog) {
+            auto& chooser = static_cast<SpecialEffectsChooser&>(dialog);
+            clickRow(chooser.lstSpecialEffects,
+                     static_cast<int>(SpecialEffectsChooser::Entries().indexOf("Inline Frame")));
+            click(chooser.cmdNext);
+        };
+        fx.steps["frmIframe"] = [steps](QDialog& dialog) { steps(static_cast<InlineFrameDialog&>(dialog)); };
+        fx.session.chooseMenuItem("mnuSpecialEffectsMain");
+    }
+
+private slots:
+    void init()
+    {
+        fx.reset();
+        fx.session.start();
+    }
+    void cleanup()
+    {
+        SetColorizeSliceForTesting(0);
+        fx.finish();
+    }
+
+    // It opens on layout 0 with the top and main rows; "Side frame only"
+    // shows the main and side rows, each in its own place.
+    void layoutsAndRows()
+    {
+        QString title, heading, text, rows0, rows3, rows8;
+        QRect topBox, mainBox;
+        QRect main3, side3, main8, side8;
+        bool previousEnabled = true;
+        int topFrameWidth = 0;
+        wizard([&](FrameLayoutCatalogue& w) {
+            title = w.windowTitle();
+            heading = w.lblHeading->text();
+            text = w.lblHeadingText->text();
+            previousEnabled = w.Command2->isEnabled();
+            QCOMPARE(w.List1->count(), 10);
+            QCOMPARE(w.List1->currentRow(), 0);
+            QCOMPARE(panel(w), QString("layouts"));
+            rows0 = shownRows(w);
+            topBox = w.lblFrame[TopSlot]->geometry();
+            mainBox = w.lblFrame[MainSlot]->geometry();
+            topFrameWidth = TwipsToPixelsX(&w, 3560);
+            QVERIFY(!w.lblFrame[BottomSlot]->isVisible() && !w.lblFrame[SideSlot]->isVisible());
+
+            clickRow(w.List1, 3);
+            rows3 = shownRows(w);
+            QVERIFY(w.lblFrame[SideSlot]->isVisible() && !w.lblFrame[TopSlot]->isVisible());
+            QCOMPARE(w.lblFrame[SideSlot]->geometry(),
+                     QRect(TwipsToPixelsX(&w, 120), TwipsToPixelsY(&w, 240), TwipsToPixelsX(&w, 615),
+                           TwipsToPixelsY(&w, 3100)));
+            click(w.Command1);
+            QCoreApplication::processEvents();
+            main3 = w.Combo1[MainSlot]->geometry();
+            side3 = w.Combo1[SideSlot]->geometry();
+            QVERIFY(w.Combo1[SideSlot]->isVisible() && !w.Combo1[BottomSlot]->isVisible());
+            // The top row is not used: the focus stays on the button.
+            QCOMPARE(focused(), w.Command1);
+            click(w.Command2);
+            QCOMPARE(panel(w), QString("layouts"));
+            clickRow(w.List1, 8);
+            rows8 = shownRows(w);
+            click(w.Command1);
+            QCoreApplication::processEvents();
+            main8 = w.Combo1[MainSlot]->geometry();
+            side8 = w.Combo1[SideSlot]->geometry();
+            click(w.Command3);
+        });
+        QCOMPARE(title, QString("Custom-Made Frames"));
+        QCOMPARE(heading, QString("Custom-made Frames"));
+        QCOMPARE(text, FrameLayoutCatalogue::StepText(0));
+        QVERIFY(!previousEnabled);
+        QCOMPARE(rows0, QString("1100"));
+        QCOMPARE(topBox.width(), topFrameWidth);
+        QCOMPARE(mainBox.width(), topFrameWidth);
+        QCOMPARE(rows3, QString("0101"));
+        QCOMPARE(rows8, QString("1111"));
+        QVERIFY(side3.top() > main3.bottom() + main3.height());   // the bottom row's place stays free
+        QCOMPARE(main3, main8);
+        QCOMPARE(side3, side8);
+        QCOMPARE(fx.page->Text(), fx.pageText);
+        QCOMPARE(focused(), fx.page);
+    }
+
+    // An empty shown address stops Next with the message and takes the
+    // focus; an empty hidden one does not count. Next three times and
+    // Previous twice come back to the addresses as typed.
+    void addressesAreRequired()
+    {
+        QStringList messages;
+        QString afterNext, afterBack, nextCaption, doneCaption;
+        QString urls;
+        QWidget* focusAfterMessage = nullptr;
+        QWidget* mainBox = nullptr;
+        wizard([&](FrameLayoutCatalogue& w) {
+            click(w.Command1);
+            QCOMPARE(focused(), w.Combo1[TopSlot]);
+            QCOMPARE(w.lblHeadingText->text(), FrameLayoutCatalogue::StepText(1));
+            typeHere("banner.htm");
+            click(w.Command1);
+            messages << ui().lastMessage();
+            focusAfterMessage = focused();
+            mainBox = w.Combo1[MainSlot];
+            QCOMPARE(w.WizardStep, 1);
+            QCOMPARE(panel(w), QString("urls"));
+            typeHere(" ");                       // a blank is an address
+            click(w.Command1);
+            QCOMPARE(panel(w), QString("names"));
+            QCOMPARE(focused(), w.txtFrameName[TopSlot]);
+            click(w.Command1);
+            doneCaption = w.Command1->text();
+            afterNext = panel(w);
+            click(w.Command2);
+            click(w.Command2);
+            afterBack = panel(w);
+            nextCaption = w.Command1->text();
+            urls = w.Combo1[TopSlot]->currentText() + "|" + w.Combo1[MainSlot]->currentText();
+            QTest::keyClick(focused(), Qt::Key_Escape);
+        });
+        QCOMPARE(messages, QStringList{urlMessage});
+        QCOMPARE(ui().messages.size(), 1);
+        QCOMPARE(focusAfterMessage, mainBox);
+        QCOMPARE(doneCaption, QString("Done"));
+        QCOMPARE(afterNext, QString("done"));
+        QCOMPARE(afterBack, QString("urls"));
+        QCOMPARE(nextCaption, QString("&Next >>"));
+        QCOMPARE(urls, QString("banner.htm| "));
+        QCOMPARE(fx.results.value("CstmFrame"), int(QDialog::Rejected));
+        QCOMPARE(fx.page->Text(), fx.pageText);
+    }
+
+    // Done writes the frameset at the caret and colours the whole page with
+    // colouring switched off, while the wizard is still open; the focus is
+    // in the page afterwards.
+    void doneInsertsAndColours()
+    {
+        Settings::Save("ColoredTags", "ColorTags", "off");
+        Settings::Save("ColoredTags", "HTMLTagColor", "192");
+        fx.session.start();
+        bool openWhileColouring = false;
+        int yields = 0;
+        const QString files[4] = {"banner.htm", "home.htm", "footer.htm", "menu.htm"};
+        wizard([&](FrameLayoutCatalogue& w) {
+            clickRow(w.List1, 9);
+            click(w.Command1);
+            for (int slot = 0; slot < kFrameSlots; ++slot)
+                typeInto(w.Combo1[slot], files[slot]);
+            click(w.Command1);
+            typeInto(w.txtFrameName[MainSlot], " content ");
+            click(w.Command1);
+            QCOMPARE(w.Label8->text(), QString("Default frame sizes have been used.  They can be edited in the HTML "
+                                               "code by changing the existing percentages or by specifying dimensions "
+                                               "in pixels.\n\nOther frame properties can be added.  Check the help "
+                                               "file for other properties that you can use."));
+            SetColorizeSliceForTesting(256, [&] {
+                ++yields;
+                openWhileColouring = w.isVisible();
+            });
+            click(w.Command1);   // Done
+            SetColorizeSliceForTesting(0);
+        }, true);
+        QCOMPARE(fx.results.value("CstmFrame"), int(QDialog::Accepted));
+        const QString frameset = CatalogueFramesetText(9, {files[0], files[1], files[2], files[3]}, {"", " content ", "", ""});
+        QVERIFY(frameset.contains("<FRAME SRC=\"home.htm\" NAME=\"content\">"));
+        QCOMPARE(fx.page->Text(), fx.expectedWith(frameset));
+        QVERIFY(yields > 0);
+        QVERIFY(openWhileColouring);
+        TextControl* box = fx.page;
+        // The page's own tags and the new ones are coloured.
+        QCOMPARE(box->FormatOfStyle(box->StyleAt(box->Text().indexOf("<HTML>"))).color, 192);
+        QCOMPARE(box->FormatOfStyle(box->StyleAt(box->Text().indexOf("<NOFRAMES>"))).color, 192);
+        QCOMPARE(focused(), box);
+        QCOMPARE(box->SelStart(), fx.caret + frameset.size());
+    }
+
+    // Typed addresses and names go in as typed, but for a double quotation
+    // mark ("%22" in an address, "&quot;" in a name); a remembered address
+    // that starts like the typed one does not complete it.
+    void typedValuesAsTyped()
+    {
+        Settings::Save("Favorite URLs", "URL3", "index.html#links");
+        fx.session.start();
+        QString completed;
+        wizard([&](FrameLayoutCatalogue& w) {
+            clickRow(w.List1, 9);
+            click(w.Command1);
+            typeInto(w.Combo1[TopSlot], "index.html");
+            completed = w.Combo1[TopSlot]->currentText();
+            typeInto(w.Combo1[MainSlot], "a\"b<&>c.htm");
+            typeInto(w.Combo1[BottomSlot], "f.htm");
+            typeInto(w.Combo1[SideSlot], "s.htm");
+            click(w.Command1);
+            typeInto(w.txtFrameName[MainSlot], "x\"y<&>z");
+            click(w.Command1);
+            click(w.Command1);   // Done
+        });
+        QCOMPARE(completed, QString("index.html"));
+        QCOMPARE(fx.results.value("CstmFrame"), int(QDialog::Accepted));
+        QVERIFY(fx.page->Text().contains("<FRAME SRC=\"a%22b<&>c.htm\" NAME=\"x&quot;y<&>z\">"));
+        QVERIFY(fx.page->Text().contains("<FRAME SRC=\"index.html\" NAME="));
+    }
+
+    // The keys alone: a layout picked in the list, Enter for Next, Tab from
+    // box to box, Enter from a box that the next step hides, Enter for Done.
+    void keysAlone()
+    {
+        wizard([&](FrameLayoutCatalogue& w) {
+            QCOMPARE(focused(), w.List1);
+            QTest::keyClick(focused(), Qt::Key_Down);
+            QTest::keyClick(focused(), Qt::Key_Down);
+            QTest::keyClick(focused(), Qt::Key_Down);   // "Side frame only"
+            QTest::keyClick(focused(), Qt::Key_Return);
+            QCOMPARE(focused(), w.Command1);             // no top frame in this layout
+            QTest::keyClick(focused(), Qt::Key_Tab);     // Cancel
+            QTest::keyClick(focused(), Qt::Key_Tab);     // the main frame's address
+            typeHere("home.htm");
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            typeHere("menu.htm");
+            QTest::keyClick(focused(), Qt::Key_Return);
+            QCOMPARE(focused(), w.Command1);             // no top frame's name either
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            QTest::keyClick(focused(), Qt::Key_Tab);     // the main frame's name
+            typeHere("nav");
+            QTest::keyClick(focused(), Qt::Key_Return);
+            QCOMPARE(panel(w), QString("done"));
+            QTest::keyClick(focused(), Qt::Key_Return);
+        });
+        QCOMPARE(fx.results.value("CstmFrame"), int(QDialog::Accepted));
+        QCOMPARE(fx.page->Text(), fx.expectedWith(CatalogueFramesetText(3, {"", "home.htm", "", "menu.htm"}, {"", "nav", "", ""})));
+    }
+
+    // A browsed page enters as its bare file name on the untitled page and
+    // becomes the working folder; a cancelled dialog changes nothing. The
+    // next opening starts afresh.
+    void browseAndStartAfresh()
+    {
+        const QString folder = TestEnvironment::current().newFolder("site");
+        Settings::Save("Favorite URLs", "URL1", "http://one.example/");
+        fx.session.start();
+        prefs.WorkingDirectory = "/nowhere/";
+        ui().answerFile({folder + "/news.htm"});
+        ui().cancelFile();
+        QString browsed, afterCancel, workingFolder, helpPage;
+        QStringList list;
+        wizard([&](FrameLayoutCatalogue& w) {
+            click(w.Command1);
+            for (int i = 0; i < w.Combo1[MainSlot]->count(); ++i)
+                list << w.Combo1[MainSlot]->itemText(i);
+            click(w.cmdBrowse[MainSlot]);
+            browsed = w.Combo1[MainSlot]->currentText();
+            QCOMPARE(focused(), w.Combo1[MainSlot]);
+            workingFolder = prefs.WorkingDirectory;
+            click(w.cmdBrowse[MainSlot]);
+            afterCancel = w.Combo1[MainSlot]->currentText();
+            QTest::keyClick(focused(), Qt::Key_F1);
+            if (auto* help = fx.session.window->findChild<HelpWindow*>())
+                helpPage = HelpWindow::PageFor(help->Topic());
+            click(w.Command3);
+        });
+        QCOMPARE(browsed, QString("news.htm"));
+        QCOMPARE(afterCancel, QString("news.htm"));
+        QCOMPARE(workingFolder, folder + "/");
+        QCOMPARE(ui().fileRequests.first().initialFolder, QString("/nowhere/"));
+        QCOMPARE(list.size(), 20);
+        QCOMPARE(list.first(), QString("http://one.example/"));
+        QVERIFY(helpPage.endsWith("help/803.html"));
+
+        QString again;
+        fx.shown.clear();
+        wizard([&](FrameLayoutCatalogue& w) {
+            again = QString::number(w.WizardStep) + panel(w) + w.Combo1[MainSlot]->currentText();
+            click(w.Command3);
+        });
+        QCOMPARE(again, QString("0layouts"));
+    }
+
+    // The inline frame dialog: the two messages, Cancel after a failed OK
+    // leaving both codes empty, and a finished element inserted by the
+    // special effects chooser.
+    void inlineFrameMessagesAndCancel()
+    {
+        fx.document()->textControl->setText("<HTML><BODY>\r\n</BODY></HTML>");
+        fx.session.active()->textControl->setSelStart(14);
+        shared.HeadCode = "old head";
+        shared.BodyCode = "old body";
+        QStringList messages;
+        QWidget* afterFirst = nullptr;
+        QWidget* afterSecond = nullptr;
+        QString codesAtOpen = "?";
+        inlineFrame([&](InlineFrameDialog& d) {
+            codesAtOpen = shared.HeadCode + shared.BodyCode;
+            click(d.cmdOK);
+            messages << ui().lastMessage();
+            afterFirst = focused() == d.Combo1 ? d.Combo1 : nullptr;
+            typeHere("page.htm");
+            typeInto(d.Text2, "200");
+            click(d.cmdOK);
+            messages << ui().lastMessage();
+            afterSecond = focused() == d.Text1 ? d.Text1 : nullptr;
+            QCOMPARE(d.windowTitle(), QString());
+            QCOMPARE(d.lblHeading->text(), QString("Inline Frame"));
+            QCOMPARE(d.Combo2->currentText(), QString("None"));
+            QCOMPARE(d.Combo1->count(), 0);
+            click(d.cmdCancel);
+        });
+        QCOMPARE(codesAtOpen, QString());
+        QCOMPARE(messages, QStringList({"Please enter Source URL in the box below.",
+                                        "Please enter Frame width and height in the appropriate box below."}));
+        QVERIFY(afterFirst);
+        QVERIFY(afterSecond);
+        QCOMPARE(fx.results.value("frmIframe"), int(QDialog::Rejected));
+        QCOMPARE(shared.HeadCode, QString());
+        QCOMPARE(shared.BodyCode, QString());
+        QCOMPARE(fx.session.active()->textControl->Text(), QString("<HTML><BODY>\r\n</BODY></HTML>"));
+    }
+
+    void inlineFrameInserted()
+    {
+        prefs.TagCase = 0;
+        const QString folder = TestEnvironment::current().newFolder("pages");
+        const QString shortcut = folder + "/Example.url";
+        writeBytes(shortcut, "[InternetShortcut]\r\nURL=http://www.example.com/\r\n");
+        TextControl* box = fx.document()->textControl;
+        const QString before = "<HTML><BODY>\r\n";
+        const QString after = "</BODY></HTML>";
+        box->setText(before + after);
+        box->setSelStart(static_cast<int>(before.size()));
+        ui().answerFile({shortcut});
+        ui().cancelFile();
+        ui().answerFile({folder + "/page.htm"});
+        ui().cancelFile();
+        QStringList addresses;
+        inlineFrame([&](InlineFrameDialog& d) {
+            click(d.cmdFavorites);              // the shortcut's address
+            addresses << d.Combo1->currentText();
+            click(d.cmdFavorites);              // cancelled: kept
+            addresses << d.Combo1->currentText();
+            click(d.cmdBrowse);                 // the bare file name
+            addresses << d.Combo1->currentText();
+            click(d.cmdBrowse);                 // cancelled: kept
+            addresses << d.Combo1->currentText();
+            QCOMPARE(focused(), d.Combo1);
+            typeInto(d.Text1, "300");
+            typeInto(d.Text2, "200");
+            typeInto(d.Text6, "Inline page");
+            click(d.UpDown1->findChild<QToolButton*>("up"));
+            QVERIFY(choose(d.Combo2, "Center"));
+            click(d.Check2);
+            click(d.cmdOK);
+        });
+        QCOMPARE(addresses, QStringList({"http://www.example.com/", "http://www.example.com/", "page.htm", "page.htm"}));
+        const QString element = "<iframe src=\"page.htm\" height=\"200\" width=\"300\" hspace=\"1\" frameborder=\"1\" "
+                                "scrolling=\"no\" align=\"center\">\r\nInline page\r\n</iframe>";
+        QCOMPARE(shared.BodyCode, element);
+        QCOMPARE(box->Text(), before + crlf + element + after);
+    }
+
+    // The inline frame dialog's tab order and help.
+    void inlineFrameTabOrder()
+    {
+        fx.document()->textControl->setText("<HTML><BODY>\r\n</BODY></HTML>");
+        QStringList order;
+        int helpTopic = -1;
+        QList<int> layoutTops;
+        inlineFrame([&](InlineFrameDialog& d) {
+            // The layout fields stand in the order Tab reaches them.
+            for (QWidget* field : {static_cast<QWidget*>(d.Text3), static_cast<QWidget*>(d.Text4),
+                                   static_cast<QWidget*>(d.Combo2)})
+                layoutTops << field->mapTo(&d, QPoint()).y();
+            d.Combo1->setFocus();
+            for (int i = 0; i < 14; ++i) {
+                order << focused()->objectName();
+                QTest::keyClick(focused(), Qt::Key_Tab);
+            }
+            click(d.cmdHelp);
+            helpTopic = fx.session.window->findChild<HelpWindow*>()->Topic();
+            d.reject();
+        });
+        QCOMPARE(helpTopic, InlineFrameDialog::kHelpTopic);
+        QVERIFY(HelpWindow::PageFor(InlineFrameDialog::kHelpTopic).endsWith("help/804.html"));
+        QCOMPARE(order, QStringList({"Combo1", "cmdBrowse", "cmdFavorites", "Text1", "Text2", "Text6", "Text3", "Text4",
+                                     "Combo2", "Check2", "Check1", "cmdOK", "cmdCancel", "cmdHelp"}));
+        QVERIFY2(layoutTops[0] < layoutTops[1] && layoutTops[1] < layoutTops[2], qPrintable(QDebug::toString(layoutTops)));
+    }
+};
+
+CORVANE_TEST_MAIN(TestFrameLayoutCatalogue)
+#include "test_framelayoutcatalogue.moc"

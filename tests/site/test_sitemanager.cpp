@@ -1,0 +1,458 @@
+// The site manager window, opened as the user opens it: its two layouts,
+// the stored placement, the file click on pages and pictures, the result
+// list's handlers and the menu items and button that open it.
+
+#include "GuiDriver.h"
+#include "MainWindowSession.h"
+#include "core/DialogArgs.h"
+#include "core/DialogNames.h"
+#include "SiteFixtures.h"
+
+#include "core/FileControls.h"
+#include "core/Runtime.h"
+#include "core/SettingsStore.h"
+#include "editor/DocumentFiles.h"
+#include "site/PageAnalysis.h"
+#include "site/SiteManager.h"
+#include "site/SiteState.h"
+#include "site/SiteWidgets.h"
+
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+
+using SiteFixtures::put;
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+// The item of a list, clicked as the user clicks it.
+void clickFile(SiteManager& window, const QString& name)
+{
+    const auto found = window.File1->findItems(name, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(name));
+    const QPoint at = window.File1->visualItemRect(found.front()).center();
+    QTest::mouseClick(window.File1->viewport(), Qt::LeftButton, {}, at);
+}
+
+void closePopupSoon()
+{
+    QTimer::singleShot(0, [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+}
+
+QStringList rowsOf(QTreeWidget* list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list->topLevelItem(i);
+        rows << QStringList{item->text(0), item->text(1), item->text(2), item->text(3),
+                            item->data(1, Qt::UserRole).toString()}.join(" | ");
+    }
+    return rows;
+}
+
+QSize threeQuartersOfTheScreen()
+{
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    return QSize(int(RoundHalfEven(0.75 * screen.width() * 15) / 15), int(RoundHalfEven(0.75 * screen.height() * 15) / 15));
+}
+} // namespace
+
+class TestSiteManager : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+    QString site;
+
+    // The main window on the fixture site, with a blank document open.
+    void start()
+    {
+        Settings::Save("Directory", "WorkingDirectory", site);
+        session.start();
+        QVERIFY(session.active());
+    }
+
+    SiteManager& openFullWindow()
+    {
+        session.active()->Action("mnuSiteQuorvel")->trigger();
+        SiteManager* window = SiteManager::Instance();
+        if (!window)
+            qFatal("no site manager");
+        return *window;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DriveListBox::SetVolumeSource([] { return QList<Volume>{{"/", "", true}}; });
+    }
+
+    void init()
+    {
+        TestEnvironment::current().resetSettings();
+        ui().clear();
+        siteState = SiteState{};
+        site = TestEnvironment::current().newFolder(QTest::currentTestFunction());
+        put(site, "index.htm", "<html><head><title>Home</title></head><body>\r\n"
+                               "<a href=\"a.htm\">A</a> <a href=\"gone.htm\">gone</a>\r\n"
+                               "<img src=\"pic.gif\"></body></html>\r\n");
+        put(site, "a.htm", "<title>Page A</title>");
+        put(site, "pic.gif", QByteArray(100, 'g'));
+        put(site, "notes.txt", "not listed");
+    }
+    void cleanup()
+    {
+        for (const bool full : {false, true})
+            if (SiteManager* open = SiteManager::Instance(full))
+                delete open;
+        session.stop();
+    }
+
+    void theCommandsAreEnabled()
+    {
+        start();
+        DocumentWindow* form = session.active();
+        QVERIFY(form->Action("mnuSiteQuorvel")->isEnabled());
+        QVERIFY(form->Action("mnuVerifyLinks")->isEnabled());
+        QToolBar* tools = session.window->findChild<QToolBar*>("tbrTools");
+        QVERIFY(session.window->Toolbars->Button(tools, "Check Links")->isEnabled());
+        // An untitled document cannot be checked.
+        session.window->Toolbars->Button(tools, "Check Links")->trigger();
+        QCOMPARE(ui().lastMessage(), QString("File must be saved before verifying links."));
+        QVERIFY(!SiteManager::Instance());
+        form->Action("mnuVerifyLinks")->trigger();
+        QCOMPARE(ui().messages.size(), 2);
+        QVERIFY(!SiteManager::Instance());
+    }
+
+    void theFullWindowOpensOnTheWorkingFolder()
+    {
+        start();
+        SiteManager& window = openFullWindow();
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.isModal());
+        QCOMPARE(window.windowTitle(), QString("Site Quorvel"));
+        // At the screen's corner, three quarters of the screen, the pane as designed.
+        QCOMPARE(window.pos(), QPoint(0, 0));
+        QCOMPARE(window.size(), threeQuartersOfTheScreen());
+        QCOMPARE(window.Layout().Picture3.width, 2300);
+        QCOMPARE(window.Layout().File1.top, 1905);
+        QCOMPARE(window.Layout().Dir1.height, 1440);
+        QCOMPARE(window.Dir1->Path(), site);
+        QStringList names;
+        for (int i = 0; i < window.File1->count(); ++i)
+            names << window.File1->item(i)->text();
+        QCOMPARE(names, (QStringList{"a.htm", "index.htm", "pic.gif"}));
+        for (QWidget* w : {static_cast<QWidget*>(window.Picture2), static_cast<QWidget*>(window.File1),
+                           static_cast<QWidget*>(window.Dir1), static_cast<QWidget*>(window.Command2)})
+            QVERIFY(w->isVisible());
+        QVERIFY(window.mnuFunctions->menuAction()->isVisible());
+        QVERIFY(!window.mnuPrint->isVisible());
+        QVERIFY(window.Label4->text().isEmpty());
+        QVERIFY(!window.Label3->isVisible());
+        QCOMPARE(window.ListView1->topLevelItemCount(), 0);
+
+        // Closing writes the placement back, each number with its leading blank.
+        window.mnuExit->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!SiteManager::Instance());
+        const QSize size = threeQuartersOfTheScreen();
+        QCOMPARE(Settings::Read("SiteQuorvel", "LeftXCoord"), QString(" 0"));
+        QCOMPARE(Settings::Read("SiteQuorvel", "LeftYCoord"), QString(" 0"));
+        QCOMPARE(Settings::Read("SiteQuorvel", "WindowXSize"), Str(size.width() * 15));
+        QCOMPARE(Settings::Read("SiteQuorvel", "WindowYSize"), Str(size.height() * 15));
+        QCOMPARE(Settings::Read("SiteQuorvel", "FileListWidth"), QString(" 2300"));
+        QCOMPARE(Settings::Read("SiteQuorvel", "File1Top"), QString(" 1905"));
+    }
+
+    void itClosesWithTheMainWindow()
+    {
+        start();
+        QPointer<SiteManager> window = &openFullWindow();
+        window->move(30, 45);
+        QVERIFY(session.window->close());
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+        QCOMPARE(Settings::Read("SiteQuorvel", "LeftXCoord"), QString(" 450"));
+        QCOMPARE(Settings::Read("SiteQuorvel", "LeftYCoord"), QString(" 675"));
+    }
+
+    void theStoredPlacementIsUsed()
+    {
+        Settings::Save("SiteQuorvel", "LeftXCoord", " 1500");
+        Settings::Save("SiteQuorvel", "LeftYCoord", "300");
+        Settings::Save("SiteQuorvel", "WindowXSize", " 5000");
+        Settings::Save("SiteQuorvel", "WindowYSize", " 4999");
+        Settings::Save("SiteQuorvel", "FileListWidth", " 3000");
+        Settings::Save("SiteQuorvel", "File1Top", "0");
+        start();
+        SiteManager& window = openFullWindow();
+        QCOMPARE(window.pos(), QPoint(100, 20));
+        QCOMPARE(window.width(), threeQuartersOfTheScreen().width());
+        QCOMPARE(window.height(), 4999 / 15);
+        QCOMPARE(window.Layout().Picture3.width, 3000);
+        QCOMPARE(window.Layout().Vsplitter.left, 2950);
+        QCOMPARE(window.Layout().ListView1.left, 3015);
+        QCOMPARE(window.Layout().File1.top, 1905);
+        QCOMPARE(window.Picture3->width(), 200);
+
+        // Opening it again brings the same window forward.
+        session.active()->Action("mnuSiteQuorvel")->trigger();
+        QCOMPARE(SiteManager::Instance(), &window);
+    }
+
+    void checkLinksAnalysesTheSavedPageAsItOpens()
+    {
+        start();
+        DocumentWindow* form = OpenDocumentFile(site + "/index.htm");
+        QVERIFY(form);
+        QStringList seen;
+        ui().onDialog("SiteMngr", [&seen](QDialog& dialog) {
+            auto& window = static_cast<SiteManager&>(dialog);
+            seen << window.windowTitle() << window.StatusText() << window.Label3->text() << window.Label4->text()
+                 << window.Label5->text() << window.Label12->text() << rowsOf(window.ListView1);
+            seen << QString::number(window.Picture3->isVisible()) << QString::number(window.mnuFunctions->menuAction()->isVisible());
+            return int(QDialog::Accepted);
+        });
+        form->Action("mnuVerifyLinks")->trigger();
+        QCOMPARE(seen, (QStringList{"Site Quorvel", "", site + "/index.htm", "Home",
+                                    "Document weight (file size including images, etc.):  232 bytes", " 0 minutes  0 seconds",
+                                    "a.htm | OK | Page A | 61 | 1", "gone.htm | Broken Link |  | 86 | 2",
+                                    "pic.gif | OK | Image | 115 | 3", "0", "0"}));
+        QVERIFY(!SiteManager::Instance());
+        // The single-page window keeps nothing.
+        QVERIFY(!Settings::Contains("SiteQuorvel", "WindowXSize"));
+
+        // The Tools toolbar's button does the same.
+        seen.clear();
+        QToolBar* tools = session.window->findChild<QToolBar*>("tbrTools");
+        session.window->Toolbars->Button(tools, "Check Links")->trigger();
+        QCOMPARE(seen.value(2), site + "/index.htm");
+        QCOMPARE(ui().dialogsShown, (QStringList{"SiteMngr", "SiteMngr"}));
+    }
+
+    // Check Links opens the single-page window beside the full one: the full
+    // window stays open with its results, from the menu and from the side
+    // bar's check alike.
+    void checkLinksLeavesTheFullWindowAsItWas()
+    {
+        start();
+        QPointer<SiteManager> full = &openFullWindow();
+        clickFile(*full, "index.htm");
+        const QStringList results = rowsOf(full->ListView1);
+        QCOMPARE(results.size(), 3);
+        DocumentWindow* form = OpenDocumentFile(site + "/a.htm");
+        QVERIFY(form);
+        QStringList checked;
+        ui().onDialog("SiteMngr", [&checked, &full](QDialog& dialog) {
+            auto& window = static_cast<SiteManager&>(dialog);
+            checked << window.Label3->text() << QString::number(&window != full.data());
+            return int(QDialog::Accepted);
+        });
+        form->Action("mnuVerifyLinks")->trigger();
+        QCOMPARE(checked, (QStringList{site + "/a.htm", "1"}));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(full && full->isVisible());
+        QCOMPARE(SiteManager::Instance(true), full.data());
+        QCOMPARE(rowsOf(full->ListView1), results);
+
+        // The side bar's check opens a modeless single-page window; a second one replaces it.
+        shared.CurrentFolder = site + "/";
+        QVERIFY(Dialogs::Open(DialogName::SiteMngr, DialogArg::SiteCheck(site + "/a.htm", true)));
+        QPointer<SiteManager> page = SiteManager::Instance(false);
+        QVERIFY(page && page != full && page->isVisible());
+        QCOMPARE(SiteManager::Instance(), page.data());
+        QVERIFY(Dialogs::Open(DialogName::SiteMngr, DialogArg::SiteCheck(site + "/a.htm", true)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!page);
+        QVERIFY(SiteManager::Instance(false) && SiteManager::Instance(false) != full.data());
+        QVERIFY(full && full->isVisible());
+        QCOMPARE(rowsOf(full->ListView1), results);
+        // The full window asked for again comes forward, the same window.
+        session.active()->Action("mnuSiteQuorvel")->trigger();
+        QCOMPARE(SiteManager::Instance(true), full.data());
+        SiteManager::Instance(false)->close();
+    }
+
+    // The result list's columns fit their values at the first fill: no link
+    // or status is cut while the title column is wide and empty.
+    void theColumnsShowTheirValuesWhole()
+    {
+        put(site, "sub/p663.html", "<p>no title here</p>");
+        put(site, "links.htm", "<html><head><title>Links</title></head><body>\r\n"
+                               "<a href=\"sub/p663.html\">x</a> <a href=\"a-page-that-has-gone-missing.htm\">y</a>\r\n"
+                               "</body></html>\r\n");
+        start();
+        DocumentWindow* form = OpenDocumentFile(site + "/links.htm");
+        QVERIFY(form);
+        QStringList cut;
+        int rows = 0;
+        ui().onDialog("SiteMngr", [&cut, &rows](QDialog& dialog) {
+            auto& window = static_cast<SiteManager&>(dialog);
+            Gui::showActive(dialog);
+            QTreeWidget* list = window.ListView1;
+            rows = list->topLevelItemCount();
+            for (int row = 0; row < rows; ++row)
+                for (int column : {0, 1, 2}) {
+                    const QString value = list->topLevelItem(row)->text(column);
+                    const int icon = column == 0 ? list->iconSize().width() + 4 : 0;
+                    if (list->columnWidth(column) < list->fontMetrics().horizontalAdvance(value) + icon)
+                        cut << value;
+                }
+            Gui::grab(&window, "CheckLinks");
+            return int(QDialog::Accepted);
+        });
+        form->Action("mnuVerifyLinks")->trigger();
+        QCOMPARE(rows, 2);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+    }
+
+    void theSideBarsCheckOpensModeless()
+    {
+        start();
+        shared.CurrentFolder = site + "/";
+        QVERIFY(Dialogs::Open(DialogName::SiteMngr, DialogArg::SiteCheck(site + "/a.htm", true)));
+        SiteManager* window = SiteManager::Instance();
+        QVERIFY(window && window->isVisible() && !window->isModal());
+        QVERIFY(ui().dialogsShown.isEmpty());
+        QCOMPARE(window->Label4->text(), QString("Page A"));
+        QCOMPARE(window->width(), (7415 - 120) / 15);
+        window->close();
+    }
+
+    void aPageClickAnalysesIt()
+    {
+        start();
+        SiteManager& window = openFullWindow();
+        clickFile(window, "index.htm");
+        QCOMPARE(shared.CurrentFile, site + "/index.htm");
+        QCOMPARE(window.ResultListMode, QString("Page"));
+        QCOMPARE(window.AnalysisBusy, 0);
+        QCOMPARE(window.StatusText(), QString("Done!"));
+        QCOMPARE(window.Label2->text(), QString("File Title:"));
+        QCOMPARE(window.Label3->text(), site + "/index.htm");
+        QCOMPARE(window.Label4->text(), QString("Home"));
+        QCOMPARE(window.Label9->text(), QString(" 132 bytes"));
+        QCOMPARE(rowsOf(window.ListView1).size(), 3);
+        QCOMPARE(window.ListView1->headerItem()->text(2), QString("Title"));
+        QVERIFY(window.Command2->isEnabled());
+        QVERIFY(!window.Animation1->isVisible());
+    }
+
+    void theWeightOfAPageWithItsPictures()
+    {
+        put(site, "weight.htm", "<img src=\"half.gif\">" + QByteArray(2700 - 20, ' '));
+        put(site, "half.gif", QByteArray(2700, 'g'));
+        start();
+        SiteManager& window = openFullWindow();
+        clickFile(window, "weight.htm");
+        QCOMPARE(window.Label5->text(), QString("Document weight (file size including images, etc.):  5400 bytes"));
+        QCOMPARE(window.Label9->text(), QString(" 2700 bytes"));
+        QCOMPARE(window.Label12->text(), QString(" 0 minutes  2 seconds"));
+        QCOMPARE(window.Label4->text(), QString("None"));
+        QCOMPARE(siteState.TotalBytes, 2700);
+    }
+
+    void aPictureIsShownInPlaceOfTheList()
+    {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(site + "/photo.JPG", "JPG"));
+        start();
+        SiteManager& window = openFullWindow();
+        clickFile(window, "index.htm");
+        clickFile(window, "photo.JPG");
+        QVERIFY(window.PictureArea->isVisible());
+        QVERIFY(!window.ListView1->isVisible());
+        QCOMPARE(window.Picture1->pixmap().size(), QSize(40, 30));
+        QVERIFY(!window.Command2->isEnabled());
+        QCOMPARE(window.Label3->text(), site + "/photo.JPG");
+        QVERIFY(window.Label2->text().isEmpty());
+        QVERIFY(window.Label5->text().isEmpty());
+        QCOMPARE(window.Label9->text(), SizeLine(QFileInfo(site + "/photo.JPG").size()));
+        QCOMPARE(window.AnalysisBusy, 0);
+        // The next page enables Check Site again.
+        clickFile(window, "a.htm");
+        QVERIFY(window.Command2->isEnabled());
+        QVERIFY(window.ListView1->isVisible());
+        QVERIFY(!window.PictureArea->isVisible());
+    }
+
+    void aRightClickWithoutASelectionAsksForOne()
+    {
+        start();
+        SiteManager& window = openFullWindow();
+        QApplication::setActiveWindow(&window);
+        closePopupSoon();
+        const QPoint below(10, window.File1->viewport()->height() - 4);
+        QTest::mouseClick(window.File1->viewport(), Qt::RightButton, {}, below);
+        QCOMPARE(ui().lastMessage(), QString("Select a file in order to view it with browser."));
+        // The message comes up over the site manager, which asked for it.
+        QCOMPARE(ui().messageOwners.last(), &window);
+        // With a file selected the right click makes it the current file.
+        clickFile(window, "a.htm");
+        shared.CurrentFile.clear();
+        ui().clear();
+        closePopupSoon();
+        QTest::mouseClick(window.File1->viewport(), Qt::RightButton, {}, below);
+        QVERIFY(ui().messages.isEmpty());
+        QCOMPARE(shared.CurrentFile, site + "/a.htm");
+    }
+
+    void rowClicksChooseTheFileAndDoubleClicksItsPlace()
+    {
+        QStringList opened;
+        Dialogs::Register(DialogName::QuickView, [&opened] {
+            opened << shared.CurrentFile << QString::number(siteState.QuickViewPosition)
+                   << QString::number(siteState.QuickViewLength);
+        });
+        start();
+        SiteManager& window = openFullWindow();
+        clickFile(window, "index.htm");
+        QTreeWidgetItem* gone = window.ListView1->topLevelItem(1);
+        const QPoint at = window.ListView1->visualItemRect(gone).center();
+        QTest::mouseClick(window.ListView1->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(shared.CurrentFile, site + "/gone.htm");
+        QTest::mouseDClick(window.ListView1->viewport(), Qt::LeftButton, {}, at);
+        // The analysed page, at the value's first character: 86 - 8 - 1.
+        QCOMPARE(opened, (QStringList{site + "/index.htm", "77", "8"}));
+        QCOMPARE(QString::fromLatin1(SiteFixtures::bytesOf(site + "/index.htm").mid(77, 8)), QString("gone.htm"));
+        Dialogs::Clear();
+    }
+
+    void hintsWaitWhileTheWindowIsBusy()
+    {
+        start();
+        SiteManager& window = openFullWindow();
+        auto move = [](QWidget* w) {
+            QMouseEvent event(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(w, &event);
+        };
+        move(window.File1->viewport());
+        QCOMPARE(window.StatusText(),
+                 QString("Click on an HTML file to analyze or to view an image.  Right-click to view/edit."));
+        move(window.ListView1->viewport());
+        QCOMPARE(window.StatusText(), QString("Double-click on an HTML file to edit an error.  Right-click for more options."));
+        window.AnalysisBusy = 1;
+        window.SetStatusText("Verifying Links...");
+        move(window.File1->viewport());
+        QCOMPARE(window.StatusText(), QString("Verifying Links..."));
+        window.AnalysisBusy = 0;
+        move(window.Frame1);
+        QCOMPARE(window.StatusText(), QString());
+    }
+};
+
+CORVANE_TEST_MAIN(TestSiteManager)
+#include "test_sitemanager.moc"

@@ -1,0 +1,430 @@
+// The style manager in a running main window, opened through Format >
+// Cascading Style Sheets: listing and selecting rules, editing, removing and
+// adding them through the builder, writing back on OK (and nothing on
+// Cancel), applying a class or ID style, a page or a style sheet without
+// styles, the opening for a new style sheet, and the preview page.
+
+#include "MainWindowSession.h"
+#include "TestDesktop.h"
+
+#include "core/Folders.h"
+#include "core/SettingsStore.h"
+#include "mainwindow/HelpWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "styles/StyleRule.h"
+#include "styles/StyleMarkup.h"
+#include "styles/StyleBuilderDialog.h"
+#include "styles/StyleManagerDialog.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+bool showActive(QDialog& dialog)
+{
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    return QTest::qWaitForWindowActive(&dialog);
+}
+
+void click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(std::min(8, widget->width() / 2), widget->height() / 2));
+}
+
+QListWidgetItem* entry(QListWidget* list, const QString& name)
+{
+    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.front();
+}
+
+// A click on a list entry, as the user selects it.
+void select(QListWidget* list, const QString& name)
+{
+    QListWidgetItem* item = entry(list, name);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+QStringList names(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+const QString Head = "<html>\r\n<head>\r\n<style type=\"text/css\">\r\n";
+const QString RuleA = ".a {color:red; font-weight:bold;}";
+const QString RuleP = "P\r\n{\r\n\tcolor:red;\r\n}";
+const QString RuleB = "#b {font-size:12pt; margin:0}";
+const QString Tail = "\r\n</style>\r\n</head>\r\n<body>\r\n<p>hi there</p>\r\n</body>\r\n</html>";
+const QString Styled = Head + "\r\n" + RuleA + "\r\n\r\n" + RuleP + "\r\n" + RuleB + Tail;
+const QString Plain = "<html>\r\n<head>\r\n<title>T</title>\r\n</head>\r\n<body>\r\n<p>hi there</p>\r\n</body>\r\n</html>";
+} // namespace
+
+class TestStyleManagerDialog : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+
+    // Opens the manager by its menu item with the handler driving it.
+    void open(const QString& item, std::function<int(StyleManagerDialog&)> handler)
+    {
+        ui().onDialog("frmCSSManager", [handler](QDialog& dialog) {
+            auto& manager = static_cast<StyleManagerDialog&>(dialog);
+            if (!showActive(manager))
+                return -1;
+            return handler(manager);
+        });
+        QAction* action = session.active()->Action(item);
+        QVERIFY2(action && action->isEnabled(), qPrintable(item));
+        action->trigger();
+    }
+    void manage(std::function<int(StyleManagerDialog&)> handler) { open("mnuCSSsub(4)", std::move(handler)); }
+    void apply(std::function<int(StyleManagerDialog&)> handler) { open("mnuCSSsub(1)", std::move(handler)); }
+
+private slots:
+    void init()
+    {
+        TestEnvironment::current().reset();
+    }
+    void cleanup()
+    {
+        session.stop();
+        Dialogs::Clear();
+    }
+
+    void listAndSelection()
+    {
+        TextControl* box = session.document("/w/page.htm", Styled);
+        QCOMPARE(session.active()->Action("mnuCSSsub(4)")->text(), QString("Style &Manager..."));
+        QStringList seen;
+        manage([&seen](StyleManagerDialog& m) {
+            seen << names(m.lstStyles).join(' ') << m.lblHeading->text()
+                 << QString::number(m.cmdEdit->isEnabled() || m.cmdRemove->isEnabled() || m.cmdApply->isEnabled())
+                 << QString::number(m.cmdAdd->isVisible() && m.cmdOK->isVisible() && m.picApplyStyle->isHidden())
+                 << QString::number(m.property("HelpContextID").toInt()) << m.lstStyles->toolTip();
+            select(m.lstStyles, ".a");
+            seen << m.txtDefinition->toPlainText()
+                 << QString::number(m.cmdEdit->isEnabled() && m.cmdRemove->isEnabled() && m.cmdApply->isEnabled());
+            select(m.lstStyles, "P");
+            seen << m.txtDefinition->toPlainText() << QString::number(m.cmdApply->isEnabled());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+            click(m.cmdCancel);
+            return m.result();
+        });
+        auto* help = session.window->findChild<HelpWindow*>("HelpWindow");
+        QVERIFY(help);
+        QCOMPARE(help->Topic(), 55);
+        QCOMPARE(seen, QStringList({"#b .a P", "Cascading Style Sheet Manager", "0", "1", "55", "Doubleclick to edit",
+                                    "\n    color:red;\n    font-weight:bold;\n    ", "1", "\n    color:red;\n    ", "0"}));
+        QCOMPARE(box->Text(), Styled);
+        QVERIFY(!PageStyles);   // released with the window
+    }
+
+    void editChangesOnlyThatRule()
+    {
+        TextControl* box = session.document("/w/page.htm", Styled);
+        QStringList seen;
+        ui().onDialog("frmCSS", [&seen](QDialog& dialog) {
+            auto& css = static_cast<StyleBuilderDialog&>(dialog);
+            if (!showActive(css))
+                return -1;
+            seen << css.windowTitle() << css.txtFontColor->text();
+            click(css.txtFontColor);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), "blue");
+            click(css.cmdOK);
+            return css.result();
+        });
+        manage([&seen](StyleManagerDialog& m) {
+            select(m.lstStyles, "P");
+            click(m.cmdEdit);
+            seen << m.txtDefinition->toPlainText();
+            click(m.cmdOK);
+            return m.result();
+        });
+        QCOMPARE(seen, QStringList({"Editing Style: P", "red", "\n    color:blue;\n    "}));
+        QCOMPARE(box->Text(), Head + "\r\n" + RuleA + "\r\n\r\nP\r\n{\r\n\tcolor:blue;\r\n}\r\n" + RuleB + Tail);
+    }
+
+    // A double-click edits as Edit does, but not in apply mode.
+    void doubleClickEdits()
+    {
+        session.document("/w/page.htm", Styled);
+        int builders = 0;
+        ui().onDialog("frmCSS", [&builders](QDialog&) { ++builders; return int(QDialog::Rejected); });
+        auto doubleClick = [](QListWidget* list, const QString& name) {
+            const QPoint at = list->visualItemRect(entry(list, name)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        };
+        manage([&](StyleManagerDialog& m) {
+            doubleClick(m.lstStyles, "#b");
+            click(m.cmdCancel);
+            return m.result();
+        });
+        QCOMPARE(builders, 1);
+        apply([&](StyleManagerDialog& m) {
+            doubleClick(m.lstStyles, "#b");
+            click(m.cmdCancel);
+            return m.result();
+        });
+        QCOMPARE(builders, 1);
+    }
+
+    void removeAskedFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << int(MbYes);
+        QTest::newRow("no") << int(MbNo);
+    }
+    void removeAskedFirst()
+    {
+        QFETCH(int, answer);
+        TextControl* box = session.document("/w/page.htm", Styled);
+        QStringList seen;
+        manage([&](StyleManagerDialog& m) {
+            select(m.lstStyles, ".a");
+            ui().answerMessage(answer);
+            click(m.cmdRemove);
+            seen << ui().lastMessage() << names(m.lstStyles).join(' ') << m.txtDefinition->toPlainText();
+            click(m.cmdOK);
+            return m.result();
+        });
+        if (answer == MbYes) {
+            QCOMPARE(seen, QStringList({"Are you sure you want to delete the selected style?", "#b P", ""}));
+            QCOMPARE(box->Text(), Head + "\r\n\r\n\r\n" + RuleP + "\r\n" + RuleB + Tail);
+        } else {
+            QCOMPARE(seen, QStringList({"Are you sure you want to delete the selected style?", "#b .a P",
+                                        "\n    color:red;\n    font-weight:bold;\n    "}));
+            QCOMPARE(box->Text(), Styled);
+        }
+    }
+
+    void addNewAndExisting()
+    {
+        TextControl* box = session.document("/w/page.htm", Styled);
+        QStringList seen;
+        int builder = 0;
+        ui().onDialog("frmCSS", [&](QDialog& dialog) {
+            auto& css = static_cast<StyleBuilderDialog&>(dialog);
+            if (!showActive(css))
+                return -1;
+            seen << css.windowTitle();
+            if (builder++ == 0) {
+                click(css.optCSSElementType[1]);
+                QTest::keyClicks(QApplication::focusWidget(), "new");
+                click(css.cmdNextPrevious);
+                QTest::keyClicks(QApplication::focusWidget(), "Arial");
+                click(css.cmdOK);
+            } else {
+                QTest::keyClicks(QApplication::focusWidget(), "P");
+                click(css.cmdNextPrevious);
+                ui().answerMessage(MbNo);
+                click(css.cmdOK);
+                seen << ui().lastMessage() << QString::number(css.isVisible());
+                click(css.cmdCancel2);
+            }
+            return css.result();
+        });
+        manage([&](StyleManagerDialog& m) {
+            click(m.cmdAdd);
+            seen << names(m.lstStyles).join(' ');
+            click(m.cmdAdd);
+            click(m.cmdOK);
+            return m.result();
+        });
+        QCOMPARE(seen, QStringList({"Add Style", "#b .a .new P", "Add Style",
+                                    "A style with this name already exists.  Would you like to overwrite it?", "1"}));
+        // The new rule stands first in the block, right after the start tag.
+        QCOMPARE(box->Text(), Head.chopped(2) + "\r\n.new\r\n{\r\n\tfont-family:Arial;\r\n}\r\n" + "\r\n\r\n" + RuleA + "\r\n\r\n" + RuleP + "\r\n"
+                                  + RuleB + Tail);
+    }
+
+    void okUnchangedAndCancel()
+    {
+        TextControl* box = session.document("/w/page.htm", Styled, 5, 3);
+        manage([](StyleManagerDialog& m) {
+            select(m.lstStyles, "P");
+            click(m.cmdOK);
+            return m.result();
+        });
+        QCOMPARE(box->Text(), Styled);
+        QVERIFY(!Documents().Slot(session.active()->Tag()).Modified);
+
+        manage([](StyleManagerDialog& m) {
+            select(m.lstStyles, ".a");
+            ui().answerMessage(MbYes);
+            click(m.cmdRemove);
+            click(m.cmdCancel);
+            return m.result();
+        });
+        QCOMPARE(box->Text(), Styled);
+        QCOMPARE(box->SelStart(), 5);
+        QCOMPARE(box->SelLength(), 3);
+    }
+
+    void applyStyle_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("at");        // text the caret or selection is placed by
+        QTest::addColumn<int>("selLength");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("class around the selection") << ".a" << 0 << "hi" << 2 << "<span class=\"a\">hi</span>";
+        QTest::newRow("id inside a tag") << "#b" << 2 << ">hi" << 0 << " id=\"b\" ";
+        QTest::newRow("id, div around") << "#b" << 1 << "hi" << 2 << "<div id=\"b\">hi</div>";
+        QTest::newRow("class, empty span") << ".a" << 2 << "hi" << 0 << "<span class=\"a\"></span>";
+    }
+    void applyStyle()
+    {
+        QFETCH(QString, style);
+        QFETCH(int, option);
+        QFETCH(QString, at);
+        QFETCH(int, selLength);
+        QFETCH(QString, inserted);
+        Settings::Save("Miscellaneous", "TagCase", "upper");   // applied markup is lower case all the same
+        const int place = Styled.indexOf(at);
+        TextControl* box = session.document("/w/page.htm", Styled, place, selLength);
+        QStringList seen;
+        apply([&](StyleManagerDialog& m) {
+            seen << QString::number(m.cmdAdd->isHidden() && m.cmdEdit->isHidden() && m.cmdRemove->isHidden() && m.cmdOK->isHidden())
+                 << QString::number(m.property("HelpContextID").toInt());
+            select(m.lstStyles, style);
+            click(m.cmdApply);
+            seen << m.lblHeading->text() << QString::number(m.picApplyStyle->isVisible());
+            click(m.cmdOK2);   // no option chosen
+            seen << ui().lastMessage() << QString::number(m.picApplyStyle->isVisible());
+            click(m.optApply[option]);
+            click(m.cmdOK2);
+            return m.result();
+        });
+        QCOMPARE(seen, QStringList({"1", "58", "Apply a Style", "1", "Please select a method to apply this style.", "1"}));
+        QCOMPARE(box->Text(), Styled.left(place) + inserted + Styled.mid(place + selLength));
+    }
+
+    void applyWithoutStyles_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no style block") << Plain;
+        QTest::newRow("empty block") << "<html><head><style></style></head></html>";
+        QTest::newRow("block without rules") << "<html><head><style>\r\n<!-- -->\r\n</style></head></html>";
+    }
+    void applyWithoutStyles()
+    {
+        QFETCH(QString, text);
+        TextControl* box = session.document("/w/page.htm", text);
+        ui().answerMessage(MbNo);
+        apply([](StyleManagerDialog& m) { return m.result(); });
+        QCOMPARE(ui().lastMessage(),
+                 QString("There are no styles to apply in this document.  Would you like to add styles to this document?"));
+        QVERIFY(!ui().dialogsShown.contains("frmCSSManager"));
+
+        ui().answerMessage(MbYes);
+        QStringList seen;
+        apply([&seen](StyleManagerDialog& m) {
+            seen << QString::number(m.cmdAdd->isVisible() && m.cmdOK->isVisible()) << QString::number(CSSMode)
+                 << QString::number(m.property("HelpContextID").toInt()) << QString::number(m.lstStyles->count());
+            click(m.cmdCancel);
+            return m.result();
+        });
+        QCOMPARE(seen, QStringList({"1", "1", "55", "0"}));
+        QCOMPARE(box->Text(), text);
+    }
+
+    // A style sheet: its whole text is read, Apply is hidden, a new rule goes
+    // at its end; the preview shows every rule, removed ones too.
+    void styleSheet()
+    {
+        const QString sheet = "P {color:red}\r\n.n<1 {color:blue}";
+        TextControl* box = session.document(TestEnvironment::current().root() + "/site.css", sheet);
+        ui().onDialog("frmCSS", [](QDialog& dialog) {
+            auto& css = static_cast<StyleBuilderDialog&>(dialog);
+            if (!showActive(css))
+                return -1;
+            click(css.optCSSElementType[1]);
+            QTest::keyClicks(QApplication::focusWidget(), "z");
+            click(css.cmdNextPrevious);
+            QTest::keyClicks(QApplication::focusWidget(), "Arial");
+            click(css.cmdOK);
+            return css.result();
+        });
+        QStringList seen;
+        const TestDesktop desktop;   // with a default browser
+        manage([&seen](StyleManagerDialog& m) {
+            seen << names(m.lstStyles).join(' ') << QString::number(m.cmdApply->isHidden());
+            select(m.lstStyles, "P");
+            ui().answerMessage(MbYes);
+            click(m.cmdRemove);
+            click(m.cmdPreview);
+            click(m.cmdAdd);
+            click(m.cmdOK);
+            return m.result();
+        });
+        QCOMPARE(seen, QStringList({".n<1 P", "1"}));
+        QCOMPARE(box->Text(), "\r\n.n<1 {color:blue}\r\n.z\r\n{\r\n\tfont-family:Arial;\r\n}\r\n");
+        QCOMPARE(ui().openedUrls, QList<QUrl>{QUrl::fromLocalFile(StylePreviewPath())});
+        QCOMPARE(readBytes(StylePreviewPath()),
+                 QByteArray("<html><head><style>\r\nP{color:red}\r\n.n<1{color:blue}\r\n</style></head><body>"
+                            "<span class=\"n&lt;1\">This is a preview of .n&lt;1</span><br><br>\r\n"
+                            "<hr>Body text<br><br><p>Paragraph text<p><a href=#>Hyperlink text</a><br><br>"
+                            "<ul><li>Bulleted List item 1<li>Bulleted List item 2</ul><br> <ol><li>Numbered List item 1"
+                            "<li>Numbered List item 2</ol><br><table border=1><tr><th>Table header</th></tr><tr><td>"
+                            "Table data</td></tr></table></body></html>\r\n"));
+        // Apply Style is refused for a style sheet before the manager opens.
+        ui().clear();
+        session.active()->Action("mnuCSSsub(1)")->trigger();
+        QCOMPARE(ui().lastMessage(),
+                 QString("You cannot apply a style to a CSS document.  Use the Style Manager to add or edit a style."));
+        QVERIFY(ui().dialogsShown.isEmpty());
+    }
+
+    // A new style-sheet document opens the manager at once; its rules are
+    // written as a style sheet's, without a style block.
+    void newStyleSheetDocument()
+    {
+        session.start();
+        ui().onDialog("frmCSS", [](QDialog& dialog) {
+            auto& css = static_cast<StyleBuilderDialog&>(dialog);
+            if (!showActive(css))
+                return -1;
+            QTest::keyClicks(QApplication::focusWidget(), "BODY");
+            click(css.cmdNextPrevious);
+            QTest::keyClicks(QApplication::focusWidget(), "Arial");
+            click(css.cmdOK);
+            return css.result();
+        });
+        ui().onDialog("frmCSSManager", [](QDialog& dialog) {
+            auto& m = static_cast<StyleManagerDialog&>(dialog);
+            if (!showActive(m))
+                return -1;
+            click(m.cmdAdd);
+            click(m.cmdOK);
+            return m.result();
+        });
+        QAction* cssDocument = session.window->Toolbars->MenuItem(session.window->Toolbars->tbrFile, "CSS");
+        QVERIFY(cssDocument);
+        cssDocument->trigger();
+        QVERIFY(ui().dialogsShown.contains("frmCSSManager"));
+        QCOMPARE(session.active()->textControl->Text(), QString("\r\nBODY\r\n{\r\n\tfont-family:Arial;\r\n}\r\n"));
+    }
+
+    void helpPages()
+    {
+        for (const char* topic : {"help/55.html", "help/58.html"})
+            QVERIFY2(QFile::exists(ResourcePath(topic)), topic);
+    }
+};
+
+CORVANE_TEST_MAIN(TestStyleManagerDialog)
+#include "test_stylemanagerdialog.moc"

@@ -1,0 +1,423 @@
+// The grid editor's properties dialog, Done and Preview, on the user's path:
+// Insert > Table > Table Wizard, the grid, "Table & Cells..." or the
+// right-click "Cell Properties...", OK, then Done into the document.
+
+#include "TableSession.h"
+#include "TestDesktop.h"
+
+#include "core/Folders.h"
+#include "core/Preferences.h"
+#include "mainwindow/HelpWindow.h"
+#include "tables/ConvertTextDialog.h"
+#include "core/UpDown.h"
+#include "core/ColorSwatch.h"
+#include "tables/TableMarkup.h"
+#include "tables/CellPropertiesDialog.h"
+
+#include <QFileInfo>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+const QString kValidity = QStringLiteral("Enter a number between 1 and 100 for the number of table rows or columns.");
+const QString kSpan =
+    QStringLiteral("Row or column span cannot be larger than the total number of rows or columns in the table.");
+
+// Opens the properties dialog from the toolbar; the handler drives it.
+void changeProperties(TableGridEditor& table, std::function<void(CellPropertiesDialog&)> body)
+{
+    ui().onDialog("frmTableChange", [body = std::move(body)](QDialog& dialog) {
+        auto& change = static_cast<CellPropertiesDialog&>(dialog);
+        if (!activate(change))
+            return -1;
+        body(change);
+        return change.result();
+    });
+    clickButton(table, "ChangeSize");
+}
+
+void showSizePage(CellPropertiesDialog& change)
+{
+    QTabBar* tabs = change.TabStrip1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+}
+
+// Replaces a box's text as a user does: focus, select all, type (or delete).
+void typeInto(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    if (text.isEmpty())
+        pressKey(Qt::Key_Delete);
+    type(text);
+}
+
+// Types the texts cell by cell, row by row, from (1, 1).
+void fillCells(TableGridEditor& table, const QStringList& rows)
+{
+    clickCell(*table.Grid1, 1, 1);
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList cells = rows[r].split('|');
+        table.Grid1->setCurrent(r + 1, 1);
+        for (int c = 0; c < cells.size(); ++c) {
+            if (c > 0)
+                pressKey(Qt::Key_Tab);
+            type(cells[c]);
+        }
+    }
+}
+} // namespace
+
+class TestCellPropertiesDialog : public QObject {
+    Q_OBJECT
+    TableSession tables;
+
+    TextControl* document(const QString& text, int selStart, int selLength)
+    {
+        TextControl* box = tables.start().textControl;
+        box->setText(text);
+        box->setSelStart(selStart);
+        box->setSelLength(selLength);
+        return box;
+    }
+
+private slots:
+    void blockAlignmentThenDone()
+    {
+        TextControl* box = document("<P>x</P>", 3, 1);
+        QStringList seen;
+        tables.designTable("3", "2", [&](TableGridEditor& t) {
+            fillCells(t, {"a|b", "c|d", "e|f"});
+            clickCell(*t.Grid1, 1, 1);
+            clickCell(*t.Grid1, 2, 2, Qt::ShiftModifier);
+            changeProperties(t, [&](CellPropertiesDialog& c) {
+                seen << c.windowTitle() + "|" + QApplication::focusWidget()->objectName() + "|" + c.txtRowSpan->text()
+                            + c.cmbHorizAlign->currentText() + "|" + c.txtRow->text() + "x" + c.txtCol->text();
+                seen << QString::number(c.txtBorderColor->isEnabled());
+                chooseItem(c.cmbHorizAlign, "Center");
+                click(c.cmdOK);
+            });
+            QTest::mouseClick(t.Command1, Qt::LeftButton);
+            seen << QString::number(t.isVisible());
+        });
+        QCOMPARE(seen, (QStringList{"Change Table properties|txtRowSpan||3x2", "1", "0"}));
+        const QString table = "<TABLE BORDER=\"0\">\r\n"
+                              "\t<TR>\r\n\t\t<TD ALIGN=\"Center\">a</TD>\r\n\t\t<TD ALIGN=\"Center\">b</TD></TR>\r\n"
+                              "\t<TR>\r\n\t\t<TD ALIGN=\"Center\">c</TD>\r\n\t\t<TD ALIGN=\"Center\">d</TD></TR>\r\n"
+                              "\t<TR>\r\n\t\t<TD>e</TD>\r\n\t\t<TD>f</TD></TR>\r\n</TABLE>";
+        QCOMPARE(box->Text(), "<P>" + table + "\r\n\r\n\r\n</P>");
+        QCOMPARE(box->SelStart(), 3 + int(table.size()));
+        QCOMPARE(box->window()->focusWidget(), box);
+        box->Undo();
+        QCOMPARE(box->Text(), QString("<P>x</P>"));
+    }
+
+    void designedTableInLowerCase()
+    {
+        TextControl* box = document("", 0, 0);
+        prefs.TagCase = 0;
+        tables.designTable("2", "1", [&](TableGridEditor& t) {
+            fillCells(t, {"Item", "Tea"});
+            clickCell(*t.Grid1, 1, 1);
+            clickButton(t, "Header");
+            clickCell(*t.Grid1, 2, 1);
+            chooseItem(t.cmbFontName, "Courier New");
+            QTest::mouseClick(t.Command1, Qt::LeftButton);
+        }, [](TableWizard& w) {
+            w.Text1->setFocus();
+            type("Prices");
+        });
+        QCOMPARE(box->Text(), QString("<table border=\"0\">\r\n<caption align=\"top\">Prices</caption>\r\n"
+                                      "\t<tr>\r\n\t\t<th>Item</th></tr>\r\n"
+                                      "\t<tr>\r\n\t\t<td><font face=\"courier new\">Tea</font></td></tr>\r\n"
+                                      "</table>\r\n\r\n"));
+    }
+
+    void clickedEmptySpanBoxEmptiesTheBlock()
+    {
+        tables.start();
+        QStringList spans;
+        tables.designTable("3", "3", [&](TableGridEditor& t) {
+            clickCell(*t.Grid1, 1, 1);
+            changeProperties(t, [](CellPropertiesDialog& c) {
+                type("2");   // row span, where the focus is
+                typeInto(c.txtColSpan, "3");
+                click(c.cmdOK);
+            });
+            clickCell(*t.Grid1, 2, 1);
+            changeProperties(t, [](CellPropertiesDialog& c) {
+                QTest::mouseClick(c.UpDown2->findChild<QWidget*>("up"), Qt::LeftButton);
+                click(c.cmdOK);
+            });
+            spans << tableModel.CellRowSpan(1, 1) + tableModel.CellColSpan(1, 1) + "|" + tableModel.CellRowSpan(2, 1);
+            // A stored span shows when one cell is selected.
+            clickCell(*t.Grid1, 1, 1);
+            changeProperties(t, [&](CellPropertiesDialog& c) {
+                spans << c.txtRowSpan->text() + c.txtColSpan->text() + QString::number(c.Changed(CellPropertiesDialog::RowSpan));
+                c.reject();
+            });
+            // A block: a click into the empty row span box, then OK.
+            clickCell(*t.Grid1, 2, 1, Qt::ShiftModifier);
+            changeProperties(t, [&](CellPropertiesDialog& c) {
+                spans << c.txtRowSpan->text() + "|" + QString::number(c.Changed(CellPropertiesDialog::RowSpan));
+                QTest::mouseClick(c.txtRowSpan, Qt::LeftButton);
+                click(c.cmdOK);
+            });
+            spans << tableModel.CellRowSpan(1, 1) + "|" + tableModel.CellRowSpan(2, 1) + "|" + tableModel.CellColSpan(1, 1);
+        });
+        QCOMPARE(spans, (QStringList{"23|1", "231", "|0", "||3"}));
+    }
+
+    void shrinkingAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("Yes") << int(MbYes) << 3;
+        QTest::newRow("No") << int(MbNo) << 5;
+    }
+    void shrinkingAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, rows);
+        tables.start();
+        QString shown;
+        int gridRows = 0;
+        QStringList headers;
+        tables.designTable("5", "2", [&](TableGridEditor& t) {
+            fillCells(t, {"a", "b", "c", "d", "e"});
+            changeProperties(t, [&](CellPropertiesDialog& c) {
+                showSizePage(c);
+                typeInto(c.txtRow, "3");
+                ui().answerMessage(answer);
+                click(c.cmdOK);
+                shown = c.txtRow->text() + "x" + c.txtCol->text();
+            });
+            gridRows = t.Grid1->Rows();
+            for (int i = 1; i < gridRows; ++i)
+                headers << t.Grid1->TextMatrix(i, 0) + t.Grid1->TextMatrix(i, 1);
+        });
+        QCOMPARE(ui().messages.size(), 1);
+        QCOMPARE(ui().messages[0].prompt,
+                 QString("The specified number of rows is smaller than the existing number of table rows.\r\n"
+                         "If you continue, you will lose the data contained in the removed rows.\r\n\r\n"
+                         "Do you wish to continue?"));
+        QCOMPARE(ui().messages[0].style, int(MbYesNo));
+        QCOMPARE(shown, QString::number(rows) + "x2");
+        QCOMPARE(gridRows, rows + 1);
+        QCOMPARE(tableModel.TableRows, rows);
+        QCOMPARE(headers, (QStringList{"1a", "2b", "3c", "4d", "5e"}).mid(0, rows));
+    }
+
+    void refusedCounts_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::newRow("0") << "0";
+        QTest::newRow("empty") << "";
+        QTest::newRow("abc") << "abc";
+        QTest::newRow("-2") << "-2";
+        QTest::newRow("101") << "101";
+    }
+    void refusedCounts()
+    {
+        QFETCH(QString, count);
+        tables.start();
+        QString shown;
+        bool closed = false;
+        tables.designTable("3", "2", [&](TableGridEditor& t) {
+            changeProperties(t, [&](CellPropertiesDialog& c) {
+                typeInto(c.txtBackgroundColor, "FF0000");
+                showSizePage(c);
+                typeInto(c.txtCol, count);
+                click(c.cmdOK);
+                shown = c.txtRow->text() + "x" + c.txtCol->text();
+                closed = !c.isVisible();
+            });
+            QCOMPARE(t.Grid1->Cols(), 3);
+            QCOMPARE(tableModel.CellBgColor(1, 1), QString("FF0000"));
+        });
+        QCOMPARE(ui().messages.size(), 1);
+        QCOMPARE(ui().lastMessage(), kValidity);
+        QCOMPARE(shown, QString("3x2"));
+        QVERIFY(closed);
+        QCOMPARE(tableModel.TableCols, 2);
+    }
+
+    void spanLargerThanTheTable()
+    {
+        tables.start();
+        QStringList seen;
+        tables.designTable("3", "2", [&](TableGridEditor& t) {
+            changeProperties(t, [&](CellPropertiesDialog& c) {
+                type("4");
+                showSizePage(c);
+                click(c.cmdOK);
+                seen << QString::number(c.isVisible()) + "|" + QString::number(c.TabStrip1->currentIndex()) + "|"
+                            + QApplication::focusWidget()->objectName() + "|" + tableModel.CellRowSpan(1, 1);
+                showSizePage(c);
+                seen << QApplication::focusWidget()->objectName();
+                typeInto(c.txtRow, "4");
+                click(c.cmdOK);
+                seen << QString::number(c.isVisible());
+            });
+            seen << QString::number(tableModel.TableRows) + "|" + tableModel.CellRowSpan(1, 1) + "|"
+                        + t.Grid1->TextMatrix(4, 0);
+        });
+        QCOMPARE(ui().messages.size(), 1);
+        QCOMPARE(ui().lastMessage(), kSpan);
+        QCOMPARE(seen, (QStringList{"1|0|txtRowSpan|", "txtRow", "0", "4|4|4"}));
+    }
+
+    void growingWritesTheBlockChosenAtOpening()
+    {
+        TextControl* box = document("", 0, 0);
+        tables.designTable("2", "2", [&](TableGridEditor& t) {
+            clickCell(*t.Grid1, 1, 2);
+            clickCell(*t.Grid1, 2, 2, Qt::ShiftModifier);
+            changeProperties(t, [&](CellPropertiesDialog& c) {
+                chooseItem(c.cmbVertAlign, "Bottom");
+                showSizePage(c);
+                typeInto(c.txtRow, "3");
+                click(c.cmdOK);
+            });
+            QCOMPARE(t.Grid1->Row(), 1);
+            QCOMPARE(t.Grid1->Col(), 1);
+            QTest::mouseClick(t.Command1, Qt::LeftButton);
+        });
+        QCOMPARE(box->Text(), QString("<TABLE BORDER=\"0\">\r\n"
+                                      "\t<TR>\r\n\t\t<TD></TD>\r\n\t\t<TD VALIGN=\"Bottom\"></TD></TR>\r\n"
+                                      "\t<TR>\r\n\t\t<TD></TD>\r\n\t\t<TD VALIGN=\"Bottom\"></TD></TR>\r\n"
+                                      "\t<TR>\r\n\t\t<TD></TD>\r\n\t\t<TD></TD></TR>\r\n</TABLE>\r\n\r\n\r\n"));
+    }
+
+    // Alt+H presses Help: the alignment caption no longer shares its letter.
+    void altHOpensTheHelp()
+    {
+        document("", 0, 0);
+        bool shown = false;
+        tables.designTable("2", "2", [&](TableGridEditor& t) {
+            changeProperties(t, [&](CellPropertiesDialog& c) {
+                const int topic = c.property("HelpContextID").toInt();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+                shown = QTest::qWaitFor(
+                    [&] {
+                        auto* help = tables.session.window->findChild<HelpWindow*>();
+                        return help && help->Topic() == topic;
+                    },
+                    1000);
+            });
+        });
+        QVERIFY(shown);
+    }
+
+    void contextMenuOpensTheProperties()
+    {
+        tables.start();
+        QStringList seen;
+        tables.designTable("2", "2", [&](TableGridEditor& t) {
+            clickCell(*t.Grid1, 1, 1);
+            clickCell(*t.Grid1, 2, 2, Qt::ShiftModifier);
+            QTest::mouseClick(t.Grid1->viewport(), Qt::RightButton, {}, cellCenter(*t.Grid1, 1, 2));
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction* item = menu->actions().value(0);
+            QCOMPARE(item->text(), QString("Cell Properties..."));
+            ui().onDialog("frmTableChange", [&](QDialog& dialog) {
+                auto& c = static_cast<CellPropertiesDialog&>(dialog);
+                activate(c);
+                typeInto(c.txtBackgroundColor, "00ff00");
+                seen << c.lblBackgroundColor->color().name();
+                typeInto(c.txtBackgroundColor, "");
+                seen << c.lblBackgroundColor->color().name();
+                ui().answerColor(QColor(0xAB, 0xCD, 0xEF));
+                QTest::mouseClick(c.lblBackgroundColor, Qt::LeftButton);
+                seen << c.txtBackgroundColor->text() + "|" + QApplication::focusWidget()->objectName();
+                click(c.cmdOK);
+                return c.result();
+            });
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+            int colored = 0;
+            for (int r = 1; r <= 2; ++r)
+                for (int col = 1; col <= 2; ++col)
+                    colored += tableModel.CellBgColor(r, col) == "ABCDEF";
+            seen << QString::number(colored);
+        });
+        QCOMPARE(ui().dialogsShown.count("frmTableChange"), 1);
+        QCOMPARE(seen, (QStringList{"#00ff00", "#c0c0c0", "ABCDEF|txtBackgroundColor", "4"}));
+    }
+
+    void previewTwice()
+    {
+        const TestDesktop desktop;   // with a default browser
+        tables.start();
+        const QString path = UserDataPath(kTablePreviewFile);
+        QStringList pages;
+        bool open = false;
+        tables.designTable("1", "2", [&](TableGridEditor& t) {
+            fillCells(t, {"one|<b>&"});
+            clickButton(t, "Preview");
+            pages << QString::fromUtf8(readBytes(path));
+            clickCell(*t.Grid1, 1, 1);
+            t.Grid1->setFocus();
+            type("two");
+            clickButton(t, "Preview");
+            pages << QString::fromUtf8(readBytes(path));
+            open = t.isVisible();
+        });
+        QVERIFY(open);
+        QCOMPARE(pages[0], QString("<TABLE BORDER=\"0\">\r\n\t<TR>\r\n\t\t<TD>one</TD>\r\n\t\t<TD><b>&</TD>\r\n</TR>\r\n"
+                                   "</TABLE>\r\n"));
+        QCOMPARE(pages[1], QString(pages[0]).replace("one", "two"));
+        QCOMPARE(ui().openedUrls, (QList<QUrl>{QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)}));
+        QVERIFY(!path.startsWith(ProgramFolder()));
+    }
+
+    // Help opens each window's own page.
+    void helpPages()
+    {
+        tables.start();
+        QList<int> topics;
+        auto help = [this, &topics] {
+            auto* window = tables.session.window->findChild<HelpWindow*>();
+            topics << (window && window->isVisible() ? window->Topic() : -1);
+            QVERIFY(QFileInfo::exists(HelpWindow::PageFor(topics.last())));
+            QVERIFY(HelpWindow::PageFor(topics.last()) != HelpWindow::PageFor(0));
+        };
+        tables.designTable("1", "1", [&](TableGridEditor& t) {
+            QTest::mouseClick(t.Command8, Qt::LeftButton);
+            help();
+            changeProperties(t, [&](CellPropertiesDialog& c) {
+                QTest::mouseClick(c.findChild<QPushButton*>("cmdHelp"), Qt::LeftButton);
+                help();
+            });
+        }, [&](TableWizard& w) {
+            QTest::mouseClick(w.findChild<QPushButton*>("cmdHelp(1)"), Qt::LeftButton);
+            help();
+        });
+        ui().onDialog("Convert", [&](QDialog& dialog) {
+            QTest::mouseClick(static_cast<ConvertTextDialog&>(dialog).Command5, Qt::LeftButton);
+            help();
+            return 0;
+        });
+        tables.session.active()->Action("HTMLCnvrt")->trigger();
+        QCOMPARE(topics, (QList<int>{701, 702, 703, 704}));
+    }
+
+    void doneWithoutADocument()
+    {
+        tables.start();
+        bool closed = false;
+        tables.designTable("1", "1", [&](TableGridEditor& t) {
+            type("x");
+            tables.session.active()->FileClose_Click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTest::mouseClick(t.Command1, Qt::LeftButton);
+            closed = !t.isVisible();
+        });
+        QVERIFY(closed);
+        QVERIFY(!tables.session.active());
+    }
+};
+
+CORVANE_TEST_MAIN(TestCellPropertiesDialog)
+#include "test_cellpropertiesdialog.moc"

@@ -1,0 +1,290 @@
+// The grid table editor, reached through the table wizard: typing into cells,
+// moving with Enter and Tab, the font, colour and header tools on one cell
+// or a block, images, the size bars, and the per-cell attributes emptied
+// when it closes.
+
+#include "TableSession.h"
+
+#include "core/CommonDialog.h"
+#include "core/Preferences.h"
+#include "editor/DocumentFiles.h"
+#include "core/ColorSwatch.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+bool allCellsEmpty()
+{
+    for (int r = 0; r < 101; ++r)
+        for (int c = 0; c < 101; ++c) {
+            const TableModel& m = tableModel;
+            for (const CellGrid<QString>* grid :
+                 {&m.CellRowSpan, &m.CellColSpan, &m.CellAlign, &m.CellVAlign, &m.CellBgColor, &m.CellBorderColor,
+                  &m.CellBorderColorLight, &m.CellBorderColorDark, &m.CellFontFace, &m.CellFontSize, &m.CellFontColor})
+                if (!(*grid)(r, c).isEmpty())
+                    return false;
+            if (m.CellHeader(r, c) != HeaderFlag::NotSet)
+                return false;
+        }
+    return true;
+}
+} // namespace
+
+class TestTableGridEditor : public QObject {
+    Q_OBJECT
+    TableSession tables;
+
+private slots:
+    void init() { tables.start(); }
+
+    void typingIntoCells()
+    {
+        QStringList seen;
+        tables.designTable("2", "2", [&](TableGridEditor& t) {
+            // The grid has the focus: typing starts the cell.
+            type("abc");
+            seen << t.Grid1->TextMatrix(1, 1) + "|" + QApplication::focusWidget()->objectName();
+            pressKey(Qt::Key_Return);
+            seen << QString("%1,%2|%3").arg(t.Grid1->Row()).arg(t.Grid1->Col()).arg(t.Text7->text());
+            // Back on the first cell through the grid: "x" replaces "abc".
+            clickCell(*t.Grid1, 1, 1);
+            seen << t.Text7->text() + "|" + QString::number(t.Text7->cursorPosition()) + "|"
+                        + QApplication::focusWidget()->objectName();
+            t.Grid1->setFocus();
+            type("x");
+            seen << t.Grid1->TextMatrix(1, 1) + "|" + QString::number(t.Text7->cursorPosition()) + "|"
+                        + QApplication::focusWidget()->objectName();
+            type("yz");
+            seen << t.Grid1->TextMatrix(1, 1);
+            // Enter in the grid moves down without typing.
+            t.Grid1->setFocus();
+            pressKey(Qt::Key_Return);
+            seen << QString("%1,%2|%3").arg(t.Grid1->Row()).arg(t.Grid1->Col()).arg(t.Grid1->TextMatrix(1, 1));
+        });
+        QCOMPARE(seen, (QStringList{"abc|Text7", "2,1|", "abc|3|Text7", "x|1|Text7", "xyz", "2,1|xyz"}));
+    }
+
+    void enterAndTabStopAtTheLastRowAndColumn()
+    {
+        QStringList seen;
+        tables.designTable("2", "3", [&](TableGridEditor& t) {
+            type("a");
+            pressKey(Qt::Key_Tab);
+            type("b");
+            pressKey(Qt::Key_Tab);
+            type("c");
+            pressKey(Qt::Key_Tab);   // the last column: stays
+            seen << QString("%1,%2|%3").arg(t.Grid1->Row()).arg(t.Grid1->Col()).arg(t.Text7->text());
+            pressKey(Qt::Key_Return);
+            pressKey(Qt::Key_Return);   // the last row: stays
+            const TableGrid::Block block = t.Grid1->Selection();
+            seen << QString("%1,%2|%3").arg(t.Grid1->Row()).arg(t.Grid1->Col()).arg(block.single());
+            // A block selected, then a key in the editor leaves one cell selected.
+            clickCell(*t.Grid1, 1, 1);
+            clickCell(*t.Grid1, 2, 2, Qt::ShiftModifier);
+            seen << QString::number(t.Grid1->Selection().single());
+            t.Text7->setFocus();
+            type("q");
+            seen << QString::number(t.Grid1->Selection().single()) + "|" + QApplication::focusWidget()->objectName();
+            seen << t.Grid1->TextMatrix(1, 1) + t.Grid1->TextMatrix(1, 2) + t.Grid1->TextMatrix(1, 3) + "|"
+                        + QString::number(t.isVisible());
+        });
+        QCOMPARE(seen, (QStringList{"1,3|c", "2,3|1", "0", "1|Text7", "abc|1"}));
+    }
+
+    void fontsForABlock()
+    {
+        int faces = 0;
+        int colors = 0;
+        int sizes = 0;
+        QString firstCellColor;
+        QStringList swatch;
+        tables.designTable("3", "3", [&](TableGridEditor& t) {
+            QCOMPARE(t.cmbFontName->count(), 12);
+            QCOMPARE(t.cmbFontName->itemText(0), QString("Arial"));
+            QCOMPARE(t.cmbFontName->itemText(6), QString("MS Sans Serif"));
+            QCOMPARE(t.cmbFontName->itemText(11), QString("Wingdings"));
+            QCOMPARE(t.cmbFontSize->count(), 7);
+            // One cell: a typed colour paints the swatch.
+            t.txtFontColor->setFocus();
+            type("00FF00");
+            swatch << t.picSelectFontColor->color().name();
+            clickCell(*t.Grid1, 2, 1);
+            clickCell(*t.Grid1, 3, 3, Qt::ShiftModifier);
+            swatch << t.picSelectFontColor->color().name();
+            chooseItem(t.cmbFontName, "Arial");
+            t.txtFontColor->setFocus();
+            t.txtFontColor->selectAll();
+            type("FF0000");
+            swatch << t.picSelectFontColor->color().name();
+            t.cmbFontSize->setFocus();
+            type("3");
+            for (int r = 1; r <= 3; ++r)
+                for (int c = 1; c <= 3; ++c) {
+                    faces += tableModel.CellFontFace(r, c) == "Arial";
+                    colors += tableModel.CellFontColor(r, c) == "FF0000";
+                    sizes += tableModel.CellFontSize(r, c) == "3";
+                }
+            firstCellColor = tableModel.CellFontColor(1, 1);
+        });
+        QCOMPARE(faces, 6);
+        QCOMPARE(colors, 6);
+        QCOMPARE(sizes, 6);
+        QCOMPARE(firstCellColor, QString("00FF00"));
+        // A colour typed for a block leaves the swatch as it was.
+        QCOMPARE(swatch, (QStringList{"#00ff00", "#c0c0c0", "#c0c0c0"}));
+    }
+
+    void currentCellShowsItsState()
+    {
+        QStringList seen;
+        tables.designTable("2", "2", [&](TableGridEditor& t) {
+            QAction* header = t.Button("Header");
+            clickButton(t, "Header");
+            seen << QString::number(int(tableModel.CellHeader(1, 1)));
+            chooseItem(t.cmbFontName, "Courier");
+            // The main window's font dialog for more fonts.
+            ui().answerFont(QFont("Courier New"));
+            QTest::mouseClick(t.cmdBrowseFonts, Qt::LeftButton);
+            seen << tableModel.CellFontFace(1, 1) + "|" + QString::number(MainCommonDialog().Flags);
+            ui().answerColor(QColor(0x12, 0x34, 0x56));
+            QTest::mouseClick(t.picSelectFontColor, Qt::LeftButton);
+            seen << tableModel.CellFontColor(1, 1) + "|" + t.picSelectFontColor->color().name() + "|"
+                        + QApplication::focusWidget()->objectName();
+            clickCell(*t.Grid1, 2, 2);
+            seen << QString::number(header->isChecked()) + "|" + t.cmbFontName->currentText() + "|"
+                        + t.txtFontColor->text() + "|" + t.picSelectFontColor->color().name();
+            clickCell(*t.Grid1, 1, 1);
+            seen << QString::number(header->isChecked()) + "|" + t.cmbFontName->currentText() + "|"
+                        + t.txtFontColor->text();
+            clickButton(t, "Header");   // released: an ordinary cell again
+            seen << QString::number(int(tableModel.CellHeader(1, 1))) + QString::number(tableModel.IsHeaderCell(1, 1));
+            // The header button for a block.
+            clickCell(*t.Grid1, 1, 1);
+            clickCell(*t.Grid1, 2, 1, Qt::ShiftModifier);
+            clickButton(t, "Header");
+            seen << QString::number(tableModel.IsHeaderCell(1, 1)) + QString::number(tableModel.IsHeaderCell(2, 1))
+                        + QString::number(tableModel.IsHeaderCell(2, 2));
+        });
+        QCOMPARE(seen, (QStringList{"1", "Courier New|3", "123456|#123456|Grid1", "0|||#c0c0c0",
+                                    "1|Courier New|123456", "00", "110"}));
+    }
+
+    void longCellText_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("300") << 300;
+        QTest::newRow("40000") << 40000;
+    }
+    void longCellText()
+    {
+        QFETCH(int, length);
+        const QString text(length, QChar(u'w'));
+        QString cell;
+        qsizetype shown = 0;
+        tables.designTable("1", "1", [&](TableGridEditor& t) {
+            QApplication::clipboard()->setText(text);
+            clickCell(*t.Grid1, 1, 1);
+            pressKey(Qt::Key_V, Qt::ControlModifier);
+            shown = ui().messages.size();
+            cell = t.Grid1->TextMatrix(1, 1);
+            type("!");
+        });
+        QCOMPARE(shown, 1);
+        QCOMPARE(ui().messages[0].prompt, QString("The maximum number of characters in each cell is 255."));
+        QCOMPARE(ui().messages.size(), 2);   // again for the next change
+        QCOMPARE(cell, text);
+    }
+
+    void sizeBars()
+    {
+        QList<int> widths;
+        QList<int> heights;
+        int headerWidth = 0;
+        int headerWidthAfter = 0;
+        tables.designTable("2", "3", [&](TableGridEditor& t) {
+            QCOMPARE(t.HScroll1->value(), 350);
+            QCOMPARE(t.VScroll1->value(), 100);
+            headerWidth = t.Grid1->verticalHeader()->width();
+            // 350 and three pages of 200 make 950, one step of 50 more 1000.
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(t.HScroll1, Qt::Key_PageDown);
+            QTest::keyClick(t.HScroll1, Qt::Key_Left);
+            QCOMPARE(t.HScroll1->value(), 1000);
+            QTest::keyClick(t.VScroll1, Qt::Key_End);
+            for (int j = 1; j <= 3; ++j)
+                widths << t.Grid1->columnWidth(j - 1);
+            for (int i = 1; i <= 2; ++i)
+                heights << t.Grid1->rowHeight(i - 1);
+            headerWidthAfter = t.Grid1->verticalHeader()->width();
+        });
+        const int w = TableGrid::TwipsToPixels(1000);
+        const int h = TableGrid::TwipsToPixels(1000);
+        QCOMPARE(widths, (QList<int>{w, w, w}));
+        QCOMPARE(heights, (QList<int>{h, h}));
+        QCOMPARE(headerWidthAfter, headerWidth);
+    }
+
+    void insertImage_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("untitled document") << false << "Item <IMG SRC=\"Logo.GIF\">";
+        QTest::newRow("saved page") << true << "Item <IMG SRC=\"images/Logo.GIF\">";
+    }
+    void insertImage()
+    {
+        QFETCH(bool, saved);
+        QFETCH(QString, expected);
+        const QString folder = TestEnvironment::current().newFolder("site");
+        QDir(folder).mkpath("images");
+        if (saved) {
+            QVERIFY(SaveDocumentAs(folder + "/page.htm"));
+        }
+        QString cell;
+        tables.designTable("1", "1", [&](TableGridEditor& t) {
+            type("Item ");
+            ui().cancelFile();
+            clickButton(t, "InsertImage");
+            ui().answerFile({folder + "/images/Logo.GIF"});
+            clickButton(t, "InsertImage");
+            cell = t.Grid1->TextMatrix(1, 1);
+        });
+        QCOMPARE(cell, expected);
+        QCOMPARE(prefs.ImageDirectory, folder + "/images/");
+        QCOMPARE(ui().fileRequests.last().filterIndex, 1);   // Graphics Files first
+    }
+
+    void cancelEmptiesEveryCellAttribute()
+    {
+        const QString before = session().active()->textControl->Text();
+        tables.designTable("3", "3", [&](TableGridEditor& t) {
+            clickButton(t, "Header");
+            chooseItem(t.cmbFontName, "Symbol");
+            t.cmbFontSize->setFocus();
+            type("5");
+            t.txtFontColor->setFocus();
+            type("ABCDEF");
+            tableModel.CellAlign(2, 2) = "Center";
+            tableModel.CellRowSpan(3, 3) = "2";
+            QVERIFY(!allCellsEmpty());
+            QTest::mouseClick(t.Command2, Qt::LeftButton);
+            QVERIFY(!t.isVisible());
+        });
+        QVERIFY(allCellsEmpty());
+        QCOMPARE(session().active()->textControl->Text(), before);
+        TextControl* box = session().active()->textControl;
+        QCOMPARE(box->window()->focusWidget(), box);
+    }
+
+private:
+    MainWindowSession& session() { return tables.session; }
+};
+
+CORVANE_TEST_MAIN(TestTableGridEditor)
+#include "test_tablegrideditor.moc"
