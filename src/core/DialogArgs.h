@@ -43,6 +43,27 @@ inline std::optional<SiteCheckRequest> SiteCheckOf(const QVariant& argument)
     return SiteCheckRequest{map.value(QStringLiteral("page")).toString(), map.value(QStringLiteral("modeless")).toBool()};
 }
 
+// What a dialog hands back to the command that opened it: code for the
+// page's HEAD and code for the caret (the body). Cancel hands back nothing.
+struct HandedBackCode {
+    QString head;
+    QString body;
+    bool isEmpty() const { return head.isEmpty() && body.isEmpty(); }
+};
+inline QVariant HandBack(const HandedBackCode& code)
+{
+    if (code.isEmpty())
+        return {};
+    return QVariantMap{{QStringLiteral("head"), code.head}, {QStringLiteral("body"), code.body}};
+}
+inline HandedBackCode HandedBackCodeOf(const QVariant& result)
+{
+    if (result.typeId() != QMetaType::QVariantMap)
+        return {};
+    const QVariantMap map = result.toMap();
+    return {map.value(QStringLiteral("head")).toString(), map.value(QStringLiteral("body")).toString()};
+}
+
 // A mode or page number (style dialogs, the Preferences page, a form field type).
 inline QVariant Mode(int mode)
 {

@@ -5,21 +5,36 @@
 
 namespace Dialogs {
 namespace {
-QHash<QString, Opener>& registry()
+QHash<QString, Asker>& registry()
 {
-    static QHash<QString, Opener> openers;
-    return openers;
+    static QHash<QString, Asker> askers;
+    return askers;
 }
 } // namespace
 
 void Register(const QString& name, Opener opener)
 {
-    registry().insert(name, std::move(opener));
+    if (!opener) {
+        registry().insert(name, Asker());
+        return;
+    }
+    registry().insert(name, [opener = std::move(opener)](const QVariant& argument) {
+        opener(argument);
+        return QVariant();
+    });
 }
 
 void Register(const QString& name, std::function<void()> opener)
 {
-    registry().insert(name, [opener = std::move(opener)](const QVariant&) { opener(); });
+    registry().insert(name, [opener = std::move(opener)](const QVariant&) {
+        opener();
+        return QVariant();
+    });
+}
+
+void Register(const QString& name, Asker asker)
+{
+    registry().insert(name, std::move(asker));
 }
 
 bool IsRegistered(const QString& name)
@@ -32,9 +47,18 @@ bool Open(const QString& name, const QVariant& argument)
     const auto it = registry().constFind(name);
     if (it == registry().constEnd() || !*it)
         return false;
-    const Opener opener = *it;   // a copy: the opener may register others while it runs
-    opener(argument);
+    const Asker asker = *it;   // a copy: the opener may register others while it runs
+    asker(argument);
     return true;
+}
+
+QVariant Ask(const QString& name, const QVariant& argument)
+{
+    const auto it = registry().constFind(name);
+    if (it == registry().constEnd() || !*it)
+        return {};
+    const Asker asker = *it;
+    return asker(argument);
 }
 
 void Clear()
@@ -42,7 +66,7 @@ void Clear()
     registry().clear();
 }
 
-QHash<QString, Opener> Registered()
+QHash<QString, Asker> Registered()
 {
     return registry();
 }

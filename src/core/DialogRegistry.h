@@ -17,15 +17,22 @@ namespace Dialogs {
 
 // An opener receives what the caller passes (a mode, a file...), or nothing.
 using Opener = std::function<void(const QVariant& argument)>;
+// An asker is an opener that hands a result back to its caller (markup to
+// insert, see DialogArg::HandBack), or nothing when it was cancelled.
+using Asker = std::function<QVariant(const QVariant& argument)>;
 void Register(const QString& name, Opener opener);
 void Register(const QString& name, std::function<void()> opener);
+void Register(const QString& name, Asker asker);
 bool IsRegistered(const QString& name);
 // Opens the named dialog; false when nothing is registered under that name.
 bool Open(const QString& name, const QVariant& argument = {});
+// Opens the named dialog and returns what it hands back; nothing when it
+// hands nothing back or nothing is registered under that name.
+QVariant Ask(const QString& name, const QVariant& argument = {});
 void Clear();
 // Every opener by its name (tests keep their recording openers across a
 // fresh registration of the real windows).
-QHash<QString, Opener> Registered();
+QHash<QString, Asker> Registered();
 
 // The name a menu item or toolbar button opens, kept on the action so that
 // the catalogue of names can be checked against what is registered.

@@ -9,8 +9,6 @@
 
 struct SharedState {
     // Insertion protocol
-    QString HeadCode;
-    QString BodyCode;
     int EditTagMode = 0;
     QString RepeatStartTag;
     QString RepeatEndTag;

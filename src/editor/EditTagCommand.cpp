@@ -1,6 +1,7 @@
 // Edit > Edit Tag: the tag before the caret is selected and handed to the
 // dialog that writes such tags.
 
+#include "core/DialogArgs.h"
 #include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "core/Insertion.h"
@@ -44,17 +45,13 @@ void DocumentWindow::mnuEditTag_Click()
         return;
     }
     const bool line = tag.kind == QLatin1String("HR");
-    if (line) {
-        // The line dialog hands its new line back; nothing left from before goes in.
-        shared.HeadCode.clear();
-        shared.BodyCode.clear();
-    }
-    Dialogs::Open(entry, TagText);
-    if (line && !(shared.HeadCode.isEmpty() && shared.BodyCode.isEmpty())) {
+    // The line dialog hands its new line back.
+    DialogArg::HandedBackCode code = DialogArg::HandedBackCodeOf(Dialogs::Ask(entry, TagText));
+    if (line && !code.isEmpty()) {
         // The new line takes the old one's place, whatever the dialog's
         // closing did to the mode.
         shared.EditTagMode = 1;
-        InsertHeadAndBodyCode(shared.HeadCode, shared.BodyCode);
+        InsertHeadAndBodyCode(code.head, code.body);
     }
     shared.EditTagMode = 0;
 }

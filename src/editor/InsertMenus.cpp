@@ -63,12 +63,9 @@ std::function<bool()> saveWarningFirst()
 void mnuEmailLink_Click()
 {
     TextControl* box = HostDocuments().ActiveTextBox();
-    // The dialog hands its link back; nothing left over from an earlier one may be inserted.
-    shared.HeadCode.clear();
-    shared.BodyCode.clear();
+    // The dialog hands its link back.
     const QString selected = box ? box->SelText() : QString();
-    Dialogs::Open(DialogName::frmMailTo, DialogArg::SelectedText(selected));
-    InsertHandedBackCode();
+    InsertHandedBackCode(Dialogs::Ask(DialogName::frmMailTo, DialogArg::SelectedText(selected)));
     FocusActiveDocument();
 }
 
@@ -80,10 +77,7 @@ void mnuHR_Click()
     if (prefs.HRPropsBox != 1 || !Dialogs::IsRegistered(DialogName::frmHorizLine)) {
         InsertTag(QStringLiteral("<HR>"), false);
     } else {
-        shared.HeadCode.clear();
-        shared.BodyCode.clear();
-        Dialogs::Open(DialogName::frmHorizLine);
-        InsertHandedBackCode();
+        InsertHandedBackCode(Dialogs::Ask(DialogName::frmHorizLine));
     }
     FocusActiveDocument();
 }
@@ -335,12 +329,13 @@ void InsertLineBreak(const QString& tag)
     InsertTag(prefs.BRcarriageReturn == 1 ? tag + kCrLf : tag, false);
 }
 
-void InsertHandedBackCode()
+void InsertHandedBackCode(const QVariant& handedBack)
 {
-    if (shared.HeadCode.isEmpty() && shared.BodyCode.isEmpty())
+    const DialogArg::HandedBackCode code = DialogArg::HandedBackCodeOf(handedBack);
+    if (code.isEmpty())
         return;
-    QString head = shared.HeadCode;
-    QString body = shared.BodyCode;
+    QString head = code.head;
+    QString body = code.body;
     if (InsertHeadAndBodyCode(head, body))
         return;
     // No BODY start tag to place the body part after (a fragment, an

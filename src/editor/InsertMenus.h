@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 #include <utility>
 
 class DocumentWindow;
@@ -36,9 +37,10 @@ void InsertLineBreak(const QString& tag);
 // part of the program, else a bare line.
 void mnuHR_Click();
 
-// Inserts what a dialog handed back in HeadCode and BodyCode, unless both
-// are empty. A page without a BODY start tag gets the body part at the caret.
-void InsertHandedBackCode();
+// Inserts what a dialog handed back (DialogArg::HandedBackCodeOf), unless
+// both parts are empty. A page without a BODY start tag gets the body part at
+// the caret.
+void InsertHandedBackCode(const QVariant& handedBack);
 
 // Repeat Last Command: the last tag pair again; nothing before the first.
 void mnuRepeat_Click();

@@ -63,8 +63,6 @@ ClockWizard::ClockWizard(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmDateTime"));
     setWindowTitle(QString());
-    shared.HeadCode.clear();
-    shared.BodyCode.clear();
 
     QWidget* band = MakeHeadingBand(this, kHeading + QStringLiteral("1") + QLatin1String(kPageTexts[0].suffix),
                                     QLatin1String(kPageTexts[0].instruction), &lblHeading, &lblSubHeading);
@@ -316,8 +314,7 @@ ClockSettings ClockWizard::Settings() const
 void ClockWizard::CreateCode()
 {
     const EffectCode code = ::CreateCode(Settings());
-    shared.HeadCode = code.head;
-    shared.BodyCode = code.body;
+    handedBack_ = {code.head, code.body};
 }
 
 bool ClockWizard::pickColor(ColorSwatch* swatch, QString& hex)

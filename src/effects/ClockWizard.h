@@ -1,9 +1,9 @@
 #pragma once
 // The digital clock wizard: four pages (what to show, date format, time
-// format, the clock's look). Done leaves the clock's script in
-// shared.HeadCode and its placeholder in shared.BodyCode; Cancel leaves both
-// empty.
+// format, the clock's look). Done hands back the clock's script for the
+// HEAD and its placeholder for the body; Cancel hands back nothing.
 
+#include "core/DialogArgs.h"
 #include "effects/ClockCode.h"
 
 #include <QDialog>
@@ -26,6 +26,8 @@ public:
     static constexpr int kHelpTopic = 311;
 
     explicit ClockWizard(QWidget* parent = nullptr);
+    // The code OK built; empty until then (and after Cancel).
+    const DialogArg::HandedBackCode& HandedBack() const { return handedBack_; }
 
     QLabel* lblHeading = nullptr;
     QLabel* lblSubHeading = nullptr;
@@ -64,7 +66,7 @@ public:
     void ChangePage(int page);
     // The choices of the four pages.
     ClockSettings Settings() const;
-    // Writes the clock's code into shared.HeadCode and shared.BodyCode.
+    // Makes the clock's code the one handed back.
     void CreateCode();
 
     void cmdNext_Click();
@@ -83,4 +85,5 @@ private:
     QWidget* buildLookPage();
 
     ClockSteps steps_;
+    DialogArg::HandedBackCode handedBack_;
 };

@@ -40,8 +40,6 @@ JumpMenuBuilder::JumpMenuBuilder(QWidget* parent)
 {
     setObjectName(QStringLiteral("Pulldown"));
     setWindowTitle(QString());
-    shared.HeadCode.clear();
-    shared.BodyCode.clear();
 
     QWidget* band = MakeHeadingBand(this, QStringLiteral("Dropdown Menu"),
                                     QStringLiteral("Create dropdown menus with menu items that link to other Web "
@@ -327,8 +325,7 @@ void JumpMenuBuilder::cmdDone_Click()
     }
     const EffectCode code =
         JumpMenuCode(Items(), JumpMenuTarget(cboTarget->currentText()), Option1[1]->isChecked());
-    shared.HeadCode = code.head;
-    shared.BodyCode = code.body;
+    handedBack_ = {code.head, code.body};
     accept();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The jump menu builder: a list of menu items (text and address, kept in two
 // lists side by side), the item dialog that adds or edits one item, the
-// target frame and the display style. Done leaves the JumpTo script in
-// shared.HeadCode and the form in shared.BodyCode; Cancel leaves both empty.
+// target frame and the display style. Done hands back the JumpTo script for
+// the HEAD and the form for the body; Cancel hands back nothing.
 
+#include "core/DialogArgs.h"
 #include "effects/JumpMenuCode.h"
 
 #include <QDialog>
@@ -20,6 +21,8 @@ class JumpMenuBuilder : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 312;
+    // The code OK built; empty until then (and after Cancel).
+    const DialogArg::HandedBackCode& HandedBack() const { return handedBack_; }
 
     explicit JumpMenuBuilder(QWidget* parent = nullptr);
 
@@ -62,6 +65,7 @@ public:
     void cmdDone_Click();
 
 private:
+    DialogArg::HandedBackCode handedBack_;
     void showItemDialog();
     void follow(QListWidget* from, QListWidget* to);
     void removeRow(int row);

@@ -37,8 +37,6 @@ MarqueeDialog::MarqueeDialog(QWidget* parent)
 {
     setObjectName(QStringLiteral("Marquee"));
     setWindowTitle(QString());
-    shared.HeadCode.clear();
-    shared.BodyCode.clear();
 
     QWidget* band = MakeHeadingBand(this, QStringLiteral("Marquee Text Ticker"),
                                     QStringLiteral("Use this to create scrolling text on your Web page.  Only Internet "
@@ -206,7 +204,6 @@ void MarqueeDialog::Command1_Click()
         Text1->setFocus();
         return;
     }
-    shared.BodyCode = MarqueeElement(Settings());
-    shared.HeadCode.clear();
+    handedBack_ = {QString(), MarqueeElement(Settings())};
     accept();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The scrolling marquee dialog: the text, the scrolling direction and the
-// optional layout and behaviour attributes of one MARQUEE element. OK leaves
-// the element in shared.BodyCode (shared.HeadCode stays empty); Cancel
-// leaves both empty.
+// optional layout and behaviour attributes of one MARQUEE element. OK hands
+// back the element for the body; Cancel hands back nothing.
 
+#include "core/DialogArgs.h"
 #include "effects/MarqueeCode.h"
 
 #include <QDialog>
@@ -19,6 +19,8 @@ class MarqueeDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 314;
+    // The code OK built; empty until then (and after Cancel).
+    const DialogArg::HandedBackCode& HandedBack() const { return handedBack_; }
 
     explicit MarqueeDialog(QWidget* parent = nullptr);
 
@@ -57,4 +59,7 @@ public:
     void Combo3_Change();
     void Label14_Click();
     void Command1_Click();
+
+private:
+    DialogArg::HandedBackCode handedBack_;
 };

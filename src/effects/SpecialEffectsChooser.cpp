@@ -1,6 +1,7 @@
 #include "effects/SpecialEffectsChooser.h"
 
 #include "core/DialogParts.h"
+#include "core/DialogArgs.h"
 #include "core/DialogRegistry.h"
 #include "core/Insertion.h"
 #include "core/SharedState.h"
@@ -26,13 +27,10 @@ const QString kInlineFrame = QStringLiteral("Inline Frame");
 const QString kMarquee = QStringLiteral("Scrolling Marquee");
 const QString kGreeting = QStringLiteral("Personal Greeting");
 
-// Opens an effect that hands its code back; both texts are emptied first so
-// that only what this effect leaves is inserted.
-void runHandingBack(const QString& dialog)
+// Opens an effect that hands its code back, and returns that code.
+DialogArg::HandedBackCode runHandingBack(const QString& dialog)
 {
-    shared.HeadCode.clear();
-    shared.BodyCode.clear();
-    Dialogs::Open(dialog);
+    return DialogArg::HandedBackCodeOf(Dialogs::Ask(dialog));
 }
 } // namespace
 
@@ -101,18 +99,18 @@ void SpecialEffectsChooser::cmdNext_Click()
         if (SaveWarningCheck())
             Dialogs::Open(DialogFor(chosen));
     } else if (chosen == kDigitalClock || chosen == kJumpMenu || chosen == kInlineFrame) {
-        runHandingBack(DialogFor(chosen));
-        if (!shared.HeadCode.isEmpty() || !shared.BodyCode.isEmpty()) {
+        const DialogArg::HandedBackCode code = runHandingBack(DialogFor(chosen));
+        if (!code.isEmpty()) {
             // Script and elements alike go into the body, as one insertion.
             QString head;
-            QString body = shared.HeadCode + kEffectCrLf + shared.BodyCode;
+            QString body = code.head + kEffectCrLf + code.body;
             InsertHeadAndBodyCode(head, body);
         }
     } else if (chosen == kMarquee) {
-        runHandingBack(DialogFor(chosen));
-        if (!shared.HeadCode.isEmpty() || !shared.BodyCode.isEmpty()) {
-            QString head = shared.HeadCode;
-            QString body = shared.BodyCode;
+        const DialogArg::HandedBackCode code = runHandingBack(DialogFor(chosen));
+        if (!code.isEmpty()) {
+            QString head = code.head;
+            QString body = code.body;
             InsertHeadAndBodyCode(head, body);
         }
     } else if (chosen == kGreeting) {

@@ -1,7 +1,7 @@
 #pragma once
 // The special effects chooser: a list of six effects; Next (or a
 // double-click) opens the chosen effect's window over the chooser, inserts
-// what it leaves in shared.HeadCode and shared.BodyCode, closes the chooser
+// the code it hands back, closes the chooser
 // and gives the focus back to the document's text.
 
 #include <QDialog>

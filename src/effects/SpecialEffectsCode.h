@@ -6,8 +6,8 @@
 
 #include <QString>
 
-// The two parts of an effect's code, as the effect dialogs leave them in
-// shared.HeadCode and shared.BodyCode.
+// The two parts of an effect's code, as the effect dialogs hand them back
+// (DialogArg::HandedBackCode).
 struct EffectCode {
     QString head;
     QString body;

@@ -1,6 +1,7 @@
 #include "effects/SpecialEffectsDialogs.h"
 #include "core/DialogNames.h"
 
+#include "core/DialogArgs.h"
 #include "core/DialogRegistry.h"
 #include "core/Ui.h"
 #include "core/WindowChromeHost.h"
@@ -28,13 +29,24 @@ void run()
     Window window(effectParent());
     Ui::ExecDialog(window);
 }
+
+// An effect that hands its code back to the window that opened it.
+template <typename Window>
+Dialogs::Asker handingBack()
+{
+    return [](const QVariant&) {
+        Window window(effectParent());
+        Ui::ExecDialog(window);
+        return DialogArg::HandBack(window.HandedBack());
+    };
+}
 } // namespace
 
 void RegisterSpecialEffectsDialogs()
 {
-    Dialogs::Register(DialogName::frmDateTime, [] { run<ClockWizard>(); });
-    Dialogs::Register(DialogName::Pulldown, [] { run<JumpMenuBuilder>(); });
-    Dialogs::Register(DialogName::Marquee, [] { run<MarqueeDialog>(); });
+    Dialogs::Register(DialogName::frmDateTime, handingBack<ClockWizard>());
+    Dialogs::Register(DialogName::Pulldown, handingBack<JumpMenuBuilder>());
+    Dialogs::Register(DialogName::Marquee, handingBack<MarqueeDialog>());
     Dialogs::Register(DialogName::frmPersonalize, [] { run<GreetingWizard>(); });
     Dialogs::Register(DialogName::frmSpecialEffects, [] { run<SpecialEffectsChooser>(); });
 }

@@ -27,8 +27,6 @@ InlineFrameDialog::InlineFrameDialog(QWidget* parent)
     setObjectName(QStringLiteral("frmIframe"));
     setWindowTitle(QString());
     setProperty("HelpContextID", kHelpTopic);
-    shared.HeadCode.clear();
-    shared.BodyCode.clear();
 
     QWidget* band = MakeHeadingBand(
         this, QStringLiteral("Inline Frame"),
@@ -151,8 +149,7 @@ void InlineFrameDialog::cmdOK_Click()
         Text1->setFocus();
         return;
     }
-    shared.BodyCode = InlineFrameElement(Fields());
-    shared.HeadCode.clear();
+    handedBack_ = {QString(), InlineFrameElement(Fields())};
     accept();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The inline frame dialog: the page address, size, spacing, alignment,
 // border and scroll bars of one IFRAME element and the text shown by
-// browsers without inline frames. OK leaves the element in shared.BodyCode
-// (shared.HeadCode empty) for the window that opened it; both are emptied
-// when the dialog opens, so Cancel leaves them empty.
+// browsers without inline frames. OK hands the element back to the window
+// that opened it, for the body; Cancel hands back nothing.
 
+#include "core/DialogArgs.h"
 #include "frames/IframeCode.h"
 
 #include <QDialog>
@@ -21,6 +21,8 @@ class InlineFrameDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 804;
+    // The code OK built; empty until then (and after Cancel).
+    const DialogArg::HandedBackCode& HandedBack() const { return handedBack_; }
 
     explicit InlineFrameDialog(QWidget* parent = nullptr);
 
@@ -48,4 +50,7 @@ public:
     void cmdOK_Click();
     void cmdBrowse_Click();
     void cmdFavorites_Click();
+
+private:
+    DialogArg::HandedBackCode handedBack_;
 };

@@ -1,6 +1,7 @@
 #include "frames/RegisterFrames.h"
 #include "core/DialogNames.h"
 
+#include "core/DialogArgs.h"
 #include "core/DialogRegistry.h"
 #include "core/Ui.h"
 #include "core/WindowChromeHost.h"
@@ -34,5 +35,9 @@ void RegisterFramesDialogs()
     Dialogs::Register(DialogName::Frames, [] { RunFrameChooser(); });
     Dialogs::Register(DialogName::CstmFrame, [] { run<FrameLayoutCatalogue>(); });
     // Opened by the special effects chooser, which inserts what it leaves.
-    Dialogs::Register(DialogName::frmIframe, [] { run<InlineFrameDialog>(); });
+    Dialogs::Register(DialogName::frmIframe, Dialogs::Asker([](const QVariant&) {
+        InlineFrameDialog window(openerWindow());
+        Ui::ExecDialog(window);
+        return DialogArg::HandBack(window.HandedBack());
+    }));
 }

@@ -70,8 +70,6 @@ EmailLinkDialog::EmailLinkDialog(QWidget* parent)
     Email->setText(Settings::Read(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::EmailAddress));
     Email->selectAll();
     Email->setFocus();
-    shared.BodyCode.clear();
-    shared.HeadCode.clear();
 }
 
 void EmailLinkDialog::cmdOK_Click()
@@ -82,8 +80,7 @@ void EmailLinkDialog::cmdOK_Click()
         (problem.focus == LinkBox::Email ? Email : MailToText)->setFocus();
         return;
     }
-    shared.HeadCode.clear();
-    shared.BodyCode = MailToElement(Email->text(), MailToText->text(), txtSubject->text(), prefs.TagCase == 1);
+    handedBack_ = {QString(), MailToElement(Email->text(), MailToText->text(), txtSubject->text(), prefs.TagCase == 1)};
     Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::EmailAddress, Email->text());
     accept();
 }
@@ -94,10 +91,11 @@ void EmailLinkDialog::done(int result)
     QDialog::done(result);
 }
 
-void EmailLinkDialog::Open(const QVariant& linkText)
+QVariant EmailLinkDialog::Open(const QVariant& linkText)
 {
     EmailLinkDialog dialog(HostChrome().MainWidget());
     if (linkText.isValid() && !linkText.toString().isEmpty())
         dialog.MailToText->setText(linkText.toString());
     Ui::ExecDialog(dialog);
+    return DialogArg::HandBack(dialog.HandedBack());
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The e-mail link dialog: builds a "mailto:" link and hands it back in
-// shared.BodyCode for its opener to insert. The address typed last is
-// offered again.
+// The e-mail link dialog: builds a "mailto:" link and hands it back to
+// its opener to insert. The address typed last is offered again.
+
+#include "core/DialogArgs.h"
 
 #include <QDialog>
 #include <QVariant>
@@ -16,7 +17,10 @@ public:
 
     explicit EmailLinkDialog(QWidget* parent = nullptr);
     // Opens the dialog with the link text given (the document's selection).
-    static void Open(const QVariant& linkText = {});
+    // Returns the link (DialogArg::HandBack), nothing on Cancel.
+    static QVariant Open(const QVariant& linkText = {});
+    // The code OK built; empty until then (and after Cancel).
+    const DialogArg::HandedBackCode& HandedBack() const { return handedBack_; }
 
     QLineEdit* Email = nullptr;
     QLineEdit* MailToText = nullptr;
@@ -29,4 +33,7 @@ public:
 
 protected:
     void done(int result) override;
+
+private:
+    DialogArg::HandedBackCode handedBack_;
 };

@@ -84,8 +84,6 @@ HorizontalLineDialog::HorizontalLineDialog(QWidget* parent)
     cmbAlign->addItems({u"Left"_s, u"Right"_s, u"Center"_s});
     cmbAlign->setCurrentIndex(-1);
     cmbAlign->setEditText(QString());
-    shared.BodyCode.clear();
-    shared.HeadCode.clear();
     Text1->setFocus();
 }
 
@@ -106,8 +104,7 @@ void HorizontalLineDialog::Command1_Click()
     fields.noShade = Check1->isChecked();
     fields.align = cmbAlign->currentText();
     fields.otherAttributes = otherAttributes_;
-    shared.BodyCode = HorizLineTag(fields);
-    shared.HeadCode.clear();
+    handedBack_ = {QString(), HorizLineTag(fields)};
     accept();
 }
 
@@ -117,17 +114,18 @@ void HorizontalLineDialog::done(int result)
     QDialog::done(result);
 }
 
-void HorizontalLineDialog::Open()
+QVariant HorizontalLineDialog::Open()
 {
     HorizontalLineDialog dialog(HostChrome().MainWidget());
     Ui::ExecDialog(dialog);
+    return DialogArg::HandBack(dialog.HandedBack());
 }
 
-void HorizontalLineDialog::OpenForTag(const QVariant& tagText)
+QVariant HorizontalLineDialog::OpenForTag(const QVariant& tagText)
 {
-    // The dialog hands the new rule back in shared.BodyCode; Edit Tag puts it
-    // in place of the selected one.
+    // Edit Tag puts the rule handed back in place of the selected one.
     HorizontalLineDialog dialog(HostChrome().MainWidget());
     dialog.fillFrom(HorizLineFieldsFromTag(tagText.toString()));
     Ui::ExecDialog(dialog);
+    return DialogArg::HandBack(dialog.HandedBack());
 }

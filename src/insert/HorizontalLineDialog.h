@@ -1,8 +1,9 @@
 #pragma once
-// The horizontal line dialog: builds an HR tag and hands it back in
-// shared.BodyCode for its opener to insert. Through Edit Tag it is filled
+// The horizontal line dialog: builds an HR tag and hands it back to its
+// opener to insert. Through Edit Tag it is filled
 // from the selected rule, whose place the new one takes.
 
+#include "core/DialogArgs.h"
 #include "insert/HorizontalLineMarkup.h"
 
 #include <QDialog>
@@ -21,11 +22,14 @@ public:
     static constexpr int kHelpTopic = 504;
 
     explicit HorizontalLineDialog(QWidget* parent = nullptr);
-    // The menu item and the toolbar button: they insert what is handed back.
-    static void Open();
+    // The menu item and the toolbar button: they insert what is handed back
+    // (DialogArg::HandBack; nothing on Cancel).
+    static QVariant Open();
     // Edit Tag on an HR tag (its text, with or without "<"): the dialog filled
-    // from it, then the new tag in its place.
-    static void OpenForTag(const QVariant& tagText);
+    // from it, then the new tag handed back to take its place.
+    static QVariant OpenForTag(const QVariant& tagText);
+    // The tag OK built; empty until then.
+    const DialogArg::HandedBackCode& HandedBack() const { return handedBack_; }
 
     QGroupBox* Frame1 = nullptr;
     QLineEdit* Text1 = nullptr;    // thickness
@@ -45,4 +49,5 @@ protected:
 
 private:
     QString otherAttributes_;
+    DialogArg::HandedBackCode handedBack_;
 };

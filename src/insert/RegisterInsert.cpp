@@ -19,10 +19,10 @@ void RegisterInsertDialogs()
     Dialogs::Register(DialogName::frmHyperlink, [] { HyperlinkDialog::Open(); });
     Dialogs::Register(DialogName::EditTagA, [](const QVariant& element) { HyperlinkDialog::Open(element); });
     Dialogs::Register(DialogName::Anchor1, [] { AnchorDialog::Open(); });
-    Dialogs::Register(DialogName::frmMailTo, [](const QVariant& linkText) { EmailLinkDialog::Open(linkText); });
+    Dialogs::Register(DialogName::frmMailTo, Dialogs::Asker([](const QVariant& linkText) { return EmailLinkDialog::Open(linkText); }));
     // Rules, lists and text formats.
-    Dialogs::Register(DialogName::frmHorizLine, [] { HorizontalLineDialog::Open(); });
-    Dialogs::Register(DialogName::EditTagHR, [](const QVariant& tag) { HorizontalLineDialog::OpenForTag(tag); });
+    Dialogs::Register(DialogName::frmHorizLine, Dialogs::Asker([](const QVariant&) { return HorizontalLineDialog::Open(); }));
+    Dialogs::Register(DialogName::EditTagHR, Dialogs::Asker([](const QVariant& tag) { return HorizontalLineDialog::OpenForTag(tag); }));
     Dialogs::Register(DialogName::Numbered, [] { NumberedListDialog::Open(); });
     Dialogs::Register(DialogName::Bulleted, [] { BulletedListDialog::Open(); });
     Dialogs::Register(DialogName::Descriptive, [] { DefinitionListDialog::Open(); });

@@ -6,6 +6,7 @@
 #include "MainWindowSession.h"
 
 #include "core/AppHost.h"
+#include "core/DialogArgs.h"
 #include "core/DialogNames.h"
 #include "core/Preferences.h"
 #include "editor/EditTag.h"
@@ -40,14 +41,14 @@ class TestEditTag : public QObject {
     {
         for (const char* kind : {"IMG", "APPLET", "PARAM", "A", "BODY", "FONT", "HR"}) {
             const QString entry = DialogName::EditTagEntry(kind);
-            Dialogs::Register(entry, [this, entry](const QVariant& tagText) {
+            Dialogs::Register(entry, Dialogs::Asker([this, entry](const QVariant& tagText) {
                 TextControl* box = Host().ActiveTextBox();
                 openings << Opening{entry, tagText.toString(), box ? box->SelText() : QString(), shared.EditTagMode};
-                if (entry == DialogName::EditTagHR) {
-                    shared.BodyCode = newLine;
-                    shared.EditTagMode = 0;
-                }
-            });
+                if (entry != DialogName::EditTagHR)
+                    return QVariant();
+                shared.EditTagMode = 0;
+                return DialogArg::HandBack({QString(), newLine});
+            }));
         }
     }
 
@@ -289,7 +290,6 @@ private slots:
     void aCancelledLineDialogChangesNothing()
     {
         TextControl* box = document("<BODY>\r\n<HR>\r\n</BODY>", 10);
-        shared.BodyCode = "<P>left over</P>";
         editTag();
         QCOMPARE(openings.size(), 1);
         QCOMPARE(box->Text(), QString("<BODY>\r\n<HR>\r\n</BODY>"));
@@ -332,7 +332,7 @@ private slots:
     void aKindWithoutItsEntryIsOnlySelected()
     {
         TextControl* box = document(kImg, 3);
-        QHash<QString, Dialogs::Opener> all = Dialogs::Registered();
+        auto all = Dialogs::Registered();
         all.remove(DialogName::EditTagIMG);
         Dialogs::Clear();
         for (auto it = all.cbegin(); it != all.cend(); ++it)

@@ -33,11 +33,20 @@ class TestClockWizard : public QObject {
     Q_OBJECT
     EffectsSession fx;
 
+    // What the wizard handed back when it closed.
+    DialogArg::HandedBackCode handedBack;
+
     // Opens the wizard from Insert > Special Effects and hands it to the user's steps.
     void runWizard(std::function<int(ClockWizard&)> steps)
     {
         fx.page("<HTML><BODY>\r\n</BODY></HTML>", 14);
-        fx.steps["frmDateTime"] = [steps](QDialog& dialog) { return steps(static_cast<ClockWizard&>(dialog)); };
+        handedBack = {};
+        fx.steps["frmDateTime"] = [this, steps](QDialog& dialog) {
+            auto& wizard = static_cast<ClockWizard&>(dialog);
+            const int result = steps(wizard);
+            handedBack = wizard.HandedBack();
+            return result;
+        };
         fx.inChooser = [](SpecialEffectsChooser& chooser) { EffectsSession::choose(chooser, "Digital Clock"); };
         fx.openThroughMenu();
         QVERIFY(ui().dialogsShown.contains("frmDateTime"));
@@ -53,8 +62,6 @@ private slots:
 
     void loadsWithItsDefaults()
     {
-        shared.HeadCode = "old head";
-        shared.BodyCode = "old body";
         runWizard([](ClockWizard& wizard) {
             [&] {
                 QCOMPARE(heading(wizard), QString("Digital Clock - Step 1: Select Date and/or Time"));
@@ -76,14 +83,14 @@ private slots:
                 QCOMPARE(wizard.lblFontColor->toolTip(), QString("Click here to select a color"));
                 QCOMPARE(wizard.property("HelpContextID").toInt(), ClockWizard::kHelpTopic);
                 QVERIFY(HelpWindow::PageFor(ClockWizard::kHelpTopic).endsWith("help/311.html"));
-                // Emptied at load, before anything is chosen.
-                QVERIFY(shared.HeadCode.isEmpty() && shared.BodyCode.isEmpty());
+                // Nothing to hand back before anything is chosen.
+                QVERIFY(wizard.HandedBack().isEmpty());
             }();
             click(wizard.cmdCancel);
             return wizard.result();
         });
-        QVERIFY(shared.HeadCode.isEmpty());
-        QVERIFY(shared.BodyCode.isEmpty());
+        QVERIFY(handedBack.head.isEmpty());
+        QVERIFY(handedBack.body.isEmpty());
     }
 
     // The headings along each walk; the option labels choose their options.
@@ -138,7 +145,7 @@ private slots:
         QVERIFY(ui().messages.isEmpty());
         QCOMPARE(timeBeforeDateEnabled, label == "Label10");
         QCOMPARE(lastCaption, label == "Label10" ? QString("&Next >>") : QString("&Done"));
-        QVERIFY(shared.HeadCode.isEmpty() && shared.BodyCode.isEmpty());
+        QVERIFY(handedBack.isEmpty());
     }
 
     // A date to show needs a format: the wizard stays on the date page with its step.
@@ -220,9 +227,9 @@ private slots:
         expected.fontSize = "16";
         expected.padding = "5px";
         const EffectCode code = CreateCode(expected);
-        QCOMPARE(shared.HeadCode.split("\r\n"), code.head.split("\r\n"));
-        QCOMPARE(shared.BodyCode, code.body);
-        QVERIFY(shared.BodyCode.startsWith("<LAYER ID='lyrClock' bgcolor='#FFFF00'></LAYER>\r\n"));
+        QCOMPARE(handedBack.head.split("\r\n"), code.head.split("\r\n"));
+        QCOMPARE(handedBack.body, code.body);
+        QVERIFY(handedBack.body.startsWith("<LAYER ID='lyrClock' bgcolor='#FFFF00'></LAYER>\r\n"));
     }
 
     // Cancelled colour and font dialogs change nothing; the arrows step the padding.
@@ -247,8 +254,8 @@ private slots:
             return wizard.result();
         });
         QVERIFY(ui().messages.isEmpty());
-        QVERIFY(shared.BodyCode.startsWith("<LAYER ID='lyrClock' bgcolor=''></LAYER>\r\n<SPAN ID='spnClock' "
-                                           "style=';font-family:Arial;font-size:12pt;padding:4'>"));
+        QVERIFY(handedBack.body.startsWith("<LAYER ID='lyrClock' bgcolor=''></LAYER>\r\n<SPAN ID='spnClock' "
+                                         "style=';font-family:Arial;font-size:12pt;padding:4'>"));
     }
 };
 

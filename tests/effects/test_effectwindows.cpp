@@ -219,10 +219,11 @@ private slots:
                 break;
             }
             click(marquee.Command1);
+            // The element alone, for the body: no head code.
+            [&] { QVERIFY(marquee.HandedBack().head.isEmpty()); }();
             return marquee.result();
         });
         QCOMPARE(text, before + element + after);
-        QVERIFY(shared.HeadCode.isEmpty());
     }
 
     // On a wizard's second page Tab walks the button row as it stands:

@@ -31,11 +31,20 @@ class TestJumpMenuBuilder : public QObject {
     QStringList itemDialogTexts;   // text and address shown when each item dialog opened
 
     // Opens the builder from Insert > Special Effects and hands it to the user's steps.
+    // What the builder handed back when it closed.
+    DialogArg::HandedBackCode handedBack;
+
     void runBuilder(std::function<int(JumpMenuBuilder&)> steps)
     {
         if (!fx.session.active())
             fx.page("<HTML><BODY>\r\n</BODY></HTML>", 14);
-        fx.steps["Pulldown"] = [steps](QDialog& dialog) { return steps(static_cast<JumpMenuBuilder&>(dialog)); };
+        handedBack = {};
+        fx.steps["Pulldown"] = [this, steps](QDialog& dialog) {
+            auto& builder = static_cast<JumpMenuBuilder&>(dialog);
+            const int result = steps(builder);
+            handedBack = builder.HandedBack();
+            return result;
+        };
         fx.inChooser = [](SpecialEffectsChooser& chooser) { EffectsSession::choose(chooser, "Dropdown/Jumpto Menu"); };
         fx.openThroughMenu();
         QVERIFY(ui().dialogsShown.contains("Pulldown"));
@@ -84,8 +93,6 @@ private slots:
 
     void loadsEmpty()
     {
-        shared.HeadCode = "old";
-        shared.BodyCode = "old";
         runBuilder([](JumpMenuBuilder& builder) {
             [&] {
                 QCOMPARE(builder.lblHeading->text(), QString("Dropdown Menu"));
@@ -97,7 +104,7 @@ private slots:
                 for (QWidget* button : {static_cast<QWidget*>(builder.cmdEdit), static_cast<QWidget*>(builder.Command2),
                                         static_cast<QWidget*>(builder.cmdMoveUp), static_cast<QWidget*>(builder.cmdMoveDown)})
                     QVERIFY(!button->isEnabled());
-                QVERIFY(shared.HeadCode.isEmpty() && shared.BodyCode.isEmpty());
+                QVERIFY(builder.HandedBack().isEmpty());
             }();
             // Done on an empty list is refused and the builder stays open.
             click(builder.cmdDone);
@@ -116,7 +123,7 @@ private slots:
                  QString("The list of menu items is empty.  Please add a menu item before editing it."));
         QCOMPARE(ui().messages[2].prompt,
                  QString("The list of Menu items is empty.  Please add a menu item before removing it."));
-        QVERIFY(shared.HeadCode.isEmpty() && shared.BodyCode.isEmpty());
+        QVERIFY(handedBack.isEmpty());
     }
 
     // The item dialog refuses empty boxes and puts "http://" before "www.".
@@ -156,7 +163,7 @@ private slots:
         QCOMPARE(result, QStringList{"Home|http://WWW.Example.com"});
         QVERIFY(buttonsOn);
         QCOMPARE(itemDialogTexts, (QStringList{"|", "|"}));
-        QVERIFY(shared.HeadCode.isEmpty() && shared.BodyCode.isEmpty());
+        QVERIFY(handedBack.isEmpty());
     }
 
     // Selection, the refusals in their order, moving, editing in place, removing.
@@ -233,7 +240,7 @@ private slots:
                            "0 offoffoffoff",
                        }));
         QCOMPARE(itemDialogTexts, (QStringList{"|", "|", "Home|index.htm"}));
-        QVERIFY(shared.HeadCode.isEmpty() && shared.BodyCode.isEmpty());
+        QVERIFY(handedBack.isEmpty());
     }
 
     // Browse gives the page's address relative to the saved document.
@@ -298,13 +305,13 @@ private slots:
         });
         const EffectCode expected = JumpMenuCode(
             {{"Home", "index.htm"}, {separator, ""}, {"Mail", "http://www.example.com/mail"}}, expectedTarget, showAll);
-        QCOMPARE(shared.HeadCode, expected.head);
-        QCOMPARE(shared.BodyCode, expected.body);
+        QCOMPARE(handedBack.head, expected.head);
+        QCOMPARE(handedBack.body, expected.body);
         QVERIFY(ui().messages.isEmpty());
         // The default target is the window itself, which has no frame of that name.
         if (expectedTarget == "self")
-            QVERIFY(shared.HeadCode.contains("\r\n    window.location = form.elements[0].options[i].value;\r\n")
-                    && !shared.HeadCode.contains("frames["));
+            QVERIFY(handedBack.head.contains("\r\n    window.location = form.elements[0].options[i].value;\r\n")
+                    && !handedBack.head.contains("frames["));
     }
 };
 

@@ -3,6 +3,7 @@
 // effect hands back.
 
 #include "SpecialEffectsSession.h"
+#include "core/DialogArgs.h"
 #include "core/DialogNames.h"
 
 #include "core/Insertion.h"
@@ -30,27 +31,26 @@ class TestSpecialEffects : public QObject {
     QHash<QString, std::pair<QString, QString>> handBack;   // what each stand-in leaves: head, body
 
     // Stand-ins for the six effect windows: each notes that it opened and
-    // leaves what the test asks in shared.HeadCode and shared.BodyCode (an
-    // effect that inserts itself writes into the document instead).
+    // hands back what the test asks (an effect that inserts itself writes
+    // into the document instead).
     void registerStandIns(const QStringList& names)
     {
         for (const QString& name : names) {
-            Dialogs::Register(name, [this, name] {
+            Dialogs::Register(name, Dialogs::Asker([this, name](const QVariant&) {
                 if (ui().dialogsShown.contains("Save_warning"))
                     opened << "Save_warning";
                 opened << name;
                 if (!handBack.contains(name))
-                    return;
+                    return QVariant();
                 const auto [head, body] = handBack.value(name);
                 if (name == "BGSound" || name == "frmPersonalize") {
                     QString h = head;
                     QString b = body;
                     InsertHeadAndBodyCode(h, b);
-                } else {
-                    shared.HeadCode = head;
-                    shared.BodyCode = body;
+                    return QVariant();
                 }
-            });
+                return DialogArg::HandBack({head, body});
+            }));
         }
     }
 
@@ -188,13 +188,11 @@ private slots:
         QCOMPARE(box->Text(), page);
     }
 
-    // Old texts left from elsewhere are never inserted by a cancelled effect.
+    // A cancelled effect inserts nothing.
     void cancelledEffectInsertsNothing()
     {
         TextControl* box = fx.page(page, inBody);
         for (const QString entry : {"Digital Clock", "Dropdown/Jumpto Menu", "Inline Frame", "Scrolling Marquee"}) {
-            shared.HeadCode = "stale head";
-            shared.BodyCode = "stale body";
             fx.inChooser = [&](SpecialEffectsChooser& chooser) { EffectsSession::choose(chooser, entry); };
             fx.openThroughMenu();
             QCOMPARE(fx.chooserResult, int(QDialog::Accepted));

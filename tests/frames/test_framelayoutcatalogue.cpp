@@ -69,6 +69,9 @@ class TestFrameLayoutCatalogue : public QObject {
     }
 
     // Insert > Special Effects, "Inline Frame", then the dialog's steps.
+    // What the inline frame dialog handed back when it closed.
+    DialogArg::HandedBackCode handedBack;
+
     void inlineFrame(std::function<void(InlineFrameDialog&)> steps)
     {
         fx.steps["frmSpecialEffects"] = [](QDialog& dialog) {
@@ -77,7 +80,12 @@ class TestFrameLayoutCatalogue : public QObject {
                      static_cast<int>(SpecialEffectsChooser::Entries().indexOf("Inline Frame")));
             click(chooser.cmdNext);
         };
-        fx.steps["frmIframe"] = [steps](QDialog& dialog) { steps(static_cast<InlineFrameDialog&>(dialog)); };
+        handedBack = {};
+        fx.steps["frmIframe"] = [this, steps](QDialog& dialog) {
+            auto& frame = static_cast<InlineFrameDialog&>(dialog);
+            steps(frame);
+            handedBack = frame.HandedBack();
+        };
         fx.session.chooseMenuItem("mnuSpecialEffectsMain");
     }
 
@@ -349,20 +357,18 @@ private slots:
     }
 
     // The inline frame dialog: the two messages, Cancel after a failed OK
-    // leaving both codes empty, and a finished element inserted by the
+    // handing nothing back, and a finished element inserted by the
     // special effects chooser.
     void inlineFrameMessagesAndCancel()
     {
         fx.document()->textControl->setText("<HTML><BODY>\r\n</BODY></HTML>");
         fx.session.active()->textControl->setSelStart(14);
-        shared.HeadCode = "old head";
-        shared.BodyCode = "old body";
         QStringList messages;
         QWidget* afterFirst = nullptr;
         QWidget* afterSecond = nullptr;
         QString codesAtOpen = "?";
         inlineFrame([&](InlineFrameDialog& d) {
-            codesAtOpen = shared.HeadCode + shared.BodyCode;
+            codesAtOpen = d.HandedBack().head + d.HandedBack().body;
             click(d.cmdOK);
             messages << ui().lastMessage();
             afterFirst = focused() == d.Combo1 ? d.Combo1 : nullptr;
@@ -383,8 +389,7 @@ private slots:
         QVERIFY(afterFirst);
         QVERIFY(afterSecond);
         QCOMPARE(fx.results.value("frmIframe"), int(QDialog::Rejected));
-        QCOMPARE(shared.HeadCode, QString());
-        QCOMPARE(shared.BodyCode, QString());
+        QVERIFY(handedBack.isEmpty());
         QCOMPARE(fx.session.active()->textControl->Text(), QString("<HTML><BODY>\r\n</BODY></HTML>"));
     }
 
@@ -425,7 +430,8 @@ private slots:
         QCOMPARE(addresses, QStringList({"http://www.example.com/", "http://www.example.com/", "page.htm", "page.htm"}));
         const QString element = "<iframe src=\"page.htm\" height=\"200\" width=\"300\" hspace=\"1\" frameborder=\"1\" "
                                 "scrolling=\"no\" align=\"center\">\r\nInline page\r\n</iframe>";
-        QCOMPARE(shared.BodyCode, element);
+        QCOMPARE(handedBack.body, element);
+        QVERIFY(handedBack.head.isEmpty());
         QCOMPARE(box->Text(), before + crlf + element + after);
     }
 

@@ -35,7 +35,7 @@ QString dialogState(const CommonDialog& dialog)
 QStringList snapshot()
 {
     return {"prefs " + prefs.WorkingDirectory + "|" + QString::number(prefs.FontSize),
-            "shared " + shared.LastSaveFolder + "|" + shared.CurrentFile + "|" + shared.HeadCode,
+            "shared " + shared.LastSaveFolder + "|" + shared.CurrentFile + "|" + shared.RepeatStartTag,
             "find " + findState.LastFindText + "|" + QString::number(findState.FindMatchCase),
             "open filter " + QString::number(OpenFilterIndex),
             "file dialogs " + dialogState(MainCommonDialog()) + " / " + dialogState(CmnDlg()),

@@ -5,6 +5,7 @@
 
 #include "MainWindowSession.h"
 
+#include "core/DialogArgs.h"
 #include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "core/Preferences.h"
@@ -311,10 +312,10 @@ private slots:
         Settings::Save("Miscellaneous", "HRPropsBox", propsBox);
         Settings::Save("Miscellaneous", "TagCase", "lower");
         if (registered)
-            Dialogs::Register(DialogName::frmHorizLine, [this] {
+            Dialogs::Register(DialogName::frmHorizLine, Dialogs::Asker([this](const QVariant&) {
                 opened << Opened{DialogName::frmHorizLine, {}, 0};
-                shared.BodyCode = "<HR WIDTH=\"50%\">";
-            });
+                return DialogArg::HandBack({QString(), "<HR WIDTH=\"50%\">"});
+            }));
         // A fragment without BODY: the line goes where the caret is.
         TextControl* box = document("abcd", 1, 2);
         if (!registered) {
@@ -333,7 +334,8 @@ private slots:
 
     void handedBackCodeGoesIntoTheBody()
     {
-        Dialogs::Register(DialogName::frmHorizLine, [] { shared.BodyCode = "<HR>"; });
+        Dialogs::Register(DialogName::frmHorizLine,
+                          Dialogs::Asker([](const QVariant&) { return DialogArg::HandBack({QString(), "<HR>"}); }));
         Settings::Save("Miscellaneous", "HRPropsBox", "1");
         const QString page = "<HTML><HEAD></HEAD><BODY>\r\ntext\r\n</BODY></HTML>";
         TextControl* box = document(page, page.indexOf("text") + 2);
@@ -349,15 +351,14 @@ private slots:
     void emailLink()
     {
         QVariant handed;
-        Dialogs::Register(DialogName::frmMailTo, [&handed](const QVariant& argument) {
+        Dialogs::Register(DialogName::frmMailTo, Dialogs::Asker([&handed](const QVariant& argument) {
             handed = argument;
-            QVERIFY(shared.BodyCode.isEmpty());   // nothing left over from before
-            if (argument.isValid())
-                shared.BodyCode = "<A HREF=\"mailto:me@example.org\">" + argument.toString() + "</A>";
-        });
+            if (!argument.isValid())
+                return QVariant();
+            return DialogArg::HandBack({QString(), "<A HREF=\"mailto:me@example.org\">" + argument.toString() + "</A>"});
+        }));
         const QString page = "<BODY>\r\nwrite to me\r\n</BODY>";
         TextControl* box = document(page, 14, 2);
-        shared.BodyCode = "stale";
         trigger("mnuEmailLink");
         QCOMPARE(handed.toString(), QString("to"));
         QCOMPARE(box->Text(), QString("<BODY>\r\nwrite <A HREF=\"mailto:me@example.org\">to</A> me\r\n</BODY>"));

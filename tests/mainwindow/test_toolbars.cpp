@@ -5,6 +5,7 @@
 
 #include "MainWindowSession.h"
 
+#include "core/DialogArgs.h"
 #include "core/Colorize.h"
 #include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
@@ -34,13 +35,13 @@ const QString crlf = "\r\n";
 // The commands and dialogs of other parts of the program, replaced by
 // recorders: each call is noted as the name and its argument.
 QStringList opened;
-void registerRecorder(const QString& name, std::function<void()> also = {})
+// A stand-in that notes its opening and hands back what it is given.
+void registerRecorder(const QString& name, const QVariant& handBack = {})
 {
-    Dialogs::Register(name, [name, also](const QVariant& argument) {
+    Dialogs::Register(name, Dialogs::Asker([name, handBack](const QVariant& argument) {
         opened << (argument.isValid() ? name + "(" + argument.toString() + ")" : name);
-        if (also)
-            also();
-    });
+        return handBack;
+    }));
 }
 const QStringList allCommands = {DialogName::PrintDocument, DialogName::frmFindReplace, DialogName::FormatChar, DialogName::BGCOLOR, DialogName::frmHyperlink, DialogName::frmImage,
                                   DialogName::Anchor1, DialogName::Vowels, DialogName::TableSizeForm, DialogName::Frames, DialogName::FormElement, DialogName::Bulleted, DialogName::Numbered,
@@ -195,7 +196,7 @@ private slots:
 
     void horizontalLineDialog()
     {
-        registerRecorder(DialogName::frmHorizLine, [] { shared.BodyCode = "<HR WIDTH=\"50%\">"; });
+        registerRecorder(DialogName::frmHorizLine, DialogArg::HandBack({QString(), "<HR WIDTH=\"50%\">"}));
         MainWindow& window = session.startEmpty();
         prefs.HRPropsBox = 1;
         prefs.TagCase = 1;
