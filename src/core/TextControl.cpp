@@ -202,7 +202,7 @@ TextControl::TextControl(QWidget* parent)
             idleFilter->Watch(child);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &TextControl::onModified);
 
-    InstallRichTextAccessible();
+    InstallTextControlAccessible();
     // Assistive technology, when present, follows the caret.
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         if (!QAccessible::isActive() || !(updated & SC_UPDATE_SELECTION))

@@ -105,7 +105,7 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
 }
 } // namespace
 
-void InstallRichTextAccessible()
+void InstallTextControlAccessible()
 {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleFactory);

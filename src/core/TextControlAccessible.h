@@ -6,4 +6,4 @@
 // long page.
 
 // Installs the accessibility factory for TextControl once; later calls do nothing.
-void InstallRichTextAccessible();
+void InstallTextControlAccessible();

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace PicViewerLayout {
+namespace ImageViewerLayout {
 
 long long StoredCoordinate(const QString& text, long long screenExtent)
 {
@@ -45,4 +45,4 @@ QString SizeToolTip(long long widthPixels, long long heightPixels)
            + QString::number(heightPixels) + QStringLiteral(" pixels");
 }
 
-} // namespace PicViewerLayout
+} // namespace ImageViewerLayout

@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <QString>
 
-namespace PicViewerLayout {
+namespace ImageViewerLayout {
 
 // A stored left or top: the text's leading number rounded half to even; 0
 // (unset) or a value outside 16 bits gives half the screen's extent.
@@ -23,4 +23,4 @@ QString SizeReadout(long long widthPixels, long long heightPixels);
 // "Width=640 pixels    Height=480 pixels"
 QString SizeToolTip(long long widthPixels, long long heightPixels);
 
-} // namespace PicViewerLayout
+} // namespace ImageViewerLayout

@@ -123,12 +123,12 @@ void ImageViewerWindow::Form_Load()
 {
     QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
-    const long long left = PicViewerLayout::StoredCoordinate(
+    const long long left = ImageViewerLayout::StoredCoordinate(
         Settings::Read(Win::Section, Win::PicViewerLeftXCoord, "0"), PixelsToTwips(screenSize.width()));
-    const long long top = PicViewerLayout::StoredCoordinate(
+    const long long top = ImageViewerLayout::StoredCoordinate(
         Settings::Read(Win::Section, Win::PicViewerLeftYCoord, "0"), PixelsToTwips(screenSize.height()));
-    const long long width = PicViewerLayout::StoredSize(Settings::Read(Win::Section, Win::PicViewerWindowXSize, "2500"));
-    const long long height = PicViewerLayout::StoredSize(Settings::Read(Win::Section, Win::PicViewerWindowYSize, "2500"));
+    const long long width = ImageViewerLayout::StoredSize(Settings::Read(Win::Section, Win::PicViewerWindowXSize, "2500"));
+    const long long height = ImageViewerLayout::StoredSize(Settings::Read(Win::Section, Win::PicViewerWindowYSize, "2500"));
     move(signedPixels(left), signedPixels(top));
     resize(pixels(width), pixels(height));
     centrePicture();
@@ -156,7 +156,7 @@ bool ImageViewerWindow::LoadPicture(const QString& path)
 void ImageViewerWindow::picImage_Change()
 {
     centrePicture();
-    Panel1->setText(PicViewerLayout::SizeReadout(picImage->width(), picImage->height()));
+    Panel1->setText(ImageViewerLayout::SizeReadout(picImage->width(), picImage->height()));
     fitReadout();
 }
 
@@ -169,13 +169,13 @@ void ImageViewerWindow::fitReadout()
 
 void ImageViewerWindow::picImage_MouseMove()
 {
-    picImage->setToolTip(PicViewerLayout::SizeToolTip(picImage->width(), picImage->height()));
+    picImage->setToolTip(ImageViewerLayout::SizeToolTip(picImage->width(), picImage->height()));
 }
 
 void ImageViewerWindow::centrePicture()
 {
     const QSize outer = frameGeometry().size();
-    const QPoint at = PicViewerLayout::PicturePosition(PixelsToTwips(outer.width()), PixelsToTwips(outer.height()),
+    const QPoint at = ImageViewerLayout::PicturePosition(PixelsToTwips(outer.width()), PixelsToTwips(outer.height()),
                                                        PixelsToTwips(picImage->width()), PixelsToTwips(picImage->height()));
     picImage->move(TwipsToPixels(at.x()), TwipsToPixels(at.y()));
 }

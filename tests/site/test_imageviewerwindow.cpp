@@ -271,8 +271,8 @@ private slots:
         Settings::Save("Window", "PicViewerLeftXCoord", left);
         Settings::Save("Window", "PicViewerLeftYCoord", top);
         const QSize screen = screenSize();
-        const long long x = PicViewerLayout::StoredCoordinate(left, screen.width() * 15);
-        const long long y = PicViewerLayout::StoredCoordinate(top, screen.height() * 15);
+        const long long x = ImageViewerLayout::StoredCoordinate(left, screen.width() * 15);
+        const long long y = ImageViewerLayout::StoredCoordinate(top, screen.height() * 15);
         QCOMPARE(x == screen.width() * 15 / 2, leftUnset);
         QCOMPARE(y == screen.height() * 15 / 2, topUnset);
         ImageViewerWindow& viewer = open(picture("a.gif", 10, 10));
