@@ -38,6 +38,9 @@ DialogButtonRow MakeDialogButtonRow(QDialog* dialog, int helpTopic, const QStrin
 {
     DialogButtonRow row;
     row.layout = new QHBoxLayout;
+    // Its own spacing: a row put under a band (PutBandOverBody) would take
+    // the band's none, and the buttons would touch.
+    row.layout->setSpacing(6);
     row.layout->addStretch(1);
     row.ok = addButton(dialog, row.layout, okCaption, "cmdOK");
     row.cancel = addButton(dialog, row.layout, cancelCaption, "cmdCancel");

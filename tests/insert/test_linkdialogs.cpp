@@ -409,6 +409,10 @@ private slots:
             s.expect(child<QLabel>(d, "lblHeading")->text() == "Email Link", "heading");
             s.expect(child<QLineEdit>(d, "MailToText")->text() == "Write", "the selection is the link text");
             s.expectFocus("Email", "at opening");
+            // OK, Cancel and Help stand apart, not touching.
+            s.expect(child(d, "cmdCancel")->x() - child(d, "cmdOK")->geometry().right() > 1
+                         && child(d, "cmdHelp")->x() - child(d, "cmdCancel")->geometry().right() > 1,
+                     "the buttons apart");
             Gui::click(child(d, "cmdOK"));
             s.expect(ui().lastMessage() == "Please enter Email Address in the box below.", "no address");
             s.expectFocus("Email", "after the first message");
