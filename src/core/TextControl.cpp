@@ -405,6 +405,7 @@ void TextControl::scrollCaretLater()
         scrollPending_ = false;
         SendScintilla(SCI_SCROLLCARET);
         SendScintilla(SCI_CHOOSECARETX);   // Up and Down keep this column
+        emit CaretPlaced();
     });
 }
 

@@ -168,6 +168,8 @@ public:
 signals:
     // The text changed (typing, insertion, deletion, undo, setting Text).
     void Change();
+    // The program placed the caret (once a command is done with it).
+    void CaretPlaced();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

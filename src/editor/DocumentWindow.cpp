@@ -37,6 +37,12 @@ DocumentWindow::DocumentWindow(int slot, QWidget* parent)
     textControl->setObjectName(QStringLiteral("RichTextBox1"));
     setFocusProxy(textControl);
     connect(textControl, &TextControl::Change, this, &DocumentWindow::onTextChange);
+    // The line read-out follows the caret also when a command puts it back
+    // after writing elsewhere in the page.
+    connect(textControl, &TextControl::CaretPlaced, this, [this] {
+        if (Host().ActiveDocument() == this)
+            ShowCaretLine();
+    });
 
     document_ = new Document(textControl, this);
     connect(document_, &Document::captionChanged, this, &QWidget::setWindowTitle);

@@ -6,6 +6,7 @@
 
 #include "core/ColorSwatch.h"
 #include "core/Folders.h"
+#include "core/Runtime.h"
 #include "core/SharedState.h"
 #include "editor/DocumentFiles.h"
 
@@ -200,6 +201,8 @@ private slots:
                               "\r\nA:hover\r\n{\r\n\tcolor:#FF0000;\r\n\tfont-weight:bold;\r\n\ttext-decoration:underline ;\r\n}\r\n";
         QCOMPARE(box->Text(), "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n\r\n<STYLE type=\"text/css\">" + rules
                                   + "\r\n\r\n</STYLE>\r\n\r\n</HEAD>\r\n<BODY>\r\n<a href=\"a.htm\">word</a>\r\n</BODY>\r\n</HTML>");
+        // The status bar follows the caret, not the style block written above it.
+        QTRY_COMPARE(s.session.window->StatusBar1->Text(4), "Line: " + Str(box->LineFromChar(box->SelStart()) + 1));
     }
 
     // A link in a long wrapped paragraph that the window shows from its
