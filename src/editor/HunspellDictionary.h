@@ -1,7 +1,7 @@
 #pragma once
 // A spelling dictionary of the system's Hunspell dictionaries.
 
-#include "editor/SpellEngine.h"
+#include "editor/SpellDictionary.h"
 
 #include <QHash>
 #include <memory>

@@ -7,6 +7,9 @@
 // words of a page, passing over markup, and asks a SpellDictionary (Hunspell
 // in the program, a word list in tests) whether each is spelt right.
 
+#include "editor/SpellDictionary.h"
+#include "editor/SpellQuestion.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -28,33 +31,6 @@ struct SpellWord {
 // character entities are passed over, and so are runs that hold digits and
 // addresses (with "://", "@" or "www."). False at the end of the text.
 bool NextSpellWord(const QString& text, qsizetype& position, SpellWord& word);
-
-// ---- dictionaries ------------------------------------------------------------
-
-class SpellDictionary {
-public:
-    virtual ~SpellDictionary() = default;
-    // False when the dictionary could not be loaded; ErrorText says why.
-    virtual bool IsLoaded() const = 0;
-    virtual QString ErrorText() const { return {}; }
-    virtual bool Check(const QString& word) = 0;
-    virtual QStringList Suggest(const QString& word) = 0;
-    // The word is accepted from now on (for as long as the dictionary lives).
-    virtual void Add(const QString& word) = 0;
-};
-
-// ---- the correction dialog's question and answer ----------------------------------
-
-struct SpellQuestion {
-    QString word;
-    QStringList suggestions;
-};
-
-struct SpellDecision {
-    enum Action { Ignore, IgnoreAll, Change, ChangeAll, Add, Cancel };
-    Action action = Cancel;
-    QString replacement;   // Change and Change All
-};
 
 // Shows the correction dialog for a word and returns the user's decision.
 using SpellDialogRunner = std::function<SpellDecision(const SpellQuestion&)>;

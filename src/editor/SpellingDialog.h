@@ -2,7 +2,7 @@
 // The spelling dialog: a word the dictionary does not know, what to change it
 // to, the dictionary's suggestions, and what to do with it.
 
-#include "editor/SpellEngine.h"
+#include "editor/SpellQuestion.h"
 
 #include <QDialog>
 
