@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
     Bench::Print(QStringLiteral("  find box search on the document (text copied, hit selected): %1 ms").arg(documentMs, 0, 'f', 1));
 
     form->setCaption(isolation.Path() + QStringLiteral("/page.htm"));
-    Documents().Slot(form->Tag()).Modified = true;
+    form->SetModified(true);
     timer.restart();
     const int written = SaveBackupCopies();
     const double backupMs = Bench::Milliseconds(timer);
@@ -56,6 +56,6 @@ int main(int argc, char* argv[])
                      .arg(written)
                      .arg(Bench::Megabytes(QFileInfo(isolation.Path() + QStringLiteral("/Backup of page.htm")).size()))
                      .arg(backupMs, 0, 'f', 1));
-    Documents().Slot(form->Tag()).Modified = false;
+    form->SetModified(false);
     return 0;
 }

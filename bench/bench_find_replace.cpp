@@ -118,6 +118,6 @@ int main(int argc, char* argv[])
                      .arg(message.section(QStringLiteral("A total of"), 1).trimmed()));
 
     Ui::SetBackend(nullptr);
-    Documents().Slot(form->Tag()).Modified = false;
+    form->SetModified(false);
     return 0;
 }

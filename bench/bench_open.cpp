@@ -128,7 +128,7 @@ double typeKey(TextControl* box, Bench::PaintCounter& counter, char key)
 
 void closeDocument(DocumentWindow* form)
 {
-    Documents().Slot(form->Tag()).Modified = false;
+    form->SetModified(false);
     form->parentWidget() ? form->parentWidget()->close() : form->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();

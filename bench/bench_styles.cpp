@@ -62,6 +62,6 @@ int main(int argc, char* argv[])
                      .arg(documentMs, 0, 'f', 1)
                      .arg(same ? QStringLiteral("same text") : QStringLiteral("TEXT DIFFERS")));
     ReleasePageStyles();
-    Documents().Slot(form->Tag()).Modified = false;
+    form->SetModified(false);
     return same ? 0 : 1;
 }

@@ -85,7 +85,7 @@ void writePage(const QString& path, qsizetype bytes)
 
 void closeDocument(DocumentWindow* form)
 {
-    Documents().Slot(form->Tag()).Modified = false;
+    form->SetModified(false);
     form->parentWidget() ? form->parentWidget()->close() : form->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();

@@ -42,16 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(held == DecodeDocument(bytes, &decodedFormat));
     const QString text = box->Text();
     FUZZ_CHECK(text.toUtf8() == held);
-    // Scintilla takes a noncharacter (U+FDD0 to U+FDEF, U+nFFFE, U+nFFFF) for
-    // invalid bytes and counts each of its bytes as one code unit, so that the
-    // positions after one do not match Text. A known fault, not mended yet:
-    // the rest is not checked for such a text.
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char32_t c = text[i].isHighSurrogate() && i + 1 < text.size()
-            ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
-        if ((c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE)
-            return 0;
-    }
     FUZZ_CHECK(box->TextLength() == text.size());
     if (!notes.mixedLineEnds)
         FUZZ_CHECK(EncodeDocument(box->Utf8View(), format) == bytes);

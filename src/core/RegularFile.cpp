@@ -1,5 +1,7 @@
 #include "core/RegularFile.h"
 
+#include "core/LargeBlocks.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -83,9 +85,11 @@ ReadResult ReadRegularFile(const QString& path, QByteArray* bytes, qint64 limit,
         ::close(fd);
         return {ReadProblem::TooLarge, EFBIG};
     }
-    // One read into a block of the file's size; a file that grows meanwhile
-    // is read on, up to the limit.
-    QByteArray data(qsizetype(info.st_size), Qt::Uninitialized);
+    // One read into a block of the file's size and a byte more, so that the
+    // end is found without growing it; a file that grows meanwhile is read
+    // on, up to the limit.
+    QByteArray data(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    AdviseLargeBlock(data.data(), size_t(data.size()));
     qsizetype got = 0;
     for (;;) {
         if (got == data.size()) {

@@ -20,7 +20,6 @@
 
 namespace {
 constexpr int kMaxFormats = 124;   // 256 style numbers less the eight predefined 32..39, two per format
-constexpr unsigned long kUtf16 = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
 constexpr long kStylePiece = 256 * 1024;   // bytes styled per call when the whole text is styled
 
 // Scintilla measures the text of a line one run of a style at a time and
@@ -162,7 +161,6 @@ TextControl::TextControl(QWidget* parent)
     SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
     SendScintilla(SCI_SETEOLMODE, SC_EOL_CRLF);
     SendScintilla(SCI_SETPASTECONVERTENDINGS, 1);
-    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, kUtf16);
     // Only the notifications sent before an insertion or deletion: those sent
     // after one make the Qt binding count every character up to the edit for
     // its accessibility events, which costs tens of milliseconds per key at
@@ -214,41 +212,40 @@ TextControl::TextControl(QWidget* parent)
 
 // ---- positions ---------------------------------------------------------
 
-// Positions within a line are counted over the line's own bytes: a UTF-8 lead
-// byte starts one code unit, a four-byte lead two (a surrogate pair).
+CodeUnitIndex::Reader TextControl::textReader() const
+{
+    return [this](long from, long to) {
+        const long gap = SendScintilla(SCI_GETGAPPOSITION);
+        if (from < gap && to > gap)
+            to = gap;
+        const long size = to - from;
+        const auto* bytes = reinterpret_cast<const char*>(
+            SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), size));
+        return QByteArrayView(bytes, size);
+    };
+}
+
+CodeUnitIndex& TextControl::codeUnits() const
+{
+    const_cast<TextControl*>(this)->settleInsertion();
+    return codeUnits_;
+}
+
 TextControl::Resolved TextControl::resolve(int offset) const
 {
     if (offset <= 0)
         return {0, 0};
-    const int total = TextLength();
-    if (offset >= total)
-        return {SendScintilla(SCI_GETLENGTH), total};
-    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(offset), static_cast<long>(kUtf16));
-    const long lineOffset = SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), static_cast<long>(kUtf16));
-    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    if (offset == lineOffset)
-        return {lineStart, offset};
-    const long nextLineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1));
-    const long lineBytes = nextLineStart - lineStart;
-    const auto* bytes = static_cast<const unsigned char*>(
-        reinterpret_cast<void*>(SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(lineStart), lineBytes)));
-    long i = 0;
-    int units = static_cast<int>(lineOffset);
-    while (i < lineBytes && units < offset) {
-        const unsigned char lead = bytes[i];
-        const int width = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        const int charUnits = width == 4 ? 2 : 1;
-        if (units + charUnits > offset)
-            break;   // inside a surrogate pair: stay before the character
-        units += charUnits;
-        i += width;
-    }
+    const long length = SendScintilla(SCI_GETLENGTH);
+    const CodeUnitIndex::Position at = codeUnits().PositionOf(offset, length, textReader());
+    Resolved result{at.byte, static_cast<int>(at.units)};
     // Never between CR and LF: a position inside the line break goes to the end of its line.
-    if (i > 0 && i < lineBytes && bytes[i] == '\n' && bytes[i - 1] == '\r') {
-        --i;
-        --units;
+    if (result.byte > 0 && result.byte < length
+        && SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(result.byte)) == '\n'
+        && SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(result.byte - 1)) == '\r') {
+        --result.byte;
+        --result.offset;
     }
-    return {lineStart + i, units};
+    return result;
 }
 
 long TextControl::ToBytePos(int offset) const
@@ -260,31 +257,14 @@ int TextControl::ToOffset(long bytePos) const
 {
     if (bytePos <= 0)
         return 0;
-    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(bytePos));
-    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    const long lineOffset = SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), static_cast<long>(kUtf16));
-    const long length = bytePos - lineStart;
-    if (length <= 0)
-        return static_cast<int>(lineOffset);
-    const auto* bytes = static_cast<const unsigned char*>(
-        reinterpret_cast<void*>(SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(lineStart), length)));
-    long units = 0;
-    for (long i = 0; i < length; ++i) {
-        const unsigned char b = bytes[i];
-        units += (b & 0xC0) != 0x80;
-        units += b >= 0xF0;
-    }
-    return static_cast<int>(lineOffset + units);
+    const long length = SendScintilla(SCI_GETLENGTH);
+    return static_cast<int>(codeUnits().UnitsBefore(std::min(bytePos, length), textReader()));
 }
 
 int TextControl::TextLength() const
 {
-    if (textLength_ < 0) {
-        const long lastLine = SendScintilla(SCI_GETLINECOUNT) - 1;
-        const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(lastLine));
-        const long lineOffset = SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(lastLine), static_cast<long>(kUtf16));
-        textLength_ = static_cast<int>(lineOffset + SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart), SendScintilla(SCI_GETLENGTH)));
-    }
+    if (textLength_ < 0)
+        textLength_ = ToOffset(SendScintilla(SCI_GETLENGTH));
     return textLength_;
 }
 
@@ -351,6 +331,7 @@ void TextControl::EndText()
     SendScintilla(SCI_SETFOLDEXPANDED, 0UL, 0L);
     SendScintilla(SCI_SETFOLDEXPANDED, 0UL, 1L);
     settingText_ = false;
+    codeUnits_.Reset();
     if (measure_)
         measured_ = measure_(Utf8View());
     // The twins are set as the lines are shown or wrapped, or by the pass
@@ -738,6 +719,7 @@ void TextControl::onModified(int position, int type, const char*, int length, in
         if (type & SC_MOD_BEFOREDELETE) {
             const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
             noteEditedLines(line, line - SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position + length)));
+            codeUnits_.Removed(position, length, CodeUnitIndex::CountUnits(position, position + length, textReader()));
             if (measure_)
                 measureDeletion(position, length);
         } else if (type & SC_MOD_BEFOREINSERT) {
@@ -896,6 +878,8 @@ void TextControl::settleInsertion()
     pendingInsertion_.active = false;
     const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(insertion.position));
     noteEditedLines(line, SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(insertion.position + insertion.length)) - line);
+    const long end = insertion.position + insertion.length;
+    codeUnits_.Inserted(insertion.position, insertion.length, CodeUnitIndex::CountUnits(insertion.position, end, textReader()));
     if (measure_ && insertion.pieceEnd >= 0)
         measured_ += measureRange(insertion.pieceStart, insertion.pieceEnd + insertion.length, -1, 0) - insertion.before;
 }

@@ -4,12 +4,15 @@
 //
 // Positions are counted in UTF-16 code units with every line break as the
 // two characters CR LF; the caret offset is 0-based. They are mapped to
-// Scintilla's byte positions through its UTF-16 line index. Colour, font,
+// Scintilla's byte positions through an index of our own (CodeUnitIndex),
+// which costs nothing when a text is set. Colour, font,
 // bold and italic are Scintilla styles, one per distinct combination; text
 // that is inserted takes the style found just before the insertion point, or
 // the format set at the caret with nothing selected.
 //
 // The text may hold any character, NUL and other control characters too.
+
+#include "core/CodeUnitIndex.h"
 
 #include <Qsci/qsciscintillabase.h>
 
@@ -215,6 +218,11 @@ private:
     qsizetype measureRange(long start, long end, long cutAt, long cutLength);
     void measureDeletion(long position, long length);
     void settleInsertion();
+    // The index's view of the text: the bytes up to the gap of Scintilla's
+    // buffer or from it on, so that reading them moves nothing.
+    CodeUnitIndex::Reader textReader() const;
+    // The index, with the insertion made last counted in.
+    CodeUnitIndex& codeUnits() const;
     // Scintilla wraps anew one range of lines after edits, and does not move
     // that range when a later edit adds lines above it. The lines the edits
     // made since the event loop last ran have changed, in today's numbering,
@@ -257,6 +265,7 @@ private:
     bool changed_ = false;
     mutable Selection selection_;
     mutable int textLength_ = -1;
+    mutable CodeUnitIndex codeUnits_;
     TextMeasure measure_;
     qsizetype measured_ = 0;
     QByteArray measureScratch_;

@@ -96,6 +96,59 @@ private slots:
         }
     }
 
+    // Offsets stay right while a long text is edited all over: replacements
+    // small and large (across the index's checkpoints), before and after the
+    // places already looked at, with noncharacters (U+FDD0, U+10FFFF) and
+    // surrogate pairs among the text.
+    void offsetsFollowEdits()
+    {
+        const QStringList pieces{"<p>", "é", "😀", "\r\n", "abc def ", QString(QChar(0xFDD0)),
+                                 QString::fromUcs4(U"\U0010FFFF"), "€", "\r\n\r\n", "&nbsp;"};
+        QRandomGenerator random(5);
+        const auto someText = [&](int count) {
+            QString text;
+            for (int i = 0; i < count; ++i)
+                text += pieces[random.bounded(pieces.size())];
+            return text;
+        };
+        QString model = someText(40000);
+        // Where the control puts a caret: off the middle of a CR LF and of a surrogate pair.
+        const auto caretAt = [&model](qsizetype offset) {
+            offset = std::clamp<qsizetype>(offset, 0, model.size());
+            if (offset > 0 && offset < model.size() && model[offset].isLowSurrogate())
+                --offset;
+            return TextPositions::ClampCaret(model, offset);
+        };
+        TextControl box;
+        box.setText(model);
+        for (int edit = 0; edit < 150; ++edit) {
+            const int start = random.bounded(model.size() + 1);
+            const int length = edit % 10 == 0 ? random.bounded(40000) : random.bounded(12);
+            const QString replacement = edit % 15 == 0 ? someText(8000) : someText(random.bounded(4));
+            const qsizetype from = caretAt(start);
+            const qsizetype to = std::max(from, caretAt(from + length));
+            box.setSelStart(start);
+            box.setSelLength(int(to - from));
+            QCOMPARE(box.SelStart(), int(from));
+            QCOMPARE(box.SelLength(), int(to - from));
+            box.setSelText(replacement);
+            model.replace(from, to - from, replacement);
+            QCOMPARE(box.TextLength(), int(model.size()));
+            QCOMPARE(box.SelStart(), int(from + replacement.size()));
+            for (int probe = 0; probe < 8; ++probe) {
+                const int offset = random.bounded(model.size() + 1);
+                const int expected = int(caretAt(offset));
+                box.setSelStart(offset);
+                QCOMPARE(box.SelStart(), expected);
+                QCOMPARE(box.LineFromChar(expected), int(TextPositions::LineFromChar(model, expected)));
+            }
+        }
+        QCOMPARE(box.Text(), model);
+        // Undo puts back what the last edit replaced, and the offsets with it.
+        box.Undo();
+        QCOMPARE(box.TextLength(), int(box.Text().size()));
+    }
+
     void selectionAcrossLineBreaks()
     {
         TextControl box;
