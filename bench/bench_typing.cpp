@@ -113,11 +113,22 @@ Bench::Figures typeIntoPage(const Page& page)
     paintCounter = &counter;
     box->viewport()->installEventFilter(&counter);
 
-    // In a paragraph near the middle, after its "<p>", so that the keys on
-    // pages of every size go into the same kind of line.
+    // In the first paragraph after the middle that is one line of 600 to 800
+    // bytes, after its "<p>": a key costs what laying out and drawing its
+    // line costs (Scintilla lays out the whole line and repaints the window
+    // on every edit), so the keys on pages of every size go into the same
+    // kind of line.
     int caret = lineStart(box, middle);
     const QString text = box->Text();
-    const qsizetype paragraph = text.indexOf(QStringLiteral("\r\n<p"), caret);
+    qsizetype paragraph = text.indexOf(QStringLiteral("\r\n<p"), caret);
+    const auto paragraphBytes = [&text](qsizetype at) {
+        return text.sliced(at + 2, text.indexOf(QStringLiteral("\r\n"), at + 2) - at - 2).toUtf8().size();
+    };
+    while (paragraph >= 0 && (paragraphBytes(paragraph) < 600 || paragraphBytes(paragraph) > 800))
+        paragraph = text.indexOf(QStringLiteral("\r\n<p"), paragraph + 2);
+    if (paragraph < 0)
+        paragraph = text.indexOf(QStringLiteral("\r\n<p"), caret);
+    const qsizetype typedLineBytes = paragraph >= 0 ? paragraphBytes(paragraph) : 0;
     if (paragraph >= 0)
         caret = static_cast<int>(text.indexOf(u'>', paragraph) + 1);
     box->setSelStart(caret);
@@ -131,7 +142,8 @@ Bench::Figures typeIntoPage(const Page& page)
                      .arg(page.label, Bench::Megabytes(QFileInfo(page.path).size()))
                      .arg(lines)
                      .arg(settleMs, 0, 'f', 0));
-    Bench::Print(line(QStringLiteral("200 keys in a paragraph in the middle"), middleKeys));
+    Bench::Print(line(QStringLiteral("200 keys in a paragraph in the middle"), middleKeys)
+                 + QStringLiteral(" (a line of %1 bytes)").arg(typedLineBytes));
 
     if (page.more) {
         // Plain typing at the end of the page.
