@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QChildEvent>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QTimer>
 #include <algorithm>
@@ -144,12 +145,17 @@ public:
         if (event->type() != QEvent::Timer || running_ || !timer || timer->interval() != 0)
             return false;
         running_ = true;
+        idleTimer_ = const_cast<QTimer*>(timer);
         box_.wrapSliceQuietly(watched, event);
         running_ = false;
         return true;
     }
 
+    // Whether Scintilla still has lines to wrap in the background.
+    bool WrapPending() const { return idleTimer_ && idleTimer_->isActive(); }
+
 private:
+    QPointer<QTimer> idleTimer_;
     TextControl& box_;
     QObject* engine_ = nullptr;
     bool running_ = false;
@@ -194,10 +200,12 @@ TextControl::TextControl(QWidget* parent)
     lazyTimer_ = new QTimer(this);
     lazyTimer_->setInterval(0);
     connect(lazyTimer_, &QTimer::timeout, this, &TextControl::styleInBackground);
-    auto* idleFilter = new IdleWrapFilter(*this);
-    for (QObject* child : children())
-        if (qstrcmp(child->metaObject()->className(), "QsciScintillaQt") == 0)
-            idleFilter->Watch(child);
+    // The binding's engine is the object Scintilla's direct pointer names (a
+    // QObject first, so the pointers are one); it has no parent.
+    idleFilter_ = new IdleWrapFilter(*this);
+    auto* engine = reinterpret_cast<QObject*>(SendScintilla(SCI_GETDIRECTPOINTER));
+    if (engine && qstrcmp(engine->metaObject()->className(), "QsciScintillaQt") == 0)
+        idleFilter_->Watch(engine);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &TextControl::onModified);
 
     InstallTextControlAccessible();
@@ -602,6 +610,11 @@ bool TextControl::StylingPending() const
     return lazyStyler_ && lazyTimer_->isActive();
 }
 
+bool TextControl::WrappingPending() const
+{
+    return idleFilter_->WrapPending();
+}
+
 void TextControl::FinishStyling()
 {
     StyleUpTo(SendScintilla(SCI_GETLENGTH));
@@ -625,6 +638,11 @@ void TextControl::StyleUpTo(long upTo)
 
 void TextControl::styleInBackground()
 {
+    // While Scintilla wraps in the background, the lines it wraps are
+    // styled first (SCN_STYLENEEDED): a slice of styling of its own as well
+    // would make the key that comes meanwhile wait for both.
+    if (WrappingPending() && viewport()->isVisible())
+        return;
     // Slices of a few milliseconds, so that a key waits for none long.
     constexpr long kPiece = 64 * 1024;
     constexpr qint64 kSliceNs = 4'000'000;

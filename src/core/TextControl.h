@@ -34,6 +34,7 @@ struct CharFormat {
 };
 
 class QTimer;
+class IdleWrapFilter;
 
 class TextControl : public QsciScintillaBase {
     Q_OBJECT
@@ -139,6 +140,8 @@ public:
     void StyleLazily(Styler styler, bool inBackground);
     // Whether styling still goes on in the background.
     bool StylingPending() const;
+    // Whether Scintilla still wraps lines in the background.
+    bool WrappingPending() const;
     // Styles at once what is still waiting before the byte position, or all of it.
     void StyleUpTo(long position);
     void FinishStyling();
@@ -196,6 +199,7 @@ private:
     // window that Scintilla asks for whenever the scroll range changes.
     void wrapSliceQuietly(QObject* idleTimer, QEvent* timerEvent);
     friend class IdleWrapFilter;
+    IdleWrapFilter* idleFilter_ = nullptr;
     void restyleSelection(const std::function<void(CharFormat&)>& change);
     CharFormat selectionFormat() const;
     void updateWrap();

@@ -10,9 +10,22 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <vector>
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
 
 class TestTextControl : public QObject {
     Q_OBJECT
@@ -417,6 +430,41 @@ private slots:
         for (int offset = 0; offset < text.size(); ++offset)
             QCOMPARE(box.StyleAt(offset), 0);
         QCOMPARE(box.FormatOfStyle(1), box.FormatOfStyle(0));
+    }
+
+    // A long page is wrapped in the background a slice at a time; a slice
+    // that changes nothing on the screen does not repaint the window (the
+    // binding would repaint all of it after every slice), and the lines end
+    // up wrapped as a whole wrap would have them.
+    void backgroundWrapRepaintsOnlyWhatChanged()
+    {
+        TextControl box;
+        box.resize(500, 300);
+        QString line;
+        for (int i = 0; i < 7; ++i)
+            line += "many words of a long paragraph ";
+        line += "\r\n";
+        box.setText(line.repeated(10000));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        PaintCounter paints;
+        box.viewport()->installEventFilter(&paints);
+        int rounds = 0;
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            QApplication::processEvents();
+            ++rounds;
+        } while ((box.WrappingPending() || rounds < 3) && clock.elapsed() < 20000);
+        QVERIFY(!box.WrappingPending());
+        QVERIFY2(rounds > 4, "the wrap took several slices");
+        QVERIFY2(paints.count <= 1, qPrintable(QString("%1 paints over %2 slices").arg(paints.count).arg(rounds)));
+        const long wrapped = box.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, 10000UL);
+        QVERIFY(wrapped > 10000);
+        box.SendScintilla(QsciScintillaBase::SCI_SETWRAPMODE, QsciScintillaBase::SC_WRAP_NONE);
+        box.SendScintilla(QsciScintillaBase::SCI_SETWRAPMODE, QsciScintillaBase::SC_WRAP_WORD);
+        for (long at = 0; at < 10000; at += 1000)
+            QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_WRAPCOUNT, static_cast<unsigned long>(at)), wrapped / 10000);
     }
 
     // Scintilla wraps anew one range of lines after edits and does not move
