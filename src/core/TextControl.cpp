@@ -340,6 +340,7 @@ void TextControl::EndText()
     SendScintilla(SCI_SETFOLDEXPANDED, 0UL, 1L);
     settingText_ = false;
     codeUnits_.Reset();
+    newTextShown_.start();
     if (measure_)
         measured_ = measure_(Utf8View());
     // The twins are set as the lines are shown or wrapped, or by the pass
@@ -641,7 +642,7 @@ void TextControl::styleInBackground()
     // While Scintilla wraps in the background, the lines it wraps are
     // styled first (SCN_STYLENEEDED): a slice of styling of its own as well
     // would make the key that comes meanwhile wait for both.
-    if (WrappingPending() && viewport()->isVisible())
+    if ((WrappingPending() && viewport()->isVisible()) || firstPaintAwaited())
         return;
     // Slices of a few milliseconds, so that a key waits for none long.
     constexpr long kPiece = 64 * 1024;
@@ -978,9 +979,18 @@ bool TextControl::event(QEvent* event)
     return result;
 }
 
+bool TextControl::firstPaintAwaited() const
+{
+    // (Not for ever: a window that is never painted still gets its lines.)
+    constexpr qint64 kLongestWaitMs = 200;
+    return newTextShown_.isValid() && viewport()->isVisible() && newTextShown_.elapsed() < kLongestWaitMs;
+}
+
 bool TextControl::viewportEvent(QEvent* event)
 {
     forgetSelection();   // the mouse moves the caret
+    if (event->type() == QEvent::Paint)
+        newTextShown_.invalidate();
     const bool result = QsciScintillaBase::viewportEvent(event);
     FlushChanges();
     return result;
@@ -1059,6 +1069,8 @@ void TextControl::wrapSliceQuietly(QObject* idleTimer, QEvent* timerEvent)
         idleTimer->event(timerEvent);
         return;
     }
+    if (firstPaintAwaited())
+        return;   // the timer comes again
     const ScreenLines before = screenLines();
     const long screenEnd = SendScintilla(SCI_POSITIONFROMLINE,
                                          static_cast<unsigned long>(before.topLine + static_cast<long>(before.heights.size())));

@@ -18,6 +18,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QElapsedTimer>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -198,6 +199,10 @@ private:
     // One slice of the background wrap, without the repaint of the whole
     // window that Scintilla asks for whenever the scroll range changes.
     void wrapSliceQuietly(QObject* idleTimer, QEvent* timerEvent);
+    // A text just set is painted first: the window shows it before any
+    // slice of wrapping or styling in the background runs.
+    bool firstPaintAwaited() const;
+    QElapsedTimer newTextShown_;
     friend class IdleWrapFilter;
     IdleWrapFilter* idleFilter_ = nullptr;
     void restyleSelection(const std::function<void(CharFormat&)>& change);
