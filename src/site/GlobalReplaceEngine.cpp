@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -77,15 +78,101 @@ ReplaceWriteResult WriteReplaceFile(const QString& path, const ReplaceFile& file
     return writeResultFor(WriteFileSafely(path, bytes), failure);
 }
 
-ReplaceWriteResult StageReplaceFile(SafeWriteBatch& batch, const QString& path, const ReplaceFile& file,
-                                    WriteResult* failure)
+PreparedReplaceFile PrepareReplaceFile(const QString& path, const QString& find, const QString& replacement,
+                                       bool matchCase, bool replace)
 {
-    bool representable = true;
-    const QByteArray bytes = EncodeText(file.text, file.encoding, &representable);
-    if (!representable)
+    PreparedReplaceFile prepared;
+    ReplaceFile file;
+    if (!ReadReplaceFile(path, &file))
+        return prepared;
+    prepared.read = true;
+    prepared.stamp = file.stamp;
+    if (!replace) {
+        prepared.count = CountOccurrences(file.text, find, matchCase);
+        return prepared;
+    }
+    prepared.count = ReplaceOccurrences(file.text, find, replacement, matchCase);
+    if (prepared.count > 0)
+        prepared.bytes = EncodeText(file.text, file.encoding, &prepared.representable);
+    return prepared;
+}
+
+ReplaceWriteResult WritePreparedFile(SafeWriteBatch* batch, const QString& path, const PreparedReplaceFile& file,
+                                     WriteResult* failure)
+{
+    if (!file.representable)
         return ReplaceWriteResult::NotRepresentable;
-    batch.Add(path, bytes);
-    return writeResultFor(batch.LastResult(), failure);
+    if (!batch)
+        return writeResultFor(WriteFileSafely(path, file.bytes), failure);
+    batch->Add(path, file.bytes);
+    return writeResultFor(batch->LastResult(), failure);
+}
+
+namespace {
+// Threads that prepare files: a few, since the window's own thread writes
+// them one by one; and never more than there are files.
+int preparingThreads(qsizetype files)
+{
+    const int cores = int(std::thread::hardware_concurrency());
+    return int(std::min<qsizetype>(files, std::clamp(cores - 1, 1, 3)));
+}
+// Files prepared ahead of the caller at most.
+constexpr qsizetype kPreparedAhead = 32;
+} // namespace
+
+ReplacePreparer::ReplacePreparer(const QStringList& paths, const QString& find, const QString& replacement,
+                                 bool matchCase, bool replace)
+    : paths_(paths)
+    , find_(find)
+    , replacement_(replacement)
+    , matchCase_(matchCase)
+    , replace_(replace)
+    , ready_(size_t(paths.size()))
+{
+    const int threads = preparingThreads(paths.size());
+    for (int i = 0; i < threads; ++i)
+        threads_.emplace_back([this] { work(); });
+}
+
+ReplacePreparer::~ReplacePreparer()
+{
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread& thread : threads_)
+        thread.join();
+}
+
+void ReplacePreparer::work()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || (next_ < paths_.size() && next_ < taken_ + kPreparedAhead); });
+        if (stopping_)
+            return;
+        const qsizetype index = next_++;
+        lock.unlock();
+        PreparedReplaceFile prepared = PrepareReplaceFile(paths_[index], find_, replacement_, matchCase_, replace_);
+        lock.lock();
+        ready_[size_t(index)] = std::move(prepared);
+        changed_.notify_all();
+    }
+}
+
+PreparedReplaceFile ReplacePreparer::Take(qsizetype index)
+{
+    if (index < taken_ || index >= paths_.size())
+        return {};
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return ready_[size_t(index)].has_value(); });
+    PreparedReplaceFile prepared = std::move(*ready_[size_t(index)]);
+    ready_[size_t(index)].reset();
+    taken_ = std::max(taken_, index + 1);
+    lock.unlock();
+    changed_.notify_all();
+    return prepared;
 }
 
 QString ReplaceReportHead(const QDateTime& when, const QString& find, const QString& replacement)
