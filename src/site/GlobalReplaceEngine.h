@@ -10,10 +10,8 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-#include <condition_variable>
+#include <atomic>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -64,6 +62,10 @@ struct PreparedReplaceFile {
     bool representable = true;    // false: the file's encoding lacks a character of the new text
     QByteArray bytes;             // the new file: a replace with hits only
 };
+// The count and the bytes are those of the decoded text searched with
+// CountOccurrences or ReplaceOccurrences and encoded back; where a search on
+// the file's own bytes finds exactly the same (case matched, or ignored for
+// a find text of ASCII), the bytes are searched and nothing is decoded.
 PreparedReplaceFile PrepareReplaceFile(const QString& path, const QString& find, const QString& replacement,
                                        bool matchCase, bool replace);
 // Writes the new bytes through the safe writer: into the batch, where they
@@ -94,12 +96,13 @@ private:
     const QString replacement_;
     const bool matchCase_;
     const bool replace_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<std::optional<PreparedReplaceFile>> ready_;
-    qsizetype next_ = 0;    // the next file a thread takes up
-    qsizetype taken_ = 0;   // the files the caller took
-    bool stopping_ = false;
+    // Each file's result, and whether it is there: a thread writes a slot
+    // once, then the caller takes it, with no lock between them.
+    std::vector<PreparedReplaceFile> results_;
+    std::unique_ptr<std::atomic<bool>[]> ready_;
+    std::atomic<qsizetype> next_ = 0;    // the next file a thread takes up
+    std::atomic<qsizetype> taken_ = 0;   // the files the caller took
+    std::atomic<bool> stopping_ = false;
     std::vector<std::thread> threads_;
 };
 
