@@ -373,6 +373,7 @@ bool SafeFileWriter::Open()
     const QByteArray folder = folderOf(path);
     PlanTarget planTarget(path);
 
+    const uid_t user = ::geteuid();
     if (exists) {
         if (S_ISDIR(d.old.st_mode))
             return fail(WriteProblem::IsFolder, EISDIR);
@@ -385,7 +386,6 @@ bool SafeFileWriter::Open()
         // The owner with his write bit (or the superuser) may write it; anyone
         // else asks the system. A read-only disk shows when the temporary
         // file is made.
-        const uid_t user = ::geteuid();
         if (user != 0 && !(d.old.st_uid == user && (d.old.st_mode & S_IWUSR))
             && ::access(path.constData(), W_OK) != 0)
             return fail(errno == EROFS ? WriteProblem::ReadOnlyDisk : WriteProblem::ReadOnlyFile, errno);
@@ -414,7 +414,7 @@ bool SafeFileWriter::Open()
             // system allows, its owner; a file that would change hands is
             // written in place instead.
             ::fchmod(d.fd, d.old.st_mode & 07777);
-            if ((d.old.st_uid != ::geteuid() || d.old.st_gid != ::getegid())
+            if ((d.old.st_uid != user || d.old.st_gid != ::getegid())
                 && ::fchown(d.fd, d.old.st_uid, d.old.st_gid) != 0) {
                 ::close(d.fd);
                 d.fd = -1;
@@ -468,6 +468,20 @@ bool SafeFileWriter::Write(const char* data, qsizetype size)
         return true;
     const QByteArray pending = std::exchange(d.buffer, QByteArray());
     return Write(pending.constData(), pending.size());
+}
+
+bool SafeFileWriter::writeWhole(QByteArrayView bytes)
+{
+    State& d = *d_;
+    if (!d.opened || d.finished || d.fd < 0 || !d.buffer.isEmpty())
+        return Write(bytes);
+    // Straight to the file: the bytes are all there is.
+    PlanTarget planTarget(d.target);
+    d.touched = true;
+    if (!writeAll(d.fd, bytes.data(), bytes.size()))
+        return failWith(errno);
+    d.written += bytes.size();
+    return true;
 }
 
 namespace {
@@ -661,7 +675,7 @@ bool SafeWriteBatch::Add(const QString& path, QByteArrayView bytes, const WriteO
     members_.push_back(member);
     member->writer = std::make_unique<SafeFileWriter>(path, options);
     SafeFileWriter& writer = *member->writer;
-    bool ok = writer.Open() && writer.Write(bytes);
+    bool ok = writer.Open() && writer.writeWhole(bytes);
     if (ok && writer.InPlace())
         ok = writer.Commit();
     else if (ok)

@@ -97,6 +97,8 @@ private:
     bool finishUnsynced();
     // The second half: renames it over the target.
     bool replaceTarget(bool syncFolder);
+    // Writes the whole file at once, without the buffer's copy.
+    bool writeWhole(QByteArrayView bytes);
     // Drops the write and records the failed step's error.
     bool failWith(int error);
     std::unique_ptr<State> d_;
