@@ -3,8 +3,11 @@
 // search, then a replace that rewrites the pages through the safe writer's
 // batch (every new file beside its old one, one sync, then the renames) and
 // writes the report. The target on this machine's class: the replace within
-// 250 ms. For comparison, the same replace by `sed -i` (one process over a
-// copy of the same files; sed syncs nothing and writes no report).
+// 250 ms. The old files the renames replaced are freed afterwards on a
+// thread of the safe writer's; that time is printed too. For comparison, the
+// same replace by `sed -i` (one process over a copy of the same files,
+// started once the old files are freed; sed syncs nothing and writes no
+// report).
 //
 // The pages are what a small company's site holds: a head with a title and
 // META lines, a navigation bar of links, paragraphs of a few hundred words
@@ -17,6 +20,7 @@
 #include "BenchSupport.h"
 
 #include "core/FileControls.h"
+#include "core/SafeWriter.h"
 #include "core/UiBackend.h"
 #include "site/GlobalReplaceWindow.h"
 
@@ -192,6 +196,10 @@ int main(int argc, char* argv[])
     timer.restart();
     window.StartFindReplace(QStringLiteral("Replace"));
     const double replaceMs = Bench::Milliseconds(timer);
+    // The old files are let go on a thread of the safe writer's after the
+    // run; sed starts when the disk has freed them.
+    WaitForReleasedFiles();
+    const double releasedMs = Bench::Milliseconds(timer) - replaceMs;
     const qint64 peak = Bench::PeakMemory();
     qint64 replaced = 0;
     for (int i = 0; i < window.ListView1->topLevelItemCount(); ++i)
@@ -210,6 +218,8 @@ int main(int argc, char* argv[])
                      .arg((kFiles + 1) / (replaceMs / 1000.0), 0, 'f', 0)
                      .arg(replaced)
                      .arg(Bench::Megabytes(QFileInfo(folder + QStringLiteral("/Global Replace Report.txt")).size())));
+    Bench::Print(QStringLiteral("  the old files' space freed in the background %1 s after the replace")
+                     .arg(releasedMs / 1000.0, 0, 'f', 3));
     QProcess sed;
     sed.setWorkingDirectory(sedFolder);
     timer.restart();

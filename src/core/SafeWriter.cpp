@@ -9,11 +9,14 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -370,6 +373,7 @@ bool SafeFileWriter::Open()
     const QByteArray folder = folderOf(path);
     PlanTarget planTarget(path);
 
+    const uid_t user = ::geteuid();
     if (exists) {
         if (S_ISDIR(d.old.st_mode))
             return fail(WriteProblem::IsFolder, EISDIR);
@@ -382,7 +386,6 @@ bool SafeFileWriter::Open()
         // The owner with his write bit (or the superuser) may write it; anyone
         // else asks the system. A read-only disk shows when the temporary
         // file is made.
-        const uid_t user = ::geteuid();
         if (user != 0 && !(d.old.st_uid == user && (d.old.st_mode & S_IWUSR))
             && ::access(path.constData(), W_OK) != 0)
             return fail(errno == EROFS ? WriteProblem::ReadOnlyDisk : WriteProblem::ReadOnlyFile, errno);
@@ -411,7 +414,7 @@ bool SafeFileWriter::Open()
             // system allows, its owner; a file that would change hands is
             // written in place instead.
             ::fchmod(d.fd, d.old.st_mode & 07777);
-            if ((d.old.st_uid != ::geteuid() || d.old.st_gid != ::getegid())
+            if ((d.old.st_uid != user || d.old.st_gid != ::getegid())
                 && ::fchown(d.fd, d.old.st_uid, d.old.st_gid) != 0) {
                 ::close(d.fd);
                 d.fd = -1;
@@ -465,6 +468,20 @@ bool SafeFileWriter::Write(const char* data, qsizetype size)
         return true;
     const QByteArray pending = std::exchange(d.buffer, QByteArray());
     return Write(pending.constData(), pending.size());
+}
+
+bool SafeFileWriter::writeWhole(QByteArrayView bytes)
+{
+    State& d = *d_;
+    if (!d.opened || d.finished || d.fd < 0 || !d.buffer.isEmpty())
+        return Write(bytes);
+    // Straight to the file: the bytes are all there is.
+    PlanTarget planTarget(d.target);
+    d.touched = true;
+    if (!writeAll(d.fd, bytes.data(), bytes.size()))
+        return failWith(errno);
+    d.written += bytes.size();
+    return true;
 }
 
 namespace {
@@ -658,7 +675,7 @@ bool SafeWriteBatch::Add(const QString& path, QByteArrayView bytes, const WriteO
     members_.push_back(member);
     member->writer = std::make_unique<SafeFileWriter>(path, options);
     SafeFileWriter& writer = *member->writer;
-    bool ok = writer.Open() && writer.Write(bytes);
+    bool ok = writer.Open() && writer.writeWhole(bytes);
     if (ok && writer.InPlace())
         ok = writer.Commit();
     else if (ok)
@@ -670,59 +687,157 @@ bool SafeWriteBatch::Add(const QString& path, QByteArrayView bytes, const WriteO
     return ok;
 }
 
+namespace {
+
+// Old files replaced by a batch and not yet let go.
+std::atomic<int> releasing{0};
+
+// The file a rename is about to replace, held open so that the system frees
+// its blocks when the worker below lets it go rather than within the rename
+// (on a disk that discards freed blocks at once, that is most of a rename's
+// time). Only while descriptors are to spare: -1 otherwise.
+int holdReplacedFile(const QByteArray& target, int spare)
+{
+    const int fd = ::open(target.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= spare && fd >= 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Half of the descriptors the process may hold: the rest stay for everything else.
+int spareDescriptors()
+{
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return 0;
+    return int(std::min<rlim_t>(limit.rlim_cur, 1 << 16) / 2);
+}
+
+// Lets the held files go on a thread of their own: the files are already in
+// place, synced and named; only the old blocks remain to be freed.
+void releaseLater(std::vector<int> held)
+{
+    if (held.empty())
+        return;
+    ++releasing;
+    std::thread([held = std::move(held)] {
+        for (int fd : held)
+            ::close(fd);
+        if (--releasing == 0)
+            releasing.notify_all();
+    }).detach();
+}
+
+} // namespace
+
+void WaitForReleasedFiles()
+{
+    for (int busy = releasing.load(); busy != 0; busy = releasing.load())
+        releasing.wait(busy);
+}
+
 QList<WriteResult> SafeWriteBatch::Commit()
 {
+    // The folders of the staged files, each looked at once.
+    struct Folder {
+        QByteArray path;
+        dev_t device = 0;
+        int error = 0;       // the folder cannot be reached, or its disk's sync failed
+        int fd = -1;         // opened before the renames, synced after them
+        bool renamed = false;
+    };
+    std::vector<Folder> folders;
+    std::vector<qsizetype> folderOfMember(size_t(members_.size()), -1);
+    for (qsizetype i = 0; i < members_.size(); ++i) {
+        if (!members_[i]->staged)
+            continue;
+        const QByteArray folder = folderOf(members_[i]->writer->d_->temporary);
+        auto found = std::find_if(folders.begin(), folders.end(), [&](const Folder& f) { return f.path == folder; });
+        if (found == folders.end()) {
+            Folder entry;
+            entry.path = folder;
+            struct stat info {};
+            if (::stat(folder.constData(), &info) != 0)
+                entry.error = errno;
+            else
+                entry.device = info.st_dev;
+            folders.push_back(entry);
+            found = folders.end() - 1;
+        }
+        folderOfMember[size_t(i)] = found - folders.begin();
+    }
+
     // One sync per disk holding a staged file.
     struct Disk {
         dev_t device;
         int error;
     };
     std::vector<Disk> disks;
-    for (Member* member : members_) {
-        if (!member->staged)
+    for (qsizetype i = 0; i < members_.size(); ++i) {
+        if (!members_[i]->staged)
             continue;
-        const QByteArray folder = folderOf(member->writer->d_->temporary);
-        struct stat info {};
-        if (::stat(folder.constData(), &info) != 0)
+        const Folder& folder = folders[size_t(folderOfMember[size_t(i)])];
+        if (folder.error)
             continue;
-        if (std::any_of(disks.begin(), disks.end(), [&](const Disk& disk) { return disk.device == info.st_dev; }))
+        if (std::any_of(disks.begin(), disks.end(), [&](const Disk& disk) { return disk.device == folder.device; }))
             continue;
-        PlanTarget planTarget(member->writer->d_->target);
+        PlanTarget planTarget(members_[i]->writer->d_->target);
         int error = planned(WriteFaults::Step::Sync);
         if (!error) {
-            const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const int fd = ::open(folder.path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             if (fd < 0 || ::syncfs(fd) != 0)
                 error = errno;
             if (fd >= 0)
                 ::close(fd);
         }
-        disks.push_back({info.st_dev, error});
+        disks.push_back({folder.device, error});
     }
-    QList<QByteArray> folders;
-    for (Member* member : members_) {
+    for (Folder& folder : folders) {
+        for (const Disk& disk : disks)
+            if (!folder.error && disk.device == folder.device)
+                folder.error = disk.error;
+        // Opened now, so that syncing the folder after the renames needs no
+        // descriptor that the held files might have taken.
+        if (!folder.error)
+            folder.fd = ::open(folder.path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+
+    const int spare = spareDescriptors();
+    std::vector<int> held;
+    for (qsizetype i = 0; i < members_.size(); ++i) {
+        Member* member = members_[i];
         if (!member->staged)
             continue;
         SafeFileWriter& writer = *member->writer;
-        const QByteArray folder = folderOf(writer.d_->temporary);
-        struct stat info {};
-        int error = ::stat(folder.constData(), &info) != 0 ? errno : 0;
-        for (const Disk& disk : disks)
-            if (disk.device == info.st_dev)
-                error = disk.error;
-        if (error) {
+        Folder& folder = folders[size_t(folderOfMember[size_t(i)])];
+        if (folder.error) {
             writer.Cancel();
-            member->result.problem = problemFor(error);
-            member->result.systemError = error;
-        } else if (writer.replaceTarget(false)) {
-            if (!folders.contains(folder))
-                folders.push_back(folder);
+            member->result.problem = problemFor(folder.error);
+            member->result.systemError = folder.error;
         } else {
-            member->result = writer.Result();
+            const int old = holdReplacedFile(writer.d_->target, spare);
+            if (writer.replaceTarget(false)) {
+                folder.renamed = true;
+                if (old >= 0)
+                    held.push_back(old);
+            } else {
+                if (old >= 0)
+                    ::close(old);
+                member->result = writer.Result();
+            }
         }
         member->staged = false;
     }
-    for (const QByteArray& folder : folders)
-        syncFolder(folder);
+    for (Folder& folder : folders) {
+        if (folder.renamed && folder.fd >= 0 && !planned(WriteFaults::Step::Sync))
+            ::fsync(folder.fd);
+        if (folder.fd >= 0)
+            ::close(folder.fd);
+    }
+    releaseLater(std::move(held));
+
     QList<WriteResult> results;
     for (Member* member : members_)
         results.push_back(member->result);

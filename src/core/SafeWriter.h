@@ -97,6 +97,8 @@ private:
     bool finishUnsynced();
     // The second half: renames it over the target.
     bool replaceTarget(bool syncFolder);
+    // Writes the whole file at once, without the buffer's copy.
+    bool writeWhole(QByteArrayView bytes);
     // Drops the write and records the failed step's error.
     bool failWith(int error);
     std::unique_ptr<State> d_;
@@ -129,7 +131,9 @@ public:
     const WriteResult& LastResult() const { return last_; }
     // Syncs the disk once for every file added, then renames each over its
     // target. The results of the files added, in order (failed Adds
-    // included); the batch is empty afterwards.
+    // included); the batch is empty afterwards. The old files the renames
+    // replaced are let go on a worker thread, where the system frees their
+    // space, while descriptors are to spare (half the process's limit).
     QList<WriteResult> Commit();
 
 private:
@@ -137,6 +141,10 @@ private:
     QList<Member*> members_;
     WriteResult last_;
 };
+
+// Waits until the old files of every committed batch are let go (for
+// benchmarks and tests: nothing else needs to wait for it).
+void WaitForReleasedFiles();
 
 // ---- safety copies -------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -77,15 +78,200 @@ ReplaceWriteResult WriteReplaceFile(const QString& path, const ReplaceFile& file
     return writeResultFor(WriteFileSafely(path, bytes), failure);
 }
 
-ReplaceWriteResult StageReplaceFile(SafeWriteBatch& batch, const QString& path, const ReplaceFile& file,
-                                    WriteResult* failure)
+namespace {
+
+// The characters outside ASCII that the case-insensitive comparison folds
+// into ASCII letters, in UTF-8: LATIN SMALL LETTER LONG S (to s) and KELVIN
+// SIGN (to k). Windows-1252 has neither.
+constexpr QByteArrayView kLongS("\xC5\xBF");
+constexpr QByteArrayView kKelvin("\xE2\x84\xAA");
+
+bool isAscii(QStringView text)
 {
-    bool representable = true;
-    const QByteArray bytes = EncodeText(file.text, file.encoding, &representable);
-    if (!representable)
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// ASCII letters in lower case, every other byte as it is.
+QByteArray asciiLower(QByteArrayView bytes)
+{
+    QByteArray lowered(bytes.size(), Qt::Uninitialized);
+    char* out = lowered.data();
+    for (char c : bytes)
+        *out++ = c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+    return lowered;
+}
+
+// Counts (and replaces) on the file's bytes as they are, where that finds
+// exactly what the search on its text finds: the bytes of a character are
+// those of no other, so an occurrence of the find text's bytes is an
+// occurrence of the text, taken in the same order. Case is ignored only
+// for a find text of ASCII, in a file without the two characters that fold
+// into ASCII. False when the text has to be decoded and searched instead.
+bool searchBytes(const QByteArray& bytes, TextEncoding encoding, const QString& find, const QString& replacement,
+                 bool matchCase, bool replace, PreparedReplaceFile* prepared)
+{
+    if (find.isEmpty() || !QStringView(find).isValidUtf16() || (replace && !QStringView(replacement).isValidUtf16()))
+        return false;
+    if (!matchCase && !isAscii(find))
+        return false;
+    const bool windows = encoding == TextEncoding::Windows1252;
+    // The first byte order mark is no part of the text.
+    const qsizetype start = encoding == TextEncoding::Utf8Bom ? 3 : 0;
+    const QByteArrayView body = QByteArrayView(bytes).sliced(start);
+    QByteArray needle;
+    if (windows) {
+        bool representable = true;
+        needle = EncodeText(find, TextEncoding::Windows1252, &representable);
+        // A character the file's encoding lacks is in none of its text.
+        if (!representable) {
+            prepared->count = 0;
+            return true;
+        }
+    } else {
+        if (!matchCase && (body.contains(kLongS) || body.contains(kKelvin)))
+            return false;
+        needle = find.toUtf8();
+    }
+    QByteArray lowered;
+    QByteArrayView haystack = body;
+    if (!matchCase) {
+        lowered = asciiLower(body);
+        haystack = lowered;
+        needle = asciiLower(needle);
+    }
+
+    qsizetype count = 0;
+    QByteArray with;
+    QByteArray result;
+    if (replace) {
+        if (windows)
+            with = EncodeText(replacement, TextEncoding::Windows1252, &prepared->representable);
+        else
+            with = replacement.toUtf8();
+    }
+    qsizetype copied = 0;
+    for (qsizetype at = haystack.indexOf(needle); at >= 0; at = haystack.indexOf(needle, at + needle.size())) {
+        ++count;
+        if (!replace)
+            continue;
+        if (result.isNull()) {
+            result.reserve(bytes.size() + 64);
+            result.append(bytes.constData(), start);
+        }
+        result.append(body.sliced(copied, at - copied));
+        result.append(with);
+        copied = at + needle.size();
+    }
+    prepared->count = count;
+    if (!replace || count == 0) {
+        prepared->representable = true;
+        return true;
+    }
+    result.append(body.sliced(copied));
+    prepared->bytes = std::move(result);
+    return true;
+}
+
+} // namespace
+
+PreparedReplaceFile PrepareReplaceFile(const QString& path, const QString& find, const QString& replacement,
+                                       bool matchCase, bool replace)
+{
+    PreparedReplaceFile prepared;
+    QByteArray bytes;
+    if (!ReadRegularFile(path, &bytes, kLargestReadFile, &prepared.stamp).ok())
+        return prepared;
+    prepared.read = true;
+    const TextEncoding encoding = !IsValidUtf8(bytes)                  ? TextEncoding::Windows1252
+                                  : bytes.startsWith("\xEF\xBB\xBF") ? TextEncoding::Utf8Bom
+                                                                      : TextEncoding::Utf8;
+    if (searchBytes(bytes, encoding, find, replacement, matchCase, replace, &prepared))
+        return prepared;
+    DecodedText decoded = DecodeText(bytes);
+    if (!replace) {
+        prepared.count = CountOccurrences(decoded.text, find, matchCase);
+        return prepared;
+    }
+    prepared.count = ReplaceOccurrences(decoded.text, find, replacement, matchCase);
+    if (prepared.count > 0)
+        prepared.bytes = EncodeText(decoded.text, decoded.encoding, &prepared.representable);
+    return prepared;
+}
+
+ReplaceWriteResult WritePreparedFile(SafeWriteBatch* batch, const QString& path, const PreparedReplaceFile& file,
+                                     WriteResult* failure)
+{
+    if (!file.representable)
         return ReplaceWriteResult::NotRepresentable;
-    batch.Add(path, bytes);
-    return writeResultFor(batch.LastResult(), failure);
+    if (!batch)
+        return writeResultFor(WriteFileSafely(path, file.bytes), failure);
+    batch->Add(path, file.bytes);
+    return writeResultFor(batch->LastResult(), failure);
+}
+
+namespace {
+// Threads that prepare files: a few, since the window's own thread writes
+// them one by one; and never more than there are files.
+int preparingThreads(qsizetype files)
+{
+    const int cores = int(std::thread::hardware_concurrency());
+    return int(std::min<qsizetype>(files, std::clamp(cores - 1, 1, 3)));
+}
+// Files prepared ahead of the caller at most.
+constexpr qsizetype kPreparedAhead = 32;
+} // namespace
+
+ReplacePreparer::ReplacePreparer(const QStringList& paths, const QString& find, const QString& replacement,
+                                 bool matchCase, bool replace)
+    : paths_(paths)
+    , find_(find)
+    , replacement_(replacement)
+    , matchCase_(matchCase)
+    , replace_(replace)
+    , results_(size_t(paths.size()))
+    , ready_(std::make_unique<std::atomic<bool>[]>(size_t(paths.size())))
+{
+    const int threads = preparingThreads(paths.size());
+    for (int i = 0; i < threads; ++i)
+        threads_.emplace_back([this] { work(); });
+}
+
+ReplacePreparer::~ReplacePreparer()
+{
+    stopping_ = true;
+    // A thread waiting for room sees the change and stops.
+    taken_ = paths_.size();
+    taken_.notify_all();
+    for (std::thread& thread : threads_)
+        thread.join();
+}
+
+void ReplacePreparer::work()
+{
+    for (;;) {
+        const qsizetype index = next_++;
+        if (index >= paths_.size())
+            return;
+        for (qsizetype taken = taken_; index >= taken + kPreparedAhead; taken = taken_)
+            taken_.wait(taken);
+        if (stopping_)
+            return;
+        results_[size_t(index)] =
+            PrepareReplaceFile(paths_[index], find_, replacement_, matchCase_, replace_);
+        ready_[size_t(index)].store(true, std::memory_order_release);
+        ready_[size_t(index)].notify_one();
+    }
+}
+
+PreparedReplaceFile ReplacePreparer::Take(qsizetype index)
+{
+    if (index < taken_ || index >= paths_.size())
+        return {};
+    ready_[size_t(index)].wait(false, std::memory_order_acquire);
+    PreparedReplaceFile prepared = std::move(results_[size_t(index)]);
+    taken_ = index + 1;
+    taken_.notify_all();
+    return prepared;
 }
 
 QString ReplaceReportHead(const QDateTime& when, const QString& find, const QString& replacement)

@@ -9,7 +9,11 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 // The files the global find and replace lists.
 inline const QString kGlobalReplacePattern = QStringLiteral("*.asp;*.dtd;*.html;*.htm;*.js;*.cgi;*.pl;*.shtml;*.xml;*.xsl");
@@ -46,10 +50,61 @@ enum class ReplaceWriteResult {
 // Writes the text back in the file's encoding through the safe writer.
 // failure: why it failed.
 ReplaceWriteResult WriteReplaceFile(const QString& path, const ReplaceFile& file, WriteResult* failure = nullptr);
-// The same into a batch: the new text waits beside the file until the batch
-// is committed (one sync, then the renames).
-ReplaceWriteResult StageReplaceFile(SafeWriteBatch& batch, const QString& path, const ReplaceFile& file,
-                                    WriteResult* failure = nullptr);
+
+// One file of a run made ready for the window: read, its occurrences
+// counted and, in a replace that found any, its new bytes in the file's
+// encoding. What the window then does with it (refusing an open file,
+// writing, the messages) stays with the window.
+struct PreparedReplaceFile {
+    bool read = false;            // false: it could not be opened or read
+    FileStamp stamp;              // the file as it was read
+    qsizetype count = 0;
+    bool representable = true;    // false: the file's encoding lacks a character of the new text
+    QByteArray bytes;             // the new file: a replace with hits only
+};
+// The count and the bytes are those of the decoded text searched with
+// CountOccurrences or ReplaceOccurrences and encoded back; where a search on
+// the file's own bytes finds exactly the same (case matched, or ignored for
+// a find text of ASCII), the bytes are searched and nothing is decoded.
+PreparedReplaceFile PrepareReplaceFile(const QString& path, const QString& find, const QString& replacement,
+                                       bool matchCase, bool replace);
+// Writes the new bytes through the safe writer: into the batch, where they
+// wait beside the file until it is committed (one sync, then the renames),
+// or at once without one.
+ReplaceWriteResult WritePreparedFile(SafeWriteBatch* batch, const QString& path, const PreparedReplaceFile& file,
+                                     WriteResult* failure = nullptr);
+
+// Prepares the files of a run on a few threads of its own, ahead of the
+// caller, who takes them in the run's order. Preparing touches nothing
+// shared: each file is read, decoded, searched and encoded on its own. A
+// small window of files waits ready, so that memory stays bounded.
+class ReplacePreparer {
+public:
+    ReplacePreparer(const QStringList& paths, const QString& find, const QString& replacement, bool matchCase,
+                    bool replace);
+    ~ReplacePreparer();
+    ReplacePreparer(const ReplacePreparer&) = delete;
+    ReplacePreparer& operator=(const ReplacePreparer&) = delete;
+    // The file of the next index, waiting for it when needed; indexes are
+    // taken from 0 up, each once.
+    PreparedReplaceFile Take(qsizetype index);
+
+private:
+    void work();
+    const QStringList paths_;
+    const QString find_;
+    const QString replacement_;
+    const bool matchCase_;
+    const bool replace_;
+    // Each file's result, and whether it is there: a thread writes a slot
+    // once, then the caller takes it, with no lock between them.
+    std::vector<PreparedReplaceFile> results_;
+    std::unique_ptr<std::atomic<bool>[]> ready_;
+    std::atomic<qsizetype> next_ = 0;    // the next file a thread takes up
+    std::atomic<qsizetype> taken_ = 0;   // the files the caller took
+    std::atomic<bool> stopping_ = false;
+    std::vector<std::thread> threads_;
+};
 
 // The report: a block head per replace run, a line per file, both ended by CR LF.
 QString ReplaceReportHead(const QDateTime& when, const QString& find, const QString& replacement);

@@ -365,6 +365,7 @@ void GlobalReplaceWindow::StartFindReplace(const QString& mode)
     batch_ = replace ? &batch : nullptr;
     batchCount_ = 0;
     rows_.clear();
+    writtenFiles_.clear();
     findOpenDocumentFiles(&openNames_, &openFiles_);
 
     QStringList paths;
@@ -380,19 +381,29 @@ void GlobalReplaceWindow::StartFindReplace(const QString& mode)
         Animation1->show();
         QElapsedTimer shown;
         shown.start();
-        for (qsizetype i = 0; i < paths.size(); ++i) {
-            GlobalReplaceFile = paths[i];
-            const bool loaded = GlobalOpenFile(paths[i], mode);
-            GlobalFindReplace(mode, loaded);
-            // The run does not give way to other events; the bar is painted now and then.
-            if (shown.elapsed() > 100) {
-                Animation1->setValue(static_cast<int>(i + 1));
-                Animation1->repaint();
-                shown.restart();
+        {
+            // Threads read, search and encode the files ahead of this loop,
+            // which takes them in order: the messages, the rows and the
+            // writes come as they would one file after the other.
+            ReplacePreparer preparer(paths, Text1->text(), Text2->text(), findState.FindMatchCase != 0, replace);
+            preparer_ = &preparer;
+            for (qsizetype i = 0; i < paths.size(); ++i) {
+                GlobalReplaceFile = paths[i];
+                runIndex_ = i;
+                const bool loaded = GlobalOpenFile(paths[i], mode);
+                GlobalFindReplace(mode, loaded);
+                // The run does not give way to other events; the bar is painted now and then.
+                if (shown.elapsed() > 100) {
+                    Animation1->setValue(static_cast<int>(i + 1));
+                    Animation1->repaint();
+                    shown.restart();
+                }
             }
+            preparer_ = nullptr;
         }
+        showPendingRows();
         Animation1->hide();
-        scratch_ = ReplaceFile();
+        scratch_ = PreparedReplaceFile();
         if (replace)
             commitReplacements(batch, *report);
     }
@@ -400,6 +411,7 @@ void GlobalReplaceWindow::StartFindReplace(const QString& mode)
     rows_.clear();
     openNames_.clear();
     openFiles_.clear();
+    writtenFiles_.clear();
 
     if (replace && !report->Finish())
         Ui::MsgBox(QStringLiteral("The replacements were made, but the report could not be written.\r\n")
@@ -428,38 +440,57 @@ void GlobalReplaceWindow::commitReplacements(SafeWriteBatch& batch, ReplaceRepor
     }
 }
 
+int GlobalReplaceWindow::tell(const QString& text, int style)
+{
+    showPendingRows();
+    return Ui::MsgBox(text, style);
+}
+
+void GlobalReplaceWindow::showPendingRows()
+{
+    if (pendingRows_.isEmpty())
+        return;
+    ListView1->addTopLevelItems(pendingRows_);
+    pendingRows_.clear();
+}
+
 bool GlobalReplaceWindow::GlobalOpenFile(const QString& path, const QString& mode)
 {
-    scratch_ = ReplaceFile();
+    scratch_ = PreparedReplaceFile();
     const bool replace = mode == QLatin1String("Replace");
+    const bool matchCase = findState.FindMatchCase != 0;
+    auto prepareNow = [&] { return PrepareReplaceFile(path, Text1->text(), Text2->text(), matchCase, replace); };
+    PreparedReplaceFile prepared = preparer_ ? preparer_->Take(runIndex_) : prepareNow();
+    // A file this run has written already, met again under another name
+    // (a link): read after that write, as it is now.
+    if (prepared.read && writtenFiles_.contains({prepared.stamp.device, prepared.stamp.inode}))
+        prepared = prepareNow();
     if (replace && openNames_.contains(path)) {
-        Ui::MsgBox(path + kAlreadyOpenForReplace);
+        tell(path + kAlreadyOpenForReplace, MbOkOnly);
         return false;
     }
-    if (!ReadReplaceFile(path, &scratch_)) {
-        Ui::MsgBox(QStringLiteral("Can't open file: ") + path);
+    if (!prepared.read) {
+        tell(QStringLiteral("Can't open file: ") + path, MbOkOnly);
         return false;
     }
     // The same file under another name than a window's.
-    if (replace && openFiles_.contains({scratch_.stamp.device, scratch_.stamp.inode})) {
-        scratch_ = ReplaceFile();
-        Ui::MsgBox(path + kAlreadyOpenForReplace);
+    if (replace && openFiles_.contains({prepared.stamp.device, prepared.stamp.inode})) {
+        tell(path + kAlreadyOpenForReplace, MbOkOnly);
         return false;
     }
+    scratch_ = std::move(prepared);
     return true;
 }
 
 void GlobalReplaceWindow::GlobalFindReplace(const QString& mode, bool loaded)
 {
     const bool replace = mode == QLatin1String("Replace");
-    const bool matchCase = findState.FindMatchCase != 0;
     HitCount = 0;
     QString row = kFileCouldNotBeOpened;
     qsizetype reported = 0;
     int batchIndex = -1;
     if (loaded) {
-        HitCount = replace ? ReplaceOccurrences(scratch_.text, Text1->text(), Text2->text(), matchCase)
-                           : CountOccurrences(scratch_.text, Text1->text(), matchCase);
+        HitCount = scratch_.count;
         row = Str(HitCount);
         reported = HitCount;
         if (replace && HitCount > 0) {
@@ -471,7 +502,11 @@ void GlobalReplaceWindow::GlobalFindReplace(const QString& mode, bool loaded)
             }
         }
     }
-    auto* item = new QTreeWidgetItem(ListView1, {GlobalReplaceFile, row});
+    auto* item = new QTreeWidgetItem({GlobalReplaceFile, row});
+    if (preparer_)
+        pendingRows_.push_back(item);
+    else
+        ListView1->addTopLevelItem(item);
     if (replace)
         rows_.push_back({GlobalReplaceFile, reported, item, batchIndex});
 }
@@ -479,27 +514,26 @@ void GlobalReplaceWindow::GlobalFindReplace(const QString& mode, bool loaded)
 bool GlobalReplaceWindow::GlobalSaveFile(const QString& path)
 {
     WriteResult failure;
-    ReplaceWriteResult result = ReplaceWriteResult::Failed;
-    if (batch_) {
-        result = StageReplaceFile(*batch_, path, scratch_, &failure);
-        if (result != ReplaceWriteResult::NotRepresentable)
+    const ReplaceWriteResult result = WritePreparedFile(batch_, path, scratch_, &failure);
+    if (result != ReplaceWriteResult::NotRepresentable) {
+        if (batch_)
             ++batchCount_;
-    } else {
-        result = WriteReplaceFile(path, scratch_, &failure);
+        // Written, or tried: whatever read it meanwhile is read again.
+        writtenFiles_.insert({scratch_.stamp.device, scratch_.stamp.inode});
     }
     switch (result) {
     case ReplaceWriteResult::Written:
         return true;
     case ReplaceWriteResult::ReadOnly:
-        Ui::MsgBox(kReadOnlyFile);
+        tell(kReadOnlyFile, MbOkOnly);
         return false;
     case ReplaceWriteResult::NotRepresentable:
-        Ui::MsgBox(path + QStringLiteral("  cannot hold the replacement text in its character set.  "
-                                         "Replace operation cannot be performed on this file."),
-                   MbExclamation);
+        tell(path + QStringLiteral("  cannot hold the replacement text in its character set.  "
+                                   "Replace operation cannot be performed on this file."),
+             MbExclamation);
         return false;
     case ReplaceWriteResult::Failed:
-        Ui::MsgBox(WriteFailureText(failure), MbExclamation);
+        tell(WriteFailureText(failure), MbExclamation);
         return false;
     }
     return false;

@@ -66,10 +66,12 @@ public:
     // One whole run over the selected files, mode "Find" or "Replace".
     void StartFindReplace(const QString& mode);
     bool IsAFileSelected();
-    // Loads a file into the scratch copy; false when it was refused or could not be read.
+    // Loads a file into the scratch copy, as the run's threads prepared it
+    // (read, counted and, in a replace, replaced); false when it was refused
+    // or could not be read.
     bool GlobalOpenFile(const QString& path, const QString& mode);
-    // Counts (and in a replace, replaces and hands the new text to the run's
-    // batch) in the scratch copy, and adds the result row.
+    // Takes the count of the scratch copy (and in a replace hands its new
+    // bytes to the run's batch), and adds the result row.
     void GlobalFindReplace(const QString& mode, bool loaded);
     // Writes the scratch copy back (into the run's batch, during a run);
     // false when the file was left as it was.
@@ -92,8 +94,19 @@ private:
     // After the last file of a replace run: the batch is committed and each
     // file's report line written as it turned out.
     void commitReplacements(SafeWriteBatch& batch, ReplaceReport& report);
+    // A message during a run: the rows so far are shown first.
+    int tell(const QString& text, int style);
+    void showPendingRows();
 
-    ReplaceFile scratch_;
+    PreparedReplaceFile scratch_;
+    // A run in progress: the files its threads prepare and the one it is at.
+    ReplacePreparer* preparer_ = nullptr;
+    qsizetype runIndex_ = 0;
+    // The files written so far in the run, by identity: one of them met
+    // again under another name is read anew, after its write.
+    QSet<QPair<quint64, quint64>> writtenFiles_;
+    // Result rows made but not yet in the list: they go in together.
+    QList<QTreeWidgetItem*> pendingRows_;
     // A replace run in progress: the batch its files wait in, the number of
     // files handed to it, and its rows.
     SafeWriteBatch* batch_ = nullptr;

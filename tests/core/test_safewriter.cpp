@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -411,6 +412,55 @@ private slots:
         QCOMPARE(readAll(folder + "/locked.htm"), QByteArray("locked"));
         QCOMPARE(strayFiles(folder, names + QStringList{"locked.htm"}), QStringList());
         QFile::setPermissions(folder + "/locked.htm", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // The old files a batch replaced are let go after the commit, and only
+    // while descriptors are to spare: with few left, every file is still
+    // written, the folder synced, and the program can open files afterwards.
+    void batchLetsTheOldFilesGo_data()
+    {
+        QTest::addColumn<int>("spareDescriptors");
+        QTest::newRow("plenty of descriptors") << -1;
+        QTest::newRow("few descriptors") << 24;
+    }
+    void batchLetsTheOldFilesGo()
+    {
+        QFETCH(int, spareDescriptors);
+        const auto openDescriptors = [] {
+            return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+        };
+        constexpr int kFiles = 200;
+        QStringList names;
+        for (int i = 0; i < kFiles; ++i) {
+            names << QString("p%1.htm").arg(i);
+            put(folder + "/" + names.last(), "old " + QByteArray::number(i));
+        }
+        WaitForReleasedFiles();   // the batches of the tests before
+        const qsizetype before = openDescriptors();
+        struct rlimit limit {};
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+        const rlim_t soft = limit.rlim_cur;
+        const auto restoreLimit = qScopeGuard([&] {
+            limit.rlim_cur = soft;
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        });
+        if (spareDescriptors >= 0) {
+            // Half of the limit is left to the batch: it meets its end at once.
+            limit.rlim_cur = rlim_t(before + spareDescriptors);
+            QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+        }
+        SafeWriteBatch batch;
+        for (int i = 0; i < kFiles; ++i)
+            QVERIFY(batch.Add(folder + "/" + names[i], "new " + QByteArray::number(i)));
+        const QList<WriteResult> results = batch.Commit();
+        QCOMPARE(results.size(), kFiles);
+        for (int i = 0; i < kFiles; ++i) {
+            QVERIFY(results[i].ok());
+            QCOMPARE(readAll(folder + "/" + names[i]), "new " + QByteArray::number(i));
+        }
+        WaitForReleasedFiles();
+        QCOMPARE(openDescriptors(), before);
+        QCOMPARE(strayFiles(folder, names), QStringList());
     }
 
     // Only regular files are read: a device, a named pipe and a folder are

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QRandomGenerator>
 
 #include <sys/stat.h>
 
@@ -26,6 +27,30 @@ void writeAll(const QString& path, const QByteArray& bytes)
 }
 
 const QString kStars(82, u'*');
+
+// Prepares the file in both modes and compares with its text searched and
+// replaced as the editor reads it.
+void comparePrepared(const QByteArray& bytes, const QString& find, const QString& replacement, bool matchCase)
+{
+    const QString path = TestEnvironment::current().newFolder("prepared") + "/page.htm";
+    writeAll(path, bytes);
+    const QString what = QString("%1 / %2 / %3 / case %4")
+                             .arg(QString::fromLatin1(bytes.toHex(' ')), find, replacement)
+                             .arg(matchCase ? "matched" : "ignored");
+    ReplaceFile file;
+    QVERIFY(ReadReplaceFile(path, &file));
+    const qsizetype found = CountOccurrences(file.text, find, matchCase);
+    const PreparedReplaceFile searched = PrepareReplaceFile(path, find, replacement, matchCase, false);
+    QVERIFY2(searched.read && searched.count == found, qPrintable(what));
+    const qsizetype count = ReplaceOccurrences(file.text, find, replacement, matchCase);
+    bool representable = true;
+    const QByteArray written = count > 0 ? EncodeText(file.text, file.encoding, &representable) : QByteArray();
+    const PreparedReplaceFile replaced = PrepareReplaceFile(path, find, replacement, matchCase, true);
+    QVERIFY2(replaced.count == count, qPrintable(what));
+    QVERIFY2(replaced.representable == representable, qPrintable(what));
+    if (representable)
+        QVERIFY2(replaced.bytes == written, qPrintable(what + " gave " + QString::fromLatin1(replaced.bytes.toHex(' '))));
+}
 
 } // namespace
 
@@ -108,6 +133,98 @@ private slots:
         QVERIFY(ReplaceOccurrences(file.text, find, replacement, false) > 0);
         QCOMPARE(WriteReplaceFile(path, file), ReplaceWriteResult::Written);
         QCOMPARE(readAll(path), after);
+    }
+
+    // A file is searched on its bytes where that finds what the search on
+    // its text finds; the result is the same either way: the count, the new
+    // bytes, and whether the file's encoding can hold them.
+    void preparedAsTheTextIsSearched_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<bool>("matchCase");
+        QTest::newRow("UTF-8, case ignored") << QByteArray("OldBrand oldbrand caf\xC3\xA9 OLDBRAND") << "oldbrand" << "New" << false;
+        QTest::newRow("UTF-8, case matched") << QByteArray("OldBrand oldbrand") << "OldBrand" << "New" << true;
+        QTest::newRow("Kelvin sign folds to k") << QByteArray("\xE2\x84\xAA" "ey key") << "key" << "x" << false;
+        QTest::newRow("long s folds to s") << QByteArray("\xC5\xBF" "o so") << "so" << "x" << false;
+        QTest::newRow("accented find text, case ignored") << QByteArray("\xC3\x89" "cole \xC3\xA9" "cole") << "\u00e9cole" << "x" << false;
+        QTest::newRow("accented find text, case matched") << QByteArray("\xC3\x89" "cole \xC3\xA9" "cole") << "\u00e9cole" << "x" << true;
+        QTest::newRow("the byte order mark is no text") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << QString(QChar(0xFEFF)) << "y" << true;
+        QTest::newRow("Windows-1252, case ignored") << QByteArray("caf\xE9 FOO foo \x80") << "foo" << "bar" << false;
+        QTest::newRow("Windows-1252, a find text it lacks") << QByteArray("caf\xE9 \x80") << "\u2192" << "x" << true;
+        QTest::newRow("Windows-1252, a replacement it lacks") << QByteArray("caf\xE9 foo") << "foo" << "\u2192" << false;
+        QTest::newRow("Windows-1252, euro sign found") << QByteArray("5 \x80 6 \x80") << "\u20ac" << "EUR" << true;
+        QTest::newRow("overlaps taken left to right") << QByteArray("aaaaa") << "aa" << "b" << false;
+        QTest::newRow("nothing put in") << QByteArray("abab") << "ab" << "" << false;
+        QTest::newRow("a character of two halves") << QByteArray("\xF0\x9F\x98\x80 x \xF0\x9F\x98\x80") << "\U0001F600" << "y" << true;
+        QTest::newRow("half a character") << QByteArray("\xF0\x9F\x98\x80") << QString(QChar(0xD83D)) << "y" << true;
+        QTest::newRow("NUL bytes") << QByteArray("a\0b a\0b", 7) << QString("a") + QChar(0) + "B" << "c" << false;
+    }
+    void preparedAsTheTextIsSearched()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, find);
+        QFETCH(QString, replacement);
+        QFETCH(bool, matchCase);
+        comparePrepared(bytes, find, replacement, matchCase);
+    }
+    // The same over many texts made of pieces that try the rule's edges.
+    void preparedAsTheTextIsSearchedAtRandom()
+    {
+        const QStringList pieces = {"a", "A", "b", "k", "K", "s", "S", "\u212a", "\u017f", "\u00e9", "\u00c9", "\u20ac",
+                                    QString(QChar(0xFEFF)), "\U0001F600", "\r\n", " ", "ab", "\u00ff", "\u0178"};
+        QRandomGenerator random(56);
+        auto text = [&](int most) {
+            QString made;
+            for (int i = random.bounded(most + 1); i > 0; --i)
+                made += pieces[random.bounded(int(pieces.size()))];
+            return made;
+        };
+        for (int run = 0; run < 2000; ++run) {
+            const QString content = text(24);
+            QByteArray bytes;
+            switch (random.bounded(3)) {
+            case 0:
+                bytes = content.toUtf8();
+                break;
+            case 1:
+                bytes = "\xEF\xBB\xBF" + content.toUtf8();
+                break;
+            default: {
+                bool representable = true;
+                bytes = EncodeText(content, TextEncoding::Windows1252, &representable);
+                if (IsValidUtf8(bytes))
+                    bytes += '\xFF';   // not UTF-8: read as Windows-1252
+            }
+            }
+            QString find = text(3);
+            if (find.isEmpty())
+                find = "a";
+            comparePrepared(bytes, find, text(2), random.bounded(2) == 0);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+    // The characters that ignoring case folds into ASCII are the two the
+    // byte search looks for; Windows-1252 has none of them and reads back
+    // byte for byte.
+    void foldingIntoAscii()
+    {
+        QList<char32_t> folding;
+        for (char32_t c = 0x80; c <= 0x10FFFF; ++c)
+            if ((c < 0xD800 || c > 0xDFFF) && QChar::toCaseFolded(c) < 0x80)
+                folding << c;
+        QCOMPARE(folding, (QList<char32_t>{0x17F, 0x212A}));
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all += char(b);
+        const QString decoded = DecodeWindows1252(all);
+        for (QChar c : decoded)
+            QVERIFY(c.unicode() < 0x80 || QChar::toCaseFolded(c.unicode()) >= 0x80);
+        bool representable = false;
+        QCOMPARE(EncodeText(decoded, TextEncoding::Windows1252, &representable), all);
+        QVERIFY(representable);
     }
 
     // A file the write may not change keeps every byte.

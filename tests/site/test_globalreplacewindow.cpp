@@ -26,6 +26,7 @@
 #include <QTreeWidget>
 
 #include <cerrno>
+#include <unistd.h>
 
 #include "core/FileControls.h"
 
@@ -328,6 +329,90 @@ private slots:
         ui().clear();
         run(window, "<b>", "", window.cmdFind);
         QCOMPARE(rows(window).first(), open1 + " | 1");
+    }
+
+    // A run over more files than are read ahead of it: rows, report lines
+    // and messages come in the order of the list with refused files among
+    // them, and a file met again under a second name (a hard link, written
+    // in place) is read after its first write, as one file after the other.
+    void aLongRunKeepsItsOrder()
+    {
+        constexpr int kFiles = 70;
+        const int openOne = 5, readOnly = 17, latin = 33, gone = 50, linkA = 60, linkB = 61;
+        QStringList names, paths;
+        for (int i = 0; i < kFiles; ++i) {
+            names << QString("f%1.htm").arg(i, 2, 10, QChar('0'));
+            paths << folder + "/" + names.last();
+            if (i == latin)
+                file(names.last(), "<b>caf\xE9</b>");
+            else if (i == linkA)
+                file(names.last(), "<b>x</b>");
+            else if (i == linkB)
+                QCOMPARE(::link(QFile::encodeName(paths[linkA]).constData(), QFile::encodeName(paths.last()).constData()), 0);
+            else
+                file(names.last(), QByteArray("<b>x</b>").repeated(i % 4));
+        }
+        QFile::setPermissions(paths[readOnly], QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        startWithDocument();
+        QVERIFY(OpenDocumentFile(paths[openOne]));
+        GlobalReplaceWindow& window = open();
+        // The first file clicked, the last one shift-clicked.
+        QListWidgetItem* first = window.File1->item(0);
+        QTest::mouseClick(window.File1->viewport(), Qt::LeftButton, Qt::NoModifier, window.File1->visualItemRect(first).center());
+        QListWidgetItem* last = window.File1->item(kFiles - 1);
+        window.File1->scrollToItem(last);
+        QTest::mouseClick(window.File1->viewport(), Qt::LeftButton, Qt::ShiftModifier, window.File1->visualItemRect(last).center());
+        QCOMPARE(window.File1->SelectedNames(), names);
+        QFile::remove(paths[gone]);
+        ui().clear();
+        // The arrow, which Windows-1252 lacks, as a keyboard layout types it.
+        window.Text1->clear();
+        QTest::keyClicks(window.Text1, "<b>");
+        window.Text2->clear();
+        QTest::keyClicks(window.Text2, "<b>");
+        QTest::sendKeyEvent(QTest::Click, window.Text2, Qt::Key_unknown, QString(QChar(0x2192)), Qt::NoModifier);
+        QCOMPARE(window.Text2->text(), QString("<b>") + QChar(0x2192));
+        QTest::mouseClick(window.cmdReplace, Qt::LeftButton);
+
+        QStringList expectedRows;
+        QStringList expectedPrompts = {"Are you sure you want to replace the specified text in all selected files?"};
+        QByteArray expectedLines;
+        for (int i = 0; i < kFiles; ++i) {
+            int count = i == latin || i == linkA || i == linkB ? 1 : i % 4;
+            QString row = Str(count);
+            if (i == openOne || i == gone)
+                row = "File could not be opened";
+            else if (i == readOnly || i == latin)
+                row = "File could not be saved";
+            if (i == openOne)
+                expectedPrompts << paths[i] + "  is already open in Corvane.  Replace operation cannot be performed on this file.";
+            else if (i == readOnly)
+                expectedPrompts << "Read only file.  Use Save As to save the file.";
+            else if (i == latin)
+                expectedPrompts << paths[i] + "  cannot hold the replacement text in its character set.  Replace "
+                                              "operation cannot be performed on this file.";
+            else if (i == gone)
+                expectedPrompts << "Can't open file: " + paths[i];
+            if (!row.startsWith(' '))
+                count = 0;
+            expectedRows << paths[i] + " |" + row;
+            expectedLines += (Str(count) + "   " + paths[i] + "\r\n").toUtf8();
+        }
+        expectedPrompts << kReplaceDone + folder + "/";
+        QCOMPARE(prompts(), expectedPrompts);
+        QCOMPARE(rows(window), expectedRows);
+        QVERIFY(readBytes(folder + "/Global Replace Report.txt").endsWith(expectedLines));
+        for (int i = 0; i < kFiles; ++i) {
+            if (i == openOne || i == readOnly || i == gone || i == latin || i == linkA || i == linkB)
+                continue;
+            QCOMPARE(readBytes(paths[i]), QByteArray("<b>\xE2\x86\x92x</b>").repeated(i % 4));
+        }
+        QCOMPARE(readBytes(paths[openOne]), QByteArray("<b>x</b>"));
+        QCOMPARE(readBytes(paths[readOnly]), QByteArray("<b>x</b>"));
+        QCOMPARE(readBytes(paths[latin]), QByteArray("<b>caf\xE9</b>"));
+        // The second name saw the first name's write.
+        QCOMPARE(readBytes(paths[linkB]), QByteArray("<b>\xE2\x86\x92\xE2\x86\x92x</b>"));
+        QCOMPARE(readBytes(paths[linkA]), readBytes(paths[linkB]));
     }
 
     // The files of a run are written in one batch: a full disk or a failed
