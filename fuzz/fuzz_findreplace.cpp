@@ -2,11 +2,14 @@
 // rule replaces (the same text, count and caret); every hit is an
 // occurrence of the search text that a selection can hold; Find selects
 // exactly its hit, so that Replace replaces exactly the hit. Global replace
-// counts as many occurrences as it replaces.
+// counts as many occurrences as it replaces, and a file searched on its
+// bytes gives the count and the new bytes that decoding, searching the text
+// and encoding it back give.
 
 #include "FuzzSupport.h"
 
 #include "core/NullAppHost.h"
+#include "core/TextCodec.h"
 #include "core/TextControl.h"
 #include "core/TextPositions.h"
 #include "core/UiBackend.h"
@@ -60,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString search = TextOf(input.Piece(), false);
     const QString replacement = TextOf(input.Piece(), false);
     // The text as the control holds it: CR LF line breaks.
-    const QString text = TextPositions::NormalizeLineBreaks(TextOf(input.Rest(), (flags & 1) != 0));
+    const QByteArray fileBytes = input.Rest();
+    const QString text = TextPositions::NormalizeLineBreaks(TextOf(fileBytes, (flags & 1) != 0));
     const bool matchCase = (flags & 2) != 0;
     const int direction = (flags & 4) != 0 ? 1 : 0;
     const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
@@ -108,5 +112,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(ReplaceOccurrences(replaced, search, replacement, matchCase) == counted);
     if (search == replacement && matchCase)
         FUZZ_CHECK(replaced == text);
+
+    // A file of global replace: on its bytes or through its text, the same.
+    DecodedText decoded = DecodeText(fileBytes);
+    const bool replace = (flags & 8) != 0;
+    const PreparedReplaceFile prepared = PrepareReplaceBytes(fileBytes, search, replacement, matchCase, replace);
+    FUZZ_CHECK(prepared.read);
+    if (!replace) {
+        FUZZ_CHECK(prepared.count == CountOccurrences(decoded.text, search, matchCase));
+    } else {
+        FUZZ_CHECK(prepared.count == ReplaceOccurrences(decoded.text, search, replacement, matchCase));
+        if (prepared.count > 0) {
+            bool representable = true;
+            const QByteArray encoded = EncodeText(decoded.text, decoded.encoding, &representable);
+            FUZZ_CHECK(prepared.representable == representable);
+            FUZZ_CHECK(prepared.bytes == encoded);
+        }
+    }
     return 0;
 }

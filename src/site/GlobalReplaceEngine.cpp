@@ -177,10 +177,19 @@ bool searchBytes(const QByteArray& bytes, TextEncoding encoding, const QString& 
 PreparedReplaceFile PrepareReplaceFile(const QString& path, const QString& find, const QString& replacement,
                                        bool matchCase, bool replace)
 {
-    PreparedReplaceFile prepared;
     QByteArray bytes;
-    if (!ReadRegularFile(path, &bytes, kLargestReadFile, &prepared.stamp).ok())
-        return prepared;
+    FileStamp stamp;
+    if (!ReadRegularFile(path, &bytes, kLargestReadFile, &stamp).ok())
+        return {};
+    PreparedReplaceFile prepared = PrepareReplaceBytes(bytes, find, replacement, matchCase, replace);
+    prepared.stamp = stamp;
+    return prepared;
+}
+
+PreparedReplaceFile PrepareReplaceBytes(const QByteArray& bytes, const QString& find, const QString& replacement,
+                                        bool matchCase, bool replace)
+{
+    PreparedReplaceFile prepared;
     prepared.read = true;
     const TextEncoding encoding = !IsValidUtf8(bytes)                  ? TextEncoding::Windows1252
                                   : bytes.startsWith("\xEF\xBB\xBF") ? TextEncoding::Utf8Bom

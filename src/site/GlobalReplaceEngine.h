@@ -68,6 +68,9 @@ struct PreparedReplaceFile {
 // a find text of ASCII), the bytes are searched and nothing is decoded.
 PreparedReplaceFile PrepareReplaceFile(const QString& path, const QString& find, const QString& replacement,
                                        bool matchCase, bool replace);
+// The same for a file's bytes already read.
+PreparedReplaceFile PrepareReplaceBytes(const QByteArray& bytes, const QString& find, const QString& replacement,
+                                        bool matchCase, bool replace);
 // Writes the new bytes through the safe writer: into the batch, where they
 // wait beside the file until it is committed (one sync, then the renames),
 // or at once without one.
