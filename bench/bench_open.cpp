@@ -12,6 +12,9 @@
 // repainted text; the control wraps and colours lines in the background in
 // slices between events, and a key that comes while a slice runs waits for
 // its end, so the worst case of a key is the slice before it and the key.
+// While keys come, the slices wait until the keys pause for a quarter of a
+// second; so the keys are also measured one after a pause of 300 ms each,
+// with the slice that ran just before it.
 // "Read and decode" is compared with a plain read of the file, bare and with
 // QString::fromUtf8 (a plain read of the file as text).
 //
@@ -226,6 +229,23 @@ void measure(const QString& path, const QString& label, Targets targets)
         keys.push_back(typeKey(box, counter, static_cast<char>('a' + i % 26)));
         waits.push_back(slices.back() + keys.back());
     }
+    // Keys after a pause, when the background work has gone on again: each
+    // meets the slice that runs when it comes (the one before it, here).
+    std::vector<double> pausedWaits;
+    for (int i = 0; i < 20 && Bench::Settling(); ++i) {
+        QElapsedTimer pause;
+        pause.start();
+        while (pause.elapsed() < 300)
+            QApplication::processEvents();
+        QElapsedTimer slice;
+        slice.start();
+        QApplication::processEvents();
+        const double sliceMs = Bench::Milliseconds(slice);
+        const double keyMs = typeKey(box, counter, static_cast<char>('a' + i % 26));
+        if (qEnvironmentVariableIsSet("BENCH_OPEN_DETAIL"))
+            std::printf("    after a pause: slice %.2f ms, key %.2f ms\n", sliceMs, keyMs);
+        pausedWaits.push_back(sliceMs + keyMs);
+    }
     if (qEnvironmentVariableIsSet("BENCH_OPEN_DETAIL")) {
         for (size_t i = 0; i < keys.size(); ++i)
             if (keys[i] > 8 || slices[i] > 12)
@@ -240,6 +260,7 @@ void measure(const QString& path, const QString& label, Targets targets)
     const bool fifty = targets == Targets::FiftyMegabytes;
     const Bench::Figures sliced = Bench::Summarise(slices);
     const Bench::Figures waited = Bench::Summarise(waits);
+    const Bench::Figures pausedWaited = Bench::Summarise(pausedWaits);
 
     static const char* const kinds[] = {"CR LF", "LF", "CR"};
     static const char* const encodings[] = {"UTF-8", "UTF-8 with BOM", "Windows-1252"};
@@ -272,6 +293,9 @@ void measure(const QString& path, const QString& label, Targets targets)
     Bench::Print(QStringLiteral("    a key that waits for a whole slice: mean %1, 95 in 100 within %2, worst %3%4")
                      .arg(ms(waited.mean, 2), ms(waited.p95, 2), ms(waited.worst, 2))
                      .arg(ten ? QStringLiteral("   (target 95 in 100 < 8 ms, worst < 16 ms)") : QString()));
+    Bench::Print(QStringLiteral("    a key after a pause of 300 ms, with the slice before it (%1): mean %2, 95 in 100 within %3, worst %4")
+                     .arg(pausedWaited.count)
+                     .arg(ms(pausedWaited.mean, 2), ms(pausedWaited.p95, 2), ms(pausedWaited.worst, 2)));
     Bench::Print(QStringLiteral("  settled (nothing left to wrap or colour) %1 after the open began").arg(ms(settledMs, 0)));
     Bench::Print(QStringLiteral("  peak memory                          %1 above the start, %2x the file%3")
                      .arg(Bench::Megabytes(peak))

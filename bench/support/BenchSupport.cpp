@@ -361,7 +361,7 @@ bool LayoutPending()
 bool StylingPending()
 {
     for (QWidget* widget : QApplication::allWidgets())
-        if (const auto* box = qobject_cast<const TextControl*>(widget); box && box->StylingPending())
+        if (const auto* box = qobject_cast<const TextControl*>(widget); box && (box->StylingPending() || box->WrappingPending()))
             return true;
     return false;
 }

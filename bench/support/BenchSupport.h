@@ -56,7 +56,8 @@ Page PageFromArguments(int argc, char* argv[], qsizetype generatedBytes);
 // (StartMainWindow calls it).
 void WatchLayout();
 bool LayoutPending();
-// Whether a text control still colours or styles its text in the background.
+// Whether a text control still colours, styles or wraps its text in the
+// background (or waits for the input to pause before it goes on).
 bool StylingPending();
 // Either: the program is not yet done with the pages it shows.
 bool Settling();

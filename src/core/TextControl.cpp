@@ -153,6 +153,12 @@ public:
 
     // Whether Scintilla still has lines to wrap in the background.
     bool WrapPending() const { return idleTimer_ && idleTimer_->isActive(); }
+    // Starts the binding's idle timer again after the control held it.
+    void ResumeWrap()
+    {
+        if (idleTimer_)
+            idleTimer_->start();
+    }
 
 private:
     QPointer<QTimer> idleTimer_;
@@ -200,6 +206,9 @@ TextControl::TextControl(QWidget* parent)
     lazyTimer_ = new QTimer(this);
     lazyTimer_->setInterval(0);
     connect(lazyTimer_, &QTimer::timeout, this, &TextControl::styleInBackground);
+    resumeTimer_ = new QTimer(this);
+    resumeTimer_->setSingleShot(true);
+    connect(resumeTimer_, &QTimer::timeout, this, &TextControl::resumeBackgroundWork);
     // The binding's engine is the object Scintilla's direct pointer names (a
     // QObject first, so the pointers are one); it has no parent.
     idleFilter_ = new IdleWrapFilter(*this);
@@ -600,6 +609,7 @@ void TextControl::StyleLazily(Styler styler, bool inBackground)
     lazyStyler_ = std::move(styler);
     lazyFrom_ = 0;
     lazyEdited_ = false;
+    stylingDeferred_ = false;
     if (lazyStyler_ && inBackground)
         lazyTimer_->start();
     else
@@ -608,12 +618,36 @@ void TextControl::StyleLazily(Styler styler, bool inBackground)
 
 bool TextControl::StylingPending() const
 {
-    return lazyStyler_ && lazyTimer_->isActive();
+    return lazyStyler_ && (lazyTimer_->isActive() || stylingDeferred_);
 }
 
 bool TextControl::WrappingPending() const
 {
-    return idleFilter_->WrapPending();
+    return idleFilter_->WrapPending() || wrapDeferred_;
+}
+
+bool TextControl::typingBurst() const
+{
+    return lastInput_.isValid() && lastInput_.elapsed() < kQuietAfterInputMs;
+}
+
+void TextControl::deferUntilQuiet(QTimer* timer)
+{
+    timer->stop();
+    if (!resumeTimer_->isActive())
+        resumeTimer_->start(static_cast<int>(std::max<qint64>(1, kQuietAfterInputMs - lastInput_.elapsed())));
+}
+
+void TextControl::resumeBackgroundWork()
+{
+    if (typingBurst()) {
+        resumeTimer_->start(static_cast<int>(std::max<qint64>(1, kQuietAfterInputMs - lastInput_.elapsed())));
+        return;
+    }
+    if (std::exchange(stylingDeferred_, false) && lazyStyler_)
+        lazyTimer_->start();
+    if (std::exchange(wrapDeferred_, false))
+        idleFilter_->ResumeWrap();
 }
 
 void TextControl::FinishStyling()
@@ -642,6 +676,11 @@ void TextControl::styleInBackground()
     // While Scintilla wraps in the background, the lines it wraps are
     // styled first (SCN_STYLENEEDED): a slice of styling of its own as well
     // would make the key that comes meanwhile wait for both.
+    if (typingBurst()) {
+        stylingDeferred_ = true;
+        deferUntilQuiet(lazyTimer_);
+        return;
+    }
     if ((WrappingPending() && viewport()->isVisible()) || firstPaintAwaited())
         return;
     // Slices of a few milliseconds, so that a key waits for none long.
@@ -973,6 +1012,8 @@ void TextControl::ReplaceRanges(const std::vector<int>& starts, int length, cons
 
 bool TextControl::event(QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
+        lastInput_.start();
     forgetSelection();   // keys and input methods move the caret
     const bool result = QsciScintillaBase::event(event);
     FlushChanges();
@@ -991,6 +1032,8 @@ bool TextControl::viewportEvent(QEvent* event)
     forgetSelection();   // the mouse moves the caret
     if (event->type() == QEvent::Paint)
         newTextShown_.invalidate();
+    else if (event->type() == QEvent::Wheel || event->type() == QEvent::MouseButtonPress)
+        lastInput_.start();
     const bool result = QsciScintillaBase::viewportEvent(event);
     FlushChanges();
     return result;
@@ -1071,6 +1114,11 @@ void TextControl::wrapSliceQuietly(QObject* idleTimer, QEvent* timerEvent)
     }
     if (firstPaintAwaited())
         return;   // the timer comes again
+    if (typingBurst()) {
+        wrapDeferred_ = true;
+        deferUntilQuiet(static_cast<QTimer*>(idleTimer));
+        return;
+    }
     const ScreenLines before = screenLines();
     const long screenEnd = SendScintilla(SCI_POSITIONFROMLINE,
                                          static_cast<unsigned long>(before.topLine + static_cast<long>(before.heights.size())));

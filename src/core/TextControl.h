@@ -203,6 +203,17 @@ private:
     // slice of wrapping or styling in the background runs.
     bool firstPaintAwaited() const;
     QElapsedTimer newTextShown_;
+    // While the user types (or scrolls), the background wrap and styling
+    // wait until the input has been quiet a moment: a key never waits for a
+    // slice of them, and they go on at the first pause.
+    static constexpr qint64 kQuietAfterInputMs = 250;
+    bool typingBurst() const;
+    void deferUntilQuiet(QTimer* timer);
+    void resumeBackgroundWork();
+    QElapsedTimer lastInput_;
+    QTimer* resumeTimer_ = nullptr;
+    bool wrapDeferred_ = false;
+    bool stylingDeferred_ = false;
     friend class IdleWrapFilter;
     IdleWrapFilter* idleFilter_ = nullptr;
     void restyleSelection(const std::function<void(CharFormat&)>& change);

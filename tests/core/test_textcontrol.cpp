@@ -467,6 +467,36 @@ private slots:
             QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_WRAPCOUNT, static_cast<unsigned long>(at)), wrapped / 10000);
     }
 
+    // Keys typed while a long page wraps in the background wait for no
+    // slice of it: the wrap waits until the keys pause, then goes on to the end.
+    void typingHoldsTheBackgroundWrap()
+    {
+        TextControl box;
+        box.resize(500, 300);
+        QString line;
+        for (int i = 0; i < 7; ++i)
+            line += "many words of a long paragraph ";
+        box.setText((line + "\r\n").repeated(20000));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setFocus();
+        const auto wrappedAtTheEnd = [&box] { return box.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, 19999UL); };
+        QTest::keyClick(&box, Qt::Key_A);
+        QVERIFY(box.WrappingPending());
+        const long before = wrappedAtTheEnd();
+        // Keys 50 ms apart, the event loop running between them: no slice.
+        for (int i = 0; i < 6; ++i) {
+            QTest::qWait(50);
+            QTest::keyClick(&box, Qt::Key_B);
+        }
+        QCOMPARE(wrappedAtTheEnd(), before);
+        QVERIFY(box.WrappingPending());
+        // A pause: the wrap goes on and ends.
+        QTRY_VERIFY_WITH_TIMEOUT(!box.WrappingPending(), 20000);
+        QVERIFY(wrappedAtTheEnd() > before);
+        QCOMPARE(box.Text().left(8), QString("abbbbbbm"));
+    }
+
     // Scintilla wraps anew one range of lines after edits and does not move
     // it when a later edit adds lines above: a long line that one edit made
     // longer and a later one moved down is wrapped anew all the same, once
