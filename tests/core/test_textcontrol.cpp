@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <vector>
 
+namespace {
+
 // Counts the paint events of a widget.
 class PaintCounter : public QObject {
 public:
@@ -26,6 +28,20 @@ public:
         return false;
     }
 };
+
+// A page of the given number of lines that wrap onto several rows, shown in
+// a small window: Scintilla wraps it in the background.
+void showLongPage(TextControl& box, int lines)
+{
+    box.resize(500, 300);
+    QString line;
+    for (int i = 0; i < 7; ++i)
+        line += "many words of a long paragraph ";
+    box.setText((line + "\r\n").repeated(lines));
+    box.show();
+}
+
+} // namespace
 
 class TestTextControl : public QObject {
     Q_OBJECT
@@ -439,13 +455,7 @@ private slots:
     void backgroundWrapRepaintsOnlyWhatChanged()
     {
         TextControl box;
-        box.resize(500, 300);
-        QString line;
-        for (int i = 0; i < 7; ++i)
-            line += "many words of a long paragraph ";
-        line += "\r\n";
-        box.setText(line.repeated(10000));
-        box.show();
+        showLongPage(box, 10000);
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         PaintCounter paints;
         box.viewport()->installEventFilter(&paints);
@@ -472,12 +482,7 @@ private slots:
     void typingHoldsTheBackgroundWrap()
     {
         TextControl box;
-        box.resize(500, 300);
-        QString line;
-        for (int i = 0; i < 7; ++i)
-            line += "many words of a long paragraph ";
-        box.setText((line + "\r\n").repeated(20000));
-        box.show();
+        showLongPage(box, 20000);
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         box.setFocus();
         const auto wrappedAtTheEnd = [&box] { return box.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, 19999UL); };
