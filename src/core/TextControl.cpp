@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QChildEvent>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QTimer>
@@ -1010,12 +1011,87 @@ void TextControl::ReplaceRanges(const std::vector<int>& starts, int length, cons
     FlushChanges();
 }
 
+// Scintilla takes the bytes of a noncharacter (U+FDD0 to U+FDEF, U+nFFFE,
+// U+nFFFF) for invalid ones, one position each: Backspace took its last
+// byte only, and the arrow keys and the mouse put the caret inside it, where
+// typing split it. The text stays valid UTF-8: Backspace takes the whole
+// character, and a caret or an anchor inside one moves out of it.
+long TextControl::characterStartBefore(long position) const
+{
+    long start = position;
+    while (start > 0 && position - start < 4
+           && (static_cast<unsigned char>(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(start))) & 0xC0) == 0x80)
+        --start;
+    return start;
+}
+
+TextControl::ByteRange TextControl::characterAround(long position) const
+{
+    const long length = SendScintilla(SCI_GETLENGTH);
+    if (position <= 0 || position >= length)
+        return {position, position};
+    const long start = characterStartBefore(position);
+    const auto lead = static_cast<unsigned char>(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(start)));
+    const long width = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (start == position || start + width <= position)
+        return {position, position};
+    return {start, start + width};
+}
+
+bool TextControl::deleteCharacterBefore()
+{
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    if (caret <= 0 || caret != SendScintilla(SCI_GETANCHOR))
+        return false;
+    const long start = characterStartBefore(caret - 1);
+    const ByteRange character = characterAround(caret - 1);
+    if (start == caret - 1 || character.start != start || character.end != caret)
+        return false;   // a single byte
+    // The code point, from its lead byte's bits and six of each byte after.
+    const long width = caret - start;
+    auto codePoint = static_cast<char32_t>(static_cast<unsigned char>(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(start)))
+                                           & (0x7F >> width));
+    for (long at = start + 1; at < caret; ++at)
+        codePoint = (codePoint << 6) | (static_cast<unsigned char>(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(at))) & 0x3F);
+    const bool noncharacter = (codePoint >= 0xFDD0 && codePoint <= 0xFDEF) || (codePoint & 0xFFFE) == 0xFFFE;
+    if (!noncharacter)
+        return false;   // Scintilla takes the others whole
+    SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(start), width);
+    return true;
+}
+
+void TextControl::keepSelectionOffCharacterMiddles(bool forward)
+{
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    const long anchor = SendScintilla(SCI_GETANCHOR);
+    const auto outside = [this, forward](long position) {
+        const ByteRange around = characterAround(position);
+        return around.start == position ? position : forward ? around.end : around.start;
+    };
+    const long newCaret = outside(caret);
+    const long newAnchor = outside(anchor);
+    if (newCaret != caret || newAnchor != anchor)
+        SendScintilla(SCI_SETSELECTION, static_cast<unsigned long>(newCaret), newAnchor);
+}
+
 bool TextControl::event(QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
+    const bool key = event->type() == QEvent::KeyPress;
+    if (key || event->type() == QEvent::InputMethod)
         lastInput_.start();
     forgetSelection();   // keys and input methods move the caret
+    if (key && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace
+        && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && deleteCharacterBefore()) {
+        FlushChanges();
+        return true;
+    }
     const bool result = QsciScintillaBase::event(event);
+    if (key) {
+        const int pressed = static_cast<QKeyEvent*>(event)->key();
+        const bool back = pressed == Qt::Key_Left || pressed == Qt::Key_Up || pressed == Qt::Key_Home
+                       || pressed == Qt::Key_PageUp || pressed == Qt::Key_Backspace;
+        keepSelectionOffCharacterMiddles(!back);
+    }
     FlushChanges();
     return result;
 }
@@ -1035,6 +1111,9 @@ bool TextControl::viewportEvent(QEvent* event)
     else if (event->type() == QEvent::Wheel || event->type() == QEvent::MouseButtonPress)
         lastInput_.start();
     const bool result = QsciScintillaBase::viewportEvent(event);
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove
+        || event->type() == QEvent::MouseButtonRelease)
+        keepSelectionOffCharacterMiddles(false);
     FlushChanges();
     return result;
 }

@@ -216,6 +216,15 @@ private:
     bool stylingDeferred_ = false;
     friend class IdleWrapFilter;
     IdleWrapFilter* idleFilter_ = nullptr;
+    // Noncharacters, which Scintilla takes byte by byte: the start of the
+    // character whose bytes hold a position (or the position), the character
+    // around a position as its start and end bytes ({position, position} when
+    // it starts there), Backspace over one, and a selection moved out of one.
+    long characterStartBefore(long position) const;
+    struct ByteRange { long start; long end; };
+    ByteRange characterAround(long position) const;
+    bool deleteCharacterBefore();
+    void keepSelectionOffCharacterMiddles(bool forward);
     void restyleSelection(const std::function<void(CharFormat&)>& change);
     CharFormat selectionFormat() const;
     void updateWrap();

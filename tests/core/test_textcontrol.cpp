@@ -178,6 +178,44 @@ private slots:
         QCOMPARE(box.TextLength(), int(box.Text().size()));
     }
 
+    // A noncharacter (U+FDD0, U+FFFE, U+1FFFF) stays whole: Backspace takes
+    // all of it, the arrow keys step over it, and text typed next to it goes
+    // beside it, as with any other character.
+    void noncharactersStayWhole_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::newRow("U+FDD0") << QString(QChar(0xFDD0));
+        QTest::newRow("U+FFFE") << QString(QChar(0xFFFE));
+        QTest::newRow("U+1FFFF") << QString::fromUcs4(U"\U0001FFFF");
+        QTest::newRow("e acute") << QString(QChar(0xE9));
+    }
+    void noncharactersStayWhole()
+    {
+        QFETCH(QString, character);
+        TextControl box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setFocus();
+        const QString text = "a" + character + "b";
+        box.setText(text);
+        box.setSelStart(int(text.size()) - 1);
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QCOMPARE(box.Text(), QString("ab"));
+        box.Undo();
+        QCOMPARE(box.Text(), text);
+        box.setSelStart(1);
+        QTest::keyClick(&box, Qt::Key_Right);
+        QTest::keyClick(&box, Qt::Key_X);
+        QCOMPARE(box.Text(), "a" + character + "xb");
+        QTest::keyClick(&box, Qt::Key_Left);
+        QTest::keyClick(&box, Qt::Key_Left);
+        QTest::keyClick(&box, Qt::Key_Y);
+        QCOMPARE(box.Text(), "ay" + character + "xb");
+        QTest::keyClick(&box, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(box.SelText(), character);
+        QCOMPARE(box.Utf8Text(), box.Text().toUtf8());
+    }
+
     void selectionAcrossLineBreaks()
     {
         TextControl box;
