@@ -101,6 +101,8 @@ private slots:
     void cleanupTestCase() { session.stop(); }
     void cleanup()
     {
+        // No dialog handler outlives its test: each holds references to the test's own values.
+        ui().clear();
         if (form) {
             form->SetModified(false);
             form->close();
@@ -118,6 +120,7 @@ private slots:
         QTest::addColumn<QStringList>("shownAgain"); // box=text the dialog shows for the tag
         QTest::addColumn<QString>("okButton");
         QTest::addColumn<QString>("afterEdit");     // the page after Edit Tag's OK, "" for as written
+        QTest::addColumn<QString>("editDialog");    // the dialog Edit Tag opens for the tag
 
         QTest::newRow("hyperlink")
             << "mnuHypertext" << "frmHyperlink"
@@ -128,40 +131,41 @@ private slots:
                      "OnMouseOut=\"window.status=' '; return true\" TITLE=\"a&quot;b<&>c\">Go</A>"
                    + kAfter
             << "<A HREF" << QStringList{"httpsite=a%22b<&>c", "txtStatusOver=%V%", "txtToolTip=%V%", "LText1=Go"}
-            << "LtextOK" << "";
+            << "LtextOK" << "" << "frmHyperlink";
         QTest::newRow("anchor") << "mnuAnchor" << "Anchor1"
                                 << QStringList{"type:Target:%V%", "type:Source:Top", "click:Command1"}
-                                << kBefore + "<A NAME=\"a&quot;b<&>c\">Top</A>" + kAfter << "" << QStringList{} << "" << "";
+                                << kBefore + "<A NAME=\"a&quot;b<&>c\">Top</A>" + kAfter << "" << QStringList{} << "" << "" << "";
         QTest::newRow("e-mail link")
             << "mnuEmailLink" << "frmMailTo"
             << QStringList{"type:Email:%V%", "type:MailToText:Mail", "type:txtSubject:%V%", "click:cmdOK"}
             << kBefore + "<A HREF=\"mailto:a%22b<&>c?subject=a%22b<&>c\">Mail</A>" + kAfter << "<A HREF"
-            << QStringList{"httpsite=mailto:a%22b<&>c?subject=a%22b<&>c"} << "LtextOK" << "";
+            << QStringList{"httpsite=mailto:a%22b<&>c?subject=a%22b<&>c"} << "LtextOK" << "" << "frmHyperlink";
         QTest::newRow("image") << "Graphics" << "frmImage"
                                << QStringList{"type:GraphText:%V%", "tab:TabStrip1:1", "type:Alt:%V%", "click:LgraphOK"}
                                << kBefore + "<IMG SRC=\"a%22b<&>c\" NAME=\"%NAME%\"  ID=\"%NAME%\" ALT=\"a&quot;b<&>c\" BORDER=\"0\">"
                                       + kAfter
-                               << "<IMG" << QStringList{"GraphText=a%22b<&>c", "Alt=%V%"} << "LgraphOK" << "";
+                               << "<IMG" << QStringList{"GraphText=a%22b<&>c", "Alt=%V%"} << "LgraphOK" << "" << "frmImage";
         QTest::newRow("applet") << "mnuJavaApplet" << "Applet"
                                 << QStringList{"type:Text1:A.class", "type:Text4:%V%", "click:Command1"}
                                 << kBefore + "<APPLET CODE=\"A.class\" ALT=\"a&quot;b<&>c\">\r\n</APPLET>" + kAfter
-                                << "<APPLET" << QStringList{"Text1=A.class", "Text4=%V%"} << "Command1" << "";
+                                << "<APPLET" << QStringList{"Text1=A.class", "Text4=%V%"} << "Command1" << "" << "Applet";
         QTest::newRow("multimedia object")
             << "mnuembed" << "EMBEDITEM" << QStringList{"type:Text1:%V%", "type:Text4:%V%", "click:Command3"}
-            << kBefore + "<EMBED SRC=\"a%22b<&>c\" ALT=\"a&quot;b<&>c\">" + kAfter << "" << QStringList{} << "" << "";
+            << kBefore + "<EMBED SRC=\"a%22b<&>c\" ALT=\"a&quot;b<&>c\">" + kAfter << "" << QStringList{} << "" << "" << "";
         QTest::newRow("text format") << "mnuFormatChar" << "FormatChar"
                                      << QStringList{"type:Combo3:%V%", "click:Command3"}
                                      << kBefore + "<FONT FACE=\"a&quot;b<&>c\"></FONT>" + kAfter << "<FONT"
-                                     << QStringList{"Combo3=%V%"} << "Command3" << "";
+                                     << QStringList{"Combo3=%V%"} << "Command3" << "" << "FormatChar";
         QTest::newRow("horizontal line")
             << "mnuHR" << "frmHorizLine" << QStringList{"type:Text2:%V%", "click:Command1"}
-            << kBefore + "<hr size=\"1\" width=\"a&quot;b<&>c\">" + kAfter << "<hr" << QStringList{"Text2=%V%"} << "Command1" << "";
+            << kBefore + "<hr size=\"1\" width=\"a&quot;b<&>c\">" + kAfter << "<hr" << QStringList{"Text2=%V%"} << "Command1" << "" << "frmHorizLine";
         QTest::newRow("page properties")
             << "mnuPageProps" << "BGCOLOR" << QStringList{"tab:TabStrip1:2", "type:Text9:%V%", "click:Command2"}
             << "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY BACKGROUND=\"a%22b<&>c\">\r\n" + kAfter
             << "<BODY" << QStringList{"Text9=a%22b<&>c"} << "Command2"
             // What the dialog does not show is written back as the reader left it: two blanks.
-            << "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY BACKGROUND=\"a%22b<&>c\"  >\r\n" + kAfter;
+            << "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY BACKGROUND=\"a%22b<&>c\"  >\r\n" + kAfter
+            << "BGCOLOR";
     }
     void throughTheDialogAndBackThroughEditTag()
     {
@@ -173,6 +177,7 @@ private slots:
         QFETCH(QStringList, shownAgain);
         QFETCH(QString, okButton);
         QFETCH(QString, afterEdit);
+        QFETCH(QString, editDialog);
         TextControl* box = newPage(kBefore + kAfter, kBefore.size());
         bool ran = false;
         ui().onDialog(dialog, [&](QDialog& d) {
@@ -192,7 +197,7 @@ private slots:
             // Twice: the second edit changes nothing either.
             for (int round = 0; round < 2; ++round) {
                 QStringList seen;
-                ui().onDialog(dialog, [&](QDialog& d) {
+                ui().onDialog(editDialog, [&](QDialog& d) {
                     Gui::showActive(d);
                     for (const QString& entry : shownAgain)
                         seen << entry.section('=', 0, 0) + '=' + shown(d, entry.section('=', 0, 0));
