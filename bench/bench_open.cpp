@@ -14,7 +14,9 @@
 // its end, so the worst case of a key is the slice before it and the key.
 // While keys come, the slices wait until the keys pause for a quarter of a
 // second; so the keys are also measured one after a pause of 300 ms each,
-// with the slice that ran just before it.
+// with the slice that ran just before it, and as keys that come at a moment
+// of their own (posted from another thread, as the window system's would
+// come), each timed from its posting to its repaint.
 // "Read and decode" is compared with a plain read of the file, bare and with
 // QString::fromUtf8 (a plain read of the file as text).
 //
@@ -33,14 +35,19 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
+#include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -128,6 +135,53 @@ double typeKey(TextControl* box, Bench::PaintCounter& counter, char key)
         box->viewport()->repaint();
     return Bench::Milliseconds(timer);
 }
+
+// A key posted from another thread, as the window system's would come:
+// the time from its posting until the control has handled it and repainted.
+class KeyArrival : public QObject {
+public:
+    KeyArrival(TextControl* box, Bench::PaintCounter& counter)
+        : box_(box), counter_(counter)
+    {
+        box_->installEventFilter(this);
+    }
+    ~KeyArrival() override { box_->removeEventFilter(this); }
+
+    double Wait(char key, int delayUs)
+    {
+        using Clock = std::chrono::steady_clock;
+        std::atomic<Clock::rep> postedAt{0};
+        paintsAtKey_ = -1;
+        std::thread poster([&] {
+            std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
+            const QString text(QChar::fromLatin1(key));
+            const int code = Qt::Key_A + (key - 'a');
+            postedAt = Clock::now().time_since_epoch().count();
+            QCoreApplication::postEvent(box_, new QKeyEvent(QEvent::KeyPress, code, Qt::NoModifier, text));
+            QCoreApplication::postEvent(box_, new QKeyEvent(QEvent::KeyRelease, code, Qt::NoModifier, text));
+        });
+        while (paintsAtKey_ < 0 || counter_.paints == paintsAtKey_) {
+            QApplication::processEvents();
+            if (paintsAtKey_ >= 0 && counter_.paints == paintsAtKey_)
+                box_->viewport()->repaint();   // a key that changed nothing on the screen
+        }
+        const Clock::rep paintedAt = Clock::now().time_since_epoch().count();
+        poster.join();
+        return std::chrono::duration<double, std::milli>(Clock::duration(paintedAt - postedAt)).count();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            paintsAtKey_ = counter_.paints;
+        return false;
+    }
+
+private:
+    TextControl* box_;
+    Bench::PaintCounter& counter_;
+    int paintsAtKey_ = -1;
+};
 
 void closeDocument(DocumentWindow* form)
 {
@@ -246,6 +300,24 @@ void measure(const QString& path, const QString& label, Targets targets)
             std::printf("    after a pause: slice %.2f ms, key %.2f ms\n", sliceMs, keyMs);
         pausedWaits.push_back(sliceMs + keyMs);
     }
+    // Keys that come at a moment of their own, as the window system delivers
+    // them: after a pause of 300 ms, a key is posted from another thread at a
+    // random point of the next 20 ms while the event loop runs the background
+    // work, and timed from its posting to its repaint. It waits for what is
+    // left of the slice it meets.
+    std::vector<double> arrivalWaits;
+    {
+        KeyArrival arrival(box, counter);
+        std::mt19937 random(56);
+        std::uniform_int_distribution<int> delayUs(0, 20'000);
+        for (int i = 0; i < 40 && Bench::Settling(); ++i) {
+            QElapsedTimer pause;
+            pause.start();
+            while (pause.elapsed() < 300)
+                QApplication::processEvents();
+            arrivalWaits.push_back(arrival.Wait(static_cast<char>('a' + i % 26), delayUs(random)));
+        }
+    }
     if (qEnvironmentVariableIsSet("BENCH_OPEN_DETAIL")) {
         for (size_t i = 0; i < keys.size(); ++i)
             if (keys[i] > 8 || slices[i] > 12)
@@ -261,6 +333,7 @@ void measure(const QString& path, const QString& label, Targets targets)
     const Bench::Figures sliced = Bench::Summarise(slices);
     const Bench::Figures waited = Bench::Summarise(waits);
     const Bench::Figures pausedWaited = Bench::Summarise(pausedWaits);
+    const Bench::Figures arrived = Bench::Summarise(arrivalWaits);
 
     static const char* const kinds[] = {"CR LF", "LF", "CR"};
     static const char* const encodings[] = {"UTF-8", "UTF-8 with BOM", "Windows-1252"};
@@ -296,6 +369,9 @@ void measure(const QString& path, const QString& label, Targets targets)
     Bench::Print(QStringLiteral("    a key after a pause of 300 ms, with the slice before it (%1): mean %2, 95 in 100 within %3, worst %4")
                      .arg(pausedWaited.count)
                      .arg(ms(pausedWaited.mean, 2), ms(pausedWaited.p95, 2), ms(pausedWaited.worst, 2)));
+    Bench::Print(QStringLiteral("    a key after a pause, coming at a moment of its own (%1): post to repaint mean %2, 95 in 100 within %3, worst %4")
+                     .arg(arrived.count)
+                     .arg(ms(arrived.mean, 2), ms(arrived.p95, 2), ms(arrived.worst, 2)));
     Bench::Print(QStringLiteral("  settled (nothing left to wrap or colour) %1 after the open began").arg(ms(settledMs, 0)));
     Bench::Print(QStringLiteral("  peak memory                          %1 above the start, %2x the file%3")
                      .arg(Bench::Megabytes(peak))
