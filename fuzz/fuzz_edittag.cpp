@@ -1,8 +1,8 @@
 // Edit Tag: the tag selected for a caret lies in the text, starts with the
-// last "<" before the caret and ends with a ">"; its attributes lie in the
-// tag, in order and without overlap, each name and value inside its own
-// text; ParseTag reads the first attribute of each name and OtherAttributes
-// keeps every attribute as written.
+// last "<" before the caret (or holds it in a quoted value) and ends with a
+// ">"; its attributes lie in the tag, in order and without overlap, each name
+// and value inside its own text; ParseTag reads the first attribute of each
+// name and OtherAttributes keeps every attribute as written.
 
 #include "FuzzSupport.h"
 
@@ -50,7 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (tag.start >= 0) {
         FUZZ_CHECK(tag.start < caret);
         FUZZ_CHECK(text[tag.start] == u'<');
-        FUZZ_CHECK(text.lastIndexOf(u'<', caret - 1) == tag.start);
+        // The last "<" before the caret starts the tag, or lies in one of its
+        // quoted values (a "<" typed into an ALT text).
+        const qsizetype lastLt = text.lastIndexOf(u'<', caret - 1);
+        FUZZ_CHECK(lastLt == tag.start || (lastLt > tag.start && TagEnd(text, tag.start) > lastLt));
         FUZZ_CHECK(tag.length >= 2 && tag.start + tag.length <= text.size());
         FUZZ_CHECK(text[tag.start + tag.length - 1] == u'>');
         FUZZ_CHECK(tag.tagText == text.mid(tag.start + 1, tag.length - 1));
