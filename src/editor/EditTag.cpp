@@ -204,9 +204,10 @@ TagAtCaret FindTagAtCaret(const QString& text, qsizetype caret)
     if (text.isEmpty() || caret <= 0)
         return tag;
     // The search starts with the character just before the caret.
-    qsizetype lt = text.lastIndexOf(u'<', std::min(caret, text.size()) - 1);
-    if (lt < 0)
+    const qsizetype lastLt = text.lastIndexOf(u'<', std::min(caret, text.size()) - 1);
+    if (lastLt < 0)
         return tag;
+    qsizetype lt = lastLt;
     // A "<" typed into a quoted value (an ALT or TITLE text) is no tag: the
     // tag is the one whose quoted value holds it, looked for among the last
     // few hundred "<" before it (other "<" in values may come between).
@@ -219,7 +220,14 @@ TagAtCaret FindTagAtCaret(const QString& text, qsizetype caret)
         if (walkTag(text, before, lt).untilInsideValue)
             lt = before;
     }
-    const qsizetype gt = TagEnd(text, lt);
+    qsizetype gt = TagEnd(text, lt);
+    // A tag whose quote is left open further on ends at its first ">", which
+    // may come before the "<" it was taken to hold: then that "<" starts the
+    // tag after all, and the tag is never one the caret is not in.
+    if (lt != lastLt && gt < lastLt) {
+        lt = lastLt;
+        gt = TagEnd(text, lt);
+    }
     if (gt < 0)
         return tag;
     qsizetype end = gt;

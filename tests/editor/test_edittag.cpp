@@ -130,6 +130,8 @@ private slots:
         QTest::newRow("a / right after the closing quote") << "<IMG ALT=\"<b>\"/>t" << 16 << 0 << 16 << "IMG";
         QTest::newRow("a link's text after a title with angles")
             << "<A HREF=\"x.htm\" TITLE=\"<b>\">link</A>" << 30 << 0 << 36 << "A";
+        QTest::newRow("a value holding the < whose tag ends before it (a quote left open later)")
+            << "<IMG ALT='1>0<B' HSPACE='x>y" << 28 << 13 << 14 << "";
         QTest::newRow("a stray < in the text before a tag stays text") << "a < b <P>x" << 10 << 6 << 3 << "";
         QTest::newRow("angles in the address and in the title")
             << "<B>x</B><A HREF=\"a%22b<&>.htm\" TITLE=\"Say &quot;hi&quot; <b>\">Go</A>" << 63 << 8 << 60 << "A";
