@@ -495,6 +495,8 @@ private slots:
         TextControl box;
         showLongPage(box, 10000);
         QVERIFY(QTest::qWaitForWindowExposed(&box));
+        // A blinking caret repaints too, on a slow machine more than once.
+        box.SendScintilla(QsciScintillaBase::SCI_SETCARETPERIOD, 0UL);
         PaintCounter paints;
         box.viewport()->installEventFilter(&paints);
         int rounds = 0;
