@@ -203,6 +203,11 @@ QString Read(const QString& section, const QString& key, const QString& defaultV
     const QVariant value = store().settings->value(path(section, key));
     if (!value.isValid())
         return defaultValue;
+    // A value typed into the file by hand with a comma and no quotes comes
+    // back from the INI reader as a list of its pieces (and toString() would
+    // make it empty): it is one text all the same.
+    if (value.metaType().id() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
     return value.toString();
 }
 

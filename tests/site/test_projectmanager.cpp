@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -231,6 +232,40 @@ private slots:
         QVERIFY(session.window->FrameAction("mnuProjectRecent(0)")->isVisible());
         // Exit opened nothing.
         QCOMPARE(prefs.WorkingDirectory == folder + "/web", false);
+    }
+
+    // A settings file edited by hand: a name typed with a comma and no quotes
+    // is still the project's name (the INI reader hands it over in pieces),
+    // so the project is listed and a new one takes the next slot instead of
+    // writing over it.
+    void handEditedProjectWithAComma()
+    {
+        const QString file = Settings::FileName();
+        QVERIFY(Settings::Sync());
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Projects]\n1_ProjectName=Smith, Jones site\n1_ProjectFolder=" + (folder + "/web").toUtf8()
+                    + "\n1_ImageFolder=" + (folder + "/web/images").toUtf8() + "\n");
+        }
+        Settings::UseFile(file);
+        startWithoutDocument();
+        QCOMPARE(mainMenuProjects(), QStringList({"Smith, Jones site"}));
+        managerStep = [&](ProjectManagerDialog& dialog) {
+            QCOMPARE(entries(dialog), QStringList({"Smith, Jones site"}));
+            QVERIFY(hasFocus(dialog.comboProjectName));
+            Gui::typeHere("Second");
+            Gui::typeInto(dialog.txtProjectFolder, folder);
+            Gui::typeInto(dialog.txtImageFolder, folder);
+            clickMessage(dialog.btnCreate, kCreated, dialog.comboProjectName);
+            QCOMPARE(entries(dialog), QStringList({"Smith, Jones site", "Second"}));
+            Gui::click(dialog.btnCancel);
+        };
+        choose("mnuProjectCreate");
+        QCOMPARE(stored("1_ProjectName"), QString("Smith, Jones site"));
+        QCOMPARE(stored("1_ProjectFolder"), folder + "/web");
+        QCOMPARE(stored("2_ProjectName"), QString("Second"));
+        QCOMPARE(stored("2_ProjectFolder"), folder);
     }
 
     // The eleventh project is refused and slot 10 keeps its project; a
