@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QToolButton>
 
 namespace {
@@ -266,6 +267,46 @@ private slots:
         QCOMPARE(stored("1_ProjectFolder"), folder + "/web");
         QCOMPARE(stored("2_ProjectName"), QString("Second"));
         QCOMPARE(stored("2_ProjectFolder"), folder);
+    }
+
+    // A settings file damaged by hand (a section without its "]", a line
+    // that is no setting): the projects it holds are listed, a new one is
+    // stored and written (nothing was ever written again before: every save
+    // failed), and the file as it was is kept beside it.
+    void damagedSettingsFile()
+    {
+        const QString file = Settings::FileName();
+        QVERIFY(Settings::Sync());
+        const QByteArray damaged = "[Projects\n1_ProjectName=Home\n1_ProjectFolder=" + folder.toUtf8()
+                                   + "\n1_ImageFolder=" + folder.toUtf8() + "\nthis line is no setting\n";
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(damaged);
+        }
+        Settings::UseFile(file);
+        startWithoutDocument();
+        QCOMPARE(mainMenuProjects(), QStringList({"Home"}));
+        managerStep = [&](ProjectManagerDialog& dialog) {
+            QCOMPARE(entries(dialog), QStringList({"Home"}));
+            Gui::typeHere("Second");
+            Gui::typeInto(dialog.txtProjectFolder, folder + "/web");
+            Gui::typeInto(dialog.txtImageFolder, folder + "/web/images");
+            clickMessage(dialog.btnCreate, kCreated, dialog.comboProjectName);
+            Gui::click(dialog.btnCancel);
+        };
+        choose("mnuProjectCreate");
+        QVERIFY(Settings::Sync());
+        QCOMPARE(prompts(), QStringList({kCreated}));
+        QSettings written(file, QSettings::IniFormat);
+        QCOMPARE(written.status(), QSettings::NoError);
+        QCOMPARE(written.value("Projects/1_ProjectName").toString(), QString("Home"));
+        QCOMPARE(written.value("Projects/1_ProjectFolder").toString(), folder);
+        QCOMPARE(written.value("Projects/2_ProjectName").toString(), QString("Second"));
+        QCOMPARE(written.value("Projects/2_ProjectFolder").toString(), folder + "/web");
+        QFile kept(file + ".damaged");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
     }
 
     // The eleventh project is refused and slot 10 keeps its project; a
