@@ -35,6 +35,11 @@ struct Store {
     bool failureTold = false;
     WriteResult failure;
     int checks = 0;
+    // The user's file could not be read whole (a line typed by hand that is
+    // no setting): what could be read is written anew, after the file as it
+    // was is kept beside it.
+    bool damaged = false;
+    bool damagedKept = false;
 };
 
 std::unique_ptr<Store>& storePointer()
@@ -75,6 +80,22 @@ Store& store()
         s.workingCopy = s.folder.filePath(QStringLiteral("settings.ini"));
         takeUserFile(s);
         s.settings = std::make_unique<QSettings>(s.workingCopy, QSettings::IniFormat);
+        if (s.settings->status() == QSettings::FormatError) {
+            // The reader's error would stand after every write. What it read
+            // goes into a working copy of its own (a new name: QSettings keeps
+            // what it read of a file by its name), keys without a name left out.
+            QList<std::pair<QString, QVariant>> values;
+            const QStringList keys = s.settings->allKeys();
+            for (const QString& key : keys)
+                if (!key.isEmpty() && !key.startsWith(u'/') && !key.endsWith(u'/') && !key.contains(QStringLiteral("//")))
+                    values.append({key, s.settings->value(key)});
+            s.settings.reset();
+            s.workingCopy = s.folder.filePath(QStringLiteral("settings-read.ini"));
+            s.settings = std::make_unique<QSettings>(s.workingCopy, QSettings::IniFormat);
+            for (const auto& [key, value] : values)
+                s.settings->setValue(key, value);
+            s.damaged = true;
+        }
     }
     return s;
 }
@@ -153,6 +174,15 @@ bool writeUserFile(Store& s)
         s.failure.systemError = read.systemError ? read.systemError : EIO;
         return false;
     }
+    if (s.damaged && !s.damagedKept) {
+        QByteArray old;
+        if (ReadRegularFile(s.userFile, &old).ok()) {
+            s.failure = WriteFileSafely(s.userFile + QStringLiteral(".damaged"), old);
+            if (!s.failure.ok())
+                return false;
+        }
+        s.damagedKept = true;
+    }
     const bool isNew = !QFileInfo::exists(s.userFile);
     QDir().mkpath(QFileInfo(s.userFile).absolutePath());
     s.failure = WriteFileSafely(s.userFile, bytes);
@@ -203,6 +233,11 @@ QString Read(const QString& section, const QString& key, const QString& defaultV
     const QVariant value = store().settings->value(path(section, key));
     if (!value.isValid())
         return defaultValue;
+    // A value typed into the file by hand with a comma and no quotes comes
+    // back from the INI reader as a list of its pieces (and toString() would
+    // make it empty): it is one text all the same.
+    if (value.metaType().id() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
     return value.toString();
 }
 

@@ -53,11 +53,6 @@ public:
         return ok;
     }
 
-    bool SetEncodings(const char* input, const char* output)
-    {
-        return tidySetInCharEncoding(doc_, input) == 0 && tidySetOutCharEncoding(doc_, output) == 0;
-    }
-
     // Parses, cleans and diagnoses the page; false when libtidy failed
     // (a negative status), not when the page merely has errors.
     bool Check(QByteArrayView page)
@@ -180,22 +175,47 @@ TidyResult HtmlTidy::ProcessFile(const QString& source, const QString& output) c
     TidyRun run;
     if (!run.Prepare(options_))
         return tidyFailure({}, QStringLiteral("HTML Tidy could not be started with these options."));
-    // libtidy reads UTF-8 unless told otherwise, and would replace every
-    // byte of a Windows-1252 page beyond ASCII.
-    if (!IsValidUtf8(page) && !run.SetEncodings("win1252", "ascii"))
-        return tidyFailure({}, QStringLiteral("HTML Tidy could not be started with these options."));
+    // libtidy reads UTF-8 unless told otherwise. A page that is not UTF-8 is
+    // Windows-1252: it is handed over decoded, cleaned as UTF-8 and written
+    // back in Windows-1252, so that every character keeps its own byte, and
+    // one the code page lacks (named by a reference in the page) becomes a
+    // numeric character reference. libtidy's own Windows-1252 or ASCII
+    // output would damage the page: it drops such characters, or writes the
+    // curly quotes, dashes and euro signs of scripts and <% %> blocks, which
+    // it copies as they stand, as control characters.
+    const bool windows1252 = !IsValidUtf8(page);
+    if (windows1252)
+        page = DecodeWindows1252(page).toUtf8();
     if (!run.Check(page))
         return tidyFailure(run.Errors(), QStringLiteral("HTML Tidy could not clean this page."));
     page = QByteArray();   // libtidy holds the page now: the bytes read are let go
 
-    // Written as libtidy produces it, as a plain program does.
+    // Written as libtidy produces it, as a plain program does; a
+    // Windows-1252 page once libtidy is done, encoded back.
     bool produced = false;
     bool written = true;
     bool saved = false;
     result.error = writeInPieces(output, [&](const std::function<bool(const char*, qsizetype)>& write) {
         produced = true;
-        saved = run.Save([&](const char* data, qsizetype size) { return written = write(data, size); });
-        return saved;
+        if (!windows1252) {
+            saved = run.Save([&](const char* data, qsizetype size) { return written = write(data, size); });
+            return saved;
+        }
+        QByteArray cleaned;
+        saved = run.Save([&cleaned](const char* data, qsizetype size) {
+            cleaned.append(data, size);
+            return true;
+        });
+        if (!saved)
+            return false;
+        FileFormat format;
+        format.encoding = TextEncoding::Windows1252;
+        format.verbatim = true;   // libtidy's line breaks, and nothing added at the end
+        EncodeDocument(cleaned, format, [&](const char* data, qsizetype size) {
+            if (written)
+                written = write(data, size);
+        });
+        return written;
     });
     if (produced && !saved && written)   // libtidy failed, not the file
         return tidyFailure(run.Errors(), QStringLiteral("HTML Tidy could not clean this page."));

@@ -54,8 +54,9 @@ public:
     // Cleans the page file at source into the file at output, which is
     // replaced whole or left as it was. A page that is valid UTF-8 is
     // written as UTF-8; any other page is read as Windows-1252 and written
-    // with character references for every character beyond ASCII, so no
-    // character is lost whatever the page declares.
+    // back in Windows-1252, each character in its own byte (scripts and
+    // <% %> blocks included), a character the code page lacks as a numeric
+    // character reference: no character is lost.
     TidyResult ProcessFile(const QString& source, const QString& output) const;
 
 private:

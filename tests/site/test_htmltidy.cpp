@@ -167,13 +167,16 @@ private slots:
         QVERIFY(!bytesOf(folder + "/two.html").contains("xmlns"));
     }
 
-    // A page that is not UTF-8 is read as Windows-1252; its characters come
-    // out as references, none replaced or lost. A UTF-8 page stays UTF-8.
+    // A page that is not UTF-8 is read as Windows-1252 and stays so: its
+    // characters keep their bytes, in a script too, and one the code page
+    // lacks comes out as a reference, none replaced or lost. A UTF-8 page
+    // stays UTF-8.
     void keepsEveryCharacter()
     {
-        const QByteArray latin = "<p>caf\xe9 \x80 &#x263a; na\xefve</p>";
+        const QByteArray latin = "<p>caf\xe9 \x80 &#x263a; na\xefve</p><script>a(\"\x93\x80\x97\");</script>";
         const QByteArray fromLatin = clean(TidyOptions(), latin);
-        QVERIFY2(fromLatin.contains("<p>caf&eacute; &euro; &#9786; na&iuml;ve</p>"), fromLatin);
+        QVERIFY2(fromLatin.contains("<p>caf\xe9 \x80 &#9786; na\xefve</p>"), fromLatin);
+        QVERIFY2(fromLatin.contains("a(\"\x93\x80\x97\");"), fromLatin);
 
         const QByteArray utf8 = "<p>caf\xc3\xa9 \xe2\x82\xac \xe2\x98\xba</p>";
         const QByteArray fromUtf8 = clean(TidyOptions(), utf8);

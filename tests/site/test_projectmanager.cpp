@@ -16,10 +16,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QToolButton>
 
 namespace {
@@ -231,6 +233,80 @@ private slots:
         QVERIFY(session.window->FrameAction("mnuProjectRecent(0)")->isVisible());
         // Exit opened nothing.
         QCOMPARE(prefs.WorkingDirectory == folder + "/web", false);
+    }
+
+    // A settings file edited by hand: a name typed with a comma and no quotes
+    // is still the project's name (the INI reader hands it over in pieces),
+    // so the project is listed and a new one takes the next slot instead of
+    // writing over it.
+    void handEditedProjectWithAComma()
+    {
+        const QString file = Settings::FileName();
+        QVERIFY(Settings::Sync());
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Projects]\n1_ProjectName=Smith, Jones site\n1_ProjectFolder=" + (folder + "/web").toUtf8()
+                    + "\n1_ImageFolder=" + (folder + "/web/images").toUtf8() + "\n");
+        }
+        Settings::UseFile(file);
+        startWithoutDocument();
+        QCOMPARE(mainMenuProjects(), QStringList({"Smith, Jones site"}));
+        managerStep = [&](ProjectManagerDialog& dialog) {
+            QCOMPARE(entries(dialog), QStringList({"Smith, Jones site"}));
+            QVERIFY(hasFocus(dialog.comboProjectName));
+            Gui::typeHere("Second");
+            Gui::typeInto(dialog.txtProjectFolder, folder);
+            Gui::typeInto(dialog.txtImageFolder, folder);
+            clickMessage(dialog.btnCreate, kCreated, dialog.comboProjectName);
+            QCOMPARE(entries(dialog), QStringList({"Smith, Jones site", "Second"}));
+            Gui::click(dialog.btnCancel);
+        };
+        choose("mnuProjectCreate");
+        QCOMPARE(stored("1_ProjectName"), QString("Smith, Jones site"));
+        QCOMPARE(stored("1_ProjectFolder"), folder + "/web");
+        QCOMPARE(stored("2_ProjectName"), QString("Second"));
+        QCOMPARE(stored("2_ProjectFolder"), folder);
+    }
+
+    // A settings file damaged by hand (a section without its "]", a line
+    // that is no setting): the projects it holds are listed, a new one is
+    // stored and written (nothing was ever written again before: every save
+    // failed), and the file as it was is kept beside it.
+    void damagedSettingsFile()
+    {
+        const QString file = Settings::FileName();
+        QVERIFY(Settings::Sync());
+        const QByteArray damaged = "[Projects\n1_ProjectName=Home\n1_ProjectFolder=" + folder.toUtf8()
+                                   + "\n1_ImageFolder=" + folder.toUtf8() + "\nthis line is no setting\n";
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(damaged);
+        }
+        Settings::UseFile(file);
+        startWithoutDocument();
+        QCOMPARE(mainMenuProjects(), QStringList({"Home"}));
+        managerStep = [&](ProjectManagerDialog& dialog) {
+            QCOMPARE(entries(dialog), QStringList({"Home"}));
+            Gui::typeHere("Second");
+            Gui::typeInto(dialog.txtProjectFolder, folder + "/web");
+            Gui::typeInto(dialog.txtImageFolder, folder + "/web/images");
+            clickMessage(dialog.btnCreate, kCreated, dialog.comboProjectName);
+            Gui::click(dialog.btnCancel);
+        };
+        choose("mnuProjectCreate");
+        QVERIFY(Settings::Sync());
+        QCOMPARE(prompts(), QStringList({kCreated}));
+        QSettings written(file, QSettings::IniFormat);
+        QCOMPARE(written.status(), QSettings::NoError);
+        QCOMPARE(written.value("Projects/1_ProjectName").toString(), QString("Home"));
+        QCOMPARE(written.value("Projects/1_ProjectFolder").toString(), folder);
+        QCOMPARE(written.value("Projects/2_ProjectName").toString(), QString("Second"));
+        QCOMPARE(written.value("Projects/2_ProjectFolder").toString(), folder + "/web");
+        QFile kept(file + ".damaged");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
     }
 
     // The eleventh project is refused and slot 10 keeps its project; a

@@ -274,6 +274,35 @@ private slots:
         QVERIFY(!paneShown());
     }
 
+    // A page in Windows-1252 is cleaned into Windows-1252: the curly quotes,
+    // dashes and euro signs of its script and of its <% %> block keep their
+    // bytes as those of its text do (they came out as control characters),
+    // and a character the code page lacks stays a reference.
+    void cleansAWindows1252PageWithScripts()
+    {
+        const QByteArray page = "<html><head><title>Caf\xe9</title>\r\n"
+                                "<script>alert(\"\x93hi\x94 \x80\");</script></head>\r\n"
+                                "<body><% Response.Write(\"It\x92s \x96 \x80 5\") %>\r\n"
+                                "<p>caf\xe9 \x93q\x94 &#x263a;</p></body></html>\r\n";
+        openPage(page);
+        runFromMenu([&](ValidatorWizard& wizard) {
+            toSettings(wizard);
+            next(wizard);
+            QCOMPARE(Gui::focused(), wizard.txtFileName);
+            Gui::typeHere(folder + "/clean.html");
+            QTest::keyClick(Gui::focused(), Qt::Key_Return);
+            QCOMPARE(wizard.CurrentPage, 4);
+            next(wizard);
+        });
+        const QByteArray cleaned = bytesOf(folder + "/clean.html");
+        QCOMPARE(cleaned, QByteArray("<!DOCTYPE html>\n<html>\n<head>\n<title>Caf\xe9</title>\n\n"
+                                     "<script>\nalert(\"\x93hi\x94 \x80\");\n</script>\n</head>\n<body>\n"
+                                     "<% Response.Write(\"It\x92s \x96 \x80 5\") %>\n"
+                                     "<p>caf\xe9 \x93q\x94 &#9786;</p>\n</body>\n</html>\n"));
+        QCOMPARE(bytesOf(folder + "/page.html"), page);
+        QVERIFY(ui().messages.isEmpty());
+    }
+
     // "Format as XHTML" ticked for one run and unticked for the next: the
     // second run writes HTML. The file of the first run is replaced after a Yes.
     void everyCleaningTakesTheBoxesAsTheyAre()
