@@ -33,6 +33,50 @@ bool IsMissingTitle(const QString& title)
     return title.trimmed().isEmpty() || title.toLower() == QLatin1String("document title should be typed here");
 }
 
+qsizetype FragmentStart(const QString& link)
+{
+    for (qsizetype at = link.indexOf(u'#'); at >= 0; at = link.indexOf(u'#', at + 1))
+        if (at == 0 || link[at - 1] != u'&')
+            return at;
+    return -1;
+}
+
+QString LinkFileName(const QString& link)
+{
+    QString name;
+    name.reserve(link.size());
+    for (qsizetype i = 0; i < link.size(); ++i) {
+        const QChar c = link[i];
+        if (c == u'?')
+            break;
+        if (c == u'&' && link.mid(i, 5).compare(QLatin1String("&amp;"), Qt::CaseInsensitive) == 0) {
+            name += u'&';
+            i += 4;
+            continue;
+        }
+        if (c == u'&' && i + 2 < link.size() && link[i + 1] == u'#') {
+            const bool hex = link[i + 2] == u'x' || link[i + 2] == u'X';
+            const qsizetype digits = i + (hex ? 3 : 2);
+            const qsizetype semicolon = link.indexOf(u';', digits);
+            bool ok = false;
+            const uint code = semicolon > digits && semicolon - digits <= 8
+                                  ? link.mid(digits, semicolon - digits).toUInt(&ok, hex ? 16 : 10)
+                                  : 0;
+            if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
+                const char32_t character = code;
+                name += QString::fromUcs4(&character, 1);
+                i = semicolon;
+                continue;
+            }
+        }
+        name += c;
+    }
+    if (!name.contains(u'%'))
+        return name;
+    const QByteArray bytes = QByteArray::fromPercentEncoding(name.toUtf8());
+    return QString::fromUtf8(bytes);
+}
+
 bool AnchorNamed(const QString& upperText, const QString& anchor)
 {
     const QString name = UpperSameLength(anchor);
@@ -64,20 +108,39 @@ PageChecker::PageChecker(const SitePage& page, const QString& folder, SiteFiles&
 {
 }
 
-QString PageChecker::pathOf(const QString& link) const
+QString PageChecker::pathOf(const QString& link, bool asBrowserReads) const
 {
     // A link from the root of the site is checked from the folder, as the
     // others are; backslashes are folder separators.
     QString name = page_.Decode(link);
+    if (asBrowserReads)
+        name = LinkFileName(name);
     name.replace(u'\\', u'/');
     if (name.startsWith(u'/'))
         name.remove(0, 1);
     return folder_ + name;
 }
 
-QString PageChecker::linkedTitle(const QString& link)
+QString PageChecker::filePathOf(const QString& link, bool* asBrowserReads)
+{
+    const QString path = pathOf(link);
+    if (asBrowserReads)
+        *asBrowserReads = false;
+    if (files_.Exists(path))
+        return path;
+    const QString read = pathOf(link, true);
+    if (read == path || !files_.Exists(read))
+        return path;
+    if (asBrowserReads)
+        *asBrowserReads = true;
+    return read;
+}
+
+QString PageChecker::linkedTitle(const QString& link, bool asBrowserReads)
 {
     QString name = page_.Decode(link);
+    if (asBrowserReads)
+        name = LinkFileName(name);
     name.replace(u'\\', u'/');
     if (name.startsWith(u'/'))
         name.remove(0, 1);
@@ -121,14 +184,14 @@ std::optional<ResultRow> PageChecker::CheckParse(const QString& opening, const S
     if (link.endsWith(u'/') || link.endsWith(u'\\'))
         link += QStringLiteral("index.html");
 
-    const qsizetype hash = link.indexOf(u'#');
+    const qsizetype hash = FragmentStart(link);
     if (hash >= 0) {
         const QString pagePart = link.left(hash);
         const QString anchor = link.mid(hash + 1);
         const QString* target = &page_.Upper();
         const QString empty;
         if (!pagePart.isEmpty()) {
-            const QString path = pathOf(pagePart);
+            const QString path = filePathOf(pagePart);
             if (files_.Exists(path)) {
                 target = anchors_.UpperTextOf(path);
                 if (!target) {
@@ -145,13 +208,16 @@ std::optional<ResultRow> PageChecker::CheckParse(const QString& opening, const S
     }
 
     const bool pageKey = opening == SiteKeys::Href || opening == SiteKeys::Frame;
-    const QString path = pathOf(link);
+    // (A script's address keeps its query: the script rules below judge it.)
+    const bool script = link.contains(QLatin1String(".cgi")) || link.contains(QLatin1String(".pl"));
+    bool asBrowserReads = false;
+    const QString path = script ? pathOf(link) : filePathOf(link, &asBrowserReads);
     if (files_.Exists(path)) {
         if (pageKey) {
-            const QString ending = link.right(3).toLower();
+            const QString ending = (asBrowserReads ? LinkFileName(link) : link).right(3).toLower();
             if (ending == QLatin1String("jpg") || ending == QLatin1String("gif"))
                 return row(link, QStringLiteral("OK"), QStringLiteral("Image"), location, IconImage);
-            return row(link, QStringLiteral("OK"), linkedTitle(link), location, IconPage);
+            return row(link, QStringLiteral("OK"), linkedTitle(link, asBrowserReads), location, IconPage);
         }
         const qint64 length = files_.Length(path);
         if (length > 0)

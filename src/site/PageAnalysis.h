@@ -59,6 +59,14 @@ QString DownloadLine(long long minutes, long long seconds);
 
 // True for "mailto:", "ftp://", "http://" and "https://" values, in any case.
 bool IsRemoteLink(const QString& value);
+// Where a link's fragment begins: its first "#" that is not the "&#" of a
+// character reference ("caf&#233;.html" has none); -1 when it has none.
+qsizetype FragmentStart(const QString& link);
+// The file name a link asks for, read as a browser reads it: numeric
+// character references and "&amp;" decoded, the query from the first "?" on
+// cut, and %XX escapes decoded as UTF-8 ("my%20page.htm?x=1" asks for
+// "my page.htm"). The checks look for it when no file has the name as written.
+QString LinkFileName(const QString& link);
 // A title that counts as missing: blank, or the skeleton's placeholder.
 bool IsMissingTitle(const QString& title);
 // True when the upper-cased text names the anchor: NAME="anchor" or
@@ -112,8 +120,11 @@ public:
     qint64 totalBytes = 0;
 
 private:
-    QString pathOf(const QString& link) const;
-    QString linkedTitle(const QString& link);
+    QString pathOf(const QString& link, bool asBrowserReads = false) const;
+    // The path of the file a link names: as written when such a file exists,
+    // else as a browser reads the name.
+    QString filePathOf(const QString& link, bool* asBrowserReads = nullptr);
+    QString linkedTitle(const QString& link, bool asBrowserReads);
 
     const SitePage& page_;
     QString folder_;

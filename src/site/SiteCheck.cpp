@@ -169,6 +169,16 @@ private:
             hooks_.step(progress_);
     }
 
+    // The name of the file a link names: as written when such a file
+    // exists, else as a browser reads it when that one exists.
+    QString fileName(const QString& folder, const QString& link)
+    {
+        if (exists(folder + link))
+            return link;
+        const QString read = LinkFileName(link);
+        return read != link && exists(folder + read) ? read : link;
+    }
+
     bool exists(const QString& path)
     {
         auto it = exists_.constFind(path);
@@ -237,14 +247,14 @@ private:
         const QString folder = shared.CurrentFolder;
         QString link = shared.CurrentLink;
 
-        const qsizetype hash = link.indexOf(u'#');
+        const qsizetype hash = FragmentStart(link);
         if (hash >= 0) {
             const QString anchor = link.mid(hash + 1);
             link.truncate(hash);
             const QString* target = &page_.Upper();
             const QString none;
             if (!link.isEmpty()) {
-                const QString path = folder + link;
+                const QString path = folder + fileName(folder, link);
                 if (exists(path)) {
                     target = anchors_.UpperTextOf(path);
                     if (!target) {
@@ -260,6 +270,7 @@ private:
             return;
         }
 
+        link = fileName(folder, link);
         for (const QString& script : {QStringLiteral(".cgi"), QStringLiteral(".pl")}) {
             const qsizetype at = link.indexOf(script);
             if (at < 0)

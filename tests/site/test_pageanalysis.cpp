@@ -68,6 +68,8 @@ private slots:
         put(site, "photo.JPG", "jpg");
         put(site, "bg.jpg", QByteArray(50, 'b'));
         put(site, "pic.gif", QByteArray(100, 'p'));
+        put(site, "shop.asp", "<title>Shop</title>");
+        put(site, QString::fromUtf8("caf\u00e9.htm"), "<title>Cafe</title><a name=\"menu\">");
         const QByteArray text =
             "<html><head><title>Home</title></head>\r\n"
             "<!-- <a href=\"hidden.htm\"> -->\r\n"
@@ -79,6 +81,7 @@ private slots:
             "<a href=\"cgi-bin/form.cgi?a=1\">C</a>  <a href=\"nope.cgi?x=1\">N</a>  <a href=\"x.pl\">P</a>\r\n"
             "<a href=\"missing.htm#s\">B</a>  <a href=\"http://example.com/#frag\">R</a>  <a href=\"gone.htm\">G</a>\r\n"
             "<a href=\" photo.JPG \">J</a>  <a href=\"page.asp?id=2\">Q</a>\r\n"
+            "<a href=\"shop.asp?id=2&amp;x=1\">S</a>  <a href=\"caf&#233;.htm\">E</a>  <a href=\"caf&#xe9;.htm#menu\">M</a>\r\n"
             "<img src=\"pic.gif\"><img src=\"pic.gif\"> <img src=\"pic.gif\"> <img alt=\"\" src=\"pic.gif\"> <img src=\"none.gif\">\r\n"
             "</body></html>";
         const PageAnalysis result = analyse(text);
@@ -93,7 +96,7 @@ private slots:
             "dir/index.html | OK | Dir | " + at("href=\"dir/\"") + " | 1",
             "/x.htm | OK |  | " + at("href=\"\\x.htm\"") + " | 1",
             "../up.htm | OK | Up | " + at("href=\"../up.htm\"") + " | 1",
-            "my%20page.htm | Broken Link |  | " + at("href=\"my%20page.htm\"") + " | 2",
+            "my%20page.htm | OK |  | " + at("href=\"my%20page.htm\"") + " | 1",
             "cgi-bin/form.cgi?a=1 | Unverified CGI script |  | " + at("href=\"cgi-bin/form.cgi?a=1\"") + " | 5",
             "nope.cgi?x=1 | Broken CGI link |  | " + at("href=\"nope.cgi?x=1\"") + " | 7",
             "x.pl | Broken CGI link |  | " + at("href=\"x.pl\"") + " | 7",
@@ -102,6 +105,9 @@ private slots:
             "gone.htm | Broken Link |  | " + at("href=\"gone.htm\"") + " | 2",
             "photo.JPG | OK | Image | " + at("href=\" photo.JPG \"") + " | 3",
             "page.asp?id=2 | Broken Link |  | " + at("href=\"page.asp?id=2\"") + " | 2",
+            "shop.asp?id=2&amp;x=1 | OK |  | " + at("href=\"shop.asp?id=2&amp;x=1\"") + " | 1",
+            "caf&#233;.htm | OK | Cafe | " + at("href=\"caf&#233;.htm\"") + " | 1",
+            "caf&#xe9;.htm#menu | OK |  |  | 1",
             "bg.jpg | OK | Image | " + at("background=\"bg.jpg\"") + " | 3",
             "pic.gif | OK | Image | " + at("img src=\"pic.gif\"", 0) + " | 3",
             "pic.gif | OK | Image | " + at("img src=\"pic.gif\"", 1) + " | 3",

@@ -229,6 +229,14 @@ private slots:
                                             << QStringList{"gone.htm | Broken Link | ~/index.htm | 2",
                                                            "no.gif | Missing Image | ~/index.htm | 4"}
                                             << 1;
+        // A link is found as a browser reads it when no file has its name as
+        // written: escapes and character references decoded, the query cut.
+        QTest::newRow("links as a browser reads them")
+            << QStringList{"my page.htm", "<title>m</title>", "shop.asp", "<title>s</title>", "caf\u00e9.htm",
+                           "<title>c</title><a name=\"here\">", "50%.htm", "<title>p</title>"}
+            << QByteArray("<a href=\"my%20page.htm\"> <a href=\"shop.asp?id=2&amp;x=1\"> <a href=\"caf&#233;.htm\"> "
+                          "<a href=\"caf&#xE9;.htm#here\"> <a href=\"50%.htm\"> <a href=\"no%20such.htm?x\">")
+            << QStringList{"no%20such.htm?x | Broken Link | ~/index.htm | 2"} << 5;
         QTest::newRow("a title with # and /") << QStringList{} << QByteArray("<title>C# tips/</title>") << QStringList{} << 1;
     }
     void edgeCases()
