@@ -3,6 +3,7 @@
 #include "core/Colorize.h"
 #include "core/Preferences.h"
 #include "core/SharedState.h"
+#include "core/WindowChromeHost.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentWindow.h"
 
@@ -41,4 +42,6 @@ void ColorizeNewText(DocumentWindow& form)
     shared.ColorizingTags = 1;
     QApplication::processEvents();
     shared.ColorizingTags = colorizing;
+    // And, as it does, it leaves the status bar's hint for the new page.
+    HostChrome().SetStatusText(QStringLiteral("Press F1 for Help"));
 }

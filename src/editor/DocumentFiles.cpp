@@ -107,10 +107,11 @@ DocumentWindow* OpenDocumentFile(const QString& file)
     form->SetModified(false);
     form->ShowInState(normal);
     box->setVisible(true);
+    // What opening found is said of this file; a note left by a file opened
+    // earlier ("not valid UTF-8") must not stand for this one.
+    const QString said = isTemplate ? QString() : OpeningNotes(form->Format(), notes);
+    Host().SetStatusText(said.isEmpty() ? QStringLiteral("Press F1 for Help") : said);
     if (!isTemplate) {
-        const QString said = OpeningNotes(form->Format(), notes);
-        if (!said.isEmpty())
-            Host().SetStatusText(said);
         if (notes.binary)
             Ui::MsgBox(QStringLiteral("This file looks like a binary file: it holds NUL bytes. Every byte is kept, "
                                       "and saving writes them back as they are."),

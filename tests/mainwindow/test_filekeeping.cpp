@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QPushButton>
 #include <functional>
 #include <vector>
 
@@ -179,6 +180,37 @@ private slots:
         for (const MessageRequest& message : ui().messages)
             messages << message.prompt;
         QCOMPARE(messages.filter("looks like a binary file").size(), binary ? 1 : 0);
+    }
+
+    // A note is said of the file it was found in: opened next, a UTF-8 file
+    // or a new page does not stand under "not valid UTF-8".
+    void openingNotesBelongToTheirFile_data()
+    {
+        QTest::addColumn<bool>("newPage");
+        QTest::newRow("next file") << false;
+        QTest::newRow("new page") << true;
+    }
+    void openingNotesBelongToTheirFile()
+    {
+        QFETCH(bool, newPage);
+        const QString old = folder + "/old.htm";
+        writeBytes(old, "caf\xE9\r\n");
+        QVERIFY(openThroughTheMenu(old));
+        const auto shown = [&] { return session.window->StatusBar1->Text(1); };
+        QVERIFY2(shown().contains("not valid UTF-8"), qPrintable(shown()));
+        if (newPage) {
+            ui().onDialog("Templates", [](QDialog& dialog) {
+                QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+                return dialog.result();
+            });
+            session.active()->Action("mnuNewFile")->trigger();
+            QVERIFY(session.active()->IsUntitled());
+        } else {
+            const QString next = folder + "/next.htm";
+            writeBytes(next, "caf\xC3\xA9\r\n");
+            QVERIFY(openThroughTheMenu(next));
+        }
+        QCOMPARE(shown(), QString("Press F1 for Help"));
     }
 
     // A character the document's encoding lacks: Yes saves as UTF-8, No
