@@ -101,10 +101,11 @@ DocumentWindow* OpenDocumentFile(const QString& file)
     // they need it) and are let go at once. The window shows the page before
     // the rest of it is coloured, each line coloured before it is shown or wrapped.
     const FileNotes notes = form->document().LoadBytes(std::move(bytes), stamp, isTemplate);
+    // Setting the text counted as a change; the document is as on disk. (A
+    // key typed while the page is being shown is a change of the user's.)
+    form->SetModified(false);
     if (prefs.ColorTags == 1)
         ColorizeNewText(*form);
-    // Setting the text counted as a change; the document is as on disk.
-    form->SetModified(false);
     form->ShowInState(normal);
     box->setVisible(true);
     // What opening found is said of this file; a note left by a file opened

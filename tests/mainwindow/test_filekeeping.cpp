@@ -4,6 +4,8 @@
 
 #include "MainWindowSession.h"
 
+#include "core/AppHost.h"
+#include "core/Preferences.h"
 #include "core/Runtime.h"
 #include "core/TextCodec.h"
 #include "editor/DocumentFiles.h"
@@ -13,6 +15,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -211,6 +214,60 @@ private slots:
             QVERIFY(openThroughTheMenu(next));
         }
         QCOMPARE(shown(), QString("Press F1 for Help"));
+    }
+
+    // Keys typed while a file is being read wait in the event queue and come
+    // in as its page is first shown. They are the user's change: the window
+    // they went to is modified, and closing it asks (they were dropped).
+    void keysTypedWhileOpeningCount_data()
+    {
+        QTest::addColumn<bool>("newPage");
+        QTest::newRow("File > Open") << false;
+        QTest::newRow("File > New") << true;
+    }
+    void keysTypedWhileOpeningCount()
+    {
+        QFETCH(bool, newPage);
+        prefs.ColorTags = 1;
+        const QString path = folder + "/page.htm";
+        writeBytes(path, "<p>page</p>\r\n");
+        // The keys come when the event queue next runs after the new window shows.
+        QMdiArea* area = session.window->mdiArea();
+        const QList<QMdiSubWindow*> before = area->subWindowList();
+        auto typed = std::make_shared<bool>(false);
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(area, &QMdiArea::subWindowActivated, this, [=](QMdiSubWindow* frame) {
+            if (!frame || before.contains(frame))
+                return;
+            disconnect(*connection);
+            QMetaObject::invokeMethod(qApp, [typed] {
+                *typed = qobject_cast<TextControl*>(QApplication::focusWidget()) != nullptr;
+                QTest::keyClicks(QApplication::focusWidget(), "typed");
+            }, Qt::QueuedConnection);
+        });
+        if (newPage) {
+            ui().onDialog("Templates", [](QDialog& dialog) {
+                QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+                return dialog.result();
+            });
+            session.active()->Action("mnuNewFile")->trigger();
+        } else {
+            QVERIFY(openThroughTheMenu(path));
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(*typed);
+        DocumentWindow* typedInto = nullptr;
+        for (QWidget* window : Host().DocumentWindowsInOrder())
+            if (auto* form = qobject_cast<DocumentWindow*>(window); form && form->textControl->Text().contains("typed"))
+                typedInto = form;
+        QVERIFY(typedInto);
+        QVERIFY(typedInto->IsModified());
+        QVERIFY(Documents().Slot(typedInto->Tag()).Modified);
+        ui().clear();
+        ui().answerMessage(MbCancel);
+        typedInto->Action("FileClose")->trigger();
+        QVERIFY(ui().lastMessage().contains("has changed"));
+        QVERIFY(typedInto->textControl->Text().contains("typed"));
     }
 
     // A character the document's encoding lacks: Yes saves as UTF-8, No
