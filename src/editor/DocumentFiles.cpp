@@ -106,6 +106,9 @@ DocumentWindow* OpenDocumentFile(const QString& file)
     form->SetModified(false);
     if (prefs.ColorTags == 1)
         ColorizeNewText(*form);
+    // The user closed it as it was first shown: there is no window to go on with.
+    if (form->document().IsClosed())
+        return nullptr;
     form->ShowInState(normal);
     box->setVisible(true);
     // What opening found is said of this file; a note left by a file opened

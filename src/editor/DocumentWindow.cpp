@@ -192,6 +192,10 @@ void DocumentWindow::Form_Load()
 
 void DocumentWindow::ShowInState(bool normal)
 {
+    // Closed while it was being made (the event queue runs as a new page is
+    // first shown): it is not shown or made active again.
+    if (document_->IsClosed())
+        return;
     Host().AddDocumentWindow(this);
     QWidget* frame = parentWidget() ? parentWidget() : this;
     if (normal)

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <functional>
 #include <memory>
@@ -268,6 +270,43 @@ private slots:
         typedInto->Action("FileClose")->trigger();
         QVERIFY(ui().lastMessage().contains("has changed"));
         QVERIFY(typedInto->textControl->Text().contains("typed"));
+    }
+
+    // File > Close chosen while a file is being opened closes it as its page
+    // first shows: the window stays closed, and the menu bar is the one of
+    // the document left active (it was left empty, and the keys meant for a
+    // menu went into the text).
+    void closedAsItOpens()
+    {
+        prefs.ColorTags = 1;
+        writeBytes(folder + "/first.htm", "<p>first</p>\r\n");
+        DocumentWindow* first = openThroughTheMenu(folder + "/first.htm");
+        QVERIFY(first);
+        const QString path = folder + "/second.htm";
+        writeBytes(path, "<p>second</p>\r\n");
+        QMdiArea* area = session.window->mdiArea();
+        const QList<QMdiSubWindow*> before = area->subWindowList();
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(area, &QMdiArea::subWindowActivated, this, [=](QMdiSubWindow* frame) {
+            if (!frame || before.contains(frame))
+                return;
+            disconnect(*connection);
+            QPointer<QMdiSubWindow> opening(frame);
+            QMetaObject::invokeMethod(qApp, [opening] {
+                if (auto* form = opening ? qobject_cast<DocumentWindow*>(opening->widget()) : nullptr)
+                    form->Action("FileClose")->trigger();
+            }, Qt::QueuedConnection);
+        });
+        ui().answerFile({path});
+        first->Action("FileOpen")->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!IsDocumentOpen(path, false));
+        QCOMPARE(session.active(), first);
+        QStringList menus;
+        for (QAction* menu : session.window->menuBar()->actions())
+            menus << menu->text();
+        QCOMPARE(menus.value(0), QString("&File"));
+        QVERIFY(session.window->menuBar()->actions().contains(first->FileMenu->menuAction()));
     }
 
     // A character the document's encoding lacks: Yes saves as UTF-8, No
