@@ -251,8 +251,9 @@ void DocumentWindow::ApplyWordWrap()
 
 void DocumentWindow::onTextChange()
 {
-    if (shared.ColorizingTags == 1)
-        return;
+    // Colouring changes styles, never text: a change is the user's edit, also
+    // one made while a colouring pass lets the event queue run (typed into
+    // another document, it was dropped unmarked and a close lost it).
     SetModified(true);
     Host().SetStatusPanel(3, Str(FileSize()) + QStringLiteral(" bytes"));
     ShowCaretLine();
