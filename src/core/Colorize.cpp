@@ -402,10 +402,14 @@ void runPass(TextControl* box, const StyleTable& styleOf, MakeScanner makeScanne
 
     QApplication::restoreOverrideCursor();
     if (control) {
-        if (!cancelled)
+        // The caret goes back where it was, unless the user typed meanwhile:
+        // then it stays after the typing, so that the next key follows it.
+        if (cancelled) {
+            if (cancelCaret == CancelCaret::ToStart)
+                box->setSelStart(0);
+        } else if (!editedSinceStart) {
             box->setSelStart(caret);
-        else if (cancelCaret == CancelCaret::ToStart)
-            box->setSelStart(0);
+        }
         // A control of its own (not inside a window) that was hidden stays hidden.
         if (!(wasHidden && box->isWindow()))
             box->show();

@@ -2,7 +2,7 @@
 
 #include "core/Colorize.h"
 #include "core/Preferences.h"
-#include "core/SharedState.h"
+#include "core/WindowChromeHost.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentWindow.h"
 
@@ -34,11 +34,13 @@ void ColorizeNewText(DocumentWindow& form)
     else
         ColorizeTagsAsShown(form.textControl, prefs.HTMLTagColor, prefs.CommentTagColor, prefs.TableTagColor,
                             prefs.ASPTagColor, prefs.QuoteTagColor);
-    // As a colouring pass does, the event queue runs once, with the change
-    // handler quiet: the window shows the page (its lines coloured before
-    // they are drawn) and becomes active.
-    const int colorizing = shared.ColorizingTags;
-    shared.ColorizingTags = 1;
+    // As a colouring pass does, the event queue runs once: the window shows
+    // the page (its lines coloured before they are drawn) and becomes active.
+    // Colouring as shown changes no text, so the change handler stays awake:
+    // keys the user typed while the file was being read are handled here,
+    // and the window they went to is marked modified (a quiet handler, and
+    // the caller then marking the page as on disk, let a close drop them).
     QApplication::processEvents();
-    shared.ColorizingTags = colorizing;
+    // And, as it does, it leaves the status bar's hint for the new page.
+    HostChrome().SetStatusText(QStringLiteral("Press F1 for Help"));
 }

@@ -101,16 +101,21 @@ DocumentWindow* OpenDocumentFile(const QString& file)
     // they need it) and are let go at once. The window shows the page before
     // the rest of it is coloured, each line coloured before it is shown or wrapped.
     const FileNotes notes = form->document().LoadBytes(std::move(bytes), stamp, isTemplate);
+    // Setting the text counted as a change; the document is as on disk. (A
+    // key typed while the page is being shown is a change of the user's.)
+    form->SetModified(false);
     if (prefs.ColorTags == 1)
         ColorizeNewText(*form);
-    // Setting the text counted as a change; the document is as on disk.
-    form->SetModified(false);
+    // The user closed it as it was first shown: there is no window to go on with.
+    if (form->document().IsClosed())
+        return nullptr;
     form->ShowInState(normal);
     box->setVisible(true);
+    // What opening found is said of this file; a note left by a file opened
+    // earlier ("not valid UTF-8") must not stand for this one.
+    const QString said = isTemplate ? QString() : OpeningNotes(form->Format(), notes);
+    Host().SetStatusText(said.isEmpty() ? QStringLiteral("Press F1 for Help") : said);
     if (!isTemplate) {
-        const QString said = OpeningNotes(form->Format(), notes);
-        if (!said.isEmpty())
-            Host().SetStatusText(said);
         if (notes.binary)
             Ui::MsgBox(QStringLiteral("This file looks like a binary file: it holds NUL bytes. Every byte is kept, "
                                       "and saving writes them back as they are."),

@@ -192,6 +192,10 @@ void DocumentWindow::Form_Load()
 
 void DocumentWindow::ShowInState(bool normal)
 {
+    // Closed while it was being made (the event queue runs as a new page is
+    // first shown): it is not shown or made active again.
+    if (document_->IsClosed())
+        return;
     Host().AddDocumentWindow(this);
     QWidget* frame = parentWidget() ? parentWidget() : this;
     if (normal)
@@ -247,8 +251,9 @@ void DocumentWindow::ApplyWordWrap()
 
 void DocumentWindow::onTextChange()
 {
-    if (shared.ColorizingTags == 1)
-        return;
+    // Colouring changes styles, never text: a change is the user's edit, also
+    // one made while a colouring pass lets the event queue run (typed into
+    // another document, it was dropped unmarked and a close lost it).
     SetModified(true);
     Host().SetStatusPanel(3, Str(FileSize()) + QStringLiteral(" bytes"));
     ShowCaretLine();

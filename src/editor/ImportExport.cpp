@@ -70,9 +70,10 @@ DocumentWindow* openWindowWithText(const QString& caption, const QString& text, 
     ApplyMenuSystem(prefs.MenuSystem, form);
     form->setEncoding(encoding);
     form->textControl->setText(text);
+    // Before the page is shown: a key typed meanwhile is a change of the user's.
+    form->SetModified(modified);
     if (prefs.ColorTags == 1)
         ColorizeNewText(*form);
-    form->SetModified(modified);
     form->ShowInState(false);
     form->textControl->setVisible(true);
     return form;

@@ -126,9 +126,10 @@ DocumentWindow* NewDocument(const QString& kind)
         Dialogs::Open(DialogName::frmCSSManager, DialogArg::Mode(1));
     }
     text->EmptyUndoBuffer();
+    // Before the page is shown: a key typed meanwhile is a change of the user's.
+    form->SetModified(false);
     if (prefs.ColorTags == 1)
         ColorizeNewText(*form);
-    form->SetModified(false);
     const int end = text->TextLength();
     const int caret = end - CaretStepBack(kind);
     text->setSelStart(caret >= 0 ? caret : end);

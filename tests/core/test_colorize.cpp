@@ -460,6 +460,27 @@ private slots:
         QVERIFY(host->window()->modified);
     }
 
+    // Keys typed while the pass runs go in where the user types them, in the
+    // order typed: the pass leaves the caret after them (it put it back where
+    // it stood when the pass began, and the next keys went in before them).
+    void keysTypedDuringThePassKeepTheirOrder()
+    {
+        QString text;
+        for (int i = 0; i < 50; ++i)
+            text += "<I>a</I> ";
+        TextControl* box = host->newDocument(text);
+        box->setSelStart(0);
+        int yields = 0;
+        SetColorizeSliceForTesting(40, [&] {
+            if (++yields == 1)
+                QTest::keyClicks(box, "ab");
+        });
+        colorize(box);
+        QTest::keyClicks(box, "cd");
+        QCOMPARE(box->Text().left(9), QString("abcd<I>a<"));
+        QVERIFY(host->window()->modified);
+    }
+
     void controlClosedDuringThePass()
     {
         QString text;

@@ -4,6 +4,8 @@
 
 #include "MainWindowSession.h"
 
+#include "core/AppHost.h"
+#include "core/Preferences.h"
 #include "core/Runtime.h"
 #include "core/TextCodec.h"
 #include "editor/DocumentFiles.h"
@@ -11,7 +13,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -179,6 +185,128 @@ private slots:
         for (const MessageRequest& message : ui().messages)
             messages << message.prompt;
         QCOMPARE(messages.filter("looks like a binary file").size(), binary ? 1 : 0);
+    }
+
+    // A note is said of the file it was found in: opened next, a UTF-8 file
+    // or a new page does not stand under "not valid UTF-8".
+    void openingNotesBelongToTheirFile_data()
+    {
+        QTest::addColumn<bool>("newPage");
+        QTest::newRow("next file") << false;
+        QTest::newRow("new page") << true;
+    }
+    void openingNotesBelongToTheirFile()
+    {
+        QFETCH(bool, newPage);
+        const QString old = folder + "/old.htm";
+        writeBytes(old, "caf\xE9\r\n");
+        QVERIFY(openThroughTheMenu(old));
+        const auto shown = [&] { return session.window->StatusBar1->Text(1); };
+        QVERIFY2(shown().contains("not valid UTF-8"), qPrintable(shown()));
+        if (newPage) {
+            ui().onDialog("Templates", [](QDialog& dialog) {
+                QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+                return dialog.result();
+            });
+            session.active()->Action("mnuNewFile")->trigger();
+            QVERIFY(session.active()->IsUntitled());
+        } else {
+            const QString next = folder + "/next.htm";
+            writeBytes(next, "caf\xC3\xA9\r\n");
+            QVERIFY(openThroughTheMenu(next));
+        }
+        QCOMPARE(shown(), QString("Press F1 for Help"));
+    }
+
+    // Keys typed while a file is being read wait in the event queue and come
+    // in as its page is first shown. They are the user's change: the window
+    // they went to is modified, and closing it asks (they were dropped).
+    void keysTypedWhileOpeningCount_data()
+    {
+        QTest::addColumn<bool>("newPage");
+        QTest::newRow("File > Open") << false;
+        QTest::newRow("File > New") << true;
+    }
+    void keysTypedWhileOpeningCount()
+    {
+        QFETCH(bool, newPage);
+        prefs.ColorTags = 1;
+        const QString path = folder + "/page.htm";
+        writeBytes(path, "<p>page</p>\r\n");
+        // The keys come when the event queue next runs after the new window shows.
+        QMdiArea* area = session.window->mdiArea();
+        const QList<QMdiSubWindow*> before = area->subWindowList();
+        auto typed = std::make_shared<bool>(false);
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(area, &QMdiArea::subWindowActivated, this, [=](QMdiSubWindow* frame) {
+            if (!frame || before.contains(frame))
+                return;
+            disconnect(*connection);
+            QMetaObject::invokeMethod(qApp, [typed] {
+                *typed = qobject_cast<TextControl*>(QApplication::focusWidget()) != nullptr;
+                QTest::keyClicks(QApplication::focusWidget(), "typed");
+            }, Qt::QueuedConnection);
+        });
+        if (newPage) {
+            ui().onDialog("Templates", [](QDialog& dialog) {
+                QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+                return dialog.result();
+            });
+            session.active()->Action("mnuNewFile")->trigger();
+        } else {
+            QVERIFY(openThroughTheMenu(path));
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(*typed);
+        DocumentWindow* typedInto = nullptr;
+        for (QWidget* window : Host().DocumentWindowsInOrder())
+            if (auto* form = qobject_cast<DocumentWindow*>(window); form && form->textControl->Text().contains("typed"))
+                typedInto = form;
+        QVERIFY(typedInto);
+        QVERIFY(typedInto->IsModified());
+        QVERIFY(Documents().Slot(typedInto->Tag()).Modified);
+        ui().clear();
+        ui().answerMessage(MbCancel);
+        typedInto->Action("FileClose")->trigger();
+        QVERIFY(ui().lastMessage().contains("has changed"));
+        QVERIFY(typedInto->textControl->Text().contains("typed"));
+    }
+
+    // File > Close chosen while a file is being opened closes it as its page
+    // first shows: the window stays closed, and the menu bar is the one of
+    // the document left active (it was left empty, and the keys meant for a
+    // menu went into the text).
+    void closedAsItOpens()
+    {
+        prefs.ColorTags = 1;
+        writeBytes(folder + "/first.htm", "<p>first</p>\r\n");
+        DocumentWindow* first = openThroughTheMenu(folder + "/first.htm");
+        QVERIFY(first);
+        const QString path = folder + "/second.htm";
+        writeBytes(path, "<p>second</p>\r\n");
+        QMdiArea* area = session.window->mdiArea();
+        const QList<QMdiSubWindow*> before = area->subWindowList();
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(area, &QMdiArea::subWindowActivated, this, [=](QMdiSubWindow* frame) {
+            if (!frame || before.contains(frame))
+                return;
+            disconnect(*connection);
+            QPointer<QMdiSubWindow> opening(frame);
+            QMetaObject::invokeMethod(qApp, [opening] {
+                if (auto* form = opening ? qobject_cast<DocumentWindow*>(opening->widget()) : nullptr)
+                    form->Action("FileClose")->trigger();
+            }, Qt::QueuedConnection);
+        });
+        ui().answerFile({path});
+        first->Action("FileOpen")->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!IsDocumentOpen(path, false));
+        QCOMPARE(session.active(), first);
+        QStringList menus;
+        for (QAction* menu : session.window->menuBar()->actions())
+            menus << menu->text();
+        QCOMPARE(menus.value(0), QString("&File"));
+        QVERIFY(session.window->menuBar()->actions().contains(first->FileMenu->menuAction()));
     }
 
     // A character the document's encoding lacks: Yes saves as UTF-8, No

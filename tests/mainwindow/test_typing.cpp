@@ -405,6 +405,32 @@ private slots:
         QVERIFY(!Documents().Slot(form->Tag()).Modified);
     }
 
+    // While F2 colours a long page the user may turn to another document and
+    // type there: that document is changed, and closing it asks.
+    void typingInAnotherDocumentDuringThePassCounts()
+    {
+        TextControl* other = document("<b>one</b>");
+        DocumentWindow* otherForm = session.active();
+        DocumentWindow* long_ = NewBlankDocument();
+        QString text;
+        for (int i = 0; i < 200; ++i)
+            text += "<I>a</I> ";
+        long_->textControl->setText(text);
+        long_->SetModified(false);
+        int yields = 0;
+        SetColorizeSliceForTesting(100, [&] {
+            if (++yields == 2)
+                QTest::keyClicks(other, "typed");
+        });
+        long_->Action("mnuColorize")->trigger();
+        SetColorizeSliceForTesting(0);
+        QVERIFY(yields >= 2);
+        QVERIFY(other->Text().startsWith("<b>one</b>typed"));
+        QVERIFY(otherForm->IsModified());
+        QVERIFY(Documents().Slot(otherForm->Tag()).Modified);
+        QVERIFY(!long_->IsModified());
+    }
+
     void refreshTagColorsKeepsItsWindowActive()
     {
         document("<b>one</b>");
