@@ -90,13 +90,13 @@ public:
             step(SiteKeys::Title, SiteKeys::TitleEnd);
             for (const QString* opening : {&SiteKeys::Frame, &SiteKeys::Href, &SiteKeys::Background, &SiteKeys::Image}) {
                 page_.StartScan();
-                while (!page_.FindDone)
+                while (!page_.FindDone && !stopped_)
                     step(*opening, SiteKeys::Quote);
             }
         }
 
         // Every further page, breadth first in the order of discovery.
-        for (qsizetype i = 1; i < queue_.size(); ++i) {
+        for (qsizetype i = 1; i < queue_.size() && !stopped_; ++i) {
             const QString page = queue_[i];
             progress_.page = page;
             progress_.status = QStringLiteral("Opening file for parsing...");
@@ -121,6 +121,12 @@ public:
             scanAll(SiteKeys::Image, SiteKeys::Quote, QStringLiteral("Extracting image filenames..."), pageLoaded);
         }
 
+        result.siteFolder = siteFolder_;
+        if (stopped_) {
+            // The reports' new files are dropped: the old ones stay whole.
+            result.stopped = true;
+            return result;
+        }
         const bool written = linkReport_.Close() & brokenReport_.Close();
         result.ran = true;
         result.pages = queue_.size();
@@ -130,7 +136,6 @@ public:
         result.reportProblem = linkReport_.Failure();
         if (result.reportProblem.isEmpty())
             result.reportProblem = brokenReport_.Failure();
-        result.siteFolder = siteFolder_;
         return result;
     }
 
@@ -155,7 +160,7 @@ private:
         if (!loaded)
             return;
         page_.StartScan();
-        while (!page_.FindDone) {
+        while (!page_.FindDone && !stopped_) {
             progress_.status = status;
             step(opening, delimiter);
         }
@@ -167,6 +172,8 @@ private:
         progress_.pages = queue_.size();
         if (hooks_.step)
             hooks_.step(progress_);
+        if (hooks_.stop && hooks_.stop())
+            stopped_ = true;
     }
 
     // The name of the file a link names: as written when such a file
@@ -304,6 +311,7 @@ private:
     }
 
     const SiteCheckHooks& hooks_;
+    bool stopped_ = false;
     SiteFiles& files_;
     AnchorTargets anchors_;
     SitePage page_;

@@ -22,6 +22,7 @@ struct SiteCheckProgress {
 struct SiteCheckHooks {
     std::function<void(const ResultRow&)> row;               // each error as it is found
     std::function<void(const SiteCheckProgress&)> step;      // after every scan step
+    std::function<bool()> stop;   // asked after every step: true ends the check at once, without its reports
 };
 
 struct SiteCheckResult {
@@ -30,6 +31,7 @@ struct SiteCheckResult {
     qsizetype errors = 0;
     qsizetype values = 0;        // values found and logged
     bool reportsWritten = false;
+    bool stopped = false;        // ended by the stop hook: the reports are as they were
     QString reportProblem;       // why a report could not be written, naming it
     QString siteFolder;          // ending in "/"
 };

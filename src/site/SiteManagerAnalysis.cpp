@@ -282,7 +282,14 @@ void SiteManager::Command2_Click()
         QApplication::processEvents();
         slice.restart();
     };
+    // When the program ends meanwhile, its windows are hidden: the check
+    // ends with them, instead of going on unseen.
+    hooks.stop = [this] { return isHidden(); };
     const SiteCheckResult result = CheckSite(shared.CurrentFolder, name, hooks);
+    if (result.stopped) {
+        AnalysisBusy = 0;
+        return;
+    }
 
     unsetCursor();
     Label3->setText(QString());

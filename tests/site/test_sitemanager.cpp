@@ -187,6 +187,30 @@ private slots:
         QCOMPARE(Settings::Read("SiteQuorvel", "LeftYCoord"), QString(" 675"));
     }
 
+    // Closing the program while Check Site runs ends the check with it (it
+    // went on unseen to its end), and the old reports stay as they were.
+    void closingTheProgramEndsACheck()
+    {
+        QByteArray links;
+        for (int i = 0; i < 300; ++i)
+            links += "<a href=\"p" + QByteArray::number(i) + ".htm\">x</a>\r\n";
+        for (int i = 0; i < 300; ++i)
+            put(site, QString("p%1.htm").arg(i), "<title>p</title>" + links);
+        put(site, "index.htm", "<title>Home</title>" + links);
+        put(site, "LinkReport.txt", "the last check's report");
+        start();
+        QPointer<SiteManager> window = &openFullWindow();
+        clickFile(*window, "index.htm");
+        ui().clear();
+        bool closed = false;
+        QTimer::singleShot(50, [&] { closed = session.window->close(); });
+        QTest::mouseClick(window->Command2, Qt::LeftButton);
+        QVERIFY(closed);
+        QVERIFY2(ui().messages.isEmpty(), qPrintable(ui().messages.value(0).prompt));
+        QCOMPARE(SiteFixtures::bytesOf(site + "/LinkReport.txt"), QByteArray("the last check's report"));
+        QVERIFY(!QFile::exists(site + "/BrokenLinks.txt"));
+    }
+
     void theStoredPlacementIsUsed()
     {
         Settings::Save("SiteQuorvel", "LeftXCoord", " 1500");
