@@ -63,6 +63,21 @@ private slots:
     void cleanup() { session.endRow(); }
     void cleanupTestCase() { session.stop(); }
 
+    // Alt with a letter is a menu's access key: one that no menu owns types
+    // nothing into the page (the letter went in, and marked the page changed).
+    void anAltKeyThatNoMenuOwnsTypesNothing()
+    {
+        TextControl* box = document("abc");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7, Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(box->Text(), QString("abc"));
+        QVERIFY(!Documents().Slot(session.active()->Tag()).Modified);
+        // Alt with a key that is no text still does its work.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier | Qt::ShiftModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "x");
+        QCOMPARE(box->Text(), QString("abx"));   // Alt+Shift+Left took the "c" into a block
+    }
+
     void typingMarksTheDocumentAndShowsSizeAndLine()
     {
         TextControl* box = document("");
