@@ -2,7 +2,8 @@
 // comments cut out; every scan step finds its opening and closing delimiter
 // in the upper-cased text with the value between them taken from the text as
 // written, moves on, and a scan ends; a value of a UTF-8 page reads back as
-// its bytes.
+// its bytes; a link's fragment and the file name it asks for are read from
+// its own characters.
 
 #include "FuzzSupport.h"
 
@@ -38,6 +39,15 @@ void scan(SitePage& page, const QString& opening, const QString& delimiter)
                 bytes.remove(0, 3);
             FUZZ_CHECK(page.Decode(hit->value).toUtf8() == bytes);
         }
+        // A link's fragment starts at a "#" of its own, and the file name a
+        // browser reads holds no query and is no longer than the link.
+        const QString link = page.Decode(hit->value);
+        const qsizetype fragment = FragmentStart(link);
+        FUZZ_CHECK(fragment == -1 || (link[fragment] == u'#' && (fragment == 0 || link[fragment - 1] != u'&')));
+        const QString name = LinkFileName(link);
+        FUZZ_CHECK(name.size() <= link.size());
+        if (!link.contains(u'%'))
+            FUZZ_CHECK(!name.contains(u'?'));
     }
 }
 } // namespace
