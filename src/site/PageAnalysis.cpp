@@ -43,12 +43,12 @@ qsizetype FragmentStart(const QString& link)
 
 QString LinkFileName(const QString& link)
 {
+    // The references first, as an attribute's value is read: a "?" written
+    // as "&#63;" starts the query too.
     QString name;
     name.reserve(link.size());
     for (qsizetype i = 0; i < link.size(); ++i) {
         const QChar c = link[i];
-        if (c == u'?')
-            break;
         if (c == u'&' && link.mid(i, 5).compare(QLatin1String("&amp;"), Qt::CaseInsensitive) == 0) {
             name += u'&';
             i += 4;
@@ -71,10 +71,12 @@ QString LinkFileName(const QString& link)
         }
         name += c;
     }
+    const qsizetype query = name.indexOf(u'?');
+    if (query >= 0)
+        name.truncate(query);
     if (!name.contains(u'%'))
         return name;
-    const QByteArray bytes = QByteArray::fromPercentEncoding(name.toUtf8());
-    return QString::fromUtf8(bytes);
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(name.toUtf8()));
 }
 
 bool AnchorNamed(const QString& upperText, const QString& anchor)

@@ -47,6 +47,29 @@ class TestPageAnalysis : public QObject {
     }
 
 private slots:
+    // The file name a link asks for, read as a browser reads the address.
+    void linkFileNames_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("as written") << "dir/a.htm" << "dir/a.htm";
+        QTest::newRow("an escaped blank") << "my%20page.htm" << "my page.htm";
+        QTest::newRow("escaped UTF-8") << "%C3%A9t%C3%A9.htm" << QString::fromUtf8("\u00e9t\u00e9.htm");
+        QTest::newRow("a query") << "shop.asp?id=2&amp;x=1" << "shop.asp";
+        QTest::newRow("character references") << "caf&#233;.htm" << QString::fromUtf8("caf\u00e9.htm");
+        QTest::newRow("a hexadecimal reference") << "caf&#xE9;.htm" << QString::fromUtf8("caf\u00e9.htm");
+        QTest::newRow("&amp;") << "a&amp;b.htm" << "a&b.htm";
+        QTest::newRow("a ? written as a reference starts the query") << "a&#63;b.htm" << "a";
+        QTest::newRow("no reference: a surrogate") << "a&#xD800;.htm" << "a&#xD800;.htm";
+        QTest::newRow("no reference: no semicolon") << "a&#233.htm" << "a&#233.htm";
+    }
+    void linkFileNames()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, name);
+        QCOMPARE(LinkFileName(link), name);
+    }
+
     void init()
     {
         ui().clear();
