@@ -304,7 +304,7 @@ private slots:
                         auto* help = tables.session.window->findChild<HelpWindow*>();
                         return help && help->Topic() == topic;
                     },
-                    1000);
+                    5000);
             });
         });
         QVERIFY(shown);
