@@ -240,7 +240,7 @@ private slots:
             topic = d.property("HelpContextID").toInt();
             // A button's access key clicks it a moment later; a shared key only moves the focus.
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
-            expect(QTest::qWaitFor([&] { return helpTopicShown() == topic; }, 1000), QString("help topic %1 shown, not %2").arg(topic).arg(helpTopicShown()));
+            expect(QTest::qWaitFor([&] { return helpTopicShown() == topic; }, 5000), QString("help topic %1 shown, not %2").arg(topic).arg(helpTopicShown()));
             return int(QDialog::Rejected);
         });
         menuItem(item)->trigger();

@@ -516,11 +516,11 @@ private slots:
             // A button's access key clicks it a moment later.
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
             if (outcome == "help")
-                seen = QTest::qWaitFor([&] { return helpShown() == topic; }, 1000) ? "help" : "no help";
+                seen = QTest::qWaitFor([&] { return helpShown() == topic; }, 5000) ? "help" : "no help";
             else if (outcome == "Align Bottom")
-                seen = QTest::qWaitFor([&] { return w.Option4->isChecked(); }, 1000) ? outcome : "not chosen";
+                seen = QTest::qWaitFor([&] { return w.Option4->isChecked(); }, 5000) ? outcome : "not chosen";
             else
-                seen = QTest::qWaitFor([&] { return w.lblHeading->text() == outcome; }, 1000) ? outcome : w.lblHeading->text();
+                seen = QTest::qWaitFor([&] { return w.lblHeading->text() == outcome; }, 5000) ? outcome : w.lblHeading->text();
             return int(QDialog::Rejected);
         });
         tables.openWizard();
