@@ -100,6 +100,13 @@ void CopyMoveDialog::Form_Load()
 
 void CopyMoveDialog::Command1_Click()
 {
+    // Rename gives one file the typed name: the file the dialog names, as
+    // Enter does. (Over the whole selection it renamed the first selected
+    // file, whichever the dialog named, and told that the others failed.)
+    if (operation_ == Operation::Rename) {
+        renameCurrentFile();
+        return;
+    }
     const QString folder = HostFileList().FileListFolder();
     QStringList failures;
     int done = 0;
@@ -109,7 +116,6 @@ void CopyMoveDialog::Command1_Click()
         QString failure;
         switch (operation_) {
         case Operation::Rename:
-            failure = RenameListedFile(source, Text1->text());
             break;
         case Operation::Copy:
             failure = CopyListedFile(source, Dir1->Path());
@@ -134,6 +140,12 @@ void CopyMoveDialog::Text1_KeyPress()
         accept();
         return;
     }
+    renameCurrentFile();
+}
+
+void CopyMoveDialog::renameCurrentFile()
+{
+    shared.FileToOpen = JoinPath(HostFileList().FileListFolder(), HostFileList().FileListCurrentFile());
     const QString failure = RenameListedFile(shared.FileToOpen, Text1->text());
     HostFileList().RefreshFileList();
     if (failure.isEmpty())

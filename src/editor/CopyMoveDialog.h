@@ -42,5 +42,6 @@ protected:
 private:
     // Says which files failed and why; closes unless nothing was done.
     void finish(int done, const QStringList& failures);
+    void renameCurrentFile();
     Operation operation_;
 };

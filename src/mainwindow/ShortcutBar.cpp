@@ -6,6 +6,13 @@
 #include <QVBoxLayout>
 
 namespace {
+// An item's caption as the button shows it: an "&" is shown as typed (a
+// custom button's name is the user's text), not taken as an access key.
+QString shownCaption(QString caption)
+{
+    return caption.replace(u'&', QStringLiteral("&&"));
+}
+
 // A caption under a large picture, broken between words into short lines.
 QString wrapped(const QString& caption)
 {
@@ -238,12 +245,12 @@ void ShortcutBar::rebuild()
                 button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
                 button->setIconSize(QSize(32, 32));
                 button->setIcon(large_.value(item.largeImage));
-                button->setText(wrapped(item.action->text()));
+                button->setText(shownCaption(wrapped(item.action->text())));
             } else {
                 button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
                 button->setIconSize(QSize(16, 16));
                 button->setIcon(small_.value(item.smallImage));
-                button->setText(item.action->text());
+                button->setText(shownCaption(item.action->text()));
             }
             QAction* action = item.action;
             connect(button, &QToolButton::clicked, action, &QAction::trigger);

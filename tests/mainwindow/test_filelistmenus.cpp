@@ -215,6 +215,28 @@ private slots:
         QVERIFY(QFile::exists(root + "/entered.htm"));
         QVERIFY(QFile::exists(root + "/main.css"));
         QVERIFY(!QFile::exists(root + "/page.htm"));
+
+        // OK with several files selected renames the file the dialog names,
+        // not the first of the selection, and tells of no failure.
+        ui().messages.clear();
+        label1.clear();
+        typedName = "chosen.htm";
+        fileFunctStep = [&](QDialog& dialog) {
+            auto& f = static_cast<CopyMoveDialog&>(dialog);
+            Gui::showActive(dialog);
+            label1 = f.Label1->text();
+            Gui::typeInto(f.Text1, typedName);
+            Gui::click(f.Command1);
+            return f.result();
+        };
+        select(window, {"entered.htm", "notes.txt", "main.css"});
+        command(window, "main.css", "mnuRename");
+        QCOMPARE(label1, QString("Rename:   main.css"));
+        QCOMPARE(readBytes(root + "/chosen.htm"), QByteArray("p { color: red }\r\n"));
+        QVERIFY(!QFile::exists(root + "/main.css"));
+        QCOMPARE(readBytes(root + "/entered.htm"), QByteArray("<p>Go</p>\r\n"));
+        QVERIFY(QFile::exists(root + "/notes.txt"));
+        QVERIFY2(ui().messages.isEmpty(), qPrintable(ui().lastMessage()));
     }
 
     void copyAndMove()

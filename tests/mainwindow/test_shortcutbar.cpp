@@ -12,6 +12,7 @@
 #include "mainwindow/HelpWindow.h"
 #include "mainwindow/ShortcutBar.h"
 
+#include <QKeySequence>
 #include <QToolButton>
 
 using namespace SideBarFixture;
@@ -240,6 +241,19 @@ private slots:
         Settings::Save("CustomButtons", "ButtonName12", "Twelve");
         Host().LoadCustomButtons();
         QCOMPARE(keysOf(b, 5), (QStringList{"Add custom button", "CustomButton7", "CustomButton12"}));
+
+        // A name holding "&" is shown as typed: the "&" is not taken as an
+        // access key (which hid it and underlined the next character).
+        Settings::Save("CustomButtons", "ButtonName4", "Q & A");
+        Settings::Save("CustomButtons", "ButtonName5", "R&D");
+        Host().LoadCustomButtons();
+        clickItem(window, "Custom", "CustomButton4");
+        for (int i = 2; i <= 3; ++i) {
+            const QString shown = b.ItemButton(i)->text();
+            QVERIFY2(QKeySequence::mnemonic(shown).isEmpty(), qPrintable(shown));
+            QCOMPARE(QString(shown).replace("&&", "&"), b.Item(5, i)->text());
+        }
+        QCOMPARE(b.Item(5, 2)->text(), QString("Q & A"));
     }
 
     void dialogsAndHelp()
