@@ -384,8 +384,11 @@ private slots:
         QCOMPARE(box->Text(), expected);
     }
 
+    // A fragment or include file without BODY: the anchor goes where the
+    // caret is (OK closed the dialog and wrote nothing), one Undo takes it back.
     void anAnchorWithoutABody()
     {
+        Settings::Save("Miscellaneous", "TagCase", "upper");
         TextControl* box = s.document("<P>Text</P>", 3);
         bool closed = false;
         ui().onDialog("Anchor1", [&](QDialog& d) {
@@ -397,6 +400,8 @@ private slots:
         });
         s.menuItem("mnuAnchor")->trigger();
         QVERIFY(closed);
+        QCOMPARE(box->Text(), QString("<P><A NAME=\"top\"></A>Text</P>"));
+        box->Undo();
         QCOMPARE(box->Text(), QString("<P>Text</P>"));
     }
 
