@@ -203,6 +203,9 @@ private slots:
                                   + "\r\n\r\n</STYLE>\r\n\r\n</HEAD>\r\n<BODY>\r\n<a href=\"a.htm\">word</a>\r\n</BODY>\r\n</HTML>");
         // The status bar follows the caret, not the style block written above it.
         QTRY_COMPARE(s.session.window->StatusBar1->Text(4), "Line: " + Str(box->LineFromChar(box->SelStart()) + 1));
+        // One Undo takes back the link and its rules (it took back the last rule).
+        s.menuItem("mnuUndo")->trigger();
+        QCOMPARE(box->Text(), kPage);
     }
 
     // A link in a long wrapped paragraph that the window shows from its
