@@ -292,9 +292,15 @@ bool InsertHeadAndBodyCode(QString& headCode, QString& bodyCode)
         const qsizetype body = text.indexOf(QLatin1String("<BODY"), 0, Qt::CaseInsensitive);
         if (body < 0)
             return false;
-        // 1-based positions of the BODY start tag's ">" and of "</BODY" (0: none).
-        const qsizetype tagEnd = text.indexOf(u'>', body) + 1;
-        const qsizetype bodyEnd = text.indexOf(QLatin1String("</BODY"), body, Qt::CaseInsensitive) + 1;
+        // 1-based positions of the BODY start tag's ">" (a ">" in a quoted
+        // value, an onLoad script say, does not end it) and of "</BODY";
+        // a body whose end tag is left out runs to the end of the text.
+        qsizetype quotedEnd = QuotedTagEnd(text, body);
+        if (quotedEnd < 0)
+            quotedEnd = text.indexOf(u'>', body);
+        const qsizetype tagEnd = quotedEnd + 1;
+        const qsizetype close = text.indexOf(QLatin1String("</BODY"), body, Qt::CaseInsensitive);
+        const qsizetype bodyEnd = close < 0 ? text.size() + 1 : close + 1;
         if (caret > tagEnd && caret < bodyEnd) {
             box->setSelStart(caret);
             box->setSelLength(selected);
@@ -312,6 +318,26 @@ bool InsertHeadAndBodyCode(QString& headCode, QString& bodyCode)
         box->setSelText(head.text);
     }
     return true;
+}
+
+void InsertHeadAndBodyCodeAnywhere(QString& headCode, QString& bodyCode)
+{
+    TextControl* box = HostDocuments().ActiveTextBox();
+    if (!box)
+        return;
+    box->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    const auto endUndoAction = qScopeGuard([box] {
+        box->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+        box->FlushChanges();
+    });
+    if (InsertHeadAndBodyCode(headCode, bodyCode))
+        return;
+    // No BODY start tag to put the body part after: it goes where the caret is.
+    box->setSelText(bodyCode);
+    if (!headCode.isEmpty()) {
+        QString noBody;
+        InsertHeadAndBodyCode(headCode, noBody);
+    }
 }
 
 HeadInsertion HeadCodeInsertion(const QString& text, QString& headCode)

@@ -71,6 +71,12 @@ void InsertTagPair(const QString& startText, const QString& endText, bool asIs);
 // false, changing nothing, when there is a body part but no "<BODY" in the text.
 bool InsertHeadAndBodyCode(QString& headCode, QString& bodyCode);
 
+// InsertHeadAndBodyCode for markup a user has confirmed in a dialog: a text
+// without a BODY start tag (a fragment, an include file) gets the body part
+// in place of the selection rather than nothing, and the head part as
+// InsertHeadAndBodyCode puts it. One Undo takes back both parts.
+void InsertHeadAndBodyCodeAnywhere(QString& headCode, QString& bodyCode);
+
 // Where InsertHeadAndBodyCode puts a head part in a text, and what it inserts
 // there: before "</HEAD>", else a new HEAD section after the HTML start tag,
 // else one at the start of the text. headCode becomes the wrapped form when a

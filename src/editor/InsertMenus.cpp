@@ -336,16 +336,8 @@ void InsertHandedBackCode(const QVariant& handedBack)
         return;
     QString head = code.head;
     QString body = code.body;
-    if (InsertHeadAndBodyCode(head, body))
-        return;
-    // No BODY start tag to place the body part after (a fragment, an
-    // include file): it goes where the caret is rather than nowhere.
-    if (TextControl* box = HostDocuments().ActiveTextBox())
-        box->setSelText(body);
-    if (!head.isEmpty()) {
-        QString noBody;
-        InsertHeadAndBodyCode(head, noBody);
-    }
+    // A fragment or include file without BODY gets the body part at the caret.
+    InsertHeadAndBodyCodeAnywhere(head, body);
 }
 
 void mnuRepeat_Click()

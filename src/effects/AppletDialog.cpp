@@ -272,7 +272,7 @@ void AppletDialog::Command1_Click()
     // parameter dialog did to the flag in between.
     shared.EditTagMode = editingTag_ ? 1 : 0;
     QString head;
-    InsertHeadAndBodyCode(head, markup);
+    InsertHeadAndBodyCodeAnywhere(head, markup);
     shared.EditTagMode = 0;
     accept();
     FocusActiveDocument();

@@ -78,8 +78,9 @@ void AppletParameterDialog::Command1_Click()
         list->clearSelection();
         list->setCurrentRow(-1);
     } else if (editingTag_) {
-        // Edit Tag on a PARAM tag: the new tag takes the old one's place.
-        InsertTag(line, true);
+        // Edit Tag on a PARAM tag: the new tag takes the old one's place,
+        // with the attributes the dialog does not show.
+        InsertTag(line.chopped(1) + otherAttributes_ + u'>', true);
     }
     accept();
 }
@@ -98,6 +99,7 @@ void AppletParameterDialog::Open(const QVariant& tagText)
         const QString tag = tagText.toString();
         dialog.Text1->setText(ParseTag(tag, u"NAME="_s));
         dialog.Text2->setText(ParseTag(tag, u"VALUE="_s));
+        dialog.otherAttributes_ = OtherAttributes(tag, {u"NAME"_s, u"VALUE"_s});
     }
     Ui::ExecDialog(dialog);
     shared.EditTagMode = 0;

@@ -31,4 +31,5 @@ protected:
 
 private:
     bool editingTag_ = false;
+    QString otherAttributes_;   // of the edited tag: the attributes the dialog does not show, as written
 };

@@ -93,7 +93,7 @@ void BackgroundSoundDialog::Command2_Click()
     EmptyUndoBuffer();
     QString tag = ObjectMarkup::BgSound(Text1->text(), Combo1->currentText());
     QString head;
-    InsertHeadAndBodyCode(head, tag);
+    InsertHeadAndBodyCodeAnywhere(head, tag);
     accept();
     FocusActiveDocument();
 }

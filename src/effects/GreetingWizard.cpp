@@ -204,5 +204,5 @@ void GreetingWizard::CreateHTMLcode()
 {
     EffectCode code = ::CreateHTMLcode(Settings());
     // A document that cannot take the code is left as it is; the wizard still closes.
-    InsertHeadAndBodyCode(code.head, code.body);
+    InsertHeadAndBodyCodeAnywhere(code.head, code.body);
 }

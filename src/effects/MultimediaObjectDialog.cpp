@@ -145,7 +145,7 @@ void MultimediaObjectDialog::Command3_Click()
     fields.loop = Check2->isChecked();
     QString tag = ObjectMarkup::Embed(fields);
     QString head;
-    InsertHeadAndBodyCode(head, tag);
+    InsertHeadAndBodyCodeAnywhere(head, tag);
     accept();
     FocusActiveDocument();
 }

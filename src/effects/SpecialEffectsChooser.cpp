@@ -104,14 +104,14 @@ void SpecialEffectsChooser::cmdNext_Click()
             // Script and elements alike go into the body, as one insertion.
             QString head;
             QString body = code.head + kEffectCrLf + code.body;
-            InsertHeadAndBodyCode(head, body);
+            InsertHeadAndBodyCodeAnywhere(head, body);
         }
     } else if (chosen == kMarquee) {
         const DialogArg::HandedBackCode code = runHandingBack(DialogFor(chosen));
         if (!code.isEmpty()) {
             QString head = code.head;
             QString body = code.body;
-            InsertHeadAndBodyCode(head, body);
+            InsertHeadAndBodyCodeAnywhere(head, body);
         }
     } else if (chosen == kGreeting) {
         Dialogs::Open(DialogFor(chosen));

@@ -68,7 +68,7 @@ void AnchorDialog::Command1_Click()
     EmptyUndoBuffer();
     QString head;
     QString body = AnchorElement(Target->text(), Source->text(), prefs.TagCase == 1);
-    InsertHeadAndBodyCode(head, body);   // a page without a body receives nothing
+    InsertHeadAndBodyCodeAnywhere(head, body);
     accept();
     FocusActiveDocument();
 }

@@ -142,11 +142,16 @@ void SpecialCharactersWindow::Picture_MouseUp(int page, int x, int y)
 
 void SpecialCharactersWindow::CharEnter()
 {
-    EmptyUndoBuffer();
     TextControl* box = HostDocuments().ActiveTextBox();
     if (!box)
         return;
-    box->setSelText(ChosenChar);
+    // A blank cell, or a click beside the cells before any character was
+    // chosen, has no text to insert: the selection stays (it was replaced by
+    // nothing, so a click deleted the selected text).
+    if (!ChosenChar.isEmpty()) {
+        EmptyUndoBuffer();
+        box->setSelText(ChosenChar);
+    }
     box->window()->activateWindow();
     box->setFocus();
 }

@@ -599,7 +599,7 @@ void ImageDialog::LgraphOK_Click()
     // The tag being edited is replaced wherever it stands.
     shared.EditTagMode = editingTag_ ? 1 : 0;
     QString head;
-    InsertHeadAndBodyCode(head, markup);
+    InsertHeadAndBodyCodeAnywhere(head, markup);
     shared.EditTagMode = 0;
     accept();
 }

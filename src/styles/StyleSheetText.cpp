@@ -192,9 +192,13 @@ QString FormatStyleDefinition(const QString& text, int format)
 }
 
 namespace {
-// The properties the style model holds, by their names in lower case.
+// The properties the style model holds, by their names in lower case. The
+// "background" shorthand is not one of them: it may hold a colour, an image,
+// its tiling and more at once, which the model's background fields would
+// write back as one broken "background-image", so it stays as written among
+// the other declarations.
 enum class Property { FontSize, FontWeight, FontFamily, FontStyle, FontVariant, Color, TextDecoration, TextTransform,
-                      TextIndent, LetterSpacing, LineHeight, TextAlign, VerticalAlign, Background, BackgroundImage,
+                      TextIndent, LetterSpacing, LineHeight, TextAlign, VerticalAlign, BackgroundImage,
                       BackgroundRepeat, BackgroundColor, Width, Height, Left, Top, Position, Visibility, ZIndex, Other };
 
 Property propertyOf(QStringView name)
@@ -209,7 +213,6 @@ Property propertyOf(QStringView name)
         {QLatin1StringView("letter-spacing"), Property::LetterSpacing},
         {QLatin1StringView("line-height"), Property::LineHeight}, {QLatin1StringView("text-align"), Property::TextAlign},
         {QLatin1StringView("vertical-align"), Property::VerticalAlign},
-        {QLatin1StringView("background"), Property::Background},
         {QLatin1StringView("background-image"), Property::BackgroundImage},
         {QLatin1StringView("background-repeat"), Property::BackgroundRepeat},
         {QLatin1StringView("background-color"), Property::BackgroundColor}, {QLatin1StringView("width"), Property::Width},
@@ -251,7 +254,6 @@ StyleRule* ParseStyleDefinition(const QString& name, const QString& text)
         case Property::LineHeight: split(style.LineHeight, style.LineHeightUnit); break;
         case Property::TextAlign: style.TextAlign = value; break;
         case Property::VerticalAlign: style.VerticalAlign = value; break;
-        case Property::Background:
         case Property::BackgroundImage: style.BackgroundImage = value; break;
         case Property::BackgroundRepeat: style.BackgroundRepeat = value; break;
         case Property::BackgroundColor: style.BackgroundColor = value; break;

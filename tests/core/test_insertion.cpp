@@ -242,8 +242,17 @@ private slots:
                                                    << "<HTML><BODY>a<HR>c</BODY>" << "<HR>";
         QTest::newRow("caret after the body") << "<HTML><BODY>ab</BODY></HTML>" << 21 << 0
                                               << "<HTML><BODY>\r\n\r\n<HR>ab</BODY></HTML>" << "\r\n\r\n<HR>";
+        // A body whose end tag is left out runs to the end of the text: the
+        // code goes where the caret is (it went to the top of the body).
         QTest::newRow("no end of the body") << "<body bgcolor=red>ab" << 19 << 0
-                                            << "<body bgcolor=red>\r\n\r\n<HR>ab" << "\r\n\r\n<HR>";
+                                            << "<body bgcolor=red>a<HR>b" << "<HR>";
+        QTest::newRow("no end of the body, caret at the end") << "<body>ab" << 8 << 0 << "<body>ab<HR>" << "<HR>";
+        QTest::newRow("no end of the body, caret before it") << "<p><body>ab" << 1 << 0
+                                                             << "<p><body>\r\n\r\n<HR>ab" << "\r\n\r\n<HR>";
+        // A ">" in a quoted value does not end the BODY start tag.
+        QTest::newRow("a > in the BODY tag's script") << "<BODY onLoad=\"if (a > 1) go()\">ab</BODY>" << 2 << 0
+                                                      << "<BODY onLoad=\"if (a > 1) go()\">\r\n\r\n<HR>ab</BODY>"
+                                                      << "\r\n\r\n<HR>";
     }
     void bodyCode()
     {

@@ -74,9 +74,11 @@ private slots:
         const QString page = "<BODY>\r\nold text\r\n</BODY>";
         TextControl* box = s.document(page, 8, 3);
         openFromToolbar();
-        // A first click outside the grid inserts the empty text: the selection goes.
+        // A first click outside the grid has nothing to insert: the selection
+        // stays (it was deleted), the document takes the focus.
         clickPicture(1, {0, 10});
-        QCOMPARE(box->Text(), QString("<BODY>\r\n text\r\n</BODY>"));
+        QCOMPARE(box->Text(), page);
+        QCOMPARE(box->SelText(), QString("old"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
         clickPicture(1, {37, 10});
         QCOMPARE(box->Text(), QString("<BODY>\r\n&Aacute; text\r\n</BODY>"));
@@ -91,12 +93,13 @@ private slots:
         box->Undo();
         QCOMPARE(box->Text(), QString("<BODY>\r\n&Aacute;&Aacute; text\r\n</BODY>"));
         QVERIFY(!box->CanUndo());
-        // A blank cell chooses the empty text.
+        // A blank cell chooses the empty text, which leaves the selection as it is.
         Gui::clickTab(window()->TabStrip1, 1);
         box->setSelStart(8);
         box->setSelLength(8);
         clickPicture(2, {160, 30});
-        QCOMPARE(box->Text(), QString("<BODY>\r\n&Aacute; text\r\n</BODY>"));
+        QCOMPARE(box->Text(), QString("<BODY>\r\n&Aacute;&Aacute; text\r\n</BODY>"));
+        QCOMPARE(box->SelLength(), 8);
         QCOMPARE(window()->ChosenChar, QString());
         // Beside and below the picture, in the wide white margins of pages 2
         // and 3, a click repeats the last character.

@@ -203,6 +203,9 @@ private slots:
                                   + "\r\n\r\n</STYLE>\r\n\r\n</HEAD>\r\n<BODY>\r\n<a href=\"a.htm\">word</a>\r\n</BODY>\r\n</HTML>");
         // The status bar follows the caret, not the style block written above it.
         QTRY_COMPARE(s.session.window->StatusBar1->Text(4), "Line: " + Str(box->LineFromChar(box->SelStart()) + 1));
+        // One Undo takes back the link and its rules (it took back the last rule).
+        s.menuItem("mnuUndo")->trigger();
+        QCOMPARE(box->Text(), kPage);
     }
 
     // A link in a long wrapped paragraph that the window shows from its
@@ -384,8 +387,11 @@ private slots:
         QCOMPARE(box->Text(), expected);
     }
 
+    // A fragment or include file without BODY: the anchor goes where the
+    // caret is (OK closed the dialog and wrote nothing), one Undo takes it back.
     void anAnchorWithoutABody()
     {
+        Settings::Save("Miscellaneous", "TagCase", "upper");
         TextControl* box = s.document("<P>Text</P>", 3);
         bool closed = false;
         ui().onDialog("Anchor1", [&](QDialog& d) {
@@ -397,6 +403,8 @@ private slots:
         });
         s.menuItem("mnuAnchor")->trigger();
         QVERIFY(closed);
+        QCOMPARE(box->Text(), QString("<P><A NAME=\"top\"></A>Text</P>"));
+        box->Undo();
         QCOMPARE(box->Text(), QString("<P>Text</P>"));
     }
 

@@ -87,6 +87,46 @@ private slots:
         form->SetModified(false);
         form->close();
     }
+
+    // An attribute the dialog has no box for comes back as written (the
+    // PARAM dialog dropped every attribute but NAME and VALUE).
+    void okKeepsTheAttributesNotShown_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("IMG") << "frmImage" << "<IMG SRC=\"x.gif\" CLASS=\"pic\">" << " CLASS=\"pic\"";
+        QTest::newRow("APPLET") << "Applet" << "<APPLET CODE=\"A.class\" NAME=\"clock\">\r\n</APPLET>" << " NAME=\"clock\"";
+        QTest::newRow("PARAM") << "Parametr" << "<PARAM NAME=\"speed\" VALUE=\"5\" VALUETYPE=\"data\" ID=\"p1\">"
+                               << " VALUETYPE=\"data\" ID=\"p1\"";
+        QTest::newRow("A") << "frmHyperlink" << "<A HREF=\"page.htm\" CLASS=\"nav\">more</A>" << " CLASS=\"nav\"";
+        QTest::newRow("FONT") << "FormatChar" << "<FONT COLOR=\"#FF0000\" CLASS=\"big\">red</FONT>" << " CLASS=\"big\"";
+        QTest::newRow("HR") << "frmHorizLine" << "<HR WIDTH=\"50%\" CLASS=\"rule\">" << " CLASS=\"rule\"";
+    }
+    void okKeepsTheAttributesNotShown()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, element);
+        QFETCH(QString, kept);
+        const QString before = "<BODY>\r\n";
+        DocumentWindow* form = NewBlankDocument();
+        QVERIFY(form);
+        TextControl* box = form->textControl;
+        box->setText(before + element + "\r\n</BODY>");
+        box->setSelStart(int(before.size()) + 3);
+        ui().onDialog(dialog, [&](QDialog& d) {
+            d.show();
+            QApplication::setActiveWindow(&d);
+            [&] { QVERIFY2(pressDefaultButton(d), qPrintable(dialog)); }();
+            return d.result();
+        });
+        session.active()->Action("mnuEditTag")->trigger();
+        const QString text = box->Text();
+        QVERIFY2(text.count(kept) == 1, qPrintable(text));
+        QVERIFY2(text.endsWith("\r\n</BODY>"), qPrintable(text));
+        form->SetModified(false);
+        form->close();
+    }
 };
 
 CORVANE_TEST_MAIN(TestEditTagDialogs)

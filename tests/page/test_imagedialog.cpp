@@ -239,6 +239,29 @@ private slots:
         QCOMPARE(shared.EditTagMode, 0);
     }
 
+    // An include file or fragment without BODY: the image goes where the
+    // caret is, in place of the selection (OK wrote nothing there), and one
+    // Undo takes it back.
+    void aFragmentWithoutABody()
+    {
+        start();
+        const QString fragment = "<P>Old text</P>";
+        TextControl* box = savedPage(fragment, 3, 3);
+        ui().onDialog("frmImage", [&](QDialog& d) {
+            Gui::showActive(d);
+            auto* files = child<FileListBox>(d, "File1");
+            Gui::clickRow(files, row(files, "a.gif"));
+            Gui::click(child(d, "LgraphOK"));
+            return d.result();
+        });
+        session.active()->Action("Graphics")->trigger();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        QCOMPARE(box->Text(), QString("<P><IMG SRC=\"images/a.gif\" NAME=\"img2638\"  ID=\"img2638\" ALT=\"\" WIDTH=\"3\" "
+                                      "HEIGHT=\"2\" BORDER=\"0\"> text</P>"));
+        box->Undo();
+        QCOMPARE(box->Text(), fragment);
+    }
+
     // The browse buttons, the favourites and the free images.
     void browsing()
     {

@@ -133,9 +133,14 @@ private slots:
                                     << "background-image:url(img/a.gif);";
         QTest::newRow("quoted image") << "background-image:url(\"my a.gif\")" << QStringList{"txtBGImage=\"my a.gif\""}
                                       << "background-image:url(\"my a.gif\");";
+        // The shorthand was written back as one background-image, which a
+        // browser drops (and a colour became an image address).
         QTest::newRow("shorthand background") << "background:url(a.gif) no-repeat"
-                                              << QStringList{"txtBGImage=url(a.gif) no-repeat"}
-                                              << "background-image:url(a.gif) no-repeat;";
+                                              << QStringList{"txtBGImage="}
+                                              << "background:url(a.gif) no-repeat;\r\n";
+        QTest::newRow("shorthand background colour") << "background: #ffeecc; color:red"
+                                                     << QStringList{"txtBGImage=", "txtBGColor=", "txtFontColor=red"}
+                                                     << "color:red;background:#ffeecc;\r\n";
         QTest::newRow("normal weight stays") << "font-weight:normal" << QStringList{"chkBold=0"} << "font-weight:normal;";
         QTest::newRow("numeric weight stays") << "font-weight:700" << QStringList{"chkBold=1"} << "font-weight:700;";
         QTest::newRow("bolder") << "font-weight:bolder" << QStringList{"chkBold=1"} << "font-weight:bolder;";

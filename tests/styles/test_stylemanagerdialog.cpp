@@ -211,6 +211,25 @@ private slots:
         }
     }
 
+    // The rules one OK rewrites are one undo step: one Undo gives back the
+    // page as it was (it took back only the last rule written).
+    void oneUndoTakesBackTheWholeOk()
+    {
+        TextControl* box = session.document("/w/page.htm", Styled);
+        manage([&](StyleManagerDialog& m) {
+            for (const char* name : {".a", "#b"}) {
+                select(m.lstStyles, name);
+                ui().answerMessage(MbYes);
+                click(m.cmdRemove);
+            }
+            click(m.cmdOK);
+            return m.result();
+        });
+        QCOMPARE(box->Text(), Head + "\r\n\r\n\r\n" + RuleP + "\r\n" + Tail);
+        session.active()->Action("mnuUndo")->trigger();
+        QCOMPARE(box->Text(), Styled);
+    }
+
     void addNewAndExisting()
     {
         TextControl* box = session.document("/w/page.htm", Styled);

@@ -276,8 +276,9 @@ private slots:
         QCOMPARE(s->Color, QString("red"));
         QCOMPARE(s->FontSize, QString("12"));
         QCOMPARE(s->FontSizeUnit, QString("pt"));
-        QCOMPARE(s->ExtraAttributes, QString("margin:0;\r\nPadding:1px 2px;\r\n"));
-        QCOMPARE(s->BackgroundImage, QString("url(b.gif) no-repeat"));
+        // The background shorthand stays whole, as written.
+        QCOMPARE(s->ExtraAttributes, QString("margin:0;\r\nPadding:1px 2px;\r\nbackground:url(b.gif) no-repeat;\r\n"));
+        QCOMPARE(s->BackgroundImage, QString());
         QCOMPARE(s->FontWeight, QString("700"));
         QCOMPARE(s->LetterSpacing, QString());
         QCOMPARE(s->LetterSpacingUnit, QString("normal"));
