@@ -7,7 +7,6 @@
 #include "core/TextPositions.h"
 
 #include <QRegularExpression>
-#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -277,11 +276,7 @@ bool InsertHeadAndBodyCode(QString& headCode, QString& bodyCode)
     const int selected = box->SelLength();
 
     // The body and the head part are one edit: one Undo takes both back.
-    box->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
-    const auto endUndoAction = qScopeGuard([box] {
-        box->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
-        box->FlushChanges();
-    });
+    const UndoStep step(box);
 
     if (!bodyCode.isEmpty() && shared.EditTagMode == 1 && selected > 0) {
         // A tag being edited is replaced where it stands, also right after
@@ -325,11 +320,7 @@ void InsertHeadAndBodyCodeAnywhere(QString& headCode, QString& bodyCode)
     TextControl* box = HostDocuments().ActiveTextBox();
     if (!box)
         return;
-    box->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
-    const auto endUndoAction = qScopeGuard([box] {
-        box->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
-        box->FlushChanges();
-    });
+    const UndoStep step(box);
     if (InsertHeadAndBodyCode(headCode, bodyCode))
         return;
     // No BODY start tag to put the body part after: it goes where the caret is.

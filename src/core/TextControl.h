@@ -299,3 +299,26 @@ private:
     qsizetype measured_ = 0;
     QByteArray measureScratch_;
 };
+
+// Everything done to the control while one lives is one undo step; when it
+// ends, the edits are finished (FlushChanges). No control, no step.
+class UndoStep {
+public:
+    explicit UndoStep(TextControl* box) : box_(box)
+    {
+        if (box_)
+            box_->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    }
+    ~UndoStep()
+    {
+        if (box_) {
+            box_->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+            box_->FlushChanges();
+        }
+    }
+    UndoStep(const UndoStep&) = delete;
+    UndoStep& operator=(const UndoStep&) = delete;
+
+private:
+    TextControl* box_;
+};

@@ -254,14 +254,12 @@ void HyperlinkDialog::LtextOK_Click()
     if (TextControl* box = HostDocuments().ActiveTextBox()) {
         // The link and its hover rules are one insertion: one Undo takes
         // both back (it took back a rule and left the link).
-        box->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+        const UndoStep step(box);
         box->setSelText(HyperlinkElement(f, prefs.TagCase == 1));
         // The hover effects, as rules of the page (or of the style sheet).
         const bool webPage = !ActiveDocumentIsStyleSheet();
         for (const auto& [name, declarations] : LinkHoverRulesToWrite(chkBold->isChecked(), chkUnderline->isChecked()))
             WriteStyleToPage(name, declarations, webPage, false);
-        box->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
-        box->FlushChanges();
     }
     accept();
     FocusActiveDocument();

@@ -89,15 +89,15 @@ void PagePropertiesDialog::Command2_Click()
     write.metaLines = shared.MetaDescriptionTag + shared.MetaKeywordsTag + shared.MetaRefreshTag;
     if (TextControl* box = HostDocuments().ActiveTextBox()) {
         const PageWriteResult result = WritePageProperties(box->Text(), write);
-        // One undo step takes the whole change back.
-        box->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
-        for (const TextEdit& edit : result.edits) {
-            box->setSelStart(static_cast<int>(edit.start));
-            box->setSelLength(static_cast<int>(edit.length));
-            box->setSelText(edit.text);
+        {
+            // One undo step takes the whole change back.
+            const UndoStep step(box);
+            for (const TextEdit& edit : result.edits) {
+                box->setSelStart(static_cast<int>(edit.start));
+                box->setSelLength(static_cast<int>(edit.length));
+                box->setSelText(edit.text);
+            }
         }
-        box->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
-        box->FlushChanges();
         if (write.title && !result.titleInserted)
             shared.NewDocumentTitle.clear();
     }

@@ -24,8 +24,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include <functional>
-
 namespace {
 const QString kManageHeading = QStringLiteral("Cascading Style Sheet Manager");
 const QString kManageText = QStringLiteral(
@@ -274,24 +272,13 @@ void StyleManagerDialog::cmdPreview_Click()
         ShowStylePreview(ManagerPreviewPage(*PageStyles));
 }
 
-namespace {
-// Everything one OK writes into the page is one undo step.
-void InOneUndoStep(const std::function<void(TextControl*)>& write)
-{
-    TextControl* box = HostDocuments().ActiveTextBox();
-    if (box)
-        box->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
-    write(box);
-    if (box) {
-        box->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
-        box->FlushChanges();
-    }
-}
-} // namespace
-
 void StyleManagerDialog::cmdOK_Click()
 {
-    InOneUndoStep([this](TextControl*) { UpdateStylesInPage(); });
+    {
+        // Everything one OK writes into the page is one undo step.
+        const UndoStep step(HostDocuments().ActiveTextBox());
+        UpdateStylesInPage();
+    }
     accept();
 }
 
@@ -305,13 +292,15 @@ void StyleManagerDialog::cmdOK2_Click()
         Ui::MsgBox(QStringLiteral("Please select a method to apply this style."));
         return;
     }
-    InOneUndoStep([this, option](TextControl* box) {
+    {
+        TextControl* box = HostDocuments().ActiveTextBox();
+        const UndoStep step(box);
         if (box) {
             const QString before = box->Text().left(box->SelStart());
             box->setSelText(ApplyStyleMarkup(SelectedStyleName(lstStyles), option, box->SelText(), before));
         }
         UpdateStylesInPage();
-    });
+    }
     accept();
 }
 
