@@ -88,6 +88,30 @@ private slots:
         form->close();
     }
 
+    // A "<" inside an earlier tag's value starts no tag: the caret in the
+    // image tag edits the image.
+    void aLessThanInAnEarlierValueStartsNoTag()
+    {
+        DocumentWindow* form = NewBlankDocument();
+        QVERIFY(form);
+        TextControl* box = form->textControl;
+        box->setText("<A HREF=\"<=\"><IMG SRC=\" \" BORDER=\"<=\" ISMAP></A>");
+        box->setSelStart(35);
+        QString opened;
+        ui().onDialog("frmImage", [&](QDialog& d) {
+            opened = box->SelText();
+            d.show();
+            QApplication::setActiveWindow(&d);
+            [&] { QVERIFY(pressDefaultButton(d)); }();
+            return d.result();
+        });
+        session.active()->Action("mnuEditTag")->trigger();
+        QCOMPARE(opened, QString("<IMG SRC=\" \" BORDER=\"<=\" ISMAP>"));
+        QCOMPARE(box->Text(), QString("<A HREF=\"<=\"><IMG SRC=\" \" BORDER=\"<=\" ISMAP></A>"));
+        form->SetModified(false);
+        form->close();
+    }
+
     // An attribute the dialog has no box for comes back as written (the
     // PARAM dialog dropped every attribute but NAME and VALUE).
     void okKeepsTheAttributesNotShown_data()
