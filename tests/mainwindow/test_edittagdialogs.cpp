@@ -5,6 +5,7 @@
 #include "MainWindowSession.h"
 
 #include "core/Preferences.h"
+#include "editor/EditTag.h"
 #include "editor/NewDocuments.h"
 
 #include <QAction>
@@ -107,7 +108,11 @@ private slots:
         });
         session.active()->Action("mnuEditTag")->trigger();
         QCOMPARE(opened, QString("<IMG SRC=\" \" BORDER=\"<=\" ISMAP>"));
-        QCOMPARE(box->Text(), QString("<A HREF=\"<=\"><IMG SRC=\" \" BORDER=\"<=\" ISMAP></A>"));
+        // The image written once in its place (with the name the dialog gives it), the link around it kept.
+        const QString name = ParseTag(box->Text().mid(14), "NAME");
+        QVERIFY(!name.isEmpty());
+        QCOMPARE(box->Text(), "<A HREF=\"<=\"><IMG SRC=\" \" NAME=\"" + name + "\"  ID=\"" + name
+                                  + "\" ALT=\"\" BORDER=\"<=\" ISMAP></A>");
         form->SetModified(false);
         form->close();
     }

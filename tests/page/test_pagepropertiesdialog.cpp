@@ -661,8 +661,8 @@ private slots:
         QString wanted = box->Text();
         const qsizetype after = wanted.indexOf(tag) + tag.size();
         QVERIFY(after > tag.size());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
-        QTest::keyClicks(QApplication::focusWidget(), "Hi");
+        QCOMPARE(window.focusWidget(), static_cast<QWidget*>(box));
+        QTest::keyClicks(window.focusWidget(), "Hi");
         QCOMPARE(box->Text(), wanted.insert(after, "Hi"));
     }
 
