@@ -351,18 +351,19 @@ HeadInsertion HeadCodeInsertion(const QString& text, QString& headCode)
     return head;
 }
 
-QString EscapeForScriptString(const QString& text, bool insideQuotedAttribute)
+QString EscapeForScriptString(const QString& text, bool insideQuotedAttribute, QChar quote)
 {
     QString escaped;
     escaped.reserve(text.size());
+    QChar previous;
     for (const QChar c : text) {
-        if (insideQuotedAttribute && c == u'"') {
-            escaped += u"&quot;"_s;
-            continue;
-        }
-        if (c == u'\\' || c == u'\'')
+        if (c == u'\\' || c == quote || (c == u'/' && previous == u'<'))
             escaped += u'\\';
-        escaped += c;
+        if (insideQuotedAttribute && c == u'"')
+            escaped += u"&quot;"_s;
+        else
+            escaped += c;
+        previous = c;
     }
     return escaped;
 }

@@ -43,12 +43,13 @@ QString QuotedAttributeValue(QStringView attribute, const QString& value);
 // "%22" included, stays as it stands.
 QString TypedAttributeValue(const QString& value);
 
-// The text with every backslash and apostrophe escaped ("\\", "\'"), so that
-// it stays one string between apostrophes in a script. A script inside a
-// double-quoted attribute (an event handler) must not end the attribute
-// either: with insideQuotedAttribute a double quotation mark is written
-// "&quot;" as well.
-QString EscapeForScriptString(const QString& text, bool insideQuotedAttribute = false);
+// The text with every backslash and the string's quotation mark escaped
+// ("\\", "\'"), so that it stays one string between those marks in a
+// script, and "</" written "<\/", so that it never ends the SCRIPT element.
+// A script inside a double-quoted attribute (an event handler) must not end
+// the attribute either: with insideQuotedAttribute a double quotation mark
+// is written "&quot;" as well.
+QString EscapeForScriptString(const QString& text, bool insideQuotedAttribute = false, QChar quote = u'\'');
 
 // Replaces the active document's selection with the text in the chosen tag
 // case (unchanged with asIs), gives it the focus and ends any Edit Tag mode.

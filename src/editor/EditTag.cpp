@@ -221,11 +221,14 @@ TagAtCaret FindTagAtCaret(const QString& text, qsizetype caret)
             lt = before;
     }
     qsizetype gt = TagEnd(text, lt);
-    // A tag whose quote is left open further on ends at its first ">", which
-    // may come before the "<" it was taken to hold: then that "<" starts the
-    // tag after all, and the tag is never one the caret is not in.
-    if (lt != lastLt && gt < lastLt) {
-        lt = lastLt;
+    // A tag whose quote is left open further on ends at its first ">", and a
+    // "<" taken for a tag may itself lie in an earlier tag's value: either
+    // way the tag ends before the "<" it was taken to hold. The tags are then
+    // read on, each from the first "<" after the ">" of the one before, until
+    // one holds that "<" or starts with it: the tag is never one the caret is
+    // not in.
+    while (lt < lastLt && gt >= 0 && gt < lastLt) {
+        lt = text.indexOf(u'<', gt + 1);
         gt = TagEnd(text, lt);
     }
     if (gt < 0)

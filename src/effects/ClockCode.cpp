@@ -1,5 +1,7 @@
 #include "effects/ClockCode.h"
 
+#include "core/Insertion.h"
+
 #include <QHash>
 
 namespace {
@@ -174,11 +176,13 @@ EffectCode CreateCode(const ClockSettings& settings)
 {
     const QString clock = ClockExpression(settings);
     const QString style = ClockStyle(settings);
+    // In the script the style stands in a string between double quotation marks.
+    const QString scriptStyle = EscapeForScriptString(style, false, u'"');
     EffectCode code;
     for (const char* line : kScriptLines) {
         QString text = QString::fromLatin1(line);
         text.replace(QLatin1String("%CLOCK%"), clock);
-        text.replace(QLatin1String("%STYLE%"), style);
+        text.replace(QLatin1String("%STYLE%"), scriptStyle);
         code.head += text + kEffectCrLf;
     }
     code.body = QStringLiteral("<LAYER ID='lyrClock' bgcolor='") + settings.backgroundColorHex

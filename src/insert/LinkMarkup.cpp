@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -153,10 +154,19 @@ LinkProblem MailToProblem(const QString& address, const QString& text)
     return {};
 }
 
+QString MailToAddress(const QString& address, const QString& subject)
+{
+    // Besides letters, digits and "-._~": in the address the characters an
+    // address may hold unencoded, in the subject those a header value may.
+    QString href = u"mailto:"_s + QString::fromLatin1(QUrl::toPercentEncoding(address, "!$&'()*+,;=:@"));
+    const QString trimmed = subject.trimmed();
+    if (!trimmed.isEmpty())
+        href += u"?subject="_s + QString::fromLatin1(QUrl::toPercentEncoding(trimmed, "!$'()*,;:@"));
+    return href;
+}
+
 QString MailToElement(const QString& address, const QString& text, const QString& subject, bool upperCase)
 {
-    const QString trimmed = subject.trimmed();
-    const QString subjectPart = trimmed.isEmpty() ? QString() : u"?subject="_s + trimmed;
-    return attribute(u"<a href="_s, u"mailto:"_s + address + subjectPart, upperCase) + u'>' + text
+    return attribute(u"<a href="_s, MailToAddress(address, subject), upperCase) + u'>' + text
         + cased(u"</a>"_s, upperCase);
 }

@@ -6,10 +6,11 @@
 //
 // Typed text goes into the markup as typed: nothing is trimmed (but the
 // e-mail subject), escaped or encoded, except a double quotation mark inside
-// an attribute (QuotedAttributeValue) and the status text, which is a script
-// string (EscapeForScriptString). The tag case is an argument: element
-// and attribute names are upper case when it is true, lower case otherwise,
-// and the values keep their case either way.
+// an attribute (QuotedAttributeValue), the status text, which is a script
+// string (EscapeForScriptString), and the e-mail address and subject, which
+// are percent-encoded as parts of a "mailto:" address. The tag case is an
+// argument: element and attribute names are upper case when it is true,
+// lower case otherwise, and the values keep their case either way.
 
 #include <QString>
 
@@ -68,6 +69,10 @@ QString AnchorElement(const QString& name, const QString& text, bool upperCase);
 
 // The e-mail link: "mailto:" and the address, with "?subject=" and the
 // subject without its outer blanks when that is not blank. "mailto:" and
-// "?subject=" are lower case in both tag cases.
+// "?subject=" are lower case in both tag cases. Both parts are
+// percent-encoded in UTF-8: in the address every character but letters,
+// digits, "-._~" and "!$&'()*+,;=:@"; in the subject also "&", "+" and "=",
+// so that "&", "#", "?", "%", a blank or a quotation mark never cut it.
 LinkProblem MailToProblem(const QString& address, const QString& text);
+QString MailToAddress(const QString& address, const QString& subject);
 QString MailToElement(const QString& address, const QString& text, const QString& subject, bool upperCase);

@@ -318,14 +318,6 @@ QWidget* PagePropertiesDialog::buildBottomStrip()
     return Picture3;
 }
 
-void PagePropertiesDialog::ParseTag(const QString& name)
-{
-    TagReader reader{TagText, {}};
-    reader.ParseTag(name);
-    TagText = reader.TagText;
-    AttrValue = reader.AttrValue;
-}
-
 // ---- opening ---------------------------------------------------------------
 
 void PagePropertiesDialog::Open(const QVariant& tagText)

@@ -39,11 +39,8 @@ public:
 
     // The fields of the instance.
     QString TagText;
-    QString AttrValue;
     QString ExtraBodyAttributes;
     bool FilePropertiesDone = false;
-    // The dialog's attribute reader over TagText and AttrValue.
-    void ParseTag(const QString& name);
 
     // Controls, named as the program names them.
     QTabWidget* TabStrip1 = nullptr;

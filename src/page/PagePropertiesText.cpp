@@ -20,84 +20,65 @@ bool isFixed(const QString& value)
 }
 } // namespace
 
-void TagReader::ParseTag(const QString& name)
-{
-    AttrValue.clear();
-    const qsizetype at = TagText.indexOf(name, 0, Qt::CaseInsensitive);
-    if (at < 0)
-        return;
-    const qsizetype size = TagText.size();
-    qsizetype valueStart = at + name.size();
-    qsizetype valueEnd = -1;      // the delimiter that ends the value, when there is one
-    if (valueStart < size && TagText[valueStart] == u'"') {
-        ++valueStart;
-        valueEnd = TagText.indexOf(u'"', valueStart);
-    } else {
-        valueEnd = TagText.indexOf(u' ', valueStart);
-    }
-    if (valueEnd >= 0) {
-        AttrValue = TypedAttributeValue(TagText.mid(valueStart, valueEnd - valueStart));
-        TagText.remove(at, valueEnd + 1 - at);
-        return;
-    }
-    // No closing mark or blank: the value runs to the end, a final ">" excluded.
-    qsizetype end = size;
-    if (end > valueStart && TagText[end - 1] == u'>')
-        --end;
-    AttrValue = valueStart < end ? TypedAttributeValue(TagText.mid(valueStart, end - valueStart)) : QString();
-    TagText.truncate(at);
-}
-
 QString WithoutHash(const QString& value)
 {
     return value.startsWith(u'#') ? value.mid(1) : value;
 }
 
+namespace {
+// The fields of a BODY start tag's text ("BODY ..." without its "<").
+BodyFields bodyFields(const QString& tag)
+{
+    auto value = [&tag](const QString& name) { return ParseTag(tag, name); };
+    BodyFields fields;
+    fields.bgColor = WithoutHash(value(u"BGCOLOR"_s));
+    fields.text = WithoutHash(value(u"TEXT"_s));
+    fields.link = WithoutHash(value(u"LINK"_s));
+    fields.vlink = WithoutHash(value(u"VLINK"_s));
+    fields.alink = WithoutHash(value(u"ALINK"_s));
+    fields.leftMargin = value(u"LEFTMARGIN"_s);
+    fields.topMargin = value(u"TOPMARGIN"_s);
+    fields.background = value(u"BACKGROUND"_s);
+    fields.fixedBackground = isFixed(value(u"BGPROPERTIES"_s));
+    return fields;
+}
+} // namespace
+
 BodyFields ReadBodyAttributes(const QString& attributeText)
 {
-    TagReader reader{attributeText, {}};
-    BodyFields fields;
-    auto read = [&reader](const QString& name) {
-        reader.ParseTag(name);
-        return reader.AttrValue;
-    };
-    fields.bgColor = WithoutHash(read(u"BGCOLOR="_s));
-    fields.link = WithoutHash(read(u" LINK="_s));   // the blank keeps VLINK and ALINK out
-    fields.text = WithoutHash(read(u"TEXT="_s));
-    fields.vlink = WithoutHash(read(u"VLINK="_s));
-    fields.alink = WithoutHash(read(u"ALINK="_s));
-    fields.leftMargin = read(u"LEFTMARGIN="_s);
-    fields.topMargin = read(u"TOPMARGIN="_s);
-    fields.background = read(u"BACKGROUND="_s);
-    fields.fixedBackground = isFixed(read(u"BGPROPERTIES="_s));
-    // Written again from the margin boxes by OK.
-    read(u"MARGINWIDTH="_s);
-    read(u"MARGINHEIGHT="_s);
-    fields.rest = reader.TagText;
-    if (!reader.TagText.isEmpty())
-        fields.extraAttributes = u' ' + TrimSpaces(reader.TagText) + u' ';
+    const QString tag = u"BODY"_s + attributeText;
+    BodyFields fields = bodyFields(tag);
+    // The first attribute of each name read (as ParseTag finds it) is taken
+    // out; the attributes come in order, each written as it stands in the tag.
+    static const QStringList readNames = {u"BGCOLOR"_s,    u"TEXT"_s,       u"LINK"_s,         u"VLINK"_s,
+                                          u"ALINK"_s,      u"LEFTMARGIN"_s, u"TOPMARGIN"_s,    u"BACKGROUND"_s,
+                                          u"BGPROPERTIES"_s, u"MARGINWIDTH"_s, u"MARGINHEIGHT"_s};
+    QStringList taken;
+    QString rest;
+    qsizetype from = 4;   // after the element name
+    for (const TagAttribute& attribute : TagAttributes(tag)) {
+        const qsizetype at = tag.indexOf(attribute.text, from);
+        if (at < 0)
+            break;
+        const bool take = readNames.contains(attribute.name, Qt::CaseInsensitive)
+                          && !taken.contains(attribute.name, Qt::CaseInsensitive);
+        rest += tag.mid(from, at - from);
+        if (take)
+            taken << attribute.name;
+        else
+            rest += attribute.text;
+        from = at + attribute.text.size();
+    }
+    rest += tag.mid(from);
+    fields.rest = rest;
+    if (!rest.isEmpty())
+        fields.extraAttributes = u' ' + rest.trimmed() + u' ';
     return fields;
 }
 
 BodyFields ReadEditedBodyTag(const QString& tagText)
 {
-    const QString tag = tagText.startsWith(u'<') ? tagText.mid(1) : tagText;
-    auto value = [&tag](const QString& name) {
-        TagReader reader{tag, {}};
-        reader.ParseTag(name);
-        return reader.AttrValue;
-    };
-    BodyFields fields;
-    fields.bgColor = WithoutHash(value(u"BGCOLOR="_s));
-    fields.link = WithoutHash(value(u" LINK="_s));
-    fields.text = WithoutHash(value(u"TEXT="_s));
-    fields.vlink = WithoutHash(value(u"VLINK="_s));
-    fields.alink = WithoutHash(value(u"ALINK="_s));
-    fields.leftMargin = value(u"LEFTMARGIN="_s);
-    fields.topMargin = value(u"TOPMARGIN="_s);
-    fields.background = value(u"BACKGROUND="_s);
-    fields.fixedBackground = isFixed(value(u"BGPROPERTIES="_s));
-    return fields;
+    return bodyFields(tagText.startsWith(u'<') ? tagText.mid(1) : tagText);
 }
 
 PageReading ReadPage(const QString& text)
@@ -175,18 +156,18 @@ std::optional<PageColors> ColorsOfOtherPage(const QString& pageText)
     qsizetype end = TagEnd(pageText, body);
     if (end < 0)
         end = pageText.size() - 1;
-    TagReader reader{pageText.mid(body + 1, end - body), {}};
-    auto color = [&reader](const QString& name) {
-        reader.ParseTag(name);
+    const QString tag = pageText.mid(body + 1, end - body);
+    auto color = [&tag](const QString& name) {
+        const QString value = ParseTag(tag, name);
         // Only a colour: another page's text never reaches this page's tag.
-        return IsPlainColorValue(reader.AttrValue) ? WithoutHash(reader.AttrValue) : QString();
+        return IsPlainColorValue(value) ? WithoutHash(value) : QString();
     };
     PageColors colors;
-    colors.bgColor = color(u"BGCOLOR="_s);
-    colors.link = color(u" LINK="_s);
-    colors.text = color(u"TEXT="_s);
-    colors.vlink = color(u"VLINK="_s);
-    colors.alink = color(u"ALINK="_s);
+    colors.bgColor = color(u"BGCOLOR"_s);
+    colors.link = color(u"LINK"_s);
+    colors.text = color(u"TEXT"_s);
+    colors.vlink = color(u"VLINK"_s);
+    colors.alink = color(u"ALINK"_s);
     return colors;
 }
 
@@ -240,8 +221,9 @@ PageWriteResult WritePageProperties(const QString& text, const PageWrite& write)
     if (!write.bodyTagText.isEmpty()) {
         const qsizetype body = result.text.indexOf(u"<BODY"_s, 0, Qt::CaseInsensitive);
         const qsizetype end = body >= 0 ? TagEnd(result.text, body) : -1;
+        // Through its ">", so that the caret is left after the tag, in the page.
         if (end >= 0)
-            apply(body, end - body, write.bodyTagText);
+            apply(body, end + 1 - body, write.bodyTagText + u'>');
     }
 
     if (!write.metaLines.isEmpty()) {

@@ -1,8 +1,8 @@
 #pragma once
 // The text work of the page properties dialog, without widgets: reading the
-// title and the first BODY start tag of a page, the attribute reader that
-// takes each attribute out of the tag text as it reads it, the skeleton an
-// empty document receives, the colours of another page, the new BODY start
+// title and the first BODY start tag of a page (its attributes read as Edit
+// Tag reads them: whole names, outside quoted values), the skeleton an empty
+// document receives, the colours of another page, the new BODY start
 // tag and the edits that OK makes to the page.
 
 #include "styles/StyleSheetText.h"   // TextEdit
@@ -16,21 +16,6 @@ namespace PageProperties {
 
 // The skeleton's title; the title box selects it whole so typing replaces it.
 inline const QString kSkeletonTitle = QStringLiteral("Document Title should be typed here");
-
-// The attribute reader. Each ParseTag call looks for the name (letter case
-// ignored, as a plain substring, such as "BGCOLOR=" or " LINK="), puts its
-// value into AttrValue ("" when the name is absent) and removes the
-// attribute from TagText: from the name's first character through the
-// value's closing quotation mark or the blank that ended it, or to the end of
-// the text. A value in double quotation marks runs to the next one; any other
-// value to the next blank. A value that reaches the end of the text never
-// takes a ">" that ends it. "&quot;" in a value reads as a double quotation
-// mark.
-struct TagReader {
-    QString TagText;
-    QString AttrValue;
-    void ParseTag(const QString& name);
-};
 
 // A colour value as the page holds it without one leading "#".
 QString WithoutHash(const QString& value);
@@ -50,12 +35,13 @@ struct BodyFields {
     // "" when nothing is left, else a blank, the rest without surrounding
     // blanks, and a blank.
     QString extraAttributes;
-    QString rest;   // the attribute text as the reader left it
+    QString rest;   // the attribute text with the attributes read taken out
 };
 
-// Reads the attribute text (between "<BODY" and ">") in the dialog's order,
-// taking each attribute out; MARGINWIDTH and MARGINHEIGHT are taken out as
-// well, because OK writes them again from the margin boxes.
+// Reads the attribute text (between "<BODY" and ">"); the first attribute of
+// each name the dialog shows is taken out of the rest, and so are
+// MARGINWIDTH and MARGINHEIGHT, because OK writes them again from the margin
+// boxes. Any other attribute, a second one of a name included, stays.
 BodyFields ReadBodyAttributes(const QString& attributeText);
 
 // The values of a tag selected for Edit Tag ("BODY ..." with or without its
@@ -131,7 +117,7 @@ struct PageWriteResult {
 // OK's changes to the page, in order: the title replaced between "<TITLE>"
 // and "</TITLE>" (or, for a page without "<TITLE>", a TITLE element handed to
 // the head as the insertion procedures place head code), the first BODY start
-// tag replaced up to its old ">", the META lines after "<HEAD>" and the line
+// tag replaced through its ">", the META lines after "<HEAD>" and the line
 // break that follows it (in a page without "<HEAD>", where the insertion
 // procedures place head code: before "</HEAD>" or in a new HEAD section).
 // What has no place in the page is left out.

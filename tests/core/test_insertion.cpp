@@ -109,6 +109,9 @@ private slots:
     {
         QCOMPARE(EscapeForScriptString("it's \\ \"x\""), QString("it\\'s \\\\ \"x\""));
         QCOMPARE(EscapeForScriptString("it's \\ \"x\"", true), QString("it\\'s \\\\ &quot;x&quot;"));
+        // "</" never ends the SCRIPT element; the string's own quote is escaped.
+        QCOMPARE(EscapeForScriptString("a</script> < / </"), QString("a<\\/script> < / <\\/"));
+        QCOMPARE(EscapeForScriptString("it's \"x\" </b>", false, u'"'), QString("it's \\\"x\\\" <\\/b>"));
     }
 
     void insertTagReplacesTheSelectionAndUndoTakesItBack()

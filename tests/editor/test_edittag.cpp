@@ -135,6 +135,8 @@ private slots:
         QTest::newRow("a stray < in the text before a tag stays text") << "a < b <P>x" << 10 << 6 << 3 << "";
         QTest::newRow("angles in the address and in the title")
             << "<B>x</B><A HREF=\"a%22b<&>.htm\" TITLE=\"Say &quot;hi&quot; <b>\">Go</A>" << 63 << 8 << 60 << "A";
+        QTest::newRow("a < in an earlier tag's value is no tag")
+            << "<A HREF=\"<=\"><IMG SRC=\" \" BORDER=\"<=\" ISMAP></A>" << 35 << 13 << 31 << "IMG";
     }
     void tagAtCaret()
     {

@@ -232,6 +232,23 @@ private slots:
         QVERIFY(handedBack.body.startsWith("<LAYER ID='lyrClock' bgcolor='#FFFF00'></LAYER>\r\n"));
     }
 
+    // Typed look values stand in a script string: they never end it, nor the script.
+    void typedValuesStayInTheScriptString()
+    {
+        runWizard([&](ClockWizard& wizard) {
+            click(wizard.cmdNext);
+            clickRow(wizard.lstDateTimeFormat, 2);
+            click(wizard.cmdNext);
+            typeInto(wizard.txtPadding, "4\"</script>");
+            click(wizard.cmdNext);
+            return wizard.result();
+        });
+        QVERIFY(handedBack.head.contains("\r\n       strClock = \"<span style=';font-family:Arial;font-size:12pt;"
+                                         "padding:4\\\"<\\/script>'>\" + strClock + \"</span>\"\r\n"));
+        QCOMPARE(handedBack.head.count("</SCRIPT>", Qt::CaseInsensitive), 1);
+        QVERIFY(handedBack.body.contains("style=';font-family:Arial;font-size:12pt;padding:4\"</script>'>"));
+    }
+
     // Cancelled colour and font dialogs change nothing; the arrows step the padding.
     void cancelledDialogsAreSilent()
     {

@@ -272,13 +272,13 @@ private slots:
             click(wizard.cmdNext);
             seen << ui().lastMessage() << QString::number(wizard.CurrentPage)
                  << (wizard.cmdPrevious->isEnabled() ? "previous on" : "previous off");
-            typeHere("What's your name?");
+            typeHere("What's your \"name\"? </script>");
             [&] { QVERIFY(choose(wizard.cboAskMethod, "Web page Form")); }();
             click(wizard.cmdNext);
             typeInto(wizard.txtGreeting, "");
             click(wizard.cmdNext);
             seen << ui().lastMessage() << QString::number(wizard.CurrentPage);
-            typeHere("Hello,");
+            typeHere("Hello</b>,");
             click(wizard.cmdNext);
             seen << wizard.cmdNext->text();
             click(wizard.chkLastVisit);
@@ -290,10 +290,12 @@ private slots:
         QCOMPARE(seen, (QStringList{"Personalize your Web page",
                                     "Please enter text for the name entry form in the box below.", "1", "previous off",
                                     "Please enter text for the greeting in the box below.", "2", "&Done"}));
-        const EffectCode code = CreateHTMLcode({"What's your name?", "Hello,", false, false, true});
+        const EffectCode code = CreateHTMLcode({"What's your \"name\"? </script>", "Hello</b>,", false, false, true});
         QCOMPARE(box->Text(), "<HTML><HEAD>\r\n" + code.head + "</HEAD><BODY>\r\n\r\n" + code.body + "</BODY></HTML>");
-        QVERIFY(code.head.contains("document.write('<form>What\\'s your name?<input type=text"));
-        QVERIFY(code.head.contains("document.write('Hello, ' + htmlEscape(getCookie('HalvernUsername')) + '! ');"));
+        // Typed text never ends the script it stands in.
+        QVERIFY(code.head.contains("document.write('<form>What\\'s your \"name\"? <\\/script><input type=text"));
+        QVERIFY(code.head.contains("document.write('Hello<\\/b>, ' + htmlEscape(getCookie('HalvernUsername')) + '! ');"));
+        QCOMPARE(box->Text().count("</SCRIPT>", Qt::CaseInsensitive), box->Text().count("<SCRIPT", Qt::CaseInsensitive));
         QCOMPARE(QApplication::focusWidget(), box);
     }
 

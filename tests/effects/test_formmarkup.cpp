@@ -48,11 +48,11 @@ private slots:
         QTest::newRow("image, upper") << 6 << true << input({}, "go", {}, {}, {}, "images/go.gif")
                                       << "<INPUT TYPE=\"IMAGE\" NAME=\"go\" ID=\"go\" SRC=\"images/go.gif\">";
         QTest::newRow("text area, two blanks") << 1 << false << input("Comments:", "c", "Hi", {}, {}, {}, "4", "40")
-                                               << "Comments:<textarea  name=\"c\" id=\"c\" rows=\"4\" cols=\"40\">\r\nHi\r\n"
+                                               << "Comments:<textarea  name=\"c\" id=\"c\" rows=\"4\" cols=\"40\">Hi"
                                                   "</textarea>";
         QTest::newRow("text area, empty value, upper")
             << 1 << true << input({}, "c", {}, {}, {}, {}, "4", "40")
-            << "<TEXTAREA  NAME=\"c\" ID=\"c\" ROWS=\"4\" COLS=\"40\">\r\n\r\n</TEXTAREA>";
+            << "<TEXTAREA  NAME=\"c\" ID=\"c\" ROWS=\"4\" COLS=\"40\"></TEXTAREA>";
         QTest::newRow("dropdown start") << 2 << false << input("Size: ", "sz", {}, {}, {}, {}, {}, {}, false, true)
                                         << "Size: <select name=\"sz\" id=\"sz\" multiple>";
         QTest::newRow("dropdown start, upper") << 2 << true << input({}, "sz", {}, "3")
@@ -140,7 +140,7 @@ private slots:
     {
         prefs.TagCase = 1;
         const QString area = FieldText(TextArea, input("Comments:", "c", "Hi", {}, {}, {}, "4", "40"));
-        QCOMPARE(WizardFieldLine(area), QString("\tComments:<TEXTAREA  NAME=\"c\" ID=\"c\" ROWS=\"4\" COLS=\"40\">\r\n\tHi\r\n\t"
+        QCOMPARE(WizardFieldLine(area), QString("\tComments:<TEXTAREA  NAME=\"c\" ID=\"c\" ROWS=\"4\" COLS=\"40\">Hi"
                                                 "</TEXTAREA><br>\r\n"));
     }
 

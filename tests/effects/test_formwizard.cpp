@@ -59,6 +59,7 @@ private slots:
                                   "\t<input type=\"hidden\" name=\"subject\" value=\"Form Submission\">\r\n"
                                   "\t<input type=\"hidden\" name=\"recipient\" value=\"ADDRESS\">\r\n"
                                   "\tName: <input type=\"text\" name=\"n\" id=\"n\"><br>\r\n"
+                                  "\tNote: <textarea  name=\"c\" id=\"c\" rows=\"3\" cols=\"20\">Hello</textarea><br>\r\n"
                                   "\t<input type=\"submit\" value=\"Send\"><br>\r\n"
                                   "</form>";
         QTest::newRow("upper") << true
@@ -66,6 +67,7 @@ private slots:
                                   "\t<INPUT TYPE=\"hidden\" NAME=\"subject\" VALUE=\"Form Submission\">\r\n"
                                   "\t<INPUT TYPE=\"hidden\" NAME=\"recipient\" VALUE=\"ADDRESS\">\r\n"
                                   "\tName: <INPUT TYPE=\"TEXT\" NAME=\"n\" ID=\"n\"><br>\r\n"
+                                  "\tNote: <TEXTAREA  NAME=\"c\" ID=\"c\" ROWS=\"3\" COLS=\"20\">Hello</TEXTAREA><br>\r\n"
                                   "\t<INPUT TYPE=\"SUBMIT\" VALUE=\"Send\"><br>\r\n"
                                   "</FORM>";
     }
@@ -94,6 +96,14 @@ private slots:
             Steps::click(child(d, "cmdInsertFormField"));
             expect(child<QLineEdit>(d, "txtName")->text().isEmpty() && Steps::focusedName() == "txtFieldLabel",
                    "boxes emptied for the next field");
+            // A text area's default text stands alone between its tags.
+            Steps::click(palette(d, 1));
+            Steps::typeInto(d, "txtFieldLabel", "Note: ");
+            Steps::typeInto(d, "txtName", "c");
+            Steps::typeInto(d, "txtValue", "Hello");
+            Steps::typeInto(d, "txtRows", "3");
+            Steps::typeInto(d, "txtColumns", "20");
+            Steps::click(child(d, "cmdInsertFormField"));
             Steps::click(palette(d, 8));
             expectFocus("txtName", "focus after Submit button");
             Steps::typeInto(d, "txtValue", "Send");

@@ -433,14 +433,16 @@ private slots:
             s.expect(ui().lastMessage() == "Please enter Text to link to your Email Address in the box below.", "no text");
             s.expectFocus("MailToText", "after the second message");
             Gui::typeHere("Write to me");
-            Gui::typeInto(child(d, "txtSubject"), "  Order form ");
+            Gui::typeInto(child(d, "txtSubject"), "  Garden & roses \"2026\" ?#x ");
             Gui::grab(&d, "frmMailTo");
             Gui::click(child(d, "cmdOK"));
             return d.result();
         });
         s.menuItem("mnuEmailLink")->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
-        QCOMPARE(box->Text(), QString("<BODY>\r\n<A HREF=\"mailto:Me@Example.org?subject=Order form\">Write to me</A>\r\n</BODY>"));
+        // The subject is encoded, so that a mail program reads it whole.
+        QCOMPARE(box->Text(), QString("<BODY>\r\n<A HREF=\"mailto:Me@Example.org?subject=Garden%20%26%20roses%20%222026%22%20%3F%23x"
+                                      "\">Write to me</A>\r\n</BODY>"));
         QCOMPARE(Settings::Read("Miscellaneous", "EmailAddress"), QString("Me@Example.org"));
 
         // The next opening offers the address, selected; Cancel keeps page and setting.

@@ -154,7 +154,14 @@ private slots:
         QCOMPARE(MailToElement("Me@Example.org", "Write", "", true), QString("<A HREF=\"mailto:Me@Example.org\">Write</A>"));
         QCOMPARE(MailToElement("me@example.org", "Write", "   ", false), QString("<a href=\"mailto:me@example.org\">Write</a>"));
         QCOMPARE(MailToElement("me@example.org", "Write", "  Order form  ", true),
-                 QString("<A HREF=\"mailto:me@example.org?subject=Order form\">Write</A>"));
+                 QString("<A HREF=\"mailto:me@example.org?subject=Order%20form\">Write</A>"));
+        // Both parts as a mail program reads them: nothing cuts the subject.
+        QCOMPARE(MailToAddress("ada@example.com", "Garden & roses %\"2026\" ?#x"),
+                 QString("mailto:ada@example.com?subject=Garden%20%26%20roses%20%25%222026%22%20%3F%23x"));
+        QCOMPARE(MailToAddress("a+b@example.com", "C++ = 1/2, ok; (yes)!"),
+                 QString("mailto:a+b@example.com?subject=C%2B%2B%20%3D%201%2F2,%20ok;%20(yes)!"));
+        QCOMPARE(MailToAddress("\"Ada L\"@example.com,b%c?d#e@x.org", QString::fromUtf8("Grüße €")),
+                 QString("mailto:%22Ada%20L%22@example.com,b%25c%3Fd%23e@x.org?subject=Gr%C3%BC%C3%9Fe%20%E2%82%AC"));
         QCOMPARE(MailToProblem("", "").message, QString("Please enter Email Address in the box below."));
         QCOMPARE(MailToProblem("a@b", "").focus, LinkBox::EmailText);
         QCOMPARE(MailToProblem("a@b", "").message, QString("Please enter Text to link to your Email Address in the box below."));

@@ -5,6 +5,7 @@
 #include "MainWindowSession.h"
 
 #include "core/Preferences.h"
+#include "editor/EditTag.h"
 #include "editor/NewDocuments.h"
 
 #include <QAction>
@@ -84,6 +85,34 @@ private slots:
         QVERIFY2(text.endsWith(after), qPrintable(text));
         QCOMPARE(text.count(tagName, Qt::CaseInsensitive), 1);
         QCOMPARE(shared.EditTagMode, 0);
+        form->SetModified(false);
+        form->close();
+    }
+
+    // A "<" inside an earlier tag's value starts no tag: the caret in the
+    // image tag edits the image.
+    void aLessThanInAnEarlierValueStartsNoTag()
+    {
+        DocumentWindow* form = NewBlankDocument();
+        QVERIFY(form);
+        TextControl* box = form->textControl;
+        box->setText("<A HREF=\"<=\"><IMG SRC=\" \" BORDER=\"<=\" ISMAP></A>");
+        box->setSelStart(35);
+        QString opened;
+        ui().onDialog("frmImage", [&](QDialog& d) {
+            opened = box->SelText();
+            d.show();
+            QApplication::setActiveWindow(&d);
+            [&] { QVERIFY(pressDefaultButton(d)); }();
+            return d.result();
+        });
+        session.active()->Action("mnuEditTag")->trigger();
+        QCOMPARE(opened, QString("<IMG SRC=\" \" BORDER=\"<=\" ISMAP>"));
+        // The image written once in its place (with the name the dialog gives it), the link around it kept.
+        const QString name = ParseTag(box->Text().mid(14), "NAME");
+        QVERIFY(!name.isEmpty());
+        QCOMPARE(box->Text(), "<A HREF=\"<=\"><IMG SRC=\" \" NAME=\"" + name + "\"  ID=\"" + name
+                                  + "\" ALT=\"\" BORDER=\"<=\" ISMAP></A>");
         form->SetModified(false);
         form->close();
     }

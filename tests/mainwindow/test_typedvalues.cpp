@@ -138,8 +138,8 @@ private slots:
         QTest::newRow("e-mail link")
             << "mnuEmailLink" << "frmMailTo"
             << QStringList{"type:Email:%V%", "type:MailToText:Mail", "type:txtSubject:%V%", "click:cmdOK"}
-            << kBefore + "<A HREF=\"mailto:a%22b<&>c?subject=a%22b<&>c\">Mail</A>" + kAfter << "<A HREF"
-            << QStringList{"httpsite=mailto:a%22b<&>c?subject=a%22b<&>c"} << "LtextOK" << "" << "frmHyperlink";
+            << kBefore + "<A HREF=\"mailto:a%22b%3C&%3Ec?subject=a%22b%3C%26%3Ec\">Mail</A>" + kAfter << "<A HREF"
+            << QStringList{"httpsite=mailto:a%22b%3C&%3Ec?subject=a%22b%3C%26%3Ec"} << "LtextOK" << "" << "frmHyperlink";
         QTest::newRow("image") << "Graphics" << "frmImage"
                                << QStringList{"type:GraphText:%V%", "tab:TabStrip1:1", "type:Alt:%V%", "click:LgraphOK"}
                                << kBefore + "<IMG SRC=\"a%22b<&>c\" NAME=\"%NAME%\"  ID=\"%NAME%\" ALT=\"a&quot;b<&>c\" BORDER=\"0\">"

@@ -628,6 +628,44 @@ private slots:
         QCOMPARE(opened, 2);
     }
 
+    // After OK on a new page the caret stands after the BODY tag: what the
+    // user types next goes into the page, not into the tag.
+    void typingAfterOkGoesIntoThePage_data()
+    {
+        QTest::addColumn<QString>("background");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("no colour") << "" << "<BODY>";
+        QTest::newRow("a colour") << "white" << "<BODY BGCOLOR=\"white\">";
+    }
+    void typingAfterOkGoesIntoThePage()
+    {
+        QFETCH(QString, background);
+        QFETCH(QString, tag);
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        MainWindow& window = session.start();
+        prefs.ShowPageProps = 1;
+        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+            Gui::showActive(d);
+            Gui::typeHere("Fresh");
+            if (!background.isEmpty()) {
+                clickTab(d, 1);
+                Gui::typeInto(child(d, "cmbBGColor"), background);
+            }
+            Gui::click(child(d, "Command2"));
+            return d.result();
+        });
+        Gui::click(window.Toolbars->tbrFile->widgetForAction(window.Toolbars->Button(window.Toolbars->tbrFile, "New")));
+        prefs.ShowPageProps = 0;
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+        TextControl* box = session.active()->textControl;
+        QString wanted = box->Text();
+        const qsizetype after = wanted.indexOf(tag) + tag.size();
+        QVERIFY(after > tag.size());
+        QCOMPARE(window.focusWidget(), static_cast<QWidget*>(box));
+        QTest::keyClicks(window.focusWidget(), "Hi");
+        QCOMPARE(box->Text(), wanted.insert(after, "Hi"));
+    }
+
     // Edit Tag on a BODY tag: the dialog's fields come from the selected tag
     // and OK writes the tag again, keeping what the dialog does not show.
     void editTagOnABodyTag()
@@ -652,6 +690,35 @@ private slots:
         QCOMPARE(box->Text(), "<HTML><HEAD><TITLE>T</TITLE></HEAD>\r\n<BODY BACKGROUND=\"a.gif\" BGCOLOR=\"yellow\" TOPMARGIN=\"3\" "
                               "MARGINHEIGHT=\"3\" BGPROPERTIES=\"FIXED\" class=\"main\" >\r\n</BODY></HTML>");
         QCOMPARE(shared.EditTagMode, 0);
+    }
+
+    // Attributes are read by their whole names, outside quoted values, from
+    // the menu and from Edit Tag alike; OK without changes keeps every one.
+    void bodyAttributesReadByWholeNames_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Page Properties") << "mnuPageProps";
+        QTest::newRow("Edit Tag") << "mnuEditTag";
+    }
+    void bodyAttributesReadByWholeNames()
+    {
+        QFETCH(QString, command);
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        const QString head = "<HTML><HEAD><TITLE>T</TITLE></HEAD>\r\n";
+        const QString page = head + "<BODY data-text=\"dark\" TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" "
+                                    "BACKGROUND=\"bg_text=1.gif\">\r\n</BODY></HTML>";
+        TextControl* box = document(page, head.size() + 10);
+        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+            Gui::showActive(d);
+            expectEqual(text(d, "cmbColor(0)") + "|" + text(d, "cmbBGColor") + "|" + text(d, "Text9"),
+                        QString("000000|FFFFFF|bg_text=1.gif"), "fields");
+            Gui::click(child(d, "Command2"));
+            return d.result();
+        });
+        session.chooseMenuItem(command);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+        QCOMPARE(box->Text(), head + "<BODY BACKGROUND=\"bg_text=1.gif\" BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" "
+                                     "data-text=\"dark\" >\r\n</BODY></HTML>");
     }
 
     // The File Properties page: computed at the first visit from the saved

@@ -43,9 +43,15 @@ private slots:
                                                     << " onload=\"init()\" ";
         QTest::newRow("unquoted last value read whole") << " text=\"#000000\" bgcolor=white" << "white|000000|||||||" << "  ";
         QTest::newRow("VLINK before LINK") << " VLINK=\"#800080\" LINK=\"#0000FF\"" << "||0000FF|800080|||||" << "  ";
-        QTest::newRow("LINK after a line break") << " TEXT=\"#000000\"\r\nLINK=\"#0000FF\"" << "|000000|||||||"
-                                                 << " \r\nLINK=\"#0000FF\" ";
-        QTest::newRow("single quote does not quote") << " BGCOLOR='#FF0000' TEXT=navy" << "'#FF0000'|navy|||||||" << "  ";
+        QTest::newRow("LINK after a line break") << " TEXT=\"#000000\"\r\nLINK=\"#0000FF\"" << "|000000|0000FF||||||"
+                                                 << "  ";
+        QTest::newRow("single quotes") << " BGCOLOR='#FF0000' TEXT=navy" << "FF0000|navy|||||||" << "  ";
+        QTest::newRow("whole names only") << " data-text=\"dark\" TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\""
+                                          << "FFFFFF|000000|||||||" << " data-text=\"dark\" ";
+        QTest::newRow("a name inside a value") << " BACKGROUND=\"bg_text=1.gif\" onload=\"f(' LINK=1')\""
+                                               << "|||||||bg_text=1.gif|" << " onload=\"f(' LINK=1')\" ";
+        QTest::newRow("blanks around =, a second TEXT kept") << " TEXT = red\tTEXT=blue" << "|red|||||||"
+                                                             << " TEXT=blue ";
         QTest::newRow("BGPROPERTIES fixed, any case") << " background=\"bg.gif\" bgproperties=Fixed" << "|||||||bg.gif|fixed" << "  ";
         QTest::newRow("BGPROPERTIES other value") << " bgproperties=\"scroll\"" << "||||||||" << "  ";
         QTest::newRow("margins, MARGINWIDTH taken out")
@@ -65,37 +71,14 @@ private slots:
         QCOMPARE(read.extraAttributes, extra);
     }
 
-    // The reader on its own: what it returns and what it leaves.
-    void parseTagRemovesWhatItReads_data()
-    {
-        QTest::addColumn<QString>("tagText");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("rest");
-        QTest::newRow("quoted") << " A=\"1 2\" B=3" << "a=" << "1 2" << "  B=3";
-        QTest::newRow("unquoted to the blank") << " A=1 B=3" << "A=" << "1" << " B=3";
-        QTest::newRow("a final > is no part of the value") << "BODY TEXT=red>" << "TEXT=" << "red" << "BODY ";
-        QTest::newRow("an open quote runs to the end") << " A=\"1 2" << "A=" << "1 2" << " ";
-        QTest::newRow("an open quote before >") << " A=\"x>" << "A=" << "x" << " ";
-        QTest::newRow("name at the very end") << " A=" << "A=" << "" << " ";
-        QTest::newRow("absent") << " A=1" << "B=" << "" << " A=1";
-    }
-    void parseTagRemovesWhatItReads()
-    {
-        QFETCH(QString, tagText);
-        QFETCH(QString, name);
-        TagReader reader{tagText, "stale"};
-        reader.ParseTag(name);
-        QTEST(reader.AttrValue, "value");
-        QTEST(reader.TagText, "rest");
-    }
-
     void editedTagIsReadWithoutItsEnd()
     {
         const BodyFields f = ReadEditedBodyTag("BODY bgcolor=\"#FFFFFF\" vlink=purple link=#0000ff leftmargin=5 "
                                                "bgproperties=FIXED>");
         QCOMPARE(fieldsText(f), QString("FFFFFF||0000ff|purple||5|||fixed"));
         QCOMPARE(ReadEditedBodyTag("<BODY TOPMARGIN=7>").topMargin, QString("7"));
+        QCOMPARE(fieldsText(ReadEditedBodyTag("BODY data-text=\"dark\" TEXT=\"#000000\" BACKGROUND=\"bg_text=1.gif\">")),
+                 QString("|000000||||||bg_text=1.gif|"));
     }
 
     void pageReading()
@@ -194,6 +177,7 @@ private slots:
         QTest::newRow("no TEXT empties it") << "<BODY BGCOLOR=\"#000000\">" << "000000||||";
         QTest::newRow("unquoted last value, no >") << "<BODY LINK=abc" << "||abc||";
         QTest::newRow("no BODY") << "<html><p>none</p>" << "none";
+        QTest::newRow("whole names only") << "<BODY data-text=\"red\" onload=\"x(' LINK=blue')\">" << "||||";
         QTest::newRow("values that are no colour are dropped")
             << "<BODY BGCOLOR=\"red\" onload=\"x\" TEXT=\"#fff\" LINK=\"x\" onmouseover=\"y\" VLINK=\"1 2\" "
                "ALINK=\"#12345g\">"
