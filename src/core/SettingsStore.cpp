@@ -180,12 +180,14 @@ struct Contents {
     bool damaged = false;   // some of it could not be read
 };
 
-// False when the bytes could not be handed to the reader.
-bool readContents(Store& s, const QByteArray& bytes, Contents* contents)
+// What the file holds; its bytes, as just read, for where no link can be
+// made. False when it could not be handed to the reader.
+bool readContents(Store& s, const QString& file, const QByteArray& bytes, Contents* contents)
 {
-    // A name never used before: QSettings keeps what it read of a file by its name.
+    // A name never used before: QSettings keeps what it read of a file by
+    // its name. A link to the file under it, or else a copy of the bytes.
     const QString check = s.folder.filePath(QStringLiteral("check-%1.ini").arg(++s.checks));
-    if (!WriteFileSafely(check, bytes).ok())
+    if (!QFile::link(QFileInfo(file).absoluteFilePath(), check) && !WriteFileSafely(check, bytes).ok())
         return false;
     {
         QSettings reader(check, QSettings::IniFormat);
@@ -199,11 +201,12 @@ bool readContents(Store& s, const QByteArray& bytes, Contents* contents)
     return true;
 }
 
-// True when the bytes hold exactly the store's keys and values.
+// True when the working copy, whose bytes were just read, holds exactly the
+// store's keys and values.
 bool holdsEverything(Store& s, const QByteArray& bytes)
 {
     Contents read;
-    if (!readContents(s, bytes, &read) || read.damaged)
+    if (!readContents(s, s.workingCopy, bytes, &read) || read.damaged)
         return false;
     const QStringList keys = s.settings->allKeys();
     if (keys.size() != read.values.size())
@@ -238,7 +241,7 @@ bool takeTheirChanges(Store& s)
         return false;
     }
     Contents theirs;
-    if (read.ok() && !readContents(s, bytes, &theirs)) {
+    if (read.ok() && !readContents(s, s.userFile, bytes, &theirs)) {
         failWith(s, EIO, true);
         return false;
     }

@@ -145,8 +145,13 @@ int runHoldingInstance(const QStringList& arguments)
     return 0;
 }
 
-void startInstance(QProcess& process, const QStringList& arguments)
+void startInstance(QProcess& process, const QStringList& arguments, const QString& temporaryFolder = QString())
 {
+    if (!temporaryFolder.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", temporaryFolder);
+        process.setProcessEnvironment(environment);
+    }
     process.setProgram(QCoreApplication::applicationFilePath());
     process.setArguments(arguments);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -242,20 +247,23 @@ private slots:
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("runs");
-        QTest::newRow("a hundred keys each") << 100 << 1;
+        QTest::newRow("two hundred keys each") << 200 << 1;
         QTest::newRow("one key each, started together") << 1 << 6;
     }
     void instancesWritingAtOnceKeepEachOthersKeys()
     {
         QFETCH(int, count);
         QFETCH(int, runs);
-        static int files = 0;
+        // In memory where the system has it: a sync to the disk takes the
+        // time of a few hundred in memory, and the race is the same.
+        QTemporaryDir memory(QStringLiteral("/dev/shm/corvane-test-XXXXXX"));
+        const QString folder = memory.isValid() ? memory.path() : TestEnvironment::current().newFolder("instances");
         for (int run = 0; run < runs; ++run) {
-            const QString file = TestEnvironment::current().root() + QStringLiteral("/config/shared-%1.ini").arg(++files);
+            const QString file = folder + QStringLiteral("/shared-%1.ini").arg(run);
             const qint64 startAt = QDateTime::currentMSecsSinceEpoch() + 400;
             QProcess first, second;
-            startInstance(first, {"--instance", file, "First", QString::number(count), QString::number(startAt)});
-            startInstance(second, {"--instance", file, "Second", QString::number(count), QString::number(startAt)});
+            startInstance(first, {"--instance", file, "First", QString::number(count), QString::number(startAt)}, folder);
+            startInstance(second, {"--instance", file, "Second", QString::number(count), QString::number(startAt)}, folder);
             QVERIFY(first.waitForFinished(60000) && first.exitCode() == 0);
             QVERIFY(second.waitForFinished(60000) && second.exitCode() == 0);
 
