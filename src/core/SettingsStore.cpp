@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QSet>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <limits>
@@ -149,10 +150,14 @@ Store& store()
         s.workingCopy = s.folder.filePath(QStringLiteral("settings.ini"));
         takeUserFile(s);
         s.settings = std::make_unique<QSettings>(s.workingCopy, QSettings::IniFormat);
-        if (s.settings->status() == QSettings::FormatError) {
-            // The reader's error would stand after every write. What it read
-            // goes into a working copy of its own (a new name: QSettings keeps
-            // what it read of a file by its name), keys without a name left out.
+        const QStringList read = s.settings->allKeys();
+        if (s.settings->status() == QSettings::FormatError
+            || std::any_of(read.cbegin(), read.cend(), [](const QString& key) { return !usableKey(key); })) {
+            // The reader's error would stand after every write, and a key
+            // without a name (a section "[]") is written back under another
+            // name. What it read goes into a working copy of its own (a new
+            // name: QSettings keeps what it read of a file by its name),
+            // keys without a name left out.
             QList<std::pair<QString, QVariant>> values;
             const QStringList keys = s.settings->allKeys();
             for (const QString& key : keys)
@@ -193,9 +198,11 @@ bool readContents(Store& s, const QString& file, const QByteArray& bytes, Conten
         QSettings reader(check, QSettings::IniFormat);
         contents->damaged = reader.status() != QSettings::NoError;
         const QStringList keys = reader.allKeys();
-        for (const QString& key : keys)
-            if (usableKey(key))
-                contents->values.insert(key, reader.value(key));
+        for (const QString& key : keys) {
+            contents->values.insert(key, reader.value(key));
+            if (!usableKey(key))
+                contents->damaged = true;
+        }
     }
     QFile::remove(check);
     return true;
@@ -250,12 +257,14 @@ bool takeTheirChanges(Store& s)
         s.damaged = true;
         s.damagedKept = false;
     }
+    // Only keys that name a setting: another (a line without a name) would
+    // be stored under a name of its own and never match.
     for (auto it = theirs.values.cbegin(); it != theirs.values.cend(); ++it)
-        if (!s.touched.contains(it.key()))
+        if (usableKey(it.key()) && !s.touched.contains(it.key()))
             s.settings->setValue(it.key(), it.value());
     const QStringList ours = s.settings->allKeys();
     for (const QString& key : ours)
-        if (!s.touched.contains(key) && !theirs.values.contains(key))
+        if (usableKey(key) && !s.touched.contains(key) && !theirs.values.contains(key))
             s.settings->remove(key);
     return true;
 }

@@ -240,6 +240,24 @@ private slots:
         QVERIFY(bytes().contains("Theirs=2"));
     }
 
+    // A file edited by hand with a section without a name is still written;
+    // that section's keys are left out, the file as it was is kept beside it.
+    void sectionWithoutANameLeavesTheFileWritable()
+    {
+        const QString file = Settings::FileName();
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[]\nk=1\n[Section]\nOld=1\n");
+        }
+        Settings::UseFile(file);
+        Settings::Save("Section", "New", "2");
+        QVERIFY(Settings::Sync());
+        QCOMPARE(Settings::Read("Section", "Old"), QString("1"));
+        QCOMPARE(Settings::Read("Section", "New"), QString("2"));
+        QVERIFY(QFile::exists(file + ".damaged"));
+    }
+
     // Two instances syncing their own keys into one file at once: every key
     // whose sync succeeded is in the file afterwards, every deletion whose
     // sync succeeded is gone, and no key of the other instance is lost.
