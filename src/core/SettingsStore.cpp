@@ -5,35 +5,103 @@
 #include "core/Ui.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QLockFile>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QSet>
 #include <QTimer>
+#include <algorithm>
+#include <cerrno>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <signal.h>
+#include <unistd.h>
 
 namespace Settings {
 namespace {
+
+// A sync waits this long for another instance's sync to end; a lock older
+// than this is taken for one its holder never released.
+constexpr int kStaleLockMs = 10000;
+constexpr int kLockWaitMs = kStaleLockMs + 2000;
+
+const QString kWorkingFolderPrefix = QStringLiteral("corvane-settings-");
+
+// This host's name as it may stand in a file name.
+QString hostForName()
+{
+    QString host = QSysInfo::machineHostName();
+    for (QChar& c : host)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'.' && c != u'-' && c != u'_')
+            c = u'_';
+    return host.isEmpty() ? QStringLiteral("localhost") : host;
+}
+
+// The working folder's name tells which process on which host uses it:
+// corvane-settings-<pid>-<host>-XXXXXX.
+QString workingFolderTemplate()
+{
+    return QDir::tempPath() + u'/' + kWorkingFolderPrefix + QString::number(::getpid()) + u'-' + hostForName()
+           + QStringLiteral("-XXXXXX");
+}
+
+bool processRuns(qint64 pid)
+{
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+// The working folders left by instances of this host that ended without
+// removing theirs (killed, or crashed) go; those of running instances and
+// of other hosts stay.
+void removeStaleWorkingFolders()
+{
+    const QString host = hostForName();
+    QDir temp(QDir::tempPath());
+    const QStringList names = temp.entryList({kWorkingFolderPrefix + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& name : names) {
+        const QString rest = name.mid(kWorkingFolderPrefix.size());
+        const qsizetype dash = rest.indexOf(u'-');
+        // <pid>-<host>-XXXXXX; the random part is six characters.
+        if (dash <= 0 || rest.size() < dash + 1 + 7 || rest.at(rest.size() - 7) != u'-')
+            continue;
+        bool number = false;
+        const qint64 pid = rest.left(dash).toLongLong(&number);
+        if (!number || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+            continue;
+        if (rest.mid(dash + 1, rest.size() - 7 - dash - 1) != host || processRuns(pid))
+            continue;
+        const QFileInfo info(temp.filePath(name));
+        if (!info.isSymLink() && info.isDir())
+            QDir(info.filePath()).removeRecursively();
+    }
+}
 
 // The settings live in a QSettings on a working copy of the user's file, in a
 // folder of the program's own. QSettings writes that copy itself, and can
 // report success after a failed write; the user's file is only ever written
 // by the safe writer, with bytes that have been read back and found to hold
-// every key and value. Keys another program wrote to the user's file
-// meanwhile are taken in first, but for those changed here.
+// every key and value. Other instances write the same file: a sync takes the
+// lock beside it, reads the file as it is now, keeps the keys changed here
+// since the last sync and takes every other key as the file has it.
 struct Store {
+    Store() { removeStaleWorkingFolders(); }
     QString userFile;
-    QTemporaryDir folder{QDir::tempPath() + QStringLiteral("/corvane-settings-XXXXXX")};
+    QTemporaryDir folder{workingFolderTemplate()};
     QString workingCopy;
     std::unique_ptr<QSettings> settings;
-    FileStamp known;        // the user's file as last read or written
     bool changed = false;   // keys set or removed since the last write
     QSet<QString> touched;  // those keys
     bool syncQueued = false;
     bool failureTold = false;
     WriteResult failure;
+    QString lockFailure;    // the file was locked by another instance for too long
     int checks = 0;
     // The user's file could not be read whole (a line typed by hand that is
     // no setting): what could be read is written anew, after the file as it
@@ -58,14 +126,16 @@ QString defaultFile()
 void takeUserFile(Store& store)
 {
     QByteArray bytes;
-    FileStamp stamp;
-    if (ReadRegularFile(store.userFile, &bytes, kLargestReadFile, &stamp).ok()) {
+    if (ReadRegularFile(store.userFile, &bytes).ok())
         WriteFileSafely(store.workingCopy, bytes);
-        store.known = stamp;
-    } else {
+    else
         QFile::remove(store.workingCopy);
-        store.known = FileStamp();
-    }
+}
+
+// A key the INI reader gave that names a setting (a line without a name gives none).
+bool usableKey(const QString& key)
+{
+    return !key.isEmpty() && !key.startsWith(u'/') && !key.endsWith(u'/') && !key.contains(QStringLiteral("//"));
 }
 
 Store& store()
@@ -80,14 +150,18 @@ Store& store()
         s.workingCopy = s.folder.filePath(QStringLiteral("settings.ini"));
         takeUserFile(s);
         s.settings = std::make_unique<QSettings>(s.workingCopy, QSettings::IniFormat);
-        if (s.settings->status() == QSettings::FormatError) {
-            // The reader's error would stand after every write. What it read
-            // goes into a working copy of its own (a new name: QSettings keeps
-            // what it read of a file by its name), keys without a name left out.
+        const QStringList read = s.settings->allKeys();
+        if (s.settings->status() == QSettings::FormatError
+            || std::any_of(read.cbegin(), read.cend(), [](const QString& key) { return !usableKey(key); })) {
+            // The reader's error would stand after every write, and a key
+            // without a name (a section "[]") is written back under another
+            // name. What it read goes into a working copy of its own (a new
+            // name: QSettings keeps what it read of a file by its name),
+            // keys without a name left out.
             QList<std::pair<QString, QVariant>> values;
             const QStringList keys = s.settings->allKeys();
             for (const QString& key : keys)
-                if (!key.isEmpty() && !key.startsWith(u'/') && !key.endsWith(u'/') && !key.contains(QStringLiteral("//")))
+                if (usableKey(key))
                     values.append({key, s.settings->value(key)});
             s.settings.reset();
             s.workingCopy = s.folder.filePath(QStringLiteral("settings-read.ini"));
@@ -105,73 +179,123 @@ QString path(const QString& section, const QString& key)
     return section + u'/' + key;
 }
 
-// Hands the bytes, read by a fresh QSettings, to the function; false when
-// they could not be read.
-bool readBack(Store& s, const QByteArray& bytes, const std::function<bool(QSettings&)>& use)
+// What a settings file holds, as a fresh QSettings reads it.
+struct Contents {
+    QHash<QString, QVariant> values;
+    bool damaged = false;   // some of it could not be read
+};
+
+// What the file holds; its bytes, as just read, for where no link can be
+// made. False when it could not be handed to the reader.
+bool readContents(Store& s, const QString& file, const QByteArray& bytes, Contents* contents)
 {
-    // A name never used before: QSettings keeps what it read of a file by its name.
+    // A name never used before: QSettings keeps what it read of a file by
+    // its name. A link to the file under it, or else a copy of the bytes.
     const QString check = s.folder.filePath(QStringLiteral("check-%1.ini").arg(++s.checks));
-    if (!WriteFileSafely(check, bytes).ok())
+    if (!QFile::link(QFileInfo(file).absoluteFilePath(), check) && !WriteFileSafely(check, bytes).ok())
         return false;
-    bool result = false;
     {
         QSettings reader(check, QSettings::IniFormat);
-        result = reader.status() == QSettings::NoError && use(reader);
+        contents->damaged = reader.status() != QSettings::NoError;
+        const QStringList keys = reader.allKeys();
+        for (const QString& key : keys) {
+            contents->values.insert(key, reader.value(key));
+            if (!usableKey(key))
+                contents->damaged = true;
+        }
     }
     QFile::remove(check);
-    return result;
+    return true;
 }
 
-// True when the bytes hold exactly the store's keys and values.
+// True when the working copy, whose bytes were just read, holds exactly the
+// store's keys and values.
 bool holdsEverything(Store& s, const QByteArray& bytes)
 {
-    return readBack(s, bytes, [&s](QSettings& reader) {
-        QStringList keys = s.settings->allKeys();
-        QStringList read = reader.allKeys();
-        keys.sort();
-        read.sort();
-        if (keys != read)
+    Contents read;
+    if (!readContents(s, s.workingCopy, bytes, &read) || read.damaged)
+        return false;
+    const QStringList keys = s.settings->allKeys();
+    if (keys.size() != read.values.size())
+        return false;
+    for (const QString& key : keys) {
+        const auto it = read.values.constFind(key);
+        if (it == read.values.constEnd() || it->toString() != s.settings->value(key).toString())
             return false;
-        for (const QString& key : std::as_const(keys))
-            if (reader.value(key).toString() != s.settings->value(key).toString())
-                return false;
-        return true;
-    });
+    }
+    return true;
 }
 
-// Another program (another Corvane) wrote the file since this one last did:
-// its keys come in, except those changed here meanwhile, which stay as they are.
-void takeTheirChanges(Store& s)
+void failWith(Store& s, int systemError, bool existed)
+{
+    s.failure = WriteResult();
+    s.failure.path = s.userFile;
+    s.failure.existed = existed;
+    s.failure.problem = WriteProblem::Other;
+    s.failure.systemError = systemError ? systemError : EIO;
+}
+
+// The user's file as it is now (other instances write it too): its keys
+// come in, except those changed here since the last sync, which stay as they
+// are; a key it no longer holds goes unless changed here. False when it is
+// there but could not be read.
+bool takeTheirChanges(Store& s)
 {
     QByteArray bytes;
-    if (!ReadRegularFile(s.userFile, &bytes).ok())
-        return;
-    readBack(s, bytes, [&s](QSettings& reader) {
-        const QStringList theirs = reader.allKeys();
-        for (const QString& key : theirs)
-            if (!s.touched.contains(key))
-                s.settings->setValue(key, reader.value(key));
-        const QStringList ours = s.settings->allKeys();
-        for (const QString& key : ours)
-            if (!s.touched.contains(key) && !theirs.contains(key))
-                s.settings->remove(key);
-        return true;
-    });
+    const ReadResult read = ReadRegularFile(s.userFile, &bytes);
+    if (!read.ok() && read.problem != ReadProblem::NotFound) {
+        failWith(s, read.systemError, true);
+        return false;
+    }
+    Contents theirs;
+    if (read.ok() && !readContents(s, s.userFile, bytes, &theirs)) {
+        failWith(s, EIO, true);
+        return false;
+    }
+    // A file damaged since (edited by hand) is kept beside it before it is written anew.
+    if (theirs.damaged) {
+        s.damaged = true;
+        s.damagedKept = false;
+    }
+    // Only keys that name a setting: another (a line without a name) would
+    // be stored under a name of its own and never match.
+    for (auto it = theirs.values.cbegin(); it != theirs.values.cend(); ++it)
+        if (usableKey(it.key()) && !s.touched.contains(it.key()))
+            s.settings->setValue(it.key(), it.value());
+    const QStringList ours = s.settings->allKeys();
+    for (const QString& key : ours)
+        if (usableKey(key) && !s.touched.contains(key) && !theirs.values.contains(key))
+            s.settings->remove(key);
+    return true;
 }
 
 bool writeUserFile(Store& s)
 {
-    if (StampOf(s.userFile) != s.known)
-        takeTheirChanges(s);
+    s.lockFailure.clear();
+    QDir().mkpath(QFileInfo(s.userFile).absolutePath());
+    // Held until the file is replaced. A folder where no lock can be made
+    // (one the user may not write in) leaves no other instance a lock
+    // either: the file is written all the same, as the safe writer can.
+    QLockFile lock(s.userFile + QStringLiteral(".lock"));
+    lock.setStaleLockTime(kStaleLockMs);
+    // Tried every few milliseconds (QLockFile's own wait grows from a tenth
+    // of a second): another instance's sync is that short.
+    const QDeadlineTimer deadline(kLockWaitMs);
+    while (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError && !deadline.hasExpired())
+        QThread::msleep(2);
+    if (!lock.isLocked() && lock.error() == QLockFile::LockFailedError) {
+        failWith(s, EWOULDBLOCK, QFileInfo::exists(s.userFile));
+        s.lockFailure = s.userFile + QStringLiteral(" is locked by another program (") + lock.fileName()
+                        + QStringLiteral("). The file on disk has not been changed.");
+        return false;
+    }
+    if (!takeTheirChanges(s))
+        return false;
     s.settings->sync();
     QByteArray bytes;
     const ReadResult read = ReadRegularFile(s.workingCopy, &bytes);
     if (s.settings->status() != QSettings::NoError || !read.ok() || !holdsEverything(s, bytes)) {
-        s.failure = WriteResult();
-        s.failure.path = s.userFile;
-        s.failure.existed = s.known.exists;
-        s.failure.problem = WriteProblem::Other;
-        s.failure.systemError = read.systemError ? read.systemError : EIO;
+        failWith(s, read.systemError, QFileInfo::exists(s.userFile));
         return false;
     }
     if (s.damaged && !s.damagedKept) {
@@ -184,17 +308,29 @@ bool writeUserFile(Store& s)
         s.damagedKept = true;
     }
     const bool isNew = !QFileInfo::exists(s.userFile);
-    QDir().mkpath(QFileInfo(s.userFile).absolutePath());
     s.failure = WriteFileSafely(s.userFile, bytes);
     if (!s.failure.ok())
         return false;
     // A new settings file is the user's alone, as QSettings makes it.
     if (isNew)
         QFile::setPermissions(s.userFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    s.known = StampOf(s.userFile);
     s.changed = false;
     s.touched.clear();
     return true;
+}
+
+QString failureText(const Store& s)
+{
+    return s.lockFailure.isEmpty() ? WriteFailureText(s.failure) : s.lockFailure;
+}
+
+// Told once, until the file can be written again.
+void tellFailure(Store& s)
+{
+    if (s.failureTold)
+        return;
+    s.failureTold = true;
+    Ui::MsgBox(QStringLiteral("The preferences could not be saved.\r\n") + failureText(s), MbExclamation);
 }
 
 void changed()
@@ -213,14 +349,8 @@ void changed()
         QTimer::singleShot(0, QCoreApplication::instance(), [] {
             if (Store* queued = storePointer().get()) {
                 queued->syncQueued = false;
-                if (!queued->changed || Sync())
-                    return;
-                // Told once, until the file can be written again.
-                if (!queued->failureTold) {
-                    queued->failureTold = true;
-                    Ui::MsgBox(QStringLiteral("The preferences could not be saved.\r\n") + WriteFailureText(queued->failure),
-                               MbExclamation);
-                }
+                if (queued->changed && !Sync())
+                    tellFailure(*queued);
             }
         });
     }
@@ -278,9 +408,17 @@ bool Sync()
     return true;
 }
 
+bool SyncBeforeExit()
+{
+    if (Sync())
+        return true;
+    tellFailure(store());
+    return false;
+}
+
 QString LastFailureText()
 {
-    return WriteFailureText(store().failure);
+    return failureText(store());
 }
 
 void UseFile(const QString& fileName)

@@ -10,6 +10,10 @@
 // writes there are read back and checked before they replace the user's
 // file. Changes are written when the program next waits for events (a
 // failure is told once) and at Sync.
+//
+// Several instances share the file: a sync writes it under a lock beside it
+// and changes in it only the keys this instance set or deleted since its
+// last sync; the others are read back as the file has them.
 
 #include <QString>
 
@@ -27,6 +31,9 @@ void Delete(const QString& section, const QString& key);
 // Writes the changes; false when the file could not be written (it is then
 // as it was): LastFailureText says why, naming the file.
 bool Sync();
+// The sync as the program ends: a failure is told in a message, unless it
+// was told already and the file could not be written since.
+bool SyncBeforeExit();
 QString LastFailureText();
 
 // Tests give every run a store file of its own; an empty path returns to the

@@ -694,8 +694,7 @@ void MainWindow::MDIForm_Unload()
     }
     // The side bar's width, split and page unless minimised; the shortcut bar's group always.
     Picture3->SaveLayout(isMinimized());
-    if (!Settings::Sync())
-        Ui::MsgBox(QStringLiteral("The preferences could not be saved.\r\n") + Settings::LastFailureText(), MbExclamation);
+    Settings::SyncBeforeExit();
     // The program ends at once: windows still open go without their own closing steps.
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != this && window->isVisible())

@@ -1,5 +1,7 @@
 // The settings store and the preference variables: defaults of an empty
-// store, the read rule of every key, SaveSettings and the round trip.
+// store, the read rule of every key, SaveSettings and the round trip; and
+// several instances of the program on one settings file, each a process of
+// its own (this program started again with --instance or --hold).
 
 #include "TestEnvironment.h"
 
@@ -10,6 +12,14 @@
 #include "core/SafeWriter.h"
 #include "core/SettingsStore.h"
 #include "mainwindow/ApplicationState.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTextStream>
+#include <QThread>
 
 #include <cerrno>
 #include <functional>
@@ -96,6 +106,69 @@ PreferencesFormValues formWithDefaults()
     return f;
 }
 
+// ---- other instances -----------------------------------------------------------------
+
+// Another instance: at the given time it saves its keys 0 to count-1 in its
+// section, each followed by a sync, then deletes every third one, again each
+// with a sync, and tells each sync's result: "saved 4 1", "deleted 3 0".
+int runInstance(const QStringList& arguments)
+{
+    const QString file = arguments.value(2);
+    const QString section = arguments.value(3);
+    const int count = arguments.value(4).toInt();
+    const qint64 startAt = arguments.value(5).toLongLong();
+    Settings::UseFile(file);
+    Settings::Contains(section, QStringLiteral("0"));
+    while (QDateTime::currentMSecsSinceEpoch() < startAt)
+        QThread::usleep(200);
+    QTextStream out(stdout);
+    for (int i = 0; i < count; ++i) {
+        Settings::Save(section, QString::number(i), QStringLiteral("value %1").arg(i));
+        out << "saved " << i << ' ' << int(Settings::Sync()) << Qt::endl;
+    }
+    for (int i = 0; i < count; i += 3) {
+        Settings::Delete(section, QString::number(i));
+        out << "deleted " << i << ' ' << int(Settings::Sync()) << Qt::endl;
+    }
+    return 0;
+}
+
+// An instance that opens its store, says "ready" and runs until its input ends.
+int runHoldingInstance(const QStringList& arguments)
+{
+    Settings::UseFile(arguments.value(2));
+    Settings::Contains(QStringLiteral("Section"), QStringLiteral("Key"));
+    QTextStream(stdout) << "ready" << Qt::endl;
+    QFile input;
+    if (input.open(stdin, QIODevice::ReadOnly))
+        input.readAll();
+    return 0;
+}
+
+void startInstance(QProcess& process, const QStringList& arguments, const QString& temporaryFolder = QString())
+{
+    if (!temporaryFolder.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", temporaryFolder);
+        process.setProcessEnvironment(environment);
+    }
+    process.setProgram(QCoreApplication::applicationFilePath());
+    process.setArguments(arguments);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start();
+}
+
+// The working folders of the settings store in the temporary folder.
+QStringList workingFolders()
+{
+    return QDir(QDir::tempPath()).entryList({"corvane-settings-*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+QStringList workingFoldersOf(qint64 pid)
+{
+    return workingFolders().filter(QRegularExpression(QStringLiteral("^corvane-settings-%1-").arg(pid)));
+}
+
 } // namespace
 
 class TestSettings : public QObject {
@@ -165,6 +238,109 @@ private slots:
         QCOMPARE(Settings::Read("Other", "Theirs"), QString("2"));
         QVERIFY(bytes().contains("Mine=4"));
         QVERIFY(bytes().contains("Theirs=2"));
+    }
+
+    // A file edited by hand with a section without a name is still written;
+    // that section's keys are left out, the file as it was is kept beside it.
+    void sectionWithoutANameLeavesTheFileWritable()
+    {
+        const QString file = Settings::FileName();
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[]\nk=1\n[Section]\nOld=1\n");
+        }
+        Settings::UseFile(file);
+        Settings::Save("Section", "New", "2");
+        QVERIFY(Settings::Sync());
+        QCOMPARE(Settings::Read("Section", "Old"), QString("1"));
+        QCOMPARE(Settings::Read("Section", "New"), QString("2"));
+        QVERIFY(QFile::exists(file + ".damaged"));
+    }
+
+    // Two instances syncing their own keys into one file at once: every key
+    // whose sync succeeded is in the file afterwards, every deletion whose
+    // sync succeeded is gone, and no key of the other instance is lost.
+    void instancesWritingAtOnceKeepEachOthersKeys_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("two hundred keys each") << 200 << 1;
+        QTest::newRow("one key each, started together") << 1 << 6;
+    }
+    void instancesWritingAtOnceKeepEachOthersKeys()
+    {
+        QFETCH(int, count);
+        QFETCH(int, runs);
+        // In memory where the system has it: a sync to the disk takes the
+        // time of a few hundred in memory, and the race is the same.
+        QTemporaryDir memory(QStringLiteral("/dev/shm/corvane-test-XXXXXX"));
+        const QString folder = memory.isValid() ? memory.path() : TestEnvironment::current().newFolder("instances");
+        for (int run = 0; run < runs; ++run) {
+            const QString file = folder + QStringLiteral("/shared-%1.ini").arg(run);
+            const qint64 startAt = QDateTime::currentMSecsSinceEpoch() + 400;
+            QProcess first, second;
+            startInstance(first, {"--instance", file, "First", QString::number(count), QString::number(startAt)}, folder);
+            startInstance(second, {"--instance", file, "Second", QString::number(count), QString::number(startAt)}, folder);
+            QVERIFY(first.waitForFinished(60000) && first.exitCode() == 0);
+            QVERIFY(second.waitForFinished(60000) && second.exitCode() == 0);
+
+            QSettings reader(file, QSettings::IniFormat);
+            QCOMPARE(reader.status(), QSettings::NoError);
+            for (auto [process, section] : {std::pair{&first, "First"}, std::pair{&second, "Second"}}) {
+                const QStringList lines = QString::fromUtf8(process->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+                QCOMPARE(lines.size(), count + (count + 2) / 3);
+                std::map<QString, bool> present;
+                for (const QString& line : lines) {
+                    const QStringList words = line.split(u' ');
+                    QCOMPARE(words.value(2), QString("1"));   // every sync succeeded
+                    present[words.value(1)] = words.value(0) == "saved";
+                }
+                for (const auto& [key, there] : present) {
+                    const QString name = QString(section) + u'/' + key;
+                    QVERIFY2(reader.contains(name) == there, qPrintable(name + (there ? " is lost" : " is back")));
+                    if (there)
+                        QCOMPARE(reader.value(name).toString(), "value " + key);
+                }
+            }
+            QCOMPARE(reader.allKeys().size(), 2 * (count - (count + 2) / 3));
+        }
+    }
+
+    // A start removes the working copies of the settings that instances of
+    // this host left when they were killed; a running instance's copy, and
+    // one of another host, stay.
+    void startRemovesWorkingCopiesOfEndedInstances()
+    {
+        const QString file = TestEnvironment::current().root() + QStringLiteral("/config/held.ini");
+        QProcess running, killed;
+        for (QProcess* process : {&running, &killed}) {
+            startInstance(*process, {"--hold", file});
+            QVERIFY(process->waitForReadyRead(30000));
+            QCOMPARE(process->readLine().trimmed(), QByteArray("ready"));
+            QCOMPARE(workingFoldersOf(process->processId()).size(), 1);
+        }
+        const qint64 killedId = killed.processId();
+        killed.kill();
+        QVERIFY(killed.waitForFinished(30000));
+        const QString runningFolder = workingFoldersOf(running.processId()).value(0);
+        const QString killedFolder = workingFoldersOf(killedId).value(0);
+        const QString otherHost = QStringLiteral("corvane-settings-%1-elsewhere.example-Ab12Cd").arg(killedId);
+        QVERIFY(QDir(QDir::tempPath()).mkdir(otherHost));
+
+        TestEnvironment::current().resetSettings();
+        Settings::Contains("Section", "Key");
+        const QStringList left = workingFolders();
+        QVERIFY2(left.contains(runningFolder), qPrintable(left.join(u' ')));
+        QVERIFY2(!left.contains(killedFolder), qPrintable(left.join(u' ')));
+        QVERIFY(left.contains(otherHost));
+        QCOMPARE(workingFoldersOf(QCoreApplication::applicationPid()).size(), 1);
+
+        // An instance that ends removes its own.
+        running.closeWriteChannel();
+        QVERIFY(running.waitForFinished(30000));
+        QVERIFY(!workingFolders().contains(runningFolder));
+        QDir(QDir::tempPath()).rmdir(otherHost);
     }
 
     void freshStoreGivesEveryDefault_data()
@@ -479,5 +655,26 @@ private slots:
     }
 };
 
-CORVANE_TEST_MAIN(TestSettings)
+int main(int argc, char* argv[])
+{
+    const QStringList arguments = [&] {
+        QStringList list;
+        for (int i = 0; i < argc; ++i)
+            list << QString::fromLocal8Bit(argv[i]);
+        return list;
+    }();
+    if (arguments.value(1) == "--instance" || arguments.value(1) == "--hold") {
+        QCoreApplication app(argc, argv);
+        return arguments.value(1) == "--instance" ? runInstance(arguments) : runHoldingInstance(arguments);
+    }
+    // As CORVANE_TEST_MAIN.
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    TestEnvironment environment;
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Corvane"));
+    QApplication::setApplicationName(QStringLiteral("Corvane"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    TestSettings test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_settings.moc"

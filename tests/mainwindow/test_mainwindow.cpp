@@ -10,6 +10,7 @@
 #include "core/Folders.h"
 #include "core/Preferences.h"
 #include "core/Runtime.h"
+#include "core/SafeWriter.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 
@@ -22,6 +23,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+
+#include <cerrno>
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
@@ -140,6 +143,44 @@ private slots:
         MainWindow& again = session.start();
         QCOMPARE(again.pos(), QPoint(50, 60));
         QCOMPARE(again.size(), QSize(600, 400));
+    }
+
+    // A settings file that cannot be written is told in one message, once:
+    // at the exit, or before it when a change could not be written and no
+    // write has succeeded since.
+    void settingsFailureIsToldOnce_data()
+    {
+        QTest::addColumn<bool>("readOnlyFile");
+        QTest::addColumn<bool>("changedBefore");
+        QTest::newRow("read-only file") << true << false;
+        QTest::newRow("full disk") << false << false;
+        QTest::newRow("read-only file, a change before") << true << true;
+        QTest::newRow("full disk, a change before") << false << true;
+    }
+    void settingsFailureIsToldOnce()
+    {
+        QFETCH(bool, readOnlyFile);
+        QFETCH(bool, changedBefore);
+        session.start();
+        QVERIFY(Settings::Sync());
+        const QString file = Settings::FileName();
+        if (readOnlyFile)
+            QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner));
+        else
+            WriteFaults::Fail(WriteFaults::Step::Write, 0, ENOSPC, QFileInfo(file).absolutePath());
+        ui().clear();
+        if (changedBefore) {
+            Settings::Save("Miscellaneous", "SearchKeyword 1", "table");
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(session.close());
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        WriteFaults::Clear();
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(ui().messages.size(), 1);
+        QVERIFY2(ui().lastMessage().startsWith("The preferences could not be saved.\r\n") && ui().lastMessage().contains(file),
+                 qPrintable(ui().lastMessage()));
     }
 
     void firstStartSizeIsTheScreen()
