@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 
 namespace {
 constexpr int kTwips = 15;
@@ -55,6 +56,9 @@ QuickViewWindow::QuickViewWindow(QWidget* parent) : QDialog(parent)
     connect(Command2, &QPushButton::clicked, this, &QuickViewWindow::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &QuickViewWindow::Command1_Click);
     connect(Text1, &TextControl::Change, this, [this] { changed_ = true; });
+    // Esc leaves as Exit does, the text having the focus too (its own
+    // binding would take the key and do nothing with it).
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QuickViewWindow::reject);
     resize(px(6795 - kBorderTwips), px(6800 - kTitleTwips));
 }
 
