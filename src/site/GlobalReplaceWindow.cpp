@@ -193,6 +193,13 @@ QWidget* GlobalReplaceWindow::buildSearchPage()
     Animation1->setSizePolicy(keepPlace);
     Animation1->hide();
 
+    // However small the window is made, the boxes stay readable.
+    const QFontMetrics metrics = page->fontMetrics();
+    for (QWidget* box : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2)})
+        box->setMinimumWidth(metrics.averageCharWidth() * 24);
+    for (QWidget* list : {static_cast<QWidget*>(Dir1), static_cast<QWidget*>(File1)})
+        list->setMinimumSize(metrics.averageCharWidth() * 16, metrics.lineSpacing() * 6);
+
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
     texts->addWidget(Label1);
@@ -255,6 +262,7 @@ QWidget* GlobalReplaceWindow::buildResultsPage()
     ListView1->header()->resizeSection(1, 170);
     Command4 = button(page, QStringLiteral("Command4"), QStringLiteral("&Cancel"));
 
+    ListView1->setMinimumHeight(ListView1->fontMetrics().lineSpacing() * 6);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(Command4);
