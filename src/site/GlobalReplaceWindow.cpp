@@ -34,6 +34,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -106,6 +107,11 @@ GlobalReplaceWindow::GlobalReplaceWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(TabStrip1);
+    // A minimum of its own: one the layout sets drops to nothing for a
+    // window whose wrapping text needs more height as it narrows.
+    layout->activate();
+    const int minimumWidth = layout->totalMinimumSize().width();
+    setMinimumSize(minimumWidth, std::max(layout->totalMinimumSize().height(), layout->totalHeightForWidth(minimumWidth)));
     resize(680, 460);
     Form_Load();
 }

@@ -13,8 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QKeyEvent>
 #include <QScrollArea>
-#include <QShortcut>
 
 namespace {
 constexpr int kTwips = 15;
@@ -28,6 +28,25 @@ int px(long long twips)
 {
     return static_cast<int>(twips / kTwips);
 }
+
+// Esc pressed in a watched control rejects the dialog.
+class EscapeLeaves : public QObject {
+public:
+    explicit EscapeLeaves(QDialog* dialog) : QObject(dialog), dialog_(dialog) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
+            return false;
+        dialog_->reject();
+        return true;
+    }
+
+private:
+    QDialog* dialog_;
+};
 } // namespace
 
 QuickViewWindow::QuickViewWindow(QWidget* parent) : QDialog(parent)
@@ -58,7 +77,7 @@ QuickViewWindow::QuickViewWindow(QWidget* parent) : QDialog(parent)
     connect(Text1, &TextControl::Change, this, [this] { changed_ = true; });
     // Esc leaves as Exit does, the text having the focus too (its own
     // binding would take the key and do nothing with it).
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QuickViewWindow::reject);
+    Text1->installEventFilter(new EscapeLeaves(this));
     resize(px(6795 - kBorderTwips), px(6800 - kTitleTwips));
 }
 

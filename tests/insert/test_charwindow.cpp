@@ -189,7 +189,10 @@ private slots:
         QCOMPARE(window()->TabStrip1->currentIndex(), 1);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window()->Picture[1]));
         press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-        press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window()->TabStrip1->currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window()->Picture[0]));
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        press(Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(window()->TabStrip1->currentIndex(), 2);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window()->Picture[2]));
         press(Qt::Key_Space);

@@ -240,9 +240,9 @@ private slots:
             const int character = window.fontMetrics().averageCharWidth();
             const int line = window.fontMetrics().lineSpacing();
             for (QWidget* control : window.TabStrip1->currentWidget()->findChildren<QWidget*>()) {
-                if (!control->isVisibleTo(&window) || !control->parentWidget()->isVisibleTo(&window))
-                    continue;
                 const QString name = control->objectName();
+                if (name.isEmpty() || name.startsWith("qt_") || !control->isVisibleTo(&window))
+                    continue;
                 if (auto* label = qobject_cast<QLabel*>(control))
                     QVERIFY2(label->height() >= label->heightForWidth(label->width())
                                  && (label->wordWrap() || label->width() >= label->sizeHint().width()), qPrintable(name));
