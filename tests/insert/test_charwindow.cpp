@@ -172,7 +172,8 @@ private slots:
         Gui::grab(window(), "Vowels-focus");
         press(Qt::Key_Enter);
         QCOMPARE(box->Text(), QString("&Agrave;"));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+        // The document's window comes forward with the focus in its text.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
         activate();
         press(Qt::Key_Right);
         press(Qt::Key_Down);
