@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 // The window whose help topic a Help button opens: the nearest one up from
 // the button that names a topic, else the button's window.
@@ -63,24 +65,42 @@ WizardButtonRow MakeWizardButtonRow(QDialog* dialog, int helpTopic, bool withPre
 {
     const DialogButtonRow row = MakeDialogButtonRow(dialog, helpTopic, QStringLiteral("&Next >>"),
                                                     QStringLiteral("&Cancel"), QStringLiteral("&Help"));
+    // The row's own layout is left empty; the wizard row takes the buttons.
+    delete row.layout;
     WizardButtonRow wizard;
     wizard.next = row.ok;
     wizard.next->setObjectName(QStringLiteral("cmdNext"));
     wizard.cancel = row.cancel;
     wizard.help = row.help;
     wizard.help->setToolTip(QStringLiteral("Click here for help"));
-    wizard.layout = row.layout;
     if (withPrevious) {
         wizard.previous = new QPushButton(QStringLiteral("<< &Previous"), dialog);
         wizard.previous->setObjectName(QStringLiteral("cmdPrevious"));
-        wizard.previous->setMinimumWidth(88);
-        wizard.layout->insertWidget(1, wizard.previous);
-        // Tab walks the row as it stands: Previous comes before Next.
-        QWidget::setTabOrder(wizard.previous, wizard.next);
-        QWidget::setTabOrder(wizard.next, wizard.cancel);
-        QWidget::setTabOrder(wizard.cancel, wizard.help);
     }
+    wizard.layout = LayOutWizardButtons(wizard.previous, wizard.next, wizard.cancel, wizard.help);
     return wizard;
+}
+
+QHBoxLayout* LayOutWizardButtons(QPushButton* previous, QPushButton* next, QPushButton* cancel, QPushButton* help)
+{
+    auto* row = new QHBoxLayout;
+    // Its own spacing and no margins: the row sits in the margins of the page it is put on.
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    row->addStretch(1);
+    QWidget* before = nullptr;
+    for (QPushButton* button : {previous, next, cancel, help}) {
+        if (!button)
+            continue;
+        button->setMinimumWidth(std::max(button->minimumWidth(), 88));
+        row->addWidget(button);
+        if (before)
+            QWidget::setTabOrder(before, button);
+        before = button;
+    }
+    if (help)
+        help->setAutoDefault(false);
+    return row;
 }
 
 void ShowHelpFor(const QWidget* window)

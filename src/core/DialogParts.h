@@ -42,6 +42,13 @@ struct WizardButtonRow {
 };
 WizardButtonRow MakeWizardButtonRow(QDialog* dialog, int helpTopic, bool withPrevious);
 
+// The one button row of every wizard, laid out from the wizard's own buttons
+// (their names and captions stay theirs): at the right, in this order,
+// Previous, Next (or the step's own action in its place), Cancel and Help,
+// 6 pixels apart, each at least 88 pixels wide; Tab walks them in the same
+// order. A null button is left out. Help never takes Enter.
+QHBoxLayout* LayOutWizardButtons(QPushButton* previous, QPushButton* next, QPushButton* cancel, QPushButton* help);
+
 // Opens a window's help topic (its "HelpContextID" property) in the help window.
 void ShowHelpFor(const QWidget* window);
 

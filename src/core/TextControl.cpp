@@ -1,4 +1,5 @@
 #include "core/TextControl.h"
+#include "core/AltKeys.h"
 
 #include "core/TextControlAccessible.h"
 #include "core/TextCodec.h"
@@ -1074,23 +1075,12 @@ void TextControl::keepSelectionOffCharacterMiddles(bool forward)
         SendScintilla(SCI_SETSELECTION, static_cast<unsigned long>(newCaret), newAnchor);
 }
 
-namespace {
-// Alt with a key that would type a character is a menu's access key, or
-// nothing when no menu owns it: never text (the binding types the letter
-// when no command of its own is bound to the key). Some layouts report AltGr
-// as Ctrl+Alt: that still types.
-bool altWithText(const QKeyEvent* key)
-{
-    const Qt::KeyboardModifiers modifiers = key->modifiers();
-    return (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) && !key->text().isEmpty()
-           && key->text().front().isPrint();
-}
-} // namespace
-
 bool TextControl::event(QEvent* event)
 {
     const bool key = event->type() == QEvent::KeyPress;
-    if (key && altWithText(static_cast<QKeyEvent*>(event))) {
+    // Alt with a letter no menu owns types nothing (the binding would type it
+    // when no command of its own is bound to the key).
+    if (key && IsAltWithText(*static_cast<QKeyEvent*>(event))) {
         event->ignore();
         return false;
     }

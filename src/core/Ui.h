@@ -16,7 +16,8 @@ class QUrl;
 namespace Ui {
 // The message box with the application's title unless one is given.
 int MsgBox(const QString& prompt, int style = MbOkOnly, const QString& title = QString());
-// The width a message box takes at least, so that its title bar shows the whole title.
+// The width a message box (or a small window) takes at least, so that its
+// title bar shows the whole title.
 int MessageBoxWidthForTitle(const QString& title);
 int ExecDialog(QDialog& dialog);
 // The window a message or a file, colour, font or input dialog belongs to:

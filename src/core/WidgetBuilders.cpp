@@ -8,10 +8,12 @@
 #include "core/TextControl.h"
 #include "core/SharedState.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -84,6 +86,20 @@ QComboBox* editableList(QWidget* parent, const QString& name, const QStringList&
     combo->setCurrentIndex(-1);
     combo->setEditText(QString());
     return combo;
+}
+
+void noFocusMarkWithoutAChoice(QAbstractItemView* list)
+{
+    QItemSelectionModel* selection = list->selectionModel();
+    // Looked at once the event that moved the mark is over: a click moves
+    // the mark first and chooses right after.
+    QObject::connect(selection, &QItemSelectionModel::currentChanged, list, [selection] {
+        QMetaObject::invokeMethod(selection, [selection] {
+            const QModelIndex current = selection->currentIndex();
+            if (current.isValid() && !selection->isSelected(current))
+                selection->clearCurrentIndex();
+        }, Qt::QueuedConnection);
+    });
 }
 
 void keepPlaceWhenHidden(QWidget* widget)

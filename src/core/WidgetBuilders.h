@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 class ColorSwatch;
+class QAbstractItemView;
 class QCheckBox;
 class QComboBox;
 class QIcon;
@@ -59,6 +60,12 @@ QPlainTextEdit* multiLineBox(QWidget* parent, const QString& name, const QString
 // completion from the list, nothing added to it); it starts empty.
 QComboBox* editableList(QWidget* parent, const QString& name, const QStringList& items = QStringList(),
                         const QString& toolTip = QString());
+
+// A list that opens with nothing chosen never looks as if something were:
+// the focus mark a list puts on its first entry as it takes the focus is
+// taken away again until the user chooses an entry (the arrows choose as
+// they move).
+void noFocusMarkWithoutAChoice(QAbstractItemView* list);
 
 // A control that is hidden keeps its room, so the layout around it stays.
 void keepPlaceWhenHidden(QWidget* widget);

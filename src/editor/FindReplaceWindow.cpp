@@ -386,6 +386,16 @@ void FindReplaceWindow::keyPressEvent(QKeyEvent* event)
         event->accept();
         cmdCancel_Click();
         return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // Ctrl+Tab and Shift+Ctrl+Tab turn to the other page, as in the other tabbed windows.
+        if (event->modifiers() & Qt::ControlModifier) {
+            event->accept();
+            TabStrip1->setCurrentIndex(1 - TabStrip1->currentIndex());
+            return;
+        }
+        QDialog::keyPressEvent(event);
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // The text boxes have taken Enter; no button is pressed by it.

@@ -144,16 +144,18 @@ bool NextSpellWord(const QString& text, qsizetype& position, SpellWord& word)
         }
         qsizetype end = i;
         bool notAWord = false;
+        bool latin = false;   // the dictionary is English: a word of other scripts alone is passed over
         while (end < n && isWordChar(text[end])) {
             if (text[end].isDigit() || text[end] == u'_')
                 notAWord = true;
+            latin = latin || (text[end].isLetter() && text[end].script() == QChar::Script_Latin);
             ++end;
         }
         qsizetype wordEnd = end;
         while (wordEnd > i && isApostrophe(text[wordEnd - 1]))
             --wordEnd;
         qsizetype chunkEnd = end;
-        if (notAWord || !c.isLetter()) {
+        if (notAWord || !c.isLetter() || !latin) {
             i = end;
             continue;
         }

@@ -29,7 +29,8 @@ struct SpellWord {
 // moves past it. Words are letters and apostrophes. Tags with their
 // attributes, server script blocks, comments, SCRIPT and STYLE blocks and
 // character entities are passed over, and so are runs that hold digits and
-// addresses (with "://", "@" or "www."). False at the end of the text.
+// addresses (with "://", "@" or "www."), and words without a Latin letter
+// (the dictionary is English). False at the end of the text.
 bool NextSpellWord(const QString& text, qsizetype& position, SpellWord& word);
 
 // Shows the correction dialog for a word and returns the user's decision.

@@ -158,12 +158,7 @@ QWidget* FormWizard::buildFormStep()
     Command4 = named(new QPushButton(u"&Next >>"_s, page), u"Command4"_s);
     cmdCancel1 = named(new QPushButton(u"&Cancel"_s, page), u"cmdCancel1"_s);
     cmdHelp1 = named(new QPushButton(u"&Help"_s, page), u"cmdHelp1"_s);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* button : {Command4, cmdCancel1, cmdHelp1}) {
-        button->setMinimumWidth(88);
-        buttons->addWidget(button);
-    }
+    QHBoxLayout* buttons = LayOutWizardButtons(nullptr, Command4, cmdCancel1, cmdHelp1);
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(11, 8, 11, 11);

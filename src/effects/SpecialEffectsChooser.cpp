@@ -71,6 +71,7 @@ SpecialEffectsChooser::SpecialEffectsChooser(QWidget* parent)
     }
     lstSpecialEffects->setCurrentRow(-1);
     lstSpecialEffects->clearSelection();
+    WidgetBuilders::noFocusMarkWithoutAChoice(lstSpecialEffects);
 
     const WizardButtonRow row = MakeWizardButtonRow(this, kHelpTopic, false);
     cmdNext = row.next;

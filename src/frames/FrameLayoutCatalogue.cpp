@@ -168,15 +168,13 @@ FrameLayoutCatalogue::FrameLayoutCatalogue(QWidget* parent)
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label8->setContentsMargins(2, TwipsToPixelsY(this, 240), 0, 0);
 
-    Command2 = new QPushButton(QStringLiteral("< &Previous"), this);
+    Command2 = new QPushButton(QStringLiteral("<< &Previous"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command1 = new QPushButton(QStringLiteral("&Next >>"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
     Command3 = new QPushButton(QStringLiteral("&Cancel"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
-    for (QPushButton* button : {Command2, Command1, Command3})
-        button->setMinimumWidth(76);
     connect(Command1, &QPushButton::clicked, this, &FrameLayoutCatalogue::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &FrameLayoutCatalogue::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &FrameLayoutCatalogue::Command3_Click);
@@ -197,10 +195,7 @@ FrameLayoutCatalogue::FrameLayoutCatalogue(QWidget* parent)
     const int stepsHeight = std::max({TwipsToPixelsY(this, 3015), Frame3->minimumSizeHint().height(),
                                       frameFrameNames->minimumSizeHint().height()});
     steps->setFixedSize(panelWidth, stepsHeight);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command3);
+    QHBoxLayout* buttons = LayOutWizardButtons(Command2, Command1, Command3, nullptr);
     auto* panel = new QVBoxLayout;
     panel->setContentsMargins(0, 0, 0, 0);
     panel->addWidget(steps);

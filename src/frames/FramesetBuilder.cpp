@@ -110,13 +110,7 @@ QWidget* FramesetBuilder::buildLayoutPage()
     Command8 = MakeHelpButton(page, QStringLiteral("Command8"), QStringLiteral("Click here for help..."));
     Command2 = named(new QPushButton(QStringLiteral("&Next >>"), page), "Command2");
     Command1 = named(new QPushButton(QStringLiteral("&Cancel"), page), "Command1");
-    for (QPushButton* button : {Command2, Command1})
-        button->setMinimumWidth(88);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command8);
-    buttons->addStretch(1);
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command1);
+    QHBoxLayout* buttons = LayOutWizardButtons(nullptr, Command2, Command1, Command8);
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -128,7 +122,6 @@ QWidget* FramesetBuilder::buildLayoutPage()
     connect(Command2, &QPushButton::clicked, this, &FramesetBuilder::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
 
-    setTabOrder(Command8, HScroll1);
     setTabOrder(HScroll1, HScroll2);
     setTabOrder(HScroll2, VScroll1);
     setTabOrder(VScroll1, VScroll2);
@@ -136,6 +129,7 @@ QWidget* FramesetBuilder::buildLayoutPage()
     setTabOrder(Check1, Text1);
     setTabOrder(Text1, Command2);
     setTabOrder(Command2, Command1);
+    setTabOrder(Command1, Command8);
     return page;
 }
 
@@ -225,14 +219,9 @@ QWidget* FramesetBuilder::buildCellPage()
     Label6->setPalette(blue);
     Command5 = named(new QPushButton(QStringLiteral("&Enter Frame Cell Properties"), page), "Command5");
     Command4 = named(new QPushButton(QStringLiteral("&Cancel"), page), "Command4");
-    Command4->setMinimumWidth(88);
     Command3 = MakeHelpButton(page, QStringLiteral("Command3"), QStringLiteral("Click here for help..."));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Label6);
-    buttons->addStretch(1);
-    buttons->addWidget(Command5);
-    buttons->addWidget(Command4);
-    buttons->addWidget(Command3);
+    QHBoxLayout* buttons = LayOutWizardButtons(nullptr, Command5, Command4, Command3);
+    buttons->insertWidget(0, Label6);
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);

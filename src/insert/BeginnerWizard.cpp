@@ -1,5 +1,6 @@
 #include "insert/BeginnerWizard.h"
 
+#include "core/DialogParts.h"
 #include "core/FilePicker.h"
 #include "core/DocumentHost.h"
 #include "core/PagePaths.h"
@@ -65,12 +66,7 @@ BeginnerWizard::BeginnerWizard(QWidget* parent)
     connect(Previous, &QPushButton::clicked, this, &BeginnerWizard::Previous_Click);
     connect(NextButton, &QPushButton::clicked, this, &BeginnerWizard::NextButton_Click);
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Previous);
-    buttons->addWidget(NextButton);
-    buttons->addSpacing(12);
-    buttons->addWidget(Command1);
+    QHBoxLayout* buttons = LayOutWizardButtons(Previous, NextButton, Command1, nullptr);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);

@@ -9,6 +9,7 @@
 #include "insert/SpecialCharacters.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -52,6 +53,11 @@ CharacterPicture::CharacterPicture(int page, QWidget* parent)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setFixedSize(sizeHint());
+    const QList<CharacterCell>& cells = CharacterCells(page);
+    for (qsizetype i = 0; i < cells.size(); ++i)
+        if (!cells[i].glyph.isEmpty())
+            characters_.append(i);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QSize CharacterPicture::sizeHint() const
@@ -63,12 +69,92 @@ void CharacterPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
+    if (!hasFocus() || characters_.isEmpty())
+        return;
+    const CharacterCell& cell = CharacterCells(page_)[characters_[framed_]];
+    QPen pen(palette().color(QPalette::Highlight), 2);
+    painter.setPen(pen);
+    painter.drawRect(QRect(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top).adjusted(1, 1, -1, -1));
 }
 
 void CharacterPicture::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
+    const QList<CharacterCell>& cells = CharacterCells(page_);
+    for (qsizetype i = 0; i < characters_.size(); ++i) {
+        const CharacterCell& cell = cells[characters_[i]];
+        if (point.x() > 0 && point.y() > 0 && point.x() >= cell.left && point.x() < cell.right
+            && point.y() >= cell.top && point.y() < cell.bottom)
+            framed_ = i;
+    }
+    update();
     emit released(point.x(), point.y());
+}
+
+qsizetype CharacterPicture::neighbour(int dx, int dy) const
+{
+    const QList<CharacterCell>& cells = CharacterCells(page_);
+    const qsizetype count = characters_.size();
+    if (dx != 0)
+        return qBound<qsizetype>(0, framed_ + dx, count - 1);
+    // Up and down: the character in the next row whose middle is nearest.
+    const CharacterCell& from = cells[characters_[framed_]];
+    const int middle = (from.left + from.right) / 2;
+    qsizetype best = framed_;
+    int bestRow = -1;
+    int bestDistance = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const CharacterCell& cell = cells[characters_[i]];
+        const bool beyond = dy > 0 ? cell.top >= from.bottom : cell.bottom <= from.top;
+        if (!beyond)
+            continue;
+        const int row = cell.top;
+        const int distance = std::abs((cell.left + cell.right) / 2 - middle);
+        const bool nearerRow = bestRow < 0 || (dy > 0 ? row < bestRow : row > bestRow);
+        if (nearerRow || (row == bestRow && distance < bestDistance)) {
+            best = i;
+            bestRow = row;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void CharacterPicture::keyPressEvent(QKeyEvent* event)
+{
+    if (characters_.isEmpty() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left: framed_ = neighbour(-1, 0); break;
+    case Qt::Key_Right: framed_ = neighbour(1, 0); break;
+    case Qt::Key_Up: framed_ = neighbour(0, -1); break;
+    case Qt::Key_Down: framed_ = neighbour(0, 1); break;
+    case Qt::Key_Home: framed_ = 0; break;
+    case Qt::Key_End: framed_ = characters_.size() - 1; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit chosen(CharacterCells(page_)[characters_[framed_]].text);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    update();
+}
+
+void CharacterPicture::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CharacterPicture::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 SpecialCharactersWindow::SpecialCharactersWindow(QWidget* parent)
@@ -87,15 +173,23 @@ SpecialCharactersWindow::SpecialCharactersWindow(QWidget* parent)
         Picture[page - 1] = new CharacterPicture(page, panel);
         connect(Picture[page - 1], &CharacterPicture::released, this,
                 [this, page](int x, int y) { Picture_MouseUp(page, x, y); });
+        connect(Picture[page - 1], &CharacterPicture::chosen, this, [this](const QString& text) {
+            ChosenChar = text;
+            CharEnter();
+        });
         auto* layout = new QVBoxLayout(panel);
         layout->setContentsMargins(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(60));
         layout->addWidget(Picture[page - 1], 0, Qt::AlignLeft | Qt::AlignTop);
         TabStrip1->addTab(panel, captions[page - 1]);
-        // The window never takes the focus from the document.
         panel->setFocusPolicy(Qt::NoFocus);
     }
+    // The picture of the page shown holds the focus; Ctrl+Tab turns the page.
     TabStrip1->setFocusPolicy(Qt::NoFocus);
     TabStrip1->tabBar()->setFocusPolicy(Qt::NoFocus);
+    connect(TabStrip1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (isActiveWindow() && index >= 0 && index < kCharacterPages)
+            Picture[index]->setFocus(Qt::TabFocusReason);
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(TwipsToPixels(60), TwipsToPixels(60), TwipsToPixels(60), TwipsToPixels(60));
@@ -127,11 +221,19 @@ void SpecialCharactersWindow::Open()
 
 bool SpecialCharactersWindow::event(QEvent* event)
 {
-    // Nothing in the window takes the focus; while it is active it holds the
-    // focus itself, so that F1 finds its help topic.
-    if (event->type() == QEvent::WindowActivate && !focusWidget())
-        setFocus(Qt::ActiveWindowFocusReason);
+    // While the window is active, the picture of the page shown holds the focus.
+    if (event->type() == QEvent::WindowActivate && (!focusWidget() || focusWidget() == this))
+        Picture[TabStrip1->currentIndex()]->setFocus(Qt::ActiveWindowFocusReason);
     return QWidget::event(event);
+}
+
+void SpecialCharactersWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void SpecialCharactersWindow::Picture_MouseUp(int page, int x, int y)

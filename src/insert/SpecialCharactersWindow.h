@@ -12,7 +12,9 @@ class QTabWidget;
 // One page's picture box: white, 6420 by 2550 twips, the picture drawn at its
 // top left at one pixel per picture pixel. A release of any mouse button
 // anywhere in the box reports the point, in pixels from the picture's top left
-// (a point beside or below the picture lies in no cell).
+// (a point beside or below the picture lies in no cell). From the keyboard the
+// box takes the focus, which frames one character: the arrows move the frame,
+// Enter or Space chooses that character.
 class CharacterPicture : public QWidget {
     Q_OBJECT
 public:
@@ -21,14 +23,23 @@ public:
 
 signals:
     void released(int x, int y);
+    void chosen(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The character cell the arrows reach from the framed one (dx, dy: -1, 0 or 1).
+    qsizetype neighbour(int dx, int dy) const;
+
     int page_;
     QPixmap picture_;
+    QList<qsizetype> characters_;   // the indexes of the cells that show a character
+    qsizetype framed_ = 0;          // into characters_
 };
 
 class SpecialCharactersWindow : public QWidget {
@@ -53,6 +64,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     static QPointer<SpecialCharactersWindow> instance_;

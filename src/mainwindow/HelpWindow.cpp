@@ -3,6 +3,8 @@
 #include "core/Folders.h"
 
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -14,9 +16,18 @@ HelpWindow::HelpWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Corvane Help"));
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(false);
+    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    close->setMinimumWidth(88);
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(browser_);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->addWidget(browser_, 1);
+    layout->addLayout(buttons);
     resize(560, 480);
 }
 

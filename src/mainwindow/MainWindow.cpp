@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "core/AltKeys.h"
 #include "core/AppHost.h"
 #include "core/DialogArgs.h"
 #include "core/DialogNames.h"
@@ -512,6 +513,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             ShowHelpTopic(helpTopicForFocus());
             return true;
         }
+        // Alt with a letter is never text, in the dialogs' boxes as in the documents.
+        if (IsAltWithText(*key) && TypesKeysAsText(watched))
+            return true;
         // Ctrl+Tab and Shift+Ctrl+Tab do what the Window menu's items named
         // with them do: step through the documents in the window order.
         if (isDocumentSwitchKey(watched, key)) {

@@ -17,6 +17,7 @@
 #include "page/HotspotCanvas.h"
 #include "page/HotspotLinkDialog.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QGridLayout>
@@ -105,7 +106,6 @@ QWidget* ImageMapWizard::buildPage1()
     band->setMinimumHeight(TwipsToPixels(855));
 
     Text8 = named(new QLineEdit(page), u"Text8"_s);
-    Text8->setReadOnly(true);
     Text8->setToolTip(u"This is the filename of the image to be mapped"_s);
     Command7 = named(new QToolButton(page), u"Command7"_s);
     Command7->setIcon(QIcon(ResourcePath(u"images/browse.png"_s)));
@@ -115,8 +115,9 @@ QWidget* ImageMapWizard::buildPage1()
     Command7->setFixedHeight(Text8->sizeHint().height());
     Text1 = named(new QLineEdit(page), u"Text1"_s);
     Text1->setToolTip(u"This is the name of the image map"_s);
-    Command4 = named(new QPushButton(u"Next >>"_s, page), u"Command4"_s);
+    Command4 = named(new QPushButton(u"&Next >>"_s, page), u"Command4"_s);
     cmdCancel = named(new QPushButton(u"&Cancel"_s, page), u"cmdCancel"_s);
+    auto* help = MakeHelpButton(page, u"cmdHelp"_s, u"Click here for help"_s);
     auto* label13 = named(new QLabel(u"Select image:"_s, page), u"Label13"_s);
     label13->setBuddy(Text8);
     auto* label1 = named(new QLabel(u"Image map name:"_s, page), u"Label1"_s);
@@ -136,13 +137,8 @@ QWidget* ImageMapWizard::buildPage1()
     fileRow->addWidget(Text8, 1);
     fileRow->addWidget(Command7);
     // As in the other wizards: the buttons in a row at the foot, on the right.
-    auto* buttons = new QHBoxLayout;
+    QHBoxLayout* buttons = LayOutWizardButtons(nullptr, Command4, cmdCancel, help);
     buttons->setContentsMargins(12, 0, 12, 10);
-    buttons->addStretch(1);
-    for (QPushButton* b : {Command4, cmdCancel}) {
-        b->setMinimumWidth(88);
-        buttons->addWidget(b);
-    }
     // The fields on the left, the framed preview on the right, from the top down.
     auto* content = new QGridLayout;
     content->setContentsMargins(12, 10, 12, 10);
@@ -168,8 +164,12 @@ QWidget* ImageMapWizard::buildPage1()
     setTabOrder(Command7, Text1);
     setTabOrder(Text1, Command4);
     setTabOrder(Command4, cmdCancel);
+    setTabOrder(cmdCancel, help);
     for (QPushButton* b : {Command4, cmdCancel})
         b->setAutoDefault(false);
+    // Enter is Next while step 1 lasts; step 2 has no default button.
+    Command4->setDefault(true);
+    connect(Text8, &QLineEdit::textEdited, this, [this] { imageTyped_ = true; });
 
     connect(Command7, &QToolButton::clicked, this, &ImageMapWizard::Command7_Click);
     connect(Command4, &QPushButton::clicked, this, &ImageMapWizard::Command4_Click);
@@ -290,6 +290,7 @@ void ImageMapWizard::Command7_Click()
             Ui::MsgBox(u"This file cannot be shown as a picture:"_s + u"\r\n"_s + path);
         } else {
             Text8->setText(link);
+            imageTyped_ = false;
             shared.CurrentImageFile = path;
             Picture1->SetPicture(picture);
             Picture5->setPixmap(QPixmap::fromImage(picture));
@@ -312,6 +313,11 @@ void ImageMapWizard::Command4_Click()
         Text1->setFocus();
         return;
     }
+    if (imageTyped_ && !loadTypedImage()) {
+        Text8->setFocus();
+        return;
+    }
+    Command4->setDefault(false);
     Page1->hide();
     Page2->show();
     Picture3->raise();
@@ -327,6 +333,29 @@ void ImageMapWizard::Command4_Click()
                                           QSize(twips(screenArea.width()), twips(screenArea.height())));
     resize(TwipsToPixels(fit.width) - frame.width(), TwipsToPixels(fit.height) - frame.height());
     move(screenArea.x() + TwipsToPixels(fit.left), screenArea.y() + TwipsToPixels(fit.top));
+}
+
+// A typed image name is found from the active document's folder (from the
+// image folder for an untitled document) unless it is a full path, and the
+// picture is loaded as the browse loads it.
+bool ImageMapWizard::loadTypedImage()
+{
+    const QString typed = Text8->text();
+    const QString caption = HostDocuments().ActiveCaption();
+    const int slash = caption.lastIndexOf(u'/');
+    const QString folder = slash >= 0 ? caption.left(slash) : prefs.ImageDirectory;
+    const QString path = QDir::isAbsolutePath(typed) ? typed : QDir(folder).filePath(typed);
+    const QImage picture = QImageReader(path).read();
+    if (picture.isNull()) {
+        Ui::MsgBox(u"This file cannot be shown as a picture:"_s + u"\r\n"_s + path);
+        return false;
+    }
+    imageTyped_ = false;
+    shared.CurrentImageFile = path;
+    Picture1->SetPicture(picture);
+    Picture5->setPixmap(QPixmap::fromImage(picture));
+    Picture5->resize(picture.size());
+    return true;
 }
 
 void ImageMapWizard::cmdCancel_Click()

@@ -74,4 +74,7 @@ private:
     QWidget* buildColumn();
     void layoutColumn();
     void markShapes(int hovered);
+    bool loadTypedImage();
+
+    bool imageTyped_ = false;   // the image box holds a typed name, not the browsed one
 };

@@ -34,6 +34,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -106,6 +107,11 @@ GlobalReplaceWindow::GlobalReplaceWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(TabStrip1);
+    // A minimum of its own: one the layout sets drops to nothing for a
+    // window whose wrapping text needs more height as it narrows.
+    layout->activate();
+    const int minimumWidth = layout->totalMinimumSize().width();
+    setMinimumSize(minimumWidth, std::max(layout->totalMinimumSize().height(), layout->totalHeightForWidth(minimumWidth)));
     resize(680, 460);
     Form_Load();
 }
@@ -193,6 +199,13 @@ QWidget* GlobalReplaceWindow::buildSearchPage()
     Animation1->setSizePolicy(keepPlace);
     Animation1->hide();
 
+    // However small the window is made, the boxes stay readable.
+    const QFontMetrics metrics = page->fontMetrics();
+    for (QWidget* box : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2)})
+        box->setMinimumWidth(metrics.averageCharWidth() * 24);
+    for (QWidget* list : {static_cast<QWidget*>(Dir1), static_cast<QWidget*>(File1)})
+        list->setMinimumSize(metrics.averageCharWidth() * 16, metrics.lineSpacing() * 6);
+
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
     texts->addWidget(Label1);
@@ -255,6 +268,7 @@ QWidget* GlobalReplaceWindow::buildResultsPage()
     ListView1->header()->resizeSection(1, 170);
     Command4 = button(page, QStringLiteral("Command4"), QStringLiteral("&Cancel"));
 
+    ListView1->setMinimumHeight(ListView1->fontMetrics().lineSpacing() * 6);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(Command4);

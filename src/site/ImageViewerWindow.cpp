@@ -79,7 +79,8 @@ ImageViewerWindow::ImageViewerWindow(QWidget* parent) : QWidget(parent, Qt::Tool
     layout->setSpacing(0);
     layout->addWidget(ImageArea, 1);
     layout->addWidget(StatusBar1);
-    setMinimumSize(0, 0);
+    // Never so narrow that the title bar cuts the caption (the default size would).
+    setMinimumSize(Ui::MessageBoxWidthForTitle(windowTitle()), 0);
 }
 
 ImageViewerWindow::~ImageViewerWindow()

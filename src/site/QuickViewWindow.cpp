@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QKeyEvent>
 #include <QScrollArea>
 
 namespace {
@@ -27,6 +28,25 @@ int px(long long twips)
 {
     return static_cast<int>(twips / kTwips);
 }
+
+// Esc pressed in a watched control rejects the dialog.
+class EscapeLeaves : public QObject {
+public:
+    explicit EscapeLeaves(QDialog* dialog) : QObject(dialog), dialog_(dialog) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
+            return false;
+        dialog_->reject();
+        return true;
+    }
+
+private:
+    QDialog* dialog_;
+};
 } // namespace
 
 QuickViewWindow::QuickViewWindow(QWidget* parent) : QDialog(parent)
@@ -55,6 +75,9 @@ QuickViewWindow::QuickViewWindow(QWidget* parent) : QDialog(parent)
     connect(Command2, &QPushButton::clicked, this, &QuickViewWindow::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &QuickViewWindow::Command1_Click);
     connect(Text1, &TextControl::Change, this, [this] { changed_ = true; });
+    // Esc leaves as Exit does, the text having the focus too (its own
+    // binding would take the key and do nothing with it).
+    Text1->installEventFilter(new EscapeLeaves(this));
     resize(px(6795 - kBorderTwips), px(6800 - kTitleTwips));
 }
 

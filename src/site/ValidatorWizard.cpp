@@ -381,14 +381,7 @@ QWidget* ValidatorWizard::buildButtonStrip()
     connect(cmdNext, &QPushButton::clicked, this, &ValidatorWizard::cmdNext_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdPrevious);
-    buttons->addWidget(cmdNext);
-    buttons->addSpacing(TwipsToPixels(240));
-    buttons->addWidget(cmdCancel);
-    buttons->addSpacing(TwipsToPixels(120));
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons = LayOutWizardButtons(cmdPrevious, cmdNext, cmdCancel, cmdHelp);
     auto* layout = new QVBoxLayout(strip);
     layout->setContentsMargins(TwipsToPixels(180), 0, TwipsToPixels(240), TwipsToPixels(240));
     layout->setSpacing(TwipsToPixels(160));

@@ -193,15 +193,7 @@ QWidget* StatisticsWizard::buildButtonStrip()
     connect(Command1, &QPushButton::clicked, this, &StatisticsWizard::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &StatisticsWizard::Command2_Click);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command4);
-    buttons->addSpacing(px(4290 - 2895 - 1200));
-    buttons->addWidget(Command1);
-    buttons->addSpacing(px(6600 - 4290 - 1200));
-    buttons->addWidget(Command2);
-    buttons->addSpacing(px(7800 - 6600 - 1095));
-    buttons->addWidget(Command8);
+    QHBoxLayout* buttons = LayOutWizardButtons(Command4, Command1, Command2, Command8);
 
     auto* layout = new QVBoxLayout(strip);
     layout->setContentsMargins(px(180), 0, px(8475 - 8200), px(300));

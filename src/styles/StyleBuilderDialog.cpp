@@ -218,6 +218,7 @@ void StyleBuilderDialog::buildSelectorPage()
     }
     lstHTMLElements = new QListWidget(picAddCSS);
     lstHTMLElements->setObjectName(QStringLiteral("lstHTMLElements"));
+    WidgetBuilders::noFocusMarkWithoutAChoice(lstHTMLElements);
     txtCSSElementName = box(picAddCSS, "txtCSSElementName");
     fraType = new QGroupBox(QStringLiteral("Type"), picAddCSS);
     fraType->setObjectName(QStringLiteral("fraType"));

@@ -78,7 +78,7 @@ CellPropertiesDialog::CellPropertiesDialog(TableGrid& grid, QWidget* parent) : Q
     TabStrip1->addTab(SizePage, QStringLiteral(" Change Table size "));
     TabStrip1->setTabToolTip(1, QStringLiteral("Change the number of rows and columns in the table"));
     layout->addWidget(TabStrip1, 1);
-    DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic);
+    DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
     cmdOK = row.ok;
     layout->addLayout(row.layout);
 

@@ -196,28 +196,21 @@ int TableWizard::CurrentStep() const
 QWidget* TableWizard::stepButtons(QWidget* page, int step, QPushButton*& previous, QPushButton*& next)
 {
     auto* row = new QWidget(page);
-    auto* buttons = new QHBoxLayout(row);
-    buttons->setContentsMargins(0, 8, 0, 0);
     auto* help = new QPushButton(QStringLiteral("&Help"), row);
     help->setObjectName(QStringLiteral("cmdHelp(%1)").arg(step - 1));
-    help->setAutoDefault(false);
     connect(help, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
-    buttons->addWidget(help);
-    buttons->addStretch(1);
     auto* cancel = new QPushButton(QStringLiteral("&Cancel"), row);
     cancel->setObjectName(QStringLiteral("cmdCancel(%1)").arg(step - 1));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     cmdCancel[step - 1] = cancel;
-    buttons->addWidget(cancel);
-    buttons->addSpacing(12);
     previous = new QPushButton(QStringLiteral("<< &Previous"), row);
     next = new QPushButton(QStringLiteral("&Next >>"), row);
-    for (QPushButton* button : {previous, next}) {
+    for (QPushButton* button : {previous, next})
         button->setAutoDefault(false);
-        button->setMinimumWidth(96);
-        buttons->addWidget(button);
-    }
+    QHBoxLayout* buttons = LayOutWizardButtons(previous, next, cancel, help);
+    buttons->setContentsMargins(0, 8, 0, 0);
+    row->setLayout(buttons);
     return row;
 }
 
@@ -469,24 +462,18 @@ void TableWizard::buildOnePage()
     columns->addLayout(right, 1);
     layout->addLayout(columns, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(0, 8, 0, 0);
     auto* help = new QPushButton(QStringLiteral("&Help"), Picture5);
     help->setObjectName(QStringLiteral("cmdHelp(4)"));
-    help->setAutoDefault(false);
     connect(help, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
-    buttons->addWidget(help);
-    buttons->addStretch(1);
     Command9 = new QPushButton(QStringLiteral("Co&ntinue..."), Picture5);
     Command9->setObjectName(QStringLiteral("Command9"));
     Command2 = new QPushButton(QStringLiteral("&Cancel"), Picture5);
     Command2->setObjectName(QStringLiteral("Command2"));
-    for (QPushButton* button : {Command9, Command2}) {
+    for (QPushButton* button : {Command9, Command2})
         button->setAutoDefault(false);
-        button->setMinimumWidth(96);
-        buttons->addWidget(button);
-    }
     Command9->setDefault(true);
+    QHBoxLayout* buttons = LayOutWizardButtons(nullptr, Command9, Command2, help);
+    buttons->setContentsMargins(0, 8, 0, 0);
     layout->addLayout(buttons);
 
     for (QWidget* w : std::initializer_list<QWidget*>{Text13, UpDown3, Option3, Option4, Text18, Text19, Text20,
@@ -495,7 +482,7 @@ void TableWizard::buildOnePage()
     // Tab walks the left column top to bottom (the border box before its
     // size), then the caption, the colours and the buttons.
     QWidget* const tabOrder[] = {Text12, Text11, Check2, Text13, Text14, Text15, Combo5, Combo2, Text16, Option3,
-                                 Option4, Text17, Text18, Text19, Text20, help, Command9, Command2};
+                                 Option4, Text17, Text18, Text19, Text20, Command9, Command2, help};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     connect(Command9, &QPushButton::clicked, this, &TableWizard::Command9_Click);

@@ -217,6 +217,14 @@ private slots:
         Gui::clickAt(w->TabStrip1, w->TabStrip1->tabRect(0).center());
         QVERIFY(w->txtReplace->isHidden() && w->cmdReplaceAll->isHidden());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtFind));
+        // Ctrl+Tab and Shift+Ctrl+Tab turn the page, as in the other tabbed windows.
+        keyIntoFocus(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(w->TabStrip1->currentIndex(), 1);
+        QVERIFY(!w->txtReplace->isHidden());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtFind));
+        keyIntoFocus(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w->TabStrip1->currentIndex(), 0);
+        QVERIFY(w->txtReplace->isHidden());
     }
 
     void cancelKeepsTheTextForF3AndTheCloseBoxDoesNot()

@@ -238,6 +238,17 @@ private slots:
         QVERIFY(!form->IsModified());
     }
 
+    // The dictionary is English: words of other scripts alone are never
+    // reported (nor offered single letters), and are not counted.
+    void wordsWithoutLatinLettersAreNotChecked()
+    {
+        DocumentWindow* form = session.startWithDocument(QString::fromUtf8("<p>\u4E2D good \u041C\u0438\u0440 text \u4E2D\u6587</p>"));
+        form->textControl->setSelStart(0);
+        check(form);
+        QVERIFY(ui().dialogsShown.isEmpty());
+        QCOMPARE(ui().lastMessage(), completion(2, 0));
+    }
+
     void words_data()
     {
         QTest::addColumn<QString>("text");
@@ -250,6 +261,7 @@ private slots:
             << "don't it's' 2nd h1 mail me@example.com or http://example.com/page or www.example.org, fine."
             << QStringList({"don't", "it's", "mail", "or", "or", "fine"});
         QTest::newRow("letters of other scripts") << QString::fromUtf8("café Zürich – naïve") << QStringList({QString::fromUtf8("café"), QString::fromUtf8("Zürich"), QString::fromUtf8("naïve")});
+        QTest::newRow("no Latin letter") << QString::fromUtf8("\u4E2D x\u4E2D \u0394\u03B5 caf\u00E9") << QStringList({QString::fromUtf8("x\u4E2D"), QString::fromUtf8("caf\u00E9")});
         QTest::newRow("a lone < and &") << "a < b & c" << QStringList({"a", "b", "c"});
         QTest::newRow("quoted > in a tag") << "<a title=\"x > y\">word</a>" << QStringList({"word"});
     }

@@ -71,6 +71,7 @@ private slots:
         TextControl* box = fx.page(page, inBody);
         QStringList entries;
         bool noneSelected = false;
+        bool noFocusMark = false;
         bool allEnabled = true;
         QString heading, text;
         fx.inChooser = [&](SpecialEffectsChooser& chooser) {
@@ -79,6 +80,10 @@ private slots:
                 allEnabled = allEnabled && (chooser.lstSpecialEffects->item(i)->flags() & Qt::ItemIsEnabled);
             }
             noneSelected = chooser.lstSpecialEffects->selectedItems().isEmpty();
+            // The list has the focus, and no entry looks chosen: it bears no focus mark.
+            QCoreApplication::processEvents();
+            noFocusMark = QApplication::focusWidget() == chooser.lstSpecialEffects
+                          && !chooser.lstSpecialEffects->currentIndex().isValid();
             heading = chooser.lblHeading->text();
             text = chooser.lblHeadingText->text();
             // Next with nothing chosen: the message, and the chooser stays.
@@ -97,6 +102,7 @@ private slots:
                                        "Scrolling Marquee", "Personal Greeting"}));
         QVERIFY(allEnabled);
         QVERIFY(noneSelected);
+        QVERIFY(noFocusMark);
         QCOMPARE(heading, QString("Special Effects"));
         QCOMPARE(text, QString("Select a special effect from the list below.  Click the 'Next >>' button to continue."));
         QCOMPARE(ui().messages.size(), 1);

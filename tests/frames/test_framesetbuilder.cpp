@@ -320,7 +320,7 @@ private slots:
     {
         QStringList layoutOrder, cellOrder;
         build([&](FramesetBuilder& builder) {
-            builder.Command8->setFocus();
+            builder.HScroll1->setFocus();
             for (int i = 0; i < 9; ++i) {
                 layoutOrder << focused()->objectName();
                 QTest::keyClick(focused(), Qt::Key_Tab);
@@ -334,8 +334,8 @@ private slots:
             }
             builder.reject();
         });
-        QCOMPARE(layoutOrder, QStringList({"Command8", "HScroll1", "HScroll2", "VScroll1", "VScroll2", "Check1", "Text1",
-                                           "Command2", "Command1"}));
+        QCOMPARE(layoutOrder, QStringList({"HScroll1", "HScroll2", "VScroll1", "VScroll2", "Check1", "Text1",
+                                           "Command2", "Command1", "Command8"}));
         QCOMPARE(cellOrder, QStringList({"Combo1", "Command14", "Command6", "Text2", "Combo2", "Check2", "Text4", "Text3",
                                          "Command5", "Command4", "Command3"}));
     }

@@ -152,14 +152,65 @@ private slots:
         QVERIFY(window()->ChosenChar.isEmpty());
     }
 
+    // From the keyboard: the page's picture holds the focus and frames a
+    // character; the arrows move the frame, Enter and Space insert, Ctrl+Tab
+    // turns the page, Esc closes the window.
+    void theKeyboard()
+    {
+        TextControl* box = s.document("");
+        s.menuItem("mnuChars")->trigger();
+        const auto activate = [] {
+            window()->activateWindow();
+            QApplication::setActiveWindow(window());
+            QCoreApplication::processEvents();
+        };
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        };
+        activate();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window()->Picture[0]));
+        Gui::grab(window(), "Vowels-focus");
+        press(Qt::Key_Enter);
+        QCOMPARE(box->Text(), QString("&Agrave;"));
+        // The document's window comes forward with the focus in its text.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+        activate();
+        press(Qt::Key_Right);
+        press(Qt::Key_Down);
+        press(Qt::Key_Space);
+        QCOMPARE(box->Text(), QString("&Agrave;&aacute;"));
+        // Up from the last character reaches the nearest one in the row above.
+        activate();
+        press(Qt::Key_End);
+        press(Qt::Key_Up);
+        press(Qt::Key_Return);
+        QCOMPARE(box->Text(), QString("&Agrave;&aacute;&Yacute;"));
+        activate();
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(window()->TabStrip1->currentIndex(), 1);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window()->Picture[1]));
+        press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window()->TabStrip1->currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window()->Picture[0]));
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(window()->TabStrip1->currentIndex(), 2);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window()->Picture[2]));
+        press(Qt::Key_Space);
+        QCOMPARE(box->Text(), QString("&Agrave;&aacute;&Yacute;<FONT FACE=\"Symbol\">A</FONT>"));
+        activate();
+        press(Qt::Key_Escape);
+        QVERIFY(!window() || !window()->isVisible());
+    }
+
     void helpTopic()
     {
         s.document("");
         openFromToolbar();
         window()->activateWindow();
         QApplication::setActiveWindow(window());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window()));
-        QTest::keyClick(window(), Qt::Key_F1);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window()->Picture[0]));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QCOMPARE(s.helpTopicShown(), 54);
         QVERIFY(QFile::exists(ResourcePath("help/54.html")));
     }

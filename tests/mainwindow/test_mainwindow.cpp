@@ -16,6 +16,7 @@
 
 #include "mainwindow/CommandLine.h"
 #include "mainwindow/HelpWindow.h"
+#include "GuiDriver.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextBrowser>
 
 #include <cerrno>
 
@@ -521,6 +523,17 @@ private slots:
         QVERIFY(QFile::exists(ResourcePath("help/10.html")));
         for (int topic : {0, 10, 33, 40, 42})
             QVERIFY2(QFile::exists(ResourcePath(QString("help/%1.html").arg(topic))), qPrintable(QString::number(topic)));
+        // The page stands in a margin, and a Close button below it closes the window.
+        Gui::grab(help, "HelpWindow");
+        auto* page = help->findChild<QTextBrowser*>();
+        QVERIFY(page->geometry().left() >= 6 && page->geometry().top() >= 6);
+        QVERIFY(page->geometry().right() <= help->width() - 7);
+        auto* close = help->findChild<QPushButton*>("cmdClose");
+        QVERIFY(close && close->isVisible());
+        QCOMPARE(close->text(), QString("&Close"));
+        QVERIFY(close->geometry().top() > page->geometry().bottom());
+        Gui::click(close);
+        QVERIFY(!help->isVisible());
     }
 };
 

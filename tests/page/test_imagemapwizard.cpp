@@ -193,6 +193,65 @@ private slots:
         QCOMPARE(box->Text(), kPage);
     }
 
+    // Step 1 from the keyboard: the image's name typed (from the page's
+    // folder), Alt with a letter no control owns types nothing, Enter is
+    // Next; in the URL dialog's list too Alt with a letter types nothing,
+    // while AltGr (reported as Ctrl+Alt) still types.
+    void stepOneFromTheKeyboard()
+    {
+        TextControl* box = start();
+        wizardStep = [&](QDialog& dialog) {
+            auto& d = static_cast<ImageMapWizard&>(dialog);
+            Gui::showActive(d);
+            expectFocus("Text8", "the wizard starts in the file box");
+            expect(d.Command4->text() == "&Next >>" && d.Command4->isDefault(), "Next: access key, default button");
+            auto* help = d.findChild<QPushButton*>("cmdHelp");
+            expect(help && help->isVisible() && help->text() == "&Help", "a Help button");
+            Gui::typeHere("images/notes.gif");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            expectFocus("Text1", "Tab reaches the map name");
+            Gui::typeHere("garden");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+            expect(d.Text1->text() == "garden", "Alt+Q types nothing: " + d.Text1->text());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            expect(ui().lastMessage() == "This file cannot be shown as a picture:\r\n" + site + "/images/notes.gif",
+                   "a typed file that is no picture: " + ui().lastMessage());
+            expectFocus("Text8", "focus after the message");
+            expect(d.Page1->isVisible(), "still step 1");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            Gui::typeHere("images/top.gif");
+            Gui::grab(&d, "Usemap-step1-typed");
+            // An access key clicks its button a moment later.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+            QTest::qWaitFor([&] { return d.Page2->isVisible(); }, 5000);
+            Gui::showActive(d);
+            expect(d.Page2->isVisible() && d.Picture1->size() == QSize(200, 80), "the typed picture on step 2");
+            expect(shared.CurrentImageFile == site + "/images/top.gif", "its full path");
+            Gui::click(d.Label3[0]);
+            clickImage(d, QPoint(40, 40));
+            urlStep = [&](QDialog& url) {
+                Gui::showActive(url);
+                expectFocus("Combo1", "the URL dialog starts in the URL");
+                Gui::typeHere("home");
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::AltModifier);
+                QTest::keyClick(QApplication::focusWidget(), '@', Qt::ControlModifier | Qt::AltModifier);
+                Gui::typeHere(".htm");
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                return url.result();
+            };
+            clickImage(d, QPoint(40, 70));
+            Gui::click(d.Command2);
+            return d.result();
+        };
+        openWizard();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+        QCOMPARE(box->Text(), QString("<HTML><BODY>\r\n<MAP NAME=\"garden\">\r\n"
+                                      "<AREA SHAPE=\"Circle\" COORDS=\"40,40 30\" HREF=\"home@.htm\">\r\n"
+                                      "</MAP>\r\n<IMG SRC=\"images/top.gif\" WIDTH=\"200\" HEIGHT=\"80\" BORDER=\"0\" "
+                                      "USEMAP=\"#garden\">\r\n\r\n</BODY></HTML>"));
+    }
+
     // A small picture keeps the window's size; a picture larger than the
     // screen fills it; both are centred. The column's buttons stay at its foot.
     void fittingTheWindow()

@@ -11,6 +11,7 @@
 #include "editor/FindState.h"
 #include "mainwindow/HelpWindow.h"
 #include "site/GlobalReplaceWindow.h"
+#include "GuiDriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -222,6 +223,37 @@ private slots:
         QCOMPARE(findState.FindMatchCase, 0);
         clickCheckBox(fourth.chkCase);
         QCOMPARE(findState.FindMatchCase, 1);
+    }
+
+    // Made as small as it goes, every control stays readable: whole
+    // captions, boxes a few words wide, lists a few lines high.
+    void aSmallWindowStaysReadable()
+    {
+        file("a.htm", "x");
+        startWithoutDocument();
+        GlobalReplaceWindow& window = open();
+        for (int tab : {0, 1}) {
+            showTab(window, tab);
+            window.resize(1, 1);
+            QCoreApplication::processEvents();
+            Gui::grab(&window, QString("GlobalReplace-smallest-%1").arg(tab));
+            const int character = window.fontMetrics().averageCharWidth();
+            const int line = window.fontMetrics().lineSpacing();
+            for (QWidget* control : window.TabStrip1->currentWidget()->findChildren<QWidget*>()) {
+                const QString name = control->objectName();
+                if (name.isEmpty() || name.startsWith("qt_") || !control->isVisibleTo(&window))
+                    continue;
+                if (auto* label = qobject_cast<QLabel*>(control))
+                    QVERIFY2(label->height() >= label->heightForWidth(label->width())
+                                 && (label->wordWrap() || label->width() >= label->sizeHint().width()), qPrintable(name));
+                else if (qobject_cast<QAbstractButton*>(control))
+                    QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(name));
+                else if (qobject_cast<QLineEdit*>(control))
+                    QVERIFY2(control->width() >= 20 * character, qPrintable(name));
+                else if (qobject_cast<QAbstractItemView*>(control))
+                    QVERIFY2(control->width() >= 12 * character && control->height() >= 5 * line, qPrintable(name));
+            }
+        }
     }
 
     void asksForFilesAndConfirmation()

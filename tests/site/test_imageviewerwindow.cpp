@@ -7,6 +7,7 @@
 
 #include "core/SettingsStore.h"
 #include "core/Twips.h"
+#include "core/Ui.h"
 #include "mainwindow/HelpWindow.h"
 #include "site/ImageViewerLayout.h"
 #include "site/ImageViewerWindow.h"
@@ -235,7 +236,10 @@ private slots:
         ImageViewerWindow& viewer = open(picture("a.gif", 10, 10));
         const QSize screen = screenSize();
         QCOMPARE(viewer.pos(), QPoint(qRound(screen.width() * 15 / 2.0 / 15), qRound(screen.height() * 15 / 2.0 / 15)));
-        QCOMPARE(viewer.size(), QSize(TwipsToPixels(2500), TwipsToPixels(2500)));
+        // 2500 twips high; wide enough for the whole caption in the title bar.
+        QCOMPARE(viewer.height(), TwipsToPixels(2500));
+        QCOMPARE(viewer.width(), std::max(TwipsToPixels(2500), Ui::MessageBoxWidthForTitle("Image Viewer")));
+        QVERIFY(viewer.width() > TwipsToPixels(2500));
         viewer.move(30, 45);
         viewer.resize(300, 200);
         closeViewer(viewer);

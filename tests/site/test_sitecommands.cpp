@@ -182,11 +182,14 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("escape");   // Esc in the text, else Exit
         const QByteArray page = "<a href=\"gone.htm\">x</a>";
-        QTest::newRow("unchanged") << QString() << -1 << page << true;
-        QTest::newRow("changed, save") << QString("new") << int(MbYes) << QByteArray("<a href=\"new\">x</a>") << true;
-        QTest::newRow("changed, drop") << QString("new") << int(MbNo) << page << true;
-        QTest::newRow("changed, stay") << QString("new") << int(MbCancel) << page << false;
+        QTest::newRow("unchanged") << QString() << -1 << page << true << false;
+        QTest::newRow("changed, save") << QString("new") << int(MbYes) << QByteArray("<a href=\"new\">x</a>") << true << false;
+        QTest::newRow("changed, drop") << QString("new") << int(MbNo) << page << true << false;
+        QTest::newRow("changed, stay") << QString("new") << int(MbCancel) << page << false << false;
+        QTest::newRow("unchanged, Esc") << QString() << -1 << page << true << true;
+        QTest::newRow("changed, Esc, drop") << QString("new") << int(MbNo) << page << true << true;
     }
     void leavingAChangedPageAsks()
     {
@@ -194,6 +197,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QByteArray, file);
         QFETCH(bool, closed);
+        QFETCH(bool, escape);
         put(site, "page.htm", "<a href=\"gone.htm\">x</a>");
         SiteManager& window = start();
         clickFile(window, "page.htm");
@@ -206,7 +210,10 @@ private slots:
                 QTest::keyClicks(QApplication::focusWidget(), typed);   // replaces the selected link
             if (answer >= 0)
                 ui().answerMessage(answer);
-            QTest::mouseClick(view.Command1, Qt::LeftButton);
+            if (escape)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            else
+                QTest::mouseClick(view.Command1, Qt::LeftButton);
             stillOpen = view.isVisible();
             view.hide();
         });

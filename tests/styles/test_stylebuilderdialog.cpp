@@ -195,6 +195,10 @@ private slots:
             auto& css = static_cast<StyleBuilderDialog&>(dialog);
             if (!showActive(css))
                 return -1;
+            // The list has the focus; nothing in it looks chosen.
+            QCoreApplication::processEvents();
+            seen << QString::number(QApplication::focusWidget() == css.lstHTMLElements
+                                    && !css.lstHTMLElements->currentIndex().isValid());
             click(css.cmdNextPrevious);   // nothing chosen in the list
             seen << ui().lastMessage() << QString::number(css.pages->currentWidget() == css.picAddCSS && css.cmdOK->isHidden());
             QTest::keyClicks(css.lstHTMLElements, "P");
@@ -216,7 +220,7 @@ private slots:
             return css.result();
         });
         item("mnuCSSsub(0)")->trigger();
-        QCOMPARE(seen, QStringList({"Please select an HTML element from the list below.", "1", "1", "1",
+        QCOMPARE(seen, QStringList({"1", "Please select an HTML element from the list below.", "1", "1", "1",
                                     "Please enter the name of the CSS style in the text box below.", "1", "1",
                                     "&Next >>", " ", "1", "P"}));
         QCOMPARE(box->Text(), Page);   // Cancel writes nothing

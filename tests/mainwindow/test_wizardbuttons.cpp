@@ -1,0 +1,108 @@
+// Every wizard's button row, opened from its menu item as a user opens it:
+// one row at the foot, on the right, Previous, Next (or the step's own
+// action), Cancel and Help in that order, apart from each other, each with
+// its access key.
+
+#include "MainWindowSession.h"
+#include "GuiDriver.h"
+
+#include <QPushButton>
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+struct Opening {
+    QString menuItem;
+    QString dialog;
+    QString chooser;        // a dialog shown first, and the button it is left by
+    QString chooserButton;
+};
+} // namespace
+
+Q_DECLARE_METATYPE(Opening)
+
+class TestWizardButtons : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+
+private slots:
+    void init() { TestEnvironment::current().reset(); }
+    void cleanup() { session.stop(); }
+
+    void oneRowForEveryWizard_data()
+    {
+        QTest::addColumn<Opening>("opening");
+        QTest::addColumn<QStringList>("buttons");   // object names, left to right
+        QTest::newRow("table") << Opening{"mnuTableMaker", "TableSizeForm", {}, {}}
+                               << QStringList{"Command10", "Command7", "cmdCancel(0)", "cmdHelp(0)"};
+        QTest::newRow("form") << Opening{"mnuForm", "FormElement", {}, {}}
+                              << QStringList{"Command4", "cmdCancel1", "cmdHelp1"};
+        QTest::newRow("frameset") << Opening{"mnuFrameMaker", "FrameMaker", "Frames", "Command1"}
+                                  << QStringList{"Command2", "Command1", "Command8"};
+        QTest::newRow("custom-made frames") << Opening{"mnuFrameMaker", "CstmFrame", "Frames", "Command2"}
+                                            << QStringList{"Command2", "Command1", "Command3"};
+        QTest::newRow("image map") << Opening{"mnuImageMap", "Usemap", {}, {}}
+                                   << QStringList{"Command4", "cmdCancel", "cmdHelp"};
+        QTest::newRow("validator") << Opening{"mnuToolsValidate", "frmValidate", {}, {}}
+                                   << QStringList{"cmdPrevious", "cmdNext", "cmdCancel", "cmdHelp"};
+        QTest::newRow("statistics") << Opening{"mnuWebPageStats", "Stats", {}, {}}
+                                    << QStringList{"Command4", "Command1", "Command2", "Command8"};
+        QTest::newRow("beginner") << Opening{"mnuHelp(5)", "WebWiz", {}, {}}
+                                  << QStringList{"Previous", "NextButton", "Command1"};
+    }
+    void oneRowForEveryWizard()
+    {
+        QFETCH(Opening, opening);
+        QFETCH(QStringList, buttons);
+        Settings::Save("Miscellaneous", "SaveWarning", "off");
+        session.startWithDocument("<HTML><BODY>\r\n</BODY></HTML>");
+        if (!opening.chooser.isEmpty())
+            ui().onDialog(opening.chooser, [&](QDialog& chooser) {
+                Gui::showActive(chooser);
+                Gui::click(chooser.findChild<QPushButton*>(opening.chooserButton));
+                return chooser.result();
+            });
+        QStringList problems;
+        bool shown = false;
+        ui().onDialog(opening.dialog, [&](QDialog& wizard) {
+            shown = true;
+            Gui::showActive(wizard);
+            Gui::grab(&wizard, opening.dialog + "-buttons");
+            QList<QPushButton*> row;
+            for (const QString& name : buttons) {
+                auto* button = wizard.findChild<QPushButton*>(name);
+                if (!button || !button->isVisible())
+                    problems << name + " is not shown";
+                else
+                    row << button;
+            }
+            if (!problems.isEmpty())
+                return int(QDialog::Rejected);
+            const auto place = [&wizard](QPushButton* button) { return QRect(button->mapTo(&wizard, QPoint()), button->size()); };
+            for (qsizetype i = 0; i < row.size(); ++i) {
+                const QString name = row[i]->objectName();
+                if (!row[i]->text().contains(u'&'))
+                    problems << name + " has no access key";
+                if (row[i]->width() < 88)
+                    problems << name + " is narrower than the others";
+                if (i == 0)
+                    continue;
+                if (place(row[i]).top() != place(row[0]).top())
+                    problems << name + " is not in the row";
+                if (place(row[i]).left() - place(row[i - 1]).right() - 1 < 6)
+                    problems << name + " touches or comes before " + row[i - 1]->objectName();
+            }
+            if (place(row.back()).right() < wizard.width() * 3 / 4)
+                problems << "the row is not on the right";
+            if (place(row[0]).top() < wizard.height() / 2)
+                problems << "the row is not at the foot";
+            return int(QDialog::Rejected);
+        });
+        session.chooseMenuItem(opening.menuItem);
+        QVERIFY2(shown, "the wizard did not open");
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+    }
+};
+
+CORVANE_TEST_MAIN(TestWizardButtons)
+#include "test_wizardbuttons.moc"
