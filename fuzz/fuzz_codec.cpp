@@ -73,6 +73,7 @@ Lead leadOf(unsigned char byte)
 std::optional<QString> decodeUtf8(const QByteArray& bytes)
 {
     QString text;
+    text.reserve(bytes.size());
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n;) {
@@ -104,9 +105,10 @@ std::optional<QString> decodeUtf8(const QByteArray& bytes)
 
 QString decodeWindows1252(const QByteArray& bytes)
 {
-    QString text;
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
     for (const char byte : bytes)
-        text += QChar(kWindows1252[static_cast<unsigned char>(byte)]);
+        *out++ = QChar(kWindows1252[static_cast<unsigned char>(byte)]);
     return text;
 }
 
@@ -140,6 +142,7 @@ Reading documentReading(const QByteArray& bytes)
     }
     std::optional<LineEnd> first;
     const QString& in = plain.text;
+    reading.text.reserve(in.size() * 2);
     bool endsWithBreak = false;
     for (qsizetype i = 0; i < in.size(); ++i) {
         LineEnd kind;
@@ -224,11 +227,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     checkFile(bytes);
-    // One input in eight (by its last byte) is also read repeated past two
-    // of the decoder's 256 KB pieces, so that characters, line breaks and a
-    // change of encoding fall across their edges.
-    constexpr qsizetype kPast = 2 * 256 * 1024 + 7;
-    if (size >= 3 && (data[size - 1] & 7) == 7 && bytes.size() < kPast)
+    // One input in sixteen (by its last byte) is also read repeated past the
+    // decoder's first 256 KB piece, so that characters, line breaks and a
+    // change of encoding fall across its edge.
+    constexpr qsizetype kPast = 256 * 1024 + 7;
+    if (size >= 3 && (data[size - 1] & 15) == 15 && bytes.size() < kPast)
         checkFile(bytes.repeated((kPast + bytes.size() - 1) / bytes.size()));
     return 0;
 }

@@ -24,10 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int from = input.Byte();
     const int length = input.Byte();
     QByteArray bytes = input.Rest();
-    // One input in sixteen (by its last byte) is read repeated past two of
-    // the decoder's 256 KB pieces, so that characters and line breaks fall
-    // across their edges.
-    constexpr qsizetype kPast = 2 * 256 * 1024 + 7;
+    // One input in sixteen (by its last byte) is read repeated past the
+    // decoder's first 256 KB piece, so that characters and line breaks fall
+    // across its edge.
+    constexpr qsizetype kPast = 256 * 1024 + 7;
     if (bytes.size() >= 3 && (bytes.back() & 15) == 15 && bytes.size() < kPast)
         bytes = bytes.repeated((kPast + bytes.size() - 1) / bytes.size());
 

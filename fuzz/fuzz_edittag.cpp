@@ -59,6 +59,10 @@ QString writtenTag(FuzzInput& input, QList<WrittenAttribute>& attributes)
             name += nameCharacters[static_cast<unsigned char>(c) % nameCharacters.size()];
         QString value = TextOf(input.Piece(), false);
         value.remove(u'&');
+        // Edit Tag looks for the tag of a "<" in a value among the last few
+        // hundred "<" before it: a tag holds fewer.
+        if (tag.count(u'<') + value.count(u'<') > 200)
+            value.remove(u'<');
         tag += blanks[form & 3] + name;
         const QString before = QString(u' ').repeated((form >> 2) & 1) + (((form >> 3) & 1) ? QStringLiteral("\t") : QString());
         const QString after = QString(u' ').repeated((form >> 4) & 1);

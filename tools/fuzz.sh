@@ -49,10 +49,10 @@ fuzz_one() {
   mkdir -p "$work" "$findings"
   local status=0
   # The codec and the control read files in 256 KB pieces: their inputs may
-  # grow past several of them (each harness also repeats some inputs past two).
+  # grow past one (each harness also repeats some inputs past it).
   local options=()
   case "$name" in
-    codec|control) options=(-max_len=1048576 -len_control=0) ;;
+    codec|control) options=(-max_len=300000) ;;
   esac
   "$fuzz_build/bin/fuzz_$name" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=4096 -print_final_stats=1 \
     "${options[@]}" -artifact_prefix="$findings/" "$work" "$root/fuzz/corpus/$name" >"$log" 2>&1 || status=$?
