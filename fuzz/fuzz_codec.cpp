@@ -1,22 +1,194 @@
-// The file codec: a file opened and saved unedited gives back every byte
-// (a file mixing kinds of line break aside, which is said on opening), the
-// text it hands to the control is valid UTF-8 the file's encoding can hold,
-// the size told for a save is the size written, and a plain text (imports,
-// global replace) read and written back is the same bytes.
+// The file codec: a file opens as a slow, table-driven reading says (valid
+// UTF-8 as UTF-8, a byte order mark left out of the text but kept in the
+// encoding, anything else as Windows-1252; line breaks made CR LF, the
+// first break's kind and a final break kept in the format, a file with a
+// NUL byte taken as it is); opened and saved unedited it gives back every
+// byte (a file mixing kinds of line break aside, which is said on opening),
+// the text it hands to the control is valid UTF-8 the file's encoding can
+// hold, the size told for a save is the size written, and a plain text
+// (imports, global replace) read and written back is the same bytes. Inputs
+// are also read repeated past the decoder's 256 KB pieces.
 
 #include "FuzzSupport.h"
 
 #include "core/TextCodec.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+#include <optional>
 
+namespace {
+// Windows-1252, by byte; the five bytes the code page leaves out are the C1
+// controls of the same value.
+constexpr char16_t kWindows1252[256] = {
+    0x0000, 0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007, 0x0008, 0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x000E, 0x000F,
+    0x0010, 0x0011, 0x0012, 0x0013, 0x0014, 0x0015, 0x0016, 0x0017, 0x0018, 0x0019, 0x001A, 0x001B, 0x001C, 0x001D, 0x001E, 0x001F,
+    0x0020, 0x0021, 0x0022, 0x0023, 0x0024, 0x0025, 0x0026, 0x0027, 0x0028, 0x0029, 0x002A, 0x002B, 0x002C, 0x002D, 0x002E, 0x002F,
+    0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037, 0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F,
+    0x0040, 0x0041, 0x0042, 0x0043, 0x0044, 0x0045, 0x0046, 0x0047, 0x0048, 0x0049, 0x004A, 0x004B, 0x004C, 0x004D, 0x004E, 0x004F,
+    0x0050, 0x0051, 0x0052, 0x0053, 0x0054, 0x0055, 0x0056, 0x0057, 0x0058, 0x0059, 0x005A, 0x005B, 0x005C, 0x005D, 0x005E, 0x005F,
+    0x0060, 0x0061, 0x0062, 0x0063, 0x0064, 0x0065, 0x0066, 0x0067, 0x0068, 0x0069, 0x006A, 0x006B, 0x006C, 0x006D, 0x006E, 0x006F,
+    0x0070, 0x0071, 0x0072, 0x0073, 0x0074, 0x0075, 0x0076, 0x0077, 0x0078, 0x0079, 0x007A, 0x007B, 0x007C, 0x007D, 0x007E, 0x007F,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x00A0, 0x00A1, 0x00A2, 0x00A3, 0x00A4, 0x00A5, 0x00A6, 0x00A7, 0x00A8, 0x00A9, 0x00AA, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00AF,
+    0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x00B9, 0x00BA, 0x00BB, 0x00BC, 0x00BD, 0x00BE, 0x00BF,
+    0x00C0, 0x00C1, 0x00C2, 0x00C3, 0x00C4, 0x00C5, 0x00C6, 0x00C7, 0x00C8, 0x00C9, 0x00CA, 0x00CB, 0x00CC, 0x00CD, 0x00CE, 0x00CF,
+    0x00D0, 0x00D1, 0x00D2, 0x00D3, 0x00D4, 0x00D5, 0x00D6, 0x00D7, 0x00D8, 0x00D9, 0x00DA, 0x00DB, 0x00DC, 0x00DD, 0x00DE, 0x00DF,
+    0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E4, 0x00E5, 0x00E6, 0x00E7, 0x00E8, 0x00E9, 0x00EA, 0x00EB, 0x00EC, 0x00ED, 0x00EE, 0x00EF,
+    0x00F0, 0x00F1, 0x00F2, 0x00F3, 0x00F4, 0x00F5, 0x00F6, 0x00F7, 0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x00FD, 0x00FE, 0x00FF,
+};
+
+// UTF-8 by lead byte: how many bytes the character takes (0: no lead
+// byte), and the range the second byte must lie in (which keeps out
+// overlong forms, surrogates and values past U+10FFFF).
+struct Lead {
+    int length;
+    unsigned char low;
+    unsigned char high;
+};
+
+Lead leadOf(unsigned char byte)
+{
+    if (byte < 0x80)
+        return {1, 0, 0};
+    if (byte < 0xC2)
+        return {0, 0, 0};
+    if (byte < 0xE0)
+        return {2, 0x80, 0xBF};
+    if (byte == 0xE0)
+        return {3, 0xA0, 0xBF};
+    if (byte == 0xED)
+        return {3, 0x80, 0x9F};
+    if (byte < 0xF0)
+        return {3, 0x80, 0xBF};
+    if (byte == 0xF0)
+        return {4, 0x90, 0xBF};
+    if (byte < 0xF4)
+        return {4, 0x80, 0xBF};
+    if (byte == 0xF4)
+        return {4, 0x80, 0x8F};
+    return {0, 0, 0};
+}
+
+// The characters of valid UTF-8 (a leading U+FEFF kept), or nothing.
+std::optional<QString> decodeUtf8(const QByteArray& bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const Lead lead = leadOf(b[i]);
+        if (lead.length == 0 || i + lead.length > n)
+            return std::nullopt;
+        if (lead.length == 1) {
+            text += QChar(b[i++]);
+            continue;
+        }
+        if (b[i + 1] < lead.low || b[i + 1] > lead.high)
+            return std::nullopt;
+        char32_t code = b[i] & (0xFF >> (lead.length + 1));
+        for (int k = 1; k < lead.length; ++k) {
+            if (k > 1 && (b[i + k] & 0xC0) != 0x80)
+                return std::nullopt;
+            code = (code << 6) | (b[i + k] & 0x3F);
+        }
+        if (code < 0x10000) {
+            text += QChar(char16_t(code));
+        } else {
+            text += QChar(QChar::highSurrogate(code));
+            text += QChar(QChar::lowSurrogate(code));
+        }
+        i += lead.length;
+    }
+    return text;
+}
+
+QString decodeWindows1252(const QByteArray& bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes)
+        *out++ = QChar(kWindows1252[static_cast<unsigned char>(byte)]);
+    return text;
+}
+
+struct Reading {
+    QString text;
+    FileFormat format;
+    bool mixed = false;
+};
+
+// A plain text: its characters and encoding.
+DecodedText plainReading(const QByteArray& bytes)
+{
+    if (const std::optional<QString> utf8 = decodeUtf8(bytes)) {
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            return {utf8->mid(1), TextEncoding::Utf8Bom};
+        return {*utf8, TextEncoding::Utf8};
+    }
+    return {decodeWindows1252(bytes), TextEncoding::Windows1252};
+}
+
+// A document: its text as the control holds it, and its format.
+Reading documentReading(const QByteArray& bytes)
+{
+    const DecodedText plain = plainReading(bytes);
+    Reading reading;
+    reading.format.encoding = plain.encoding;
+    if (bytes.contains('\0')) {
+        reading.text = plain.text;
+        reading.format.verbatim = true;
+        return reading;
+    }
+    std::optional<LineEnd> first;
+    const QString& in = plain.text;
+    reading.text.reserve(in.size() * 2);
+    bool endsWithBreak = false;
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        LineEnd kind;
+        if (in[i] == u'\r' && i + 1 < in.size() && in[i + 1] == u'\n') {
+            kind = LineEnd::CrLf;
+            ++i;
+        } else if (in[i] == u'\r') {
+            kind = LineEnd::Cr;
+        } else if (in[i] == u'\n') {
+            kind = LineEnd::Lf;
+        } else {
+            reading.text += in[i];
+            continue;
+        }
+        if (!first)
+            first = kind;
+        else if (*first != kind)
+            reading.mixed = true;
+        reading.text += QStringLiteral("\r\n");
+        endsWithBreak = i + 1 == in.size();
+    }
+    reading.format.lineEnd = first.value_or(LineEnd::CrLf);
+    reading.format.finalBreak = endsWithBreak;
+    if (endsWithBreak)
+        reading.text.chop(2);
+    return reading;
+}
+
+void checkFile(const QByteArray& bytes)
+{
     FileFormat format;
     FileNotes notes;
     const QByteArray utf8 = DecodeDocument(bytes, &format, &notes);
     FUZZ_CHECK(IsValidUtf8(utf8));
     FUZZ_CHECK(CountUnrepresentable(utf8, format.encoding) == 0);
+
+    const Reading reading = documentReading(bytes);
+    FUZZ_CHECK(utf8 == reading.text.toUtf8());
+    FUZZ_CHECK(format.encoding == reading.format.encoding);
+    FUZZ_CHECK(format.verbatim == reading.format.verbatim);
+    FUZZ_CHECK(notes.binary == reading.format.verbatim);
+    if (!format.verbatim) {
+        FUZZ_CHECK(format.lineEnd == reading.format.lineEnd);
+        FUZZ_CHECK(format.finalBreak == reading.format.finalBreak);
+        FUZZ_CHECK(notes.mixedLineEnds == reading.mixed);
+    }
 
     // The pieces handed to a sink make the same text; a restart drops what came before.
     QByteArray pieces;
@@ -39,11 +211,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(again == format);
 
     const DecodedText plain = DecodeText(bytes);
+    const DecodedText expected = plainReading(bytes);
+    FUZZ_CHECK(plain.text == expected.text);
+    FUZZ_CHECK(plain.encoding == expected.encoding);
     bool representable = false;
     FUZZ_CHECK(EncodeText(plain.text, plain.encoding, &representable) == bytes);
     FUZZ_CHECK(representable);
     // UTF-8 text turns into characters one for one, a leading U+FEFF too.
     if (plain.encoding == TextEncoding::Utf8)
         FUZZ_CHECK(Utf8ToText(bytes).toUtf8() == bytes);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    checkFile(bytes);
+    // One input in sixteen (by its last byte) is also read repeated past the
+    // decoder's first 256 KB piece, so that characters, line breaks and a
+    // change of encoding fall across its edge.
+    constexpr qsizetype kPast = 256 * 1024 + 7;
+    if (size >= 3 && (data[size - 1] & 15) == 15 && bytes.size() < kPast)
+        checkFile(bytes.repeated((kPast + bytes.size() - 1) / bytes.size()));
     return 0;
 }

@@ -1,7 +1,8 @@
 // The text control: a file's text handed over as opening hands it comes
 // back whole through Text (every character, a leading U+FEFF too), saving the
 // control's bytes gives back the file, and a selection's text is the part of
-// Text between its ends, which never fall between CR and LF.
+// Text between its ends, which never fall between CR and LF. Long files
+// are read too, past the decoder's pieces.
 
 #include "FuzzSupport.h"
 
@@ -22,7 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzInput input(data, size);
     const int from = input.Byte();
     const int length = input.Byte();
-    const QByteArray bytes = input.Rest();
+    QByteArray bytes = input.Rest();
+    // One input in sixteen (by its last byte) is read repeated past the
+    // decoder's first 256 KB piece, so that characters and line breaks fall
+    // across its edge.
+    constexpr qsizetype kPast = 256 * 1024 + 7;
+    if (bytes.size() >= 3 && (bytes.back() & 15) == 15 && bytes.size() < kPast)
+        bytes = bytes.repeated((kPast + bytes.size() - 1) / bytes.size());
 
     FileNotes notes;
     box->BeginText(bytes.size());

@@ -1,7 +1,9 @@
 // Find and replace: Replace All on a document replaces what the plain-text
-// rule replaces (the same text, count and caret); every hit is an
+// rule replaces (the same text, count and caret), each copy of the
+// replacement keeping its own line breaks as CR LF; every hit is an
 // occurrence of the search text that a selection can hold; Find selects
-// exactly its hit, so that Replace replaces exactly the hit. Global replace
+// exactly its hit, and Replace replaces exactly the hit with what Replace
+// All puts there. Global replace
 // counts as many occurrences as it replaces, and a file searched on its
 // bytes gives the count and the new bytes that decoding, searching the text
 // and encoding it back give.
@@ -93,6 +95,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         FUZZ_CHECK(box->SelStart() == hits.front());
         FUZZ_CHECK(box->SelText() == text.mid(hits.front(), search.size()));
+        ReplaceInDocument(search, replacement);
+        const QString copy = TextPositions::NormalizeLineBreaks(replacement);
+        FUZZ_CHECK(box->Text() == ReplaceHits(text, {hits.front()}, search.size(), copy));
+        FUZZ_CHECK(box->SelStart() == hits.front() + copy.size());
+        box->setText(text);
     }
 
     // Replace All on the document, from the same new search at the caret.
@@ -101,9 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     findState.FindDirection = direction;
     findState.FindMatchCase = matchCase ? 1 : 0;
     ReplaceAllInDocument(search, replacement);
-    const QString expected = TextPositions::NormalizeLineBreaks(plain.text);
-    FUZZ_CHECK(box->Text() == expected);
-    if (plain.count > 0 && expected == plain.text)
+    FUZZ_CHECK(box->Text() == plain.text);
+    if (plain.count > 0)
         FUZZ_CHECK(box->SelStart() == plain.caret);
 
     // Global replace: as many replaced as counted, each search going on after the text put in.

@@ -48,8 +48,14 @@ fuzz_one() {
   rm -rf "$findings"
   mkdir -p "$work" "$findings"
   local status=0
+  # The codec and the control read files in 256 KB pieces: their inputs may
+  # grow past one (each harness also repeats some inputs past it).
+  local options=()
+  case "$name" in
+    codec|control) options=(-max_len=300000) ;;
+  esac
   "$fuzz_build/bin/fuzz_$name" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=4096 -print_final_stats=1 \
-    -artifact_prefix="$findings/" "$work" "$root/fuzz/corpus/$name" >"$log" 2>&1 || status=$?
+    "${options[@]}" -artifact_prefix="$findings/" "$work" "$root/fuzz/corpus/$name" >"$log" 2>&1 || status=$?
   local kept=0
   for input in "$findings"/*; do
     [ -f "$input" ] || continue

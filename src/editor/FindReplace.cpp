@@ -2,6 +2,7 @@
 
 #include "core/DocumentHost.h"
 #include "core/TextControl.h"
+#include "core/TextPositions.h"
 #include "core/Runtime.h"
 #include "editor/FindState.h"
 
@@ -67,8 +68,9 @@ ReplaceAllResult ReplaceAllInText(const QString& text, const QString& searchText
     const QList<qsizetype> hits = ReplaceAllHits(text, searchText, start, direction, matchCase, findPosition, newSearch);
     if (hits.isEmpty())
         return {text, 0, start};
-    return {ReplaceHits(text, hits, searchText.size(), replacement), hits.size(),
-            CaretAfterReplaceAll(hits, searchText.size(), replacement.size())};
+    const QString copy = TextPositions::NormalizeLineBreaks(replacement);
+    return {ReplaceHits(text, hits, searchText.size(), copy), hits.size(),
+            CaretAfterReplaceAll(hits, searchText.size(), copy.size())};
 }
 
 // ---- on the active document --------------------------------------------
@@ -120,9 +122,11 @@ void ReplaceAllInDocument(const QString& searchText, const QString& replacement)
         std::vector<int> starts(hits.cbegin(), hits.cend());
         std::sort(starts.begin(), starts.end());
         // The caret is after the last replacement when the document hears of
-        // the change, so that the status bar shows its line.
-        box->ReplaceRanges(starts, static_cast<int>(searchText.size()), replacement,
-                           static_cast<int>(CaretAfterReplaceAll(hits, searchText.size(), replacement.size())));
+        // the change, so that the status bar shows its line; it counts the
+        // copies as the document holds them.
+        const QString copy = TextPositions::NormalizeLineBreaks(replacement);
+        box->ReplaceRanges(starts, static_cast<int>(searchText.size()), copy,
+                           static_cast<int>(CaretAfterReplaceAll(hits, searchText.size(), copy.size())));
         findState.ReplaceCount = hits.size();
         findState.ReplaceMessage = ReplaceAllMessage(findState.ReplaceCount);
     }

@@ -32,6 +32,9 @@ qsizetype CaretAfterReplaceAll(const QList<qsizetype>& hits, qsizetype searchLen
 QString ReplaceAllMessage(qsizetype count);
 
 // The whole loop on a plain text: the new text, the count and the caret.
+// Each copy of the replacement keeps the line breaks the user typed, each
+// one (CR, LF or CR LF) made the document's CR LF, so that a CR ending one
+// copy and an LF starting the next stay two line breaks.
 struct ReplaceAllResult {
     QString text;
     qsizetype count = 0;

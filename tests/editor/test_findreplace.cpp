@@ -125,6 +125,14 @@ private slots:
             << "x\r\nfoo\r\nfoo" << "\nfoo" << "X" << 13 << 0 << false << 0 << true << "x\r\nfoo\r\nfoo" << 0 << 13;
         QTest::newRow("a search text ending with CR, hits around a line break")
             << "a\r\ra\r\na\r" << "a\r" << "-" << 0 << 1 << false << 0 << true << "-\ra\r\n-" << 2 << 6;
+        // Each copy keeps its own line breaks, made CR LF: the CR ending one
+        // copy and the LF starting the next are two breaks, not one.
+        QTest::newRow("bare CR and LF in the replacement, copies side by side")
+            << "xx" << "x" << "\n\n\r" << 0 << 1 << true << 0 << true << QString("\r\n").repeated(6) << 2 << 12;
+        QTest::newRow("bare CR and LF in the replacement, up")
+            << "_axx" << "x" << "\n\n\r" << 4 << 0 << true << 0 << true << "_a\r\n\r\n\r\nx" << 1 << 8;
+        QTest::newRow("bare CR and LF in the replacement, down")
+            << "x\r\nx" << "x" << "\r\n\n" << 0 << 1 << false << 0 << true << "\r\n\r\n\r\n\r\n\r\n" << 2 << 10;
     }
     void replaceAll()
     {
@@ -223,6 +231,31 @@ private slots:
         box->setSelStart(0);
         ReplaceAllInDocument("\n", "");
         QCOMPARE(box->Text(), QString("x\r\nfoo"));
+    }
+
+    // Replace All and Replace put in what the plain rule puts in, the caret
+    // after the last copy as the document holds it.
+    void replacementLineBreaksInDocument()
+    {
+        TestHost host;
+        TextControl* box = host.newDocument("xx");
+        box->setSelStart(0);
+        findState.FindDirection = 1;
+        findState.FindMatchCase = 1;
+        ReplaceAllInDocument("x", "\n\n\r");
+        QCOMPARE(box->Text(), QString("\r\n").repeated(6));
+        QCOMPARE(box->SelStart(), 12);
+        const ReplaceAllResult plain = ReplaceAllInText("xx", "x", "\n\n\r", 0, 1, true, 0, true);
+        QCOMPARE(box->Text(), plain.text);
+        QCOMPARE(box->SelStart(), int(plain.caret));
+
+        box->setText("_axx");
+        box->setSelStart(4);
+        findState = FindState{};
+        findState.FindDirection = 0;
+        ReplaceInDocument("x", "\r\r");
+        ReplaceInDocument("x", "\r\r");
+        QCOMPARE(box->Text(), QString("_a\r\n\r\nx"));
     }
 
     void replaceAllWithNothingToReplace()

@@ -118,20 +118,30 @@ private slots:
         QFETCH(int, setting);
         QFETCH(QString, done);
         QFETCH(QString, preview);
-        TableModel m;
-        m.TableRows = 1;
-        m.TableCols = 1;
-        CellGrid<QString>* grids[] = {&m.CellColSpan, &m.CellRowSpan, &m.CellAlign, &m.CellVAlign,
-                                      &m.CellBgColor, &m.CellBorderColor, &m.CellBorderColorLight, &m.CellBorderColorDark};
-        const QString values[] = {"2", "2", "Center", "Top", "000080", "000080", "000080", "000080"};
-        if (setting < 8)
-            (*grids[setting])(1, 1) = values[setting];
-        else if (setting == 8)
-            m.CellFontSize(1, 1) = "3";
-        else
-            m.CellHeader(1, 1) = HeaderFlag::Released;
-        QCOMPARE(BuildTableMarkup(m, source({}), true).text.section("\r\n", 2, 2), "\t\t" + done + "</TR>");
-        QCOMPARE(BuildTablePreview(m, source({})).section("\r\n", 2, 2), "\t\t" + preview);
+        // On the one cell of a 1 by 1 table, and on cell (1, 2) of a 1 by 2
+        // table, where row and column differ.
+        for (const int columns : {1, 2}) {
+            TableModel m;
+            m.TableRows = 1;
+            m.TableCols = columns;
+            CellGrid<QString>* grids[] = {&m.CellColSpan, &m.CellRowSpan, &m.CellAlign, &m.CellVAlign,
+                                          &m.CellBgColor, &m.CellBorderColor, &m.CellBorderColorLight, &m.CellBorderColorDark};
+            const QString values[] = {"2", "2", "Center", "Top", "000080", "000080", "000080", "000080"};
+            if (setting < 8)
+                (*grids[setting])(1, columns) = values[setting];
+            else if (setting == 8)
+                m.CellFontSize(1, columns) = "3";
+            else
+                m.CellHeader(1, columns) = HeaderFlag::Released;
+            const QString markup = BuildTableMarkup(m, source({}), true).text;
+            const QString page = BuildTablePreview(m, source({}));
+            if (columns == 2) {
+                QCOMPARE(markup.section("\r\n", 2, 2), QString("\t\t<TD></TD>"));
+                QCOMPARE(page.section("\r\n", 2, 2), QString("\t\t<TD></TD>"));
+            }
+            QCOMPARE(markup.section("\r\n", 1 + columns, 1 + columns), "\t\t" + done + "</TR>");
+            QCOMPARE(page.section("\r\n", 1 + columns, 1 + columns), "\t\t" + preview);
+        }
     }
 
     void lowerCaseFontAndRawCellText()
