@@ -84,6 +84,7 @@ std::vector<double> typeLetters(QAbstractScrollArea* box, int count)
         times.push_back(pressAndRepaint(box, Qt::Key_A, Qt::NoModifier, letter(i)));
     box->viewport()->removeEventFilter(&counter);
     paintCounter = nullptr;
+    Bench::Require(count > 0 && times.size() == static_cast<size_t>(count), QStringLiteral("no keys were timed"));
     return times;
 }
 
@@ -263,7 +264,7 @@ Typed typeIntoPage(const Page& page)
 // The same keys into the same place of the same page in a plain QScintilla
 // control tuned for it: UTF-8, CR LF, word wrap, no margins, the HTML lexer
 // in the page's font, the layout of the whole page cached, a window of the
-// text control's size.
+// text control's size, only the notifications before an edit.
 Bench::Figures typeIntoControl(const Typed& page, int keys)
 {
     QsciLexerHTML lexer;
@@ -277,6 +278,10 @@ Bench::Figures typeIntoControl(const Typed& page, int keys)
         control.setMarginWidth(margin, 0);
     control.setLexer(&lexer);
     control.SendScintilla(QsciScintillaBase::SCI_SETLAYOUTCACHE, QsciScintillaBase::SC_CACHE_PAGE);
+    // The notifications after an edit make the binding count the characters
+    // up to it for its accessibility events.
+    control.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK,
+                          QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE);
     control.SendScintilla(QsciScintillaBase::SCI_SETPOSITIONCACHE, 16384);
     control.resize(page.size);
     control.show();
