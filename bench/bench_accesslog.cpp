@@ -97,6 +97,10 @@ void run(const Bench::Isolation& isolation, const QString& name, int malformedPe
         qFatal("the page could not be written");
     const double pageMs = Bench::Milliseconds(timer);
     const qint64 peak = Bench::PeakMemory();
+    // One line in a hundred malformed, give or take: the rest are counted.
+    Bench::Require(counts.TotalHits >= kLines * (97 - malformedPercent) / 100 && counts.TotalHits <= kLines,
+                   QStringLiteral("%1: %2 of %3 lines counted").arg(name).arg(counts.TotalHits).arg(kLines));
+    Bench::Require(QFileInfo(page).size() > 0, name + QStringLiteral(": no statistics page written"));
 
     Bench::Print(QStringLiteral("  %1: %2 lines, %3, %4 counted")
                      .arg(name)
@@ -123,5 +127,5 @@ int main(int argc, char* argv[])
     Bench::Print(QStringLiteral("bench_accesslog:"));
     run(isolation, QStringLiteral("clean log"), 0);
     run(isolation, QStringLiteral("1% malformed lines"), 1);
-    return 0;
+    return Bench::ExitCode();
 }

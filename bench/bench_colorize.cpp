@@ -87,6 +87,7 @@ int main(int argc, char* argv[])
     DocumentWindow* form = NewBlankDocument();
     TextControl& box = *form->textControl;
     box.setText(text);
+    const int lengthBefore = box.TextLength();
     box.setSelStart(text.size() / 2);
     QApplication::processEvents();
 
@@ -145,5 +146,11 @@ int main(int argc, char* argv[])
     Bench::Print(QStringLiteral("      key at the end           %1 ms; repaint %2 ms").arg(idleEndKeyMs, 0, 'f', 2).arg(idleEndPaintMs, 0, 'f', 2));
     Bench::Print(QStringLiteral("  peak resident memory %1; %2 above the resident memory at the start of the pass")
                      .arg(Bench::Megabytes(peak), Bench::Megabytes(peak - before)));
-    return 0;
+    Bench::Require(runCount > 0, QStringLiteral("no colour runs computed"));
+    bool coloured = false;
+    for (int offset = static_cast<int>(text.size() / 2); offset < text.size() / 2 + 4000 && !coloured; ++offset)
+        coloured = box.StyleAt(offset) != 0;
+    Bench::Require(coloured, QStringLiteral("the pass coloured nothing where the window shows the page"));
+    Bench::Require(typed && box.TextLength() == lengthBefore + 4, QStringLiteral("the keys typed nothing"));
+    return Bench::ExitCode();
 }

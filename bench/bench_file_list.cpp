@@ -48,5 +48,7 @@ int main(int argc, char* argv[])
                      .arg(runs[2], 0, 'f', 1)
                      .arg(runs.front(), 0, 'f', 1)
                      .arg(runs.back(), 0, 'f', 1));
-    return 0;
+    // Six endings of the ten are pages or pictures.
+    Bench::Require(listed == 6000, QStringLiteral("%1 files listed, 6000 expected").arg(listed));
+    return Bench::ExitCode();
 }

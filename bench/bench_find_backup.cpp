@@ -57,5 +57,8 @@ int main(int argc, char* argv[])
                      .arg(Bench::Megabytes(QFileInfo(isolation.Path() + QStringLiteral("/Backup of page.htm")).size()))
                      .arg(backupMs, 0, 'f', 1));
     form->SetModified(false);
-    return 0;
+    Bench::Require(down == text.size() - needle.size() + 1 && up > 0, QStringLiteral("the searches did not find their words"));
+    Bench::Require(written == 1 && QFileInfo(isolation.Path() + QStringLiteral("/Backup of page.htm")).size() >= text.size(),
+                   QStringLiteral("the autosave pass wrote no whole backup copy"));
+    return Bench::ExitCode();
 }

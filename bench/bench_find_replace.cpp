@@ -94,6 +94,7 @@ int main(int argc, char* argv[])
     const double plainMs = ReplaceAll(form, ui, word.toLower(), QStringLiteral("NewWord"), &message);
     const QString replaced = box->Text();
     const bool right = replaced.size() == text.size() - 10000 * (word.size() - 7) && !replaced.contains(word);
+    Bench::Require(right, QStringLiteral("Replace All did not replace the 10,000 words"));
 
     Bench::Print(QStringLiteral("bench_find_replace on %3, %1 characters in %2 lines:")
                      .arg(text.size())
@@ -106,6 +107,7 @@ int main(int argc, char* argv[])
     timer.start();
     form->Action(QStringLiteral("mnuUndo"))->trigger();
     const double undoMs = Bench::Milliseconds(timer);
+    Bench::Require(box->Text() == text, QStringLiteral("Undo did not bring the text back"));
     Bench::Print(QStringLiteral("  one Undo of the whole Replace All: %1 ms; text %2")
                      .arg(undoMs, 0, 'f', 1)
                      .arg(box->Text() == text ? QStringLiteral("restored") : QStringLiteral("NOT RESTORED")));
@@ -117,7 +119,9 @@ int main(int argc, char* argv[])
                      .arg(colouredMs, 0, 'f', 1)
                      .arg(message.section(QStringLiteral("A total of"), 1).trimmed()));
 
+    Bench::Require(box->Text().count(QStringLiteral("AnotherLongerWordThanBefore")) == 10000,
+                   QStringLiteral("Replace All on the coloured page did not replace the 10,000 words"));
     Ui::SetBackend(nullptr);
     form->SetModified(false);
-    return 0;
+    return Bench::ExitCode();
 }

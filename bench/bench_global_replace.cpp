@@ -235,6 +235,8 @@ int main(int argc, char* argv[])
     Bench::Print(QStringLiteral("  peak memory of the process: %1; messages shown: %2")
                      .arg(Bench::Megabytes(peak))
                      .arg(agreeing.messages));
+    Bench::Require(window.File1->SelectedNames().size() == kFiles + 1, QStringLiteral("not every file was selected"));
+    Bench::Require(found > 0 && replaced == found, QStringLiteral("%1 occurrences found, %2 replaced").arg(found).arg(replaced));
     Ui::SetBackend(nullptr);
-    return 0;
+    return Bench::ExitCode();
 }

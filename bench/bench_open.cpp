@@ -89,10 +89,11 @@ double timeOneStart(const QString& page, const QString& configFolder)
     QElapsedTimer timer;
     timer.start();
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), page});
-    while (child.waitForReadyRead(60000))
-        if (child.readAllStandardOutput().contains("ready"))
-            break;
+    bool ready = false;
+    while (!ready && child.waitForReadyRead(60000))
+        ready = child.readAllStandardOutput().contains("ready");
     const double ms = Bench::Milliseconds(timer);
+    Bench::Require(ready, QStringLiteral("the program started with the page never became ready"));
     child.waitForFinished(30000);
     return ms;
 }
@@ -202,7 +203,9 @@ enum class Targets { None, TenMegabytes, FiftyMegabytes };
 void measure(const QString& path, const QString& label, Targets targets)
 {
     const qint64 fileBytes = QFileInfo(path).size();
-    // The file in the page cache, as for a page the user opens again.
+    // The file in the page cache, as for a page the user opens again. Every
+    // round on both sides reads into a buffer of its own, freed at the
+    // round's end, as an open does.
     const double plainRead = bestOf(3, [&] {
         QFile file(path);
         file.open(QIODevice::ReadOnly);
@@ -215,11 +218,27 @@ void measure(const QString& path, const QString& label, Targets targets)
         const QString text = QString::fromUtf8(file.readAll());
         Q_UNUSED(text);
     });
-    QByteArray bytes;
-    const double readMs = bestOf(3, [&] { ReadFileBytes(path, &bytes); });
+    double readMs = 1e12;
+    double decodeMs = 1e12;
+    double readAndDecodeMs = 1e12;
     FileFormat format;
     FileNotes notes;
-    const double decodeMs = bestOf(3, [&] { format = DecodeDocument(bytes, [](const char*, qsizetype) {}, &notes); });
+    for (int round = 0; round < 3; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        QByteArray fresh;
+        ReadFileBytes(path, &fresh);
+        const double read = Bench::Milliseconds(timer);
+        timer.restart();
+        format = DecodeDocument(fresh, [](const char*, qsizetype) {}, &notes);
+        const double decode = Bench::Milliseconds(timer);
+        readMs = std::min(readMs, read);
+        decodeMs = std::min(decodeMs, decode);
+        readAndDecodeMs = std::min(readAndDecodeMs, read + decode);
+        Bench::Require(fresh.size() == fileBytes, label + QStringLiteral(": the read did not bring the whole file"));
+    }
+    QByteArray bytes;
+    ReadFileBytes(path, &bytes);
 
     // The phases in a document window, in the order OpenDocumentFile takes them.
     DocumentWindow* form = NewBlankDocument();
@@ -247,6 +266,7 @@ void measure(const QString& path, const QString& label, Targets targets)
     const double paintMs = Bench::Milliseconds(timer);
     const double wrapMs = settle();
     const int lines = box->LineCount();
+    Bench::Require(lines > 1 && box->TextLength() > 0, label + QStringLiteral(": the window holds no page"));
     closeDocument(form);
 
     // The whole open, as the File menu does it, with memory and the first
@@ -261,6 +281,7 @@ void measure(const QString& path, const QString& label, Targets targets)
     // The first paint: the events the open posted (not yet the timers of the
     // background work), or a paint at once when they brought none.
     box = form->textControl;
+    const int lengthAtOpen = box->TextLength();
     Bench::PaintCounter counter;
     box->viewport()->installEventFilter(&counter);
     QCoreApplication::sendPostedEvents();
@@ -325,6 +346,10 @@ void measure(const QString& path, const QString& label, Targets targets)
     }
     const double settledMs = Bench::Milliseconds(timer) + settle();
     const qint64 peak = Bench::PeakMemory() - before;
+    const size_t typedKeys = 1 + keys.size() + pausedWaits.size() + arrivalWaits.size();
+    Bench::Require(lengthAtOpen > 0 && box->TextLength() == lengthAtOpen + static_cast<int>(typedKeys),
+                   label + QStringLiteral(": the keys did not all type into the page"));
+    Bench::Require(!keys.empty() || targets == Targets::None, label + QStringLiteral(": no keys were timed while the page settled"));
     box->viewport()->removeEventFilter(&counter);
     closeDocument(form);
     const Bench::Figures typing = Bench::Summarise(keys);
@@ -346,9 +371,9 @@ void measure(const QString& path, const QString& label, Targets targets)
     Bench::Print(QStringLiteral("  read                                 %1").arg(ms(readMs)));
     Bench::Print(QStringLiteral("  decode                               %1").arg(ms(decodeMs)));
     Bench::Print(QStringLiteral("    read and decode %1 = %2x the plain read, %3x the plain read with fromUtf8%4")
-                     .arg(ms(readMs + decodeMs))
-                     .arg((readMs + decodeMs) / plainRead, 0, 'f', 2)
-                     .arg((readMs + decodeMs) / plainReadUtf8, 0, 'f', 2)
+                     .arg(ms(readAndDecodeMs))
+                     .arg(readAndDecodeMs / plainRead, 0, 'f', 2)
+                     .arg(readAndDecodeMs / plainReadUtf8, 0, 'f', 2)
                      .arg(targets == Targets::None ? QString() : QStringLiteral("   (target within 1.1x)")));
     Bench::Print(QStringLiteral("  set text (decoding on the way)       %1;  without the decoding %2")
                      .arg(ms(decodeAndSetMs), ms(std::max(0.0, decodeAndSetMs - decodeMs))));
@@ -432,5 +457,5 @@ int main(int argc, char* argv[])
     Bench::Print(QStringLiteral("bench_open: the program started with the %1 until it is done, median of 3: %2%3")
                      .arg(cases[0].label, ms(start, 0))
                      .arg(cases[0].targets == Targets::None ? QString() : QStringLiteral("   (target <= 1500 ms)")));
-    return 0;
+    return Bench::ExitCode();
 }

@@ -50,6 +50,8 @@ int main(int argc, char* argv[])
         QElapsedTimer timer;
         timer.start();
         DocumentWindow* form = OpenDocumentFile(path);
+        if (!form)
+            qFatal("cannot open %s", qPrintable(path));
         QApplication::processEvents();
         const double openMs = Bench::Milliseconds(timer);
         timer.restart();
@@ -59,6 +61,7 @@ int main(int argc, char* argv[])
         QFile saved(path);
         saved.open(QIODevice::ReadOnly);
         const bool same = saved.readAll() == bytes;
+        Bench::Require(same && form->textControl->TextLength() > 0, c.name + QStringLiteral(": the page saved is not the page opened"));
         Bench::Print(QStringLiteral("bench_open_save %1 (%2, saved %3):").arg(c.name, Bench::Megabytes(bytes.size()),
                                                                           same ? QStringLiteral("byte for byte") : QStringLiteral("DIFFERENT")));
         Bench::Print(QStringLiteral("  open %1 ms, save %2 ms   (target < 1000 ms each)").arg(openMs, 0, 'f', 1).arg(saveMs, 0, 'f', 1));
@@ -68,5 +71,5 @@ int main(int argc, char* argv[])
         form->parentWidget()->close();
         QApplication::processEvents();
     }
-    return 0;
+    return Bench::ExitCode();
 }

@@ -55,6 +55,9 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
 
     const qint64 peak = Bench::PeakMemory();
+    Bench::Require(length > 0 && read.size() == length && box.Text().startsWith(QStringLiteral("<b>é</b>"))
+                       && box.Text().endsWith(QStringLiteral("<b>é</b>")),
+                   QStringLiteral("the control did not hold the page and the insertions"));
     Bench::Print(QStringLiteral("bench_richtext: %4, text %1 (%2 characters), checksum %3")
                      .arg(Bench::Megabytes(textBytes)).arg(length).arg(checksum + read.size()).arg(page.Describe()));
     Bench::Print(QStringLiteral("  load                         %1 ms   (target < 200 ms)").arg(loadMs, 0, 'f', 1));
@@ -65,5 +68,5 @@ int main(int argc, char* argv[])
     Bench::Print(QStringLiteral("  peak memory %1, of which %2 above the start (%3x the text; target < 8x)")
                      .arg(Bench::Megabytes(peak), Bench::Megabytes(peak - before))
                      .arg(static_cast<double>(peak - before) / static_cast<double>(textBytes), 0, 'f', 1));
-    return 0;
+    return Bench::ExitCode();
 }

@@ -1,13 +1,15 @@
 // Check Site on a generated site of 2,000 pages: 8 links and 3 images a page,
 // about a fifth of the links to anchors, about 1% broken links, bad anchors
 // and missing images, 1% of the pages without a title, one frameset with a
-// missing frame; 3,910 distinct addresses. Timed on a hidden site manager,
-// reports included.
+// missing frame; 3,910 distinct addresses. Timed on a shown site manager, as
+// its button runs it, to its end: the error rows, the reports and the closing
+// message included.
 
 #include "BenchSupport.h"
 
 #include "core/FileControls.h"
 #include "core/Preferences.h"
+#include "core/Runtime.h"
 #include "core/SharedState.h"
 #include "core/UiBackend.h"
 #include "mainwindow/MainWindow.h"
@@ -150,29 +152,39 @@ int main(int argc, char* argv[])
     const SiteCheckResult alone = CheckSite(folder, QStringLiteral("index.htm"));
     const double aloneMs = Bench::Milliseconds(timer);
 
-    // Check Site on a hidden window, as the button runs it.
+    // Check Site on the shown window, as the button runs it (a window that is
+    // hidden, as at the program's end, stops its check at once).
     prefs.WorkingDirectory = folder;
     SiteManager window(main.get());
     window.Form_Load();   // the full window
+    window.show();
     const auto found = window.File1->findItems(QStringLiteral("index.htm"), Qt::MatchExactly);
     window.File1->setCurrentItem(found.front());
     QApplication::processEvents();
+    quiet.messages.clear();
     Bench::ResetPeakMemory();
     const qint64 before = Bench::CurrentMemory();
     timer.restart();
     window.Command2_Click();
     const double seconds = Bench::Milliseconds(timer) / 1000.0;
     const qint64 peak = Bench::PeakMemory();
+    const int rows = window.ListView1->topLevelItemCount();
+    Bench::Require(alone.pages == kPages && alone.errors > 0, QStringLiteral("the check alone did not check the whole site"));
+    Bench::Require(rows == alone.errors, QStringLiteral("the window's check listed %1 error rows, the check alone found %2 errors")
+                                             .arg(rows)
+                                             .arg(alone.errors));
+    Bench::Require(window.Label5->text().endsWith(Str(alone.pages)) && !quiet.messages.isEmpty(),
+                   QStringLiteral("the window's check did not run to its end"));
 
     Bench::Print(QStringLiteral("bench_sitecheck: %1 pages (%2), %3 distinct addresses")
                      .arg(kPages)
                      .arg(Bench::Megabytes(site.bytes))
                      .arg(site.distinct));
-    Bench::Print(QStringLiteral("  Check Site on a hidden window: %1 s   (target < 0.4 s)").arg(seconds, 0, 'f', 3));
+    Bench::Print(QStringLiteral("  Check Site on the shown window: %1 s   (target < 0.4 s)").arg(seconds, 0, 'f', 3));
     Bench::Print(QStringLiteral("  %1 pages, %2 values (titles, frames, links, images), %3 error rows; %4 pages/s, %5 values/s")
                      .arg(alone.pages)
                      .arg(alone.values)
-                     .arg(window.ListView1->topLevelItemCount())
+                     .arg(rows)
                      .arg(double(alone.pages) / seconds, 0, 'f', 0)
                      .arg(double(alone.values) / seconds, 0, 'f', 0));
     Bench::Print(QStringLiteral("  the check alone, without the window: %1 s").arg(aloneMs / 1000.0, 0, 'f', 3));
@@ -182,5 +194,5 @@ int main(int argc, char* argv[])
                      .arg(Bench::Megabytes(QFileInfo(folder + QStringLiteral("/LinkReport.txt")).size()),
                           Bench::Megabytes(QFileInfo(folder + QStringLiteral("/BrokenLinks.txt")).size())));
     Ui::SetBackend(nullptr);
-    return 0;
+    return Bench::ExitCode();
 }

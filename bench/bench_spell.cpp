@@ -148,5 +148,9 @@ int main(int argc, char* argv[])
                      .arg(second.ms, 0, 'f', 1).arg(perSecond(second.checked, second.ms)));
     Bench::Print(QStringLiteral("  target: over 200000 words/s on the first pass: %1")
                      .arg(first.checked / (first.ms / 1000.0) > 200000 ? QStringLiteral("met") : QStringLiteral("NOT met")));
-    return 0;
+    // Every word of the page checked, its slips among those reported.
+    Bench::Require(scanned > 0 && first.checked >= generated * 9 / 10 && second.checked == first.checked,
+                   QStringLiteral("%1 words checked of %2").arg(first.checked).arg(generated));
+    Bench::Require(first.reported >= generated / 100, QStringLiteral("%1 words reported, about one in fifty is misspelt").arg(first.reported));
+    return Bench::ExitCode();
 }

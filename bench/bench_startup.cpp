@@ -56,10 +56,11 @@ double timeOneStart(const QString& program, const QStringList& arguments, const 
     QElapsedTimer timer;
     timer.start();
     child.start(program, arguments);
-    while (child.waitForReadyRead(120000))
-        if (child.readAllStandardOutput().contains("ready"))
-            break;
+    bool ready = false;
+    while (!ready && child.waitForReadyRead(120000))
+        ready = child.readAllStandardOutput().contains("ready");
     const double ms = Bench::Milliseconds(timer);
+    Bench::Require(ready, QStringLiteral("a start never became ready: ") + arguments.join(u' '));
     child.waitForFinished(30000);
     return ms;
 }
@@ -102,5 +103,5 @@ int main(int argc, char* argv[])
                      .arg(median(withPage), 0, 'f', 1)
                      .arg(argc >= 2 ? page : QStringLiteral("generated 10 MB page"))
                      .arg(argc >= 2 ? QString() : QStringLiteral("   (target < 1500 ms)")));
-    return 0;
+    return Bench::ExitCode();
 }

@@ -61,7 +61,9 @@ int main(int argc, char* argv[])
     Bench::Print(QStringLiteral("  writing the middle rule into the open document: %1 ms (%2)")
                      .arg(documentMs, 0, 'f', 1)
                      .arg(same ? QStringLiteral("same text") : QStringLiteral("TEXT DIFFERS")));
+    Bench::Require(names.size() == rules && written != sheet, QStringLiteral("the rules were not read or the rule not written"));
+    Bench::Require(same, QStringLiteral("the open document differs from the text written"));
     ReleasePageStyles();
     form->SetModified(false);
-    return same ? 0 : 1;
+    return Bench::ExitCode();
 }

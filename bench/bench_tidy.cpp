@@ -176,7 +176,9 @@ int main(int argc, char* argv[])
     }
     if (readFile(ours) != readFile(raw))
         Bench::Print(QStringLiteral("  (the two cleaned files differ)"));
+    Bench::Require(diagnosed.errors.count(u'\n') > 0 || given, QStringLiteral("the validation reported nothing"));
+    Bench::Require(QFileInfo(ours).size() > 0, QStringLiteral("the cleaning wrote nothing"));
     print(QStringLiteral("validate (%1 diagnostic lines)").arg(diagnosed.errors.count(u'\n')), textOurs, textRaw);
     print(QStringLiteral("clean to %1").arg(Bench::Megabytes(QFileInfo(ours).size())), fileOurs, fileRaw);
-    return 0;
+    return Bench::ExitCode();
 }

@@ -19,6 +19,24 @@
 
 namespace Bench {
 
+namespace {
+bool failed = false;
+} // namespace
+
+void Require(bool condition, const QString& what)
+{
+    if (condition)
+        return;
+    failed = true;
+    std::fprintf(stderr, "FAILED: %s\n", what.toUtf8().constData());
+    std::fflush(stderr);
+}
+
+int ExitCode()
+{
+    return failed ? 1 : 0;
+}
+
 Figures Summarise(std::vector<double> times)
 {
     Figures f;

@@ -91,6 +91,12 @@ qint64 CurrentMemory();
 // Resets the peak figure so that the next PeakMemory() covers only what follows.
 void ResetPeakMemory();
 
+// A benchmark whose run did no work, or the wrong work, has timed nothing:
+// Require prints what is missing, and the benchmark's exit code (ExitCode,
+// returned from main) is then 1.
+void Require(bool condition, const QString& what);
+int ExitCode();
+
 double Milliseconds(const QElapsedTimer& timer);
 QString Megabytes(qint64 bytes);
 void Print(const QString& line);

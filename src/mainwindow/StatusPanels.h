@@ -38,6 +38,7 @@ protected:
 
 private:
     void updateClock();
+    void fitPanels();
     void noteKeyState(const QKeyEvent& key);
 
     QList<QLabel*> panels_;

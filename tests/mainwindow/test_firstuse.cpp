@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMap>
 #include <QMessageBox>
 #include <QTimer>
 #include <QStatusBar>
@@ -255,6 +256,60 @@ private slots:
         QCOMPARE(window.StatusBar1->Text(3), Str(bytes.size() + typedBytes) + " bytes");
         session.active()->Action("FileSave")->trigger();
         QCOMPARE(QFileInfo(page).size(), bytes.size() + typedBytes);
+    }
+
+    // A key repaints the size and line panels alone: the status bar is not
+    // laid out again and its other panels are not repainted. Once the event
+    // loop has run, the size panel shows the bytes a save then writes.
+    void typingRepaintsOnlyTheReadOuts()
+    {
+        const QString page = folder + "/page.htm";
+        writeBytes(page, "<p>a</p>\r\n");
+        MainWindow& window = session.start();
+        activate(&window);
+        ui().answerFile({page});
+        session.active()->Action("FileOpen")->trigger();
+        activate(&window);
+        QCoreApplication::processEvents();
+
+        struct Watch : QObject {
+            QObject* bar = nullptr;
+            QMap<QObject*, int> paints;
+            int layouts = 0;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::LayoutRequest && watched == bar)
+                    ++layouts;
+                if (event->type() == QEvent::Paint)
+                    ++paints[watched];
+                return false;
+            }
+        } watch;
+        watch.bar = window.statusBar();
+        window.statusBar()->installEventFilter(&watch);
+        for (int panel = 1; panel <= 6; ++panel)
+            window.StatusBar1->Panel(panel)->installEventFilter(&watch);
+
+        // Growing past ten and a hundred bytes, and onto new lines.
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        for (int i = 0; i < 120; ++i) {
+            if (i % 40 == 39)
+                QTest::keyClick(focus, Qt::Key_Return);
+            else
+                QTest::keyClick(focus, char('a' + i % 26));
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(watch.layouts, 0);
+        for (int panel : {1, 2, 5, 6})
+            QCOMPARE(watch.paints.value(window.StatusBar1->Panel(panel)), 0);
+        QVERIFY(watch.paints.value(window.StatusBar1->Panel(3)) > 0);
+        QCOMPARE(window.StatusBar1->Text(4), QString("Line:  4"));
+
+        const QString shown = window.StatusBar1->Panel(3)->text();
+        session.active()->Action("FileSave")->trigger();
+        QCOMPARE(shown, Str(QFileInfo(page).size()) + " bytes");
+        QCOMPARE(QFileInfo(page).size(), qint64(10 + 117 + 3 * 2));
     }
 
     // The size counted is the size written, whatever the format.
