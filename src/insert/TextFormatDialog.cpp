@@ -13,6 +13,7 @@
 #include "core/WindowChromeHost.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>

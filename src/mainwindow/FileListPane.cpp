@@ -330,3 +330,8 @@ void FileListPane::InsertDroppedFiles(DocumentWindow& form)
     }
     form.textControl->setFocus();
 }
+
+QMenu* FileListPane::LastPopup() const
+{
+    return popup_;
+}

@@ -76,7 +76,7 @@ public:
     void InsertDroppedFiles(DocumentWindow& form);
 
     // The menu the last right click popped up (for tests), or nothing.
-    QMenu* LastPopup() const { return popup_; }
+    QMenu* LastPopup() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

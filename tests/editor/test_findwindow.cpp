@@ -12,6 +12,7 @@
 #include "editor/NewDocuments.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -12,6 +12,7 @@
 #include "editor/SpellingDialog.h"
 
 #include <QListWidget>
+#include <QPushButton>
 #include <QToolBar>
 
 namespace {

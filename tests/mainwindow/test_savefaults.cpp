@@ -27,6 +27,7 @@
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 #include <cerrno>
 #include <functional>
