@@ -130,12 +130,24 @@ bool IsReadableRegularFile(const QString& path)
     return true;
 }
 
+QString UnencodableNameText(const QString& path)
+{
+    struct stat info {};
+    if (!path.contains(QChar(QChar::ReplacementCharacter))
+        || ::lstat(QFile::encodeName(path).constData(), &info) == 0)
+        return {};
+    return path + QStringLiteral(" cannot be opened: its name is not valid UTF-8 text, and Corvane opens only files "
+                                 "whose names are. Rename the file and open it again.");
+}
+
 QString ReadProblemText(const ReadResult& result, const QString& path, qint64 limit)
 {
     switch (result.problem) {
     case ReadProblem::None:
         return {};
     case ReadProblem::NotFound:
+        if (const QString unencodable = UnencodableNameText(path); !unencodable.isEmpty())
+            return unencodable;
         return path + QStringLiteral(" does not exist.");
     case ReadProblem::NoPermission:
         return QStringLiteral("You may not read ") + path + u'.';

@@ -36,6 +36,11 @@ ReadResult ReadRegularFile(const QString& path, QByteArray* bytes, qint64 limit 
 // A regular file that can be opened for reading (checked without blocking
 // on a pipe).
 bool IsReadableRegularFile(const QString& path);
+// A name that reached the program from the system in bytes that are not
+// valid UTF-8 ("bad\xFF\xFE.htm") holds U+FFFD in their place and can no
+// longer name the file: such a file cannot be opened. The sentence that says
+// so for a path of that kind that names nothing; "" for any other path.
+QString UnencodableNameText(const QString& path);
 // "<file> is larger than 1 GB." and the like, for a message.
 QString ReadProblemText(const ReadResult& result, const QString& path, qint64 limit = kLargestReadFile);
 

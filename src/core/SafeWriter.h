@@ -5,6 +5,9 @@
 // write and the final close are checked, the file is synced to the disk and
 // only then renamed over the target. On any failure the temporary file is
 // removed, the target is left exactly as it was and the caller is told why.
+// A temporary file's name carries its writer's process id and host
+// (".crvsave-<8 letters>-<pid>@<host>"); before making one, the writer
+// removes from the folder those a stopped process of this host left.
 //
 // Where no temporary file can be made beside the target (a folder the user
 // may not write in, holding a file he may), or where the target has more than
@@ -12,7 +15,8 @@
 // copied to the per-user data folder ("Safety copies") and synced, then the
 // target is written in place and checked, then the copy is removed. A failed
 // write puts the old bytes back from the copy; a copy that outlives its save
-// (a crash, or bytes that could not be put back) is named by the next start.
+// (a crash, or bytes that could not be put back) is named by the next start,
+// unless the file is as it was or its new bytes were recorded as synced.
 //
 // A target that is a symbolic link is written through: the link stays and
 // the file it leads to gets the new bytes. A file of a fixed name that the
@@ -28,6 +32,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -140,6 +145,7 @@ private:
     struct Member;
     QList<Member*> members_;
     WriteResult last_;
+    QSet<QByteArray> sweptFolders_;
 };
 
 // Waits until the old files of every committed batch are let go (for
@@ -150,8 +156,9 @@ void WaitForReleasedFiles();
 
 // The folder of the safety copies, in the per-user data folder.
 QString SafetyCopyFolder();
-// The copies whose save was never finished and that were not yet named,
-// each as "the file" and "its copy".
+// The copies whose save was never finished and whose file is no longer as
+// it was, not yet named, each as "the file" and "its copy". Copies of
+// another instance still at work are left out.
 struct SafetyCopy {
     QString original;
     QString copy;
@@ -159,8 +166,12 @@ struct SafetyCopy {
 QList<SafetyCopy> UnreportedSafetyCopies();
 // The message the start shows for them; "" when there are none.
 QString SafetyCopiesMessage(const QList<SafetyCopy>& copies);
-// They are named once: the copies stay, their records go.
+// They are named once: the copies stay until the next start.
 void MarkSafetyCopiesReported(const QList<SafetyCopy>& copies);
+// At the start, before the copies are named: removes what stopped processes
+// left in the folder (partial temporary files, copies whose save finished or
+// whose file is as it was, copies named at an earlier start).
+void TidySafetyCopies();
 
 // ---- failures played by tests ----------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include "core/MenuLevels.h"
 #include "core/Preferences.h"
 #include "core/TextControl.h"
+#include "core/RegularFile.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/WaitCursor.h"
@@ -68,7 +69,8 @@ void OpenDocumentsDialog()
 DocumentWindow* OpenDocumentFile(const QString& file)
 {
     if (!QFileInfo::exists(file)) {
-        Ui::MsgBox(QStringLiteral("Document doesn't exist"));
+        const QString unencodable = UnencodableNameText(file);
+        Ui::MsgBox(unencodable.isEmpty() ? QStringLiteral("Document doesn't exist") : unencodable);
         return nullptr;
     }
     if (IsDocumentOpen(file, true))

@@ -237,6 +237,8 @@ void FileInsert_Click(DocumentWindow& form)
     const ReadResult read = ReadRegularFile(path, &bytes);
     if (read.problem == ReadProblem::NotFound || read.problem == ReadProblem::NoPermission
         || read.problem == ReadProblem::IsFolder) {
+        if (const QString unencodable = UnencodableNameText(path); !unencodable.isEmpty())
+            Ui::MsgBox(unencodable, MbExclamation, QStringLiteral("Open Error"));
         form.textControl->setFocus();
         return;
     }

@@ -664,6 +664,7 @@ void MainWindow::MDIForm_Load(const QString& commandLine)
             text->setVisible(true);
 
     // A save in place that never finished left the old file's copy: named once.
+    TidySafetyCopies();
     const QList<SafetyCopy> copies = UnreportedSafetyCopies();
     if (!copies.isEmpty()) {
         Ui::MsgBox(SafetyCopiesMessage(copies), MbExclamation);

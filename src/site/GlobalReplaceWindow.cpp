@@ -422,22 +422,33 @@ void GlobalReplaceWindow::StartFindReplace(const QString& mode)
             commitReplacements(batch, *report);
     }
     batch_ = nullptr;
+    // The files whose new text is in place.
+    const qsizetype changed = std::count_if(rows_.begin(), rows_.end(), [](const RunRow& row) { return row.count > 0; });
     rows_.clear();
     openNames_.clear();
     openFiles_.clear();
     writtenFiles_.clear();
 
-    if (replace && !report->Finish())
-        Ui::MsgBox(QStringLiteral("The replacements were made, but the report could not be written.\r\n")
+    if (!replace) {
+        Ui::MsgBox(kFindDone);
+        return;
+    }
+    const bool reportWritten = report->Finish();
+    if (!reportWritten)
+        Ui::MsgBox((changed > 0 ? QStringLiteral("The replacements were made, but the report could not be written.\r\n")
+                                : QStringLiteral("No file was changed, and the report could not be written.\r\n"))
                        + WriteFailureText(report->Failure()),
                    MbExclamation);
-    if (replace)
-        Ui::MsgBox(QStringLiteral("Replacing the text in all selected files is complete.\r\n\r\n"
-                                  "You can view the Replace results by clicking on the 'Results' tab, and in the "
-                                  "report file \"")
-                   + kGlobalReplaceReportName + QStringLiteral("\" in ") + folder);
+    const qsizetype unchanged = paths.size() - changed;
+    QString done = QStringLiteral("Replacing the text in all selected files is complete: ") + QString::number(changed)
+                   + (changed == 1 ? QStringLiteral(" file was changed, ") : QStringLiteral(" files were changed, "))
+                   + QString::number(unchanged) + (unchanged == 1 ? QStringLiteral(" was not.") : QStringLiteral(" were not."))
+                   + QStringLiteral("\r\n\r\nYou can view the Replace results by clicking on the 'Results' tab");
+    if (reportWritten)
+        done += QStringLiteral(", and in the report file \"") + kGlobalReplaceReportName + QStringLiteral("\" in ") + folder;
     else
-        Ui::MsgBox(kFindDone);
+        done += u'.';
+    Ui::MsgBox(done);
 }
 
 void GlobalReplaceWindow::commitReplacements(SafeWriteBatch& batch, ReplaceReport& report)

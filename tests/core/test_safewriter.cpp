@@ -52,6 +52,11 @@ QStringList strayFiles(const QString& folder, const QStringList& expected)
     return stray;
 }
 
+QStringList temporaries(const QString& folder)
+{
+    return QDir(folder).entryList({".crvsave-*"}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
 QStringList safetyCopies()
 {
     return QDir(SafetyCopyFolder()).entryList(QDir::Files | QDir::Hidden);
@@ -96,9 +101,35 @@ char wholeBigFile(const QString& path)
 
 // The child of the kill loop: saves the big file of 'N's over the file named
 // in CORVANE_SAVE_CHILD, in a read-only folder when CORVANE_SAVE_IN_PLACE is set.
+// With CORVANE_BATCH_CHILD it writes every file named in it (separated by
+// '|') anew in one batch, as a global replace does.
+constexpr int kBatchFiles = 30;
+
+QByteArray batchFile(char letter, int index)
+{
+    return bigBlock(letter, index).repeated(2);
+}
+
 struct SaveChild {
     SaveChild()
     {
+        const QByteArray batchTargets = qgetenv("CORVANE_BATCH_CHILD");
+        if (!batchTargets.isEmpty()) {
+            std::fputs("go\n", stdout);
+            std::fflush(stdout);
+            QElapsedTimer timer;
+            timer.start();
+            SafeWriteBatch batch;
+            const QList<QByteArray> targets = batchTargets.split('|');
+            bool ok = true;
+            for (int i = 0; i < targets.size(); ++i)
+                ok = batch.Add(QString::fromLocal8Bit(targets[i]), batchFile('N', i)) && ok;
+            for (const WriteResult& result : batch.Commit())
+                ok = ok && result.ok();
+            std::printf("%lld\n", static_cast<long long>(timer.elapsed()));
+            std::fflush(stdout);
+            std::_Exit(ok ? 0 : 3);
+        }
         const QByteArray target = qgetenv("CORVANE_SAVE_CHILD");
         if (target.isEmpty())
             return;
@@ -320,7 +351,8 @@ private slots:
         QTest::newRow("written") << -1 << false << QByteArray("the new text") << false;
         QTest::newRow("full disk, old bytes put back") << 1 << false << QByteArray("the old text, longer") << false;
         QTest::newRow("no room for the safety copy") << -1 << true << QByteArray("the old text, longer") << false;
-        QTest::newRow("nothing can be written, copy kept") << 0 << false << QByteArray("<any>") << true;
+        // The new bytes are written but their sync fails, and the old ones cannot be put back.
+        QTest::newRow("old bytes not put back, copy kept") << 2 << false << QByteArray("the new text") << true;
     }
     void readOnlyFolderWritesInPlace()
     {
@@ -334,6 +366,8 @@ private slots:
         WriteFaults::Fail(Step::CreateTemporary, 0, EACCES);
         if (failingWrite >= 0)
             WriteFaults::Fail(Step::Write, failingWrite, ENOSPC);
+        if (copyKept)
+            WriteFaults::Fail(Step::Sync, 1, EIO);
         if (copyFails)
             WriteFaults::Fail(Step::SafetyCopy, 1, ENOSPC);
         const WriteResult result = WriteFileSafely(path, "the new text");
@@ -508,18 +542,23 @@ private slots:
     }
 
     // A save killed at random points, 20 times in a writable folder and 20
-    // times in a read-only one (in place after a safety copy): every run
-    // leaves the whole old file or the whole new one; in place, a broken
-    // file always has its whole old copy in the safety copies, named for it.
+    // times in a read-only one (in place after a safety copy), and a batch of
+    // files killed 20 times: every run leaves each file whole, old or new.
+    // The next write in the folder leaves no temporary file of the killed
+    // process. In place, the next start names a file only when it is broken,
+    // and then its whole old copy; it removes the partial copies.
     void killedSavesLeaveOldOrNew_data()
     {
-        QTest::addColumn<bool>("inPlace");
-        QTest::newRow("writable folder") << false;
-        QTest::newRow("read-only folder") << true;
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("writable folder") << "save";
+        QTest::newRow("read-only folder") << "in place";
+        QTest::newRow("batch") << "batch";
     }
     void killedSavesLeaveOldOrNew()
     {
-        QFETCH(bool, inPlace);
+        QFETCH(QString, kind);
+        const bool inPlace = kind == "in place";
+        const bool batch = kind == "batch";
         // A kill stops the process, not the disk: the file and the safety
         // copies go to memory when there is room there, so that the syncs of
         // 50 MB do not take seconds each.
@@ -532,10 +571,29 @@ private slots:
             qputenv("XDG_DATA_HOME", QFile::encodeName(memory.path() + "/data"));
         const auto restoreDataHome = qScopeGuard([&] { qputenv("XDG_DATA_HOME", dataHome); });
         const QString path = folder + "/big.htm";
-        const QByteArray oldBytes = bigFile('O');
-        put(path, oldBytes);
+        const QByteArray oldBytes = batch ? QByteArray() : bigFile('O');
+        QStringList batchPaths;
+        for (int i = 0; batch && i < kBatchFiles; ++i)
+            batchPaths << folder + QString("/page%1.htm").arg(i);
+        auto putOld = [&] {
+            if (!batch)
+                put(path, oldBytes);
+            for (int i = 0; i < batchPaths.size(); ++i)
+                put(batchPaths[i], batchFile('O', i));
+        };
+        // Each file: 'O' whole old, 'N' whole new, 0 broken.
+        auto state = [&](int i) -> char {
+            if (!batch)
+                return wholeBigFile(path);
+            const QByteArray bytes = readAll(batchPaths[i]);
+            return bytes == batchFile('O', i) ? 'O' : bytes == batchFile('N', i) ? 'N' : 0;
+        };
+        putOld();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("CORVANE_SAVE_CHILD", path);
+        if (batch)
+            environment.insert("CORVANE_BATCH_CHILD", batchPaths.join('|'));
+        else
+            environment.insert("CORVANE_SAVE_CHILD", path);
         if (inPlace)
             environment.insert("CORVANE_SAVE_IN_PLACE", "1");
 
@@ -554,37 +612,206 @@ private slots:
             QVERIFY(child.waitForFinished(60000));
             QCOMPARE(child.exitCode(), 0);
             saveMs = std::max<qint64>(child.readLine().trimmed().toLongLong(), 5);
-            QCOMPARE(wholeBigFile(path), 'N');
+            for (int i = 0; i < std::max<qsizetype>(1, batchPaths.size()); ++i)
+                QCOMPARE(state(i), 'N');
         }
 
         int whole[3] = {};   // old, new, broken but copied
+        int leftBehind = 0;  // kills that left a temporary file
         for (int run = 0; run < 20; ++run) {
-            put(path, oldBytes);
+            putOld();
             QProcess child;
             startChild(child);
             QThread::usleep(QRandomGenerator::global()->bounded(quint64(saveMs * 1500)));
             ::kill(pid_t(child.processId()), SIGKILL);
             QVERIFY(child.waitForFinished(10000));
-            const char after = wholeBigFile(path);
+            char after = 0;
+            for (int i = 0; i < std::max<qsizetype>(1, batchPaths.size()); ++i) {
+                after = state(i);
+                QVERIFY2(after || inPlace, qPrintable(QString("run %1 left a broken file %2").arg(run).arg(i)));
+            }
+            if (!temporaries(folder).isEmpty() || !temporaries(SafetyCopyFolder()).isEmpty())
+                ++leftBehind;
+            // The next start: a file is named only when it is broken, with
+            // its whole old copy; nothing else stays in the safety copies.
+            TidySafetyCopies();
+            const QList<SafetyCopy> copies = UnreportedSafetyCopies();
             if (after == 'O') {
                 ++whole[0];
             } else if (after == 'N') {
                 ++whole[1];
             } else {
-                QVERIFY2(inPlace, qPrintable(QString("run %1 left a broken file of %2 bytes").arg(run).arg(QFileInfo(path).size())));
-                const QList<SafetyCopy> copies = UnreportedSafetyCopies();
                 QCOMPARE(copies.size(), 1);
                 QCOMPARE(copies[0].original, path);
                 QCOMPARE(wholeBigFile(copies[0].copy), 'O');
                 ++whole[2];
             }
-            // A copy left by a kill is the next start's to name; here it goes.
-            QDir(SafetyCopyFolder()).removeRecursively();
-            for (const QString& stray : strayFiles(folder, {"big.htm"}))
-                QFile::remove(folder + "/" + stray);
+            QCOMPARE(copies.size(), after ? 0 : 1);
+            QCOMPARE(temporaries(SafetyCopyFolder()), QStringList());
+            // Named at that start, the copy goes at the one after.
+            MarkSafetyCopiesReported(copies);
+            TidySafetyCopies();
+            QCOMPARE(safetyCopies(), QStringList());
+            // The next write in the folder takes the killed save's temporary file away.
+            QVERIFY(WriteFileSafely(folder + "/next.htm", "next").ok());
+            QCOMPARE(temporaries(folder), QStringList());
         }
-        qInfo("a save takes %lld ms; after 20 kills: %d old, %d new, %d broken with the old file's copy kept", saveMs,
-              whole[0], whole[1], whole[2]);
+        qInfo("a save takes %lld ms; after 20 kills: %d old, %d new, %d broken with the old file's copy kept; "
+              "%d left a temporary file",
+              saveMs, whole[0], whole[1], whole[2], leftBehind);
+    }
+
+    // The temporary files of other writers: the next write in the folder
+    // removes those of a process of this host that is gone (or whose number
+    // another process took since), and keeps those of a running writer, of
+    // another host and the untagged kind of less than a day.
+    void leftoverTemporariesOfStoppedWriters()
+    {
+        // This process's tag, as its own temporary file shows it.
+        QByteArray host;
+        {
+            SafeFileWriter writer(folder + "/probe.htm");
+            QVERIFY(writer.Open());
+            const QStringList mine = temporaries(folder);
+            QCOMPARE(mine.size(), 1);
+            QVERIFY2(mine[0].contains(QString("-%1@").arg(::getpid())), qPrintable(mine[0]));
+            host = mine[0].section('@', 1).toLatin1();
+        }
+        QCOMPARE(temporaries(folder), QStringList());
+        QProcess gone;
+        gone.start("sh", {"-c", "exit 0"});
+        QVERIFY(gone.waitForStarted());
+        const qint64 gonePid = gone.processId();
+        QVERIFY(gone.waitForFinished());
+        QProcess running;
+        running.start("sleep", {"30"});
+        QVERIFY(running.waitForStarted());
+        const auto stop = qScopeGuard([&] { running.kill(); running.waitForFinished(); });
+        const QByteArray live = QByteArray::number(running.processId());
+
+        struct Planted {
+            QByteArray name;
+            int hoursOld;
+            bool removed;
+        };
+        const QList<Planted> planted = {
+            {".crvsave-aaaaaaaa-" + QByteArray::number(gonePid) + "@" + host, 0, true},
+            {".crvsave-bbbbbbbb-" + live + "@" + host, 0, false},
+            {".crvsave-cccccccc-" + live + "@" + host, 1, true},   // the number was taken since
+            {".crvsave-dddddddd-" + QByteArray::number(gonePid) + "@other-" + host, 0, false},
+            {".crvsave-eeeeeeee-" + QByteArray::number(::getpid()) + "@" + host, 0, false},
+            {".crvsave-ffffffff", 0, false},
+            {".crvsave-gggggggg", 25, true},
+            {".crvsave-hhhhhhhh-notanumber@" + host, 25, false},
+        };
+        QStringList kept;
+        for (const Planted& file : planted) {
+            const QString name = QString::fromLatin1(file.name);
+            put(folder + "/" + name, "partial");
+            if (file.hoursOld) {
+                QFile planted(folder + "/" + name);
+                QVERIFY(planted.open(QIODevice::ReadWrite));
+                QVERIFY(planted.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * file.hoursOld),
+                                            QFileDevice::FileModificationTime));
+            }
+            if (!file.removed)
+                kept << name;
+        }
+        QVERIFY(WriteFileSafely(folder + "/page.htm", "page").ok());
+        std::sort(kept.begin(), kept.end());
+        QCOMPARE(temporaries(folder), kept);
+        QCOMPARE(readAll(folder + "/page.htm"), QByteArray("page"));
+    }
+
+    // The safety copies the next start finds: a copy is named when its file
+    // differs from it and its save never finished; the start removes the
+    // others and the partial copies of stopped writers, keeps those of a
+    // running instance, and removes a named copy at the start after.
+    void theStartTidiesTheSafetyCopies()
+    {
+        QProcess gone;
+        gone.start("sh", {"-c", "exit 0"});
+        QVERIFY(gone.waitForStarted());
+        const QByteArray goneTag = QByteArray::number(gone.processId());
+        QVERIFY(gone.waitForFinished());
+        QProcess running;
+        running.start("sleep", {"30"});
+        QVERIFY(running.waitForStarted());
+        const auto stop = qScopeGuard([&] { running.kill(); running.waitForFinished(); });
+        const QByteArray liveTag = QByteArray::number(running.processId());
+        // This host's name, from a temporary file of this process.
+        QByteArray host;
+        {
+            SafeFileWriter writer(folder + "/probe.htm");
+            QVERIFY(writer.Open());
+            host = temporaries(folder).value(0).section('@', 1).toLatin1();
+        }
+        const QString copies = SafetyCopyFolder();
+        QVERIFY(QDir().mkpath(copies));
+        struct Planted {
+            const char* file;
+            QByteArray writer;   // pid, or "" for the untagged kind
+            const char* record;  // ending, or "" for none
+            bool fileChanged;
+            bool named;
+            bool kept;
+        };
+        const QList<Planted> planted = {
+            {"broken.htm", goneTag, ".origin", true, true, true},
+            {"untouched.htm", goneTag, ".origin", false, false, false},
+            {"finished.htm", goneTag, ".done", true, false, false},
+            {"named.htm", goneTag, ".reported", true, false, false},
+            {"norecord.htm", goneTag, "", true, false, false},
+            {"old.htm", "", "", true, false, false},
+            {"oldbroken.htm", "", ".origin", true, true, true},
+            {"running.htm", liveTag, ".origin", true, false, true},
+            {"runningcopy.htm", liveTag, "", true, false, true},
+        };
+        QStringList expectedNamed, expectedKept;
+        for (const Planted& p : planted) {
+            const QString original = folder + "/" + p.file;
+            put(original, p.fileChanged ? "new, cut sh" : "old bytes");
+            QString copy = copies + "/20261213-101010-abcdefgh";
+            if (!p.writer.isEmpty())
+                copy += "-" + p.writer + "@" + host;
+            copy += QString(" ") + p.file;
+            put(copy, "old bytes");
+            if (*p.record)
+                put(copy + p.record, QFile::encodeName(original));
+            if (p.named)
+                expectedNamed << original + " | " + copy;
+            if (p.kept) {
+                expectedKept << QFileInfo(copy).fileName();
+                if (*p.record)
+                    expectedKept << QFileInfo(copy).fileName() + p.record;
+            }
+        }
+        put(copies + "/.crvsave-abcdefgh-" + goneTag + "@" + host, "a partial copy");
+        put(copies + "/.crvsave-bcdefghi-" + liveTag + "@" + host, "a copy being made");
+        put(copies + "/20261213-101010-zzzzzzzz-" + goneTag + "@" + host + " gone.htm.origin", "/gone.htm");
+        expectedKept << ".crvsave-bcdefghi-" + liveTag + "@" + host;
+
+        TidySafetyCopies();
+        QStringList named;
+        const QList<SafetyCopy> found = UnreportedSafetyCopies();
+        for (const SafetyCopy& copy : found)
+            named << copy.original + " | " + copy.copy;
+        std::sort(expectedNamed.begin(), expectedNamed.end());
+        std::sort(named.begin(), named.end());
+        QCOMPARE(named, expectedNamed);
+        std::sort(expectedKept.begin(), expectedKept.end());
+        QStringList left = QDir(copies).entryList(QDir::Files | QDir::Hidden);
+        std::sort(left.begin(), left.end());
+        QCOMPARE(left, expectedKept);
+
+        // Named at this start, gone at the next.
+        MarkSafetyCopiesReported(found);
+        TidySafetyCopies();
+        QVERIFY(UnreportedSafetyCopies().isEmpty());
+        left = QDir(copies).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left.size(), 4);
+        for (const QString& name : left)
+            QVERIFY2(name.contains(liveTag), qPrintable(name));
     }
 };
 

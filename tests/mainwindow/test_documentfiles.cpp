@@ -233,13 +233,16 @@ private slots:
     }
 
     // A save in place that never finished (the program was stopped) left the
-    // old file's copy: the next start names it, once.
+    // old file's copy: the next start names it, once, and the one after
+    // removes it.
     void safetyCopiesAreNamedAtTheNextStart()
     {
         const QString path = folder + "/page.htm";
         writeBytes(path, "old\r\n");
+        // The new bytes are written, their sync fails, and the old ones cannot be put back.
         WriteFaults::Fail(WriteFaults::Step::CreateTemporary, 0, EACCES);
-        WriteFaults::Fail(WriteFaults::Step::Write, 0, ENOSPC);
+        WriteFaults::Fail(WriteFaults::Step::Sync, 1, EIO);
+        WriteFaults::Fail(WriteFaults::Step::Write, 2, ENOSPC);
         const WriteResult failed = WriteFileSafely(path, "new");
         WriteFaults::Clear();
         QVERIFY(!failed.unchanged);
@@ -252,6 +255,7 @@ private slots:
         ui().clear();
         session.startEmpty();
         QVERIFY(ui().messages.isEmpty());
+        QVERIFY(!QFileInfo::exists(failed.safetyCopy));
         QDir(SafetyCopyFolder()).removeRecursively();
     }
 

@@ -27,6 +27,8 @@
 #include <QTextBrowser>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
@@ -334,6 +336,23 @@ private slots:
         QCOMPARE(ui().lastMessage(), QString("Document doesn't exist"));
         QCOMPARE(session.window->DocumentWindowsInOrder().size(), 0);
         QVERIFY(!session.window->Toolbars->DocumentButtonsOn());
+    }
+
+    // A file whose name is not valid UTF-8 reaches the program with U+FFFD
+    // in place of its bytes and cannot be named again: the start says so
+    // plainly rather than that it does not exist.
+    void aNameThatIsNotUtf8IsToldPlainly()
+    {
+        const QByteArray raw = QFile::encodeName(folder) + "/bad\xFF\xFE.htm";
+        const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        // As main() reads its argument.
+        const QString shown = QString::fromLocal8Bit(raw);
+        session.start(shown);
+        QCOMPARE(ui().lastMessage(), shown + " cannot be opened: its name is not valid UTF-8 text, and Corvane opens "
+                                             "only files whose names are. Rename the file and open it again.");
+        QCOMPARE(session.window->DocumentWindowsInOrder().size(), 0);
     }
 
     // A name without a folder is the file in the folder the program was

@@ -85,9 +85,17 @@ void doubleClickRow(GlobalReplaceWindow& window, int row)
     QTest::mouseDClick(window.ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
-const QString kReplaceDone = "Replacing the text in all selected files is complete.\r\n\r\nYou can view the Replace "
-                             "results by clicking on the 'Results' tab, and in the report file \"Global Replace "
-                             "Report.txt\" in ";
+// The summary of a replace run; without a folder, no report was written.
+QString replaceDone(int changed, int unchanged, const QString& reportFolder)
+{
+    return QString("Replacing the text in all selected files is complete: %1 %2 changed, %3 %4 not.\r\n\r\nYou can "
+                   "view the Replace results by clicking on the 'Results' tab")
+               .arg(changed)
+               .arg(changed == 1 ? "file was" : "files were")
+               .arg(unchanged)
+               .arg(unchanged == 1 ? "was" : "were")
+           + (reportFolder.isEmpty() ? QString(".") : ", and in the report file \"Global Replace Report.txt\" in " + reportFolder);
+}
 const QString kFindDone = "Search for text in all files is complete.\r\n\r\nYou can view the Find results by clicking "
                           "on the 'Results' tab.";
 } // namespace
@@ -310,7 +318,7 @@ private slots:
                      + stars + "\r\nREPLACE THIS TEXT: <b>\r\nWITH THIS TEXT: <strong>\r\n\r\n"
                      + (" 2   " + a + "\r\n 1   " + b + "\r\n 0   " + c + "\r\n 0   " + d + "\r\n").toUtf8());
         QCOMPARE(prompts(), QStringList({"Are you sure you want to replace the specified text in all selected files?",
-                                         kReplaceDone + folder + "/"}));
+                                         replaceDone(2, 2, folder + "/")}));
         QCOMPARE(window.TabStrip1->currentIndex(), 0);
         QCOMPARE(shared.CurrentFolder, folder + "/");
         QCOMPARE(findState.LastFindText, QString("<b>"));
@@ -348,7 +356,7 @@ private slots:
                                          open1 + "  is already open in Corvane.  Replace operation cannot be "
                                                  "performed on this file.",
                                          "Read only file.  Use Save As to save the file.", "Can't open file: " + gone,
-                                         kReplaceDone + folder + "/"}));
+                                         replaceDone(1, 3, folder + "/")}));
         QCOMPARE(rows(window), QStringList({open1 + " |File could not be opened", readOnly + " |File could not be saved",
                                             gone + " |File could not be opened", fine + " | 1"}));
         QCOMPARE(readBytes(open1), QByteArray("<b>open</b>"));
@@ -409,6 +417,7 @@ private slots:
         QStringList expectedRows;
         QStringList expectedPrompts = {"Are you sure you want to replace the specified text in all selected files?"};
         QByteArray expectedLines;
+        int changed = 0;
         for (int i = 0; i < kFiles; ++i) {
             int count = i == latin || i == linkA || i == linkB ? 1 : i % 4;
             QString row = Str(count);
@@ -427,10 +436,11 @@ private slots:
                 expectedPrompts << "Can't open file: " + paths[i];
             if (!row.startsWith(' '))
                 count = 0;
+            changed += count > 0;
             expectedRows << paths[i] + " |" + row;
             expectedLines += (Str(count) + "   " + paths[i] + "\r\n").toUtf8();
         }
-        expectedPrompts << kReplaceDone + folder + "/";
+        expectedPrompts << replaceDone(changed, kFiles - changed, folder + "/");
         QCOMPARE(prompts(), expectedPrompts);
         QCOMPARE(rows(window), expectedRows);
         QVERIFY(readBytes(folder + "/Global Replace Report.txt").endsWith(expectedLines));
@@ -449,47 +459,59 @@ private slots:
 
     // The files of a run are written in one batch: a full disk or a failed
     // sync is told plainly, the file is left whole, its row and report line
-    // say it was not saved, and the other files are written.
+    // say it was not saved, and the other files are written. A disk too full
+    // for any file and for the report: the summary says nothing was changed
+    // and names no report.
     void failedWritesAreToldAndLeaveTheFilesWhole_data()
     {
         QTest::addColumn<int>("step");
+        QTest::addColumn<int>("nth");
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("reasonA");
         QTest::addColumn<QString>("reasonB");
         const QString room = "There is not enough room on the disk to save <file>. The file on disk has not been changed.";
-        QTest::newRow("full disk at the first file") << int(WriteFaults::Step::Write) << ENOSPC << room << QString();
+        QTest::newRow("full disk at the first file") << int(WriteFaults::Step::Write) << 1 << ENOSPC << room << QString();
         QTest::newRow("the batch's sync fails")
-            << int(WriteFaults::Step::Sync) << EIO
+            << int(WriteFaults::Step::Sync) << 1 << EIO
             << "<file> could not be written (Input/output error). The file on disk has not been changed." << "same";
+        QTest::newRow("full disk for every file and the report") << int(WriteFaults::Step::Write) << 0 << ENOSPC << room << "same";
     }
     void failedWritesAreToldAndLeaveTheFilesWhole()
     {
         QFETCH(int, step);
+        QFETCH(int, nth);
         QFETCH(int, error);
         QFETCH(QString, reasonA);
         QFETCH(QString, reasonB);
         const QString a = file("a.htm", "<b>a</b>");
         const QString b = file("b.htm", "<b>b</b>");
+        const QString report = folder + "/Global Replace Report.txt";
+        writeBytes(report, "earlier\r\n");
         startWithDocument();
         GlobalReplaceWindow& window = open();
         selectFiles(window, {"a.htm", "b.htm"});
         ui().clear();
-        WriteFaults::Fail(WriteFaults::Step(step), 1, error, folder);
+        WriteFaults::Fail(WriteFaults::Step(step), nth, error, folder);
         run(window, "<b>", "<i>", window.cmdReplace);
         WriteFaults::Clear();
         const bool bFails = reasonB == "same";
+        const bool reportWritten = nth != 0;
         QStringList expected = {"Are you sure you want to replace the specified text in all selected files?",
                                 QString(reasonA).replace("<file>", a)};
         if (bFails)
             expected << QString(reasonA).replace("<file>", b);
-        expected << kReplaceDone + folder + "/";
+        if (!reportWritten)
+            expected << "No file was changed, and the report could not be written.\r\n" + QString(reasonA).replace("<file>", report);
+        expected << replaceDone(bFails ? 0 : 1, bFails ? 2 : 1, reportWritten ? folder + "/" : QString());
         QCOMPARE(prompts(), expected);
         QCOMPARE(ui().messages[1].style, int(MbExclamation));
         QCOMPARE(readBytes(a), QByteArray("<b>a</b>"));
         QCOMPARE(readBytes(b), bFails ? QByteArray("<b>b</b>") : QByteArray("<i>b</b>"));
         QCOMPARE(rows(window), QStringList({a + " |File could not be saved", b + (bFails ? " |File could not be saved" : " | 1")}));
-        QVERIFY(readBytes(folder + "/Global Replace Report.txt")
-                    .endsWith((" 0   " + a + "\r\n" + (bFails ? " 0   " : " 1   ") + b + "\r\n").toUtf8()));
+        if (reportWritten)
+            QVERIFY(readBytes(report).endsWith((" 0   " + a + "\r\n" + (bFails ? " 0   " : " 1   ") + b + "\r\n").toUtf8()));
+        else
+            QCOMPARE(readBytes(report), QByteArray("earlier\r\n"));
         QCOMPARE(QDir(folder).entryList({".crvsave-*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 
