@@ -9,6 +9,7 @@
 #include "core/Twips.h"
 #include "mainwindow/HelpWindow.h"
 #include "site/ImageViewerLayout.h"
+#include "core/ScreenArea.h"
 #include "site/ImageViewerWindow.h"
 
 #include <QImage>
@@ -276,7 +277,10 @@ private slots:
         QCOMPARE(x == screen.width() * 15 / 2, leftUnset);
         QCOMPARE(y == screen.height() * 15 / 2, topUnset);
         ImageViewerWindow& viewer = open(picture("a.gif", 10, 10));
-        QCOMPARE(viewer.pos(), QPoint(qRound(x / 15.0), qRound(y / 15.0)));
+        // A place off the screen is brought back into its available area.
+        const QRect stored(qRound(x / 15.0), qRound(y / 15.0), viewer.width(), viewer.height());
+        QCOMPARE(viewer.pos(), FitIntoArea(stored, AvailableArea(viewer)).topLeft());
+        QVERIFY(AvailableArea(viewer).contains(viewer.geometry()));
         if (QString(QTest::currentDataTag()) == "half rounds to even")
             QCOMPARE(y, 22LL);
     }
