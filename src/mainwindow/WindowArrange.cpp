@@ -1,8 +1,6 @@
 #include "mainwindow/WindowArrange.h"
 
-
 #include <algorithm>
-
 
 QList<QRect> TileRects(int count, const QRect& area, bool horizontally)
 {
@@ -57,4 +55,3 @@ QList<QPoint> IconPlaces(const QList<QSize>& sizes, const QRect& area)
     }
     return places;
 }
-

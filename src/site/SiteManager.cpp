@@ -418,11 +418,12 @@ void SiteManager::fitColumnsToValues()
 {
     if (ListView1->topLevelItemCount() == 0)
         return;
-    // The links are shown whole after every fill, up to two thirds of the
-    // list's width; a tip shows one that is still cut.
+    // The links are shown whole after every fill, up to half the screen's
+    // width; a tip shows one that is still cut.
     if (widestLink_) {
-        const int limit = std::max(px(1440), (ListView1->viewport()->width() * 2) / 3);
-        const int needs = ListView1->sizeHintForIndex(ListView1->model()->index(ListView1->indexOfTopLevelItem(widestLink_), 0)).width() + kColumnRoom;
+        const int limit = std::max(px(1440), AvailableArea(*this).width() / 2);
+        const QModelIndex widest = ListView1->model()->index(ListView1->indexOfTopLevelItem(widestLink_), 0);
+        const int needs = ListView1->sizeHintForIndex(widest).width() + kColumnRoom;
         if (ListView1->columnWidth(0) < needs)
             ListView1->setColumnWidth(0, std::min(needs, limit));
     }

@@ -175,13 +175,13 @@ private slots:
         form->Action("mnuSiteQuorvel")->trigger();
         QStringList windowsWithBars;
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top == session.window || !top->isVisible())
+            if (top == session.window.get() || !top->isVisible())
                 continue;
             for (QMenuBar* bar : top->findChildren<QMenuBar*>()) {
                 windowsWithBars << top->objectName();
                 collectAccessKeyClashes(top->objectName(), bar->actions(), clashes);
             }
-            for (QMenu* popup : top->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+            for (QMenu* popup : top->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
                 collectAccessKeyClashes(top->objectName() + ", " + popup->objectName(), popup->actions(), clashes);
         }
         QCOMPARE(windowsWithBars, QStringList{"SiteMngr"});

@@ -164,8 +164,8 @@ private slots:
             if (const auto hit = page.StepAttribute(u"SRC", {u"FRAME", u"IFRAME"}))
                 sources << hit->value;
         QCOMPARE(sources, (QStringList{"b", "c"}));
-        QCOMPARE(AnchorNamesOf(UpperSameLength("<a name=top><p id = 'Intro'><a name=\"x y\" id=z>")),
-                 (QSet<QString>{"TOP", "INTRO", "X Y", "Z"}));
+        QVERIFY(AnchorNamesOf(UpperSameLength("<a name=top><p id = 'Intro'><a name=\"x y\" id=z>"))
+                == (QSet<QString>{"TOP", "INTRO", "X Y", "Z"}));
     }
 
     void aNewScanStartsAtTheBeginning()

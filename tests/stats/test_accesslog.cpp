@@ -172,7 +172,7 @@ private slots:
         QFETCH(int, outOfLayout);
         QFETCH(bool, mostly);
         const AccessLogCounts counts = countText(log);
-        QCOMPARE(counts.LinesOutOfLayout, outOfLayout);
+        QCOMPARE(counts.LinesOutOfLayout, qint64(outOfLayout));
         QCOMPARE(MostlyOutOfLayout(counts), mostly);
         QCOMPARE(OutOfLayoutMessage(counts), QStringLiteral("%1 of %2 lines are not in the expected layout").arg(outOfLayout).arg(counts.TotalHits));
     }
