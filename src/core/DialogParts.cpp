@@ -1,4 +1,6 @@
 #include "core/DialogParts.h"
+
+#include "core/ScreenArea.h"
 #include "core/HelpHost.h"
 
 #include <QDialog>
@@ -125,6 +127,7 @@ QPushButton* MakeHelpButton(QWidget* parent, const QString& name, const QString&
 
 void ApplyDialogHints(QDialog& dialog)
 {
+    FitWindowIntoScreen(dialog);
     const Qt::WindowType type = dialog.windowType();
     if (type != Qt::Dialog)
         return;

@@ -61,7 +61,8 @@ QPushButton* MakeHelpButton(QWidget* parent, const QString& name = QStringLitera
 // A dialog's title-bar buttons: a dialog offers Close only; one whose size
 // the user can change may also be maximised. Minimise belongs to main and
 // tool windows that say so themselves (Qt::Window or Qt::Tool), which are
-// left alone. Run before the dialog is first shown.
+// left alone. Every dialog's size and place are fitted into the screen's
+// available area (FitWindowIntoScreen). Run before the dialog is first shown.
 void ApplyDialogHints(QDialog& dialog);
 
 // The white band across the top of a wizard or dialog: a bold title and,

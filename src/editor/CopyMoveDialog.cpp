@@ -146,12 +146,13 @@ void CopyMoveDialog::Text1_KeyPress()
 void CopyMoveDialog::renameCurrentFile()
 {
     shared.FileToOpen = JoinPath(HostFileList().FileListFolder(), HostFileList().FileListCurrentFile());
-    const QString failure = RenameListedFile(shared.FileToOpen, Text1->text());
+    QString concerned;
+    const QString failure = RenameListedFile(shared.FileToOpen, Text1->text(), &concerned);
     HostFileList().RefreshFileList();
     if (failure.isEmpty())
         finish(1, {});
     else
-        finish(0, {shared.FileToOpen + QStringLiteral(": ") + failure});
+        finish(0, {concerned + QStringLiteral(": ") + failure});
 }
 
 void CopyMoveDialog::finish(int done, const QStringList& failures)

@@ -51,13 +51,18 @@ QString MoveListedFile(const QString& source, const QString& targetFolder)
     return QStringLiteral("copied, but the original could not be removed: ") + failureOf(file, source);
 }
 
-QString RenameListedFile(const QString& source, const QString& newName)
+QString RenameListedFile(const QString& source, const QString& newName, QString* concerned)
 {
+    if (concerned)
+        *concerned = source;
     if (newName.isEmpty() || newName.contains(u'/') || newName == QLatin1String(".") || newName == QLatin1String(".."))
         return QStringLiteral("\"") + newName + QStringLiteral("\" is not a file name");
     const QString target = JoinPath(QFileInfo(source).path(), newName);
-    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+        if (concerned)
+            *concerned = target;
         return kNameTaken;
+    }
     QFile file(source);
     if (file.rename(target))
         return QString();

@@ -13,7 +13,9 @@
 // is already there"...), for the message that reports it.
 QString CopyListedFile(const QString& source, const QString& targetFolder);
 QString MoveListedFile(const QString& source, const QString& targetFolder);
-QString RenameListedFile(const QString& source, const QString& newName);
+// Rename also gives the path its failure concerns: the name that is taken,
+// else the source.
+QString RenameListedFile(const QString& source, const QString& newName, QString* concerned = nullptr);
 QString DeleteListedFile(const QString& path);
 
 // The message after a file command for the files it could not handle: one

@@ -1,6 +1,8 @@
 #pragma once
 // Where the document windows go when the Window menu arranges them.
 
+#include "core/ScreenArea.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -24,17 +26,3 @@ QList<QRect> CascadeRects(int count, const QRect& area, int step);
 // when a row is full.
 QList<QPoint> IconPlaces(const QList<QSize>& sizes, const QRect& area);
 
-// The screen's available area for a window: the screen less the desktop's
-// panels (QScreen::availableGeometry). Tests put an area of their own in
-// place; an invalid rectangle gives the screen's back.
-QRect AvailableArea(const QWidget& window);
-void SetAvailableArea(const QRect& area);
-
-// The wanted rectangle moved, and shrunk where it is larger than the area,
-// as little as needed to lie within the area.
-QRect FitIntoArea(const QRect& wanted, const QRect& area);
-
-// A top-level window placed within the area: its frame too, once the window
-// manager has framed it (the frame is known only some time after the window
-// is shown; the window is then moved and shrunk once, as FitIntoArea says).
-void PlaceWithinArea(QWidget& window, const QRect& wanted, const QRect& area);

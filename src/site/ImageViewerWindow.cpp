@@ -1,5 +1,7 @@
 #include "site/ImageViewerWindow.h"
 
+#include "core/ScreenArea.h"
+
 #include "core/DocumentHost.h"
 #include "core/TextControl.h"
 #include "core/SettingsKeys.h"
@@ -130,8 +132,7 @@ void ImageViewerWindow::Form_Load()
         Settings::Read(Win::Section, Win::PicViewerLeftYCoord, "0"), PixelsToTwips(screenSize.height()));
     const long long width = ImageViewerLayout::StoredSize(Settings::Read(Win::Section, Win::PicViewerWindowXSize, "2500"));
     const long long height = ImageViewerLayout::StoredSize(Settings::Read(Win::Section, Win::PicViewerWindowYSize, "2500"));
-    move(signedPixels(left), signedPixels(top));
-    resize(pixels(width), pixels(height));
+    PlaceWithinArea(*this, QRect(signedPixels(left), signedPixels(top), pixels(width), pixels(height)), AvailableArea(*this));
     centrePicture();
     picImage->setFrameShape(QFrame::NoFrame);
     setFocus();

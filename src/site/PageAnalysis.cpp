@@ -28,6 +28,11 @@ bool IsRemoteLink(const QString& value)
     return false;
 }
 
+bool IsScriptAddress(const QString& value)
+{
+    return value.trimmed().startsWith(QLatin1String("javascript:"), Qt::CaseInsensitive);
+}
+
 bool IsMissingTitle(const QString& title)
 {
     return title.trimmed().isEmpty() || title.toLower() == QLatin1String("document title should be typed here");
@@ -79,28 +84,48 @@ QString LinkFileName(const QString& link)
     return QString::fromUtf8(QByteArray::fromPercentEncoding(name.toUtf8()));
 }
 
-bool AnchorNamed(const QString& upperText, const QString& anchor)
+bool AnchorNamed(const QSet<QString>& upperNames, const QString& anchor)
 {
+    if (anchor.isEmpty())
+        return true;
     const QString name = UpperSameLength(anchor);
-    return upperText.contains(QStringLiteral("NAME=\"") + name + u'"') || upperText.contains(QStringLiteral("NAME=") + name);
+    if (upperNames.contains(name))
+        return true;
+    if (!anchor.contains(u'%'))
+        return false;
+    const QString decoded = QString::fromLatin1(QByteArray::fromPercentEncoding(anchor.toLatin1()));
+    return upperNames.contains(UpperSameLength(decoded));
 }
 
-const QString* AnchorTargets::UpperTextOf(const QString& path)
+bool AnchorNamed(const QString& upperText, const QString& anchor)
 {
-    auto it = texts_.find(path);
-    if (it == texts_.end()) {
-        std::optional<QString> upper;
+    return AnchorNamed(AnchorNamesOf(upperText), anchor);
+}
+
+const QSet<QString>* AnchorTargets::AnchorsOf(const QString& path)
+{
+    auto it = anchors_.find(path);
+    if (it == anchors_.end()) {
+        std::optional<QSet<QString>> names;
         if (const std::optional<QByteArray> bytes = files_.Read(path))
-            upper = UpperSameLength(QString::fromLatin1(*bytes));
-        // A bounded memory: past 64 MB of held texts the oldest reads are dropped.
-        held_ += upper ? upper->size() : 0;
-        if (held_ > 32 * 1024 * 1024) {
-            texts_.clear();
-            held_ = upper ? upper->size() : 0;
-        }
-        it = texts_.insert(path, std::move(upper));
+            names = AnchorNamesOf(UpperSameLength(QString::fromLatin1(*bytes)));
+        it = anchors_.insert(path, std::move(names));
     }
     return it->has_value() ? &**it : nullptr;
+}
+
+std::optional<SitePage::Hit> ScanStep(SitePage& page, const QString& opening, const QString& delimiter)
+{
+    using namespace SiteKeys;
+    if (opening == Frame)
+        return page.StepAttribute(u"SRC", {u"FRAME", u"IFRAME"});
+    if (opening == Href)
+        return page.StepAttribute(u"HREF");
+    if (opening == Background)
+        return page.StepAttribute(u"BACKGROUND");
+    if (opening == Image)
+        return page.StepAttribute(u"SRC", {u"IMG"});
+    return page.Step(opening, delimiter);
 }
 
 // ---- classification ---------------------------------------------------------
@@ -160,14 +185,15 @@ std::optional<ResultRow> PageChecker::CheckParse(const QString& opening, const S
 {
     const QString raw = TrimSpaces(hit.value);
     const QString location = QString::number(hit.location);
-    auto row = [this](const QString& link, const QString& status, const QString& title, const QString& where, int icon) {
-        return ResultRow{page_.Decode(link), status, title, where, icon, link.size()};
+    // The row keeps the length of the value as the page holds it, to select it there.
+    auto row = [this, &hit](const QString& link, const QString& status, const QString& title, const QString& where, int icon) {
+        return ResultRow{page_.Decode(link), status, title, where, icon, hit.value.size()};
     };
 
     // The title is only a title: never an anchor, never a path.
     if (opening == SiteKeys::Title) {
         const QString title = page_.Decode(raw);
-        pageTitle = title;
+        pageTitle = ownTitle_ = title;
         if (!IsMissingTitle(title))
             return std::nullopt;
         if (title.trimmed().isEmpty())
@@ -179,23 +205,33 @@ std::optional<ResultRow> PageChecker::CheckParse(const QString& opening, const S
     // Remote addresses are listed as written and never fetched.
     if (IsRemoteLink(raw))
         return row(raw, QStringLiteral("Unverified remote link"), QString(), QString(), IconUnverified);
+    // A script to run is no file.
+    if (IsScriptAddress(raw))
+        return std::nullopt;
 
     QString link = raw;
     if (link.startsWith(u'/') || link.startsWith(u'\\'))
         link = (link == QLatin1String("/") || link == QLatin1String("\\")) ? QStringLiteral("/") : u'/' + link.mid(1);
+    // A folder, with its "/" or without, stands for its index page.
     if (link.endsWith(u'/') || link.endsWith(u'\\'))
         link += QStringLiteral("index.html");
+    else if (FragmentStart(link) < 0 && !link.isEmpty() && !files_.Exists(pathOf(link)) && files_.IsFolder(pathOf(link, true)))
+        link += QStringLiteral("/index.html");
 
     const qsizetype hash = FragmentStart(link);
     if (hash >= 0) {
         const QString pagePart = link.left(hash);
         const QString anchor = link.mid(hash + 1);
-        const QString* target = &page_.Upper();
-        const QString empty;
-        if (!pagePart.isEmpty()) {
-            const QString path = filePathOf(pagePart);
+        if (!ownAnchors_)
+            ownAnchors_ = AnchorNamesOf(page_.Upper());
+        const QSet<QString>* target = &*ownAnchors_;
+        const QSet<QString> empty;
+        if (!pagePart.isEmpty() && !LinkFileName(pagePart).isEmpty()) {
+            QString path = filePathOf(pagePart);
+            if (!files_.Exists(path) && files_.IsFolder(pathOf(pagePart, true)))
+                path = pathOf(pagePart, true) + QStringLiteral("/index.html");
             if (files_.Exists(path)) {
-                target = anchors_.UpperTextOf(path);
+                target = anchors_.AnchorsOf(path);
                 if (!target) {
                     Ui::MsgBox(QStringLiteral("Can't open file: ") + path);
                     return std::nullopt;
@@ -210,6 +246,9 @@ std::optional<ResultRow> PageChecker::CheckParse(const QString& opening, const S
     }
 
     const bool pageKey = opening == SiteKeys::Href || opening == SiteKeys::Frame;
+    // A link with an empty address, or a query alone, is to the page itself.
+    if (pageKey && LinkFileName(page_.Decode(link)).isEmpty())
+        return row(link, QStringLiteral("OK"), ownTitle_, location, IconPage);
     // (A script's address keeps its query: the script rules below judge it.)
     const bool script = link.contains(QLatin1String(".cgi")) || link.contains(QLatin1String(".pl"));
     bool asBrowserReads = false;
@@ -264,7 +303,7 @@ PageAnalysis AnalysePage(const QString& pagePath, const QString& folder, const A
     auto scan = [&](const QString& opening, const QString& delimiter, bool once) {
         page.StartScan();
         do {
-            const std::optional<SitePage::Hit> hit = page.Step(opening, delimiter);
+            const std::optional<SitePage::Hit> hit = ScanStep(page, opening, delimiter);
             if (hit) {
                 if (std::optional<ResultRow> row = checker.CheckParse(opening, *hit)) {
                     result.rows.push_back(*row);

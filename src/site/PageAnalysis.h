@@ -51,6 +51,12 @@ inline const QString Image = QStringLiteral("IMG SRC=\"");
 inline const QString Quote = QStringLiteral("\"");
 } // namespace SiteKeys
 
+// One step of a scan for one of the keys above: the title is the text
+// between its tags; a frame's source (FRAME, IFRAME), a link, a background
+// and an image's source (IMG) are attributes of their tags, read as a
+// browser reads them (SitePage::StepAttribute).
+std::optional<SitePage::Hit> ScanStep(SitePage& page, const QString& opening, const QString& delimiter);
+
 // The lines of the information frame. Numbers carry the leading blank of
 // non-negative numbers.
 QString WeightLine(qint64 weight);
@@ -59,6 +65,9 @@ QString DownloadLine(long long minutes, long long seconds);
 
 // True for "mailto:", "ftp://", "http://" and "https://" values, in any case.
 bool IsRemoteLink(const QString& value);
+// True for a "javascript:" address (any case, blanks before it): a script to
+// run, not a file to look for.
+bool IsScriptAddress(const QString& value);
 // Where a link's fragment begins: its first "#" that is not the "&#" of a
 // character reference ("caf&#233;.html" has none); -1 when it has none.
 qsizetype FragmentStart(const QString& link);
@@ -69,20 +78,21 @@ qsizetype FragmentStart(const QString& link);
 QString LinkFileName(const QString& link);
 // A title that counts as missing: blank, or the skeleton's placeholder.
 bool IsMissingTitle(const QString& title);
-// True when the upper-cased text names the anchor: NAME="anchor" or
-// NAME=anchor... (the second also matches longer names).
+// True when the anchors of a text (AnchorNamesOf) hold the fragment's name,
+// compared in upper case, as written or with its %XX escapes decoded. An
+// empty name is the top of the page and always there.
+bool AnchorNamed(const QSet<QString>& upperNames, const QString& anchor);
 bool AnchorNamed(const QString& upperText, const QString& anchor);
-// Upper-cased texts of anchor targets, read once per analysis or check.
+// The anchors of anchor targets, read once per analysis or check.
 class AnchorTargets {
 public:
     explicit AnchorTargets(SiteFiles& files) : files_(files) {}
-    // The whole file (comments kept) upper-cased, or nothing when it cannot be read.
-    const QString* UpperTextOf(const QString& path);
+    // The anchors of the whole file (comments kept), or nothing when it cannot be read.
+    const QSet<QString>* AnchorsOf(const QString& path);
 
 private:
     SiteFiles& files_;
-    QHash<QString, std::optional<QString>> texts_;
-    qsizetype held_ = 0;
+    QHash<QString, std::optional<QSet<QString>>> anchors_;
 };
 
 enum class AnalysisPhase { Opening, Title, Links, Images, Done };
@@ -130,6 +140,8 @@ private:
     QString folder_;
     SiteFiles& files_;
     AnchorTargets anchors_;
+    std::optional<QSet<QString>> ownAnchors_;
+    QString ownTitle_;
     QHash<QString, QString> titles_;
 };
 

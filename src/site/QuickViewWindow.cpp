@@ -15,6 +15,9 @@
 #include <QScreen>
 #include <QKeyEvent>
 #include <QScrollArea>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 constexpr int kTwips = 15;
@@ -109,6 +112,7 @@ void QuickViewWindow::Form_Load()
         Text1->setEditorFont(prefs.FontName, EditorFontSize());
         Text1->setText(siteState.QuickViewText);
         Text1->EmptyUndoBuffer();
+        selectionToShow_ = false;
         shared.FileToOpen = file;
         // A page open in a document window is edited there.
         if (IsDocumentOpen(shared.FileToOpen, false))
@@ -136,6 +140,31 @@ void QuickViewWindow::selectItem()
         return;
     Text1->setSelStart(static_cast<int>(shownStart));
     Text1->setSelLength(static_cast<int>(qMin<qsizetype>(shownEnd, Text1->TextLength()) - shownStart));
+    selectionToShow_ = true;
+}
+
+void QuickViewWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The item selected as the page was loaded is scrolled into view once
+    // the text box has its place and size on the screen.
+    if (selectionToShow_) {
+        selectionToShow_ = false;
+        QTimer::singleShot(0, this, [this] { showSelection(); });
+    }
+}
+
+void QuickViewWindow::showSelection()
+{
+    // The line of the item a third down the box, then the item itself (a
+    // long line scrolls across to it).
+    const long start = Text1->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long line = Text1->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start));
+    Text1->SendScintilla(QsciScintillaBase::SCI_ENSUREVISIBLE, static_cast<unsigned long>(line));
+    const long display = Text1->SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line));
+    const long rows = Text1->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+    Text1->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(std::max(0L, display - rows / 3)));
+    Text1->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
 }
 
 void QuickViewWindow::Command2_Click()

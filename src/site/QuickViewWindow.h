@@ -34,9 +34,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void selectItem();
+    void showSelection();
+    bool selectionToShow_ = false;   // an item was selected as the page was loaded
     QuickViewBoxes boxes_;
     bool changed_ = false;   // the text differs from the file as last read or saved
 };

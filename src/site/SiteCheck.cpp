@@ -142,6 +142,7 @@ public:
 private:
     bool open(const QString& path)
     {
+        ownAnchors_.reset();
         if (page_.Open(path, files_))
             return true;
         Ui::MsgBox(QStringLiteral("Can't open file: ") + path);
@@ -186,6 +187,23 @@ private:
         return read != link && exists(folder + read) ? read : link;
     }
 
+    bool isFolder(const QString& path)
+    {
+        auto it = folders_.constFind(path);
+        if (it == folders_.constEnd())
+            it = folders_.insert(path, files_.IsFolder(path));
+        return *it;
+    }
+
+    // The page a path names: a folder's index.html.
+    QString indexOfFolder(const QString& folder, const QString& name)
+    {
+        const QString path = folder + name;
+        if (exists(path) || !isFolder(folder + LinkFileName(name)))
+            return path;
+        return folder + LinkFileName(name) + QStringLiteral("/index.html");
+    }
+
     bool exists(const QString& path)
     {
         auto it = exists_.constFind(path);
@@ -215,7 +233,7 @@ private:
     // One scan step over the page: the value is logged, then checked.
     void step(const QString& opening, const QString& delimiter)
     {
-        const std::optional<SitePage::Hit> hit = page_.Step(opening, delimiter);
+        const std::optional<SitePage::Hit> hit = ScanStep(page_, opening, delimiter);
         if (hit) {
             valueStart_ = hit->valueStart;
             check(opening, hit->value);
@@ -239,8 +257,8 @@ private:
             }
             return;
         }
-        // Remote addresses are only logged.
-        if (IsRemoteLink(raw))
+        // Remote addresses are only logged, and so is a script to run.
+        if (IsRemoteLink(raw) || IsScriptAddress(raw))
             return;
 
         // A folder stands for its index.html, whatever steps lead to it.
@@ -258,12 +276,15 @@ private:
         if (hash >= 0) {
             const QString anchor = link.mid(hash + 1);
             link.truncate(hash);
-            const QString* target = &page_.Upper();
-            const QString none;
-            if (!link.isEmpty()) {
-                const QString path = folder + fileName(folder, link);
+            if (!ownAnchors_)
+                ownAnchors_ = AnchorNamesOf(page_.Upper());
+            const QSet<QString>* target = &*ownAnchors_;
+            const QSet<QString> none;
+            // An address without a file name (only a query) is the page itself.
+            if (!LinkFileName(link).isEmpty()) {
+                const QString path = indexOfFolder(folder, fileName(folder, link));
                 if (exists(path)) {
-                    target = anchors_.UpperTextOf(path);
+                    target = anchors_.AnchorsOf(path);
                     if (!target) {
                         Ui::MsgBox(QStringLiteral("Can't open file: ") + path);
                         return;
@@ -277,7 +298,12 @@ private:
             return;
         }
 
+        // A link with an empty address, or a query alone, is to the page itself.
+        if ((opening == SiteKeys::Href || opening == SiteKeys::Frame) && LinkFileName(shown.trimmed()).isEmpty())
+            return;
         link = fileName(folder, link);
+        if (!exists(folder + link) && isFolder(folder + LinkFileName(link)))
+            link = LinkFileName(link) + QStringLiteral("/index.html");
         for (const QString& script : {QStringLiteral(".cgi"), QStringLiteral(".pl")}) {
             const qsizetype at = link.indexOf(script);
             if (at < 0)
@@ -320,6 +346,8 @@ private:
     QStringList queue_;
     QSet<QString> known_;
     QHash<QString, bool> exists_;
+    QHash<QString, bool> folders_;
+    std::optional<QSet<QString>> ownAnchors_;   // of the page being scanned
     QHash<QString, QString> canonical_;
     Report linkReport_;
     Report brokenReport_;

@@ -12,6 +12,11 @@ bool SiteFiles::Exists(const QString& path)
     return FileExists(path);
 }
 
+bool SiteFiles::IsFolder(const QString& path)
+{
+    return QFileInfo(path).isDir();
+}
+
 qint64 SiteFiles::Length(const QString& path)
 {
     return GetFileLength(path);

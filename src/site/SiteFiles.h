@@ -13,6 +13,8 @@ public:
     virtual ~SiteFiles() = default;
     // True when the file can be opened for reading (FileExists).
     virtual bool Exists(const QString& path);
+    // True for a folder: a link to it finds its index page.
+    virtual bool IsFolder(const QString& path);
     // The length in bytes, -1 when it cannot be read (GetFileLength).
     virtual qint64 Length(const QString& path);
     // The whole file, or nothing when it cannot be opened.

@@ -2,6 +2,7 @@
 
 #include "core/Preferences.h"
 #include "core/Runtime.h"
+#include "core/ScreenArea.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -182,7 +185,10 @@ void SiteManager::buildMenus()
     mnuGlobalReplace = item(mnuEdit, "mnuGlobalReplace", QStringLiteral("&Global Replace..."), &SiteManager::mnuGlobalReplace_Click);
     mnuOptions = menu("mnuOptions", QStringLiteral("&View"));
     mnuPreferences = item(mnuOptions, "mnuPreferences", QStringLiteral("&Preferences..."), &SiteManager::mnuPreferences_Click);
-    mnuFunctions = menu("mnuFunctions", QStringLiteral("&Functions"));
+    // The functions are a pop-up menu of the lists, kept off the menu bar.
+    mnuFunctions = new QMenu(QStringLiteral("&Functions"), this);
+    mnuFunctions->setObjectName(QStringLiteral("mnuFunctions"));
+    mnuFunctions->menuAction()->setObjectName(QStringLiteral("mnuFunctions"));
     mnuQuickView = item(mnuFunctions, "mnuQuickView", QStringLiteral("&Quick View..."), &SiteManager::mnuQuickView_Click);
     mnuOpenEditor = item(mnuFunctions, "mnuOpenEditor", QStringLiteral("Open with &Corvane..."), &SiteManager::mnuOpenEditor_Click);
     mnuOpenGraphics = item(mnuFunctions, "mnuOpenGraphics", QStringLiteral("Open with &Graphics Editor..."),
@@ -191,7 +197,7 @@ void SiteManager::buildMenus()
     mnuFunctions->addSeparator()->setObjectName(QStringLiteral("sep1"));
     mnuProperties = item(mnuFunctions, "mnuProperties", QStringLiteral("&Properties..."), &SiteManager::mnuProperties_Click);
     // Hidden from the menu bar until the full window shows them.
-    for (QMenu* m : {mnuEdit, mnuOptions, mnuFunctions})
+    for (QMenu* m : {mnuEdit, mnuOptions})
         m->menuAction()->setVisible(false);
 }
 
@@ -410,16 +416,25 @@ void SiteManager::resizeEvent(QResizeEvent* event)
 
 void SiteManager::fitColumnsToValues()
 {
-    // Once, at the first fill: the links and their status are shown whole
-    // (never narrower than designed), the third column takes the rest of
-    // the width, or what its values need.
-    if (columnsFitted_ || ListView1->topLevelItemCount() == 0)
+    if (ListView1->topLevelItemCount() == 0)
+        return;
+    // The links are shown whole after every fill, up to half the screen's
+    // width; a tip shows one that is still cut.
+    if (widestLink_) {
+        const int limit = std::max(px(1440), AvailableArea(*this).width() / 2);
+        const QModelIndex widest = ListView1->model()->index(ListView1->indexOfTopLevelItem(widestLink_), 0);
+        const int needs = ListView1->sizeHintForIndex(widest).width() + kColumnRoom;
+        if (ListView1->columnWidth(0) < needs)
+            ListView1->setColumnWidth(0, std::min(needs, limit));
+    }
+    // Once, at the first fill: the status is shown whole (never narrower
+    // than designed), the third column takes the rest of the width, or
+    // what its values need.
+    if (columnsFitted_)
         return;
     columnsFitted_ = true;
-    for (int column : {0, 1}) {
-        ListView1->resizeColumnToContents(column);
-        ListView1->setColumnWidth(column, std::max(px(1440), ListView1->columnWidth(column) + kColumnRoom));
-    }
+    ListView1->resizeColumnToContents(1);
+    ListView1->setColumnWidth(1, std::max(px(1440), ListView1->columnWidth(1) + kColumnRoom));
     ListView1->resizeColumnToContents(2);
     const int titleNeeds = ListView1->columnWidth(2) + kColumnRoom;
     fitTitleColumn();
@@ -481,6 +496,28 @@ bool SiteManager::eventFilter(QObject* watched, QEvent* event)
                 close();
         });
         return false;
+    }
+    // The menu key (or Shift+F10) opens the functions at the current entry.
+    if (event->type() == QEvent::ContextMenu && (watched == ListView1 || watched == File1)
+        && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        QRect at;
+        if (watched == ListView1 && ListView1->currentItem())
+            at = ListView1->visualItemRect(ListView1->currentItem());
+        else if (watched == File1 && File1->currentItem())
+            at = File1->visualItemRect(File1->currentItem());
+        auto* view = static_cast<QAbstractScrollArea*>(watched);
+        popupFunctions(view->viewport()->mapToGlobal(at.isValid() ? at.bottomLeft() : QPoint(0, 0)));
+        return true;
+    }
+    // A value that its column cuts is shown whole as a tip.
+    if (event->type() == QEvent::ToolTip && watched == ListView1->viewport()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = ListView1->indexAt(help->pos());
+        if (index.isValid() && ListView1->visualRect(index).width() < ListView1->sizeHintForIndex(index).width())
+            QToolTip::showText(help->globalPos(), index.data().toString(), ListView1->viewport(), ListView1->visualRect(index));
+        else
+            QToolTip::hideText();
+        return true;
     }
     if (event->type() == QEvent::MouseButtonPress && watched == ListView1->viewport()) {
         const auto* press = static_cast<QMouseEvent*>(event);
@@ -545,8 +582,7 @@ void SiteManager::Form_Load(const std::optional<QString>& pageToCheck)
     File1->setPath(Dir1->Path());
     AnalysisBusy = 0;
 
-    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const QRect area = AvailableArea(*this);
     if (!IsFullWindow()) {
         Picture3->hide();
         // Without the button bar the list starts under the menu bar's rule.
@@ -556,12 +592,13 @@ void SiteManager::Form_Load(const std::optional<QString>& pageToCheck)
         g_.Frame1.left = 120;
         g_.ListView1.width = 7415 - 200;
         // The narrow window, centred on the screen.
-        resize(px(7415 - kBorderTwips), px(7740) + MenuBar->sizeHint().height());
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+        const QSize size(px(7415 - kBorderTwips), px(7740) + MenuBar->sizeHint().height());
+        PlaceWithinArea(*this, QRect(area.topLeft() + QPoint(area.width() - size.width(), area.height() - size.height()) / 2, size),
+                        area);
     } else {
         g_.ListView1.left = 2315;
         g_.Frame1.left = 2315;
-        for (QMenu* m : {mnuEdit, mnuOptions, mnuFunctions})
+        for (QMenu* m : {mnuEdit, mnuOptions})
             m->menuAction()->setVisible(true);
         Picture2->show();
         for (QWidget* w : {static_cast<QWidget*>(Drive1), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(File1),
@@ -593,9 +630,8 @@ void SiteManager::readPlacement()
         width = RoundHalfEven(0.75 * screenSize.width() * kTwips);
     if (height == 0 || height == 5000)
         height = RoundHalfEven(0.75 * screenSize.height() * kTwips);
-    move(px(left), px(top));
-    if (width > 0 && height > 0)
-        resize(px(width), px(height));
+    const QSize size = width > 0 && height > 0 ? QSize(px(width), px(height)) : this->size();
+    PlaceWithinArea(*this, QRect(QPoint(px(left), px(top)), size), AvailableArea(*this));
 
     const long long file1Top = RoundHalfEven(read(Placement::File1Top, ""));
     if (file1Top != 0) {

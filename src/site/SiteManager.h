@@ -182,5 +182,7 @@ private:
     int windowMode_ = 0;
     bool unloaded_ = false;
     bool columnsFitted_ = false;   // the result list's columns follow its first fill
+    QTreeWidgetItem* widestLink_ = nullptr;   // the row whose link is the widest of the list
+    int linkWidth_ = 0;
     QString analysedPage_;       // the page the result list belongs to
 };

@@ -34,6 +34,8 @@ void SiteManager::setBusy(bool busy)
 void SiteManager::prepareResultList(const QString& thirdHeader)
 {
     ListView1->clear();
+    widestLink_ = nullptr;
+    linkWidth_ = 0;
     ListView1->headerItem()->setText(2, thirdHeader);
     fitTitleColumn();
 }
@@ -46,6 +48,11 @@ void SiteManager::addRow(const ResultRow& row)
     item->setData(1, Qt::UserRole, row.icon);
     item->setData(2, Qt::UserRole, row.place);
     ListView1->addTopLevelItem(item);
+    const int width = ListView1->fontMetrics().horizontalAdvance(row.link);
+    if (width > linkWidth_) {
+        linkWidth_ = width;
+        widestLink_ = item;
+    }
 }
 
 void SiteManager::showLine(QLabel* label, const QString& text)
@@ -133,6 +140,8 @@ void SiteManager::analysePage(const QString& page, bool atLoad)
             if (atLoad)
                 Label4->clear();
             ListView1->clear();
+            widestLink_ = nullptr;
+            linkWidth_ = 0;
             SetStatusText(atLoad ? QStringLiteral("Verifying Links") : QStringLiteral("Verifying Web page title..."));
             break;
         case AnalysisPhase::Links:

@@ -2,6 +2,92 @@
 
 #include "core/TextCodec.h"
 
+#include <algorithm>
+
+namespace {
+
+bool IsBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
+}
+
+// Where the name of the tag that opens at "<" ends; -1 when no tag opens
+// there (a name starts with a letter: "a < b" and "<!" are no tags).
+qsizetype TagNameEnd(QStringView text, qsizetype open)
+{
+    qsizetype i = open + 1;
+    if (i >= text.size() || !((text[i] >= u'A' && text[i] <= u'Z') || (text[i] >= u'a' && text[i] <= u'z')))
+        return -1;
+    while (i < text.size() && !IsBlank(text[i].unicode()) && text[i] != u'/' && text[i] != u'>')
+        ++i;
+    return i;
+}
+
+struct TagAttribute {
+    QStringView name;
+    qsizetype valueStart = -1;   // -1: written without "="
+    qsizetype valueEnd = -1;     // what ends the value: its closing quote, or the blank or ">" after it
+};
+
+enum class TagRead { Ended, Stopped, CutOff };
+
+// Reads the attributes of a tag from just after its name to its ">",
+// handing each to 'each' until it answers true. CutOff: the text ends
+// inside a value (a quote that never closes, an unquoted value at the end).
+template <class Each>
+TagRead ReadAttributes(QStringView text, qsizetype at, Each&& each)
+{
+    const qsizetype n = text.size();
+    for (;;) {
+        while (at < n && (IsBlank(text[at].unicode()) || text[at] == u'/'))
+            ++at;
+        if (at >= n || text[at] == u'>')
+            return TagRead::Ended;
+        const qsizetype nameStart = at++;   // a name may begin with "="
+        while (at < n && !IsBlank(text[at].unicode()) && text[at] != u'/' && text[at] != u'>' && text[at] != u'=')
+            ++at;
+        TagAttribute attribute;
+        attribute.name = text.sliced(nameStart, at - nameStart);
+        qsizetype v = at;
+        while (v < n && IsBlank(text[v].unicode()))
+            ++v;
+        if (v < n && text[v] == u'=') {
+            ++v;
+            while (v < n && IsBlank(text[v].unicode()))
+                ++v;
+            if (v >= n)
+                return TagRead::CutOff;
+            const QChar quote = text[v];
+            if (quote == u'"' || quote == u'\'') {
+                const qsizetype close = text.indexOf(quote, v + 1);
+                if (close < 0)
+                    return TagRead::CutOff;
+                attribute.valueStart = v + 1;
+                attribute.valueEnd = close;
+                at = close + 1;
+            } else {
+                qsizetype end = v;
+                while (end < n && !IsBlank(text[end].unicode()) && text[end] != u'>')
+                    ++end;
+                if (end >= n)
+                    return TagRead::CutOff;
+                attribute.valueStart = v;
+                attribute.valueEnd = end;
+                at = end;
+            }
+        }
+        if (each(attribute))
+            return TagRead::Stopped;
+    }
+}
+
+bool NameIs(QStringView upperName, QStringView name)
+{
+    return name.compare(upperName, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 QString UpperSameLength(const QString& text)
 {
     QString upper(text.size(), Qt::Uninitialized);
@@ -117,4 +203,71 @@ std::optional<SitePage::Hit> SitePage::Step(QStringView upperOpening, QStringVie
     // One past the delimiter, as a caret.
     Caret = FindPosition = e + 2;
     return hit;
+}
+
+std::optional<SitePage::Hit> SitePage::StepAttribute(QStringView upperName, std::initializer_list<QStringView> upperTags)
+{
+    FindDone = false;
+    NewSearch = false;
+    const QStringView upper(upper_);
+    // Every "<" is looked at, also one inside a value of a tag without a
+    // hit, so that a stray quote in a script cannot hide the links after it.
+    for (qsizetype at = Caret; at < upper.size();) {
+        const qsizetype open = upper.indexOf(u'<', at);
+        if (open < 0)
+            break;
+        const qsizetype nameEnd = TagNameEnd(upper, open);
+        at = open + 1;
+        if (nameEnd < 0)
+            continue;
+        at = nameEnd;
+        if (upperTags.size() > 0) {
+            const QStringView tag = upper.sliced(open + 1, nameEnd - open - 1);
+            if (std::none_of(upperTags.begin(), upperTags.end(), [tag](QStringView wanted) { return tag == wanted; }))
+                continue;
+        }
+        TagAttribute found;
+        ReadAttributes(upper, nameEnd, [&](const TagAttribute& attribute) {
+            if (!NameIs(upperName, attribute.name))
+                return false;
+            if (attribute.valueStart < 0)
+                return true;   // only the first of a name counts, even without a value
+            found = attribute;
+            return true;
+        });
+        if (found.valueStart >= 0) {
+            Hit hit;
+            hit.valueStart = found.valueStart;
+            hit.location = found.valueEnd + 1;
+            hit.value = text_.mid(found.valueStart, found.valueEnd - found.valueStart);
+            Caret = FindPosition = hit.location;
+            return hit;
+        }
+    }
+    Caret = FindPosition = upper_.size();
+    FindDone = true;
+    return std::nullopt;
+}
+
+QSet<QString> AnchorNamesOf(const QString& upperText)
+{
+    static const QString name = QStringLiteral("NAME");
+    static const QString id = QStringLiteral("ID");
+    QSet<QString> names;
+    const QStringView text(upperText);
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype open = text.indexOf(u'<', at);
+        if (open < 0)
+            break;
+        const qsizetype nameEnd = TagNameEnd(text, open);
+        at = nameEnd < 0 ? open + 1 : nameEnd;
+        if (nameEnd < 0)
+            continue;
+        ReadAttributes(text, nameEnd, [&](const TagAttribute& attribute) {
+            if (attribute.valueStart >= 0 && (NameIs(name, attribute.name) || NameIs(id, attribute.name)))
+                names.insert(text.sliced(attribute.valueStart, attribute.valueEnd - attribute.valueStart).toString());
+            return false;
+        });
+    }
+    return names;
 }

@@ -13,12 +13,18 @@
 #include "site/SiteFiles.h"
 
 #include <QString>
+#include <QSet>
 #include <QStringView>
+#include <initializer_list>
 #include <optional>
 
 // Upper-cases character by character, keeping the length ("ß" stays "ß"), so
 // that positions in the upper text are positions in the text.
 QString UpperSameLength(const QString& text);
+
+// The values of every NAME and ID attribute in the tags of an upper-cased
+// text, each once: the anchors a link's fragment may name.
+QSet<QString> AnchorNamesOf(const QString& upperText);
 
 // The text with every "<!--" .. "-->" comment cut out. After a comment the
 // search for the next one starts two characters after its ">", so a comment
@@ -65,6 +71,18 @@ public:
     // closes its value (upper case). Nothing, with FindDone set, when the
     // opening occurs no more or its value has no closing delimiter.
     std::optional<Hit> Step(QStringView upperOpening, QStringView upperDelimiter);
+
+    // One scan step over the tags of the page, read as a browser reads them:
+    // the value of the next attribute named upperName (upper case) in a tag
+    // named one of upperTags (upper case; every tag when there are none),
+    // written in double, single or no quotes, with or without blanks around
+    // "=", among other attributes in any order. A tag gives only the first
+    // attribute of a name; an attribute without "=" is no hit. The hit's
+    // location is the 1-based position of what ends the value: its closing
+    // quote, or the blank or ">" after an unquoted value. The caret moves past
+    // the value. Nothing, with FindDone set, when no such attribute follows
+    // (one whose value the end of the text cuts off is none).
+    std::optional<Hit> StepAttribute(QStringView upperName, std::initializer_list<QStringView> upperTags = {});
 
 private:
     QString text_;

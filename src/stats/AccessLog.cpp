@@ -54,6 +54,27 @@ constexpr Ending kEndings[] = {
     {".de", DomainDe},
 };
 
+// True when the field holds a number (blanks before it and a sign aside, a
+// digit or a point and a digit come first) whose whole value lies in range.
+bool FieldInRange(std::string_view field, long long low, long long high)
+{
+    std::size_t i = 0;
+    while (i < field.size() && isBlank(field[i]))
+        ++i;
+    if (i < field.size() && (field[i] == '+' || field[i] == '-'))
+        ++i;
+    while (i < field.size() && isBlank(field[i]))
+        ++i;
+    if (i < field.size() && field[i] == '.')
+        ++i;
+    while (i < field.size() && isBlank(field[i]))
+        ++i;
+    if (i >= field.size() || !isDigit(static_cast<unsigned char>(field[i])))
+        return false;
+    const long long value = RoundHalfEven(LooseFieldValue(field));
+    return value >= low && value <= high;
+}
+
 // Operating systems in the order they are tested: the first one named wins.
 constexpr OsRow kOsOrder[] = {OsWindows95, OsWindows98, OsWindows3x, OsWindowsNT, OsMacOS, OsLinux, OsUnix, OsWebTV};
 
@@ -131,6 +152,16 @@ std::optional<double> VersionValue(std::string_view text)
     if (!digits || i != text.size())
         return std::nullopt;
     return LooseFieldValue(text);
+}
+
+bool MostlyOutOfLayout(const AccessLogCounts& counts)
+{
+    return counts.LinesOutOfLayout > counts.TotalHits - counts.LinesOutOfLayout;
+}
+
+QString OutOfLayoutMessage(const AccessLogCounts& counts)
+{
+    return QStringLiteral("%1 of %2 lines are not in the expected layout").arg(counts.LinesOutOfLayout).arg(counts.TotalHits);
 }
 
 // ---- one line ------------------------------------------------------------
@@ -299,6 +330,8 @@ void AccessLogAnalyzer::finishLine()
     const auto column = [&head](std::size_t first, std::size_t count) {
         return first - 1 < head.size() ? head.substr(first - 1, count) : std::string_view();
     };
+    if (!FieldInRange(column(1, 2), 0, 23) || !FieldInRange(column(6, 1), 1, 7) || !FieldInRange(column(10, 2), 1, 12))
+        ++c.LinesOutOfLayout;
     countAt(c.HourHits, LooseFieldValue(column(1, 2)));
     countAt(c.DayHits, LooseFieldValue(column(6, 1)));
     countAt(c.MonthHits, LooseFieldValue(column(10, 2)));

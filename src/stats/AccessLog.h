@@ -45,6 +45,9 @@ struct AccessLogCounts {
     std::array<qint64, 6> ExplorerHits{};   // by major version
     std::array<qint64, OsRowCount> OsHits{};
     std::array<qint64, DomainRowCount> DomainHits{};
+    // Counted lines whose hour, weekday or month column holds no number in
+    // its range (0-23, 1-7, 1-12): a log of another layout.
+    qint64 LinesOutOfLayout = 0;
 
     bool operator==(const AccessLogCounts&) const = default;
 };
@@ -53,6 +56,12 @@ struct AccessLogCounts {
 // digits and at most one decimal point are taken up to the first other
 // character; a field without a number reads 0. The value is not rounded.
 double LooseFieldValue(std::string_view field);
+
+// True when most counted lines are not in the layout the report reads: a
+// report built from them would mean nothing.
+bool MostlyOutOfLayout(const AccessLogCounts& counts);
+// "N of M lines are not in the expected layout".
+QString OutOfLayoutMessage(const AccessLogCounts& counts);
 
 // A version text read strictly: blanks at both ends removed, the rest must be
 // a number (optional sign, digits, at most one decimal point); nothing when

@@ -273,7 +273,7 @@ void StatisticsWizard::viewStatistics()
     {
         WaitCursor wait;
         error = AnalyzeAccessLog(path, &counts);
-        if (error == AccessLogError::None)
+        if (error == AccessLogError::None && !MostlyOutOfLayout(counts))
             written = WriteStatsPage(StatsPagePath(), counts, &writeError);
     }
     switch (error) {
@@ -285,6 +285,14 @@ void StatisticsWizard::viewStatistics()
         return;
     case AccessLogError::None:
         break;
+    }
+    // A log of another layout: its columns hold no hours, days or months.
+    if (MostlyOutOfLayout(counts)) {
+        Ui::MsgBox(OutOfLayoutMessage(counts) + QStringLiteral(
+                       ".\r\n\r\nEach line should hold the hour in columns 1-2, the weekday (1 Sunday ... 7 Saturday) "
+                       "in column 6 and the month in columns 10-11; no statistics page was made."),
+                   MbExclamation);
+        return;
     }
     // The page of an earlier run is left whole, and not shown as if it were this one.
     if (!written)

@@ -182,8 +182,8 @@ private slots:
         QVERIFY(!QFile::exists(root + "/a.htm"));
         QVERIFY(listed(window).contains("renamed.htm"));
 
-        // A name that is taken changes nothing; the message says why, and
-        // the dialog stays open for another name.
+        // A name that is taken changes nothing; the message names the file
+        // that has it, and the dialog stays open for another name.
         typedName = "page.htm";
         bool stillOpen = false;
         auto renameStep = fileFunctStep;
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(readBytes(root + "/renamed.htm"), QByteArray("<p>A</p>\r\n"));
         QCOMPARE(readBytes(root + "/page.htm"), QByteArray("<p>Go</p>\r\n"));
         QCOMPARE(ui().lastMessage(), "The file could not be renamed:\r\n\r\n" + root
-                                         + "/renamed.htm: a file of that name is already there");
+                                         + "/page.htm: a file of that name is already there");
         QCOMPARE(ui().messages.last().style, int(MbExclamation));
         QVERIFY(stillOpen);
 

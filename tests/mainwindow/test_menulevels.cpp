@@ -12,6 +12,7 @@
 #include "editor/DocumentFiles.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -168,6 +169,22 @@ private slots:
         collectAccessKeyClashes("document window", session.window->menuBar()->actions(), clashes);
         for (QMenu* popup : {form->mnuRightFileMenu, form->mnuRightFileMenu2})
             collectAccessKeyClashes("document window, " + popup->objectName(), popup->actions(), clashes);
+
+        // Every other window with a menu bar, opened from its menu item: its
+        // bar, and the pop-up menus it keeps off the bar.
+        form->Action("mnuSiteQuorvel")->trigger();
+        QStringList windowsWithBars;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top == session.window.get() || !top->isVisible())
+                continue;
+            for (QMenuBar* bar : top->findChildren<QMenuBar*>()) {
+                windowsWithBars << top->objectName();
+                collectAccessKeyClashes(top->objectName(), bar->actions(), clashes);
+            }
+            for (QMenu* popup : top->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
+                collectAccessKeyClashes(top->objectName() + ", " + popup->objectName(), popup->actions(), clashes);
+        }
+        QCOMPARE(windowsWithBars, QStringList{"SiteMngr"});
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join("\n")));
     }
 

@@ -10,6 +10,7 @@
 #include "core/Ui.h"
 #include "mainwindow/HelpWindow.h"
 #include "site/ImageViewerLayout.h"
+#include "core/ScreenArea.h"
 #include "site/ImageViewerWindow.h"
 
 #include <QImage>
@@ -280,7 +281,15 @@ private slots:
         QCOMPARE(x == screen.width() * 15 / 2, leftUnset);
         QCOMPARE(y == screen.height() * 15 / 2, topUnset);
         ImageViewerWindow& viewer = open(picture("a.gif", 10, 10));
-        QCOMPARE(viewer.pos(), QPoint(qRound(x / 15.0), qRound(y / 15.0)));
+        // The stored place, unless it is off the screen: then the window is
+        // brought back into the available area.
+        const QRect area = AvailableArea(viewer);
+        const QPoint stored(qRound(x / 15.0), qRound(y / 15.0));
+        QVERIFY(area.contains(viewer.geometry()));
+        if (area.contains(QRect(stored, viewer.size())))
+            QCOMPARE(viewer.pos(), stored);
+        else
+            QVERIFY(viewer.pos() != stored);
         if (QString(QTest::currentDataTag()) == "half rounds to even")
             QCOMPARE(y, 22LL);
     }

@@ -132,17 +132,18 @@ private slots:
             "caf&#233;.htm | OK | Cafe | " + at("href=\"caf&#233;.htm\"") + " | 1",
             "caf&#xe9;.htm#menu | OK |  |  | 1",
             "bg.jpg | OK | Image | " + at("background=\"bg.jpg\"") + " | 3",
-            "pic.gif | OK | Image | " + at("img src=\"pic.gif\"", 0) + " | 3",
-            "pic.gif | OK | Image | " + at("img src=\"pic.gif\"", 1) + " | 3",
-            "pic.gif | OK | Image | " + at("img src=\"pic.gif\"", 2) + " | 3",
+            "pic.gif | OK | Image | " + at("src=\"pic.gif\"", 0) + " | 3",
+            "pic.gif | OK | Image | " + at("src=\"pic.gif\"", 1) + " | 3",
+            "pic.gif | OK | Image | " + at("src=\"pic.gif\"", 2) + " | 3",
+            "pic.gif | OK | Image | " + at("src=\"pic.gif\"", 3) + " | 3",
             "none.gif | Missing Image |  | " + at("img src=\"none.gif\"") + " | 4",
         };
         QCOMPARE(show(result.rows), expected);
         QCOMPARE(result.pageTitle, QString("Home"));
-        // The picture is counted each time it is used (the one after another
-        // attribute is not found); the background once; the linked picture not.
-        QCOMPARE(result.totalBytes, 3 * 100 + 50);
-        QCOMPARE(result.weight, 350 + text.size());
+        // The picture is counted each time it is used (also after another
+        // attribute); the background once; the linked picture not.
+        QCOMPARE(result.totalBytes, 4 * 100 + 50);
+        QCOMPARE(result.weight, 450 + text.size());
         QVERIFY(ui().messages.isEmpty());
         // Column 4 leads back to the value: its length and one less.
         const ResultRow& gone = result.rows[13];
@@ -155,12 +156,16 @@ private slots:
         QTest::addColumn<QString>("row");
         QTest::newRow("quoted name") << QByteArray("<a name=\"top\"></a><a href=\"#top\">") << "#top | OK |  |  | 1";
         QTest::newRow("any case") << QByteArray("<A NAME=\"Top\"></a><a href=\"#top\">") << "#top | OK |  |  | 1";
-        QTest::newRow("unquoted longer name") << QByteArray("<a name=topics></a><a href=\"#top\">") << "#top | OK |  |  | 1";
-        QTest::newRow("single quotes") << QByteArray("<a name='top'></a><a href=\"#top\">") << "#top | Broken Anchor |  |  | 2";
+        QTest::newRow("unquoted longer name") << QByteArray("<a name=topics></a><a href=\"#top\">")
+                                             << "#top | Broken Anchor |  |  | 2";
+        QTest::newRow("single quotes") << QByteArray("<a name='top'></a><a href=\"#top\">") << "#top | OK |  |  | 1";
+        QTest::newRow("an id") << QByteArray("<h2 class=x id = \"top\">T</h2><a href=\"#top\">") << "#top | OK |  |  | 1";
+        QTest::newRow("an escaped name") << QByteArray("<p id=\"my part\"><a href=\"#my%20part\">") << "#my%20part | OK |  |  | 1";
+        QTest::newRow("an id in another page") << QByteArray("<a href='other.htm#sec'>") << "other.htm#sec | OK |  |  | 1";
         QTest::newRow("only inside a comment") << QByteArray("<!-- <a name=\"top\"> --><a href=\"#top\">")
                                               << "#top | Broken Anchor |  |  | 2";
         QTest::newRow("a lone # and some name") << QByteArray("<a name=\"x\"></a><a href=\"#\">") << "# | OK |  |  | 1";
-        QTest::newRow("a lone # and no name") << QByteArray("<a href=\"#\">") << "# | Broken Anchor |  |  | 2";
+        QTest::newRow("a lone # and no name: the top of the page") << QByteArray("<a href=\"#\">") << "# | OK |  |  | 1";
         QTest::newRow("in another page") << QByteArray("<a href=\"other.htm#part\">") << "other.htm#part | OK |  |  | 1";
         QTest::newRow("not in another page") << QByteArray("<a href=\"other.htm#none\">")
                                             << "other.htm#none | Broken Anchor |  |  | 2";
@@ -176,7 +181,7 @@ private slots:
     {
         QFETCH(QByteArray, page);
         QFETCH(QString, row);
-        put(site, "other.htm", "<p><!-- comments count here --><a name=\"part\">");
+        put(site, "other.htm", "<p><!-- comments count here --><a name=\"part\"><h2 id=sec>");
         QCOMPARE(show(analyse(page).rows), QStringList{row});
     }
 
@@ -231,7 +236,41 @@ private slots:
     {
         put(site, "in.htm", "<title>In</title>");
         const PageAnalysis result = analyse("<IFRAME SRC=\"in.htm\"></IFRAME><frame name=x src=\"no.htm\">");
-        QCOMPARE(show(result.rows), QStringList{"in.htm | OK | In | 20 | 1"});
+        QCOMPARE(show(result.rows), (QStringList{"in.htm | OK | In | 20 | 1", "no.htm | Broken Link |  | 56 | 2"}));
+    }
+
+    // Links read as a browser reads them: values in single, double or no
+    // quotes with blanks around "=", attributes in any order, anchors named
+    // by id, a folder's index page, a script address no file, an empty
+    // address the page itself.
+    void linksAsABrowserReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("single quotes") << QByteArray("<a href='x.html'>") << QStringList{"x.html | OK | X | 16 | 1"};
+        QTest::newRow("blanks around =") << QByteArray("<a href = \"x.html\">") << QStringList{"x.html | OK | X | 18 | 1"};
+        QTest::newRow("no quotes") << QByteArray("<a href=x.html>") << QStringList{"x.html | OK | X | 15 | 1"};
+        QTest::newRow("attributes in another order") << QByteArray("<img alt=\"a\" src=\"pic.gif\">")
+                                                     << QStringList{"pic.gif | OK | Image | 26 | 3"};
+        QTest::newRow("a folder without its /") << QByteArray("<a href=\"docs\">")
+                                                << QStringList{"docs/index.html | OK | Docs | 14 | 1"};
+        QTest::newRow("an id in a folder's index page") << QByteArray("<a href=\"docs#intro\">")
+                                                        << QStringList{"docs#intro | OK |  |  | 1"};
+        QTest::newRow("a script address") << QByteArray("<a href=\"javascript:void(0)\"> <a href=\" JavaScript:go()\">")
+                                          << QStringList{};
+        QTest::newRow("an empty address") << QByteArray("<title>Me</title><a href=\"\">") << QStringList{" | OK | Me | 27 | 1"};
+        QTest::newRow("still broken") << QByteArray("<a href='gone.html'><img alt=\"a\" src=nopic.gif><a href=\"nodir\">")
+                                      << QStringList{"gone.html | Broken Link |  | 19 | 2", "nodir | Broken Link |  | 62 | 2",
+                                                     "nopic.gif | Missing Image |  | 47 | 4"};
+    }
+    void linksAsABrowserReadsThem()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QStringList, rows);
+        put(site, "docs/index.html", "<title>Docs</title><p id=\"intro\">");
+        put(site, "x.html", "<title>X</title>");
+        put(site, "pic.gif", "gif");
+        QCOMPARE(show(analyse(page).rows), rows);
     }
 
     void aPageThatCannotBeReadListsNothing()

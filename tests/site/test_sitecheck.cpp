@@ -173,19 +173,24 @@ private slots:
                                    << QByteArray("<a href=\"low.htm\"> <A HREF = \"a.htm\"> <a href='b.htm'> <a href=c.htm> "
                                                  "<img alt=\"\" src=\"d.gif\"> <frame name=\"f\" src=\"e.htm\"> "
                                                  "<iframe src=\"in.htm\">")
-                                   << QStringList{"in.htm | Broken Link | ~/index.htm | 2",
-                                                  "low.htm | Broken Link | ~/index.htm | 2"}
+                                   << QStringList{"e.htm | Broken Link | ~/index.htm | 2",
+                                                  "in.htm | Broken Link | ~/index.htm | 2",
+                                                  "low.htm | Broken Link | ~/index.htm | 2",
+                                                  "a.htm | Broken Link | ~/index.htm | 2",
+                                                  "b.htm | Broken Link | ~/index.htm | 2",
+                                                  "c.htm | Broken Link | ~/index.htm | 2",
+                                                  "d.gif | Missing Image | ~/index.htm | 4"}
                                    << 1;
         QTest::newRow("comments") << QStringList{}
                                   << QByteArray("<!-- <a href=\"hidden.htm\"> --><!-- <a href=\"seen.htm\"> -->x")
                                   << QStringList{"seen.htm | Broken Link | ~/index.htm | 2"} << 1;
-        QTest::newRow("empty link") << QStringList{} << QByteArray("<a href=\"\">")
-                                    << QStringList{" | Broken Link | ~/index.htm | 2"} << 1;
+        QTest::newRow("empty link: the page itself") << QStringList{} << QByteArray("<a href=\"\"> <a href=\"?x=1\"> <a href=\"#\">")
+                                                     << QStringList{} << 1;
         QTest::newRow("anchors") << QStringList{"b.htm", "<a name=\"part\">"}
                                  << QByteArray("<a name=top><a name=topics><a name='sq'>"
                                                "<a href=\"#top\"> <a href=\"#topic\"> <a href=\"#sq\"> <a href=\"b.htm#part\"> "
                                                "<a href=\"b.htm#none\"> <a href=\"gone.htm#p\">")
-                                 << QStringList{"#sq | Broken Anchor | ~/index.htm | 2",
+                                 << QStringList{"#topic | Broken Anchor | ~/index.htm | 2",
                                                 "b.htm#none | Broken Anchor | ~/index.htm | 2",
                                                 "gone.htm#p | Broken Anchor | ~/index.htm | 2"}
                                  << 1;
@@ -237,6 +242,19 @@ private slots:
             << QByteArray("<a href=\"my%20page.htm\"> <a href=\"shop.asp?id=2&amp;x=1\"> <a href=\"caf&#233;.htm\"> "
                           "<a href=\"caf&#xE9;.htm#here\"> <a href=\"50%.htm\"> <a href=\"no%20such.htm?x\">")
             << QStringList{"no%20such.htm?x | Broken Link | ~/index.htm | 2"} << 5;
+        // Anchors named by id, script addresses, folders without their "/",
+        // values in single, double or no quotes with blanks around "=", and
+        // attributes in any order.
+        QTest::newRow("attributes as a browser reads them")
+            << QStringList{"docs/index.html", "<title>d</title><p id=\"intro\">", "x.html", "<title>x</title>", "pic.gif", "gif"}
+            << QByteArray("<p id=\"top\"><a href=\"#top\"> <a href=\"docs#intro\"> <a href=\"docs\"> <a href=\"javascript:void(0)\"> "
+                          "<a href='x.html'> <a href = \"x.html\"> <img alt=\"a\" src=\"pic.gif\"> <a href='gone.html'> "
+                          "<a href = \"gone2.html\"> <a href=gone3.html> <img alt=\"a\" src=\"nopic.gif\"> <a href=\"nodir\"> "
+                          "<a href=\"docs#none\">")
+            << QStringList{"gone.html | Broken Link | ~/index.htm | 2", "gone2.html | Broken Link | ~/index.htm | 2",
+                           "gone3.html | Broken Link | ~/index.htm | 2", "nodir | Broken Link | ~/index.htm | 2",
+                           "docs#none | Broken Anchor | ~/index.htm | 2", "nopic.gif | Missing Image | ~/index.htm | 4"}
+            << 3;
         QTest::newRow("a title with # and /") << QStringList{} << QByteArray("<title>C# tips/</title>") << QStringList{} << 1;
     }
     void edgeCases()

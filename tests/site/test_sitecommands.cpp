@@ -2,11 +2,13 @@
 // them: the buttons and the Functions menu, a double-click on a result row,
 // Save in Quick View.
 
+#include "GuiDriver.h"
 #include "MainWindowSession.h"
 #include "core/DialogNames.h"
 #include "SiteFixtures.h"
 
 #include "core/ClassesRoot.h"
+#include "core/TextControl.h"
 #include "core/FileControls.h"
 #include "core/FilePropertiesDialog.h"
 #include "core/Preferences.h"
@@ -144,6 +146,30 @@ private slots:
         // The menu's Quick View selects nothing.
         window.mnuQuickView->trigger();
         QCOMPARE(seen->selected, QString());
+    }
+
+    // On a long page the item is scrolled into view as Quick View shows it.
+    void quickViewShowsTheItemAtTheEndOfALongPage()
+    {
+        QByteArray page = "<html><body>\r\n";
+        for (int i = 0; i < 20000; ++i)
+            page += "<p>line " + QByteArray::number(i) + " of a long page</p>\r\n";
+        page += "<a href=\"gone.htm\">x</a>\r\n</body></html>\r\n";
+        put(site, "long.htm", page);
+        SiteManager& window = start();
+        clickFile(window, "long.htm");
+        long y = -1;
+        int height = 0;
+        const Seen* seen = watchQuickView([&y, &height](QuickViewWindow& view) {
+            Gui::showActive(view);
+            QTest::qWait(100);
+            const long start = view.Text1->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+            y = view.Text1->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, start);
+            height = view.Text1->viewport()->height();
+        });
+        doubleClickRow(window, "gone.htm");
+        QCOMPARE(seen->selected, QString("gone.htm"));
+        QVERIFY2(y >= 0 && y < height, qPrintable(QStringLiteral("%1 of %2").arg(y).arg(height)));
     }
 
     void savingAnUnchangedPageLeavesItByteForByte()

@@ -10,6 +10,7 @@
 
 #include "core/FileControls.h"
 #include "core/Runtime.h"
+#include "core/ScreenArea.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 #include "site/PageAnalysis.h"
@@ -17,15 +18,19 @@
 #include "site/SiteState.h"
 #include "site/SiteWidgets.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTreeWidget>
 
 using SiteFixtures::put;
@@ -111,6 +116,7 @@ private slots:
     }
     void cleanup()
     {
+        SetAvailableArea(QRect());
         for (const bool full : {false, true})
             if (SiteManager* open = SiteManager::Instance(full))
                 delete open;
@@ -155,7 +161,8 @@ private slots:
         for (QWidget* w : {static_cast<QWidget*>(window.Picture2), static_cast<QWidget*>(window.File1),
                            static_cast<QWidget*>(window.Dir1), static_cast<QWidget*>(window.Command2)})
             QVERIFY(w->isVisible());
-        QVERIFY(window.mnuFunctions->menuAction()->isVisible());
+        QVERIFY(window.mnuOptions->menuAction()->isVisible());
+        QVERIFY(!window.MenuBar->actions().contains(window.mnuFunctions->menuAction()));
         QVERIFY(!window.mnuPrint->isVisible());
         QVERIFY(window.Label4->text().isEmpty());
         QVERIFY(!window.Label3->isVisible());
@@ -235,6 +242,57 @@ private slots:
         QCOMPARE(SiteManager::Instance(), &window);
     }
 
+    // The links column is as wide as its values need; a value too long for
+    // a column shows whole in a tip.
+    void theLinksColumnFitsItsValues()
+    {
+        const QByteArray longer = "my%20folder/nothere/page.htm";
+        const QByteArray longest = QByteArray(300, 'y') + ".htm";
+        put(site, "index.htm", "<title>Home</title><a href=\"a.htm\">A</a><a href=\"" + longer + "\">x</a><a href=\"" + longest
+                                   + "\">y</a>");
+        start();
+        SiteManager& window = openFullWindow();
+        clickFile(window, "index.htm");
+        QTreeWidget* list = window.ListView1;
+        QCOMPARE(list->topLevelItemCount(), 3);
+        const QModelIndex fits = list->model()->index(1, 0);
+        QCOMPARE(fits.data().toString(), QString(longer));
+        QVERIFY(list->visualRect(fits).width() >= list->sizeHintForIndex(fits).width());
+
+        const QModelIndex cut = list->model()->index(2, 0);
+        QVERIFY(list->visualRect(cut).width() < list->sizeHintForIndex(cut).width());
+        const QPoint at = list->visualRect(cut).center();
+        QHelpEvent hover(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &hover);
+        QCOMPARE(QToolTip::text(), QString(longest));
+    }
+
+    // On a screen smaller than the stored or default size (a large scale or
+    // font), the windows, Check Site and the information panel stay on it.
+    void theWindowsStayWithinTheScreen()
+    {
+        const QRect screen(0, 0, 933, 666);
+        SetAvailableArea(screen);
+        Settings::Save("SiteQuorvel", "LeftXCoord", " 3000");
+        Settings::Save("SiteQuorvel", "LeftYCoord", " 1500");
+        Settings::Save("SiteQuorvel", "WindowXSize", " 23640");
+        Settings::Save("SiteQuorvel", "WindowYSize", " 17175");
+        start();
+        SiteManager& window = openFullWindow();
+        QVERIFY(screen.contains(window.frameGeometry()));
+        for (QWidget* part : {static_cast<QWidget*>(window.Command2), static_cast<QWidget*>(window.Frame1)})
+            QVERIFY(screen.contains(QRect(part->mapToGlobal(QPoint(0, 0)), part->size())));
+
+        QRect single;
+        ui().onDialog("SiteMngr", [&single](QDialog& dialog) {
+            single = dialog.frameGeometry();
+            return int(QDialog::Accepted);
+        });
+        SetAvailableArea(QRect(0, 0, 400, 300));
+        OpenDocumentFile(site + "/index.htm")->Action("mnuVerifyLinks")->trigger();
+        QVERIFY(QRect(0, 0, 400, 300).contains(single));
+    }
+
     void checkLinksAnalysesTheSavedPageAsItOpens()
     {
         start();
@@ -245,7 +303,7 @@ private slots:
             auto& window = static_cast<SiteManager&>(dialog);
             seen << window.windowTitle() << window.StatusText() << window.Label3->text() << window.Label4->text()
                  << window.Label5->text() << window.Label12->text() << rowsOf(window.ListView1);
-            seen << QString::number(window.Picture3->isVisible()) << QString::number(window.mnuFunctions->menuAction()->isVisible());
+            seen << QString::number(window.Picture3->isVisible()) << QString::number(window.MenuBar->actions().contains(window.mnuFunctions->menuAction()));
             return int(QDialog::Accepted);
         });
         form->Action("mnuVerifyLinks")->trigger();

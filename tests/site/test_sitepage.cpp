@@ -119,6 +119,55 @@ private slots:
         QVERIFY(steps < 100);
     }
 
+    // Attributes read as a browser reads them: in double, single or no
+    // quotes, blanks around "=", in any order; the first of a name in a tag;
+    // every "<" is looked at.
+    void attributeScans_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QList<qsizetype>>("locations");
+        QTest::newRow("quotes and blanks") << "<a href=\"a\"><A HREF = 'b'><a\thref=c><a title=x href=d>"
+                                           << QStringList{"a", "b", "c", "d"} << QList<qsizetype>{11, 25, 36, 54};
+        QTest::newRow("only the first of a name") << "<a href=a href=b>" << QStringList{"a"} << QList<qsizetype>{10};
+        QTest::newRow("empty values") << "<a href=\"\"><a href=><a href>" << QStringList{"", ""} << QList<qsizetype>{10, 20};
+        QTest::newRow("no tags") << "href=\"a\" a < b <!x href=y> <2 href=z>" << QStringList{} << QList<qsizetype>{};
+        QTest::newRow("a stray quote hides nothing") << "<x y=\"a><a href=b>" << QStringList{"b"} << QList<qsizetype>{18};
+        QTest::newRow("cut off by the end") << "<a href=\"a\"><a href='b" << QStringList{"a"} << QList<qsizetype>{11};
+        QTest::newRow("another tag's attribute") << "<img src=a><a hrefx=b><abbr href=c>" << QStringList{"c"}
+                                                 << QList<qsizetype>{35};
+    }
+    void attributeScans()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, values);
+        QFETCH(QList<qsizetype>, locations);
+        SitePage page;
+        page.SetBytes(text.toLatin1());
+        page.StartScan();
+        QStringList found;
+        QList<qsizetype> where;
+        for (int steps = 0; !page.FindDone && steps < 100; ++steps) {
+            if (const auto hit = page.StepAttribute(u"HREF")) {
+                found << hit->value;
+                where << hit->location;
+                QCOMPARE(page.Text().mid(hit->valueStart, hit->value.size()), hit->value);
+            }
+        }
+        QCOMPARE(found, values);
+        QCOMPARE(where, locations);
+        // Only the tags named: a frame's source in FRAME and IFRAME.
+        page.SetBytes("<img src=a><iframe src=\"b\"><frame name=f src='c'><framex src=d>");
+        page.StartScan();
+        QStringList sources;
+        while (!page.FindDone)
+            if (const auto hit = page.StepAttribute(u"SRC", {u"FRAME", u"IFRAME"}))
+                sources << hit->value;
+        QCOMPARE(sources, (QStringList{"b", "c"}));
+        QVERIFY(AnchorNamesOf(UpperSameLength("<a name=top><p id = 'Intro'><a name=\"x y\" id=z>"))
+                == (QSet<QString>{"TOP", "INTRO", "X Y", "Z"}));
+    }
+
     void aNewScanStartsAtTheBeginning()
     {
         SitePage page;

@@ -145,6 +145,38 @@ private slots:
         QCOMPARE(describe(countText(log)), counts);
     }
 
+    // A line is in the layout when its hour, weekday and month columns hold
+    // numbers in their ranges; a log of another layout is said to be one.
+    void linesOutOfTheLayout_data()
+    {
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<int>("outOfLayout");
+        QTest::addColumn<bool>("mostly");
+        const QByteArray apache = "192.168.1.20 - - [14/Mar/2026:08:12:55 +0100] \"GET /index.html HTTP/1.1\" 200 5120 "
+                                  "\"-\" \"Mozilla/5.0 (X11; Linux x86_64)\"";
+        QTest::newRow("the server script's lines") << kSample + "\n" + logLine(" 0", '1', "12", "x") + "\n" + logLine("23", '7', " 1", "x")
+                                                   << 0 << false;
+        QTest::newRow("a combined log") << apache + "\n" + apache + "\n" + apache << 3 << true;
+        QTest::newRow("letters, blanks and short lines")
+            << QByteArray("ab:253   05 x\n     \n14:253\n") << 3 << true;
+        QTest::newRow("each column out of its range")
+            << logLine("24", '3', "05", "x") + "\n" + logLine("14", '0', "05", "x") + "\n" + logLine("14", '8', "05", "x") + "\n"
+                   + logLine("14", '3', "13", "x") + "\n" + logLine("14", '3', "00", "x")
+            << 5 << true;
+        QTest::newRow("half the lines") << kSample + "\n" + apache << 1 << false;
+        QTest::newRow("one of three") << kSample + "\n" + apache + "\n# a comment\n" + kSample << 1 << false;
+    }
+    void linesOutOfTheLayout()
+    {
+        QFETCH(QByteArray, log);
+        QFETCH(int, outOfLayout);
+        QFETCH(bool, mostly);
+        const AccessLogCounts counts = countText(log);
+        QCOMPARE(counts.LinesOutOfLayout, qint64(outOfLayout));
+        QCOMPARE(MostlyOutOfLayout(counts), mostly);
+        QCOMPARE(OutOfLayoutMessage(counts), QStringLiteral("%1 of %2 lines are not in the expected layout").arg(outOfLayout).arg(counts.TotalHits));
+    }
+
     // Field readers: blanks ignored anywhere, and a field of any length is a
     // number (digits added up one by one once made infinity over infinity).
     void looseFieldsOfAnyLength()

@@ -214,6 +214,29 @@ private slots:
         });
     }
 
+    // A log of another layout gives no statistics page, and says why.
+    void aLogOfAnotherLayoutIsNamedSo()
+    {
+        const TestDesktop desktop;
+        QByteArray log;
+        for (int i = 0; i < 4; ++i)
+            log += "10.0.0." + QByteArray::number(i) + " - - [03/Mar/2026:09:15:02 +0000] \"GET / HTTP/1.1\" 200 512 \"-\" "
+                   "\"Mozilla/5.0 (X11; Linux x86_64)\"\n";
+        log += kLine + "\n";
+        const QString path = writeLog("combined.log", log);
+        runWizard([&](StatisticsWizard& wizard) {
+            press(Qt::Key_Return);
+            QTest::keyClicks(focused(), path);
+            press(Qt::Key_Return);
+            QCOMPARE(ui().messages.size(), 1);
+            QVERIFY(ui().lastMessage().startsWith("4 of 5 lines are not in the expected layout.\r\n\r\n"));
+            QCOMPARE(ui().messages.back().style, int(MbExclamation));
+            QVERIFY(ui().openedUrls.isEmpty());
+            QVERIFY(!QFile::exists(StatsPagePath()));
+            QVERIFY(wizard.isVisible());
+        });
+    }
+
     void previousKeepsThePath()
     {
         runWizard([&](StatisticsWizard& wizard) {
