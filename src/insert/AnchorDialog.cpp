@@ -11,6 +11,7 @@
 #include "core/WindowChromeHost.h"
 #include "insert/LinkMarkup.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -8,6 +8,7 @@
 #include "core/WindowChromeHost.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>

@@ -9,6 +9,7 @@
 #include "insert/ListDialogParts.h"
 #include "insert/ListMarkup.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
