@@ -88,7 +88,7 @@ void ShowFileInBrowser(const QString& browserKey, const QString& path)
         else if (browserKey == Apps::Browser2)
             prefs.Browser2 = program;
     }
-    if (first && Settings::Read(Apps::Section, Apps::Override, "0") == QLatin1String("0")) {
+    if (first && !Apps::BrowserOverridden()) {
         ShellOpenDocument(HostChrome().MainWidget(), path);
         return;
     }
@@ -102,7 +102,7 @@ void ShowFileInBrowser(const QString& browserKey, const QString& path)
 bool ShowWrittenPageInBrowser(const QString& path, const QString& pageName)
 {
     const QString program = Settings::Read(Apps::Section, Apps::Browser, kUnsetProgram);
-    const bool ownBrowser = Settings::Read(Apps::Section, Apps::Override, "0") != QLatin1String("0");
+    const bool ownBrowser = Apps::BrowserOverridden();
     if (ownBrowser && !isUnset(program) && Ui::StartProgram(program, {path}))
         return true;
     // The desktop's handler opens a page only when the desktop has a browser:

@@ -75,12 +75,7 @@ void PickColor(std::optional<QColor> start)
     shared.PickedColor.reset();
     shared.PickColorCancelled = false;
     shared.PickedColorHex.clear();
-    // The colour dialog has no title of its own: the file dialogs' title stays theirs.
-    const QString fileDialogTitle = dialog.DialogTitle;
-    dialog.DialogTitle.clear();
-    const bool chosen = dialog.ShowColor();
-    dialog.DialogTitle = fileDialogTitle;
-    if (!chosen) {
+    if (!dialog.ShowColor()) {
         shared.PickColorCancelled = true;
         return;
     }

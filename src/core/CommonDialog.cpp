@@ -88,7 +88,7 @@ bool CommonDialog::ShowColor()
 {
     LastError = 0;
     const QColor initial(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
-    const auto color = Ui::Backend().ColorDialog(initial, DialogTitle);
+    const auto color = Ui::Backend().ColorDialog(initial, QStringLiteral("Color"));
     if (!color)
         return cancelled();
     Color = color->red() | (color->green() << 8) | (color->blue() << 16);
@@ -103,7 +103,7 @@ bool CommonDialog::ShowFont()
         initial.setPointSizeF(FontSize);
     initial.setBold(FontBold);
     initial.setItalic(FontItalic);
-    const auto font = Ui::Backend().FontDialog(initial, DialogTitle);
+    const auto font = Ui::Backend().FontDialog(initial, QStringLiteral("Font"));
     if (!font)
         return cancelled();
     FontName = font->family();

@@ -30,7 +30,7 @@ public:
     QString InitDir;
     QString Filter;            // "Description|*.a;*.b|Description|*.c"
     int FilterIndex = 1;       // counted from 1
-    QString DialogTitle;
+    QString DialogTitle;       // the file dialogs' title; the colour and font dialogs have their own
     QString FileName;          // full name; several files: folder, NUL, name, NUL, name ...
     QString FileTitle;         // the name alone
     int Flags = 0;

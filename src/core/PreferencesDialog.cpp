@@ -36,13 +36,6 @@
 namespace {
 QPointer<PreferencesDialog> instance;
 
-// The custom menu groups that the custom menu dialog changes in memory.
-std::array<QString Preferences::*, 7> menuGroups()
-{
-    return {&Preferences::StructMenu, &Preferences::AnchorMenu, &Preferences::FormsMenu, &Preferences::TablesMenu,
-            &Preferences::NetscapeMenu, &Preferences::IEMenu, &Preferences::JavaMenu};
-}
-
 // An unset program is stored as the mark kUnsetProgram; its box shows nothing (an empty
 // box is not written, so the store keeps the mark).
 QString programText(const QString& stored)
@@ -185,11 +178,10 @@ void PreferencesDialog::Form_Load()
         fonts->model()->sort(0);
     }
 
-    // 5: what is stored now.
+    // 5: what is stored now. The program's own values (a project's working
+    // folder, the menu groups) are kept for Cancel.
+    prefsAtOpen_ = prefs;
     LoadSettings();
-    const auto groups = menuGroups();
-    for (size_t i = 0; i < groups.size(); ++i)
-        menuGroupsAtLoad_[i] = prefs.*groups[i];
 
     // 6: the text boxes.
     Text1->setText(prefs.WorkingDirectory);
@@ -242,7 +234,7 @@ void PreferencesDialog::Form_Load()
     }
 
     // 11: browser #1 overrides the default browser only with "Override" "1".
-    if (Settings::Read(SettingsKeys::Apps::Section, SettingsKeys::Apps::Override, "0") == QLatin1String("1")) {
+    if (SettingsKeys::Apps::BrowserOverridden()) {
         Check21->setChecked(true);
         Text4->setEnabled(true);
         Command2->setEnabled(true);
@@ -345,10 +337,10 @@ void PreferencesDialog::ClickOK()
 
 void PreferencesDialog::Command4_Click()
 {
-    // What the custom menu dialog changed in memory goes back; nothing is stored.
-    const auto groups = menuGroups();
-    for (size_t i = 0; i < groups.size(); ++i)
-        prefs.*groups[i] = menuGroupsAtLoad_[i];
+    // The values the program held before the dialog read the stored ones go
+    // back (a project's working folder, what the custom menu dialog changed);
+    // nothing is stored.
+    prefs = prefsAtOpen_;
     finish(QDialog::Rejected);
 }
 

@@ -15,6 +15,7 @@
 // OptionsListPages.cpp (custom buttons, favourite URLs).
 
 #include "core/CommonDialog.h"
+#include "core/Preferences.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -207,7 +208,7 @@ private:
 
     bool loading_ = false;
     bool modeless_ = false;
-    // The custom menu groups as loaded: Cancel puts back what the custom
-    // menu dialog changed in memory.
-    std::array<QString, 7> menuGroupsAtLoad_;
+    // The preferences the program held when the dialog opened: Cancel puts
+    // them back.
+    Preferences prefsAtOpen_;
 };

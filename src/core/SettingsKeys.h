@@ -4,6 +4,8 @@
 // Keys that LoadSettings and SaveSettings handle for the Preferences dialog
 // are rows of the key table in core/Preferences.cpp; a key read or written
 // anywhere else is named here, and a numbered key has a function beside it.
+// A key that several places read has one reader beside it, so that all of
+// them take a hand-edited value the same way.
 
 #include <QLatin1StringView>
 #include <QString>
@@ -18,6 +20,9 @@ inline constexpr QLatin1StringView Browser2{"Browser2"};
 inline constexpr QLatin1StringView FTPClient{"FTPClient"};
 inline constexpr QLatin1StringView ImageMapper{"ImageMapper"};
 inline constexpr QLatin1StringView Override{"Override"};   // "1": the user's own browser comes first
+// Whether browser #1 is the user's own program rather than the desktop's
+// browser: "Override" (default "0") is anything but "0".
+bool BrowserOverridden();
 } // namespace Apps
 
 namespace CustomButtons {
@@ -65,6 +70,8 @@ inline constexpr QLatin1StringView DailyTipNumber{"DailyTipNumber"};
 inline constexpr QLatin1StringView DefaultShortcutBarGroup{"DefaultShortcutBarGroup"};
 inline constexpr QLatin1StringView EmailAddress{"EmailAddress"};
 inline constexpr QLatin1StringView FileList{"FileList"};   // the file list's filter: html, image, both or all
+// The file list's filter as stored (default "both"), in lower case.
+QString FileListView();
 inline constexpr QLatin1StringView FirstRun{"FirstRun"};
 inline constexpr QLatin1StringView MainMenuBox{"MainMenuBox"};
 inline constexpr QLatin1StringView Path{"Path"};
@@ -107,6 +114,9 @@ inline constexpr QLatin1StringView File{"File"};
 inline constexpr QLatin1StringView Format{"Format"};
 inline constexpr QLatin1StringView Insert{"Insert"};
 inline constexpr QLatin1StringView Tools{"Tools"};
+// Whether the toolbar of a key is shown: its text (default "on") is
+// anything but "off" in any letter case.
+bool ToolbarShown(QLatin1StringView key);
 } // namespace Toolbars
 
 // The main window's and the picture viewer's place and size, and the side

@@ -175,7 +175,7 @@ void DocumentWindow::Form_Load()
 
     for (QAction* item : {mnuHTMLview, mnuImageview, mnuBothview, mnuAllFileview})
         item->setChecked(false);
-    const QString fileList = Settings::Read(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::FileList, "both");
+    const QString fileList = SettingsKeys::Miscellaneous::FileListView();
     if (fileList == QLatin1String("both")) mnuBothview->setChecked(true);
     else if (fileList == QLatin1String("all")) mnuAllFileview->setChecked(true);
     else if (fileList == QLatin1String("html")) mnuHTMLview->setChecked(true);
@@ -186,7 +186,7 @@ void DocumentWindow::Form_Load()
         {Toolbars::File, mnuViewToolbarFile}, {Toolbars::Format, mnuViewToolbarFormat},
         {Toolbars::Insert, mnuViewToolbarInsert}, {Toolbars::Tools, mnuViewToolbarTools}};
     for (const auto& [key, item] : toolbars)
-        if (Settings::Read(Toolbars::Section, key, "on") == QLatin1String("on"))
+        if (Toolbars::ToolbarShown(key))
             item->setChecked(true);
 }
 

@@ -341,11 +341,7 @@ void ClockWizard::cmdMoreFonts_Click()
     CommonDialog& dialog = CmnDlg();
     dialog.Flags = CommonDialog::CF_SCREENFONTS;
     dialog.CancelError = true;
-    const QString fileDialogTitle = dialog.DialogTitle;
-    dialog.DialogTitle.clear();
-    const bool chosen = dialog.ShowFont();
-    dialog.DialogTitle = fileDialogTitle;
-    if (!chosen)
+    if (!dialog.ShowFont())
         return;
     // A font outside the ten joins the list, so that the box can show it.
     int index = cboFont->findText(dialog.FontName, Qt::MatchFixedString | Qt::MatchCaseSensitive);

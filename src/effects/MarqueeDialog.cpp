@@ -6,6 +6,7 @@
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "core/ClickLabel.h"
+#include "core/ColorBox.h"
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
 #include "core/Twips.h"
@@ -55,7 +56,7 @@ MarqueeDialog::MarqueeDialog(QWidget* parent)
     Text3 = named(new QLineEdit(layoutFrame), "Text3", "This is the width of the marquee, specified in pixels");
     Text2 = named(new QLineEdit(layoutFrame), "Text2", "This is the height of the marquee, specified in pixels");
     Text4 = named(new QLineEdit(layoutFrame), "Text4", "This is the background color of the marquee");
-    Text4->setMaxLength(6);
+    MakeColorBox(Text4);
     Label14 = new ColorSwatch(QStringLiteral("Select Color"), QStringLiteral("Click to select color..."), layoutFrame);
     Label14->setObjectName(QStringLiteral("Label14"));
     Combo1 = named(new QComboBox(layoutFrame), "Combo1", "This is the alignment of the marquee to neighboring text");

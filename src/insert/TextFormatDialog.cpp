@@ -1,5 +1,6 @@
 #include "insert/TextFormatDialog.h"
 
+#include "core/ColorBox.h"
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
 #include "core/CommonDialog.h"
@@ -44,7 +45,7 @@ TextFormatDialog::TextFormatDialog(QWidget* parent)
     Combo1 = editableList(this, u"Combo1"_s, {}, u"This is the size of the text"_s);
     auto* colorLabel = label(this, u"Label4"_s, u"Font Color:"_s);
     Text1 = named(new QLineEdit(this), u"Text1"_s, u"This is the color of the text (in hexadecimal format)"_s);
-    Text1->setMaxLength(6);
+    MakeColorBox(Text1);
     Label3 = named(new ColorSwatch(u"Select"_s, u"Click to select color..."_s, this), u"Label3"_s);
     auto* positionLabel = label(this, u"Label5"_s, u"Position:"_s);
     Combo2 = editableList(this, u"Combo2"_s, {},
@@ -229,7 +230,7 @@ TextFormatFields TextFormatDialog::fields() const
 void TextFormatDialog::fillFrom(const TextFormatFields& f)
 {
     // A colour name longer than the box's six characters is kept whole.
-    Text1->setMaxLength(std::max<int>(6, int(f.color.size())));
+    MakeColorBox(Text1, std::max<int>(6, int(ColorBoxText(f.color).size())));
     Text1->setText(f.color);
     Combo1->setEditText(f.size);
     setFaceText(f.face);

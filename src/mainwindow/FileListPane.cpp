@@ -160,7 +160,7 @@ bool FileListPane::ShowFolder(const QString& folder)
 
 void FileListPane::ApplyFileListSetting()
 {
-    const std::optional<QString> pattern = FileListPatternFor(Settings::Read(Misc::Section, Misc::FileList, "both"));
+    const std::optional<QString> pattern = FileListPatternFor(Misc::FileListView());
     if (pattern && *pattern != File1->Pattern())
         File1->setPattern(*pattern);
 }

@@ -9,13 +9,13 @@
 #include "core/FileControls.h"
 #include "mainwindow/SideBarRules.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 
 class DragBar;
 class DocumentWindow;
 class MainToolbars;
-class QMenu;
 
 // The file list of the side bar: files are dragged from it by the name
 // "Label1"; presses and moves are reported to the page.

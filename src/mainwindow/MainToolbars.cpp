@@ -2,7 +2,6 @@
 
 #include "core/DialogRegistry.h"
 #include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
 #include "mainwindow/FindBox.h"
 #include "mainwindow/ToolbarIcons.h"
 
@@ -204,7 +203,7 @@ void MainToolbars::ShowToolbar(const QString& key, bool visible)
 void MainToolbars::RestoreVisibility()
 {
     for (const auto& [key, index] : kToolbarKeys) {
-        if (Settings::Read(Toolbars::Section, key, "on").toLower() == QLatin1String("off"))
+        if (!Toolbars::ToolbarShown(key))
             bars_[index]->setVisible(false);
     }
 }

@@ -1,5 +1,6 @@
 #include "page/PageColorFields.h"
 
+#include "core/ColorBox.h"
 #include "core/Colors.h"
 #include "core/SharedState.h"
 
@@ -13,8 +14,9 @@ QColor colorOfCode(const QString& code)
 }
 } // namespace
 
-ColorFieldState ColorFieldChange(const QString& visibleText)
+ColorFieldState ColorFieldChange(const QString& typed)
 {
+    const QString visibleText = ColorBoxText(typed);
     ColorFieldState state;
     const QString named = HTMLColorCode(visibleText);
     if (!named.isEmpty()) {

@@ -15,11 +15,12 @@ struct ColorFieldState {
 };
 
 // A field's visible text changed (typed, chosen from the list or set by the
-// program). A colour name of the table in any letter case keeps its text as
+// program; one leading "#" is dropped first, as in every colour box). A
+// colour name of the table in any letter case keeps its text as
 // the markup value and shows the name's colour; any other text becomes "#"
 // and the text, shown through the digit rule of HexToRGB; an empty text
 // gives an empty value and light grey (192, 192, 192).
-ColorFieldState ColorFieldChange(const QString& visibleText);
+ColorFieldState ColorFieldChange(const QString& typed);
 
 // The visible text a colour picked in the colour dialog gives a field: its
 // six digits, lower-cased in lower tag case.

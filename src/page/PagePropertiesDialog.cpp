@@ -1,5 +1,6 @@
 #include "page/PagePropertiesDialog.h"
 
+#include "core/ColorBox.h"
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
 #include "core/DialogParts.h"
@@ -113,6 +114,7 @@ QWidget* PagePropertiesDialog::buildColorsPage()
         combo->setCurrentIndex(-1);
         combo->setEditText(QString());
         combo->setMinimumWidth(110);
+        MakeColorBox(combo);
         return combo;
     };
     auto swatch = [frame](const QString& name) {

@@ -1,5 +1,6 @@
 #include "styles/StyleBuilderDialog.h"
 
+#include "core/ColorBox.h"
 #include "core/ColorSwatch.h"
 
 #include "core/FilePicker.h"
@@ -106,7 +107,7 @@ QGridLayout* framedForm(QWidget* page, const QString& title)
 // from a rule still shows whole.
 void setColorText(QLineEdit* box, const QString& text)
 {
-    box->setMaxLength(std::max<int>(6, static_cast<int>(text.size())));
+    MakeColorBox(box, std::max<int>(6, static_cast<int>(ColorBoxText(text).size())));
     box->setText(text);
 }
 
@@ -255,7 +256,7 @@ void StyleBuilderDialog::buildTextStylePage()
     cmbFontSize = editableList(page, "cmbFontSize");
     cmbFontSizeUnits = makeUnitCombo(page, "cmbFontSizeUnits");
     txtFontColor = box(page, "txtFontColor");
-    txtFontColor->setMaxLength(6);
+    MakeColorBox(txtFontColor);
     Label10 = new ColorSwatch(QStringLiteral("Select"), page);
     Label10->setObjectName(QStringLiteral("Label10"));
     connect(Label10, &ColorSwatch::clicked, this, [this] { pickColor(txtFontColor, Label10); });
@@ -320,7 +321,7 @@ void StyleBuilderDialog::buildBackgroundPage()
     QWidget* page = Picture1[2];
     QGridLayout* grid = framedForm(page, QStringLiteral("Background properties"));
     txtBGColor = box(page, "txtBGColor");
-    txtBGColor->setMaxLength(6);
+    MakeColorBox(txtBGColor);
     Label14 = new ColorSwatch(QStringLiteral("Select"), page);
     Label14->setObjectName(QStringLiteral("Label14"));
     setupSwatch(Label14);

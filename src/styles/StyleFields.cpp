@@ -32,11 +32,11 @@ QString toCaption(const QString& value, const Caption (&table)[N])
     return value;
 }
 
-// Six hexadecimal digits are a colour code and get their "#"; anything else
-// (a name, a code that has its "#") is kept as typed.
+// Six or three hexadecimal digits are a colour code and get their "#" (the
+// colour box has dropped a typed one); anything else (a name) is kept as typed.
 QString colorValue(const QString& text)
 {
-    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{6}$"));
+    static const QRegularExpression hex(QStringLiteral("^([0-9A-Fa-f]{3}){1,2}$"));
     return hex.match(text).hasMatch() ? u'#' + text : text;
 }
 

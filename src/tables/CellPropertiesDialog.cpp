@@ -1,6 +1,7 @@
 #include "tables/CellPropertiesDialog.h"
 
 #include "core/Colors.h"
+#include "core/ColorBox.h"
 #include "core/DialogParts.h"
 #include "core/Runtime.h"
 #include "core/Ui.h"
@@ -175,6 +176,7 @@ QWidget* CellPropertiesDialog::buildCellPage()
     int r = 1;
     for (const Row& row : rows) {
         row.box = Edit(colors, row.boxName, row.tip, 6);
+        MakeColorBox(row.box);
         row.swatch = new ColorSwatch(QString(), colors);
         row.swatch->setObjectName(QLatin1String(row.swatchName));
         QLabel* label = caption(row.caption, row.box);

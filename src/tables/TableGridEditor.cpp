@@ -3,6 +3,7 @@
 #include "core/BrowserLaunch.h"
 #include "core/FilePicker.h"
 #include "core/Colors.h"
+#include "core/ColorBox.h"
 #include "core/CommonDialog.h"
 #include "core/DialogParts.h"
 #include "core/DocumentHost.h"
@@ -235,11 +236,14 @@ QHBoxLayout* TableGridEditor::buildToolbar()
     for (int i = 1; i <= 7; ++i)
         sizes << QString::number(i);
     cmbFontSize = editableList(fonts, "cmbFontSize", sizes, QStringLiteral("Font size"));
-    cmbFontSize->setMinimumContentsLength(2);
+    // Wide enough for a size such as "+2" or "-1" beside the arrow, in any font.
+    cmbFontSize->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbFontSize->setMinimumContentsLength(3);
+    cmbFontSize->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     txtFontColor = new QLineEdit(fonts);
     txtFontColor->setObjectName(QStringLiteral("txtFontColor"));
     txtFontColor->setToolTip(QStringLiteral("Font color"));
-    txtFontColor->setMaxLength(6);
+    MakeColorBox(txtFontColor);
     txtFontColor->setFixedWidth(txtFontColor->fontMetrics().horizontalAdvance(QStringLiteral("DDDDDDD")) + 10);
     picSelectFontColor = new ColorSwatch(QString(), fonts);
     picSelectFontColor->setObjectName(QStringLiteral("picSelectFontColor"));

@@ -1,6 +1,7 @@
 #include "tables/TableWizard.h"
 
 #include "core/Colors.h"
+#include "core/ColorBox.h"
 #include "core/DialogParts.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
@@ -88,6 +89,7 @@ int AddColorRows(QWidget* parent, QGridLayout* grid, int row, std::initializer_l
 {
     for (const ColorRow& color : colors) {
         color.box = NamedEdit(parent, color.boxName, color.tip, 6);
+        MakeColorBox(color.box);
         auto* label = new QLabel(color.caption, parent);
         label->setBuddy(color.box);
         if (color.label) {

@@ -212,9 +212,41 @@ private slots:
         });
         QCOMPARE(stored("Apps", "Browser"), QString("/opt/other/browser"));
         QCOMPARE(stored("Apps", "Override"), QString("1"));
+        // A hand-edited value other than "0" overrides, as the preview takes it.
+        Settings::Save("Apps", "Override", "yes");
+        bool checked = false;
+        openPreferences([&checked](PreferencesDialog& dialog) {
+            chooseCategory(dialog, 6);
+            checked = dialog.Check21->isChecked() && dialog.Text4->isEnabled();
+            Gui::click(dialog.Command4);
+        });
+        QVERIFY(checked);
         // The picker lists programs first, then every file.
         QCOMPARE(ui().fileRequests.last().filters, (QStringList{"Programs (*)", "All Files (*)"}));
         QCOMPARE(ui().fileRequests.last().filterIndex, 0);
+    }
+
+    // Cancel changes nothing: the folders a project chose stay the program's
+    // (the site manager opens there), though the dialog showed the stored ones.
+    void cancelKeepsTheProjectsFolders()
+    {
+        const QString project = TestEnvironment::current().newFolder("project");
+        Settings::Save("Projects", "1_ProjectName", "Site");
+        Settings::Save("Projects", "1_ProjectFolder", project);
+        Settings::Save("Projects", "1_ImageFolder", project + "/images");
+        session.start();
+        QAction* recent = session.window->FrameAction("mnuProjectRecent(1)");
+        QVERIFY(recent && recent->isVisible());
+        recent->trigger();
+        QCOMPARE(prefs.WorkingDirectory, project);
+        QString shown;
+        openPreferences([&shown](PreferencesDialog& dialog) {
+            shown = dialog.Text1->text();
+            Gui::click(dialog.Command4);
+        });
+        QVERIFY(shown != project);
+        QCOMPARE(prefs.WorkingDirectory, project);
+        QCOMPARE(prefs.ImageDirectory, project + "/images");
     }
 
     void startupChoicesAndFolders()

@@ -11,6 +11,7 @@
 #include "editor/FindReplaceWindow.h"
 #include "editor/NewDocuments.h"
 
+#include <QGroupBox>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>

@@ -11,6 +11,7 @@
 #include "editor/SpellEngine.h"
 #include "editor/SpellingDialog.h"
 
+#include <QPushButton>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolBar>

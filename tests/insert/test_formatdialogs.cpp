@@ -384,6 +384,37 @@ private slots:
         QCOMPARE(shared.EditTagMode, 0);
     }
 
+    // The font dialog has its caption, whatever file dialog was shown last:
+    // Format > Text's "more" after Insert > Image's Browse, the style
+    // builder's "more" after Save As UNIX format.
+    void theFontDialogKeepsItsCaption()
+    {
+        s.document(kBody);
+        ui().onDialog("frmImage", [](QDialog& d) {
+            Gui::showActive(d);
+            Gui::click(child(d, "Command2"));   // the file dialog is cancelled
+            Gui::click(child(d, "CANCELBUT"));
+            return d.result();
+        });
+        s.menuItem("Graphics")->trigger();
+        const auto moreFonts = [](const QString& window, const QString& button) {
+            ui().onDialog(window, [button](QDialog& d) {
+                Gui::showActive(d);
+                Gui::click(child(d, button));   // the font dialog is cancelled
+                Gui::click(child(d, d.findChild<QWidget*>("cmdCancel2") ? "cmdCancel2" : "Command2"));
+                return d.result();
+            });
+        };
+        moreFonts("FormatChar", "Command1");
+        s.menuItem("mnuFormatChar")->trigger();
+        s.menuItem("mnuUNIXsave")->trigger();
+        moreFonts("frmCSS", "cmdMoreFonts");
+        s.menuItem("mnuCSSsub(2)")->trigger();
+        QCOMPARE(ui().fileRequests.size(), 2);
+        QCOMPARE(ui().fileRequests.back().title, QString("Save UNIX File As..."));
+        QCOMPARE(ui().fontTitles, QStringList({"Font", "Font"}));
+    }
+
     void helpTopics()
     {
         s.document("");

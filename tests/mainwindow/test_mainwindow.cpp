@@ -479,8 +479,10 @@ private slots:
         Settings::Save("Toolbars", "Format", "off");
         session.start();
         DocumentWindow* form = session.active();
-        for (QAction* item : {form->mnuHTMLview, form->mnuImageview, form->mnuBothview, form->mnuAllFileview})
+        // "Both" in any letter case is the view the file list shows, and its item is ticked.
+        for (QAction* item : {form->mnuHTMLview, form->mnuImageview, form->mnuAllFileview})
             QVERIFY(!item->isChecked());
+        QVERIFY(form->mnuBothview->isChecked());
         QVERIFY(form->mnuViewToolbarFile->isChecked());
         QVERIFY(!form->mnuViewToolbarFormat->isChecked());
         QVERIFY(form->mnuFileList->isChecked());

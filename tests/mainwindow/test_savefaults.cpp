@@ -25,6 +25,7 @@
 #include "tables/TableGridEditor.h"
 #include "tables/TableMarkup.h"
 
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>

@@ -642,8 +642,11 @@ private slots:
         QVERIFY(form->textControl->StyleAt(2) != form->textControl->StyleAt(expected.indexOf("\t")));
     }
 
+    // Hand-edited values: a toolbar is hidden by "off" in any letter case,
+    // and its View > Toolbars item is ticked exactly when it is shown.
     void hiddenToolbarsAtStartUp()
     {
+        Settings::Save("Toolbars", "File", "On");
         Settings::Save("Toolbars", "Format", "OFF");
         Settings::Save("Toolbars", "Insert", "of");
         Settings::Save("Toolbars", "Tools", "off");
@@ -653,6 +656,11 @@ private slots:
         QVERIFY(!window.Toolbars->tbrInsert->isHidden());
         QVERIFY(window.Toolbars->tbrTools->isHidden());
         QVERIFY(!window.Toolbars->tbrSpecialEffects->isHidden());
+        DocumentWindow* form = NewBlankDocument();
+        QCOMPARE(form->mnuViewToolbarFile->isChecked(), true);
+        QCOMPARE(form->mnuViewToolbarFormat->isChecked(), false);
+        QCOMPARE(form->mnuViewToolbarInsert->isChecked(), true);
+        QCOMPARE(form->mnuViewToolbarTools->isChecked(), false);
     }
 
     // The toolbars keep their places when one of them is hidden.

@@ -26,12 +26,14 @@
 #include "styles/StyleMarkup.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QToolBar>
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
@@ -46,18 +48,33 @@ QString withTyped(QString text)
     return text.replace("%V%", kTyped);
 }
 
-// Steps in a dialog, one a line: "tab:<tab strip>:<index>", "type:<box>:<text>"
-// or "click:<button>"; %V% stands for the typed value.
+// Steps in a dialog, one a line: "tab:<tab strip>:<index>", "type:<box>:<text>",
+// "paste:<box>:<text>" (over what the box holds), "row:<list>:<text>" (a click
+// on that row), "tool:<toolbar>:<button>" or "click:<button>"; %V% stands for
+// the typed value.
 void runSteps(QDialog& dialog, const QStringList& steps)
 {
     for (const QString& step : steps) {
         const QStringList parts = step.split(':');
-        if (parts[0] == "tab")
+        const QString text = parts.mid(2).join(':');
+        if (parts[0] == "tab") {
             Gui::clickTab(Gui::child<QTabWidget>(dialog, parts[1]), parts[2].toInt());
-        else if (parts[0] == "type")
-            Gui::typeInto(Gui::child(dialog, parts[1]), withTyped(parts.mid(2).join(':')));
-        else
+        } else if (parts[0] == "type") {
+            Gui::typeInto(Gui::child(dialog, parts[1]), withTyped(text));
+        } else if (parts[0] == "paste") {
+            QGuiApplication::clipboard()->setText(text);
             Gui::click(Gui::child(dialog, parts[1]));
+            QTest::keyClick(Gui::focused(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(Gui::focused(), Qt::Key_V, Qt::ControlModifier);
+        } else if (parts[0] == "row") {
+            auto* list = Gui::child<QListWidget>(dialog, parts[1]);
+            Gui::clickRow(list, list->row(list->findItems(text, Qt::MatchExactly).value(0)));
+        } else if (parts[0] == "tool") {
+            auto* bar = Gui::child<QToolBar>(dialog, parts[1]);
+            Gui::click(bar->widgetForAction(Gui::child<QAction>(*bar, text)));
+        } else {
+            Gui::click(Gui::child(dialog, parts[1]));
+        }
     }
 }
 
@@ -214,6 +231,71 @@ private slots:
                 QCOMPARE(shared.EditTagMode, 0);
             }
         }
+    }
+
+    // A colour typed as web pages write it, with its "#", into a colour box
+    // of each window: the box drops the "#", so that all six digits fit and
+    // the markup has one "#".
+    void aColourTypedWithItsHash_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QStringList>("windows");   // "<window>|<step>|<step>...": what the user does in each
+        QTest::addColumn<QString>("written");       // the whole page afterwards
+        const QString wizard = "TableSizeForm|type:Text9:1|type:Text10:1|click:Command7|click:Command3|click:Command4";
+        const QString table = "<TABLE BORDER=\"0\"%1>\r\n\t<TR>\r\n\t\t<TD%2>%3</TD></TR>\r\n</TABLE>\r\n";
+        QTest::newRow("table wizard")
+            << "mnuTableMaker" << QStringList{wizard + "|type:Text4:#FFFFCC|click:Command1", "HTMLTable|click:Command1"}
+            << kBefore + table.arg(" BGCOLOR=\"#FFFFCC\"", "", "") + kAfter;
+        QTest::newRow("grid editor cell colour")
+            << "mnuTableMaker"
+            << QStringList{wizard + "|click:Command1", "HTMLTable|tool:Toolbar1:ChangeSize|click:Command1",
+                           "frmTableChange|type:txtBackgroundColor:#CCFFCC|click:cmdOK"}
+            << kBefore + table.arg("", " BGCOLOR=\"#CCFFCC\"", "") + kAfter;
+        QTest::newRow("grid editor font colour")
+            << "mnuTableMaker"
+            << QStringList{wizard + "|click:Command1", "HTMLTable|type:txtFontColor:#FF0000|click:Command1"}
+            << kBefore + table.arg("", "", "<FONT COLOR=\"#FF0000\"></FONT>") + kAfter;
+        QTest::newRow("marquee")
+            << "mnuSpecialEffectsMain"
+            << QStringList{"frmSpecialEffects|row:lstSpecialEffects:Scrolling Marquee|click:cmdNext",
+                           "Marquee|type:Text1:News|type:Text4:#FF0000|click:Command1"}
+            << kBefore + "<MARQUEE DIRECTION=\"Right\" BEHAVIOR=Scroll LOOP=Infinite BGCOLOR=\"#FF0000\">News</MARQUEE>"
+                   + kAfter;
+        QTest::newRow("style builder")
+            << "mnuCSSsub(2)" << QStringList{"frmCSS|type:txtFontColor:#FF0000|click:cmdOK"}
+            << kBefore + "<span style=\"color:#FF0000;\"></span>" + kAfter;
+        QTest::newRow("style builder, three digits")
+            << "mnuCSSsub(2)" << QStringList{"frmCSS|type:txtFontColor:#F00|click:cmdOK"}
+            << kBefore + "<span style=\"color:#F00;\"></span>" + kAfter;
+        QTest::newRow("text format") << "mnuFormatChar" << QStringList{"FormatChar|type:Combo3:Arial|type:Text1:#00FF00|click:Command3"}
+                                     << kBefore + "<FONT FACE=\"Arial\" COLOR=\"#00FF00\"></FONT>" + kAfter;
+        QTest::newRow("text format, pasted") << "mnuFormatChar"
+                                             << QStringList{"FormatChar|type:Combo3:Arial|paste:Text1:#00FF00|click:Command3"}
+                                             << kBefore + "<FONT FACE=\"Arial\" COLOR=\"#00FF00\"></FONT>" + kAfter;
+        QTest::newRow("page properties")
+            << "mnuPageProps" << QStringList{"BGCOLOR|tab:TabStrip1:1|type:cmbBGColor:#FF0000|click:Command2"}
+            << "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY BGCOLOR=\"#FF0000\">\r\n" + kAfter;
+    }
+    void aColourTypedWithItsHash()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QStringList, windows);
+        QFETCH(QString, written);
+        TextControl* box = newPage(kBefore + kAfter, kBefore.size());
+        QStringList ran;
+        for (const QString& window : windows) {
+            const QStringList steps = window.split('|');
+            ui().onDialog(steps[0], [&ran, steps](QDialog& d) {
+                Gui::showActive(d);
+                runSteps(d, steps.mid(1));
+                ran << steps[0];
+                Gui::closedOver(d);
+                return d.result();
+            });
+        }
+        session.active()->Action(menuItem)->trigger();
+        QCOMPARE(ran.size(), windows.size());
+        QCOMPARE(box->Text(), written);
     }
 
     // The other generators of attributes, each with what its window hands it.

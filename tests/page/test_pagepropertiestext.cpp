@@ -144,7 +144,8 @@ private slots:
         QTest::newRow("navy") << "navy" << "navy" << QColor(0, 0, 0x80);
         QTest::newRow("Navy keeps its letters") << "Navy" << "Navy" << QColor(0, 0, 0x80);
         QTest::newRow("six digits") << "ff8800" << "#ff8800" << QColor(255, 136, 0);
-        QTest::newRow("# typed") << "#ff0000" << "##ff0000" << QColor(15, 240, 0);
+        QTest::newRow("# typed") << "#ff0000" << "#ff0000" << QColor(255, 0, 0);   // one "#" dropped
+        QTest::newRow("#Navy typed") << "#Navy" << "Navy" << QColor(0, 0, 0x80);
         QTest::newRow("two digits") << "ff" << "#ff" << QColor(255, 0, 0);
         QTest::newRow("fuchsia") << "fuchsia" << "fuchsia" << QColor(255, 0, 255);
         QTest::newRow("fuschia still read") << "fuschia" << "fuschia" << QColor(255, 0, 255);

@@ -412,7 +412,8 @@ private slots:
             return css.result();
         });
         ShowStyleBuilder(2, &list);
-        QCOMPARE(seen, QStringList({"Editing Style: .a", "0", "0", "0", "#ff0000", "horizontally", ""}));
+        // The colour box holds the digits; the rule gets its "#" back as it is written.
+        QCOMPARE(seen, QStringList({"Editing Style: .a", "0", "0", "0", "ff0000", "horizontally", ""}));
         QCOMPARE(PageStyles->Item(".a")->Definition,
                  QString("color:#ff0000;font-weight:normal;font-style:italic;background-repeat:repeat-x;margin:0;\r\n"));
         QCOMPARE(PageStyles->Item(".a")->Status, int(StyleRule::Changed));

@@ -7,6 +7,8 @@ void ScriptedUi::clear()
     messages.clear();
     messageOwners.clear();
     colorsOffered.clear();
+    colorTitles.clear();
+    fontTitles.clear();
     fileRequests.clear();
     dialogsShown.clear();
     openedUrls.clear();
@@ -48,9 +50,10 @@ FileDialogResult ScriptedUi::FileDialog(const FileDialogRequest& request)
     return answer;
 }
 
-std::optional<QColor> ScriptedUi::ColorDialog(const QColor& initial, const QString&)
+std::optional<QColor> ScriptedUi::ColorDialog(const QColor& initial, const QString& title)
 {
     colorsOffered.push_back(initial);
+    colorTitles.push_back(title);
     if (colorAnswers.empty())
         return std::nullopt;
     auto answer = colorAnswers.front();
@@ -58,8 +61,9 @@ std::optional<QColor> ScriptedUi::ColorDialog(const QColor& initial, const QStri
     return answer;
 }
 
-std::optional<QFont> ScriptedUi::FontDialog(const QFont&, const QString&)
+std::optional<QFont> ScriptedUi::FontDialog(const QFont&, const QString& title)
 {
+    fontTitles.push_back(title);
     if (fontAnswers.empty())
         return std::nullopt;
     auto answer = fontAnswers.front();

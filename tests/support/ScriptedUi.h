@@ -34,6 +34,9 @@ public:
     QList<QPointer<QWidget>> messageOwners;
     // The colour each colour dialog opened on.
     QList<QColor> colorsOffered;
+    // The captions of the colour and font dialogs shown.
+    QStringList colorTitles;
+    QStringList fontTitles;
     QList<FileDialogRequest> fileRequests;
     QStringList dialogsShown;
     QList<QUrl> openedUrls;

@@ -3,6 +3,7 @@
 // or a block, images, the size bars, and the per-cell attributes emptied
 // when it closes.
 
+#include "GuiDriver.h"
 #include "TableSession.h"
 
 #include "core/CommonDialog.h"
@@ -173,6 +174,36 @@ private slots:
         });
         QCOMPARE(seen, (QStringList{"1", "Courier New|3", "123456|#123456|Grid1", "0|||#c0c0c0",
                                     "1|Courier New|123456", "00", "110"}));
+    }
+
+    // The font size box shows a size beside its arrow, in the usual font
+    // and in a large one.
+    void fontSizeBoxShowsItsValue_data()
+    {
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("usual font") << 0;
+        QTest::newRow("large font") << 20;
+    }
+    void fontSizeBoxShowsItsValue()
+    {
+        QFETCH(int, pointSize);
+        const QFont usual = QApplication::font();
+        if (pointSize > 0) {
+            QFont large = usual;
+            large.setPointSize(pointSize);
+            QApplication::setFont(large);
+        }
+        int room = 0;
+        int needed = 0;
+        tables.designTable("1", "1", [&](TableGridEditor& t) {
+            chooseItem(t.cmbFontSize, "7");
+            const QWidget* text = t.cmbFontSize->lineEdit();
+            room = text->contentsRect().width() - 4;   // a line edit's own margins
+            needed = text->fontMetrics().horizontalAdvance("+7");
+            Gui::grab(&t, QString("HTMLTable-%1pt").arg(pointSize));
+        });
+        QApplication::setFont(usual);
+        QVERIFY2(room >= needed, qPrintable(QString("%1 px for %2 px").arg(room).arg(needed)));
     }
 
     void longCellText_data()
