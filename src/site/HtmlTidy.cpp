@@ -89,6 +89,7 @@ public:
 private:
     // libtidy writes a byte at a time; the bytes go on in pieces.
     struct PieceSink {
+        explicit PieceSink(const std::function<bool(const char*, qsizetype)>& writePiece) : write(writePiece) {}
         const std::function<bool(const char*, qsizetype)>& write;
         char piece[64 * 1024];
         qsizetype used = 0;

@@ -224,7 +224,7 @@ private slots:
             Gui::grab(&d, "Usemap-step1-typed");
             // An access key clicks its button a moment later.
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
-            QTest::qWaitFor([&] { return d.Page2->isVisible(); }, 5000);
+            expect(QTest::qWaitFor([&] { return d.Page2->isVisible(); }, 5000), "Alt+N turns to step 2");
             Gui::showActive(d);
             expect(d.Page2->isVisible() && d.Picture1->size() == QSize(200, 80), "the typed picture on step 2");
             expect(shared.CurrentImageFile == site + "/images/top.gif", "its full path");
