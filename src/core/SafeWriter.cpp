@@ -332,6 +332,18 @@ constexpr qsizetype kBufferSize = 1024 * 1024;
 
 } // namespace
 
+const QByteArray& HostForFileNames()
+{
+    return ownHost();
+}
+
+bool ProcessOfThisHostGone(qint64 pid, const QByteArray& host, qint64 lastWritten)
+{
+    if (pid <= 0 || pid > 0x7fffffff)
+        return false;
+    return writerGone(Writer{pid_t(pid), host}, lastWritten);
+}
+
 // ---- the writer ---------------------------------------------------------------------------------
 
 struct SafeFileWriter::State {

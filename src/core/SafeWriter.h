@@ -37,6 +37,16 @@
 #include <QStringList>
 #include <memory>
 
+// The host's name as the names of files the program leaves behind carry it
+// (letters, digits, '.' and '-'; anything else as '_').
+const QByteArray& HostForFileNames();
+
+// Whether the process that left a file can no longer be at work on it: it
+// ran on this host and is gone, or its number now belongs to a process that
+// began after the file was last written (seconds since the epoch). A file of
+// another host, or of a process that cannot be told, is someone else's.
+bool ProcessOfThisHostGone(qint64 pid, const QByteArray& host, qint64 lastWritten);
+
 enum class WriteProblem {
     None,
     NoRoom,          // the disk or the user's quota is full

@@ -11,17 +11,14 @@
 #include <QHash>
 #include <QLockFile>
 #include <QSettings>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QSet>
 #include <QTimer>
 #include <algorithm>
-#include <cerrno>
 #include <functional>
 #include <limits>
 #include <memory>
-#include <signal.h>
 #include <unistd.h>
 
 namespace Settings {
@@ -34,27 +31,12 @@ constexpr int kLockWaitMs = kStaleLockMs + 2000;
 
 const QString kWorkingFolderPrefix = QStringLiteral("corvane-settings-");
 
-// This host's name as it may stand in a file name.
-QString hostForName()
-{
-    QString host = QSysInfo::machineHostName();
-    for (QChar& c : host)
-        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'.' && c != u'-' && c != u'_')
-            c = u'_';
-    return host.isEmpty() ? QStringLiteral("localhost") : host;
-}
-
 // The working folder's name tells which process on which host uses it:
 // corvane-settings-<pid>-<host>-XXXXXX.
 QString workingFolderTemplate()
 {
-    return QDir::tempPath() + u'/' + kWorkingFolderPrefix + QString::number(::getpid()) + u'-' + hostForName()
-           + QStringLiteral("-XXXXXX");
-}
-
-bool processRuns(qint64 pid)
-{
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+    return QDir::tempPath() + u'/' + kWorkingFolderPrefix + QString::number(::getpid()) + u'-'
+           + QString::fromLatin1(HostForFileNames()) + QStringLiteral("-XXXXXX");
 }
 
 // The working folders left by instances of this host that ended without
@@ -62,7 +44,7 @@ bool processRuns(qint64 pid)
 // of other hosts stay.
 void removeStaleWorkingFolders()
 {
-    const QString host = hostForName();
+    const QString host = QString::fromLatin1(HostForFileNames());
     QDir temp(QDir::tempPath());
     const QStringList names = temp.entryList({kWorkingFolderPrefix + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QString& name : names) {
@@ -75,9 +57,11 @@ void removeStaleWorkingFolders()
         const qint64 pid = rest.left(dash).toLongLong(&number);
         if (!number || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
             continue;
-        if (rest.mid(dash + 1, rest.size() - 7 - dash - 1) != host || processRuns(pid))
+        if (rest.mid(dash + 1, rest.size() - 7 - dash - 1) != host)
             continue;
         const QFileInfo info(temp.filePath(name));
+        if (!ProcessOfThisHostGone(pid, host.toLatin1(), info.lastModified().toSecsSinceEpoch()))
+            continue;
         if (!info.isSymLink() && info.isDir())
             QDir(info.filePath()).removeRecursively();
     }
