@@ -167,20 +167,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (read)
             FUZZ_CHECK(*read == styleMade(name, declarations));
         FUZZ_CHECK(WriteStyleToText(sheet, name, declarations, false, false) == sheet);
-        // The rule written ends with the last "}" of the edit's text; its
-        // name stands before its "{" with only white space between.
+        // The rule written ends with the last "}" of the edit's text and its
+        // "{" is the last before; deleting it takes the text from its name
+        // (nothing but blanks and comments between the name and the "{") to
+        // that "}", and leaves every other character.
         const TextEdit& edit = edits.front();
         const qsizetype ruleEnd = sheet.lastIndexOf(u'}', edit.start + edit.text.size() - 1) + 1;
         FUZZ_CHECK(ruleEnd > edit.start);
         const qsizetype open = sheet.lastIndexOf(u'{', ruleEnd - 1);
         FUZZ_CHECK(open >= 0);
-        qsizetype nameEnd = open;
-        while (nameEnd > 0 && sheet[nameEnd - 1].isSpace())
-            --nameEnd;
-        const qsizetype nameStart = nameEnd - name.size();
-        FUZZ_CHECK(nameStart >= 0 && QStringView(sheet).sliced(nameStart, name.size()).compare(name, Qt::CaseInsensitive) == 0);
         const QString deleted = WriteStyleToText(sheet, name, QString(), false, true);
+        const qsizetype nameStart = deleted.size() - (sheet.size() - ruleEnd);
+        FUZZ_CHECK(nameStart >= 0 && nameStart + name.size() <= open);
         FUZZ_CHECK(deleted == sheet.left(nameStart) + sheet.mid(ruleEnd));
+        FUZZ_CHECK(QStringView(sheet).sliced(nameStart, name.size()).compare(name, Qt::CaseInsensitive) == 0);
+        QString between = sheet.mid(nameStart + name.size(), open - nameStart - name.size());
+        for (qsizetype c = between.indexOf(QLatin1String("/*")); c >= 0; c = between.indexOf(QLatin1String("/*"), c)) {
+            const qsizetype end = between.indexOf(QLatin1String("*/"), c + 2);
+            between.remove(c, end < 0 ? between.size() - c : end + 2 - c);
+        }
+        FUZZ_CHECK(between.trimmed().isEmpty());
     }
 
     // A page: the rule goes into its first STYLE block (made when there is none).

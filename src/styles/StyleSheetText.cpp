@@ -11,56 +11,117 @@
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
-
-// Whether a selector can start at pos: the start of the range, or after
-// white space, a brace, ";", ",", ">" or the end of a comment.
-bool atSelectorStart(const QString& text, qsizetype pos, qsizetype rangeStart)
-{
-    if (pos <= rangeStart)
-        return true;
-    const QChar c = text[pos - 1];
-    if (c.isSpace() || c == u'{' || c == u'}' || c == u';' || c == u',' || c == u'>')
-        return true;
-    return c == u'/' && pos - 2 >= rangeStart && text[pos - 2] == u'*';
-}
-
 struct RuleSpan {
     qsizetype nameStart = -1;
     qsizetype open = -1;    // the "{"
     qsizetype close = -1;   // the "}", or -1 when the rule is not closed
 };
 
-// The first rule of that name in [from, to): the name at a selector start,
-// then only white space up to its "{".
+// The selector that the text from `from` to a rule's "{" at `open` gives
+// the rule: its last line that holds more than blanks, after the last ";",
+// "{" or "}" there (an @import line, junk before the first rule, a stray or
+// an outer brace), without comments, without the markers that hide a style
+// block from old browsers ("<!--", "-->") and without tabs. `start` is where
+// the selector's first character stands, so that deleting the rule takes the
+// selector and leaves what came before.
+struct Selector {
+    QString name;
+    qsizetype start = -1;
+};
+
+Selector selectorBefore(const QString& text, qsizetype from, qsizetype open)
+{
+    // The end of a comment starting at i; a "/*" not closed before the "{"
+    // is read as text, so that a rule written after it stays a rule.
+    auto commentEnd = [&](qsizetype i) -> qsizetype {
+        if (text[i] != u'/' || i + 1 >= open || text[i + 1] != u'*')
+            return -1;
+        const qsizetype end = text.indexOf(QLatin1String("*/"), i + 2);
+        return (end < 0 || end + 2 > open) ? -1 : end + 2;
+    };
+    qsizetype statement = from;
+    for (qsizetype i = from; i < open; ++i) {
+        if (const qsizetype end = commentEnd(i); end >= 0)
+            i = end - 1;
+        else if (text[i] == u';' || text[i] == u'{' || text[i] == u'}')
+            statement = i + 1;
+    }
+    Selector selector;
+    QString name;
+    bool lineBreak = false;
+    for (qsizetype i = statement; i < open; ++i) {
+        const QStringView rest = QStringView(text).sliced(i, open - i);
+        const QChar c = text[i];
+        if (const qsizetype end = commentEnd(i); end >= 0) {
+            i = end - 1;
+        } else if (rest.startsWith(QLatin1String("<!--"))) {
+            i += 3;
+        } else if (rest.startsWith(QLatin1String("-->"))) {
+            i += 2;
+        } else if (c == u'\r' || c == u'\n') {
+            lineBreak = true;
+        } else if (c == u'\t') {
+            continue;
+        } else if (c.isSpace()) {
+            if (selector.start >= 0 && !lineBreak)
+                name += c;
+        } else {
+            if (lineBreak) {
+                name.clear();
+                selector.start = -1;
+                lineBreak = false;
+            }
+            if (selector.start < 0)
+                selector.start = i;
+            name += c;
+        }
+    }
+    selector.name = name.trimmed();
+    if (selector.start < 0)
+        selector.start = open;
+    return selector;
+}
+
+// Calls visit(selector, open, close) for each rule of [from, to) in order,
+// until it returns true: a rule is a "}" and the last "{" before it, so that a
+// stray "{" is read as no more than text before the next rule. A last "{"
+// without its "}" is passed with close -1. Returns whether visit said stop.
+template <typename Visit>
+bool forEachRule(const QString& text, qsizetype from, qsizetype to, Visit visit)
+{
+    qsizetype pos = from;
+    while (pos < to) {
+        qsizetype close = text.indexOf(u'}', pos);
+        if (close >= to)
+            close = -1;
+        const qsizetype limit = close < 0 ? to : close;
+        const qsizetype open = limit > pos ? text.lastIndexOf(u'{', limit - 1) : -1;
+        if (open >= pos) {
+            if (visit(selectorBefore(text, pos, open), open, close))
+                return true;
+        }
+        if (close < 0)
+            return false;
+        pos = close + 1;
+    }
+    return false;
+}
+
+// The first rule in [from, to) whose selector is the name (any letter case),
+// read rule by rule as the style list reads a sheet, so that the rule
+// written is the rule listed: "p" is not the rule "div p".
 std::optional<RuleSpan> findRule(const QString& text, const QString& name, qsizetype from, qsizetype to)
 {
     if (name.isEmpty())
         return std::nullopt;
-    qsizetype pos = from;
-    while (pos < to) {
-        const qsizetype hit = text.indexOf(name, pos, Qt::CaseInsensitive);
-        if (hit < 0 || hit + name.size() > to)
-            return std::nullopt;
-        pos = hit + 1;
-        if (!atSelectorStart(text, hit, from))
-            continue;
-        qsizetype i = hit + name.size();
-        while (i < to && isBlank(text[i]))
-            ++i;
-        if (i >= to || text[i] != u'{')
-            continue;
-        RuleSpan span;
-        span.nameStart = hit;
-        span.open = i;
-        const qsizetype close = text.indexOf(u'}', i + 1);
-        span.close = (close >= 0 && close < to) ? close : -1;
-        return span;
-    }
-    return std::nullopt;
+    std::optional<RuleSpan> found;
+    forEachRule(text, from, to, [&](const Selector& selector, qsizetype open, qsizetype close) {
+        if (selector.name.compare(name, Qt::CaseInsensitive) != 0)
+            return false;
+        found = RuleSpan{selector.start, open, close};
+        return true;
+    });
+    return found;
 }
 
 // The contents of every STYLE block of a page: from after the start tag's
@@ -91,27 +152,6 @@ QString withoutTabsAndBreaks(QString text)
     text.remove(u'\r');
     text.remove(u'\n');
     return text;
-}
-
-// The name of a rule read from a sheet: the text before its "{" without line
-// breaks and tabs, and without comments and the comment markers that hide a
-// style block from old browsers ("<!--", "-->"), which are no part of it.
-QString ruleName(QStringView raw)
-{
-    const QStringView trimmed = raw.trimmed();
-    const bool plain = std::none_of(trimmed.begin(), trimmed.end(), [](QChar c) {
-        return c == u'\r' || c == u'\n' || c == u'\t' || c == u'/' || c == u'<' || c == u'>';
-    });
-    if (plain)
-        return trimmed.toString();
-    QString text = raw.toString();
-    for (qsizetype open = text.indexOf(QLatin1String("/*")); open >= 0; open = text.indexOf(QLatin1String("/*"), open)) {
-        const qsizetype close = text.indexOf(QLatin1String("*/"), open + 2);
-        text.remove(open, close < 0 ? text.size() - open : close + 2 - open);
-    }
-    text.remove(QLatin1String("<!--"));
-    text.remove(QLatin1String("-->"));
-    return withoutTabsAndBreaks(text).trimmed();
 }
 
 bool isNumericAt(const QString& value, qsizetype i)
@@ -277,19 +317,13 @@ StyleRule* ParseStyleDefinition(const QString& name, const QString& text)
 QStringList ReadStyleRules(const QString& sheet)
 {
     QStringList names;
-    qsizetype previousEnd = 0;
-    for (;;) {
-        const qsizetype open = sheet.indexOf(u'{', previousEnd);
-        if (open < 0)
-            break;
-        const qsizetype close = sheet.indexOf(u'}', open + 1);
+    forEachRule(sheet, 0, sheet.size(), [&](const Selector& selector, qsizetype open, qsizetype close) {
         if (close < 0)
-            break;
-        const QString name = ruleName(QStringView(sheet).mid(previousEnd, open - previousEnd));
-        ParseStyleDefinition(name, FormatStyleDefinition(sheet.mid(open + 1, close - open - 1), 0));
-        names << name;
-        previousEnd = close + 1;
-    }
+            return true;
+        ParseStyleDefinition(selector.name, FormatStyleDefinition(sheet.mid(open + 1, close - open - 1), 0));
+        names << selector.name;
+        return false;
+    });
     return names;
 }
 

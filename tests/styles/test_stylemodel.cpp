@@ -197,7 +197,11 @@ private slots:
         QTest::newRow("hover over a line break") << "A:hover" << "\r\na:link {color:blue}\r\na:hover\r\n{\tcolor: red;\r\n\tfont-weight: bold; }\r\n"
                                                  << "color: red;font-weight: bold; ";
         QTest::newRow("grouped first name") << "P" << "P, H1 {color:red}" << "";
-        QTest::newRow("after a comma") << "P" << "H1, P {color:red}" << "color:red";
+        // A rule is found by its whole selector, as the style list names it:
+        // a longer selector ending in the name styles more than the name.
+        QTest::newRow("after a comma") << "P" << "H1, P {color:red}" << "";
+        QTest::newRow("descendant, then the rule") << "P" << "DIV P {a:b}\r\nP {c:d}" << "c:d";
+        QTest::newRow("after an @import line") << "P" << "@import url(a.css);\r\nP {c:d}" << "c:d";
         QTest::newRow("class ending in the name") << "P" << ".top {a:b}\r\nP {c:d}" << "c:d";
         QTest::newRow("id ending in the name") << "A" << "#navA {a:b} A {c:d}" << "c:d";
         QTest::newRow("pseudo-class is another rule") << "A" << "A:hover {a:b}" << "";
@@ -313,6 +317,20 @@ private slots:
         QCOMPARE(PageStyles->Item("p")->Color, QString("red"));
         QCOMPARE(PageStyles->Item(".a")->FontSize, QString("12"));
         QCOMPARE(ReadStyleRules(""), QStringList());
+
+        // What ends a statement before a rule (an @import line, a stray
+        // brace) is no part of its name, and the rule whose whole selector
+        // is the name is the one read under it.
+        ReleasePageStyles();
+        CreatePageStyles();
+        QCOMPARE(ReadStyleRules("@import url(a.css);\r\nx }q {a:b}\r\nDIV P {c:d}\r\nP {e:f}"),
+                 QStringList({"q", "DIV P", "P"}));
+        QCOMPARE(PageStyles->Item("P")->Definition, QString("e:f"));
+        QCOMPARE(GetStyleFromText("q", "@import url(a.css);\r\nx }q {a:b}"), QString("a:b"));
+        // A rule on its own line after other text, and inside an outer block
+        // (a stray "{" or an @media block), is read by its own selector.
+        QCOMPARE(ReadStyleRules("not a rule\r\nH1 {a:b}\r\n@media print {\r\n  H2 {c:d}\r\n}\r\nH3 {e:f}"),
+                 QStringList({"H1", "H2", "H3"}));
     }
 };
 

@@ -69,6 +69,12 @@ private slots:
         QTest::newRow("grouped selector is not the rule")
             << "<style>P, H1 {a:b}</style>" << "P" << true << false
             << "<style>\r\nP\r\n{\r\n\tcolor:red;\r\n}\r\nP, H1 {a:b}</style>";
+        QTest::newRow("longer selectors ending in the name are other rules")
+            << "<style>\r\nDIV P {a:b}\r\nH1, P {c:d}\r\nP {e:f}\r\n</style>" << "P" << true << false
+            << "<style>\r\nDIV P {a:b}\r\nH1, P {c:d}\r\nP {\r\n\tcolor:red;\r\n}\r\n</style>";
+        QTest::newRow("delete after an @import line")
+            << "<style>\r\n@import url(a.css);\r\nP {e:f}\r\n</style>" << "P" << true << true
+            << "<style>\r\n@import url(a.css);\r\n\r\n</style>";
         QTest::newRow("text outside the block is no rule")
             << "<style></style><body>P {not a rule}</body>" << "P" << true << false
             << "<style>\r\nP\r\n{\r\n\tcolor:red;\r\n}\r\n</style><body>P {not a rule}</body>";
