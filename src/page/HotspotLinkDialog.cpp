@@ -30,94 +30,95 @@ HotspotLinkDialog::HotspotLinkDialog(HotspotState& state, QStringList& areaLines
     setObjectName(u"UsemapURL"_s);
     setWindowTitle(u"Specify URL to link to"_s);
 
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(u"Combo1"_s);
-    Combo1->setEditable(true);
-    Combo1->setCompleter(nullptr);   // what is typed stays as typed
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setToolTip(u"This is the URL (address) of the Web page to link to"_s);
-    Combo1->addItem(u"http://"_s);
+    urlBox = new QComboBox(this);
+    urlBox->setObjectName(u"Combo1"_s);
+    urlBox->setEditable(true);
+    urlBox->setCompleter(nullptr);   // what is typed stays as typed
+    urlBox->setInsertPolicy(QComboBox::NoInsert);
+    urlBox->setToolTip(u"This is the URL (address) of the Web page to link to"_s);
+    urlBox->addItem(u"http://"_s);
     for (int i = 1; i <= 20; ++i)
-        Combo1->addItem(prefs.FavoriteURLs[size_t(i)]);
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(QString());
-    Combo1->setMinimumWidth(300);
-    Label8 = new QLabel(u"Link the hotspot to this URL:"_s, this);
-    Label8->setObjectName(u"Label8"_s);
-    Label8->setBuddy(Combo1);
-    Command4 = MakePictureButton(this, u"Command4"_s, QIcon(ResourcePath(u"images/browse.png"_s)),
-                                 u"Browse for local Web page..."_s);
-    Command3 = MakePictureButton(this, u"Command3"_s, Picture::Favorites, u"Browse Internet Explorer Favorites..."_s);
+        urlBox->addItem(prefs.FavoriteURLs[size_t(i)]);
+    urlBox->setCurrentIndex(-1);
+    urlBox->setEditText(QString());
+    urlBox->setMinimumWidth(300);
+    urlLabel = new QLabel(u"Link the hotspot to this URL:"_s, this);
+    urlLabel->setObjectName(u"Label8"_s);
+    urlLabel->setBuddy(urlBox);
+    browsePageButton = MakePictureButton(this, u"Command4"_s, QIcon(ResourcePath(u"images/browse.png"_s)),
+                                         u"Browse for local Web page..."_s);
+    favoritesButton =
+        MakePictureButton(this, u"Command3"_s, Picture::Favorites, u"Browse Internet Explorer Favorites..."_s);
 
-    Combo2 = new QComboBox(this);
-    Combo2->setObjectName(u"Combo2"_s);
-    Combo2->setEditable(true);
-    Combo2->setCompleter(nullptr);   // what is typed stays as typed
-    Combo2->setInsertPolicy(QComboBox::NoInsert);
-    Combo2->setToolTip(u"This is the name of the target frame where the Web page will be displayed"_s);
-    Combo2->addItems({u"_blank"_s, u"_parent"_s, u"_self"_s, u"_top"_s});
-    Combo2->setCurrentIndex(-1);
-    Combo2->setEditText(QString());
-    Label9 = new QLabel(u"If using Frames, type the name of the frame you wish to target:"_s, this);
-    Label9->setObjectName(u"Label9"_s);
-    Label9->setBuddy(Combo2);
+    targetBox = new QComboBox(this);
+    targetBox->setObjectName(u"Combo2"_s);
+    targetBox->setEditable(true);
+    targetBox->setCompleter(nullptr);   // what is typed stays as typed
+    targetBox->setInsertPolicy(QComboBox::NoInsert);
+    targetBox->setToolTip(u"This is the name of the target frame where the Web page will be displayed"_s);
+    targetBox->addItems({u"_blank"_s, u"_parent"_s, u"_self"_s, u"_top"_s});
+    targetBox->setCurrentIndex(-1);
+    targetBox->setEditText(QString());
+    targetLabel = new QLabel(u"If using Frames, type the name of the frame you wish to target:"_s, this);
+    targetLabel->setObjectName(u"Label9"_s);
+    targetLabel->setBuddy(targetBox);
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, QString());
-    Command1 = row.ok;
-    Command1->setObjectName(u"Command1"_s);
-    Command2 = row.cancel;
-    Command2->setObjectName(u"Command2"_s);
+    okButton = row.ok;
+    okButton->setObjectName(u"Command1"_s);
+    cancelButton = row.cancel;
+    cancelButton->setObjectName(u"Command2"_s);
 
     auto* urlRow = new QHBoxLayout;
     urlRow->setSpacing(4);
-    urlRow->addWidget(Combo1, 1);
-    urlRow->addWidget(Command4);
-    urlRow->addWidget(Command3);
-    Command4->setFixedHeight(Combo1->sizeHint().height());
-    Command3->setFixedHeight(Combo1->sizeHint().height());
+    urlRow->addWidget(urlBox, 1);
+    urlRow->addWidget(browsePageButton);
+    urlRow->addWidget(favoritesButton);
+    browsePageButton->setFixedHeight(urlBox->sizeHint().height());
+    favoritesButton->setFixedHeight(urlBox->sizeHint().height());
     auto* targetRow = new QHBoxLayout;
-    targetRow->addWidget(Combo2);
+    targetRow->addWidget(targetBox);
     targetRow->addStretch(1);
-    Combo2->setMinimumWidth(160);
+    targetBox->setMinimumWidth(160);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label8);
+    layout->addWidget(urlLabel);
     layout->addLayout(urlRow);
     layout->addSpacing(6);
-    layout->addWidget(Label9);
+    layout->addWidget(targetLabel);
     layout->addLayout(targetRow);
     layout->addSpacing(6);
     layout->addLayout(row.layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Command1, &QPushButton::clicked, this, &HotspotLinkDialog::Command1_Click);
-    connect(Command4, &QToolButton::clicked, this, &HotspotLinkDialog::Command4_Click);
-    connect(Command3, &QToolButton::clicked, this, &HotspotLinkDialog::Command3_Click);
-    Combo1->setFocus();
+    connect(okButton, &QPushButton::clicked, this, &HotspotLinkDialog::addHotspot);
+    connect(browsePageButton, &QToolButton::clicked, this, &HotspotLinkDialog::browseForPage);
+    connect(favoritesButton, &QToolButton::clicked, this, &HotspotLinkDialog::pickFavorite);
+    urlBox->setFocus();
 }
 
-void HotspotLinkDialog::Command1_Click()
+void HotspotLinkDialog::addHotspot()
 {
-    const QString url = Combo1->currentText();
+    const QString url = urlBox->currentText();
     RememberFavoriteURL(url);
     if (url.isEmpty()) {
         Ui::MsgBox(u"Enter URL to link image area to."_s);
-        Combo1->setFocus();
+        urlBox->setFocus();
         return;
     }
-    areaLines_ << AreaLine(state_, url, Combo2->currentText(), prefs.TagCase == 1);
+    areaLines_ << AreaLine(state_, url, targetBox->currentText(), prefs.TagCase == 1);
     for (auto& point : state_.HotspotPoints)
         point = {0, 0};
     accept();
 }
 
-void HotspotLinkDialog::Command4_Click()
+void HotspotLinkDialog::browseForPage()
 {
-    BrowseInto(Combo1);
+    BrowseInto(urlBox);
 }
 
-void HotspotLinkDialog::Command3_Click()
+void HotspotLinkDialog::pickFavorite()
 {
-    PickFavoriteInto(Combo1);
+    PickFavoriteInto(urlBox);
 }
 
 void HotspotLinkDialog::done(int result)

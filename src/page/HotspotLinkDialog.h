@@ -18,23 +18,23 @@ class HotspotLinkDialog : public QDialog {
 public:
     HotspotLinkDialog(HotspotState& state, QStringList& areaLines, QWidget* parent = nullptr);
 
-    QLabel* Label8 = nullptr;
-    QComboBox* Combo1 = nullptr;      // the URL
-    QToolButton* Command4 = nullptr;  // browse for a local page
-    QToolButton* Command3 = nullptr;  // Internet shortcut picker
-    QLabel* Label9 = nullptr;
-    QComboBox* Combo2 = nullptr;      // the target frame
-    QPushButton* Command1 = nullptr;  // OK
-    QPushButton* Command2 = nullptr;  // Cancel
-
-    void Command1_Click();
-    void Command4_Click();
-    void Command3_Click();
-
 protected:
     void done(int result) override;
 
 private:
+    void addHotspot();
+    void browseForPage();
+    void pickFavorite();
+
+    QLabel* urlLabel = nullptr;
+    QComboBox* urlBox = nullptr;
+    QToolButton* browsePageButton = nullptr;
+    QToolButton* favoritesButton = nullptr;
+    QLabel* targetLabel = nullptr;
+    QComboBox* targetBox = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+
     HotspotState& state_;
     QStringList& areaLines_;
 };

@@ -57,7 +57,7 @@ ImageDialog::ImageDialog(QWidget* parent)
     setWindowTitle(u"Insert Image"_s);
     shared.CurrentImageFile.clear();
 
-    TabStrip1 = named(new QTabWidget(this), u"TabStrip1"_s);
+    pageTabs = named(new QTabWidget(this), u"TabStrip1"_s);
     const struct {
         QWidget* page;
         const char16_t* caption;
@@ -70,42 +70,42 @@ ImageDialog::ImageDialog(QWidget* parent)
         {buildEffectsPage(), u" Special Effects ", u"Add special effects to your images"},
     };
     for (const auto& tab : tabs) {
-        const int index = TabStrip1->addTab(tab.page, QString::fromUtf16(tab.caption));
-        TabStrip1->setTabToolTip(index, QString::fromUtf16(tab.tip));
+        const int index = pageTabs->addTab(tab.page, QString::fromUtf16(tab.caption));
+        pageTabs->setTabToolTip(index, QString::fromUtf16(tab.tip));
     }
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, QString());
-    LgraphOK = named(row.ok, u"LgraphOK"_s);
-    CANCELBUT = named(row.cancel, u"CANCELBUT"_s);
-    Command8 = MakeHelpButton(this, u"Command8"_s);
-    row.layout->addWidget(Command8);
+    okButton = named(row.ok, u"LgraphOK"_s);
+    cancelButton = named(row.cancel, u"CANCELBUT"_s);
+    helpButton = MakeHelpButton(this, u"Command8"_s);
+    row.layout->addWidget(helpButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(TabStrip1, 1);
+    layout->addWidget(pageTabs, 1);
     layout->addLayout(row.layout);
     // Wide enough for every tab's caption.
-    TabStrip1->setMinimumWidth(TabStrip1->tabBar()->sizeHint().width() + 16);
+    pageTabs->setMinimumWidth(pageTabs->tabBar()->sizeHint().width() + 16);
 
-    connect(TabStrip1, &QTabWidget::currentChanged, this, &ImageDialog::TabStrip1_Click);
-    connect(LgraphOK, &QPushButton::clicked, this, &ImageDialog::LgraphOK_Click);
+    connect(pageTabs, &QTabWidget::currentChanged, this, &ImageDialog::enterTab);
+    connect(okButton, &QPushButton::clicked, this, &ImageDialog::insertImage);
 
     // The lists start on the image folder and follow it.
     const QString folder = prefs.ImageDirectory;
     showFolder(folder);
-    GraphText->setFocus();
+    imageFileBox->setFocus();
 }
 
 QWidget* ImageDialog::buildSelectPage()
 {
     auto* page = named(new QWidget(this), u"Picture1(0)"_s);
-    GraphText = box(page, u"GraphText"_s, u"This is the filename of the image to be displayed on the Web page"_s);
-    GraphText->installEventFilter(this);
-    Command2 = button(page, u"Command2"_s, u"Browse for image..."_s);
-    Drive1 = named(new DriveListBox(page), u"Drive1"_s);
-    Dir1 = named(new DirListBox(page), u"Dir1"_s);
-    File1 = named(new FileListBox(page), u"File1"_s);
-    File1->setSelectionMode(QAbstractItemView::SingleSelection);
-    File1->setPattern(kImagePattern);
-    Command4 = button(page, u"Command4"_s, u"Go to free images"_s);
+    imageFileBox = box(page, u"GraphText"_s, u"This is the filename of the image to be displayed on the Web page"_s);
+    imageFileBox->installEventFilter(this);
+    browseImageButton = button(page, u"Command2"_s, u"Browse for image..."_s);
+    driveList = named(new DriveListBox(page), u"Drive1"_s);
+    folderList = named(new DirListBox(page), u"Dir1"_s);
+    fileList = named(new FileListBox(page), u"File1"_s);
+    fileList->setSelectionMode(QAbstractItemView::SingleSelection);
+    fileList->setPattern(kImagePattern);
+    freeImagesButton = button(page, u"Command4"_s, u"Go to free images"_s);
 
     // The preview shows the picture at its own size; a large one scrolls.
     auto* scroller = named(new QScrollArea(page), u"PreviewArea"_s);
@@ -113,48 +113,48 @@ QWidget* ImageDialog::buildSelectPage()
     scroller->setAlignment(Qt::AlignCenter);
     scroller->setMinimumHeight(150);
     scroller->setBackgroundRole(QPalette::Base);
-    Picture2 = named(new QLabel, u"Picture2"_s);
-    Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    scroller->setWidget(Picture2);
-    Label15 = named(new QLabel(page), u"Label15"_s);
-    Label16 = named(new QLabel(page), u"Label16"_s);
-    Label15->hide();
-    Label16->hide();
+    picturePreview = named(new QLabel, u"Picture2"_s);
+    picturePreview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scroller->setWidget(picturePreview);
+    pictureWidthLabel = named(new QLabel(page), u"Label15"_s);
+    pictureHeightLabel = named(new QLabel(page), u"Label16"_s);
+    pictureWidthLabel->hide();
+    pictureHeightLabel->hide();
 
     auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(GraphText, 1);
-    fileRow->addWidget(Command2);
+    fileRow->addWidget(imageFileBox, 1);
+    fileRow->addWidget(browseImageButton);
     auto* folders = new QVBoxLayout;
-    folders->addWidget(Drive1);
-    folders->addWidget(Dir1, 1);
-    folders->addWidget(Command4);
+    folders->addWidget(driveList);
+    folders->addWidget(folderList, 1);
+    folders->addWidget(freeImagesButton);
     auto* preview = new QVBoxLayout;
     preview->addWidget(scroller, 1);
-    preview->addWidget(Label15);
-    preview->addWidget(Label16);
+    preview->addWidget(pictureWidthLabel);
+    preview->addWidget(pictureHeightLabel);
     // Three columns of like widths: the folders, the files, the preview.
-    for (QWidget* w : {static_cast<QWidget*>(Drive1), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(File1),
-                       static_cast<QWidget*>(scroller)}) {
+    for (QWidget* w : {static_cast<QWidget*>(driveList), static_cast<QWidget*>(folderList),
+                       static_cast<QWidget*>(fileList), static_cast<QWidget*>(scroller)}) {
         w->setMinimumWidth(150);
         w->setSizePolicy(QSizePolicy::Ignored, w->sizePolicy().verticalPolicy());
     }
     auto* lists = new QHBoxLayout;
     lists->addLayout(folders, 1);
-    lists->addWidget(File1, 1);
+    lists->addWidget(fileList, 1);
     lists->addLayout(preview, 1);
 
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(caption(u"Enter filename of image:"_s, GraphText));
+    layout->addWidget(caption(u"Enter filename of image:"_s, imageFileBox));
     layout->addLayout(fileRow);
     layout->addSpacing(6);
     layout->addWidget(new QLabel(u"Or select the image from the file list below:"_s, page));
     layout->addLayout(lists, 1);
 
-    connect(Command2, &QPushButton::clicked, this, &ImageDialog::Command2_Click);
-    connect(Command4, &QPushButton::clicked, this, &ImageDialog::Command4_Click);
-    connect(Drive1, &DriveListBox::DriveChanged, this, &ImageDialog::Drive1_Change);
-    connect(Dir1, &DirListBox::PathChanged, this, &ImageDialog::Dir1_Change);
-    connect(File1, &QListWidget::itemClicked, this, &ImageDialog::File1_Click);
+    connect(browseImageButton, &QPushButton::clicked, this, &ImageDialog::browseForImage);
+    connect(freeImagesButton, &QPushButton::clicked, this, &ImageDialog::goToFreeImages);
+    connect(driveList, &DriveListBox::DriveChanged, this, &ImageDialog::openDrive);
+    connect(folderList, &DirListBox::PathChanged, this, &ImageDialog::listFolderFiles);
+    connect(fileList, &QListWidget::itemClicked, this, &ImageDialog::pickListedFile);
     return page;
 }
 
@@ -162,77 +162,80 @@ QWidget* ImageDialog::buildLayoutPage()
 {
     auto* page = named(new QWidget(this), u"Picture1(1)"_s);
     auto* alternatives = named(new QGroupBox(u"Image Alternatives"_s, page), u"Frame1"_s);
-    Alt = box(alternatives, u"Alt"_s, u"This is the text to replace the image in text-only browsers"_s);
-    Text8 = box(alternatives, u"Text8"_s, u"This is the image to display while Web page is loading the main image"_s);
-    Command3 = button(alternatives, u"Command3"_s, u"Browse for image..."_s);
+    altTextBox = box(alternatives, u"Alt"_s, u"This is the text to replace the image in text-only browsers"_s);
+    lowResolutionBox =
+        box(alternatives, u"Text8"_s, u"This is the image to display while Web page is loading the main image"_s);
+    browseLowResolutionButton = button(alternatives, u"Command3"_s, u"Browse for image..."_s);
     auto* alternativesGrid = new QGridLayout(alternatives);
-    alternativesGrid->addWidget(caption(u"Enter ALTernative text to replace image in text browsers:"_s, Alt), 0, 0, 1, 2);
-    alternativesGrid->addWidget(Alt, 1, 0, 1, 2);
-    alternativesGrid->addWidget(caption(u"Alternative low-resolution image:"_s, Text8), 2, 0, 1, 2);
-    alternativesGrid->addWidget(Text8, 3, 0);
-    alternativesGrid->addWidget(Command3, 3, 1);
+    alternativesGrid->addWidget(caption(u"Enter ALTernative text to replace image in text browsers:"_s, altTextBox), 0,
+                                0, 1, 2);
+    alternativesGrid->addWidget(altTextBox, 1, 0, 1, 2);
+    alternativesGrid->addWidget(caption(u"Alternative low-resolution image:"_s, lowResolutionBox), 2, 0, 1, 2);
+    alternativesGrid->addWidget(lowResolutionBox, 3, 0);
+    alternativesGrid->addWidget(browseLowResolutionButton, 3, 1);
 
     auto* frame = named(new QGroupBox(u"Layout"_s, page), u"Frame3"_s);
-    Text1 = box(frame, u"Text1"_s, u"This is the width of the image, specified in pixels"_s);
-    Text2 = box(frame, u"Text2"_s, u"This is the height of the image, specified  in pixels"_s);
-    Text3 = box(frame, u"Text3"_s, u"This is the width of border around image, specified in pixels"_s);
-    Text4 = box(frame, u"Text4"_s, u"This is the amount of clear space above and below the image, specified in pixels"_s);
-    Text5 = box(frame, u"Text5"_s,
+    widthBox = box(frame, u"Text1"_s, u"This is the width of the image, specified in pixels"_s);
+    heightBox = box(frame, u"Text2"_s, u"This is the height of the image, specified  in pixels"_s);
+    borderBox = box(frame, u"Text3"_s, u"This is the width of border around image, specified in pixels"_s);
+    verticalSpaceBox =
+        box(frame, u"Text4"_s, u"This is the amount of clear space above and below the image, specified in pixels"_s);
+    horizontalSpaceBox = box(frame, u"Text5"_s,
                 u"This is the amount of clear space to the left and right of the image, specified in pixels"_s);
-    for (QLineEdit* edit : {Text1, Text2, Text3, Text4, Text5})
+    for (QLineEdit* edit : {widthBox, heightBox, borderBox, verticalSpaceBox, horizontalSpaceBox})
         edit->setMaximumWidth(64);
-    UpDown1 = named(new UpDown(Text3, 0, 20, frame), u"UpDown1"_s);
-    UpDown2 = named(new UpDown(Text4, 0, 100, frame), u"UpDown2"_s);
-    UpDown3 = named(new UpDown(Text5, 0, 100, frame), u"UpDown3"_s);
-    Combo1 = named(new QComboBox(frame), u"Combo1"_s);
-    Combo1->addItems(AlignChooser::Entries());
-    Combo1->setCurrentIndex(-1);
-    Combo1->setToolTip(u"This is the alignment of the image with surrounding text"_s);
+    borderUpDown = named(new UpDown(borderBox, 0, 20, frame), u"UpDown1"_s);
+    verticalSpaceUpDown = named(new UpDown(verticalSpaceBox, 0, 100, frame), u"UpDown2"_s);
+    horizontalSpaceUpDown = named(new UpDown(horizontalSpaceBox, 0, 100, frame), u"UpDown3"_s);
+    alignBox = named(new QComboBox(frame), u"Combo1"_s);
+    alignBox->addItems(AlignChooser::Entries());
+    alignBox->setCurrentIndex(-1);
+    alignBox->setToolTip(u"This is the alignment of the image with surrounding text"_s);
 
     auto* fields = new QGridLayout;
-    fields->addWidget(caption(u"Image Width:"_s, Text1), 0, 0);
-    fields->addWidget(Text1, 0, 1, Qt::AlignLeft);
-    fields->addWidget(caption(u"Image Height:"_s, Text2), 1, 0);
-    fields->addWidget(Text2, 1, 1, Qt::AlignLeft);
-    auto* alignCaption = caption(u"Align:"_s, Combo1);
+    fields->addWidget(caption(u"Image Width:"_s, widthBox), 0, 0);
+    fields->addWidget(widthBox, 0, 1, Qt::AlignLeft);
+    fields->addWidget(caption(u"Image Height:"_s, heightBox), 1, 0);
+    fields->addWidget(heightBox, 1, 1, Qt::AlignLeft);
+    auto* alignCaption = caption(u"Align:"_s, alignBox);
     alignCaption->setObjectName(u"Label9"_s);
     fields->addWidget(alignCaption, 2, 0);
-    fields->addWidget(Combo1, 2, 1);
-    fields->addWidget(caption(u"Border Width:"_s, Text3), 0, 3);
-    fields->addWidget(fieldRow(frame, {Text3, UpDown1}), 0, 4);
-    fields->addWidget(caption(u"Vertical Space:"_s, Text4), 1, 3);
-    fields->addWidget(fieldRow(frame, {Text4, UpDown2}), 1, 4);
-    fields->addWidget(caption(u"Horizontal Space:"_s, Text5), 2, 3);
-    fields->addWidget(fieldRow(frame, {Text5, UpDown3}), 2, 4);
+    fields->addWidget(alignBox, 2, 1);
+    fields->addWidget(caption(u"Border Width:"_s, borderBox), 0, 3);
+    fields->addWidget(fieldRow(frame, {borderBox, borderUpDown}), 0, 4);
+    fields->addWidget(caption(u"Vertical Space:"_s, verticalSpaceBox), 1, 3);
+    fields->addWidget(fieldRow(frame, {verticalSpaceBox, verticalSpaceUpDown}), 1, 4);
+    fields->addWidget(caption(u"Horizontal Space:"_s, horizontalSpaceBox), 2, 3);
+    fields->addWidget(fieldRow(frame, {horizontalSpaceBox, horizontalSpaceUpDown}), 2, 4);
     fields->setColumnMinimumWidth(2, 16);
     fields->setColumnStretch(4, 1);
 
-    Frame2 = named(new AlignPreviewFrame(ImageAlignScene(), frame, frame), u"Frame2"_s);
+    alignPreview = named(new AlignPreviewFrame(ImageAlignScene(), frame, frame), u"Frame2"_s);
     auto* legends = new QVBoxLayout;
     legends->addStretch(1);
-    legends->addWidget(Frame2->RedLegend());
-    legends->addWidget(Frame2->BlueLegend());
+    legends->addWidget(alignPreview->RedLegend());
+    legends->addWidget(alignPreview->BlueLegend());
     legends->addStretch(1);
     auto* previewRow = new QHBoxLayout;
     previewRow->addLayout(legends, 1);
-    previewRow->addWidget(Frame2);
-    Frame2->RedLegend()->setMinimumWidth(160);
+    previewRow->addWidget(alignPreview);
+    alignPreview->RedLegend()->setMinimumWidth(160);
 
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addLayout(fields);
     frameLayout->addLayout(previewRow);
-    frameLayout->addWidget(Frame2->Explanation());
-    Frame2->Explanation()->setMinimumHeight(2 * fontMetrics().height());
-    Frame2->Explanation()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    frameLayout->addWidget(alignPreview->Explanation());
+    alignPreview->Explanation()->setMinimumHeight(2 * fontMetrics().height());
+    alignPreview->Explanation()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(alternatives);
     layout->addWidget(frame, 1);
 
-    connect(Command3, &QPushButton::clicked, this, &ImageDialog::Command3_Click);
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
+    connect(browseLowResolutionButton, &QPushButton::clicked, this, &ImageDialog::browseForLowResolution);
+    connect(alignBox, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
-            Combo1_Click();
+            chooseAlignment();
     });
     return page;
 }
@@ -241,33 +244,33 @@ QWidget* ImageDialog::buildLinkPage()
 {
     auto* page = named(new QWidget(this), u"Picture1(2)"_s);
     auto* frame = named(new QGroupBox(u"Link"_s, page), u"Frame4"_s);
-    XimageLink = named(new QComboBox(frame), u"XimageLink"_s);
-    XimageLink->setEditable(true);
-    XimageLink->setCompleter(nullptr);   // what is typed stays as typed
-    XimageLink->setInsertPolicy(QComboBox::NoInsert);
-    XimageLink->setToolTip(u"This is the URL (address) of the Web page to link to"_s);
-    XimageLink->addItem(u"http://"_s);
+    linkBox = named(new QComboBox(frame), u"XimageLink"_s);
+    linkBox->setEditable(true);
+    linkBox->setCompleter(nullptr);   // what is typed stays as typed
+    linkBox->setInsertPolicy(QComboBox::NoInsert);
+    linkBox->setToolTip(u"This is the URL (address) of the Web page to link to"_s);
+    linkBox->addItem(u"http://"_s);
     for (int i = 1; i <= 20; ++i)
-        XimageLink->addItem(prefs.FavoriteURLs[size_t(i)]);
-    XimageLink->setCurrentIndex(-1);
-    XimageLink->setEditText(QString());
-    Command1 = button(frame, u"Command1"_s, u"Browse Internet Explorer Favorites..."_s);
-    Command5 = button(frame, u"Command5"_s, u"Browse for file..."_s);
+        linkBox->addItem(prefs.FavoriteURLs[size_t(i)]);
+    linkBox->setCurrentIndex(-1);
+    linkBox->setEditText(QString());
+    favoritesButton = button(frame, u"Command1"_s, u"Browse Internet Explorer Favorites..."_s);
+    browseLinkButton = button(frame, u"Command5"_s, u"Browse for file..."_s);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command5);
+    buttons->addWidget(favoritesButton);
+    buttons->addWidget(browseLinkButton);
     buttons->addStretch(1);
     auto* frameLayout = new QVBoxLayout(frame);
-    frameLayout->addWidget(caption(u"Type the URL of the Web page, image or file you wish to link to:"_s, XimageLink));
-    frameLayout->addWidget(XimageLink);
+    frameLayout->addWidget(caption(u"Type the URL of the Web page, image or file you wish to link to:"_s, linkBox));
+    frameLayout->addWidget(linkBox);
     frameLayout->addLayout(buttons);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(frame);
     layout->addStretch(1);
 
-    connect(Command1, &QPushButton::clicked, this, &ImageDialog::Command1_Click);
-    connect(Command5, &QPushButton::clicked, this, &ImageDialog::Command5_Click);
+    connect(favoritesButton, &QPushButton::clicked, this, &ImageDialog::pickFavorite);
+    connect(browseLinkButton, &QPushButton::clicked, this, &ImageDialog::browseForLink);
     return page;
 }
 
@@ -275,46 +278,46 @@ QWidget* ImageDialog::buildAdvancedPage()
 {
     auto* page = named(new QWidget(this), u"Picture1(3)"_s);
     auto* mapFrame = named(new QGroupBox(u"ImageMap"_s, page), u"Frame5"_s);
-    Check2 = named(new QCheckBox(u"USEMAP - Client Side ImageMap"_s, mapFrame), u"Check2"_s);
-    Check2->setToolTip(u"This sets the image to be a client-side image map"_s);
-    Text7 = box(mapFrame, u"Text7"_s, u"This is the mapname for this image"_s);
-    Label22 = named(caption(u"Map name:"_s, Text7), u"Label22"_s);
-    Check3 = named(new QCheckBox(u"ISMAP - Server Side ImageMap"_s, mapFrame), u"Check3"_s);
-    Check3->setToolTip(u"This sets the image to be a server-side imagemap"_s);
-    Label22->setEnabled(false);
-    Text7->setEnabled(false);
+    useMapCheck = named(new QCheckBox(u"USEMAP - Client Side ImageMap"_s, mapFrame), u"Check2"_s);
+    useMapCheck->setToolTip(u"This sets the image to be a client-side image map"_s);
+    mapNameBox = box(mapFrame, u"Text7"_s, u"This is the mapname for this image"_s);
+    mapNameLabel = named(caption(u"Map name:"_s, mapNameBox), u"Label22"_s);
+    isMapCheck = named(new QCheckBox(u"ISMAP - Server Side ImageMap"_s, mapFrame), u"Check3"_s);
+    isMapCheck->setToolTip(u"This sets the image to be a server-side imagemap"_s);
+    mapNameLabel->setEnabled(false);
+    mapNameBox->setEnabled(false);
     auto* mapGrid = new QGridLayout(mapFrame);
-    mapGrid->addWidget(Check2, 0, 0, 1, 3);
-    mapGrid->addWidget(Label22, 1, 1);
-    mapGrid->addWidget(Text7, 1, 2);
-    mapGrid->addWidget(Check3, 2, 0, 1, 3);
+    mapGrid->addWidget(useMapCheck, 0, 0, 1, 3);
+    mapGrid->addWidget(mapNameLabel, 1, 1);
+    mapGrid->addWidget(mapNameBox, 1, 2);
+    mapGrid->addWidget(isMapCheck, 2, 0, 1, 3);
     mapGrid->setColumnMinimumWidth(0, 16);
     mapGrid->setColumnStretch(2, 1);
 
     auto* videoFrame = named(new QGroupBox(u"Video"_s, page), u"Frame6"_s);
-    Text6 = box(videoFrame, u"Text6"_s, u"This is the filename of the video to display on the Web page"_s);
-    Command7 = button(videoFrame, u"Command7"_s, u"Browse for file..."_s);
-    Combo2 = named(new QComboBox(videoFrame), u"Combo2"_s);
-    Combo2->setEditable(true);
-    Combo2->setCompleter(nullptr);   // what is typed stays as typed
-    Combo2->setInsertPolicy(QComboBox::NoInsert);
+    videoFileBox = box(videoFrame, u"Text6"_s, u"This is the filename of the video to display on the Web page"_s);
+    browseVideoButton = button(videoFrame, u"Command7"_s, u"Browse for file..."_s);
+    loopBox = named(new QComboBox(videoFrame), u"Combo2"_s);
+    loopBox->setEditable(true);
+    loopBox->setCompleter(nullptr);   // what is typed stays as typed
+    loopBox->setInsertPolicy(QComboBox::NoInsert);
     for (int i = 1; i <= 10; ++i)
-        Combo2->addItem(QString::number(i));
-    Combo2->addItem(u"Infinite"_s);
-    Combo2->setToolTip(u"This specifies the number of times to play the video.  Infinite=forever."_s);
-    Combo3 = named(new QComboBox(videoFrame), u"Combo3"_s);
-    Combo3->setEditable(true);
-    Combo3->setCompleter(nullptr);   // what is typed stays as typed
-    Combo3->setInsertPolicy(QComboBox::NoInsert);
-    Combo3->addItems({u"FileOpen"_s, u"MouseOver"_s, u"FileOpen and MouseOver"_s});
-    Combo3->setToolTip(u"This specifies when the video will begin to play"_s);
-    Combo2->setMinimumWidth(100);
-    for (QComboBox* combo : {Combo2, Combo3}) {
+        loopBox->addItem(QString::number(i));
+    loopBox->addItem(u"Infinite"_s);
+    loopBox->setToolTip(u"This specifies the number of times to play the video.  Infinite=forever."_s);
+    startBox = named(new QComboBox(videoFrame), u"Combo3"_s);
+    startBox->setEditable(true);
+    startBox->setCompleter(nullptr);   // what is typed stays as typed
+    startBox->setInsertPolicy(QComboBox::NoInsert);
+    startBox->addItems({u"FileOpen"_s, u"MouseOver"_s, u"FileOpen and MouseOver"_s});
+    startBox->setToolTip(u"This specifies when the video will begin to play"_s);
+    loopBox->setMinimumWidth(100);
+    for (QComboBox* combo : {loopBox, startBox}) {
         combo->setCurrentIndex(-1);
         combo->setEditText(QString());
     }
-    Check1 = named(new QCheckBox(u"VCR Controls"_s, videoFrame), u"Check1"_s);
-    Check1->setToolTip(u"Select this to display VCR controls for the video"_s);
+    controlsCheck = named(new QCheckBox(u"VCR Controls"_s, videoFrame), u"Check1"_s);
+    controlsCheck->setToolTip(u"Select this to display VCR controls for the video"_s);
     auto* notice = named(new QLabel(u"Only Internet Explorer supports this video property.  Use the 'Insert "
                                     "Sound/Multimedia Object' dialog box to insert video files that work in both "
                                     "Netscape and IE."_s,
@@ -322,14 +325,14 @@ QWidget* ImageDialog::buildAdvancedPage()
                          u"Label23"_s);
     notice->setWordWrap(true);
     auto* videoGrid = new QGridLayout(videoFrame);
-    videoGrid->addWidget(caption(u"Video Clip filename:"_s, Text6), 0, 0, 1, 4);
-    videoGrid->addWidget(Text6, 1, 0, 1, 3);
-    videoGrid->addWidget(Command7, 1, 3);
-    videoGrid->addWidget(caption(u"Loop:"_s, Combo2), 2, 0);
-    videoGrid->addWidget(Combo2, 2, 1);
-    videoGrid->addWidget(caption(u"Start playback:"_s, Combo3), 3, 0);
-    videoGrid->addWidget(Combo3, 3, 1, 1, 2);
-    videoGrid->addWidget(Check1, 4, 0, 1, 2);
+    videoGrid->addWidget(caption(u"Video Clip filename:"_s, videoFileBox), 0, 0, 1, 4);
+    videoGrid->addWidget(videoFileBox, 1, 0, 1, 3);
+    videoGrid->addWidget(browseVideoButton, 1, 3);
+    videoGrid->addWidget(caption(u"Loop:"_s, loopBox), 2, 0);
+    videoGrid->addWidget(loopBox, 2, 1);
+    videoGrid->addWidget(caption(u"Start playback:"_s, startBox), 3, 0);
+    videoGrid->addWidget(startBox, 3, 1, 1, 2);
+    videoGrid->addWidget(controlsCheck, 4, 0, 1, 2);
     videoGrid->addWidget(notice, 5, 0, 1, 4);
     videoGrid->setColumnStretch(2, 1);
 
@@ -338,8 +341,8 @@ QWidget* ImageDialog::buildAdvancedPage()
     layout->addWidget(videoFrame);
     layout->addStretch(1);
 
-    connect(Check2, &QCheckBox::toggled, this, &ImageDialog::Check2_Click);
-    connect(Command7, &QPushButton::clicked, this, &ImageDialog::Command7_Click);
+    connect(useMapCheck, &QCheckBox::toggled, this, &ImageDialog::enableMapName);
+    connect(browseVideoButton, &QPushButton::clicked, this, &ImageDialog::browseForVideo);
     return page;
 }
 
@@ -353,67 +356,68 @@ QWidget* ImageDialog::buildEffectsPage()
                    page),
         u"lblMouseOverDesc"_s);
     description->setWordWrap(true);
-    txtMouseOverImage = box(page, u"txtMouseOverImage"_s, u"This is the filename of the image to be displayed on the Web page"_s);
-    cmdBrowse = button(page, u"cmdBrowse"_s, u"Browse for image..."_s);
+    mouseOverImageBox =
+        box(page, u"txtMouseOverImage"_s, u"This is the filename of the image to be displayed on the Web page"_s);
+    browseMouseOverButton = button(page, u"cmdBrowse"_s, u"Browse for image..."_s);
     auto* row = new QHBoxLayout;
-    row->addWidget(txtMouseOverImage, 1);
-    row->addWidget(cmdBrowse);
+    row->addWidget(mouseOverImageBox, 1);
+    row->addWidget(browseMouseOverButton);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(description);
     layout->addSpacing(8);
-    layout->addWidget(caption(u"MouseOver Image filename:"_s, txtMouseOverImage));
+    layout->addWidget(caption(u"MouseOver Image filename:"_s, mouseOverImageBox));
     layout->addLayout(row);
     layout->addStretch(1);
-    connect(cmdBrowse, &QPushButton::clicked, this, &ImageDialog::cmdBrowse_Click);
+    connect(browseMouseOverButton, &QPushButton::clicked, this, &ImageDialog::browseForMouseOver);
     return page;
 }
 
 // ---------------------------------------------------------------- tabs and lists
 
-void ImageDialog::TabStrip1_Click(int index)
+void ImageDialog::enterTab(int index)
 {
     switch (index) {
-    case 0: GraphText->setFocus(); break;
+    case 0: imageFileBox->setFocus(); break;
     case 1:
-        Alt->setFocus();
-        Alt->selectAll();
+        altTextBox->setFocus();
+        altTextBox->selectAll();
         break;
-    case 2: XimageLink->setFocus(); break;
-    case 3: Text6->setFocus(); break;
-    case 4: txtMouseOverImage->setFocus(); break;
+    case 2: linkBox->setFocus(); break;
+    case 3: videoFileBox->setFocus(); break;
+    case 4: mouseOverImageBox->setFocus(); break;
     default: break;
     }
 }
 
 void ImageDialog::showFolder(const QString& folder)
 {
-    Drive1->setDrive(folder);
-    if (!Dir1->setPath(folder) && Dir1->Path().isEmpty())
-        Dir1->setPath(Drive1->Drive().isEmpty() ? u"/"_s : Drive1->Drive());
-    if (File1->Path() != Dir1->Path())
-        Dir1_Change();
+    driveList->setDrive(folder);
+    if (!folderList->setPath(folder) && folderList->Path().isEmpty())
+        folderList->setPath(driveList->Drive().isEmpty() ? u"/"_s : driveList->Drive());
+    if (fileList->Path() != folderList->Path())
+        listFolderFiles();
 }
 
-void ImageDialog::Drive1_Change()
+void ImageDialog::openDrive()
 {
     // There is no current folder per volume: a volume opens at its root.
-    Dir1->setPath(Drive1->Drive());
-    prefs.ImageDirectory = Dir1->Path();
+    folderList->setPath(driveList->Drive());
+    prefs.ImageDirectory = folderList->Path();
 }
 
-void ImageDialog::Dir1_Change()
+void ImageDialog::listFolderFiles()
 {
-    File1->setPattern(kImagePattern);
-    File1->setPath(Dir1->Path());
-    prefs.ImageDirectory = Dir1->Path();
+    fileList->setPattern(kImagePattern);
+    fileList->setPath(folderList->Path());
+    prefs.ImageDirectory = folderList->Path();
 }
 
-void ImageDialog::Command4_Click()
+void ImageDialog::goToFreeImages()
 {
-    File1->setPattern(kImagePattern);
+    fileList->setPattern(kImagePattern);
     showFolder(ResourcePath(u"images"_s));
-    File1->setPath(Dir1->Path());
-    prefs.ImageDirectory = Dir1->Path();
+    fileList->setPath(folderList->Path());
+    prefs.ImageDirectory = folderList->Path();
 }
 
 bool ImageDialog::previewPicture(const QString& path)
@@ -424,32 +428,32 @@ bool ImageDialog::previewPicture(const QString& path)
         // Said where the picture would be: a file named ".gif" may hold anything.
         const bool unreadable = reader.error() == QImageReader::FileNotFoundError
                              || reader.error() == QImageReader::DeviceError;
-        Picture2->setText(QFileInfo(path).fileName()
+        picturePreview->setText(QFileInfo(path).fileName()
                           + (unreadable ? u"\ncannot be read."_s : u"\nis not a picture."_s));
-        Picture2->adjustSize();
-        Label15->hide();
-        Label16->hide();
-        Text1->clear();
-        Text2->clear();
+        picturePreview->adjustSize();
+        pictureWidthLabel->hide();
+        pictureHeightLabel->hide();
+        widthBox->clear();
+        heightBox->clear();
         return false;
     }
-    Picture2->setPixmap(QPixmap::fromImage(picture));
-    Picture2->resize(picture.size());
-    Label15->setText(u"Image width (pixels):  "_s + QString::number(picture.width()));
-    Label16->setText(u"Image height (pixels):  "_s + QString::number(picture.height()));
-    Label15->show();
-    Label16->show();
-    Text1->setText(QString::number(picture.width()));
-    Text2->setText(QString::number(picture.height()));
+    picturePreview->setPixmap(QPixmap::fromImage(picture));
+    picturePreview->resize(picture.size());
+    pictureWidthLabel->setText(u"Image width (pixels):  "_s + QString::number(picture.width()));
+    pictureHeightLabel->setText(u"Image height (pixels):  "_s + QString::number(picture.height()));
+    pictureWidthLabel->show();
+    pictureHeightLabel->show();
+    widthBox->setText(QString::number(picture.width()));
+    heightBox->setText(QString::number(picture.height()));
     return true;
 }
 
-void ImageDialog::File1_Click()
+void ImageDialog::pickListedFile()
 {
-    const QString name = File1->FileName();
+    const QString name = fileList->FileName();
     if (name.isEmpty())
         return;
-    const QString folder = Dir1->Path();
+    const QString folder = folderList->Path();
     shared.CurrentFolder = folder.endsWith(u'/') ? folder : folder + u'/';
     shared.CurrentFile = shared.CurrentFolder + name;
     const QString ending = name.right(3).toLower();
@@ -457,7 +461,7 @@ void ImageDialog::File1_Click()
         return;
     previewPicture(shared.CurrentFile);
     shared.RelativePath = GetRelativePath(HostDocuments().ActiveCaption(), folder);
-    GraphText->setText(shared.RelativePath + name);
+    imageFileBox->setText(shared.RelativePath + name);
     shared.CurrentImageFile = shared.CurrentFile;
 }
 
@@ -479,116 +483,116 @@ bool ImageDialog::browseInto(int kind, QLineEdit* target, QString* chosen)
     return true;
 }
 
-void ImageDialog::Command2_Click()
+void ImageDialog::browseForImage()
 {
     QString path;
-    if (!browseInto(FilePicker::Images, GraphText, &path))
+    if (!browseInto(FilePicker::Images, imageFileBox, &path))
         return;
     previewPicture(path);
     prefs.ImageDirectory = shared.LastBrowseFolder;
-    GraphText->setFocus();
+    imageFileBox->setFocus();
 }
 
-void ImageDialog::Command3_Click()
+void ImageDialog::browseForLowResolution()
 {
-    if (browseInto(FilePicker::Images, Text8))
+    if (browseInto(FilePicker::Images, lowResolutionBox))
         prefs.ImageDirectory = shared.LastBrowseFolder;
 }
 
-void ImageDialog::Command5_Click()
+void ImageDialog::browseForLink()
 {
-    if (browseInto(FilePicker::OwnFilter, XimageLink->lineEdit()))
+    if (browseInto(FilePicker::OwnFilter, linkBox->lineEdit()))
         prefs.ImageDirectory = prefs.WorkingDirectory;
 }
 
-void ImageDialog::Command7_Click()
+void ImageDialog::browseForVideo()
 {
-    if (!browseInto(FilePicker::Videos, Text6))
+    if (!browseInto(FilePicker::Videos, videoFileBox))
         return;
     prefs.ImageDirectory = shared.LastBrowseFolder;
-    Text6->setFocus();
+    videoFileBox->setFocus();
 }
 
-void ImageDialog::cmdBrowse_Click()
+void ImageDialog::browseForMouseOver()
 {
-    if (!browseInto(FilePicker::Images, txtMouseOverImage))
+    if (!browseInto(FilePicker::Images, mouseOverImageBox))
         return;
     prefs.ImageDirectory = shared.LastBrowseFolder;
-    txtMouseOverImage->setFocus();
+    mouseOverImageBox->setFocus();
 }
 
-void ImageDialog::Command1_Click()
+void ImageDialog::pickFavorite()
 {
-    PickFavoriteInto(XimageLink);
+    PickFavoriteInto(linkBox);
 }
 
 // ---------------------------------------------------------------- the other controls
 
-void ImageDialog::Check2_Click()
+void ImageDialog::enableMapName()
 {
-    const bool on = Check2->isChecked();
-    Label22->setEnabled(on);
-    Text7->setEnabled(on);
+    const bool on = useMapCheck->isChecked();
+    mapNameLabel->setEnabled(on);
+    mapNameBox->setEnabled(on);
     if (on)
-        Text7->setFocus();
+        mapNameBox->setFocus();
 }
 
-void ImageDialog::Combo1_Click()
+void ImageDialog::chooseAlignment()
 {
-    const QString entry = Combo1->currentText();
-    AlignAttribute = AlignChooser::AttributeFor(entry);
+    const QString entry = alignBox->currentText();
+    alignAttribute_ = AlignChooser::AttributeFor(entry);
     keptAlign_.clear();   // a chosen entry replaces an ALIGN value the list lacked
-    Frame2->Show(entry);
+    alignPreview->Show(entry);
 }
 
-void ImageDialog::GraphText_KeyUp()
+void ImageDialog::followTypedImage()
 {
     const QString caption = HostDocuments().ActiveCaption();
     if (isUntitled(caption))
         shared.CurrentImageFile.clear();
     else
-        shared.CurrentImageFile = caption.left(caption.lastIndexOf(u'/')) + u'/' + GraphText->text();
+        shared.CurrentImageFile = caption.left(caption.lastIndexOf(u'/')) + u'/' + imageFileBox->text();
 }
 
 bool ImageDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == GraphText && event->type() == QEvent::KeyRelease)
-        GraphText_KeyUp();
+    if (watched == imageFileBox && event->type() == QEvent::KeyRelease)
+        followTypedImage();
     return QDialog::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------- OK and closing
 
-void ImageDialog::LgraphOK_Click()
+void ImageDialog::insertImage()
 {
-    if (GraphText->text().isEmpty()) {
+    if (imageFileBox->text().isEmpty()) {
         Ui::MsgBox(u"Please enter image filename in the box below."_s);
-        TabStrip1->setCurrentIndex(0);
-        GraphText->setFocus();
+        pageTabs->setCurrentIndex(0);
+        imageFileBox->setFocus();
         return;
     }
-    RememberFavoriteURL(XimageLink->currentText());
+    RememberFavoriteURL(linkBox->currentText());
     EmptyUndoBuffer();
 
     ImageTagFields f;
-    f.Src = GraphText->text();
-    f.AltText = Alt->text();
-    f.LowSrc = Text8->text();
-    f.Width = Text1->text();
-    f.Height = Text2->text();
-    f.Border = Text3->text();
-    f.VSpace = Text4->text();
-    f.HSpace = Text5->text();
-    f.AlignAttribute = AlignAttribute;
-    f.UseMap = Check2->isChecked();
-    f.MapName = Text7->text();
-    f.IsMap = Check3->isChecked();
-    f.VideoFile = Text6->text();
-    f.Loop = Combo2->currentText();
-    f.Start = Combo3->currentText();
-    f.Controls = Check1->isChecked();
-    f.LinkUrl = XimageLink->currentText();
-    f.MouseOverImage = txtMouseOverImage->text();
+    f.Src = imageFileBox->text();
+    f.AltText = altTextBox->text();
+    f.LowSrc = lowResolutionBox->text();
+    f.Width = widthBox->text();
+    f.Height = heightBox->text();
+    f.Border = borderBox->text();
+    f.VSpace = verticalSpaceBox->text();
+    f.HSpace = horizontalSpaceBox->text();
+    f.AlignAttribute = alignAttribute_;
+    f.UseMap = useMapCheck->isChecked();
+    f.MapName = mapNameBox->text();
+    f.IsMap = isMapCheck->isChecked();
+    f.VideoFile = videoFileBox->text();
+    f.Loop = loopBox->currentText();
+    f.Start = startBox->currentText();
+    f.Controls = controlsCheck->isChecked();
+    f.LinkUrl = linkBox->currentText();
+    f.MouseOverImage = mouseOverImageBox->text();
     f.KeptName = keptName_;
     f.KeptId = keptId_;
     f.KeptAlign = keptAlign_;
@@ -614,31 +618,31 @@ void ImageDialog::FillFromTag(const QString& tagText)
 {
     const ImageTagReading reading = ReadImageTag(tagText);
     const ImageTagFields& f = reading.fields;
-    Alt->setText(f.AltText);
-    Text6->setText(f.VideoFile);
-    Combo2->setEditText(f.Loop);
-    Combo3->setEditText(f.Start);
-    Check1->setChecked(f.Controls);
+    altTextBox->setText(f.AltText);
+    videoFileBox->setText(f.VideoFile);
+    loopBox->setEditText(f.Loop);
+    startBox->setEditText(f.Start);
+    controlsCheck->setChecked(f.Controls);
     if (f.UseMap) {
-        Check2->setChecked(true);   // enables the map name
-        Text7->setText(f.MapName);
+        useMapCheck->setChecked(true);   // enables the map name
+        mapNameBox->setText(f.MapName);
     }
-    Check3->setChecked(f.IsMap);
-    Text1->setText(f.Width);
-    Text2->setText(f.Height);
-    GraphText->setText(f.Src);
-    Text3->setText(f.Border);
-    Text8->setText(f.LowSrc);
+    isMapCheck->setChecked(f.IsMap);
+    widthBox->setText(f.Width);
+    heightBox->setText(f.Height);
+    imageFileBox->setText(f.Src);
+    borderBox->setText(f.Border);
+    lowResolutionBox->setText(f.LowSrc);
     if (reading.alignIndex >= 0)
-        Combo1->setCurrentIndex(reading.alignIndex);
+        alignBox->setCurrentIndex(reading.alignIndex);
     keptAlign_ = f.KeptAlign;
-    Text4->setText(f.VSpace);
-    Text5->setText(f.HSpace);
+    verticalSpaceBox->setText(f.VSpace);
+    horizontalSpaceBox->setText(f.HSpace);
     keptName_ = f.KeptName;
     keptId_ = f.KeptId;
     otherAttributes_ = f.OtherAttributes;
-    TabStrip1->setCurrentIndex(0);
-    GraphText->setFocus();
+    pageTabs->setCurrentIndex(0);
+    imageFileBox->setFocus();
 }
 
 void ImageDialog::Open(const QVariant& tagText)

@@ -35,72 +35,6 @@ public:
     // Fills the controls from an IMG tag's attributes (Edit Tag).
     void FillFromTag(const QString& tagText);
 
-    QTabWidget* TabStrip1 = nullptr;
-    // Select image
-    QLineEdit* GraphText = nullptr;
-    QPushButton* Command2 = nullptr;
-    DriveListBox* Drive1 = nullptr;
-    DirListBox* Dir1 = nullptr;
-    FileListBox* File1 = nullptr;
-    QPushButton* Command4 = nullptr;   // Go to free images
-    QLabel* Picture2 = nullptr;        // the preview
-    QLabel* Label15 = nullptr;         // width caption
-    QLabel* Label16 = nullptr;         // height caption
-    // Alternatives and Layout
-    QLineEdit* Alt = nullptr;
-    QLineEdit* Text8 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QLineEdit* Text4 = nullptr;
-    QLineEdit* Text5 = nullptr;
-    UpDown* UpDown1 = nullptr;
-    UpDown* UpDown2 = nullptr;
-    UpDown* UpDown3 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    AlignPreviewFrame* Frame2 = nullptr;
-    // Link to URL
-    QComboBox* XimageLink = nullptr;
-    QPushButton* Command1 = nullptr;   // favourites
-    QPushButton* Command5 = nullptr;   // browse for a link target
-    // Advanced
-    QCheckBox* Check2 = nullptr;
-    QLabel* Label22 = nullptr;
-    QLineEdit* Text7 = nullptr;
-    QCheckBox* Check3 = nullptr;
-    QLineEdit* Text6 = nullptr;
-    QPushButton* Command7 = nullptr;
-    QComboBox* Combo2 = nullptr;
-    QComboBox* Combo3 = nullptr;
-    QCheckBox* Check1 = nullptr;
-    // Special Effects
-    QLineEdit* txtMouseOverImage = nullptr;
-    QPushButton* cmdBrowse = nullptr;
-    // Buttons
-    QPushButton* LgraphOK = nullptr;
-    QPushButton* CANCELBUT = nullptr;
-    QPushButton* Command8 = nullptr;
-
-    // The ALIGN attribute of the chosen alignment, "" for none.
-    QString AlignAttribute;
-
-    void TabStrip1_Click(int index);
-    void Drive1_Change();
-    void Dir1_Change();
-    void Command4_Click();
-    void File1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command5_Click();
-    void Command7_Click();
-    void cmdBrowse_Click();
-    void Command1_Click();
-    void Check2_Click();
-    void Combo1_Click();
-    void GraphText_KeyUp();
-    void LgraphOK_Click();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;
@@ -119,6 +53,72 @@ private:
     // The browse of one button: the chosen file's path relative to the page
     // into the box; false when the file dialog was cancelled.
     bool browseInto(int kind, QLineEdit* target, QString* chosen = nullptr);
+
+    void enterTab(int index);
+    void openDrive();
+    void listFolderFiles();
+    void goToFreeImages();
+    void pickListedFile();
+    void browseForImage();
+    void browseForLowResolution();
+    void browseForLink();
+    void browseForVideo();
+    void browseForMouseOver();
+    void pickFavorite();
+    void enableMapName();
+    void chooseAlignment();
+    void followTypedImage();
+    void insertImage();
+
+    QTabWidget* pageTabs = nullptr;
+    // Select image
+    QLineEdit* imageFileBox = nullptr;
+    QPushButton* browseImageButton = nullptr;
+    DriveListBox* driveList = nullptr;
+    DirListBox* folderList = nullptr;
+    FileListBox* fileList = nullptr;
+    QPushButton* freeImagesButton = nullptr;
+    QLabel* picturePreview = nullptr;
+    QLabel* pictureWidthLabel = nullptr;
+    QLabel* pictureHeightLabel = nullptr;
+    // Alternatives and Layout
+    QLineEdit* altTextBox = nullptr;
+    QLineEdit* lowResolutionBox = nullptr;
+    QPushButton* browseLowResolutionButton = nullptr;
+    QLineEdit* widthBox = nullptr;
+    QLineEdit* heightBox = nullptr;
+    QLineEdit* borderBox = nullptr;
+    QLineEdit* verticalSpaceBox = nullptr;
+    QLineEdit* horizontalSpaceBox = nullptr;
+    UpDown* borderUpDown = nullptr;
+    UpDown* verticalSpaceUpDown = nullptr;
+    UpDown* horizontalSpaceUpDown = nullptr;
+    QComboBox* alignBox = nullptr;
+    AlignPreviewFrame* alignPreview = nullptr;
+    // Link to URL
+    QComboBox* linkBox = nullptr;
+    QPushButton* favoritesButton = nullptr;
+    QPushButton* browseLinkButton = nullptr;
+    // Advanced
+    QCheckBox* useMapCheck = nullptr;
+    QLabel* mapNameLabel = nullptr;
+    QLineEdit* mapNameBox = nullptr;
+    QCheckBox* isMapCheck = nullptr;
+    QLineEdit* videoFileBox = nullptr;
+    QPushButton* browseVideoButton = nullptr;
+    QComboBox* loopBox = nullptr;
+    QComboBox* startBox = nullptr;
+    QCheckBox* controlsCheck = nullptr;
+    // Special Effects
+    QLineEdit* mouseOverImageBox = nullptr;
+    QPushButton* browseMouseOverButton = nullptr;
+    // Buttons
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
+
+    // The ALIGN attribute of the chosen alignment, "" for none.
+    QString alignAttribute_;
 
     bool editingTag_ = false;
     QString keptName_;

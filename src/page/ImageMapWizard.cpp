@@ -39,9 +39,9 @@ using namespace WidgetBuilders;
 namespace {
 constexpr int kHelpTopic = 653;
 constexpr int kColumnWidth = 1965;     // twips
-constexpr int kPage2Left = 2040;       // twips
-constexpr int kSurfaceLeft = 120;      // twips, within page 2
-constexpr int kSurfaceTop = 840;       // twips, within page 2
+constexpr int kDrawingPageLeft = 2040; // twips
+constexpr int kSurfaceLeft = 120;      // twips, within the drawing page
+constexpr int kSurfaceTop = 840;       // twips, within the drawing page
 const QColor kSelectedLabelText(255, 255, 0);
 const QColor kSelectedLabelBack(0, 0, 128);
 
@@ -80,18 +80,18 @@ ImageMapWizard::ImageMapWizard(QWidget* parent)
     setProperty("HelpContextID", kHelpTopic);
     setSizeGripEnabled(true);
 
-    Picture3 = buildColumn();
-    Page2 = buildPage2();
-    Page1 = buildPage1();
-    Page2->hide();
-    Page1->raise();
+    shapeColumn = buildColumn();
+    drawingPage = buildDrawingPage();
+    imagePage = buildImagePage();
+    drawingPage->hide();
+    imagePage->raise();
 
     resize(TwipsToPixels(8730), TwipsToPixels(5460));
-    Hotspot.HotspotClickStep = 1;
-    Text8->setFocus();
+    hotspot_.HotspotClickStep = 1;
+    imageFileBox->setFocus();
 }
 
-QWidget* ImageMapWizard::buildPage1()
+QWidget* ImageMapWizard::buildImagePage()
 {
     auto* page = named(new QWidget(this), u"Picture2(0)"_s);
     page->setAutoFillBackground(true);
@@ -101,56 +101,56 @@ QWidget* ImageMapWizard::buildPage1()
         page, u"Create an Image Map: Select image and map name"_s,
         u"An image map allows you to define different regions on a single image.  The regions can be linked to "
         "different Web pages.  To begin, select an image and type a name for your image map below."_s,
-        &lblHeading, &lblHeadingText);
+        &headingLabel, &headingTextLabel);
     band->setObjectName(u"lblHeadingBkg"_s);
     band->setMinimumHeight(TwipsToPixels(855));
 
-    Text8 = named(new QLineEdit(page), u"Text8"_s);
-    Text8->setToolTip(u"This is the filename of the image to be mapped"_s);
-    Command7 = named(new QToolButton(page), u"Command7"_s);
-    Command7->setIcon(QIcon(ResourcePath(u"images/browse.png"_s)));
-    Command7->setIconSize(QSize(16, 16));
-    Command7->setToolTip(u"Browse for image..."_s);
-    Command7->setAccessibleName(u"Browse for image..."_s);
-    Command7->setFixedHeight(Text8->sizeHint().height());
-    Text1 = named(new QLineEdit(page), u"Text1"_s);
-    Text1->setToolTip(u"This is the name of the image map"_s);
-    Command4 = named(new QPushButton(u"&Next >>"_s, page), u"Command4"_s);
-    cmdCancel = named(new QPushButton(u"&Cancel"_s, page), u"cmdCancel"_s);
+    imageFileBox = named(new QLineEdit(page), u"Text8"_s);
+    imageFileBox->setToolTip(u"This is the filename of the image to be mapped"_s);
+    browseImageButton = named(new QToolButton(page), u"Command7"_s);
+    browseImageButton->setIcon(QIcon(ResourcePath(u"images/browse.png"_s)));
+    browseImageButton->setIconSize(QSize(16, 16));
+    browseImageButton->setToolTip(u"Browse for image..."_s);
+    browseImageButton->setAccessibleName(u"Browse for image..."_s);
+    browseImageButton->setFixedHeight(imageFileBox->sizeHint().height());
+    mapNameBox = named(new QLineEdit(page), u"Text1"_s);
+    mapNameBox->setToolTip(u"This is the name of the image map"_s);
+    nextButton = named(new QPushButton(u"&Next >>"_s, page), u"Command4"_s);
+    imagePageCancelButton = named(new QPushButton(u"&Cancel"_s, page), u"cmdCancel"_s);
     auto* help = MakeHelpButton(page, u"cmdHelp"_s, u"Click here for help"_s);
-    auto* label13 = named(new QLabel(u"Select image:"_s, page), u"Label13"_s);
-    label13->setBuddy(Text8);
-    auto* label1 = named(new QLabel(u"Image map name:"_s, page), u"Label1"_s);
-    label1->setBuddy(Text1);
-    auto* label2 = named(new QLabel(u"Preview"_s, page), u"Label2"_s);
+    auto* imageCaption = named(new QLabel(u"Select image:"_s, page), u"Label13"_s);
+    imageCaption->setBuddy(imageFileBox);
+    auto* mapNameCaption = named(new QLabel(u"Image map name:"_s, page), u"Label1"_s);
+    mapNameCaption->setBuddy(mapNameBox);
+    auto* previewCaption = named(new QLabel(u"Preview"_s, page), u"Label2"_s);
 
     auto* previewArea = named(new QScrollArea(page), u"PreviewArea"_s);
     previewArea->setFrameShape(QFrame::StyledPanel);
     previewArea->setBackgroundRole(QPalette::Base);
-    Picture5 = named(new QLabel, u"Picture5"_s);
-    Picture5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    previewArea->setWidget(Picture5);
+    imagePreview = named(new QLabel, u"Picture5"_s);
+    imagePreview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    previewArea->setWidget(imagePreview);
     previewArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* fileRow = new QHBoxLayout;
     fileRow->setSpacing(4);
-    fileRow->addWidget(Text8, 1);
-    fileRow->addWidget(Command7);
+    fileRow->addWidget(imageFileBox, 1);
+    fileRow->addWidget(browseImageButton);
     // As in the other wizards: the buttons in a row at the foot, on the right.
-    QHBoxLayout* buttons = LayOutWizardButtons(nullptr, Command4, cmdCancel, help);
+    QHBoxLayout* buttons = LayOutWizardButtons(nullptr, nextButton, imagePageCancelButton, help);
     buttons->setContentsMargins(12, 0, 12, 10);
     // The fields on the left, the framed preview on the right, from the top down.
     auto* content = new QGridLayout;
     content->setContentsMargins(12, 10, 12, 10);
     content->setHorizontalSpacing(16);
     content->setVerticalSpacing(4);
-    content->addWidget(label13, 0, 0);
+    content->addWidget(imageCaption, 0, 0);
     content->addLayout(fileRow, 1, 0);
     content->setRowMinimumHeight(2, 8);
-    content->addWidget(label1, 3, 0);
-    content->addWidget(Text1, 4, 0);
+    content->addWidget(mapNameCaption, 3, 0);
+    content->addWidget(mapNameBox, 4, 0);
     content->setRowStretch(5, 1);
-    content->addWidget(label2, 0, 1);
+    content->addWidget(previewCaption, 0, 1);
     content->addWidget(previewArea, 1, 1, 5, 1);
     content->setColumnStretch(0, 1);
     content->setColumnStretch(1, 1);
@@ -160,41 +160,41 @@ QWidget* ImageMapWizard::buildPage1()
     layout->addLayout(content, 1);
     layout->addLayout(buttons);
 
-    setTabOrder(Text8, Command7);
-    setTabOrder(Command7, Text1);
-    setTabOrder(Text1, Command4);
-    setTabOrder(Command4, cmdCancel);
-    setTabOrder(cmdCancel, help);
-    for (QPushButton* b : {Command4, cmdCancel})
+    setTabOrder(imageFileBox, browseImageButton);
+    setTabOrder(browseImageButton, mapNameBox);
+    setTabOrder(mapNameBox, nextButton);
+    setTabOrder(nextButton, imagePageCancelButton);
+    setTabOrder(imagePageCancelButton, help);
+    for (QPushButton* b : {nextButton, imagePageCancelButton})
         b->setAutoDefault(false);
     // Enter is Next while step 1 lasts; step 2 has no default button.
-    Command4->setDefault(true);
-    connect(Text8, &QLineEdit::textEdited, this, [this] { imageTyped_ = true; });
+    nextButton->setDefault(true);
+    connect(imageFileBox, &QLineEdit::textEdited, this, [this] { imageTyped_ = true; });
 
-    connect(Command7, &QToolButton::clicked, this, &ImageMapWizard::Command7_Click);
-    connect(Command4, &QPushButton::clicked, this, &ImageMapWizard::Command4_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &ImageMapWizard::cmdCancel_Click);
+    connect(browseImageButton, &QToolButton::clicked, this, &ImageMapWizard::browseForImage);
+    connect(nextButton, &QPushButton::clicked, this, &ImageMapWizard::goToDrawing);
+    connect(imagePageCancelButton, &QPushButton::clicked, this, &ImageMapWizard::cancelFromImagePage);
     return page;
 }
 
-QFrame* ImageMapWizard::buildPage2()
+QFrame* ImageMapWizard::buildDrawingPage()
 {
     auto* page = named(new QFrame(this), u"Picture2(1)"_s);
     page->setFrameShape(QFrame::Box);
     page->setMouseTracking(true);
     page->installEventFilter(this);
-    Label7 = named(new QLabel(u"<-- Select an area shape in the left column to begin."_s, page), u"Label7"_s);
-    Label7->setAlignment(Qt::AlignCenter);
-    Label7->setAutoFillBackground(true);
-    QPalette grey = Label7->palette();
+    instructionLabel = named(new QLabel(u"<-- Select an area shape in the left column to begin."_s, page), u"Label7"_s);
+    instructionLabel->setAlignment(Qt::AlignCenter);
+    instructionLabel->setAutoFillBackground(true);
+    QPalette grey = instructionLabel->palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     grey.setColor(QPalette::WindowText, Qt::black);
-    Label7->setPalette(grey);
-    Label10 = named(new QLabel(page), u"Label10"_s);
-    Picture1 = named(new HotspotCanvas(page), u"Picture1"_s);
-    Picture1->move(TwipsToPixels(kSurfaceLeft), TwipsToPixels(kSurfaceTop));
-    connect(Picture1, &HotspotCanvas::Clicked, this, &ImageMapWizard::Picture1_MouseDown);
-    connect(Picture1, &HotspotCanvas::Moved, this, &ImageMapWizard::Picture1_MouseMove);
+    instructionLabel->setPalette(grey);
+    coordinatesLabel = named(new QLabel(page), u"Label10"_s);
+    drawingPicture = named(new HotspotCanvas(page), u"Picture1"_s);
+    drawingPicture->move(TwipsToPixels(kSurfaceLeft), TwipsToPixels(kSurfaceTop));
+    connect(drawingPicture, &HotspotCanvas::Clicked, this, &ImageMapWizard::clickDrawing);
+    connect(drawingPicture, &HotspotCanvas::Moved, this, &ImageMapWizard::showCoordinates);
     return page;
 }
 
@@ -208,40 +208,40 @@ QWidget* ImageMapWizard::buildColumn()
     caption->adjustSize();
     for (int i = 0; i < 3; ++i) {
         const HotspotShapeEntry& entry = HotspotShapeEntryAt(i);
-        Picture4[i] = named(new ClickLabel(QString(), column), QStringLiteral("Picture4(%1)").arg(i));
-        Picture4[i]->setPixmap(shapeIcon(i));
-        Picture4[i]->setGeometry(10, 38 + i * 36, 26, 26);
-        Picture4[i]->setAlignment(Qt::AlignCenter);
-        Picture4[i]->setProperty("Tag", u"False"_s);
-        Picture4[i]->setToolTip(entry.label);
-        Label3[i] = named(new ClickLabel(u' ' + entry.label + u' ', column), QStringLiteral("Label3(%1)").arg(i));
-        Label3[i]->setGeometry(42, 40 + i * 36, 80, 22);
-        for (QLabel* part : {static_cast<QLabel*>(Picture4[i]), static_cast<QLabel*>(Label3[i])}) {
+        shapePictures[i] = named(new ClickLabel(QString(), column), QStringLiteral("Picture4(%1)").arg(i));
+        shapePictures[i]->setPixmap(shapeIcon(i));
+        shapePictures[i]->setGeometry(10, 38 + i * 36, 26, 26);
+        shapePictures[i]->setAlignment(Qt::AlignCenter);
+        shapePictures[i]->setProperty("Tag", u"False"_s);
+        shapePictures[i]->setToolTip(entry.label);
+        shapeLabels[i] = named(new ClickLabel(u' ' + entry.label + u' ', column), QStringLiteral("Label3(%1)").arg(i));
+        shapeLabels[i]->setGeometry(42, 40 + i * 36, 80, 22);
+        for (QLabel* part : {static_cast<QLabel*>(shapePictures[i]), static_cast<QLabel*>(shapeLabels[i])}) {
             part->setMouseTracking(true);
             part->installEventFilter(this);
             part->setCursor(Qt::PointingHandCursor);
         }
-        connect(Picture4[i], &ClickLabel::clicked, this, [this, i] { ChooseShape(i); });
-        connect(Label3[i], &ClickLabel::clicked, this, [this, i] { ChooseShape(i); });
+        connect(shapePictures[i], &ClickLabel::clicked, this, [this, i] { ChooseShape(i); });
+        connect(shapeLabels[i], &ClickLabel::clicked, this, [this, i] { ChooseShape(i); });
     }
 
-    Command5 = named(new QPushButton(u"&Undo"_s, column), u"Command5"_s);
-    Command5->setToolTip(u"Click here to undo the last operation"_s);
-    Command2 = named(new QPushButton(u"&Done"_s, column), u"Command2"_s);
-    Command1 = named(new QPushButton(u"&Cancel"_s, column), u"Command1"_s);
-    Command8 = MakeHelpButton(column, u"Command8"_s, u"Click here for help"_s);
-    Command8->setMinimumWidth(0);   // beside Cancel, in the column's width
-    const int buttonHeight = Command1->sizeHint().height();
-    Command5->setGeometry(8, 0, 116, buttonHeight);
-    Command2->setGeometry(8, 0, 116, buttonHeight);
-    Command1->setGeometry(8, 0, 64, buttonHeight);
-    Command8->setGeometry(76, 0, 48, buttonHeight);
-    for (QPushButton* b : {Command5, Command2, Command1})
+    undoButton = named(new QPushButton(u"&Undo"_s, column), u"Command5"_s);
+    undoButton->setToolTip(u"Click here to undo the last operation"_s);
+    doneButton = named(new QPushButton(u"&Done"_s, column), u"Command2"_s);
+    cancelButton = named(new QPushButton(u"&Cancel"_s, column), u"Command1"_s);
+    helpButton = MakeHelpButton(column, u"Command8"_s, u"Click here for help"_s);
+    helpButton->setMinimumWidth(0);   // beside Cancel, in the column's width
+    const int buttonHeight = cancelButton->sizeHint().height();
+    undoButton->setGeometry(8, 0, 116, buttonHeight);
+    doneButton->setGeometry(8, 0, 116, buttonHeight);
+    cancelButton->setGeometry(8, 0, 64, buttonHeight);
+    helpButton->setGeometry(76, 0, 48, buttonHeight);
+    for (QPushButton* b : {undoButton, doneButton, cancelButton})
         b->setAutoDefault(false);
 
-    connect(Command5, &QPushButton::clicked, this, &ImageMapWizard::Command5_Click);
-    connect(Command2, &QPushButton::clicked, this, &ImageMapWizard::Command2_Click);
-    connect(Command1, &QPushButton::clicked, this, &ImageMapWizard::Command1_Click);
+    connect(undoButton, &QPushButton::clicked, this, &ImageMapWizard::undoHotspot);
+    connect(doneButton, &QPushButton::clicked, this, &ImageMapWizard::insertMap);
+    connect(cancelButton, &QPushButton::clicked, this, &ImageMapWizard::cancelWizard);
     return column;
 }
 
@@ -252,28 +252,29 @@ void ImageMapWizard::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     const int w = width();
     const int h = height();
-    Page1->setGeometry(0, 0, w, h);
-    Page2->setGeometry(TwipsToPixels(kPage2Left), 0, TwipsToPixels(DrawingPageWidth(twips(w))), h);
-    Label7->setGeometry(0, 0, Page2->width(), Label7->sizeHint().height() + 8);
-    Label10->setGeometry(TwipsToPixels(kSurfaceLeft), Label7->height() + 6, Page2->width(), Label10->sizeHint().height());
-    Picture3->setGeometry(0, 0, TwipsToPixels(kColumnWidth), h);
+    imagePage->setGeometry(0, 0, w, h);
+    drawingPage->setGeometry(TwipsToPixels(kDrawingPageLeft), 0, TwipsToPixels(DrawingPageWidth(twips(w))), h);
+    instructionLabel->setGeometry(0, 0, drawingPage->width(), instructionLabel->sizeHint().height() + 8);
+    coordinatesLabel->setGeometry(TwipsToPixels(kSurfaceLeft), instructionLabel->height() + 6, drawingPage->width(),
+                                  coordinatesLabel->sizeHint().height());
+    shapeColumn->setGeometry(0, 0, TwipsToPixels(kColumnWidth), h);
     layoutColumn();
 }
 
 void ImageMapWizard::layoutColumn()
 {
-    const ColumnButtonTops tops = StackColumnButtons(twips(Picture3->height()), twips(Command1->height()),
-                                                     twips(Command8->height()), twips(Command2->height()),
-                                                     twips(Command5->height()));
-    Command1->move(Command1->x(), TwipsToPixels(tops.cancel));
-    Command8->move(Command8->x(), TwipsToPixels(tops.help));
-    Command2->move(Command2->x(), TwipsToPixels(tops.done));
-    Command5->move(Command5->x(), TwipsToPixels(tops.undo));
+    const ColumnButtonTops tops =
+        StackColumnButtons(twips(shapeColumn->height()), twips(cancelButton->height()), twips(helpButton->height()),
+                           twips(doneButton->height()), twips(undoButton->height()));
+    cancelButton->move(cancelButton->x(), TwipsToPixels(tops.cancel));
+    helpButton->move(helpButton->x(), TwipsToPixels(tops.help));
+    doneButton->move(doneButton->x(), TwipsToPixels(tops.done));
+    undoButton->move(undoButton->x(), TwipsToPixels(tops.undo));
 }
 
 // ---------------------------------------------------------------- step 1
 
-void ImageMapWizard::Command7_Click()
+void ImageMapWizard::browseForImage()
 {
     FilePicker file;
     const QString link = BrowseForRelativeFile(FilePicker::Images, &file);
@@ -282,46 +283,46 @@ void ImageMapWizard::Command7_Click()
         const QImage picture = QImageReader(path).read();
         if (picture.isNull()) {
             // Never a file name with another picture's size.
-            Text8->clear();
+            imageFileBox->clear();
             shared.CurrentImageFile.clear();
-            Picture1->SetPicture(QImage());
-            Picture5->clear();
-            Picture5->resize(0, 0);
+            drawingPicture->SetPicture(QImage());
+            imagePreview->clear();
+            imagePreview->resize(0, 0);
             Ui::MsgBox(u"This file cannot be shown as a picture:"_s + u"\r\n"_s + path);
         } else {
-            Text8->setText(link);
+            imageFileBox->setText(link);
             imageTyped_ = false;
             shared.CurrentImageFile = path;
-            Picture1->SetPicture(picture);
-            Picture5->setPixmap(QPixmap::fromImage(picture));
-            Picture5->resize(picture.size());
+            drawingPicture->SetPicture(picture);
+            imagePreview->setPixmap(QPixmap::fromImage(picture));
+            imagePreview->resize(picture.size());
         }
         prefs.ImageDirectory = shared.LastBrowseFolder;
     }
-    Text1->setFocus();
+    mapNameBox->setFocus();
 }
 
-void ImageMapWizard::Command4_Click()
+void ImageMapWizard::goToDrawing()
 {
-    if (Text8->text().isEmpty()) {
+    if (imageFileBox->text().isEmpty()) {
         Ui::MsgBox(u"Enter an image filename."_s);
-        Text8->setFocus();
+        imageFileBox->setFocus();
         return;
     }
-    if (Text1->text().isEmpty()) {
+    if (mapNameBox->text().isEmpty()) {
         Ui::MsgBox(u"Enter a name for your image map."_s);
-        Text1->setFocus();
+        mapNameBox->setFocus();
         return;
     }
     if (imageTyped_ && !loadTypedImage()) {
-        Text8->setFocus();
+        imageFileBox->setFocus();
         return;
     }
-    Command4->setDefault(false);
-    Page1->hide();
-    Page2->show();
-    Picture3->raise();
-    Picture3->setFocus();
+    nextButton->setDefault(false);
+    imagePage->hide();
+    drawingPage->show();
+    shapeColumn->raise();
+    shapeColumn->setFocus();
 
     // Grow to show the whole picture, within the screen, centred on it. The
     // rules are about the window's outer size and place, its frame included.
@@ -329,7 +330,7 @@ void ImageMapWizard::Command4_Click()
     const QRect outer = frameGeometry();
     const QSize frame = outer.size() - size();
     const TwipsRect fit = FitWizardWindow(QSize(twips(outer.width()), twips(outer.height())),
-                                          QSize(twips(Picture1->width()), twips(Picture1->height())),
+                                          QSize(twips(drawingPicture->width()), twips(drawingPicture->height())),
                                           QSize(twips(screenArea.width()), twips(screenArea.height())));
     resize(TwipsToPixels(fit.width) - frame.width(), TwipsToPixels(fit.height) - frame.height());
     move(screenArea.x() + TwipsToPixels(fit.left), screenArea.y() + TwipsToPixels(fit.top));
@@ -340,7 +341,7 @@ void ImageMapWizard::Command4_Click()
 // picture is loaded as the browse loads it.
 bool ImageMapWizard::loadTypedImage()
 {
-    const QString typed = Text8->text();
+    const QString typed = imageFileBox->text();
     const QString caption = HostDocuments().ActiveCaption();
     const int slash = caption.lastIndexOf(u'/');
     const QString folder = slash >= 0 ? caption.left(slash) : prefs.ImageDirectory;
@@ -352,13 +353,13 @@ bool ImageMapWizard::loadTypedImage()
     }
     imageTyped_ = false;
     shared.CurrentImageFile = path;
-    Picture1->SetPicture(picture);
-    Picture5->setPixmap(QPixmap::fromImage(picture));
-    Picture5->resize(picture.size());
+    drawingPicture->SetPicture(picture);
+    imagePreview->setPixmap(QPixmap::fromImage(picture));
+    imagePreview->resize(picture.size());
     return true;
 }
 
-void ImageMapWizard::cmdCancel_Click()
+void ImageMapWizard::cancelFromImagePage()
 {
     QDialog::done(Rejected);
 }
@@ -368,77 +369,77 @@ void ImageMapWizard::cmdCancel_Click()
 void ImageMapWizard::markShapes(int hovered)
 {
     for (int i = 0; i < 3; ++i) {
-        const bool selected = i == Hotspot.selected;
-        Picture4[i]->setProperty("Tag", selected ? u"True"_s : u"False"_s);
-        Picture4[i]->setFrameShape(selected || i == hovered ? QFrame::Box : QFrame::NoFrame);
-        Label3[i]->setAutoFillBackground(selected);
-        QPalette palette = Picture3->palette();
+        const bool selected = i == hotspot_.selected;
+        shapePictures[i]->setProperty("Tag", selected ? u"True"_s : u"False"_s);
+        shapePictures[i]->setFrameShape(selected || i == hovered ? QFrame::Box : QFrame::NoFrame);
+        shapeLabels[i]->setAutoFillBackground(selected);
+        QPalette palette = shapeColumn->palette();
         if (selected) {
             palette.setColor(QPalette::WindowText, kSelectedLabelText);
             palette.setColor(QPalette::Window, kSelectedLabelBack);
         } else {
             palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
         }
-        Label3[i]->setPalette(palette);
+        shapeLabels[i]->setPalette(palette);
     }
 }
 
 void ImageMapWizard::ChooseShape(int index)
 {
-    const HotspotStep step = SelectHotspotShape(Hotspot, index);
+    const HotspotStep step = SelectHotspotShape(hotspot_, index);
     if (!step.message.isEmpty()) {
         Ui::MsgBox(step.message);
         return;
     }
     markShapes(index);
-    Label7->setText(step.instruction);
+    instructionLabel->setText(step.instruction);
 }
 
-void ImageMapWizard::Picture1_MouseDown(QPoint pixel)
+void ImageMapWizard::clickDrawing(QPoint pixel)
 {
-    const HotspotStep step = ClickHotspotImage(Hotspot, pixel);
+    const HotspotStep step = ClickHotspotImage(hotspot_, pixel);
     for (const HotspotOutline& outline : step.draw)
-        Picture1->Draw(outline);
+        drawingPicture->Draw(outline);
     if (!step.instruction.isEmpty())
-        Label7->setText(step.instruction);
+        instructionLabel->setText(step.instruction);
     if (!step.message.isEmpty())
         Ui::MsgBox(step.message);
     if (step.openUrlDialog) {
-        HotspotLinkDialog dialog(Hotspot, List1, this);
+        HotspotLinkDialog dialog(hotspot_, areaLines_, this);
         Ui::ExecDialog(dialog);
-        Hotspot.HotspotClickStep = 1;   // however the dialog closed
-        Label7->setText(HotspotShapeEntryAt(Hotspot.selected).firstInstruction);
+        hotspot_.HotspotClickStep = 1;   // however the dialog closed
+        instructionLabel->setText(HotspotShapeEntryAt(hotspot_.selected).firstInstruction);
     }
 }
 
-void ImageMapWizard::Picture1_MouseMove(QPoint pixel)
+void ImageMapWizard::showCoordinates(QPoint pixel)
 {
-    Label10->setText(QStringLiteral("Coordinates: (%1, %2)").arg(pixel.x()).arg(pixel.y()));
+    coordinatesLabel->setText(QStringLiteral("Coordinates: (%1, %2)").arg(pixel.x()).arg(pixel.y()));
 }
 
-void ImageMapWizard::Command5_Click()
+void ImageMapWizard::undoHotspot()
 {
-    if (List1.isEmpty())
+    if (areaLines_.isEmpty())
         return;
-    Picture1->LoadPicture(shared.CurrentImageFile);
-    List1.removeLast();
-    for (const HotspotOutline& outline : UsemapParse(List1))
-        Picture1->Draw(outline);
+    drawingPicture->LoadPicture(shared.CurrentImageFile);
+    areaLines_.removeLast();
+    for (const HotspotOutline& outline : UsemapParse(areaLines_))
+        drawingPicture->Draw(outline);
 }
 
-void ImageMapWizard::Command2_Click()
+void ImageMapWizard::insertMap()
 {
     EmptyUndoBuffer();
     if (TextControl* box = HostDocuments().ActiveTextBox()) {
-        const QStringList pieces =
-            ImageMapPieces(Text1->text(), List1, Text8->text(), Picture1->PictureSize(), prefs.TagCase == 1);
+        const QStringList pieces = ImageMapPieces(mapNameBox->text(), areaLines_, imageFileBox->text(),
+                                                  drawingPicture->PictureSize(), prefs.TagCase == 1);
         // One after the other, as one insertion that Undo takes back whole.
         box->setSelText(pieces.join(QString()));
     }
     accept();
 }
 
-void ImageMapWizard::Command1_Click()
+void ImageMapWizard::cancelWizard()
 {
     QDialog::done(Rejected);
     FocusActiveDocument();
@@ -447,19 +448,19 @@ void ImageMapWizard::Command1_Click()
 void ImageMapWizard::reject()
 {
     // Esc and the close box: the column's Cancel, on either page.
-    Command1_Click();
+    cancelWizard();
 }
 
 bool ImageMapWizard::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        if (watched == Page1 || watched == Page2) {
-            Label10->setText(u"Coordinates:"_s);
-        } else if (watched == Picture3) {
+        if (watched == imagePage || watched == drawingPage) {
+            coordinatesLabel->setText(u"Coordinates:"_s);
+        } else if (watched == shapeColumn) {
             markShapes(-1);
         } else {
             for (int i = 0; i < 3; ++i)
-                if (watched == Picture4[i] || watched == Label3[i])
+                if (watched == shapePictures[i] || watched == shapeLabels[i])
                     markShapes(i);
         }
     }

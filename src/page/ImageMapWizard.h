@@ -23,43 +23,10 @@ public:
 
     static void Open();
 
-    // Page 1: the image and the map's name
-    QWidget* Page1 = nullptr;          // Picture2(0)
-    QLabel* lblHeading = nullptr;
-    QLabel* lblHeadingText = nullptr;
-    QLineEdit* Text8 = nullptr;        // the image file, relative to the page
-    QToolButton* Command7 = nullptr;   // browse
-    QLineEdit* Text1 = nullptr;        // the map name
-    QPushButton* Command4 = nullptr;   // Next >>
-    QPushButton* cmdCancel = nullptr;
-    QLabel* Picture5 = nullptr;        // the preview
-    // Page 2: the drawing surface
-    QFrame* Page2 = nullptr;           // Picture2(1)
-    QLabel* Label7 = nullptr;          // the instruction line
-    QLabel* Label10 = nullptr;         // the coordinates
-    HotspotCanvas* Picture1 = nullptr;
-    // The left column
-    QWidget* Picture3 = nullptr;
-    ClickLabel* Picture4[3] = {};      // shape icons
-    ClickLabel* Label3[3] = {};        // shape labels
-    QPushButton* Command5 = nullptr;   // Undo
-    QPushButton* Command2 = nullptr;   // Done
-    QPushButton* Command1 = nullptr;   // Cancel (also Esc)
-    QPushButton* Command8 = nullptr;   // help
-
     // The AREA lines of the finished hotspots, in order.
-    QStringList List1;
-    HotspotState Hotspot;
-
-    void Command7_Click();
-    void Command4_Click();
-    void Command2_Click();
-    void Command1_Click();
-    void cmdCancel_Click();
-    void Command5_Click();
-    void ChooseShape(int index);
-    void Picture1_MouseDown(QPoint pixel);
-    void Picture1_MouseMove(QPoint pixel);
+    const QStringList& AreaLines() const { return areaLines_; }
+    // Where the drawing of a hotspot stands.
+    const HotspotState& Hotspot() const { return hotspot_; }
 
 public slots:
     void reject() override;
@@ -69,12 +36,48 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* buildPage1();
-    QFrame* buildPage2();
+    QWidget* buildImagePage();
+    QFrame* buildDrawingPage();
     QWidget* buildColumn();
     void layoutColumn();
     void markShapes(int hovered);
     bool loadTypedImage();
 
+    void browseForImage();
+    void goToDrawing();
+    void insertMap();
+    void cancelWizard();
+    void cancelFromImagePage();
+    void undoHotspot();
+    void ChooseShape(int index);
+    void clickDrawing(QPoint pixel);
+    void showCoordinates(QPoint pixel);
+
+    // Step 1: the image and the map's name
+    QWidget* imagePage = nullptr;
+    QLabel* headingLabel = nullptr;
+    QLabel* headingTextLabel = nullptr;
+    QLineEdit* imageFileBox = nullptr;   // the image file, relative to the page
+    QToolButton* browseImageButton = nullptr;
+    QLineEdit* mapNameBox = nullptr;
+    QPushButton* nextButton = nullptr;
+    QPushButton* imagePageCancelButton = nullptr;
+    QLabel* imagePreview = nullptr;
+    // Step 2: the drawing surface
+    QFrame* drawingPage = nullptr;
+    QLabel* instructionLabel = nullptr;
+    QLabel* coordinatesLabel = nullptr;
+    HotspotCanvas* drawingPicture = nullptr;
+    // The left column
+    QWidget* shapeColumn = nullptr;
+    ClickLabel* shapePictures[3] = {};
+    ClickLabel* shapeLabels[3] = {};
+    QPushButton* undoButton = nullptr;
+    QPushButton* doneButton = nullptr;
+    QPushButton* cancelButton = nullptr;   // also Esc
+    QPushButton* helpButton = nullptr;
+
+    QStringList areaLines_;
+    HotspotState hotspot_;
     bool imageTyped_ = false;   // the image box holds a typed name, not the browsed one
 };

@@ -39,65 +39,70 @@ MetaTagsDialog::MetaTagsDialog(QWidget* parent)
     setWindowTitle(u"META Tags"_s);
 
     auto* describe = named(new QGroupBox(u"Web page description"_s, this), u"Frame1"_s);
-    Text1 = textArea(describe, u"Text1"_s, u"This text is a description of the Web page (for search engine use)"_s);
+    descriptionBox =
+        textArea(describe, u"Text1"_s, u"This text is a description of the Web page (for search engine use)"_s);
     auto* describeLayout = new QVBoxLayout(describe);
     describeLayout->addWidget(
         wrapped(describe, QString(), u"Type a description (250 characters) of your Web page for search engines to use."_s));
-    describeLayout->addWidget(Text1);
+    describeLayout->addWidget(descriptionBox);
 
     auto* keywords = named(new QGroupBox(u"Web page keywords"_s, this), u"Frame2"_s);
-    Text2 = textArea(keywords, u"Text2"_s, u"This text represents keywords for the Web page (for search engine use)"_s);
+    keywordsBox =
+        textArea(keywords, u"Text2"_s, u"This text represents keywords for the Web page (for search engine use)"_s);
     auto* keywordsLayout = new QVBoxLayout(keywords);
     keywordsLayout->addWidget(
         wrapped(keywords, QString(),
                 u"Type key words or phrases (separated by commas) that are related to your Web page.  "
                 "Search engines will use these keywords to index your Web page."_s));
-    keywordsLayout->addWidget(Text2);
+    keywordsLayout->addWidget(keywordsBox);
 
     auto* splash = named(new QGroupBox(u"Make this Web page into a Splash Screen"_s, this), u"Frame3"_s);
-    Check1 = named(new QCheckBox(u"Make this page a splash screen."_s, splash), u"Check1"_s);
-    Check1->setToolTip(u"Select this to make the current Web page into a splash page"_s);
-    Text3 = named(new QLineEdit(splash), u"Text3"_s);
-    Text3->setToolTip(u"This is the number of seconds to pause before the 2nd Web page is displayed"_s);
-    Text3->setFixedWidth(56);
-    UpDown1 = named(new UpDown(Text3, 0, 60, splash), u"UpDown1"_s);
-    Text4 = named(new QLineEdit(splash), u"Text4"_s);
-    Text4->setToolTip(u"This is the URL (address) of the Web page to load after the splash screen Web page has expired"_s);
-    lblSplashSeconds = named(new QLabel(u"Number of seconds to wait before loading second page:"_s, splash), u"lblSplashSeconds"_s);
-    lblSplashSeconds->setBuddy(Text3);
-    lblSplashURL = named(new QLabel(u"URL of second Web page:"_s, splash), u"lblSplashURL"_s);
-    lblSplashURL->setBuddy(Text4);
+    splashCheck = named(new QCheckBox(u"Make this page a splash screen."_s, splash), u"Check1"_s);
+    splashCheck->setToolTip(u"Select this to make the current Web page into a splash page"_s);
+    secondsBox = named(new QLineEdit(splash), u"Text3"_s);
+    secondsBox->setToolTip(u"This is the number of seconds to pause before the 2nd Web page is displayed"_s);
+    secondsBox->setFixedWidth(56);
+    secondsUpDown = named(new UpDown(secondsBox, 0, 60, splash), u"UpDown1"_s);
+    nextPageBox = named(new QLineEdit(splash), u"Text4"_s);
+    nextPageBox->setToolTip(
+        u"This is the URL (address) of the Web page to load after the splash screen Web page has expired"_s);
+    secondsLabel =
+        named(new QLabel(u"Number of seconds to wait before loading second page:"_s, splash), u"lblSplashSeconds"_s);
+    secondsLabel->setBuddy(secondsBox);
+    nextPageLabel = named(new QLabel(u"URL of second Web page:"_s, splash), u"lblSplashURL"_s);
+    nextPageLabel->setBuddy(nextPageBox);
     auto* seconds = new QHBoxLayout;
     seconds->setSpacing(0);
-    seconds->addWidget(Text3);
-    seconds->addWidget(UpDown1);
+    seconds->addWidget(secondsBox);
+    seconds->addWidget(secondsUpDown);
     seconds->addStretch(1);
     auto* fields = new QGridLayout;
-    fields->addWidget(lblSplashSeconds, 0, 0);
+    fields->addWidget(secondsLabel, 0, 0);
     fields->addLayout(seconds, 0, 1);
-    fields->addWidget(lblSplashURL, 1, 0, 1, 2);
-    fields->addWidget(Text4, 2, 0, 1, 2);
+    fields->addWidget(nextPageLabel, 1, 0, 1, 2);
+    fields->addWidget(nextPageBox, 2, 0, 1, 2);
     fields->setColumnStretch(1, 1);
     auto* splashLayout = new QVBoxLayout(splash);
     splashLayout->addWidget(
         wrapped(splash, QString(),
                 u"Splash screens are Web pages that display for a certain period of time.  When the time "
                 "limit has expired, a different Web page loads in the browser."_s));
-    splashLayout->addWidget(Check1);
+    splashLayout->addWidget(splashCheck);
     splashLayout->addLayout(fields);
-    for (QWidget* hidden : {static_cast<QWidget*>(lblSplashSeconds), static_cast<QWidget*>(Text3),
-                            static_cast<QWidget*>(UpDown1), static_cast<QWidget*>(lblSplashURL), static_cast<QWidget*>(Text4)}) {
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(secondsLabel), static_cast<QWidget*>(secondsBox), static_cast<QWidget*>(secondsUpDown),
+          static_cast<QWidget*>(nextPageLabel), static_cast<QWidget*>(nextPageBox)}) {
         keepPlaceWhenHidden(hidden);
         hidden->hide();
     }
-    Text3->setEnabled(false);
-    Text4->setEnabled(false);
+    secondsBox->setEnabled(false);
+    nextPageBox->setEnabled(false);
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
-    Command1 = named(row.ok, u"Command1"_s);
-    Command2 = named(row.cancel, u"Command2"_s);
-    Command8 = named(row.help, u"Command8"_s);
-    Command8->setToolTip(u"Click here for help..."_s);
+    okButton = named(row.ok, u"Command1"_s);
+    cancelButton = named(row.cancel, u"Command2"_s);
+    helpButton = named(row.help, u"Command8"_s);
+    helpButton->setToolTip(u"Click here for help..."_s);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(describe);
@@ -105,11 +110,11 @@ MetaTagsDialog::MetaTagsDialog(QWidget* parent)
     layout->addWidget(splash);
     layout->addLayout(row.layout);
 
-    connect(Check1, &QCheckBox::clicked, this, &MetaTagsDialog::Check1_Click);
-    connect(Command1, &QPushButton::clicked, this, &MetaTagsDialog::Command1_Click);
+    connect(splashCheck, &QCheckBox::clicked, this, &MetaTagsDialog::showSplashFields);
+    connect(okButton, &QPushButton::clicked, this, &MetaTagsDialog::acceptMetaTags);
     // Room for the wrapped explanations at the dialog's width.
     resize(480, heightForWidth(480));
-    Text1->setFocus();
+    descriptionBox->setFocus();
 }
 
 int MetaTagsDialog::Open(QWidget* parent)
@@ -118,34 +123,35 @@ int MetaTagsDialog::Open(QWidget* parent)
     return Ui::ExecDialog(dialog);
 }
 
-void MetaTagsDialog::Check1_Click()
+void MetaTagsDialog::showSplashFields()
 {
-    const bool on = Check1->isChecked();
-    for (QWidget* part : {static_cast<QWidget*>(lblSplashSeconds), static_cast<QWidget*>(Text3),
-                          static_cast<QWidget*>(UpDown1), static_cast<QWidget*>(lblSplashURL), static_cast<QWidget*>(Text4)})
+    const bool on = splashCheck->isChecked();
+    for (QWidget* part :
+         {static_cast<QWidget*>(secondsLabel), static_cast<QWidget*>(secondsBox), static_cast<QWidget*>(secondsUpDown),
+          static_cast<QWidget*>(nextPageLabel), static_cast<QWidget*>(nextPageBox)})
         part->setVisible(on);
-    Text3->setEnabled(on);
-    Text4->setEnabled(on);
+    secondsBox->setEnabled(on);
+    nextPageBox->setEnabled(on);
     if (on)
-        Text3->setFocus();
+        secondsBox->setFocus();
 }
 
-void MetaTagsDialog::Command1_Click()
+void MetaTagsDialog::acceptMetaTags()
 {
     PageProperties::MetaInput input;
     // Line breaks typed into the boxes stay in the lines, as the document writes them.
-    input.description = Text1->toPlainText().replace(u'\n', u"\r\n"_s);
-    input.keywords = Text2->toPlainText().replace(u'\n', u"\r\n"_s);
-    input.splash = Check1->isChecked();
-    input.seconds = Text3->text();
-    input.url = Text4->text();
+    input.description = descriptionBox->toPlainText().replace(u'\n', u"\r\n"_s);
+    input.keywords = keywordsBox->toPlainText().replace(u'\n', u"\r\n"_s);
+    input.splash = splashCheck->isChecked();
+    input.seconds = secondsBox->text();
+    input.url = nextPageBox->text();
     const PageProperties::MetaLines lines = PageProperties::BuildMetaLines(input, prefs.TagCase == 1);
     shared.MetaDescriptionTag = lines.description;
     shared.MetaKeywordsTag = lines.keywords;
     shared.MetaRefreshTag = lines.refresh;
     if (lines.splashIncomplete) {
         Ui::MsgBox(u"Please enter the number of seconds and the Web page URL for the splash screen."_s);
-        Text3->setFocus();
+        secondsBox->setFocus();
         return;
     }
     accept();

@@ -21,21 +21,22 @@ public:
     // Runs the dialog modally over the parent.
     static int Open(QWidget* parent);
 
-    QPlainTextEdit* Text1 = nullptr;   // description
-    QPlainTextEdit* Text2 = nullptr;   // keywords
-    QCheckBox* Check1 = nullptr;       // splash screen
-    QLabel* lblSplashSeconds = nullptr;
-    QLineEdit* Text3 = nullptr;        // seconds
-    UpDown* UpDown1 = nullptr;
-    QLabel* lblSplashURL = nullptr;
-    QLineEdit* Text4 = nullptr;        // address of the next page
-    QPushButton* Command1 = nullptr;   // OK
-    QPushButton* Command2 = nullptr;   // Cancel
-    QPushButton* Command8 = nullptr;   // Help
-
-    void Check1_Click();
-    void Command1_Click();
-
 protected:
     void done(int result) override;
+
+private:
+    void showSplashFields();
+    void acceptMetaTags();
+
+    QPlainTextEdit* descriptionBox = nullptr;
+    QPlainTextEdit* keywordsBox = nullptr;
+    QCheckBox* splashCheck = nullptr;
+    QLabel* secondsLabel = nullptr;
+    QLineEdit* secondsBox = nullptr;
+    UpDown* secondsUpDown = nullptr;
+    QLabel* nextPageLabel = nullptr;
+    QLineEdit* nextPageBox = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 };

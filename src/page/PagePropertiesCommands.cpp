@@ -28,7 +28,7 @@
 using namespace Qt::StringLiterals;
 using namespace PageProperties;
 
-void PagePropertiesDialog::Command4_Click()
+void PagePropertiesDialog::takeColorsFromOtherPage()
 {
     FilePicker file;
     const QString path = file.BrowseForFile(FilePicker::WebPages);
@@ -48,42 +48,42 @@ void PagePropertiesDialog::Command4_Click()
     setColorFields(colors->bgColor, colors->text, colors->link, colors->vlink, colors->alink);
 }
 
-void PagePropertiesDialog::Command3_Click()
+void PagePropertiesDialog::editMetaTags()
 {
     MetaTagsDialog::Open(this);
-    Command2->setFocus();
+    okButton->setFocus();
 }
 
-void PagePropertiesDialog::Command2_Click()
+void PagePropertiesDialog::acceptProperties()
 {
     shared.BodyTagText.clear();
     shared.NewDocumentTitle.clear();
-    if (Check1->isChecked() && TrimSpaces(Text9->text()).isEmpty()) {
+    if (fixedBackgroundCheck->isChecked() && TrimSpaces(backgroundImageBox->text()).isEmpty()) {
         Ui::MsgBox(u"You have specified that the background image is fixed.  Please enter a filename for the background image."_s);
-        TabStrip1->setCurrentIndex(2);
-        Text9->setFocus();
+        pageTabs->setCurrentIndex(2);
+        backgroundImageBox->setFocus();
         return;
     }
-    shared.NewDocumentTitle = Text5->text().isEmpty() ? kSkeletonTitle : Text5->text();
+    shared.NewDocumentTitle = titleBox->text().isEmpty() ? kSkeletonTitle : titleBox->text();
 
     BodyTagInput body;
-    body.background = Text9->text();
-    body.bgColor = {cmbBGColor->currentText(), markup_[0]};
+    body.background = backgroundImageBox->text();
+    body.bgColor = {backgroundColorBox->currentText(), markup_[0]};
     for (int i = 0; i < 4; ++i)
-        body.colors[i] = {cmbColor[i]->currentText(), markup_[i + 1]};
-    body.leftMargin = Text12->text();
-    body.topMargin = Text13->text();
-    body.fixedBackground = Check1->isChecked();
-    body.extraAttributes = ExtraBodyAttributes;
+        body.colors[i] = {colorBoxes[i]->currentText(), markup_[i + 1]};
+    body.leftMargin = leftMarginBox->text();
+    body.topMargin = topMarginBox->text();
+    body.fixedBackground = fixedBackgroundCheck->isChecked();
+    body.extraAttributes = extraBodyAttributes_;
 
-    const bool dontShow = Check2->isChecked();
+    const bool dontShow = dontShowCheck->isChecked();
     Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::ShowPageProps, dontShow ? u"0"_s : u"1"_s);
     prefs.ShowPageProps = dontShow ? 0 : 1;
     shared.BodyTagText = BuildBodyTagText(body);
 
     EmptyUndoBuffer();
     PageWrite write;
-    if (!Text5->text().isEmpty())
+    if (!titleBox->text().isEmpty())
         write.title = shared.NewDocumentTitle;
     write.bodyTagText = shared.BodyTagText;
     write.metaLines = shared.MetaDescriptionTag + shared.MetaKeywordsTag + shared.MetaRefreshTag;
@@ -109,22 +109,17 @@ void PagePropertiesDialog::Command2_Click()
     accept();
 }
 
-void PagePropertiesDialog::Command1_Click()
-{
-    reject();
-}
-
-void PagePropertiesDialog::Command6_Click()
+void PagePropertiesDialog::browseForBackground()
 {
     FilePicker file;
     const QString link = BrowseForRelativeFile(FilePicker::Images, &file);
     if (link.isEmpty())
         return;
-    Text9->setText(link);
+    backgroundImageBox->setText(link);
     QPixmap picture;
     if (picture.load(file.PathAndFilename())) {
-        Picture1->setPixmap(picture);
-        Picture1->resize(picture.size());
+        backgroundPicture->setPixmap(picture);
+        backgroundPicture->resize(picture.size());
     }
     prefs.ImageDirectory = shared.LastBrowseFolder;
 }

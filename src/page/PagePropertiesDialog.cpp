@@ -59,39 +59,40 @@ PagePropertiesDialog::PagePropertiesDialog(QWidget* parent)
     if (HTMLColorTable[0][0].isEmpty())
         FillHTMLColorTable();
 
-    TabStrip1 = named(new QTabWidget(this), u"TabStrip1"_s);
+    pageTabs = named(new QTabWidget(this), u"TabStrip1"_s);
     const QString captions[6] = {u" Page Title "_s, u" Colors "_s, u" Background image "_s, u" Margins "_s,
                                  u" Meta Tags "_s, u" File Properties"_s};
     QWidget* pages[6] = {buildTitlePage(), buildColorsPage(), buildBackgroundPage(), buildMarginsPage(),
                          buildMetaPage(), buildFilePage()};
     for (int i = 0; i < 6; ++i) {
-        Picture2[i] = named(pages[i], indexed("Picture2", i));
-        TabStrip1->addTab(pages[i], captions[i]);
+        tabPages[i] = named(pages[i], indexed("Picture2", i));
+        pageTabs->addTab(pages[i], captions[i]);
     }
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(TabStrip1, 1);
+    layout->addWidget(pageTabs, 1);
     layout->addWidget(buildBottomStrip());
 
-    connect(TabStrip1, &QTabWidget::currentChanged, this, &PagePropertiesDialog::TabStrip1_Click);
-    QWidget* order[] = {Text5, cmbBGColor, cmbColor[0], cmbColor[1], cmbColor[2], cmbColor[3],
-                        Command4, Text9, Command6, Check1, backgroundPreview_, Text12,
-                        Text13, Command3, Check2, Command2, Command1, Command5};
+    connect(pageTabs, &QTabWidget::currentChanged, this, &PagePropertiesDialog::enterTab);
+    QWidget* order[] = {titleBox, backgroundColorBox, colorBoxes[0], colorBoxes[1], colorBoxes[2], colorBoxes[3],
+                        otherPageButton, backgroundImageBox, browseImageButton, fixedBackgroundCheck,
+                        backgroundPreview_, leftMarginBox, topMarginBox, metaTagsButton, dontShowCheck, okButton,
+                        cancelButton, helpButton};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
     resize(7440 / kTwipsPerPixel, 6120 / kTwipsPerPixel);
-    Text5->setFocus();
+    titleBox->setFocus();
 }
 
 QWidget* PagePropertiesDialog::buildTitlePage()
 {
     auto* page = new QWidget(this);
     auto* frame = named(new QGroupBox(u"Enter the Title of your Web page"_s, page), u"Frame1"_s);
-    Text5 = named(new QLineEdit(u"Document title should be typed here"_s, frame), u"Text5"_s);
-    Text5->setToolTip(u"This is the Web page title (important for search engine listings)"_s);
+    titleBox = named(new QLineEdit(u"Document title should be typed here"_s, frame), u"Text5"_s);
+    titleBox->setToolTip(u"This is the Web page title (important for search engine listings)"_s);
     auto* frameLayout = new QVBoxLayout(frame);
-    frameLayout->addWidget(Text5);
+    frameLayout->addWidget(titleBox);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(frame);
     layout->addStretch(1);
@@ -122,65 +123,65 @@ QWidget* PagePropertiesDialog::buildColorsPage()
         label->setFixedSize(label->sizeHint());
         return label;
     };
-    cmbBGColor = colorBox(u"cmbBGColor"_s);
-    Label9 = swatch(u"Label9"_s);
-    grid->addWidget(caption(u"Background color:"_s, cmbBGColor), 0, 0);
-    grid->addWidget(cmbBGColor, 0, 1);
-    grid->addWidget(Label9, 0, 2);
+    backgroundColorBox = colorBox(u"cmbBGColor"_s);
+    backgroundSwatch = swatch(u"Label9"_s);
+    grid->addWidget(caption(u"Background color:"_s, backgroundColorBox), 0, 0);
+    grid->addWidget(backgroundColorBox, 0, 1);
+    grid->addWidget(backgroundSwatch, 0, 2);
     const QString labels[4] = {u"Text Color:"_s, u"Link Color:"_s, u"Visited Link Color:"_s, u"Active Link Color:"_s};
     for (int i = 0; i < 4; ++i) {
-        cmbColor[i] = colorBox(indexed("cmbColor", i));
-        lblSelectColor[i] = swatch(indexed("lblSelectColor", i));
-        grid->addWidget(caption(labels[i], cmbColor[i]), i + 1, 0);
-        grid->addWidget(cmbColor[i], i + 1, 1);
-        grid->addWidget(lblSelectColor[i], i + 1, 2);
+        colorBoxes[i] = colorBox(indexed("cmbColor", i));
+        colorSwatches[i] = swatch(indexed("lblSelectColor", i));
+        grid->addWidget(caption(labels[i], colorBoxes[i]), i + 1, 0);
+        grid->addWidget(colorBoxes[i], i + 1, 1);
+        grid->addWidget(colorSwatches[i], i + 1, 2);
     }
-    Command4 = named(new QPushButton(u"Another Web Page"_s, frame), u"Command4"_s);
-    Command4->setToolTip(u"Click to select Web page..."_s);
-    grid->addWidget(caption(u"Get Colors from:"_s, Command4), 5, 0);
-    grid->addWidget(Command4, 5, 1, 1, 2);
+    otherPageButton = named(new QPushButton(u"Another Web Page"_s, frame), u"Command4"_s);
+    otherPageButton->setToolTip(u"Click to select Web page..."_s);
+    grid->addWidget(caption(u"Get Colors from:"_s, otherPageButton), 5, 0);
+    grid->addWidget(otherPageButton, 5, 1, 1, 2);
     grid->setRowStretch(6, 1);
     grid->setColumnStretch(1, 1);
 
     auto* previewFrame = named(new QGroupBox(u"Preview"_s, page), u"Frame3"_s);
-    lblPreviewBkg = named(new QFrame(previewFrame), u"lblPreviewBkg"_s);
+    colorPreview = named(new QFrame(previewFrame), u"lblPreviewBkg"_s);
     // A border drawn all round: a sunken panel's light edges vanish on a white page.
-    lblPreviewBkg->setFrameShape(QFrame::StyledPanel);
-    lblPreviewBkg->setFrameShadow(QFrame::Plain);
-    lblPreviewBkg->setAutoFillBackground(true);
-    setPaletteColor(lblPreviewBkg, QPalette::Window, Qt::white);
-    auto* samples = new QVBoxLayout(lblPreviewBkg);
+    colorPreview->setFrameShape(QFrame::StyledPanel);
+    colorPreview->setFrameShadow(QFrame::Plain);
+    colorPreview->setAutoFillBackground(true);
+    setPaletteColor(colorPreview, QPalette::Window, Qt::white);
+    auto* samples = new QVBoxLayout(colorPreview);
     const QString sampleTexts[4] = {u"Normal Text"_s, u"Linked Text"_s, u"Visited Link Text"_s, u"Active Link Text"_s};
     const QColor starting[4] = {palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF), QColor(0x80, 0x00, 0x80),
                                 QColor(0x00, 0x00, 0xFF)};
     samples->addStretch(1);
     for (int i = 0; i < 4; ++i) {
-        lblPreviewColor[i] = named(new QLabel(sampleTexts[i], lblPreviewBkg), indexed("lblPreviewColor", i));
-        lblPreviewColor[i]->setAlignment(Qt::AlignCenter);
+        previewSamples[i] = named(new QLabel(sampleTexts[i], colorPreview), indexed("lblPreviewColor", i));
+        previewSamples[i]->setAlignment(Qt::AlignCenter);
         if (i > 0) {
-            QFont font = lblPreviewColor[i]->font();
+            QFont font = previewSamples[i]->font();
             font.setUnderline(true);
-            lblPreviewColor[i]->setFont(font);
+            previewSamples[i]->setFont(font);
         }
-        setPaletteColor(lblPreviewColor[i], QPalette::WindowText, starting[i]);
-        samples->addWidget(lblPreviewColor[i]);
+        setPaletteColor(previewSamples[i], QPalette::WindowText, starting[i]);
+        samples->addWidget(previewSamples[i]);
         samples->addStretch(1);
     }
     auto* previewLayout = new QVBoxLayout(previewFrame);
-    previewLayout->addWidget(lblPreviewBkg);
-    lblPreviewBkg->setMinimumWidth(130);
+    previewLayout->addWidget(colorPreview);
+    colorPreview->setMinimumWidth(130);
 
     auto* layout = new QHBoxLayout(page);
     layout->addWidget(frame, 3);
     layout->addWidget(previewFrame, 2);
 
-    connect(cmbBGColor, &QComboBox::editTextChanged, this, &PagePropertiesDialog::cmbBGColor_Change);
-    connect(Label9, &ColorSwatch::clicked, this, &PagePropertiesDialog::Label9_Click);
+    connect(backgroundColorBox, &QComboBox::editTextChanged, this, &PagePropertiesDialog::readBackgroundColor);
+    connect(backgroundSwatch, &ColorSwatch::clicked, this, &PagePropertiesDialog::pickBackgroundColor);
     for (int i = 0; i < 4; ++i) {
-        connect(cmbColor[i], &QComboBox::editTextChanged, this, [this, i] { cmbColor_Change(i); });
-        connect(lblSelectColor[i], &ColorSwatch::clicked, this, [this, i] { lblSelectColor_Click(i); });
+        connect(colorBoxes[i], &QComboBox::editTextChanged, this, [this, i] { readFieldColor(i); });
+        connect(colorSwatches[i], &ColorSwatch::clicked, this, [this, i] { pickFieldColor(i); });
     }
-    connect(Command4, &QPushButton::clicked, this, &PagePropertiesDialog::Command4_Click);
+    connect(otherPageButton, &QPushButton::clicked, this, &PagePropertiesDialog::takeColorsFromOtherPage);
     return page;
 }
 
@@ -188,35 +189,36 @@ QWidget* PagePropertiesDialog::buildBackgroundPage()
 {
     auto* page = new QWidget(this);
     auto* frame = named(new QGroupBox(u"Enter image filename for background:"_s, page), u"Frame4"_s);
-    Text9 = named(new QLineEdit(frame), u"Text9"_s);
-    Text9->setToolTip(u"This is the image to be used as the Web page background"_s);
-    Command6 = named(new QToolButton(frame), u"Command6"_s);
-    Command6->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    Command6->setToolTip(u"Browse for image..."_s);
-    Command6->setAccessibleName(u"Browse"_s);
-    Check1 = named(new QCheckBox(u"Make background image a fixed watermark (Internet Explorer only)"_s, frame), u"Check1"_s);
-    Check1->setToolTip(u"This sets the background image to be nonscrollable"_s);
+    backgroundImageBox = named(new QLineEdit(frame), u"Text9"_s);
+    backgroundImageBox->setToolTip(u"This is the image to be used as the Web page background"_s);
+    browseImageButton = named(new QToolButton(frame), u"Command6"_s);
+    browseImageButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    browseImageButton->setToolTip(u"Browse for image..."_s);
+    browseImageButton->setAccessibleName(u"Browse"_s);
+    fixedBackgroundCheck = named(
+        new QCheckBox(u"Make background image a fixed watermark (Internet Explorer only)"_s, frame), u"Check1"_s);
+    fixedBackgroundCheck->setToolTip(u"This sets the background image to be nonscrollable"_s);
 
-    Picture1 = named(new QLabel, u"Picture1"_s);
-    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    backgroundPicture = named(new QLabel, u"Picture1"_s);
+    backgroundPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* previewArea = named(new QScrollArea(frame), u"PreviewArea"_s);
     backgroundPreview_ = previewArea;
-    previewArea->setWidget(Picture1);
+    previewArea->setWidget(backgroundPicture);
     previewArea->setWidgetResizable(false);
     previewArea->setMinimumHeight(110);
 
     auto* row = new QHBoxLayout;
-    row->addWidget(Text9, 1);
-    row->addWidget(Command6);
+    row->addWidget(backgroundImageBox, 1);
+    row->addWidget(browseImageButton);
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addLayout(row);
-    frameLayout->addWidget(Check1);
+    frameLayout->addWidget(fixedBackgroundCheck);
     frameLayout->addWidget(new QLabel(u"Preview"_s, frame));
     frameLayout->addWidget(previewArea, 1);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(frame);
 
-    connect(Command6, &QToolButton::clicked, this, &PagePropertiesDialog::Command6_Click);
+    connect(browseImageButton, &QToolButton::clicked, this, &PagePropertiesDialog::browseForBackground);
     return page;
 }
 
@@ -225,12 +227,12 @@ QWidget* PagePropertiesDialog::buildMarginsPage()
     auto* page = new QWidget(this);
     auto* intro = new QLabel(u"Enter the margin size (in pixels) measured from the top and left side of the browser window."_s, page);
     intro->setWordWrap(true);
-    Text12 = named(new QLineEdit(page), u"Text12"_s);
-    Text12->setToolTip(u"This is the size of the Web page left margin, specified in pixels"_s);
-    Text13 = named(new QLineEdit(page), u"Text13"_s);
-    Text13->setToolTip(u"This is the size of the Web page top margin, specified in pixels"_s);
-    UpDown1 = named(new UpDown(Text12, 0, 500, page), u"UpDown1"_s);
-    UpDown2 = named(new UpDown(Text13, 0, 500, page), u"UpDown2"_s);
+    leftMarginBox = named(new QLineEdit(page), u"Text12"_s);
+    leftMarginBox->setToolTip(u"This is the size of the Web page left margin, specified in pixels"_s);
+    topMarginBox = named(new QLineEdit(page), u"Text13"_s);
+    topMarginBox->setToolTip(u"This is the size of the Web page top margin, specified in pixels"_s);
+    leftMarginUpDown = named(new UpDown(leftMarginBox, 0, 500, page), u"UpDown1"_s);
+    topMarginUpDown = named(new UpDown(topMarginBox, 0, 500, page), u"UpDown2"_s);
     auto cell = [](QLineEdit* edit, UpDown* arrows) {
         edit->setFixedWidth(64);
         auto* box = new QHBoxLayout;
@@ -241,10 +243,10 @@ QWidget* PagePropertiesDialog::buildMarginsPage()
         return box;
     };
     auto* grid = new QGridLayout;
-    grid->addWidget(caption(u"Left Margin (specified in pixels):"_s, Text12), 0, 0);
-    grid->addLayout(cell(Text12, UpDown1), 0, 1);
-    grid->addWidget(caption(u"Top Margin (specified in pixels):"_s, Text13), 1, 0);
-    grid->addLayout(cell(Text13, UpDown2), 1, 1);
+    grid->addWidget(caption(u"Left Margin (specified in pixels):"_s, leftMarginBox), 0, 0);
+    grid->addLayout(cell(leftMarginBox, leftMarginUpDown), 0, 1);
+    grid->addWidget(caption(u"Top Margin (specified in pixels):"_s, topMarginBox), 1, 0);
+    grid->addLayout(cell(topMarginBox, topMarginUpDown), 1, 1);
     grid->setColumnStretch(1, 1);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(intro);
@@ -260,43 +262,44 @@ QWidget* PagePropertiesDialog::buildMetaPage()
     auto* intro = new QLabel(u"Click here to set your Web page's META information.  This includes your Web page description, "
                              "keywords and splash screen effects:"_s, page);
     intro->setWordWrap(true);
-    Command3 = named(new QPushButton(u"Specify &Meta Tags..."_s, page), u"Command3"_s);
-    Command3->setToolTip(u"Click here to specify Meta Tags for your Web page"_s);
+    metaTagsButton = named(new QPushButton(u"Specify &Meta Tags..."_s, page), u"Command3"_s);
+    metaTagsButton->setToolTip(u"Click here to specify Meta Tags for your Web page"_s);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(intro);
     layout->addSpacing(8);
-    layout->addWidget(Command3, 0, Qt::AlignLeft);
+    layout->addWidget(metaTagsButton, 0, Qt::AlignLeft);
     layout->addStretch(1);
-    connect(Command3, &QPushButton::clicked, this, &PagePropertiesDialog::Command3_Click);
+    connect(metaTagsButton, &QPushButton::clicked, this, &PagePropertiesDialog::editMetaTags);
     return page;
 }
 
 QWidget* PagePropertiesDialog::buildFilePage()
 {
     auto* page = new QWidget(this);
-    Picture5 = named(new QLabel(page), u"Picture5"_s);
-    Picture5->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32));
-    Picture5->setAlignment(Qt::AlignTop);
+    fileIcon = named(new QLabel(page), u"Picture5"_s);
+    fileIcon->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32));
+    fileIcon->setAlignment(Qt::AlignTop);
     auto label = [page](const QString& name, const QString& text) {
         auto* value = named(new QLabel(text, page), name);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         return value;
     };
-    lblPropName = label(u"lblPropName"_s, InfoCaptions::Name);
-    lblPropType = label(u"lblPropType"_s, InfoCaptions::Type);
-    lblPropSize = label(u"lblPropSize"_s, InfoCaptions::Size);
-    lblPropModify = label(u"lblPropModify"_s, InfoCaptions::Modified);
-    lblPropTitle = label(u"lblPropTitle"_s, InfoCaptions::Title);
-    lblPropTotal = label(u"lblPropTotal"_s, InfoCaptions::Total);
-    lblProp288 = label(u"lblProp288"_s, InfoCaptions::Time);
-    lblPropName->setWordWrap(true);
-    lblPropTitle->setWordWrap(true);
+    fileNameLabel = label(u"lblPropName"_s, InfoCaptions::Name);
+    fileTypeLabel = label(u"lblPropType"_s, InfoCaptions::Type);
+    fileSizeLabel = label(u"lblPropSize"_s, InfoCaptions::Size);
+    modifiedLabel = label(u"lblPropModify"_s, InfoCaptions::Modified);
+    pageTitleLabel = label(u"lblPropTitle"_s, InfoCaptions::Title);
+    totalSizeLabel = label(u"lblPropTotal"_s, InfoCaptions::Total);
+    downloadTimeLabel = label(u"lblProp288"_s, InfoCaptions::Time);
+    fileNameLabel->setWordWrap(true);
+    pageTitleLabel->setWordWrap(true);
     auto* lines = new QVBoxLayout;
-    for (QLabel* line : {lblPropName, lblPropType, lblPropSize, lblPropModify, lblPropTitle, lblPropTotal, lblProp288})
+    for (QLabel* line : {fileNameLabel, fileTypeLabel, fileSizeLabel, modifiedLabel, pageTitleLabel, totalSizeLabel,
+                         downloadTimeLabel})
         lines->addWidget(line);
     lines->addStretch(1);
     auto* layout = new QHBoxLayout(page);
-    layout->addWidget(Picture5, 0, Qt::AlignTop);
+    layout->addWidget(fileIcon, 0, Qt::AlignTop);
     layout->addSpacing(8);
     layout->addLayout(lines, 1);
     return page;
@@ -304,20 +307,20 @@ QWidget* PagePropertiesDialog::buildFilePage()
 
 QWidget* PagePropertiesDialog::buildBottomStrip()
 {
-    Picture3 = named(new QWidget(this), u"Picture3"_s);
-    Check2 = named(new QCheckBox(u"Don't show this when starting a new document"_s, Picture3), u"Check2"_s);
+    bottomStrip = named(new QWidget(this), u"Picture3"_s);
+    dontShowCheck = named(new QCheckBox(u"Don't show this when starting a new document"_s, bottomStrip), u"Check2"_s);
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
-    Command2 = named(row.ok, u"Command2"_s);
-    Command1 = named(row.cancel, u"Command1"_s);
-    Command5 = named(row.help, u"Command5"_s);
-    Command5->setToolTip(u"Click for help..."_s);
-    auto* layout = new QHBoxLayout(Picture3);
+    okButton = named(row.ok, u"Command2"_s);
+    cancelButton = named(row.cancel, u"Command1"_s);
+    helpButton = named(row.help, u"Command5"_s);
+    helpButton->setToolTip(u"Click for help..."_s);
+    auto* layout = new QHBoxLayout(bottomStrip);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Check2);
+    layout->addWidget(dontShowCheck);
     layout->addLayout(row.layout, 1);
     // Cancel collapses the selection in done(), however the dialog is rejected.
-    connect(Command2, &QPushButton::clicked, this, &PagePropertiesDialog::Command2_Click);
-    return Picture3;
+    connect(okButton, &QPushButton::clicked, this, &PagePropertiesDialog::acceptProperties);
+    return bottomStrip;
 }
 
 // ---- opening ---------------------------------------------------------------
@@ -325,7 +328,7 @@ QWidget* PagePropertiesDialog::buildBottomStrip()
 void PagePropertiesDialog::Open(const QVariant& tagText)
 {
     PagePropertiesDialog dialog(HostChrome().MainWidget());
-    dialog.Form_Load();
+    dialog.loadDocument();
     if (tagText.isValid() && !tagText.toString().isEmpty())
         dialog.FillFromTag(tagText.toString());
     Ui::ExecDialog(dialog);
@@ -333,15 +336,15 @@ void PagePropertiesDialog::Open(const QVariant& tagText)
     FocusActiveDocument();
 }
 
-void PagePropertiesDialog::Form_Load()
+void PagePropertiesDialog::loadDocument()
 {
-    FilePropertiesDone = false;
+    filePropertiesDone_ = false;
     // Lines prepared for another opening never reach this page.
     shared.MetaDescriptionTag.clear();
     shared.MetaKeywordsTag.clear();
     shared.MetaRefreshTag.clear();
     // The box is ticked when new documents do not open this dialog.
-    Check2->setChecked(prefs.ShowPageProps == 0);
+    dontShowCheck->setChecked(prefs.ShowPageProps == 0);
 
     TextControl* box = HostDocuments().ActiveTextBox();
     if (!box)
@@ -353,25 +356,25 @@ void PagePropertiesDialog::Form_Load()
 
     const PageReading page = ReadPage(box->Text());
     if (page.title)
-        Text5->setText(*page.title);
+        titleBox->setText(*page.title);
     // The skeleton's title is selected, so that typing replaces it.
-    titleSelected_ = Text5->text() == kSkeletonTitle;
+    titleSelected_ = titleBox->text() == kSkeletonTitle;
     if (titleSelected_)
-        Text5->selectAll();
+        titleBox->selectAll();
     // A text without a BODY start tag: its title alone is read.
     if (!page.hasBody)
         return;
     shared.EditTagMode = 1;
-    TagText = page.attributeText;
+    tagText_ = page.attributeText;
     box->setSelStart(static_cast<int>(page.attributesStart));
     box->setSelLength(static_cast<int>(page.tagEnd + 1 - page.attributesStart));
     bodySelected_ = true;
 
-    const BodyFields fields = ReadBodyAttributes(TagText);
+    const BodyFields fields = ReadBodyAttributes(tagText_);
     // What the reader left: the attributes this dialog does not show.
-    TagText = fields.rest;
+    tagText_ = fields.rest;
     showBodyFields(fields);
-    ExtraBodyAttributes = fields.extraAttributes;
+    extraBodyAttributes_ = fields.extraAttributes;
 }
 
 void PagePropertiesDialog::FillFromTag(const QString& tagText)
@@ -382,20 +385,20 @@ void PagePropertiesDialog::FillFromTag(const QString& tagText)
 void PagePropertiesDialog::showBodyFields(const BodyFields& fields)
 {
     setColorFields(fields.bgColor, fields.text, fields.link, fields.vlink, fields.alink);
-    Text12->setText(fields.leftMargin);
-    Text13->setText(fields.topMargin);
-    Text9->setText(fields.background);
+    leftMarginBox->setText(fields.leftMargin);
+    topMarginBox->setText(fields.topMargin);
+    backgroundImageBox->setText(fields.background);
     if (fields.fixedBackground)
-        Check1->setChecked(true);
+        fixedBackgroundCheck->setChecked(true);
 }
 
 void PagePropertiesDialog::setColorFields(const QString& background, const QString& text, const QString& link, const QString& vlink,
                              const QString& alink)
 {
-    cmbBGColor->setEditText(background);
+    backgroundColorBox->setEditText(background);
     const QString values[4] = {text, link, vlink, alink};
     for (int i = 0; i < 4; ++i)
-        cmbColor[i]->setEditText(values[i]);
+        colorBoxes[i]->setEditText(values[i]);
 }
 
 void PagePropertiesDialog::setVisible(bool visible)
@@ -406,24 +409,24 @@ void PagePropertiesDialog::setVisible(bool visible)
     if (visible && !shown_) {
         shown_ = true;
         if (titleSelected_)
-            Text5->selectAll();
+            titleBox->selectAll();
         else
-            Text5->deselect();
+            titleBox->deselect();
     }
 }
 
 // ---- tabs ------------------------------------------------------------------
 
-void PagePropertiesDialog::TabStrip1_Click(int index)
+void PagePropertiesDialog::enterTab(int index)
 {
     switch (index) {
-    case 0: Text5->setFocus(); break;
-    case 1: cmbBGColor->setFocus(); break;
-    case 2: Text9->setFocus(); break;
-    case 3: Text12->setFocus(); break;
-    case 4: Command3->setFocus(); break;
+    case 0: titleBox->setFocus(); break;
+    case 1: backgroundColorBox->setFocus(); break;
+    case 2: backgroundImageBox->setFocus(); break;
+    case 3: leftMarginBox->setFocus(); break;
+    case 4: metaTagsButton->setFocus(); break;
     case 5:
-        if (!FilePropertiesDone)
+        if (!filePropertiesDone_)
             computeFileProperties();
         break;
     default: break;
@@ -437,43 +440,43 @@ void PagePropertiesDialog::computeFileProperties()
     unsetCursor();
     if (!info.unreadablePage.isEmpty())
         Ui::MsgBox(u"Can't open file: "_s + info.unreadablePage);
-    Picture5->setVisible(info.showIcon);
-    lblPropType->setText(info.type);
-    lblPropName->setText(info.name);
-    lblPropTitle->setText(info.title);
-    lblPropSize->setText(info.size);
-    lblPropModify->setText(info.modified);
-    lblPropTotal->setText(info.total);
-    lblProp288->setText(info.time);
-    FilePropertiesDone = true;
+    fileIcon->setVisible(info.showIcon);
+    fileTypeLabel->setText(info.type);
+    fileNameLabel->setText(info.name);
+    pageTitleLabel->setText(info.title);
+    fileSizeLabel->setText(info.size);
+    modifiedLabel->setText(info.modified);
+    totalSizeLabel->setText(info.total);
+    downloadTimeLabel->setText(info.time);
+    filePropertiesDone_ = true;
 }
 
 // ---- colour fields ---------------------------------------------------------
 
 void PagePropertiesDialog::showBackgroundColor(const QColor& color)
 {
-    Label9->setColor(color);
-    setPaletteColor(lblPreviewBkg, QPalette::Window, color);
-    for (QLabel* sample : lblPreviewColor)
+    backgroundSwatch->setColor(color);
+    setPaletteColor(colorPreview, QPalette::Window, color);
+    for (QLabel* sample : previewSamples)
         setPaletteColor(sample, QPalette::Window, color);
 }
 
 void PagePropertiesDialog::showFieldColor(int index, const QColor& color)
 {
-    lblSelectColor[index]->setColor(color);
-    setPaletteColor(lblPreviewColor[index], QPalette::WindowText, color);
+    colorSwatches[index]->setColor(color);
+    setPaletteColor(previewSamples[index], QPalette::WindowText, color);
 }
 
-void PagePropertiesDialog::cmbBGColor_Change()
+void PagePropertiesDialog::readBackgroundColor()
 {
-    const ColorFieldState state = ColorFieldChange(cmbBGColor->currentText());
+    const ColorFieldState state = ColorFieldChange(backgroundColorBox->currentText());
     markup_[0] = state.markup;
     showBackgroundColor(state.color);
 }
 
-void PagePropertiesDialog::cmbColor_Change(int index)
+void PagePropertiesDialog::readFieldColor(int index)
 {
-    const ColorFieldState state = ColorFieldChange(cmbColor[index]->currentText());
+    const ColorFieldState state = ColorFieldChange(colorBoxes[index]->currentText());
     markup_[index + 1] = state.markup;
     showFieldColor(index, state.color);
 }
@@ -483,24 +486,24 @@ void PagePropertiesDialog::BGSelectColor(const QColor& start)
     PickColor(start);
 }
 
-void PagePropertiesDialog::Label9_Click()
+void PagePropertiesDialog::pickBackgroundColor()
 {
-    BGSelectColor(Label9->color());
+    BGSelectColor(backgroundSwatch->color());
     if (!shared.PickColorCancelled && shared.PickedColor) {
-        cmbBGColor->setEditText(PickedColorText(shared.PickedColorHex, prefs.TagCase == 1));
-        markup_[0] = u'#' + cmbBGColor->currentText();
+        backgroundColorBox->setEditText(PickedColorText(shared.PickedColorHex, prefs.TagCase == 1));
+        markup_[0] = u'#' + backgroundColorBox->currentText();
         showBackgroundColor(ColorOfNumber(*shared.PickedColor));
     }
-    Label9->setCaption(QString());
+    backgroundSwatch->setCaption(QString());
 }
 
-void PagePropertiesDialog::lblSelectColor_Click(int index)
+void PagePropertiesDialog::pickFieldColor(int index)
 {
-    BGSelectColor(lblSelectColor[index]->color());
+    BGSelectColor(colorSwatches[index]->color());
     if (!shared.PickColorCancelled && shared.PickedColor) {
-        cmbColor[index]->setEditText(PickedColorText(shared.PickedColorHex, prefs.TagCase == 1));
-        markup_[index + 1] = u'#' + cmbColor[index]->currentText();
+        colorBoxes[index]->setEditText(PickedColorText(shared.PickedColorHex, prefs.TagCase == 1));
+        markup_[index + 1] = u'#' + colorBoxes[index]->currentText();
         showFieldColor(index, ColorOfNumber(*shared.PickedColor));
     }
-    lblSelectColor[index]->setCaption(QString());
+    colorSwatches[index]->setCaption(QString());
 }

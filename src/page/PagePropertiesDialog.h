@@ -32,65 +32,16 @@ public:
     // selected by Edit Tag, its fields are filled again from that tag.
     static void Open(const QVariant& tagText = {});
 
-    // Reads the active document into the fields (the load steps).
-    void Form_Load();
     // Fills the colour, margin and background fields from a tag's text.
     void FillFromTag(const QString& tagText);
 
-    // The fields of the instance.
-    QString TagText;
-    QString ExtraBodyAttributes;
-    bool FilePropertiesDone = false;
-
-    // Controls, named as the program names them.
-    QTabWidget* TabStrip1 = nullptr;
-    std::array<QWidget*, 6> Picture2{};
-    QLineEdit* Text5 = nullptr;            // title
-    QComboBox* cmbBGColor = nullptr;
-    ColorSwatch* Label9 = nullptr;
-    std::array<QComboBox*, 4> cmbColor{};   // text, link, visited link, active link
-    std::array<ColorSwatch*, 4> lblSelectColor{};
-    QPushButton* Command4 = nullptr;       // Another Web Page
-    QFrame* lblPreviewBkg = nullptr;
-    std::array<QLabel*, 4> lblPreviewColor{};
-    QLineEdit* Text9 = nullptr;            // background picture
-    QToolButton* Command6 = nullptr;       // browse
-    QCheckBox* Check1 = nullptr;           // fixed background
-    QLabel* Picture1 = nullptr;            // background preview
-    QLineEdit* Text12 = nullptr;           // left margin
-    UpDown* UpDown1 = nullptr;
-    QLineEdit* Text13 = nullptr;           // top margin
-    UpDown* UpDown2 = nullptr;
-    QPushButton* Command3 = nullptr;       // Specify Meta Tags...
-    QLabel* Picture5 = nullptr;            // file icon
-    QLabel* lblPropName = nullptr;
-    QLabel* lblPropType = nullptr;
-    QLabel* lblPropSize = nullptr;
-    QLabel* lblPropModify = nullptr;
-    QLabel* lblPropTitle = nullptr;
-    QLabel* lblPropTotal = nullptr;
-    QLabel* lblProp288 = nullptr;
-    QWidget* Picture3 = nullptr;           // the strip at the bottom
-    QCheckBox* Check2 = nullptr;           // don't show this when starting a new document
-    QPushButton* Command2 = nullptr;       // OK
-    QPushButton* Command1 = nullptr;       // Cancel
-    QPushButton* Command5 = nullptr;       // Help
-
-    // Each colour field's markup value (0 background, 1 to 4 the cmbColor fields).
+    // Each colour field's markup value (0 background, 1 to 4 the text, link,
+    // visited and active link fields).
     QString MarkupValue(int field) const { return markup_[field]; }
-
-    void TabStrip1_Click(int index);
-    void cmbBGColor_Change();
-    void cmbColor_Change(int index);
-    void Label9_Click();
-    void lblSelectColor_Click(int index);
-    // The colour dialog, opening on the colour of the swatch clicked.
-    void BGSelectColor(const QColor& start);
-    void Command4_Click();
-    void Command2_Click();
-    void Command1_Click();
-    void Command3_Click();
-    void Command6_Click();
+    // The BODY attributes the dialog keeps without showing them.
+    QString ExtraBodyAttributes() const { return extraBodyAttributes_; }
+    // The File Properties tab has been filled in.
+    bool FilePropertiesDone() const { return filePropertiesDone_; }
 
     void setVisible(bool visible) override;
 
@@ -112,11 +63,60 @@ private:
     // The colours, margins and background picture of a BODY tag read into the boxes.
     void showBodyFields(const PageProperties::BodyFields& fields);
     void computeFileProperties();
+    // Reads the active document into the fields (the load steps).
+    void loadDocument();
+    void enterTab(int index);
+    void readBackgroundColor();
+    void readFieldColor(int index);
+    void pickBackgroundColor();
+    void pickFieldColor(int index);
+    // The colour dialog, opening on the colour of the swatch clicked.
+    void BGSelectColor(const QColor& start);
+    void takeColorsFromOtherPage();
+    void acceptProperties();
+    void editMetaTags();
+    void browseForBackground();
 
+    QTabWidget* pageTabs = nullptr;
+    std::array<QWidget*, 6> tabPages{};
+    QLineEdit* titleBox = nullptr;
+    QComboBox* backgroundColorBox = nullptr;
+    ColorSwatch* backgroundSwatch = nullptr;
+    std::array<QComboBox*, 4> colorBoxes{};   // text, link, visited link, active link
+    std::array<ColorSwatch*, 4> colorSwatches{};
+    QPushButton* otherPageButton = nullptr;   // Another Web Page
+    QFrame* colorPreview = nullptr;
+    std::array<QLabel*, 4> previewSamples{};
+    QLineEdit* backgroundImageBox = nullptr;
+    QToolButton* browseImageButton = nullptr;
+    QCheckBox* fixedBackgroundCheck = nullptr;
+    QLabel* backgroundPicture = nullptr;
+    QLineEdit* leftMarginBox = nullptr;
+    UpDown* leftMarginUpDown = nullptr;
+    QLineEdit* topMarginBox = nullptr;
+    UpDown* topMarginUpDown = nullptr;
+    QPushButton* metaTagsButton = nullptr;   // Specify Meta Tags...
+    QLabel* fileIcon = nullptr;
+    QLabel* fileNameLabel = nullptr;
+    QLabel* fileTypeLabel = nullptr;
+    QLabel* fileSizeLabel = nullptr;
+    QLabel* modifiedLabel = nullptr;
+    QLabel* pageTitleLabel = nullptr;
+    QLabel* totalSizeLabel = nullptr;
+    QLabel* downloadTimeLabel = nullptr;
+    QWidget* bottomStrip = nullptr;
+    QCheckBox* dontShowCheck = nullptr;   // don't show this when starting a new document
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
+
+    QString tagText_;   // the BODY attributes read, less those the fields show
+    QString extraBodyAttributes_;
+    bool filePropertiesDone_ = false;
     std::array<QString, 5> markup_;
     bool titleSelected_ = false;
     bool bodySelected_ = false;   // the load selected the BODY tag's attributes
     bool shown_ = false;
     bool accepted_ = false;
-    QWidget* backgroundPreview_ = nullptr;   // the scroll area round Picture1
+    QWidget* backgroundPreview_ = nullptr;   // the scroll area round backgroundPicture
 };

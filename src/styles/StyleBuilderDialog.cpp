@@ -139,66 +139,66 @@ StyleBuilderDialog::StyleBuilderDialog(QWidget* parent)
     pages = new QStackedWidget(this);
     pages->setObjectName(QStringLiteral("pages"));
     buildSelectorPage();
-    TabStrip1 = new QTabWidget(pages);
-    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    TabStrip1->setUsesScrollButtons(false);   // every tab's caption shows
+    propertyTabs = new QTabWidget(pages);
+    propertyTabs->setObjectName(QStringLiteral("TabStrip1"));
+    propertyTabs->setUsesScrollButtons(false);   // every tab's caption shows
     const char* const tabs[] = {" Text Style ", " Text Layout ", " Background ", " Positioning ", " Preview "};
     for (int i = 0; i < 5; ++i) {
-        Picture1[i] = new QWidget(TabStrip1);
-        Picture1[i]->setObjectName(QStringLiteral("Picture1(%1)").arg(i));
-        TabStrip1->addTab(Picture1[i], QLatin1String(tabs[i]));
+        propertyPages[i] = new QWidget(propertyTabs);
+        propertyPages[i]->setObjectName(QStringLiteral("Picture1(%1)").arg(i));
+        propertyTabs->addTab(propertyPages[i], QLatin1String(tabs[i]));
     }
     buildTextStylePage();
     buildTextLayoutPage();
     buildBackgroundPage();
     buildPositioningPage();
     buildPreviewPage();
-    pages->addWidget(picAddCSS);
-    pages->addWidget(TabStrip1);
+    pages->addWidget(selectorPage);
+    pages->addWidget(propertyTabs);
     // Until a mode brings the selector page forward, the property pages show.
-    pages->setCurrentWidget(TabStrip1);
-    connect(TabStrip1, &QTabWidget::currentChanged, this, [this] { TabStrip1_Click(); });
+    pages->setCurrentWidget(propertyTabs);
+    connect(propertyTabs, &QTabWidget::currentChanged, this, [this] { focusFirstField(); });
 
-    picButtons = new QWidget(this);
-    picButtons->setObjectName(QStringLiteral("picButtons"));
+    buttonRow = new QWidget(this);
+    buttonRow->setObjectName(QStringLiteral("picButtons"));
     DialogButtonRow row = MakeDialogButtonRow(this, 56, QStringLiteral("&OK"), QStringLiteral("&Cancel"), QStringLiteral("&Help"));
-    cmdOK = row.ok;
-    cmdCancel2 = row.cancel;
-    cmdCancel2->setObjectName(QStringLiteral("cmdCancel2"));
-    cmdHelp = row.help;
-    cmdHelp->setToolTip(QStringLiteral("Click here for help"));
-    cmdNextPrevious = new QPushButton(kNext, picButtons);
-    cmdNextPrevious->setObjectName(QStringLiteral("cmdNextPrevious"));
-    cmdNextPrevious->setMinimumWidth(88);
+    okButton = row.ok;
+    cancelButton = row.cancel;
+    cancelButton->setObjectName(QStringLiteral("cmdCancel2"));
+    helpButton = row.help;
+    helpButton->setToolTip(QStringLiteral("Click here for help"));
+    nextPreviousButton = new QPushButton(kNext, buttonRow);
+    nextPreviousButton->setObjectName(QStringLiteral("cmdNextPrevious"));
+    nextPreviousButton->setMinimumWidth(88);
     // Next or Previous before OK, Cancel and Help, which stand together as in every dialog.
-    row.layout->insertWidget(1, cmdNextPrevious);
+    row.layout->insertWidget(1, nextPreviousButton);
     row.layout->setContentsMargins(0, 0, 0, 0);
-    picButtons->setLayout(row.layout);
+    buttonRow->setLayout(row.layout);
     // Tab reaches the buttons as they stand: Next or Previous, OK, Cancel, Help.
-    setTabOrder(cmdNextPrevious, cmdOK);
-    setTabOrder(cmdOK, cmdCancel2);
-    setTabOrder(cmdCancel2, cmdHelp);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cmdNextPrevious, &QPushButton::clicked, this, [this] { cmdNextPrevious_Click(); });
+    setTabOrder(nextPreviousButton, okButton);
+    setTabOrder(okButton, cancelButton);
+    setTabOrder(cancelButton, helpButton);
+    connect(okButton, &QPushButton::clicked, this, [this] { acceptStyle(); });
+    connect(nextPreviousButton, &QPushButton::clicked, this, [this] { turnPage(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages, 1);
-    layout->addWidget(picButtons);
+    layout->addWidget(buttonRow);
     const QSize size = QSize(6450 / kTwipsPerPixel, 5355 / kTwipsPerPixel).expandedTo(minimumSizeHint());
     resize(size);
 }
 
 void StyleBuilderDialog::buildSelectorPage()
 {
-    picAddCSS = new QWidget(pages);
-    picAddCSS->setObjectName(QStringLiteral("picAddCSS"));
-    auto* layout = new QVBoxLayout(picAddCSS);
+    selectorPage = new QWidget(pages);
+    selectorPage->setObjectName(QStringLiteral("picAddCSS"));
+    auto* layout = new QVBoxLayout(selectorPage);
     layout->setContentsMargins(0, 0, 0, 0);
     QWidget* band = MakeHeadingBand(
-        picAddCSS, QStringLiteral("Create a Style"),
+        selectorPage, QStringLiteral("Create a Style"),
         QStringLiteral("Create a style for an existing HTML tag by selecting from the list below or create a custom style.  "
                        "Click the \"Next >>\" button after specifying the style name."),
-        &lblHeading, &lblHeadingText);
+        &headingLabel, &headingTextLabel);
     band->setObjectName(QStringLiteral("lblHeadingBkg"));
     layout->addWidget(band);
 
@@ -206,39 +206,39 @@ void StyleBuilderDialog::buildSelectorPage()
     body->setContentsMargins(12, 6, 12, 0);
     body->setHorizontalSpacing(16);
     layout->addLayout(body, 1);
-    auto* kinds = new QButtonGroup(picAddCSS);
+    auto* kinds = new QButtonGroup(selectorPage);
     const char* const kindCaptions[] = {"HTML element", "Custom"};
     for (int i = 0; i < 2; ++i) {
-        optCSSElementType[i] = new QRadioButton(QLatin1String(kindCaptions[i]), picAddCSS);
-        optCSSElementType[i]->setObjectName(QStringLiteral("optCSSElementType(%1)").arg(i));
-        kinds->addButton(optCSSElementType[i], i);
-        connect(optCSSElementType[i], &QRadioButton::toggled, this, [this, i](bool on) {
+        selectorKindOptions[i] = new QRadioButton(QLatin1String(kindCaptions[i]), selectorPage);
+        selectorKindOptions[i]->setObjectName(QStringLiteral("optCSSElementType(%1)").arg(i));
+        kinds->addButton(selectorKindOptions[i], i);
+        connect(selectorKindOptions[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
-                optCSSElementType_Click(i);
+                chooseSelectorKind(i);
         });
     }
-    lstHTMLElements = new QListWidget(picAddCSS);
-    lstHTMLElements->setObjectName(QStringLiteral("lstHTMLElements"));
-    WidgetBuilders::noFocusMarkWithoutAChoice(lstHTMLElements);
-    txtCSSElementName = box(picAddCSS, "txtCSSElementName");
-    fraType = new QGroupBox(QStringLiteral("Type"), picAddCSS);
-    fraType->setObjectName(QStringLiteral("fraType"));
-    auto* typeLayout = new QHBoxLayout(fraType);
+    elementList = new QListWidget(selectorPage);
+    elementList->setObjectName(QStringLiteral("lstHTMLElements"));
+    WidgetBuilders::noFocusMarkWithoutAChoice(elementList);
+    customNameBox = box(selectorPage, "txtCSSElementName");
+    customTypeGroup = new QGroupBox(QStringLiteral("Type"), selectorPage);
+    customTypeGroup->setObjectName(QStringLiteral("fraType"));
+    auto* typeLayout = new QHBoxLayout(customTypeGroup);
     const char* const typeCaptions[] = {"Class", "ID"};
     for (int i = 0; i < 2; ++i) {
-        optCSStype[i] = new QRadioButton(QLatin1String(typeCaptions[i]), fraType);
-        optCSStype[i]->setObjectName(QStringLiteral("optCSStype(%1)").arg(i));
-        typeLayout->addWidget(optCSStype[i]);
+        customTypeOptions[i] = new QRadioButton(QLatin1String(typeCaptions[i]), customTypeGroup);
+        customTypeOptions[i]->setObjectName(QStringLiteral("optCSStype(%1)").arg(i));
+        typeLayout->addWidget(customTypeOptions[i]);
     }
     typeLayout->addStretch(1);
-    optCSStype[0]->setChecked(true);
+    customTypeOptions[0]->setChecked(true);
 
-    body->addWidget(optCSSElementType[0], 0, 0);
-    body->addWidget(lstHTMLElements, 1, 0, 4, 1);
-    body->addWidget(optCSSElementType[1], 0, 1);
-    body->addWidget(caption(QStringLiteral("Name:"), txtCSSElementName), 1, 1);
-    body->addWidget(txtCSSElementName, 2, 1);
-    body->addWidget(fraType, 3, 1);
+    body->addWidget(selectorKindOptions[0], 0, 0);
+    body->addWidget(elementList, 1, 0, 4, 1);
+    body->addWidget(selectorKindOptions[1], 0, 1);
+    body->addWidget(caption(QStringLiteral("Name:"), customNameBox), 1, 1);
+    body->addWidget(customNameBox, 2, 1);
+    body->addWidget(customTypeGroup, 3, 1);
     body->setRowStretch(4, 1);
     body->setColumnStretch(0, 1);
     body->setColumnStretch(1, 1);
@@ -246,128 +246,130 @@ void StyleBuilderDialog::buildSelectorPage()
 
 void StyleBuilderDialog::buildTextStylePage()
 {
-    QWidget* page = Picture1[0];
+    QWidget* page = propertyPages[0];
     QGridLayout* grid = framedForm(page, QStringLiteral("Formatting"));
-    cmbFont = editableList(page, "cmbFont");
-    cmdMoreFonts = new QPushButton(QStringLiteral("more"), page);
-    cmdMoreFonts->setObjectName(QStringLiteral("cmdMoreFonts"));
-    cmdMoreFonts->setFixedWidth(64);
-    connect(cmdMoreFonts, &QPushButton::clicked, this, [this] { cmdMoreFonts_Click(); });
-    cmbFontSize = editableList(page, "cmbFontSize");
-    cmbFontSizeUnits = makeUnitCombo(page, "cmbFontSizeUnits");
-    txtFontColor = box(page, "txtFontColor");
-    MakeColorBox(txtFontColor);
-    Label10 = new ColorSwatch(QStringLiteral("Select"), page);
-    Label10->setObjectName(QStringLiteral("Label10"));
-    connect(Label10, &ColorSwatch::clicked, this, [this] { pickColor(txtFontColor, Label10); });
-    cmbFontCase = editableList(page, "cmbFontCase");
-    chkBold = new QCheckBox(QStringLiteral("Bold"), page);
-    chkBold->setObjectName(QStringLiteral("chkBold"));
-    chkItalic = new QCheckBox(QStringLiteral("Italic"), page);
-    chkItalic->setObjectName(QStringLiteral("chkItalic"));
-    chkSmallCaps = new QCheckBox(QStringLiteral("Small Caps"), page);
-    chkSmallCaps->setObjectName(QStringLiteral("chkSmallCaps"));
+    fontBox = editableList(page, "cmbFont");
+    moreFontsButton = new QPushButton(QStringLiteral("more"), page);
+    moreFontsButton->setObjectName(QStringLiteral("cmdMoreFonts"));
+    moreFontsButton->setFixedWidth(64);
+    connect(moreFontsButton, &QPushButton::clicked, this, [this] { chooseFont(); });
+    fontSizeBox = editableList(page, "cmbFontSize");
+    fontSizeUnitsBox = makeUnitCombo(page, "cmbFontSizeUnits");
+    fontColorBox = box(page, "txtFontColor");
+    MakeColorBox(fontColorBox);
+    fontColorSwatch = new ColorSwatch(QStringLiteral("Select"), page);
+    fontColorSwatch->setObjectName(QStringLiteral("Label10"));
+    connect(fontColorSwatch, &ColorSwatch::clicked, this, [this] { pickColor(fontColorBox, fontColorSwatch); });
+    fontCaseBox = editableList(page, "cmbFontCase");
+    boldCheck = new QCheckBox(QStringLiteral("Bold"), page);
+    boldCheck->setObjectName(QStringLiteral("chkBold"));
+    italicCheck = new QCheckBox(QStringLiteral("Italic"), page);
+    italicCheck->setObjectName(QStringLiteral("chkItalic"));
+    smallCapsCheck = new QCheckBox(QStringLiteral("Small Caps"), page);
+    smallCapsCheck->setObjectName(QStringLiteral("chkSmallCaps"));
     const char* const lines[] = {"Underline", "Overline", "Strikethrough"};
     for (int i = 0; i < 3; ++i) {
-        chkUnderline[i] = new QCheckBox(QLatin1String(lines[i]), page);
-        chkUnderline[i]->setObjectName(QStringLiteral("chkUnderline(%1)").arg(i));
+        decorationChecks[i] = new QCheckBox(QLatin1String(lines[i]), page);
+        decorationChecks[i]->setObjectName(QStringLiteral("chkUnderline(%1)").arg(i));
     }
 
-    grid->addWidget(caption(QStringLiteral("Font:"), cmbFont), 0, 0);
-    grid->addWidget(row(page, {cmbFont, cmdMoreFonts}), 0, 1);
-    grid->addWidget(caption(QStringLiteral("Text Size:"), cmbFontSize), 1, 0);
-    grid->addWidget(row(page, {narrow(cmbFontSize), cmbFontSizeUnits}, true), 1, 1);
-    grid->addWidget(caption(QStringLiteral("Text Color:"), txtFontColor), 2, 0);
-    setupSwatch(Label10);
-    grid->addWidget(row(page, {narrow(txtFontColor), Label10}, true), 2, 1);
-    grid->addWidget(caption(QStringLiteral("Case:"), cmbFontCase), 3, 0);
-    grid->addWidget(row(page, {narrow(cmbFontCase, 168)}, true), 3, 1);
+    grid->addWidget(caption(QStringLiteral("Font:"), fontBox), 0, 0);
+    grid->addWidget(row(page, {fontBox, moreFontsButton}), 0, 1);
+    grid->addWidget(caption(QStringLiteral("Text Size:"), fontSizeBox), 1, 0);
+    grid->addWidget(row(page, {narrow(fontSizeBox), fontSizeUnitsBox}, true), 1, 1);
+    grid->addWidget(caption(QStringLiteral("Text Color:"), fontColorBox), 2, 0);
+    setupSwatch(fontColorSwatch);
+    grid->addWidget(row(page, {narrow(fontColorBox), fontColorSwatch}, true), 2, 1);
+    grid->addWidget(caption(QStringLiteral("Case:"), fontCaseBox), 3, 0);
+    grid->addWidget(row(page, {narrow(fontCaseBox, 168)}, true), 3, 1);
     auto* effects = new QGridLayout;
-    effects->addWidget(chkBold, 0, 0);
-    effects->addWidget(chkItalic, 0, 1);
-    effects->addWidget(chkSmallCaps, 0, 2);
+    effects->addWidget(boldCheck, 0, 0);
+    effects->addWidget(italicCheck, 0, 1);
+    effects->addWidget(smallCapsCheck, 0, 2);
     for (int i = 0; i < 3; ++i)
-        effects->addWidget(chkUnderline[i], 1, i);
+        effects->addWidget(decorationChecks[i], 1, i);
     grid->addWidget(new QLabel(QStringLiteral("Effects:"), page), 4, 0, Qt::AlignTop);
     grid->addLayout(effects, 4, 1);
 }
 
 void StyleBuilderDialog::buildTextLayoutPage()
 {
-    QWidget* page = Picture1[1];
+    QWidget* page = propertyPages[1];
     QGridLayout* grid = framedForm(page, QStringLiteral("Layout"));
-    cmbVertAlign = editableList(page, "cmbVertAlign");
-    cmbHorizAlign = editableList(page, "cmbHorizAlign");
-    txtIndent = box(page, "txtIndent");
-    cmbIndentUnits = makeUnitCombo(page, "cmbIndentUnits");
-    cmbLetterSpacing = editableList(page, "cmbLetterSpacing");
-    cmbLetterSpacingUnits = makeUnitCombo(page, "cmbLetterSpacingUnits");
-    cmbLineHeight = editableList(page, "cmbLineHeight");
-    cmbLineHeightUnits = makeUnitCombo(page, "cmbLineHeightUnits");
-    grid->addWidget(caption(QStringLiteral("Vertical Alignment:"), cmbVertAlign), 0, 0);
-    grid->addWidget(row(page, {narrow(cmbVertAlign, 168)}, true), 0, 1);
-    grid->addWidget(caption(QStringLiteral("Horizontal Alignment:"), cmbHorizAlign), 1, 0);
-    grid->addWidget(row(page, {narrow(cmbHorizAlign, 168)}, true), 1, 1);
-    grid->addWidget(caption(QStringLiteral("Indent:"), txtIndent), 2, 0);
-    grid->addWidget(row(page, {narrow(txtIndent), cmbIndentUnits}, true), 2, 1);
-    grid->addWidget(caption(QStringLiteral("Letter Spacing:"), cmbLetterSpacing), 3, 0);
-    grid->addWidget(row(page, {narrow(cmbLetterSpacing), cmbLetterSpacingUnits}, true), 3, 1);
-    grid->addWidget(caption(QStringLiteral("Line Height:"), cmbLineHeight), 4, 0);
-    grid->addWidget(row(page, {narrow(cmbLineHeight), cmbLineHeightUnits}, true), 4, 1);
+    verticalAlignBox = editableList(page, "cmbVertAlign");
+    horizontalAlignBox = editableList(page, "cmbHorizAlign");
+    indentBox = box(page, "txtIndent");
+    indentUnitsBox = makeUnitCombo(page, "cmbIndentUnits");
+    letterSpacingBox = editableList(page, "cmbLetterSpacing");
+    letterSpacingUnitsBox = makeUnitCombo(page, "cmbLetterSpacingUnits");
+    lineHeightBox = editableList(page, "cmbLineHeight");
+    lineHeightUnitsBox = makeUnitCombo(page, "cmbLineHeightUnits");
+    grid->addWidget(caption(QStringLiteral("Vertical Alignment:"), verticalAlignBox), 0, 0);
+    grid->addWidget(row(page, {narrow(verticalAlignBox, 168)}, true), 0, 1);
+    grid->addWidget(caption(QStringLiteral("Horizontal Alignment:"), horizontalAlignBox), 1, 0);
+    grid->addWidget(row(page, {narrow(horizontalAlignBox, 168)}, true), 1, 1);
+    grid->addWidget(caption(QStringLiteral("Indent:"), indentBox), 2, 0);
+    grid->addWidget(row(page, {narrow(indentBox), indentUnitsBox}, true), 2, 1);
+    grid->addWidget(caption(QStringLiteral("Letter Spacing:"), letterSpacingBox), 3, 0);
+    grid->addWidget(row(page, {narrow(letterSpacingBox), letterSpacingUnitsBox}, true), 3, 1);
+    grid->addWidget(caption(QStringLiteral("Line Height:"), lineHeightBox), 4, 0);
+    grid->addWidget(row(page, {narrow(lineHeightBox), lineHeightUnitsBox}, true), 4, 1);
 }
 
 void StyleBuilderDialog::buildBackgroundPage()
 {
-    QWidget* page = Picture1[2];
+    QWidget* page = propertyPages[2];
     QGridLayout* grid = framedForm(page, QStringLiteral("Background properties"));
-    txtBGColor = box(page, "txtBGColor");
-    MakeColorBox(txtBGColor);
-    Label14 = new ColorSwatch(QStringLiteral("Select"), page);
-    Label14->setObjectName(QStringLiteral("Label14"));
-    setupSwatch(Label14);
-    connect(Label14, &ColorSwatch::clicked, this, [this] { pickColor(txtBGColor, Label14); });
-    txtBGImage = box(page, "txtBGImage");
-    cmdBrowse = new QToolButton(page);
-    cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
-    cmdBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    cmdBrowse->setToolTip(QStringLiteral("Click here to browse for background image"));
-    connect(cmdBrowse, &QToolButton::clicked, this, [this] { cmdBrowse_Click(); });
-    cmbBGImageTile = editableList(page, "cmbBGImageTile");
-    cmbBGImageTile->setEnabled(false);
-    connect(txtBGImage, &QLineEdit::textChanged, cmbBGImageTile, [this] { cmbBGImageTile->setEnabled(true); });
-    grid->addWidget(caption(QStringLiteral("Background Color:"), txtBGColor), 0, 0);
-    grid->addWidget(row(page, {narrow(txtBGColor), Label14}, true), 0, 1);
-    grid->addWidget(caption(QStringLiteral("Background Image:"), txtBGImage), 1, 0);
-    grid->addWidget(row(page, {txtBGImage, cmdBrowse}), 1, 1);
-    grid->addWidget(caption(QStringLiteral("Tile the background image:"), cmbBGImageTile), 2, 0);
-    grid->addWidget(row(page, {narrow(cmbBGImageTile, 168)}, true), 2, 1);
+    backgroundColorBox = box(page, "txtBGColor");
+    MakeColorBox(backgroundColorBox);
+    backgroundColorSwatch = new ColorSwatch(QStringLiteral("Select"), page);
+    backgroundColorSwatch->setObjectName(QStringLiteral("Label14"));
+    setupSwatch(backgroundColorSwatch);
+    connect(backgroundColorSwatch, &ColorSwatch::clicked, this,
+            [this] { pickColor(backgroundColorBox, backgroundColorSwatch); });
+    backgroundImageBox = box(page, "txtBGImage");
+    browseImageButton = new QToolButton(page);
+    browseImageButton->setObjectName(QStringLiteral("cmdBrowse"));
+    browseImageButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    browseImageButton->setToolTip(QStringLiteral("Click here to browse for background image"));
+    connect(browseImageButton, &QToolButton::clicked, this, [this] { browseForImage(); });
+    backgroundTileBox = editableList(page, "cmbBGImageTile");
+    backgroundTileBox->setEnabled(false);
+    connect(backgroundImageBox, &QLineEdit::textChanged, backgroundTileBox,
+            [this] { backgroundTileBox->setEnabled(true); });
+    grid->addWidget(caption(QStringLiteral("Background Color:"), backgroundColorBox), 0, 0);
+    grid->addWidget(row(page, {narrow(backgroundColorBox), backgroundColorSwatch}, true), 0, 1);
+    grid->addWidget(caption(QStringLiteral("Background Image:"), backgroundImageBox), 1, 0);
+    grid->addWidget(row(page, {backgroundImageBox, browseImageButton}), 1, 1);
+    grid->addWidget(caption(QStringLiteral("Tile the background image:"), backgroundTileBox), 2, 0);
+    grid->addWidget(row(page, {narrow(backgroundTileBox, 168)}, true), 2, 1);
 }
 
 void StyleBuilderDialog::buildPositioningPage()
 {
-    QWidget* page = Picture1[3];
+    QWidget* page = propertyPages[3];
     QGridLayout* grid = framedForm(page, QStringLiteral("Positioning"));
-    txtWidth = box(page, "txtWidth");
-    cmbWidthUnits = makeUnitCombo(page, "cmbWidthUnits");
-    txtHeight = box(page, "txtHeight");
-    cmbHeightUnits = makeUnitCombo(page, "cmbHeightUnits");
-    txtLeft = box(page, "txtLeft");
-    cmbLeftUnits = makeUnitCombo(page, "cmbLeftUnits");
-    txtTop = box(page, "txtTop");
-    cmbTopUnits = makeUnitCombo(page, "cmbTopUnits");
-    cmbPosition = editableList(page, "cmbPosition");
-    cmbVisibility = editableList(page, "cmbVisibility");
-    cmbZIndex = editableList(page, "cmbZIndex");
+    widthBox = box(page, "txtWidth");
+    widthUnitsBox = makeUnitCombo(page, "cmbWidthUnits");
+    heightBox = box(page, "txtHeight");
+    heightUnitsBox = makeUnitCombo(page, "cmbHeightUnits");
+    leftBox = box(page, "txtLeft");
+    leftUnitsBox = makeUnitCombo(page, "cmbLeftUnits");
+    topBox = box(page, "txtTop");
+    topUnitsBox = makeUnitCombo(page, "cmbTopUnits");
+    positionBox = editableList(page, "cmbPosition");
+    visibilityBox = editableList(page, "cmbVisibility");
+    zIndexBox = editableList(page, "cmbZIndex");
     const std::pair<const char*, QWidget*> rows[] = {
-        {"Width:", row(page, {narrow(txtWidth), cmbWidthUnits}, true)},
-        {"Height:", row(page, {narrow(txtHeight), cmbHeightUnits}, true)},
-        {"Left:", row(page, {narrow(txtLeft), cmbLeftUnits}, true)},
-        {"Top:", row(page, {narrow(txtTop), cmbTopUnits}, true)},
-        {"Position:", row(page, {narrow(cmbPosition, 168)}, true)},
-        {"Visibility:", row(page, {narrow(cmbVisibility, 168)}, true)},
-        {"Z-index:", row(page, {narrow(cmbZIndex)}, true)},
+        {"Width:", row(page, {narrow(widthBox), widthUnitsBox}, true)},
+        {"Height:", row(page, {narrow(heightBox), heightUnitsBox}, true)},
+        {"Left:", row(page, {narrow(leftBox), leftUnitsBox}, true)},
+        {"Top:", row(page, {narrow(topBox), topUnitsBox}, true)},
+        {"Position:", row(page, {narrow(positionBox, 168)}, true)},
+        {"Visibility:", row(page, {narrow(visibilityBox, 168)}, true)},
+        {"Z-index:", row(page, {narrow(zIndexBox)}, true)},
     };
-    QWidget* const buddies[] = {txtWidth, txtHeight, txtLeft, txtTop, cmbPosition, cmbVisibility, cmbZIndex};
+    QWidget* const buddies[] = {widthBox, heightBox, leftBox, topBox, positionBox, visibilityBox, zIndexBox};
     for (int i = 0; i < 7; ++i) {
         grid->addWidget(caption(QLatin1String(rows[i].first), buddies[i]), i, 0);
         grid->addWidget(rows[i].second, i, 1);
@@ -376,7 +378,7 @@ void StyleBuilderDialog::buildPositioningPage()
 
 void StyleBuilderDialog::buildPreviewPage()
 {
-    QWidget* page = Picture1[4];
+    QWidget* page = propertyPages[4];
     auto* outer = new QVBoxLayout(page);
     auto* frame = new QGroupBox(QStringLiteral("Preview"), page);
     outer->addWidget(frame);
@@ -385,11 +387,11 @@ void StyleBuilderDialog::buildPreviewPage()
     auto* text = new QLabel(QStringLiteral("Press the button below to preview the style you have created."), frame);
     text->setWordWrap(true);
     layout->addWidget(text);
-    cmdPreview = new QPushButton(QStringLiteral("Preview..."), frame);
-    cmdPreview->setObjectName(QStringLiteral("cmdPreview"));
-    cmdPreview->setMinimumWidth(88);
-    connect(cmdPreview, &QPushButton::clicked, this, [this] { cmdPreview_Click(); });
-    layout->addWidget(cmdPreview, 0, Qt::AlignLeft);
+    previewButton = new QPushButton(QStringLiteral("Preview..."), frame);
+    previewButton->setObjectName(QStringLiteral("cmdPreview"));
+    previewButton->setMinimumWidth(88);
+    connect(previewButton, &QPushButton::clicked, this, [this] { previewStyle(); });
+    layout->addWidget(previewButton, 0, Qt::AlignLeft);
 }
 
 void StyleBuilderDialog::fillLists()
@@ -406,10 +408,10 @@ void StyleBuilderDialog::fillLists()
                          QStringLiteral("Wingdings")};
     std::sort(fonts.begin(), fonts.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    fill(cmbFont, fonts);
-    for (QComboBox* units : {cmbFontSizeUnits, cmbLineHeightUnits, cmbLetterSpacingUnits})
+    fill(fontBox, fonts);
+    for (QComboBox* units : {fontSizeUnitsBox, lineHeightUnitsBox, letterSpacingUnitsBox})
         fill(units, StyleUnits(), QStringLiteral("pt"));
-    for (QComboBox* units : {cmbIndentUnits, cmbWidthUnits, cmbHeightUnits, cmbLeftUnits, cmbTopUnits})
+    for (QComboBox* units : {indentUnitsBox, widthUnitsBox, heightUnitsBox, leftUnitsBox, topUnitsBox})
         fill(units, StyleUnits(), QStringLiteral("px"));
     const QStringList sizes = QStringLiteral("4 5 6 7 8 9 10 11 12 14 16 18 20 24 28 32 48").split(u' ');
     QStringList spacings, zIndexes;
@@ -417,19 +419,19 @@ void StyleBuilderDialog::fillLists()
         spacings << QString::number(i);
     for (int i = 1; i <= 10; ++i)
         zIndexes << QString::number(i);
-    fill(cmbFontSize, sizes);
-    fill(cmbBGImageTile, {QStringLiteral("none"), QStringLiteral("horizontally"), QStringLiteral("vertically"),
+    fill(fontSizeBox, sizes);
+    fill(backgroundTileBox, {QStringLiteral("none"), QStringLiteral("horizontally"), QStringLiteral("vertically"),
                           QStringLiteral("in both directions")});
-    fill(cmbVertAlign, {QStringLiteral("normal"), QStringLiteral("subscript"), QStringLiteral("superscript")});
-    fill(cmbHorizAlign, {QStringLiteral("normal"), QStringLiteral("left"), QStringLiteral("right"),
+    fill(verticalAlignBox, {QStringLiteral("normal"), QStringLiteral("subscript"), QStringLiteral("superscript")});
+    fill(horizontalAlignBox, {QStringLiteral("normal"), QStringLiteral("left"), QStringLiteral("right"),
                          QStringLiteral("center"), QStringLiteral("justify")});
-    fill(cmbFontCase, {QStringLiteral("normal"), QStringLiteral("capitalize"), QStringLiteral("uppercase"),
+    fill(fontCaseBox, {QStringLiteral("normal"), QStringLiteral("capitalize"), QStringLiteral("uppercase"),
                        QStringLiteral("lowercase")});
-    fill(cmbLetterSpacing, spacings);
-    fill(cmbLineHeight, sizes);
-    fill(cmbPosition, {QStringLiteral("absolute"), QStringLiteral("relative"), QStringLiteral("static")});
-    fill(cmbVisibility, {QStringLiteral("visible"), QStringLiteral("hidden"), QStringLiteral("inherit")});
-    fill(cmbZIndex, zIndexes);
+    fill(letterSpacingBox, spacings);
+    fill(lineHeightBox, sizes);
+    fill(positionBox, {QStringLiteral("absolute"), QStringLiteral("relative"), QStringLiteral("static")});
+    fill(visibilityBox, {QStringLiteral("visible"), QStringLiteral("hidden"), QStringLiteral("inherit")});
+    fill(zIndexBox, zIndexes);
 }
 
 void StyleBuilderDialog::SetCSSmode(int mode)
@@ -438,23 +440,23 @@ void StyleBuilderDialog::SetCSSmode(int mode)
     switch (mode) {
     case 1:
     case 5:
-        optCSSElementType[0]->setChecked(true);
-        cmdOK->hide();
-        pages->setCurrentWidget(picAddCSS);
+        selectorKindOptions[0]->setChecked(true);
+        okButton->hide();
+        pages->setCurrentWidget(selectorPage);
         setWindowTitle(QStringLiteral("Add Style"));
         setProperty("HelpContextID", 56);
-        lstHTMLElements->clear();
-        lstHTMLElements->addItems(HTMLElementNames());
-        initialFocus_ = lstHTMLElements;
+        elementList->clear();
+        elementList->addItems(HTMLElementNames());
+        initialFocus_ = elementList;
         break;
     case 2:
-        cmdOK->show();
-        cmdNextPrevious->hide();
-        setWindowTitle(QStringLiteral("Editing Style: ") + SelectedStyleName(lstStyles_));
+        okButton->show();
+        nextPreviousButton->hide();
+        setWindowTitle(QStringLiteral("Editing Style: ") + SelectedStyleName(managerList_));
         setProperty("HelpContextID", 56);
         break;
     case 4:
-        cmdNextPrevious->hide();
+        nextPreviousButton->hide();
         setWindowTitle(QStringLiteral("Insert Inline Style"));
         setProperty("HelpContextID", 57);
         break;
@@ -462,8 +464,8 @@ void StyleBuilderDialog::SetCSSmode(int mode)
         break;
     }
     fillLists();
-    if (pages->currentWidget() == TabStrip1)
-        initialFocus_ = cmbFont;
+    if (pages->currentWidget() == propertyTabs)
+        initialFocus_ = fontBox;
 }
 
 void StyleBuilderDialog::showEvent(QShowEvent* event)
@@ -476,48 +478,43 @@ void StyleBuilderDialog::showEvent(QShowEvent* event)
 
 void StyleBuilderDialog::focusFirstField()
 {
-    QWidget* const first[] = {cmbFont, cmbVertAlign, txtBGColor, txtWidth, nullptr};
-    const int tab = TabStrip1->currentIndex();
+    QWidget* const first[] = {fontBox, verticalAlignBox, backgroundColorBox, widthBox, nullptr};
+    const int tab = propertyTabs->currentIndex();
     if (tab >= 0 && tab < 5 && first[tab])
         first[tab]->setFocus();
 }
 
-void StyleBuilderDialog::TabStrip1_Click()
-{
-    focusFirstField();
-}
-
-void StyleBuilderDialog::optCSSElementType_Click(int index)
+void StyleBuilderDialog::chooseSelectorKind(int index)
 {
     const bool element = index == 0;
-    lstHTMLElements->setEnabled(element);
-    txtCSSElementName->setEnabled(!element);
-    optCSStype[0]->setEnabled(!element);
-    optCSStype[1]->setEnabled(!element);
+    elementList->setEnabled(element);
+    customNameBox->setEnabled(!element);
+    customTypeOptions[0]->setEnabled(!element);
+    customTypeOptions[1]->setEnabled(!element);
     if (!element)
-        txtCSSElementName->setFocus();
+        customNameBox->setFocus();
 }
 
-void StyleBuilderDialog::cmdNextPrevious_Click()
+void StyleBuilderDialog::turnPage()
 {
-    if (cmdNextPrevious->text() == kNext) {
-        if (optCSSElementType[0]->isChecked() && lstHTMLElements->selectedItems().isEmpty()) {
+    if (nextPreviousButton->text() == kNext) {
+        if (selectorKindOptions[0]->isChecked() && elementList->selectedItems().isEmpty()) {
             Ui::MsgBox(QStringLiteral("Please select an HTML element from the list below."));
             return;
         }
-        if (optCSSElementType[1]->isChecked() && txtCSSElementName->text().isEmpty()) {
+        if (selectorKindOptions[1]->isChecked() && customNameBox->text().isEmpty()) {
             Ui::MsgBox(QStringLiteral("Please enter the name of the CSS style in the text box below."));
-            txtCSSElementName->setFocus();
+            customNameBox->setFocus();
             return;
         }
-        pages->setCurrentWidget(TabStrip1);
-        cmdOK->show();
-        cmdNextPrevious->setText(kPrevious);
+        pages->setCurrentWidget(propertyTabs);
+        okButton->show();
+        nextPreviousButton->setText(kPrevious);
         focusFirstField();
     } else {
-        pages->setCurrentWidget(picAddCSS);
-        cmdNextPrevious->setText(kNext);
-        cmdOK->hide();
+        pages->setCurrentWidget(selectorPage);
+        nextPreviousButton->setText(kNext);
+        okButton->hide();
     }
 }
 
@@ -531,105 +528,105 @@ void StyleBuilderDialog::pickColor(QLineEdit* box, ColorSwatch* swatch)
     swatch->setCaption(QString());
 }
 
-void StyleBuilderDialog::cmdMoreFonts_Click()
+void StyleBuilderDialog::chooseFont()
 {
     CommonDialog& dialog = MainCommonDialog();
     dialog.Flags = CommonDialog::CF_SCREENFONTS;
     dialog.CancelError = true;
     if (dialog.ShowFont())
-        cmbFont->setEditText(dialog.FontName);
+        fontBox->setEditText(dialog.FontName);
 }
 
-void StyleBuilderDialog::cmdBrowse_Click()
+void StyleBuilderDialog::browseForImage()
 {
     FilePicker file;
     // A cancelled dialog leaves the box and the image folder as they were.
     const QString link = BrowseForRelativeFile(FilePicker::Images, &file);
     if (link.isEmpty())
         return;
-    txtBGImage->setText(link);
-    txtBGImage->setFocus();
+    backgroundImageBox->setText(link);
+    backgroundImageBox->setFocus();
     prefs.ImageDirectory = file.Path();
 }
 
 StyleFields StyleBuilderDialog::Fields() const
 {
     StyleFields f = loaded_;
-    f.optCSSElementType = optCSSElementType[0]->isChecked() ? 0 : optCSSElementType[1]->isChecked() ? 1 : -1;
-    const QList<QListWidgetItem*> element = lstHTMLElements->selectedItems();
+    f.optCSSElementType = selectorKindOptions[0]->isChecked() ? 0 : selectorKindOptions[1]->isChecked() ? 1 : -1;
+    const QList<QListWidgetItem*> element = elementList->selectedItems();
     f.lstHTMLElements = element.isEmpty() ? QString() : element.front()->text();
-    f.txtCSSElementName = txtCSSElementName->text();
-    f.optCSStype = optCSStype[1]->isChecked() ? 1 : 0;
-    f.cmbFont = cmbFont->currentText();
-    f.cmbFontSize = cmbFontSize->currentText();
-    f.cmbFontSizeUnits = cmbFontSizeUnits->currentText();
-    f.txtFontColor = txtFontColor->text();
-    f.cmbFontCase = cmbFontCase->currentText();
-    f.chkBold = chkBold->isChecked();
-    f.chkItalic = chkItalic->isChecked();
-    f.chkSmallCaps = chkSmallCaps->isChecked();
+    f.txtCSSElementName = customNameBox->text();
+    f.optCSStype = customTypeOptions[1]->isChecked() ? 1 : 0;
+    f.cmbFont = fontBox->currentText();
+    f.cmbFontSize = fontSizeBox->currentText();
+    f.cmbFontSizeUnits = fontSizeUnitsBox->currentText();
+    f.txtFontColor = fontColorBox->text();
+    f.cmbFontCase = fontCaseBox->currentText();
+    f.chkBold = boldCheck->isChecked();
+    f.chkItalic = italicCheck->isChecked();
+    f.chkSmallCaps = smallCapsCheck->isChecked();
     for (int i = 0; i < 3; ++i)
-        f.chkUnderline[static_cast<size_t>(i)] = chkUnderline[i]->isChecked();
-    f.cmbVertAlign = cmbVertAlign->currentText();
-    f.cmbHorizAlign = cmbHorizAlign->currentText();
-    f.txtIndent = txtIndent->text();
-    f.cmbIndentUnits = cmbIndentUnits->currentText();
-    f.cmbLetterSpacing = cmbLetterSpacing->currentText();
-    f.cmbLetterSpacingUnits = cmbLetterSpacingUnits->currentText();
-    f.cmbLineHeight = cmbLineHeight->currentText();
-    f.cmbLineHeightUnits = cmbLineHeightUnits->currentText();
-    f.txtBGColor = txtBGColor->text();
-    f.txtBGImage = txtBGImage->text();
-    f.cmbBGImageTile = cmbBGImageTile->currentText();
-    f.txtWidth = txtWidth->text();
-    f.cmbWidthUnits = cmbWidthUnits->currentText();
-    f.txtHeight = txtHeight->text();
-    f.cmbHeightUnits = cmbHeightUnits->currentText();
-    f.txtLeft = txtLeft->text();
-    f.cmbLeftUnits = cmbLeftUnits->currentText();
-    f.txtTop = txtTop->text();
-    f.cmbTopUnits = cmbTopUnits->currentText();
-    f.cmbPosition = cmbPosition->currentText();
-    f.cmbVisibility = cmbVisibility->currentText();
-    f.cmbZIndex = cmbZIndex->currentText();
+        f.chkUnderline[static_cast<size_t>(i)] = decorationChecks[i]->isChecked();
+    f.cmbVertAlign = verticalAlignBox->currentText();
+    f.cmbHorizAlign = horizontalAlignBox->currentText();
+    f.txtIndent = indentBox->text();
+    f.cmbIndentUnits = indentUnitsBox->currentText();
+    f.cmbLetterSpacing = letterSpacingBox->currentText();
+    f.cmbLetterSpacingUnits = letterSpacingUnitsBox->currentText();
+    f.cmbLineHeight = lineHeightBox->currentText();
+    f.cmbLineHeightUnits = lineHeightUnitsBox->currentText();
+    f.txtBGColor = backgroundColorBox->text();
+    f.txtBGImage = backgroundImageBox->text();
+    f.cmbBGImageTile = backgroundTileBox->currentText();
+    f.txtWidth = widthBox->text();
+    f.cmbWidthUnits = widthUnitsBox->currentText();
+    f.txtHeight = heightBox->text();
+    f.cmbHeightUnits = heightUnitsBox->currentText();
+    f.txtLeft = leftBox->text();
+    f.cmbLeftUnits = leftUnitsBox->currentText();
+    f.txtTop = topBox->text();
+    f.cmbTopUnits = topUnitsBox->currentText();
+    f.cmbPosition = positionBox->currentText();
+    f.cmbVisibility = visibilityBox->currentText();
+    f.cmbZIndex = zIndexBox->currentText();
     return f;
 }
 
 void StyleBuilderDialog::SetFields(const StyleFields& f)
 {
     loaded_ = f;
-    setComboText(cmbFont, f.cmbFont);
-    setComboText(cmbFontSize, f.cmbFontSize);
-    setComboText(cmbFontSizeUnits, f.cmbFontSizeUnits);
-    setColorText(txtFontColor, f.txtFontColor);
-    setComboText(cmbFontCase, f.cmbFontCase);
-    chkBold->setChecked(f.chkBold);
-    chkItalic->setChecked(f.chkItalic);
-    chkSmallCaps->setChecked(f.chkSmallCaps);
+    setComboText(fontBox, f.cmbFont);
+    setComboText(fontSizeBox, f.cmbFontSize);
+    setComboText(fontSizeUnitsBox, f.cmbFontSizeUnits);
+    setColorText(fontColorBox, f.txtFontColor);
+    setComboText(fontCaseBox, f.cmbFontCase);
+    boldCheck->setChecked(f.chkBold);
+    italicCheck->setChecked(f.chkItalic);
+    smallCapsCheck->setChecked(f.chkSmallCaps);
     for (int i = 0; i < 3; ++i)
-        chkUnderline[i]->setChecked(f.chkUnderline[static_cast<size_t>(i)]);
-    setComboText(cmbVertAlign, f.cmbVertAlign);
-    setComboText(cmbHorizAlign, f.cmbHorizAlign);
-    txtIndent->setText(f.txtIndent);
-    setComboText(cmbIndentUnits, f.cmbIndentUnits);
-    setComboText(cmbLetterSpacing, f.cmbLetterSpacing);
-    setComboText(cmbLetterSpacingUnits, f.cmbLetterSpacingUnits);
-    setComboText(cmbLineHeight, f.cmbLineHeight);
-    setComboText(cmbLineHeightUnits, f.cmbLineHeightUnits);
-    setColorText(txtBGColor, f.txtBGColor);
-    txtBGImage->setText(f.txtBGImage);
-    setComboText(cmbBGImageTile, f.cmbBGImageTile);
-    txtWidth->setText(f.txtWidth);
-    setComboText(cmbWidthUnits, f.cmbWidthUnits);
-    txtHeight->setText(f.txtHeight);
-    setComboText(cmbHeightUnits, f.cmbHeightUnits);
-    txtLeft->setText(f.txtLeft);
-    setComboText(cmbLeftUnits, f.cmbLeftUnits);
-    txtTop->setText(f.txtTop);
-    setComboText(cmbTopUnits, f.cmbTopUnits);
-    setComboText(cmbPosition, f.cmbPosition);
-    setComboText(cmbVisibility, f.cmbVisibility);
-    setComboText(cmbZIndex, f.cmbZIndex);
+        decorationChecks[i]->setChecked(f.chkUnderline[static_cast<size_t>(i)]);
+    setComboText(verticalAlignBox, f.cmbVertAlign);
+    setComboText(horizontalAlignBox, f.cmbHorizAlign);
+    indentBox->setText(f.txtIndent);
+    setComboText(indentUnitsBox, f.cmbIndentUnits);
+    setComboText(letterSpacingBox, f.cmbLetterSpacing);
+    setComboText(letterSpacingUnitsBox, f.cmbLetterSpacingUnits);
+    setComboText(lineHeightBox, f.cmbLineHeight);
+    setComboText(lineHeightUnitsBox, f.cmbLineHeightUnits);
+    setColorText(backgroundColorBox, f.txtBGColor);
+    backgroundImageBox->setText(f.txtBGImage);
+    setComboText(backgroundTileBox, f.cmbBGImageTile);
+    widthBox->setText(f.txtWidth);
+    setComboText(widthUnitsBox, f.cmbWidthUnits);
+    heightBox->setText(f.txtHeight);
+    setComboText(heightUnitsBox, f.cmbHeightUnits);
+    leftBox->setText(f.txtLeft);
+    setComboText(leftUnitsBox, f.cmbLeftUnits);
+    topBox->setText(f.txtTop);
+    setComboText(topUnitsBox, f.cmbTopUnits);
+    setComboText(positionBox, f.cmbPosition);
+    setComboText(visibilityBox, f.cmbVisibility);
+    setComboText(zIndexBox, f.cmbZIndex);
 }
 
 QString StyleBuilderDialog::BuildStyleDefinition(bool formatted) const
@@ -644,7 +641,7 @@ QString StyleBuilderDialog::GetStyleName() const
 
 void StyleBuilderDialog::FillFormFields(const StyleRuleCollection& styles)
 {
-    if (const StyleRule* style = styles.Item(SelectedStyleName(lstStyles_)))
+    if (const StyleRule* style = styles.Item(SelectedStyleName(managerList_)))
         SetFields(::FillFormFields(*style));
 }
 
@@ -656,14 +653,14 @@ void StyleBuilderDialog::FillObject(const QString& name)
         ::FillObject(Fields(), *style);
 }
 
-void StyleBuilderDialog::cmdOK_Click()
+void StyleBuilderDialog::acceptStyle()
 {
     switch (CSSMode) {
     case 1:
         WriteStyleToPage(GetStyleName(), BuildStyleDefinition(true), !ActiveDocumentIsStyleSheet(), false);
         break;
     case 2:
-        FillObject(SelectedStyleName(lstStyles_));
+        FillObject(SelectedStyleName(managerList_));
         break;
     case 4:
         if (TextControl* box = HostDocuments().ActiveTextBox()) {
@@ -693,8 +690,8 @@ void StyleBuilderDialog::cmdOK_Click()
             CurrentStyle = PageStyles->Add(style, name);
             FillObject(name);
         }
-        if (lstStyles_)
-            AddStyleName(lstStyles_, existing ? existing->StyleName : name);
+        if (managerList_)
+            AddStyleName(managerList_, existing ? existing->StyleName : name);
         break;
     }
     default:
@@ -703,13 +700,13 @@ void StyleBuilderDialog::cmdOK_Click()
     accept();
 }
 
-void StyleBuilderDialog::cmdPreview_Click()
+void StyleBuilderDialog::previewStyle()
 {
     QString selector;
     if (CSSMode == 1 || CSSMode == 5)
         selector = GetStyleName();
     else if (CSSMode == 2)
-        selector = SelectedStyleName(lstStyles_);
+        selector = SelectedStyleName(managerList_);
     else if (CSSMode == 4)
         selector = QStringLiteral(".test");
     ShowStylePreview(BuilderPreviewPage(selector, BuildStyleDefinition(true)));

@@ -29,7 +29,7 @@ public:
     explicit StyleBuilderDialog(QWidget* parent = nullptr);
 
     // The style manager's list, whose selected entry modes 2 and 5 work on.
-    void SetStyleList(QListWidget* list) { lstStyles_ = list; }
+    void SetStyleList(QListWidget* list) { managerList_ = list; }
 
     void SetCSSmode(int mode);
     QString BuildStyleDefinition(bool formatted) const;
@@ -42,64 +42,6 @@ public:
     // The fields as they stand, and setting the property fields.
     StyleFields Fields() const;
     void SetFields(const StyleFields& fields);
-
-    // Selector page.
-    QStackedWidget* pages = nullptr;   // the selector page or the tab strip
-    QWidget* picAddCSS = nullptr;
-    QLabel* lblHeading = nullptr;
-    QLabel* lblHeadingText = nullptr;
-    QRadioButton* optCSSElementType[2] = {};
-    QListWidget* lstHTMLElements = nullptr;
-    QLineEdit* txtCSSElementName = nullptr;
-    QGroupBox* fraType = nullptr;
-    QRadioButton* optCSStype[2] = {};
-
-    // Property pages.
-    QTabWidget* TabStrip1 = nullptr;
-    QWidget* Picture1[5] = {};
-    QComboBox* cmbFont = nullptr;
-    QPushButton* cmdMoreFonts = nullptr;
-    QComboBox* cmbFontSize = nullptr;
-    QComboBox* cmbFontSizeUnits = nullptr;
-    QLineEdit* txtFontColor = nullptr;
-    ColorSwatch* Label10 = nullptr;
-    QComboBox* cmbFontCase = nullptr;
-    QCheckBox* chkBold = nullptr;
-    QCheckBox* chkItalic = nullptr;
-    QCheckBox* chkSmallCaps = nullptr;
-    QCheckBox* chkUnderline[3] = {};
-    QComboBox* cmbVertAlign = nullptr;
-    QComboBox* cmbHorizAlign = nullptr;
-    QLineEdit* txtIndent = nullptr;
-    QComboBox* cmbIndentUnits = nullptr;
-    QComboBox* cmbLetterSpacing = nullptr;
-    QComboBox* cmbLetterSpacingUnits = nullptr;
-    QComboBox* cmbLineHeight = nullptr;
-    QComboBox* cmbLineHeightUnits = nullptr;
-    QLineEdit* txtBGColor = nullptr;
-    ColorSwatch* Label14 = nullptr;
-    QLineEdit* txtBGImage = nullptr;
-    QToolButton* cmdBrowse = nullptr;
-    QComboBox* cmbBGImageTile = nullptr;
-    QLineEdit* txtWidth = nullptr;
-    QComboBox* cmbWidthUnits = nullptr;
-    QLineEdit* txtHeight = nullptr;
-    QComboBox* cmbHeightUnits = nullptr;
-    QLineEdit* txtLeft = nullptr;
-    QComboBox* cmbLeftUnits = nullptr;
-    QLineEdit* txtTop = nullptr;
-    QComboBox* cmbTopUnits = nullptr;
-    QComboBox* cmbPosition = nullptr;
-    QComboBox* cmbVisibility = nullptr;
-    QComboBox* cmbZIndex = nullptr;
-    QPushButton* cmdPreview = nullptr;
-
-    // Button bar.
-    QWidget* picButtons = nullptr;
-    QPushButton* cmdHelp = nullptr;
-    QPushButton* cmdNextPrevious = nullptr;
-    QPushButton* cmdCancel2 = nullptr;
-    QPushButton* cmdOK = nullptr;
 
     // The element names of the selector page's list, sorted without regard to case.
     static const QStringList& HTMLElementNames();
@@ -116,17 +58,74 @@ private:
     void buildPreviewPage();
     void fillLists();
 
-    void cmdNextPrevious_Click();
-    void optCSSElementType_Click(int index);
-    void TabStrip1_Click();
+    void turnPage();
+    void chooseSelectorKind(int index);
     void pickColor(QLineEdit* box, ColorSwatch* swatch);
-    void cmdMoreFonts_Click();
-    void cmdBrowse_Click();
-    void cmdOK_Click();
-    void cmdPreview_Click();
+    void chooseFont();
+    void browseForImage();
+    void acceptStyle();
+    void previewStyle();
     void focusFirstField();
 
-    QListWidget* lstStyles_ = nullptr;
+    // Selector page.
+    QStackedWidget* pages = nullptr;   // the selector page or the tab strip
+    QWidget* selectorPage = nullptr;
+    QLabel* headingLabel = nullptr;
+    QLabel* headingTextLabel = nullptr;
+    QRadioButton* selectorKindOptions[2] = {};
+    QListWidget* elementList = nullptr;
+    QLineEdit* customNameBox = nullptr;
+    QGroupBox* customTypeGroup = nullptr;
+    QRadioButton* customTypeOptions[2] = {};
+
+    // Property pages.
+    QTabWidget* propertyTabs = nullptr;
+    QWidget* propertyPages[5] = {};
+    QComboBox* fontBox = nullptr;
+    QPushButton* moreFontsButton = nullptr;
+    QComboBox* fontSizeBox = nullptr;
+    QComboBox* fontSizeUnitsBox = nullptr;
+    QLineEdit* fontColorBox = nullptr;
+    ColorSwatch* fontColorSwatch = nullptr;
+    QComboBox* fontCaseBox = nullptr;
+    QCheckBox* boldCheck = nullptr;
+    QCheckBox* italicCheck = nullptr;
+    QCheckBox* smallCapsCheck = nullptr;
+    QCheckBox* decorationChecks[3] = {};
+    QComboBox* verticalAlignBox = nullptr;
+    QComboBox* horizontalAlignBox = nullptr;
+    QLineEdit* indentBox = nullptr;
+    QComboBox* indentUnitsBox = nullptr;
+    QComboBox* letterSpacingBox = nullptr;
+    QComboBox* letterSpacingUnitsBox = nullptr;
+    QComboBox* lineHeightBox = nullptr;
+    QComboBox* lineHeightUnitsBox = nullptr;
+    QLineEdit* backgroundColorBox = nullptr;
+    ColorSwatch* backgroundColorSwatch = nullptr;
+    QLineEdit* backgroundImageBox = nullptr;
+    QToolButton* browseImageButton = nullptr;
+    QComboBox* backgroundTileBox = nullptr;
+    QLineEdit* widthBox = nullptr;
+    QComboBox* widthUnitsBox = nullptr;
+    QLineEdit* heightBox = nullptr;
+    QComboBox* heightUnitsBox = nullptr;
+    QLineEdit* leftBox = nullptr;
+    QComboBox* leftUnitsBox = nullptr;
+    QLineEdit* topBox = nullptr;
+    QComboBox* topUnitsBox = nullptr;
+    QComboBox* positionBox = nullptr;
+    QComboBox* visibilityBox = nullptr;
+    QComboBox* zIndexBox = nullptr;
+    QPushButton* previewButton = nullptr;
+
+    // Button bar.
+    QWidget* buttonRow = nullptr;
+    QPushButton* helpButton = nullptr;
+    QPushButton* nextPreviousButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* okButton = nullptr;
+
+    QListWidget* managerList_ = nullptr;
     QWidget* initialFocus_ = nullptr;   // where the focus starts when the dialog shows
     StyleFields loaded_;   // the values kept while their boxes are unchanged
 };

@@ -49,20 +49,20 @@ StyleManagerDialog::StyleManagerDialog(QWidget* parent)
     setWindowTitle(QStringLiteral("Style Manager"));
     CreatePageStyles();
 
-    lblHeadingBkg = MakeHeadingBand(this, kManageHeading, kManageText, &lblHeading, &lblHeadingText);
-    lblHeadingBkg->setObjectName(QStringLiteral("lblHeadingBkg"));
+    headingBand = MakeHeadingBand(this, kManageHeading, kManageText, &headingLabel, &headingTextLabel);
+    headingBand->setObjectName(QStringLiteral("lblHeadingBkg"));
     pages = new QStackedWidget(this);
     pages->setObjectName(QStringLiteral("pages"));
     buildManagePage();
     buildApplyPage();
-    pages->addWidget(picManage);
-    pages->addWidget(picApplyStyle);
-    pages->setCurrentWidget(picManage);
+    pages->addWidget(managePage);
+    pages->addWidget(applyPage);
+    pages->setCurrentWidget(managePage);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(lblHeadingBkg);
+    layout->addWidget(headingBand);
     layout->addWidget(pages, 1);
     resize(QSize(8190 / kTwipsPerPixel, 5085 / kTwipsPerPixel).expandedTo(minimumSizeHint()));
 }
@@ -74,96 +74,98 @@ StyleManagerDialog::~StyleManagerDialog()
 
 void StyleManagerDialog::buildManagePage()
 {
-    picManage = new QWidget(pages);
-    picManage->setObjectName(QStringLiteral("picManage"));
-    lstStyles = new QListWidget(picManage);
-    lstStyles->setObjectName(QStringLiteral("lstStyles"));
-    lstStyles->setSortingEnabled(true);
-    lstStyles->setToolTip(QStringLiteral("Doubleclick to edit"));
-    lblStyles = new QLabel(QStringLiteral("Styles"), picManage);
-    lblStyles->setObjectName(QStringLiteral("lblStyles"));
-    lblStyles->setBuddy(lstStyles);
-    frameDefinition = new QGroupBox(QStringLiteral("Style definition"), picManage);
-    frameDefinition->setObjectName(QStringLiteral("frameDefinition"));
-    txtDefinition = new QPlainTextEdit(frameDefinition);
-    txtDefinition->setObjectName(QStringLiteral("txtDefinition"));
-    txtDefinition->setReadOnly(true);
-    txtDefinition->setLineWrapMode(QPlainTextEdit::NoWrap);
-    (new QVBoxLayout(frameDefinition))->addWidget(txtDefinition);
+    managePage = new QWidget(pages);
+    managePage->setObjectName(QStringLiteral("picManage"));
+    styleList = new QListWidget(managePage);
+    styleList->setObjectName(QStringLiteral("lstStyles"));
+    styleList->setSortingEnabled(true);
+    styleList->setToolTip(QStringLiteral("Doubleclick to edit"));
+    stylesLabel = new QLabel(QStringLiteral("Styles"), managePage);
+    stylesLabel->setObjectName(QStringLiteral("lblStyles"));
+    stylesLabel->setBuddy(styleList);
+    definitionGroup = new QGroupBox(QStringLiteral("Style definition"), managePage);
+    definitionGroup->setObjectName(QStringLiteral("frameDefinition"));
+    definitionBox = new QPlainTextEdit(definitionGroup);
+    definitionBox->setObjectName(QStringLiteral("txtDefinition"));
+    definitionBox->setReadOnly(true);
+    definitionBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    (new QVBoxLayout(definitionGroup))->addWidget(definitionBox);
 
-    cmdAdd = button(picManage, "cmdAdd", QStringLiteral("&Add..."), QStringLiteral("Click here to add a style"));
-    cmdEdit = button(picManage, "cmdEdit", QStringLiteral("&Edit..."), QStringLiteral("Click here to edit a selected style"));
-    cmdRemove = button(picManage, "cmdRemove", QStringLiteral("&Remove"), QStringLiteral("Click here to delete a selected style"));
-    cmdApply = button(picManage, "cmdApply", QStringLiteral("Apply &Style..."));
-    cmdPreview = button(picManage, "cmdPreview", QStringLiteral("&Preview..."));
-    for (QPushButton* first : {cmdEdit, cmdRemove, cmdApply})
+    addButton = button(managePage, "cmdAdd", QStringLiteral("&Add..."), QStringLiteral("Click here to add a style"));
+    editButton = button(managePage, "cmdEdit", QStringLiteral("&Edit..."),
+                        QStringLiteral("Click here to edit a selected style"));
+    removeButton = button(managePage, "cmdRemove", QStringLiteral("&Remove"),
+                          QStringLiteral("Click here to delete a selected style"));
+    applyButton = button(managePage, "cmdApply", QStringLiteral("Apply &Style..."));
+    previewButton = button(managePage, "cmdPreview", QStringLiteral("&Preview..."));
+    for (QPushButton* first : {editButton, removeButton, applyButton})
         first->setEnabled(false);
 
     DialogButtonRow row = MakeDialogButtonRow(this, 55, QStringLiteral("&OK"), QStringLiteral("&Cancel"), QStringLiteral("&Help"));
-    cmdOK = row.ok;
-    cmdCancel = row.cancel;
-    cmdHelp1 = row.help;
-    cmdHelp1->setObjectName(QStringLiteral("cmdHelp1"));
-    cmdHelp1->setToolTip(QStringLiteral("Click here for help..."));
+    okButton = row.ok;
+    cancelButton = row.cancel;
+    helpButton = row.help;
+    helpButton->setObjectName(QStringLiteral("cmdHelp1"));
+    helpButton->setToolTip(QStringLiteral("Click here for help..."));
 
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {cmdAdd, cmdEdit, cmdRemove, cmdApply, cmdPreview})
+    for (QPushButton* b : {addButton, editButton, removeButton, applyButton, previewButton})
         buttons->addWidget(b);
     buttons->addStretch(1);
-    auto* grid = new QGridLayout(picManage);
+    auto* grid = new QGridLayout(managePage);
     grid->setContentsMargins(12, 10, 12, 12);
-    grid->addWidget(lblStyles, 0, 0);
-    grid->addWidget(lstStyles, 1, 0);
-    grid->addWidget(frameDefinition, 0, 1, 2, 1);
+    grid->addWidget(stylesLabel, 0, 0);
+    grid->addWidget(styleList, 1, 0);
+    grid->addWidget(definitionGroup, 0, 1, 2, 1);
     grid->addLayout(buttons, 1, 2);
     grid->addLayout(row.layout, 2, 0, 1, 3);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 3);
     grid->setRowStretch(1, 1);
 
-    connect(lstStyles, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!lstStyles->selectedItems().isEmpty())
-            lstStyles_Click();
+    connect(styleList, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!styleList->selectedItems().isEmpty())
+            showSelectedStyle();
     });
-    connect(lstStyles, &QListWidget::itemDoubleClicked, this, [this] { lstStyles_DblClick(); });
-    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
-    connect(cmdEdit, &QPushButton::clicked, this, [this] { cmdEdit_Click(); });
-    connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
-    connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
-    connect(cmdPreview, &QPushButton::clicked, this, [this] { cmdPreview_Click(); });
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(styleList, &QListWidget::itemDoubleClicked, this, [this] { editOnDoubleClick(); });
+    connect(addButton, &QPushButton::clicked, this, [this] { addStyle(); });
+    connect(editButton, &QPushButton::clicked, this, [this] { editStyle(); });
+    connect(removeButton, &QPushButton::clicked, this, [this] { removeStyle(); });
+    connect(applyButton, &QPushButton::clicked, this, [this] { showApplyPage(); });
+    connect(previewButton, &QPushButton::clicked, this, [this] { previewStyles(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { acceptChanges(); });
 }
 
 void StyleManagerDialog::buildApplyPage()
 {
-    picApplyStyle = new QWidget(pages);
-    picApplyStyle->setObjectName(QStringLiteral("picApplyStyle"));
-    auto* frame = new QGroupBox(picApplyStyle);
+    applyPage = new QWidget(pages);
+    applyPage->setObjectName(QStringLiteral("picApplyStyle"));
+    auto* frame = new QGroupBox(applyPage);
     auto* options = new QVBoxLayout(frame);
     const char* const captions[] = {"Insert this style using <SPAN> tags", "Insert this style using <DIV> tags",
                                     "Insert this style at the current cursor location"};
     for (int i = 0; i < 3; ++i) {
-        optApply[i] = new QRadioButton(QLatin1String(captions[i]), frame);
-        optApply[i]->setObjectName(QStringLiteral("optApply(%1)").arg(i));
-        options->addWidget(optApply[i]);
+        applyOptions[i] = new QRadioButton(QLatin1String(captions[i]), frame);
+        applyOptions[i]->setObjectName(QStringLiteral("optApply(%1)").arg(i));
+        options->addWidget(applyOptions[i]);
     }
-    cmdOK2 = button(picApplyStyle, "cmdOK2", QStringLiteral("&OK"));
-    cmdCancel2 = button(picApplyStyle, "cmdCancel2", QStringLiteral("&Cancel"));
-    cmdHelp2 = button(picApplyStyle, "cmdHelp2", QStringLiteral("&Help"), QStringLiteral("Click here for help..."));
+    applyOkButton = button(applyPage, "cmdOK2", QStringLiteral("&OK"));
+    applyCancelButton = button(applyPage, "cmdCancel2", QStringLiteral("&Cancel"));
+    applyHelpButton = button(applyPage, "cmdHelp2", QStringLiteral("&Help"), QStringLiteral("Click here for help..."));
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    for (QPushButton* b : {cmdOK2, cmdCancel2, cmdHelp2}) {
+    for (QPushButton* b : {applyOkButton, applyCancelButton, applyHelpButton}) {
         b->setMinimumWidth(88);
         row->addWidget(b);
     }
-    auto* layout = new QVBoxLayout(picApplyStyle);
+    auto* layout = new QVBoxLayout(applyPage);
     layout->setContentsMargins(12, 10, 12, 12);
     layout->addWidget(frame);
     layout->addStretch(1);
     layout->addLayout(row);
-    connect(cmdOK2, &QPushButton::clicked, this, [this] { cmdOK2_Click(); });
-    connect(cmdCancel2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp2, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
+    connect(applyOkButton, &QPushButton::clicked, this, [this] { applyStyle(); });
+    connect(applyCancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(applyHelpButton, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
 }
 
 void StyleManagerDialog::SetCSSmode(int mode)
@@ -171,12 +173,12 @@ void StyleManagerDialog::SetCSSmode(int mode)
     CSSMode = mode;
     if (mode == 1 || mode == 3) {
         const bool manage = mode == 1;
-        for (QPushButton* b : {cmdAdd, cmdEdit, cmdRemove, cmdOK})
+        for (QPushButton* b : {addButton, editButton, removeButton, okButton})
             b->setVisible(manage);
         setProperty("HelpContextID", manage ? 55 : 58);
     }
     if (HostDocuments().ActiveCaption().toLower().endsWith(QLatin1String(".css")))
-        cmdApply->hide();
+        applyButton->hide();
 }
 
 bool StyleManagerDialog::askToAddStyles()
@@ -195,51 +197,51 @@ void StyleManagerDialog::ProcessStyleInformation()
             Ui::ExecDialog(*this);
         return;
     }
-    lstStyles->setUpdatesEnabled(false);
+    styleList->setUpdatesEnabled(false);
     for (const QString& name : ReadStyleRules(sheet))
-        AddStyleName(lstStyles, name);
-    lstStyles->setUpdatesEnabled(true);
-    if (CSSMode == 3 && lstStyles->count() == 0 && !askToAddStyles())
+        AddStyleName(styleList, name);
+    styleList->setUpdatesEnabled(true);
+    if (CSSMode == 3 && styleList->count() == 0 && !askToAddStyles())
         return;
     Ui::ExecDialog(*this);
 }
 
-void StyleManagerDialog::lstStyles_Click()
+void StyleManagerDialog::showSelectedStyle()
 {
-    const QString name = SelectedStyleName(lstStyles);
-    cmdEdit->setEnabled(true);
-    cmdRemove->setEnabled(true);
+    const QString name = SelectedStyleName(styleList);
+    editButton->setEnabled(true);
+    removeButton->setEnabled(true);
     const StyleRule* style = PageStyles ? PageStyles->Item(name) : nullptr;
     QString shown = style ? FormatStyleDefinition(style->Definition, 1) : QString();
-    txtDefinition->setPlainText(shown.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    definitionBox->setPlainText(shown.replace(QLatin1String("\r\n"), QLatin1String("\n")));
     // Element rules cannot be applied to a piece of text.
-    cmdApply->setEnabled(name.startsWith(u'.') || name.startsWith(u'#'));
+    applyButton->setEnabled(name.startsWith(u'.') || name.startsWith(u'#'));
 }
 
-void StyleManagerDialog::lstStyles_DblClick()
+void StyleManagerDialog::editOnDoubleClick()
 {
     if (CSSMode != 3)
-        cmdEdit_Click();
+        editStyle();
 }
 
-void StyleManagerDialog::cmdAdd_Click()
+void StyleManagerDialog::addStyle()
 {
-    ShowStyleBuilder(5, lstStyles);
+    ShowStyleBuilder(5, styleList);
 }
 
-void StyleManagerDialog::cmdEdit_Click()
+void StyleManagerDialog::editStyle()
 {
-    if (SelectedStyleName(lstStyles).isEmpty()) {
+    if (SelectedStyleName(styleList).isEmpty()) {
         Ui::MsgBox(QStringLiteral("Please select a style from the list in order to edit it."));
         return;
     }
-    ShowStyleBuilder(2, lstStyles);
-    lstStyles_Click();
+    ShowStyleBuilder(2, styleList);
+    showSelectedStyle();
 }
 
-void StyleManagerDialog::cmdRemove_Click()
+void StyleManagerDialog::removeStyle()
 {
-    const QList<QListWidgetItem*> selected = lstStyles->selectedItems();
+    const QList<QListWidgetItem*> selected = styleList->selectedItems();
     if (selected.isEmpty()) {
         Ui::MsgBox(QStringLiteral("Please select a style from the list in order to delete it."));
         return;
@@ -249,30 +251,30 @@ void StyleManagerDialog::cmdRemove_Click()
     if (StyleRule* style = PageStyles ? PageStyles->Item(selected.front()->text()) : nullptr)
         style->Status = StyleRule::Removed;
     // Nothing is selected afterwards: the next entry does not take the place.
-    const QSignalBlocker quiet(lstStyles);
-    lstStyles->setCurrentItem(nullptr);
+    const QSignalBlocker quiet(styleList);
+    styleList->setCurrentItem(nullptr);
     delete selected.front();
-    lstStyles->clearSelection();
-    txtDefinition->clear();
-    for (QPushButton* b : {cmdEdit, cmdRemove, cmdApply})
+    styleList->clearSelection();
+    definitionBox->clear();
+    for (QPushButton* b : {editButton, removeButton, applyButton})
         b->setEnabled(false);
 }
 
-void StyleManagerDialog::cmdApply_Click()
+void StyleManagerDialog::showApplyPage()
 {
-    pages->setCurrentWidget(picApplyStyle);
-    cmdOK2->setDefault(true);
-    lblHeading->setText(QStringLiteral("Apply a Style"));
-    lblHeadingText->setText(QStringLiteral("Select one of the options below to apply this style in your Web page."));
+    pages->setCurrentWidget(applyPage);
+    applyOkButton->setDefault(true);
+    headingLabel->setText(QStringLiteral("Apply a Style"));
+    headingTextLabel->setText(QStringLiteral("Select one of the options below to apply this style in your Web page."));
 }
 
-void StyleManagerDialog::cmdPreview_Click()
+void StyleManagerDialog::previewStyles()
 {
     if (PageStyles)
         ShowStylePreview(ManagerPreviewPage(*PageStyles));
 }
 
-void StyleManagerDialog::cmdOK_Click()
+void StyleManagerDialog::acceptChanges()
 {
     {
         // Everything one OK writes into the page is one undo step.
@@ -282,11 +284,11 @@ void StyleManagerDialog::cmdOK_Click()
     accept();
 }
 
-void StyleManagerDialog::cmdOK2_Click()
+void StyleManagerDialog::applyStyle()
 {
     int option = -1;
     for (int i = 0; i < 3; ++i)
-        if (optApply[i]->isChecked())
+        if (applyOptions[i]->isChecked())
             option = i;
     if (option < 0) {
         Ui::MsgBox(QStringLiteral("Please select a method to apply this style."));
@@ -297,7 +299,7 @@ void StyleManagerDialog::cmdOK2_Click()
         const UndoStep step(box);
         if (box) {
             const QString before = box->Text().left(box->SelStart());
-            box->setSelText(ApplyStyleMarkup(SelectedStyleName(lstStyles), option, box->SelText(), before));
+            box->setSelText(ApplyStyleMarkup(SelectedStyleName(styleList), option, box->SelText(), before));
         }
         UpdateStylesInPage();
     }

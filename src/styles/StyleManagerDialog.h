@@ -30,44 +30,42 @@ public:
     // Writes the changed rules into the document and deletes the removed ones.
     void UpdateStylesInPage();
 
-    QWidget* lblHeadingBkg = nullptr;
-    QLabel* lblHeading = nullptr;
-    QLabel* lblHeadingText = nullptr;
-    QStackedWidget* pages = nullptr;   // the list page or the apply page
-    QWidget* picManage = nullptr;
-    QLabel* lblStyles = nullptr;
-    QListWidget* lstStyles = nullptr;
-    QGroupBox* frameDefinition = nullptr;
-    QPlainTextEdit* txtDefinition = nullptr;
-    QPushButton* cmdAdd = nullptr;
-    QPushButton* cmdEdit = nullptr;
-    QPushButton* cmdRemove = nullptr;
-    QPushButton* cmdApply = nullptr;
-    QPushButton* cmdPreview = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdHelp1 = nullptr;
-    QWidget* picApplyStyle = nullptr;
-    QRadioButton* optApply[3] = {};
-    QPushButton* cmdOK2 = nullptr;
-    QPushButton* cmdCancel2 = nullptr;
-    QPushButton* cmdHelp2 = nullptr;
-
-protected:
-
 private:
     void buildManagePage();
     void buildApplyPage();
-    void lstStyles_Click();
-    void lstStyles_DblClick();
-    void cmdAdd_Click();
-    void cmdEdit_Click();
-    void cmdRemove_Click();
-    void cmdApply_Click();
-    void cmdPreview_Click();
-    void cmdOK_Click();
-    void cmdOK2_Click();
+    void showSelectedStyle();
+    void editOnDoubleClick();
+    void addStyle();
+    void editStyle();
+    void removeStyle();
+    void showApplyPage();
+    void previewStyles();
+    void acceptChanges();
+    void applyStyle();
     bool askToAddStyles();
+
+    QWidget* headingBand = nullptr;
+    QLabel* headingLabel = nullptr;
+    QLabel* headingTextLabel = nullptr;
+    QStackedWidget* pages = nullptr;   // the list page or the apply page
+    QWidget* managePage = nullptr;
+    QLabel* stylesLabel = nullptr;
+    QListWidget* styleList = nullptr;
+    QGroupBox* definitionGroup = nullptr;
+    QPlainTextEdit* definitionBox = nullptr;
+    QPushButton* addButton = nullptr;
+    QPushButton* editButton = nullptr;
+    QPushButton* removeButton = nullptr;
+    QPushButton* applyButton = nullptr;
+    QPushButton* previewButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
+    QWidget* applyPage = nullptr;
+    QRadioButton* applyOptions[3] = {};
+    QPushButton* applyOkButton = nullptr;
+    QPushButton* applyCancelButton = nullptr;
+    QPushButton* applyHelpButton = nullptr;
 };
 
 // Opens the manager over the active document in a mode (1 or 3).

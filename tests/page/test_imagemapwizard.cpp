@@ -61,9 +61,9 @@ class TestImageMapWizard : public QObject, public DialogSession {
     {
         Gui::showActive(d);
         ui().answerFile({picture});
-        Gui::click(d.Command7);
-        Gui::typeInto(d.Text1, name);
-        Gui::click(d.Command4);
+        Gui::click(child<QToolButton>(d, "Command7"));
+        Gui::typeInto(child<QLineEdit>(d, "Text1"), name);
+        Gui::click(child<QPushButton>(d, "Command4"));
         Gui::showActive(d);
     }
     // A URL dialog step that types the URL (and picks the target) and presses Enter.
@@ -81,7 +81,7 @@ class TestImageMapWizard : public QObject, public DialogSession {
     }
     static void clickImage(ImageMapWizard& d, QPoint pixel)
     {
-        QTest::mouseClick(d.Picture1, Qt::LeftButton, {}, pixel);
+        QTest::mouseClick(child<HotspotCanvas>(d, "Picture1"), Qt::LeftButton, {}, pixel);
     }
 
 private slots:
@@ -110,54 +110,65 @@ private slots:
         TextControl* box = start();
         wizardStep = [&](QDialog& dialog) {
             auto& d = static_cast<ImageMapWizard&>(dialog);
+            auto* instruction = child<QLabel>(d, "Label7");
+            auto* canvas = child<HotspotCanvas>(d, "Picture1");
+            auto* circle = child<ClickLabel>(d, "Picture4(0)");
+            auto* rectangle = child<ClickLabel>(d, "Picture4(1)");
             Gui::showActive(d);
             expect(d.windowTitle() == "Image Map Wizard", "caption");
             expect(d.width() * kTwipsPerPixel == 8730 && d.height() * kTwipsPerPixel == 5460, "the size at start");
             expectFocus("Text8", "the wizard starts in the file box");
-            Gui::click(d.Command4);
+            Gui::click(child<QPushButton>(d, "Command4"));
             expect(ui().lastMessage() == "Enter an image filename.", "no image");
             expectFocus("Text8", "focus after the first message");
             ui().answerFile({site + "/images/notes.gif"});
-            Gui::click(d.Command7);
-            expect(d.Text8->text().isEmpty() && ui().lastMessage().startsWith("This file cannot be shown as a picture"),
+            Gui::click(child<QToolButton>(d, "Command7"));
+            expect(child<QLineEdit>(d, "Text8")->text().isEmpty()
+                       && ui().lastMessage().startsWith("This file cannot be shown as a picture"),
                    "a file that is no picture is refused");
             ui().answerFile({site + "/images/top.gif"});
-            Gui::click(d.Command7);
-            expect(d.Text8->text() == "images/top.gif", "the picture relative to the page");
+            Gui::click(child<QToolButton>(d, "Command7"));
+            expect(child<QLineEdit>(d, "Text8")->text() == "images/top.gif", "the picture relative to the page");
             expect(shared.CurrentImageFile == site + "/images/top.gif" && prefs.ImageDirectory == site + "/images/",
                    "the picture's full path and folder");
             expectFocus("Text1", "focus after the browse");
-            Gui::click(d.Command4);
+            Gui::click(child<QPushButton>(d, "Command4"));
             expect(ui().lastMessage() == "Enter a name for your image map.", "no name");
             expectFocus("Text1", "focus after the second message");
             Gui::grab(&d, "Usemap-step1");
             Gui::typeHere("nav");
-            Gui::click(d.Command4);
+            Gui::click(child<QPushButton>(d, "Command4"));
             Gui::showActive(d);
-            expect(!d.Page1->isVisible() && d.Page2->isVisible() && d.Picture1->size() == QSize(200, 80), "the drawing page");
-            expect(d.Label7->text() == "<-- Select an area shape in the left column to begin.", "the first instruction");
+            expect(!child<QWidget>(d, "Picture2(0)")->isVisible() && child<QFrame>(d, "Picture2(1)")->isVisible()
+                       && canvas->size() == QSize(200, 80),
+                   "the drawing page");
+            expect(instruction->text() == "<-- Select an area shape in the left column to begin.",
+                   "the first instruction");
 
             clickImage(d, QPoint(5, 5));
             expect(ui().lastMessage() == "Select an area shape before clicking on the image.", "no shape yet");
-            QTest::mouseMove(d.windowHandle(), d.Picture1->mapTo(&d, QPoint(12, 40)));
-            expect(d.Label10->text() == "Coordinates: (12, 40)", "the coordinates: " + d.Label10->text());
+            QTest::mouseMove(d.windowHandle(), canvas->mapTo(&d, QPoint(12, 40)));
+            expect(child<QLabel>(d, "Label10")->text() == "Coordinates: (12, 40)",
+                   "the coordinates: " + child<QLabel>(d, "Label10")->text());
 
-            Gui::click(d.Label3[0]);
-            expect(d.Label7->text() == "Click the center point of the circle shape.", "circle chosen");
-            expect(d.Picture4[0]->frameShape() == QFrame::Box && d.Picture4[0]->property("Tag") == "True"
-                       && d.Label3[0]->palette().color(QPalette::WindowText) == QColor(255, 255, 0),
+            Gui::click(child<ClickLabel>(d, "Label3(0)"));
+            expect(instruction->text() == "Click the center point of the circle shape.", "circle chosen");
+            expect(circle->frameShape() == QFrame::Box && circle->property("Tag") == "True"
+                       && child<ClickLabel>(d, "Label3(0)")->palette().color(QPalette::WindowText)
+                              == QColor(255, 255, 0),
                    "the circle's marks");
             clickImage(d, QPoint(40, 40));
-            expect(d.Label7->text() == "Click a point on the radius of the circle to create the circle.", "the rim next");
-            Gui::click(d.Picture4[1]);
+            expect(instruction->text() == "Click a point on the radius of the circle to create the circle.",
+                   "the rim next");
+            Gui::click(rectangle);
             expect(ui().lastMessage().startsWith("Click the INSERT button"), "no other shape while a circle is under way");
             urlStep = answerUrl("home.htm");
             clickImage(d, QPoint(40, 70));
-            expect(d.Label7->text() == "Click the center point of the circle shape.", "ready for the next circle");
-            expect(d.Picture1->Surface().pixelColor(40, 10) == QColor(125, 0, 0), "the circle drawn in dark red");
+            expect(instruction->text() == "Click the center point of the circle shape.", "ready for the next circle");
+            expect(canvas->Surface().pixelColor(40, 10) == QColor(125, 0, 0), "the circle drawn in dark red");
 
-            Gui::click(d.Picture4[1]);
-            expect(d.Picture4[0]->frameShape() == QFrame::NoFrame && d.Picture4[1]->frameShape() == QFrame::Box,
+            Gui::click(rectangle);
+            expect(circle->frameShape() == QFrame::NoFrame && rectangle->frameShape() == QFrame::Box,
                    "the rectangle's marks alone");
             clickImage(d, QPoint(100, 10));
             urlStep = [&](QDialog& url) {
@@ -172,12 +183,12 @@ private slots:
                 return url.result();
             };
             clickImage(d, QPoint(190, 70));
-            expect(d.List1.size() == 2, "two hotspots");
-            expect(d.Picture1->Surface().pixelColor(190, 40) == QColor(125, 0, 0), "the rectangle's right side");
+            expect(d.AreaLines().size() == 2, "two hotspots");
+            expect(canvas->Surface().pixelColor(190, 40) == QColor(125, 0, 0), "the rectangle's right side");
             Gui::grab(&d, "Usemap-step2");
-            Gui::click(d.Command8);
+            Gui::click(child<QPushButton>(d, "Command8"));
             Gui::showActive(d);
-            Gui::click(d.Command2);
+            Gui::click(child<QPushButton>(d, "Command2"));
             return d.result();
         };
         openWizard();
@@ -204,7 +215,9 @@ private slots:
             auto& d = static_cast<ImageMapWizard&>(dialog);
             Gui::showActive(d);
             expectFocus("Text8", "the wizard starts in the file box");
-            expect(d.Command4->text() == "&Next >>" && d.Command4->isDefault(), "Next: access key, default button");
+            expect(child<QPushButton>(d, "Command4")->text() == "&Next >>"
+                       && child<QPushButton>(d, "Command4")->isDefault(),
+                   "Next: access key, default button");
             auto* help = d.findChild<QPushButton*>("cmdHelp");
             expect(help && help->isVisible() && help->text() == "&Help", "a Help button");
             Gui::typeHere("images/notes.gif");
@@ -213,22 +226,26 @@ private slots:
             expectFocus("Text1", "Tab reaches the map name");
             Gui::typeHere("garden");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
-            expect(d.Text1->text() == "garden", "Alt+Q types nothing: " + d.Text1->text());
+            expect(child<QLineEdit>(d, "Text1")->text() == "garden",
+                   "Alt+Q types nothing: " + child<QLineEdit>(d, "Text1")->text());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             expect(ui().lastMessage() == "This file cannot be shown as a picture:\r\n" + site + "/images/notes.gif",
                    "a typed file that is no picture: " + ui().lastMessage());
             expectFocus("Text8", "focus after the message");
-            expect(d.Page1->isVisible(), "still step 1");
+            expect(child<QWidget>(d, "Picture2(0)")->isVisible(), "still step 1");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
             Gui::typeHere("images/top.gif");
             Gui::grab(&d, "Usemap-step1-typed");
             // An access key clicks its button a moment later.
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
-            expect(QTest::qWaitFor([&] { return d.Page2->isVisible(); }, 5000), "Alt+N turns to step 2");
+            expect(QTest::qWaitFor([&] { return child<QFrame>(d, "Picture2(1)")->isVisible(); }, 5000),
+                   "Alt+N turns to step 2");
             Gui::showActive(d);
-            expect(d.Page2->isVisible() && d.Picture1->size() == QSize(200, 80), "the typed picture on step 2");
+            expect(child<QFrame>(d, "Picture2(1)")->isVisible()
+                       && child<HotspotCanvas>(d, "Picture1")->size() == QSize(200, 80),
+                   "the typed picture on step 2");
             expect(shared.CurrentImageFile == site + "/images/top.gif", "its full path");
-            Gui::click(d.Label3[0]);
+            Gui::click(child<ClickLabel>(d, "Label3(0)"));
             clickImage(d, QPoint(40, 40));
             urlStep = [&](QDialog& url) {
                 Gui::showActive(url);
@@ -241,7 +258,7 @@ private slots:
                 return url.result();
             };
             clickImage(d, QPoint(40, 70));
-            Gui::click(d.Command2);
+            Gui::click(child<QPushButton>(d, "Command2"));
             return d.result();
         };
         openWizard();
@@ -265,18 +282,23 @@ private slots:
             const QRect outer = d.frameGeometry();
             expect(outer.topLeft() == screen.topLeft() + QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2),
                    "and is centred");
+            auto* column = child<QWidget>(d, "Picture3");
+            auto* cancelButton = child<QPushButton>(d, "Command1");
+            auto* doneButton = child<QPushButton>(d, "Command2");
+            auto* undoButton = child<QPushButton>(d, "Command5");
             for (const QSize size : {QSize(700, 560), QSize(640, 480)}) {
                 d.resize(size);
-                const int column = d.Picture3->height() * kTwipsPerPixel;
-                const int cancel = column - d.Command1->y() * kTwipsPerPixel - d.Command1->height() * kTwipsPerPixel;
-                const int done = (d.Command1->y() - d.Command2->y() - d.Command2->height()) * kTwipsPerPixel;
-                const int undo = (d.Command2->y() - d.Command5->y() - d.Command5->height()) * kTwipsPerPixel;
-                expect(d.Picture3->height() == size.height() && std::abs(cancel - 150) < kTwipsPerPixel
+                const int height = column->height() * kTwipsPerPixel;
+                const int cancel =
+                    height - cancelButton->y() * kTwipsPerPixel - cancelButton->height() * kTwipsPerPixel;
+                const int done = (cancelButton->y() - doneButton->y() - doneButton->height()) * kTwipsPerPixel;
+                const int undo = (doneButton->y() - undoButton->y() - undoButton->height()) * kTwipsPerPixel;
+                expect(column->height() == size.height() && std::abs(cancel - 150) < kTwipsPerPixel
                            && std::abs(done - 100) < kTwipsPerPixel && std::abs(undo - 200) < kTwipsPerPixel
-                           && d.Command8->y() == d.Command1->y(),
+                           && child<QPushButton>(d, "Command8")->y() == cancelButton->y(),
                        QString("the column's gaps %1 %2 %3").arg(cancel).arg(done).arg(undo));
             }
-            Gui::click(d.Command2);
+            Gui::click(child<QPushButton>(d, "Command2"));
             return d.result();
         };
         openWizard();
@@ -291,7 +313,7 @@ private slots:
             auto& d = static_cast<ImageMapWizard&>(dialog);
             toDrawing(d, site + "/images/big.jpg");
             expect(d.frameGeometry() == screen, "a picture larger than the screen: the window fills it");
-            Gui::click(d.Command2);
+            Gui::click(child<QPushButton>(d, "Command2"));
             return d.result();
         };
         openWizard();
@@ -306,7 +328,7 @@ private slots:
         wizardStep = [&](QDialog& dialog) {
             auto& d = static_cast<ImageMapWizard&>(dialog);
             toDrawing(d, site + "/images/top.gif");
-            Gui::click(d.Label3[1]);
+            Gui::click(child<ClickLabel>(d, "Label3(1)"));
             // Esc cancels: no line, and the next click starts a new rectangle.
             urlStep = [&](QDialog& url) {
                 Gui::showActive(url);
@@ -316,7 +338,7 @@ private slots:
             };
             clickImage(d, QPoint(10, 10));
             clickImage(d, QPoint(30, 30));
-            expect(d.List1.isEmpty() && d.Hotspot.HotspotClickStep == 1, "Esc adds nothing");
+            expect(d.AreaLines().isEmpty() && d.Hotspot().HotspotClickStep == 1, "Esc adds nothing");
             urlStep = [&](QDialog& url) {
                 Gui::showActive(url);
                 Gui::click(child(url, "Command2"));
@@ -324,7 +346,7 @@ private slots:
             };
             clickImage(d, QPoint(10, 10));
             clickImage(d, QPoint(30, 30));
-            expect(d.List1.isEmpty(), "Cancel adds nothing");
+            expect(d.AreaLines().isEmpty(), "Cancel adds nothing");
             // Three hotspots: two rectangles and a polygon, each with Enter.
             // The first URL browsed for: a page beside the document gets its bare name.
             urlStep = [&](QDialog& url) {
@@ -343,20 +365,21 @@ private slots:
             urlStep = answerUrl("b.htm", "_blank");
             clickImage(d, QPoint(100, 10));
             clickImage(d, QPoint(120, 30));
-            Gui::click(d.Label3[2]);
+            Gui::click(child<ClickLabel>(d, "Label3(2)"));
             urlStep = answerUrl("c.htm");
             for (const QPoint p : {QPoint(150, 10), QPoint(190, 10), QPoint(170, 60), QPoint(152, 11)})
                 clickImage(d, p);
-            expect(d.List1.size() == 3, "three hotspots");
-            expect(d.Picture1->Surface().pixelColor(170, 10) == QColor(125, 0, 0), "the polygon drawn");
-            Gui::click(d.Command5);
-            expect(d.List1.size() == 2, "Undo leaves two");
-            const QImage surface = d.Picture1->Surface();
+            expect(d.AreaLines().size() == 3, "three hotspots");
+            expect(child<HotspotCanvas>(d, "Picture1")->Surface().pixelColor(170, 10) == QColor(125, 0, 0),
+                   "the polygon drawn");
+            Gui::click(child<QPushButton>(d, "Command5"));
+            expect(d.AreaLines().size() == 2, "Undo leaves two");
+            const QImage surface = child<HotspotCanvas>(d, "Picture1")->Surface();
             expect(surface.pixelColor(170, 10) == QColor(Qt::white) && surface.pixelColor(20, 10) == QColor(Qt::white),
                    "the polygon and the cancelled outline wiped");
             expect(surface.pixelColor(60, 10) == QColor(125, 0, 0) && surface.pixelColor(110, 30) == QColor(125, 0, 0),
                    "the two rectangles drawn again");
-            Gui::click(d.Command2);
+            Gui::click(child<QPushButton>(d, "Command2"));
             return d.result();
         };
         openWizard();

@@ -98,7 +98,7 @@ private slots:
             expectEqual(Gui::focusedName(), QString("Text5"), "focus at opening");
             for (const char* name : {"cmbBGColor", "cmbColor(0)", "cmbColor(3)", "Text9", "Text12", "Text13"})
                 expect(text(d, name).isEmpty(), QString(name) + " empty");
-            expectEqual(dialog.ExtraBodyAttributes, QString(), "nothing extra");
+            expectEqual(dialog.ExtraBodyAttributes(), QString(), "nothing extra");
             if (upper) {
                 Gui::grab(&d, "BGCOLOR-title");
                 // Typing replaces the selected title.
@@ -134,7 +134,7 @@ private slots:
             expectEqual(text(d, "cmbBGColor"), QString("FFFFCC"), "background");
             expectEqual(text(d, "cmbColor(1)"), QString("navy"), "link");
             expectEqual(text(d, "Text12"), QString("4"), "left margin");
-            expectEqual(dialog.ExtraBodyAttributes, QString(" onload=\"start()\" "), "extra attributes");
+            expectEqual(dialog.ExtraBodyAttributes(), QString(" onload=\"start()\" "), "extra attributes");
             expectEqual(dialog.MarkupValue(0), QString("#FFFFCC"), "background value");
             expectEqual(dialog.MarkupValue(2), QString("navy"), "link value");
             expectEqual(child<ColorSwatch>(d, "Label9")->color(), QColor(255, 255, 0xCC), "background swatch");
@@ -193,7 +193,7 @@ private slots:
             Gui::showActive(d);
             expectEqual(text(d, "Text5"), QString("Notes"), "title");
             expectEqual(shared.EditTagMode, 0, "no tag to edit");
-            expectEqual(static_cast<PagePropertiesDialog&>(d).ExtraBodyAttributes, QString(), "nothing read");
+            expectEqual(static_cast<PagePropertiesDialog&>(d).ExtraBodyAttributes(), QString(), "nothing read");
             Gui::click(child(d, "Command1"));
             return d.result();
         });
@@ -743,7 +743,7 @@ private slots:
             expectEqual(child<QLabel>(d, "lblPropTotal")->text(),
                         "File size including all images contained within it:    " + Str(size + 1000) + " bytes", "total");
             expectEqual(child<QLabel>(d, "lblProp288")->text(), QString("Time to download using a 28.8 modem:    0m 0s"), "time");
-            expect(static_cast<PagePropertiesDialog&>(d).FilePropertiesDone, "computed");
+            expect(static_cast<PagePropertiesDialog&>(d).FilePropertiesDone(), "computed");
             writeBytes(folder + "/logo.gif", QByteArray(100000, 'p'));
             clickTab(d, 0);
             clickTab(d, 5);

@@ -3,6 +3,7 @@
 // the selector page's checks, the colour, font and image choosers, the
 // builder's modes for the style manager, and the preview page.
 
+#include "GuiDriver.h"
 #include "MainWindowSession.h"
 #include "TestDesktop.h"
 
@@ -29,6 +30,8 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
+
+using Gui::child;
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
@@ -91,9 +94,12 @@ private slots:
             if (!showActive(css))
                 return -1;
             if (css.windowTitle() != "Add Style" || css.property("HelpContextID").toInt() != 56
-                || css.pages->currentWidget() != css.picAddCSS || css.cmdOK->isVisible()
-                || css.cmdNextPrevious->text() != "&Next >>" || !css.optCSSElementType[0]->isChecked()
-                || css.txtCSSElementName->isEnabled() || QApplication::focusWidget() != css.lstHTMLElements)
+                || child<QStackedWidget>(css, "pages")->currentWidget() != child<QWidget>(css, "picAddCSS")
+                || child<QPushButton>(css, "cmdOK")->isVisible()
+                || child<QPushButton>(css, "cmdNextPrevious")->text() != "&Next >>"
+                || !child<QRadioButton>(css, "optCSSElementType(0)")->isChecked()
+                || child<QLineEdit>(css, "txtCSSElementName")->isEnabled()
+                || QApplication::focusWidget() != child<QListWidget>(css, "lstHTMLElements"))
                 checks += "start;";
             type("H1");
             // Tab walks the buttons in the order they stand: Next, Cancel, Help.
@@ -105,16 +111,19 @@ private slots:
             if (walk != QStringList{"cmdNextPrevious", "cmdCancel2", "cmdHelp"})
                 checks += "tabs " + walk.join(',') + ";";
             // Help stands with OK and Cancel, at the right end of the row.
-            if (css.cmdHelp->x() < css.cmdCancel2->x() || css.cmdCancel2->x() < css.cmdNextPrevious->x())
+            if (child<QPushButton>(css, "cmdHelp")->x() < child<QPushButton>(css, "cmdCancel2")->x()
+                || child<QPushButton>(css, "cmdCancel2")->x() < child<QPushButton>(css, "cmdNextPrevious")->x())
                 checks += "help placed;";
             for (int i = 0; i < 2; ++i)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-            if (css.pages->currentWidget() != css.TabStrip1 || !css.cmdOK->isVisible()
-                || css.cmdNextPrevious->text() != "<< &Previous" || QApplication::focusWidget() != css.cmbFont)
+            if (child<QStackedWidget>(css, "pages")->currentWidget() != child<QTabWidget>(css, "TabStrip1")
+                || !child<QPushButton>(css, "cmdOK")->isVisible()
+                || child<QPushButton>(css, "cmdNextPrevious")->text() != "<< &Previous"
+                || QApplication::focusWidget() != child<QComboBox>(css, "cmbFont"))
                 checks += "next;";
             type("Verdana");
-            click(css.cmdOK);
+            click(child<QPushButton>(css, "cmdOK"));
             return css.result();
         });
         add->trigger();
@@ -134,13 +143,13 @@ private slots:
             auto& css = static_cast<StyleBuilderDialog&>(dialog);
             if (!showActive(css))
                 return -1;
-            click(css.optCSSElementType[1]);
+            click(child<QRadioButton>(css, "optCSSElementType(1)"));
             type("nav");
-            click(css.optCSStype[1]);
-            click(css.cmdNextPrevious);
+            click(child<QRadioButton>(css, "optCSStype(1)"));
+            click(child<QPushButton>(css, "cmdNextPrevious"));
             type("Verdana");
-            click(css.chkBold);
-            click(css.cmdOK);
+            click(child<QCheckBox>(css, "chkBold"));
+            click(child<QPushButton>(css, "cmdOK"));
             return css.result();
         });
         item("mnuCSSsub(0)")->trigger();
@@ -175,10 +184,12 @@ private slots:
             if (!showActive(css))
                 return -1;
             if (css.windowTitle() != "Insert Inline Style" || css.property("HelpContextID").toInt() != 57
-                || !css.cmdOK->isVisible() || css.cmdNextPrevious->isVisible() || css.pages->currentWidget() != css.TabStrip1)
+                || !child<QPushButton>(css, "cmdOK")->isVisible()
+                || child<QPushButton>(css, "cmdNextPrevious")->isVisible()
+                || child<QStackedWidget>(css, "pages")->currentWidget() != child<QTabWidget>(css, "TabStrip1"))
                 checks += "mode;";
-            click(css.chkItalic);
-            click(css.cmdOK);
+            click(child<QCheckBox>(css, "chkItalic"));
+            click(child<QPushButton>(css, "cmdOK"));
             return css.result();
         });
         inlineItem->trigger();
@@ -195,28 +206,34 @@ private slots:
             auto& css = static_cast<StyleBuilderDialog&>(dialog);
             if (!showActive(css))
                 return -1;
+            auto* list = child<QListWidget>(css, "lstHTMLElements");
+            auto* nameBox = child<QLineEdit>(css, "txtCSSElementName");
+            auto* next = child<QPushButton>(css, "cmdNextPrevious");
+            auto onSelectorPage = [&css] {
+                return child<QStackedWidget>(css, "pages")->currentWidget() == child<QWidget>(css, "picAddCSS")
+                       && child<QPushButton>(css, "cmdOK")->isHidden();
+            };
             // The list has the focus; nothing in it looks chosen.
             QCoreApplication::processEvents();
-            seen << QString::number(QApplication::focusWidget() == css.lstHTMLElements
-                                    && !css.lstHTMLElements->currentIndex().isValid());
-            click(css.cmdNextPrevious);   // nothing chosen in the list
-            seen << ui().lastMessage() << QString::number(css.pages->currentWidget() == css.picAddCSS && css.cmdOK->isHidden());
-            QTest::keyClicks(css.lstHTMLElements, "P");
-            click(css.optCSSElementType[1]);
+            seen << QString::number(QApplication::focusWidget() == list && !list->currentIndex().isValid());
+            click(next);   // nothing chosen in the list
+            seen << ui().lastMessage() << QString::number(onSelectorPage());
+            QTest::keyClicks(list, "P");
+            click(child<QRadioButton>(css, "optCSSElementType(1)"));
             // The list keeps its choice while disabled; the name box takes the focus.
-            seen << QString::number(!css.lstHTMLElements->isEnabled() && css.lstHTMLElements->selectedItems().size() == 1)
-                 << QString::number(QApplication::focusWidget() == css.txtCSSElementName);
-            click(css.cmdNextPrevious);   // no name typed
-            seen << ui().lastMessage() << QString::number(QApplication::focusWidget() == css.txtCSSElementName);
+            seen << QString::number(!list->isEnabled() && list->selectedItems().size() == 1)
+                 << QString::number(QApplication::focusWidget() == nameBox);
+            click(next);   // no name typed
+            seen << ui().lastMessage() << QString::number(QApplication::focusWidget() == nameBox);
             type(" ");
-            click(css.optCSStype[1]);
-            click(css.cmdNextPrevious);   // a blank passes
-            click(css.cmdNextPrevious);   // Previous
-            seen << QString::number(css.pages->currentWidget() == css.picAddCSS && css.cmdOK->isHidden())
-                 << css.cmdNextPrevious->text() << css.txtCSSElementName->text()
-                 << QString::number(css.optCSSElementType[1]->isChecked() && css.optCSStype[1]->isChecked())
-                 << css.lstHTMLElements->selectedItems().value(0)->text();
-            click(css.cmdCancel2);
+            click(child<QRadioButton>(css, "optCSStype(1)"));
+            click(next);   // a blank passes
+            click(next);   // Previous
+            seen << QString::number(onSelectorPage()) << next->text() << nameBox->text()
+                 << QString::number(child<QRadioButton>(css, "optCSSElementType(1)")->isChecked()
+                                    && child<QRadioButton>(css, "optCSStype(1)")->isChecked())
+                 << list->selectedItems().value(0)->text();
+            click(child<QPushButton>(css, "cmdCancel2"));
             return css.result();
         });
         item("mnuCSSsub(0)")->trigger();
@@ -234,34 +251,40 @@ private slots:
             auto& css = static_cast<StyleBuilderDialog&>(dialog);
             if (!showActive(css))
                 return -1;
-            seen << QString::number(css.lstHTMLElements->count()) << css.lstHTMLElements->item(0)->text()
-                 << css.cmbFont->itemText(0) << css.cmbFont->itemText(4) << css.cmbFont->currentText()
-                 << css.cmbFontSizeUnits->currentText() << css.cmbWidthUnits->currentText()
-                 << QString::number(css.cmbLetterSpacing->count()) << css.cmbZIndex->currentText()
-                 << QString::number(css.cmbBGImageTile->isEnabled());
+            auto* list = child<QListWidget>(css, "lstHTMLElements");
+            auto* font = child<QComboBox>(css, "cmbFont");
+            auto* tile = child<QComboBox>(css, "cmbBGImageTile");
+            auto* tabStrip = child<QTabWidget>(css, "TabStrip1");
+            seen << QString::number(list->count()) << list->item(0)->text() << font->itemText(0) << font->itemText(4)
+                 << font->currentText() << child<QComboBox>(css, "cmbFontSizeUnits")->currentText()
+                 << child<QComboBox>(css, "cmbWidthUnits")->currentText()
+                 << QString::number(child<QComboBox>(css, "cmbLetterSpacing")->count())
+                 << child<QComboBox>(css, "cmbZIndex")->currentText() << QString::number(tile->isEnabled());
             QStringList tabs;
-            for (int i = 0; i < css.TabStrip1->count(); ++i)
-                tabs << css.TabStrip1->tabText(i);
+            for (int i = 0; i < tabStrip->count(); ++i)
+                tabs << tabStrip->tabText(i);
             seen << tabs.join('|');
             type("A");
-            click(css.cmdNextPrevious);
-            const QList<QWidget*> first = {css.cmbFont, css.cmbVertAlign, css.txtBGColor, css.txtWidth};
+            click(child<QPushButton>(css, "cmdNextPrevious"));
+            const QList<QWidget*> first = {font, child<QComboBox>(css, "cmbVertAlign"),
+                                           child<QLineEdit>(css, "txtBGColor"), child<QLineEdit>(css, "txtWidth")};
             for (int tab : {1, 2, 3, 0}) {
-                css.TabStrip1->setCurrentIndex(tab);
+                tabStrip->setCurrentIndex(tab);
                 seen << QString::number(QApplication::focusWidget() == first[tab]);
             }
             // The preview page has no field to focus; no field of a hidden page keeps the focus.
-            css.TabStrip1->setCurrentIndex(4);
+            tabStrip->setCurrentIndex(4);
             QWidget* focus = QApplication::focusWidget();
-            seen << QString::number(!css.Picture1[0]->isAncestorOf(focus) && focus != css.cmbFont);
+            seen << QString::number(!child<QWidget>(css, "Picture1(0)")->isAncestorOf(focus) && focus != font);
             // Typing one character into the image box enables the tiling list, emptying it keeps it so.
-            css.TabStrip1->setCurrentIndex(2);
-            css.txtBGImage->setFocus();
+            tabStrip->setCurrentIndex(2);
+            auto* image = child<QLineEdit>(css, "txtBGImage");
+            image->setFocus();
             type("x");
-            QTest::keyClick(css.txtBGImage, Qt::Key_Backspace);
-            seen << QString::number(css.cmbBGImageTile->isEnabled());
+            QTest::keyClick(image, Qt::Key_Backspace);
+            seen << QString::number(tile->isEnabled());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-            click(css.cmdCancel2);
+            click(child<QPushButton>(css, "cmdCancel2"));
             return css.result();
         });
         item("mnuCSSsub(0)")->trigger();
@@ -287,32 +310,32 @@ private slots:
             if (!showActive(css))
                 return -1;
             ui().answerColor(QColor(0xAB, 0xCD, 0xEF));
-            click(css.Label10);
-            seen << css.txtFontColor->text() << css.Label10->caption()
-                 << QString::number(QApplication::focusWidget() == css.txtFontColor);
-            click(css.Label14);   // cancelled
-            seen << css.txtBGColor->text() << css.Label14->caption();
+            click(child<ColorSwatch>(css, "Label10"));
+            seen << child<QLineEdit>(css, "txtFontColor")->text() << child<ColorSwatch>(css, "Label10")->caption()
+                 << QString::number(QApplication::focusWidget() == child<QLineEdit>(css, "txtFontColor"));
+            click(child<ColorSwatch>(css, "Label14"));   // cancelled
+            seen << child<QLineEdit>(css, "txtBGColor")->text() << child<ColorSwatch>(css, "Label14")->caption();
             prefs.TagCase = 1;
             ui().answerColor(QColor(0xAB, 0xCD, 0xEF));
-            click(css.Label14);
-            seen << css.txtBGColor->text();
+            click(child<ColorSwatch>(css, "Label14"));
+            seen << child<QLineEdit>(css, "txtBGColor")->text();
             type("12");   // at most six characters typed
-            seen << css.txtBGColor->text();
+            seen << child<QLineEdit>(css, "txtBGColor")->text();
 
             ui().answerFont(QFont("DejaVu Serif"));
-            click(css.cmdMoreFonts);
-            seen << css.cmbFont->currentText();
-            click(css.cmdMoreFonts);   // cancelled
-            seen << css.cmbFont->currentText();
+            click(child<QPushButton>(css, "cmdMoreFonts"));
+            seen << child<QComboBox>(css, "cmbFont")->currentText();
+            click(child<QPushButton>(css, "cmdMoreFonts"));   // cancelled
+            seen << child<QComboBox>(css, "cmbFont")->currentText();
 
             ui().cancelFile();
-            click(css.cmdBrowse);
-            seen << css.txtBGImage->text() << prefs.ImageDirectory;
+            click(child<QToolButton>(css, "cmdBrowse"));
+            seen << child<QLineEdit>(css, "txtBGImage")->text() << prefs.ImageDirectory;
             ui().answerFile({folder + "/images/back.gif"});
-            click(css.cmdBrowse);
-            seen << css.txtBGImage->text() << prefs.ImageDirectory
-                 << QString::number(css.cmbBGImageTile->isEnabled());
-            click(css.cmdCancel2);
+            click(child<QToolButton>(css, "cmdBrowse"));
+            seen << child<QLineEdit>(css, "txtBGImage")->text() << prefs.ImageDirectory
+                 << QString::number(child<QComboBox>(css, "cmbBGImageTile")->isEnabled());
+            click(child<QPushButton>(css, "cmdCancel2"));
             return css.result();
         });
         item("mnuCSSsub(2)")->trigger();
@@ -342,20 +365,20 @@ private slots:
                 if (custom.isEmpty()) {
                     type(element);
                 } else {
-                    click(css.optCSSElementType[1]);
+                    click(child<QRadioButton>(css, "optCSSElementType(1)"));
                     type(custom);
                 }
-                click(css.cmdNextPrevious);
+                click(child<QPushButton>(css, "cmdNextPrevious"));
                 type("Arial");
                 for (int answer : answers) {
                     ui().messageAnswers.assign(1, answer);
-                    click(css.cmdOK);
+                    click(child<QPushButton>(css, "cmdOK"));
                     seen << ui().lastMessage() << QString::number(css.isVisible());
                     ui().messages.clear();
                 }
                 ui().messageAnswers.clear();
                 if (css.isVisible())
-                    click(css.cmdCancel2);
+                    click(child<QPushButton>(css, "cmdCancel2"));
                 return css.result();
             });
             ShowStyleBuilder(5, &list);
@@ -404,11 +427,14 @@ private slots:
             auto& css = static_cast<StyleBuilderDialog&>(dialog);
             if (!showActive(css))
                 return -1;
-            seen << css.windowTitle() << QString::number(css.cmdNextPrevious->isVisible())
-                 << QString::number(css.lstHTMLElements->count()) << QString::number(css.chkBold->isChecked())
-                 << css.txtFontColor->text() << css.cmbBGImageTile->currentText() << css.cmbFontSizeUnits->currentText();
-            click(css.chkItalic);
-            click(css.cmdOK);
+            seen << css.windowTitle() << QString::number(child<QPushButton>(css, "cmdNextPrevious")->isVisible())
+                 << QString::number(child<QListWidget>(css, "lstHTMLElements")->count())
+                 << QString::number(child<QCheckBox>(css, "chkBold")->isChecked())
+                 << child<QLineEdit>(css, "txtFontColor")->text()
+                 << child<QComboBox>(css, "cmbBGImageTile")->currentText()
+                 << child<QComboBox>(css, "cmbFontSizeUnits")->currentText();
+            click(child<QCheckBox>(css, "chkItalic"));
+            click(child<QPushButton>(css, "cmdOK"));
             return css.result();
         });
         ShowStyleBuilder(2, &list);
@@ -429,14 +455,14 @@ private slots:
             auto& css = static_cast<StyleBuilderDialog&>(dialog);
             if (!showActive(css))
                 return -1;
-            click(css.optCSSElementType[1]);
+            click(child<QRadioButton>(css, "optCSSElementType(1)"));
             type("a<b\"&>");
-            click(css.cmdNextPrevious);
+            click(child<QPushButton>(css, "cmdNextPrevious"));
             type("Arial");
-            css.TabStrip1->setCurrentIndex(4);
-            click(css.cmdPreview);
+            child<QTabWidget>(css, "TabStrip1")->setCurrentIndex(4);
+            click(child<QPushButton>(css, "cmdPreview"));
             stayed = css.isVisible();
-            click(css.cmdCancel2);
+            click(child<QPushButton>(css, "cmdCancel2"));
             return css.result();
         });
         item("mnuCSSsub(0)")->trigger();

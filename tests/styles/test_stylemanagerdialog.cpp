@@ -4,6 +4,7 @@
 // Cancel), applying a class or ID style, a page or a style sheet without
 // styles, the opening for a new style sheet, and the preview page.
 
+#include "GuiDriver.h"
 #include "MainWindowSession.h"
 #include "TestDesktop.h"
 
@@ -26,6 +27,8 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QToolButton>
+
+using Gui::child;
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
@@ -53,6 +56,17 @@ void select(QListWidget* list, const QString& name)
 {
     QListWidgetItem* item = entry(list, name);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// The manager's list and the buttons of a dialog, found by their object names.
+QListWidget* styleList(QDialog& manager)
+{
+    return child<QListWidget>(manager, "lstStyles");
+}
+
+QPushButton* button(QDialog& dialog, const char* name)
+{
+    return child<QPushButton>(dialog, name);
 }
 
 QStringList names(const QListWidget* list)
@@ -109,17 +123,21 @@ private slots:
         QCOMPARE(session.active()->Action("mnuCSSsub(4)")->text(), QString("Style &Manager..."));
         QStringList seen;
         manage([&seen](StyleManagerDialog& m) {
-            seen << names(m.lstStyles).join(' ') << m.lblHeading->text()
-                 << QString::number(m.cmdEdit->isEnabled() || m.cmdRemove->isEnabled() || m.cmdApply->isEnabled())
-                 << QString::number(m.cmdAdd->isVisible() && m.cmdOK->isVisible() && m.picApplyStyle->isHidden())
-                 << QString::number(m.property("HelpContextID").toInt()) << m.lstStyles->toolTip();
-            select(m.lstStyles, ".a");
-            seen << m.txtDefinition->toPlainText()
-                 << QString::number(m.cmdEdit->isEnabled() && m.cmdRemove->isEnabled() && m.cmdApply->isEnabled());
-            select(m.lstStyles, "P");
-            seen << m.txtDefinition->toPlainText() << QString::number(m.cmdApply->isEnabled());
+            seen << names(styleList(m)).join(' ') << child<QLabel>(m, "lblHeading")->text()
+                 << QString::number(button(m, "cmdEdit")->isEnabled() || button(m, "cmdRemove")->isEnabled()
+                                    || button(m, "cmdApply")->isEnabled())
+                 << QString::number(button(m, "cmdAdd")->isVisible() && button(m, "cmdOK")->isVisible()
+                                    && child<QWidget>(m, "picApplyStyle")->isHidden())
+                 << QString::number(m.property("HelpContextID").toInt()) << styleList(m)->toolTip();
+            select(styleList(m), ".a");
+            seen << child<QPlainTextEdit>(m, "txtDefinition")->toPlainText()
+                 << QString::number(button(m, "cmdEdit")->isEnabled() && button(m, "cmdRemove")->isEnabled()
+                                    && button(m, "cmdApply")->isEnabled());
+            select(styleList(m), "P");
+            seen << child<QPlainTextEdit>(m, "txtDefinition")->toPlainText()
+                 << QString::number(button(m, "cmdApply")->isEnabled());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-            click(m.cmdCancel);
+            click(button(m, "cmdCancel"));
             return m.result();
         });
         auto* help = session.window->findChild<HelpWindow*>("HelpWindow");
@@ -139,18 +157,18 @@ private slots:
             auto& css = static_cast<StyleBuilderDialog&>(dialog);
             if (!showActive(css))
                 return -1;
-            seen << css.windowTitle() << css.txtFontColor->text();
-            click(css.txtFontColor);
+            seen << css.windowTitle() << child<QLineEdit>(css, "txtFontColor")->text();
+            click(child<QLineEdit>(css, "txtFontColor"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(QApplication::focusWidget(), "blue");
-            click(css.cmdOK);
+            click(button(css, "cmdOK"));
             return css.result();
         });
         manage([&seen](StyleManagerDialog& m) {
-            select(m.lstStyles, "P");
-            click(m.cmdEdit);
-            seen << m.txtDefinition->toPlainText();
-            click(m.cmdOK);
+            select(styleList(m), "P");
+            click(button(m, "cmdEdit"));
+            seen << child<QPlainTextEdit>(m, "txtDefinition")->toPlainText();
+            click(button(m, "cmdOK"));
             return m.result();
         });
         QCOMPARE(seen, QStringList({"Editing Style: P", "red", "\n    color:blue;\n    "}));
@@ -169,14 +187,14 @@ private slots:
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         };
         manage([&](StyleManagerDialog& m) {
-            doubleClick(m.lstStyles, "#b");
-            click(m.cmdCancel);
+            doubleClick(styleList(m), "#b");
+            click(button(m, "cmdCancel"));
             return m.result();
         });
         QCOMPARE(builders, 1);
         apply([&](StyleManagerDialog& m) {
-            doubleClick(m.lstStyles, "#b");
-            click(m.cmdCancel);
+            doubleClick(styleList(m), "#b");
+            click(button(m, "cmdCancel"));
             return m.result();
         });
         QCOMPARE(builders, 1);
@@ -194,11 +212,12 @@ private slots:
         TextControl* box = session.document("/w/page.htm", Styled);
         QStringList seen;
         manage([&](StyleManagerDialog& m) {
-            select(m.lstStyles, ".a");
+            select(styleList(m), ".a");
             ui().answerMessage(answer);
-            click(m.cmdRemove);
-            seen << ui().lastMessage() << names(m.lstStyles).join(' ') << m.txtDefinition->toPlainText();
-            click(m.cmdOK);
+            click(button(m, "cmdRemove"));
+            seen << ui().lastMessage() << names(styleList(m)).join(' ')
+                 << child<QPlainTextEdit>(m, "txtDefinition")->toPlainText();
+            click(button(m, "cmdOK"));
             return m.result();
         });
         if (answer == MbYes) {
@@ -218,11 +237,11 @@ private slots:
         TextControl* box = session.document("/w/page.htm", Styled);
         manage([&](StyleManagerDialog& m) {
             for (const char* name : {".a", "#b"}) {
-                select(m.lstStyles, name);
+                select(styleList(m), name);
                 ui().answerMessage(MbYes);
-                click(m.cmdRemove);
+                click(button(m, "cmdRemove"));
             }
-            click(m.cmdOK);
+            click(button(m, "cmdOK"));
             return m.result();
         });
         QCOMPARE(box->Text(), Head + "\r\n\r\n\r\n" + RuleP + "\r\n" + Tail);
@@ -241,26 +260,26 @@ private slots:
                 return -1;
             seen << css.windowTitle();
             if (builder++ == 0) {
-                click(css.optCSSElementType[1]);
+                click(child<QRadioButton>(css, "optCSSElementType(1)"));
                 QTest::keyClicks(QApplication::focusWidget(), "new");
-                click(css.cmdNextPrevious);
+                click(button(css, "cmdNextPrevious"));
                 QTest::keyClicks(QApplication::focusWidget(), "Arial");
-                click(css.cmdOK);
+                click(button(css, "cmdOK"));
             } else {
                 QTest::keyClicks(QApplication::focusWidget(), "P");
-                click(css.cmdNextPrevious);
+                click(button(css, "cmdNextPrevious"));
                 ui().answerMessage(MbNo);
-                click(css.cmdOK);
+                click(button(css, "cmdOK"));
                 seen << ui().lastMessage() << QString::number(css.isVisible());
-                click(css.cmdCancel2);
+                click(button(css, "cmdCancel2"));
             }
             return css.result();
         });
         manage([&](StyleManagerDialog& m) {
-            click(m.cmdAdd);
-            seen << names(m.lstStyles).join(' ');
-            click(m.cmdAdd);
-            click(m.cmdOK);
+            click(button(m, "cmdAdd"));
+            seen << names(styleList(m)).join(' ');
+            click(button(m, "cmdAdd"));
+            click(button(m, "cmdOK"));
             return m.result();
         });
         QCOMPARE(seen, QStringList({"Add Style", "#b .a .new P", "Add Style",
@@ -274,18 +293,18 @@ private slots:
     {
         TextControl* box = session.document("/w/page.htm", Styled, 5, 3);
         manage([](StyleManagerDialog& m) {
-            select(m.lstStyles, "P");
-            click(m.cmdOK);
+            select(styleList(m), "P");
+            click(button(m, "cmdOK"));
             return m.result();
         });
         QCOMPARE(box->Text(), Styled);
         QVERIFY(!Documents().Slot(session.active()->Tag()).Modified);
 
         manage([](StyleManagerDialog& m) {
-            select(m.lstStyles, ".a");
+            select(styleList(m), ".a");
             ui().answerMessage(MbYes);
-            click(m.cmdRemove);
-            click(m.cmdCancel);
+            click(button(m, "cmdRemove"));
+            click(button(m, "cmdCancel"));
             return m.result();
         });
         QCOMPARE(box->Text(), Styled);
@@ -317,15 +336,17 @@ private slots:
         TextControl* box = session.document("/w/page.htm", Styled, place, selLength);
         QStringList seen;
         apply([&](StyleManagerDialog& m) {
-            seen << QString::number(m.cmdAdd->isHidden() && m.cmdEdit->isHidden() && m.cmdRemove->isHidden() && m.cmdOK->isHidden())
+            seen << QString::number(button(m, "cmdAdd")->isHidden() && button(m, "cmdEdit")->isHidden()
+                                    && button(m, "cmdRemove")->isHidden() && button(m, "cmdOK")->isHidden())
                  << QString::number(m.property("HelpContextID").toInt());
-            select(m.lstStyles, style);
-            click(m.cmdApply);
-            seen << m.lblHeading->text() << QString::number(m.picApplyStyle->isVisible());
-            click(m.cmdOK2);   // no option chosen
-            seen << ui().lastMessage() << QString::number(m.picApplyStyle->isVisible());
-            click(m.optApply[option]);
-            click(m.cmdOK2);
+            select(styleList(m), style);
+            click(button(m, "cmdApply"));
+            seen << child<QLabel>(m, "lblHeading")->text()
+                 << QString::number(child<QWidget>(m, "picApplyStyle")->isVisible());
+            click(button(m, "cmdOK2"));   // no option chosen
+            seen << ui().lastMessage() << QString::number(child<QWidget>(m, "picApplyStyle")->isVisible());
+            click(child<QRadioButton>(m, QStringLiteral("optApply(%1)").arg(option)));
+            click(button(m, "cmdOK2"));
             return m.result();
         });
         QCOMPARE(seen, QStringList({"1", "58", "Apply a Style", "1", "Please select a method to apply this style.", "1"}));
@@ -352,9 +373,10 @@ private slots:
         ui().answerMessage(MbYes);
         QStringList seen;
         apply([&seen](StyleManagerDialog& m) {
-            seen << QString::number(m.cmdAdd->isVisible() && m.cmdOK->isVisible()) << QString::number(CSSMode)
-                 << QString::number(m.property("HelpContextID").toInt()) << QString::number(m.lstStyles->count());
-            click(m.cmdCancel);
+            seen << QString::number(button(m, "cmdAdd")->isVisible() && button(m, "cmdOK")->isVisible())
+                 << QString::number(CSSMode) << QString::number(m.property("HelpContextID").toInt())
+                 << QString::number(styleList(m)->count());
+            click(button(m, "cmdCancel"));
             return m.result();
         });
         QCOMPARE(seen, QStringList({"1", "1", "55", "0"}));
@@ -371,23 +393,23 @@ private slots:
             auto& css = static_cast<StyleBuilderDialog&>(dialog);
             if (!showActive(css))
                 return -1;
-            click(css.optCSSElementType[1]);
+            click(child<QRadioButton>(css, "optCSSElementType(1)"));
             QTest::keyClicks(QApplication::focusWidget(), "z");
-            click(css.cmdNextPrevious);
+            click(button(css, "cmdNextPrevious"));
             QTest::keyClicks(QApplication::focusWidget(), "Arial");
-            click(css.cmdOK);
+            click(button(css, "cmdOK"));
             return css.result();
         });
         QStringList seen;
         const TestDesktop desktop;   // with a default browser
         manage([&seen](StyleManagerDialog& m) {
-            seen << names(m.lstStyles).join(' ') << QString::number(m.cmdApply->isHidden());
-            select(m.lstStyles, "P");
+            seen << names(styleList(m)).join(' ') << QString::number(button(m, "cmdApply")->isHidden());
+            select(styleList(m), "P");
             ui().answerMessage(MbYes);
-            click(m.cmdRemove);
-            click(m.cmdPreview);
-            click(m.cmdAdd);
-            click(m.cmdOK);
+            click(button(m, "cmdRemove"));
+            click(button(m, "cmdPreview"));
+            click(button(m, "cmdAdd"));
+            click(button(m, "cmdOK"));
             return m.result();
         });
         QCOMPARE(seen, QStringList({".n<1 P", "1"}));
@@ -418,17 +440,17 @@ private slots:
             if (!showActive(css))
                 return -1;
             QTest::keyClicks(QApplication::focusWidget(), "BODY");
-            click(css.cmdNextPrevious);
+            click(button(css, "cmdNextPrevious"));
             QTest::keyClicks(QApplication::focusWidget(), "Arial");
-            click(css.cmdOK);
+            click(button(css, "cmdOK"));
             return css.result();
         });
         ui().onDialog("frmCSSManager", [](QDialog& dialog) {
             auto& m = static_cast<StyleManagerDialog&>(dialog);
             if (!showActive(m))
                 return -1;
-            click(m.cmdAdd);
-            click(m.cmdOK);
+            click(button(m, "cmdAdd"));
+            click(button(m, "cmdOK"));
             return m.result();
         });
         QAction* cssDocument = session.window->Toolbars->MenuItem(session.window->Toolbars->tbrFile, "CSS");
