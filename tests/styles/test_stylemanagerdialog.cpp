@@ -230,6 +230,26 @@ private slots:
         }
     }
 
+    // The rule removed is the rule chosen in the list: "P" is not "DIV P"
+    // nor "H1, P", which come first and end in the same name.
+    void removeTakesTheListedRule()
+    {
+        const QString rules = "DIV P {color:blue}\r\nH1, P {margin:0}\r\nP {color:red}\r\n";
+        TextControl* box = session.document("/w/page.htm", Head + rules + Tail);
+        QStringList seen;
+        manage([&](StyleManagerDialog& m) {
+            seen << names(styleList(m)).join('|');
+            select(styleList(m), "P");
+            seen << child<QPlainTextEdit>(m, "txtDefinition")->toPlainText();
+            ui().answerMessage(MbYes);
+            click(button(m, "cmdRemove"));
+            click(button(m, "cmdOK"));
+            return m.result();
+        });
+        QCOMPARE(seen, QStringList({"DIV P|H1, P|P", "\n    color:red"}));
+        QCOMPARE(box->Text(), Head + "DIV P {color:blue}\r\nH1, P {margin:0}\r\n\r\n" + Tail);
+    }
+
     // The rules one OK rewrites are one undo step: one Undo gives back the
     // page as it was (it took back only the last rule written).
     void oneUndoTakesBackTheWholeOk()
