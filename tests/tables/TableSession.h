@@ -3,6 +3,7 @@
 // table wizard into the grid editor: Insert > Table > Table Wizard, counts
 // typed into the wizard's focused boxes, the step buttons clicked.
 
+#include "GuiDriver.h"
 #include "MainWindowSession.h"
 
 #include "core/SettingsStore.h"
@@ -59,15 +60,15 @@ inline void fillFourStepWizard(TableWizard& wizard, const QString& rows, const Q
     pressKey(Qt::Key_Tab);
     // Past the up-down arrows (no focus of their own) to the columns box.
     type(cols);
-    click(wizard.Command7);
+    click(Gui::child<QPushButton>(wizard, "Command7"));
     if (extra)
         extra(wizard);
     if (wizard.CurrentStep() == 2)
-        click(wizard.Command3);
+        click(Gui::child<QPushButton>(wizard, "Command3"));
     if (wizard.CurrentStep() == 3)
-        click(wizard.Command4);
+        click(Gui::child<QPushButton>(wizard, "Command4"));
     if (wizard.CurrentStep() == 4)
-        click(wizard.Command1);
+        click(Gui::child<QPushButton>(wizard, "Command1"));
 }
 
 inline QPoint cellCenter(TableGrid& grid, int row, int col)

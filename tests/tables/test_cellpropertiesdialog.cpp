@@ -125,7 +125,7 @@ private slots:
             chooseItem(t.cmbFontName, "Courier New");
             QTest::mouseClick(t.Command1, Qt::LeftButton);
         }, [](TableWizard& w) {
-            w.Text1->setFocus();
+            Gui::child<QLineEdit>(w, "Text1")->setFocus();
             type("Prices");
         });
         QCOMPARE(box->Text(), QString("<table border=\"0\">\r\n<caption align=\"top\">Prices</caption>\r\n"
