@@ -71,6 +71,12 @@ inline void fillFourStepWizard(TableWizard& wizard, const QString& rows, const Q
         click(Gui::child<QPushButton>(wizard, "Command1"));
 }
 
+// The grid editor's cell grid.
+inline TableGrid* cellGrid(QWidget& editor)
+{
+    return Gui::child<TableGrid>(editor, "Grid1");
+}
+
 inline QPoint cellCenter(TableGrid& grid, int row, int col)
 {
     return grid.visualRect(grid.model()->index(row - 1, col - 1)).center();
@@ -83,7 +89,7 @@ inline void clickCell(TableGrid& grid, int row, int col, Qt::KeyboardModifiers m
 
 inline void clickButton(TableGridEditor& table, const QString& key)
 {
-    QWidget* button = table.Toolbar1->widgetForAction(table.Button(key));
+    QWidget* button = Gui::child<QToolBar>(table, "Toolbar1")->widgetForAction(table.Button(key));
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
@@ -132,7 +138,7 @@ public:
                 return -1;
             body(grid);
             if (grid.isVisible())
-                grid.Command2->click();
+                Gui::child<QPushButton>(grid, "Command2")->click();
             return grid.result();
         });
         openWizard();

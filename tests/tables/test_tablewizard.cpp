@@ -377,18 +377,18 @@ private slots:
         tables.designTable("3", "2", [&](TableGridEditor& grid) {
             rows = tableModel.TableRows;
             cols = tableModel.TableCols;
-            gridRows = grid.Grid1->Rows();
-            gridCols = grid.Grid1->Cols();
+            gridRows = cellGrid(grid)->Rows();
+            gridCols = cellGrid(grid)->Cols();
             for (int i = 1; i < gridRows; ++i)
-                rowHeaders << grid.Grid1->TextMatrix(i, 0);
+                rowHeaders << cellGrid(grid)->TextMatrix(i, 0);
             for (int j = 1; j < gridCols; ++j)
-                colHeaders << grid.Grid1->TextMatrix(0, j);
+                colHeaders << cellGrid(grid)->TextMatrix(0, j);
             QCOMPARE(grid.windowTitle(), QString("Table Wizard"));
-            QCOMPARE(QApplication::focusWidget(), grid.Grid1);
-            QCOMPARE(grid.Grid1->Row(), 1);
-            QCOMPARE(grid.Grid1->Col(), 1);
-            QCOMPARE(grid.Grid1->rowHeight(0), TableGrid::TwipsToPixels(600));
-            QCOMPARE(grid.Grid1->columnWidth(1), TableGrid::TwipsToPixels(2500));
+            QCOMPARE(QApplication::focusWidget(), cellGrid(grid));
+            QCOMPARE(cellGrid(grid)->Row(), 1);
+            QCOMPARE(cellGrid(grid)->Col(), 1);
+            QCOMPARE(cellGrid(grid)->rowHeight(0), TableGrid::TwipsToPixels(600));
+            QCOMPARE(cellGrid(grid)->columnWidth(1), TableGrid::TwipsToPixels(2500));
         });
         QCOMPARE(ui().dialogsShown, (QStringList{"TableSizeForm", "HTMLTable"}));
         QCOMPARE(gridRows, 4);
@@ -453,7 +453,7 @@ private slots:
             return w.result();
         });
         ui().onDialog("HTMLTable", [&](QDialog& dialog) {
-            gridRows = static_cast<TableGridEditor&>(dialog).Grid1->Rows();
+            gridRows = cellGrid(dialog)->Rows();
             return dialog.result();
         });
         tables.openWizard();
