@@ -63,7 +63,8 @@ FrameLayoutCatalogue::FrameLayoutCatalogue(QWidget* parent)
     setWindowTitle(QStringLiteral("Custom-Made Frames"));
     setProperty("HelpContextID", kHelpTopic);
 
-    headingBand = MakeHeadingBand(this, QStringLiteral("Custom-made Frames"), StepText(0), &headingLabel, &instructionLabel);
+    headingBand =
+        MakeHeadingBand(this, QStringLiteral("Custom-made Frames"), StepText(0), &headingLabel, &instructionLabel);
     headingBand->setObjectName(QStringLiteral("lblHeadingBkg"));
 
     // The preview: a box per frame, placed in twips.
@@ -119,12 +120,13 @@ FrameLayoutCatalogue::FrameLayoutCatalogue(QWidget* parent)
         urlBoxes[slot] = new QComboBox(urlGroup);
         urlBoxes[slot]->setObjectName(QStringLiteral("Combo1(%1)").arg(slot));
         urlBoxes[slot]->setToolTip(QStringLiteral("This is the Web page address (URL) of the ")
-                                 + QLatin1String(kSlotWordsLower[slot]) + QStringLiteral(" frame"));
+                                   + QLatin1String(kSlotWordsLower[slot]) + QStringLiteral(" frame"));
         urlBoxes[slot]->setEditable(true);
         urlBoxes[slot]->setCompleter(nullptr);   // what is typed stays as typed
         urlBoxes[slot]->setInsertPolicy(QComboBox::NoInsert);
         urlLabels[slot]->setBuddy(urlBoxes[slot]);
-        browseButtons[slot] = MakePictureButton(urlGroup, "cmdBrowse", Picture::OpenFolder, QStringLiteral("Browse for Web page..."));
+        browseButtons[slot] =
+            MakePictureButton(urlGroup, "cmdBrowse", Picture::OpenFolder, QStringLiteral("Browse for Web page..."));
         browseButtons[slot]->setObjectName(QStringLiteral("cmdBrowse(%1)").arg(slot));
         urls->addWidget(urlLabels[slot], slot * 2, 0, 1, 2);
         urls->addWidget(urlBoxes[slot], slot * 2 + 1, 0);
@@ -135,8 +137,8 @@ FrameLayoutCatalogue::FrameLayoutCatalogue(QWidget* parent)
         nameBoxes[slot] = new QLineEdit(nameGroup);
         nameBoxes[slot]->setObjectName(QStringLiteral("txtFrameName(%1)").arg(slot));
         nameBoxes[slot]->setToolTip(QStringLiteral("This is the name of the ") + word
-                                       + QStringLiteral(" frame.  The default name is '")
-                                       + DefaultFrameName(slot) + u'\'');
+                                    + QStringLiteral(" frame.  The default name is '") + DefaultFrameName(slot)
+                                    + u'\'');
         nameLabels[slot]->setBuddy(nameBoxes[slot]);
         names->addWidget(nameLabels[slot], slot * 2, 0);
         names->addWidget(nameBoxes[slot], slot * 2 + 1, 0);
@@ -159,10 +161,10 @@ FrameLayoutCatalogue::FrameLayoutCatalogue(QWidget* parent)
 
     // Step 3: the done note.
     doneLabel = new QLabel(QStringLiteral("Default frame sizes have been used.  They can be edited in the HTML code by "
-                                       "changing the existing percentages or by specifying dimensions in pixels.\n\n"
-                                       "Other frame properties can be added.  Check the help file for other "
-                                       "properties that you can use."),
-                        this);
+                                          "changing the existing percentages or by specifying dimensions in pixels.\n\n"
+                                          "Other frame properties can be added.  Check the help file for other "
+                                          "properties that you can use."),
+                           this);
     doneLabel->setObjectName(QStringLiteral("Label8"));
     doneLabel->setWordWrap(true);
     doneLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -192,8 +194,8 @@ FrameLayoutCatalogue::FrameLayoutCatalogue(QWidget* parent)
     stepLayout->addWidget(doneLabel);
     const int panelWidth =
         std::max(TwipsToPixelsX(this, 3570), layoutList->sizeHintForColumn(0) + 2 * layoutList->frameWidth() + 8);
-    const int stepsHeight = std::max({TwipsToPixelsY(this, 3015), urlGroup->minimumSizeHint().height(),
-                                      nameGroup->minimumSizeHint().height()});
+    const int stepsHeight = std::max(
+        {TwipsToPixelsY(this, 3015), urlGroup->minimumSizeHint().height(), nameGroup->minimumSizeHint().height()});
     steps->setFixedSize(panelWidth, stepsHeight);
     QHBoxLayout* buttons = LayOutWizardButtons(previousButton, nextButton, cancelButton, nullptr);
     auto* panel = new QVBoxLayout;
@@ -214,13 +216,14 @@ FrameLayoutCatalogue::FrameLayoutCatalogue(QWidget* parent)
 
     // The band is as high as the longest instruction needs, so that the
     // window keeps its layout from step to step.
-    const int textWidth = TwipsToPixelsX(this, 160) + previewGroup->width() + TwipsToPixelsX(this, 185) + panelWidth + 10
-                          - TwipsToPixelsX(this, 600);
+    const int textWidth = TwipsToPixelsX(this, 160) + previewGroup->width() + TwipsToPixelsX(this, 185) + panelWidth
+                          + 10 - TwipsToPixelsX(this, 600);
     int textHeight = 0;
     for (int step = 0; step <= 3; ++step)
-        textHeight = std::max(textHeight, instructionLabel->fontMetrics()
-                                              .boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap, StepText(step))
-                                              .height());
+        textHeight =
+            std::max(textHeight, instructionLabel->fontMetrics()
+                                     .boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap, StepText(step))
+                                     .height());
     instructionLabel->setFixedWidth(textWidth);
     instructionLabel->setMinimumHeight(textHeight);
 
@@ -250,7 +253,7 @@ void FrameLayoutCatalogue::placePreviewBoxes(int layout)
         if (twips.isNull())
             continue;
         previewBoxes[slot]->setGeometry(TwipsToPixelsX(this, twips.left()), TwipsToPixelsY(this, twips.top()),
-                                    TwipsToPixelsX(this, twips.width()), TwipsToPixelsY(this, twips.height()));
+                                        TwipsToPixelsX(this, twips.width()), TwipsToPixelsY(this, twips.height()));
     }
 }
 

@@ -96,14 +96,14 @@ QWidget* FramesetBuilder::buildLayoutPage()
 
     propertiesGroup = named(new QGroupBox(QStringLiteral("Frame Properties"), page), "Frame1");
     frameBorderCheck = named(new QCheckBox(QStringLiteral("Frame Border"), propertiesGroup), "Check1");
-    auto* label1 = named(new QLabel(QStringLiteral("Space between Frames (pixels):"), propertiesGroup), "Label1");
+    auto* spacingLabel = named(new QLabel(QStringLiteral("Space between Frames (pixels):"), propertiesGroup), "Label1");
     spacingBox = named(new QLineEdit(propertiesGroup), "Text1");
     spacingBox->setFixedWidth(56);
-    label1->setBuddy(spacingBox);
+    spacingLabel->setBuddy(spacingBox);
     auto* options = new QHBoxLayout(propertiesGroup);
     options->addWidget(frameBorderCheck);
     options->addSpacing(24);
-    options->addWidget(label1);
+    options->addWidget(spacingLabel);
     options->addWidget(spacingBox);
     options->addStretch(1);
 
@@ -138,13 +138,14 @@ QWidget* FramesetBuilder::buildCellPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("Picture2(1)"));
 
-    instructionsLabel = named(new QLabel(QStringLiteral("Frame cells are numbered from left to right, then top to bottom, as shown "
-                                             "------------>")
-                                  + QString(20, u' ')
-                                  + QStringLiteral("Fill in the boxes below for each frame cell.  The current frame "
-                                                   "is noted in the lower left corner of this dialog box."),
-                              page),
-                   "Label5");
+    instructionsLabel =
+        named(new QLabel(QStringLiteral("Frame cells are numbered from left to right, then top to bottom, as shown "
+                                        "------------>")
+                             + QString(20, u' ')
+                             + QStringLiteral("Fill in the boxes below for each frame cell.  The current frame "
+                                              "is noted in the lower left corner of this dialog box."),
+                         page),
+              "Label5");
     instructionsLabel->setWordWrap(true);
     cellNumbers = new CellNumbersPicture(page);
     auto* top = new QHBoxLayout;
@@ -152,8 +153,8 @@ QWidget* FramesetBuilder::buildCellPage()
     top->addSpacing(8);
     top->addWidget(cellNumbers, 0, Qt::AlignTop);
 
-    auto* frame5 = named(new QGroupBox(QStringLiteral("URL"), page), "Frame5");
-    urlBox = named(new QComboBox(frame5), "Combo1",
+    auto* urlGroup = named(new QGroupBox(QStringLiteral("URL"), page), "Frame5");
+    urlBox = named(new QComboBox(urlGroup), "Combo1",
                    "This is the URL (address) of the Web page that will be displayed in the frame");
     urlBox->setEditable(true);
     urlBox->setCompleter(nullptr);   // what is typed stays as typed
@@ -162,25 +163,26 @@ QWidget* FramesetBuilder::buildCellPage()
         urlBox->addItem(prefs.FavoriteURLs[n]);
     urlBox->setCurrentIndex(-1);
     urlBox->setEditText(QString());
-    browseButton = MakePictureButton(frame5, "Command14", Picture::OpenFolder, QStringLiteral("Browse for Web page..."));
-    favoritesButton = MakePictureButton(frame5, "Command6", Picture::Favorites,
-                                 QStringLiteral("Browse Internet Explorer Favorites..."));
-    auto* urlRow = new QHBoxLayout(frame5);
+    browseButton =
+        MakePictureButton(urlGroup, "Command14", Picture::OpenFolder, QStringLiteral("Browse for Web page..."));
+    favoritesButton = MakePictureButton(urlGroup, "Command6", Picture::Favorites,
+                                        QStringLiteral("Browse Internet Explorer Favorites..."));
+    auto* urlRow = new QHBoxLayout(urlGroup);
     urlRow->addWidget(urlBox, 1);
     urlRow->addWidget(browseButton);
     urlRow->addWidget(favoritesButton);
 
-    auto* frame4 = named(new QGroupBox(QStringLiteral("Frame Name"), page), "Frame4");
-    auto* label7 = named(new QLabel(QStringLiteral("Type a name for this frame cell:"), frame4), "Label7");
-    nameBox = named(new QLineEdit(frame4), "Text2", "This is the name for this particular frame");
-    label7->setBuddy(nameBox);
-    auto* nameRow = new QHBoxLayout(frame4);
-    nameRow->addWidget(label7);
+    auto* nameGroup = named(new QGroupBox(QStringLiteral("Frame Name"), page), "Frame4");
+    auto* nameLabel = named(new QLabel(QStringLiteral("Type a name for this frame cell:"), nameGroup), "Label7");
+    nameBox = named(new QLineEdit(nameGroup), "Text2", "This is the name for this particular frame");
+    nameLabel->setBuddy(nameBox);
+    auto* nameRow = new QHBoxLayout(nameGroup);
+    nameRow->addWidget(nameLabel);
     nameRow->addWidget(nameBox, 1);
 
-    auto* frame3 = named(new QGroupBox(QStringLiteral("Layout (optional)"), page), "Frame3");
-    auto* label4 = named(new QLabel(QStringLiteral("Scrollbars:"), frame3), "Label4");
-    scrollingBox = named(new QComboBox(frame3), "Combo2", "This specifies the type of scrollbars for the frame");
+    auto* optionsGroup = named(new QGroupBox(QStringLiteral("Layout (optional)"), page), "Frame3");
+    auto* scrollingLabel = named(new QLabel(QStringLiteral("Scrollbars:"), optionsGroup), "Label4");
+    scrollingBox = named(new QComboBox(optionsGroup), "Combo2", "This specifies the type of scrollbars for the frame");
     scrollingBox->setEditable(true);
     scrollingBox->setCompleter(nullptr);   // what is typed stays as typed
     scrollingBox->setInsertPolicy(QComboBox::NoInsert);
@@ -188,26 +190,28 @@ QWidget* FramesetBuilder::buildCellPage()
     scrollingBox->setCurrentIndex(-1);
     scrollingBox->setEditText(QString());
     scrollingBox->setMinimumWidth(100);
-    label4->setBuddy(scrollingBox);
-    resizeableCheck = named(new QCheckBox(QStringLiteral("Resizeable"), frame3), "Check2",
-                   "This allows the user to click on frame borders and resize the frame on the Web page");
-    auto* label2 = named(new QLabel(QStringLiteral("Margin Height:"), frame3), "Label2");
-    marginHeightBox = named(new QLineEdit(frame3), "Text4", "This is the height of the frame margin, specified in pixels");
-    marginHeightUpDown = named(new UpDown(marginHeightBox, 0, 500, frame3), "UpDown1");
-    label2->setBuddy(marginHeightBox);
-    auto* label3 = named(new QLabel(QStringLiteral("Margin Width:"), frame3), "Label3");
-    marginWidthBox = named(new QLineEdit(frame3), "Text3", "This is the width of the frame margin, specified in pixels");
-    marginWidthUpDown = named(new UpDown(marginWidthBox, 0, 500, frame3), "UpDown2");
-    label3->setBuddy(marginWidthBox);
-    auto* options = new QGridLayout(frame3);
+    scrollingLabel->setBuddy(scrollingBox);
+    resizeableCheck = named(new QCheckBox(QStringLiteral("Resizeable"), optionsGroup), "Check2",
+                            "This allows the user to click on frame borders and resize the frame on the Web page");
+    auto* marginHeightLabel = named(new QLabel(QStringLiteral("Margin Height:"), optionsGroup), "Label2");
+    marginHeightBox =
+        named(new QLineEdit(optionsGroup), "Text4", "This is the height of the frame margin, specified in pixels");
+    marginHeightUpDown = named(new UpDown(marginHeightBox, 0, 500, optionsGroup), "UpDown1");
+    marginHeightLabel->setBuddy(marginHeightBox);
+    auto* marginWidthLabel = named(new QLabel(QStringLiteral("Margin Width:"), optionsGroup), "Label3");
+    marginWidthBox =
+        named(new QLineEdit(optionsGroup), "Text3", "This is the width of the frame margin, specified in pixels");
+    marginWidthUpDown = named(new UpDown(marginWidthBox, 0, 500, optionsGroup), "UpDown2");
+    marginWidthLabel->setBuddy(marginWidthBox);
+    auto* options = new QGridLayout(optionsGroup);
     options->setHorizontalSpacing(8);
-    options->addWidget(label4, 0, 0);
+    options->addWidget(scrollingLabel, 0, 0);
     options->addWidget(scrollingBox, 0, 1);
     options->addWidget(resizeableCheck, 0, 3);
-    options->addWidget(label2, 1, 0);
-    options->addWidget(fieldRow(frame3, {marginHeightBox, marginHeightUpDown}, 56), 1, 1);
-    options->addWidget(label3, 1, 2);
-    options->addWidget(fieldRow(frame3, {marginWidthBox, marginWidthUpDown}, 56), 1, 3);
+    options->addWidget(marginHeightLabel, 1, 0);
+    options->addWidget(fieldRow(optionsGroup, {marginHeightBox, marginHeightUpDown}, 56), 1, 1);
+    options->addWidget(marginWidthLabel, 1, 2);
+    options->addWidget(fieldRow(optionsGroup, {marginWidthBox, marginWidthUpDown}, 56), 1, 3);
     options->setColumnStretch(4, 1);
 
     cellCaptionLabel = named(new QLabel(page), "Label6");
@@ -226,9 +230,9 @@ QWidget* FramesetBuilder::buildCellPage()
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(top);
-    layout->addWidget(frame5);
-    layout->addWidget(frame4);
-    layout->addWidget(frame3);
+    layout->addWidget(urlGroup);
+    layout->addWidget(nameGroup);
+    layout->addWidget(optionsGroup);
     layout->addStretch(1);
     layout->addLayout(buttons);
 
@@ -267,7 +271,8 @@ void FramesetBuilder::acceptLayout()
 {
     // Undo on the new page takes back only the frameset.
     EmptyUndoBuffer();
-    layout_ = FrameLayoutFromBars(firstColumnBar->value(), secondColumnBar->value(), firstRowBar->value(), secondRowBar->value());
+    layout_ = FrameLayoutFromBars(firstColumnBar->value(), secondColumnBar->value(), firstRowBar->value(),
+                                  secondRowBar->value());
     if (!layout_.IsFrameset()) {
         Ui::MsgBox(QStringLiteral("No Frames have been created.  Use the Scrollbars to create frame boundaries."));
         return;

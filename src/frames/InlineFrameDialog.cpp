@@ -38,19 +38,20 @@ InlineFrameDialog::InlineFrameDialog(QWidget* parent)
     // Required properties
     auto* required = named(new QGroupBox(QStringLiteral("Required Frame Properties"), this), "Frame2");
     addressBox = named(new QComboBox(required), "Combo1",
-                   "This is the URL (address) of the Web page to be displayed in the inline frame");
+                       "This is the URL (address) of the Web page to be displayed in the inline frame");
     addressBox->setEditable(true);
     addressBox->setCompleter(nullptr);   // what is typed stays as typed
     addressBox->setInsertPolicy(QComboBox::NoInsert);
-    browseButton = MakePictureButton(required, "cmdBrowse", Picture::OpenFolder, QStringLiteral("Browse for local Web page..."));
+    browseButton =
+        MakePictureButton(required, "cmdBrowse", Picture::OpenFolder, QStringLiteral("Browse for local Web page..."));
     favoritesButton = MakePictureButton(required, "cmdFavorites", Picture::Favorites,
-                                     QStringLiteral("Browse Internet Explorer Favorites..."));
+                                        QStringLiteral("Browse Internet Explorer Favorites..."));
     widthBox = named(new QLineEdit(required), "Text1",
-                  "This is the width of the inline frame, specified in pixels or percentage of screen width");
+                     "This is the width of the inline frame, specified in pixels or percentage of screen width");
     heightBox = named(new QLineEdit(required), "Text2",
-                  "This is the height of the inline frame, specified in pixels or percentage of screen height");
+                      "This is the height of the inline frame, specified in pixels or percentage of screen height");
     alternativeTextBox = named(new QLineEdit(required), "Text6",
-                  "This text will replace the frame in browsers that don't support inline frames");
+                               "This text will replace the frame in browsers that don't support inline frames");
     auto* source = new QHBoxLayout;
     source->setSpacing(4);
     source->addWidget(addressBox, 1);
@@ -69,30 +70,36 @@ InlineFrameDialog::InlineFrameDialog(QWidget* parent)
 
     // Layout
     auto* layoutGroup = named(new QGroupBox(QStringLiteral("Layout"), this), "Frame1");
-    alignmentBox = named(new QComboBox(layoutGroup), "Combo2", "This is the alignment of the frame to neighboring text");
+    alignmentBox =
+        named(new QComboBox(layoutGroup), "Combo2", "This is the alignment of the frame to neighboring text");
     alignmentBox->setEditable(true);
     alignmentBox->setInsertPolicy(QComboBox::NoInsert);
-    alignmentBox->addItems({QStringLiteral("None"), QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right"),
-                      QStringLiteral("Top"), QStringLiteral("Bottom")});
+    alignmentBox->addItems({QStringLiteral("None"), QStringLiteral("Left"), QStringLiteral("Center"),
+                            QStringLiteral("Right"), QStringLiteral("Top"), QStringLiteral("Bottom")});
     alignmentBox->setCurrentIndex(0);
     alignmentBox->setMinimumWidth(110);
-    horizontalSpaceBox = named(new QLineEdit(layoutGroup), "Text3",
-                  "This is the amount of clear space to the left and right of the frame, specified in pixels");
+    horizontalSpaceBox =
+        named(new QLineEdit(layoutGroup), "Text3",
+              "This is the amount of clear space to the left and right of the frame, specified in pixels");
     horizontalSpaceUpDown = named(new UpDown(horizontalSpaceBox, 0, 100, layoutGroup), "UpDown1");
     verticalSpaceBox = named(new QLineEdit(layoutGroup), "Text4",
-                  "This is the amount of clear space above and below the frame, specified in pixels");
+                             "This is the amount of clear space above and below the frame, specified in pixels");
     verticalSpaceUpDown = named(new UpDown(verticalSpaceBox, 0, 100, layoutGroup), "UpDown2");
     frameBorderCheck = named(new QCheckBox(QStringLiteral("Frame Border:"), layoutGroup), "Check2",
-                   "This specifies if the frame has a border");
+                             "This specifies if the frame has a border");
     scrollBarsCheck = named(new QCheckBox(QStringLiteral("Scroll bars"), layoutGroup), "Check1",
-                   "This specifies if the frame has scrollbars");
+                            "This specifies if the frame has scrollbars");
     auto* layoutGrid = new QGridLayout(layoutGroup);
     // Top to bottom in the order Tab reaches them: spacing, then alignment.
     layoutGrid->addWidget(label(layoutGroup, "Label6", "Horizontal Space:", horizontalSpaceBox), 0, 0);
-    layoutGrid->addWidget(fieldRow(layoutGroup, {horizontalSpaceBox, horizontalSpaceUpDown, label(layoutGroup, "Label11", "pixels")}, 64), 0, 1);
+    layoutGrid->addWidget(
+        fieldRow(layoutGroup, {horizontalSpaceBox, horizontalSpaceUpDown, label(layoutGroup, "Label11", "pixels")}, 64),
+        0, 1);
     layoutGrid->addWidget(frameBorderCheck, 0, 2);
     layoutGrid->addWidget(label(layoutGroup, "Label7", "Vertical Space:", verticalSpaceBox), 1, 0);
-    layoutGrid->addWidget(fieldRow(layoutGroup, {verticalSpaceBox, verticalSpaceUpDown, label(layoutGroup, "Label12", "pixels")}, 64), 1, 1);
+    layoutGrid->addWidget(
+        fieldRow(layoutGroup, {verticalSpaceBox, verticalSpaceUpDown, label(layoutGroup, "Label12", "pixels")}, 64), 1,
+        1);
     layoutGrid->addWidget(scrollBarsCheck, 1, 2);
     layoutGrid->addWidget(label(layoutGroup, "Label5", "Alignment:", alignmentBox), 2, 0);
     layoutGrid->addWidget(alignmentBox, 2, 1, Qt::AlignLeft);
@@ -114,8 +121,9 @@ InlineFrameDialog::InlineFrameDialog(QWidget* parent)
     connect(browseButton, &QToolButton::clicked, this, &InlineFrameDialog::browseForPage);
     connect(favoritesButton, &QToolButton::clicked, this, &InlineFrameDialog::pickFavoritePage);
 
-    QWidget* order[] = {addressBox, browseButton, favoritesButton, widthBox, heightBox, alternativeTextBox, horizontalSpaceBox, verticalSpaceBox, alignmentBox, frameBorderCheck, scrollBarsCheck,
-                        okButton, cancelButton, helpButton};
+    QWidget* order[] = {addressBox,         browseButton,       favoritesButton,  widthBox,     heightBox,
+                        alternativeTextBox, horizontalSpaceBox, verticalSpaceBox, alignmentBox, frameBorderCheck,
+                        scrollBarsCheck,    okButton,           cancelButton,     helpButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     addressBox->setFocus();

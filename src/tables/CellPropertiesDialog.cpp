@@ -106,7 +106,8 @@ CellPropertiesDialog::CellPropertiesDialog(TableGrid& grid, QWidget* parent) : Q
         connect(box, &QLineEdit::textChanged, swatch, &ColorSwatch::setColorFromHex);
         connect(swatch, &ColorSwatch::clicked, this, [swatch = swatch, box = box] { PickColorInto(swatch, box); });
     }
-    for (const auto& [combo, field] : {std::pair{horizontalAlignBox, HorizAlign}, std::pair{verticalAlignBox, VertAlign}}) {
+    for (const auto& [combo, field] :
+         {std::pair{horizontalAlignBox, HorizAlign}, std::pair{verticalAlignBox, VertAlign}}) {
         connect(combo, &QComboBox::editTextChanged, this, [this, field = field] { changed_[field] = true; });
         connect(combo, &QComboBox::activated, this, [this, field = field] { changed_[field] = true; });
     }
@@ -114,7 +115,8 @@ CellPropertiesDialog::CellPropertiesDialog(TableGrid& grid, QWidget* parent) : Q
     rowSpanBox->installEventFilter(this);
     columnSpanBox->installEventFilter(this);
     // The span spinners' upper limits follow the size page once they are used.
-    connect(columnSpanUpDown, &UpDown::Changed, this, [this] { columnSpanUpDown->setRange(1, SpanLimit(columnsBox->text())); });
+    connect(columnSpanUpDown, &UpDown::Changed, this,
+            [this] { columnSpanUpDown->setRange(1, SpanLimit(columnsBox->text())); });
     connect(rowSpanUpDown, &UpDown::Changed, this, [this] { rowSpanUpDown->setRange(1, SpanLimit(rowsBox->text())); });
     connect(tabs, &QTabWidget::currentChanged, this, &CellPropertiesDialog::focusFirstField);
     connect(okButton, &QPushButton::clicked, this, &CellPropertiesDialog::acceptChanges);
@@ -133,13 +135,16 @@ QWidget* CellPropertiesDialog::buildCellPage()
     auto* cell = new QGroupBox(QStringLiteral("Cell Properties"), page);
     auto* cellGrid = new QGridLayout(cell);
     rowSpanBox = Edit(cell, "txtRowSpan", QStringLiteral("This is the number of rows the table cell will occupy"));
-    columnSpanBox = Edit(cell, "txtColSpan", QStringLiteral("This is the number of columns the table cell will occupy"));
-    horizontalAlignBox = editableList(cell, "cmbHorizAlign",
-                                 {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right"), QStringLiteral("Justify")},
-                                 QStringLiteral("This is the horizontal alignment of the cell contents"));
-    verticalAlignBox = editableList(cell, "cmbVertAlign",
-                                {QStringLiteral("Top"), QStringLiteral("Middle"), QStringLiteral("Bottom"), QStringLiteral("Baseline")},
-                                QStringLiteral("This is the vertical alignment of the cell contents"));
+    columnSpanBox =
+        Edit(cell, "txtColSpan", QStringLiteral("This is the number of columns the table cell will occupy"));
+    horizontalAlignBox = editableList(
+        cell, "cmbHorizAlign",
+        {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right"), QStringLiteral("Justify")},
+        QStringLiteral("This is the horizontal alignment of the cell contents"));
+    verticalAlignBox = editableList(
+        cell, "cmbVertAlign",
+        {QStringLiteral("Top"), QStringLiteral("Middle"), QStringLiteral("Bottom"), QStringLiteral("Baseline")},
+        QStringLiteral("This is the vertical alignment of the cell contents"));
     cellGrid->addWidget(caption(QStringLiteral("&Row Span:"), rowSpanBox), 0, 0);
     cellGrid->addWidget(WithUpDown(cell, rowSpanBox, rowSpanUpDown, "UpDown2", 1, 50), 0, 1);
     cellGrid->addWidget(caption(QStringLiteral("Co&lumn Span:"), columnSpanBox), 1, 0);
@@ -169,7 +174,8 @@ QWidget* CellPropertiesDialog::buildCellPage()
         {borderColorBox, "txtBorderColor", borderColorSwatch, "lblBorderColor", QStringLiteral("B&order Color:"),
          QStringLiteral("This is the border color of the table cell"), true},
         {borderHighlightBox, "txtBorderHighlight", borderHighlightSwatch, "lblBorderHighlight",
-         QStringLiteral("Border Hi&ghlight:"), QStringLiteral("This is the border highlight color of the table cell"), true},
+         QStringLiteral("Border Hi&ghlight:"), QStringLiteral("This is the border highlight color of the table cell"),
+         true},
         {borderShadowBox, "txtBorderShadow", borderShadowSwatch, "lblBorderShadow", QStringLiteral("Border &Shadow:"),
          QStringLiteral("This is the border shadow color of the table cell"), true},
     };

@@ -442,8 +442,8 @@ void TableGridEditor::insertImage()
     if (file.Filename().isEmpty())
         return;
     cellTextBox->setFocus();
-    cellTextBox->insert(QStringLiteral("<IMG SRC=\"") + QuotedAttributeValue(u"src", shared.RelativePath + file.Filename())
-                  + QStringLiteral("\">"));
+    cellTextBox->insert(QStringLiteral("<IMG SRC=\"")
+                        + QuotedAttributeValue(u"src", shared.RelativePath + file.Filename()) + QStringLiteral("\">"));
     QString folder = file.Path();
     if (!folder.endsWith(u'/'))
         folder += u'/';

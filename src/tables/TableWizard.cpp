@@ -311,8 +311,8 @@ void TableWizard::buildStepThree()
     auto* spacing = new QGroupBox(QStringLiteral("Padding and Spacing"), stepThreePage);
     auto* spacingLayout = new QGridLayout(spacing);
     spacingBox = NamedEdit(spacing, "Text2", QStringLiteral("This is the amount of space between cells"));
-    paddingBox = NamedEdit(spacing, "Text3",
-                      QStringLiteral("This is the amount of space between the cell borders and the cell contents"));
+    paddingBox = NamedEdit(
+        spacing, "Text3", QStringLiteral("This is the amount of space between the cell borders and the cell contents"));
     auto* spacingLabel = new QLabel(QStringLiteral("Cell &Spacing (specified in pixels):"), spacing);
     spacingLabel->setBuddy(spacingBox);
     auto* paddingLabel = new QLabel(QStringLiteral("Cell P&adding (specified in pixels):"), spacing);
@@ -331,10 +331,12 @@ void TableWizard::buildStepThree()
 
     auto* size = new QGroupBox(QStringLiteral("Table width and height"), stepThreePage);
     auto* sizeLayout = new QGridLayout(size);
-    widthBox = editableList(size, "Combo3", Percentages(),
-                          QStringLiteral("This is the width of the table in pixels or percent of browser screen width"));
-    heightBox = editableList(size, "Combo4", Percentages(),
-                          QStringLiteral("This is the height of the table in pixels or percent of browser screen height"));
+    widthBox =
+        editableList(size, "Combo3", Percentages(),
+                     QStringLiteral("This is the width of the table in pixels or percent of browser screen width"));
+    heightBox =
+        editableList(size, "Combo4", Percentages(),
+                     QStringLiteral("This is the height of the table in pixels or percent of browser screen height"));
     auto* widthLabel = new QLabel(QStringLiteral("Table &Width (specified in pixels or percentage of browser width):"), size);
     widthLabel->setWordWrap(true);
     widthLabel->setBuddy(widthBox);
@@ -367,20 +369,23 @@ void TableWizard::buildStepFour()
     auto* grid = new QGridLayout(colors);
     const int r = AddColorRows(
         colors, grid, 0,
-        {{backgroundColorBox, "Text4", backgroundColorSwatch, "Label15", nullptr, "", QStringLiteral("&Background Color:"),
-          QStringLiteral("This is the background color of the table cells")},
-         {borderColorBox, "Text5", borderColorSwatch, "Label16", &borderColorLabel, "Label11", QStringLiteral("*B&order Color:"),
-          QStringLiteral("This is the border color of the table")},
-         {borderHighlightBox, "Text7", borderHighlightSwatch, "Label17", &borderHighlightLabel, "Label12", QStringLiteral("*Border Hi&ghlight:"),
+        {{backgroundColorBox, "Text4", backgroundColorSwatch, "Label15", nullptr, "",
+          QStringLiteral("&Background Color:"), QStringLiteral("This is the background color of the table cells")},
+         {borderColorBox, "Text5", borderColorSwatch, "Label16", &borderColorLabel, "Label11",
+          QStringLiteral("*B&order Color:"), QStringLiteral("This is the border color of the table")},
+         {borderHighlightBox, "Text7", borderHighlightSwatch, "Label17", &borderHighlightLabel, "Label12",
+          QStringLiteral("*Border Hi&ghlight:"),
           QStringLiteral("This is the border highlight color of the table cells")},
-         {borderShadowBox, "Text8", borderShadowSwatch, "Label18", &borderShadowLabel, "Label13", QStringLiteral("*Border &Shadow:"),
-          QStringLiteral("This is the border shadow color of the table cells")}},
+         {borderShadowBox, "Text8", borderShadowSwatch, "Label18", &borderShadowLabel, "Label13",
+          QStringLiteral("*Border &Shadow:"), QStringLiteral("This is the border shadow color of the table cells")}},
         QStringLiteral("Select Color"));
     grid->setColumnStretch(3, 1);
     grid->addWidget(Note(colors, QStringLiteral("* Only supported by Internet Explorer")), r, 0, 1, 4);
     layout->addWidget(colors);
     layout->addStretch(1);
-    for (QWidget* w : std::initializer_list<QWidget*>{borderColorBox, borderHighlightBox, borderShadowBox, borderColorSwatch, borderHighlightSwatch, borderShadowSwatch, borderColorLabel, borderHighlightLabel, borderShadowLabel})
+    for (QWidget* w : std::initializer_list<QWidget*>{borderColorBox, borderHighlightBox, borderShadowBox,
+                                                      borderColorSwatch, borderHighlightSwatch, borderShadowSwatch,
+                                                      borderColorLabel, borderHighlightLabel, borderShadowLabel})
         w->setEnabled(false);
 
     layout->addWidget(stepButtons(stepFourPage, 4, stepFourPreviousButton, finishButton));
@@ -454,10 +459,14 @@ void TableWizard::buildOnePage()
     auto* pick = new QLabel(QStringLiteral("Pick"), colors);
     grid->addWidget(pick, 0, 2, Qt::AlignHCenter);
     AddColorRows(colors, grid, 1,
-                 {{formBackgroundColorBox, "Text17", formBackgroundColorSwatch, "Label35", nullptr, "", QStringLiteral("Back&ground Color:"), QString()},
-                  {formBorderColorBox, "Text18", formBorderColorSwatch, "Label36", &formBorderColorLabel, "Label33", QStringLiteral("Bor&der Color:"), QString()},
-                  {formBorderLightBox, "Text19", formBorderLightSwatch, "Label37", &formBorderLightLabel, "Label32", QStringLiteral("BorderColor&Light:"), QString()},
-                  {formBorderDarkBox, "Text20", formBorderDarkSwatch, "Label38", &formBorderDarkLabel, "Label31", QStringLiteral("BorderColorDar&k:"), QString()}},
+                 {{formBackgroundColorBox, "Text17", formBackgroundColorSwatch, "Label35", nullptr, "",
+                   QStringLiteral("Back&ground Color:"), QString()},
+                  {formBorderColorBox, "Text18", formBorderColorSwatch, "Label36", &formBorderColorLabel, "Label33",
+                   QStringLiteral("Bor&der Color:"), QString()},
+                  {formBorderLightBox, "Text19", formBorderLightSwatch, "Label37", &formBorderLightLabel, "Label32",
+                   QStringLiteral("BorderColor&Light:"), QString()},
+                  {formBorderDarkBox, "Text20", formBorderDarkSwatch, "Label38", &formBorderDarkLabel, "Label31",
+                   QStringLiteral("BorderColorDar&k:"), QString()}},
                  QString());
     right->addWidget(colors);
     right->addStretch(1);
@@ -478,13 +487,19 @@ void TableWizard::buildOnePage()
     buttons->setContentsMargins(0, 8, 0, 0);
     layout->addLayout(buttons);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{formBorderSizeBox, formBorderSizeUpDown, formAlignTopOption, formAlignBottomOption, formBorderColorBox, formBorderLightBox, formBorderDarkBox,
-                                                      formBorderDarkLabel, formBorderLightLabel, formBorderColorLabel, formBorderColorSwatch, formBorderLightSwatch, formBorderDarkSwatch})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             formBorderSizeBox, formBorderSizeUpDown, formAlignTopOption, formAlignBottomOption, formBorderColorBox,
+             formBorderLightBox, formBorderDarkBox, formBorderDarkLabel, formBorderLightLabel, formBorderColorLabel,
+             formBorderColorSwatch, formBorderLightSwatch, formBorderDarkSwatch})
         w->setEnabled(false);
     // Tab walks the left column top to bottom (the border box before its
     // size), then the caption, the colours and the buttons.
-    QWidget* const tabOrder[] = {formRowsBox, formColumnsBox, formBorderCheck, formBorderSizeBox, formSpacingBox, formPaddingBox, formWidthBox, formHeightBox, formCaptionBox, formAlignTopOption,
-                                 formAlignBottomOption, formBackgroundColorBox, formBorderColorBox, formBorderLightBox, formBorderDarkBox, continueButton, formCancelButton, help};
+    QWidget* const tabOrder[] = {formRowsBox,        formColumnsBox,        formBorderCheck,
+                                 formBorderSizeBox,  formSpacingBox,        formPaddingBox,
+                                 formWidthBox,       formHeightBox,         formCaptionBox,
+                                 formAlignTopOption, formAlignBottomOption, formBackgroundColorBox,
+                                 formBorderColorBox, formBorderLightBox,    formBorderDarkBox,
+                                 continueButton,     formCancelButton,      help};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     connect(continueButton, &QPushButton::clicked, this, &TableWizard::finishOnePage);
@@ -536,17 +551,34 @@ void TableWizard::checkCountsAndGoToStepTwo()
     showStep(2, captionBox);
 }
 
-void TableWizard::goToStepThree() { showStep(3, widthBox); }
-void TableWizard::goToStepFour() { showStep(4, backgroundColorBox); }
-void TableWizard::backToStepThree() { showStep(3, widthBox); }
-void TableWizard::backToStepTwo() { showStep(2, captionBox); }
-void TableWizard::backToStepOne() { showStep(1, rowsBox); }
+void TableWizard::goToStepThree()
+{
+    showStep(3, widthBox);
+}
+void TableWizard::goToStepFour()
+{
+    showStep(4, backgroundColorBox);
+}
+void TableWizard::backToStepThree()
+{
+    showStep(3, widthBox);
+}
+void TableWizard::backToStepTwo()
+{
+    showStep(2, captionBox);
+}
+void TableWizard::backToStepOne()
+{
+    showStep(1, rowsBox);
+}
 
 void TableWizard::enableBorderColors()
 {
     const QString size = borderSizeBox->currentText().trimmed();
     const bool border = !size.isEmpty() && size != QLatin1String("0");
-    for (QWidget* w : std::initializer_list<QWidget*>{borderColorBox, borderHighlightBox, borderShadowBox, borderColorSwatch, borderHighlightSwatch, borderShadowSwatch, borderColorLabel, borderHighlightLabel, borderShadowLabel})
+    for (QWidget* w : std::initializer_list<QWidget*>{borderColorBox, borderHighlightBox, borderShadowBox,
+                                                      borderColorSwatch, borderHighlightSwatch, borderShadowSwatch,
+                                                      borderColorLabel, borderHighlightLabel, borderShadowLabel})
         w->setEnabled(border);
 }
 
@@ -564,8 +596,10 @@ void TableWizard::enableCaptionLocation()
 void TableWizard::enableBorderFields()
 {
     const bool on = formBorderCheck->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{formBorderSizeBox, formBorderSizeUpDown, formBorderColorBox, formBorderLightBox, formBorderDarkBox, formBorderDarkLabel, formBorderLightLabel, formBorderColorLabel,
-                                                      formBorderColorSwatch, formBorderLightSwatch, formBorderDarkSwatch})
+    for (QWidget* w : std::initializer_list<QWidget*>{formBorderSizeBox, formBorderSizeUpDown, formBorderColorBox,
+                                                      formBorderLightBox, formBorderDarkBox, formBorderDarkLabel,
+                                                      formBorderLightLabel, formBorderColorLabel, formBorderColorSwatch,
+                                                      formBorderLightSwatch, formBorderDarkSwatch})
         w->setEnabled(on);
     // The background colour and its swatch stay enabled either way.
     if (on)

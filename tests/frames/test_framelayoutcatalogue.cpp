@@ -147,9 +147,8 @@ private slots:
             clickRow(child<QListWidget>(w, "List1"), 3);
             rows3 = shownRows(w);
             QVERIFY(previewBox(w, SideSlot)->isVisible() && !previewBox(w, TopSlot)->isVisible());
-            QCOMPARE(previewBox(w, SideSlot)->geometry(),
-                     QRect(TwipsToPixelsX(&w, 120), TwipsToPixelsY(&w, 240), TwipsToPixelsX(&w, 615),
-                           TwipsToPixelsY(&w, 3100)));
+            QCOMPARE(previewBox(w, SideSlot)->geometry(), QRect(TwipsToPixelsX(&w, 120), TwipsToPixelsY(&w, 240),
+                                                                TwipsToPixelsX(&w, 615), TwipsToPixelsY(&w, 3100)));
             click(child<QPushButton>(w, "Command1"));
             QCoreApplication::processEvents();
             main3 = urlBox(w, MainSlot)->geometry();
@@ -241,25 +240,28 @@ private slots:
         bool openWhileColouring = false;
         int yields = 0;
         const QString files[4] = {"banner.htm", "home.htm", "footer.htm", "menu.htm"};
-        wizard([&](FrameLayoutCatalogue& w) {
-            clickRow(child<QListWidget>(w, "List1"), 9);
-            click(child<QPushButton>(w, "Command1"));
-            for (int slot = 0; slot < kFrameSlots; ++slot)
-                typeInto(urlBox(w, slot), files[slot]);
-            click(child<QPushButton>(w, "Command1"));
-            typeInto(nameBox(w, MainSlot), " content ");
-            click(child<QPushButton>(w, "Command1"));
-            QCOMPARE(child<QLabel>(w, "Label8")->text(), QString("Default frame sizes have been used.  They can be edited in the HTML "
-                                               "code by changing the existing percentages or by specifying dimensions "
-                                               "in pixels.\n\nOther frame properties can be added.  Check the help "
-                                               "file for other properties that you can use."));
-            SetColorizeSliceForTesting(256, [&] {
-                ++yields;
-                openWhileColouring = w.isVisible();
-            });
-            click(child<QPushButton>(w, "Command1"));   // Done
-            SetColorizeSliceForTesting(0);
-        }, true);
+        wizard(
+            [&](FrameLayoutCatalogue& w) {
+                clickRow(child<QListWidget>(w, "List1"), 9);
+                click(child<QPushButton>(w, "Command1"));
+                for (int slot = 0; slot < kFrameSlots; ++slot)
+                    typeInto(urlBox(w, slot), files[slot]);
+                click(child<QPushButton>(w, "Command1"));
+                typeInto(nameBox(w, MainSlot), " content ");
+                click(child<QPushButton>(w, "Command1"));
+                QCOMPARE(child<QLabel>(w, "Label8")->text(),
+                         QString("Default frame sizes have been used.  They can be edited in the HTML "
+                                 "code by changing the existing percentages or by specifying dimensions "
+                                 "in pixels.\n\nOther frame properties can be added.  Check the help "
+                                 "file for other properties that you can use."));
+                SetColorizeSliceForTesting(256, [&] {
+                    ++yields;
+                    openWhileColouring = w.isVisible();
+                });
+                click(child<QPushButton>(w, "Command1"));   // Done
+                SetColorizeSliceForTesting(0);
+            },
+            true);
         QCOMPARE(fx.results.value("CstmFrame"), int(QDialog::Accepted));
         const QString frameset = CatalogueFramesetText(9, {files[0], files[1], files[2], files[3]}, {"", " content ", "", ""});
         QVERIFY(frameset.contains("<FRAME SRC=\"home.htm\" NAME=\"content\">"));
@@ -311,7 +313,7 @@ private slots:
             QTest::keyClick(focused(), Qt::Key_Down);
             QTest::keyClick(focused(), Qt::Key_Down);   // "Side frame only"
             QTest::keyClick(focused(), Qt::Key_Return);
-            QCOMPARE(focused(), child<QPushButton>(w, "Command1"));             // no top frame in this layout
+            QCOMPARE(focused(), child<QPushButton>(w, "Command1"));   // no top frame in this layout
             QTest::keyClick(focused(), Qt::Key_Tab);     // Cancel
             QTest::keyClick(focused(), Qt::Key_Tab);     // the main frame's address
             typeHere("home.htm");
@@ -319,7 +321,7 @@ private slots:
             QTest::keyClick(focused(), Qt::Key_Tab);
             typeHere("menu.htm");
             QTest::keyClick(focused(), Qt::Key_Return);
-            QCOMPARE(focused(), child<QPushButton>(w, "Command1"));             // no top frame's name either
+            QCOMPARE(focused(), child<QPushButton>(w, "Command1"));   // no top frame's name either
             QTest::keyClick(focused(), Qt::Key_Tab);
             QTest::keyClick(focused(), Qt::Key_Tab);     // the main frame's name
             typeHere("nav");
@@ -430,13 +432,13 @@ private slots:
         ui().cancelFile();
         QStringList addresses;
         inlineFrame([&](InlineFrameDialog& d) {
-            click(child<QToolButton>(d, "cmdFavorites"));              // the shortcut's address
+            click(child<QToolButton>(d, "cmdFavorites"));   // the shortcut's address
             addresses << child<QComboBox>(d, "Combo1")->currentText();
-            click(child<QToolButton>(d, "cmdFavorites"));              // cancelled: kept
+            click(child<QToolButton>(d, "cmdFavorites"));   // cancelled: kept
             addresses << child<QComboBox>(d, "Combo1")->currentText();
-            click(child<QToolButton>(d, "cmdBrowse"));                 // the bare file name
+            click(child<QToolButton>(d, "cmdBrowse"));   // the bare file name
             addresses << child<QComboBox>(d, "Combo1")->currentText();
-            click(child<QToolButton>(d, "cmdBrowse"));                 // cancelled: kept
+            click(child<QToolButton>(d, "cmdBrowse"));   // cancelled: kept
             addresses << child<QComboBox>(d, "Combo1")->currentText();
             QCOMPARE(focused(), child<QComboBox>(d, "Combo1"));
             typeInto(child<QLineEdit>(d, "Text1"), "300");

@@ -83,7 +83,9 @@ private slots:
             caption = chooser.windowTitle();
             heading = child<QGroupBox>(chooser, "Frame1")->title();
             catalogueEnabled = child<QPushButton>(chooser, "Command2")->isEnabled();
-            defaultButton = child<QPushButton>(chooser, "Command2")->isDefault() ? "Command2" : child<QPushButton>(chooser, "Command1")->isDefault() ? "Command1" : "";
+            defaultButton = child<QPushButton>(chooser, "Command2")->isDefault()   ? "Command2"
+                            : child<QPushButton>(chooser, "Command1")->isDefault() ? "Command1"
+                                                                                   : "";
             QTest::keyClick(focused(), Qt::Key_F1);
             if (auto* help = fx.session.window->findChild<HelpWindow*>())
                 helpTopic = help->Topic();
@@ -167,9 +169,11 @@ private slots:
             for (int cell = 1; cell <= 6; ++cell) {
                 captions << child<QLabel>(builder, "Label6")->text();
                 if (cell == 2)
-                    carried << child<QComboBox>(builder, "Combo1")->currentText() << child<QLineEdit>(builder, "Text2")->text() << child<QComboBox>(builder, "Combo2")->currentText()
-                            << (child<QCheckBox>(builder, "Check2")->isChecked() ? "checked" : "unchecked") << child<QLineEdit>(builder, "Text4")->text()
-                            << child<QLineEdit>(builder, "Text3")->text();
+                    carried << child<QComboBox>(builder, "Combo1")->currentText()
+                            << child<QLineEdit>(builder, "Text2")->text()
+                            << child<QComboBox>(builder, "Combo2")->currentText()
+                            << (child<QCheckBox>(builder, "Check2")->isChecked() ? "checked" : "unchecked")
+                            << child<QLineEdit>(builder, "Text4")->text() << child<QLineEdit>(builder, "Text3")->text();
                 typeHere(QString("page%1.htm").arg(cell));
                 if (cell == 1) {
                     typeInto(child<QLineEdit>(builder, "Text2"), "menu");
@@ -232,7 +236,9 @@ private slots:
             QTest::keyClick(focused(), Qt::Key_Tab);
             QTest::keyClick(focused(), Qt::Key_PageDown);
             QTest::keyClick(focused(), Qt::Key_Down);
-            bars = QString("%1 %2").arg(child<QScrollBar>(builder, "HScroll1")->value()).arg(child<QScrollBar>(builder, "VScroll1")->value());
+            bars = QString("%1 %2")
+                       .arg(child<QScrollBar>(builder, "HScroll1")->value())
+                       .arg(child<QScrollBar>(builder, "VScroll1")->value());
             QTest::keyClick(focused(), Qt::Key_Return);   // Next
             typeHere("a.htm");
             QTest::keyClick(focused(), Qt::Key_Return);   // Enter Frame Cell Properties

@@ -92,8 +92,11 @@ private slots:
             clickCell(*cellGrid(t), 1, 1);
             clickCell(*cellGrid(t), 2, 2, Qt::ShiftModifier);
             changeProperties(t, [&](CellPropertiesDialog& c) {
-                seen << c.windowTitle() + "|" + QApplication::focusWidget()->objectName() + "|" + Gui::child<QLineEdit>(c, "txtRowSpan")->text()
-                            + Gui::child<QComboBox>(c, "cmbHorizAlign")->currentText() + "|" + Gui::child<QLineEdit>(c, "txtRow")->text() + "x" + Gui::child<QLineEdit>(c, "txtCol")->text();
+                seen << c.windowTitle() + "|" + QApplication::focusWidget()->objectName() + "|"
+                            + Gui::child<QLineEdit>(c, "txtRowSpan")->text()
+                            + Gui::child<QComboBox>(c, "cmbHorizAlign")->currentText() + "|"
+                            + Gui::child<QLineEdit>(c, "txtRow")->text() + "x"
+                            + Gui::child<QLineEdit>(c, "txtCol")->text();
                 seen << QString::number(Gui::child<QLineEdit>(c, "txtBorderColor")->isEnabled());
                 chooseItem(Gui::child<QComboBox>(c, "cmbHorizAlign"), "Center");
                 click(Gui::child<QPushButton>(c, "cmdOK"));
@@ -117,17 +120,20 @@ private slots:
     {
         TextControl* box = document("", 0, 0);
         prefs.TagCase = 0;
-        tables.designTable("2", "1", [&](TableGridEditor& t) {
-            fillCells(t, {"Item", "Tea"});
-            clickCell(*cellGrid(t), 1, 1);
-            clickButton(t, "Header");
-            clickCell(*cellGrid(t), 2, 1);
-            chooseItem(Gui::child<QComboBox>(t, "cmbFontName"), "Courier New");
-            QTest::mouseClick(Gui::child<QPushButton>(t, "Command1"), Qt::LeftButton);
-        }, [](TableWizard& w) {
-            Gui::child<QLineEdit>(w, "Text1")->setFocus();
-            type("Prices");
-        });
+        tables.designTable(
+            "2", "1",
+            [&](TableGridEditor& t) {
+                fillCells(t, {"Item", "Tea"});
+                clickCell(*cellGrid(t), 1, 1);
+                clickButton(t, "Header");
+                clickCell(*cellGrid(t), 2, 1);
+                chooseItem(Gui::child<QComboBox>(t, "cmbFontName"), "Courier New");
+                QTest::mouseClick(Gui::child<QPushButton>(t, "Command1"), Qt::LeftButton);
+            },
+            [](TableWizard& w) {
+                Gui::child<QLineEdit>(w, "Text1")->setFocus();
+                type("Prices");
+            });
         QCOMPARE(box->Text(), QString("<table border=\"0\">\r\n<caption align=\"top\">Prices</caption>\r\n"
                                       "\t<tr>\r\n\t\t<th>Item</th></tr>\r\n"
                                       "\t<tr>\r\n\t\t<td><font face=\"courier new\">Tea</font></td></tr>\r\n"
@@ -154,13 +160,15 @@ private slots:
             // A stored span shows when one cell is selected.
             clickCell(*cellGrid(t), 1, 1);
             changeProperties(t, [&](CellPropertiesDialog& c) {
-                spans << Gui::child<QLineEdit>(c, "txtRowSpan")->text() + Gui::child<QLineEdit>(c, "txtColSpan")->text() + QString::number(c.Changed(CellPropertiesDialog::RowSpan));
+                spans << Gui::child<QLineEdit>(c, "txtRowSpan")->text() + Gui::child<QLineEdit>(c, "txtColSpan")->text()
+                             + QString::number(c.Changed(CellPropertiesDialog::RowSpan));
                 c.reject();
             });
             // A block: a click into the empty row span box, then OK.
             clickCell(*cellGrid(t), 2, 1, Qt::ShiftModifier);
             changeProperties(t, [&](CellPropertiesDialog& c) {
-                spans << Gui::child<QLineEdit>(c, "txtRowSpan")->text() + "|" + QString::number(c.Changed(CellPropertiesDialog::RowSpan));
+                spans << Gui::child<QLineEdit>(c, "txtRowSpan")->text() + "|"
+                             + QString::number(c.Changed(CellPropertiesDialog::RowSpan));
                 QTest::mouseClick(Gui::child<QLineEdit>(c, "txtRowSpan"), Qt::LeftButton);
                 click(Gui::child<QPushButton>(c, "cmdOK"));
             });
@@ -252,7 +260,8 @@ private slots:
                 type("4");
                 showSizePage(c);
                 click(Gui::child<QPushButton>(c, "cmdOK"));
-                seen << QString::number(c.isVisible()) + "|" + QString::number(Gui::child<QTabWidget>(c, "TabStrip1")->currentIndex()) + "|"
+                seen << QString::number(c.isVisible()) + "|"
+                            + QString::number(Gui::child<QTabWidget>(c, "TabStrip1")->currentIndex()) + "|"
                             + QApplication::focusWidget()->objectName() + "|" + tableModel.CellRowSpan(1, 1);
                 showSizePage(c);
                 seen << QApplication::focusWidget()->objectName();
@@ -331,7 +340,8 @@ private slots:
                 seen << Gui::child<ColorSwatch>(c, "lblBackgroundColor")->color().name();
                 ui().answerColor(QColor(0xAB, 0xCD, 0xEF));
                 QTest::mouseClick(Gui::child<ColorSwatch>(c, "lblBackgroundColor"), Qt::LeftButton);
-                seen << Gui::child<QLineEdit>(c, "txtBackgroundColor")->text() + "|" + QApplication::focusWidget()->objectName();
+                seen << Gui::child<QLineEdit>(c, "txtBackgroundColor")->text() + "|"
+                            + QApplication::focusWidget()->objectName();
                 click(Gui::child<QPushButton>(c, "cmdOK"));
                 return c.result();
             });
@@ -383,17 +393,20 @@ private slots:
             QVERIFY(QFileInfo::exists(HelpWindow::PageFor(topics.last())));
             QVERIFY(HelpWindow::PageFor(topics.last()) != HelpWindow::PageFor(0));
         };
-        tables.designTable("1", "1", [&](TableGridEditor& t) {
-            QTest::mouseClick(Gui::child<QPushButton>(t, "Command8"), Qt::LeftButton);
-            help();
-            changeProperties(t, [&](CellPropertiesDialog& c) {
-                QTest::mouseClick(c.findChild<QPushButton*>("cmdHelp"), Qt::LeftButton);
+        tables.designTable(
+            "1", "1",
+            [&](TableGridEditor& t) {
+                QTest::mouseClick(Gui::child<QPushButton>(t, "Command8"), Qt::LeftButton);
+                help();
+                changeProperties(t, [&](CellPropertiesDialog& c) {
+                    QTest::mouseClick(c.findChild<QPushButton*>("cmdHelp"), Qt::LeftButton);
+                    help();
+                });
+            },
+            [&](TableWizard& w) {
+                QTest::mouseClick(w.findChild<QPushButton*>("cmdHelp(1)"), Qt::LeftButton);
                 help();
             });
-        }, [&](TableWizard& w) {
-            QTest::mouseClick(w.findChild<QPushButton*>("cmdHelp(1)"), Qt::LeftButton);
-            help();
-        });
         ui().onDialog("Convert", [&](QDialog& dialog) {
             QTest::mouseClick(Gui::child<QPushButton>(dialog, "Command5"), Qt::LeftButton);
             help();

@@ -95,8 +95,8 @@ private slots:
             activate(c);
             seen << c.windowTitle();
             const auto option = [&c](const char* name) { return Gui::child<QRadioButton>(c, name); };
-            for (QRadioButton* button : {option("Option1"), option("Option2"), option("Option3"), option("optUserDefined"),
-                                         option("Option4")})
+            for (QRadioButton* button :
+                 {option("Option1"), option("Option2"), option("Option3"), option("optUserDefined"), option("Option4")})
                 if (button->isChecked())
                     seen << button->objectName();
             if (item == "mnuListCnvrt") {
@@ -112,7 +112,8 @@ private slots:
                 click(option("Option3"));
                 Gui::child<QLineEdit>(c, "Text1")->setFocus();
                 type("|");   // typing chooses the user-defined delimiter
-                seen << QString::number(option("optUserDefined")->isChecked()) + QString::number(option("Option3")->isChecked());
+                seen << QString::number(option("optUserDefined")->isChecked())
+                            + QString::number(option("Option3")->isChecked());
             }
             click(Gui::child<QPushButton>(c, "Command1"));
             return c.result();

@@ -51,21 +51,29 @@ private slots:
             type("abc");
             seen << cellGrid(t)->TextMatrix(1, 1) + "|" + QApplication::focusWidget()->objectName();
             pressKey(Qt::Key_Return);
-            seen << QString("%1,%2|%3").arg(cellGrid(t)->Row()).arg(cellGrid(t)->Col()).arg(Gui::child<QLineEdit>(t, "Text7")->text());
+            seen << QString("%1,%2|%3")
+                        .arg(cellGrid(t)->Row())
+                        .arg(cellGrid(t)->Col())
+                        .arg(Gui::child<QLineEdit>(t, "Text7")->text());
             // Back on the first cell through the grid: "x" replaces "abc".
             clickCell(*cellGrid(t), 1, 1);
-            seen << Gui::child<QLineEdit>(t, "Text7")->text() + "|" + QString::number(Gui::child<QLineEdit>(t, "Text7")->cursorPosition()) + "|"
+            seen << Gui::child<QLineEdit>(t, "Text7")->text() + "|"
+                        + QString::number(Gui::child<QLineEdit>(t, "Text7")->cursorPosition()) + "|"
                         + QApplication::focusWidget()->objectName();
             cellGrid(t)->setFocus();
             type("x");
-            seen << cellGrid(t)->TextMatrix(1, 1) + "|" + QString::number(Gui::child<QLineEdit>(t, "Text7")->cursorPosition()) + "|"
+            seen << cellGrid(t)->TextMatrix(1, 1) + "|"
+                        + QString::number(Gui::child<QLineEdit>(t, "Text7")->cursorPosition()) + "|"
                         + QApplication::focusWidget()->objectName();
             type("yz");
             seen << cellGrid(t)->TextMatrix(1, 1);
             // Enter in the grid moves down without typing.
             cellGrid(t)->setFocus();
             pressKey(Qt::Key_Return);
-            seen << QString("%1,%2|%3").arg(cellGrid(t)->Row()).arg(cellGrid(t)->Col()).arg(cellGrid(t)->TextMatrix(1, 1));
+            seen << QString("%1,%2|%3")
+                        .arg(cellGrid(t)->Row())
+                        .arg(cellGrid(t)->Col())
+                        .arg(cellGrid(t)->TextMatrix(1, 1));
         });
         QCOMPARE(seen, (QStringList{"abc|Text7", "2,1|", "abc|3|Text7", "x|1|Text7", "xyz", "2,1|xyz"}));
     }
@@ -80,7 +88,10 @@ private slots:
             pressKey(Qt::Key_Tab);
             type("c");
             pressKey(Qt::Key_Tab);   // the last column: stays
-            seen << QString("%1,%2|%3").arg(cellGrid(t)->Row()).arg(cellGrid(t)->Col()).arg(Gui::child<QLineEdit>(t, "Text7")->text());
+            seen << QString("%1,%2|%3")
+                        .arg(cellGrid(t)->Row())
+                        .arg(cellGrid(t)->Col())
+                        .arg(Gui::child<QLineEdit>(t, "Text7")->text());
             pressKey(Qt::Key_Return);
             pressKey(Qt::Key_Return);   // the last row: stays
             const TableGrid::Block block = cellGrid(t)->Selection();
@@ -91,7 +102,8 @@ private slots:
             seen << QString::number(cellGrid(t)->Selection().single());
             Gui::child<QLineEdit>(t, "Text7")->setFocus();
             type("q");
-            seen << QString::number(cellGrid(t)->Selection().single()) + "|" + QApplication::focusWidget()->objectName();
+            seen << QString::number(cellGrid(t)->Selection().single()) + "|"
+                        + QApplication::focusWidget()->objectName();
             seen << cellGrid(t)->TextMatrix(1, 1) + cellGrid(t)->TextMatrix(1, 2) + cellGrid(t)->TextMatrix(1, 3) + "|"
                         + QString::number(t.isVisible());
         });
@@ -155,14 +167,16 @@ private slots:
             seen << tableModel.CellFontFace(1, 1) + "|" + QString::number(MainCommonDialog().Flags);
             ui().answerColor(QColor(0x12, 0x34, 0x56));
             QTest::mouseClick(Gui::child<ColorSwatch>(t, "picSelectFontColor"), Qt::LeftButton);
-            seen << tableModel.CellFontColor(1, 1) + "|" + Gui::child<ColorSwatch>(t, "picSelectFontColor")->color().name() + "|"
+            seen << tableModel.CellFontColor(1, 1) + "|"
+                        + Gui::child<ColorSwatch>(t, "picSelectFontColor")->color().name() + "|"
                         + QApplication::focusWidget()->objectName();
             clickCell(*cellGrid(t), 2, 2);
-            seen << QString::number(header->isChecked()) + "|" + Gui::child<QComboBox>(t, "cmbFontName")->currentText() + "|"
-                        + Gui::child<QLineEdit>(t, "txtFontColor")->text() + "|" + Gui::child<ColorSwatch>(t, "picSelectFontColor")->color().name();
+            seen << QString::number(header->isChecked()) + "|" + Gui::child<QComboBox>(t, "cmbFontName")->currentText()
+                        + "|" + Gui::child<QLineEdit>(t, "txtFontColor")->text() + "|"
+                        + Gui::child<ColorSwatch>(t, "picSelectFontColor")->color().name();
             clickCell(*cellGrid(t), 1, 1);
-            seen << QString::number(header->isChecked()) + "|" + Gui::child<QComboBox>(t, "cmbFontName")->currentText() + "|"
-                        + Gui::child<QLineEdit>(t, "txtFontColor")->text();
+            seen << QString::number(header->isChecked()) + "|" + Gui::child<QComboBox>(t, "cmbFontName")->currentText()
+                        + "|" + Gui::child<QLineEdit>(t, "txtFontColor")->text();
             clickButton(t, "Header");   // released: an ordinary cell again
             seen << QString::number(int(tableModel.CellHeader(1, 1))) + QString::number(tableModel.IsHeaderCell(1, 1));
             // The header button for a block.

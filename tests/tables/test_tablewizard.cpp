@@ -252,7 +252,8 @@ private slots:
             if (!activate(wizard))
                 return -1;
             checked = QApplication::focusWidget() == Gui::child<QLineEdit>(wizard, "Text9") && wizard.IsFourStep()
-                      && Gui::child<QLabel>(wizard, "lblHeading")->text() == "Step 1" && !Gui::child<QPushButton>(wizard, "Command10")->isEnabled();
+                      && Gui::child<QLabel>(wizard, "lblHeading")->text() == "Step 1"
+                      && !Gui::child<QPushButton>(wizard, "Command10")->isEnabled();
             type(rows);
             click(Gui::child<QPushButton>(wizard, "Command7"));
             checked = checked && wizard.CurrentStep() == 1 && Gui::child<QLineEdit>(wizard, "Text9")->text().isEmpty()
@@ -260,7 +261,8 @@ private slots:
             // Then the columns box is checked the same way.
             type("3");
             click(Gui::child<QPushButton>(wizard, "Command7"));
-            checked = checked && wizard.CurrentStep() == 1 && QApplication::focusWidget() == Gui::child<QLineEdit>(wizard, "Text10");
+            checked = checked && wizard.CurrentStep() == 1
+                      && QApplication::focusWidget() == Gui::child<QLineEdit>(wizard, "Text10");
             click(Gui::child<QPushButton>(wizard, "cmdCancel(0)"));
             return wizard.result();
         });
@@ -310,13 +312,16 @@ private slots:
             Gui::child<QLineEdit>(w, "Text10")->setFocus();
             type("2");
             click(Gui::child<QPushButton>(w, "Command7"));
-            seen << Gui::child<QLabel>(w, "lblHeading")->text() + "/" + Gui::child<QLabel>(w, "lblHeadingText")->text() + "/" + QApplication::focusWidget()->objectName();
+            seen << Gui::child<QLabel>(w, "lblHeading")->text() + "/" + Gui::child<QLabel>(w, "lblHeadingText")->text()
+                        + "/" + QApplication::focusWidget()->objectName();
             // Border size: colours follow the text; the caption location follows the caption.
             seen << QString::number(Gui::child<QLineEdit>(w, "Text5")->isEnabled());
             Gui::child<QComboBox>(w, "cmbBorderSize")->setFocus();
             Gui::child<QComboBox>(w, "cmbBorderSize")->lineEdit()->selectAll();
             type("2");
-            seen << QString::number(Gui::child<QLineEdit>(w, "Text5")->isEnabled() && Gui::child<ColorSwatch>(w, "Label17")->isEnabled() && Gui::child<QLabel>(w, "Label13")->isEnabled());
+            seen << QString::number(Gui::child<QLineEdit>(w, "Text5")->isEnabled()
+                                    && Gui::child<ColorSwatch>(w, "Label17")->isEnabled()
+                                    && Gui::child<QLabel>(w, "Label13")->isEnabled());
             Gui::child<QComboBox>(w, "cmbCaptionLocation")->isEnabled() ? seen << "on" : seen << "off";
             Gui::child<QLineEdit>(w, "Text1")->setFocus();
             type("Sales");
@@ -324,7 +329,8 @@ private slots:
             type("!");
             seen << Gui::child<QComboBox>(w, "cmbCaptionLocation")->currentText();
             Gui::child<QLineEdit>(w, "Text1")->clear();
-            seen << QString::number(Gui::child<QComboBox>(w, "cmbCaptionLocation")->isEnabled()) + Gui::child<QComboBox>(w, "cmbCaptionLocation")->currentText();
+            seen << QString::number(Gui::child<QComboBox>(w, "cmbCaptionLocation")->isEnabled())
+                        + Gui::child<QComboBox>(w, "cmbCaptionLocation")->currentText();
             type("Sales");
             click(Gui::child<QPushButton>(w, "Command3"));
             seen << Gui::child<QLabel>(w, "lblHeading")->text() + "/" + QApplication::focusWidget()->objectName();
@@ -343,10 +349,12 @@ private slots:
             type("FFFFCC");
             // Back and forth keeps the fields.
             click(Gui::child<QPushButton>(w, "Command5"));
-            seen << Gui::child<QLabel>(w, "lblHeading")->text() + "/" + Gui::child<QComboBox>(w, "Combo3")->currentText();
+            seen << Gui::child<QLabel>(w, "lblHeading")->text() + "/"
+                        + Gui::child<QComboBox>(w, "Combo3")->currentText();
             click(Gui::child<QPushButton>(w, "Command6"));
             click(Gui::child<QPushButton>(w, "Command8"));
-            seen << Gui::child<QLabel>(w, "lblHeading")->text() + "/" + QApplication::focusWidget()->objectName() + "/" + Gui::child<QLineEdit>(w, "Text9")->text();
+            seen << Gui::child<QLabel>(w, "lblHeading")->text() + "/" + QApplication::focusWidget()->objectName() + "/"
+                        + Gui::child<QLineEdit>(w, "Text9")->text();
             click(Gui::child<QPushButton>(w, "Command7"));
             click(Gui::child<QPushButton>(w, "Command3"));
             click(Gui::child<QPushButton>(w, "Command4"));
@@ -432,8 +440,10 @@ private slots:
             activate(w);
             seen << QString::number(w.IsFourStep()) + QString::number(Gui::child<QWidget>(w, "picHeading")->isVisible())
                         + QApplication::focusWidget()->objectName();
-            seen << QString::number(Gui::child<QLineEdit>(w, "Text13")->isEnabled()) + QString::number(Gui::child<QRadioButton>(w, "Option3")->isEnabled())
-                        + QString::number(Gui::child<QLineEdit>(w, "Text18")->isEnabled()) + QString::number(Gui::child<QLineEdit>(w, "Text17")->isEnabled());
+            seen << QString::number(Gui::child<QLineEdit>(w, "Text13")->isEnabled())
+                        + QString::number(Gui::child<QRadioButton>(w, "Option3")->isEnabled())
+                        + QString::number(Gui::child<QLineEdit>(w, "Text18")->isEnabled())
+                        + QString::number(Gui::child<QLineEdit>(w, "Text17")->isEnabled());
             type("150");
             seen << Gui::child<QLineEdit>(w, "Text12")->text();
             click(Gui::child<QPushButton>(w, "Command9"));
@@ -443,7 +453,8 @@ private slots:
             Gui::child<QLineEdit>(w, "Text11")->setFocus();
             type("3");
             click(Gui::child<QCheckBox>(w, "Check2"));
-            seen << QApplication::focusWidget()->objectName() + QString::number(Gui::child<QLineEdit>(w, "Text18")->isEnabled())
+            seen << QApplication::focusWidget()->objectName()
+                        + QString::number(Gui::child<QLineEdit>(w, "Text18")->isEnabled())
                         + QString::number(Gui::child<ColorSwatch>(w, "Label36")->isEnabled());
             Gui::child<QLineEdit>(w, "Text16")->setFocus();
             type("Cap");
@@ -501,10 +512,13 @@ private slots:
                 type("2");
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 type("2");
-                QPushButton* const next[] = {Gui::child<QPushButton>(w, "Command7"), Gui::child<QPushButton>(w, "Command3"), Gui::child<QPushButton>(w, "Command4")};
+                QPushButton* const next[] = {Gui::child<QPushButton>(w, "Command7"),
+                                             Gui::child<QPushButton>(w, "Command3"),
+                                             Gui::child<QPushButton>(w, "Command4")};
                 for (int i = 0; i < step - 1; ++i) {
                     if (i == 1)
-                        chooseItem(Gui::child<QComboBox>(w, "cmbBorderSize"), "2");   // the border colours of step 4 come on
+                        chooseItem(Gui::child<QComboBox>(w, "cmbBorderSize"),
+                                   "2");   // the border colours of step 4 come on
                     click(next[i]);
                 }
             }
@@ -518,9 +532,13 @@ private slots:
             if (outcome == "help")
                 seen = QTest::qWaitFor([&] { return helpShown() == topic; }, 5000) ? "help" : "no help";
             else if (outcome == "Align Bottom")
-                seen = QTest::qWaitFor([&] { return Gui::child<QRadioButton>(w, "Option4")->isChecked(); }, 5000) ? outcome : "not chosen";
+                seen = QTest::qWaitFor([&] { return Gui::child<QRadioButton>(w, "Option4")->isChecked(); }, 5000)
+                           ? outcome
+                           : "not chosen";
             else
-                seen = QTest::qWaitFor([&] { return Gui::child<QLabel>(w, "lblHeading")->text() == outcome; }, 5000) ? outcome : Gui::child<QLabel>(w, "lblHeading")->text();
+                seen = QTest::qWaitFor([&] { return Gui::child<QLabel>(w, "lblHeading")->text() == outcome; }, 5000)
+                           ? outcome
+                           : Gui::child<QLabel>(w, "lblHeading")->text();
             return int(QDialog::Rejected);
         });
         tables.openWizard();
