@@ -22,48 +22,48 @@ FrameChooser::FrameChooser(QWidget* parent)
     setWindowTitle(QStringLiteral("Frames"));
     setProperty("HelpContextID", kHelpTopic);
 
-    Frame1 = new QGroupBox(QStringLiteral("How do you want to make your Frames?"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Command1 = new QPushButton(QStringLiteral("Do-it-yourself"), Frame1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setToolTip(QStringLiteral("Draw the frame boundaries yourself and fill in each frame"));
-    Command2 = new QPushButton(QStringLiteral("Custom-made Frames templates"), Frame1);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setToolTip(QStringLiteral("Choose one of ten ready-made frame layouts"));
+    choiceGroup = new QGroupBox(QStringLiteral("How do you want to make your Frames?"), this);
+    choiceGroup->setObjectName(QStringLiteral("Frame1"));
+    doItYourselfButton = new QPushButton(QStringLiteral("Do-it-yourself"), choiceGroup);
+    doItYourselfButton->setObjectName(QStringLiteral("Command1"));
+    doItYourselfButton->setToolTip(QStringLiteral("Draw the frame boundaries yourself and fill in each frame"));
+    customMadeButton = new QPushButton(QStringLiteral("Custom-made Frames templates"), choiceGroup);
+    customMadeButton->setObjectName(QStringLiteral("Command2"));
+    customMadeButton->setToolTip(QStringLiteral("Choose one of ten ready-made frame layouts"));
 
     // The catalogue can be chosen only when its window is part of the program.
     const bool catalogue = Dialogs::IsRegistered(kCatalogueWizard);
-    Command2->setEnabled(catalogue);
-    QPushButton* byDefault = catalogue ? Command2 : Command1;
+    customMadeButton->setEnabled(catalogue);
+    QPushButton* byDefault = catalogue ? customMadeButton : doItYourselfButton;
     byDefault->setDefault(true);
-    for (QPushButton* button : {Command1, Command2}) {
+    for (QPushButton* button : {doItYourselfButton, customMadeButton}) {
         button->setAutoDefault(true);
         button->setMinimumHeight(button->sizeHint().height() + 6);
     }
 
-    auto* buttons = new QVBoxLayout(Frame1);
+    auto* buttons = new QVBoxLayout(choiceGroup);
     buttons->setContentsMargins(16, 12, 16, 14);
     buttons->setSpacing(10);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
+    buttons->addWidget(doItYourselfButton);
+    buttons->addWidget(customMadeButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 12);
-    layout->addWidget(Frame1);
+    layout->addWidget(choiceGroup);
 
-    connect(Command1, &QPushButton::clicked, this, &FrameChooser::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &FrameChooser::Command2_Click);
+    connect(doItYourselfButton, &QPushButton::clicked, this, &FrameChooser::chooseDoItYourself);
+    connect(customMadeButton, &QPushButton::clicked, this, &FrameChooser::chooseCustomMade);
     byDefault->setFocus();
     ResizeInTwips(this, 4425, 1995);
 }
 
-void FrameChooser::Command1_Click()
+void FrameChooser::chooseDoItYourself()
 {
     chosen_ = Choice::DoItYourself;
     accept();
 }
 
-void FrameChooser::Command2_Click()
+void FrameChooser::chooseCustomMade()
 {
     chosen_ = Choice::CustomMade;
     accept();

@@ -17,16 +17,15 @@ public:
 
     explicit FrameChooser(QWidget* parent = nullptr);
 
-    QGroupBox* Frame1 = nullptr;
-    QPushButton* Command1 = nullptr;   // Do-it-yourself
-    QPushButton* Command2 = nullptr;   // Custom-made Frames templates
-
     Choice Chosen() const { return chosen_; }
 
-    void Command1_Click();
-    void Command2_Click();
-
 private:
+    void chooseDoItYourself();
+    void chooseCustomMade();
+
+    QGroupBox* choiceGroup = nullptr;
+    QPushButton* doItYourselfButton = nullptr;
+    QPushButton* customMadeButton = nullptr;
     Choice chosen_ = Choice::None;
 };
 

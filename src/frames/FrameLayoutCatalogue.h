@@ -25,42 +25,42 @@ public:
 
     static QString StepText(int step);
 
-    QWidget* lblHeadingBkg = nullptr;
-    QLabel* lblHeading = nullptr;
-    QLabel* lblHeadingText = nullptr;
-    QGroupBox* Frame1 = nullptr;              // the preview
-    QLabel* lblFrame[kFrameSlots] = {};       // lblTopFrame, lblMainFrame, lblBottomFrame, lblSideFrame
-    QLabel* Label6 = nullptr;                 // "Frame Configuration:"
-    QListWidget* List1 = nullptr;
-    QGroupBox* Frame3 = nullptr;              // the addresses
-    QLabel* Label7[kFrameSlots] = {};
-    QComboBox* Combo1[kFrameSlots] = {};
-    QToolButton* cmdBrowse[kFrameSlots] = {};
-    QGroupBox* frameFrameNames = nullptr;
-    QLabel* lblFrameName[kFrameSlots] = {};
-    QLineEdit* txtFrameName[kFrameSlots] = {};
-    QLabel* Label8 = nullptr;                 // the done note
-    QPushButton* Command2 = nullptr;          // Previous
-    QPushButton* Command1 = nullptr;          // Next, then Done
-    QPushButton* Command3 = nullptr;          // Cancel
-
-    int WizardStep = 0;
-
     // The selected layout, or -1.
     int SelectedLayout() const;
-
-    void List1_Click();
-    void Command1_Click();
-    void Command2_Click();
-    void cmdBrowse_Click(int index);
-    void Command3_Click();
-    // Writes the frameset of the fields into the active document.
-    void EnterFrameWiz();
+    // The step shown: 0 the layouts, 1 the addresses, 2 the names, 3 the done note.
+    int Step() const { return step_; }
 
     // Closing by any means gives the focus back to the document.
     void reject() override;
 
 private:
+    void showLayout();
+    void goForward();
+    void goBack();
+    void browseForPage(int index);
+    // Writes the frameset of the fields into the active document.
+    void writeFrameset();
     void showUrlStep();
     void placePreviewBoxes(int layout);
+
+    QWidget* headingBand = nullptr;
+    QLabel* headingLabel = nullptr;
+    QLabel* instructionLabel = nullptr;
+    QGroupBox* previewGroup = nullptr;
+    QLabel* previewBoxes[kFrameSlots] = {};   // lblTopFrame, lblMainFrame, lblBottomFrame, lblSideFrame
+    QLabel* layoutListLabel = nullptr;        // "Frame Configuration:"
+    QListWidget* layoutList = nullptr;
+    QGroupBox* urlGroup = nullptr;
+    QLabel* urlLabels[kFrameSlots] = {};
+    QComboBox* urlBoxes[kFrameSlots] = {};
+    QToolButton* browseButtons[kFrameSlots] = {};
+    QGroupBox* nameGroup = nullptr;
+    QLabel* nameLabels[kFrameSlots] = {};
+    QLineEdit* nameBoxes[kFrameSlots] = {};
+    QLabel* doneLabel = nullptr;              // the done note
+    QPushButton* previousButton = nullptr;
+    QPushButton* nextButton = nullptr;        // Next, then Done
+    QPushButton* cancelButton = nullptr;
+
+    int step_ = 0;
 };

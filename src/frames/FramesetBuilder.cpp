@@ -52,21 +52,21 @@ FramesetBuilder::FramesetBuilder(QWidget* parent)
     setWindowTitle(QStringLiteral("Frame Wizard"));
     setProperty("HelpContextID", kHelpTopic);
 
-    Pages = new QStackedWidget(this);
-    Pages->setObjectName(QStringLiteral("Picture2"));
-    Picture2[0] = buildLayoutPage();
-    Picture2[1] = buildCellPage();
-    Pages->addWidget(Picture2[0]);
-    Pages->addWidget(Picture2[1]);
-    Pages->setCurrentIndex(0);
+    pages = new QStackedWidget(this);
+    pages->setObjectName(QStringLiteral("Picture2"));
+    layoutPage = buildLayoutPage();
+    cellPage = buildCellPage();
+    pages->addWidget(layoutPage);
+    pages->addWidget(cellPage);
+    pages->setCurrentIndex(0);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(Pages);
+    layout->addWidget(pages);
 
-    CurrentCell = 1;
+    currentCell_ = 1;
     showCellCaption();
-    HScroll1->setFocus();
+    firstColumnBar->setFocus();
     ResizeInTwips(this, 6480, 6285);
 }
 
@@ -75,61 +75,61 @@ QWidget* FramesetBuilder::buildLayoutPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("Picture2(0)"));
 
-    Frame2 = named(new QGroupBox(QStringLiteral("Use scrollbars to create Frame layout"), page), "Frame2");
-    Picture1 = new FramePreview(Frame2);
-    HScroll1 = boundaryBar(Frame2, Qt::Horizontal, "HScroll1");
-    HScroll2 = boundaryBar(Frame2, Qt::Horizontal, "HScroll2");
-    VScroll1 = boundaryBar(Frame2, Qt::Vertical, "VScroll1");
-    VScroll2 = boundaryBar(Frame2, Qt::Vertical, "VScroll2");
-    auto* grid = new QGridLayout(Frame2);
+    layoutGroup = named(new QGroupBox(QStringLiteral("Use scrollbars to create Frame layout"), page), "Frame2");
+    preview = new FramePreview(layoutGroup);
+    firstColumnBar = boundaryBar(layoutGroup, Qt::Horizontal, "HScroll1");
+    secondColumnBar = boundaryBar(layoutGroup, Qt::Horizontal, "HScroll2");
+    firstRowBar = boundaryBar(layoutGroup, Qt::Vertical, "VScroll1");
+    secondRowBar = boundaryBar(layoutGroup, Qt::Vertical, "VScroll2");
+    auto* grid = new QGridLayout(layoutGroup);
     grid->setSpacing(2);
     // Centred in the group: the bars on the left and below the picture.
     grid->setColumnStretch(0, 1);
-    grid->addWidget(VScroll1, 0, 1);
-    grid->addWidget(VScroll2, 0, 2);
-    grid->addWidget(Picture1, 0, 3);
-    grid->addWidget(HScroll1, 1, 3);
-    grid->addWidget(HScroll2, 2, 3);
+    grid->addWidget(firstRowBar, 0, 1);
+    grid->addWidget(secondRowBar, 0, 2);
+    grid->addWidget(preview, 0, 3);
+    grid->addWidget(firstColumnBar, 1, 3);
+    grid->addWidget(secondColumnBar, 2, 3);
     grid->setColumnStretch(4, 1);
-    for (QScrollBar* bar : {HScroll1, HScroll2, VScroll1, VScroll2})
-        connect(bar, &QScrollBar::valueChanged, this, &FramesetBuilder::Scroll_Change);
+    for (QScrollBar* bar : {firstColumnBar, secondColumnBar, firstRowBar, secondRowBar})
+        connect(bar, &QScrollBar::valueChanged, this, &FramesetBuilder::showBoundaries);
 
-    Frame1 = named(new QGroupBox(QStringLiteral("Frame Properties"), page), "Frame1");
-    Check1 = named(new QCheckBox(QStringLiteral("Frame Border"), Frame1), "Check1");
-    auto* label1 = named(new QLabel(QStringLiteral("Space between Frames (pixels):"), Frame1), "Label1");
-    Text1 = named(new QLineEdit(Frame1), "Text1");
-    Text1->setFixedWidth(56);
-    label1->setBuddy(Text1);
-    auto* options = new QHBoxLayout(Frame1);
-    options->addWidget(Check1);
+    propertiesGroup = named(new QGroupBox(QStringLiteral("Frame Properties"), page), "Frame1");
+    frameBorderCheck = named(new QCheckBox(QStringLiteral("Frame Border"), propertiesGroup), "Check1");
+    auto* spacingLabel = named(new QLabel(QStringLiteral("Space between Frames (pixels):"), propertiesGroup), "Label1");
+    spacingBox = named(new QLineEdit(propertiesGroup), "Text1");
+    spacingBox->setFixedWidth(56);
+    spacingLabel->setBuddy(spacingBox);
+    auto* options = new QHBoxLayout(propertiesGroup);
+    options->addWidget(frameBorderCheck);
     options->addSpacing(24);
-    options->addWidget(label1);
-    options->addWidget(Text1);
+    options->addWidget(spacingLabel);
+    options->addWidget(spacingBox);
     options->addStretch(1);
 
-    Command8 = MakeHelpButton(page, QStringLiteral("Command8"), QStringLiteral("Click here for help..."));
-    Command2 = named(new QPushButton(QStringLiteral("&Next >>"), page), "Command2");
-    Command1 = named(new QPushButton(QStringLiteral("&Cancel"), page), "Command1");
-    QHBoxLayout* buttons = LayOutWizardButtons(nullptr, Command2, Command1, Command8);
+    helpButton = MakeHelpButton(page, QStringLiteral("Command8"), QStringLiteral("Click here for help..."));
+    nextButton = named(new QPushButton(QStringLiteral("&Next >>"), page), "Command2");
+    cancelButton = named(new QPushButton(QStringLiteral("&Cancel"), page), "Command1");
+    QHBoxLayout* buttons = LayOutWizardButtons(nullptr, nextButton, cancelButton, helpButton);
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Frame2);
-    layout->addWidget(Frame1);
+    layout->addWidget(layoutGroup);
+    layout->addWidget(propertiesGroup);
     layout->addStretch(1);
     layout->addLayout(buttons);
 
-    connect(Command2, &QPushButton::clicked, this, &FramesetBuilder::Command2_Click);
-    connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(nextButton, &QPushButton::clicked, this, &FramesetBuilder::acceptLayout);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    setTabOrder(HScroll1, HScroll2);
-    setTabOrder(HScroll2, VScroll1);
-    setTabOrder(VScroll1, VScroll2);
-    setTabOrder(VScroll2, Check1);
-    setTabOrder(Check1, Text1);
-    setTabOrder(Text1, Command2);
-    setTabOrder(Command2, Command1);
-    setTabOrder(Command1, Command8);
+    setTabOrder(firstColumnBar, secondColumnBar);
+    setTabOrder(secondColumnBar, firstRowBar);
+    setTabOrder(firstRowBar, secondRowBar);
+    setTabOrder(secondRowBar, frameBorderCheck);
+    setTabOrder(frameBorderCheck, spacingBox);
+    setTabOrder(spacingBox, nextButton);
+    setTabOrder(nextButton, cancelButton);
+    setTabOrder(cancelButton, helpButton);
     return page;
 }
 
@@ -138,184 +138,189 @@ QWidget* FramesetBuilder::buildCellPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("Picture2(1)"));
 
-    Label5 = named(new QLabel(QStringLiteral("Frame cells are numbered from left to right, then top to bottom, as shown "
-                                             "------------>")
-                                  + QString(20, u' ')
-                                  + QStringLiteral("Fill in the boxes below for each frame cell.  The current frame "
-                                                   "is noted in the lower left corner of this dialog box."),
-                              page),
-                   "Label5");
-    Label5->setWordWrap(true);
-    Picture4 = new CellNumbersPicture(page);
+    instructionsLabel =
+        named(new QLabel(QStringLiteral("Frame cells are numbered from left to right, then top to bottom, as shown "
+                                        "------------>")
+                             + QString(20, u' ')
+                             + QStringLiteral("Fill in the boxes below for each frame cell.  The current frame "
+                                              "is noted in the lower left corner of this dialog box."),
+                         page),
+              "Label5");
+    instructionsLabel->setWordWrap(true);
+    cellNumbers = new CellNumbersPicture(page);
     auto* top = new QHBoxLayout;
-    top->addWidget(Label5, 1);
+    top->addWidget(instructionsLabel, 1);
     top->addSpacing(8);
-    top->addWidget(Picture4, 0, Qt::AlignTop);
+    top->addWidget(cellNumbers, 0, Qt::AlignTop);
 
-    auto* frame5 = named(new QGroupBox(QStringLiteral("URL"), page), "Frame5");
-    Combo1 = named(new QComboBox(frame5), "Combo1",
+    auto* urlGroup = named(new QGroupBox(QStringLiteral("URL"), page), "Frame5");
+    urlBox = named(new QComboBox(urlGroup), "Combo1",
                    "This is the URL (address) of the Web page that will be displayed in the frame");
-    Combo1->setEditable(true);
-    Combo1->setCompleter(nullptr);   // what is typed stays as typed
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    urlBox->setEditable(true);
+    urlBox->setCompleter(nullptr);   // what is typed stays as typed
+    urlBox->setInsertPolicy(QComboBox::NoInsert);
     for (int n = 1; n <= 20; ++n)
-        Combo1->addItem(prefs.FavoriteURLs[n]);
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(QString());
-    Command14 = MakePictureButton(frame5, "Command14", Picture::OpenFolder, QStringLiteral("Browse for Web page..."));
-    Command6 = MakePictureButton(frame5, "Command6", Picture::Favorites,
-                                 QStringLiteral("Browse Internet Explorer Favorites..."));
-    auto* urlRow = new QHBoxLayout(frame5);
-    urlRow->addWidget(Combo1, 1);
-    urlRow->addWidget(Command14);
-    urlRow->addWidget(Command6);
+        urlBox->addItem(prefs.FavoriteURLs[n]);
+    urlBox->setCurrentIndex(-1);
+    urlBox->setEditText(QString());
+    browseButton =
+        MakePictureButton(urlGroup, "Command14", Picture::OpenFolder, QStringLiteral("Browse for Web page..."));
+    favoritesButton = MakePictureButton(urlGroup, "Command6", Picture::Favorites,
+                                        QStringLiteral("Browse Internet Explorer Favorites..."));
+    auto* urlRow = new QHBoxLayout(urlGroup);
+    urlRow->addWidget(urlBox, 1);
+    urlRow->addWidget(browseButton);
+    urlRow->addWidget(favoritesButton);
 
-    auto* frame4 = named(new QGroupBox(QStringLiteral("Frame Name"), page), "Frame4");
-    auto* label7 = named(new QLabel(QStringLiteral("Type a name for this frame cell:"), frame4), "Label7");
-    Text2 = named(new QLineEdit(frame4), "Text2", "This is the name for this particular frame");
-    label7->setBuddy(Text2);
-    auto* nameRow = new QHBoxLayout(frame4);
-    nameRow->addWidget(label7);
-    nameRow->addWidget(Text2, 1);
+    auto* nameGroup = named(new QGroupBox(QStringLiteral("Frame Name"), page), "Frame4");
+    auto* nameLabel = named(new QLabel(QStringLiteral("Type a name for this frame cell:"), nameGroup), "Label7");
+    nameBox = named(new QLineEdit(nameGroup), "Text2", "This is the name for this particular frame");
+    nameLabel->setBuddy(nameBox);
+    auto* nameRow = new QHBoxLayout(nameGroup);
+    nameRow->addWidget(nameLabel);
+    nameRow->addWidget(nameBox, 1);
 
-    auto* frame3 = named(new QGroupBox(QStringLiteral("Layout (optional)"), page), "Frame3");
-    auto* label4 = named(new QLabel(QStringLiteral("Scrollbars:"), frame3), "Label4");
-    Combo2 = named(new QComboBox(frame3), "Combo2", "This specifies the type of scrollbars for the frame");
-    Combo2->setEditable(true);
-    Combo2->setCompleter(nullptr);   // what is typed stays as typed
-    Combo2->setInsertPolicy(QComboBox::NoInsert);
-    Combo2->addItems({QStringLiteral("Auto"), QStringLiteral("No"), QStringLiteral("Yes")});
-    Combo2->setCurrentIndex(-1);
-    Combo2->setEditText(QString());
-    Combo2->setMinimumWidth(100);
-    label4->setBuddy(Combo2);
-    Check2 = named(new QCheckBox(QStringLiteral("Resizeable"), frame3), "Check2",
-                   "This allows the user to click on frame borders and resize the frame on the Web page");
-    auto* label2 = named(new QLabel(QStringLiteral("Margin Height:"), frame3), "Label2");
-    Text4 = named(new QLineEdit(frame3), "Text4", "This is the height of the frame margin, specified in pixels");
-    UpDown1 = named(new UpDown(Text4, 0, 500, frame3), "UpDown1");
-    label2->setBuddy(Text4);
-    auto* label3 = named(new QLabel(QStringLiteral("Margin Width:"), frame3), "Label3");
-    Text3 = named(new QLineEdit(frame3), "Text3", "This is the width of the frame margin, specified in pixels");
-    UpDown2 = named(new UpDown(Text3, 0, 500, frame3), "UpDown2");
-    label3->setBuddy(Text3);
-    auto* options = new QGridLayout(frame3);
+    auto* optionsGroup = named(new QGroupBox(QStringLiteral("Layout (optional)"), page), "Frame3");
+    auto* scrollingLabel = named(new QLabel(QStringLiteral("Scrollbars:"), optionsGroup), "Label4");
+    scrollingBox = named(new QComboBox(optionsGroup), "Combo2", "This specifies the type of scrollbars for the frame");
+    scrollingBox->setEditable(true);
+    scrollingBox->setCompleter(nullptr);   // what is typed stays as typed
+    scrollingBox->setInsertPolicy(QComboBox::NoInsert);
+    scrollingBox->addItems({QStringLiteral("Auto"), QStringLiteral("No"), QStringLiteral("Yes")});
+    scrollingBox->setCurrentIndex(-1);
+    scrollingBox->setEditText(QString());
+    scrollingBox->setMinimumWidth(100);
+    scrollingLabel->setBuddy(scrollingBox);
+    resizeableCheck = named(new QCheckBox(QStringLiteral("Resizeable"), optionsGroup), "Check2",
+                            "This allows the user to click on frame borders and resize the frame on the Web page");
+    auto* marginHeightLabel = named(new QLabel(QStringLiteral("Margin Height:"), optionsGroup), "Label2");
+    marginHeightBox =
+        named(new QLineEdit(optionsGroup), "Text4", "This is the height of the frame margin, specified in pixels");
+    marginHeightUpDown = named(new UpDown(marginHeightBox, 0, 500, optionsGroup), "UpDown1");
+    marginHeightLabel->setBuddy(marginHeightBox);
+    auto* marginWidthLabel = named(new QLabel(QStringLiteral("Margin Width:"), optionsGroup), "Label3");
+    marginWidthBox =
+        named(new QLineEdit(optionsGroup), "Text3", "This is the width of the frame margin, specified in pixels");
+    marginWidthUpDown = named(new UpDown(marginWidthBox, 0, 500, optionsGroup), "UpDown2");
+    marginWidthLabel->setBuddy(marginWidthBox);
+    auto* options = new QGridLayout(optionsGroup);
     options->setHorizontalSpacing(8);
-    options->addWidget(label4, 0, 0);
-    options->addWidget(Combo2, 0, 1);
-    options->addWidget(Check2, 0, 3);
-    options->addWidget(label2, 1, 0);
-    options->addWidget(fieldRow(frame3, {Text4, UpDown1}, 56), 1, 1);
-    options->addWidget(label3, 1, 2);
-    options->addWidget(fieldRow(frame3, {Text3, UpDown2}, 56), 1, 3);
+    options->addWidget(scrollingLabel, 0, 0);
+    options->addWidget(scrollingBox, 0, 1);
+    options->addWidget(resizeableCheck, 0, 3);
+    options->addWidget(marginHeightLabel, 1, 0);
+    options->addWidget(fieldRow(optionsGroup, {marginHeightBox, marginHeightUpDown}, 56), 1, 1);
+    options->addWidget(marginWidthLabel, 1, 2);
+    options->addWidget(fieldRow(optionsGroup, {marginWidthBox, marginWidthUpDown}, 56), 1, 3);
     options->setColumnStretch(4, 1);
 
-    Label6 = named(new QLabel(page), "Label6");
-    QFont bold = Label6->font();
+    cellCaptionLabel = named(new QLabel(page), "Label6");
+    QFont bold = cellCaptionLabel->font();
     bold.setBold(true);
-    Label6->setFont(bold);
-    QPalette blue = Label6->palette();
+    cellCaptionLabel->setFont(bold);
+    QPalette blue = cellCaptionLabel->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
-    Label6->setPalette(blue);
-    Command5 = named(new QPushButton(QStringLiteral("&Enter Frame Cell Properties"), page), "Command5");
-    Command4 = named(new QPushButton(QStringLiteral("&Cancel"), page), "Command4");
-    Command3 = MakeHelpButton(page, QStringLiteral("Command3"), QStringLiteral("Click here for help..."));
-    QHBoxLayout* buttons = LayOutWizardButtons(nullptr, Command5, Command4, Command3);
-    buttons->insertWidget(0, Label6);
+    cellCaptionLabel->setPalette(blue);
+    enterCellButton = named(new QPushButton(QStringLiteral("&Enter Frame Cell Properties"), page), "Command5");
+    cellCancelButton = named(new QPushButton(QStringLiteral("&Cancel"), page), "Command4");
+    cellHelpButton = MakeHelpButton(page, QStringLiteral("Command3"), QStringLiteral("Click here for help..."));
+    QHBoxLayout* buttons = LayOutWizardButtons(nullptr, enterCellButton, cellCancelButton, cellHelpButton);
+    buttons->insertWidget(0, cellCaptionLabel);
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(top);
-    layout->addWidget(frame5);
-    layout->addWidget(frame4);
-    layout->addWidget(frame3);
+    layout->addWidget(urlGroup);
+    layout->addWidget(nameGroup);
+    layout->addWidget(optionsGroup);
     layout->addStretch(1);
     layout->addLayout(buttons);
 
-    connect(Command14, &QToolButton::clicked, this, &FramesetBuilder::Command14_Click);
-    connect(Command6, &QToolButton::clicked, this, &FramesetBuilder::Command6_Click);
-    connect(Command5, &QPushButton::clicked, this, &FramesetBuilder::Command5_Click);
-    connect(Command4, &QPushButton::clicked, this, &QDialog::reject);
+    connect(browseButton, &QToolButton::clicked, this, &FramesetBuilder::browseForPage);
+    connect(favoritesButton, &QToolButton::clicked, this, &FramesetBuilder::pickFavoritePage);
+    connect(enterCellButton, &QPushButton::clicked, this, &FramesetBuilder::enterCell);
+    connect(cellCancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    setTabOrder(Combo1, Command14);
-    setTabOrder(Command14, Command6);
-    setTabOrder(Command6, Text2);
-    setTabOrder(Text2, Combo2);
-    setTabOrder(Combo2, Check2);
-    setTabOrder(Check2, Text4);
-    setTabOrder(Text4, Text3);
-    setTabOrder(Text3, Command5);
-    setTabOrder(Command5, Command4);
-    setTabOrder(Command4, Command3);
+    setTabOrder(urlBox, browseButton);
+    setTabOrder(browseButton, favoritesButton);
+    setTabOrder(favoritesButton, nameBox);
+    setTabOrder(nameBox, scrollingBox);
+    setTabOrder(scrollingBox, resizeableCheck);
+    setTabOrder(resizeableCheck, marginHeightBox);
+    setTabOrder(marginHeightBox, marginWidthBox);
+    setTabOrder(marginWidthBox, enterCellButton);
+    setTabOrder(enterCellButton, cellCancelButton);
+    setTabOrder(cellCancelButton, cellHelpButton);
     return page;
 }
 
 void FramesetBuilder::showCellCaption()
 {
-    Label6->setText(QStringLiteral("Frame ") + QString::number(CurrentCell));
+    cellCaptionLabel->setText(QStringLiteral("Frame ") + QString::number(currentCell_));
 }
 
-void FramesetBuilder::Scroll_Change()
+void FramesetBuilder::showBoundaries()
 {
-    Picture1->setLinePosition(1, HScroll1->value() * kTwipsPerColumnStep);
-    Picture1->setLinePosition(2, HScroll2->value() * kTwipsPerColumnStep);
-    Picture1->setLinePosition(4, VScroll1->value() * kTwipsPerRowStep);
-    Picture1->setLinePosition(5, VScroll2->value() * kTwipsPerRowStep);
+    preview->setLinePosition(1, firstColumnBar->value() * kTwipsPerColumnStep);
+    preview->setLinePosition(2, secondColumnBar->value() * kTwipsPerColumnStep);
+    preview->setLinePosition(4, firstRowBar->value() * kTwipsPerRowStep);
+    preview->setLinePosition(5, secondRowBar->value() * kTwipsPerRowStep);
 }
 
-void FramesetBuilder::Command2_Click()
+void FramesetBuilder::acceptLayout()
 {
     // Undo on the new page takes back only the frameset.
     EmptyUndoBuffer();
-    Layout = FrameLayoutFromBars(HScroll1->value(), HScroll2->value(), VScroll1->value(), VScroll2->value());
-    if (!Layout.IsFrameset()) {
+    layout_ = FrameLayoutFromBars(firstColumnBar->value(), secondColumnBar->value(), firstRowBar->value(),
+                                  secondRowBar->value());
+    if (!layout_.IsFrameset()) {
         Ui::MsgBox(QStringLiteral("No Frames have been created.  Use the Scrollbars to create frame boundaries."));
         return;
     }
-    Pages->setCurrentIndex(1);
+    pages->setCurrentIndex(1);
     // Enter stores the cell, as the page's main button.
-    Command5->setDefault(true);
-    Combo1->setFocus();
+    enterCellButton->setDefault(true);
+    urlBox->setFocus();
 }
 
-void FramesetBuilder::Command14_Click()
+void FramesetBuilder::browseForPage()
 {
-    BrowseInto(Combo1);
+    BrowseInto(urlBox);
 }
 
-void FramesetBuilder::Command6_Click()
+void FramesetBuilder::pickFavoritePage()
 {
     // A cancelled picker leaves the typed address as it was.
-    PickFavoriteInto(Combo1);
+    PickFavoriteInto(urlBox);
 }
 
-void FramesetBuilder::Command5_Click()
+void FramesetBuilder::enterCell()
 {
-    if (CurrentCell < 1 || CurrentCell > Layout.CellCount)
+    if (currentCell_ < 1 || currentCell_ > layout_.CellCount)
         return;
     FrameCellFields cell;
-    cell.url = Combo1->currentText();
-    cell.name = Text2->text();
-    cell.scrolling = Combo2->currentText();
-    cell.resizeable = Check2->isChecked();
-    cell.marginWidth = Text3->text();
-    cell.marginHeight = Text4->text();
-    CellTags[CurrentCell] = FrameTag(cell);
+    cell.url = urlBox->currentText();
+    cell.name = nameBox->text();
+    cell.scrolling = scrollingBox->currentText();
+    cell.resizeable = resizeableCheck->isChecked();
+    cell.marginWidth = marginWidthBox->text();
+    cell.marginHeight = marginHeightBox->text();
+    cellTags_[currentCell_] = FrameTag(cell);
 
     // The address and the name belong to one cell; the rest carries over.
-    Combo1->setEditText(QString());
-    Text2->clear();
-    ++CurrentCell;
-    if (CurrentCell <= Layout.CellCount) {
-        Combo1->setFocus();
+    urlBox->setEditText(QString());
+    nameBox->clear();
+    ++currentCell_;
+    if (currentCell_ <= layout_.CellCount) {
+        urlBox->setFocus();
         showCellCaption();
         return;
     }
 
     QStringList tags;
-    for (int n = 1; n <= Layout.CellCount; ++n)
-        tags << CellTags[n];
-    const QString frameset = FramesetText(Layout, Check1->isChecked(), Text1->text(), tags);
+    for (int n = 1; n <= layout_.CellCount; ++n)
+        tags << cellTags_[n];
+    const QString frameset = FramesetText(layout_, frameBorderCheck->isChecked(), spacingBox->text(), tags);
     TextControl* text = HostDocuments().ActiveTextBox();
     if (text)
         text->setSelText(frameset);

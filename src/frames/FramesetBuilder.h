@@ -32,55 +32,55 @@ public:
 
     explicit FramesetBuilder(QWidget* parent = nullptr);
 
+private:
     // The two pages, of the same place and size: 0 the layout, 1 the cells.
-    QStackedWidget* Pages = nullptr;
-    QWidget* Picture2[2] = {};
+    QStackedWidget* pages = nullptr;
+    QWidget* layoutPage = nullptr;
+    QWidget* cellPage = nullptr;
 
     // Layout page
-    QGroupBox* Frame2 = nullptr;
-    FramePreview* Picture1 = nullptr;
-    QScrollBar* HScroll1 = nullptr;
-    QScrollBar* HScroll2 = nullptr;
-    QScrollBar* VScroll1 = nullptr;
-    QScrollBar* VScroll2 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QCheckBox* Check1 = nullptr;        // Frame Border
-    QLineEdit* Text1 = nullptr;         // space between frames
-    QPushButton* Command2 = nullptr;    // Next
-    QPushButton* Command1 = nullptr;    // Cancel
-    QPushButton* Command8 = nullptr;    // Help
+    QGroupBox* layoutGroup = nullptr;
+    FramePreview* preview = nullptr;
+    QScrollBar* firstColumnBar = nullptr;
+    QScrollBar* secondColumnBar = nullptr;
+    QScrollBar* firstRowBar = nullptr;
+    QScrollBar* secondRowBar = nullptr;
+    QGroupBox* propertiesGroup = nullptr;
+    QCheckBox* frameBorderCheck = nullptr;
+    QLineEdit* spacingBox = nullptr;   // space between frames
+    QPushButton* nextButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
     // Cell page
-    QLabel* Label5 = nullptr;
-    CellNumbersPicture* Picture4 = nullptr;
-    QComboBox* Combo1 = nullptr;        // URL
-    QToolButton* Command14 = nullptr;   // browse
-    QToolButton* Command6 = nullptr;    // favourites
-    QLineEdit* Text2 = nullptr;         // name
-    QComboBox* Combo2 = nullptr;        // scrolling
-    QCheckBox* Check2 = nullptr;        // Resizeable
-    QLineEdit* Text4 = nullptr;         // margin height
-    QLineEdit* Text3 = nullptr;         // margin width
-    UpDown* UpDown1 = nullptr;
-    UpDown* UpDown2 = nullptr;
-    QLabel* Label6 = nullptr;           // "Frame n"
-    QPushButton* Command5 = nullptr;    // Enter Frame Cell Properties
-    QPushButton* Command4 = nullptr;    // Cancel
-    QPushButton* Command3 = nullptr;    // Help
+    QLabel* instructionsLabel = nullptr;
+    CellNumbersPicture* cellNumbers = nullptr;
+    QComboBox* urlBox = nullptr;
+    QToolButton* browseButton = nullptr;
+    QToolButton* favoritesButton = nullptr;
+    QLineEdit* nameBox = nullptr;
+    QComboBox* scrollingBox = nullptr;
+    QCheckBox* resizeableCheck = nullptr;
+    QLineEdit* marginHeightBox = nullptr;
+    QLineEdit* marginWidthBox = nullptr;
+    UpDown* marginHeightUpDown = nullptr;
+    UpDown* marginWidthUpDown = nullptr;
+    QLabel* cellCaptionLabel = nullptr;   // "Frame n"
+    QPushButton* enterCellButton = nullptr;
+    QPushButton* cellCancelButton = nullptr;
+    QPushButton* cellHelpButton = nullptr;
 
-    // Builder state
-    int CurrentCell = 1;
-    FrameLayout Layout;                 // sizes and CellCount once Next has succeeded
-    std::array<QString, 10> CellTags;   // 1 to 9: the finished FRAME tags
+    void showBoundaries();
+    void acceptLayout();
+    void browseForPage();
+    void pickFavoritePage();
+    void enterCell();
 
-    void Scroll_Change();
-    void Command2_Click();
-    void Command14_Click();
-    void Command6_Click();
-    void Command5_Click();
-
-private:
     QWidget* buildLayoutPage();
     QWidget* buildCellPage();
     void showCellCaption();
+
+    int currentCell_ = 1;
+    FrameLayout layout_;                 // sizes and CellCount once Next has succeeded
+    std::array<QString, 10> cellTags_;   // 1 to 9: the finished FRAME tags
 };

@@ -41,11 +41,11 @@ BoundarySizes BoundariesFromBars(int a, int b)
     return {std::min(a, b), std::max(a, b) - std::min(a, b)};
 }
 
-FrameLayout FrameLayoutFromBars(int hScroll1, int hScroll2, int vScroll1, int vScroll2)
+FrameLayout FrameLayoutFromBars(int firstColumnBar, int secondColumnBar, int firstRowBar, int secondRowBar)
 {
     FrameLayout layout;
-    const BoundarySizes rows = BoundariesFromBars(vScroll1, vScroll2);
-    const BoundarySizes columns = BoundariesFromBars(hScroll1, hScroll2);
+    const BoundarySizes rows = BoundariesFromBars(firstRowBar, secondRowBar);
+    const BoundarySizes columns = BoundariesFromBars(firstColumnBar, secondColumnBar);
     layout.RowSize1 = rows.first;
     layout.RowSize2 = rows.second;
     layout.ColSize1 = columns.first;
@@ -55,11 +55,11 @@ FrameLayout FrameLayoutFromBars(int hScroll1, int hScroll2, int vScroll1, int vS
     return layout;
 }
 
-QString FrameSizeList(int size1, int size2)
+QString FrameSizeList(int firstSize, int secondSize)
 {
-    QString list = QString::number(size1) + QStringLiteral("%,");
-    if (size2 != 0)
-        list += QString::number(size2) + QStringLiteral("%,");
+    QString list = QString::number(firstSize) + QStringLiteral("%,");
+    if (secondSize != 0)
+        list += QString::number(secondSize) + QStringLiteral("%,");
     return list + u'*';
 }
 

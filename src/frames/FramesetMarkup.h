@@ -48,10 +48,10 @@ BoundarySizes BoundariesFromBars(int a, int b);
 
 // The layout of the four bars: the vertical bars set the rows, the
 // horizontal ones the columns. CellCount is 0 when the layout is refused.
-FrameLayout FrameLayoutFromBars(int hScroll1, int hScroll2, int vScroll1, int vScroll2);
+FrameLayout FrameLayoutFromBars(int firstColumnBar, int secondColumnBar, int firstRowBar, int secondRowBar);
 
 // "30%,*" or "30%,40%,*" for one or two boundaries.
-QString FrameSizeList(int size1, int size2);
+QString FrameSizeList(int firstSize, int secondSize);
 
 // The whole frameset block: rows outside and the columns of each row nested
 // inside, the FRAME tags in cell order (row by row), FRAMEBORDER always,

@@ -26,31 +26,31 @@ public:
 
     explicit InlineFrameDialog(QWidget* parent = nullptr);
 
-    QLabel* lblHeading = nullptr;
-    QLabel* lblHeadingText = nullptr;
-    QComboBox* Combo1 = nullptr;        // source address
-    QToolButton* cmdBrowse = nullptr;
-    QToolButton* cmdFavorites = nullptr;
-    QLineEdit* Text1 = nullptr;         // width
-    QLineEdit* Text2 = nullptr;         // height
-    QLineEdit* Text6 = nullptr;         // alternative text
-    QComboBox* Combo2 = nullptr;        // alignment
-    QLineEdit* Text3 = nullptr;         // horizontal space
-    UpDown* UpDown1 = nullptr;
-    QLineEdit* Text4 = nullptr;         // vertical space
-    UpDown* UpDown2 = nullptr;
-    QCheckBox* Check2 = nullptr;        // Frame Border
-    QCheckBox* Check1 = nullptr;        // Scroll bars
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdHelp = nullptr;
-
     InlineFrameFields Fields() const;
 
-    void cmdOK_Click();
-    void cmdBrowse_Click();
-    void cmdFavorites_Click();
-
 private:
+    void acceptFrame();
+    void browseForPage();
+    void pickFavoritePage();
+
+    QLabel* headingLabel = nullptr;
+    QLabel* instructionLabel = nullptr;
+    QComboBox* addressBox = nullptr;
+    QToolButton* browseButton = nullptr;
+    QToolButton* favoritesButton = nullptr;
+    QLineEdit* widthBox = nullptr;
+    QLineEdit* heightBox = nullptr;
+    QLineEdit* alternativeTextBox = nullptr;
+    QComboBox* alignmentBox = nullptr;
+    QLineEdit* horizontalSpaceBox = nullptr;
+    UpDown* horizontalSpaceUpDown = nullptr;
+    QLineEdit* verticalSpaceBox = nullptr;
+    UpDown* verticalSpaceUpDown = nullptr;
+    QCheckBox* frameBorderCheck = nullptr;
+    QCheckBox* scrollBarsCheck = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
+
     DialogArg::HandedBackCode handedBack_;
 };

@@ -70,84 +70,89 @@ CellPropertiesDialog::CellPropertiesDialog(TableGrid& grid, QWidget* parent) : Q
     }
 
     auto* layout = new QVBoxLayout(this);
-    TabStrip1 = new QTabWidget(this);
-    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    CellPage = buildCellPage();
-    SizePage = buildSizePage();
-    TabStrip1->addTab(CellPage, QStringLiteral(" Cell Properties "));
-    TabStrip1->setTabToolTip(0, QStringLiteral("Change Cell colors, alignment, span"));
-    TabStrip1->addTab(SizePage, QStringLiteral(" Change Table size "));
-    TabStrip1->setTabToolTip(1, QStringLiteral("Change the number of rows and columns in the table"));
-    layout->addWidget(TabStrip1, 1);
+    tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("TabStrip1"));
+    cellPage = buildCellPage();
+    sizePage = buildSizePage();
+    tabs->addTab(cellPage, QStringLiteral(" Cell Properties "));
+    tabs->setTabToolTip(0, QStringLiteral("Change Cell colors, alignment, span"));
+    tabs->addTab(sizePage, QStringLiteral(" Change Table size "));
+    tabs->setTabToolTip(1, QStringLiteral("Change the number of rows and columns in the table"));
+    layout->addWidget(tabs, 1);
     DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
-    cmdOK = row.ok;
+    okButton = row.ok;
     layout->addLayout(row.layout);
 
-    txtRow->setText(QString::number(tableModel.TableRows));
-    txtCol->setText(QString::number(tableModel.TableCols));
+    rowsBox->setText(QString::number(tableModel.TableRows));
+    columnsBox->setText(QString::number(tableModel.TableCols));
     // The cell border colours need a table border.
     for (QWidget* w : borderFields_)
         w->setEnabled(!tableModel.TableBorder.isEmpty());
 
     // Any change of a field's text marks it, the filling below included.
-    const std::pair<QLineEdit*, Field> boxes[] = {{txtColSpan, ColSpan},
-                                                  {txtRowSpan, RowSpan},
-                                                  {txtBackgroundColor, BackgroundColor},
-                                                  {txtBorderColor, BorderColor},
-                                                  {txtBorderHighlight, BorderHighlight},
-                                                  {txtBorderShadow, BorderShadow}};
+    const std::pair<QLineEdit*, Field> boxes[] = {{columnSpanBox, ColSpan},
+                                                  {rowSpanBox, RowSpan},
+                                                  {backgroundColorBox, BackgroundColor},
+                                                  {borderColorBox, BorderColor},
+                                                  {borderHighlightBox, BorderHighlight},
+                                                  {borderShadowBox, BorderShadow}};
     for (const auto& [box, field] : boxes)
         connect(box, &QLineEdit::textChanged, this, [this, field = field] { changed_[field] = true; });
-    const std::pair<ColorSwatch*, QLineEdit*> colors[] = {{lblBackgroundColor, txtBackgroundColor},
-                                                          {lblBorderColor, txtBorderColor},
-                                                          {lblBorderHighlight, txtBorderHighlight},
-                                                          {lblBorderShadow, txtBorderShadow}};
+    const std::pair<ColorSwatch*, QLineEdit*> colors[] = {{backgroundColorSwatch, backgroundColorBox},
+                                                          {borderColorSwatch, borderColorBox},
+                                                          {borderHighlightSwatch, borderHighlightBox},
+                                                          {borderShadowSwatch, borderShadowBox}};
     for (const auto& [swatch, box] : colors) {
         connect(box, &QLineEdit::textChanged, swatch, &ColorSwatch::setColorFromHex);
         connect(swatch, &ColorSwatch::clicked, this, [swatch = swatch, box = box] { PickColorInto(swatch, box); });
     }
-    for (const auto& [combo, field] : {std::pair{cmbHorizAlign, HorizAlign}, std::pair{cmbVertAlign, VertAlign}}) {
+    for (const auto& [combo, field] :
+         {std::pair{horizontalAlignBox, HorizAlign}, std::pair{verticalAlignBox, VertAlign}}) {
         connect(combo, &QComboBox::editTextChanged, this, [this, field = field] { changed_[field] = true; });
         connect(combo, &QComboBox::activated, this, [this, field = field] { changed_[field] = true; });
     }
     // A click into a span box marks it too.
-    txtRowSpan->installEventFilter(this);
-    txtColSpan->installEventFilter(this);
+    rowSpanBox->installEventFilter(this);
+    columnSpanBox->installEventFilter(this);
     // The span spinners' upper limits follow the size page once they are used.
-    connect(UpDown1, &UpDown::Changed, this, [this] { UpDown1->setRange(1, SpanLimit(txtCol->text())); });
-    connect(UpDown2, &UpDown::Changed, this, [this] { UpDown2->setRange(1, SpanLimit(txtRow->text())); });
-    connect(TabStrip1, &QTabWidget::currentChanged, this, &CellPropertiesDialog::TabStrip1_Click);
-    connect(cmdOK, &QPushButton::clicked, this, &CellPropertiesDialog::cmdOK_Click);
+    connect(columnSpanUpDown, &UpDown::Changed, this,
+            [this] { columnSpanUpDown->setRange(1, SpanLimit(columnsBox->text())); });
+    connect(rowSpanUpDown, &UpDown::Changed, this, [this] { rowSpanUpDown->setRange(1, SpanLimit(rowsBox->text())); });
+    connect(tabs, &QTabWidget::currentChanged, this, &CellPropertiesDialog::focusFirstField);
+    connect(okButton, &QPushButton::clicked, this, &CellPropertiesDialog::acceptChanges);
 
     if (single_)
         fillFromCurrentCell();
-    txtRowSpan->setFocus();
+    rowSpanBox->setFocus();
 }
 
 QWidget* CellPropertiesDialog::buildCellPage()
 {
-    auto* page = new QWidget(TabStrip1);
+    auto* page = new QWidget(tabs);
     page->setObjectName(QStringLiteral("Picture1(0)"));
     auto* layout = new QHBoxLayout(page);
 
     auto* cell = new QGroupBox(QStringLiteral("Cell Properties"), page);
     auto* cellGrid = new QGridLayout(cell);
-    txtRowSpan = Edit(cell, "txtRowSpan", QStringLiteral("This is the number of rows the table cell will occupy"));
-    txtColSpan = Edit(cell, "txtColSpan", QStringLiteral("This is the number of columns the table cell will occupy"));
-    cmbHorizAlign = editableList(cell, "cmbHorizAlign",
-                                 {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right"), QStringLiteral("Justify")},
-                                 QStringLiteral("This is the horizontal alignment of the cell contents"));
-    cmbVertAlign = editableList(cell, "cmbVertAlign",
-                                {QStringLiteral("Top"), QStringLiteral("Middle"), QStringLiteral("Bottom"), QStringLiteral("Baseline")},
-                                QStringLiteral("This is the vertical alignment of the cell contents"));
-    cellGrid->addWidget(caption(QStringLiteral("&Row Span:"), txtRowSpan), 0, 0);
-    cellGrid->addWidget(WithUpDown(cell, txtRowSpan, UpDown2, "UpDown2", 1, 50), 0, 1);
-    cellGrid->addWidget(caption(QStringLiteral("Co&lumn Span:"), txtColSpan), 1, 0);
-    cellGrid->addWidget(WithUpDown(cell, txtColSpan, UpDown1, "UpDown1", 1, 50), 1, 1);
-    cellGrid->addWidget(caption(QStringLiteral("Hori&zontal Alignment:"), cmbHorizAlign), 2, 0);
-    cellGrid->addWidget(cmbHorizAlign, 2, 1);
-    cellGrid->addWidget(caption(QStringLiteral("&Vertical Alignment:"), cmbVertAlign), 3, 0);
-    cellGrid->addWidget(cmbVertAlign, 3, 1);
+    rowSpanBox = Edit(cell, "txtRowSpan", QStringLiteral("This is the number of rows the table cell will occupy"));
+    columnSpanBox =
+        Edit(cell, "txtColSpan", QStringLiteral("This is the number of columns the table cell will occupy"));
+    horizontalAlignBox = editableList(
+        cell, "cmbHorizAlign",
+        {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right"), QStringLiteral("Justify")},
+        QStringLiteral("This is the horizontal alignment of the cell contents"));
+    verticalAlignBox = editableList(
+        cell, "cmbVertAlign",
+        {QStringLiteral("Top"), QStringLiteral("Middle"), QStringLiteral("Bottom"), QStringLiteral("Baseline")},
+        QStringLiteral("This is the vertical alignment of the cell contents"));
+    cellGrid->addWidget(caption(QStringLiteral("&Row Span:"), rowSpanBox), 0, 0);
+    cellGrid->addWidget(WithUpDown(cell, rowSpanBox, rowSpanUpDown, "UpDown2", 1, 50), 0, 1);
+    cellGrid->addWidget(caption(QStringLiteral("Co&lumn Span:"), columnSpanBox), 1, 0);
+    cellGrid->addWidget(WithUpDown(cell, columnSpanBox, columnSpanUpDown, "UpDown1", 1, 50), 1, 1);
+    cellGrid->addWidget(caption(QStringLiteral("Hori&zontal Alignment:"), horizontalAlignBox), 2, 0);
+    cellGrid->addWidget(horizontalAlignBox, 2, 1);
+    cellGrid->addWidget(caption(QStringLiteral("&Vertical Alignment:"), verticalAlignBox), 3, 0);
+    cellGrid->addWidget(verticalAlignBox, 3, 1);
     cellGrid->setRowStretch(4, 1);
     layout->addWidget(cell);
 
@@ -164,13 +169,14 @@ QWidget* CellPropertiesDialog::buildCellPage()
         bool border;
     };
     const Row rows[] = {
-        {txtBackgroundColor, "txtBackgroundColor", lblBackgroundColor, "lblBackgroundColor",
+        {backgroundColorBox, "txtBackgroundColor", backgroundColorSwatch, "lblBackgroundColor",
          QStringLiteral("&Background Color:"), QStringLiteral("This is the background color of the table cell"), false},
-        {txtBorderColor, "txtBorderColor", lblBorderColor, "lblBorderColor", QStringLiteral("B&order Color:"),
+        {borderColorBox, "txtBorderColor", borderColorSwatch, "lblBorderColor", QStringLiteral("B&order Color:"),
          QStringLiteral("This is the border color of the table cell"), true},
-        {txtBorderHighlight, "txtBorderHighlight", lblBorderHighlight, "lblBorderHighlight",
-         QStringLiteral("Border Hi&ghlight:"), QStringLiteral("This is the border highlight color of the table cell"), true},
-        {txtBorderShadow, "txtBorderShadow", lblBorderShadow, "lblBorderShadow", QStringLiteral("Border &Shadow:"),
+        {borderHighlightBox, "txtBorderHighlight", borderHighlightSwatch, "lblBorderHighlight",
+         QStringLiteral("Border Hi&ghlight:"), QStringLiteral("This is the border highlight color of the table cell"),
+         true},
+        {borderShadowBox, "txtBorderShadow", borderShadowSwatch, "lblBorderShadow", QStringLiteral("Border &Shadow:"),
          QStringLiteral("This is the border shadow color of the table cell"), true},
     };
     int r = 1;
@@ -194,21 +200,21 @@ QWidget* CellPropertiesDialog::buildCellPage()
 
 QWidget* CellPropertiesDialog::buildSizePage()
 {
-    auto* page = new QWidget(TabStrip1);
+    auto* page = new QWidget(tabs);
     page->setObjectName(QStringLiteral("Picture1(1)"));
     auto* layout = new QVBoxLayout(page);
     auto* size = new QGroupBox(QStringLiteral("Change table size"), page);
     auto* grid = new QGridLayout(size);
-    txtRow = Edit(size, "txtRow", QStringLiteral("This is the number of rows in the table"));
-    txtCol = Edit(size, "txtCol", QStringLiteral("This is the number of columns in the table"));
+    rowsBox = Edit(size, "txtRow", QStringLiteral("This is the number of rows in the table"));
+    columnsBox = Edit(size, "txtCol", QStringLiteral("This is the number of columns in the table"));
     auto* rows = new QLabel(QStringLiteral("Number of &Rows:"), size);
-    rows->setBuddy(txtRow);
+    rows->setBuddy(rowsBox);
     auto* cols = new QLabel(QStringLiteral("Number of &Columns:"), size);
-    cols->setBuddy(txtCol);
+    cols->setBuddy(columnsBox);
     grid->addWidget(rows, 0, 0);
-    grid->addWidget(WithUpDown(size, txtRow, UpDown4, "UpDown4", 1, 100), 0, 1);
+    grid->addWidget(WithUpDown(size, rowsBox, rowsUpDown, "UpDown4", 1, 100), 0, 1);
     grid->addWidget(cols, 1, 0);
-    grid->addWidget(WithUpDown(size, txtCol, UpDown3, "UpDown3", 1, 100), 1, 1);
+    grid->addWidget(WithUpDown(size, columnsBox, columnsUpDown, "UpDown3", 1, 100), 1, 1);
     grid->setColumnStretch(1, 1);
     layout->addWidget(size);
     layout->addStretch(1);
@@ -223,47 +229,47 @@ void CellPropertiesDialog::fillFromCurrentCell()
         return;
     const TableModel& m = tableModel;
     if (Val(m.CellRowSpan(r, c)) > 0)
-        txtRowSpan->setText(m.CellRowSpan(r, c));
+        rowSpanBox->setText(m.CellRowSpan(r, c));
     if (Val(m.CellColSpan(r, c)) > 0)
-        txtColSpan->setText(m.CellColSpan(r, c));
-    txtBackgroundColor->setText(m.CellBgColor(r, c));
-    txtBorderColor->setText(m.CellBorderColor(r, c));
-    txtBorderHighlight->setText(m.CellBorderColorLight(r, c));
-    txtBorderShadow->setText(m.CellBorderColorDark(r, c));
-    cmbVertAlign->setEditText(m.CellVAlign(r, c));
-    cmbHorizAlign->setEditText(m.CellAlign(r, c));
+        columnSpanBox->setText(m.CellColSpan(r, c));
+    backgroundColorBox->setText(m.CellBgColor(r, c));
+    borderColorBox->setText(m.CellBorderColor(r, c));
+    borderHighlightBox->setText(m.CellBorderColorLight(r, c));
+    borderShadowBox->setText(m.CellBorderColorDark(r, c));
+    verticalAlignBox->setEditText(m.CellVAlign(r, c));
+    horizontalAlignBox->setEditText(m.CellAlign(r, c));
 }
 
 bool CellPropertiesDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == txtRowSpan)
+        if (watched == rowSpanBox)
             changed_[RowSpan] = true;
-        else if (watched == txtColSpan)
+        else if (watched == columnSpanBox)
             changed_[ColSpan] = true;
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void CellPropertiesDialog::TabStrip1_Click(int index)
+void CellPropertiesDialog::focusFirstField(int index)
 {
-    (index == 0 ? txtRowSpan : txtRow)->setFocus();
+    (index == 0 ? rowSpanBox : rowsBox)->setFocus();
 }
 
 // ---- OK ----------------------------------------------------------------------------
 
-void CellPropertiesDialog::cmdOK_Click()
+void CellPropertiesDialog::acceptChanges()
 {
-    if (Val(txtRow->text()) != tableModel.TableRows || Val(txtCol->text()) != tableModel.TableCols)
+    if (Val(rowsBox->text()) != tableModel.TableRows || Val(columnsBox->text()) != tableModel.TableCols)
         ChangeTableSize();
-    const double rows = Val(txtRow->text());
-    const double cols = Val(txtCol->text());
-    const bool rowSpanTooLarge = rows < Val(txtRowSpan->text());
-    if (rowSpanTooLarge || cols < Val(txtColSpan->text())) {
+    const double rows = Val(rowsBox->text());
+    const double cols = Val(columnsBox->text());
+    const bool rowSpanTooLarge = rows < Val(rowSpanBox->text());
+    if (rowSpanTooLarge || cols < Val(columnSpanBox->text())) {
         Ui::MsgBox(QStringLiteral(
             "Row or column span cannot be larger than the total number of rows or columns in the table."));
-        TabStrip1->setCurrentIndex(0);
-        QLineEdit* box = rowSpanTooLarge ? txtRowSpan : txtColSpan;
+        tabs->setCurrentIndex(0);
+        QLineEdit* box = rowSpanTooLarge ? rowSpanBox : columnSpanBox;
         box->setFocus();
         box->selectAll();
         return;
@@ -274,13 +280,13 @@ void CellPropertiesDialog::cmdOK_Click()
 
 void CellPropertiesDialog::ChangeTableSize()
 {
-    if (!ValidCount(txtRow->text()) || !ValidCount(txtCol->text())) {
+    if (!ValidCount(rowsBox->text()) || !ValidCount(columnsBox->text())) {
         Ui::MsgBox(QStringLiteral("Enter a number between 1 and 100 for the number of table rows or columns."));
-        txtRow->setText(QString::number(tableModel.TableRows));
-        txtCol->setText(QString::number(tableModel.TableCols));
+        rowsBox->setText(QString::number(tableModel.TableRows));
+        columnsBox->setText(QString::number(tableModel.TableCols));
         return;
     }
-    const double rows = Val(txtRow->text());
+    const double rows = Val(rowsBox->text());
     if (rows >= tableModel.TableRows
         || Ui::MsgBox(QStringLiteral("The specified number of rows is smaller than the existing number of table rows.")
                           + kCrLf
@@ -289,7 +295,7 @@ void CellPropertiesDialog::ChangeTableSize()
                       MbYesNo)
                == MbYes)
         resizeRows(rows);
-    const double cols = Val(txtCol->text());
+    const double cols = Val(columnsBox->text());
     if (cols >= tableModel.TableCols
         || Ui::MsgBox(
                QStringLiteral("The specified number of columns is smaller than the existing number of table columns.")
@@ -299,8 +305,8 @@ void CellPropertiesDialog::ChangeTableSize()
                MbYesNo)
                == MbYes)
         resizeCols(cols);
-    txtRow->setText(QString::number(tableModel.TableRows));
-    txtCol->setText(QString::number(tableModel.TableCols));
+    rowsBox->setText(QString::number(tableModel.TableRows));
+    columnsBox->setText(QString::number(tableModel.TableCols));
 }
 
 void CellPropertiesDialog::resizeRows(double value)
@@ -326,14 +332,14 @@ void CellPropertiesDialog::resizeCols(double value)
 QString CellPropertiesDialog::fieldText(Field field) const
 {
     switch (field) {
-    case ColSpan: return txtColSpan->text();
-    case RowSpan: return txtRowSpan->text();
-    case HorizAlign: return cmbHorizAlign->currentText();
-    case VertAlign: return cmbVertAlign->currentText();
-    case BackgroundColor: return txtBackgroundColor->text();
-    case BorderColor: return txtBorderColor->text();
-    case BorderHighlight: return txtBorderHighlight->text();
-    case BorderShadow: return txtBorderShadow->text();
+    case ColSpan: return columnSpanBox->text();
+    case RowSpan: return rowSpanBox->text();
+    case HorizAlign: return horizontalAlignBox->currentText();
+    case VertAlign: return verticalAlignBox->currentText();
+    case BackgroundColor: return backgroundColorBox->text();
+    case BorderColor: return borderColorBox->text();
+    case BorderHighlight: return borderHighlightBox->text();
+    case BorderShadow: return borderShadowBox->text();
     }
     return {};
 }

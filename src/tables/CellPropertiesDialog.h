@@ -29,50 +29,47 @@ public:
     // from the grid now.
     explicit CellPropertiesDialog(TableGrid& grid, QWidget* parent = nullptr);
 
-    QTabWidget* TabStrip1 = nullptr;
-    QWidget* CellPage = nullptr;     // Picture1(0)
-    QWidget* SizePage = nullptr;     // Picture1(1)
-    QLineEdit* txtRowSpan = nullptr;
-    QLineEdit* txtColSpan = nullptr;
-    UpDown* UpDown2 = nullptr;       // row span
-    UpDown* UpDown1 = nullptr;       // column span
-    QComboBox* cmbHorizAlign = nullptr;
-    QComboBox* cmbVertAlign = nullptr;
-    QLineEdit* txtBackgroundColor = nullptr;
-    QLineEdit* txtBorderColor = nullptr;
-    QLineEdit* txtBorderHighlight = nullptr;
-    QLineEdit* txtBorderShadow = nullptr;
-    ColorSwatch* lblBackgroundColor = nullptr;
-    ColorSwatch* lblBorderColor = nullptr;
-    ColorSwatch* lblBorderHighlight = nullptr;
-    ColorSwatch* lblBorderShadow = nullptr;
-    QLineEdit* txtRow = nullptr;
-    QLineEdit* txtCol = nullptr;
-    UpDown* UpDown4 = nullptr;       // rows
-    UpDown* UpDown3 = nullptr;       // columns
-    QPushButton* cmdOK = nullptr;
-
     bool Changed(Field field) const { return changed_[field]; }
-
-    // Checks the counts and resizes the table in the model and the grid.
-    void ChangeTableSize();
-    // Writes every changed field into the target cells that are in the table.
-    void ChangeProperties();
-
-public slots:
-    void cmdOK_Click();
-    void TabStrip1_Click(int index);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void acceptChanges();
+    void focusFirstField(int index);
+    // Checks the counts and resizes the table in the model and the grid.
+    void ChangeTableSize();
+    // Writes every changed field into the target cells that are in the table.
+    void ChangeProperties();
     QWidget* buildCellPage();
     QWidget* buildSizePage();
     void fillFromCurrentCell();
     void resizeRows(double value);
     void resizeCols(double value);
     QString fieldText(Field field) const;
+
+    QTabWidget* tabs = nullptr;
+    QWidget* cellPage = nullptr;   // Picture1(0)
+    QWidget* sizePage = nullptr;   // Picture1(1)
+    QLineEdit* rowSpanBox = nullptr;
+    QLineEdit* columnSpanBox = nullptr;
+    UpDown* rowSpanUpDown = nullptr;
+    UpDown* columnSpanUpDown = nullptr;
+    QComboBox* horizontalAlignBox = nullptr;
+    QComboBox* verticalAlignBox = nullptr;
+    QLineEdit* backgroundColorBox = nullptr;
+    QLineEdit* borderColorBox = nullptr;
+    QLineEdit* borderHighlightBox = nullptr;
+    QLineEdit* borderShadowBox = nullptr;
+    ColorSwatch* backgroundColorSwatch = nullptr;
+    ColorSwatch* borderColorSwatch = nullptr;
+    ColorSwatch* borderHighlightSwatch = nullptr;
+    ColorSwatch* borderShadowSwatch = nullptr;
+    QLineEdit* rowsBox = nullptr;
+    QLineEdit* columnsBox = nullptr;
+    UpDown* rowsUpDown = nullptr;
+    UpDown* columnsUpDown = nullptr;
+    QPushButton* okButton = nullptr;
 
     TableGrid& grid_;
     TableGrid::Block targets_;

@@ -36,13 +36,13 @@ ConvertTextDialog::ConvertTextDialog(QWidget* parent) : QDialog(parent)
         button->setObjectName(QLatin1String(name));
         return button;
     };
-    Option1 = option(table, "Option1", QStringLiteral("&Space Delimited"));
-    Option2 = option(table, "Option2", QStringLiteral("&Tab Delimited"));
-    Option3 = option(table, "Option3", QStringLiteral("Co&mma Delimited"));
-    optUserDefined = option(table, "optUserDefined", QStringLiteral("&User-defined delimiter"));
-    Text1 = new QLineEdit(table);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFixedWidth(Text1->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")) + 12);
+    spaceOption = option(table, "Option1", QStringLiteral("&Space Delimited"));
+    tabOption = option(table, "Option2", QStringLiteral("&Tab Delimited"));
+    commaOption = option(table, "Option3", QStringLiteral("Co&mma Delimited"));
+    ownDelimiterOption = option(table, "optUserDefined", QStringLiteral("&User-defined delimiter"));
+    delimiterBox = new QLineEdit(table);
+    delimiterBox->setObjectName(QStringLiteral("Text1"));
+    delimiterBox->setFixedWidth(delimiterBox->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")) + 12);
     auto* example = new QLabel(QStringLiteral("Example"), table);
     example->setObjectName(QStringLiteral("Label4"));
     QFont bold = example->font();
@@ -58,15 +58,15 @@ ConvertTextDialog::ConvertTextDialog(QWidget* parent) : QDialog(parent)
         return label;
     };
     grid->addWidget(example, 0, 1);
-    grid->addWidget(Option1, 1, 0);
+    grid->addWidget(spaceOption, 1, 0);
     grid->addWidget(sample("Label1", QStringLiteral("Dog Cat Mouse")), 1, 1);
-    grid->addWidget(Option2, 2, 0);
+    grid->addWidget(tabOption, 2, 0);
     grid->addWidget(sample("Label2", QStringLiteral("Dog       Cat       Mouse")), 2, 1);
-    grid->addWidget(Option3, 3, 0);
+    grid->addWidget(commaOption, 3, 0);
     grid->addWidget(sample("Label3", QStringLiteral("Dog, Cat, Mouse")), 3, 1);
     auto* own = new QHBoxLayout;
-    own->addWidget(optUserDefined);
-    own->addWidget(Text1);
+    own->addWidget(ownDelimiterOption);
+    own->addWidget(delimiterBox);
     own->addStretch(1);
     grid->addLayout(own, 4, 0, 1, 2);
     grid->setColumnStretch(1, 1);
@@ -75,50 +75,50 @@ ConvertTextDialog::ConvertTextDialog(QWidget* parent) : QDialog(parent)
     auto* list = new QGroupBox(QStringLiteral("Convert to List"), this);
     list->setObjectName(QStringLiteral("Frame2"));
     auto* listLayout = new QVBoxLayout(list);
-    Option4 = option(list, "Option4", QStringLiteral("Convert Selected Text to &List"));
-    listLayout->addWidget(Option4);
+    listOption = option(list, "Option4", QStringLiteral("Convert Selected Text to &List"));
+    listLayout->addWidget(listOption);
     body->addWidget(list);
 
     // The five options exclude one another across both groups.
     options_ = new QButtonGroup(this);
-    for (QRadioButton* button : {Option1, Option2, Option3, optUserDefined, Option4})
+    for (QRadioButton* button : {spaceOption, tabOption, commaOption, ownDelimiterOption, listOption})
         options_->addButton(button);
 
     DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
-    Command1 = row.ok;
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = row.cancel;
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command5 = row.help;
-    Command5->setObjectName(QStringLiteral("Command5"));
+    okButton = row.ok;
+    okButton->setObjectName(QStringLiteral("Command1"));
+    cancelButton = row.cancel;
+    cancelButton->setObjectName(QStringLiteral("Command2"));
+    helpButton = row.help;
+    helpButton->setObjectName(QStringLiteral("Command5"));
     body->addStretch(1);
     body->addLayout(row.layout);
     layout->addLayout(body, 1);
 
-    connect(optUserDefined, &QRadioButton::clicked, Text1, [this] { Text1->setFocus(); });
-    connect(Text1, &QLineEdit::textChanged, this, &ConvertTextDialog::Text1_Change);
-    connect(Command1, &QPushButton::clicked, this, &ConvertTextDialog::Command1_Click);
+    connect(ownDelimiterOption, &QRadioButton::clicked, delimiterBox, [this] { delimiterBox->setFocus(); });
+    connect(delimiterBox, &QLineEdit::textChanged, this, &ConvertTextDialog::chooseOwnDelimiter);
+    connect(okButton, &QPushButton::clicked, this, &ConvertTextDialog::convertSelection);
     resize(460, sizeHint().height());
 }
 
-void ConvertTextDialog::Text1_Change()
+void ConvertTextDialog::chooseOwnDelimiter()
 {
-    optUserDefined->setChecked(true);
+    ownDelimiterOption->setChecked(true);
 }
 
-void ConvertTextDialog::Command1_Click()
+void ConvertTextDialog::convertSelection()
 {
     QString delimiter;
     bool table = true;
-    if (Option1->isChecked())
+    if (spaceOption->isChecked())
         delimiter = QStringLiteral(" ");
-    else if (Option2->isChecked())
+    else if (tabOption->isChecked())
         delimiter = QStringLiteral("\t");
-    else if (Option3->isChecked())
+    else if (commaOption->isChecked())
         delimiter = QStringLiteral(",");
-    else if (optUserDefined->isChecked())
-        delimiter = Text1->text();
-    else if (Option4->isChecked())
+    else if (ownDelimiterOption->isChecked())
+        delimiter = delimiterBox->text();
+    else if (listOption->isChecked())
         table = false;
     else {
         Ui::MsgBox(QStringLiteral("Select an Option."));

@@ -17,20 +17,18 @@ public:
 
     explicit ConvertTextDialog(QWidget* parent = nullptr);
 
-    QRadioButton* Option1 = nullptr;         // space
-    QRadioButton* Option2 = nullptr;         // tab
-    QRadioButton* Option3 = nullptr;         // comma
-    QRadioButton* optUserDefined = nullptr;
-    QLineEdit* Text1 = nullptr;              // the user's delimiter
-    QRadioButton* Option4 = nullptr;         // list
-    QPushButton* Command1 = nullptr;         // OK
-    QPushButton* Command2 = nullptr;         // Cancel
-    QPushButton* Command5 = nullptr;         // Help
-
-public slots:
-    void Command1_Click();
-    void Text1_Change();
-
 private:
+    void convertSelection();
+    void chooseOwnDelimiter();
+
+    QRadioButton* spaceOption = nullptr;
+    QRadioButton* tabOption = nullptr;
+    QRadioButton* commaOption = nullptr;
+    QRadioButton* ownDelimiterOption = nullptr;
+    QLineEdit* delimiterBox = nullptr;
+    QRadioButton* listOption = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
     QButtonGroup* options_ = nullptr;
 };

@@ -69,63 +69,63 @@ TableGridEditor::TableGridEditor(QWidget* parent) : QDialog(parent)
     strip->setObjectName(QStringLiteral("Picture1"));
     auto* stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(0, 0, 0, 0);
-    Label22 = new QLabel(QStringLiteral("Cell Text:"), strip);
-    Label22->setObjectName(QStringLiteral("Label22"));
-    Text7 = new QLineEdit(strip);
-    Text7->setObjectName(QStringLiteral("Text7"));
+    cellTextLabel = new QLabel(QStringLiteral("Cell Text:"), strip);
+    cellTextLabel->setObjectName(QStringLiteral("Label22"));
+    cellTextBox = new QLineEdit(strip);
+    cellTextBox->setObjectName(QStringLiteral("Text7"));
     // The 255-character rule warns; nothing is ever cut.
-    Text7->setMaxLength(std::numeric_limits<int>::max());
-    Label22->setBuddy(Text7);
-    stripLayout->addWidget(Label22);
-    stripLayout->addWidget(Text7, 1);
+    cellTextBox->setMaxLength(std::numeric_limits<int>::max());
+    cellTextLabel->setBuddy(cellTextBox);
+    stripLayout->addWidget(cellTextLabel);
+    stripLayout->addWidget(cellTextBox, 1);
     layout->addWidget(strip);
 
     layout->addLayout(buildToolbar());
 
     // The grid with the row-height bar beside it and the column-width bar below.
-    Grid1 = new TableGrid(this);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
-    VScroll1 = new QScrollBar(Qt::Vertical, this);
-    VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    VScroll1->setRange(100, 1000);
-    VScroll1->setSingleStep(10);
-    VScroll1->setPageStep(50);
-    VScroll1->setValue(100);
-    VScroll1->setToolTip(QStringLiteral("Height of every row"));
-    HScroll1 = new QScrollBar(Qt::Horizontal, this);
-    HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    HScroll1->setRange(350, 2500);
-    HScroll1->setSingleStep(50);
-    HScroll1->setPageStep(200);
-    HScroll1->setValue(350);
-    HScroll1->setToolTip(QStringLiteral("Width of every column"));
+    grid = new TableGrid(this);
+    grid->setObjectName(QStringLiteral("Grid1"));
+    rowHeightBar = new QScrollBar(Qt::Vertical, this);
+    rowHeightBar->setObjectName(QStringLiteral("VScroll1"));
+    rowHeightBar->setRange(100, 1000);
+    rowHeightBar->setSingleStep(10);
+    rowHeightBar->setPageStep(50);
+    rowHeightBar->setValue(100);
+    rowHeightBar->setToolTip(QStringLiteral("Height of every row"));
+    columnWidthBar = new QScrollBar(Qt::Horizontal, this);
+    columnWidthBar->setObjectName(QStringLiteral("HScroll1"));
+    columnWidthBar->setRange(350, 2500);
+    columnWidthBar->setSingleStep(50);
+    columnWidthBar->setPageStep(200);
+    columnWidthBar->setValue(350);
+    columnWidthBar->setToolTip(QStringLiteral("Width of every column"));
     auto* gridArea = new QGridLayout;
     gridArea->setSpacing(4);
-    gridArea->addWidget(Grid1, 0, 0);
+    gridArea->addWidget(grid, 0, 0);
     auto* heightBox = new QVBoxLayout;
     heightBox->addWidget(new QLabel(QStringLiteral("Row\nheight"), this), 0, Qt::AlignHCenter);
-    heightBox->addWidget(VScroll1, 1, Qt::AlignHCenter);
+    heightBox->addWidget(rowHeightBar, 1, Qt::AlignHCenter);
     gridArea->addLayout(heightBox, 0, 1);
     auto* widthBox = new QHBoxLayout;
     widthBox->addWidget(new QLabel(QStringLiteral("Column width"), this));
-    widthBox->addWidget(HScroll1, 1);
+    widthBox->addWidget(columnWidthBar, 1);
     gridArea->addLayout(widthBox, 1, 0);
     layout->addLayout(gridArea, 1);
 
     // Buttons.
     auto* buttons = new QHBoxLayout;
-    Command8 = new QPushButton(QStringLiteral("&Help"), this);
-    Command8->setObjectName(QStringLiteral("Command8"));
-    Command8->setToolTip(QStringLiteral("Click here for help..."));
-    Command1 = new QPushButton(QStringLiteral("&Done"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    buttons->addWidget(Command8);
+    helpButton = new QPushButton(QStringLiteral("&Help"), this);
+    helpButton->setObjectName(QStringLiteral("Command8"));
+    helpButton->setToolTip(QStringLiteral("Click here for help..."));
+    doneButton = new QPushButton(QStringLiteral("&Done"), this);
+    doneButton->setObjectName(QStringLiteral("Command1"));
+    cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("Command2"));
+    buttons->addWidget(helpButton);
     buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    for (QPushButton* button : {Command8, Command1, Command2}) {
+    buttons->addWidget(doneButton);
+    buttons->addWidget(cancelButton);
+    for (QPushButton* button : {helpButton, doneButton, cancelButton}) {
         // Enter belongs to the grid and the cell editor, never to a button.
         button->setAutoDefault(false);
         button->setDefault(false);
@@ -133,69 +133,69 @@ TableGridEditor::TableGridEditor(QWidget* parent) : QDialog(parent)
     }
     layout->addLayout(buttons);
 
-    mnuHidden = new QMenu(QStringLiteral("hidden"), this);
-    mnuHidden->setObjectName(QStringLiteral("mnuHidden"));
-    mnuCellProperties = mnuHidden->addAction(QStringLiteral("Cell Properties..."));
-    mnuCellProperties->setObjectName(QStringLiteral("mnuCellProperties"));
+    cellMenu = new QMenu(QStringLiteral("hidden"), this);
+    cellMenu->setObjectName(QStringLiteral("mnuHidden"));
+    cellPropertiesItem = cellMenu->addAction(QStringLiteral("Cell Properties..."));
+    cellPropertiesItem->setObjectName(QStringLiteral("mnuCellProperties"));
 
-    connect(Command8, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
-    connect(Command1, &QPushButton::clicked, this, &TableGridEditor::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &TableGridEditor::Command2_Click);
-    connect(mnuCellProperties, &QAction::triggered, this, &TableGridEditor::mnuCellProperties_Click);
-    connect(Text7, &QLineEdit::textChanged, this, &TableGridEditor::Text7_Change);
-    connect(cmbFontName, &QComboBox::editTextChanged, this, &TableGridEditor::cmbFontName_Change);
-    connect(cmbFontName, &QComboBox::activated, this, &TableGridEditor::cmbFontName_Change);
-    connect(cmbFontSize, &QComboBox::editTextChanged, this, &TableGridEditor::cmbFontSize_Change);
-    connect(cmbFontSize, &QComboBox::activated, this, &TableGridEditor::cmbFontSize_Change);
-    connect(txtFontColor, &QLineEdit::textChanged, this, &TableGridEditor::txtFontColor_Change);
-    connect(picSelectFontColor, &ColorSwatch::clicked, this, &TableGridEditor::picSelectFontColor_Click);
-    connect(cmdBrowseFonts, &QPushButton::clicked, this, &TableGridEditor::cmdBrowseFonts_Click);
-    connect(VScroll1, &QScrollBar::valueChanged, this, &TableGridEditor::VScroll1_Change);
-    connect(HScroll1, &QScrollBar::valueChanged, this, &TableGridEditor::HScroll1_Change);
-    connect(Grid1, &QTableWidget::cellClicked, this, [this] {
-        Text7->setFocus();
-        Text7->end(false);
+    connect(helpButton, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
+    connect(doneButton, &QPushButton::clicked, this, &TableGridEditor::writeTable);
+    connect(cancelButton, &QPushButton::clicked, this, &TableGridEditor::cancel);
+    connect(cellPropertiesItem, &QAction::triggered, this, &TableGridEditor::openCellProperties);
+    connect(cellTextBox, &QLineEdit::textChanged, this, &TableGridEditor::storeCellText);
+    connect(fontNameBox, &QComboBox::editTextChanged, this, &TableGridEditor::storeFontName);
+    connect(fontNameBox, &QComboBox::activated, this, &TableGridEditor::storeFontName);
+    connect(fontSizeBox, &QComboBox::editTextChanged, this, &TableGridEditor::storeFontSize);
+    connect(fontSizeBox, &QComboBox::activated, this, &TableGridEditor::storeFontSize);
+    connect(fontColorBox, &QLineEdit::textChanged, this, &TableGridEditor::applyTypedFontColor);
+    connect(fontColorSwatch, &ColorSwatch::clicked, this, &TableGridEditor::pickFontColor);
+    connect(browseFontsButton, &QPushButton::clicked, this, &TableGridEditor::browseFonts);
+    connect(rowHeightBar, &QScrollBar::valueChanged, this, &TableGridEditor::setRowHeights);
+    connect(columnWidthBar, &QScrollBar::valueChanged, this, &TableGridEditor::setColumnWidths);
+    connect(grid, &QTableWidget::cellClicked, this, [this] {
+        cellTextBox->setFocus();
+        cellTextBox->end(false);
     });
-    connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this] { Text7->setFocus(); });
-    Grid1->installEventFilter(this);
-    Grid1->viewport()->installEventFilter(this);
-    Text7->installEventFilter(this);
+    connect(grid, &QTableWidget::cellDoubleClicked, this, [this] { cellTextBox->setFocus(); });
+    grid->installEventFilter(this);
+    grid->viewport()->installEventFilter(this);
+    cellTextBox->installEventFilter(this);
 
     // The grid from the wizard's counts (each the table's count plus one),
     // then the counts become the real numbers of rows and columns.
     const int rows = std::clamp(tableModel.TableRows, 2, TableModel::kMaxCount + 1);
     const int cols = std::clamp(tableModel.TableCols, 2, TableModel::kMaxCount + 1);
-    Grid1->setRows(rows);
-    Grid1->setCols(cols);
+    grid->setRows(rows);
+    grid->setCols(cols);
     tableModel.TableRows = rows - 1;
     tableModel.TableCols = cols - 1;
     for (int i = 1; i <= tableModel.TableRows; ++i) {
-        Grid1->setTextMatrix(i, 0, QString::number(i));
-        Grid1->setRowHeightTwips(i, 600);
+        grid->setTextMatrix(i, 0, QString::number(i));
+        grid->setRowHeightTwips(i, 600);
     }
     for (int j = 1; j <= tableModel.TableCols; ++j) {
-        Grid1->setTextMatrix(0, j, QString::number(j));
-        Grid1->setColWidthTwips(j, 2500);
+        grid->setTextMatrix(0, j, QString::number(j));
+        grid->setColWidthTwips(j, 2500);
     }
     // Follow the current cell only once the grid is built.
-    connect(Grid1, &QTableWidget::currentCellChanged, this, &TableGridEditor::Grid1_RowColChange);
-    connect(Grid1, &QTableWidget::itemSelectionChanged, this, &TableGridEditor::Grid1_RowColChange);
-    Grid1->setCurrent(1, 1);
-    Grid1_RowColChange();
-    Grid1->setFocus();
+    connect(grid, &QTableWidget::currentCellChanged, this, &TableGridEditor::showCurrentCell);
+    connect(grid, &QTableWidget::itemSelectionChanged, this, &TableGridEditor::showCurrentCell);
+    grid->setCurrent(1, 1);
+    showCurrentCell();
+    grid->setFocus();
     resize(840, 580);
 }
 
 TableGridEditor::~TableGridEditor()
 {
-    Form_Unload();
+    clearCellAttributes();
 }
 
 QHBoxLayout* TableGridEditor::buildToolbar()
 {
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    toolbar = new QToolBar(this);
+    toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     struct Button {
         const char* key;
         QString caption;
@@ -209,128 +209,128 @@ QHBoxLayout* TableGridEditor::buildToolbar()
         {"InsertImage", QStringLiteral("Image..."), QStringLiteral("Insert image"), false},
         {"Preview", QStringLiteral("Preview"), QStringLiteral("Preview the table in a Web browser"), false},
     };
-    Toolbar1->addSeparator();
+    toolbar->addSeparator();
     for (const Button& b : buttons) {
-        QAction* action = Toolbar1->addAction(b.caption);
+        QAction* action = toolbar->addAction(b.caption);
         action->setObjectName(QLatin1String(b.key));
         action->setToolTip(b.tip);
         action->setCheckable(b.check);
     }
-    Toolbar1->addSeparator();
-    connect(Toolbar1, &QToolBar::actionTriggered, this, &TableGridEditor::Toolbar1_ButtonClick);
+    toolbar->addSeparator();
+    connect(toolbar, &QToolBar::actionTriggered, this, &TableGridEditor::runToolbarButton);
 
     // The font tools sit beside the toolbar's buttons.
     auto* fonts = this;
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
-    Toolbar1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    row->addWidget(Toolbar1);
-    cmbFontName = editableList(fonts, "cmbFontName", FontNames(), QStringLiteral("Font name"));
-    cmbFontName->setMinimumContentsLength(12);
-    cmdBrowseFonts = new QPushButton(QStringLiteral("more"), fonts);
-    cmdBrowseFonts->setObjectName(QStringLiteral("cmdBrowseFonts"));
-    cmdBrowseFonts->setToolTip(QStringLiteral("Click to browse more fonts..."));
-    cmdBrowseFonts->setAutoDefault(false);
-    cmdBrowseFonts->setFixedWidth(cmdBrowseFonts->fontMetrics().horizontalAdvance(QStringLiteral("more")) + 20);
+    toolbar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    row->addWidget(toolbar);
+    fontNameBox = editableList(fonts, "cmbFontName", FontNames(), QStringLiteral("Font name"));
+    fontNameBox->setMinimumContentsLength(12);
+    browseFontsButton = new QPushButton(QStringLiteral("more"), fonts);
+    browseFontsButton->setObjectName(QStringLiteral("cmdBrowseFonts"));
+    browseFontsButton->setToolTip(QStringLiteral("Click to browse more fonts..."));
+    browseFontsButton->setAutoDefault(false);
+    browseFontsButton->setFixedWidth(browseFontsButton->fontMetrics().horizontalAdvance(QStringLiteral("more")) + 20);
     QStringList sizes;
     for (int i = 1; i <= 7; ++i)
         sizes << QString::number(i);
-    cmbFontSize = editableList(fonts, "cmbFontSize", sizes, QStringLiteral("Font size"));
+    fontSizeBox = editableList(fonts, "cmbFontSize", sizes, QStringLiteral("Font size"));
     // Wide enough for a size such as "+2" or "-1" beside the arrow, in any font.
-    cmbFontSize->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbFontSize->setMinimumContentsLength(3);
-    cmbFontSize->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    txtFontColor = new QLineEdit(fonts);
-    txtFontColor->setObjectName(QStringLiteral("txtFontColor"));
-    txtFontColor->setToolTip(QStringLiteral("Font color"));
-    MakeColorBox(txtFontColor);
-    txtFontColor->setFixedWidth(txtFontColor->fontMetrics().horizontalAdvance(QStringLiteral("DDDDDDD")) + 10);
-    picSelectFontColor = new ColorSwatch(QString(), fonts);
-    picSelectFontColor->setObjectName(QStringLiteral("picSelectFontColor"));
-    picSelectFontColor->setToolTip(QStringLiteral("Click to select Font color"));
+    fontSizeBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    fontSizeBox->setMinimumContentsLength(3);
+    fontSizeBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    fontColorBox = new QLineEdit(fonts);
+    fontColorBox->setObjectName(QStringLiteral("txtFontColor"));
+    fontColorBox->setToolTip(QStringLiteral("Font color"));
+    MakeColorBox(fontColorBox);
+    fontColorBox->setFixedWidth(fontColorBox->fontMetrics().horizontalAdvance(QStringLiteral("DDDDDDD")) + 10);
+    fontColorSwatch = new ColorSwatch(QString(), fonts);
+    fontColorSwatch->setObjectName(QStringLiteral("picSelectFontColor"));
+    fontColorSwatch->setToolTip(QStringLiteral("Click to select Font color"));
     auto* fontLabel = new QLabel(QStringLiteral("&Font:"), fonts);
-    fontLabel->setBuddy(cmbFontName);
+    fontLabel->setBuddy(fontNameBox);
     auto* sizeLabel = new QLabel(QStringLiteral("&Size:"), fonts);
-    sizeLabel->setBuddy(cmbFontSize);
+    sizeLabel->setBuddy(fontSizeBox);
     auto* colorLabel = new QLabel(QStringLiteral("C&olor:"), fonts);
-    colorLabel->setBuddy(txtFontColor);
+    colorLabel->setBuddy(fontColorBox);
     row->addWidget(fontLabel);
-    row->addWidget(cmbFontName);
-    row->addWidget(cmdBrowseFonts);
+    row->addWidget(fontNameBox);
+    row->addWidget(browseFontsButton);
     row->addSpacing(6);
     row->addWidget(sizeLabel);
-    row->addWidget(cmbFontSize);
+    row->addWidget(fontSizeBox);
     row->addSpacing(6);
     row->addWidget(colorLabel);
-    row->addWidget(txtFontColor);
-    row->addWidget(picSelectFontColor);
+    row->addWidget(fontColorBox);
+    row->addWidget(fontColorSwatch);
     row->addStretch(1);
     return row;
 }
 
 QAction* TableGridEditor::Button(const QString& key) const
 {
-    return Toolbar1->findChild<QAction*>(key);
+    return toolbar->findChild<QAction*>(key);
 }
 
 template <typename Function>
 void TableGridEditor::forTargets(Function function)
 {
-    const TableGrid::Block block = Grid1->Selection();
+    const TableGrid::Block block = grid->Selection();
     if (!block.single()) {
         for (int r = block.firstRow; r <= block.lastRow; ++r)
             for (int c = block.firstCol; c <= block.lastCol; ++c)
                 function(r, c);
         return;
     }
-    const int r = Grid1->Row();
-    const int c = Grid1->Col();
+    const int r = grid->Row();
+    const int c = grid->Col();
     if (CellGrid<QString>::Contains(r, c) && r >= 1 && c >= 1)
         function(r, c);
 }
 
 // ---- the current cell ----------------------------------------------------------
 
-void TableGridEditor::Grid1_RowColChange()
+void TableGridEditor::showCurrentCell()
 {
-    const int r = Grid1->Row();
-    const int c = Grid1->Col();
+    const int r = grid->Row();
+    const int c = grid->Col();
     if (r < 1 || c < 1)
         return;
-    if (Text7->text() != Grid1->Text())
-        Text7->setText(Grid1->Text());
-    if (!Grid1->Selection().single())
+    if (cellTextBox->text() != grid->Text())
+        cellTextBox->setText(grid->Text());
+    if (!grid->Selection().single())
         return;
-    cmbFontName->setEditText(tableModel.CellFontFace(r, c));
-    cmbFontSize->setEditText(tableModel.CellFontSize(r, c));
-    txtFontColor->setText(tableModel.CellFontColor(r, c));
-    picSelectFontColor->setColorFromHex(txtFontColor->text());
+    fontNameBox->setEditText(tableModel.CellFontFace(r, c));
+    fontSizeBox->setEditText(tableModel.CellFontSize(r, c));
+    fontColorBox->setText(tableModel.CellFontColor(r, c));
+    fontColorSwatch->setColorFromHex(fontColorBox->text());
     Button(QStringLiteral("Header"))->setChecked(tableModel.IsHeaderCell(r, c));
 }
 
-void TableGridEditor::Text7_Change()
+void TableGridEditor::storeCellText()
 {
-    const QString text = Text7->text();
+    const QString text = cellTextBox->text();
     if (text.size() > kMaxCellText)
         Ui::MsgBox(QStringLiteral("The maximum number of characters in each cell is 255."));
-    if (Grid1->Row() >= 1 && Grid1->Col() >= 1)
-        Grid1->setText(text);
+    if (grid->Row() >= 1 && grid->Col() >= 1)
+        grid->setText(text);
 }
 
 bool TableGridEditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == Grid1)
+        if (watched == grid)
             return gridKey(key);
-        if (watched == Text7)
+        if (watched == cellTextBox)
             return editorKey(key);
     }
-    if (watched == Grid1->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (watched == grid->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {
             // The context menu keeps the selected block as it is.
-            mnuHidden->popup(mouse->globalPosition().toPoint());
+            cellMenu->popup(mouse->globalPosition().toPoint());
             return true;
         }
     }
@@ -340,7 +340,7 @@ bool TableGridEditor::eventFilter(QObject* watched, QEvent* event)
 bool TableGridEditor::gridKey(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Grid1->setRow(Grid1->Row() + 1);
+        grid->setRow(grid->Row() + 1);
         return true;
     }
     const QString text = event->text();
@@ -349,9 +349,9 @@ bool TableGridEditor::gridKey(QKeyEvent* event)
     if (!typed)
         return false;
     // Typing starts editing the cell with that character.
-    Text7->setFocus();
-    Text7->setText(text);
-    Text7->end(false);
+    cellTextBox->setFocus();
+    cellTextBox->setText(text);
+    cellTextBox->end(false);
     return true;
 }
 
@@ -359,67 +359,67 @@ bool TableGridEditor::editorKey(QKeyEvent* event)
 {
     bool handled = false;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Grid1->setRow(Grid1->Row() + 1);
+        grid->setRow(grid->Row() + 1);
         handled = true;
     } else if (event->key() == Qt::Key_Tab && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        Grid1->setCol(Grid1->Col() + 1);
+        grid->setCol(grid->Col() + 1);
         handled = true;
     } else if (event->text().isEmpty()) {
         return false;   // arrows, Home, End... move the caret only
     }
-    Grid1->selectCurrentOnly();
+    grid->selectCurrentOnly();
     return handled;
 }
 
 // ---- fonts and the header ------------------------------------------------------
 
-void TableGridEditor::cmbFontName_Change()
+void TableGridEditor::storeFontName()
 {
-    const QString face = cmbFontName->currentText();
+    const QString face = fontNameBox->currentText();
     forTargets([&face](int r, int c) { tableModel.CellFontFace(r, c) = face; });
 }
 
-void TableGridEditor::cmbFontSize_Change()
+void TableGridEditor::storeFontSize()
 {
-    const QString size = cmbFontSize->currentText();
+    const QString size = fontSizeBox->currentText();
     forTargets([&size](int r, int c) { tableModel.CellFontSize(r, c) = size; });
 }
 
 void TableGridEditor::storeFontColor()
 {
-    const QString color = txtFontColor->text();
+    const QString color = fontColorBox->text();
     forTargets([&color](int r, int c) { tableModel.CellFontColor(r, c) = color; });
 }
 
-void TableGridEditor::txtFontColor_Change()
+void TableGridEditor::applyTypedFontColor()
 {
     storeFontColor();
     // With a block selected the swatch keeps its colour.
-    if (Grid1->Selection().single())
-        picSelectFontColor->setColorFromHex(txtFontColor->text());
+    if (grid->Selection().single())
+        fontColorSwatch->setColorFromHex(fontColorBox->text());
 }
 
-void TableGridEditor::picSelectFontColor_Click()
+void TableGridEditor::pickFontColor()
 {
-    if (!PickColorFor(picSelectFontColor))
+    if (!PickColorFor(fontColorSwatch))
         return;
-    txtFontColor->setText(shared.PickedColorHex);
+    fontColorBox->setText(shared.PickedColorHex);
     storeFontColor();   // also when the box already showed that colour
-    Grid1->setFocus();
+    grid->setFocus();
 }
 
-void TableGridEditor::cmdBrowseFonts_Click()
+void TableGridEditor::browseFonts()
 {
     CommonDialog& dialog = MainCommonDialog();
     dialog.Flags = 3;   // screen and printer fonts
     dialog.CancelError = true;
     if (!dialog.ShowFont())
         return;
-    cmbFontName->setEditText(dialog.FontName);
-    cmbFontName_Change();
+    fontNameBox->setEditText(dialog.FontName);
+    storeFontName();
 }
 
-void TableGridEditor::Toolbar1_ButtonClick(QAction* button)
+void TableGridEditor::runToolbarButton(QAction* button)
 {
     const QString key = button->objectName();
     if (key == QLatin1String("Header")) {
@@ -428,7 +428,7 @@ void TableGridEditor::Toolbar1_ButtonClick(QAction* button)
     } else if (key == QLatin1String("InsertImage")) {
         insertImage();
     } else if (key == QLatin1String("ChangeSize")) {
-        mnuCellProperties_Click();
+        openCellProperties();
     } else if (key == QLatin1String("Preview")) {
         PreviewTable();
     }
@@ -441,24 +441,24 @@ void TableGridEditor::insertImage()
     shared.RelativePath = GetRelativePath(HostDocuments().ActiveCaption(), file.Path());
     if (file.Filename().isEmpty())
         return;
-    Text7->setFocus();
-    Text7->insert(QStringLiteral("<IMG SRC=\"") + QuotedAttributeValue(u"src", shared.RelativePath + file.Filename())
-                  + QStringLiteral("\">"));
+    cellTextBox->setFocus();
+    cellTextBox->insert(QStringLiteral("<IMG SRC=\"")
+                        + QuotedAttributeValue(u"src", shared.RelativePath + file.Filename()) + QStringLiteral("\">"));
     QString folder = file.Path();
     if (!folder.endsWith(u'/'))
         folder += u'/';
     prefs.ImageDirectory = folder;
 }
 
-void TableGridEditor::mnuCellProperties_Click()
+void TableGridEditor::openCellProperties()
 {
-    CellPropertiesDialog dialog(*Grid1, this);
+    CellPropertiesDialog dialog(*grid, this);
     Ui::ExecDialog(dialog);
 }
 
 // ---- writing the table -------------------------------------------------------------
 
-void TableGridEditor::Command1_Click()
+void TableGridEditor::writeTable()
 {
     if (TextControl* box = HostDocuments().ActiveTextBox()) {
         EmptyUndoBuffer();
@@ -490,26 +490,26 @@ void TableGridEditor::PreviewTable()
 
 CellTextSource TableGridEditor::cellText() const
 {
-    return [grid = Grid1](int r, int c) { return grid->TextMatrix(r, c); };
+    return [cells = grid](int r, int c) { return cells->TextMatrix(r, c); };
 }
 
 // ---- sizes -----------------------------------------------------------------------
 
-void TableGridEditor::VScroll1_Change(int twips)
+void TableGridEditor::setRowHeights(int twips)
 {
     for (int r = 1; r <= tableModel.TableRows; ++r)
-        Grid1->setRowHeightTwips(r, twips);
+        grid->setRowHeightTwips(r, twips);
 }
 
-void TableGridEditor::HScroll1_Change(int twips)
+void TableGridEditor::setColumnWidths(int twips)
 {
     for (int c = 1; c <= tableModel.TableCols; ++c)
-        Grid1->setColWidthTwips(c, twips);
+        grid->setColWidthTwips(c, twips);
 }
 
 // ---- closing ---------------------------------------------------------------------
 
-void TableGridEditor::Command2_Click()
+void TableGridEditor::cancel()
 {
     reject();
     FocusActiveDocument();
@@ -517,11 +517,11 @@ void TableGridEditor::Command2_Click()
 
 void TableGridEditor::done(int result)
 {
-    Form_Unload();
+    clearCellAttributes();
     QDialog::done(result);
 }
 
-void TableGridEditor::Form_Unload()
+void TableGridEditor::clearCellAttributes()
 {
     if (unloaded_)
         return;

@@ -32,50 +32,33 @@ public:
     explicit TableGridEditor(QWidget* parent = nullptr);
     ~TableGridEditor() override;
 
-    QLabel* Label22 = nullptr;
-    QLineEdit* Text7 = nullptr;
-    QToolBar* Toolbar1 = nullptr;
-    QComboBox* cmbFontName = nullptr;
-    QPushButton* cmdBrowseFonts = nullptr;
-    QComboBox* cmbFontSize = nullptr;
-    QLineEdit* txtFontColor = nullptr;
-    ColorSwatch* picSelectFontColor = nullptr;
-    TableGrid* Grid1 = nullptr;
-    QScrollBar* VScroll1 = nullptr;
-    QScrollBar* HScroll1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command8 = nullptr;
-    QMenu* mnuHidden = nullptr;
-    QAction* mnuCellProperties = nullptr;
-
     // A toolbar button by its key ("ChangeSize", "Header", "InsertImage", "Preview").
     QAction* Button(const QString& key) const;
 
     void done(int result) override;
 
-public slots:
-    // Done: the table at the caret of the active document, then the window closes.
-    void Command1_Click();
     // The table as a page in the per-user data folder, opened in the browser.
     void PreviewTable();
-    void Toolbar1_ButtonClick(QAction* button);
-    void mnuCellProperties_Click();
-    void Grid1_RowColChange();
-    void Text7_Change();
-    void cmbFontName_Change();
-    void cmbFontSize_Change();
-    void txtFontColor_Change();
-    void picSelectFontColor_Click();
-    void cmdBrowseFonts_Click();
-    void VScroll1_Change(int twips);
-    void HScroll1_Change(int twips);
-    void Command2_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Done: the table at the caret of the active document, then the window closes.
+    void writeTable();
+    void runToolbarButton(QAction* button);
+    void openCellProperties();
+    void showCurrentCell();
+    void storeCellText();
+    void storeFontName();
+    void storeFontSize();
+    void applyTypedFontColor();
+    void pickFontColor();
+    void browseFonts();
+    void setRowHeights(int twips);
+    void setColumnWidths(int twips);
+    void cancel();
+
     QHBoxLayout* buildToolbar();
     // Calls the function for each target cell of a change: every cell of the
     // selected block when several cells are selected, else the current cell.
@@ -86,7 +69,24 @@ private:
     bool editorKey(QKeyEvent* event);
     void insertImage();
     CellTextSource cellText() const;
-    void Form_Unload();
+    void clearCellAttributes();
+
+    QLabel* cellTextLabel = nullptr;
+    QLineEdit* cellTextBox = nullptr;
+    QToolBar* toolbar = nullptr;
+    QComboBox* fontNameBox = nullptr;
+    QPushButton* browseFontsButton = nullptr;
+    QComboBox* fontSizeBox = nullptr;
+    QLineEdit* fontColorBox = nullptr;
+    ColorSwatch* fontColorSwatch = nullptr;
+    TableGrid* grid = nullptr;
+    QScrollBar* rowHeightBar = nullptr;
+    QScrollBar* columnWidthBar = nullptr;
+    QPushButton* doneButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
+    QMenu* cellMenu = nullptr;
+    QAction* cellPropertiesItem = nullptr;
 
     bool unloaded_ = false;
 };

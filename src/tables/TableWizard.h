@@ -30,103 +30,102 @@ public:
     // The step shown by the four-step wizard, 1 to 4.
     int CurrentStep() const;
 
+private:
     // Heading band (four-step wizard)
-    QWidget* picHeading = nullptr;
-    QLabel* lblHeading = nullptr;
-    QLabel* lblHeadingText = nullptr;
+    QWidget* headingBand = nullptr;
+    QLabel* headingLabel = nullptr;
+    QLabel* instructionLabel = nullptr;
     QStackedWidget* pages = nullptr;
-    QWidget* Picture1 = nullptr;
-    QWidget* Picture2 = nullptr;
-    QWidget* Picture3 = nullptr;
-    QWidget* Picture4 = nullptr;
-    QWidget* Picture5 = nullptr;
+    QWidget* stepOnePage = nullptr;
+    QWidget* stepTwoPage = nullptr;
+    QWidget* stepThreePage = nullptr;
+    QWidget* stepFourPage = nullptr;
+    QWidget* formPage = nullptr;
 
     // Step 1
-    QLineEdit* Text9 = nullptr;
-    QLineEdit* Text10 = nullptr;
-    UpDown* UpDown8 = nullptr;
-    UpDown* UpDown9 = nullptr;
-    QPushButton* Command10 = nullptr;
-    QPushButton* Command7 = nullptr;
+    QLineEdit* rowsBox = nullptr;
+    QLineEdit* columnsBox = nullptr;
+    UpDown* rowsUpDown = nullptr;
+    UpDown* columnsUpDown = nullptr;
+    QPushButton* stepOnePreviousButton = nullptr;
+    QPushButton* stepOneNextButton = nullptr;
     // Step 2
-    QComboBox* cmbBorderSize = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QComboBox* cmbCaptionLocation = nullptr;
-    QPushButton* Command8 = nullptr;
-    QPushButton* Command3 = nullptr;
+    QComboBox* borderSizeBox = nullptr;
+    QLineEdit* captionBox = nullptr;
+    QComboBox* captionLocationBox = nullptr;
+    QPushButton* stepTwoPreviousButton = nullptr;
+    QPushButton* stepTwoNextButton = nullptr;
     // Step 3
-    QLineEdit* Text2 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    UpDown* UpDown6 = nullptr;
-    UpDown* UpDown7 = nullptr;
-    QComboBox* Combo3 = nullptr;
-    QComboBox* Combo4 = nullptr;
-    QPushButton* Command6 = nullptr;
-    QPushButton* Command4 = nullptr;
+    QLineEdit* spacingBox = nullptr;
+    QLineEdit* paddingBox = nullptr;
+    UpDown* spacingUpDown = nullptr;
+    UpDown* paddingUpDown = nullptr;
+    QComboBox* widthBox = nullptr;
+    QComboBox* heightBox = nullptr;
+    QPushButton* stepThreePreviousButton = nullptr;
+    QPushButton* stepThreeNextButton = nullptr;
     // Step 4
-    QLineEdit* Text4 = nullptr;
-    QLineEdit* Text5 = nullptr;
-    QLineEdit* Text7 = nullptr;
-    QLineEdit* Text8 = nullptr;
-    ColorSwatch* Label15 = nullptr;
-    ColorSwatch* Label16 = nullptr;
-    ColorSwatch* Label17 = nullptr;
-    ColorSwatch* Label18 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* Label13 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* cmdCancel[4] = {};
+    QLineEdit* backgroundColorBox = nullptr;
+    QLineEdit* borderColorBox = nullptr;
+    QLineEdit* borderHighlightBox = nullptr;
+    QLineEdit* borderShadowBox = nullptr;
+    ColorSwatch* backgroundColorSwatch = nullptr;
+    ColorSwatch* borderColorSwatch = nullptr;
+    ColorSwatch* borderHighlightSwatch = nullptr;
+    ColorSwatch* borderShadowSwatch = nullptr;
+    QLabel* borderColorLabel = nullptr;
+    QLabel* borderHighlightLabel = nullptr;
+    QLabel* borderShadowLabel = nullptr;
+    QPushButton* stepFourPreviousButton = nullptr;
+    QPushButton* finishButton = nullptr;
+    QPushButton* cancelButtons[4] = {};
 
     // One-page form
-    QLineEdit* Text12 = nullptr;
-    QLineEdit* Text11 = nullptr;
-    UpDown* UpDown1 = nullptr;
-    UpDown* UpDown2 = nullptr;
-    QCheckBox* Check2 = nullptr;
-    QLineEdit* Text13 = nullptr;
-    UpDown* UpDown3 = nullptr;
-    QLineEdit* Text16 = nullptr;
-    QRadioButton* Option3 = nullptr;
-    QRadioButton* Option4 = nullptr;
-    QLineEdit* Text14 = nullptr;
-    QLineEdit* Text15 = nullptr;
-    UpDown* UpDown4 = nullptr;
-    UpDown* UpDown5 = nullptr;
-    QComboBox* Combo5 = nullptr;
-    QComboBox* Combo2 = nullptr;
-    QLineEdit* Text17 = nullptr;
-    QLineEdit* Text18 = nullptr;
-    QLineEdit* Text19 = nullptr;
-    QLineEdit* Text20 = nullptr;
-    ColorSwatch* Label35 = nullptr;
-    ColorSwatch* Label36 = nullptr;
-    ColorSwatch* Label37 = nullptr;
-    ColorSwatch* Label38 = nullptr;
-    QLabel* Label31 = nullptr;
-    QLabel* Label32 = nullptr;
-    QLabel* Label33 = nullptr;
-    QPushButton* Command9 = nullptr;
-    QPushButton* Command2 = nullptr;
+    QLineEdit* formRowsBox = nullptr;
+    QLineEdit* formColumnsBox = nullptr;
+    UpDown* formRowsUpDown = nullptr;
+    UpDown* formColumnsUpDown = nullptr;
+    QCheckBox* formBorderCheck = nullptr;
+    QLineEdit* formBorderSizeBox = nullptr;
+    UpDown* formBorderSizeUpDown = nullptr;
+    QLineEdit* formCaptionBox = nullptr;
+    QRadioButton* formAlignTopOption = nullptr;
+    QRadioButton* formAlignBottomOption = nullptr;
+    QLineEdit* formSpacingBox = nullptr;
+    QLineEdit* formPaddingBox = nullptr;
+    UpDown* formSpacingUpDown = nullptr;
+    UpDown* formPaddingUpDown = nullptr;
+    QComboBox* formWidthBox = nullptr;
+    QComboBox* formHeightBox = nullptr;
+    QLineEdit* formBackgroundColorBox = nullptr;
+    QLineEdit* formBorderColorBox = nullptr;
+    QLineEdit* formBorderLightBox = nullptr;
+    QLineEdit* formBorderDarkBox = nullptr;
+    ColorSwatch* formBackgroundColorSwatch = nullptr;
+    ColorSwatch* formBorderColorSwatch = nullptr;
+    ColorSwatch* formBorderLightSwatch = nullptr;
+    ColorSwatch* formBorderDarkSwatch = nullptr;
+    QLabel* formBorderDarkLabel = nullptr;
+    QLabel* formBorderLightLabel = nullptr;
+    QLabel* formBorderColorLabel = nullptr;
+    QPushButton* continueButton = nullptr;
+    QPushButton* formCancelButton = nullptr;
 
-public slots:
     // Four-step wizard
-    void Command7_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command8_Click();
-    void Command6_Click();
-    void Command5_Click();
-    void Command1_Click();
-    void cmbBorderSize_Change();
-    void Text1_Change();
+    void checkCountsAndGoToStepTwo();
+    void goToStepThree();
+    void goToStepFour();
+    void backToStepOne();
+    void backToStepTwo();
+    void backToStepThree();
+    void finishFourSteps();
+    void enableBorderColors();
+    void enableCaptionLocation();
     // One-page form
-    void Command9_Click();
-    void Check2_Click();
-    void Text16_Change();
+    void finishOnePage();
+    void enableBorderFields();
+    void enableCaptionAlignment();
 
-private:
     void buildStepOne();
     void buildStepTwo();
     void buildStepThree();

@@ -9,38 +9,38 @@ struct TableModel;
 
 // The fields of the four-step wizard.
 struct FourStepTableFields {
-    QString rows;              // Text9
-    QString cols;              // Text10
-    QString borderSize;        // cmbBorderSize
-    QString caption;           // Text1
-    QString captionLocation;   // cmbCaptionLocation
-    QString spacing;           // Text2
-    QString padding;           // Text3
-    QString width;             // Combo3
-    QString height;            // Combo4
-    QString bgColor;           // Text4
-    QString borderColor;       // Text5
-    QString borderLight;       // Text7
-    QString borderDark;        // Text8
+    QString rows;
+    QString cols;
+    QString borderSize;
+    QString caption;
+    QString captionLocation;
+    QString spacing;
+    QString padding;
+    QString width;
+    QString height;
+    QString bgColor;
+    QString borderColor;
+    QString borderLight;
+    QString borderDark;
 };
 
 // The fields of the one-page form.
 struct OnePageTableFields {
-    QString rows;              // Text12
-    QString cols;              // Text11
-    bool border = false;       // Check2
-    QString borderSize;        // Text13
-    QString caption;           // Text16
-    bool alignTop = false;     // Option3
-    bool alignBottom = false;  // Option4
-    QString spacing;           // Text14
-    QString padding;           // Text15
-    QString width;             // Combo5
-    QString height;            // Combo2
-    QString bgColor;           // Text17
-    QString borderColor;       // Text18
-    QString borderLight;       // Text19
-    QString borderDark;        // Text20
+    QString rows;
+    QString cols;
+    bool border = false;
+    QString borderSize;
+    QString caption;
+    bool alignTop = false;
+    bool alignBottom = false;
+    QString spacing;
+    QString padding;
+    QString width;
+    QString height;
+    QString bgColor;
+    QString borderColor;
+    QString borderLight;
+    QString borderDark;
 };
 
 // The two caption positions offered by the four-step wizard.

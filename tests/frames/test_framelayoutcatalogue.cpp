@@ -13,6 +13,7 @@
 #include "effects/SpecialEffectsChooser.h"
 #include "mainwindow/HelpWindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,17 +29,36 @@ ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 const QString crlf = "\r\n";
 const QString urlMessage = "Please enter a URL for each frame.";
 
+// The wizard's controls of a frame (TopSlot to SideSlot), by their names.
+QLabel* previewBox(FrameLayoutCatalogue& wizard, int slot)
+{
+    const char* const names[kFrameSlots] = {"lblTopFrame", "lblMainFrame", "lblBottomFrame", "lblSideFrame"};
+    return child<QLabel>(wizard, names[slot]);
+}
+QComboBox* urlBox(FrameLayoutCatalogue& wizard, int slot)
+{
+    return child<QComboBox>(wizard, QStringLiteral("Combo1(%1)").arg(slot));
+}
+QLineEdit* nameBox(FrameLayoutCatalogue& wizard, int slot)
+{
+    return child<QLineEdit>(wizard, QStringLiteral("txtFrameName(%1)").arg(slot));
+}
+QToolButton* browseButton(FrameLayoutCatalogue& wizard, int slot)
+{
+    return child<QToolButton>(wizard, QStringLiteral("cmdBrowse(%1)").arg(slot));
+}
+
 // What the wizard shows: the step's parts that are visible.
 QString panel(FrameLayoutCatalogue& wizard)
 {
     QStringList parts;
-    if (wizard.List1->isVisible())
+    if (child<QListWidget>(wizard, "List1")->isVisible())
         parts << "layouts";
-    if (wizard.Frame3->isVisible())
+    if (child<QGroupBox>(wizard, "Frame3")->isVisible())
         parts << "urls";
-    if (wizard.frameFrameNames->isVisible())
+    if (child<QGroupBox>(wizard, "frameFrameNames")->isVisible())
         parts << "names";
-    if (wizard.Label8->isVisible())
+    if (child<QLabel>(wizard, "Label8")->isVisible())
         parts << "done";
     return parts.join(',');
 }
@@ -47,7 +67,7 @@ QString shownRows(FrameLayoutCatalogue& wizard)
 {
     QString rows;
     for (int slot = 0; slot < kFrameSlots; ++slot)
-        rows += !wizard.Combo1[slot]->isHidden() && !wizard.txtFrameName[slot]->isHidden() ? '1' : '0';
+        rows += !urlBox(wizard, slot)->isHidden() && !nameBox(wizard, slot)->isHidden() ? '1' : '0';
     return rows;
 }
 } // namespace
@@ -112,40 +132,39 @@ private slots:
         int topFrameWidth = 0;
         wizard([&](FrameLayoutCatalogue& w) {
             title = w.windowTitle();
-            heading = w.lblHeading->text();
-            text = w.lblHeadingText->text();
-            previousEnabled = w.Command2->isEnabled();
-            QCOMPARE(w.List1->count(), 10);
-            QCOMPARE(w.List1->currentRow(), 0);
+            heading = child<QLabel>(w, "lblHeading")->text();
+            text = child<QLabel>(w, "lblHeadingText")->text();
+            previousEnabled = child<QPushButton>(w, "Command2")->isEnabled();
+            QCOMPARE(child<QListWidget>(w, "List1")->count(), 10);
+            QCOMPARE(child<QListWidget>(w, "List1")->currentRow(), 0);
             QCOMPARE(panel(w), QString("layouts"));
             rows0 = shownRows(w);
-            topBox = w.lblFrame[TopSlot]->geometry();
-            mainBox = w.lblFrame[MainSlot]->geometry();
+            topBox = previewBox(w, TopSlot)->geometry();
+            mainBox = previewBox(w, MainSlot)->geometry();
             topFrameWidth = TwipsToPixelsX(&w, 3560);
-            QVERIFY(!w.lblFrame[BottomSlot]->isVisible() && !w.lblFrame[SideSlot]->isVisible());
+            QVERIFY(!previewBox(w, BottomSlot)->isVisible() && !previewBox(w, SideSlot)->isVisible());
 
-            clickRow(w.List1, 3);
+            clickRow(child<QListWidget>(w, "List1"), 3);
             rows3 = shownRows(w);
-            QVERIFY(w.lblFrame[SideSlot]->isVisible() && !w.lblFrame[TopSlot]->isVisible());
-            QCOMPARE(w.lblFrame[SideSlot]->geometry(),
-                     QRect(TwipsToPixelsX(&w, 120), TwipsToPixelsY(&w, 240), TwipsToPixelsX(&w, 615),
-                           TwipsToPixelsY(&w, 3100)));
-            click(w.Command1);
+            QVERIFY(previewBox(w, SideSlot)->isVisible() && !previewBox(w, TopSlot)->isVisible());
+            QCOMPARE(previewBox(w, SideSlot)->geometry(), QRect(TwipsToPixelsX(&w, 120), TwipsToPixelsY(&w, 240),
+                                                                TwipsToPixelsX(&w, 615), TwipsToPixelsY(&w, 3100)));
+            click(child<QPushButton>(w, "Command1"));
             QCoreApplication::processEvents();
-            main3 = w.Combo1[MainSlot]->geometry();
-            side3 = w.Combo1[SideSlot]->geometry();
-            QVERIFY(w.Combo1[SideSlot]->isVisible() && !w.Combo1[BottomSlot]->isVisible());
+            main3 = urlBox(w, MainSlot)->geometry();
+            side3 = urlBox(w, SideSlot)->geometry();
+            QVERIFY(urlBox(w, SideSlot)->isVisible() && !urlBox(w, BottomSlot)->isVisible());
             // The top row is not used: the focus stays on the button.
-            QCOMPARE(focused(), w.Command1);
-            click(w.Command2);
+            QCOMPARE(focused(), child<QPushButton>(w, "Command1"));
+            click(child<QPushButton>(w, "Command2"));
             QCOMPARE(panel(w), QString("layouts"));
-            clickRow(w.List1, 8);
+            clickRow(child<QListWidget>(w, "List1"), 8);
             rows8 = shownRows(w);
-            click(w.Command1);
+            click(child<QPushButton>(w, "Command1"));
             QCoreApplication::processEvents();
-            main8 = w.Combo1[MainSlot]->geometry();
-            side8 = w.Combo1[SideSlot]->geometry();
-            click(w.Command3);
+            main8 = urlBox(w, MainSlot)->geometry();
+            side8 = urlBox(w, SideSlot)->geometry();
+            click(child<QPushButton>(w, "Command3"));
         });
         QCOMPARE(title, QString("Custom-Made Frames"));
         QCOMPARE(heading, QString("Custom-made Frames"));
@@ -174,28 +193,28 @@ private slots:
         QWidget* focusAfterMessage = nullptr;
         QWidget* mainBox = nullptr;
         wizard([&](FrameLayoutCatalogue& w) {
-            click(w.Command1);
-            QCOMPARE(focused(), w.Combo1[TopSlot]);
-            QCOMPARE(w.lblHeadingText->text(), FrameLayoutCatalogue::StepText(1));
+            click(child<QPushButton>(w, "Command1"));
+            QCOMPARE(focused(), urlBox(w, TopSlot));
+            QCOMPARE(child<QLabel>(w, "lblHeadingText")->text(), FrameLayoutCatalogue::StepText(1));
             typeHere("banner.htm");
-            click(w.Command1);
+            click(child<QPushButton>(w, "Command1"));
             messages << ui().lastMessage();
             focusAfterMessage = focused();
-            mainBox = w.Combo1[MainSlot];
-            QCOMPARE(w.WizardStep, 1);
+            mainBox = urlBox(w, MainSlot);
+            QCOMPARE(w.Step(), 1);
             QCOMPARE(panel(w), QString("urls"));
             typeHere(" ");                       // a blank is an address
-            click(w.Command1);
+            click(child<QPushButton>(w, "Command1"));
             QCOMPARE(panel(w), QString("names"));
-            QCOMPARE(focused(), w.txtFrameName[TopSlot]);
-            click(w.Command1);
-            doneCaption = w.Command1->text();
+            QCOMPARE(focused(), nameBox(w, TopSlot));
+            click(child<QPushButton>(w, "Command1"));
+            doneCaption = child<QPushButton>(w, "Command1")->text();
             afterNext = panel(w);
-            click(w.Command2);
-            click(w.Command2);
+            click(child<QPushButton>(w, "Command2"));
+            click(child<QPushButton>(w, "Command2"));
             afterBack = panel(w);
-            nextCaption = w.Command1->text();
-            urls = w.Combo1[TopSlot]->currentText() + "|" + w.Combo1[MainSlot]->currentText();
+            nextCaption = child<QPushButton>(w, "Command1")->text();
+            urls = urlBox(w, TopSlot)->currentText() + "|" + urlBox(w, MainSlot)->currentText();
             QTest::keyClick(focused(), Qt::Key_Escape);
         });
         QCOMPARE(messages, QStringList{urlMessage});
@@ -221,25 +240,28 @@ private slots:
         bool openWhileColouring = false;
         int yields = 0;
         const QString files[4] = {"banner.htm", "home.htm", "footer.htm", "menu.htm"};
-        wizard([&](FrameLayoutCatalogue& w) {
-            clickRow(w.List1, 9);
-            click(w.Command1);
-            for (int slot = 0; slot < kFrameSlots; ++slot)
-                typeInto(w.Combo1[slot], files[slot]);
-            click(w.Command1);
-            typeInto(w.txtFrameName[MainSlot], " content ");
-            click(w.Command1);
-            QCOMPARE(w.Label8->text(), QString("Default frame sizes have been used.  They can be edited in the HTML "
-                                               "code by changing the existing percentages or by specifying dimensions "
-                                               "in pixels.\n\nOther frame properties can be added.  Check the help "
-                                               "file for other properties that you can use."));
-            SetColorizeSliceForTesting(256, [&] {
-                ++yields;
-                openWhileColouring = w.isVisible();
-            });
-            click(w.Command1);   // Done
-            SetColorizeSliceForTesting(0);
-        }, true);
+        wizard(
+            [&](FrameLayoutCatalogue& w) {
+                clickRow(child<QListWidget>(w, "List1"), 9);
+                click(child<QPushButton>(w, "Command1"));
+                for (int slot = 0; slot < kFrameSlots; ++slot)
+                    typeInto(urlBox(w, slot), files[slot]);
+                click(child<QPushButton>(w, "Command1"));
+                typeInto(nameBox(w, MainSlot), " content ");
+                click(child<QPushButton>(w, "Command1"));
+                QCOMPARE(child<QLabel>(w, "Label8")->text(),
+                         QString("Default frame sizes have been used.  They can be edited in the HTML "
+                                 "code by changing the existing percentages or by specifying dimensions "
+                                 "in pixels.\n\nOther frame properties can be added.  Check the help "
+                                 "file for other properties that you can use."));
+                SetColorizeSliceForTesting(256, [&] {
+                    ++yields;
+                    openWhileColouring = w.isVisible();
+                });
+                click(child<QPushButton>(w, "Command1"));   // Done
+                SetColorizeSliceForTesting(0);
+            },
+            true);
         QCOMPARE(fx.results.value("CstmFrame"), int(QDialog::Accepted));
         const QString frameset = CatalogueFramesetText(9, {files[0], files[1], files[2], files[3]}, {"", " content ", "", ""});
         QVERIFY(frameset.contains("<FRAME SRC=\"home.htm\" NAME=\"content\">"));
@@ -263,17 +285,17 @@ private slots:
         fx.session.start();
         QString completed;
         wizard([&](FrameLayoutCatalogue& w) {
-            clickRow(w.List1, 9);
-            click(w.Command1);
-            typeInto(w.Combo1[TopSlot], "index.html");
-            completed = w.Combo1[TopSlot]->currentText();
-            typeInto(w.Combo1[MainSlot], "a\"b<&>c.htm");
-            typeInto(w.Combo1[BottomSlot], "f.htm");
-            typeInto(w.Combo1[SideSlot], "s.htm");
-            click(w.Command1);
-            typeInto(w.txtFrameName[MainSlot], "x\"y<&>z");
-            click(w.Command1);
-            click(w.Command1);   // Done
+            clickRow(child<QListWidget>(w, "List1"), 9);
+            click(child<QPushButton>(w, "Command1"));
+            typeInto(urlBox(w, TopSlot), "index.html");
+            completed = urlBox(w, TopSlot)->currentText();
+            typeInto(urlBox(w, MainSlot), "a\"b<&>c.htm");
+            typeInto(urlBox(w, BottomSlot), "f.htm");
+            typeInto(urlBox(w, SideSlot), "s.htm");
+            click(child<QPushButton>(w, "Command1"));
+            typeInto(nameBox(w, MainSlot), "x\"y<&>z");
+            click(child<QPushButton>(w, "Command1"));
+            click(child<QPushButton>(w, "Command1"));   // Done
         });
         QCOMPARE(completed, QString("index.html"));
         QCOMPARE(fx.results.value("CstmFrame"), int(QDialog::Accepted));
@@ -286,12 +308,12 @@ private slots:
     void keysAlone()
     {
         wizard([&](FrameLayoutCatalogue& w) {
-            QCOMPARE(focused(), w.List1);
+            QCOMPARE(focused(), child<QListWidget>(w, "List1"));
             QTest::keyClick(focused(), Qt::Key_Down);
             QTest::keyClick(focused(), Qt::Key_Down);
             QTest::keyClick(focused(), Qt::Key_Down);   // "Side frame only"
             QTest::keyClick(focused(), Qt::Key_Return);
-            QCOMPARE(focused(), w.Command1);             // no top frame in this layout
+            QCOMPARE(focused(), child<QPushButton>(w, "Command1"));   // no top frame in this layout
             QTest::keyClick(focused(), Qt::Key_Tab);     // Cancel
             QTest::keyClick(focused(), Qt::Key_Tab);     // the main frame's address
             typeHere("home.htm");
@@ -299,7 +321,7 @@ private slots:
             QTest::keyClick(focused(), Qt::Key_Tab);
             typeHere("menu.htm");
             QTest::keyClick(focused(), Qt::Key_Return);
-            QCOMPARE(focused(), w.Command1);             // no top frame's name either
+            QCOMPARE(focused(), child<QPushButton>(w, "Command1"));   // no top frame's name either
             QTest::keyClick(focused(), Qt::Key_Tab);
             QTest::keyClick(focused(), Qt::Key_Tab);     // the main frame's name
             typeHere("nav");
@@ -325,19 +347,19 @@ private slots:
         QString browsed, afterCancel, workingFolder, helpPage;
         QStringList list;
         wizard([&](FrameLayoutCatalogue& w) {
-            click(w.Command1);
-            for (int i = 0; i < w.Combo1[MainSlot]->count(); ++i)
-                list << w.Combo1[MainSlot]->itemText(i);
-            click(w.cmdBrowse[MainSlot]);
-            browsed = w.Combo1[MainSlot]->currentText();
-            QCOMPARE(focused(), w.Combo1[MainSlot]);
+            click(child<QPushButton>(w, "Command1"));
+            for (int i = 0; i < urlBox(w, MainSlot)->count(); ++i)
+                list << urlBox(w, MainSlot)->itemText(i);
+            click(browseButton(w, MainSlot));
+            browsed = urlBox(w, MainSlot)->currentText();
+            QCOMPARE(focused(), urlBox(w, MainSlot));
             workingFolder = prefs.WorkingDirectory;
-            click(w.cmdBrowse[MainSlot]);
-            afterCancel = w.Combo1[MainSlot]->currentText();
+            click(browseButton(w, MainSlot));
+            afterCancel = urlBox(w, MainSlot)->currentText();
             QTest::keyClick(focused(), Qt::Key_F1);
             if (auto* help = fx.session.window->findChild<HelpWindow*>())
                 helpPage = HelpWindow::PageFor(help->Topic());
-            click(w.Command3);
+            click(child<QPushButton>(w, "Command3"));
         });
         QCOMPARE(browsed, QString("news.htm"));
         QCOMPARE(afterCancel, QString("news.htm"));
@@ -350,8 +372,8 @@ private slots:
         QString again;
         fx.shown.clear();
         wizard([&](FrameLayoutCatalogue& w) {
-            again = QString::number(w.WizardStep) + panel(w) + w.Combo1[MainSlot]->currentText();
-            click(w.Command3);
+            again = QString::number(w.Step()) + panel(w) + urlBox(w, MainSlot)->currentText();
+            click(child<QPushButton>(w, "Command3"));
         });
         QCOMPARE(again, QString("0layouts"));
     }
@@ -369,19 +391,19 @@ private slots:
         QString codesAtOpen = "?";
         inlineFrame([&](InlineFrameDialog& d) {
             codesAtOpen = d.HandedBack().head + d.HandedBack().body;
-            click(d.cmdOK);
+            click(child<QPushButton>(d, "cmdOK"));
             messages << ui().lastMessage();
-            afterFirst = focused() == d.Combo1 ? d.Combo1 : nullptr;
+            afterFirst = focused() == child<QComboBox>(d, "Combo1") ? child<QComboBox>(d, "Combo1") : nullptr;
             typeHere("page.htm");
-            typeInto(d.Text2, "200");
-            click(d.cmdOK);
+            typeInto(child<QLineEdit>(d, "Text2"), "200");
+            click(child<QPushButton>(d, "cmdOK"));
             messages << ui().lastMessage();
-            afterSecond = focused() == d.Text1 ? d.Text1 : nullptr;
+            afterSecond = focused() == child<QLineEdit>(d, "Text1") ? child<QLineEdit>(d, "Text1") : nullptr;
             QCOMPARE(d.windowTitle(), QString());
-            QCOMPARE(d.lblHeading->text(), QString("Inline Frame"));
-            QCOMPARE(d.Combo2->currentText(), QString("None"));
-            QCOMPARE(d.Combo1->count(), 0);
-            click(d.cmdCancel);
+            QCOMPARE(child<QLabel>(d, "lblHeading")->text(), QString("Inline Frame"));
+            QCOMPARE(child<QComboBox>(d, "Combo2")->currentText(), QString("None"));
+            QCOMPARE(child<QComboBox>(d, "Combo1")->count(), 0);
+            click(child<QPushButton>(d, "cmdCancel"));
         });
         QCOMPARE(codesAtOpen, QString());
         QCOMPARE(messages, QStringList({"Please enter Source URL in the box below.",
@@ -410,22 +432,22 @@ private slots:
         ui().cancelFile();
         QStringList addresses;
         inlineFrame([&](InlineFrameDialog& d) {
-            click(d.cmdFavorites);              // the shortcut's address
-            addresses << d.Combo1->currentText();
-            click(d.cmdFavorites);              // cancelled: kept
-            addresses << d.Combo1->currentText();
-            click(d.cmdBrowse);                 // the bare file name
-            addresses << d.Combo1->currentText();
-            click(d.cmdBrowse);                 // cancelled: kept
-            addresses << d.Combo1->currentText();
-            QCOMPARE(focused(), d.Combo1);
-            typeInto(d.Text1, "300");
-            typeInto(d.Text2, "200");
-            typeInto(d.Text6, "Inline page");
-            click(d.UpDown1->findChild<QToolButton*>("up"));
-            QVERIFY(choose(d.Combo2, "Center"));
-            click(d.Check2);
-            click(d.cmdOK);
+            click(child<QToolButton>(d, "cmdFavorites"));   // the shortcut's address
+            addresses << child<QComboBox>(d, "Combo1")->currentText();
+            click(child<QToolButton>(d, "cmdFavorites"));   // cancelled: kept
+            addresses << child<QComboBox>(d, "Combo1")->currentText();
+            click(child<QToolButton>(d, "cmdBrowse"));   // the bare file name
+            addresses << child<QComboBox>(d, "Combo1")->currentText();
+            click(child<QToolButton>(d, "cmdBrowse"));   // cancelled: kept
+            addresses << child<QComboBox>(d, "Combo1")->currentText();
+            QCOMPARE(focused(), child<QComboBox>(d, "Combo1"));
+            typeInto(child<QLineEdit>(d, "Text1"), "300");
+            typeInto(child<QLineEdit>(d, "Text2"), "200");
+            typeInto(child<QLineEdit>(d, "Text6"), "Inline page");
+            click(child<UpDown>(d, "UpDown1")->findChild<QToolButton*>("up"));
+            QVERIFY(choose(child<QComboBox>(d, "Combo2"), "Center"));
+            click(child<QCheckBox>(d, "Check2"));
+            click(child<QPushButton>(d, "cmdOK"));
         });
         QCOMPARE(addresses, QStringList({"http://www.example.com/", "http://www.example.com/", "page.htm", "page.htm"}));
         const QString element = "<iframe src=\"page.htm\" height=\"200\" width=\"300\" hspace=\"1\" frameborder=\"1\" "
@@ -444,15 +466,14 @@ private slots:
         QList<int> layoutTops;
         inlineFrame([&](InlineFrameDialog& d) {
             // The layout fields stand in the order Tab reaches them.
-            for (QWidget* field : {static_cast<QWidget*>(d.Text3), static_cast<QWidget*>(d.Text4),
-                                   static_cast<QWidget*>(d.Combo2)})
+            for (QWidget* field : {child(d, "Text3"), child(d, "Text4"), child(d, "Combo2")})
                 layoutTops << field->mapTo(&d, QPoint()).y();
-            d.Combo1->setFocus();
+            child<QComboBox>(d, "Combo1")->setFocus();
             for (int i = 0; i < 14; ++i) {
                 order << focused()->objectName();
                 QTest::keyClick(focused(), Qt::Key_Tab);
             }
-            click(d.cmdHelp);
+            click(child<QPushButton>(d, "cmdHelp"));
             helpTopic = fx.session.window->findChild<HelpWindow*>()->Topic();
             d.reject();
         });

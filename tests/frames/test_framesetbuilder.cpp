@@ -47,7 +47,7 @@ class TestFramesetBuilder : public QObject {
     // The chooser's "Do-it-yourself", then the builder's steps.
     void build(std::function<void(FramesetBuilder&)> inBuilder, bool button = false)
     {
-        fx.steps["Frames"] = [](QDialog& dialog) { click(static_cast<FrameChooser&>(dialog).Command1); };
+        fx.steps["Frames"] = [](QDialog& dialog) { click(child<QPushButton>(dialog, "Command1")); };
         fx.steps["FrameMaker"] = [inBuilder](QDialog& dialog) { inBuilder(static_cast<FramesetBuilder&>(dialog)); };
         if (button)
             fx.openThroughButton();
@@ -81,9 +81,11 @@ private slots:
         fx.steps["Frames"] = [&](QDialog& dialog) {
             auto& chooser = static_cast<FrameChooser&>(dialog);
             caption = chooser.windowTitle();
-            heading = chooser.Frame1->title();
-            catalogueEnabled = chooser.Command2->isEnabled();
-            defaultButton = chooser.Command2->isDefault() ? "Command2" : chooser.Command1->isDefault() ? "Command1" : "";
+            heading = child<QGroupBox>(chooser, "Frame1")->title();
+            catalogueEnabled = child<QPushButton>(chooser, "Command2")->isEnabled();
+            defaultButton = child<QPushButton>(chooser, "Command2")->isDefault()   ? "Command2"
+                            : child<QPushButton>(chooser, "Command1")->isDefault() ? "Command1"
+                                                                                   : "";
             QTest::keyClick(focused(), Qt::Key_F1);
             if (auto* help = fx.session.window->findChild<HelpWindow*>())
                 helpTopic = help->Topic();
@@ -118,20 +120,20 @@ private slots:
         int helpTopic = -1;
         build([&](FramesetBuilder& builder) {
             QCOMPARE(builder.windowTitle(), QString("Frame Wizard"));
-            QCOMPARE(builder.Pages->currentIndex(), 0);
-            click(builder.Command2);
+            QCOMPARE(child<QStackedWidget>(builder, "Picture2")->currentIndex(), 0);
+            click(child<QPushButton>(builder, "Command2"));
             messages << ui().lastMessage();
-            QVERIFY(scrollTo(builder.HScroll1, 20));
-            QCOMPARE(builder.Picture1->LinePosition(1), 900);
-            QVERIFY(scrollTo(builder.HScroll1, 0));
-            QCOMPARE(builder.Picture1->LinePosition(1), 0);
-            click(builder.Command2);
+            QVERIFY(scrollTo(child<QScrollBar>(builder, "HScroll1"), 20));
+            QCOMPARE(child<FramePreview>(builder, "Picture1")->LinePosition(1), 900);
+            QVERIFY(scrollTo(child<QScrollBar>(builder, "HScroll1"), 0));
+            QCOMPARE(child<FramePreview>(builder, "Picture1")->LinePosition(1), 0);
+            click(child<QPushButton>(builder, "Command2"));
             messages << ui().lastMessage();
-            pageAfter = builder.Pages->currentIndex();
+            pageAfter = child<QStackedWidget>(builder, "Picture2")->currentIndex();
             // Help opens the builder's page.
-            click(builder.Command8);
+            click(child<QPushButton>(builder, "Command8"));
             helpTopic = fx.session.window->findChild<HelpWindow*>()->Topic();
-            click(builder.Command1);
+            click(child<QPushButton>(builder, "Command1"));
         });
         QCOMPARE(messages, QStringList({emptyLayout, emptyLayout}));
         QCOMPARE(ui().messages.size(), 2);
@@ -152,39 +154,41 @@ private slots:
         QStringList captions;
         QStringList carried;
         build([&](FramesetBuilder& builder) {
-            QVERIFY(scrollTo(builder.VScroll2, 40));
-            QVERIFY(scrollTo(builder.HScroll1, 70));
-            QVERIFY(scrollTo(builder.HScroll2, 30));
-            QCOMPARE(builder.Picture1->LinePosition(5), 40 * 35);
-            QCOMPARE(builder.Picture1->LinePosition(1), 70 * 45);
-            QCOMPARE(builder.Picture1->LinePosition(2), 30 * 45);
-            QCOMPARE(builder.Picture1->LinePosition(4), 0);
-            click(builder.Check1);
-            typeInto(builder.Text1, "2");
-            click(builder.Command2);
-            QCOMPARE(builder.Pages->currentIndex(), 1);
-            QCOMPARE(focused(), builder.Combo1);
+            QVERIFY(scrollTo(child<QScrollBar>(builder, "VScroll2"), 40));
+            QVERIFY(scrollTo(child<QScrollBar>(builder, "HScroll1"), 70));
+            QVERIFY(scrollTo(child<QScrollBar>(builder, "HScroll2"), 30));
+            QCOMPARE(child<FramePreview>(builder, "Picture1")->LinePosition(5), 40 * 35);
+            QCOMPARE(child<FramePreview>(builder, "Picture1")->LinePosition(1), 70 * 45);
+            QCOMPARE(child<FramePreview>(builder, "Picture1")->LinePosition(2), 30 * 45);
+            QCOMPARE(child<FramePreview>(builder, "Picture1")->LinePosition(4), 0);
+            click(child<QCheckBox>(builder, "Check1"));
+            typeInto(child<QLineEdit>(builder, "Text1"), "2");
+            click(child<QPushButton>(builder, "Command2"));
+            QCOMPARE(child<QStackedWidget>(builder, "Picture2")->currentIndex(), 1);
+            QCOMPARE(focused(), child<QComboBox>(builder, "Combo1"));
             for (int cell = 1; cell <= 6; ++cell) {
-                captions << builder.Label6->text();
+                captions << child<QLabel>(builder, "Label6")->text();
                 if (cell == 2)
-                    carried << builder.Combo1->currentText() << builder.Text2->text() << builder.Combo2->currentText()
-                            << (builder.Check2->isChecked() ? "checked" : "unchecked") << builder.Text4->text()
-                            << builder.Text3->text();
+                    carried << child<QComboBox>(builder, "Combo1")->currentText()
+                            << child<QLineEdit>(builder, "Text2")->text()
+                            << child<QComboBox>(builder, "Combo2")->currentText()
+                            << (child<QCheckBox>(builder, "Check2")->isChecked() ? "checked" : "unchecked")
+                            << child<QLineEdit>(builder, "Text4")->text() << child<QLineEdit>(builder, "Text3")->text();
                 typeHere(QString("page%1.htm").arg(cell));
                 if (cell == 1) {
-                    typeInto(builder.Text2, "menu");
-                    QVERIFY(choose(builder.Combo2, "No"));
-                    click(builder.Check2);
-                    typeInto(builder.Text4, "4");
-                    clickArrow(builder.UpDown2, "up", 3);
+                    typeInto(child<QLineEdit>(builder, "Text2"), "menu");
+                    QVERIFY(choose(child<QComboBox>(builder, "Combo2"), "No"));
+                    click(child<QCheckBox>(builder, "Check2"));
+                    typeInto(child<QLineEdit>(builder, "Text4"), "4");
+                    clickArrow(child<UpDown>(builder, "UpDown2"), "up", 3);
                 } else if (cell == 2) {
-                    click(builder.Check2);   // cell 2 and the rest may not be resized
+                    click(child<QCheckBox>(builder, "Check2"));   // cell 2 and the rest may not be resized
                 } else if (cell == 6) {
-                    typeInto(builder.Text2, "main");
+                    typeInto(child<QLineEdit>(builder, "Text2"), "main");
                 }
-                click(builder.Command5);
+                click(child<QPushButton>(builder, "Command5"));
                 if (cell < 6)
-                    QCOMPARE(focused(), builder.Combo1);
+                    QCOMPARE(focused(), child<QComboBox>(builder, "Combo1"));
             }
         });
         QCOMPARE(captions, QStringList({"Frame 1", "Frame 2", "Frame 3", "Frame 4", "Frame 5", "Frame 6"}));
@@ -224,7 +228,7 @@ private slots:
         QString bars;
         build([&](FramesetBuilder& builder) {
             // The bars from the keyboard: right and down move towards 100.
-            QCOMPARE(focused(), builder.HScroll1);
+            QCOMPARE(focused(), child<QScrollBar>(builder, "HScroll1"));
             for (int i = 0; i < 5; ++i)
                 QTest::keyClick(focused(), Qt::Key_Right);
             QTest::keyClick(focused(), Qt::Key_Left);
@@ -232,11 +236,13 @@ private slots:
             QTest::keyClick(focused(), Qt::Key_Tab);
             QTest::keyClick(focused(), Qt::Key_PageDown);
             QTest::keyClick(focused(), Qt::Key_Down);
-            bars = QString("%1 %2").arg(builder.HScroll1->value()).arg(builder.VScroll1->value());
+            bars = QString("%1 %2")
+                       .arg(child<QScrollBar>(builder, "HScroll1")->value())
+                       .arg(child<QScrollBar>(builder, "VScroll1")->value());
             QTest::keyClick(focused(), Qt::Key_Return);   // Next
             typeHere("a.htm");
             QTest::keyClick(focused(), Qt::Key_Return);   // Enter Frame Cell Properties
-            captionBefore = builder.Label6->text();
+            captionBefore = child<QLabel>(builder, "Label6")->text();
             typeHere("b.htm");
             QTest::keyClick(focused(), Qt::Key_Escape);
         }, true);
@@ -264,21 +270,21 @@ private slots:
         QStringList seen;
         QStringList list;
         build([&](FramesetBuilder& builder) {
-            QVERIFY(scrollTo(builder.VScroll1, 60));
-            click(builder.Command2);
-            for (int i = 0; i < builder.Combo1->count(); ++i)
-                list << builder.Combo1->itemText(i);
-            click(builder.Command14);
-            seen << builder.Combo1->currentText();
-            QCOMPARE(focused(), builder.Combo1);
-            click(builder.Command14);
-            seen << builder.Combo1->currentText();
-            click(builder.Command6);
-            seen << builder.Combo1->currentText();
-            click(builder.Command6);
-            seen << builder.Combo1->currentText();
-            QCOMPARE(focused(), builder.Combo1);
-            click(builder.Command1);
+            QVERIFY(scrollTo(child<QScrollBar>(builder, "VScroll1"), 60));
+            click(child<QPushButton>(builder, "Command2"));
+            for (int i = 0; i < child<QComboBox>(builder, "Combo1")->count(); ++i)
+                list << child<QComboBox>(builder, "Combo1")->itemText(i);
+            click(child<QToolButton>(builder, "Command14"));
+            seen << child<QComboBox>(builder, "Combo1")->currentText();
+            QCOMPARE(focused(), child<QComboBox>(builder, "Combo1"));
+            click(child<QToolButton>(builder, "Command14"));
+            seen << child<QComboBox>(builder, "Combo1")->currentText();
+            click(child<QToolButton>(builder, "Command6"));
+            seen << child<QComboBox>(builder, "Combo1")->currentText();
+            click(child<QToolButton>(builder, "Command6"));
+            seen << child<QComboBox>(builder, "Combo1")->currentText();
+            QCOMPARE(focused(), child<QComboBox>(builder, "Combo1"));
+            click(child<QPushButton>(builder, "Command1"));
         });
         QCOMPARE(seen, QStringList({"news.htm", "news.htm", "http://www.example.com/", "http://www.example.com/"}));
         QCOMPARE(list.size(), 20);
@@ -298,15 +304,15 @@ private slots:
         Settings::Save("Favorite URLs", "URL3", "index.html#links");
         fx.session.start();
         build([&](FramesetBuilder& builder) {
-            QVERIFY(scrollTo(builder.VScroll1, 50));
-            click(builder.Command2);
+            QVERIFY(scrollTo(child<QScrollBar>(builder, "VScroll1"), 50));
+            click(child<QPushButton>(builder, "Command2"));
             typeHere("index.html");
-            QCOMPARE(builder.Combo1->currentText(), QString("index.html"));
-            typeInto(builder.Combo1, "a\"b<&>c.htm");
-            typeInto(builder.Text2, "x\"y<&>z");
-            click(builder.Command5);
+            QCOMPARE(child<QComboBox>(builder, "Combo1")->currentText(), QString("index.html"));
+            typeInto(child<QComboBox>(builder, "Combo1"), "a\"b<&>c.htm");
+            typeInto(child<QLineEdit>(builder, "Text2"), "x\"y<&>z");
+            click(child<QPushButton>(builder, "Command5"));
             typeHere("index.html");
-            click(builder.Command5);
+            click(child<QPushButton>(builder, "Command5"));
         });
         QCOMPARE(fx.results.value("FrameMaker"), int(QDialog::Accepted));
         const QString frameset = "<FRAMESET ROWS=\"50%,*\" FRAMEBORDER=\"0\">" + crlf + in1
@@ -320,13 +326,13 @@ private slots:
     {
         QStringList layoutOrder, cellOrder;
         build([&](FramesetBuilder& builder) {
-            builder.HScroll1->setFocus();
+            child<QScrollBar>(builder, "HScroll1")->setFocus();
             for (int i = 0; i < 9; ++i) {
                 layoutOrder << focused()->objectName();
                 QTest::keyClick(focused(), Qt::Key_Tab);
             }
-            QVERIFY(scrollTo(builder.HScroll1, 50));
-            click(builder.Command2);
+            QVERIFY(scrollTo(child<QScrollBar>(builder, "HScroll1"), 50));
+            click(child<QPushButton>(builder, "Command2"));
             for (int i = 0; i < 11; ++i) {
                 QWidget* widget = focused();
                 cellOrder << widget->objectName();

@@ -3,6 +3,7 @@
 // table wizard into the grid editor: Insert > Table > Table Wizard, counts
 // typed into the wizard's focused boxes, the step buttons clicked.
 
+#include "GuiDriver.h"
 #include "MainWindowSession.h"
 
 #include "core/SettingsStore.h"
@@ -59,15 +60,21 @@ inline void fillFourStepWizard(TableWizard& wizard, const QString& rows, const Q
     pressKey(Qt::Key_Tab);
     // Past the up-down arrows (no focus of their own) to the columns box.
     type(cols);
-    click(wizard.Command7);
+    click(Gui::child<QPushButton>(wizard, "Command7"));
     if (extra)
         extra(wizard);
     if (wizard.CurrentStep() == 2)
-        click(wizard.Command3);
+        click(Gui::child<QPushButton>(wizard, "Command3"));
     if (wizard.CurrentStep() == 3)
-        click(wizard.Command4);
+        click(Gui::child<QPushButton>(wizard, "Command4"));
     if (wizard.CurrentStep() == 4)
-        click(wizard.Command1);
+        click(Gui::child<QPushButton>(wizard, "Command1"));
+}
+
+// The grid editor's cell grid.
+inline TableGrid* cellGrid(QWidget& editor)
+{
+    return Gui::child<TableGrid>(editor, "Grid1");
 }
 
 inline QPoint cellCenter(TableGrid& grid, int row, int col)
@@ -82,7 +89,7 @@ inline void clickCell(TableGrid& grid, int row, int col, Qt::KeyboardModifiers m
 
 inline void clickButton(TableGridEditor& table, const QString& key)
 {
-    QWidget* button = table.Toolbar1->widgetForAction(table.Button(key));
+    QWidget* button = Gui::child<QToolBar>(table, "Toolbar1")->widgetForAction(table.Button(key));
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
@@ -131,7 +138,7 @@ public:
                 return -1;
             body(grid);
             if (grid.isVisible())
-                grid.Command2->click();
+                Gui::child<QPushButton>(grid, "Command2")->click();
             return grid.result();
         });
         openWizard();

@@ -39,7 +39,7 @@ void changeProperties(TableGridEditor& table, std::function<void(CellPropertiesD
 
 void showSizePage(CellPropertiesDialog& change)
 {
-    QTabBar* tabs = change.TabStrip1->tabBar();
+    QTabBar* tabs = Gui::child<QTabWidget>(change, "TabStrip1")->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
 }
 
@@ -56,10 +56,10 @@ void typeInto(QLineEdit* box, const QString& text)
 // Types the texts cell by cell, row by row, from (1, 1).
 void fillCells(TableGridEditor& table, const QStringList& rows)
 {
-    clickCell(*table.Grid1, 1, 1);
+    clickCell(*cellGrid(table), 1, 1);
     for (int r = 0; r < rows.size(); ++r) {
         const QStringList cells = rows[r].split('|');
-        table.Grid1->setCurrent(r + 1, 1);
+        cellGrid(table)->setCurrent(r + 1, 1);
         for (int c = 0; c < cells.size(); ++c) {
             if (c > 0)
                 pressKey(Qt::Key_Tab);
@@ -89,16 +89,19 @@ private slots:
         QStringList seen;
         tables.designTable("3", "2", [&](TableGridEditor& t) {
             fillCells(t, {"a|b", "c|d", "e|f"});
-            clickCell(*t.Grid1, 1, 1);
-            clickCell(*t.Grid1, 2, 2, Qt::ShiftModifier);
+            clickCell(*cellGrid(t), 1, 1);
+            clickCell(*cellGrid(t), 2, 2, Qt::ShiftModifier);
             changeProperties(t, [&](CellPropertiesDialog& c) {
-                seen << c.windowTitle() + "|" + QApplication::focusWidget()->objectName() + "|" + c.txtRowSpan->text()
-                            + c.cmbHorizAlign->currentText() + "|" + c.txtRow->text() + "x" + c.txtCol->text();
-                seen << QString::number(c.txtBorderColor->isEnabled());
-                chooseItem(c.cmbHorizAlign, "Center");
-                click(c.cmdOK);
+                seen << c.windowTitle() + "|" + QApplication::focusWidget()->objectName() + "|"
+                            + Gui::child<QLineEdit>(c, "txtRowSpan")->text()
+                            + Gui::child<QComboBox>(c, "cmbHorizAlign")->currentText() + "|"
+                            + Gui::child<QLineEdit>(c, "txtRow")->text() + "x"
+                            + Gui::child<QLineEdit>(c, "txtCol")->text();
+                seen << QString::number(Gui::child<QLineEdit>(c, "txtBorderColor")->isEnabled());
+                chooseItem(Gui::child<QComboBox>(c, "cmbHorizAlign"), "Center");
+                click(Gui::child<QPushButton>(c, "cmdOK"));
             });
-            QTest::mouseClick(t.Command1, Qt::LeftButton);
+            QTest::mouseClick(Gui::child<QPushButton>(t, "Command1"), Qt::LeftButton);
             seen << QString::number(t.isVisible());
         });
         QCOMPARE(seen, (QStringList{"Change Table properties|txtRowSpan||3x2", "1", "0"}));
@@ -117,17 +120,20 @@ private slots:
     {
         TextControl* box = document("", 0, 0);
         prefs.TagCase = 0;
-        tables.designTable("2", "1", [&](TableGridEditor& t) {
-            fillCells(t, {"Item", "Tea"});
-            clickCell(*t.Grid1, 1, 1);
-            clickButton(t, "Header");
-            clickCell(*t.Grid1, 2, 1);
-            chooseItem(t.cmbFontName, "Courier New");
-            QTest::mouseClick(t.Command1, Qt::LeftButton);
-        }, [](TableWizard& w) {
-            w.Text1->setFocus();
-            type("Prices");
-        });
+        tables.designTable(
+            "2", "1",
+            [&](TableGridEditor& t) {
+                fillCells(t, {"Item", "Tea"});
+                clickCell(*cellGrid(t), 1, 1);
+                clickButton(t, "Header");
+                clickCell(*cellGrid(t), 2, 1);
+                chooseItem(Gui::child<QComboBox>(t, "cmbFontName"), "Courier New");
+                QTest::mouseClick(Gui::child<QPushButton>(t, "Command1"), Qt::LeftButton);
+            },
+            [](TableWizard& w) {
+                Gui::child<QLineEdit>(w, "Text1")->setFocus();
+                type("Prices");
+            });
         QCOMPARE(box->Text(), QString("<table border=\"0\">\r\n<caption align=\"top\">Prices</caption>\r\n"
                                       "\t<tr>\r\n\t\t<th>Item</th></tr>\r\n"
                                       "\t<tr>\r\n\t\t<td><font face=\"courier new\">Tea</font></td></tr>\r\n"
@@ -139,30 +145,32 @@ private slots:
         tables.start();
         QStringList spans;
         tables.designTable("3", "3", [&](TableGridEditor& t) {
-            clickCell(*t.Grid1, 1, 1);
+            clickCell(*cellGrid(t), 1, 1);
             changeProperties(t, [](CellPropertiesDialog& c) {
                 type("2");   // row span, where the focus is
-                typeInto(c.txtColSpan, "3");
-                click(c.cmdOK);
+                typeInto(Gui::child<QLineEdit>(c, "txtColSpan"), "3");
+                click(Gui::child<QPushButton>(c, "cmdOK"));
             });
-            clickCell(*t.Grid1, 2, 1);
+            clickCell(*cellGrid(t), 2, 1);
             changeProperties(t, [](CellPropertiesDialog& c) {
-                QTest::mouseClick(c.UpDown2->findChild<QWidget*>("up"), Qt::LeftButton);
-                click(c.cmdOK);
+                QTest::mouseClick(Gui::child<UpDown>(c, "UpDown2")->findChild<QWidget*>("up"), Qt::LeftButton);
+                click(Gui::child<QPushButton>(c, "cmdOK"));
             });
             spans << tableModel.CellRowSpan(1, 1) + tableModel.CellColSpan(1, 1) + "|" + tableModel.CellRowSpan(2, 1);
             // A stored span shows when one cell is selected.
-            clickCell(*t.Grid1, 1, 1);
+            clickCell(*cellGrid(t), 1, 1);
             changeProperties(t, [&](CellPropertiesDialog& c) {
-                spans << c.txtRowSpan->text() + c.txtColSpan->text() + QString::number(c.Changed(CellPropertiesDialog::RowSpan));
+                spans << Gui::child<QLineEdit>(c, "txtRowSpan")->text() + Gui::child<QLineEdit>(c, "txtColSpan")->text()
+                             + QString::number(c.Changed(CellPropertiesDialog::RowSpan));
                 c.reject();
             });
             // A block: a click into the empty row span box, then OK.
-            clickCell(*t.Grid1, 2, 1, Qt::ShiftModifier);
+            clickCell(*cellGrid(t), 2, 1, Qt::ShiftModifier);
             changeProperties(t, [&](CellPropertiesDialog& c) {
-                spans << c.txtRowSpan->text() + "|" + QString::number(c.Changed(CellPropertiesDialog::RowSpan));
-                QTest::mouseClick(c.txtRowSpan, Qt::LeftButton);
-                click(c.cmdOK);
+                spans << Gui::child<QLineEdit>(c, "txtRowSpan")->text() + "|"
+                             + QString::number(c.Changed(CellPropertiesDialog::RowSpan));
+                QTest::mouseClick(Gui::child<QLineEdit>(c, "txtRowSpan"), Qt::LeftButton);
+                click(Gui::child<QPushButton>(c, "cmdOK"));
             });
             spans << tableModel.CellRowSpan(1, 1) + "|" + tableModel.CellRowSpan(2, 1) + "|" + tableModel.CellColSpan(1, 1);
         });
@@ -188,14 +196,14 @@ private slots:
             fillCells(t, {"a", "b", "c", "d", "e"});
             changeProperties(t, [&](CellPropertiesDialog& c) {
                 showSizePage(c);
-                typeInto(c.txtRow, "3");
+                typeInto(Gui::child<QLineEdit>(c, "txtRow"), "3");
                 ui().answerMessage(answer);
-                click(c.cmdOK);
-                shown = c.txtRow->text() + "x" + c.txtCol->text();
+                click(Gui::child<QPushButton>(c, "cmdOK"));
+                shown = Gui::child<QLineEdit>(c, "txtRow")->text() + "x" + Gui::child<QLineEdit>(c, "txtCol")->text();
             });
-            gridRows = t.Grid1->Rows();
+            gridRows = cellGrid(t)->Rows();
             for (int i = 1; i < gridRows; ++i)
-                headers << t.Grid1->TextMatrix(i, 0) + t.Grid1->TextMatrix(i, 1);
+                headers << cellGrid(t)->TextMatrix(i, 0) + cellGrid(t)->TextMatrix(i, 1);
         });
         QCOMPARE(ui().messages.size(), 1);
         QCOMPARE(ui().messages[0].prompt,
@@ -226,14 +234,14 @@ private slots:
         bool closed = false;
         tables.designTable("3", "2", [&](TableGridEditor& t) {
             changeProperties(t, [&](CellPropertiesDialog& c) {
-                typeInto(c.txtBackgroundColor, "FF0000");
+                typeInto(Gui::child<QLineEdit>(c, "txtBackgroundColor"), "FF0000");
                 showSizePage(c);
-                typeInto(c.txtCol, count);
-                click(c.cmdOK);
-                shown = c.txtRow->text() + "x" + c.txtCol->text();
+                typeInto(Gui::child<QLineEdit>(c, "txtCol"), count);
+                click(Gui::child<QPushButton>(c, "cmdOK"));
+                shown = Gui::child<QLineEdit>(c, "txtRow")->text() + "x" + Gui::child<QLineEdit>(c, "txtCol")->text();
                 closed = !c.isVisible();
             });
-            QCOMPARE(t.Grid1->Cols(), 3);
+            QCOMPARE(cellGrid(t)->Cols(), 3);
             QCOMPARE(tableModel.CellBgColor(1, 1), QString("FF0000"));
         });
         QCOMPARE(ui().messages.size(), 1);
@@ -251,17 +259,18 @@ private slots:
             changeProperties(t, [&](CellPropertiesDialog& c) {
                 type("4");
                 showSizePage(c);
-                click(c.cmdOK);
-                seen << QString::number(c.isVisible()) + "|" + QString::number(c.TabStrip1->currentIndex()) + "|"
+                click(Gui::child<QPushButton>(c, "cmdOK"));
+                seen << QString::number(c.isVisible()) + "|"
+                            + QString::number(Gui::child<QTabWidget>(c, "TabStrip1")->currentIndex()) + "|"
                             + QApplication::focusWidget()->objectName() + "|" + tableModel.CellRowSpan(1, 1);
                 showSizePage(c);
                 seen << QApplication::focusWidget()->objectName();
-                typeInto(c.txtRow, "4");
-                click(c.cmdOK);
+                typeInto(Gui::child<QLineEdit>(c, "txtRow"), "4");
+                click(Gui::child<QPushButton>(c, "cmdOK"));
                 seen << QString::number(c.isVisible());
             });
             seen << QString::number(tableModel.TableRows) + "|" + tableModel.CellRowSpan(1, 1) + "|"
-                        + t.Grid1->TextMatrix(4, 0);
+                        + cellGrid(t)->TextMatrix(4, 0);
         });
         QCOMPARE(ui().messages.size(), 1);
         QCOMPARE(ui().lastMessage(), kSpan);
@@ -272,17 +281,17 @@ private slots:
     {
         TextControl* box = document("", 0, 0);
         tables.designTable("2", "2", [&](TableGridEditor& t) {
-            clickCell(*t.Grid1, 1, 2);
-            clickCell(*t.Grid1, 2, 2, Qt::ShiftModifier);
+            clickCell(*cellGrid(t), 1, 2);
+            clickCell(*cellGrid(t), 2, 2, Qt::ShiftModifier);
             changeProperties(t, [&](CellPropertiesDialog& c) {
-                chooseItem(c.cmbVertAlign, "Bottom");
+                chooseItem(Gui::child<QComboBox>(c, "cmbVertAlign"), "Bottom");
                 showSizePage(c);
-                typeInto(c.txtRow, "3");
-                click(c.cmdOK);
+                typeInto(Gui::child<QLineEdit>(c, "txtRow"), "3");
+                click(Gui::child<QPushButton>(c, "cmdOK"));
             });
-            QCOMPARE(t.Grid1->Row(), 1);
-            QCOMPARE(t.Grid1->Col(), 1);
-            QTest::mouseClick(t.Command1, Qt::LeftButton);
+            QCOMPARE(cellGrid(t)->Row(), 1);
+            QCOMPARE(cellGrid(t)->Col(), 1);
+            QTest::mouseClick(Gui::child<QPushButton>(t, "Command1"), Qt::LeftButton);
         });
         QCOMPARE(box->Text(), QString("<TABLE BORDER=\"0\">\r\n"
                                       "\t<TR>\r\n\t\t<TD></TD>\r\n\t\t<TD VALIGN=\"Bottom\"></TD></TR>\r\n"
@@ -315,9 +324,9 @@ private slots:
         tables.start();
         QStringList seen;
         tables.designTable("2", "2", [&](TableGridEditor& t) {
-            clickCell(*t.Grid1, 1, 1);
-            clickCell(*t.Grid1, 2, 2, Qt::ShiftModifier);
-            QTest::mouseClick(t.Grid1->viewport(), Qt::RightButton, {}, cellCenter(*t.Grid1, 1, 2));
+            clickCell(*cellGrid(t), 1, 1);
+            clickCell(*cellGrid(t), 2, 2, Qt::ShiftModifier);
+            QTest::mouseClick(cellGrid(t)->viewport(), Qt::RightButton, {}, cellCenter(*cellGrid(t), 1, 2));
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu);
             QAction* item = menu->actions().value(0);
@@ -325,14 +334,15 @@ private slots:
             ui().onDialog("frmTableChange", [&](QDialog& dialog) {
                 auto& c = static_cast<CellPropertiesDialog&>(dialog);
                 activate(c);
-                typeInto(c.txtBackgroundColor, "00ff00");
-                seen << c.lblBackgroundColor->color().name();
-                typeInto(c.txtBackgroundColor, "");
-                seen << c.lblBackgroundColor->color().name();
+                typeInto(Gui::child<QLineEdit>(c, "txtBackgroundColor"), "00ff00");
+                seen << Gui::child<ColorSwatch>(c, "lblBackgroundColor")->color().name();
+                typeInto(Gui::child<QLineEdit>(c, "txtBackgroundColor"), "");
+                seen << Gui::child<ColorSwatch>(c, "lblBackgroundColor")->color().name();
                 ui().answerColor(QColor(0xAB, 0xCD, 0xEF));
-                QTest::mouseClick(c.lblBackgroundColor, Qt::LeftButton);
-                seen << c.txtBackgroundColor->text() + "|" + QApplication::focusWidget()->objectName();
-                click(c.cmdOK);
+                QTest::mouseClick(Gui::child<ColorSwatch>(c, "lblBackgroundColor"), Qt::LeftButton);
+                seen << Gui::child<QLineEdit>(c, "txtBackgroundColor")->text() + "|"
+                            + QApplication::focusWidget()->objectName();
+                click(Gui::child<QPushButton>(c, "cmdOK"));
                 return c.result();
             });
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
@@ -357,8 +367,8 @@ private slots:
             fillCells(t, {"one|<b>&"});
             clickButton(t, "Preview");
             pages << QString::fromUtf8(readBytes(path));
-            clickCell(*t.Grid1, 1, 1);
-            t.Grid1->setFocus();
+            clickCell(*cellGrid(t), 1, 1);
+            cellGrid(t)->setFocus();
             type("two");
             clickButton(t, "Preview");
             pages << QString::fromUtf8(readBytes(path));
@@ -383,19 +393,22 @@ private slots:
             QVERIFY(QFileInfo::exists(HelpWindow::PageFor(topics.last())));
             QVERIFY(HelpWindow::PageFor(topics.last()) != HelpWindow::PageFor(0));
         };
-        tables.designTable("1", "1", [&](TableGridEditor& t) {
-            QTest::mouseClick(t.Command8, Qt::LeftButton);
-            help();
-            changeProperties(t, [&](CellPropertiesDialog& c) {
-                QTest::mouseClick(c.findChild<QPushButton*>("cmdHelp"), Qt::LeftButton);
+        tables.designTable(
+            "1", "1",
+            [&](TableGridEditor& t) {
+                QTest::mouseClick(Gui::child<QPushButton>(t, "Command8"), Qt::LeftButton);
+                help();
+                changeProperties(t, [&](CellPropertiesDialog& c) {
+                    QTest::mouseClick(c.findChild<QPushButton*>("cmdHelp"), Qt::LeftButton);
+                    help();
+                });
+            },
+            [&](TableWizard& w) {
+                QTest::mouseClick(w.findChild<QPushButton*>("cmdHelp(1)"), Qt::LeftButton);
                 help();
             });
-        }, [&](TableWizard& w) {
-            QTest::mouseClick(w.findChild<QPushButton*>("cmdHelp(1)"), Qt::LeftButton);
-            help();
-        });
         ui().onDialog("Convert", [&](QDialog& dialog) {
-            QTest::mouseClick(static_cast<ConvertTextDialog&>(dialog).Command5, Qt::LeftButton);
+            QTest::mouseClick(Gui::child<QPushButton>(dialog, "Command5"), Qt::LeftButton);
             help();
             return 0;
         });
@@ -411,7 +424,7 @@ private slots:
             type("x");
             tables.session.active()->FileClose_Click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QTest::mouseClick(t.Command1, Qt::LeftButton);
+            QTest::mouseClick(Gui::child<QPushButton>(t, "Command1"), Qt::LeftButton);
             closed = !t.isVisible();
         });
         QVERIFY(closed);

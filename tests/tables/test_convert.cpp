@@ -94,25 +94,28 @@ private slots:
             auto& c = static_cast<ConvertTextDialog&>(dialog);
             activate(c);
             seen << c.windowTitle();
-            for (QRadioButton* option : {c.Option1, c.Option2, c.Option3, c.optUserDefined, c.Option4})
-                if (option->isChecked())
-                    seen << option->objectName();
+            const auto option = [&c](const char* name) { return Gui::child<QRadioButton>(c, name); };
+            for (QRadioButton* button :
+                 {option("Option1"), option("Option2"), option("Option3"), option("optUserDefined"), option("Option4")})
+                if (button->isChecked())
+                    seen << button->objectName();
             if (item == "mnuListCnvrt") {
-                click(c.Option1);
-                click(c.Option4);
+                click(option("Option1"));
+                click(option("Option4"));
             } else if (item == "TblCnvrt") {
-                click(c.optUserDefined);
+                click(option("optUserDefined"));
                 seen << QApplication::focusWidget()->objectName();
                 type("-");
-                click(c.Option4);
-                click(c.Option1);
+                click(option("Option4"));
+                click(option("Option1"));
             } else {
-                click(c.Option3);
-                c.Text1->setFocus();
+                click(option("Option3"));
+                Gui::child<QLineEdit>(c, "Text1")->setFocus();
                 type("|");   // typing chooses the user-defined delimiter
-                seen << QString::number(c.optUserDefined->isChecked()) + QString::number(c.Option3->isChecked());
+                seen << QString::number(option("optUserDefined")->isChecked())
+                            + QString::number(option("Option3")->isChecked());
             }
-            click(c.Command1);
+            click(Gui::child<QPushButton>(c, "Command1"));
             return c.result();
         });
         form.Action(item)->trigger();
@@ -138,9 +141,9 @@ private slots:
         ui().onDialog("Convert", [&](QDialog& dialog) {
             auto& c = static_cast<ConvertTextDialog&>(dialog);
             activate(c);
-            click(c.Command1);
+            click(Gui::child<QPushButton>(c, "Command1"));
             stayed = c.isVisible();
-            click(c.Command2);
+            click(Gui::child<QPushButton>(c, "Command2"));
             return c.result();
         });
         form.Action("mnuListCnvrt")->trigger();

@@ -49,23 +49,31 @@ private slots:
         tables.designTable("2", "2", [&](TableGridEditor& t) {
             // The grid has the focus: typing starts the cell.
             type("abc");
-            seen << t.Grid1->TextMatrix(1, 1) + "|" + QApplication::focusWidget()->objectName();
+            seen << cellGrid(t)->TextMatrix(1, 1) + "|" + QApplication::focusWidget()->objectName();
             pressKey(Qt::Key_Return);
-            seen << QString("%1,%2|%3").arg(t.Grid1->Row()).arg(t.Grid1->Col()).arg(t.Text7->text());
+            seen << QString("%1,%2|%3")
+                        .arg(cellGrid(t)->Row())
+                        .arg(cellGrid(t)->Col())
+                        .arg(Gui::child<QLineEdit>(t, "Text7")->text());
             // Back on the first cell through the grid: "x" replaces "abc".
-            clickCell(*t.Grid1, 1, 1);
-            seen << t.Text7->text() + "|" + QString::number(t.Text7->cursorPosition()) + "|"
+            clickCell(*cellGrid(t), 1, 1);
+            seen << Gui::child<QLineEdit>(t, "Text7")->text() + "|"
+                        + QString::number(Gui::child<QLineEdit>(t, "Text7")->cursorPosition()) + "|"
                         + QApplication::focusWidget()->objectName();
-            t.Grid1->setFocus();
+            cellGrid(t)->setFocus();
             type("x");
-            seen << t.Grid1->TextMatrix(1, 1) + "|" + QString::number(t.Text7->cursorPosition()) + "|"
+            seen << cellGrid(t)->TextMatrix(1, 1) + "|"
+                        + QString::number(Gui::child<QLineEdit>(t, "Text7")->cursorPosition()) + "|"
                         + QApplication::focusWidget()->objectName();
             type("yz");
-            seen << t.Grid1->TextMatrix(1, 1);
+            seen << cellGrid(t)->TextMatrix(1, 1);
             // Enter in the grid moves down without typing.
-            t.Grid1->setFocus();
+            cellGrid(t)->setFocus();
             pressKey(Qt::Key_Return);
-            seen << QString("%1,%2|%3").arg(t.Grid1->Row()).arg(t.Grid1->Col()).arg(t.Grid1->TextMatrix(1, 1));
+            seen << QString("%1,%2|%3")
+                        .arg(cellGrid(t)->Row())
+                        .arg(cellGrid(t)->Col())
+                        .arg(cellGrid(t)->TextMatrix(1, 1));
         });
         QCOMPARE(seen, (QStringList{"abc|Text7", "2,1|", "abc|3|Text7", "x|1|Text7", "xyz", "2,1|xyz"}));
     }
@@ -80,19 +88,23 @@ private slots:
             pressKey(Qt::Key_Tab);
             type("c");
             pressKey(Qt::Key_Tab);   // the last column: stays
-            seen << QString("%1,%2|%3").arg(t.Grid1->Row()).arg(t.Grid1->Col()).arg(t.Text7->text());
+            seen << QString("%1,%2|%3")
+                        .arg(cellGrid(t)->Row())
+                        .arg(cellGrid(t)->Col())
+                        .arg(Gui::child<QLineEdit>(t, "Text7")->text());
             pressKey(Qt::Key_Return);
             pressKey(Qt::Key_Return);   // the last row: stays
-            const TableGrid::Block block = t.Grid1->Selection();
-            seen << QString("%1,%2|%3").arg(t.Grid1->Row()).arg(t.Grid1->Col()).arg(block.single());
+            const TableGrid::Block block = cellGrid(t)->Selection();
+            seen << QString("%1,%2|%3").arg(cellGrid(t)->Row()).arg(cellGrid(t)->Col()).arg(block.single());
             // A block selected, then a key in the editor leaves one cell selected.
-            clickCell(*t.Grid1, 1, 1);
-            clickCell(*t.Grid1, 2, 2, Qt::ShiftModifier);
-            seen << QString::number(t.Grid1->Selection().single());
-            t.Text7->setFocus();
+            clickCell(*cellGrid(t), 1, 1);
+            clickCell(*cellGrid(t), 2, 2, Qt::ShiftModifier);
+            seen << QString::number(cellGrid(t)->Selection().single());
+            Gui::child<QLineEdit>(t, "Text7")->setFocus();
             type("q");
-            seen << QString::number(t.Grid1->Selection().single()) + "|" + QApplication::focusWidget()->objectName();
-            seen << t.Grid1->TextMatrix(1, 1) + t.Grid1->TextMatrix(1, 2) + t.Grid1->TextMatrix(1, 3) + "|"
+            seen << QString::number(cellGrid(t)->Selection().single()) + "|"
+                        + QApplication::focusWidget()->objectName();
+            seen << cellGrid(t)->TextMatrix(1, 1) + cellGrid(t)->TextMatrix(1, 2) + cellGrid(t)->TextMatrix(1, 3) + "|"
                         + QString::number(t.isVisible());
         });
         QCOMPARE(seen, (QStringList{"1,3|c", "2,3|1", "0", "1|Text7", "abc|1"}));
@@ -106,24 +118,24 @@ private slots:
         QString firstCellColor;
         QStringList swatch;
         tables.designTable("3", "3", [&](TableGridEditor& t) {
-            QCOMPARE(t.cmbFontName->count(), 12);
-            QCOMPARE(t.cmbFontName->itemText(0), QString("Arial"));
-            QCOMPARE(t.cmbFontName->itemText(6), QString("MS Sans Serif"));
-            QCOMPARE(t.cmbFontName->itemText(11), QString("Wingdings"));
-            QCOMPARE(t.cmbFontSize->count(), 7);
+            QCOMPARE(Gui::child<QComboBox>(t, "cmbFontName")->count(), 12);
+            QCOMPARE(Gui::child<QComboBox>(t, "cmbFontName")->itemText(0), QString("Arial"));
+            QCOMPARE(Gui::child<QComboBox>(t, "cmbFontName")->itemText(6), QString("MS Sans Serif"));
+            QCOMPARE(Gui::child<QComboBox>(t, "cmbFontName")->itemText(11), QString("Wingdings"));
+            QCOMPARE(Gui::child<QComboBox>(t, "cmbFontSize")->count(), 7);
             // One cell: a typed colour paints the swatch.
-            t.txtFontColor->setFocus();
+            Gui::child<QLineEdit>(t, "txtFontColor")->setFocus();
             type("00FF00");
-            swatch << t.picSelectFontColor->color().name();
-            clickCell(*t.Grid1, 2, 1);
-            clickCell(*t.Grid1, 3, 3, Qt::ShiftModifier);
-            swatch << t.picSelectFontColor->color().name();
-            chooseItem(t.cmbFontName, "Arial");
-            t.txtFontColor->setFocus();
-            t.txtFontColor->selectAll();
+            swatch << Gui::child<ColorSwatch>(t, "picSelectFontColor")->color().name();
+            clickCell(*cellGrid(t), 2, 1);
+            clickCell(*cellGrid(t), 3, 3, Qt::ShiftModifier);
+            swatch << Gui::child<ColorSwatch>(t, "picSelectFontColor")->color().name();
+            chooseItem(Gui::child<QComboBox>(t, "cmbFontName"), "Arial");
+            Gui::child<QLineEdit>(t, "txtFontColor")->setFocus();
+            Gui::child<QLineEdit>(t, "txtFontColor")->selectAll();
             type("FF0000");
-            swatch << t.picSelectFontColor->color().name();
-            t.cmbFontSize->setFocus();
+            swatch << Gui::child<ColorSwatch>(t, "picSelectFontColor")->color().name();
+            Gui::child<QComboBox>(t, "cmbFontSize")->setFocus();
             type("3");
             for (int r = 1; r <= 3; ++r)
                 for (int c = 1; c <= 3; ++c) {
@@ -148,26 +160,28 @@ private slots:
             QAction* header = t.Button("Header");
             clickButton(t, "Header");
             seen << QString::number(int(tableModel.CellHeader(1, 1)));
-            chooseItem(t.cmbFontName, "Courier");
+            chooseItem(Gui::child<QComboBox>(t, "cmbFontName"), "Courier");
             // The main window's font dialog for more fonts.
             ui().answerFont(QFont("Courier New"));
-            QTest::mouseClick(t.cmdBrowseFonts, Qt::LeftButton);
+            QTest::mouseClick(Gui::child<QPushButton>(t, "cmdBrowseFonts"), Qt::LeftButton);
             seen << tableModel.CellFontFace(1, 1) + "|" + QString::number(MainCommonDialog().Flags);
             ui().answerColor(QColor(0x12, 0x34, 0x56));
-            QTest::mouseClick(t.picSelectFontColor, Qt::LeftButton);
-            seen << tableModel.CellFontColor(1, 1) + "|" + t.picSelectFontColor->color().name() + "|"
+            QTest::mouseClick(Gui::child<ColorSwatch>(t, "picSelectFontColor"), Qt::LeftButton);
+            seen << tableModel.CellFontColor(1, 1) + "|"
+                        + Gui::child<ColorSwatch>(t, "picSelectFontColor")->color().name() + "|"
                         + QApplication::focusWidget()->objectName();
-            clickCell(*t.Grid1, 2, 2);
-            seen << QString::number(header->isChecked()) + "|" + t.cmbFontName->currentText() + "|"
-                        + t.txtFontColor->text() + "|" + t.picSelectFontColor->color().name();
-            clickCell(*t.Grid1, 1, 1);
-            seen << QString::number(header->isChecked()) + "|" + t.cmbFontName->currentText() + "|"
-                        + t.txtFontColor->text();
+            clickCell(*cellGrid(t), 2, 2);
+            seen << QString::number(header->isChecked()) + "|" + Gui::child<QComboBox>(t, "cmbFontName")->currentText()
+                        + "|" + Gui::child<QLineEdit>(t, "txtFontColor")->text() + "|"
+                        + Gui::child<ColorSwatch>(t, "picSelectFontColor")->color().name();
+            clickCell(*cellGrid(t), 1, 1);
+            seen << QString::number(header->isChecked()) + "|" + Gui::child<QComboBox>(t, "cmbFontName")->currentText()
+                        + "|" + Gui::child<QLineEdit>(t, "txtFontColor")->text();
             clickButton(t, "Header");   // released: an ordinary cell again
             seen << QString::number(int(tableModel.CellHeader(1, 1))) + QString::number(tableModel.IsHeaderCell(1, 1));
             // The header button for a block.
-            clickCell(*t.Grid1, 1, 1);
-            clickCell(*t.Grid1, 2, 1, Qt::ShiftModifier);
+            clickCell(*cellGrid(t), 1, 1);
+            clickCell(*cellGrid(t), 2, 1, Qt::ShiftModifier);
             clickButton(t, "Header");
             seen << QString::number(tableModel.IsHeaderCell(1, 1)) + QString::number(tableModel.IsHeaderCell(2, 1))
                         + QString::number(tableModel.IsHeaderCell(2, 2));
@@ -196,8 +210,8 @@ private slots:
         int room = 0;
         int needed = 0;
         tables.designTable("1", "1", [&](TableGridEditor& t) {
-            chooseItem(t.cmbFontSize, "7");
-            const QWidget* text = t.cmbFontSize->lineEdit();
+            chooseItem(Gui::child<QComboBox>(t, "cmbFontSize"), "7");
+            const QWidget* text = Gui::child<QComboBox>(t, "cmbFontSize")->lineEdit();
             room = text->contentsRect().width() - 4;   // a line edit's own margins
             needed = text->fontMetrics().horizontalAdvance("+7");
             Gui::grab(&t, QString("HTMLTable-%1pt").arg(pointSize));
@@ -220,10 +234,10 @@ private slots:
         qsizetype shown = 0;
         tables.designTable("1", "1", [&](TableGridEditor& t) {
             QApplication::clipboard()->setText(text);
-            clickCell(*t.Grid1, 1, 1);
+            clickCell(*cellGrid(t), 1, 1);
             pressKey(Qt::Key_V, Qt::ControlModifier);
             shown = ui().messages.size();
-            cell = t.Grid1->TextMatrix(1, 1);
+            cell = cellGrid(t)->TextMatrix(1, 1);
             type("!");
         });
         QCOMPARE(shown, 1);
@@ -239,20 +253,20 @@ private slots:
         int headerWidth = 0;
         int headerWidthAfter = 0;
         tables.designTable("2", "3", [&](TableGridEditor& t) {
-            QCOMPARE(t.HScroll1->value(), 350);
-            QCOMPARE(t.VScroll1->value(), 100);
-            headerWidth = t.Grid1->verticalHeader()->width();
+            QCOMPARE(Gui::child<QScrollBar>(t, "HScroll1")->value(), 350);
+            QCOMPARE(Gui::child<QScrollBar>(t, "VScroll1")->value(), 100);
+            headerWidth = cellGrid(t)->verticalHeader()->width();
             // 350 and three pages of 200 make 950, one step of 50 more 1000.
             for (int i = 0; i < 3; ++i)
-                QTest::keyClick(t.HScroll1, Qt::Key_PageDown);
-            QTest::keyClick(t.HScroll1, Qt::Key_Left);
-            QCOMPARE(t.HScroll1->value(), 1000);
-            QTest::keyClick(t.VScroll1, Qt::Key_End);
+                QTest::keyClick(Gui::child<QScrollBar>(t, "HScroll1"), Qt::Key_PageDown);
+            QTest::keyClick(Gui::child<QScrollBar>(t, "HScroll1"), Qt::Key_Left);
+            QCOMPARE(Gui::child<QScrollBar>(t, "HScroll1")->value(), 1000);
+            QTest::keyClick(Gui::child<QScrollBar>(t, "VScroll1"), Qt::Key_End);
             for (int j = 1; j <= 3; ++j)
-                widths << t.Grid1->columnWidth(j - 1);
+                widths << cellGrid(t)->columnWidth(j - 1);
             for (int i = 1; i <= 2; ++i)
-                heights << t.Grid1->rowHeight(i - 1);
-            headerWidthAfter = t.Grid1->verticalHeader()->width();
+                heights << cellGrid(t)->rowHeight(i - 1);
+            headerWidthAfter = cellGrid(t)->verticalHeader()->width();
         });
         const int w = TableGrid::TwipsToPixels(1000);
         const int h = TableGrid::TwipsToPixels(1000);
@@ -284,7 +298,7 @@ private slots:
             clickButton(t, "InsertImage");
             ui().answerFile({folder + "/images/Logo.GIF"});
             clickButton(t, "InsertImage");
-            cell = t.Grid1->TextMatrix(1, 1);
+            cell = cellGrid(t)->TextMatrix(1, 1);
         });
         QCOMPARE(cell, expected);
         QCOMPARE(prefs.ImageDirectory, folder + "/images/");
@@ -296,15 +310,15 @@ private slots:
         const QString before = session().active()->textControl->Text();
         tables.designTable("3", "3", [&](TableGridEditor& t) {
             clickButton(t, "Header");
-            chooseItem(t.cmbFontName, "Symbol");
-            t.cmbFontSize->setFocus();
+            chooseItem(Gui::child<QComboBox>(t, "cmbFontName"), "Symbol");
+            Gui::child<QComboBox>(t, "cmbFontSize")->setFocus();
             type("5");
-            t.txtFontColor->setFocus();
+            Gui::child<QLineEdit>(t, "txtFontColor")->setFocus();
             type("ABCDEF");
             tableModel.CellAlign(2, 2) = "Center";
             tableModel.CellRowSpan(3, 3) = "2";
             QVERIFY(!allCellsEmpty());
-            QTest::mouseClick(t.Command2, Qt::LeftButton);
+            QTest::mouseClick(Gui::child<QPushButton>(t, "Command2"), Qt::LeftButton);
             QVERIFY(!t.isVisible());
         });
         QVERIFY(allCellsEmpty());

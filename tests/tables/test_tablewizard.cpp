@@ -251,17 +251,19 @@ private slots:
             auto& wizard = static_cast<TableWizard&>(dialog);
             if (!activate(wizard))
                 return -1;
-            checked = QApplication::focusWidget() == wizard.Text9 && wizard.IsFourStep()
-                      && wizard.lblHeading->text() == "Step 1" && !wizard.Command10->isEnabled();
+            checked = QApplication::focusWidget() == Gui::child<QLineEdit>(wizard, "Text9") && wizard.IsFourStep()
+                      && Gui::child<QLabel>(wizard, "lblHeading")->text() == "Step 1"
+                      && !Gui::child<QPushButton>(wizard, "Command10")->isEnabled();
             type(rows);
-            click(wizard.Command7);
-            checked = checked && wizard.CurrentStep() == 1 && wizard.Text9->text().isEmpty()
-                      && QApplication::focusWidget() == wizard.Text9;
+            click(Gui::child<QPushButton>(wizard, "Command7"));
+            checked = checked && wizard.CurrentStep() == 1 && Gui::child<QLineEdit>(wizard, "Text9")->text().isEmpty()
+                      && QApplication::focusWidget() == Gui::child<QLineEdit>(wizard, "Text9");
             // Then the columns box is checked the same way.
             type("3");
-            click(wizard.Command7);
-            checked = checked && wizard.CurrentStep() == 1 && QApplication::focusWidget() == wizard.Text10;
-            click(wizard.cmdCancel[0]);
+            click(Gui::child<QPushButton>(wizard, "Command7"));
+            checked = checked && wizard.CurrentStep() == 1
+                      && QApplication::focusWidget() == Gui::child<QLineEdit>(wizard, "Text10");
+            click(Gui::child<QPushButton>(wizard, "cmdCancel(0)"));
             return wizard.result();
         });
         tables.openWizard();
@@ -282,13 +284,13 @@ private slots:
             auto& wizard = static_cast<TableWizard&>(dialog);
             activate(wizard);
             type("100");
-            afterRows = wizard.Text9->text();
+            afterRows = Gui::child<QLineEdit>(wizard, "Text9")->text();
             type("0");   // 1000
-            afterRows += "|" + wizard.Text9->text();
-            wizard.Text10->setFocus();
+            afterRows += "|" + Gui::child<QLineEdit>(wizard, "Text9")->text();
+            Gui::child<QLineEdit>(wizard, "Text10")->setFocus();
             type("150");
-            afterCols = wizard.Text10->text();
-            click(wizard.cmdCancel[0]);
+            afterCols = Gui::child<QLineEdit>(wizard, "Text10")->text();
+            click(Gui::child<QPushButton>(wizard, "cmdCancel(0)"));
             return wizard.result();
         });
         tables.openWizard();
@@ -307,50 +309,56 @@ private slots:
             auto& w = static_cast<TableWizard&>(dialog);
             activate(w);
             type("3");
-            w.Text10->setFocus();
+            Gui::child<QLineEdit>(w, "Text10")->setFocus();
             type("2");
-            click(w.Command7);
-            seen << w.lblHeading->text() + "/" + w.lblHeadingText->text() + "/" + QApplication::focusWidget()->objectName();
+            click(Gui::child<QPushButton>(w, "Command7"));
+            seen << Gui::child<QLabel>(w, "lblHeading")->text() + "/" + Gui::child<QLabel>(w, "lblHeadingText")->text()
+                        + "/" + QApplication::focusWidget()->objectName();
             // Border size: colours follow the text; the caption location follows the caption.
-            seen << QString::number(w.Text5->isEnabled());
-            w.cmbBorderSize->setFocus();
-            w.cmbBorderSize->lineEdit()->selectAll();
+            seen << QString::number(Gui::child<QLineEdit>(w, "Text5")->isEnabled());
+            Gui::child<QComboBox>(w, "cmbBorderSize")->setFocus();
+            Gui::child<QComboBox>(w, "cmbBorderSize")->lineEdit()->selectAll();
             type("2");
-            seen << QString::number(w.Text5->isEnabled() && w.Label17->isEnabled() && w.Label13->isEnabled());
-            w.cmbCaptionLocation->isEnabled() ? seen << "on" : seen << "off";
-            w.Text1->setFocus();
+            seen << QString::number(Gui::child<QLineEdit>(w, "Text5")->isEnabled()
+                                    && Gui::child<ColorSwatch>(w, "Label17")->isEnabled()
+                                    && Gui::child<QLabel>(w, "Label13")->isEnabled());
+            Gui::child<QComboBox>(w, "cmbCaptionLocation")->isEnabled() ? seen << "on" : seen << "off";
+            Gui::child<QLineEdit>(w, "Text1")->setFocus();
             type("Sales");
-            w.cmbCaptionLocation->setCurrentIndex(1);
+            Gui::child<QComboBox>(w, "cmbCaptionLocation")->setCurrentIndex(1);
             type("!");
-            seen << w.cmbCaptionLocation->currentText();
-            w.Text1->clear();
-            seen << QString::number(w.cmbCaptionLocation->isEnabled()) + w.cmbCaptionLocation->currentText();
+            seen << Gui::child<QComboBox>(w, "cmbCaptionLocation")->currentText();
+            Gui::child<QLineEdit>(w, "Text1")->clear();
+            seen << QString::number(Gui::child<QComboBox>(w, "cmbCaptionLocation")->isEnabled())
+                        + Gui::child<QComboBox>(w, "cmbCaptionLocation")->currentText();
             type("Sales");
-            click(w.Command3);
-            seen << w.lblHeading->text() + "/" + QApplication::focusWidget()->objectName();
+            click(Gui::child<QPushButton>(w, "Command3"));
+            seen << Gui::child<QLabel>(w, "lblHeading")->text() + "/" + QApplication::focusWidget()->objectName();
             type("80%");
-            click(w.Command4);
-            seen << w.lblHeading->text() + "/" + QApplication::focusWidget()->objectName();
+            click(Gui::child<QPushButton>(w, "Command4"));
+            seen << Gui::child<QLabel>(w, "lblHeading")->text() + "/" + QApplication::focusWidget()->objectName();
             // A colour picked through the swatch.
             ui().answerColor(QColor(0x00, 0x00, 0x80));
-            QTest::mouseClick(w.Label16, Qt::LeftButton);
-            seen << w.Text5->text() + "/" + QApplication::focusWidget()->objectName() + "/"
-                        + w.Label16->color().name();
+            QTest::mouseClick(Gui::child<ColorSwatch>(w, "Label16"), Qt::LeftButton);
+            seen << Gui::child<QLineEdit>(w, "Text5")->text() + "/" + QApplication::focusWidget()->objectName() + "/"
+                        + Gui::child<ColorSwatch>(w, "Label16")->color().name();
             ui().colorAnswers.clear();
-            QTest::mouseClick(w.Label15, Qt::LeftButton);   // cancelled
-            seen << w.Text4->text();
-            w.Text4->setFocus();
+            QTest::mouseClick(Gui::child<ColorSwatch>(w, "Label15"), Qt::LeftButton);   // cancelled
+            seen << Gui::child<QLineEdit>(w, "Text4")->text();
+            Gui::child<QLineEdit>(w, "Text4")->setFocus();
             type("FFFFCC");
             // Back and forth keeps the fields.
-            click(w.Command5);
-            seen << w.lblHeading->text() + "/" + w.Combo3->currentText();
-            click(w.Command6);
-            click(w.Command8);
-            seen << w.lblHeading->text() + "/" + QApplication::focusWidget()->objectName() + "/" + w.Text9->text();
-            click(w.Command7);
-            click(w.Command3);
-            click(w.Command4);
-            click(w.Command1);
+            click(Gui::child<QPushButton>(w, "Command5"));
+            seen << Gui::child<QLabel>(w, "lblHeading")->text() + "/"
+                        + Gui::child<QComboBox>(w, "Combo3")->currentText();
+            click(Gui::child<QPushButton>(w, "Command6"));
+            click(Gui::child<QPushButton>(w, "Command8"));
+            seen << Gui::child<QLabel>(w, "lblHeading")->text() + "/" + QApplication::focusWidget()->objectName() + "/"
+                        + Gui::child<QLineEdit>(w, "Text9")->text();
+            click(Gui::child<QPushButton>(w, "Command7"));
+            click(Gui::child<QPushButton>(w, "Command3"));
+            click(Gui::child<QPushButton>(w, "Command4"));
+            click(Gui::child<QPushButton>(w, "Command1"));
             return w.result();
         });
         ui().onDialog("HTMLTable", [](QDialog& dialog) { return dialog.result(); });
@@ -377,18 +385,18 @@ private slots:
         tables.designTable("3", "2", [&](TableGridEditor& grid) {
             rows = tableModel.TableRows;
             cols = tableModel.TableCols;
-            gridRows = grid.Grid1->Rows();
-            gridCols = grid.Grid1->Cols();
+            gridRows = cellGrid(grid)->Rows();
+            gridCols = cellGrid(grid)->Cols();
             for (int i = 1; i < gridRows; ++i)
-                rowHeaders << grid.Grid1->TextMatrix(i, 0);
+                rowHeaders << cellGrid(grid)->TextMatrix(i, 0);
             for (int j = 1; j < gridCols; ++j)
-                colHeaders << grid.Grid1->TextMatrix(0, j);
+                colHeaders << cellGrid(grid)->TextMatrix(0, j);
             QCOMPARE(grid.windowTitle(), QString("Table Wizard"));
-            QCOMPARE(QApplication::focusWidget(), grid.Grid1);
-            QCOMPARE(grid.Grid1->Row(), 1);
-            QCOMPARE(grid.Grid1->Col(), 1);
-            QCOMPARE(grid.Grid1->rowHeight(0), TableGrid::TwipsToPixels(600));
-            QCOMPARE(grid.Grid1->columnWidth(1), TableGrid::TwipsToPixels(2500));
+            QCOMPARE(QApplication::focusWidget(), cellGrid(grid));
+            QCOMPARE(cellGrid(grid)->Row(), 1);
+            QCOMPARE(cellGrid(grid)->Col(), 1);
+            QCOMPARE(cellGrid(grid)->rowHeight(0), TableGrid::TwipsToPixels(600));
+            QCOMPARE(cellGrid(grid)->columnWidth(1), TableGrid::TwipsToPixels(2500));
         });
         QCOMPARE(ui().dialogsShown, (QStringList{"TableSizeForm", "HTMLTable"}));
         QCOMPARE(gridRows, 4);
@@ -410,8 +418,8 @@ private slots:
             auto& wizard = static_cast<TableWizard&>(dialog);
             activate(wizard);
             type("3");
-            click(wizard.Command7);
-            click(wizard.cmdCancel[1]);
+            click(Gui::child<QPushButton>(wizard, "Command7"));
+            click(Gui::child<QPushButton>(wizard, "cmdCancel(1)"));
             return wizard.result();
         });
         tables.openWizard();
@@ -430,30 +438,33 @@ private slots:
         ui().onDialog("TableSizeForm", [&](QDialog& dialog) {
             auto& w = static_cast<TableWizard&>(dialog);
             activate(w);
-            seen << QString::number(w.IsFourStep()) + QString::number(w.picHeading->isVisible())
+            seen << QString::number(w.IsFourStep()) + QString::number(Gui::child<QWidget>(w, "picHeading")->isVisible())
                         + QApplication::focusWidget()->objectName();
-            seen << QString::number(w.Text13->isEnabled()) + QString::number(w.Option3->isEnabled())
-                        + QString::number(w.Text18->isEnabled()) + QString::number(w.Text17->isEnabled());
+            seen << QString::number(Gui::child<QLineEdit>(w, "Text13")->isEnabled())
+                        + QString::number(Gui::child<QRadioButton>(w, "Option3")->isEnabled())
+                        + QString::number(Gui::child<QLineEdit>(w, "Text18")->isEnabled())
+                        + QString::number(Gui::child<QLineEdit>(w, "Text17")->isEnabled());
             type("150");
-            seen << w.Text12->text();
-            click(w.Command9);
+            seen << Gui::child<QLineEdit>(w, "Text12")->text();
+            click(Gui::child<QPushButton>(w, "Command9"));
             seen << QApplication::focusWidget()->objectName();
-            w.Text12->selectAll();
+            Gui::child<QLineEdit>(w, "Text12")->selectAll();
             type("2");
-            w.Text11->setFocus();
+            Gui::child<QLineEdit>(w, "Text11")->setFocus();
             type("3");
-            click(w.Check2);
-            seen << QApplication::focusWidget()->objectName() + QString::number(w.Text18->isEnabled())
-                        + QString::number(w.Label36->isEnabled());
-            w.Text16->setFocus();
+            click(Gui::child<QCheckBox>(w, "Check2"));
+            seen << QApplication::focusWidget()->objectName()
+                        + QString::number(Gui::child<QLineEdit>(w, "Text18")->isEnabled())
+                        + QString::number(Gui::child<ColorSwatch>(w, "Label36")->isEnabled());
+            Gui::child<QLineEdit>(w, "Text16")->setFocus();
             type("Cap");
-            seen << QString::number(w.Option3->isEnabled());
-            click(w.Option4);
-            click(w.Command9);
+            seen << QString::number(Gui::child<QRadioButton>(w, "Option3")->isEnabled());
+            click(Gui::child<QRadioButton>(w, "Option4"));
+            click(Gui::child<QPushButton>(w, "Command9"));
             return w.result();
         });
         ui().onDialog("HTMLTable", [&](QDialog& dialog) {
-            gridRows = static_cast<TableGridEditor&>(dialog).Grid1->Rows();
+            gridRows = cellGrid(dialog)->Rows();
             return dialog.result();
         });
         tables.openWizard();
@@ -501,15 +512,18 @@ private slots:
                 type("2");
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 type("2");
-                QPushButton* const next[] = {w.Command7, w.Command3, w.Command4};
+                QPushButton* const next[] = {Gui::child<QPushButton>(w, "Command7"),
+                                             Gui::child<QPushButton>(w, "Command3"),
+                                             Gui::child<QPushButton>(w, "Command4")};
                 for (int i = 0; i < step - 1; ++i) {
                     if (i == 1)
-                        chooseItem(w.cmbBorderSize, "2");   // the border colours of step 4 come on
+                        chooseItem(Gui::child<QComboBox>(w, "cmbBorderSize"),
+                                   "2");   // the border colours of step 4 come on
                     click(next[i]);
                 }
             }
             if (outcome == "Align Bottom") {
-                w.Text16->setFocus();
+                Gui::child<QLineEdit>(w, "Text16")->setFocus();
                 type("Cap");   // a caption brings the alignment choices on
             }
             const int topic = w.property("HelpContextID").toInt();
@@ -518,9 +532,13 @@ private slots:
             if (outcome == "help")
                 seen = QTest::qWaitFor([&] { return helpShown() == topic; }, 5000) ? "help" : "no help";
             else if (outcome == "Align Bottom")
-                seen = QTest::qWaitFor([&] { return w.Option4->isChecked(); }, 5000) ? outcome : "not chosen";
+                seen = QTest::qWaitFor([&] { return Gui::child<QRadioButton>(w, "Option4")->isChecked(); }, 5000)
+                           ? outcome
+                           : "not chosen";
             else
-                seen = QTest::qWaitFor([&] { return w.lblHeading->text() == outcome; }, 5000) ? outcome : w.lblHeading->text();
+                seen = QTest::qWaitFor([&] { return Gui::child<QLabel>(w, "lblHeading")->text() == outcome; }, 5000)
+                           ? outcome
+                           : Gui::child<QLabel>(w, "lblHeading")->text();
             return int(QDialog::Rejected);
         });
         tables.openWizard();
