@@ -21,7 +21,7 @@ namespace Apps = SettingsKeys::Apps;
 
 bool isUnset(const QString& program)
 {
-    return program.isEmpty() || program.compare(QLatin1String(kUnsetProgram), Qt::CaseInsensitive) == 0;
+    return program.isEmpty() || Apps::ProgramUnset(program);
 }
 
 // The default browser from the classes root, or what the user picks ("" when
@@ -77,7 +77,7 @@ void ShowFileInBrowser(const QString& browserKey, const QString& path)
     if (path.isEmpty())
         return;
     const bool first = browserKey == Apps::Browser;
-    QString program = Settings::Read(Apps::Section, browserKey, kUnsetProgram);
+    QString program = Apps::Program(browserKey);
     if (isUnset(program)) {
         // Found or chosen, the browser is stored; a cancelled choice stores
         // "", so that the next preview asks again.
@@ -101,7 +101,7 @@ void ShowFileInBrowser(const QString& browserKey, const QString& path)
 
 bool ShowWrittenPageInBrowser(const QString& path, const QString& pageName)
 {
-    const QString program = Settings::Read(Apps::Section, Apps::Browser, kUnsetProgram);
+    const QString program = Apps::Program(Apps::Browser);
     const bool ownBrowser = Apps::BrowserOverridden();
     if (ownBrowser && !isUnset(program) && Ui::StartProgram(program, {path}))
         return true;

@@ -21,15 +21,15 @@ public:
     // Shows the dialog modally and returns shared.DirFormPath (empty after Cancel).
     static QString Choose(QWidget* parent);
 
-    void Form_Load();
-    void Dir1_Change();
-    void Drive1_Change();
-    void Command1_Click();   // OK
-    void Command2_Click();   // Cancel
+private:
+    void load();
+    void showChosenFolder();
+    void goToChosenDrive();
+    void acceptFolder();
 
-    QLineEdit* Text1 = nullptr;
-    DirListBox* Dir1 = nullptr;
-    DriveListBox* Drive1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
+    QLineEdit* folderBox = nullptr;
+    DirListBox* folderList = nullptr;
+    DriveListBox* driveList = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 };

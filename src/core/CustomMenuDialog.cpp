@@ -23,45 +23,40 @@ CustomMenuDialog::CustomMenuDialog(QWidget* parent)
         check->setChecked(MenuGroupShown(group));
         return check;
     };
-    Check2 = box("Check2", "Structure Tags", prefs.StructMenu);
-    Check7 = box("Check7", "Forms", prefs.FormsMenu);
-    Check8 = box("Check8", "Tables", prefs.TablesMenu);
-    Check10 = box("Check10", "Special Effects", prefs.IEMenu);
-    Check11 = box("Check11", "Java/JavaScript", prefs.JavaMenu);
+    structureCheck = box("Check2", "Structure Tags", prefs.StructMenu);
+    formsCheck = box("Check7", "Forms", prefs.FormsMenu);
+    tablesCheck = box("Check8", "Tables", prefs.TablesMenu);
+    effectsCheck = box("Check10", "Special Effects", prefs.IEMenu);
+    javaCheck = box("Check11", "Java/JavaScript", prefs.JavaMenu);
     auto* boxes = new QVBoxLayout(frame);
-    for (QCheckBox* check : {Check2, Check7, Check8, Check10, Check11})
+    for (QCheckBox* check : {structureCheck, formsCheck, tablesCheck, effectsCheck, javaCheck})
         boxes->addWidget(check);
 
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    connect(Command1, &QPushButton::clicked, this, &CustomMenuDialog::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &CustomMenuDialog::Command2_Click);
+    okButton = new QPushButton(QStringLiteral("&OK"), this);
+    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("Command2"));
+    connect(okButton, &QPushButton::clicked, this, &CustomMenuDialog::acceptGroups);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addLayout(buttons);
 }
 
-void CustomMenuDialog::Command1_Click()
+void CustomMenuDialog::acceptGroups()
 {
-    prefs.StructMenu = MenuGroupValue(Check2->isChecked());
-    prefs.FormsMenu = MenuGroupValue(Check7->isChecked());
-    prefs.TablesMenu = MenuGroupValue(Check8->isChecked());
-    prefs.IEMenu = MenuGroupValue(Check10->isChecked());
-    prefs.JavaMenu = MenuGroupValue(Check11->isChecked());
+    prefs.StructMenu = MenuGroupValue(structureCheck->isChecked());
+    prefs.FormsMenu = MenuGroupValue(formsCheck->isChecked());
+    prefs.TablesMenu = MenuGroupValue(tablesCheck->isChecked());
+    prefs.IEMenu = MenuGroupValue(effectsCheck->isChecked());
+    prefs.JavaMenu = MenuGroupValue(javaCheck->isChecked());
     accept();
-}
-
-void CustomMenuDialog::Command2_Click()
-{
-    reject();
 }
 
 void ShowCustomMenuDialog(QWidget* parent)

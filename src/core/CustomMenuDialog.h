@@ -21,22 +21,21 @@ class CustomMenuDialog : public QDialog {
     Q_OBJECT
 public:
     // The boxes start ticked as the groups are now, so that OK changes only
-    // what the user changed.
+    // what the user changed; Cancel closes, changing nothing.
     explicit CustomMenuDialog(QWidget* parent = nullptr);
 
-    QCheckBox* Check2 = nullptr;    // structure tags
-    QCheckBox* Check7 = nullptr;    // forms
-    QCheckBox* Check8 = nullptr;    // tables
-    QCheckBox* Check10 = nullptr;   // special effects
-    QCheckBox* Check11 = nullptr;   // Java and JavaScript
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-
+private:
     // OK: the five group variables from the boxes (the store is written when
     // the Preferences dialog is confirmed), then close.
-    void Command1_Click();
-    // Cancel: close, changing nothing.
-    void Command2_Click();
+    void acceptGroups();
+
+    QCheckBox* structureCheck = nullptr;
+    QCheckBox* formsCheck = nullptr;
+    QCheckBox* tablesCheck = nullptr;
+    QCheckBox* effectsCheck = nullptr;   // special effects
+    QCheckBox* javaCheck = nullptr;      // Java and JavaScript
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 };
 
 // Opens the custom menu dialog modally (the Preferences dialog does, when the

@@ -11,7 +11,7 @@ using namespace SettingsKeys::FavoriteURLs;
 bool IsFavoriteURL(const QString& url)
 {
     for (int n = 1; n <= 20; ++n)
-        if (Settings::Read(Section, URL(n), QString()) == url)
+        if (StoredURL(n) == url)
             return true;
     return false;
 }
@@ -19,7 +19,7 @@ bool IsFavoriteURL(const QString& url)
 void AddFavoriteURL(const QString& url)
 {
     for (int n = 14; n >= 1; --n) {
-        const QString value = Settings::Read(Section, URL(n), QString());
+        const QString value = StoredURL(n);
         if (!value.isEmpty())
             Settings::Save(Section, URL(n + 1), value);
     }
@@ -29,7 +29,7 @@ void AddFavoriteURL(const QString& url)
 void LoadFavoriteURLs()
 {
     for (int n = 1; n <= 20; ++n) {
-        const QString value = Settings::Read(Section, URL(n), QString());
+        const QString value = StoredURL(n);
         if (!value.isEmpty())
             prefs.FavoriteURLs[n] = value;
     }

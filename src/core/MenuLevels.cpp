@@ -82,13 +82,13 @@ void ApplyMenuSystem(const QString& level, QWidget* documentWindow)
 
 void SaveMenuSettings(const MenuLevelOptions& options)
 {
-    if (options.Option6)
+    if (options.beginner)
         prefs.MenuSystem = QStringLiteral("beginner");
-    else if (options.Option5)
+    else if (options.intermediate)
         prefs.MenuSystem = QStringLiteral("intermediate");
-    else if (options.Option3)
+    else if (options.advanced)
         prefs.MenuSystem = QStringLiteral("advanced");
-    else if (options.Option4)
+    else if (options.custom)
         prefs.MenuSystem = QStringLiteral("custom");
 
     namespace Menu = SettingsKeys::Menu;

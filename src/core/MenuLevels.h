@@ -25,10 +25,10 @@ void ApplyMenuSystem(const QString& level, QWidget* documentWindow = nullptr);
 // The level option buttons of the Preferences dialog, read in this order:
 // "Minimal -", "Typical -", "Maximum -", "Custom -".
 struct MenuLevelOptions {
-    bool Option6 = false;   // beginner
-    bool Option5 = false;   // intermediate
-    bool Option3 = false;   // advanced
-    bool Option4 = false;   // custom
+    bool beginner = false;
+    bool intermediate = false;
+    bool advanced = false;
+    bool custom = false;
 };
 
 // The level chosen by the first selected option (none: the level stays),

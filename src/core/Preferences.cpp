@@ -16,7 +16,13 @@ Preferences prefs;
 
 namespace {
 
+namespace Apps = SettingsKeys::Apps;
+namespace Colored = SettingsKeys::ColoredTags;
+namespace Directory = SettingsKeys::Directory;
+namespace Font = SettingsKeys::Font;
+namespace Menu = SettingsKeys::Menu;
 namespace Misc = SettingsKeys::Miscellaneous;
+namespace Startup = SettingsKeys::Startup;
 
 // How LoadSettings turns a stored text into its variable. Every comparison
 // is exact, letter case included.
@@ -31,6 +37,11 @@ enum class Read {
     ZeroOnlyFor,
     Color,            // empty: the default; a 32-bit colour number; else kept as it was
 };
+// A key that other places read too is read through its one reader beside
+// its constant (core/SettingsKeys.h), which holds its default and rule.
+using Switch = bool (*)();
+using Program = QString (*)(const QString& key);
+using Rule = std::variant<Read, Switch, Program>;
 
 // How SaveSettings writes what the Preferences dialog shows.
 enum class Save {
@@ -41,19 +52,20 @@ enum class Save {
 };
 
 using Variable = std::variant<std::monostate, QString Preferences::*, int Preferences::*, bool Preferences::*>;
-// A colour swatch of the Preferences dialog: Label27Tag[index].
+// A colour swatch of the Preferences dialog: swatchColors[index].
 struct Swatch {
     int index;
 };
 using Field = std::variant<std::monostate, QString PreferencesFormValues::*, bool PreferencesFormValues::*, Swatch>;
 
 // One key of the settings store: where it lives, how it is read into its
-// preference variable and how the Preferences dialog's field is written to it.
+// preference variable, and the Preferences dialog's field that shows it and
+// how that field is written back.
 struct SettingKey {
-    const char* section;
-    const char* key;
-    Read read;
-    const char* def;      // the default read (nullptr: the program folder; "c:\\" is kUnsetProgram)
+    QLatin1StringView section;
+    QLatin1StringView key;
+    Rule read;
+    const char* def;      // the default read (nullptr: the program folder)
     const char* word;     // the word the flag rules compare with
     Variable variable;
     Save save = Save::Never;
@@ -68,60 +80,60 @@ const std::vector<SettingKey>& settingKeys()
 {
     using P = Preferences;
     using F = PreferencesFormValues;
+    using L = QLatin1StringView;
     static const std::vector<SettingKey> keys = {
         // Editor font, folders and outside programs
-        {"Font", "FontName", Read::Text, "MS Sans Serif", "", &P::FontName, Save::UnlessEmpty, &F::Combo3},
-        {"Font", "FontSize", Read::Whole, "10", "", &P::FontSize, Save::UnlessEmpty, &F::Text5},
-        {"Directory", "WorkingDirectory", Read::Text, nullptr, "", &P::WorkingDirectory, Save::UnlessEmpty, &F::Text1},
-        {"Directory", "ImageDirectory", Read::Text, nullptr, "", &P::ImageDirectory, Save::UnlessEmpty, &F::Text6},
-        {"Apps", "Browser", Read::Text, kUnsetProgram, "", &P::Browser, Save::UnlessEmpty, &F::Text4},
-        {"Apps", "Browser2", Read::Text, kUnsetProgram, "", &P::Browser2, Save::UnlessEmpty, &F::Text9},
-        {"Apps", "ImageMapper", Read::Text, kUnsetProgram, "", &P::ImageMapper, Save::UnlessEmpty, &F::Text8},
-        {"Apps", "FTPClient", Read::Text, kUnsetProgram, "", &P::FTPClient, Save::UnlessEmpty, &F::Text10},
-        {"Apps", "PrinterProgram", Read::Text, kUnsetProgram, "", &P::PrinterProgram, Save::UnlessEmpty, &F::Text7},
-        {"Apps", "Override", Read::Text, "", "", {}, Save::Word, &F::Check21, "1", "0"},
-        {"Startup", "NumberOfMRUFiles", Read::NumberOrKeep, "4", "", &P::NumberOfMRUFiles, Save::UnlessEmpty, &F::Text13},
+        {Font::Section, L("FontName"), Read::Text, "MS Sans Serif", "", &P::FontName, Save::UnlessEmpty, &F::fontName},
+        {Font::Section, L("FontSize"), Read::Whole, "10", "", &P::FontSize, Save::UnlessEmpty, &F::fontSize},
+        {Directory::Section, Directory::WorkingDirectory, Read::Text, nullptr, "", &P::WorkingDirectory, Save::UnlessEmpty, &F::workingFolder},
+        {Directory::Section, Directory::ImageDirectory, Read::Text, nullptr, "", &P::ImageDirectory, Save::UnlessEmpty, &F::imageFolder},
+        {Apps::Section, Apps::Browser, &Apps::Program, "", "", &P::Browser, Save::UnlessEmpty, &F::browser},
+        {Apps::Section, Apps::Browser2, &Apps::Program, "", "", &P::Browser2, Save::UnlessEmpty, &F::browser2},
+        {Apps::Section, Apps::ImageMapper, &Apps::Program, "", "", &P::ImageMapper, Save::UnlessEmpty, &F::imageMapper},
+        {Apps::Section, Apps::FTPClient, &Apps::Program, "", "", &P::FTPClient, Save::UnlessEmpty, &F::ftpClient},
+        {Apps::Section, Apps::PrinterProgram, &Apps::Program, "", "", &P::PrinterProgram, Save::UnlessEmpty, &F::printerProgram},
+        {Apps::Section, Apps::Override, &Apps::BrowserOverridden, "", "", {}, Save::Word, &F::overrideBrowser, "1", "0"},
+        {Startup::Section, L("NumberOfMRUFiles"), Read::NumberOrKeep, "4", "", &P::NumberOfMRUFiles, Save::UnlessEmpty, &F::recentFiles},
         // Switches
-        {"Miscellaneous", "EnableAutotab", Read::OneForWordOrEmpty, "yes", "yes", &P::EnableAutotab, Save::Word, &F::chkAutoTab, "yes", "no"},
-        {"Miscellaneous", "ShowFileList", Read::OneForWordOrEmpty, "yes", "yes", &P::ShowFileList},   // saved by ToggleFileList
-        {"Miscellaneous", "AlignFileListLeft", Read::ZeroForWordOrEmpty, "0", "0", &P::AlignFileListLeft, Save::Word, &F::Check18, "1", "0"},
-        {"Miscellaneous", "BeginnerTableWizard", Read::OneForWordOrEmpty, "on", "on", &P::BeginnerTableWizard, Save::Word, &F::Check7, "on", "off"},
-        {"Miscellaneous", "TagCase", Read::OneForWordOrEmpty, "upper", "upper", &P::TagCase, Save::Word, &F::Check8, "upper", "lower"},
-        {"Miscellaneous", "BlankNewDoc", Read::ZeroForWordOrEmpty, "0", "0", &P::BlankNewDoc, Save::Word, &F::Check9, "1", "0"},
-        {"Miscellaneous", "ShowPageProps", Read::OneForWordOrEmpty, "1", "1", &P::ShowPageProps, Save::Word, &F::Check12, "1", "0"},
-        {"Miscellaneous", "StartNewDoc", Read::OneForWordOrEmpty, "1", "1", &P::StartNewDoc, Save::Word, &F::Check13, "1", "0"},
-        {"Miscellaneous", "OpenMRUDoc", Read::OneForWordOrEmpty, "0", "1", &P::OpenMRUDoc, Save::Word, &F::Check20, "1", "0"},
-        {"Miscellaneous", "RTFCascaded", Read::OneOnlyFor, "0", "1", &P::RTFCascaded, Save::Word, &F::Check14, "1", "0"},
-        {"Font", "Bold", Read::ZeroOnlyFor, "0", "0", &P::Bold, Save::Word, &F::chkBold, "1", "0"},
-        {"Miscellaneous", "HRPropsBox", Read::OneOnlyFor, "1", "1", &P::HRPropsBox, Save::Word, &F::Check3, "1", "0"},
-        {"Miscellaneous", "TipOfTheDay", Read::Text, "on", "", {}, Save::Word, &F::Check4, "on", "off"},
-        {"Miscellaneous", "EndingPtag", Read::OneOnlyFor, "1", "1", &P::EndingPtag, Save::Word, &F::Check19, "1", "0"},
-        {"Miscellaneous", "useDIVtag", Read::OneOnlyFor, "0", "1", &P::useDIVtag, Save::Word, &F::Check16, "1", "0"},
-        {"Miscellaneous", "BRcarriageReturn", Read::OneOnlyFor, "0", "1", &P::BRcarriageReturn, Save::Word, &F::Check17, "1", "0"},
+        {Misc::Section, L("EnableAutotab"), Read::OneForWordOrEmpty, "yes", "yes", &P::EnableAutotab, Save::Word, &F::autoTab, "yes", "no"},
+        {Misc::Section, Misc::ShowFileList, Read::OneForWordOrEmpty, "yes", "yes", &P::ShowFileList, Save::Never, &F::showFileList},   // saved by ToggleFileList
+        {Misc::Section, Misc::AlignFileListLeft, &Misc::FileListDockedLeft, "", "", &P::AlignFileListLeft, Save::Word, &F::fileListLeft, "1", "0"},
+        {Misc::Section, Misc::BeginnerTableWizard, &Misc::StepByStepTableWizard, "", "", &P::BeginnerTableWizard, Save::Word, &F::tableWizard, "on", "off"},
+        {Misc::Section, L("TagCase"), Read::OneForWordOrEmpty, "upper", "upper", &P::TagCase, Save::Word, &F::upperCaseTags, "upper", "lower"},
+        {Misc::Section, L("BlankNewDoc"), Read::ZeroForWordOrEmpty, "0", "0", &P::BlankNewDoc, Save::Word, &F::blankNewDoc, "1", "0"},
+        {Misc::Section, Misc::ShowPageProps, Read::OneForWordOrEmpty, "1", "1", &P::ShowPageProps, Save::Word, &F::pageProperties, "1", "0"},
+        {Misc::Section, L("StartNewDoc"), Read::OneForWordOrEmpty, "1", "1", &P::StartNewDoc, Save::Word, &F::startNewDoc, "1", "0"},
+        {Misc::Section, L("OpenMRUDoc"), Read::OneForWordOrEmpty, "0", "1", &P::OpenMRUDoc, Save::Word, &F::openRecentDoc, "1", "0"},
+        {Misc::Section, L("RTFCascaded"), Read::OneOnlyFor, "0", "1", &P::RTFCascaded, Save::Word, &F::cascaded, "1", "0"},
+        {Font::Section, L("Bold"), Read::ZeroOnlyFor, "0", "0", &P::Bold, Save::Word, &F::bold, "1", "0"},
+        {Misc::Section, L("HRPropsBox"), Read::OneOnlyFor, "1", "1", &P::HRPropsBox, Save::Word, &F::lineDialog, "1", "0"},
+        {Misc::Section, Misc::TipOfTheDay, &Misc::TipOfTheDayShown, "", "", {}, Save::Word, &F::tipOfTheDay, "on", "off"},
+        {Misc::Section, L("EndingPtag"), Read::OneOnlyFor, "1", "1", &P::EndingPtag, Save::Word, &F::endingParagraph, "1", "0"},
+        {Misc::Section, L("useDIVtag"), Read::OneOnlyFor, "0", "1", &P::useDIVtag, Save::Word, &F::divAlign, "1", "0"},
+        {Misc::Section, L("BRcarriageReturn"), Read::OneOnlyFor, "0", "1", &P::BRcarriageReturn, Save::Word, &F::lineBreak, "1", "0"},
         // Tag colouring: each group's switch, then its colour, written only while the group is ticked
-        {"Font", "HTMLTagFont", Read::TextOrDefault, "MS Sans Serif", "", &P::HTMLTagFont, Save::UnlessEmpty, &F::Combo1},
-        {"ColoredTags", "ColorTags", Read::OneForWordOrEmpty, "on", "on", &P::ColorTags, Save::Word, &F::Check5, "on", "off"},
-        {"ColoredTags", "HTMLTagColor", Read::Color, "3277055", "", &P::HTMLTagColor, Save::WhenTicked, Swatch{0}, "", "", &F::Check5},
-        {"ColoredTags", "QuoteColorTags", Read::OneForWordOrEmpty, "on", "on", &P::QuoteColorTags, Save::Word, &F::Check1, "on", "off"},
-        {"ColoredTags", "QuoteTagColor", Read::Color, "12615680", "", &P::QuoteTagColor, Save::WhenTicked, Swatch{1}, "", "", &F::Check1},
-        {"ColoredTags", "TableColorTags", Read::OneForWordOrEmpty, "on", "on", &P::TableColorTags, Save::Word, &F::Check2, "on", "off"},
-        {"ColoredTags", "TableTagColor", Read::Color, "2793472", "", &P::TableTagColor, Save::WhenTicked, Swatch{2}, "", "", &F::Check2},
-        {"ColoredTags", "CommentColorTags", Read::OneForWordOrEmpty, "on", "on", &P::CommentColorTags, Save::Word, &F::Check10, "on", "off"},
-        {"ColoredTags", "CommentTagColor", Read::Color, "10526880", "", &P::CommentTagColor, Save::WhenTicked, Swatch{3}, "", "", &F::Check10},
-        {"ColoredTags", "CommentTagItalic", Read::OneForWordOrEmpty, "off", "on", &P::CommentTagItalic},
-        {"ColoredTags", "ASPColorTags", Read::OneForWordOrEmpty, "on", "on", &P::ASPColorTags, Save::Word, &F::chkASPTagColor, "on", "off"},
-        {"ColoredTags", "ASPTagColor", Read::Color, "16711935", "", &P::ASPTagColor, Save::WhenTicked, Swatch{4}, "", "", &F::chkASPTagColor},
+        {Font::Section, L("HTMLTagFont"), Read::TextOrDefault, "MS Sans Serif", "", &P::HTMLTagFont, Save::UnlessEmpty, &F::tagFont},
+        {Colored::Section, L("ColorTags"), Read::OneForWordOrEmpty, "on", "on", &P::ColorTags, Save::Word, &F::colorTags, "on", "off"},
+        {Colored::Section, L("HTMLTagColor"), Read::Color, "3277055", "", &P::HTMLTagColor, Save::WhenTicked, Swatch{0}, "", "", &F::colorTags},
+        {Colored::Section, L("QuoteColorTags"), Read::OneForWordOrEmpty, "on", "on", &P::QuoteColorTags, Save::Word, &F::quoteColors, "on", "off"},
+        {Colored::Section, L("QuoteTagColor"), Read::Color, "12615680", "", &P::QuoteTagColor, Save::WhenTicked, Swatch{1}, "", "", &F::quoteColors},
+        {Colored::Section, L("TableColorTags"), Read::OneForWordOrEmpty, "on", "on", &P::TableColorTags, Save::Word, &F::tableColors, "on", "off"},
+        {Colored::Section, L("TableTagColor"), Read::Color, "2793472", "", &P::TableTagColor, Save::WhenTicked, Swatch{2}, "", "", &F::tableColors},
+        {Colored::Section, L("CommentColorTags"), Read::OneForWordOrEmpty, "on", "on", &P::CommentColorTags, Save::Word, &F::commentColors, "on", "off"},
+        {Colored::Section, L("CommentTagColor"), Read::Color, "10526880", "", &P::CommentTagColor, Save::WhenTicked, Swatch{3}, "", "", &F::commentColors},
+        {Colored::Section, L("CommentTagItalic"), Read::OneForWordOrEmpty, "off", "on", &P::CommentTagItalic},
+        {Colored::Section, L("ASPColorTags"), Read::OneForWordOrEmpty, "on", "on", &P::ASPColorTags, Save::Word, &F::aspColors, "on", "off"},
+        {Colored::Section, L("ASPTagColor"), Read::Color, "16711935", "", &P::ASPTagColor, Save::WhenTicked, Swatch{4}, "", "", &F::aspColors},
         // Word wrap and autosave (written from its tick and minutes below)
-        {"Miscellaneous", "WordWrap", Read::OneForWordOrEmpty, "on", "on", &P::WordWrap, Save::Word, &F::Check6, "on", "off"},
-        {"Miscellaneous", "AutoSave", Read::Whole, "0", "", &P::AutoSave},
+        {Misc::Section, L("WordWrap"), Read::OneForWordOrEmpty, "on", "on", &P::WordWrap, Save::Word, &F::wordWrap, "on", "off"},
+        {Misc::Section, Misc::AutoSave, Read::Whole, "0", "", &P::AutoSave},
         // Menu level; the custom groups are read below, only for exactly "custom"
-        {"Menu", "MenuSystem", Read::Text, "", "", &P::MenuSystem},
+        {Menu::Section, Menu::MenuSystem, Read::Text, "", "", &P::MenuSystem},
     };
     return keys;
 }
 
 // The custom menu groups of section "Menu".
-namespace Menu = SettingsKeys::Menu;
 const std::pair<QLatin1StringView, QString Preferences::*> kMenuGroups[] = {
     {Menu::StructMenu, &Preferences::StructMenu}, {Menu::AnchorMenu, &Preferences::AnchorMenu},
     {Menu::FormsMenu, &Preferences::FormsMenu},   {Menu::TablesMenu, &Preferences::TablesMenu},
@@ -154,37 +166,69 @@ std::optional<int> wholeNumber(const QString& v)
 
 void load(const SettingKey& k, Preferences& p, const QString& programFolder)
 {
-    const QString section = QString::fromLatin1(k.section);
-    const QString key = QString::fromLatin1(k.key);
+    if (const auto* reader = std::get_if<Switch>(&k.read)) {
+        const bool on = (*reader)();
+        if (auto* number = std::get_if<int Preferences::*>(&k.variable))
+            p.**number = on ? 1 : 0;
+        else if (auto* flag = std::get_if<bool Preferences::*>(&k.variable))
+            p.**flag = on;
+        return;
+    }
+    if (const auto* reader = std::get_if<Program>(&k.read)) {
+        if (auto* text = std::get_if<QString Preferences::*>(&k.variable))
+            p.**text = (*reader)(k.key);
+        return;
+    }
+    const Read rule = std::get<Read>(k.read);
     const QString def = k.def ? QString::fromLatin1(k.def) : programFolder;
-    const QString v = Settings::Read(section, key, def);
+    const QString v = Settings::Read(k.section, k.key, def);
     if (auto* text = std::get_if<QString Preferences::*>(&k.variable)) {
-        p.**text = (k.read == Read::TextOrDefault && v.isEmpty()) ? def : v;
+        p.**text = (rule == Read::TextOrDefault && v.isEmpty()) ? def : v;
     } else if (auto* number = std::get_if<int Preferences::*>(&k.variable)) {
-        switch (k.read) {
+        switch (rule) {
         case Read::Whole:
             p.**number = ValInt(v);
             break;
         case Read::NumberOrKeep:
         case Read::Color:
-            if (k.read == Read::Color && v.isEmpty())
+            if (rule == Read::Color && v.isEmpty())
                 p.**number = def.toInt();
             else if (const auto whole = wholeNumber(v))
                 p.**number = *whole;
             break;
         default:
-            p.**number = flag(k.read, v, QString::fromLatin1(k.word));
+            p.**number = flag(rule, v, QString::fromLatin1(k.word));
             break;
         }
     } else if (auto* on = std::get_if<bool Preferences::*>(&k.variable)) {
-        p.**on = flag(k.read, v, QString::fromLatin1(k.word)) == 1;
+        p.**on = flag(rule, v, QString::fromLatin1(k.word)) == 1;
+    }
+}
+
+// What a row's dialog field shows for what LoadSettings read. A swatch is
+// left to the dialog's colour part.
+void show(const SettingKey& k, const Preferences& p, PreferencesFormValues& f)
+{
+    if (auto* tick = std::get_if<bool PreferencesFormValues::*>(&k.field)) {
+        if (const auto* reader = std::get_if<Switch>(&k.read); reader && std::holds_alternative<std::monostate>(k.variable))
+            f.**tick = (*reader)();
+        else if (auto* number = std::get_if<int Preferences::*>(&k.variable))
+            f.**tick = p.**number == 1;
+        else if (auto* flag = std::get_if<bool Preferences::*>(&k.variable))
+            f.**tick = p.**flag;
+    } else if (auto* text = std::get_if<QString PreferencesFormValues::*>(&k.field)) {
+        if (auto* stored = std::get_if<QString Preferences::*>(&k.variable))
+            // An unset program shows nothing (an empty field is not written, so the store keeps the mark).
+            f.**text = std::holds_alternative<Program>(k.read) && Apps::ProgramUnset(p.**stored) ? QString() : p.**stored;
+        else if (auto* number = std::get_if<int Preferences::*>(&k.variable))
+            f.**text = QString::number(p.**number);
     }
 }
 
 void save(const SettingKey& k, const PreferencesFormValues& f)
 {
-    const QString section = QString::fromLatin1(k.section);
-    const QString key = QString::fromLatin1(k.key);
+    const QString section = k.section;
+    const QString key = k.key;
     switch (k.save) {
     case Save::Never:
         break;
@@ -198,7 +242,7 @@ void save(const SettingKey& k, const PreferencesFormValues& f)
         if (auto* member = std::get_if<QString PreferencesFormValues::*>(&k.field))
             text = f.**member;
         else if (auto* swatch = std::get_if<Swatch>(&k.field))
-            text = f.Label27Tag[static_cast<size_t>(swatch->index)];
+            text = f.swatchColors[static_cast<size_t>(swatch->index)];
         if (k.save == Save::UnlessEmpty ? !text.isEmpty() : f.*k.when)
             Settings::Save(section, key, text);
         break;
@@ -225,7 +269,15 @@ void LoadSettings()
             p.*member = Settings::Read(Menu::Section, key, QStringLiteral("off"));
 
     for (int n = 1; n <= 20; ++n)
-        p.FavoriteURLs[n] = Settings::Read(SettingsKeys::FavoriteURLs::Section, SettingsKeys::FavoriteURLs::URL(n), QString());
+        p.FavoriteURLs[n] = SettingsKeys::FavoriteURLs::StoredURL(n);
+}
+
+PreferencesFormValues StoredFormValues()
+{
+    PreferencesFormValues f;
+    for (const SettingKey& key : settingKeys())
+        show(key, prefs, f);
+    return f;
 }
 
 void SaveSettings(const PreferencesFormValues& f)
@@ -234,15 +286,15 @@ void SaveSettings(const PreferencesFormValues& f)
         save(key, f);
 
     // The side bar changes only when its box differs; it is docked as the box says.
-    if (f.Check15 != prefs.ShowFileList) {
-        prefs.ShowFileList = f.Check15;
+    if (f.showFileList != prefs.ShowFileList) {
+        prefs.ShowFileList = f.showFileList;
         ToggleFileList();
     }
-    HostChrome().DockSideBar(f.Check18);
+    HostChrome().DockSideBar(f.fileListLeft);
 
     QString minutes = QStringLiteral("0");
-    if (f.chkAutoSave)
-        minutes = f.txtAutoSaveMinutes.trimmed().isEmpty() ? QStringLiteral("10") : f.txtAutoSaveMinutes;
+    if (f.autoSave)
+        minutes = f.autoSaveMinutes.trimmed().isEmpty() ? QStringLiteral("10") : f.autoSaveMinutes;
     Settings::Save(Misc::Section, Misc::AutoSave, minutes);
 }
 

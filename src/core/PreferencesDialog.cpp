@@ -9,8 +9,6 @@
 #include "core/Preferences.h"
 #include "core/PreferencesStore.h"
 #include "core/TextControl.h"
-#include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
 #include "core/Twips.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
@@ -36,12 +34,13 @@
 namespace {
 QPointer<PreferencesDialog> instance;
 
-// An unset program is stored as the mark kUnsetProgram; its box shows nothing (an empty
-// box is not written, so the store keeps the mark).
-QString programText(const QString& stored)
-{
-    return stored.compare(QLatin1String(kUnsetProgram), Qt::CaseInsensitive) == 0 ? QString() : stored;
-}
+// The overloads of one visitor.
+template <class... Calls>
+struct Overloaded : Calls... {
+    using Calls::operator()...;
+};
+
+using Form = PreferencesFormValues;
 } // namespace
 
 PreferencesDialog::PreferencesDialog(QWidget* parent)
@@ -53,65 +52,65 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
     setProperty("HelpContextID", kOptionsHelpTopic);
     instance = this;
 
-    lblCategory = new QLabel(QStringLiteral("Category:"), this);
-    lblCategory->setObjectName(QStringLiteral("lblCategory"));
-    lstCategory = new QListWidget(this);
-    lstCategory->setObjectName(QStringLiteral("lstCategory"));
-    lstCategory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    categoryLabel = new QLabel(QStringLiteral("Category:"), this);
+    categoryLabel->setObjectName(QStringLiteral("lblCategory"));
+    categoryList = new QListWidget(this);
+    categoryList->setObjectName(QStringLiteral("lstCategory"));
+    categoryList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int widest = 0;
     for (const QString& text : OptionsCategories())
-        widest = std::max(widest, lstCategory->fontMetrics().horizontalAdvance(text));
-    lstCategory->setFixedWidth(std::max(TwipsToPixels(1935), widest + 2 * lstCategory->frameWidth() + 12));
-    lstCategory->setMinimumHeight(TwipsToPixels(3960));
-    lblCategory->setBuddy(lstCategory);
+        widest = std::max(widest, categoryList->fontMetrics().horizontalAdvance(text));
+    categoryList->setFixedWidth(std::max(TwipsToPixels(1935), widest + 2 * categoryList->frameWidth() + 12));
+    categoryList->setMinimumHeight(TwipsToPixels(3960));
+    categoryLabel->setBuddy(categoryList);
 
-    Pages = new QStackedWidget(this);
-    Pages->setObjectName(QStringLiteral("Pages"));
+    pages = new QStackedWidget(this);
+    pages->setObjectName(QStringLiteral("Pages"));
     const std::array<QWidget* (PreferencesDialog::*)(), 8> builders = {
         &PreferencesDialog::buildStartupPage, &PreferencesDialog::buildScreenPage,    &PreferencesDialog::buildTagsPage,
         &PreferencesDialog::buildCustomButtonsPage, &PreferencesDialog::buildFavoritesPage, &PreferencesDialog::buildMenusPage,
         &PreferencesDialog::buildAppsPage,   &PreferencesDialog::buildMiscPage};
     for (size_t i = 0; i < builders.size(); ++i) {
-        Picture2[i] = (this->*builders[i])();
-        Picture2[i]->setObjectName(QStringLiteral("Picture2(%1)").arg(i));
-        Pages->addWidget(Picture2[i]);
+        categoryPages[i] = (this->*builders[i])();
+        categoryPages[i]->setObjectName(QStringLiteral("Picture2(%1)").arg(i));
+        pages->addWidget(categoryPages[i]);
     }
 
     // The button bar at the bottom right: OK, Cancel and the small Help button.
-    auto* Picture3 = new QWidget(this);
-    Picture3->setObjectName(QStringLiteral("Picture3"));
-    Command3 = new QPushButton(QStringLiteral("&OK"), Picture3);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setDefault(true);
-    Command4 = new QPushButton(QStringLiteral("&Cancel"), Picture3);
-    Command4->setObjectName(QStringLiteral("Command4"));
-    Command4->setAutoDefault(false);
-    for (QPushButton* button : {Command3, Command4})
+    auto* buttonBar = new QWidget(this);
+    buttonBar->setObjectName(QStringLiteral("Picture3"));
+    okButton = new QPushButton(QStringLiteral("&OK"), buttonBar);
+    okButton->setObjectName(QStringLiteral("Command3"));
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("&Cancel"), buttonBar);
+    cancelButton->setObjectName(QStringLiteral("Command4"));
+    cancelButton->setAutoDefault(false);
+    for (QPushButton* button : {okButton, cancelButton})
         button->setMinimumWidth(TwipsToPixels(1215));
-    Command20 = MakeHelpButton(Picture3, QStringLiteral("Command20"));
-    auto* bar = new QHBoxLayout(Picture3);
+    helpButton = MakeHelpButton(buttonBar, QStringLiteral("Command20"));
+    auto* bar = new QHBoxLayout(buttonBar);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->addStretch(1);
-    bar->addWidget(Command3);
-    bar->addWidget(Command4);
-    bar->addWidget(Command20);
+    bar->addWidget(okButton);
+    bar->addWidget(cancelButton);
+    bar->addWidget(helpButton);
 
     auto* left = new QVBoxLayout;
     left->setSpacing(TwipsToPixels(60));
-    left->addWidget(lblCategory);
-    left->addWidget(lstCategory, 1);
+    left->addWidget(categoryLabel);
+    left->addWidget(categoryList, 1);
     auto* right = new QVBoxLayout;
-    right->addWidget(Pages, 1);
-    right->addWidget(Picture3);
+    right->addWidget(pages, 1);
+    right->addWidget(buttonBar);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(120));
     layout->setSpacing(TwipsToPixels(120));
     layout->addLayout(left);
     layout->addLayout(right, 1);
 
-    connect(lstCategory, &QListWidget::currentRowChanged, this, &PreferencesDialog::lstCategory_Click);
-    connect(Command3, &QPushButton::clicked, this, &PreferencesDialog::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &PreferencesDialog::Command4_Click);
+    connect(categoryList, &QListWidget::currentRowChanged, this, &PreferencesDialog::showChosenPage);
+    connect(okButton, &QPushButton::clicked, this, &PreferencesDialog::confirm);
+    connect(cancelButton, &QPushButton::clicked, this, &PreferencesDialog::cancel);
 
     // Fixed size: at least the designed 8820 by 5295 twips.
     const QSize hint = sizeHint();
@@ -129,8 +128,8 @@ void PreferencesDialog::Open(const QVariant& category)
 {
     const std::optional<int> page = DialogArg::ModeOf(category);
     if (PreferencesDialog* open = instance) {
-        if (page && *page >= 0 && *page < open->lstCategory->count())
-            open->lstCategory->setCurrentRow(*page);
+        if (page && *page >= 0 && *page < open->categoryList->count())
+            open->categoryList->setCurrentRow(*page);
         open->show();
         open->raise();
         open->activateWindow();
@@ -140,39 +139,38 @@ void PreferencesDialog::Open(const QVariant& category)
         auto* dialog = new PreferencesDialog(HostChrome().MainWidget());
         dialog->modeless_ = true;
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->Form_Load();
+        dialog->load();
         ApplyDialogHints(*dialog);
         dialog->show();
         dialog->raise();
         dialog->activateWindow();
-        if (*page >= 0 && *page < dialog->lstCategory->count())
-            dialog->lstCategory->setCurrentRow(*page);
+        if (*page >= 0 && *page < dialog->categoryList->count())
+            dialog->categoryList->setCurrentRow(*page);
         return;
     }
     PreferencesDialog dialog(HostChrome().MainWidget());
-    dialog.Form_Load();
+    dialog.load();
     Ui::ExecDialog(dialog);
 }
 
 // ---- load --------------------------------------------------------------------
 
-void PreferencesDialog::Form_Load()
+void PreferencesDialog::load()
 {
-    loading_ = true;
     // 1, 2: centred on the screen, the first page in front.
     if (QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
-    Pages->setCurrentIndex(0);
+    pages->setCurrentIndex(0);
 
     // 3: the categories, "Startup" selected.
-    lstCategory->clear();
-    lstCategory->addItems(OptionsCategories());
-    lstCategory->setCurrentRow(0);
+    categoryList->clear();
+    categoryList->addItems(OptionsCategories());
+    categoryList->setCurrentRow(0);
 
     // 4: the font lists.
-    for (QComboBox* fonts : {Combo3, Combo1}) {
+    for (QComboBox* fonts : {screenFontBox, tagFontBox}) {
         fonts->clear();
         fonts->addItems(OptionsFontNames());
         fonts->model()->sort(0);
@@ -183,159 +181,152 @@ void PreferencesDialog::Form_Load()
     prefsAtOpen_ = prefs;
     LoadSettings();
 
-    // 6: the text boxes.
-    Text1->setText(prefs.WorkingDirectory);
-    Text6->setText(prefs.ImageDirectory);
-    loadScreenPage();
-    Text4->setText(programText(prefs.Browser));
-    Text9->setText(programText(prefs.Browser2));
-    Text8->setText(programText(prefs.ImageMapper));
-    Text10->setText(programText(prefs.FTPClient));
-    Text7->setText(programText(prefs.PrinterProgram));
-    Text13->setText(QString::number(prefs.NumberOfMRUFiles));
+    // 6: every control a row of the key table names, from the row's value;
+    // the check boxes run their handlers.
+    const PreferencesFormValues stored = StoredFormValues();
+    showFormValues(stored);
 
     // 7: custom button 1.
-    CustomButtonNumber = 1;
-    GetCustomButtonSettings();
+    customButtonNumber = 1;
+    showCustomButton();
 
-    // 8: the tag colours and the preview.
+    // 8: the tag colours and the preview, as the switches show them.
     loadColorPart();
 
-    // 9: the check boxes, each running its handler.
-    Check4->setChecked(Settings::Read(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::TipOfTheDay, "on").toLower()
-                       == QLatin1String("on"));
-    Check14->setChecked(prefs.RTFCascaded == 1);
-    Check12->setChecked(prefs.ShowPageProps == 1);
-    Check13->setChecked(prefs.StartNewDoc == 1);
-    Check20->setChecked(prefs.OpenMRUDoc == 1);
-    Check9->setChecked(prefs.BlankNewDoc == 1);
-    Check8->setChecked(prefs.TagCase == 1);
-    Check19->setChecked(prefs.EndingPtag == 1);
-    Check16->setChecked(prefs.useDIVtag == 1);
-    Check17->setChecked(prefs.BRcarriageReturn == 1);
-    Check6->setChecked(prefs.WordWrap == 1);
-    Check7->setChecked(prefs.BeginnerTableWizard == 1);
-    Check3->setChecked(prefs.HRPropsBox == 1);
-    Check15->setChecked(prefs.ShowFileList);
-    Check18->setChecked(prefs.AlignFileListLeft == 1);
-    chkAutoTab->setChecked(prefs.EnableAutotab);
-    chkBold->setChecked(prefs.Bold == 1);
-
-    // 10: autosave.
+    // 9: autosave.
     if (prefs.AutoSave < 1) {
-        chkAutoSave->setChecked(false);
-        txtAutoSaveMinutes->setEnabled(false);
-        UpDownAutoSave->setEnabled(false);
+        autoSaveCheck->setChecked(false);
+        autoSaveMinutesBox->setEnabled(false);
+        autoSaveUpDown->setEnabled(false);
     } else {
-        chkAutoSave->setChecked(true);
-        txtAutoSaveMinutes->setEnabled(true);
-        UpDownAutoSave->setEnabled(true);
-        txtAutoSaveMinutes->setText(QString::number(prefs.AutoSave));
+        autoSaveCheck->setChecked(true);
+        autoSaveMinutesBox->setEnabled(true);
+        autoSaveUpDown->setEnabled(true);
+        autoSaveMinutesBox->setText(QString::number(prefs.AutoSave));
     }
 
-    // 11: browser #1 overrides the default browser only with "Override" "1".
-    if (SettingsKeys::Apps::BrowserOverridden()) {
-        Check21->setChecked(true);
-        Text4->setEnabled(true);
-        Command2->setEnabled(true);
-        Text4->setText(programText(prefs.Browser));
+    // 10: browser #1 shows only while it overrides the default browser (its
+    // tick's handler emptied the box).
+    if (stored.overrideBrowser) {
+        browserBox->setEnabled(true);
+        browseBrowserButton->setEnabled(true);
+        browserBox->setText(stored.browser);
     } else {
-        Check21->setChecked(false);
-        Text4->setText(QStringLiteral("default browser"));
-        Text4->setEnabled(false);
-        Command2->setEnabled(false);
+        browserBox->setText(QStringLiteral("default browser"));
+        browserBox->setEnabled(false);
+        browseBrowserButton->setEnabled(false);
     }
 
-    // 12: the menu level.
-    const std::array<QRadioButton*, 4> options = {Option6, Option5, Option3, Option4};
+    // 11: the menu level.
+    const std::array<QRadioButton*, 4> options = {beginnerOption, intermediateOption, advancedOption, customOption};
     const int option = MenuOptionFor(prefs.MenuSystem);
     if (option >= 0)
         options[static_cast<size_t>(option)]->setChecked(true);
 
-    // 13: the favourite URLs.
+    // 12: the favourite URLs.
     loadFavorites();
 
-    lstCategory->setFocus();
-    loading_ = false;
+    categoryList->setFocus();
 }
 
-void PreferencesDialog::lstCategory_Click()
+void PreferencesDialog::showChosenPage()
 {
-    const int page = lstCategory->currentRow();
-    if (page >= 0 && page < Pages->count())
-        Pages->setCurrentIndex(page);
+    const int page = categoryList->currentRow();
+    if (page >= 0 && page < pages->count())
+        pages->setCurrentIndex(page);
 }
 
 // ---- OK and Cancel ---------------------------------------------------------------
 
-PreferencesFormValues PreferencesDialog::FormValues() const
+// The control of each field of the key table, in the table's order (the
+// start-up choices' handlers untick one another in this order).
+template <class Visit>
+void PreferencesDialog::visitFields(Visit&& visit) const
+{
+    const std::pair<QString Form::*, QLineEdit*> boxes[] = {
+        {&Form::fontSize, fontSizeBox},          {&Form::workingFolder, webFolderBox},
+        {&Form::imageFolder, imageFolderBox},    {&Form::browser, browserBox},
+        {&Form::browser2, secondBrowserBox},     {&Form::imageMapper, graphicsProgramBox},
+        {&Form::ftpClient, ftpClientBox},        {&Form::printerProgram, printProgramBox},
+        {&Form::recentFiles, recentFilesBox},
+    };
+    const std::pair<QString Form::*, QComboBox*> fonts[] = {{&Form::fontName, screenFontBox}, {&Form::tagFont, tagFontBox}};
+    const std::pair<bool Form::*, QCheckBox*> ticks[] = {
+        {&Form::overrideBrowser, overrideCheck}, {&Form::autoTab, autoTabCheck},
+        {&Form::showFileList, fileListCheck},    {&Form::fileListLeft, fileListLeftCheck},
+        {&Form::tableWizard, tableWizardCheck},  {&Form::upperCaseTags, upperCaseCheck},
+        {&Form::blankNewDoc, blankPageCheck},    {&Form::pageProperties, pagePropertiesCheck},
+        {&Form::startNewDoc, newDocumentCheck},  {&Form::openRecentDoc, recentDocumentCheck},
+        {&Form::cascaded, cascadeCheck},         {&Form::bold, boldCheck},
+        {&Form::lineDialog, lineDialogCheck},    {&Form::tipOfTheDay, tipOfTheDayCheck},
+        {&Form::endingParagraph, endingParagraphCheck}, {&Form::divAlign, divAlignCheck},
+        {&Form::lineBreak, lineBreakCheck},      {&Form::colorTags, colorTagsCheck},
+        {&Form::quoteColors, quoteColorCheck},   {&Form::tableColors, tableColorCheck},
+        {&Form::commentColors, commentColorCheck}, {&Form::aspColors, aspColorCheck},
+        {&Form::wordWrap, wordWrapCheck},
+    };
+    for (const auto& [field, box] : boxes)
+        visit(field, box);
+    for (const auto& [field, combo] : fonts)
+        visit(field, combo);
+    for (const auto& [field, tick] : ticks)
+        visit(field, tick);
+}
+
+void PreferencesDialog::showFormValues(const PreferencesFormValues& values)
+{
+    visitFields(Overloaded{
+        [&values](QString Form::*field, QLineEdit* box) { box->setText(values.*field); },
+        // The fonts the editor really uses: a face this system lacks shows as the one in its place.
+        [&values](QString Form::*field, QComboBox* fonts) { fonts->setCurrentText(FontInUse(values.*field)); },
+        [&values](bool Form::*field, QCheckBox* tick) { tick->setChecked(values.*field); },
+    });
+}
+
+PreferencesFormValues PreferencesDialog::formValues() const
 {
     PreferencesFormValues f;
-    f.chkAutoTab = chkAutoTab->isChecked();
-    f.Text1 = Text1->text();
-    f.Text6 = Text6->text();
-    f.Text13 = Text13->text();
-    f.Combo3 = Combo3->currentText();
-    f.Text5 = Text5->text();
-    f.Text4 = Text4->text();
-    f.Text9 = Text9->text();
-    f.Text8 = Text8->text();
-    f.Text10 = Text10->text();
-    f.Text7 = Text7->text();
-    f.chkBold = chkBold->isChecked();
-    f.Check3 = Check3->isChecked();
-    f.Check4 = Check4->isChecked();
-    f.Combo1 = Combo1->currentText();
-    f.Check5 = Check5->isChecked();
-    f.Check1 = Check1->isChecked();
-    f.Check2 = Check2->isChecked();
-    f.Check10 = Check10->isChecked();
-    f.chkASPTagColor = chkASPTagColor->isChecked();
-    f.Label27Tag = Label27Tag;
-    f.Check6 = Check6->isChecked();
-    f.Check15 = Check15->isChecked();
-    f.Check7 = Check7->isChecked();
-    f.Check8 = Check8->isChecked();
-    f.Check9 = Check9->isChecked();
-    f.Check12 = Check12->isChecked();
-    f.Check13 = Check13->isChecked();
-    f.Check20 = Check20->isChecked();
-    f.Check14 = Check14->isChecked();
-    f.Check18 = Check18->isChecked();
-    f.Check19 = Check19->isChecked();
-    f.Check16 = Check16->isChecked();
-    f.Check17 = Check17->isChecked();
-    f.Check21 = Check21->isChecked();
-    f.chkAutoSave = chkAutoSave->isChecked();
-    f.txtAutoSaveMinutes = txtAutoSaveMinutes->text();
+    visitFields(Overloaded{
+        [&f](QString Form::*field, const QLineEdit* box) { f.*field = box->text(); },
+        [&f](QString Form::*field, const QComboBox* fonts) { f.*field = fonts->currentText(); },
+        [&f](bool Form::*field, const QCheckBox* tick) { f.*field = tick->isChecked(); },
+    });
+    f.swatchColors = swatchColors;
+    f.autoSave = autoSaveCheck->isChecked();
+    f.autoSaveMinutes = autoSaveMinutesBox->text();
     return f;
 }
 
-void PreferencesDialog::Command3_Click()
+QString PreferencesDialog::SwatchColor(int index) const
 {
-    SaveCustomButtonSettings();
-    ClickOK();
+    return swatchColors.at(static_cast<size_t>(index));
 }
 
-void PreferencesDialog::ClickOK()
+void PreferencesDialog::confirm()
 {
-    if (Text4->text().isEmpty()) {
+    storeCustomButton();
+    storeAndClose();
+}
+
+void PreferencesDialog::storeAndClose()
+{
+    if (browserBox->text().isEmpty()) {
         Ui::MsgBox(QStringLiteral("If you are overriding the default browser, you must enter the path and filename of a "
                                   "different browser in the Browser #1 input box."));
         return;
     }
     QStringList favorites;
-    for (int i = 0; i < List1->count(); ++i)
-        favorites << List1->item(i)->text();
+    for (int i = 0; i < favoriteList->count(); ++i)
+        favorites << favoriteList->item(i)->text();
     StoreFavoriteList(favorites);
-    SaveMenuSettings(MenuLevelOptions{Option6->isChecked(), Option5->isChecked(), Option3->isChecked(), Option4->isChecked()});
-    SaveSettings(FormValues());
+    SaveMenuSettings(MenuLevelOptions{beginnerOption->isChecked(), intermediateOption->isChecked(), advancedOption->isChecked(), customOption->isChecked()});
+    SaveSettings(formValues());
     LoadSettings();
     HostChrome().LoadCustomButtons();
     finish(QDialog::Accepted);
 }
 
-void PreferencesDialog::Command4_Click()
+void PreferencesDialog::cancel()
 {
     // The values the program held before the dialog read the stored ones go
     // back (a project's working folder, what the custom menu dialog changed);
@@ -347,7 +338,7 @@ void PreferencesDialog::Command4_Click()
 void PreferencesDialog::reject()
 {
     // Esc and the close box cancel.
-    Command4_Click();
+    cancel();
 }
 
 void PreferencesDialog::finish(int result)

@@ -62,97 +62,97 @@ QWidget* PreferencesDialog::buildCustomButtonsPage()
                           QStringLiteral("Add custom buttons by specifying the button name and the text that will be inserted "
                                          "into your document when the button is clicked."));
     auto* numberLabel = label(frame, "Label15(1)", QStringLiteral("Button:"));
-    txtCustomButton = new QLineEdit(QStringLiteral("1"), frame);
-    txtCustomButton->setObjectName(QStringLiteral("txtCustomButton"));
-    txtCustomButton->setReadOnly(true);
-    txtCustomButton->setFixedWidth(TwipsToPixels(495));
-    numberLabel->setBuddy(txtCustomButton);
-    UpDown3 = new UpDown(txtCustomButton, 1, 20, frame);
-    UpDown3->setObjectName(QStringLiteral("UpDown3"));
-    cmdSaveCustomButton = new QPushButton(QStringLiteral("&Save Button"), frame);
-    cmdSaveCustomButton->setObjectName(QStringLiteral("cmdSaveCustomButton"));
-    cmdRemoveCustomButton = new QPushButton(QStringLiteral("&Remove Button"), frame);
-    cmdRemoveCustomButton->setObjectName(QStringLiteral("cmdRemoveCustomButton"));
-    for (QPushButton* button : {cmdSaveCustomButton, cmdRemoveCustomButton})
+    buttonNumberBox = new QLineEdit(QStringLiteral("1"), frame);
+    buttonNumberBox->setObjectName(QStringLiteral("txtCustomButton"));
+    buttonNumberBox->setReadOnly(true);
+    buttonNumberBox->setFixedWidth(TwipsToPixels(495));
+    numberLabel->setBuddy(buttonNumberBox);
+    buttonNumberUpDown = new UpDown(buttonNumberBox, 1, 20, frame);
+    buttonNumberUpDown->setObjectName(QStringLiteral("UpDown3"));
+    saveButton = new QPushButton(QStringLiteral("&Save Button"), frame);
+    saveButton->setObjectName(QStringLiteral("cmdSaveCustomButton"));
+    removeButton = new QPushButton(QStringLiteral("&Remove Button"), frame);
+    removeButton->setObjectName(QStringLiteral("cmdRemoveCustomButton"));
+    for (QPushButton* button : {saveButton, removeButton})
         button->setAutoDefault(false);
     auto* nameLabel = label(frame, "Label15(0)", QStringLiteral("Button Name:"));
-    txtCustButtToolTip = new QLineEdit(frame);
-    txtCustButtToolTip->setObjectName(QStringLiteral("txtCustButtToolTip"));
-    nameLabel->setBuddy(txtCustButtToolTip);
-    auto* Label9 = label(frame, "Label9", QStringLiteral("Inserted Text (Start Tag):"));
-    txtCustButtInsText = buttonTextBox(frame, "txtCustButtInsText");
-    Label9->setBuddy(txtCustButtInsText);
-    auto* Label6 = label(frame, "Label6", QStringLiteral("End Tag (Optional):"));
-    txtCustButtEndText = buttonTextBox(frame, "txtCustButtEndText");
-    Label6->setBuddy(txtCustButtEndText);
+    buttonNameBox = new QLineEdit(frame);
+    buttonNameBox->setObjectName(QStringLiteral("txtCustButtToolTip"));
+    nameLabel->setBuddy(buttonNameBox);
+    auto* startTagLabel = label(frame, "Label9", QStringLiteral("Inserted Text (Start Tag):"));
+    startTagBox = buttonTextBox(frame, "txtCustButtInsText");
+    startTagLabel->setBuddy(startTagBox);
+    auto* endTagLabel = label(frame, "Label6", QStringLiteral("End Tag (Optional):"));
+    endTagBox = buttonTextBox(frame, "txtCustButtEndText");
+    endTagLabel->setBuddy(endTagBox);
 
     auto* numberRow = new QHBoxLayout;
     numberRow->setSpacing(2);
     numberRow->addWidget(numberLabel);
     numberRow->addSpacing(4);
-    numberRow->addWidget(txtCustomButton);
-    numberRow->addWidget(UpDown3);
+    numberRow->addWidget(buttonNumberBox);
+    numberRow->addWidget(buttonNumberUpDown);
     numberRow->addStretch(1);
-    numberRow->addWidget(cmdSaveCustomButton);
+    numberRow->addWidget(saveButton);
     numberRow->addSpacing(6);
-    numberRow->addWidget(cmdRemoveCustomButton);
+    numberRow->addWidget(removeButton);
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(intro);
     layout->addLayout(numberRow);
     layout->addWidget(nameLabel);
-    layout->addWidget(txtCustButtToolTip);
-    layout->addWidget(Label9);
-    layout->addWidget(txtCustButtInsText);
-    layout->addWidget(Label6);
-    layout->addWidget(txtCustButtEndText);
+    layout->addWidget(buttonNameBox);
+    layout->addWidget(startTagLabel);
+    layout->addWidget(startTagBox);
+    layout->addWidget(endTagLabel);
+    layout->addWidget(endTagBox);
     layout->addStretch(1);
 
-    connect(txtCustButtToolTip, &QLineEdit::textChanged, this, &PreferencesDialog::txtCustButtToolTip_Change);
-    connect(UpDown3, &UpDown::Changed, this, &PreferencesDialog::UpDown3_Change);
-    connect(cmdSaveCustomButton, &QPushButton::clicked, this, &PreferencesDialog::cmdSaveCustomButton_Click);
-    connect(cmdRemoveCustomButton, &QPushButton::clicked, this, &PreferencesDialog::cmdRemoveCustomButton_Click);
+    connect(buttonNameBox, &QLineEdit::textChanged, this, &PreferencesDialog::enableSaveButton);
+    connect(buttonNumberUpDown, &UpDown::Changed, this, &PreferencesDialog::goToCustomButton);
+    connect(saveButton, &QPushButton::clicked, this, &PreferencesDialog::saveCustomButton);
+    connect(removeButton, &QPushButton::clicked, this, &PreferencesDialog::removeCustomButton);
     return container;
 }
 
-void PreferencesDialog::GetCustomButtonSettings()
+void PreferencesDialog::showCustomButton()
 {
-    const CustomButton button = ReadCustomButton(CustomButtonNumber);
-    txtCustButtToolTip->setText(button.name);
-    showStoredText(txtCustButtInsText, button.startTag);
-    showStoredText(txtCustButtEndText, button.endTag);
+    const SettingsKeys::CustomButtons::Button button = SettingsKeys::CustomButtons::StoredButton(customButtonNumber);
+    buttonNameBox->setText(button.name);
+    showStoredText(startTagBox, button.startTag);
+    showStoredText(endTagBox, button.endTag);
 }
 
-void PreferencesDialog::SaveCustomButtonSettings()
+void PreferencesDialog::storeCustomButton()
 {
-    WriteCustomButton(CustomButtonNumber,
-                      {txtCustButtToolTip->text(), storedText(txtCustButtInsText), storedText(txtCustButtEndText)});
+    WriteCustomButton(customButtonNumber,
+                      {buttonNameBox->text(), storedText(startTagBox), storedText(endTagBox)});
 }
 
-void PreferencesDialog::txtCustButtToolTip_Change()
+void PreferencesDialog::enableSaveButton()
 {
-    cmdSaveCustomButton->setEnabled(!txtCustButtToolTip->text().isEmpty());
+    saveButton->setEnabled(!buttonNameBox->text().isEmpty());
 }
 
-void PreferencesDialog::UpDown3_Change()
+void PreferencesDialog::goToCustomButton()
 {
     // The button being left is stored under its number first.
-    SaveCustomButtonSettings();
-    CustomButtonNumber = UpDown3->Value();
-    GetCustomButtonSettings();
+    storeCustomButton();
+    customButtonNumber = buttonNumberUpDown->Value();
+    showCustomButton();
 }
 
-void PreferencesDialog::cmdSaveCustomButton_Click()
+void PreferencesDialog::saveCustomButton()
 {
-    SaveCustomButtonSettings();
+    storeCustomButton();
     HostChrome().LoadCustomButtons();
 }
 
-void PreferencesDialog::cmdRemoveCustomButton_Click()
+void PreferencesDialog::removeCustomButton()
 {
-    txtCustButtToolTip->clear();
-    txtCustButtInsText->clear();
-    txtCustButtEndText->clear();
-    SaveCustomButtonSettings();
+    buttonNameBox->clear();
+    startTagBox->clear();
+    endTagBox->clear();
+    storeCustomButton();
     HostChrome().LoadCustomButtons();
 }
 
@@ -167,49 +167,49 @@ QWidget* PreferencesDialog::buildFavoritesPage()
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame, 1);
 
-    List1 = new QListWidget(frame);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setFixedHeight(List1->fontMetrics().height() * 5 + 12);
-    auto* Label17 = wrapped(frame, "Label17",
+    favoriteList = new QListWidget(frame);
+    favoriteList->setObjectName(QStringLiteral("List1"));
+    favoriteList->setFixedHeight(favoriteList->fontMetrics().height() * 5 + 12);
+    auto* favoritesHint = wrapped(frame, "Label17",
                             QStringLiteral("Select a URL or empty space above, type a new URL in the text box below and click "
                                            "the 'Replace/Insert URL' button.  Click OK when finished."));
-    Text3 = new QLineEdit(frame);
-    Text3->setObjectName(QStringLiteral("Text3"));
-    Text3->installEventFilter(this);
-    Command11 = new QPushButton(QStringLiteral("&Replace/Insert URL"), frame);
-    Command11->setObjectName(QStringLiteral("Command11"));
-    Command11->setAutoDefault(false);
+    urlBox = new QLineEdit(frame);
+    urlBox->setObjectName(QStringLiteral("Text3"));
+    urlBox->installEventFilter(this);
+    replaceUrlButton = new QPushButton(QStringLiteral("&Replace/Insert URL"), frame);
+    replaceUrlButton->setObjectName(QStringLiteral("Command11"));
+    replaceUrlButton->setAutoDefault(false);
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);
-    buttonRow->addWidget(Command11);
+    buttonRow->addWidget(replaceUrlButton);
     auto* layout = new QVBoxLayout(frame);
-    layout->addWidget(List1);
-    layout->addWidget(Label17);
-    layout->addWidget(Text3);
+    layout->addWidget(favoriteList);
+    layout->addWidget(favoritesHint);
+    layout->addWidget(urlBox);
     layout->addLayout(buttonRow);
     layout->addStretch(1);
 
-    connect(List1, &QListWidget::itemClicked, this, &PreferencesDialog::List1_Click);
-    connect(Command11, &QPushButton::clicked, this, &PreferencesDialog::Command11_Click);
+    connect(favoriteList, &QListWidget::itemClicked, this, &PreferencesDialog::focusUrlBox);
+    connect(replaceUrlButton, &QPushButton::clicked, this, &PreferencesDialog::replaceOrInsertUrl);
     return container;
 }
 
 void PreferencesDialog::loadFavorites()
 {
-    List1->clear();
-    List1->addItems(FavoriteListEntries());
+    favoriteList->clear();
+    favoriteList->addItems(FavoriteListEntries());
 }
 
 int PreferencesDialog::selectedFavorite() const
 {
-    const QList<QListWidgetItem*> selected = List1->selectedItems();
-    return selected.isEmpty() ? -1 : List1->row(selected.front());
+    const QList<QListWidgetItem*> selected = favoriteList->selectedItems();
+    return selected.isEmpty() ? -1 : favoriteList->row(selected.front());
 }
 
-void PreferencesDialog::List1_Click()
+void PreferencesDialog::focusUrlBox()
 {
-    Text3->setFocus();
+    urlBox->setFocus();
 }
 
 namespace {
@@ -233,28 +233,28 @@ void showEntries(QListWidget* list, const QStringList& entries, int selected)
 }
 } // namespace
 
-void PreferencesDialog::Command11_Click()
+void PreferencesDialog::replaceOrInsertUrl()
 {
-    QStringList entries = entriesOf(List1);
-    if (!ReplaceOrInsertFavorite(entries, selectedFavorite(), Text3->text())) {
+    QStringList entries = entriesOf(favoriteList);
+    if (!ReplaceOrInsertFavorite(entries, selectedFavorite(), urlBox->text())) {
         Ui::MsgBox(QStringLiteral("Only 5 Favorite URLs are allowed."));
         return;
     }
-    showEntries(List1, entries, -1);
-    Text3->clear();
-    Text3->setFocus();
+    showEntries(favoriteList, entries, -1);
+    urlBox->clear();
+    urlBox->setFocus();
 }
 
-void PreferencesDialog::Text3_Enter()
+void PreferencesDialog::replaceSelectedUrl()
 {
     const int selected = selectedFavorite();
     if (selected < 0) {
         Ui::MsgBox(QStringLiteral("Select a position in the list above and then type your favorite URL.  Then click the button."));
         return;
     }
-    QStringList entries = entriesOf(List1);
-    const int next = ReplaceFavoriteAndAdvance(entries, selected, Text3->text());
-    showEntries(List1, entries, next);
-    Text3->clear();
-    Text3->setFocus();
+    QStringList entries = entriesOf(favoriteList);
+    const int next = ReplaceFavoriteAndAdvance(entries, selected, urlBox->text());
+    showEntries(favoriteList, entries, next);
+    urlBox->clear();
+    urlBox->setFocus();
 }

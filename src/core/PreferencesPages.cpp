@@ -75,55 +75,55 @@ QWidget* PreferencesDialog::buildStartupPage()
 {
     QGroupBox* frame = nullptr;
     QWidget* container = page(frame, QStringLiteral("Startup"));
-    Check4 = check(frame, "Check4", QStringLiteral("Show the Tip of the Day at startup"));
-    Check14 = check(frame, "Check14", QStringLiteral("Cascade documents when opening them"));
-    Check12 = check(frame, "Check12", QStringLiteral("Show Page Properties dialog box for each new document"));
-    Check13 = check(frame, "Check13", QStringLiteral("Open new document on startup"));
-    Check20 = check(frame, "Check20", QStringLiteral("Open most recently used document on startup"));
-    Check9 = check(frame, "Check9", QStringLiteral("Start new documents with a blank page"));
-    auto* Label1 = label(frame, "Label1", QStringLiteral("Default Web Page Folder:"));
-    Text1 = box(frame, "Text1", QStringLiteral("This is the folder where you store your HTML files"));
-    Command1 = browseButton(frame, "Command1", true);
-    auto* Label8 = label(frame, "Label8", QStringLiteral("Default Image Folder:"));
-    Text6 = box(frame, "Text6", QStringLiteral("This is the folder where you store your images"));
-    Command9 = browseButton(frame, "Command9", true);
-    Label1->setBuddy(Text1);
-    Label8->setBuddy(Text6);
+    tipOfTheDayCheck = check(frame, "Check4", QStringLiteral("Show the Tip of the Day at startup"));
+    cascadeCheck = check(frame, "Check14", QStringLiteral("Cascade documents when opening them"));
+    pagePropertiesCheck = check(frame, "Check12", QStringLiteral("Show Page Properties dialog box for each new document"));
+    newDocumentCheck = check(frame, "Check13", QStringLiteral("Open new document on startup"));
+    recentDocumentCheck = check(frame, "Check20", QStringLiteral("Open most recently used document on startup"));
+    blankPageCheck = check(frame, "Check9", QStringLiteral("Start new documents with a blank page"));
+    auto* webFolderLabel = label(frame, "Label1", QStringLiteral("Default Web Page Folder:"));
+    webFolderBox = box(frame, "Text1", QStringLiteral("This is the folder where you store your HTML files"));
+    browseWebFolderButton = browseButton(frame, "Command1", true);
+    auto* imageFolderLabel = label(frame, "Label8", QStringLiteral("Default Image Folder:"));
+    imageFolderBox = box(frame, "Text6", QStringLiteral("This is the folder where you store your images"));
+    browseImageFolderButton = browseButton(frame, "Command9", true);
+    webFolderLabel->setBuddy(webFolderBox);
+    imageFolderLabel->setBuddy(imageFolderBox);
 
     auto* grid = new QGridLayout(frame);
     int row = 0;
-    for (QCheckBox* box : {Check4, Check14, Check12, Check13, Check20, Check9})
+    for (QCheckBox* box : {tipOfTheDayCheck, cascadeCheck, pagePropertiesCheck, newDocumentCheck, recentDocumentCheck, blankPageCheck})
         grid->addWidget(box, row++, 0, 1, 2);
     grid->setRowMinimumHeight(row++, TwipsToPixels(90));
-    grid->addWidget(Label1, row++, 0, 1, 2);
-    grid->addWidget(Text1, row, 0);
-    grid->addWidget(Command1, row++, 1);
-    grid->addWidget(Label8, row++, 0, 1, 2);
-    grid->addWidget(Text6, row, 0);
-    grid->addWidget(Command9, row++, 1);
+    grid->addWidget(webFolderLabel, row++, 0, 1, 2);
+    grid->addWidget(webFolderBox, row, 0);
+    grid->addWidget(browseWebFolderButton, row++, 1);
+    grid->addWidget(imageFolderLabel, row++, 0, 1, 2);
+    grid->addWidget(imageFolderBox, row, 0);
+    grid->addWidget(browseImageFolderButton, row++, 1);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(0, 1);
 
-    connect(Check13, &QCheckBox::toggled, this, &PreferencesDialog::Check13_Click);
-    connect(Check20, &QCheckBox::toggled, this, &PreferencesDialog::Check20_Click);
-    connect(Command1, &QToolButton::clicked, this, [this] { BrowseForFolder(Text1); });
-    connect(Command9, &QToolButton::clicked, this, [this] { BrowseForFolder(Text6); });
+    connect(newDocumentCheck, &QCheckBox::toggled, this, &PreferencesDialog::untickRecentDocument);
+    connect(recentDocumentCheck, &QCheckBox::toggled, this, &PreferencesDialog::untickNewDocument);
+    connect(browseWebFolderButton, &QToolButton::clicked, this, [this] { browseForFolder(webFolderBox); });
+    connect(browseImageFolderButton, &QToolButton::clicked, this, [this] { browseForFolder(imageFolderBox); });
     return container;
 }
 
-void PreferencesDialog::Check13_Click()
+void PreferencesDialog::untickRecentDocument()
 {
-    if (Check13->isChecked() && Check20->isChecked())
-        Check20->setChecked(false);
+    if (newDocumentCheck->isChecked() && recentDocumentCheck->isChecked())
+        recentDocumentCheck->setChecked(false);
 }
 
-void PreferencesDialog::Check20_Click()
+void PreferencesDialog::untickNewDocument()
 {
-    if (Check20->isChecked() && Check13->isChecked())
-        Check13->setChecked(false);
+    if (recentDocumentCheck->isChecked() && newDocumentCheck->isChecked())
+        newDocumentCheck->setChecked(false);
 }
 
-void PreferencesDialog::BrowseForFolder(QLineEdit* box)
+void PreferencesDialog::browseForFolder(QLineEdit* box)
 {
     // A cancelled chooser hands back "", which empties the box; OK then keeps the stored folder.
     box->setText(ChooseFolderDialog::Choose(this));
@@ -136,12 +136,12 @@ QWidget* PreferencesDialog::buildTagsPage()
 {
     QGroupBox* frame = nullptr;
     QWidget* container = page(frame, QStringLiteral("HTML tags"));
-    Check8 = check(frame, "Check8", QStringLiteral("Use uppercase HTML tags"));
-    Check19 = check(frame, "Check19", QStringLiteral("Use ending </P> tag when inserting <P>"));
-    Check16 = check(frame, "Check16", QStringLiteral("Use <DIV align=> tag instead of <P align=> tag"));
-    Check17 = check(frame, "Check17", QStringLiteral("Automatically insert carriage return when <BR> tag is inserted"));
+    upperCaseCheck = check(frame, "Check8", QStringLiteral("Use uppercase HTML tags"));
+    endingParagraphCheck = check(frame, "Check19", QStringLiteral("Use ending </P> tag when inserting <P>"));
+    divAlignCheck = check(frame, "Check16", QStringLiteral("Use <DIV align=> tag instead of <P align=> tag"));
+    lineBreakCheck = check(frame, "Check17", QStringLiteral("Automatically insert carriage return when <BR> tag is inserted"));
     auto* layout = new QVBoxLayout(frame);
-    for (QCheckBox* box : {Check8, Check19, Check16, Check17})
+    for (QCheckBox* box : {upperCaseCheck, endingParagraphCheck, divAlignCheck, lineBreakCheck})
         layout->addWidget(box);
     layout->addStretch(1);
     return container;
@@ -161,15 +161,15 @@ QWidget* PreferencesDialog::buildMenusPage()
         const char* description;
     };
     const Row rows[] = {
-        {&Option6, "Option6", "Minimal -", "Label23",
+        {&beginnerOption, "Option6", "Minimal -", "Label23",
          "Advanced HTML tags and other rarely used tags are removed from this menu so as not to frighten new users.  "
          "This menu system is for beginners who use only the basic HTML tags."},
-        {&Option5, "Option5", "Typical -", "Label24",
+        {&intermediateOption, "Option5", "Typical -", "Label24",
          "Most rarely-used HTML tags are removed from this menu system.  HTML Forms and Tables are included.  "
          "Internet Explorer and Java tags are also added to this menu."},
-        {&Option3, "Option3", "Maximum -", "Label25",
+        {&advancedOption, "Option3", "Maximum -", "Label25",
          "All the HTML tags you could ever dream of are included in this menu system.  For advanced users only."},
-        {&Option4, "Option4", "Custom -", "Label26",
+        {&customOption, "Option4", "Custom -", "Label26",
          "Take your pick!!  Choose from a variety of menu items for your very own custom Corvane menus.  "
          "This way you get just what you want."},
     };
@@ -190,30 +190,30 @@ QWidget* PreferencesDialog::buildMenusPage()
     grid->addWidget(picture, 0, 2, 2, 1, Qt::AlignTop | Qt::AlignRight);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(row, 1);
-    Option4->installEventFilter(this);
+    customOption->installEventFilter(this);
     return container;
 }
 
-void PreferencesDialog::Option4_MouseUp()
+void PreferencesDialog::openCustomMenuDialog()
 {
     ShowCustomMenuDialog(this);
 }
 
 bool PreferencesDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Option4 && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == customOption && event->type() == QEvent::MouseButtonRelease) {
         // The option takes the release first (a left click selects it), then
         // any button released over it opens the custom menu dialog.
-        static_cast<QObject*>(Option4)->event(event);
+        static_cast<QObject*>(customOption)->event(event);
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (Option4->rect().contains(mouse->position().toPoint()))
-            Option4_MouseUp();
+        if (customOption->rect().contains(mouse->position().toPoint()))
+            openCustomMenuDialog();
         return true;
     }
-    if (watched == Text3 && event->type() == QEvent::KeyPress) {
+    if (watched == urlBox && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Text3_Enter();
+            replaceSelectedUrl();
             return true;
         }
     }
@@ -245,33 +245,33 @@ QWidget* PreferencesDialog::buildAppsPage()
     auto* upper = new QGridLayout(browsers);
     upper->addWidget(wrapped(browsers, "Label19", QStringLiteral("Specify the path/filename of the Web browsers to preview your Web pages.")),
                      0, 0, 1, 4);
-    Text4 = box(browsers, "Text4");
-    Command2 = browseButton(browsers, "Command2", false);
-    Check21 = check(browsers, "Check21", QStringLiteral("Override"));
-    Text9 = box(browsers, "Text9");
-    Command17 = browseButton(browsers, "Command17", false);
-    programRow(upper, 1, label(browsers, "Label3", QStringLiteral("Browser #1:")), Text4, Command2);
-    upper->addWidget(Check21, 1, 3);
-    programRow(upper, 2, label(browsers, "Label4", QStringLiteral("Browser #2:")), Text9, Command17);
+    browserBox = box(browsers, "Text4");
+    browseBrowserButton = browseButton(browsers, "Command2", false);
+    overrideCheck = check(browsers, "Check21", QStringLiteral("Override"));
+    secondBrowserBox = box(browsers, "Text9");
+    browseSecondBrowserButton = browseButton(browsers, "Command17", false);
+    programRow(upper, 1, label(browsers, "Label3", QStringLiteral("Browser #1:")), browserBox, browseBrowserButton);
+    upper->addWidget(overrideCheck, 1, 3);
+    programRow(upper, 2, label(browsers, "Label4", QStringLiteral("Browser #2:")), secondBrowserBox, browseSecondBrowserButton);
     upper->setColumnStretch(1, 1);
-    Text4->setEnabled(false);
-    Command2->setEnabled(false);
+    browserBox->setEnabled(false);
+    browseBrowserButton->setEnabled(false);
 
     auto* lower = new QGridLayout(helpers);
     lower->addWidget(wrapped(helpers, "Label20", QStringLiteral("Enter the path and filename of the helper applications that you wish to use.")),
                      0, 0, 1, 3);
-    Text8 = box(helpers, "Text8");
-    Command7 = browseButton(helpers, "Command7", false);
-    Text10 = box(helpers, "Text10");
-    Command8 = browseButton(helpers, "Command8", false);
-    programRow(lower, 1, label(helpers, "Label7", QStringLiteral("Graphics App:")), Text8, Command7);
-    programRow(lower, 2, label(helpers, "Label10", QStringLiteral("FTP Client:")), Text10, Command8);
+    graphicsProgramBox = box(helpers, "Text8");
+    browseGraphicsButton = browseButton(helpers, "Command7", false);
+    ftpClientBox = box(helpers, "Text10");
+    browseFtpButton = browseButton(helpers, "Command8", false);
+    programRow(lower, 1, label(helpers, "Label7", QStringLiteral("Graphics App:")), graphicsProgramBox, browseGraphicsButton);
+    programRow(lower, 2, label(helpers, "Label10", QStringLiteral("FTP Client:")), ftpClientBox, browseFtpButton);
     // The print program's row is never shown; its box carries the stored value to OK.
-    Label22 = label(helpers, "Label22", QStringLiteral("Program used to Print documents:"));
-    Text7 = box(helpers, "Text7");
-    Command16 = browseButton(helpers, "Command16", false);
-    programRow(lower, 3, Label22, Text7, Command16);
-    for (QWidget* hidden : {static_cast<QWidget*>(Label22), static_cast<QWidget*>(Text7), static_cast<QWidget*>(Command16)})
+    printProgramLabel = label(helpers, "Label22", QStringLiteral("Program used to Print documents:"));
+    printProgramBox = box(helpers, "Text7");
+    browsePrintButton = browseButton(helpers, "Command16", false);
+    programRow(lower, 3, printProgramLabel, printProgramBox, browsePrintButton);
+    for (QWidget* hidden : {static_cast<QWidget*>(printProgramLabel), static_cast<QWidget*>(printProgramBox), static_cast<QWidget*>(browsePrintButton)})
         hidden->setVisible(false);
     lower->setColumnStretch(1, 1);
     // The labels of both frames line up.
@@ -279,29 +279,29 @@ QWidget* PreferencesDialog::buildAppsPage()
     upper->setColumnMinimumWidth(0, labelWidth);
     lower->setColumnMinimumWidth(0, labelWidth);
 
-    connect(Check21, &QCheckBox::toggled, this, &PreferencesDialog::Check21_Click);
+    connect(overrideCheck, &QCheckBox::toggled, this, &PreferencesDialog::switchBrowserOverride);
     const std::pair<QToolButton*, QLineEdit*> browses[] = {
-        {Command2, Text4}, {Command17, Text9}, {Command7, Text8}, {Command8, Text10}, {Command16, Text7}};
+        {browseBrowserButton, browserBox}, {browseSecondBrowserButton, secondBrowserBox}, {browseGraphicsButton, graphicsProgramBox}, {browseFtpButton, ftpClientBox}, {browsePrintButton, printProgramBox}};
     for (const auto& [button, box] : browses)
-        connect(button, &QToolButton::clicked, this, [this, box = box] { BrowseForProgram(box); });
+        connect(button, &QToolButton::clicked, this, [this, box = box] { browseForProgram(box); });
     return container;
 }
 
-void PreferencesDialog::Check21_Click()
+void PreferencesDialog::switchBrowserOverride()
 {
-    if (!Check21->isChecked()) {
-        Text4->setText(QStringLiteral("default browser"));
-        Text4->setEnabled(false);
-        Command2->setEnabled(false);
+    if (!overrideCheck->isChecked()) {
+        browserBox->setText(QStringLiteral("default browser"));
+        browserBox->setEnabled(false);
+        browseBrowserButton->setEnabled(false);
         return;
     }
-    Text4->setEnabled(true);
-    Command2->setEnabled(true);
-    Text4->clear();
-    Text4->setFocus();
+    browserBox->setEnabled(true);
+    browseBrowserButton->setEnabled(true);
+    browserBox->clear();
+    browserBox->setFocus();
 }
 
-void PreferencesDialog::BrowseForProgram(QLineEdit* box)
+void PreferencesDialog::browseForProgram(QLineEdit* box)
 {
     FilePicker file;
     box->setText(file.BrowseForFile(FilePicker::Programs));
@@ -314,33 +314,33 @@ QWidget* PreferencesDialog::buildMiscPage()
 {
     QGroupBox* frame = nullptr;
     QWidget* container = page(frame, QStringLiteral("Miscellaneous"));
-    Check6 = check(frame, "Check6", QStringLiteral("Word Wrap"));
-    Check7 = check(frame, "Check7", QStringLiteral("Use Beginner Table Wizard"));
-    Check3 = check(frame, "Check3", QStringLiteral("Show properties box when inserting <HR> Horizontal line"));
-    Check15 = check(frame, "Check15", QStringLiteral("Show File List"));
-    Check18 = check(frame, "Check18", QStringLiteral("Align File List on left side"));
-    chkAutoTab = check(frame, "chkAutoTab", QStringLiteral("Enable AutoTabbing"));
+    wordWrapCheck = check(frame, "Check6", QStringLiteral("Word Wrap"));
+    tableWizardCheck = check(frame, "Check7", QStringLiteral("Use Beginner Table Wizard"));
+    lineDialogCheck = check(frame, "Check3", QStringLiteral("Show properties box when inserting <HR> Horizontal line"));
+    fileListCheck = check(frame, "Check15", QStringLiteral("Show File List"));
+    fileListLeftCheck = check(frame, "Check18", QStringLiteral("Align File List on left side"));
+    autoTabCheck = check(frame, "chkAutoTab", QStringLiteral("Enable AutoTabbing"));
 
-    Text13 = box(frame, "Text13");
-    Text13->setReadOnly(true);
-    Text13->setFixedWidth(TwipsToPixels(495));
-    UpDown2 = new UpDown(Text13, 1, 10, frame);
-    UpDown2->setObjectName(QStringLiteral("UpDown2"));
-    auto* Label29 = wrapped(frame, "Label29", QStringLiteral("# of files on Most Recently Used file list (located under the File menu)"));
-    Label29->setBuddy(Text13);
+    recentFilesBox = box(frame, "Text13");
+    recentFilesBox->setReadOnly(true);
+    recentFilesBox->setFixedWidth(TwipsToPixels(495));
+    recentFilesUpDown = new UpDown(recentFilesBox, 1, 10, frame);
+    recentFilesUpDown->setObjectName(QStringLiteral("UpDown2"));
+    auto* recentFilesLabel = wrapped(frame, "Label29", QStringLiteral("# of files on Most Recently Used file list (located under the File menu)"));
+    recentFilesLabel->setBuddy(recentFilesBox);
 
-    chkAutoSave = check(frame, "chkAutoSave", QStringLiteral("Autosave every"));
-    txtAutoSaveMinutes = box(frame, "txtAutoSaveMinutes");
-    txtAutoSaveMinutes->setReadOnly(true);
-    txtAutoSaveMinutes->setFixedWidth(TwipsToPixels(495));
-    txtAutoSaveMinutes->setEnabled(false);
-    UpDownAutoSave = new UpDown(txtAutoSaveMinutes, 1, 30, frame);
-    UpDownAutoSave->setObjectName(QStringLiteral("UpDownAutoSave"));
-    UpDownAutoSave->setEnabled(false);
-    auto* Label12 = label(frame, "Label12", QStringLiteral("minutes"));
+    autoSaveCheck = check(frame, "chkAutoSave", QStringLiteral("Autosave every"));
+    autoSaveMinutesBox = box(frame, "txtAutoSaveMinutes");
+    autoSaveMinutesBox->setReadOnly(true);
+    autoSaveMinutesBox->setFixedWidth(TwipsToPixels(495));
+    autoSaveMinutesBox->setEnabled(false);
+    autoSaveUpDown = new UpDown(autoSaveMinutesBox, 1, 30, frame);
+    autoSaveUpDown->setObjectName(QStringLiteral("UpDownAutoSave"));
+    autoSaveUpDown->setEnabled(false);
+    auto* minutesLabel = label(frame, "Label12", QStringLiteral("minutes"));
 
     auto* layout = new QVBoxLayout(frame);
-    for (QCheckBox* box : {Check6, Check7, Check3, Check15, Check18, chkAutoTab})
+    for (QCheckBox* box : {wordWrapCheck, tableWizardCheck, lineDialogCheck, fileListCheck, fileListLeftCheck, autoTabCheck})
         layout->addWidget(box);
     auto spinRow = [layout](std::initializer_list<QWidget*> widgets, bool stretchLast) {
         auto* row = new QHBoxLayout;
@@ -355,21 +355,21 @@ QWidget* PreferencesDialog::buildMiscPage()
             row->addStretch(1);
         layout->addLayout(row);
     };
-    spinRow({Text13, UpDown2, Label29}, true);
-    spinRow({chkAutoSave, txtAutoSaveMinutes, UpDownAutoSave, Label12}, false);
+    spinRow({recentFilesBox, recentFilesUpDown, recentFilesLabel}, true);
+    spinRow({autoSaveCheck, autoSaveMinutesBox, autoSaveUpDown, minutesLabel}, false);
     layout->addStretch(1);
 
-    connect(chkAutoSave, &QCheckBox::toggled, this, &PreferencesDialog::chkAutoSave_Click);
+    connect(autoSaveCheck, &QCheckBox::toggled, this, &PreferencesDialog::enableAutoSaveMinutes);
     return container;
 }
 
-void PreferencesDialog::chkAutoSave_Click()
+void PreferencesDialog::enableAutoSaveMinutes()
 {
-    const bool on = chkAutoSave->isChecked();
-    txtAutoSaveMinutes->setEnabled(on);
-    UpDownAutoSave->setEnabled(on);
+    const bool on = autoSaveCheck->isChecked();
+    autoSaveMinutesBox->setEnabled(on);
+    autoSaveUpDown->setEnabled(on);
     if (on)
-        txtAutoSaveMinutes->setText(QStringLiteral("10"));
+        autoSaveMinutesBox->setText(QStringLiteral("10"));
     else
-        txtAutoSaveMinutes->clear();
+        autoSaveMinutesBox->clear();
 }

@@ -99,14 +99,7 @@ int ReplaceFavoriteAndAdvance(QStringList& list, int selected, const QString& te
     return selected + 1 < list.size() ? selected + 1 : -1;
 }
 
-CustomButton ReadCustomButton(int number)
-{
-    return {Settings::Read(Buttons::Section, Buttons::ButtonName(number), QString()),
-            Settings::Read(Buttons::Section, Buttons::ButtonStartTag(number), QString()),
-            Settings::Read(Buttons::Section, Buttons::ButtonEndTag(number), QString())};
-}
-
-void WriteCustomButton(int number, const CustomButton& button)
+void WriteCustomButton(int number, const Buttons::Button& button)
 {
     Settings::Save(Buttons::Section, Buttons::ButtonName(number), button.name);
     Settings::Save(Buttons::Section, Buttons::ButtonStartTag(number), button.startTag);

@@ -3,6 +3,8 @@
 // a stored level selects, the favourite list's edits, the custom buttons in
 // the settings store, the preview's sample and the font lists.
 
+#include "core/SettingsKeys.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -43,13 +45,6 @@ bool ReplaceOrInsertFavorite(QStringList& list, int selected, const QString& tex
 // after it, if any, becomes the selection (-1: none).
 int ReplaceFavoriteAndAdvance(QStringList& list, int selected, const QString& text);
 
-// One custom button of section "CustomButtons": its name, start and end texts.
-struct CustomButton {
-    QString name;
-    QString startTag;
-    QString endTag;
-    bool operator==(const CustomButton&) const = default;
-};
-CustomButton ReadCustomButton(int number);
-// Writes all three keys, empty texts included.
-void WriteCustomButton(int number, const CustomButton& button);
+// Writes all three keys of a custom button (SettingsKeys::CustomButtons::StoredButton
+// reads them), empty texts included.
+void WriteCustomButton(int number, const SettingsKeys::CustomButtons::Button& button);

@@ -50,48 +50,48 @@ QWidget* PreferencesDialog::buildScreenPage()
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame, 1);
 
-    auto* Label2 = label(frame, "Label2", QStringLiteral("Screen Font:"));
-    Combo3 = fontList(frame, "Combo3");
-    Combo3->setToolTip(QStringLiteral("This is the screen font you wish to use in Corvane's document window"));
-    Label2->setBuddy(Combo3);
-    Command23 = new QPushButton(QStringLiteral("more"), frame);
-    Command23->setObjectName(QStringLiteral("Command23"));
-    Command23->setToolTip(QStringLiteral("Click here to browse for more Fonts"));
-    auto* Label5 = label(frame, "Label5", QStringLiteral("Size:"));
-    Text5 = new QLineEdit(frame);
-    Text5->setObjectName(QStringLiteral("Text5"));
-    Text5->setToolTip(QStringLiteral("This is the size of Corvane's screen font"));
-    Text5->setFixedWidth(TwipsToPixels(555));
-    Label5->setBuddy(Text5);
-    UpDown1 = new UpDown(Text5, 8, 48, frame);
-    UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    chkBold = new QCheckBox(QStringLiteral("Bold"), frame);
-    chkBold->setObjectName(QStringLiteral("chkBold"));
-    auto* Label28 = label(frame, "Label28", QStringLiteral("HTML Font:"));
-    Combo1 = fontList(frame, "Combo1");
-    Label28->setBuddy(Combo1);
-    Command24 = new QPushButton(QStringLiteral("more"), frame);
-    Command24->setObjectName(QStringLiteral("Command24"));
-    for (QPushButton* more : {Command23, Command24})
+    auto* screenFontLabel = label(frame, "Label2", QStringLiteral("Screen Font:"));
+    screenFontBox = fontList(frame, "Combo3");
+    screenFontBox->setToolTip(QStringLiteral("This is the screen font you wish to use in Corvane's document window"));
+    screenFontLabel->setBuddy(screenFontBox);
+    moreScreenFontsButton = new QPushButton(QStringLiteral("more"), frame);
+    moreScreenFontsButton->setObjectName(QStringLiteral("Command23"));
+    moreScreenFontsButton->setToolTip(QStringLiteral("Click here to browse for more Fonts"));
+    auto* sizeLabel = label(frame, "Label5", QStringLiteral("Size:"));
+    fontSizeBox = new QLineEdit(frame);
+    fontSizeBox->setObjectName(QStringLiteral("Text5"));
+    fontSizeBox->setToolTip(QStringLiteral("This is the size of Corvane's screen font"));
+    fontSizeBox->setFixedWidth(TwipsToPixels(555));
+    sizeLabel->setBuddy(fontSizeBox);
+    fontSizeUpDown = new UpDown(fontSizeBox, 8, 48, frame);
+    fontSizeUpDown->setObjectName(QStringLiteral("UpDown1"));
+    boldCheck = new QCheckBox(QStringLiteral("Bold"), frame);
+    boldCheck->setObjectName(QStringLiteral("chkBold"));
+    auto* tagFontLabel = label(frame, "Label28", QStringLiteral("HTML Font:"));
+    tagFontBox = fontList(frame, "Combo1");
+    tagFontLabel->setBuddy(tagFontBox);
+    moreTagFontsButton = new QPushButton(QStringLiteral("more"), frame);
+    moreTagFontsButton->setObjectName(QStringLiteral("Command24"));
+    for (QPushButton* more : {moreScreenFontsButton, moreTagFontsButton})
         more->setFixedWidth(TwipsToPixels(615));
 
     auto* fonts = new QGridLayout;
     fonts->setHorizontalSpacing(TwipsToPixels(90));
-    fonts->addWidget(Label2, 0, 0);
-    fonts->addWidget(Combo3, 0, 1);
-    fonts->addWidget(Command23, 0, 2);
+    fonts->addWidget(screenFontLabel, 0, 0);
+    fonts->addWidget(screenFontBox, 0, 1);
+    fonts->addWidget(moreScreenFontsButton, 0, 2);
     auto* size = new QHBoxLayout;
     size->setSpacing(2);
-    size->addWidget(Label5);
+    size->addWidget(sizeLabel);
     size->addSpacing(4);
-    size->addWidget(Text5);
-    size->addWidget(UpDown1);
+    size->addWidget(fontSizeBox);
+    size->addWidget(fontSizeUpDown);
     size->addSpacing(TwipsToPixels(180));
-    size->addWidget(chkBold);
+    size->addWidget(boldCheck);
     fonts->addLayout(size, 0, 3);
-    fonts->addWidget(Label28, 1, 0);
-    fonts->addWidget(Combo1, 1, 1);
-    fonts->addWidget(Command24, 1, 2);
+    fonts->addWidget(tagFontLabel, 1, 0);
+    fonts->addWidget(tagFontBox, 1, 1);
+    fonts->addWidget(moreTagFontsButton, 1, 2);
     fonts->setColumnStretch(1, 1);
 
     // The etched separator.
@@ -100,17 +100,17 @@ QWidget* PreferencesDialog::buildScreenPage()
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
 
-    Check5 = new QCheckBox(QStringLiteral("Use Colored Tags"), frame);
-    Check5->setObjectName(QStringLiteral("Check5"));
-    auto* Label11 = label(frame, "Label11", QStringLiteral("HTML tags"));
-    Check1 = new QCheckBox(QStringLiteral("Quoted items"), frame);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check2 = new QCheckBox(QStringLiteral("Table Tags"), frame);
-    Check2->setObjectName(QStringLiteral("Check2"));
-    Check10 = new QCheckBox(QStringLiteral("Comment Tags"), frame);
-    Check10->setObjectName(QStringLiteral("Check10"));
-    chkASPTagColor = new QCheckBox(QStringLiteral("ASP Tags"), frame);
-    chkASPTagColor->setObjectName(QStringLiteral("chkASPTagColor"));
+    colorTagsCheck = new QCheckBox(QStringLiteral("Use Colored Tags"), frame);
+    colorTagsCheck->setObjectName(QStringLiteral("Check5"));
+    auto* tagsLabel = label(frame, "Label11", QStringLiteral("HTML tags"));
+    quoteColorCheck = new QCheckBox(QStringLiteral("Quoted items"), frame);
+    quoteColorCheck->setObjectName(QStringLiteral("Check1"));
+    tableColorCheck = new QCheckBox(QStringLiteral("Table Tags"), frame);
+    tableColorCheck->setObjectName(QStringLiteral("Check2"));
+    commentColorCheck = new QCheckBox(QStringLiteral("Comment Tags"), frame);
+    commentColorCheck->setObjectName(QStringLiteral("Check10"));
+    aspColorCheck = new QCheckBox(QStringLiteral("ASP Tags"), frame);
+    aspColorCheck->setObjectName(QStringLiteral("chkASPTagColor"));
     const QColor designed = palette().color(QPalette::Window);
     for (int i = 0; i < 5; ++i) {
         auto* swatch = new ColorSwatch(QStringLiteral("Select"), frame);
@@ -120,17 +120,17 @@ QWidget* PreferencesDialog::buildScreenPage()
         QSizePolicy policy = swatch->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         swatch->setSizePolicy(policy);
-        Label27[static_cast<size_t>(i)] = swatch;
-        connect(swatch, &ColorSwatch::clicked, this, [this, i] { Label27_Click(i); });
+        colorSwatches[static_cast<size_t>(i)] = swatch;
+        connect(swatch, &ColorSwatch::clicked, this, [this, i] { pickSwatchColor(i); });
     }
 
-    auto* Label13 = label(frame, "Label13", QStringLiteral("Preview:"));
-    rtfPreview = new TextControl(frame);
-    rtfPreview->setObjectName(QStringLiteral("rtfPreview"));
-    rtfPreview->setFixedSize(TwipsToPixels(2415) + 40, TwipsToPixels(1815));
-    rtfPreview->SendScintilla(QsciScintillaBase::SCI_SETHSCROLLBAR, 0UL);
-    rtfPreview->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 1UL);
-    Label13->setBuddy(rtfPreview);
+    auto* previewLabel = label(frame, "Label13", QStringLiteral("Preview:"));
+    colorPreview = new TextControl(frame);
+    colorPreview->setObjectName(QStringLiteral("rtfPreview"));
+    colorPreview->setFixedSize(TwipsToPixels(2415) + 40, TwipsToPixels(1815));
+    colorPreview->SendScintilla(QsciScintillaBase::SCI_SETHSCROLLBAR, 0UL);
+    colorPreview->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 1UL);
+    previewLabel->setBuddy(colorPreview);
 
     // The switches stand indented under "Use Colored Tags", their swatches
     // beside them, the preview at the right.
@@ -138,14 +138,14 @@ QWidget* PreferencesDialog::buildScreenPage()
     colors->setHorizontalSpacing(TwipsToPixels(120));
     colors->setVerticalSpacing(TwipsToPixels(45));
     colors->setColumnMinimumWidth(0, TwipsToPixels(180));
-    colors->addWidget(Check5, 0, 0, 1, 3);
-    colors->addWidget(Label13, 0, 4);
-    QWidget* switches[] = {Label11, Check1, Check2, Check10, chkASPTagColor};
+    colors->addWidget(colorTagsCheck, 0, 0, 1, 3);
+    colors->addWidget(previewLabel, 0, 4);
+    QWidget* switches[] = {tagsLabel, quoteColorCheck, tableColorCheck, commentColorCheck, aspColorCheck};
     for (int i = 0; i < 5; ++i) {
         colors->addWidget(switches[i], i + 1, 1);
-        colors->addWidget(Label27[static_cast<size_t>(i)], i + 1, 2);
+        colors->addWidget(colorSwatches[static_cast<size_t>(i)], i + 1, 2);
     }
-    colors->addWidget(rtfPreview, 1, 4, 5, 1, Qt::AlignTop);
+    colors->addWidget(colorPreview, 1, 4, 5, 1, Qt::AlignTop);
     colors->setColumnStretch(3, 1);
 
     auto* layout = new QVBoxLayout(frame);
@@ -154,38 +154,25 @@ QWidget* PreferencesDialog::buildScreenPage()
     layout->addLayout(colors);
     layout->addStretch(1);
 
-    connect(Command23, &QPushButton::clicked, this, &PreferencesDialog::Command23_Click);
-    connect(Command24, &QPushButton::clicked, this, &PreferencesDialog::Command24_Click);
-    connect(Check5, &QCheckBox::toggled, this, &PreferencesDialog::Check5_Click);
-    const std::pair<QCheckBox*, int> kinds[] = {{Check1, 1}, {Check2, 2}, {Check10, 3}, {chkASPTagColor, 4}};
+    connect(moreScreenFontsButton, &QPushButton::clicked, this, &PreferencesDialog::chooseScreenFont);
+    connect(moreTagFontsButton, &QPushButton::clicked, this, &PreferencesDialog::chooseTagFont);
+    connect(colorTagsCheck, &QCheckBox::toggled, this, &PreferencesDialog::switchTagColoring);
+    const std::pair<QCheckBox*, int> kinds[] = {{quoteColorCheck, 1}, {tableColorCheck, 2}, {commentColorCheck, 3}, {aspColorCheck, 4}};
     for (const auto& [box, index] : kinds)
-        connect(box, &QCheckBox::toggled, this, [this, index = index] { ColorSwitch_Click(index); });
+        connect(box, &QCheckBox::toggled, this, [this, index = index] { switchColorKind(index); });
     return container;
 }
 
-// Load step 6: the fonts and the size.
-void PreferencesDialog::loadScreenPage()
-{
-    // The fonts the editor really uses: a face this system lacks shows as the one in its place.
-    Combo3->setCurrentText(FontInUse(prefs.FontName));
-    Combo1->setCurrentText(FontInUse(prefs.HTMLTagFont));
-    Text5->setText(QString::number(prefs.FontSize));
-}
-
 namespace {
-// Per kind (swatch index): the switch variable and the colour variable.
-struct ColorKindPrefs {
-    int Preferences::*on;
-    std::int32_t Preferences::*color;
-};
-ColorKindPrefs kindPrefs(int index)
+// The colour variable of a kind (swatch index).
+std::int32_t Preferences::*kindColor(int index)
 {
     switch (index) {
-    case 1: return {&Preferences::QuoteColorTags, &Preferences::QuoteTagColor};
-    case 2: return {&Preferences::TableColorTags, &Preferences::TableTagColor};
-    case 3: return {&Preferences::CommentColorTags, &Preferences::CommentTagColor};
-    case 4: return {&Preferences::ASPColorTags, &Preferences::ASPTagColor};
-    default: return {&Preferences::ColorTags, &Preferences::HTMLTagColor};
+    case 1: return &Preferences::QuoteTagColor;
+    case 2: return &Preferences::TableTagColor;
+    case 3: return &Preferences::CommentTagColor;
+    case 4: return &Preferences::ASPTagColor;
+    default: return &Preferences::HTMLTagColor;
     }
 }
 
@@ -197,40 +184,35 @@ std::int32_t tagNumber(const QString& tag)
 }
 } // namespace
 
-// Load step 8: the switches, swatches and preview.
+// Load step 8: the swatches and the preview, for the switches the load has
+// set. The switches keep their stored values while colouring is off, so
+// that OK writes back what is stored.
 void PreferencesDialog::loadColorPart()
 {
-    const std::array<QCheckBox*, 5> switches = {Check5, Check1, Check2, Check10, chkASPTagColor};
-    const std::array<std::int32_t*, 5> previews = {&PreviewTagColor, &PreviewQuoteColor, &PreviewTableColor,
-                                                    &PreviewCommentColor, &PreviewASPColor};
-    const bool colored = prefs.ColorTags == 1;
+    const std::array<QCheckBox*, 5> switches = {colorTagsCheck, quoteColorCheck, tableColorCheck, commentColorCheck, aspColorCheck};
+    const std::array<std::int32_t*, 5> previews = {&previewTagColor, &previewQuoteColor, &previewTableColor,
+                                                    &previewCommentColor, &previewAspColor};
+    const bool colored = colorTagsCheck->isChecked();
     if (colored) {
-        Check5->setChecked(true);
-        EnableColorTags();
+        enableColorTags();
     } else {
-        Check5->setChecked(false);
-        DisableColorTags();
-        // The switches keep their stored values while colouring is off, so
-        // that OK writes back what is stored.
+        disableColorTags();
         showSwatchColor(0, prefs.HTMLTagColor);
     }
     // Quoted values, table tags, ASP blocks, comments.
     for (int index : {1, 2, 4, 3}) {
-        const ColorKindPrefs kind = kindPrefs(index);
         const size_t i = static_cast<size_t>(index);
-        if (prefs.*kind.on == 1) {
-            switches[i]->setChecked(true);
-            Label27[i]->setVisible(true);
-            showSwatchColor(index, prefs.*kind.color);
-            *previews[i] = prefs.*kind.color;
-        } else {
-            switches[i]->setChecked(false);
-            Label27[i]->setVisible(false);
+        const bool on = switches[i]->isChecked();
+        colorSwatches[i]->setVisible(on);
+        if (on) {
+            const std::int32_t color = prefs.*kindColor(index);
+            showSwatchColor(index, color);
+            *previews[i] = color;
         }
     }
-    rtfPreview->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 0UL);
-    rtfPreview->setText(PreviewSampleText());
-    rtfPreview->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 1UL);
+    colorPreview->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 0UL);
+    colorPreview->setText(PreviewSampleText());
+    colorPreview->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 1UL);
     if (colored)
         colorizePreviewFromSwatches();
     else
@@ -239,97 +221,97 @@ void PreferencesDialog::loadColorPart()
 
 void PreferencesDialog::showSwatchColor(int index, std::int32_t color)
 {
-    Label27[static_cast<size_t>(index)]->setColorNumber(color);
-    Label27Tag[static_cast<size_t>(index)] = QString::number(color);
+    colorSwatches[static_cast<size_t>(index)]->setColorNumber(color);
+    swatchColors[static_cast<size_t>(index)] = QString::number(color);
 }
 
-void PreferencesDialog::EnableColorTags()
+void PreferencesDialog::enableColorTags()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{Combo1, Command24, Check1, Check2, Check10, chkASPTagColor})
+    for (QWidget* control : std::initializer_list<QWidget*>{tagFontBox, moreTagFontsButton, quoteColorCheck, tableColorCheck, commentColorCheck, aspColorCheck})
         control->setEnabled(true);
-    for (ColorSwatch* swatch : Label27)
+    for (ColorSwatch* swatch : colorSwatches)
         swatch->setEnabled(true);
     showSwatchColor(0, prefs.HTMLTagColor);
-    PreviewTagColor = prefs.HTMLTagColor;
+    previewTagColor = prefs.HTMLTagColor;
 }
 
-void PreferencesDialog::DisableColorTags()
+void PreferencesDialog::disableColorTags()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{Combo1, Command24, Check1, Check2, Check10, chkASPTagColor})
+    for (QWidget* control : std::initializer_list<QWidget*>{tagFontBox, moreTagFontsButton, quoteColorCheck, tableColorCheck, commentColorCheck, aspColorCheck})
         control->setEnabled(false);
-    for (ColorSwatch* swatch : Label27)
+    for (ColorSwatch* swatch : colorSwatches)
         swatch->setEnabled(false);
 }
 
-void PreferencesDialog::Check5_Click()
+void PreferencesDialog::switchTagColoring()
 {
-    if (Check5->isChecked()) {
-        EnableColorTags();
-        colorizePreview(PreviewTagColor, PreviewCommentColor, PreviewTableColor, PreviewASPColor, PreviewQuoteColor);
+    if (colorTagsCheck->isChecked()) {
+        enableColorTags();
+        colorizePreview(previewTagColor, previewCommentColor, previewTableColor, previewAspColor, previewQuoteColor);
     } else {
-        DisableColorTags();
+        disableColorTags();
         colorizePreview(0, 0, 0, 0, 0);
     }
 }
 
-void PreferencesDialog::ColorSwitch_Click(int index)
+void PreferencesDialog::switchColorKind(int index)
 {
-    const std::array<QCheckBox*, 5> switches = {Check5, Check1, Check2, Check10, chkASPTagColor};
-    const std::array<std::int32_t*, 5> previews = {&PreviewTagColor, &PreviewQuoteColor, &PreviewTableColor,
-                                                    &PreviewCommentColor, &PreviewASPColor};
+    const std::array<QCheckBox*, 5> switches = {colorTagsCheck, quoteColorCheck, tableColorCheck, commentColorCheck, aspColorCheck};
+    const std::array<std::int32_t*, 5> previews = {&previewTagColor, &previewQuoteColor, &previewTableColor,
+                                                    &previewCommentColor, &previewAspColor};
     const size_t i = static_cast<size_t>(index);
-    ColorSwatch* swatch = Label27[i];
+    ColorSwatch* swatch = colorSwatches[i];
     if (switches[i]->isChecked()) {
         swatch->setVisible(true);
-        *previews[i] = tagNumber(Label27Tag[i]);
+        *previews[i] = tagNumber(swatchColors[i]);
         swatch->setColorNumber(*previews[i]);
     } else {
         swatch->setVisible(false);
         *previews[i] = 0;
     }
-    colorizePreview(PreviewTagColor, PreviewCommentColor, PreviewTableColor, PreviewASPColor, PreviewQuoteColor);
+    colorizePreview(previewTagColor, previewCommentColor, previewTableColor, previewAspColor, previewQuoteColor);
 }
 
-void PreferencesDialog::Label27_Click(int index)
+void PreferencesDialog::pickSwatchColor(int index)
 {
-    ColorSwatch* swatch = Label27[static_cast<size_t>(index)];
+    ColorSwatch* swatch = colorSwatches[static_cast<size_t>(index)];
     if (!PickColorFor(swatch))
         return;
     swatch->setCaption(QString());
-    Label27Tag[static_cast<size_t>(index)] = QString::number(*shared.PickedColor);
+    swatchColors[static_cast<size_t>(index)] = QString::number(*shared.PickedColor);
     colorizePreviewFromSwatches();
 }
 
 void PreferencesDialog::colorizePreviewFromSwatches()
 {
-    colorizePreview(tagNumber(Label27Tag[0]), tagNumber(Label27Tag[3]), tagNumber(Label27Tag[2]),
-                    tagNumber(Label27Tag[4]), tagNumber(Label27Tag[1]));
+    colorizePreview(tagNumber(swatchColors[0]), tagNumber(swatchColors[3]), tagNumber(swatchColors[2]),
+                    tagNumber(swatchColors[4]), tagNumber(swatchColors[1]));
 }
 
 void PreferencesDialog::colorizePreview(std::int32_t tag, std::int32_t comment, std::int32_t table, std::int32_t asp,
                                  std::int32_t quote)
 {
-    ColorizeTags(rtfPreview, tag, comment, table, asp, quote);
+    ColorizeTags(colorPreview, tag, comment, table, asp, quote);
 }
 
-void PreferencesDialog::Command23_Click()
+void PreferencesDialog::chooseScreenFont()
 {
-    CommonDialog1.Flags = CommonDialog::CF_SCREENFONTS;
-    CommonDialog1.CancelError = true;
-    CommonDialog1.FontName = Combo3->currentText();
-    CommonDialog1.FontSize = Text5->text().toDouble();
-    if (!CommonDialog1.ShowFont())
+    fontDialog.Flags = CommonDialog::CF_SCREENFONTS;
+    fontDialog.CancelError = true;
+    fontDialog.FontName = screenFontBox->currentText();
+    fontDialog.FontSize = fontSizeBox->text().toDouble();
+    if (!fontDialog.ShowFont())
         return;
-    Combo3->setCurrentText(CommonDialog1.FontName);
-    Text5->setText(FontSizeText(CommonDialog1.FontSize));
+    screenFontBox->setCurrentText(fontDialog.FontName);
+    fontSizeBox->setText(FontSizeText(fontDialog.FontSize));
 }
 
-void PreferencesDialog::Command24_Click()
+void PreferencesDialog::chooseTagFont()
 {
-    CommonDialog1.Flags = CommonDialog::CF_SCREENFONTS;
-    CommonDialog1.CancelError = true;
-    CommonDialog1.FontName = Combo1->currentText();
-    if (!CommonDialog1.ShowFont())
+    fontDialog.Flags = CommonDialog::CF_SCREENFONTS;
+    fontDialog.CancelError = true;
+    fontDialog.FontName = tagFontBox->currentText();
+    if (!fontDialog.ShowFont())
         return;
-    Combo1->setCurrentText(CommonDialog1.FontName);
+    tagFontBox->setCurrentText(fontDialog.FontName);
 }

@@ -10,49 +10,53 @@
 
 // What the Preferences dialog shows, control by control, for SaveSettings.
 struct PreferencesFormValues {
-    bool chkAutoTab = false;
-    QString Text1;            // working folder
-    QString Text6;            // image folder
-    QString Text13;           // number of recent files
-    QString Combo3;           // editor font name
-    QString Text5;            // editor font size
-    QString Text4;            // browser #1
-    QString Text9;            // browser #2
-    QString Text8;            // graphics program
-    QString Text10;           // FTP program
-    QString Text7;            // printing program
-    bool chkBold = false;
-    bool Check3 = false;      // horizontal-line dialog
-    bool Check4 = false;      // tip of the day
-    QString Combo1;           // tag font
+    bool autoTab = false;
+    QString workingFolder;
+    QString imageFolder;
+    QString recentFiles;       // number of recent files
+    QString fontName;          // editor font
+    QString fontSize;          // editor font size
+    QString browser;           // browser #1
+    QString browser2;          // browser #2
+    QString imageMapper;       // graphics program
+    QString ftpClient;
+    QString printerProgram;
+    bool bold = false;
+    bool lineDialog = false;   // horizontal-line dialog
+    bool tipOfTheDay = false;
+    QString tagFont;
     // The five colour groups, in swatch order: ordinary tags, quoted values,
     // table tags, comments, server-script blocks.
-    bool Check5 = false;
-    bool Check1 = false;
-    bool Check2 = false;
-    bool Check10 = false;
-    bool chkASPTagColor = false;
-    std::array<QString, 5> Label27Tag;   // swatch colours as decimal colour numbers
-    bool Check6 = false;      // word wrap
-    bool Check15 = false;     // side bar shown
-    bool Check7 = false;      // step-by-step table wizard
-    bool Check8 = false;      // upper-case tags
-    bool Check9 = false;      // blank new pages
-    bool Check12 = false;     // page properties for new pages
-    bool Check13 = false;     // new page at start-up
-    bool Check20 = false;     // reopen the most recent file
-    bool Check14 = false;     // cascaded document windows
-    bool Check18 = false;     // side bar docked left
-    bool Check19 = false;     // closing paragraph tag
-    bool Check16 = false;     // DIV for alignment
-    bool Check17 = false;     // line break after BR
-    bool Check21 = false;     // browser #1 overrides the default browser
-    bool chkAutoSave = false;
-    QString txtAutoSaveMinutes;
+    bool colorTags = false;
+    bool quoteColors = false;
+    bool tableColors = false;
+    bool commentColors = false;
+    bool aspColors = false;
+    std::array<QString, 5> swatchColors;   // swatch colours as decimal colour numbers
+    bool wordWrap = false;
+    bool showFileList = false;      // side bar shown
+    bool tableWizard = false;       // step-by-step table wizard
+    bool upperCaseTags = false;
+    bool blankNewDoc = false;       // blank new pages
+    bool pageProperties = false;    // page properties for new pages
+    bool startNewDoc = false;       // new page at start-up
+    bool openRecentDoc = false;     // reopen the most recent file
+    bool cascaded = false;          // cascaded document windows
+    bool fileListLeft = false;      // side bar docked left
+    bool endingParagraph = false;   // closing paragraph tag
+    bool divAlign = false;          // DIV for alignment
+    bool lineBreak = false;         // line break after BR
+    bool overrideBrowser = false;   // browser #1 overrides the default browser
+    bool autoSave = false;
+    QString autoSaveMinutes;
 };
 
 void LoadSettings();
 void SaveSettings(const PreferencesFormValues& form);
+// What the Preferences dialog shows for the variables LoadSettings read, by
+// the same table: every field but the swatch colours and the autosave pair,
+// which the dialog shows itself.
+PreferencesFormValues StoredFormValues();
 
 // Shows or hides the side bar according to ShowFileList (the caller inverts
 // it first), flips the File List ticks and stores "yes" or "no".

@@ -9,6 +9,7 @@
 
 #include <QLatin1StringView>
 #include <QString>
+#include <optional>
 
 namespace SettingsKeys {
 
@@ -19,17 +20,37 @@ inline constexpr QLatin1StringView Browser{"Browser"};
 inline constexpr QLatin1StringView Browser2{"Browser2"};
 inline constexpr QLatin1StringView FTPClient{"FTPClient"};
 inline constexpr QLatin1StringView ImageMapper{"ImageMapper"};
+inline constexpr QLatin1StringView PrinterProgram{"PrinterProgram"};
 inline constexpr QLatin1StringView Override{"Override"};   // "1": the user's own browser comes first
 // Whether browser #1 is the user's own program rather than the desktop's
 // browser: "Override" (default "0") is anything but "0".
 bool BrowserOverridden();
+// The stored path of a program key (Browser, Browser2, FTPClient,
+// ImageMapper, PrinterProgram), as stored; an absent key reads as the mark
+// kUnsetProgram (core/Preferences.h).
+QString Program(const QString& key);
+// Whether a stored path is the mark of no program chosen, in any letter case.
+bool ProgramUnset(const QString& stored);
 } // namespace Apps
+
+// The switches and colours of tag colouring (read by LoadSettings).
+namespace ColoredTags {
+inline constexpr QLatin1StringView Section{"ColoredTags"};
+} // namespace ColoredTags
 
 namespace CustomButtons {
 inline constexpr QLatin1StringView Section{"CustomButtons"};
 inline QString ButtonName(long long n) { return QLatin1StringView("ButtonName") + QString::number(n); }
 inline QString ButtonStartTag(long long n) { return QLatin1StringView("ButtonStartTag") + QString::number(n); }
 inline QString ButtonEndTag(long long n) { return QLatin1StringView("ButtonEndTag") + QString::number(n); }
+// One custom button: its name, start and end texts (each "" when absent).
+struct Button {
+    QString name;
+    QString startTag;
+    QString endTag;
+    bool operator==(const Button&) const = default;
+};
+Button StoredButton(long long n);
 } // namespace CustomButtons
 
 namespace Directory {
@@ -41,6 +62,8 @@ inline constexpr QLatin1StringView ImageDirectory{"ImageDirectory"};
 namespace FavoriteURLs {
 inline constexpr QLatin1StringView Section{"Favorite URLs"};
 inline QString URL(int n) { return QLatin1StringView("URL") + QString::number(n); }
+// Favourite n as stored ("" when absent).
+QString StoredURL(int n);
 } // namespace FavoriteURLs
 
 namespace Font {
@@ -64,8 +87,14 @@ inline constexpr QLatin1StringView JavaMenu{"JavaMenu"};
 namespace Miscellaneous {
 inline constexpr QLatin1StringView Section{"Miscellaneous"};
 inline constexpr QLatin1StringView AlignFileListLeft{"AlignFileListLeft"};
+// Whether the side bar is docked on the left: "AlignFileListLeft" (default
+// "0") read as a number is 1.
+bool FileListDockedLeft();
 inline constexpr QLatin1StringView AutoSave{"AutoSave"};
 inline constexpr QLatin1StringView BeginnerTableWizard{"BeginnerTableWizard"};
+// Whether the table wizard goes step by step: "BeginnerTableWizard"
+// (default "on") is exactly "on" or empty.
+bool StepByStepTableWizard();
 inline constexpr QLatin1StringView DailyTipNumber{"DailyTipNumber"};
 inline constexpr QLatin1StringView DefaultShortcutBarGroup{"DefaultShortcutBarGroup"};
 inline constexpr QLatin1StringView EmailAddress{"EmailAddress"};
@@ -80,6 +109,9 @@ inline constexpr QLatin1StringView SaveWarning{"SaveWarning"};
 inline constexpr QLatin1StringView ShowFileList{"ShowFileList"};
 inline constexpr QLatin1StringView ShowPageProps{"ShowPageProps"};
 inline constexpr QLatin1StringView TipOfTheDay{"TipOfTheDay"};
+// Whether the tip of the day shows at start-up: "TipOfTheDay" (default
+// "on") is "on" in any letter case.
+bool TipOfTheDayShown();
 // The words of the find box's list, newest first.
 inline QString SearchKeyword(int n) { return QLatin1StringView("SearchKeyword ") + QString::number(n); }
 } // namespace Miscellaneous
@@ -105,6 +137,10 @@ inline constexpr QLatin1StringView File1Top{"File1Top"};
 namespace Startup {
 inline constexpr QLatin1StringView Section{"Startup"};
 inline QString RecentFile(int n) { return QLatin1StringView("RecentFile") + QString::number(n); }
+inline constexpr QLatin1StringView NotUsed{"Not Used"};   // marks an empty entry
+// Recent file n, or nothing for an empty entry: one whose first eight
+// characters are "Not Used" in any letter case (an absent key reads so).
+std::optional<QString> UsedRecentFile(int n);
 } // namespace Startup
 
 // Whether each toolbar row is shown: "on" or "off".

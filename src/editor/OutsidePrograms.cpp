@@ -139,8 +139,8 @@ void RunHelperApp(const QString& kind)
 {
     const bool ftp = kind.compare(QLatin1String("FTP"), Qt::CaseInsensitive) == 0;
     const QString key = ftp ? Apps::FTPClient : Apps::ImageMapper;
-    const QString program = Settings::Read(Apps::Section, key, kUnsetProgram);
-    if (program.compare(QLatin1String(kUnsetProgram), Qt::CaseInsensitive) != 0) {
+    const QString program = Apps::Program(key);
+    if (!Apps::ProgramUnset(program)) {
         // The stored path is one program; an empty one starts nothing and asks nothing.
         if (!program.isEmpty() && !Ui::StartProgram(program))
             OfferProgramSettings(false);

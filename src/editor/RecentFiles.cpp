@@ -18,11 +18,6 @@ namespace {
 namespace Startup = SettingsKeys::Startup;
 namespace Projects = SettingsKeys::Projects;
 
-bool isNotUsed(const QString& value)
-{
-    return value.left(8) == QLatin1String(kNotUsed);
-}
-
 // A menu item of a document window, by name.
 QAction* itemOf(QWidget* window, const QString& name)
 {
@@ -59,9 +54,8 @@ void SaveRecentFileList(const QString& file)
 {
     const int n = prefs.NumberOfMRUFiles;
     for (int i = n - 1; i >= 1; --i) {
-        const QString value = Settings::Read(Startup::Section, Startup::RecentFile(i), kNotUsed);
-        if (!isNotUsed(value))
-            Settings::Save(Startup::Section, Startup::RecentFile(i + 1), value);
+        if (const std::optional<QString> value = Startup::UsedRecentFile(i))
+            Settings::Save(Startup::Section, Startup::RecentFile(i + 1), *value);
     }
     Settings::Save(Startup::Section, Startup::RecentFile(1), file);
 }
@@ -71,12 +65,12 @@ void LoadRecentFileMenu()
     // The menus have ten places.
     const int n = std::min(prefs.NumberOfMRUFiles, 10);
     for (int i = 1; i <= n; ++i) {
-        const QString value = Settings::Read(Startup::Section, Startup::RecentFile(i), kNotUsed);
-        if (isNotUsed(value))
+        const std::optional<QString> value = Startup::UsedRecentFile(i);
+        if (!value)
             continue;
-        Host().SetRecentFileItem(i, value);
+        Host().SetRecentFileItem(i, *value);
         for (QWidget* window : Host().DocumentWindowsInOrder())
-            showRecentItem(window, i, value);
+            showRecentItem(window, i, *value);
     }
 }
 

@@ -7,8 +7,6 @@
 
 class QWidget;
 
-inline constexpr const char* kNotUsed = "Not Used";
-
 bool IsInRecentFileMenu(const QString& file);
 void SaveRecentFileList(const QString& file);
 void LoadRecentFileMenu();

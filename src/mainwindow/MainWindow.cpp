@@ -628,7 +628,7 @@ void MainWindow::MDIForm_Load(const QString& commandLine)
     const QString mainMenuBox = Settings::Read(Misc::Section, Misc::MainMenuBox, "on").toLower();
     if (mainMenuBox == QLatin1String("on") || mainMenuBox.isEmpty())
         Dialogs::Open(DialogName::mainmenu);
-    if (Settings::Read(Misc::Section, Misc::TipOfTheDay, "on").toLower() == QLatin1String("on"))
+    if (Misc::TipOfTheDayShown())
         Dialogs::Open(DialogName::DailyTip);
 
     // 25: the first document.
@@ -646,8 +646,9 @@ void MainWindow::MDIForm_Load(const QString& commandLine)
             Dialogs::Open(DialogName::WebWiz);
         }
     } else if (prefs.OpenMRUDoc == 1) {
-        shared.FileToOpen = Settings::Read(SettingsKeys::Startup::Section, SettingsKeys::Startup::RecentFile(1), "Not Used");
-        if (shared.FileToOpen.toLower() != QLatin1String("not used"))
+        const std::optional<QString> recent = SettingsKeys::Startup::UsedRecentFile(1);
+        shared.FileToOpen = recent.value_or(SettingsKeys::Startup::NotUsed);
+        if (recent)
             OpenDocumentFile(shared.FileToOpen);
     }
 

@@ -104,8 +104,9 @@ void insertCustomButton(const QString& key)
 {
     namespace Buttons = SettingsKeys::CustomButtons;
     const auto n = static_cast<long long>(Val(key.mid(12)));
-    const QString start = Settings::Read(Buttons::Section, Buttons::ButtonStartTag(n), QString());
-    const QString end = Settings::Read(Buttons::Section, Buttons::ButtonEndTag(n), QString());
+    const Buttons::Button button = Buttons::StoredButton(n);
+    const QString& start = button.startTag;
+    const QString& end = button.endTag;
     if (end.isEmpty())
         InsertTag(start, true);
     else
@@ -151,7 +152,7 @@ void LoadCustomButtons(ShortcutBar& bar)
         Dialogs::SetNameOf(add, DialogName::OptionsFrm);
     bar.SetSmallImage(kCustom, 1, QStringLiteral("customAdd"));
     for (int n = 20; n >= 1; --n) {
-        const QString name = Settings::Read(SettingsKeys::CustomButtons::Section, SettingsKeys::CustomButtons::ButtonName(n), QString());
+        const QString name = SettingsKeys::CustomButtons::StoredButton(n).name;
         if (name.isEmpty())
             continue;
         bar.AddItem(kCustom, 2, QStringLiteral("CustomButton%1").arg(n), name);

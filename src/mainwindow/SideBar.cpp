@@ -336,7 +336,7 @@ SideBarRules::Measures SideBar::MeasuresFor(const QWidget* receiver) const
 {
     const int tpp = Twips();
     SideBarRules::Measures m;
-    m.dockedLeft = ValInt(Settings::Read(Misc::Section, Misc::AlignFileListLeft, "0")) == 1;
+    m.dockedLeft = Misc::FileListDockedLeft();
     m.width = width_;
     m.mainWidth = float(frame_.window.frameGeometry().width() * tpp);
     m.mainHeight = float(frame_.window.frameGeometry().height() * tpp);

@@ -159,8 +159,7 @@ TableWizard::TableWizard(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Table Wizard"));
     setProperty("HelpContextID", kHelpTopic);
 
-    const QString form = Settings::Read(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::BeginnerTableWizard, "on");
-    fourStep_ = form == QLatin1String("on") || form.isEmpty();
+    fourStep_ = SettingsKeys::Miscellaneous::StepByStepTableWizard();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -61,23 +61,23 @@ private slots:
         step = [&](ChooseFolderDialog& form) {
             QCOMPARE(form.windowTitle(), QString("Choose Folder"));
             QCOMPARE(shared.DirFormPath, QString());
-            starts << form.Text1->text();
-            QCOMPARE(form.Dir1->Path(), form.Text1->text());
+            starts << Gui::child<QLineEdit>(form, "Text1")->text();
+            QCOMPARE(Gui::child<DirListBox>(form, "Dir1")->Path(), Gui::child<QLineEdit>(form, "Text1")->text());
             // Double-click "site", then "pages".
             for (const QString& name : {QString("site"), QString("pages")}) {
-                const auto found = form.Dir1->findItems(name, Qt::MatchEndsWith);
+                const auto found = Gui::child<DirListBox>(form, "Dir1")->findItems(name, Qt::MatchEndsWith);
                 QVERIFY(!found.isEmpty());
-                Gui::doubleClickRow(form.Dir1, form.Dir1->row(found.front()));
+                Gui::doubleClickRow(Gui::child<DirListBox>(form, "Dir1"), Gui::child<DirListBox>(form, "Dir1")->row(found.front()));
             }
-            QCOMPARE(form.Text1->text(), root + "/site/pages");
+            QCOMPARE(Gui::child<QLineEdit>(form, "Text1")->text(), root + "/site/pages");
             Steps::grab(form, "DirForm");
-            Gui::click(form.Command1);
+            Gui::click(Gui::child<QPushButton>(form, "Command1"));
         };
         QCOMPARE(ChooseFolderDialog::Choose(nullptr), root + "/site/pages");
         QCOMPARE(shared.DirFormPath, root + "/site/pages");
 
         step = [&](ChooseFolderDialog& form) {
-            starts << form.Text1->text();
+            starts << Gui::child<QLineEdit>(form, "Text1")->text();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         };
         QCOMPARE(ChooseFolderDialog::Choose(nullptr), QString());
@@ -92,8 +92,8 @@ private slots:
     {
         shared.DirFormPath = root + "/gone";
         step = [&](ChooseFolderDialog& form) {
-            QCOMPARE(form.Dir1->Path(), root);
-            QVERIFY(Gui::focused() == form.Text1);
+            QCOMPARE(Gui::child<DirListBox>(form, "Dir1")->Path(), root);
+            QVERIFY(Gui::focused() == Gui::child<QLineEdit>(form, "Text1"));
             QTest::keyClicks(Gui::focused(), "/no/such folder ");
             QTest::keyClick(Gui::focused(), Qt::Key_Return);
         };
@@ -127,17 +127,17 @@ private slots:
             return QList<Volume>{{"/", "", true}, {volume, "Stick", ready}};
         });
         step = [&](ChooseFolderDialog& form) {
-            QCOMPARE(form.Drive1->Drive(), QString("/"));
-            QVERIFY(Gui::choose(form.Drive1, volume + "  [Stick]"));
+            QCOMPARE(Gui::child<DriveListBox>(form, "Drive1")->Drive(), QString("/"));
+            QVERIFY(Gui::choose(Gui::child<DriveListBox>(form, "Drive1"), volume + "  [Stick]"));
             QCOMPARE(ui().lastMessage(), message);
-            QCOMPARE(form.Dir1->Path(), root);
-            QCOMPARE(form.Text1->text(), root);
-            QCOMPARE(form.Drive1->Drive(), volume);
+            QCOMPARE(Gui::child<DirListBox>(form, "Dir1")->Path(), root);
+            QCOMPARE(Gui::child<QLineEdit>(form, "Text1")->text(), root);
+            QCOMPARE(Gui::child<DriveListBox>(form, "Drive1")->Drive(), volume);
             // A drive that can be read goes to its root.
-            QVERIFY(Gui::choose(form.Drive1, "/"));
-            QCOMPARE(form.Text1->text(), QString("/"));
+            QVERIFY(Gui::choose(Gui::child<DriveListBox>(form, "Drive1"), "/"));
+            QCOMPARE(Gui::child<QLineEdit>(form, "Text1")->text(), QString("/"));
             QCOMPARE(ui().messages.size(), 1);
-            Gui::click(form.Command2);
+            Gui::click(Gui::child<QPushButton>(form, "Command2"));
         };
         QCOMPARE(ChooseFolderDialog::Choose(nullptr), QString());
     }

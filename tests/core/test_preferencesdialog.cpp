@@ -36,12 +36,12 @@ QString stored(const char* section, const char* key)
 // The category list has the focus when the dialog opens: the keys choose the page.
 void chooseCategory(PreferencesDialog& form, int index)
 {
-    QCOMPARE(Gui::focused(), static_cast<QWidget*>(form.lstCategory));
+    QCOMPARE(Gui::focused(), static_cast<QWidget*>(Gui::child<QListWidget>(form, "lstCategory")));
     QTest::keyClick(Gui::focused(), Qt::Key_Home);
     for (int i = 0; i < index; ++i)
         QTest::keyClick(Gui::focused(), Qt::Key_Down);
-    QCOMPARE(form.Pages->currentIndex(), index);
-    QVERIFY(form.Picture2[static_cast<size_t>(index)]->isVisible());
+    QCOMPARE(Gui::child<QStackedWidget>(form, "Pages")->currentIndex(), index);
+    QVERIFY(Gui::child(form, QString("Picture2(%1)").arg(index))->isVisible());
 }
 
 // A host that counts the rebuilds of the shortcut bar's custom buttons.
@@ -53,10 +53,11 @@ struct CountingHost : NullAppHost {
 // The colour of the preview's text at a position.
 std::int32_t previewColorAt(PreferencesDialog& form, const QString& text)
 {
-    const int at = static_cast<int>(form.rtfPreview->Text().indexOf(text));
-    form.rtfPreview->setSelStart(at + 1);
-    form.rtfPreview->setSelLength(1);
-    return form.rtfPreview->SelColor();
+    TextControl* preview = Gui::child<TextControl>(form, "rtfPreview");
+    const int at = static_cast<int>(preview->Text().indexOf(text));
+    preview->setSelStart(at + 1);
+    preview->setSelLength(1);
+    return preview->SelColor();
 }
 } // namespace
 
@@ -122,19 +123,19 @@ private slots:
         DocumentWindow* form = NewBlankDocument();
         openPreferences([](PreferencesDialog& dialog) {
             QCOMPARE(dialog.windowTitle(), QString("Preferences"));
-            QCOMPARE(dialog.lstCategory->count(), 8);
-            QCOMPARE(dialog.lstCategory->item(6)->text(), QString("Previewers/Apps"));
-            QCOMPARE(dialog.lstCategory->currentRow(), 0);
-            QVERIFY(dialog.Check4->isChecked());
-            QVERIFY(dialog.Picture2[0]->isVisible());
+            QCOMPARE(Gui::child<QListWidget>(dialog, "lstCategory")->count(), 8);
+            QCOMPARE(Gui::child<QListWidget>(dialog, "lstCategory")->item(6)->text(), QString("Previewers/Apps"));
+            QCOMPARE(Gui::child<QListWidget>(dialog, "lstCategory")->currentRow(), 0);
+            QVERIFY(Gui::child<QCheckBox>(dialog, "Check4")->isChecked());
+            QVERIFY(Gui::child(dialog, "Picture2(0)")->isVisible());
             for (size_t i = 1; i < 8; ++i)
-                QVERIFY(!dialog.Picture2[i]->isVisible());
+                QVERIFY(!Gui::child(dialog, QString("Picture2(%1)").arg(i))->isVisible());
             for (int page = 7; page >= 0; --page) {
                 chooseCategory(dialog, page);
                 Steps::grab(dialog, QString("OptionsFrm-%1").arg(page));
-                dialog.lstCategory->setFocus();
+                Gui::child<QListWidget>(dialog, "lstCategory")->setFocus();
             }
-            Gui::click(dialog.Command3);
+            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
             QVERIFY(!dialog.isVisible());
         });
         QCOMPARE(ui().dialogsShown, QStringList{"OptionsFrm"});
@@ -148,13 +149,13 @@ private slots:
         session.start();
         openPreferences([](PreferencesDialog& dialog) {
             chooseCategory(dialog, 7);
-            QVERIFY(!dialog.chkAutoSave->isChecked());
-            QVERIFY(!dialog.txtAutoSaveMinutes->isEnabled());
-            QCOMPARE(dialog.txtAutoSaveMinutes->text(), QString());
-            Gui::click(dialog.chkAutoSave);
-            QCOMPARE(dialog.txtAutoSaveMinutes->text(), QString("10"));
-            QVERIFY(dialog.txtAutoSaveMinutes->isEnabled());
-            Gui::click(dialog.Command3);
+            QVERIFY(!Gui::child<QCheckBox>(dialog, "chkAutoSave")->isChecked());
+            QVERIFY(!Gui::child<QLineEdit>(dialog, "txtAutoSaveMinutes")->isEnabled());
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtAutoSaveMinutes")->text(), QString());
+            Gui::click(Gui::child<QCheckBox>(dialog, "chkAutoSave"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtAutoSaveMinutes")->text(), QString("10"));
+            QVERIFY(Gui::child<QLineEdit>(dialog, "txtAutoSaveMinutes")->isEnabled());
+            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
         });
         QCOMPARE(stored("Miscellaneous", "AutoSave"), QString("10"));
         QCOMPARE(prefs.AutoSave, 10);
@@ -162,13 +163,13 @@ private slots:
         // Reopened it shows the minutes; the spinner steps them; Cancel stores nothing.
         openPreferences([](PreferencesDialog& dialog) {
             chooseCategory(dialog, 7);
-            QVERIFY(dialog.chkAutoSave->isChecked());
-            QCOMPARE(dialog.txtAutoSaveMinutes->text(), QString("10"));
-            QVERIFY(dialog.txtAutoSaveMinutes->isReadOnly());
-            Gui::click(dialog.UpDownAutoSave->findChild<QToolButton*>("up"));
-            QCOMPARE(dialog.txtAutoSaveMinutes->text(), QString("11"));
-            Gui::click(dialog.chkAutoSave);
-            QCOMPARE(dialog.txtAutoSaveMinutes->text(), QString());
+            QVERIFY(Gui::child<QCheckBox>(dialog, "chkAutoSave")->isChecked());
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtAutoSaveMinutes")->text(), QString("10"));
+            QVERIFY(Gui::child<QLineEdit>(dialog, "txtAutoSaveMinutes")->isReadOnly());
+            Gui::click(Gui::child<UpDown>(dialog, "UpDownAutoSave")->findChild<QToolButton*>("up"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtAutoSaveMinutes")->text(), QString("11"));
+            Gui::click(Gui::child<QCheckBox>(dialog, "chkAutoSave"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtAutoSaveMinutes")->text(), QString());
             QTest::keyClick(Gui::focused(), Qt::Key_Escape);
         });
         QCOMPARE(stored("Miscellaneous", "AutoSave"), QString("10"));
@@ -180,19 +181,19 @@ private slots:
         session.start();
         openPreferences([](PreferencesDialog& dialog) {
             chooseCategory(dialog, 6);
-            QCOMPARE(dialog.Text4->text(), QString("default browser"));
-            QVERIFY(!dialog.Text4->isEnabled() && !dialog.Command2->isEnabled());
-            QVERIFY(dialog.Text7->isHidden());
-            Gui::click(dialog.Check21);
-            QCOMPARE(dialog.Text4->text(), QString());
-            QCOMPARE(Gui::focused(), static_cast<QWidget*>(dialog.Text4));
-            Gui::click(dialog.Command3);
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "Text4")->text(), QString("default browser"));
+            QVERIFY(!Gui::child<QLineEdit>(dialog, "Text4")->isEnabled() && !Gui::child<QToolButton>(dialog, "Command2")->isEnabled());
+            QVERIFY(Gui::child<QLineEdit>(dialog, "Text7")->isHidden());
+            Gui::click(Gui::child<QCheckBox>(dialog, "Check21"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "Text4")->text(), QString());
+            QCOMPARE(Gui::focused(), static_cast<QWidget*>(Gui::child<QLineEdit>(dialog, "Text4")));
+            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
             QCOMPARE(ui().lastMessage(), QString("If you are overriding the default browser, you must enter the path and "
                                                  "filename of a different browser in the Browser #1 input box."));
             QVERIFY(dialog.isVisible());
-            Gui::click(dialog.Check21);
-            QCOMPARE(dialog.Text4->text(), QString("default browser"));
-            Gui::click(dialog.Command3);
+            Gui::click(Gui::child<QCheckBox>(dialog, "Check21"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "Text4")->text(), QString("default browser"));
+            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
             QVERIFY(!dialog.isVisible());
         });
         QCOMPARE(stored("Apps", "Override"), QString("0"));
@@ -204,11 +205,11 @@ private slots:
         ui().answerFile({"/opt/other/browser"});
         openPreferences([](PreferencesDialog& dialog) {
             chooseCategory(dialog, 6);
-            QVERIFY(dialog.Check21->isChecked());
-            QCOMPARE(dialog.Text4->text(), QString("/usr/bin/firefox"));
-            Gui::click(dialog.Command2);
-            QCOMPARE(dialog.Text4->text(), QString("/opt/other/browser"));
-            Gui::click(dialog.Command3);
+            QVERIFY(Gui::child<QCheckBox>(dialog, "Check21")->isChecked());
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "Text4")->text(), QString("/usr/bin/firefox"));
+            Gui::click(Gui::child<QToolButton>(dialog, "Command2"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "Text4")->text(), QString("/opt/other/browser"));
+            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
         });
         QCOMPARE(stored("Apps", "Browser"), QString("/opt/other/browser"));
         QCOMPARE(stored("Apps", "Override"), QString("1"));
@@ -217,8 +218,8 @@ private slots:
         bool checked = false;
         openPreferences([&checked](PreferencesDialog& dialog) {
             chooseCategory(dialog, 6);
-            checked = dialog.Check21->isChecked() && dialog.Text4->isEnabled();
-            Gui::click(dialog.Command4);
+            checked = Gui::child<QCheckBox>(dialog, "Check21")->isChecked() && Gui::child<QLineEdit>(dialog, "Text4")->isEnabled();
+            Gui::click(Gui::child<QPushButton>(dialog, "Command4"));
         });
         QVERIFY(checked);
         // The picker lists programs first, then every file.
@@ -241,8 +242,8 @@ private slots:
         QCOMPARE(prefs.WorkingDirectory, project);
         QString shown;
         openPreferences([&shown](PreferencesDialog& dialog) {
-            shown = dialog.Text1->text();
-            Gui::click(dialog.Command4);
+            shown = Gui::child<QLineEdit>(dialog, "Text1")->text();
+            Gui::click(Gui::child<QPushButton>(dialog, "Command4"));
         });
         QVERIFY(shown != project);
         QCOMPARE(prefs.WorkingDirectory, project);
@@ -256,21 +257,21 @@ private slots:
         Settings::Save("Directory", "WorkingDirectory", "/srv/web");
         Settings::Save("Miscellaneous", "TipOfTheDay", "Off");
         session.start();
-        folderStep = [](ChooseFolderDialog& chooser) { Gui::click(chooser.Command2); };
+        folderStep = [](ChooseFolderDialog& chooser) { Gui::click(Gui::child<QPushButton>(chooser, "Command2")); };
         openPreferences([](PreferencesDialog& dialog) {
-            QVERIFY(!dialog.Check13->isChecked());
-            QVERIFY(dialog.Check20->isChecked());
-            QVERIFY(!dialog.Check4->isChecked());
-            QCOMPARE(dialog.Text1->text(), QString("/srv/web"));
-            Gui::click(dialog.Command1);
-            QCOMPARE(dialog.Text1->text(), QString());
+            QVERIFY(!Gui::child<QCheckBox>(dialog, "Check13")->isChecked());
+            QVERIFY(Gui::child<QCheckBox>(dialog, "Check20")->isChecked());
+            QVERIFY(!Gui::child<QCheckBox>(dialog, "Check4")->isChecked());
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "Text1")->text(), QString("/srv/web"));
+            Gui::click(Gui::child<QToolButton>(dialog, "Command1"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "Text1")->text(), QString());
             // Ticking one start-up choice clears the other.
-            Gui::click(dialog.Check13);
-            QVERIFY(!dialog.Check20->isChecked());
-            Gui::click(dialog.Check13);
-            QVERIFY(!dialog.Check13->isChecked() && !dialog.Check20->isChecked());
-            Gui::click(dialog.Check20);
-            Gui::click(dialog.Command3);
+            Gui::click(Gui::child<QCheckBox>(dialog, "Check13"));
+            QVERIFY(!Gui::child<QCheckBox>(dialog, "Check20")->isChecked());
+            Gui::click(Gui::child<QCheckBox>(dialog, "Check13"));
+            QVERIFY(!Gui::child<QCheckBox>(dialog, "Check13")->isChecked() && !Gui::child<QCheckBox>(dialog, "Check20")->isChecked());
+            Gui::click(Gui::child<QCheckBox>(dialog, "Check20"));
+            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
         });
         QCOMPARE(ui().dialogsShown, (QStringList{"OptionsFrm", "DirForm"}));
         QCOMPARE(stored("Miscellaneous", "StartNewDoc"), QString("0"));
@@ -281,12 +282,12 @@ private slots:
         // A folder chosen in the chooser is stored.
         const QString folder = TestEnvironment::current().newFolder("images");
         folderStep = [folder](ChooseFolderDialog& chooser) {
-            Gui::typeInto(chooser.Text1, folder);
-            Gui::click(chooser.Command1);
+            Gui::typeInto(Gui::child<QLineEdit>(chooser, "Text1"), folder);
+            Gui::click(Gui::child<QPushButton>(chooser, "Command1"));
         };
         openPreferences([](PreferencesDialog& dialog) {
-            Gui::click(dialog.Command9);
-            Gui::click(dialog.Command3);
+            Gui::click(Gui::child<QToolButton>(dialog, "Command9"));
+            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
         });
         QCOMPARE(stored("Directory", "ImageDirectory"), folder);
     }
@@ -297,8 +298,8 @@ private slots:
         ui().answerColor(QColor(0x12, 0x34, 0x56));
         openPreferences([](PreferencesDialog& dialog) {
             chooseCategory(dialog, 1);
-            QVERIFY(dialog.Check5->isChecked() && dialog.Check10->isChecked());
-            ColorSwatch* comments = dialog.Label27[3];
+            QVERIFY(Gui::child<QCheckBox>(dialog, "Check5")->isChecked() && Gui::child<QCheckBox>(dialog, "Check10")->isChecked());
+            ColorSwatch* comments = Gui::child<ColorSwatch>(dialog, "Label27(3)");
             QCOMPARE(comments->caption(), QString("Select"));
             QCOMPARE(previewColorAt(dialog, "comment"), 10526880);
             QCOMPARE(previewColorAt(dialog, "table"), 2793472);
@@ -312,10 +313,10 @@ private slots:
             QCOMPARE(previewColorAt(dialog, "comment"), picked);
             // Quoted items off: the swatch goes, quoted values show black.
             QCOMPARE(previewColorAt(dialog, "quoted text"), 12615680);
-            Gui::click(dialog.Check1);
-            QVERIFY(dialog.Label27[1]->isHidden());
+            Gui::click(Gui::child<QCheckBox>(dialog, "Check1"));
+            QVERIFY(Gui::child<ColorSwatch>(dialog, "Label27(1)")->isHidden());
             QCOMPARE(previewColorAt(dialog, "quoted text"), 0);
-            Gui::click(dialog.Command3);
+            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
         });
         QCOMPARE(stored("ColoredTags", "CommentTagColor"), QString::number(0x12 | (0x34 << 8) | (0x56 << 16)));
         QCOMPARE(stored("ColoredTags", "QuoteColorTags"), QString("off"));
@@ -334,11 +335,11 @@ private slots:
         session.start();
         openPreferences([](PreferencesDialog& dialog) {
             chooseCategory(dialog, 1);
-            QVERIFY(!dialog.Check5->isChecked());
-            QVERIFY(!dialog.Check1->isEnabled() && !dialog.Label27[0]->isEnabled() && !dialog.Combo1->isEnabled());
-            QVERIFY(dialog.Check1->isChecked() && !dialog.Check2->isChecked());
-            QCOMPARE(dialog.Label27Tag[4], QString("255"));
-            Gui::click(dialog.Command3);
+            QVERIFY(!Gui::child<QCheckBox>(dialog, "Check5")->isChecked());
+            QVERIFY(!Gui::child<QCheckBox>(dialog, "Check1")->isEnabled() && !Gui::child<ColorSwatch>(dialog, "Label27(0)")->isEnabled() && !Gui::child<QComboBox>(dialog, "Combo1")->isEnabled());
+            QVERIFY(Gui::child<QCheckBox>(dialog, "Check1")->isChecked() && !Gui::child<QCheckBox>(dialog, "Check2")->isChecked());
+            QCOMPARE(dialog.SwatchColor(4), QString("255"));
+            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
         });
         QCOMPARE(stored("ColoredTags", "ColorTags"), QString("off"));
         for (const char* key : {"QuoteColorTags", "CommentColorTags", "ASPColorTags"})
@@ -348,9 +349,9 @@ private slots:
 
         openPreferences([](PreferencesDialog& dialog) {
             chooseCategory(dialog, 1);
-            Gui::click(dialog.Check5);
-            QVERIFY(dialog.Check1->isEnabled() && dialog.Label27[0]->isEnabled());
-            QCOMPARE(dialog.Label27Tag[0], QString("3277055"));
+            Gui::click(Gui::child<QCheckBox>(dialog, "Check5"));
+            QVERIFY(Gui::child<QCheckBox>(dialog, "Check1")->isEnabled() && Gui::child<ColorSwatch>(dialog, "Label27(0)")->isEnabled());
+            QCOMPARE(dialog.SwatchColor(0), QString("3277055"));
             QCOMPARE(previewColorAt(dialog, "html"), 3277055);
             QTest::keyClick(Gui::focused(), Qt::Key_Escape);
         });
@@ -366,16 +367,16 @@ private slots:
         openPreferences([](PreferencesDialog& dialog) {
             chooseCategory(dialog, 1);
             // The stored "MS Sans Serif", which Linux lacks, shows as the font used in its place.
-            QCOMPARE(dialog.Combo3->currentText(), QFontInfo(QFont("MS Sans Serif")).family());
-            QVERIFY(QFontDatabase::hasFamily(dialog.Combo3->currentText()));
-            QCOMPARE(dialog.Combo3->itemText(0), QString("Arial"));
-            Gui::click(dialog.Command23);
-            QCOMPARE(dialog.Combo3->currentText(), QString("DejaVu Serif"));
-            QCOMPARE(dialog.Text5->text(), QString("10.5"));
-            Gui::click(dialog.Command24);   // cancelled: nothing changes
-            QCOMPARE(dialog.Combo1->currentText(), QFontInfo(QFont("MS Sans Serif")).family());
-            Gui::click(dialog.chkBold);
-            Gui::click(dialog.Command3);
+            QCOMPARE(Gui::child<QComboBox>(dialog, "Combo3")->currentText(), QFontInfo(QFont("MS Sans Serif")).family());
+            QVERIFY(QFontDatabase::hasFamily(Gui::child<QComboBox>(dialog, "Combo3")->currentText()));
+            QCOMPARE(Gui::child<QComboBox>(dialog, "Combo3")->itemText(0), QString("Arial"));
+            Gui::click(Gui::child<QPushButton>(dialog, "Command23"));
+            QCOMPARE(Gui::child<QComboBox>(dialog, "Combo3")->currentText(), QString("DejaVu Serif"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "Text5")->text(), QString("10.5"));
+            Gui::click(Gui::child<QPushButton>(dialog, "Command24"));   // cancelled: nothing changes
+            QCOMPARE(Gui::child<QComboBox>(dialog, "Combo1")->currentText(), QFontInfo(QFont("MS Sans Serif")).family());
+            Gui::click(Gui::child<QCheckBox>(dialog, "chkBold"));
+            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
         });
         QCOMPARE(stored("Font", "FontName"), QString("DejaVu Serif"));
         QCOMPARE(stored("Font", "FontSize"), QString("10.5"));
@@ -390,37 +391,37 @@ private slots:
         MainWindow& window = session.start();
         openPreferences([&window](PreferencesDialog& dialog) {
             chooseCategory(dialog, 3);
-            QCOMPARE(dialog.txtCustomButton->text(), QString("1"));
-            QVERIFY(dialog.cmdSaveCustomButton->isEnabled());
-            Gui::click(dialog.UpDown3->findChild<QToolButton*>("up"));
-            QCOMPARE(dialog.txtCustomButton->text(), QString("2"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtCustomButton")->text(), QString("1"));
+            QVERIFY(Gui::child<QPushButton>(dialog, "cmdSaveCustomButton")->isEnabled());
+            Gui::click(Gui::child<UpDown>(dialog, "UpDown3")->findChild<QToolButton*>("up"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtCustomButton")->text(), QString("2"));
             QCOMPARE(stored("CustomButtons", "ButtonName1"), QString());
             QCOMPARE(stored("CustomButtons", "ButtonStartTag1"), QString());
             QCOMPARE(stored("CustomButtons", "ButtonEndTag1"), QString());
-            QCOMPARE(dialog.txtCustButtToolTip->text(), QString("Bold"));
-            QCOMPARE(dialog.txtCustButtEndText->toPlainText(), QString("</B>"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtCustButtToolTip")->text(), QString("Bold"));
+            QCOMPARE(Gui::child<QPlainTextEdit>(dialog, "txtCustButtEndText")->toPlainText(), QString("</B>"));
 
             // Remove empties the button's keys and rebuilds the shortcut bar.
             CountingHost counting;
             SetHost(&counting);
-            Gui::click(dialog.cmdRemoveCustomButton);
+            Gui::click(Gui::child<QPushButton>(dialog, "cmdRemoveCustomButton"));
             SetHost(&window);
             QCOMPARE(counting.customButtonLoads, 1);
             QCOMPARE(stored("CustomButtons", "ButtonName2"), QString());
             QCOMPARE(stored("CustomButtons", "ButtonStartTag2"), QString());
-            QVERIFY(!dialog.cmdSaveCustomButton->isEnabled());
+            QVERIFY(!Gui::child<QPushButton>(dialog, "cmdSaveCustomButton")->isEnabled());
 
             // A new button of two lines; the spinner stores it on the way to 3.
-            Gui::typeInto(dialog.txtCustButtToolTip, "Note");
-            QVERIFY(dialog.cmdSaveCustomButton->isEnabled());
-            Gui::click(dialog.txtCustButtInsText);
+            Gui::typeInto(Gui::child<QLineEdit>(dialog, "txtCustButtToolTip"), "Note");
+            QVERIFY(Gui::child<QPushButton>(dialog, "cmdSaveCustomButton")->isEnabled());
+            Gui::click(Gui::child<QPlainTextEdit>(dialog, "txtCustButtInsText"));
             Gui::typeHere("<DIV>");
             QTest::keyClick(Gui::focused(), Qt::Key_Return);
             Gui::typeHere("<P>");
-            Gui::click(dialog.UpDown3->findChild<QToolButton*>("up"));
-            QCOMPARE(dialog.txtCustButtToolTip->text(), QString());
-            Gui::click(dialog.UpDown3->findChild<QToolButton*>("down"));
-            QCOMPARE(dialog.txtCustButtInsText->toPlainText(), QString("<DIV>\n<P>"));
+            Gui::click(Gui::child<UpDown>(dialog, "UpDown3")->findChild<QToolButton*>("up"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtCustButtToolTip")->text(), QString());
+            Gui::click(Gui::child<UpDown>(dialog, "UpDown3")->findChild<QToolButton*>("down"));
+            QCOMPARE(Gui::child<QPlainTextEdit>(dialog, "txtCustButtInsText")->toPlainText(), QString("<DIV>\n<P>"));
             QTest::keyClick(Gui::focused(), Qt::Key_Escape);
         });
         // Cancel does not take back what the page stored.
@@ -435,9 +436,9 @@ private slots:
         session.start();
         openPreferences([](PreferencesDialog& dialog) {
             chooseCategory(dialog, 4);
-            QCOMPARE(dialog.List1->count(), 2);
-            QCOMPARE(dialog.List1->item(1)->text(), QString("http://b.example/"));
-            Gui::click(dialog.Command3);
+            QCOMPARE(Gui::child<QListWidget>(dialog, "List1")->count(), 2);
+            QCOMPARE(Gui::child<QListWidget>(dialog, "List1")->item(1)->text(), QString("http://b.example/"));
+            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
         });
         QCOMPARE(stored("Favorite URLs", "URL16"), QString("http://a.example/"));
         QCOMPARE(stored("Favorite URLs", "URL17"), QString("http://b.example/"));
@@ -448,30 +449,30 @@ private slots:
         openPreferences([](PreferencesDialog& dialog) {
             chooseCategory(dialog, 4);
             // Enter with nothing selected asks for a position.
-            Gui::typeInto(dialog.Text3, "http://c.example/");
+            Gui::typeInto(Gui::child<QLineEdit>(dialog, "Text3"), "http://c.example/");
             QTest::keyClick(Gui::focused(), Qt::Key_Return);
             QCOMPARE(ui().lastMessage(), QString("Select a position in the list above and then type your favorite URL.  "
                                                  "Then click the button."));
             QVERIFY(dialog.isVisible());
             for (const char* url : {"http://d.example/", "http://e.example/"}) {
-                Gui::click(dialog.Command11);
-                QCOMPARE(Gui::focused(), static_cast<QWidget*>(dialog.Text3));
+                Gui::click(Gui::child<QPushButton>(dialog, "Command11"));
+                QCOMPARE(Gui::focused(), static_cast<QWidget*>(Gui::child<QLineEdit>(dialog, "Text3")));
                 Gui::typeHere(url);
             }
-            Gui::click(dialog.Command11);
-            QCOMPARE(dialog.List1->count(), 5);
+            Gui::click(Gui::child<QPushButton>(dialog, "Command11"));
+            QCOMPARE(Gui::child<QListWidget>(dialog, "List1")->count(), 5);
             Gui::typeHere("http://f.example/");
-            Gui::click(dialog.Command11);
+            Gui::click(Gui::child<QPushButton>(dialog, "Command11"));
             QCOMPARE(ui().lastMessage(), QString("Only 5 Favorite URLs are allowed."));
-            QCOMPARE(dialog.List1->count(), 5);
-            QCOMPARE(dialog.Text3->text(), QString("http://f.example/"));
+            QCOMPARE(Gui::child<QListWidget>(dialog, "List1")->count(), 5);
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "Text3")->text(), QString("http://f.example/"));
             // Enter on entry 0 replaces it and selects entry 1.
-            Gui::clickRow(dialog.List1, 0);
-            QCOMPARE(Gui::focused(), static_cast<QWidget*>(dialog.Text3));
+            Gui::clickRow(Gui::child<QListWidget>(dialog, "List1"), 0);
+            QCOMPARE(Gui::focused(), static_cast<QWidget*>(Gui::child<QLineEdit>(dialog, "Text3")));
             QTest::keyClick(Gui::focused(), Qt::Key_Return);
-            QCOMPARE(dialog.List1->item(0)->text(), QString("http://f.example/"));
-            QCOMPARE(dialog.List1->selectedItems().value(0), dialog.List1->item(1));
-            Gui::click(dialog.Command3);
+            QCOMPARE(Gui::child<QListWidget>(dialog, "List1")->item(0)->text(), QString("http://f.example/"));
+            QCOMPARE(Gui::child<QListWidget>(dialog, "List1")->selectedItems().value(0), Gui::child<QListWidget>(dialog, "List1")->item(1));
+            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
         });
         QCOMPARE(stored("Favorite URLs", "URL16"), QString("http://f.example/"));
         QCOMPARE(stored("Favorite URLs", "URL20"), QString("http://e.example/"));
@@ -484,19 +485,19 @@ private slots:
         ui().onDialog("CustomMenufrm", [](QDialog& dialog) { return dialog.result(); });
         openPreferences([](PreferencesDialog& dialog) {
             chooseCategory(dialog, 5);
-            for (QRadioButton* option : {dialog.Option6, dialog.Option5, dialog.Option3, dialog.Option4})
-                QVERIFY(!option->isChecked());
+            for (const char* option : {"Option6", "Option5", "Option3", "Option4"})
+                QVERIFY(!Gui::child<QRadioButton>(dialog, option)->isChecked());
             // The keyboard selects "Custom -" without the dialog; a click opens it.
-            Gui::click(dialog.Option3);
+            Gui::click(Gui::child<QRadioButton>(dialog, "Option3"));
             QTest::keyClick(Gui::focused(), Qt::Key_Down);
-            QVERIFY(dialog.Option4->isChecked());
+            QVERIFY(Gui::child<QRadioButton>(dialog, "Option4")->isChecked());
             QVERIFY(!ui().dialogsShown.contains("CustomMenufrm"));
-            Gui::click(dialog.Option4);
+            Gui::click(Gui::child<QRadioButton>(dialog, "Option4"));
             QCOMPARE(ui().dialogsShown.count("CustomMenufrm"), 1);
-            QTest::mouseClick(dialog.Option4, Qt::RightButton);
+            QTest::mouseClick(Gui::child<QRadioButton>(dialog, "Option4"), Qt::RightButton);
             QCOMPARE(ui().dialogsShown.count("CustomMenufrm"), 2);
-            Gui::click(dialog.Option6);
-            Gui::click(dialog.Command3);
+            Gui::click(Gui::child<QRadioButton>(dialog, "Option6"));
+            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
         });
         QCOMPARE(stored("Menu", "MenuSystem"), QString("beginner"));
     }
@@ -509,14 +510,14 @@ private slots:
         QVERIFY(Dialogs::Open(DialogName::OptionsFrm, DialogArg::Mode(3)));
         PreferencesDialog* dialog = PreferencesDialog::Instance();
         QVERIFY(dialog && dialog->isVisible() && !dialog->isModal());
-        QCOMPARE(dialog->lstCategory->currentRow(), 3);
-        QVERIFY(dialog->Picture2[3]->isVisible());
+        QCOMPARE(Gui::child<QListWidget>(*dialog, "lstCategory")->currentRow(), 3);
+        QVERIFY(Gui::child(*dialog, "Picture2(3)")->isVisible());
         QVERIFY(ui().dialogsShown.isEmpty());
         QVERIFY(Dialogs::Open(DialogName::OptionsFrm, DialogArg::Mode(4)));
         QCOMPARE(PreferencesDialog::Instance(), dialog);
-        QCOMPARE(dialog->Pages->currentIndex(), 4);
+        QCOMPARE(Gui::child<QStackedWidget>(*dialog, "Pages")->currentIndex(), 4);
         QPointer<PreferencesDialog> watch(dialog);
-        Gui::click(dialog->Command3);
+        Gui::click(Gui::child<QPushButton>(*dialog, "Command3"));
         QTRY_VERIFY(!watch);
         QVERIFY(!PreferencesDialog::Instance());
         Q_UNUSED(window);

@@ -10,6 +10,7 @@
 #include "core/Preferences.h"
 #include "core/PreferencesStore.h"
 #include "core/SafeWriter.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "mainwindow/ApplicationState.h"
 
@@ -99,10 +100,10 @@ public:
 PreferencesFormValues formWithDefaults()
 {
     PreferencesFormValues f;
-    f.chkAutoTab = true;
-    f.Check15 = true;
-    f.Check5 = f.Check1 = f.Check2 = f.Check10 = f.chkASPTagColor = true;
-    f.Label27Tag = {"3277055", "12615680", "2793472", "10526880", "16711935"};
+    f.autoTab = true;
+    f.showFileList = true;
+    f.colorTags = f.quoteColors = f.tableColors = f.commentColors = f.aspColors = true;
+    f.swatchColors = {"3277055", "12615680", "2793472", "10526880", "16711935"};
     return f;
 }
 
@@ -403,6 +404,8 @@ private slots:
         row("ShowFileList no", "Miscellaneous", "ShowFileList", "no", "ShowFileList", "0");
         row("AlignFileListLeft 1", "Miscellaneous", "AlignFileListLeft", "1", "AlignFileListLeft", "1");
         row("AlignFileListLeft empty", "Miscellaneous", "AlignFileListLeft", "", "AlignFileListLeft", "0");
+        row("AlignFileListLeft yes", "Miscellaneous", "AlignFileListLeft", "yes", "AlignFileListLeft", "0");
+        row("BeginnerTableWizard On", "Miscellaneous", "BeginnerTableWizard", "On", "BeginnerTableWizard", "0");
         row("BlankNewDoc x", "Miscellaneous", "BlankNewDoc", "x", "BlankNewDoc", "1");
         row("RTFCascaded yes", "Miscellaneous", "RTFCascaded", "yes", "RTFCascaded", "0");
         row("WordWrap off", "Miscellaneous", "WordWrap", "off", "WordWrap", "0");
@@ -435,6 +438,68 @@ private slots:
         Settings::Save(section, key, stored);
         LoadSettings();
         QCOMPARE(field(name), expected);
+    }
+
+    // A key that several places read has one reader: the tick the
+    // Preferences dialog shows is what the side bar, the table wizard and the
+    // start-up read from the same hand-edited text.
+    void typedReadersAgreeWithTheDialog_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");   // "<absent>": no key
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("docked left 1") << "AlignFileListLeft" << "1" << true;
+        QTest::newRow("docked left 1.2") << "AlignFileListLeft" << "1.2" << true;
+        QTest::newRow("docked left yes") << "AlignFileListLeft" << "yes" << false;
+        QTest::newRow("docked left absent") << "AlignFileListLeft" << "<absent>" << false;
+        QTest::newRow("wizard on") << "BeginnerTableWizard" << "on" << true;
+        QTest::newRow("wizard empty") << "BeginnerTableWizard" << "" << true;
+        QTest::newRow("wizard On") << "BeginnerTableWizard" << "On" << false;
+        QTest::newRow("wizard absent") << "BeginnerTableWizard" << "<absent>" << true;
+        QTest::newRow("tip ON") << "TipOfTheDay" << "ON" << true;
+        QTest::newRow("tip Off") << "TipOfTheDay" << "Off" << false;
+        QTest::newRow("tip empty") << "TipOfTheDay" << "" << false;
+        QTest::newRow("tip absent") << "TipOfTheDay" << "<absent>" << true;
+    }
+    void typedReadersAgreeWithTheDialog()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(bool, expected);
+        namespace Misc = SettingsKeys::Miscellaneous;
+        const std::map<QString, std::pair<bool (*)(), bool PreferencesFormValues::*>> readers = {
+            {"AlignFileListLeft", {&Misc::FileListDockedLeft, &PreferencesFormValues::fileListLeft}},
+            {"BeginnerTableWizard", {&Misc::StepByStepTableWizard, &PreferencesFormValues::tableWizard}},
+            {"TipOfTheDay", {&Misc::TipOfTheDayShown, &PreferencesFormValues::tipOfTheDay}},
+        };
+        if (stored != "<absent>")
+            Settings::Save("Miscellaneous", key, stored);
+        const auto [reader, tick] = readers.at(key);
+        QCOMPARE(reader(), expected);
+        LoadSettings();
+        QCOMPARE(StoredFormValues().*tick, expected);
+    }
+
+    // An entry that starts "Not Used" in any letter case is an empty recent
+    // file; the mark of no program in any letter case is an unset program,
+    // whose box shows nothing.
+    void unusedRecentFilesAndUnsetPrograms()
+    {
+        namespace Startup = SettingsKeys::Startup;
+        namespace Apps = SettingsKeys::Apps;
+        QVERIFY(!Startup::UsedRecentFile(1));
+        Settings::Save("Startup", "RecentFile1", "not used");
+        Settings::Save("Startup", "RecentFile2", "/srv/Not Used.html");
+        QVERIFY(!Startup::UsedRecentFile(1));
+        QCOMPARE(Startup::UsedRecentFile(2), std::optional<QString>("/srv/Not Used.html"));
+        QVERIFY(Apps::ProgramUnset(Apps::Program(Apps::FTPClient)));
+        Settings::Save("Apps", "FTPClient", "C:\\");
+        Settings::Save("Apps", "ImageMapper", "");
+        QVERIFY(Apps::ProgramUnset(Apps::Program(Apps::FTPClient)));
+        QVERIFY(!Apps::ProgramUnset(Apps::Program(Apps::ImageMapper)));
+        LoadSettings();
+        QCOMPARE(prefs.FTPClient, QString("C:\\"));
+        QCOMPARE(StoredFormValues().ftpClient, QString());
     }
 
     // A text that is no number leaves a colour and the recent-file count as they were.
@@ -507,39 +572,39 @@ private slots:
     {
         LoadSettings();
         PreferencesFormValues f;
-        f.chkAutoTab = false;
-        f.Text1 = "/srv/www";
-        f.Text6 = "/srv/www/images";
-        f.Text13 = "7";
-        f.Combo3 = "Courier New";
-        f.Text5 = "14";
-        f.Text4 = "/usr/bin/firefox";
-        f.Text9 = "/usr/bin/chromium";
-        f.Text8 = "/usr/bin/gimp";
-        f.Text10 = "/usr/bin/filezilla";
-        f.Text7 = "/usr/bin/lp";
-        f.chkBold = true;
-        f.Check3 = false;
-        f.Check4 = false;
-        f.Combo1 = "Verdana";
-        f.Check5 = f.Check1 = f.Check2 = f.Check10 = f.chkASPTagColor = true;
-        f.Label27Tag = {"1", "2", "3", "4", "5"};
-        f.Check6 = false;
-        f.Check15 = true;
-        f.Check7 = false;
-        f.Check8 = false;
-        f.Check9 = true;
-        f.Check12 = false;
-        f.Check13 = false;
-        f.Check20 = true;
-        f.Check14 = true;
-        f.Check18 = true;
-        f.Check19 = false;
-        f.Check16 = true;
-        f.Check17 = true;
-        f.Check21 = true;
-        f.chkAutoSave = true;
-        f.txtAutoSaveMinutes = "5";
+        f.autoTab = false;
+        f.workingFolder = "/srv/www";
+        f.imageFolder = "/srv/www/images";
+        f.recentFiles = "7";
+        f.fontName = "Courier New";
+        f.fontSize = "14";
+        f.browser = "/usr/bin/firefox";
+        f.browser2 = "/usr/bin/chromium";
+        f.imageMapper = "/usr/bin/gimp";
+        f.ftpClient = "/usr/bin/filezilla";
+        f.printerProgram = "/usr/bin/lp";
+        f.bold = true;
+        f.lineDialog = false;
+        f.tipOfTheDay = false;
+        f.tagFont = "Verdana";
+        f.colorTags = f.quoteColors = f.tableColors = f.commentColors = f.aspColors = true;
+        f.swatchColors = {"1", "2", "3", "4", "5"};
+        f.wordWrap = false;
+        f.showFileList = true;
+        f.tableWizard = false;
+        f.upperCaseTags = false;
+        f.blankNewDoc = true;
+        f.pageProperties = false;
+        f.startNewDoc = false;
+        f.openRecentDoc = true;
+        f.cascaded = true;
+        f.fileListLeft = true;
+        f.endingParagraph = false;
+        f.divAlign = true;
+        f.lineBreak = true;
+        f.overrideBrowser = true;
+        f.autoSave = true;
+        f.autoSaveMinutes = "5";
         SaveSettings(f);
 
         prefs = Preferences{};
@@ -597,12 +662,12 @@ private slots:
     {
         Settings::Save("ColoredTags", "CommentTagColor", "777");
         PreferencesFormValues f = formWithDefaults();
-        f.Check10 = false;
-        f.Label27Tag[3] = "999";
+        f.commentColors = false;
+        f.swatchColors[3] = "999";
         SaveSettings(f);
         QCOMPARE(Settings::Read("ColoredTags", "CommentColorTags"), QString("off"));
         QCOMPARE(Settings::Read("ColoredTags", "CommentTagColor"), QString("777"));
-        f.Check10 = true;
+        f.commentColors = true;
         SaveSettings(f);
         QCOMPARE(Settings::Read("ColoredTags", "CommentColorTags"), QString("on"));
         QCOMPARE(Settings::Read("ColoredTags", "CommentTagColor"), QString("999"));
@@ -626,8 +691,8 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(int, loaded);
         PreferencesFormValues f = formWithDefaults();
-        f.chkAutoSave = ticked;
-        f.txtAutoSaveMinutes = typed;
+        f.autoSave = ticked;
+        f.autoSaveMinutes = typed;
         SaveSettings(f);
         QCOMPARE(Settings::Read("Miscellaneous", "AutoSave"), stored);
         LoadSettings();
@@ -646,7 +711,7 @@ private slots:
         QCOMPARE(host.docked, QList<bool>{false});
         QCOMPARE(Settings::Read("Miscellaneous", "AlignFileListLeft"), QString("0"));
 
-        f.Check15 = false;
+        f.showFileList = false;
         SaveSettings(f);
         QCOMPARE(host.sideBarShown, QList<bool>{false});
         QCOMPARE(prefs.ShowFileList, false);

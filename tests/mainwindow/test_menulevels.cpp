@@ -2,6 +2,7 @@
 // menus each level hides, that only new windows follow a change, storing the
 // level, and the custom-level dialog.
 
+#include "GuiDriver.h"
 #include "MainWindowSession.h"
 
 #include "core/CustomMenuDialog.h"
@@ -233,10 +234,10 @@ private slots:
         prefs.MenuSystem = before;
         prefs.TablesMenu = "off";
         MenuLevelOptions options;
-        options.Option6 = option == 6;
-        options.Option5 = option == 5;
-        options.Option3 = option == 3;
-        options.Option4 = option == 4;
+        options.beginner = option == 6;
+        options.intermediate = option == 5;
+        options.advanced = option == 3;
+        options.custom = option == 4;
         SaveMenuSettings(options);
         QCOMPARE(prefs.MenuSystem, stored);
         QCOMPARE(Settings::Read("Menu", "MenuSystem", "<missing>"), stored);
@@ -265,19 +266,20 @@ private slots:
             if (custom.windowTitle() != "Custom Menu Settings"
                 || custom.findChild<QGroupBox*>()->title() != "Include these items in your Custom menus")
                 return -1;
+            auto box = [&custom](const char* name) { return Gui::child<QCheckBox>(custom, name); };
             const QList<std::pair<QCheckBox*, QString>> boxes = {
-                {custom.Check2, "Structure Tags"}, {custom.Check7, "Forms"}, {custom.Check8, "Tables"},
-                {custom.Check10, "Special Effects"}, {custom.Check11, "Java/JavaScript"}};
-            for (const auto& [box, caption] : boxes)
-                if (box->text() != caption)
+                {box("Check2"), "Structure Tags"}, {box("Check7"), "Forms"}, {box("Check8"), "Tables"},
+                {box("Check10"), "Special Effects"}, {box("Check11"), "Java/JavaScript"}};
+            for (const auto& [check, caption] : boxes)
+                if (check->text() != caption)
                     return -2;
-            if (!custom.Check2->isChecked() || !custom.Check7->isChecked() || custom.Check8->isChecked()
-                || custom.Check10->isChecked() || !custom.Check11->isChecked())
+            if (!box("Check2")->isChecked() || !box("Check7")->isChecked() || box("Check8")->isChecked()
+                || box("Check10")->isChecked() || !box("Check11")->isChecked())
                 return -3;
             // The user turns tables on and structure tags off, and confirms.
-            clickOn(custom.Check8);
-            clickOn(custom.Check2);
-            clickOn(custom.Command1);
+            clickOn(box("Check8"));
+            clickOn(box("Check2"));
+            clickOn(Gui::child<QPushButton>(custom, "Command1"));
             return custom.result();
         });
         ShowCustomMenuDialog();
@@ -298,7 +300,7 @@ private slots:
         prefs.TablesMenu = "on";
         ui().onDialog("CustomMenufrm", [](QDialog& dialog) {
             auto& custom = static_cast<CustomMenuDialog&>(dialog);
-            clickOn(custom.Command2);
+            clickOn(Gui::child<QPushButton>(custom, "Command2"));
             return custom.result();
         });
         ShowCustomMenuDialog();
@@ -307,10 +309,10 @@ private slots:
 
         ui().onDialog("CustomMenufrm", [](QDialog& dialog) {
             auto& custom = static_cast<CustomMenuDialog&>(dialog);
-            for (QCheckBox* box : {custom.Check2, custom.Check7, custom.Check8, custom.Check10, custom.Check11})
-                if (box->isChecked())
+            for (const char* name : {"Check2", "Check7", "Check8", "Check10", "Check11"})
+                if (QCheckBox* box = Gui::child<QCheckBox>(custom, name); box->isChecked())
                     clickOn(box);
-            clickOn(custom.Command1);
+            clickOn(Gui::child<QPushButton>(custom, "Command1"));
             return custom.result();
         });
         ShowCustomMenuDialog();

@@ -208,8 +208,8 @@ private slots:
             // The image folder from the Choose Folder dialog: typed into its box.
             folderStep = [&](ChooseFolderDialog& chooser) {
                 QCOMPARE(chooser.windowTitle(), QString("Choose Folder"));
-                Gui::typeInto(chooser.Text1, images);
-                Gui::click(chooser.Command1);
+                Gui::typeInto(Gui::child<QLineEdit>(chooser, "Text1"), images);
+                Gui::click(Gui::child<QPushButton>(chooser, "Command1"));
             };
             Gui::click(dialog.btnImageFolder);
             QCOMPARE(dialog.txtImageFolder->text(), images);
@@ -495,16 +495,16 @@ private slots:
 
             // The chooser: a folder opened by double-click, then OK.
             folderStep = [&](ChooseFolderDialog& chooser) {
-                startFolders << chooser.Text1->text();
-                Gui::typeInto(chooser.Text1, web);
+                startFolders << Gui::child<QLineEdit>(chooser, "Text1")->text();
+                Gui::typeInto(Gui::child<QLineEdit>(chooser, "Text1"), web);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             };
             Gui::click(dialog.btnProjectFolder);
             QCOMPARE(dialog.txtProjectFolder->text(), web);
             // The next use starts there; Cancel empties the box.
             folderStep = [&](ChooseFolderDialog& chooser) {
-                startFolders << chooser.Dir1->Path();
-                QCOMPARE(chooser.Text1->text(), web);
+                startFolders << Gui::child<DirListBox>(chooser, "Dir1")->Path();
+                QCOMPARE(Gui::child<QLineEdit>(chooser, "Text1")->text(), web);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             };
             Gui::click(dialog.btnProjectFolder);
