@@ -56,8 +56,9 @@ AppletDialog::AppletDialog(QWidget* parent)
     connect(okButton, &QPushButton::clicked, this, &AppletDialog::insertApplet);
 
     // Tab order: the first tab's boxes, the buttons, then the second tab's boxes.
-    QWidget* order[] = {classFileBox, btnBrowse, altTextBox, codeBaseBox, parameterList, insertParameterButton, okButton, cancelButton, helpButton,
-                        widthBox, heightBox, hspaceBox, vspaceBox, alignBox};
+    QWidget* order[] = {classFileBox, btnBrowse, altTextBox, codeBaseBox, parameterList,
+                        insertParameterButton, okButton, cancelButton, helpButton, widthBox,
+                        heightBox, hspaceBox, vspaceBox, alignBox};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
@@ -85,7 +86,8 @@ QWidget* AppletDialog::buildPropertiesPage()
     btnBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     btnBrowse->setToolTip(u"Browse for local Web page..."_s);
     btnBrowse->setAccessibleName(u"Browse"_s);
-    altTextBox = box(page, u"Text4"_s, u"This is the text that is displayed in place of the applet in non-supporting browsers"_s);
+    altTextBox = box(page, u"Text4"_s,
+                     u"This is the text that is displayed in place of the applet in non-supporting browsers"_s);
     codeBaseBox = box(page, u"Text5"_s, u"This is the folder that contains the Java applet class file"_s);
 
     auto* grid = new QGridLayout;
@@ -124,7 +126,8 @@ QWidget* AppletDialog::buildLayoutPage()
     auto* frame = named(new QGroupBox(u"Layout"_s, page), u"Frame2"_s);
     widthBox = box(frame, u"Text3"_s, u"This is the width of the applet, specified in pixels"_s);
     heightBox = box(frame, u"Text2"_s, u"This is the height of the applet, specified in pixels"_s);
-    hspaceBox = box(frame, u"Text7"_s, u"This is the amount of clear space to the left and right of the applet (in pixels)"_s);
+    hspaceBox = box(frame, u"Text7"_s,
+                    u"This is the amount of clear space to the left and right of the applet (in pixels)"_s);
     vspaceBox = box(frame, u"Text6"_s, u"This is the amount of clear space above and below the applet (in pixels)"_s);
     for (QLineEdit* edit : {widthBox, heightBox, hspaceBox, vspaceBox})
         edit->setMaximumWidth(64);

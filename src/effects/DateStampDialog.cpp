@@ -74,7 +74,8 @@ void DateStampDialog::insertStamp()
         Ui::MsgBox(u"Select a Date/Time format."_s);
         return;
     }
-    const QString stamp = DateStamp::Stamp(precedingTextBox->text(), formatBox->currentText(), Now(), QLocale::system());
+    const QString stamp = DateStamp::Stamp(precedingTextBox->text(), formatBox->currentText(), Now(),
+                                           QLocale::system());
     if (TextControl* text = HostDocuments().ActiveTextBox()) {
         text->setSelText(stamp);
         text->setFocus();

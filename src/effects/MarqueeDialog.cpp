@@ -57,7 +57,8 @@ MarqueeDialog::MarqueeDialog(QWidget* parent)
     heightBox = named(new QLineEdit(layoutFrame), "Text2", "This is the height of the marquee, specified in pixels");
     backgroundBox = named(new QLineEdit(layoutFrame), "Text4", "This is the background color of the marquee");
     MakeColorBox(backgroundBox);
-    backgroundSwatch = new ColorSwatch(QStringLiteral("Select Color"), QStringLiteral("Click to select color..."), layoutFrame);
+    backgroundSwatch = new ColorSwatch(QStringLiteral("Select Color"), QStringLiteral("Click to select color..."),
+                                       layoutFrame);
     backgroundSwatch->setObjectName(QStringLiteral("Label14"));
     alignBox = named(new QComboBox(layoutFrame), "Combo1", "This is the alignment of the marquee to neighboring text");
     alignBox->addItems({QStringLiteral("None"), QStringLiteral("Top"), QStringLiteral("Middle"),
@@ -87,7 +88,8 @@ MarqueeDialog::MarqueeDialog(QWidget* parent)
     cboDirection = named(new QComboBox(behaviorFrame), "cboDirection");
     cboDirection->addItems({QStringLiteral("Left to Right"), QStringLiteral("Right to Left")});
     cboDirection->setCurrentIndex(0);
-    behaviorBox = named(new QComboBox(behaviorFrame), "Combo2", "This specifies how the marquee displays the scrolling text");
+    behaviorBox = named(new QComboBox(behaviorFrame), "Combo2",
+                        "This specifies how the marquee displays the scrolling text");
     behaviorBox->addItems({QStringLiteral("Scroll(Default)"), QStringLiteral("Slide"), QStringLiteral("Alternate")});
     loopBox = named(new QComboBox(behaviorFrame), "Combo3",
                    "This specifies the number of times to repeat the scrolling marquee. Infinite=forever.");
@@ -107,11 +109,12 @@ MarqueeDialog::MarqueeDialog(QWidget* parent)
     addRow(behaviorGrid, 0, "Direction:", cboDirection);
     addRow(behaviorGrid, 1, "Behavior:", behaviorBox);
     addRow(behaviorGrid, 2, "Loop:", loopBox);
+    auto* pixels = new QLabel(QStringLiteral("pixels"), behaviorFrame);
     addRow(behaviorGrid, 3, "ScrollAmount:",
-           fieldRow(behaviorFrame, {scrollAmountBox, scrollAmountUpDown, new QLabel(QStringLiteral("pixels"), behaviorFrame)}, 64), scrollAmountBox);
+           fieldRow(behaviorFrame, {scrollAmountBox, scrollAmountUpDown, pixels}, 64), scrollAmountBox);
+    auto* milliseconds = new QLabel(QStringLiteral("milliseconds"), behaviorFrame);
     addRow(behaviorGrid, 4, "ScrollDelay:",
-           fieldRow(behaviorFrame, {scrollDelayBox, scrollDelayUpDown, new QLabel(QStringLiteral("milliseconds"), behaviorFrame)}, 64),
-           scrollDelayBox);
+           fieldRow(behaviorFrame, {scrollDelayBox, scrollDelayUpDown, milliseconds}, 64), scrollDelayBox);
     behaviorGrid->setColumnStretch(1, 1);
     behaviorGrid->setRowStretch(5, 1);
 

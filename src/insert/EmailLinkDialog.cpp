@@ -67,7 +67,8 @@ EmailLinkDialog::EmailLinkDialog(QWidget* parent)
     resize(440, 290);
 
     // Load: the last address, selected so that typing replaces it.
-    addressBox->setText(Settings::Read(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::EmailAddress));
+    addressBox->setText(Settings::Read(SettingsKeys::Miscellaneous::Section,
+                                       SettingsKeys::Miscellaneous::EmailAddress));
     addressBox->selectAll();
     addressBox->setFocus();
 }
@@ -80,7 +81,8 @@ void EmailLinkDialog::insertEmailLink()
         (problem.focus == LinkBox::Email ? addressBox : linkTextBox)->setFocus();
         return;
     }
-    handedBack_ = {QString(), MailToElement(addressBox->text(), linkTextBox->text(), txtSubject->text(), prefs.TagCase == 1)};
+    handedBack_ = {QString(), MailToElement(addressBox->text(), linkTextBox->text(), txtSubject->text(),
+                                            prefs.TagCase == 1)};
     Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::EmailAddress, addressBox->text());
     accept();
 }

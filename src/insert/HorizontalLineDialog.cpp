@@ -33,14 +33,16 @@ HorizontalLineDialog::HorizontalLineDialog(QWidget* parent)
 
     propertiesGroup = named(new QGroupBox(u"Line properties"_s, this), u"Frame1"_s);
     auto* thicknessLabel = label(propertiesGroup, u"Label1"_s, u"Line thickness:"_s);
-    thicknessBox = named(new QLineEdit(propertiesGroup), u"Text1"_s, u"This is the thickness of the line, specified in pixels"_s);
+    thicknessBox = named(new QLineEdit(propertiesGroup), u"Text1"_s,
+                         u"This is the thickness of the line, specified in pixels"_s);
     thicknessUpDown = named(new UpDown(thicknessBox, 1, 50, propertiesGroup), u"UpDown1"_s);
     auto* thicknessUnitLabel = label(propertiesGroup, u"Label3"_s, u"pixels"_s);
     auto* lengthLabel = label(propertiesGroup, u"Label2"_s, u"Length of line:"_s);
     lengthBox = named(new QLineEdit(propertiesGroup), u"Text2"_s,
                   u"This is the horizontal length of the line, specified in pixels or percentage of screen width"_s);
     auto* lengthUnitLabel = label(propertiesGroup, u"Label4"_s, u"pixels/percent"_s);
-    noShadingCheck = named(new QCheckBox(u"No Shading       "_s, propertiesGroup), u"Check1"_s, u"Select this to make an unshaded line"_s);
+    noShadingCheck = named(new QCheckBox(u"No Shading       "_s, propertiesGroup), u"Check1"_s,
+                           u"Select this to make an unshaded line"_s);
     auto* alignLabel = label(propertiesGroup, u"Label5"_s, u"Align:"_s);
     cmbAlign = editableList(propertiesGroup, u"cmbAlign"_s, {}, u"This is the alignment of the line"_s);
     QWidget::setTabOrder(cmbAlign, noShadingCheck);   // the shading box stands below the alignment

@@ -85,14 +85,16 @@ QWidget* HyperlinkDialog::buildPropertiesPage()
                                 + u" or a local Web page like support.html)"_s);
     browseButton = MakePictureButton(page, u"Command1"_s, style()->standardIcon(QStyle::SP_DirOpenIcon),
                                  u"Browse for local Web page..."_s);
-    favoritesButton = MakePictureButton(page, u"Command3"_s, Picture::Favorites, u"Browse Internet Explorer Favorites..."_s);
+    favoritesButton = MakePictureButton(page, u"Command3"_s, Picture::Favorites,
+                                        u"Browse Internet Explorer Favorites..."_s);
     for (QToolButton* button : {browseButton, favoritesButton})
         button->setFixedSize(28, 24);
     connect(browseButton, &QToolButton::clicked, this, &HyperlinkDialog::browseForPage);
     connect(favoritesButton, &QToolButton::clicked, this, &HyperlinkDialog::pickFavorite);
 
     advancedGroup = named(new QGroupBox(u"Advanced"_s, page), u"Frame1"_s);
-    auto* targetFrameLabel = label(advancedGroup, u"Label4"_s, u"If using HTML Frames, enter name of frame to target:"_s);
+    auto* targetFrameLabel = label(advancedGroup, u"Label4"_s,
+                                   u"If using HTML Frames, enter name of frame to target:"_s);
     targetFrameBox = editableList(advancedGroup, u"Combo1"_s, {},
                           u"This is the name of the frame where the Web page will be displayed"_s);
     anchorCheck = named(new QCheckBox(u"Link to an anchor?"_s, advancedGroup), u"Check1"_s,
@@ -139,7 +141,8 @@ QWidget* HyperlinkDialog::buildEffectsPage()
     chkBold = named(new QCheckBox(u"Bold the text *"_s, mouseOverGroup), u"chkBold"_s);
     chkUnderline = named(new QCheckBox(u"Underline the text *"_s, mouseOverGroup), u"chkUnderline"_s);
     auto* textColorLabel = label(mouseOverGroup, u"Label9"_s, u"Change text color:*"_s);
-    lblTextColorPicker = named(new ColorSwatch(u"Click to select color"_s, u"Click to select color..."_s, mouseOverGroup),
+    lblTextColorPicker = named(new ColorSwatch(u"Click to select color"_s, u"Click to select color..."_s,
+                                               mouseOverGroup),
                                u"lblTextColorPicker"_s);
     lblTextColorPicker->setColor(Qt::white);
     connect(lblTextColorPicker, &ColorSwatch::clicked, this, &HyperlinkDialog::pickTextColor);

@@ -51,7 +51,8 @@ NumberedListDialog::NumberedListDialog(QWidget* parent)
     grid->setHorizontalSpacing(6);
     grid->setColumnStretch(3, 1);
 
-    addItemButton = named(new QPushButton(u"&Add a List Item"_s, this), u"SubmitOL"_s, u"Click here to start a new list"_s);
+    addItemButton = named(new QPushButton(u"&Add a List Item"_s, this), u"SubmitOL"_s,
+                          u"Click here to start a new list"_s);
     cmdDone = named(new QPushButton(u"&Done"_s, this), u"cmdDone"_s, u"Click here to add to an existing list"_s);
     cmdDone->setEnabled(false);
     connect(addItemButton, &QPushButton::clicked, this, &NumberedListDialog::addListItem);

@@ -121,10 +121,26 @@ TextFormatDialog::TextFormatDialog(QWidget* parent)
     connect(faceBox, &QComboBox::activated, this, &TextFormatDialog::showPickedFaceInExample);
     connect(moreFontsButton, &QPushButton::clicked, this, &TextFormatDialog::chooseMoreFonts);
     connect(colorSwatch, &ColorSwatch::clicked, this, &TextFormatDialog::pickTextColor);
-    connect(boldCheck, &QCheckBox::toggled, this, [this](bool on) { QFont f = exampleLabel->font(); f.setBold(on); setExampleFont(f); });
-    connect(italicCheck, &QCheckBox::toggled, this, [this](bool on) { QFont f = exampleLabel->font(); f.setItalic(on); setExampleFont(f); });
-    connect(underlineCheck, &QCheckBox::toggled, this, [this](bool on) { QFont f = exampleLabel->font(); f.setUnderline(on); setExampleFont(f); });
-    connect(strikethroughCheck, &QCheckBox::toggled, this, [this](bool on) { QFont f = exampleLabel->font(); f.setStrikeOut(on); setExampleFont(f); });
+    connect(boldCheck, &QCheckBox::toggled, this, [this](bool on) {
+        QFont f = exampleLabel->font();
+        f.setBold(on);
+        setExampleFont(f);
+    });
+    connect(italicCheck, &QCheckBox::toggled, this, [this](bool on) {
+        QFont f = exampleLabel->font();
+        f.setItalic(on);
+        setExampleFont(f);
+    });
+    connect(underlineCheck, &QCheckBox::toggled, this, [this](bool on) {
+        QFont f = exampleLabel->font();
+        f.setUnderline(on);
+        setExampleFont(f);
+    });
+    connect(strikethroughCheck, &QCheckBox::toggled, this, [this](bool on) {
+        QFont f = exampleLabel->font();
+        f.setStrikeOut(on);
+        setExampleFont(f);
+    });
 
     // Load.
     sizeBox->addItems({u"Default"_s, u"1 - small"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7 - large"_s});

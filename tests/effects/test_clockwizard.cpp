@@ -165,7 +165,7 @@ private slots:
             [&] {
                 QCOMPARE(ui().lastMessage(), QString("Please select a Date format from the list below."));
                 QCOMPARE(heading(wizard), QString("Digital Clock - Step 2: Set Date format"));
-                QCOMPARE(child<QStackedWidget>(wizard, "picPages")->currentWidget(), child<QWidget>(wizard, QString("picPage(%1)").arg(1)));
+                QCOMPARE(child<QStackedWidget>(wizard, "picPages")->currentWidget(), child(wizard, "picPage(1)"));
                 QCOMPARE(wizard.CurrentPage(), 2);
                 QCOMPARE(wizard.CurrentStep(), 2);
             }();

@@ -305,7 +305,7 @@ private slots:
             auto& wizard = static_cast<GreetingWizard&>(dialog);
             click(child<QPushButton>(wizard, "cmdNext"));
             click(child<QPushButton>(wizard, "cmdPrevious"));
-            [&] { QCOMPARE(child<QStackedWidget>(wizard, "Pages")->currentWidget(), child<QWidget>(wizard, QString("Picture1(%1)").arg(0))); }();
+            [&] { QCOMPARE(child<QStackedWidget>(wizard, "Pages")->currentWidget(), child(wizard, "Picture1(0)")); }();
             click(child<QPushButton>(wizard, "cmdCancel"));
             return wizard.result();
         });

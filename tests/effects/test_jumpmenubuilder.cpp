@@ -79,7 +79,8 @@ private slots:
         // Every item dialog goes through the queued steps; with none left it is cancelled.
         fx.steps["PulldownURL"] = [this](QDialog& dialog) {
             auto& item = static_cast<JumpMenuItemDialog&>(dialog);
-            itemDialogTexts << child<QLineEdit>(item, "txtMenuItem")->text() + "|" + child<QLineEdit>(item, "txtMenuItemURL")->text();
+            itemDialogTexts << child<QLineEdit>(item, "txtMenuItem")->text() + "|"
+                                   + child<QLineEdit>(item, "txtMenuItemURL")->text();
             if (itemSteps.empty()) {
                 click(child<QPushButton>(item, "cmdCancel"));
                 return item.result();
@@ -213,9 +214,10 @@ private slots:
             seen << (child<QPushButton>(builder, "cmdEdit")->isEnabled() ? "on" : "off");
             clickRow(child<QListWidget>(builder, "List1"), 0);
             click(child<QPushButton>(builder, "Command2"));           // the only row: the buttons go off
-            seen << QString::number(builder.RowCount()) + " " + (child<QPushButton>(builder, "cmdEdit")->isEnabled() ? "on" : "off")
-                        + (child<QPushButton>(builder, "Command2")->isEnabled() ? "on" : "off") + (child<QToolButton>(builder, "cmdMoveUp")->isEnabled() ? "on" : "off")
-                        + (child<QToolButton>(builder, "cmdMoveDown")->isEnabled() ? "on" : "off");
+            QString state = QString::number(builder.RowCount()) + " ";
+            for (const char* button : {"cmdEdit", "Command2", "cmdMoveUp", "cmdMoveDown"})
+                state += child(builder, button)->isEnabled() ? "on" : "off";
+            seen << state;
             click(child<QPushButton>(builder, "Command5"));
             return builder.result();
         });
