@@ -35,38 +35,20 @@ public:
     void FillFromTag(const QString& tagText);
     // Chooses the alignment item of that text (letter case ignored).
     void SetAlignText(const QString& value);
-
-    QTabWidget* TabStrip1 = nullptr;
-    QLineEdit* Text1 = nullptr;   // class file
-    QPushButton* btnBrowse = nullptr;
-    QLineEdit* Text4 = nullptr;   // alternative text
-    QLineEdit* Text5 = nullptr;   // code base
-    QListWidget* List1 = nullptr;
-    QPushButton* Command4 = nullptr;   // Insert...
-    QLineEdit* Text3 = nullptr;   // width
-    QLineEdit* Text2 = nullptr;   // height
-    QLineEdit* Text7 = nullptr;   // horizontal space
-    QLineEdit* Text6 = nullptr;   // vertical space
-    UpDown* UpDown1 = nullptr;
-    UpDown* UpDown2 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QLabel* Label12 = nullptr;
-    QPushButton* Command1 = nullptr;   // OK
-    QPushButton* Command2 = nullptr;   // Cancel
-    QPushButton* Command3 = nullptr;   // Help
-    QString AlignAttribute;
-
-    void TabStrip1_Click(int index);
-    void btnBrowse_Click();
-    void Combo1_Click();
-    void Command4_Click();
-    void List1_DblClick();
-    void Command1_Click();
+    // Puts a PARAM line into the parameter list in place of the selected
+    // line, or after the last one.
+    void PutParameter(const QString& line);
 
 protected:
     void done(int result) override;
 
 private:
+    void focusTabsFirstBox(int index);
+    void browseForClassFile();
+    void takeAlign();
+    void openParameterDialog();
+    void insertApplet();
+
     QWidget* buildPropertiesPage();
     QWidget* buildLayoutPage();
 
@@ -77,4 +59,24 @@ private:
     QLabel* legendRed_ = nullptr;
     QLabel* legendBlue_ = nullptr;
     static QPointer<AppletDialog> current_;
+
+    QTabWidget* pageTabs = nullptr;
+    QLineEdit* classFileBox = nullptr;
+    QPushButton* btnBrowse = nullptr;
+    QLineEdit* altTextBox = nullptr;   // alternative text
+    QLineEdit* codeBaseBox = nullptr;
+    QListWidget* parameterList = nullptr;
+    QPushButton* insertParameterButton = nullptr;
+    QLineEdit* widthBox = nullptr;
+    QLineEdit* heightBox = nullptr;
+    QLineEdit* hspaceBox = nullptr;   // horizontal space
+    QLineEdit* vspaceBox = nullptr;   // vertical space
+    UpDown* hspaceUpDown = nullptr;
+    UpDown* vspaceUpDown = nullptr;
+    QComboBox* alignBox = nullptr;
+    QLabel* alignExplanationLabel = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
+    QString alignAttribute_;
 };

@@ -12,7 +12,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,27 +26,27 @@ AppletParameterDialog::AppletParameterDialog(QWidget* parent)
 {
     setObjectName(u"Parametr"_s);
     setWindowTitle(u"Applet Parameter"_s);
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(u"Text1"_s);
-    Text1->setToolTip(u"This is the name of the applet parameter"_s);
-    Text2 = new QLineEdit(this);
-    Text2->setObjectName(u"Text2"_s);
-    Text2->setToolTip(u"This is the value of the applet parameter"_s);
+    nameBox = new QLineEdit(this);
+    nameBox->setObjectName(u"Text1"_s);
+    nameBox->setToolTip(u"This is the name of the applet parameter"_s);
+    valueBox = new QLineEdit(this);
+    valueBox->setObjectName(u"Text2"_s);
+    valueBox->setToolTip(u"This is the value of the applet parameter"_s);
     auto* heading = new QLabel(u"Enter Java applet parameters below:"_s, this);
     heading->setObjectName(u"Label1"_s);
     auto* form = new QFormLayout;
-    form->addRow(u"Parameter &name:"_s, Text1);
-    form->addRow(u"Parameter &value:"_s, Text2);
+    form->addRow(u"Parameter &name:"_s, nameBox);
+    form->addRow(u"Parameter &value:"_s, valueBox);
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&Insert"_s, u"&Cancel"_s, u"&Help"_s);
-    Command1 = row.ok;
-    Command1->setObjectName(u"Command1"_s);
-    Command2 = row.cancel;
-    Command2->setObjectName(u"Command2"_s);
-    Command22 = row.help;
-    Command22->setObjectName(u"Command22"_s);
-    Command22->setToolTip(u"Click here for help..."_s);
-    connect(Command1, &QPushButton::clicked, this, &AppletParameterDialog::Command1_Click);
+    insertButton = row.ok;
+    insertButton->setObjectName(u"Command1"_s);
+    cancelButton = row.cancel;
+    cancelButton->setObjectName(u"Command2"_s);
+    helpButton = row.help;
+    helpButton->setObjectName(u"Command22"_s);
+    helpButton->setToolTip(u"Click here for help..."_s);
+    connect(insertButton, &QPushButton::clicked, this, &AppletParameterDialog::insertParameter);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
@@ -55,28 +54,19 @@ AppletParameterDialog::AppletParameterDialog(QWidget* parent)
     layout->addStretch(1);
     layout->addLayout(row.layout);
     setMinimumWidth(380);
-    Text1->setFocus();
+    nameBox->setFocus();
 }
 
-void AppletParameterDialog::Command1_Click()
+void AppletParameterDialog::insertParameter()
 {
-    if (Text1->text().isEmpty() || Text2->text().isEmpty()) {
+    if (nameBox->text().isEmpty() || valueBox->text().isEmpty()) {
         Ui::MsgBox(u"Enter a parameter name and value."_s);
-        Text1->setFocus();
+        nameBox->setFocus();
         return;
     }
-    const QString line = AppletMarkup::ParamLine(Text1->text(), Text2->text());
+    const QString line = AppletMarkup::ParamLine(nameBox->text(), valueBox->text());
     if (AppletDialog* applet = AppletDialog::Current()) {
-        QListWidget* list = applet->List1;
-        const int selected = list->selectedItems().isEmpty() ? -1 : list->currentRow();
-        if (selected < 0) {
-            list->addItem(line);
-        } else {
-            delete list->takeItem(selected);
-            list->insertItem(selected, line);
-        }
-        list->clearSelection();
-        list->setCurrentRow(-1);
+        applet->PutParameter(line);
     } else if (editingTag_) {
         // Edit Tag on a PARAM tag: the new tag takes the old one's place,
         // with the attributes the dialog does not show.
@@ -97,8 +87,8 @@ void AppletParameterDialog::Open(const QVariant& tagText)
     if (tagText.isValid()) {
         dialog.editingTag_ = shared.EditTagMode == 1;
         const QString tag = tagText.toString();
-        dialog.Text1->setText(ParseTag(tag, u"NAME="_s));
-        dialog.Text2->setText(ParseTag(tag, u"VALUE="_s));
+        dialog.nameBox->setText(ParseTag(tag, u"NAME="_s));
+        dialog.valueBox->setText(ParseTag(tag, u"VALUE="_s));
         dialog.otherAttributes_ = OtherAttributes(tag, {u"NAME"_s, u"VALUE"_s});
     }
     Ui::ExecDialog(dialog);

@@ -18,18 +18,18 @@ public:
     // document for Edit Tag, filled from that tag.
     static void Open(const QVariant& tagText = {});
 
-    QLineEdit* Text1 = nullptr;   // name
-    QLineEdit* Text2 = nullptr;   // value
-    QPushButton* Command1 = nullptr;    // Insert
-    QPushButton* Command2 = nullptr;    // Cancel
-    QPushButton* Command22 = nullptr;   // Help
-
-    void Command1_Click();
-
 protected:
     void done(int result) override;
 
 private:
+    void insertParameter();
+
     bool editingTag_ = false;
     QString otherAttributes_;   // of the edited tag: the attributes the dialog does not show, as written
+
+    QLineEdit* nameBox = nullptr;
+    QLineEdit* valueBox = nullptr;
+    QPushButton* insertButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 };

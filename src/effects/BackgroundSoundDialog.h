@@ -15,19 +15,19 @@ public:
     explicit BackgroundSoundDialog(QWidget* parent = nullptr);
     static void Open();
 
-    QLineEdit* Text1 = nullptr;
-    QPushButton* Command6 = nullptr;   // browse
-    QPushButton* Command1 = nullptr;   // play
-    QComboBox* Combo1 = nullptr;       // loop
-    QPushButton* Command2 = nullptr;   // OK
-    QPushButton* Command3 = nullptr;   // Cancel
-    QPushButton* Command5 = nullptr;   // Help
-
-    void Command2_Click();
-
 protected:
     void done(int result) override;
 
 private:
+    void insertSound();
+
     SoundFileRow* file_ = nullptr;
+
+    QLineEdit* soundFileBox = nullptr;
+    QPushButton* browseButton = nullptr;
+    QPushButton* playButton = nullptr;
+    QComboBox* loopBox = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 };

@@ -84,8 +84,8 @@ ClockWizard::ClockWizard(QWidget* parent)
     cmdPrevious = row.previous;
     cmdCancel = row.cancel;
     cmdHelp = row.help;
-    connect(cmdNext, &QPushButton::clicked, this, &ClockWizard::cmdNext_Click);
-    connect(cmdPrevious, &QPushButton::clicked, this, &ClockWizard::cmdPrevious_Click);
+    connect(cmdNext, &QPushButton::clicked, this, &ClockWizard::goToNextPage);
+    connect(cmdPrevious, &QPushButton::clicked, this, &ClockWizard::goToPreviousPage);
 
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
@@ -111,7 +111,6 @@ QWidget* ClockWizard::buildChoicePage()
         "Display the date on your Web page in a format like: \"Monday, April 3, 2001\"",
         "Display the time on your Web page in a format like: \"12:31 pm\"",
         "Display both the date and time on your Web page in a format like: \"Monday, April 3, 2001  12:31 pm\""};
-    ClickLabel** labels[3] = {&Label8, &Label9, &Label10};
     const char* labelNames[3] = {"Label8", "Label9", "Label10"};
     for (int i = 0; i < 3; ++i) {
         optDateTime[i] = new QRadioButton(QLatin1String(captions[i]), page);
@@ -119,7 +118,7 @@ QWidget* ClockWizard::buildChoicePage()
         auto* label = new ClickLabel(QLatin1String(explanations[i]), page);
         label->setObjectName(QLatin1String(labelNames[i]));
         label->setWordWrap(true);
-        *labels[i] = label;
+        dateTimeLabels[i] = label;
         QRadioButton* option = optDateTime[i];
         connect(label, &ClickLabel::clicked, option, [option] { option->setChecked(true); });
         grid->addWidget(optDateTime[i], i, 0, Qt::AlignTop);
@@ -192,8 +191,8 @@ QWidget* ClockWizard::buildLookPage()
     lblBGColor->setObjectName(QStringLiteral("lblBGColor"));
     txtPadding = named(new QLineEdit(QStringLiteral("2"), frame), "txtPadding");
     txtPadding->setMaximumWidth(60);
-    UpDown1 = new UpDown(txtPadding, 0, 100, frame);
-    UpDown1->setObjectName(QStringLiteral("UpDown1"));
+    paddingUpDown = new UpDown(txtPadding, 0, 100, frame);
+    paddingUpDown->setObjectName(QStringLiteral("UpDown1"));
 
     auto addRow = [grid, frame](int row, const char* caption, QWidget* field) {
         auto* label = new QLabel(QLatin1String(caption), frame);
@@ -212,14 +211,14 @@ QWidget* ClockWizard::buildLookPage()
     paddingRow->setContentsMargins(0, 0, 0, 0);
     paddingRow->setSpacing(0);
     paddingRow->addWidget(txtPadding);
-    paddingRow->addWidget(UpDown1);
+    paddingRow->addWidget(paddingUpDown);
     paddingRow->addStretch(1);
     addRow(5, "Padding:", padding);
     grid->setColumnStretch(1, 1);
 
-    connect(cmdMoreFonts, &QPushButton::clicked, this, &ClockWizard::cmdMoreFonts_Click);
-    connect(lblFontColor, &ColorSwatch::clicked, this, &ClockWizard::lblFontColor_Click);
-    connect(lblBGColor, &ColorSwatch::clicked, this, &ClockWizard::lblBGColor_Click);
+    connect(cmdMoreFonts, &QPushButton::clicked, this, &ClockWizard::chooseMoreFonts);
+    connect(lblFontColor, &ColorSwatch::clicked, this, &ClockWizard::pickFontColor);
+    connect(lblBGColor, &ColorSwatch::clicked, this, &ClockWizard::pickBackgroundColor);
     layout->addWidget(frame);
     layout->addStretch(1);
     return page;
@@ -240,12 +239,12 @@ void ClockWizard::setHeading(int page)
     lblSubHeading->setText(QLatin1String(kPageTexts[page - 1].instruction));
 }
 
-void ClockWizard::cmdNext_Click()
+void ClockWizard::goToNextPage()
 {
     ChangePage(steps_.Next(shows()));
 }
 
-void ClockWizard::cmdPrevious_Click()
+void ClockWizard::goToPreviousPage()
 {
     ChangePage(steps_.Previous(shows()));
 }
@@ -302,8 +301,8 @@ ClockSettings ClockWizard::Settings() const
     settings.showSeconds = chkShowSeconds->isChecked();
     settings.showAMPM = chkShowAMPM->isChecked();
     settings.timeBeforeDate = chkShowTimeBeforeDate->isChecked();
-    settings.backgroundColorHex = BackgroundColorHex;
-    settings.fontColorHex = FontColorHex;
+    settings.backgroundColorHex = backgroundColorHex_;
+    settings.fontColorHex = fontColorHex_;
     settings.fontStyle = cboFontStyle->currentText();
     settings.font = cboFont->currentText();
     settings.fontSize = cboFontSize->currentText();
@@ -326,17 +325,17 @@ bool ClockWizard::pickColor(ColorSwatch* swatch, QString& hex)
     return true;
 }
 
-void ClockWizard::lblBGColor_Click()
+void ClockWizard::pickBackgroundColor()
 {
-    pickColor(lblBGColor, BackgroundColorHex);
+    pickColor(lblBGColor, backgroundColorHex_);
 }
 
-void ClockWizard::lblFontColor_Click()
+void ClockWizard::pickFontColor()
 {
-    pickColor(lblFontColor, FontColorHex);
+    pickColor(lblFontColor, fontColorHex_);
 }
 
-void ClockWizard::cmdMoreFonts_Click()
+void ClockWizard::chooseMoreFonts()
 {
     CommonDialog& dialog = CmnDlg();
     dialog.Flags = CommonDialog::CF_SCREENFONTS;

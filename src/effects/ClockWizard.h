@@ -29,14 +29,40 @@ public:
     // The code OK built; empty until then (and after Cancel).
     const DialogArg::HandedBackCode& HandedBack() const { return handedBack_; }
 
+    // The colours picked on the look page ("#RRGGBB"; empty until picked).
+    const QString& BackgroundColorHex() const { return backgroundColorHex_; }
+    const QString& FontColorHex() const { return fontColorHex_; }
+    int CurrentStep() const { return steps_.CurrentStep; }
+    int CurrentPage() const { return steps_.CurrentPage; }
+
+    // Shows page 1 to 4 (checking the date format before pages 3 and 4),
+    // or finishes the wizard for 5.
+    void ChangePage(int page);
+    // The choices of the four pages.
+    ClockSettings Settings() const;
+    // Makes the clock's code the one handed back.
+    void CreateCode();
+
+private:
+    void goToNextPage();
+    void goToPreviousPage();
+    void chooseMoreFonts();
+    void pickBackgroundColor();
+    void pickFontColor();
+    ClockShows shows() const;
+    void setHeading(int page);
+    bool pickColor(ColorSwatch* swatch, QString& hex);
+    QWidget* buildChoicePage();
+    QWidget* buildDatePage();
+    QWidget* buildTimePage();
+    QWidget* buildLookPage();
+
     QLabel* lblHeading = nullptr;
     QLabel* lblSubHeading = nullptr;
     QStackedWidget* picPages = nullptr;   // picPage(0) to picPage(3)
     QWidget* picPage[4] = {};
     QRadioButton* optDateTime[3] = {};
-    ClickLabel* Label8 = nullptr;
-    ClickLabel* Label9 = nullptr;
-    ClickLabel* Label10 = nullptr;
+    ClickLabel* dateTimeLabels[3] = {};   // the explanations beside the options
     QListWidget* lstDateTimeFormat = nullptr;
     QCheckBox* chkDayOfWeek = nullptr;
     QCheckBox* chkMilitaryTime = nullptr;
@@ -50,40 +76,14 @@ public:
     ColorSwatch* lblFontColor = nullptr;
     ColorSwatch* lblBGColor = nullptr;
     QLineEdit* txtPadding = nullptr;
-    UpDown* UpDown1 = nullptr;
+    UpDown* paddingUpDown = nullptr;
     QPushButton* cmdPrevious = nullptr;
     QPushButton* cmdNext = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
-    QString BackgroundColorHex;
-    QString FontColorHex;
-    int CurrentStep() const { return steps_.CurrentStep; }
-    int CurrentPage() const { return steps_.CurrentPage; }
-
-    // Shows page 1 to 4 (checking the date format before pages 3 and 4),
-    // or finishes the wizard for 5.
-    void ChangePage(int page);
-    // The choices of the four pages.
-    ClockSettings Settings() const;
-    // Makes the clock's code the one handed back.
-    void CreateCode();
-
-    void cmdNext_Click();
-    void cmdPrevious_Click();
-    void cmdMoreFonts_Click();
-    void lblBGColor_Click();
-    void lblFontColor_Click();
-
-private:
-    ClockShows shows() const;
-    void setHeading(int page);
-    bool pickColor(ColorSwatch* swatch, QString& hex);
-    QWidget* buildChoicePage();
-    QWidget* buildDatePage();
-    QWidget* buildTimePage();
-    QWidget* buildLookPage();
-
+    QString backgroundColorHex_;
+    QString fontColorHex_;
     ClockSteps steps_;
     DialogArg::HandedBackCode handedBack_;
 };

@@ -14,11 +14,12 @@ public:
     explicit DateStampDialog(QWidget* parent = nullptr);
     static void Open();
 
-    QLineEdit* Text1 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QPushButton* Command1 = nullptr;   // OK
-    QPushButton* Command2 = nullptr;   // Cancel
-    QPushButton* Command8 = nullptr;   // Help
+private:
+    void insertStamp();
 
-    void Command1_Click();
+    QLineEdit* precedingTextBox = nullptr;
+    QComboBox* formatBox = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 };

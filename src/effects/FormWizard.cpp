@@ -71,26 +71,26 @@ FormWizard::FormWizard(QWidget* parent)
     setWindowTitle(u"Form Wizard"_s);
     setProperty("HelpContextID", kHelpTopic);
 
-    Picture1 = buildFormStep();
+    formStepPage = buildFormStep();
     fieldArea_ = new QWidget(this);
     auto* area = new QHBoxLayout(fieldArea_);
     area->setContentsMargins(0, 0, 0, 0);
     area->setSpacing(0);
-    Picture4 = buildPalette();
-    Picture2 = buildFieldPage();
-    area->addWidget(Picture4, 0, Qt::AlignLeft);
-    area->addWidget(Picture2, 1);
+    palettePanel = buildPalette();
+    fieldPage = buildFieldPage();
+    area->addWidget(palettePanel, 0, Qt::AlignLeft);
+    area->addWidget(fieldPage, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Picture1);
+    layout->addWidget(formStepPage);
     layout->addWidget(fieldArea_);
 
-    for (QWidget* watched : Widgets{Frame3, Picture2, Picture4}) {
+    for (QWidget* watched : Widgets{attributesGroup, fieldPage, palettePanel}) {
         watched->setMouseTracking(true);
         watched->installEventFilter(this);
     }
-    Form_Load();
+    setUpFormStep();
 }
 
 QWidget* FormWizard::buildFormStep()
@@ -98,82 +98,82 @@ QWidget* FormWizard::buildFormStep()
     auto* page = named(new QWidget(this), u"Picture1"_s);
     auto* band = MakeHeadingBand(page, QString(), QString());
 
-    auto* frame2 = named(new QGroupBox(u"Form Properties"_s, page), u"Frame2"_s);
-    auto* grid = new QGridLayout(frame2);
-    auto* label16 = named(new QLabel(u"Form name:"_s, frame2), u"Label16"_s);
-    txtFormName = named(new QLineEdit(frame2), u"txtFormName"_s);
-    label16->setBuddy(txtFormName);
-    lblOptional1 = optionalNote(frame2, u"lblOptional1"_s);
-    grid->addWidget(label16, 0, 0);
+    auto* propertiesGroup = named(new QGroupBox(u"Form Properties"_s, page), u"Frame2"_s);
+    auto* grid = new QGridLayout(propertiesGroup);
+    auto* formNameLabel = named(new QLabel(u"Form name:"_s, propertiesGroup), u"Label16"_s);
+    txtFormName = named(new QLineEdit(propertiesGroup), u"txtFormName"_s);
+    formNameLabel->setBuddy(txtFormName);
+    formNameOptionalLabel = optionalNote(propertiesGroup, u"lblOptional1"_s);
+    grid->addWidget(formNameLabel, 0, 0);
     grid->addWidget(txtFormName, 0, 1);
-    grid->addWidget(lblOptional1, 0, 2);
+    grid->addWidget(formNameOptionalLabel, 0, 2);
 
-    auto* label13 = named(new QLabel(u"Form method:"_s, frame2), u"Label13"_s);
-    Option3 = named(new QRadioButton(u"GET"_s, frame2), u"Option3"_s);
-    Option4 = named(new QRadioButton(u"POST"_s, frame2), u"Option4"_s);
+    auto* methodLabel = named(new QLabel(u"Form method:"_s, propertiesGroup), u"Label13"_s);
+    getOption = named(new QRadioButton(u"GET"_s, propertiesGroup), u"Option3"_s);
+    postOption = named(new QRadioButton(u"POST"_s, propertiesGroup), u"Option4"_s);
     auto* methods = new QHBoxLayout;
-    methods->addWidget(Option3);
+    methods->addWidget(getOption);
     methods->addSpacing(12);
-    methods->addWidget(Option4);
+    methods->addWidget(postOption);
     methods->addStretch(1);
-    grid->addWidget(label13, 1, 0);
+    grid->addWidget(methodLabel, 1, 0);
     grid->addLayout(methods, 1, 1, 1, 2);
 
-    auto* label18 = named(new QLabel(u"Form Action (the path and filename of the script used to process the form):"_s,
-                                     frame2),
-                          u"Label18"_s);
-    label18->setWordWrap(true);
-    Text2 = named(new QLineEdit(frame2), u"Text2"_s);
-    label18->setBuddy(Text2);
-    lblOptional2 = optionalNote(frame2, u"lblOptional2"_s);
-    grid->addWidget(label18, 2, 0, 1, 3);
-    grid->addWidget(Text2, 3, 0, 1, 2);
-    grid->addWidget(lblOptional2, 3, 2);
+    auto* actionLabel = named(
+        new QLabel(u"Form Action (the path and filename of the script used to process the form):"_s, propertiesGroup),
+        u"Label18"_s);
+    actionLabel->setWordWrap(true);
+    actionBox = named(new QLineEdit(propertiesGroup), u"Text2"_s);
+    actionLabel->setBuddy(actionBox);
+    actionOptionalLabel = optionalNote(propertiesGroup, u"lblOptional2"_s);
+    grid->addWidget(actionLabel, 2, 0, 1, 3);
+    grid->addWidget(actionBox, 3, 0, 1, 2);
+    grid->addWidget(actionOptionalLabel, 3, 2);
 
-    Label17 = named(new QLabel(u"Enter the email address that you want the form output to be emailed to (your email "
-                               "address):"_s,
-                               frame2),
-                    u"Label17"_s);
-    Label17->setWordWrap(true);
-    Text7 = named(new QLineEdit(frame2), u"Text7"_s);
-    Label17->setBuddy(Text7);
-    lblOptional3 = optionalNote(frame2, u"lblOptional3"_s);
-    grid->addWidget(Label17, 4, 0, 1, 3);
-    grid->addWidget(Text7, 5, 0, 1, 2);
-    grid->addWidget(lblOptional3, 5, 2);
+    emailLabel = named(new QLabel(u"Enter the email address that you want the form output to be emailed to (your email "
+                                  "address):"_s,
+                                  propertiesGroup),
+                       u"Label17"_s);
+    emailLabel->setWordWrap(true);
+    emailBox = named(new QLineEdit(propertiesGroup), u"Text7"_s);
+    emailLabel->setBuddy(emailBox);
+    emailOptionalLabel = optionalNote(propertiesGroup, u"lblOptional3"_s);
+    grid->addWidget(emailLabel, 4, 0, 1, 3);
+    grid->addWidget(emailBox, 5, 0, 1, 2);
+    grid->addWidget(emailOptionalLabel, 5, 2);
     grid->setColumnStretch(1, 1);
 
-    auto* frame1 = named(new QGroupBox(page), u"Frame1"_s);
-    auto* mail = new QHBoxLayout(frame1);
+    auto* mailGroup = named(new QGroupBox(page), u"Frame1"_s);
+    auto* mail = new QHBoxLayout(mailGroup);
     const QString mailCaption = u"Use Corvane's CGI script for processing this form (recommended if you don't have a "
                                 "processing script or are a beginner at making forms)"_s;
-    Check4 = named(new QCheckBox(frame1), u"Check4"_s);
-    Check4->setAccessibleName(mailCaption);
-    auto* check4Caption = named(new QLabel(mailCaption, frame1), u"lblCheck4"_s);
-    check4Caption->setWordWrap(true);
-    check4Caption->installEventFilter(this);
-    mail->addWidget(Check4, 0, Qt::AlignTop);
-    mail->addWidget(check4Caption, 1);
+    mailScriptCheck = named(new QCheckBox(mailGroup), u"Check4"_s);
+    mailScriptCheck->setAccessibleName(mailCaption);
+    auto* mailScriptCaption = named(new QLabel(mailCaption, mailGroup), u"lblCheck4"_s);
+    mailScriptCaption->setWordWrap(true);
+    mailScriptCaption->installEventFilter(this);
+    mail->addWidget(mailScriptCheck, 0, Qt::AlignTop);
+    mail->addWidget(mailScriptCaption, 1);
 
-    Command4 = named(new QPushButton(u"&Next >>"_s, page), u"Command4"_s);
-    cmdCancel1 = named(new QPushButton(u"&Cancel"_s, page), u"cmdCancel1"_s);
-    cmdHelp1 = named(new QPushButton(u"&Help"_s, page), u"cmdHelp1"_s);
-    QHBoxLayout* buttons = LayOutWizardButtons(nullptr, Command4, cmdCancel1, cmdHelp1);
+    nextButton = named(new QPushButton(u"&Next >>"_s, page), u"Command4"_s);
+    formStepCancelButton = named(new QPushButton(u"&Cancel"_s, page), u"cmdCancel1"_s);
+    formStepHelpButton = named(new QPushButton(u"&Help"_s, page), u"cmdHelp1"_s);
+    QHBoxLayout* buttons = LayOutWizardButtons(nullptr, nextButton, formStepCancelButton, formStepHelpButton);
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(11, 8, 11, 11);
-    body->addWidget(frame2);
-    body->addWidget(frame1);
+    body->addWidget(propertiesGroup);
+    body->addWidget(mailGroup);
     body->addStretch(1);
     body->addLayout(buttons);
     PutBandOverBody(page, band, body);
 
-    connect(Option3, &QRadioButton::clicked, this, &FormWizard::Option3_Click);
-    connect(Option4, &QRadioButton::clicked, this, &FormWizard::Option4_Click);
-    connect(Check4, &QCheckBox::clicked, this, &FormWizard::Check4_Click);
-    connect(Command4, &QPushButton::clicked, this, &FormWizard::Command4_Click);
-    connect(cmdCancel1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp1, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
+    connect(getOption, &QRadioButton::clicked, this, &FormWizard::chooseMethod);
+    connect(postOption, &QRadioButton::clicked, this, &FormWizard::chooseMethod);
+    connect(mailScriptCheck, &QCheckBox::clicked, this, &FormWizard::toggleMailScript);
+    connect(nextButton, &QPushButton::clicked, this, &FormWizard::goToFields);
+    connect(formStepCancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(formStepHelpButton, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
     return page;
 }
 
@@ -191,14 +191,14 @@ QWidget* FormWizard::buildPalette()
         button->setObjectName(u"Pellwick1(%1)"_s.arg(i));
         button->setHoverColor(kBlue);
         button->setFixedHeight(25);
-        Pellwick1[i] = button;
+        fieldTypeButtons[i] = button;
         layout->addWidget(button);
-        connect(button, &PictureLabelButton::Click, this, [this, i] { Pellwick1_Click(i); });
-        connect(button, &PictureLabelButton::Hover, this, [this, i] { Pellwick1_Hover(i); });
+        connect(button, &PictureLabelButton::Click, this, [this, i] { chooseFieldType(i); });
+        connect(button, &PictureLabelButton::Hover, this, [this, i] { clearOtherHovers(i); });
     }
     layout->addStretch(1);
     int width = caption->sizeHint().width();
-    for (const PictureLabelButton* button : Pellwick1)
+    for (const PictureLabelButton* button : fieldTypeButtons)
         width = std::max(width, button->sizeHint().width());
     const QMargins margins = layout->contentsMargins();
     panel->setFixedWidth(width + margins.left() + margins.right());
@@ -227,40 +227,40 @@ QWidget* FormWizard::buildFieldPage()
     labelRow->addWidget(lblFieldLabel);
     labelRow->addWidget(txtFieldLabel, 1);
 
-    Frame3 = named(new QGroupBox(u"Attributes"_s, page), u"Frame3"_s);
-    auto* frameLayout = new QVBoxLayout(Frame3);
+    attributesGroup = named(new QGroupBox(u"Attributes"_s, page), u"Frame3"_s);
+    auto* frameLayout = new QVBoxLayout(attributesGroup);
     auto* grid = new QGridLayout;
     frameLayout->addLayout(grid);
     frameLayout->addStretch(1);
     grid->setColumnStretch(1, 1);
     auto row = [this, grid](int r, QLabel*& caption, const QString& text, const QString& name, QWidget* input) {
-        caption = named(new QLabel(text, Frame3), name);
+        caption = named(new QLabel(text, attributesGroup), name);
         caption->setBuddy(input);
         grid->addWidget(caption, r, 0);
         if (input)
             grid->addWidget(input, r, 1);
     };
-    txtName = named(new QLineEdit(Frame3), u"txtName"_s);
+    txtName = named(new QLineEdit(attributesGroup), u"txtName"_s);
     row(0, lblName, u"Name:"_s, u"lblName"_s, txtName);
-    txtValue = named(new QLineEdit(Frame3), u"txtValue"_s);
-    chkMultiple = named(new QCheckBox(Frame3), u"chkMultiple"_s);
+    txtValue = named(new QLineEdit(attributesGroup), u"txtValue"_s);
+    chkMultiple = named(new QCheckBox(attributesGroup), u"chkMultiple"_s);
     auto* valueCell = new QHBoxLayout;
     valueCell->addWidget(txtValue, 1);
     valueCell->addWidget(chkMultiple);
     row(1, lblValue, u"Value:"_s, u"lblValue"_s, nullptr);
     lblValue->setBuddy(txtValue);
     grid->addLayout(valueCell, 1, 1);
-    txtSize = named(new QLineEdit(Frame3), u"txtSize"_s);
+    txtSize = named(new QLineEdit(attributesGroup), u"txtSize"_s);
     row(2, lblSize, u"Size:"_s, u"lblSize"_s, txtSize);
-    txtMaxlength = named(new QLineEdit(Frame3), u"txtMaxlength"_s);
+    txtMaxlength = named(new QLineEdit(attributesGroup), u"txtMaxlength"_s);
     row(3, lblMaxLength, u"MaxLength:"_s, u"lblMaxLength"_s, txtMaxlength);
-    CheckedVal = named(new QCheckBox(Frame3), u"CheckedVal"_s);
-    row(4, lblChecked, u"Checked:"_s, u"lblChecked"_s, CheckedVal);
-    txtSrc = named(new QLineEdit(Frame3), u"txtSrc"_s);
+    checkedCheck = named(new QCheckBox(attributesGroup), u"CheckedVal"_s);
+    row(4, lblChecked, u"Checked:"_s, u"lblChecked"_s, checkedCheck);
+    txtSrc = named(new QLineEdit(attributesGroup), u"txtSrc"_s);
     row(5, lblSource, u"Source:"_s, u"lblSource"_s, txtSrc);
-    txtRows = named(new QLineEdit(Frame3), u"txtRows"_s);
-    txtColumns = named(new QLineEdit(Frame3), u"txtColumns"_s);
-    lblColumns = named(new QLabel(u"Columns:"_s, Frame3), u"lblColumns"_s);
+    txtRows = named(new QLineEdit(attributesGroup), u"txtRows"_s);
+    txtColumns = named(new QLineEdit(attributesGroup), u"txtColumns"_s);
+    lblColumns = named(new QLabel(u"Columns:"_s, attributesGroup), u"lblColumns"_s);
     lblColumns->setBuddy(txtColumns);
     for (QLineEdit* box : {txtRows, txtColumns})
         box->setMaximumWidth(48);
@@ -274,9 +274,9 @@ QWidget* FormWizard::buildFieldPage()
     lblRows->setBuddy(txtRows);
     grid->addLayout(rowsCell, 6, 1);
     for (int i = 0; i < 5; ++i)
-        lblRequired[i] = marker(Frame3, u"lblRequired(%1)"_s.arg(i), true);
+        lblRequired[i] = marker(attributesGroup, u"lblRequired(%1)"_s.arg(i), true);
     for (int i = 0; i < 6; ++i)
-        lblOptional[i] = marker(Frame3, u"lblOptional(%1)"_s.arg(i), false);
+        lblOptional[i] = marker(attributesGroup, u"lblOptional(%1)"_s.arg(i), false);
     for (int r = 0; r < 7; ++r) {
         auto* cell = new QHBoxLayout;
         if (kRowMarkers[r].required >= 0)
@@ -290,19 +290,19 @@ QWidget* FormWizard::buildFieldPage()
     cmdInsertMenuItem = named(new QPushButton(u"Insert &Menu item(s)"_s, page), u"cmdInsertMenuItem"_s);
     cmdDropdownDone = named(new QPushButton(u"Done with &Dropdown menu"_s, page), u"cmdDropdownDone"_s);
     cmdDone = named(new QPushButton(u"&Done with Form"_s, page), u"cmdDone"_s);
-    cmdCancel2 = named(new QPushButton(u"&Cancel"_s, page), u"cmdCancel2"_s);
-    cmdHelp2 = named(new QPushButton(u"&Help"_s, page), u"cmdHelp2"_s);
+    fieldPageCancelButton = named(new QPushButton(u"&Cancel"_s, page), u"cmdCancel2"_s);
+    fieldPageHelpButton = named(new QPushButton(u"&Help"_s, page), u"cmdHelp2"_s);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(cmdInsertFormField);
     buttons->addWidget(cmdInsertMenuItem);
     buttons->addWidget(cmdDropdownDone);
     buttons->addStretch(1);
     buttons->addWidget(cmdDone);
-    buttons->addWidget(cmdCancel2);
-    buttons->addWidget(cmdHelp2);
+    buttons->addWidget(fieldPageCancelButton);
+    buttons->addWidget(fieldPageHelpButton);
 
     auto* middle = new QHBoxLayout;
-    middle->addWidget(Frame3, 1);
+    middle->addWidget(attributesGroup, 1);
     middle->addLayout(buttons);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(6, 10, 11, 11);
@@ -310,50 +310,50 @@ QWidget* FormWizard::buildFieldPage()
     layout->addLayout(labelRow);
     layout->addLayout(middle, 1);
 
-    connect(cmdInsertFormField, &QPushButton::clicked, this, &FormWizard::cmdInsertFormField_Click);
-    connect(cmdInsertMenuItem, &QPushButton::clicked, this, &FormWizard::cmdInsertMenuItem_Click);
-    connect(cmdDropdownDone, &QPushButton::clicked, this, &FormWizard::cmdDropdownDone_Click);
-    connect(cmdDone, &QPushButton::clicked, this, &FormWizard::cmdDone_Click);
-    connect(cmdCancel2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp2, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
+    connect(cmdInsertFormField, &QPushButton::clicked, this, &FormWizard::insertField);
+    connect(cmdInsertMenuItem, &QPushButton::clicked, this, &FormWizard::insertMenuItem);
+    connect(cmdDropdownDone, &QPushButton::clicked, this, &FormWizard::finishDropdown);
+    connect(cmdDone, &QPushButton::clicked, this, &FormWizard::finishForm);
+    connect(fieldPageCancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(fieldPageHelpButton, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
     return page;
 }
 
-void FormWizard::Form_Load()
+void FormWizard::setUpFormStep()
 {
-    Picture1->show();
+    formStepPage->show();
     fieldArea_->hide();
     cmdInsertMenuItem->hide();
     lblTitle->setText(QString());
     // As wide as the field page will need, so that the window keeps its width.
     resize(std::max(9045 / kTwipsPerPixel, fieldAreaWidth()), 5790 / kTwipsPerPixel);
-    auto* heading = Picture1->findChild<QLabel*>(u"lblHeading"_s);
-    auto* headingText = Picture1->findChild<QLabel*>(u"lblHeadingText"_s);
+    auto* heading = formStepPage->findChild<QLabel*>(u"lblHeading"_s);
+    auto* headingText = formStepPage->findChild<QLabel*>(u"lblHeadingText"_s);
     heading->setText(u"Form Wizard: Step 1"_s);
     headingText->setText(u"The Form Wizard makes it easy to create forms for your Web site for a variety of uses such as "
                          "online order forms, email feedback forms, and more!"_s);
     headingText->show();
-    Label17->hide();
-    Text7->hide();
-    lblOptional3->hide();
+    emailLabel->hide();
+    emailBox->hide();
+    emailOptionalLabel->hide();
     resetPage();
-    Picture2->hide();
+    fieldPage->hide();
     applyHints(InitialHints());
-    Command4->setDefault(true);
+    nextButton->setDefault(true);
     txtFormName->setFocus();
 }
 
 void FormWizard::PrepareSingleField(int type)
 {
     singleField_ = true;
-    Picture1->hide();
+    formStepPage->hide();
     cmdDone->hide();
     setWindowTitle(u"Insert Form Field"_s);
-    Command4->setDefault(false);
-    Picture4->hide();
+    nextButton->setDefault(false);
+    palettePanel->hide();
     fieldArea_->show();
     resize(6700 / kTwipsPerPixel, height());
-    PictureLabelButton* button = Pellwick1[type];
+    PictureLabelButton* button = fieldTypeButtons[type];
     button->PerformClick();
     button->setCaptionColor(button->HoverColor());
     button->setLookFlag(true);
@@ -362,78 +362,69 @@ void FormWizard::PrepareSingleField(int type)
 
 // ---- The form step ---------------------------------------------------------------
 
-void FormWizard::methodChosen()
+void FormWizard::chooseMethod()
 {
-    Command4->setEnabled(true);
-    lblOptional2->hide();
-    lblOptional3->hide();
-    Text2->setFocus();
+    nextButton->setEnabled(true);
+    actionOptionalLabel->hide();
+    emailOptionalLabel->hide();
+    actionBox->setFocus();
 }
 
-void FormWizard::Option3_Click()
+void FormWizard::toggleMailScript()
 {
-    methodChosen();
-}
-
-void FormWizard::Option4_Click()
-{
-    methodChosen();
-}
-
-void FormWizard::Check4_Click()
-{
-    if (Check4->isChecked()) {
-        Text2->setText(kMailScript);
-        Option4->setChecked(true);
-        methodChosen();
-        Label17->show();
-        Text7->show();
-        Text7->setFocus();
-        lblOptional2->hide();
-        lblOptional3->hide();
+    if (mailScriptCheck->isChecked()) {
+        actionBox->setText(kMailScript);
+        postOption->setChecked(true);
+        chooseMethod();
+        emailLabel->show();
+        emailBox->show();
+        emailBox->setFocus();
+        actionOptionalLabel->hide();
+        emailOptionalLabel->hide();
     } else {
-        Text2->clear();
+        actionBox->clear();
         // Neither method stays selected.
-        Option3->setAutoExclusive(false);
-        Option4->setAutoExclusive(false);
-        Option4->setChecked(false);
-        Option3->setAutoExclusive(true);
-        Option4->setAutoExclusive(true);
-        Label17->hide();
-        Text7->hide();
-        lblOptional2->show();
-        lblOptional3->hide();
+        getOption->setAutoExclusive(false);
+        postOption->setAutoExclusive(false);
+        postOption->setChecked(false);
+        getOption->setAutoExclusive(true);
+        postOption->setAutoExclusive(true);
+        emailLabel->hide();
+        emailBox->hide();
+        actionOptionalLabel->show();
+        emailOptionalLabel->hide();
     }
 }
 
-void FormWizard::Command4_Click()
+void FormWizard::goToFields()
 {
-    const bool methodChosen = Option3->isChecked() || Option4->isChecked();
-    if (!Text2->text().isEmpty() && !methodChosen) {
+    const bool methodChosen = getOption->isChecked() || postOption->isChecked();
+    if (!actionBox->text().isEmpty() && !methodChosen) {
         Ui::MsgBox(u"Choose a Form Method."_s);
         return;
     }
-    if (methodChosen && Text2->text().isEmpty()) {
+    if (methodChosen && actionBox->text().isEmpty()) {
         Ui::MsgBox(u"Input a Form Action in the text box."_s);
-        Text2->setFocus();
+        actionBox->setFocus();
         return;
     }
-    if (Check4->isChecked() && Text7->text().isEmpty()) {
+    if (mailScriptCheck->isChecked() && emailBox->text().isEmpty()) {
         Ui::MsgBox(u"Enter your email address in the box below."_s);
-        Text7->setFocus();
+        emailBox->setFocus();
         return;
     }
-    const FormMethod method = Option3->isChecked() ? Get : Option4->isChecked() ? Post : NoMethod;
-    FormCode = FormStart(txtFormName->text(), method, Text2->text(), Check4->isChecked(), Text7->text());
-    Picture1->hide();
-    Command4->setDefault(false);
+    const FormMethod method = getOption->isChecked() ? Get : postOption->isChecked() ? Post : NoMethod;
+    formCode_ =
+        FormStart(txtFormName->text(), method, actionBox->text(), mailScriptCheck->isChecked(), emailBox->text());
+    formStepPage->hide();
+    nextButton->setDefault(false);
     // The field page shows at once with Done, Cancel and Help; its boxes and
     // Insert Form Field come with the field type chosen in the palette.
-    Picture2->show();
+    fieldPage->show();
     cmdInsertFormField->hide();
     lblTitle->setText(u" Select an input field type on the left"_s);
     fieldArea_->show();
-    Pellwick1[0]->setFocus();
+    fieldTypeButtons[0]->setFocus();
 }
 
 // ---- The palette and the attribute page --------------------------------------------
@@ -449,7 +440,7 @@ QWidget* FormWizard::hintBox(HintBox box) const
     case HintBox::Rows: return txtRows;
     case HintBox::Columns: return txtColumns;
     case HintBox::Multiple: return chkMultiple;
-    case HintBox::Checked: return CheckedVal;
+    case HintBox::Checked: return checkedCheck;
     }
     return nullptr;
 }
@@ -462,14 +453,14 @@ void FormWizard::applyHints(const QList<Hint>& hints)
 
 void FormWizard::resetPage()
 {
-    Picture2->show();
+    fieldPage->show();
     cmdInsertFormField->show();
     for (QLabel* label : lblRequired)
         label->hide();
     for (QLabel* label : lblOptional)
         label->hide();
     for (QWidget* widget : Widgets{
-             txtName, txtValue, txtSize, txtMaxlength, CheckedVal, txtSrc, txtRows, txtColumns, chkMultiple, lblName,
+             txtName, txtValue, txtSize, txtMaxlength, checkedCheck, txtSrc, txtRows, txtColumns, chkMultiple, lblName,
              lblValue, lblSize, lblMaxLength, lblChecked, lblSource, lblRows, lblColumns, cmdInsertMenuItem,
              cmdDropdownDone, txtFieldLabel, lblFieldLabel})
         widget->hide();
@@ -481,8 +472,8 @@ void FormWizard::resetPage()
 
 int FormWizard::fieldAreaWidth()
 {
-    const bool pageHidden = Picture2->isHidden();
-    Picture2->show();
+    const bool pageHidden = fieldPage->isHidden();
+    fieldPage->show();
     int width = 0;
     for (int type = 0; type < kFieldTypes; ++type) {
         resetPage();
@@ -490,11 +481,11 @@ int FormWizard::fieldAreaWidth()
         width = std::max(width, fieldArea_->minimumSizeHint().width());
     }
     resetPage();
-    Picture2->setHidden(pageHidden);
+    fieldPage->setHidden(pageHidden);
     return width;
 }
 
-void FormWizard::SelectFieldType(int index)
+void FormWizard::selectFieldType(int index)
 {
     resetPage();
     arrangeRows(index);
@@ -502,7 +493,7 @@ void FormWizard::SelectFieldType(int index)
     lblTitle->setText(QString::fromLatin1(arrangement.title));
     applyHints(arrangement.hints);
     cmdInsertFormField->setDefault(true);
-    FieldType = index;
+    fieldType_ = index;
 }
 
 void FormWizard::arrangeRows(int index)
@@ -522,7 +513,7 @@ void FormWizard::arrangeRows(int index)
     lblMaxLength->setVisible(shown(MaxLengthRow));
     txtMaxlength->setVisible(shown(MaxLengthRow));
     lblChecked->setVisible(shown(CheckedRow));
-    CheckedVal->setVisible(shown(CheckedRow));
+    checkedCheck->setVisible(shown(CheckedRow));
     lblSource->setVisible(shown(SourceRow));
     txtSrc->setVisible(shown(SourceRow));
     for (QWidget* widget : Widgets{lblRows, txtRows, lblColumns, txtColumns})
@@ -537,9 +528,9 @@ void FormWizard::arrangeRows(int index)
     txtFieldLabel->setVisible(arrangement.labelShown);
 }
 
-void FormWizard::Pellwick1_Click(int index)
+void FormWizard::chooseFieldType(int index)
 {
-    PictureLabelButton* clicked = Pellwick1[index];
+    PictureLabelButton* clicked = fieldTypeButtons[index];
     if (!cmdDone->isEnabled()) {
         Ui::MsgBox(u"Please finish creating the Pulldown menu"_s);
         clicked->setCaptionColor(0);
@@ -548,7 +539,7 @@ void FormWizard::Pellwick1_Click(int index)
         clicked->setLatched(false);
         return;
     }
-    for (PictureLabelButton* button : Pellwick1) {
+    for (PictureLabelButton* button : fieldTypeButtons) {
         button->setLatched(false);
         if (button != clicked) {
             // Only the chosen type looks chosen.
@@ -557,33 +548,34 @@ void FormWizard::Pellwick1_Click(int index)
             button->setLookLevel(0);
         }
     }
-    SelectFieldType(index);
+    selectFieldType(index);
     focusIfShown(txtName);
     focusIfShown(txtFieldLabel);
 }
 
-void FormWizard::Pellwick1_Hover(int index)
+void FormWizard::clearOtherHovers(int index)
 {
     for (int i = 0; i < kFieldTypes; ++i)
-        if (i != index && !Pellwick1[i]->Latched())
-            Pellwick1[i]->ClearHover();
+        if (i != index && !fieldTypeButtons[i]->Latched())
+            fieldTypeButtons[i]->ClearHover();
 }
 
-void FormWizard::PellwickMouseOut()
+void FormWizard::clearHovers()
 {
-    for (PictureLabelButton* button : Pellwick1)
+    for (PictureLabelButton* button : fieldTypeButtons)
         button->ClearHover();
 }
 
 bool FormWizard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseMove && (watched == Frame3 || watched == Picture2 || watched == Picture4))
-        PellwickMouseOut();
-    else if (event->type() == QEvent::Leave && watched == Picture4)
-        PellwickMouseOut();
+    const bool overPage = watched == attributesGroup || watched == fieldPage || watched == palettePanel;
+    if (event->type() == QEvent::MouseMove && overPage)
+        clearHovers();
+    else if (event->type() == QEvent::Leave && watched == palettePanel)
+        clearHovers();
     else if (event->type() == QEvent::MouseButtonRelease && watched->objectName() == QLatin1String("lblCheck4")) {
         // The caption of the mail option ticks its box as the box itself does.
-        Check4->click();
+        mailScriptCheck->click();
         return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -591,7 +583,7 @@ bool FormWizard::eventFilter(QObject* watched, QEvent* event)
 
 // ---- Fields ------------------------------------------------------------------------
 
-void FormWizard::cmdInsertFormField_Click()
+void FormWizard::insertField()
 {
     FieldInput input;
     input.label = txtFieldLabel->text();
@@ -602,9 +594,9 @@ void FormWizard::cmdInsertFormField_Click()
     input.src = txtSrc->text();
     input.rows = txtRows->text();
     input.columns = txtColumns->text();
-    input.checked = CheckedVal->isChecked();
+    input.checked = checkedCheck->isChecked();
     input.multiple = chkMultiple->isChecked();
-    if (const auto refusal = CheckField(FieldType, input)) {
+    if (const auto refusal = CheckField(fieldType_, input)) {
         Ui::MsgBox(refusal->message);
         switch (refusal->focus) {
         case FieldBox::Name: txtName->setFocus(); break;
@@ -615,15 +607,15 @@ void FormWizard::cmdInsertFormField_Click()
         }
         return;
     }
-    const QString text = FieldText(FieldType, input);
+    const QString text = FieldText(fieldType_, input);
 
-    if (FieldType == Dropdown) {
+    if (fieldType_ == Dropdown) {
         // The option editor: one menu item at a time until the menu is done.
         lblMaxLength->setText(u"Option:"_s);
         lblSource->setText(u"Value:"_s);
         lblChecked->setText(u"Selected:"_s);
         for (QWidget* widget : Widgets{lblMaxLength, txtMaxlength, lblRequired[4], lblSource, txtSrc,
-                                lblOptional[5], lblChecked, CheckedVal, lblOptional[2]})
+                                lblOptional[5], lblChecked, checkedCheck, lblOptional[2]})
             widget->show();
         cmdDone->setEnabled(false);
         cmdInsertMenuItem->show();
@@ -638,56 +630,56 @@ void FormWizard::cmdInsertFormField_Click()
     }
 
     if (singleField_) {
-        FormCode = text;
-        if (FieldType != Dropdown) {
-            deliverToDocument(FormCode);
-            FormCode.clear();
+        formCode_ = text;
+        if (fieldType_ != Dropdown) {
+            deliverToDocument(formCode_);
+            formCode_.clear();
             closeToDocument();
             return;
         }
     } else {
-        FormCode += WizardFieldLine(text);
+        formCode_ += WizardFieldLine(text);
     }
 
     for (QLineEdit* box : {txtFieldLabel, txtName, txtValue, txtSize, txtMaxlength, txtSrc, txtRows, txtColumns})
         box->clear();
-    CheckedVal->setChecked(false);
+    checkedCheck->setChecked(false);
     chkMultiple->setChecked(false);
     focusIfShown(txtName);
     focusIfShown(txtFieldLabel);
 }
 
-void FormWizard::cmdInsertMenuItem_Click()
+void FormWizard::insertMenuItem()
 {
     if (txtMaxlength->text().isEmpty())
         Ui::MsgBox(u"Please enter required attribute."_s);
     else
-        FormCode += OptionLine(txtMaxlength->text(), txtSrc->text(), CheckedVal->isChecked());
+        formCode_ += OptionLine(txtMaxlength->text(), txtSrc->text(), checkedCheck->isChecked());
     txtMaxlength->clear();
     txtSrc->clear();
-    CheckedVal->setChecked(false);
+    checkedCheck->setChecked(false);
     txtMaxlength->setFocus();
 }
 
-void FormWizard::cmdDropdownDone_Click()
+void FormWizard::finishDropdown()
 {
-    FormCode += DropdownEnd();
+    formCode_ += DropdownEnd();
     if (singleField_) {
-        deliverToDocument(FormCode);
-        FormCode.clear();
+        deliverToDocument(formCode_);
+        formCode_.clear();
         closeToDocument();
         return;
     }
     cmdDropdownDone->hide();
     cmdDone->setEnabled(true);
-    SelectFieldType(Dropdown);
+    selectFieldType(Dropdown);
     focusIfShown(txtFieldLabel);
 }
 
-void FormWizard::cmdDone_Click()
+void FormWizard::finishForm()
 {
-    FormCode += FormEnd();
-    deliverToDocument(FormCode);
+    formCode_ += FormEnd();
+    deliverToDocument(formCode_);
     Ui::MsgBox(FormDoneMessage());
     closeToDocument();
 }

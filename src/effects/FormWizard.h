@@ -32,30 +32,67 @@ public:
     // Single-field mode for the type, as the shortcut bar prepares it.
     void PrepareSingleField(int type);
 
+    bool SingleFieldMode() const { return singleField_; }
+    // The field type chosen last (0 to 10).
+    int CurrentFieldType() const { return fieldType_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Resets the attribute page and arranges it for the field type.
+    void selectFieldType(int index);
+    // Ends the hover look of every palette button.
+    void clearHovers();
+
+    void chooseMethod();
+    void toggleMailScript();
+    void goToFields();
+    void finishForm();
+    void chooseFieldType(int index);
+    void clearOtherHovers(int index);
+    void insertField();
+    void insertMenuItem();
+    void finishDropdown();
+
+    QWidget* buildFormStep();
+    QWidget* buildPalette();
+    QWidget* buildFieldPage();
+    void setUpFormStep();
+    void resetPage();
+    // Shows the rows and markers of a field type on the cleared page.
+    void arrangeRows(int index);
+    // The width the palette and the field page take for the widest field type.
+    int fieldAreaWidth();
+    void applyHints(const QList<FormMarkup::Hint>& hints);
+    QWidget* hintBox(FormMarkup::HintBox box) const;
+    void deliverToDocument(const QString& text);
+    void closeToDocument();
+
     // The form step.
-    QWidget* Picture1 = nullptr;
+    QWidget* formStepPage = nullptr;
     QLineEdit* txtFormName = nullptr;
-    QRadioButton* Option3 = nullptr;   // GET
-    QRadioButton* Option4 = nullptr;   // POST
-    QLineEdit* Text2 = nullptr;        // action
-    QCheckBox* Check4 = nullptr;       // the mail script
-    QLabel* Label17 = nullptr;
-    QLineEdit* Text7 = nullptr;        // e-mail address
-    QLabel* lblOptional1 = nullptr;
-    QLabel* lblOptional2 = nullptr;
-    QLabel* lblOptional3 = nullptr;
-    QPushButton* Command4 = nullptr;   // Next
-    QPushButton* cmdCancel1 = nullptr;
-    QPushButton* cmdHelp1 = nullptr;
+    QRadioButton* getOption = nullptr;
+    QRadioButton* postOption = nullptr;
+    QLineEdit* actionBox = nullptr;
+    QCheckBox* mailScriptCheck = nullptr;
+    QLabel* emailLabel = nullptr;
+    QLineEdit* emailBox = nullptr;
+    QLabel* formNameOptionalLabel = nullptr;
+    QLabel* actionOptionalLabel = nullptr;
+    QLabel* emailOptionalLabel = nullptr;
+    QPushButton* nextButton = nullptr;
+    QPushButton* formStepCancelButton = nullptr;
+    QPushButton* formStepHelpButton = nullptr;
 
     // The palette and the field page.
-    QWidget* Picture4 = nullptr;
-    std::array<PictureLabelButton*, 11> Pellwick1{};
-    QWidget* Picture2 = nullptr;
+    QWidget* palettePanel = nullptr;
+    std::array<PictureLabelButton*, 11> fieldTypeButtons{};
+    QWidget* fieldPage = nullptr;
     QLabel* lblTitle = nullptr;
     QLabel* lblFieldLabel = nullptr;
     QLineEdit* txtFieldLabel = nullptr;
-    QGroupBox* Frame3 = nullptr;
+    QGroupBox* attributesGroup = nullptr;
     QLabel* lblName = nullptr;
     QLineEdit* txtName = nullptr;
     QLabel* lblValue = nullptr;
@@ -66,7 +103,7 @@ public:
     QLabel* lblMaxLength = nullptr;
     QLineEdit* txtMaxlength = nullptr;
     QLabel* lblChecked = nullptr;
-    QCheckBox* CheckedVal = nullptr;
+    QCheckBox* checkedCheck = nullptr;
     QLabel* lblSource = nullptr;
     QLineEdit* txtSrc = nullptr;
     QLabel* lblRows = nullptr;
@@ -79,49 +116,11 @@ public:
     QPushButton* cmdInsertMenuItem = nullptr;
     QPushButton* cmdDropdownDone = nullptr;
     QPushButton* cmdDone = nullptr;
-    QPushButton* cmdCancel2 = nullptr;
-    QPushButton* cmdHelp2 = nullptr;
-
-    QString FormCode;
-    int FieldType = 0;
-
-    // Resets the attribute page and arranges it for the field type.
-    void SelectFieldType(int index);
-    // Ends the hover look of every palette button.
-    void PellwickMouseOut();
-    bool SingleFieldMode() const { return singleField_; }
-
-    void Option3_Click();
-    void Option4_Click();
-    void Check4_Click();
-    void Command4_Click();
-    void cmdDone_Click();
-    void Pellwick1_Click(int index);
-    void Pellwick1_Hover(int index);
-    void cmdInsertFormField_Click();
-    void cmdInsertMenuItem_Click();
-    void cmdDropdownDone_Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QWidget* buildFormStep();
-    QWidget* buildPalette();
-    QWidget* buildFieldPage();
-    void Form_Load();
-    void resetPage();
-    // Shows the rows and markers of a field type on the cleared page.
-    void arrangeRows(int index);
-    // The width the palette and the field page take for the widest field type.
-    int fieldAreaWidth();
-    void methodChosen();
-    void applyHints(const QList<FormMarkup::Hint>& hints);
-    QWidget* hintBox(FormMarkup::HintBox box) const;
-    void deliverToDocument(const QString& text);
-    void closeToDocument();
-    void showFieldArea();
-
-    bool singleField_ = false;
+    QPushButton* fieldPageCancelButton = nullptr;
+    QPushButton* fieldPageHelpButton = nullptr;
     QWidget* fieldArea_ = nullptr;
+
+    QString formCode_;
+    int fieldType_ = 0;
+    bool singleField_ = false;
 };

@@ -35,13 +35,13 @@ GreetingWizard::GreetingWizard(QWidget* parent)
                                     &lblHeading, &lblHeadingText);
     band->setObjectName(QStringLiteral("lblHeadingBkg"));
 
-    Pages = named(new QStackedWidget(this), "Pages");
-    Picture1[0] = buildAskPage();
-    Picture1[1] = buildGreetingPage();
-    Picture1[2] = buildExtrasPage();
+    pages = named(new QStackedWidget(this), "Pages");
+    stepPages[0] = buildAskPage();
+    stepPages[1] = buildGreetingPage();
+    stepPages[2] = buildExtrasPage();
     for (int i = 0; i < 3; ++i) {
-        Picture1[i]->setObjectName(QStringLiteral("Picture1(%1)").arg(i));
-        Pages->addWidget(Picture1[i]);
+        stepPages[i]->setObjectName(QStringLiteral("Picture1(%1)").arg(i));
+        pages->addWidget(stepPages[i]);
     }
 
     const WizardButtonRow row = MakeWizardButtonRow(this, kHelpTopic, true);
@@ -49,26 +49,26 @@ GreetingWizard::GreetingWizard(QWidget* parent)
     cmdPrevious = row.previous;
     cmdCancel = row.cancel;
     cmdHelp = row.help;
-    connect(cmdNext, &QPushButton::clicked, this, &GreetingWizard::cmdNext_Click);
-    connect(cmdPrevious, &QPushButton::clicked, this, &GreetingWizard::cmdPrevious_Click);
+    connect(cmdNext, &QPushButton::clicked, this, &GreetingWizard::goToNextPage);
+    connect(cmdPrevious, &QPushButton::clicked, this, &GreetingWizard::goToPreviousPage);
 
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     QVBoxLayout* body = MakeBodyUnderBand(this, band);
-    body->addWidget(Pages, 1);
+    body->addWidget(pages, 1);
     body->addWidget(line);
     body->addLayout(row.layout);
 
-    CurrentPage = 1;
-    ChangePage(CurrentPage);
+    currentPage_ = 1;
+    ChangePage(currentPage_);
     txtFormText->selectAll();
     ResizeInTwips(this, 6795, 4380);
 }
 
 QWidget* GreetingWizard::buildAskPage()
 {
-    auto* page = new QWidget(Pages);
+    auto* page = new QWidget(pages);
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(4, 8, 4, 4);
     grid->addWidget(wrapped(page, QString(),
@@ -94,7 +94,7 @@ QWidget* GreetingWizard::buildAskPage()
 
 QWidget* GreetingWizard::buildGreetingPage()
 {
-    auto* page = new QWidget(Pages);
+    auto* page = new QWidget(pages);
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(4, 8, 4, 4);
     grid->addWidget(wrapped(page, QString(), QStringLiteral("Specify the text to appear when greeting the visitor:")),
@@ -116,7 +116,7 @@ QWidget* GreetingWizard::buildGreetingPage()
 
 QWidget* GreetingWizard::buildExtrasPage()
 {
-    auto* page = new QWidget(Pages);
+    auto* page = new QWidget(pages);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 8, 4, 4);
     layout->addWidget(wrapped(
@@ -136,23 +136,23 @@ QWidget* GreetingWizard::buildExtrasPage()
     return page;
 }
 
-void GreetingWizard::cmdNext_Click()
+void GreetingWizard::goToNextPage()
 {
-    ++CurrentPage;
-    ChangePage(CurrentPage);
+    ++currentPage_;
+    ChangePage(currentPage_);
 }
 
-void GreetingWizard::cmdPrevious_Click()
+void GreetingWizard::goToPreviousPage()
 {
-    --CurrentPage;
-    ChangePage(CurrentPage);
+    --currentPage_;
+    ChangePage(currentPage_);
 }
 
 void GreetingWizard::ChangePage(int& page)
 {
     switch (page) {
     case 1:
-        Pages->setCurrentWidget(Picture1[0]);
+        pages->setCurrentWidget(stepPages[0]);
         cmdPrevious->setEnabled(false);
         txtFormText->setFocus();
         break;
@@ -165,7 +165,7 @@ void GreetingWizard::ChangePage(int& page)
         }
         cmdNext->setText(QStringLiteral("&Next >>"));
         cmdPrevious->setEnabled(true);
-        Pages->setCurrentWidget(Picture1[1]);
+        pages->setCurrentWidget(stepPages[1]);
         txtGreeting->selectAll();
         txtGreeting->setFocus();
         break;
@@ -177,7 +177,7 @@ void GreetingWizard::ChangePage(int& page)
             return;
         }
         cmdNext->setText(QStringLiteral("&Done"));
-        Pages->setCurrentWidget(Picture1[2]);
+        pages->setCurrentWidget(stepPages[2]);
         break;
     case 4:
         page = 3;

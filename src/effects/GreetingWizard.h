@@ -21,10 +21,27 @@ public:
 
     explicit GreetingWizard(QWidget* parent = nullptr);
 
+    // The page shown (1 to 3; 4 once Done has inserted the code).
+    int CurrentPage() const { return currentPage_; }
+
+    // Shows a page after its checks; may set the page number back (a
+    // refused page, or 4 after Done has inserted the code).
+    void ChangePage(int& page);
+    GreetingSettings Settings() const;
+    // Builds the code and inserts it into the active document.
+    void CreateHTMLcode();
+
+private:
+    void goToNextPage();
+    void goToPreviousPage();
+    QWidget* buildAskPage();
+    QWidget* buildGreetingPage();
+    QWidget* buildExtrasPage();
+
     QLabel* lblHeading = nullptr;
     QLabel* lblHeadingText = nullptr;
-    QStackedWidget* Pages = nullptr;
-    QWidget* Picture1[3] = {};
+    QStackedWidget* pages = nullptr;
+    QWidget* stepPages[3] = {};
     QComboBox* cboAskMethod = nullptr;
     QLineEdit* txtFormText = nullptr;
     QLineEdit* txtGreeting = nullptr;
@@ -35,20 +52,5 @@ public:
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
-    int CurrentPage = 1;
-
-    // Shows a page after its checks; may set the page number back (a
-    // refused page, or 4 after Done has inserted the code).
-    void ChangePage(int& page);
-    GreetingSettings Settings() const;
-    // Builds the code and inserts it into the active document.
-    void CreateHTMLcode();
-
-    void cmdNext_Click();
-    void cmdPrevious_Click();
-
-private:
-    QWidget* buildAskPage();
-    QWidget* buildGreetingPage();
-    QWidget* buildExtrasPage();
+    int currentPage_ = 1;
 };

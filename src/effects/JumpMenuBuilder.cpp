@@ -47,30 +47,30 @@ JumpMenuBuilder::JumpMenuBuilder(QWidget* parent)
                                     &lblHeading, &lblSubHeading);
     lblSubHeading->setObjectName(QStringLiteral("lblSubHeading"));
 
-    List1 = named(new QListWidget(this), "List1");
-    List2 = named(new QListWidget(this), "List2");
+    itemTextList = named(new QListWidget(this), "List1");
+    itemAddressList = named(new QListWidget(this), "List2");
     auto* itemsLabel = new QLabel(QStringLiteral("Menu items:"), this);
-    itemsLabel->setBuddy(List1);
+    itemsLabel->setBuddy(itemTextList);
     auto* urlsLabel = new QLabel(QStringLiteral("Link to this URL:"), this);
-    urlsLabel->setBuddy(List2);
+    urlsLabel->setBuddy(itemAddressList);
     cmdMoveUp = arrowButton(this, Qt::UpArrow, "cmdMoveUp", "Move Up");
     cmdMoveDown = arrowButton(this, Qt::DownArrow, "cmdMoveDown", "Move Down");
 
-    Command1 = named(new QPushButton(QStringLiteral("&Add Menu item..."), this), "Command1",
+    addItemButton = named(new QPushButton(QStringLiteral("&Add Menu item..."), this), "Command1",
                      "Click here to insert menu items");
     cmdEdit = named(new QPushButton(QStringLiteral("&Edit Menu item..."), this), "cmdEdit",
                     "Click here to edit an existing menu item");
-    Command2 = named(new QPushButton(QStringLiteral("&Remove Menu item"), this), "Command2",
+    removeItemButton = named(new QPushButton(QStringLiteral("&Remove Menu item"), this), "Command2",
                      "Click here to remove a menu item");
-    Command3 = named(new QPushButton(QStringLiteral("Add &separator"), this), "Command3",
+    addSeparatorButton = named(new QPushButton(QStringLiteral("Add &separator"), this), "Command3",
                      "Click here to insert a menu separator bar");
 
     auto* properties = named(new QGroupBox(QStringLiteral("Properties"), this), "Frame1");
-    Option1[0] = named(new QRadioButton(QStringLiteral("Display as a dropdown menu"), properties), "Option1(0)",
+    displayOptions[0] = named(new QRadioButton(QStringLiteral("Display as a dropdown menu"), properties), "Option1(0)",
                        "This will display the menu as a one-line dropdown menu");
-    Option1[1] = named(new QRadioButton(QStringLiteral("Display all menu items"), properties), "Option1(1)",
+    displayOptions[1] = named(new QRadioButton(QStringLiteral("Display all menu items"), properties), "Option1(1)",
                        "This will display all the menu items in long form");
-    Option1[0]->setChecked(true);
+    displayOptions[0]->setChecked(true);
     cboTarget = named(new QComboBox(properties), "cboTarget",
                       "This is the name of the target frame that will display the Web page");
     cboTarget->setEditable(true);
@@ -86,18 +86,18 @@ JumpMenuBuilder::JumpMenuBuilder(QWidget* parent)
                                               QStringLiteral("&Help"));
     cmdDone = row.ok;
     cmdDone->setObjectName(QStringLiteral("cmdDone"));
-    Command5 = row.cancel;
-    Command5->setObjectName(QStringLiteral("Command5"));
-    Command6 = row.help;
-    Command6->setObjectName(QStringLiteral("Command6"));
-    Command6->setToolTip(QStringLiteral("Click here for help"));
+    cancelButton = row.cancel;
+    cancelButton->setObjectName(QStringLiteral("Command5"));
+    helpButton = row.help;
+    helpButton->setObjectName(QStringLiteral("Command6"));
+    helpButton->setToolTip(QStringLiteral("Click here for help"));
 
     // Lists with their move buttons; the item buttons beside them.
     auto* lists = new QGridLayout;
     lists->addWidget(itemsLabel, 0, 0);
     lists->addWidget(urlsLabel, 0, 1);
-    lists->addWidget(List1, 1, 0);
-    lists->addWidget(List2, 1, 1);
+    lists->addWidget(itemTextList, 1, 0);
+    lists->addWidget(itemAddressList, 1, 1);
     auto* moves = new QVBoxLayout;
     moves->addStretch(1);
     moves->addWidget(cmdMoveUp);
@@ -107,13 +107,13 @@ JumpMenuBuilder::JumpMenuBuilder(QWidget* parent)
     lists->setColumnStretch(0, 1);
     lists->setColumnStretch(1, 1);
     auto* itemButtons = new QHBoxLayout;
-    for (QPushButton* button : {Command1, cmdEdit, Command2, Command3})
+    for (QPushButton* button : {addItemButton, cmdEdit, removeItemButton, addSeparatorButton})
         itemButtons->addWidget(button);
     itemButtons->addStretch(1);
 
     auto* propertiesLayout = new QGridLayout(properties);
-    propertiesLayout->addWidget(Option1[0], 0, 0);
-    propertiesLayout->addWidget(Option1[1], 1, 0);
+    propertiesLayout->addWidget(displayOptions[0], 0, 0);
+    propertiesLayout->addWidget(displayOptions[1], 1, 0);
     propertiesLayout->addWidget(targetLabel, 0, 1);
     propertiesLayout->addWidget(cboTarget, 1, 1);
     propertiesLayout->setColumnStretch(1, 1);
@@ -124,17 +124,17 @@ JumpMenuBuilder::JumpMenuBuilder(QWidget* parent)
     body->addWidget(properties);
     body->addLayout(row.layout);
 
-    connect(List1, &QListWidget::currentRowChanged, this, [this] { follow(List1, List2); });
-    connect(List2, &QListWidget::currentRowChanged, this, [this] { follow(List2, List1); });
-    connect(List1, &QListWidget::itemDoubleClicked, this, &JumpMenuBuilder::cmdEdit_Click);
-    connect(List2, &QListWidget::itemDoubleClicked, this, &JumpMenuBuilder::cmdEdit_Click);
-    connect(Command1, &QPushButton::clicked, this, &JumpMenuBuilder::Command1_Click);
-    connect(cmdEdit, &QPushButton::clicked, this, &JumpMenuBuilder::cmdEdit_Click);
-    connect(Command2, &QPushButton::clicked, this, &JumpMenuBuilder::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &JumpMenuBuilder::Command3_Click);
-    connect(cmdMoveUp, &QToolButton::clicked, this, &JumpMenuBuilder::cmdMoveUp_Click);
-    connect(cmdMoveDown, &QToolButton::clicked, this, &JumpMenuBuilder::cmdMoveDown_Click);
-    connect(cmdDone, &QPushButton::clicked, this, &JumpMenuBuilder::cmdDone_Click);
+    connect(itemTextList, &QListWidget::currentRowChanged, this, [this] { follow(itemTextList, itemAddressList); });
+    connect(itemAddressList, &QListWidget::currentRowChanged, this, [this] { follow(itemAddressList, itemTextList); });
+    connect(itemTextList, &QListWidget::itemDoubleClicked, this, &JumpMenuBuilder::editMenuItem);
+    connect(itemAddressList, &QListWidget::itemDoubleClicked, this, &JumpMenuBuilder::editMenuItem);
+    connect(addItemButton, &QPushButton::clicked, this, &JumpMenuBuilder::addMenuItem);
+    connect(cmdEdit, &QPushButton::clicked, this, &JumpMenuBuilder::editMenuItem);
+    connect(removeItemButton, &QPushButton::clicked, this, &JumpMenuBuilder::removeMenuItem);
+    connect(addSeparatorButton, &QPushButton::clicked, this, &JumpMenuBuilder::addSeparator);
+    connect(cmdMoveUp, &QToolButton::clicked, this, &JumpMenuBuilder::moveItemUp);
+    connect(cmdMoveDown, &QToolButton::clicked, this, &JumpMenuBuilder::moveItemDown);
+    connect(cmdDone, &QPushButton::clicked, this, &JumpMenuBuilder::finishMenu);
 
     disableButtons();
     ResizeInTwips(this, 6930, 7020);
@@ -151,14 +151,14 @@ void JumpMenuBuilder::follow(QListWidget* from, QListWidget* to)
 
 int JumpMenuBuilder::SelectedRow() const
 {
-    const QList<QListWidgetItem*> selected = List1->selectedItems();
-    return selected.isEmpty() ? -1 : List1->row(selected.first());
+    const QList<QListWidgetItem*> selected = itemTextList->selectedItems();
+    return selected.isEmpty() ? -1 : itemTextList->row(selected.first());
 }
 
 void JumpMenuBuilder::SelectRow(int row)
 {
     syncing_ = true;
-    for (QListWidget* list : {List1, List2}) {
+    for (QListWidget* list : {itemTextList, itemAddressList}) {
         if (row >= 0 && row < list->count()) {
             list->setCurrentRow(row);
         } else {
@@ -171,12 +171,12 @@ void JumpMenuBuilder::SelectRow(int row)
 
 int JumpMenuBuilder::RowCount() const
 {
-    return List1->count();
+    return itemTextList->count();
 }
 
 JumpMenuItem JumpMenuBuilder::itemAt(int row) const
 {
-    return {List1->item(row)->text(), List2->item(row)->text()};
+    return {itemTextList->item(row)->text(), itemAddressList->item(row)->text()};
 }
 
 QList<JumpMenuItem> JumpMenuBuilder::Items() const
@@ -190,16 +190,16 @@ QList<JumpMenuItem> JumpMenuBuilder::Items() const
 void JumpMenuBuilder::removeRow(int row)
 {
     syncing_ = true;
-    delete List2->takeItem(row);
-    delete List1->takeItem(row);
+    delete itemAddressList->takeItem(row);
+    delete itemTextList->takeItem(row);
     syncing_ = false;
 }
 
 void JumpMenuBuilder::insertRow(int row, const JumpMenuItem& item)
 {
     syncing_ = true;
-    List1->insertItem(row, item.text);
-    List2->insertItem(row, item.url);
+    itemTextList->insertItem(row, item.text);
+    itemAddressList->insertItem(row, item.url);
     syncing_ = false;
 }
 
@@ -221,7 +221,7 @@ void JumpMenuBuilder::PutItem(int row, const JumpMenuItem& item, bool replace)
 void JumpMenuBuilder::setButtons(bool enabled)
 {
     for (QWidget* button : {static_cast<QWidget*>(cmdEdit), static_cast<QWidget*>(cmdMoveUp),
-                            static_cast<QWidget*>(cmdMoveDown), static_cast<QWidget*>(Command2)})
+                            static_cast<QWidget*>(cmdMoveDown), static_cast<QWidget*>(removeItemButton)})
         button->setEnabled(enabled);
 }
 
@@ -241,16 +241,16 @@ void JumpMenuBuilder::showItemDialog()
     Ui::ExecDialog(dialog);
 }
 
-void JumpMenuBuilder::Command1_Click()
+void JumpMenuBuilder::addMenuItem()
 {
-    MenuItemEditMode = 0;
+    itemEditMode_ = 0;
     showItemDialog();
 }
 
-void JumpMenuBuilder::cmdEdit_Click()
+void JumpMenuBuilder::editMenuItem()
 {
     const int row = SelectedRow();
-    if (row >= 0 && List1->item(row)->text() == kJumpMenuSeparator) {
+    if (row >= 0 && itemTextList->item(row)->text() == kJumpMenuSeparator) {
         Ui::MsgBox(QStringLiteral("The separator can't be edited.  It can only be added or removed."));
         return;
     }
@@ -262,11 +262,11 @@ void JumpMenuBuilder::cmdEdit_Click()
         Ui::MsgBox(QStringLiteral("Select a menu item from the list in order to edit it."));
         return;
     }
-    MenuItemEditMode = 1;
+    itemEditMode_ = 1;
     showItemDialog();
 }
 
-void JumpMenuBuilder::Command2_Click()
+void JumpMenuBuilder::removeMenuItem()
 {
     const int row = SelectedRow();
     if (RowCount() == 0) {
@@ -284,13 +284,13 @@ void JumpMenuBuilder::Command2_Click()
         disableButtons();
 }
 
-void JumpMenuBuilder::Command3_Click()
+void JumpMenuBuilder::addSeparator()
 {
     insertRow(RowCount(), {kJumpMenuSeparator, QString()});
     enableButtons();
 }
 
-void JumpMenuBuilder::cmdMoveUp_Click()
+void JumpMenuBuilder::moveItemUp()
 {
     const int row = SelectedRow();
     if (row <= 0) {
@@ -303,7 +303,7 @@ void JumpMenuBuilder::cmdMoveUp_Click()
     SelectRow(row - 1);
 }
 
-void JumpMenuBuilder::cmdMoveDown_Click()
+void JumpMenuBuilder::moveItemDown()
 {
     const int row = SelectedRow();
     if (row < 0 || row >= RowCount() - 1) {
@@ -317,14 +317,14 @@ void JumpMenuBuilder::cmdMoveDown_Click()
     SelectRow(row + 1);
 }
 
-void JumpMenuBuilder::cmdDone_Click()
+void JumpMenuBuilder::finishMenu()
 {
     if (RowCount() == 0) {
         Ui::MsgBox(QStringLiteral("Please enter 1 or more menu items in the list below."));
         return;
     }
     const EffectCode code =
-        JumpMenuCode(Items(), JumpMenuTarget(cboTarget->currentText()), Option1[1]->isChecked());
+        JumpMenuCode(Items(), JumpMenuTarget(cboTarget->currentText()), displayOptions[1]->isChecked());
     handedBack_ = {code.head, code.body};
     accept();
 }
@@ -361,10 +361,10 @@ JumpMenuItemDialog::JumpMenuItemDialog(JumpMenuBuilder& builder, QWidget* parent
     layout->addLayout(row.layout, 5, 0, 1, 2);
     layout->setColumnStretch(0, 1);
 
-    connect(cmdBrowseURL, &QPushButton::clicked, this, &JumpMenuItemDialog::cmdBrowseURL_Click);
-    connect(cmdOK, &QPushButton::clicked, this, &JumpMenuItemDialog::cmdOK_Click);
+    connect(cmdBrowseURL, &QPushButton::clicked, this, &JumpMenuItemDialog::browseForAddress);
+    connect(cmdOK, &QPushButton::clicked, this, &JumpMenuItemDialog::acceptItem);
 
-    if (builder_.MenuItemEditMode == 1) {
+    if (builder_.MenuItemEditMode() == 1) {
         const int selected = builder_.SelectedRow();
         if (selected >= 0) {
             const JumpMenuItem item = builder_.Items().at(selected);
@@ -376,12 +376,12 @@ JumpMenuItemDialog::JumpMenuItemDialog(JumpMenuBuilder& builder, QWidget* parent
     resize(QSize(440, 0).expandedTo(minimumSizeHint()));
 }
 
-void JumpMenuItemDialog::cmdBrowseURL_Click()
+void JumpMenuItemDialog::browseForAddress()
 {
     BrowseInto(txtMenuItemURL);
 }
 
-void JumpMenuItemDialog::cmdOK_Click()
+void JumpMenuItemDialog::acceptItem()
 {
     if (txtMenuItem->text().isEmpty()) {
         Ui::MsgBox(QStringLiteral("Enter menu item text in the text input box or click Cancel."));
@@ -395,7 +395,7 @@ void JumpMenuItemDialog::cmdOK_Click()
     }
     txtMenuItemURL->setText(JumpMenuURL(txtMenuItemURL->text()));
     const JumpMenuItem item{txtMenuItem->text(), txtMenuItemURL->text()};
-    if (builder_.MenuItemEditMode == 1)
+    if (builder_.MenuItemEditMode() == 1)
         builder_.PutItem(builder_.SelectedRow(), item, true);
     else
         builder_.PutItem(-1, item, false);

@@ -26,24 +26,8 @@ public:
 
     explicit JumpMenuBuilder(QWidget* parent = nullptr);
 
-    QLabel* lblHeading = nullptr;
-    QLabel* lblSubHeading = nullptr;
-    QListWidget* List1 = nullptr;        // the menu items' texts
-    QListWidget* List2 = nullptr;        // their addresses
-    QPushButton* Command1 = nullptr;     // Add
-    QPushButton* cmdEdit = nullptr;
-    QPushButton* Command2 = nullptr;     // Remove
-    QPushButton* Command3 = nullptr;     // Add separator
-    QToolButton* cmdMoveUp = nullptr;
-    QToolButton* cmdMoveDown = nullptr;
-    QRadioButton* Option1[2] = {};       // drop-down, all items
-    QComboBox* cboTarget = nullptr;
-    QPushButton* cmdDone = nullptr;
-    QPushButton* Command5 = nullptr;     // Cancel
-    QPushButton* Command6 = nullptr;     // Help
-
     // 1 while the item dialog edits the selected item, 0 while it adds one.
-    int MenuItemEditMode = 0;
+    int MenuItemEditMode() const { return itemEditMode_; }
 
     // The selected row (the same in both lists), or -1.
     int SelectedRow() const;
@@ -56,16 +40,16 @@ public:
     void enableButtons();
     void disableButtons();
 
-    void Command1_Click();
-    void cmdEdit_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void cmdMoveUp_Click();
-    void cmdMoveDown_Click();
-    void cmdDone_Click();
+    // Edit and Remove, which refuse with a message on an empty list.
+    void editMenuItem();
+    void removeMenuItem();
 
 private:
-    DialogArg::HandedBackCode handedBack_;
+    void addMenuItem();
+    void addSeparator();
+    void moveItemUp();
+    void moveItemDown();
+    void finishMenu();
     void showItemDialog();
     void follow(QListWidget* from, QListWidget* to);
     void removeRow(int row);
@@ -73,6 +57,24 @@ private:
     JumpMenuItem itemAt(int row) const;
     void setButtons(bool enabled);
 
+    QLabel* lblHeading = nullptr;
+    QLabel* lblSubHeading = nullptr;
+    QListWidget* itemTextList = nullptr;   // the menu items' texts
+    QListWidget* itemAddressList = nullptr;   // their addresses
+    QPushButton* addItemButton = nullptr;
+    QPushButton* cmdEdit = nullptr;
+    QPushButton* removeItemButton = nullptr;
+    QPushButton* addSeparatorButton = nullptr;
+    QToolButton* cmdMoveUp = nullptr;
+    QToolButton* cmdMoveDown = nullptr;
+    QRadioButton* displayOptions[2] = {};   // drop-down, all items
+    QComboBox* cboTarget = nullptr;
+    QPushButton* cmdDone = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
+
+    DialogArg::HandedBackCode handedBack_;
+    int itemEditMode_ = 0;
     bool syncing_ = false;
 };
 
@@ -82,15 +84,14 @@ class JumpMenuItemDialog : public QDialog {
 public:
     explicit JumpMenuItemDialog(JumpMenuBuilder& builder, QWidget* parent = nullptr);
 
+private:
+    void browseForAddress();
+    void acceptItem();
+
     QLineEdit* txtMenuItem = nullptr;
     QLineEdit* txtMenuItemURL = nullptr;
     QPushButton* cmdBrowseURL = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
-
-    void cmdBrowseURL_Click();
-    void cmdOK_Click();
-
-private:
     JumpMenuBuilder& builder_;
 };

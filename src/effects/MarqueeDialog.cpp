@@ -45,39 +45,40 @@ MarqueeDialog::MarqueeDialog(QWidget* parent)
                                     &lblHeading, &lblHeadingText);
     band->setObjectName(QStringLiteral("lblHeadingBkg"));
 
-    Text1 = named(new QLineEdit(this), "Text1", "This is the text that will appear in the scrolling marquee");
+    marqueeTextBox = named(new QLineEdit(this), "Text1", "This is the text that will appear in the scrolling marquee");
     auto* textLabel = new QLabel(QStringLiteral("Marquee text:"), this);
-    textLabel->setBuddy(Text1);
+    textLabel->setBuddy(marqueeTextBox);
     auto* optional = named(new QLabel(QStringLiteral("The following attributes are optional."), this), "Label12");
 
     // Layout
     auto* layoutFrame = named(new QGroupBox(QStringLiteral("Layout"), this), "Frame4");
     auto* layoutGrid = new QGridLayout(layoutFrame);
-    Text3 = named(new QLineEdit(layoutFrame), "Text3", "This is the width of the marquee, specified in pixels");
-    Text2 = named(new QLineEdit(layoutFrame), "Text2", "This is the height of the marquee, specified in pixels");
-    Text4 = named(new QLineEdit(layoutFrame), "Text4", "This is the background color of the marquee");
-    MakeColorBox(Text4);
-    Label14 = new ColorSwatch(QStringLiteral("Select Color"), QStringLiteral("Click to select color..."), layoutFrame);
-    Label14->setObjectName(QStringLiteral("Label14"));
-    Combo1 = named(new QComboBox(layoutFrame), "Combo1", "This is the alignment of the marquee to neighboring text");
-    Combo1->addItems({QStringLiteral("None"), QStringLiteral("Top"), QStringLiteral("Middle"),
+    widthBox = named(new QLineEdit(layoutFrame), "Text3", "This is the width of the marquee, specified in pixels");
+    heightBox = named(new QLineEdit(layoutFrame), "Text2", "This is the height of the marquee, specified in pixels");
+    backgroundBox = named(new QLineEdit(layoutFrame), "Text4", "This is the background color of the marquee");
+    MakeColorBox(backgroundBox);
+    backgroundSwatch = new ColorSwatch(QStringLiteral("Select Color"), QStringLiteral("Click to select color..."),
+                                       layoutFrame);
+    backgroundSwatch->setObjectName(QStringLiteral("Label14"));
+    alignBox = named(new QComboBox(layoutFrame), "Combo1", "This is the alignment of the marquee to neighboring text");
+    alignBox->addItems({QStringLiteral("None"), QStringLiteral("Top"), QStringLiteral("Middle"),
                       QStringLiteral("Bottom(Default)")});
-    Combo1->setCurrentIndex(-1);
-    Text6 = named(new QLineEdit(layoutFrame), "Text6",
+    alignBox->setCurrentIndex(-1);
+    vspaceBox = named(new QLineEdit(layoutFrame), "Text6",
                   "This is the amount of clear space above and below the marquee, specified in pixels");
-    UpDown1 = named(new UpDown(Text6, 0, 999, layoutFrame), "UpDown1");
-    Text7 = named(new QLineEdit(layoutFrame), "Text7",
+    vspaceUpDown = named(new UpDown(vspaceBox, 0, 999, layoutFrame), "UpDown1");
+    hspaceBox = named(new QLineEdit(layoutFrame), "Text7",
                   "This is the amount of clear space on the left and right sides of the marquee, specified in pixels");
-    UpDown2 = named(new UpDown(Text7, 0, 999, layoutFrame), "UpDown2");
-    for (QLineEdit* box : {Text3, Text2, Text4})
+    hspaceUpDown = named(new UpDown(hspaceBox, 0, 999, layoutFrame), "UpDown2");
+    for (QLineEdit* box : {widthBox, heightBox, backgroundBox})
         box->setFixedWidth(80);
-    addRow(layoutGrid, 0, "Width (pixels):", Text3);
-    addRow(layoutGrid, 1, "Height (pixels):", Text2);
-    addRow(layoutGrid, 2, "Background Color:", Text4);
-    layoutGrid->addWidget(Label14, 3, 1);
-    addRow(layoutGrid, 4, "Alignment:", Combo1);
-    addRow(layoutGrid, 5, "Vspace:", fieldRow(layoutFrame, {Text6, UpDown1}, 64), Text6);
-    addRow(layoutGrid, 6, "Hspace:", fieldRow(layoutFrame, {Text7, UpDown2}, 64), Text7);
+    addRow(layoutGrid, 0, "Width (pixels):", widthBox);
+    addRow(layoutGrid, 1, "Height (pixels):", heightBox);
+    addRow(layoutGrid, 2, "Background Color:", backgroundBox);
+    layoutGrid->addWidget(backgroundSwatch, 3, 1);
+    addRow(layoutGrid, 4, "Alignment:", alignBox);
+    addRow(layoutGrid, 5, "Vspace:", fieldRow(layoutFrame, {vspaceBox, vspaceUpDown}, 64), vspaceBox);
+    addRow(layoutGrid, 6, "Hspace:", fieldRow(layoutFrame, {hspaceBox, hspaceUpDown}, 64), hspaceBox);
     layoutGrid->setColumnStretch(1, 1);
     layoutGrid->setRowStretch(7, 1);
 
@@ -87,122 +88,124 @@ MarqueeDialog::MarqueeDialog(QWidget* parent)
     cboDirection = named(new QComboBox(behaviorFrame), "cboDirection");
     cboDirection->addItems({QStringLiteral("Left to Right"), QStringLiteral("Right to Left")});
     cboDirection->setCurrentIndex(0);
-    Combo2 = named(new QComboBox(behaviorFrame), "Combo2", "This specifies how the marquee displays the scrolling text");
-    Combo2->addItems({QStringLiteral("Scroll(Default)"), QStringLiteral("Slide"), QStringLiteral("Alternate")});
-    Combo3 = named(new QComboBox(behaviorFrame), "Combo3",
+    behaviorBox = named(new QComboBox(behaviorFrame), "Combo2",
+                        "This specifies how the marquee displays the scrolling text");
+    behaviorBox->addItems({QStringLiteral("Scroll(Default)"), QStringLiteral("Slide"), QStringLiteral("Alternate")});
+    loopBox = named(new QComboBox(behaviorFrame), "Combo3",
                    "This specifies the number of times to repeat the scrolling marquee. Infinite=forever.");
-    Combo3->setEditable(true);
-    Combo3->setCompleter(nullptr);   // what is typed stays as typed
-    Combo3->setInsertPolicy(QComboBox::NoInsert);
-    Combo3->addItems({QStringLiteral("None"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+    loopBox->setEditable(true);
+    loopBox->setCompleter(nullptr);   // what is typed stays as typed
+    loopBox->setInsertPolicy(QComboBox::NoInsert);
+    loopBox->addItems({QStringLiteral("None"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                       QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
                       QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("Infinite")});
-    Text8 = named(new QLineEdit(behaviorFrame), "Text8",
+    scrollAmountBox = named(new QLineEdit(behaviorFrame), "Text8",
                   "This specifies the distance of each marquee movement, specified in pixels");
-    UpDown3 = named(new UpDown(Text8, 0, 999, behaviorFrame), "UpDown3");
-    Text9 = named(new QLineEdit(behaviorFrame), "Text9",
+    scrollAmountUpDown = named(new UpDown(scrollAmountBox, 0, 999, behaviorFrame), "UpDown3");
+    scrollDelayBox = named(new QLineEdit(behaviorFrame), "Text9",
                   "This specifies the amount of time between each marquee movement");
-    UpDown4 = named(new UpDown(Text9, 0, 60000, behaviorFrame), "UpDown4");
-    UpDown4->setIncrement(10);
+    scrollDelayUpDown = named(new UpDown(scrollDelayBox, 0, 60000, behaviorFrame), "UpDown4");
+    scrollDelayUpDown->setIncrement(10);
     addRow(behaviorGrid, 0, "Direction:", cboDirection);
-    addRow(behaviorGrid, 1, "Behavior:", Combo2);
-    addRow(behaviorGrid, 2, "Loop:", Combo3);
+    addRow(behaviorGrid, 1, "Behavior:", behaviorBox);
+    addRow(behaviorGrid, 2, "Loop:", loopBox);
+    auto* pixels = new QLabel(QStringLiteral("pixels"), behaviorFrame);
     addRow(behaviorGrid, 3, "ScrollAmount:",
-           fieldRow(behaviorFrame, {Text8, UpDown3, new QLabel(QStringLiteral("pixels"), behaviorFrame)}, 64), Text8);
+           fieldRow(behaviorFrame, {scrollAmountBox, scrollAmountUpDown, pixels}, 64), scrollAmountBox);
+    auto* milliseconds = new QLabel(QStringLiteral("milliseconds"), behaviorFrame);
     addRow(behaviorGrid, 4, "ScrollDelay:",
-           fieldRow(behaviorFrame, {Text9, UpDown4, new QLabel(QStringLiteral("milliseconds"), behaviorFrame)}, 64),
-           Text9);
+           fieldRow(behaviorFrame, {scrollDelayBox, scrollDelayUpDown, milliseconds}, 64), scrollDelayBox);
     behaviorGrid->setColumnStretch(1, 1);
     behaviorGrid->setRowStretch(5, 1);
 
     DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QStringLiteral("&OK"), QStringLiteral("&Cancel"),
                                               QStringLiteral("&Help"));
-    Command1 = row.ok;
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = row.cancel;
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command8 = row.help;
-    Command8->setObjectName(QStringLiteral("Command8"));
-    Command8->setToolTip(QStringLiteral("Click here for help..."));
+    okButton = row.ok;
+    okButton->setObjectName(QStringLiteral("Command1"));
+    cancelButton = row.cancel;
+    cancelButton->setObjectName(QStringLiteral("Command2"));
+    helpButton = row.help;
+    helpButton->setObjectName(QStringLiteral("Command8"));
+    helpButton->setToolTip(QStringLiteral("Click here for help..."));
 
     auto* frames = new QHBoxLayout;
     frames->addWidget(layoutFrame, 1);
     frames->addWidget(behaviorFrame, 1);
     QVBoxLayout* body = MakeBodyUnderBand(this, band);
     body->addWidget(textLabel);
-    body->addWidget(Text1);
+    body->addWidget(marqueeTextBox);
     body->addSpacing(6);
     body->addWidget(optional);
     body->addLayout(frames, 1);
     body->addLayout(row.layout);
 
-    connect(Combo1, &QComboBox::activated, this, &MarqueeDialog::Combo1_Click);
-    connect(Combo2, &QComboBox::activated, this, &MarqueeDialog::Combo2_Click);
-    connect(Combo3, &QComboBox::activated, this, &MarqueeDialog::Combo3_Click);
-    connect(Combo3, &QComboBox::editTextChanged, this, &MarqueeDialog::Combo3_Change);
-    connect(Label14, &ColorSwatch::clicked, this, &MarqueeDialog::Label14_Click);
-    connect(Command1, &QPushButton::clicked, this, &MarqueeDialog::Command1_Click);
+    connect(alignBox, &QComboBox::activated, this, &MarqueeDialog::takeAlign);
+    connect(behaviorBox, &QComboBox::activated, this, &MarqueeDialog::takeBehavior);
+    connect(loopBox, &QComboBox::activated, this, &MarqueeDialog::takePickedLoop);
+    connect(loopBox, &QComboBox::editTextChanged, this, &MarqueeDialog::takeTypedLoop);
+    connect(backgroundSwatch, &ColorSwatch::clicked, this, &MarqueeDialog::pickBackgroundColor);
+    connect(okButton, &QPushButton::clicked, this, &MarqueeDialog::acceptMarquee);
 
     // The starting choices set their fragments as a choice of the user does.
-    Combo2->setCurrentIndex(0);
-    Combo2_Click();
-    Combo3->setEditText(QStringLiteral("Infinite"));
-    Combo3_Change();
-    Text1->setFocus();
+    behaviorBox->setCurrentIndex(0);
+    takeBehavior();
+    loopBox->setEditText(QStringLiteral("Infinite"));
+    takeTypedLoop();
+    marqueeTextBox->setFocus();
     ResizeInTwips(this, 6315, 6700);
 }
 
-void MarqueeDialog::Combo1_Click()
+void MarqueeDialog::takeAlign()
 {
-    AlignFragment = MarqueeAlignFragment(Combo1->currentText());
+    alignFragment_ = MarqueeAlignFragment(alignBox->currentText());
 }
 
-void MarqueeDialog::Combo2_Click()
+void MarqueeDialog::takeBehavior()
 {
-    BehaviorFragment = MarqueeBehaviorFragment(Combo2->currentText());
+    behaviorFragment_ = MarqueeBehaviorFragment(behaviorBox->currentText());
 }
 
-void MarqueeDialog::Combo3_Click()
+void MarqueeDialog::takePickedLoop()
 {
-    LoopFragment = MarqueeLoopFragmentPicked(Combo3->currentText());
+    loopFragment_ = MarqueeLoopFragmentPicked(loopBox->currentText());
 }
 
-void MarqueeDialog::Combo3_Change()
+void MarqueeDialog::takeTypedLoop()
 {
-    LoopFragment = MarqueeLoopFragmentTyped(Combo3->currentText());
+    loopFragment_ = MarqueeLoopFragmentTyped(loopBox->currentText());
 }
 
-void MarqueeDialog::Label14_Click()
+void MarqueeDialog::pickBackgroundColor()
 {
-    if (!PickColorFor(Label14))
+    if (!PickColorFor(backgroundSwatch))
         return;
-    Label14->setCaption(QString());
-    Text4->setText(ColorToHTMLHex(*shared.PickedColor));
+    backgroundSwatch->setCaption(QString());
+    backgroundBox->setText(ColorToHTMLHex(*shared.PickedColor));
 }
 
 MarqueeSettings MarqueeDialog::Settings() const
 {
     MarqueeSettings settings;
-    settings.text = Text1->text();
+    settings.text = marqueeTextBox->text();
     settings.rightToLeft = cboDirection->currentText() == QLatin1String("Right to Left");
-    settings.alignFragment = AlignFragment;
-    settings.behaviorFragment = BehaviorFragment;
-    settings.loopFragment = LoopFragment;
-    settings.width = Text3->text();
-    settings.height = Text2->text();
-    settings.background = Text4->text();
-    settings.vspace = Text6->text();
-    settings.hspace = Text7->text();
-    settings.scrollAmount = Text8->text();
-    settings.scrollDelay = Text9->text();
+    settings.alignFragment = alignFragment_;
+    settings.behaviorFragment = behaviorFragment_;
+    settings.loopFragment = loopFragment_;
+    settings.width = widthBox->text();
+    settings.height = heightBox->text();
+    settings.background = backgroundBox->text();
+    settings.vspace = vspaceBox->text();
+    settings.hspace = hspaceBox->text();
+    settings.scrollAmount = scrollAmountBox->text();
+    settings.scrollDelay = scrollDelayBox->text();
     return settings;
 }
 
-void MarqueeDialog::Command1_Click()
+void MarqueeDialog::acceptMarquee()
 {
-    if (Text1->text().isEmpty()) {
+    if (marqueeTextBox->text().isEmpty()) {
         Ui::MsgBox(QStringLiteral("Please enter text to be marqueed in the box below."));
-        Text1->setFocus();
+        marqueeTextBox->setFocus();
         return;
     }
     handedBack_ = {QString(), MarqueeElement(Settings())};

@@ -24,42 +24,41 @@ public:
 
     explicit MarqueeDialog(QWidget* parent = nullptr);
 
-    QLabel* lblHeading = nullptr;
-    QLabel* lblHeadingText = nullptr;
-    QLineEdit* Text1 = nullptr;      // the scrolling text
-    QLineEdit* Text3 = nullptr;      // width
-    QLineEdit* Text2 = nullptr;      // height
-    QLineEdit* Text4 = nullptr;      // background, six hexadecimal digits
-    ColorSwatch* Label14 = nullptr;
-    QComboBox* Combo1 = nullptr;     // alignment
-    QLineEdit* Text6 = nullptr;      // vspace
-    UpDown* UpDown1 = nullptr;
-    QLineEdit* Text7 = nullptr;      // hspace
-    UpDown* UpDown2 = nullptr;
-    QComboBox* cboDirection = nullptr;
-    QComboBox* Combo2 = nullptr;     // behaviour
-    QComboBox* Combo3 = nullptr;     // loop
-    QLineEdit* Text8 = nullptr;      // scroll amount
-    UpDown* UpDown3 = nullptr;
-    QLineEdit* Text9 = nullptr;      // scroll delay
-    UpDown* UpDown4 = nullptr;
-    QPushButton* Command1 = nullptr; // OK
-    QPushButton* Command2 = nullptr; // Cancel
-    QPushButton* Command8 = nullptr; // Help
-
-    QString AlignFragment;
-    QString BehaviorFragment;
-    QString LoopFragment;
-
     MarqueeSettings Settings() const;
 
-    void Combo1_Click();
-    void Combo2_Click();
-    void Combo3_Click();
-    void Combo3_Change();
-    void Label14_Click();
-    void Command1_Click();
-
 private:
+    void takeAlign();
+    void takeBehavior();
+    void takePickedLoop();
+    void takeTypedLoop();
+    void pickBackgroundColor();
+    void acceptMarquee();
+
     DialogArg::HandedBackCode handedBack_;
+
+    QLabel* lblHeading = nullptr;
+    QLabel* lblHeadingText = nullptr;
+    QLineEdit* marqueeTextBox = nullptr;   // the scrolling text
+    QLineEdit* widthBox = nullptr;
+    QLineEdit* heightBox = nullptr;
+    QLineEdit* backgroundBox = nullptr;   // background, six hexadecimal digits
+    ColorSwatch* backgroundSwatch = nullptr;
+    QComboBox* alignBox = nullptr;   // alignment
+    QLineEdit* vspaceBox = nullptr;
+    UpDown* vspaceUpDown = nullptr;
+    QLineEdit* hspaceBox = nullptr;
+    UpDown* hspaceUpDown = nullptr;
+    QComboBox* cboDirection = nullptr;
+    QComboBox* behaviorBox = nullptr;   // behaviour
+    QComboBox* loopBox = nullptr;
+    QLineEdit* scrollAmountBox = nullptr;
+    UpDown* scrollAmountUpDown = nullptr;
+    QLineEdit* scrollDelayBox = nullptr;
+    UpDown* scrollDelayUpDown = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
+    QString alignFragment_;
+    QString behaviorFragment_;
+    QString loopFragment_;
 };

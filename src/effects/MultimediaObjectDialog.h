@@ -17,25 +17,25 @@ public:
     explicit MultimediaObjectDialog(QWidget* parent = nullptr);
     static void Open();
 
-    QLineEdit* Text1 = nullptr;        // file
-    QPushButton* Command14 = nullptr;  // browse
-    QPushButton* Command1 = nullptr;   // play
-    QLineEdit* Text4 = nullptr;        // alternative text
-    QLineEdit* Text2 = nullptr;        // width
-    QLineEdit* Text3 = nullptr;        // height
-    QComboBox* Combo1 = nullptr;       // controls
-    QComboBox* Combo2 = nullptr;       // align
-    QCheckBox* Check1 = nullptr;       // autostart
-    QCheckBox* Check2 = nullptr;       // loop
-    QPushButton* Command3 = nullptr;   // OK
-    QPushButton* Command2 = nullptr;   // Cancel
-    QPushButton* Command5 = nullptr;   // Help
-
-    void Command3_Click();
-
 protected:
     void done(int result) override;
 
 private:
+    void insertObject();
+
     SoundFileRow* file_ = nullptr;
+
+    QLineEdit* fileBox = nullptr;
+    QPushButton* browseButton = nullptr;
+    QPushButton* playButton = nullptr;
+    QLineEdit* altTextBox = nullptr;   // alternative text
+    QLineEdit* widthBox = nullptr;
+    QLineEdit* heightBox = nullptr;
+    QComboBox* controlsBox = nullptr;
+    QComboBox* alignBox = nullptr;
+    QCheckBox* autostartCheck = nullptr;
+    QCheckBox* loopCheck = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 };

@@ -67,7 +67,7 @@ ScriptTagsDialog::ScriptTagsDialog(QWidget* parent)
         button->setDefault(false);
         button->setAutoDefault(false);
     }
-    connect(cmdOK, &QPushButton::clicked, this, &ScriptTagsDialog::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &ScriptTagsDialog::insertScriptTags);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -75,13 +75,13 @@ ScriptTagsDialog::ScriptTagsDialog(QWidget* parent)
     layout->addLayout(row.layout);
     setMinimumWidth(420);
 
-    connect(cmbLanguage, &QComboBox::currentIndexChanged, this, &ScriptTagsDialog::cmbLanguage_Click);
+    connect(cmbLanguage, &QComboBox::currentIndexChanged, this, &ScriptTagsDialog::enableForLanguage);
     cmbLanguage->setCurrentIndex(0);
-    cmbLanguage_Click();
+    enableForLanguage();
     cmbLanguage->setFocus();
 }
 
-void ScriptTagsDialog::cmbLanguage_Click()
+void ScriptTagsDialog::enableForLanguage()
 {
     const QString language = cmbLanguage->currentText();
     // A disabled box keeps its tick.
@@ -91,7 +91,7 @@ void ScriptTagsDialog::cmbLanguage_Click()
     txtSrc->setEnabled(ScriptTags::ExternalFileAllowed(language));
 }
 
-void ScriptTagsDialog::cmdOK_Click()
+void ScriptTagsDialog::insertScriptTags()
 {
     if (cmbLanguage->currentIndex() < 0) {
         Ui::MsgBox(u"Please select a language."_s);

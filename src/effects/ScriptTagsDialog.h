@@ -15,6 +15,14 @@ public:
     explicit ScriptTagsDialog(QWidget* parent = nullptr);
     static void Open();
 
+protected:
+    // Enter presses no button here; Esc cancels.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void enableForLanguage();
+    void insertScriptTags();
+
     QComboBox* cmbLanguage = nullptr;
     QLineEdit* txtSrc = nullptr;
     QCheckBox* chkInsertIntoHead = nullptr;
@@ -22,11 +30,4 @@ public:
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
-
-    void cmbLanguage_Click();
-    void cmdOK_Click();
-
-protected:
-    // Enter presses no button here; Esc cancels.
-    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -77,8 +77,8 @@ SpecialEffectsChooser::SpecialEffectsChooser(QWidget* parent)
     cmdNext = row.next;
     cmdCancel = row.cancel;
     cmdHelp = row.help;
-    connect(cmdNext, &QPushButton::clicked, this, &SpecialEffectsChooser::cmdNext_Click);
-    connect(lstSpecialEffects, &QListWidget::itemDoubleClicked, this, &SpecialEffectsChooser::lstSpecialEffects_DblClick);
+    connect(cmdNext, &QPushButton::clicked, this, &SpecialEffectsChooser::openChosenEffect);
+    connect(lstSpecialEffects, &QListWidget::itemDoubleClicked, this, &SpecialEffectsChooser::openChosenEffect);
 
     QVBoxLayout* body = MakeBodyUnderBand(this, band);
     body->addWidget(lstSpecialEffects, 1);
@@ -86,12 +86,7 @@ SpecialEffectsChooser::SpecialEffectsChooser(QWidget* parent)
     ResizeInTwips(this, 5655, 4140);
 }
 
-void SpecialEffectsChooser::lstSpecialEffects_DblClick()
-{
-    cmdNext_Click();
-}
-
-void SpecialEffectsChooser::cmdNext_Click()
+void SpecialEffectsChooser::openChosenEffect()
 {
     const QList<QListWidgetItem*> selected = lstSpecialEffects->selectedItems();
     const QString chosen = selected.isEmpty() ? QString() : selected.first()->text();

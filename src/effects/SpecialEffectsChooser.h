@@ -19,17 +19,18 @@ public:
 
     explicit SpecialEffectsChooser(QWidget* parent = nullptr);
 
+    // The entries in list order, and the window each opens.
+    static const QStringList& Entries();
+    static QString DialogFor(const QString& entry);
+
+private:
+    // Opens the window of the chosen effect (Next, or a double click).
+    void openChosenEffect();
+
     QLabel* lblHeading = nullptr;
     QLabel* lblHeadingText = nullptr;
     QListWidget* lstSpecialEffects = nullptr;
     QPushButton* cmdNext = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
-
-    // The entries in list order, and the window each opens.
-    static const QStringList& Entries();
-    static QString DialogFor(const QString& entry);
-
-    void cmdNext_Click();
-    void lstSpecialEffects_DblClick();
 };

@@ -46,7 +46,7 @@ XmlDocumentDialog::XmlDocumentDialog(QWidget* parent)
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, QString());
     cmdOK = row.ok;
     cmdCancel = row.cancel;
-    connect(cmdOK, &QPushButton::clicked, this, &XmlDocumentDialog::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &XmlDocumentDialog::insertDeclaration);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -56,7 +56,7 @@ XmlDocumentDialog::XmlDocumentDialog(QWidget* parent)
     cboVersion->setFocus();
 }
 
-void XmlDocumentDialog::cmdOK_Click()
+void XmlDocumentDialog::insertDeclaration()
 {
     const QString text = XmlDeclaration(cboVersion->currentText(), chkStandalone->isChecked(),
                                         txtStyleSheetFilename->text());

@@ -15,11 +15,12 @@ public:
     explicit XmlDocumentDialog(QWidget* parent = nullptr);
     static void Open();
 
+private:
+    void insertDeclaration();
+
     QComboBox* cboVersion = nullptr;
     QCheckBox* chkStandalone = nullptr;
     QLineEdit* txtStyleSheetFilename = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
-
-    void cmdOK_Click();
 };

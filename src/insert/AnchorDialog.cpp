@@ -24,51 +24,51 @@ AnchorDialog::AnchorDialog(QWidget* parent)
 {
     setObjectName(u"Anchor1"_s);
     setWindowTitle(u"Anchor target"_s);
-    auto* label5 = label(this, u"Label5"_s, u"Anchor/Bookmark name:"_s);
-    Target = named(new QLineEdit(this), u"Target"_s, u"This is the name of the target anchor"_s);
-    auto* label4 = label(this, u"Label4"_s, u"Anchored text that will appear on the Web page:"_s);
-    Source = named(new QLineEdit(this), u"Source"_s,
+    auto* nameLabel = label(this, u"Label5"_s, u"Anchor/Bookmark name:"_s);
+    anchorNameBox = named(new QLineEdit(this), u"Target"_s, u"This is the name of the target anchor"_s);
+    auto* textLabel = label(this, u"Label4"_s, u"Anchored text that will appear on the Web page:"_s);
+    anchoredTextBox = named(new QLineEdit(this), u"Source"_s,
                    u"This text will appear on the Web page at the location of the target"_s);
-    auto* label1 = label(this, u"Label1"_s, u"To link to this anchor, use the 'Insert HyperLink' function."_s);
-    label1->setWordWrap(true);
-    QFont hint = label1->font();
+    auto* hintLabel = label(this, u"Label1"_s, u"To link to this anchor, use the 'Insert HyperLink' function."_s);
+    hintLabel->setWordWrap(true);
+    QFont hint = hintLabel->font();
     hint.setItalic(true);
-    label1->setFont(hint);
+    hintLabel->setFont(hint);
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
-    Command1 = named(row.ok, u"Command1"_s);
-    Command2 = named(row.cancel, u"Command2"_s);
-    Command3 = named(row.help, u"Command3"_s, u"Click here for help..."_s);
-    connect(Command1, &QPushButton::clicked, this, &AnchorDialog::Command1_Click);
+    okButton = named(row.ok, u"Command1"_s);
+    cancelButton = named(row.cancel, u"Command2"_s);
+    helpButton = named(row.help, u"Command3"_s, u"Click here for help..."_s);
+    connect(okButton, &QPushButton::clicked, this, &AnchorDialog::insertAnchor);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label5);
-    layout->addWidget(Target);
+    layout->addWidget(nameLabel);
+    layout->addWidget(anchorNameBox);
     layout->addSpacing(6);
-    layout->addWidget(label4);
-    layout->addWidget(Source);
+    layout->addWidget(textLabel);
+    layout->addWidget(anchoredTextBox);
     layout->addSpacing(10);
-    layout->addWidget(label1);
+    layout->addWidget(hintLabel);
     layout->addStretch(1);
     layout->addLayout(row.layout);
     resize(420, 240);
 
     if (const TextControl* box = HostDocuments().ActiveTextBox(); box && !box->SelText().isEmpty())
-        Source->setText(box->SelText());
-    Target->setFocus();
+        anchoredTextBox->setText(box->SelText());
+    anchorNameBox->setFocus();
 }
 
-void AnchorDialog::Command1_Click()
+void AnchorDialog::insertAnchor()
 {
-    const LinkProblem problem = AnchorProblem(Target->text());
+    const LinkProblem problem = AnchorProblem(anchorNameBox->text());
     if (!problem.isEmpty()) {
         Ui::MsgBox(problem.message);
-        Target->setFocus();
+        anchorNameBox->setFocus();
         return;
     }
     EmptyUndoBuffer();
     QString head;
-    QString body = AnchorElement(Target->text(), Source->text(), prefs.TagCase == 1);
+    QString body = AnchorElement(anchorNameBox->text(), anchoredTextBox->text(), prefs.TagCase == 1);
     InsertHeadAndBodyCodeAnywhere(head, body);
     accept();
     FocusActiveDocument();

@@ -15,14 +15,15 @@ public:
     explicit AnchorDialog(QWidget* parent = nullptr);
     static void Open();
 
-    QLineEdit* Target = nullptr;   // the anchor name
-    QLineEdit* Source = nullptr;   // the anchored text
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-
-    void Command1_Click();
-
 protected:
     void done(int result) override;
+
+private:
+    void insertAnchor();
+
+    QLineEdit* anchorNameBox = nullptr;   // the anchor name
+    QLineEdit* anchoredTextBox = nullptr;   // the anchored text
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 };

@@ -43,50 +43,50 @@ BeginnerWizard::BeginnerWizard(QWidget* parent)
     setWindowTitle(u"Web Wizard"_s);
     setProperty("HelpContextID", kHelpTopic);
 
-    Label1 = label(this, u"Label1"_s, u"Web Wizard!"_s);
+    titleLabel = label(this, u"Label1"_s, u"Web Wizard!"_s);
     QFont title(u"Times New Roman"_s, 30);
     title.setBold(true);
     title.setItalic(true);
-    Label1->setFont(title);
-    QPalette palette = Label1->palette();
+    titleLabel->setFont(title);
+    QPalette palette = titleLabel->palette();
     palette.setColor(QPalette::WindowText, Qt::blue);
-    Label1->setPalette(palette);
-    Label1->setAlignment(Qt::AlignCenter);
+    titleLabel->setPalette(palette);
+    titleLabel->setAlignment(Qt::AlignCenter);
 
     const char* labels[] = {"", "Label2", "Label3", "Head", "BodyLabel", "TextLabel", "LinkLabel", "ImageLabel", "Finish"};
     for (int screen = 1; screen <= kScreens; ++screen)
-        Screen[screen] = buildScreen(screen, QLatin1String(labels[screen]));
+        screens[screen] = buildScreen(screen, QLatin1String(labels[screen]));
 
-    Previous = named(new QPushButton(u"<< &Previous"_s, this), u"Previous"_s);
-    NextButton = named(new QPushButton(u"&Next >>"_s, this), u"NextButton"_s);
-    Command1 = named(new QPushButton(u"&Exit"_s, this), u"Command1"_s);
-    for (QPushButton* button : {Previous, NextButton, Command1})
+    previousButton = named(new QPushButton(u"<< &Previous"_s, this), u"Previous"_s);
+    nextButton = named(new QPushButton(u"&Next >>"_s, this), u"NextButton"_s);
+    exitButton = named(new QPushButton(u"&Exit"_s, this), u"Command1"_s);
+    for (QPushButton* button : {previousButton, nextButton, exitButton})
         button->setAutoDefault(false);
-    NextButton->setDefault(true);
-    connect(Previous, &QPushButton::clicked, this, &BeginnerWizard::Previous_Click);
-    connect(NextButton, &QPushButton::clicked, this, &BeginnerWizard::NextButton_Click);
-    connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
-    QHBoxLayout* buttons = LayOutWizardButtons(Previous, NextButton, Command1, nullptr);
+    nextButton->setDefault(true);
+    connect(previousButton, &QPushButton::clicked, this, &BeginnerWizard::goToPreviousScreen);
+    connect(nextButton, &QPushButton::clicked, this, &BeginnerWizard::goToNextScreen);
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
+    QHBoxLayout* buttons = LayOutWizardButtons(previousButton, nextButton, exitButton, nullptr);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
+    layout->addWidget(titleLabel);
     for (int screen = 1; screen <= kScreens; ++screen)
-        layout->addWidget(Screen[screen], 1);
+        layout->addWidget(screens[screen], 1);
     layout->addLayout(buttons);
 
     // Load.
     for (int i = 1; i <= 20; ++i)
-        LinkSite->addItem(prefs.FavoriteURLs[static_cast<size_t>(i)]);
-    LinkSite->setCurrentIndex(-1);
-    LinkSite->setEditText(u"http://"_s);
-    WizardScreen = 1;
+        linkAddressBox->addItem(prefs.FavoriteURLs[static_cast<size_t>(i)]);
+    linkAddressBox->setCurrentIndex(-1);
+    linkAddressBox->setEditText(u"http://"_s);
+    currentScreen_ = 1;
     showScreen();
 
     // The client area is 5940 by 4530 twips, or what the longest screen needs.
     int height = 0;
     for (int screen = 1; screen <= kScreens; ++screen)
-        height = std::max(height, Screen[screen]->heightForWidth(TwipsToPixels(5940) - 22));
-    const int needed = Label1->sizeHint().height() + height + NextButton->sizeHint().height() + 40;
+        height = std::max(height, screens[screen]->heightForWidth(TwipsToPixels(5940) - 22));
+    const int needed = titleLabel->sizeHint().height() + height + nextButton->sizeHint().height() + 40;
     resize(TwipsToPixels(5940), std::max(TwipsToPixels(4530), needed));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = geometry();
@@ -104,54 +104,54 @@ QWidget* BeginnerWizard::buildScreen(int screen, const QString& labelName)
     auto button = [this, page](const QString& name, const QString& caption, Step step) {
         auto* b = named(new QPushButton(caption, page), name);
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, step] { InsertStep(step); });
+        connect(b, &QPushButton::clicked, this, [this, step] { insertStep(step); });
         return b;
     };
     switch (screen) {
     case 2:
-        Command4 = button(u"Command4"_s, u"&Insert <HTML> Tag"_s, Html);
-        layout->addWidget(Command4, 0, Qt::AlignHCenter);
+        htmlButton = button(u"Command4"_s, u"&Insert <HTML> Tag"_s, Html);
+        layout->addWidget(htmlButton, 0, Qt::AlignHCenter);
         break;
     case 3:
-        TitleText = named(new QLineEdit(page), u"TitleText"_s);
-        HeadCommand = button(u"HeadCommand"_s, u"&Insert <HEAD> Tag and Title"_s, Head);
-        layout->addWidget(TitleText);
-        layout->addWidget(HeadCommand, 0, Qt::AlignHCenter);
+        titleBox = named(new QLineEdit(page), u"TitleText"_s);
+        headButton = button(u"HeadCommand"_s, u"&Insert <HEAD> Tag and Title"_s, Head);
+        layout->addWidget(titleBox);
+        layout->addWidget(headButton, 0, Qt::AlignHCenter);
         break;
     case 4:
-        BodyCommand = button(u"BodyCommand"_s, u"&Insert <BODY> tags"_s, Body);
-        layout->addWidget(BodyCommand, 0, Qt::AlignHCenter);
+        bodyButton = button(u"BodyCommand"_s, u"&Insert <BODY> tags"_s, Body);
+        layout->addWidget(bodyButton, 0, Qt::AlignHCenter);
         break;
     case 5:
-        TextBox = named(new QLineEdit(page), u"TextBox"_s);
-        TextCommand = button(u"TextCommand"_s, u"&Insert Text into Document"_s, Text);
-        layout->addWidget(TextBox);
-        layout->addWidget(TextCommand, 0, Qt::AlignHCenter);
+        textBox = named(new QLineEdit(page), u"TextBox"_s);
+        textButton = button(u"TextCommand"_s, u"&Insert Text into Document"_s, Text);
+        layout->addWidget(textBox);
+        layout->addWidget(textButton, 0, Qt::AlignHCenter);
         break;
     case 6: {
-        Link = named(new QLineEdit(page), u"Link"_s);
-        LinkSite = editableList(page, u"LinkSite"_s, {});
-        LinkCommand = button(u"LinkCommand"_s, u"&Insert Hypertext Code"_s, WebWizard::Link);
+        hypertextBox = named(new QLineEdit(page), u"Link"_s);
+        linkAddressBox = editableList(page, u"LinkSite"_s, {});
+        linkButton = button(u"LinkCommand"_s, u"&Insert Hypertext Code"_s, WebWizard::Link);
         auto* grid = new QGridLayout;
         grid->addWidget(label(page, u"Label5"_s, u"Hypertext:"_s), 0, 0);
-        grid->addWidget(Link, 0, 1);
+        grid->addWidget(hypertextBox, 0, 1);
         grid->addWidget(label(page, u"Label4"_s, u"Web Site URL:"_s), 1, 0);
-        grid->addWidget(LinkSite, 1, 1);
+        grid->addWidget(linkAddressBox, 1, 1);
         layout->addLayout(grid);
-        layout->addWidget(LinkCommand, 0, Qt::AlignHCenter);
+        layout->addWidget(linkButton, 0, Qt::AlignHCenter);
         break;
     }
     case 7: {
-        ImageText = named(new QLineEdit(page), u"ImageText"_s);
-        WebWizBrowse = named(new QPushButton(u"&Browse..."_s, page), u"WebWizBrowse"_s);
-        WebWizBrowse->setAutoDefault(false);
-        connect(WebWizBrowse, &QPushButton::clicked, this, &BeginnerWizard::WebWizBrowse_Click);
-        ImageCommand = button(u"ImageCommand"_s, u"&Insert Image Code"_s, Image);
+        imageFileBox = named(new QLineEdit(page), u"ImageText"_s);
+        browseButton = named(new QPushButton(u"&Browse..."_s, page), u"WebWizBrowse"_s);
+        browseButton->setAutoDefault(false);
+        connect(browseButton, &QPushButton::clicked, this, &BeginnerWizard::browseForImage);
+        imageButton = button(u"ImageCommand"_s, u"&Insert Image Code"_s, Image);
         auto* row = new QHBoxLayout;
-        row->addWidget(ImageText, 1);
-        row->addWidget(WebWizBrowse);
+        row->addWidget(imageFileBox, 1);
+        row->addWidget(browseButton);
         layout->addLayout(row);
-        layout->addWidget(ImageCommand, 0, Qt::AlignHCenter);
+        layout->addWidget(imageButton, 0, Qt::AlignHCenter);
         break;
     }
     default:
@@ -164,12 +164,12 @@ QWidget* BeginnerWizard::buildScreen(int screen, const QString& labelName)
 QPushButton* BeginnerWizard::stepButton(Step step) const
 {
     switch (step) {
-    case Html: return Command4;
-    case Head: return HeadCommand;
-    case Body: return BodyCommand;
-    case Text: return TextCommand;
-    case WebWizard::Link: return LinkCommand;
-    case Image: return ImageCommand;
+    case Html: return htmlButton;
+    case Head: return headButton;
+    case Body: return bodyButton;
+    case Text: return textButton;
+    case WebWizard::Link: return linkButton;
+    case Image: return imageButton;
     default: return nullptr;
     }
 }
@@ -177,38 +177,38 @@ QPushButton* BeginnerWizard::stepButton(Step step) const
 void BeginnerWizard::showScreen()
 {
     for (int screen = 1; screen <= kScreens; ++screen)
-        Screen[screen]->setVisible(screen == WizardScreen);
-    Previous->setEnabled(WizardScreen > 1);
-    NextButton->setEnabled(WizardScreen < kScreens);
-    QWidget* focus = WizardScreen == 3 ? static_cast<QWidget*>(TitleText)
-                     : WizardScreen == 5 ? static_cast<QWidget*>(TextBox)
-                     : WizardScreen == 6 ? static_cast<QWidget*>(Link)
+        screens[screen]->setVisible(screen == currentScreen_);
+    previousButton->setEnabled(currentScreen_ > 1);
+    nextButton->setEnabled(currentScreen_ < kScreens);
+    QWidget* focus = currentScreen_ == 3 ? static_cast<QWidget*>(titleBox)
+                     : currentScreen_ == 5 ? static_cast<QWidget*>(textBox)
+                     : currentScreen_ == 6 ? static_cast<QWidget*>(hypertextBox)
                                          : nullptr;
     if (focus)
         focus->setFocus();
-    else if (!NextButton->isEnabled())
-        Previous->setFocus();
+    else if (!nextButton->isEnabled())
+        previousButton->setFocus();
     else
-        NextButton->setFocus();
+        nextButton->setFocus();
 }
 
-void BeginnerWizard::NextButton_Click()
+void BeginnerWizard::goToNextScreen()
 {
-    if (WizardScreen >= kScreens)
+    if (currentScreen_ >= kScreens)
         return;
-    ++WizardScreen;
+    ++currentScreen_;
     showScreen();
 }
 
-void BeginnerWizard::Previous_Click()
+void BeginnerWizard::goToPreviousScreen()
 {
-    if (WizardScreen <= 1)
+    if (currentScreen_ <= 1)
         return;
-    --WizardScreen;
+    --currentScreen_;
     showScreen();
 }
 
-void BeginnerWizard::InsertStep(Step step)
+void BeginnerWizard::insertStep(Step step)
 {
     bool done[StepCount];
     for (int s = 0; s < StepCount; ++s)
@@ -217,10 +217,10 @@ void BeginnerWizard::InsertStep(Step step)
         return;
     if (const QString message = OrderMessage(step, done); !message.isEmpty()) {
         Ui::MsgBox(message);
-        QWidget* focus = step == Head ? static_cast<QWidget*>(TitleText)
-                         : step == Text ? static_cast<QWidget*>(TextBox)
-                         : step == WebWizard::Link ? static_cast<QWidget*>(Link)
-                         : step == Image ? static_cast<QWidget*>(ImageText)
+        QWidget* focus = step == Head ? static_cast<QWidget*>(titleBox)
+                         : step == Text ? static_cast<QWidget*>(textBox)
+                         : step == WebWizard::Link ? static_cast<QWidget*>(hypertextBox)
+                         : step == Image ? static_cast<QWidget*>(imageFileBox)
                                          : nullptr;
         if (focus)
             focus->setFocus();
@@ -233,11 +233,11 @@ void BeginnerWizard::InsertStep(Step step)
         } else {
             QString text;
             switch (step) {
-            case Head: text = HeadText(TitleText->text()); break;
+            case Head: text = HeadText(titleBox->text()); break;
             case Body: text = BodyText(); break;
-            case Text: text = SentenceText(TextBox->text()); break;
-            case WebWizard::Link: text = LinkText(LinkSite->currentText(), Link->text()); break;
-            case Image: text = WebWizard::ImageText(ImageText->text()); break;
+            case Text: text = SentenceText(textBox->text()); break;
+            case WebWizard::Link: text = LinkText(linkAddressBox->currentText(), hypertextBox->text()); break;
+            case Image: text = WebWizard::ImageText(imageFileBox->text()); break;
             default: break;
             }
             box->setSelStart(box->SelStart() + CaretMoveBefore(step));
@@ -248,17 +248,17 @@ void BeginnerWizard::InsertStep(Step step)
     // The button stays disabled: the record that its step is done.
     QPushButton* button = stepButton(step);
     if (button->hasFocus())
-        NextButton->isEnabled() ? NextButton->setFocus() : Previous->setFocus();
+        nextButton->isEnabled() ? nextButton->setFocus() : previousButton->setFocus();
     button->setEnabled(false);
 }
 
-void BeginnerWizard::WebWizBrowse_Click()
+void BeginnerWizard::browseForImage()
 {
     const QString link = BrowseForRelativeFile(FilePicker::Images);
     if (link.isEmpty())
-        ImageText->clear();   // a cancelled browse leaves no file
+        imageFileBox->clear();   // a cancelled browse leaves no file
     else
-        ImageText->setText(link);
+        imageFileBox->setText(link);
 }
 
 void BeginnerWizard::Open()

@@ -20,33 +20,33 @@ public:
     explicit BeginnerWizard(QWidget* parent = nullptr);
     static void Open();
 
-    int WizardScreen = 1;
-    QLabel* Label1 = nullptr;          // "Web Wizard!"
-    QWidget* Screen[kScreens + 1] = {}; // the controls of screens 1 to 8
-    QLineEdit* TitleText = nullptr;
-    QLineEdit* TextBox = nullptr;
-    QLineEdit* Link = nullptr;
-    QComboBox* LinkSite = nullptr;
-    QLineEdit* ImageText = nullptr;
-    QPushButton* Command4 = nullptr;     // HTML
-    QPushButton* HeadCommand = nullptr;
-    QPushButton* BodyCommand = nullptr;
-    QPushButton* TextCommand = nullptr;
-    QPushButton* LinkCommand = nullptr;
-    QPushButton* ImageCommand = nullptr;
-    QPushButton* WebWizBrowse = nullptr;
-    QPushButton* Previous = nullptr;
-    QPushButton* NextButton = nullptr;
-    QPushButton* Command1 = nullptr;     // Exit
-
-    void NextButton_Click();
-    void Previous_Click();
-    void WebWizBrowse_Click();
-    // Writes a step, or shows why it cannot be written yet.
-    void InsertStep(WebWizard::Step step);
-
 private:
+    void goToNextScreen();
+    void goToPreviousScreen();
+    void browseForImage();
+    // Writes a step, or shows why it cannot be written yet.
+    void insertStep(WebWizard::Step step);
+
     QWidget* buildScreen(int screen, const QString& labelName);
     void showScreen();
     QPushButton* stepButton(WebWizard::Step step) const;
+
+    QLabel* titleLabel = nullptr;   // "Web Wizard!"
+    QWidget* screens[kScreens + 1] = {};   // the controls of screens 1 to 8
+    QLineEdit* titleBox = nullptr;
+    QLineEdit* textBox = nullptr;
+    QLineEdit* hypertextBox = nullptr;
+    QComboBox* linkAddressBox = nullptr;
+    QLineEdit* imageFileBox = nullptr;
+    QPushButton* htmlButton = nullptr;
+    QPushButton* headButton = nullptr;
+    QPushButton* bodyButton = nullptr;
+    QPushButton* textButton = nullptr;
+    QPushButton* linkButton = nullptr;
+    QPushButton* imageButton = nullptr;
+    QPushButton* browseButton = nullptr;
+    QPushButton* previousButton = nullptr;
+    QPushButton* nextButton = nullptr;
+    QPushButton* exitButton = nullptr;
+    int currentScreen_ = 1;
 };

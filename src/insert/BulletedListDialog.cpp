@@ -45,8 +45,8 @@ BulletedListDialog::BulletedListDialog(QWidget* parent)
                            u"Click here to start a new list"_s);
     cmdDone = named(new QPushButton(u"&Done"_s, this), u"cmdDone"_s, u"Click here to add to an existing list"_s);
     cmdDone->setEnabled(false);
-    connect(cmdAddListItem, &QPushButton::clicked, this, &BulletedListDialog::cmdAddListItem_Click);
-    connect(cmdDone, &QPushButton::clicked, this, &BulletedListDialog::cmdDone_Click);
+    connect(cmdAddListItem, &QPushButton::clicked, this, &BulletedListDialog::addListItem);
+    connect(cmdDone, &QPushButton::clicked, this, &BulletedListDialog::insertList);
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QString(), u"&Cancel"_s, u"&Help"_s);
     cmdCancel = row.cancel;
     cmdHelp = row.help;
@@ -66,19 +66,19 @@ BulletedListDialog::BulletedListDialog(QWidget* parent)
     txtListItem->setFocus();
 }
 
-void BulletedListDialog::cmdAddListItem_Click()
+void BulletedListDialog::addListItem()
 {
-    if (ListDialogParts::AddListItem(txtListItem, ListCode, u"Bulleted"_s))
+    if (ListDialogParts::AddListItem(txtListItem, listCode_, u"Bulleted"_s))
         cmdDone->setEnabled(true);
 }
 
-void BulletedListDialog::cmdDone_Click()
+void BulletedListDialog::insertList()
 {
     const bool upper = prefs.TagCase == 1;
     if (const QString item = ListDialogParts::TextOf(txtListItem); !item.isEmpty())
-        ListCode += ListItem(item, upper);
-    ListCode = BulletedList(ListCode, bulletTypes_->checkedId(), upper);
-    ListDialogParts::ReplaceSelection(ListCode);
+        listCode_ += ListItem(item, upper);
+    listCode_ = BulletedList(listCode_, bulletTypes_->checkedId(), upper);
+    ListDialogParts::ReplaceSelection(listCode_);
     accept();
     FocusActiveDocument();
 }

@@ -17,20 +17,20 @@ public:
     explicit BulletedListDialog(QWidget* parent = nullptr);
     static void Open();
 
+protected:
+    void done(int result) override;
+
+private:
+    void addListItem();
+    void insertList();
+
+    QButtonGroup* bulletTypes_ = nullptr;
+    QString listCode_;
+
     QPlainTextEdit* txtListItem = nullptr;
     QRadioButton* optBulletType[3] = {};
     QPushButton* cmdAddListItem = nullptr;
     QPushButton* cmdDone = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
-
-    void cmdAddListItem_Click();
-    void cmdDone_Click();
-
-protected:
-    void done(int result) override;
-
-private:
-    QButtonGroup* bulletTypes_ = nullptr;
-    QString ListCode;
 };

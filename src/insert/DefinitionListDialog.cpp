@@ -57,8 +57,8 @@ DefinitionListDialog::DefinitionListDialog(QWidget* parent)
                            u"Click here to start a new list"_s);
     cmdDone = named(new QPushButton(u"&Done"_s, this), u"cmdDone"_s, u"Click here to add to an existing list"_s);
     cmdDone->setEnabled(false);
-    connect(cmdAddListItem, &QPushButton::clicked, this, &DefinitionListDialog::cmdAddListItem_Click);
-    connect(cmdDone, &QPushButton::clicked, this, &DefinitionListDialog::cmdDone_Click);
+    connect(cmdAddListItem, &QPushButton::clicked, this, &DefinitionListDialog::addListItem);
+    connect(cmdDone, &QPushButton::clicked, this, &DefinitionListDialog::insertList);
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QString(), u"&Cancel"_s, u"&Help"_s);
     cmdCancel = row.cancel;
     cmdHelp = row.help;
@@ -91,7 +91,7 @@ void DefinitionListDialog::styleTopic(const QString& tagName)
     txtListTopic->setFocus();
 }
 
-void DefinitionListDialog::cmdAddListItem_Click()
+void DefinitionListDialog::addListItem()
 {
     if (txtListTopic->text().isEmpty()) {
         Ui::MsgBox(u"Please enter text for a Descriptive list Topic."_s);
@@ -104,22 +104,22 @@ void DefinitionListDialog::cmdAddListItem_Click()
         txtListDescription->setFocus();
         return;
     }
-    ListCode += DefinitionPair(txtListTopic->text(), text, prefs.TagCase == 1);
+    listCode_ += DefinitionPair(txtListTopic->text(), text, prefs.TagCase == 1);
     txtListTopic->clear();
     txtListDescription->clear();
     txtListTopic->setFocus();
     cmdDone->setEnabled(true);
 }
 
-void DefinitionListDialog::cmdDone_Click()
+void DefinitionListDialog::insertList()
 {
     const bool upper = prefs.TagCase == 1;
     const QString topic = txtListTopic->text();
     const QString text = ListDialogParts::TextOf(txtListDescription);
     if (!topic.isEmpty() || !text.isEmpty())
-        ListCode += DefinitionPair(topic, text, upper);
-    ListCode = DefinitionList(ListCode, upper);
-    ListDialogParts::ReplaceSelection(ListCode);
+        listCode_ += DefinitionPair(topic, text, upper);
+    listCode_ = DefinitionList(listCode_, upper);
+    ListDialogParts::ReplaceSelection(listCode_);
     accept();
     FocusActiveDocument();
 }

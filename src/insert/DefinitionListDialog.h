@@ -17,6 +17,14 @@ public:
     explicit DefinitionListDialog(QWidget* parent = nullptr);
     static void Open();
 
+private:
+    void addListItem();
+    void insertList();
+    // Wraps the whole topic in the style's tags ("B", "I" or "U").
+    void styleTopic(const QString& tagName);
+
+    QString listCode_;
+
     QLineEdit* txtListTopic = nullptr;
     QPlainTextEdit* txtListDescription = nullptr;
     QToolButton* cmdBold = nullptr;
@@ -26,12 +34,4 @@ public:
     QPushButton* cmdDone = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
-
-    void cmdAddListItem_Click();
-    void cmdDone_Click();
-    // Wraps the whole topic in the style's tags ("B", "I" or "U").
-    void styleTopic(const QString& tagName);
-
-private:
-    QString ListCode;
 };

@@ -35,12 +35,12 @@ EmailLinkDialog::EmailLinkDialog(QWidget* parent)
     band->setObjectName(u"lblHeadingBkg"_s);
     subHeading->setObjectName(u"lblSubHeading"_s);
 
-    auto* label1 = label(this, u"Label1"_s, u"Email address:"_s);
-    Email = named(new QLineEdit(this), u"Email"_s, u"This is the email address you wish to link to"_s);
-    auto* label2 = label(this, u"Label2"_s, u"Text that will appear as hypertext on the Web page:"_s);
-    MailToText = named(new QLineEdit(this), u"MailToText"_s,
+    auto* addressLabel = label(this, u"Label1"_s, u"Email address:"_s);
+    addressBox = named(new QLineEdit(this), u"Email"_s, u"This is the email address you wish to link to"_s);
+    auto* linkTextLabel = label(this, u"Label2"_s, u"Text that will appear as hypertext on the Web page:"_s);
+    linkTextBox = named(new QLineEdit(this), u"MailToText"_s,
                        u"This is the text that will be the hyperlink on the Web page"_s);
-    auto* label4 = label(this, u"Label4"_s, u"Email subject:"_s);
+    auto* subjectLabel = label(this, u"Label4"_s, u"Email subject:"_s);
     txtSubject = named(new QLineEdit(this), u"txtSubject"_s, u"This is the default subject of the email message"_s);
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
@@ -48,17 +48,17 @@ EmailLinkDialog::EmailLinkDialog(QWidget* parent)
     cmdCancel = row.cancel;
     cmdHelp = row.help;
     cmdHelp->setToolTip(u"Click here for help..."_s);
-    connect(cmdOK, &QPushButton::clicked, this, &EmailLinkDialog::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &EmailLinkDialog::insertEmailLink);
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(11, 10, 11, 11);
-    body->addWidget(label1);
-    body->addWidget(Email);
+    body->addWidget(addressLabel);
+    body->addWidget(addressBox);
     body->addSpacing(6);
-    body->addWidget(label2);
-    body->addWidget(MailToText);
+    body->addWidget(linkTextLabel);
+    body->addWidget(linkTextBox);
     body->addSpacing(6);
-    body->addWidget(label4);
+    body->addWidget(subjectLabel);
     body->addWidget(txtSubject);
     body->addStretch(1);
     body->addSpacing(8);
@@ -67,21 +67,23 @@ EmailLinkDialog::EmailLinkDialog(QWidget* parent)
     resize(440, 290);
 
     // Load: the last address, selected so that typing replaces it.
-    Email->setText(Settings::Read(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::EmailAddress));
-    Email->selectAll();
-    Email->setFocus();
+    addressBox->setText(Settings::Read(SettingsKeys::Miscellaneous::Section,
+                                       SettingsKeys::Miscellaneous::EmailAddress));
+    addressBox->selectAll();
+    addressBox->setFocus();
 }
 
-void EmailLinkDialog::cmdOK_Click()
+void EmailLinkDialog::insertEmailLink()
 {
-    const LinkProblem problem = MailToProblem(Email->text(), MailToText->text());
+    const LinkProblem problem = MailToProblem(addressBox->text(), linkTextBox->text());
     if (!problem.isEmpty()) {
         Ui::MsgBox(problem.message);
-        (problem.focus == LinkBox::Email ? Email : MailToText)->setFocus();
+        (problem.focus == LinkBox::Email ? addressBox : linkTextBox)->setFocus();
         return;
     }
-    handedBack_ = {QString(), MailToElement(Email->text(), MailToText->text(), txtSubject->text(), prefs.TagCase == 1)};
-    Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::EmailAddress, Email->text());
+    handedBack_ = {QString(), MailToElement(addressBox->text(), linkTextBox->text(), txtSubject->text(),
+                                            prefs.TagCase == 1)};
+    Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::EmailAddress, addressBox->text());
     accept();
 }
 
@@ -95,7 +97,7 @@ QVariant EmailLinkDialog::Open(const QVariant& linkText)
 {
     EmailLinkDialog dialog(HostChrome().MainWidget());
     if (linkText.isValid() && !linkText.toString().isEmpty())
-        dialog.MailToText->setText(linkText.toString());
+        dialog.linkTextBox->setText(linkText.toString());
     Ui::ExecDialog(dialog);
     return DialogArg::HandBack(dialog.HandedBack());
 }

@@ -22,18 +22,18 @@ public:
     // The code OK built; empty until then (and after Cancel).
     const DialogArg::HandedBackCode& HandedBack() const { return handedBack_; }
 
-    QLineEdit* Email = nullptr;
-    QLineEdit* MailToText = nullptr;
-    QLineEdit* txtSubject = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdHelp = nullptr;
-
-    void cmdOK_Click();
-
 protected:
     void done(int result) override;
 
 private:
+    void insertEmailLink();
+
     DialogArg::HandedBackCode handedBack_;
+
+    QLineEdit* addressBox = nullptr;
+    QLineEdit* linkTextBox = nullptr;
+    QLineEdit* txtSubject = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
 };

@@ -31,49 +31,51 @@ HorizontalLineDialog::HorizontalLineDialog(QWidget* parent)
     band->setObjectName(u"lblHeadingBkg"_s);
     subHeading->setObjectName(u"lblSubHeading"_s);
 
-    Frame1 = named(new QGroupBox(u"Line properties"_s, this), u"Frame1"_s);
-    auto* label1 = label(Frame1, u"Label1"_s, u"Line thickness:"_s);
-    Text1 = named(new QLineEdit(Frame1), u"Text1"_s, u"This is the thickness of the line, specified in pixels"_s);
-    UpDown1 = named(new UpDown(Text1, 1, 50, Frame1), u"UpDown1"_s);
-    auto* label3 = label(Frame1, u"Label3"_s, u"pixels"_s);
-    auto* label2 = label(Frame1, u"Label2"_s, u"Length of line:"_s);
-    Text2 = named(new QLineEdit(Frame1), u"Text2"_s,
+    propertiesGroup = named(new QGroupBox(u"Line properties"_s, this), u"Frame1"_s);
+    auto* thicknessLabel = label(propertiesGroup, u"Label1"_s, u"Line thickness:"_s);
+    thicknessBox = named(new QLineEdit(propertiesGroup), u"Text1"_s,
+                         u"This is the thickness of the line, specified in pixels"_s);
+    thicknessUpDown = named(new UpDown(thicknessBox, 1, 50, propertiesGroup), u"UpDown1"_s);
+    auto* thicknessUnitLabel = label(propertiesGroup, u"Label3"_s, u"pixels"_s);
+    auto* lengthLabel = label(propertiesGroup, u"Label2"_s, u"Length of line:"_s);
+    lengthBox = named(new QLineEdit(propertiesGroup), u"Text2"_s,
                   u"This is the horizontal length of the line, specified in pixels or percentage of screen width"_s);
-    auto* label4 = label(Frame1, u"Label4"_s, u"pixels/percent"_s);
-    Check1 = named(new QCheckBox(u"No Shading       "_s, Frame1), u"Check1"_s, u"Select this to make an unshaded line"_s);
-    auto* label5 = label(Frame1, u"Label5"_s, u"Align:"_s);
-    cmbAlign = editableList(Frame1, u"cmbAlign"_s, {}, u"This is the alignment of the line"_s);
-    QWidget::setTabOrder(cmbAlign, Check1);   // the shading box stands below the alignment
-    Text1->setFixedWidth(60);
-    Text2->setFixedWidth(60);
+    auto* lengthUnitLabel = label(propertiesGroup, u"Label4"_s, u"pixels/percent"_s);
+    noShadingCheck = named(new QCheckBox(u"No Shading       "_s, propertiesGroup), u"Check1"_s,
+                           u"Select this to make an unshaded line"_s);
+    auto* alignLabel = label(propertiesGroup, u"Label5"_s, u"Align:"_s);
+    cmbAlign = editableList(propertiesGroup, u"cmbAlign"_s, {}, u"This is the alignment of the line"_s);
+    QWidget::setTabOrder(cmbAlign, noShadingCheck);   // the shading box stands below the alignment
+    thicknessBox->setFixedWidth(60);
+    lengthBox->setFixedWidth(60);
     cmbAlign->setFixedWidth(110);
 
-    auto* grid = new QGridLayout(Frame1);
+    auto* grid = new QGridLayout(propertiesGroup);
     grid->setHorizontalSpacing(6);
-    grid->addWidget(label1, 0, 0);
+    grid->addWidget(thicknessLabel, 0, 0);
     auto* thickness = new QHBoxLayout;
     thickness->setSpacing(0);
-    thickness->addWidget(Text1);
-    thickness->addWidget(UpDown1);
+    thickness->addWidget(thicknessBox);
+    thickness->addWidget(thicknessUpDown);
     grid->addLayout(thickness, 0, 1);
-    grid->addWidget(label3, 0, 2);
-    grid->addWidget(label2, 1, 0);
-    grid->addWidget(Text2, 1, 1);
-    grid->addWidget(label4, 1, 2);
-    grid->addWidget(label5, 2, 0);
+    grid->addWidget(thicknessUnitLabel, 0, 2);
+    grid->addWidget(lengthLabel, 1, 0);
+    grid->addWidget(lengthBox, 1, 1);
+    grid->addWidget(lengthUnitLabel, 1, 2);
+    grid->addWidget(alignLabel, 2, 0);
     grid->addWidget(cmbAlign, 2, 1, 1, 2, Qt::AlignLeft);
-    grid->addWidget(Check1, 3, 0, 1, 3);
+    grid->addWidget(noShadingCheck, 3, 0, 1, 3);
     grid->setColumnStretch(3, 1);
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
-    Command1 = named(row.ok, u"Command1"_s);
-    Command2 = named(row.cancel, u"Command2"_s);
-    Command8 = named(row.help, u"Command8"_s, u"Click here for help..."_s);
-    connect(Command1, &QPushButton::clicked, this, &HorizontalLineDialog::Command1_Click);
+    okButton = named(row.ok, u"Command1"_s);
+    cancelButton = named(row.cancel, u"Command2"_s);
+    helpButton = named(row.help, u"Command8"_s, u"Click here for help..."_s);
+    connect(okButton, &QPushButton::clicked, this, &HorizontalLineDialog::acceptLine);
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(11, 10, 11, 11);
-    body->addWidget(Frame1);
+    body->addWidget(propertiesGroup);
     body->addStretch(1);
     body->addSpacing(8);
     body->addLayout(row.layout);
@@ -81,28 +83,28 @@ HorizontalLineDialog::HorizontalLineDialog(QWidget* parent)
     resize(400, 270);
 
     // Load.
-    Text1->setText(u"1"_s);
+    thicknessBox->setText(u"1"_s);
     cmbAlign->addItems({u"Left"_s, u"Right"_s, u"Center"_s});
     cmbAlign->setCurrentIndex(-1);
     cmbAlign->setEditText(QString());
-    Text1->setFocus();
+    thicknessBox->setFocus();
 }
 
 void HorizontalLineDialog::fillFrom(const HorizontalLineFields& fields)
 {
-    Text2->setText(fields.length);
-    Text1->setText(fields.thickness);
-    Check1->setChecked(fields.noShade);
+    lengthBox->setText(fields.length);
+    thicknessBox->setText(fields.thickness);
+    noShadingCheck->setChecked(fields.noShade);
     cmbAlign->setEditText(fields.align);
     otherAttributes_ = fields.otherAttributes;
 }
 
-void HorizontalLineDialog::Command1_Click()
+void HorizontalLineDialog::acceptLine()
 {
     HorizontalLineFields fields;
-    fields.thickness = Text1->text();
-    fields.length = Text2->text();
-    fields.noShade = Check1->isChecked();
+    fields.thickness = thicknessBox->text();
+    fields.length = lengthBox->text();
+    fields.noShade = noShadingCheck->isChecked();
     fields.align = cmbAlign->currentText();
     fields.otherAttributes = otherAttributes_;
     handedBack_ = {QString(), HorizLineTag(fields)};

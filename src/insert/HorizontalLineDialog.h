@@ -31,23 +31,24 @@ public:
     // The tag OK built; empty until then.
     const DialogArg::HandedBackCode& HandedBack() const { return handedBack_; }
 
-    QGroupBox* Frame1 = nullptr;
-    QLineEdit* Text1 = nullptr;    // thickness
-    UpDown* UpDown1 = nullptr;
-    QLineEdit* Text2 = nullptr;    // length
-    QCheckBox* Check1 = nullptr;   // no shading
-    QComboBox* cmbAlign = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command8 = nullptr;
-
-    void Command1_Click();
     void fillFrom(const HorizontalLineFields& fields);
 
 protected:
     void done(int result) override;
 
 private:
+    void acceptLine();
+
     QString otherAttributes_;
     DialogArg::HandedBackCode handedBack_;
+
+    QGroupBox* propertiesGroup = nullptr;
+    QLineEdit* thicknessBox = nullptr;
+    UpDown* thicknessUpDown = nullptr;
+    QLineEdit* lengthBox = nullptr;
+    QCheckBox* noShadingCheck = nullptr;
+    QComboBox* cmbAlign = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 };

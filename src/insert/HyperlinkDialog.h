@@ -30,47 +30,47 @@ public:
     // whole, filled from that link, whose place the new one then takes.
     static void Open(const QVariant& elementText = {});
 
-    QTabWidget* TabStrip1 = nullptr;
-    QWidget* Picture1[2] = {};
+protected:
+    void done(int result) override;
+
+private:
+    void insertLink();
+    void enableAnchorName();
+    void focusTabsFirstBox(int index);
+    void browseForPage();
+    void pickFavorite();
+    void pickTextColor();
+
+    QWidget* buildPropertiesPage();
+    QWidget* buildEffectsPage();
+    void loadChoices();
+    HyperlinkFields fields() const;
+    void fillFrom(const HyperlinkFields& fields);
+    void focusBox(LinkBox box);
+
+    QString otherAttributes_;   // of the link being edited
+
+    QTabWidget* pageTabs = nullptr;
+    QWidget* tabPages[2] = {};
     // Properties
-    QLineEdit* LText1 = nullptr;
-    QComboBox* httpsite = nullptr;
-    QToolButton* Command1 = nullptr;   // browse for a page
-    QToolButton* Command3 = nullptr;   // pick an Internet shortcut
-    QGroupBox* Frame1 = nullptr;
-    QComboBox* Combo1 = nullptr;       // target frame
-    QCheckBox* Check1 = nullptr;       // link to an anchor
-    QLabel* Label3 = nullptr;
-    QLineEdit* Text1 = nullptr;        // anchor name
+    QLineEdit* linkTextBox = nullptr;
+    QComboBox* addressBox = nullptr;
+    QToolButton* browseButton = nullptr;   // browse for a page
+    QToolButton* favoritesButton = nullptr;   // pick an Internet shortcut
+    QGroupBox* advancedGroup = nullptr;
+    QComboBox* targetFrameBox = nullptr;
+    QCheckBox* anchorCheck = nullptr;   // link to an anchor
+    QLabel* anchorNameLabel = nullptr;
+    QLineEdit* anchorNameBox = nullptr;
     // Special Effects
-    QGroupBox* Frame2 = nullptr;
+    QGroupBox* mouseOverGroup = nullptr;
     QLineEdit* txtStatusOver = nullptr;
     QLineEdit* txtToolTip = nullptr;
     QCheckBox* chkBold = nullptr;
     QCheckBox* chkUnderline = nullptr;
     ColorSwatch* lblTextColorPicker = nullptr;
     // Buttons
-    QPushButton* LtextOK = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command8 = nullptr;
-
-    void LtextOK_Click();
-    void Check1_Click();
-    void TabStrip1_Click(int index);
-    void Command1_Click();
-    void Command3_Click();
-    void lblTextColorPicker_Click();
-
-protected:
-    void done(int result) override;
-
-private:
-    QWidget* buildPropertiesPage();
-    QWidget* buildEffectsPage();
-    void Form_Load();
-    HyperlinkFields fields() const;
-    void fillFrom(const HyperlinkFields& fields);
-    void focusBox(LinkBox box);
-
-    QString otherAttributes_;   // of the link being edited
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 };

@@ -41,28 +41,29 @@ NumberedListDialog::NumberedListDialog(QWidget* parent)
     txtStartNumber = named(new QLineEdit(u"1"_s, frame), u"txtStartNumber"_s,
                            u"This is the number that the list will start numbering with"_s);
     txtStartNumber->setFixedWidth(50);
-    UpDown1 = named(new UpDown(txtStartNumber, 1, 50, frame), u"UpDown1"_s);
+    startNumberUpDown = named(new UpDown(txtStartNumber, 1, 50, frame), u"UpDown1"_s);
     auto* grid = new QGridLayout(frame);
     grid->addWidget(typeLabel, 0, 0);
     grid->addWidget(cmbNumberType, 0, 1, 1, 3);
     grid->addWidget(startLabel, 1, 0);
     grid->addWidget(txtStartNumber, 1, 1);
-    grid->addWidget(UpDown1, 1, 2, Qt::AlignLeft);
+    grid->addWidget(startNumberUpDown, 1, 2, Qt::AlignLeft);
     grid->setHorizontalSpacing(6);
     grid->setColumnStretch(3, 1);
 
-    SubmitOL = named(new QPushButton(u"&Add a List Item"_s, this), u"SubmitOL"_s, u"Click here to start a new list"_s);
+    addItemButton = named(new QPushButton(u"&Add a List Item"_s, this), u"SubmitOL"_s,
+                          u"Click here to start a new list"_s);
     cmdDone = named(new QPushButton(u"&Done"_s, this), u"cmdDone"_s, u"Click here to add to an existing list"_s);
     cmdDone->setEnabled(false);
-    connect(SubmitOL, &QPushButton::clicked, this, &NumberedListDialog::SubmitOL_Click);
-    connect(cmdDone, &QPushButton::clicked, this, &NumberedListDialog::cmdDone_Click);
+    connect(addItemButton, &QPushButton::clicked, this, &NumberedListDialog::addListItem);
+    connect(cmdDone, &QPushButton::clicked, this, &NumberedListDialog::insertList);
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QString(), u"&Cancel"_s, u"&Help"_s);
     cmdCancel = row.cancel;
     cmdHelp = row.help;
     cmdHelp->setToolTip(u"Click here for help..."_s);
-    row.layout->insertWidget(1, SubmitOL);
+    row.layout->insertWidget(1, addItemButton);
     row.layout->insertWidget(2, cmdDone);
-    SubmitOL->setDefault(true);
+    addItemButton->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(itemLabel);
@@ -75,13 +76,13 @@ NumberedListDialog::NumberedListDialog(QWidget* parent)
     txtListItem->setFocus();
 }
 
-void NumberedListDialog::SubmitOL_Click()
+void NumberedListDialog::addListItem()
 {
-    if (ListDialogParts::AddListItem(txtListItem, ListCode, u"Numbered"_s))
+    if (ListDialogParts::AddListItem(txtListItem, listCode_, u"Numbered"_s))
         cmdDone->setEnabled(true);
 }
 
-void NumberedListDialog::cmdDone_Click()
+void NumberedListDialog::insertList()
 {
     if (!StartNumberAccepted(txtStartNumber->text())) {
         Ui::MsgBox(kStartNumberMessage);
@@ -91,9 +92,9 @@ void NumberedListDialog::cmdDone_Click()
     }
     const bool upper = prefs.TagCase == 1;
     if (const QString item = ListDialogParts::TextOf(txtListItem); !item.isEmpty())
-        ListCode += ListItem(item, upper);
-    ListCode = NumberedList(ListCode, cmbNumberType->currentText(), txtStartNumber->text(), upper);
-    ListDialogParts::ReplaceSelection(ListCode);
+        listCode_ += ListItem(item, upper);
+    listCode_ = NumberedList(listCode_, cmbNumberType->currentText(), txtStartNumber->text(), upper);
+    ListDialogParts::ReplaceSelection(listCode_);
     accept();
     FocusActiveDocument();
 }

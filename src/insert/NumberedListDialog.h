@@ -18,18 +18,18 @@ public:
     explicit NumberedListDialog(QWidget* parent = nullptr);
     static void Open();
 
+private:
+    void addListItem();
+    void insertList();
+
+    QString listCode_;
+
     QPlainTextEdit* txtListItem = nullptr;
     QComboBox* cmbNumberType = nullptr;
     QLineEdit* txtStartNumber = nullptr;
-    UpDown* UpDown1 = nullptr;
-    QPushButton* SubmitOL = nullptr;
+    UpDown* startNumberUpDown = nullptr;
+    QPushButton* addItemButton = nullptr;
     QPushButton* cmdDone = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
-
-    void SubmitOL_Click();
-    void cmdDone_Click();
-
-private:
-    QString ListCode;
 };

@@ -165,35 +165,35 @@ SpecialCharactersWindow::SpecialCharactersWindow(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setProperty("HelpContextID", kHelpTopic);
 
-    TabStrip1 = WidgetBuilders::named(new QTabWidget(this), u"TabStrip1"_s);
+    pageTabs = WidgetBuilders::named(new QTabWidget(this), u"TabStrip1"_s);
     const QString captions[] = {u" Vowels "_s, u" Various "_s, u" Math "_s};
     for (int page = 1; page <= kCharacterPages; ++page) {
-        auto* panel = WidgetBuilders::named(new QWidget(TabStrip1), u"Picture4(%1)"_s.arg(page - 1));
+        auto* panel = WidgetBuilders::named(new QWidget(pageTabs), u"Picture4(%1)"_s.arg(page - 1));
         // The picture box takes every click, beside and below the picture too.
-        Picture[page - 1] = new CharacterPicture(page, panel);
-        connect(Picture[page - 1], &CharacterPicture::released, this,
-                [this, page](int x, int y) { Picture_MouseUp(page, x, y); });
-        connect(Picture[page - 1], &CharacterPicture::chosen, this, [this](const QString& text) {
-            ChosenChar = text;
-            CharEnter();
+        characterPictures[page - 1] = new CharacterPicture(page, panel);
+        connect(characterPictures[page - 1], &CharacterPicture::released, this,
+                [this, page](int x, int y) { chooseCharacterAt(page, x, y); });
+        connect(characterPictures[page - 1], &CharacterPicture::chosen, this, [this](const QString& text) {
+            chosenChar_ = text;
+            enterChosenChar();
         });
         auto* layout = new QVBoxLayout(panel);
         layout->setContentsMargins(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(60));
-        layout->addWidget(Picture[page - 1], 0, Qt::AlignLeft | Qt::AlignTop);
-        TabStrip1->addTab(panel, captions[page - 1]);
+        layout->addWidget(characterPictures[page - 1], 0, Qt::AlignLeft | Qt::AlignTop);
+        pageTabs->addTab(panel, captions[page - 1]);
         panel->setFocusPolicy(Qt::NoFocus);
     }
     // The picture of the page shown holds the focus; Ctrl+Tab turns the page.
-    TabStrip1->setFocusPolicy(Qt::NoFocus);
-    TabStrip1->tabBar()->setFocusPolicy(Qt::NoFocus);
-    connect(TabStrip1, &QTabWidget::currentChanged, this, [this](int index) {
+    pageTabs->setFocusPolicy(Qt::NoFocus);
+    pageTabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    connect(pageTabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (isActiveWindow() && index >= 0 && index < kCharacterPages)
-            Picture[index]->setFocus(Qt::TabFocusReason);
+            characterPictures[index]->setFocus(Qt::TabFocusReason);
     });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(TwipsToPixels(60), TwipsToPixels(60), TwipsToPixels(60), TwipsToPixels(60));
-    layout->addWidget(TabStrip1);
+    layout->addWidget(pageTabs);
     // 7065 by 3570 twips outside, less the frame the window system adds.
     ResizeInTwips(this, 7065 - 90, 3570 - 405);
     setFixedSize(size());
@@ -223,7 +223,7 @@ bool SpecialCharactersWindow::event(QEvent* event)
 {
     // While the window is active, the picture of the page shown holds the focus.
     if (event->type() == QEvent::WindowActivate && (!focusWidget() || focusWidget() == this))
-        Picture[TabStrip1->currentIndex()]->setFocus(Qt::ActiveWindowFocusReason);
+        characterPictures[pageTabs->currentIndex()]->setFocus(Qt::ActiveWindowFocusReason);
     return QWidget::event(event);
 }
 
@@ -236,14 +236,14 @@ void SpecialCharactersWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void SpecialCharactersWindow::Picture_MouseUp(int page, int x, int y)
+void SpecialCharactersWindow::chooseCharacterAt(int page, int x, int y)
 {
     if (const std::optional<QString> text = CharacterAt(page, x, y))
-        ChosenChar = *text;
-    CharEnter();
+        chosenChar_ = *text;
+    enterChosenChar();
 }
 
-void SpecialCharactersWindow::CharEnter()
+void SpecialCharactersWindow::enterChosenChar()
 {
     TextControl* box = HostDocuments().ActiveTextBox();
     if (!box)
@@ -251,9 +251,9 @@ void SpecialCharactersWindow::CharEnter()
     // A blank cell, or a click beside the cells before any character was
     // chosen, has no text to insert: the selection stays (it was replaced by
     // nothing, so a click deleted the selected text).
-    if (!ChosenChar.isEmpty()) {
+    if (!chosenChar_.isEmpty()) {
         EmptyUndoBuffer();
-        box->setSelText(ChosenChar);
+        box->setSelText(chosenChar_);
     }
     box->window()->activateWindow();
     box->setFocus();

@@ -53,20 +53,24 @@ public:
     static void Open();
     static SpecialCharactersWindow* Current();
 
-    QTabWidget* TabStrip1 = nullptr;
-    CharacterPicture* Picture[3] = {};   // Picture1, Picture2, Picture3
-    QString ChosenChar;
-
-    // Replaces the active document's selection with ChosenChar as one undo
-    // step and gives that document the focus.
-    void CharEnter();
-    void Picture_MouseUp(int page, int x, int y);
+    // The character chosen last (its markup), empty until one is chosen.
+    const QString& ChosenChar() const { return chosenChar_; }
 
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Replaces the active document's selection with the chosen character as
+    // one undo step and gives that document the focus.
+    void enterChosenChar();
+    // Chooses the character under a point of a page's picture (the last one stays
+    // where the point shows none) and enters it.
+    void chooseCharacterAt(int page, int x, int y);
+
+    QTabWidget* pageTabs = nullptr;
+    CharacterPicture* characterPictures[3] = {};   // object names Picture1, Picture2, Picture3
+    QString chosenChar_;
     static QPointer<SpecialCharactersWindow> instance_;
 };
 

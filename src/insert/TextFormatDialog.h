@@ -27,46 +27,46 @@ public:
     // filled from it, and OK then rewrites that start tag.
     static void Open(const QVariant& tagText = {});
 
-    QComboBox* Combo3 = nullptr;      // face
-    QPushButton* Command1 = nullptr;  // more fonts
-    QComboBox* Combo1 = nullptr;      // size
-    QLineEdit* Text1 = nullptr;       // colour
-    ColorSwatch* Label3 = nullptr;    // colour swatch
-    QComboBox* Combo2 = nullptr;      // position
-    QCheckBox* Check1 = nullptr;      // bold
-    QCheckBox* Check2 = nullptr;      // italic
-    QCheckBox* Check3 = nullptr;      // underline
-    QCheckBox* Check4 = nullptr;      // strikethrough
-    QCheckBox* Check5 = nullptr;      // typewriter
-    QCheckBox* Check7 = nullptr;      // CODE
-    QCheckBox* Check9 = nullptr;      // EM
-    QCheckBox* Check10 = nullptr;     // KBD
-    QCheckBox* Check12 = nullptr;     // SAMP
-    QCheckBox* Check13 = nullptr;     // STRONG
-    QCheckBox* Check14 = nullptr;     // VAR
-    QGroupBox* Frame3 = nullptr;
-    QLabel* Label6 = nullptr;         // the example
-    QPushButton* Command3 = nullptr;  // OK
-    QPushButton* Command2 = nullptr;  // Cancel
-    QPushButton* Command5 = nullptr;  // Help
-
-    void Combo1_Change();
-    void Combo3_Change();
-    void Combo3_Click(int index);
-    void Command1_Click();
-    void Label3_Click();
-    void Command3_Click();
-
     TextFormatFields fields() const;
 
 protected:
     void done(int result) override;
 
 private:
+    void showSizeInExample();
+    void showTypedFaceInExample();
+    void showPickedFaceInExample(int index);
+    void chooseMoreFonts();
+    void pickTextColor();
+    void applyFormat();
+
     void setFaceText(const QString& face);
     void fillFrom(const TextFormatFields& fields);
     void setExampleFont(const QFont& font);
 
     bool editingTag_ = false;
     QString otherAttributes_;
+
+    QComboBox* faceBox = nullptr;
+    QPushButton* moreFontsButton = nullptr;
+    QComboBox* sizeBox = nullptr;
+    QLineEdit* colorBox = nullptr;   // colour
+    ColorSwatch* colorSwatch = nullptr;   // colour swatch
+    QComboBox* positionBox = nullptr;
+    QCheckBox* boldCheck = nullptr;
+    QCheckBox* italicCheck = nullptr;
+    QCheckBox* underlineCheck = nullptr;
+    QCheckBox* strikethroughCheck = nullptr;
+    QCheckBox* typewriterCheck = nullptr;
+    QCheckBox* codeCheck = nullptr;
+    QCheckBox* emphasisCheck = nullptr;
+    QCheckBox* keyboardCheck = nullptr;   // KBD
+    QCheckBox* sampleCheck = nullptr;
+    QCheckBox* strongCheck = nullptr;
+    QCheckBox* variableCheck = nullptr;
+    QGroupBox* exampleGroup = nullptr;
+    QLabel* exampleLabel = nullptr;   // the example
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 };

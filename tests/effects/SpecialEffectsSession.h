@@ -63,10 +63,10 @@ public:
     {
         const int row = static_cast<int>(SpecialEffectsChooser::Entries().indexOf(entry));
         if (doubleClick) {
-            Gui::doubleClickRow(chooser.lstSpecialEffects, row);
+            Gui::doubleClickRow(Gui::child<QListWidget>(chooser, "lstSpecialEffects"), row);
         } else {
-            Gui::clickRow(chooser.lstSpecialEffects, row);
-            Gui::click(chooser.cmdNext);
+            Gui::clickRow(Gui::child<QListWidget>(chooser, "lstSpecialEffects"), row);
+            Gui::click(Gui::child<QPushButton>(chooser, "cmdNext"));
         }
     }
 };

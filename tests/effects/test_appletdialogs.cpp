@@ -237,8 +237,10 @@ private slots:
         TextControl* box = document("<body>\r\n" + start + "</applet></body>", 8, int(start.size()));
         shared.EditTagMode = 1;
         ui().onDialog("Applet", [&](QDialog& d) {
+            if (!Steps::show(d))
+                return -1;
             expect(child<QComboBox>(d, "Combo1")->currentIndex() == -1, "nothing chosen");
-            static_cast<AppletDialog&>(d).Command1_Click();
+            Steps::click(child(d, "Command1"));
             return d.result();
         });
         QVERIFY(Dialogs::Open(DialogName::EditTagAPPLET, start.mid(1)));

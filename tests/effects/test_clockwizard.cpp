@@ -25,7 +25,7 @@ ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 
 QString heading(ClockWizard& wizard)
 {
-    return wizard.lblHeading->text();
+    return child<QLabel>(wizard, "lblHeading")->text();
 }
 } // namespace
 
@@ -65,28 +65,28 @@ private slots:
         runWizard([](ClockWizard& wizard) {
             [&] {
                 QCOMPARE(heading(wizard), QString("Digital Clock - Step 1: Select Date and/or Time"));
-                QCOMPARE(wizard.lblSubHeading->text(),
+                QCOMPARE(child<QLabel>(wizard, "lblSubHeading")->text(),
                          QString("From the choices below, select the item you wish to be displayed on your Web page: "
                                  "date only, time only or both."));
-                QVERIFY(wizard.optDateTime[0]->isChecked());
-                QVERIFY(!wizard.cmdPrevious->isEnabled());
-                QCOMPARE(wizard.cmdNext->text(), QString("&Next >>"));
-                QCOMPARE(wizard.lstDateTimeFormat->count(), 12);
-                QVERIFY(wizard.lstDateTimeFormat->selectedItems().isEmpty());
-                QCOMPARE(wizard.cboFont->currentText(), QString("Arial"));
-                QCOMPARE(wizard.cboFont->count(), 10);
-                QCOMPARE(wizard.cboFontStyle->currentText(), QString("Normal"));
-                QCOMPARE(wizard.cboFontSize->count(), 18);
-                QCOMPARE(wizard.cboFontSize->currentText(), QString("12"));
-                QCOMPARE(wizard.txtPadding->text(), QString("2"));
-                QCOMPARE(wizard.lblBGColor->caption(), QString("Click to Select Color"));
-                QCOMPARE(wizard.lblFontColor->toolTip(), QString("Click here to select a color"));
+                QVERIFY(child<QRadioButton>(wizard, QString("optDateTime(%1)").arg(0))->isChecked());
+                QVERIFY(!child<QPushButton>(wizard, "cmdPrevious")->isEnabled());
+                QCOMPARE(child<QPushButton>(wizard, "cmdNext")->text(), QString("&Next >>"));
+                QCOMPARE(child<QListWidget>(wizard, "lstDateTimeFormat")->count(), 12);
+                QVERIFY(child<QListWidget>(wizard, "lstDateTimeFormat")->selectedItems().isEmpty());
+                QCOMPARE(child<QComboBox>(wizard, "cboFont")->currentText(), QString("Arial"));
+                QCOMPARE(child<QComboBox>(wizard, "cboFont")->count(), 10);
+                QCOMPARE(child<QComboBox>(wizard, "cboFontStyle")->currentText(), QString("Normal"));
+                QCOMPARE(child<QComboBox>(wizard, "cboFontSize")->count(), 18);
+                QCOMPARE(child<QComboBox>(wizard, "cboFontSize")->currentText(), QString("12"));
+                QCOMPARE(child<QLineEdit>(wizard, "txtPadding")->text(), QString("2"));
+                QCOMPARE(child<ColorSwatch>(wizard, "lblBGColor")->caption(), QString("Click to Select Color"));
+                QCOMPARE(child<ColorSwatch>(wizard, "lblFontColor")->toolTip(), QString("Click here to select a color"));
                 QCOMPARE(wizard.property("HelpContextID").toInt(), ClockWizard::kHelpTopic);
                 QVERIFY(HelpWindow::PageFor(ClockWizard::kHelpTopic).endsWith("help/311.html"));
                 // Nothing to hand back before anything is chosen.
                 QVERIFY(wizard.HandedBack().isEmpty());
             }();
-            click(wizard.cmdCancel);
+            click(child<QPushButton>(wizard, "cmdCancel"));
             return wizard.result();
         });
         QVERIFY(handedBack.head.isEmpty());
@@ -123,22 +123,22 @@ private slots:
         QString lastCaption;
         runWizard([&](ClockWizard& wizard) {
             click(wizard.findChild<QLabel*>(label));
-            click(wizard.cmdNext);
+            click(child<QPushButton>(wizard, "cmdNext"));
             seen << heading(wizard);
             if (wizard.CurrentPage() == 3)
-                timeBeforeDateEnabled = wizard.chkShowTimeBeforeDate->isEnabled();
+                timeBeforeDateEnabled = child<QCheckBox>(wizard, "chkShowTimeBeforeDate")->isEnabled();
             if (wizard.CurrentPage() == 2)
-                clickRow(wizard.lstDateTimeFormat, 4);
-            click(wizard.cmdNext);
+                clickRow(child<QListWidget>(wizard, "lstDateTimeFormat"), 4);
+            click(child<QPushButton>(wizard, "cmdNext"));
             seen << heading(wizard);
             if (wizard.CurrentPage() == 3)
-                timeBeforeDateEnabled = wizard.chkShowTimeBeforeDate->isEnabled();
-            lastCaption = wizard.cmdNext->text();
-            click(wizard.cmdPrevious);
+                timeBeforeDateEnabled = child<QCheckBox>(wizard, "chkShowTimeBeforeDate")->isEnabled();
+            lastCaption = child<QPushButton>(wizard, "cmdNext")->text();
+            click(child<QPushButton>(wizard, "cmdPrevious"));
             seen << heading(wizard);
-            click(wizard.cmdPrevious);
+            click(child<QPushButton>(wizard, "cmdPrevious"));
             seen << heading(wizard);
-            click(wizard.cmdCancel);
+            click(child<QPushButton>(wizard, "cmdCancel"));
             return wizard.result();
         });
         QCOMPARE(seen, headings);
@@ -159,23 +159,23 @@ private slots:
     {
         QFETCH(int, option);
         runWizard([&](ClockWizard& wizard) {
-            click(wizard.optDateTime[option]);
-            click(wizard.cmdNext);
-            click(wizard.cmdNext);
+            click(child<QRadioButton>(wizard, QString("optDateTime(%1)").arg(option)));
+            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QPushButton>(wizard, "cmdNext"));
             [&] {
                 QCOMPARE(ui().lastMessage(), QString("Please select a Date format from the list below."));
                 QCOMPARE(heading(wizard), QString("Digital Clock - Step 2: Set Date format"));
-                QCOMPARE(wizard.picPages->currentWidget(), wizard.picPage[1]);
+                QCOMPARE(child<QStackedWidget>(wizard, "picPages")->currentWidget(), child(wizard, "picPage(1)"));
                 QCOMPARE(wizard.CurrentPage(), 2);
                 QCOMPARE(wizard.CurrentStep(), 2);
             }();
-            clickRow(wizard.lstDateTimeFormat, 0);
-            click(wizard.cmdNext);
+            clickRow(child<QListWidget>(wizard, "lstDateTimeFormat"), 0);
+            click(child<QPushButton>(wizard, "cmdNext"));
             [&] {
                 QCOMPARE(heading(wizard), option == 0 ? QString("Digital Clock - Step 3: Set clock properties")
                                                       : QString("Digital Clock - Step 3: Set Time format"));
             }();
-            click(wizard.cmdCancel);
+            click(child<QPushButton>(wizard, "cmdCancel"));
             return wizard.result();
         });
         QCOMPARE(ui().messages.size(), 1);
@@ -190,29 +190,29 @@ private slots:
         ui().answerFont(QFont("Verdana", 14));
         ClockSettings expected;
         runWizard([&](ClockWizard& wizard) {
-            click(wizard.optDateTime[2]);
-            click(wizard.cmdNext);
-            clickRow(wizard.lstDateTimeFormat, 4);   // 11/28/01
-            click(wizard.chkDayOfWeek);
-            click(wizard.cmdNext);
-            click(wizard.chkShowSeconds);
-            click(wizard.chkShowTimeBeforeDate);
-            click(wizard.cmdNext);
-            click(wizard.lblFontColor);
-            click(wizard.lblBGColor);
-            click(wizard.cmdMoreFonts);
+            click(child<QRadioButton>(wizard, QString("optDateTime(%1)").arg(2)));
+            click(child<QPushButton>(wizard, "cmdNext"));
+            clickRow(child<QListWidget>(wizard, "lstDateTimeFormat"), 4);   // 11/28/01
+            click(child<QCheckBox>(wizard, "chkDayOfWeek"));
+            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QCheckBox>(wizard, "chkShowSeconds"));
+            click(child<QCheckBox>(wizard, "chkShowTimeBeforeDate"));
+            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<ColorSwatch>(wizard, "lblFontColor"));
+            click(child<ColorSwatch>(wizard, "lblBGColor"));
+            click(child<QPushButton>(wizard, "cmdMoreFonts"));
             [&] {
-                QCOMPARE(wizard.FontColorHex, QString("#123456"));
-                QCOMPARE(wizard.BackgroundColorHex, QString("#FFFF00"));
-                QVERIFY(wizard.lblBGColor->caption().isEmpty());
-                QCOMPARE(wizard.cboFont->currentText(), QString("Verdana"));
-                QCOMPARE(wizard.cboFont->count(), 11);
-                QCOMPARE(wizard.cboFontSize->currentText(), QString("14"));
+                QCOMPARE(wizard.FontColorHex(), QString("#123456"));
+                QCOMPARE(wizard.BackgroundColorHex(), QString("#FFFF00"));
+                QVERIFY(child<ColorSwatch>(wizard, "lblBGColor")->caption().isEmpty());
+                QCOMPARE(child<QComboBox>(wizard, "cboFont")->currentText(), QString("Verdana"));
+                QCOMPARE(child<QComboBox>(wizard, "cboFont")->count(), 11);
+                QCOMPARE(child<QComboBox>(wizard, "cboFontSize")->currentText(), QString("14"));
             }();
-            [&] { QVERIFY(choose(wizard.cboFontStyle, "Bold Italic")); }();
-            typeInto(wizard.cboFontSize, "16");
-            typeInto(wizard.txtPadding, "5px");
-            click(wizard.cmdNext);   // Done
+            [&] { QVERIFY(choose(child<QComboBox>(wizard, "cboFontStyle"), "Bold Italic")); }();
+            typeInto(child<QComboBox>(wizard, "cboFontSize"), "16");
+            typeInto(child<QLineEdit>(wizard, "txtPadding"), "5px");
+            click(child<QPushButton>(wizard, "cmdNext"));   // Done
             return wizard.result();
         });
         expected.show = ClockShows::Both;
@@ -236,11 +236,11 @@ private slots:
     void typedValuesStayInTheScriptString()
     {
         runWizard([&](ClockWizard& wizard) {
-            click(wizard.cmdNext);
-            clickRow(wizard.lstDateTimeFormat, 2);
-            click(wizard.cmdNext);
-            typeInto(wizard.txtPadding, "4\"</script>");
-            click(wizard.cmdNext);
+            click(child<QPushButton>(wizard, "cmdNext"));
+            clickRow(child<QListWidget>(wizard, "lstDateTimeFormat"), 2);
+            click(child<QPushButton>(wizard, "cmdNext"));
+            typeInto(child<QLineEdit>(wizard, "txtPadding"), "4\"</script>");
+            click(child<QPushButton>(wizard, "cmdNext"));
             return wizard.result();
         });
         QVERIFY(handedBack.head.contains("\r\n       strClock = \"<span style=';font-family:Arial;font-size:12pt;"
@@ -253,21 +253,21 @@ private slots:
     void cancelledDialogsAreSilent()
     {
         runWizard([&](ClockWizard& wizard) {
-            click(wizard.cmdNext);
-            clickRow(wizard.lstDateTimeFormat, 2);
-            click(wizard.cmdNext);
-            click(wizard.lblBGColor);
-            click(wizard.cmdMoreFonts);
-            click(wizard.UpDown1->findChild<QWidget*>("up"));
-            click(wizard.UpDown1->findChild<QWidget*>("up"));
+            click(child<QPushButton>(wizard, "cmdNext"));
+            clickRow(child<QListWidget>(wizard, "lstDateTimeFormat"), 2);
+            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<ColorSwatch>(wizard, "lblBGColor"));
+            click(child<QPushButton>(wizard, "cmdMoreFonts"));
+            click(child<UpDown>(wizard, "UpDown1")->findChild<QWidget*>("up"));
+            click(child<UpDown>(wizard, "UpDown1")->findChild<QWidget*>("up"));
             [&] {
-                QCOMPARE(wizard.lblBGColor->caption(), QString("Click to Select Color"));
-                QVERIFY(wizard.BackgroundColorHex.isEmpty());
-                QCOMPARE(wizard.cboFont->currentText(), QString("Arial"));
-                QCOMPARE(wizard.cboFontSize->currentText(), QString("12"));
-                QCOMPARE(wizard.txtPadding->text(), QString("4"));
+                QCOMPARE(child<ColorSwatch>(wizard, "lblBGColor")->caption(), QString("Click to Select Color"));
+                QVERIFY(wizard.BackgroundColorHex().isEmpty());
+                QCOMPARE(child<QComboBox>(wizard, "cboFont")->currentText(), QString("Arial"));
+                QCOMPARE(child<QComboBox>(wizard, "cboFontSize")->currentText(), QString("12"));
+                QCOMPARE(child<QLineEdit>(wizard, "txtPadding")->text(), QString("4"));
             }();
-            click(wizard.cmdNext);
+            click(child<QPushButton>(wizard, "cmdNext"));
             return wizard.result();
         });
         QVERIFY(ui().messages.isEmpty());

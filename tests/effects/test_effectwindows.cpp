@@ -65,18 +65,18 @@ private slots:
         ui().answerColor(QColor(0, 0, 128));
         const QString text = runEffect("Digital Clock", "frmDateTime", [](QDialog& dialog) {
             auto& wizard = static_cast<ClockWizard&>(dialog);
-            click(wizard.Label10);            // both
-            click(wizard.cmdNext);
-            clickRow(wizard.lstDateTimeFormat, 0);
-            click(wizard.chkDayOfWeek);
-            click(wizard.cmdNext);
-            click(wizard.chkShowAMPM);
-            click(wizard.cmdNext);
-            click(wizard.lblBGColor);
-            [&] { QVERIFY(choose(wizard.cboFont, "Times New Roman")); }();
-            [&] { QVERIFY(choose(wizard.cboFontStyle, "Bold")); }();
-            [&] { QVERIFY(choose(wizard.cboFontSize, "10")); }();
-            click(wizard.cmdNext);            // Done
+            click(child<ClickLabel>(wizard, "Label10"));            // both
+            click(child<QPushButton>(wizard, "cmdNext"));
+            clickRow(child<QListWidget>(wizard, "lstDateTimeFormat"), 0);
+            click(child<QCheckBox>(wizard, "chkDayOfWeek"));
+            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QCheckBox>(wizard, "chkShowAMPM"));
+            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<ColorSwatch>(wizard, "lblBGColor"));
+            [&] { QVERIFY(choose(child<QComboBox>(wizard, "cboFont"), "Times New Roman")); }();
+            [&] { QVERIFY(choose(child<QComboBox>(wizard, "cboFontStyle"), "Bold")); }();
+            [&] { QVERIFY(choose(child<QComboBox>(wizard, "cboFontSize"), "10")); }();
+            click(child<QPushButton>(wizard, "cmdNext"));            // Done
             return wizard.result();
         });
         ClockSettings settings;
@@ -100,9 +100,9 @@ private slots:
     {
         const QString text = runEffect("Digital Clock", "frmDateTime", [](QDialog& dialog) {
             auto& wizard = static_cast<ClockWizard&>(dialog);
-            click(wizard.cmdNext);
-            clickRow(wizard.lstDateTimeFormat, 3);
-            click(wizard.cmdCancel);
+            click(child<QPushButton>(wizard, "cmdNext"));
+            clickRow(child<QListWidget>(wizard, "lstDateTimeFormat"), 3);
+            click(child<QPushButton>(wizard, "cmdCancel"));
             return wizard.result();
         }, true);
         QCOMPARE(text, before + after);
@@ -115,19 +115,19 @@ private slots:
         QStringList items = {"Home", "index.htm", "Products", "www.example.com/products"};
         fx.steps["PulldownURL"] = [&items](QDialog& dialog) {
             auto& item = static_cast<JumpMenuItemDialog&>(dialog);
-            typeInto(item.txtMenuItem, items.takeFirst());
-            typeInto(item.txtMenuItemURL, items.takeFirst());
-            click(item.cmdOK);
+            typeInto(child<QLineEdit>(item, "txtMenuItem"), items.takeFirst());
+            typeInto(child<QLineEdit>(item, "txtMenuItemURL"), items.takeFirst());
+            click(child<QPushButton>(item, "cmdOK"));
             return item.result();
         };
         const QString text = runEffect("Dropdown/Jumpto Menu", "Pulldown", [](QDialog& dialog) {
             auto& builder = static_cast<JumpMenuBuilder&>(dialog);
-            click(builder.Command1);
-            click(builder.Command3);
-            click(builder.Command1);
-            click(builder.Option1[1]);
-            typeInto(builder.cboTarget, "main");
-            click(builder.cmdDone);
+            click(child<QPushButton>(builder, "Command1"));
+            click(child<QPushButton>(builder, "Command3"));
+            click(child<QPushButton>(builder, "Command1"));
+            click(child<QRadioButton>(builder, "Option1(1)"));
+            typeInto(child<QComboBox>(builder, "cboTarget"), "main");
+            click(child<QPushButton>(builder, "cmdDone"));
             return builder.result();
         }, true);
         QCOMPARE(text, before
@@ -178,47 +178,47 @@ private slots:
             case 0:
                 // OK without a text: the message, the dialog stays; the text
                 // box has the focus again.
-                click(marquee.Command1);
+                click(child<QPushButton>(marquee, "Command1"));
                 [&] {
                     QCOMPARE(ui().lastMessage(), QString("Please enter text to be marqueed in the box below."));
                     QVERIFY(marquee.isVisible());
-                    QCOMPARE(focused(), marquee.Text1);
+                    QCOMPARE(focused(), child<QLineEdit>(marquee, "Text1"));
                 }();
                 typeHere("Hello");
                 break;
             case 1:
-                typeInto(marquee.Text1, "Big News");
-                [&] { QVERIFY(choose(marquee.cboDirection, "Right to Left")); }();
-                [&] { QVERIFY(choose(marquee.Combo2, "Alternate")); }();
-                [&] { QVERIFY(choose(marquee.Combo3, "None")); }();
-                typeInto(marquee.Text3, "200");
-                typeInto(marquee.Text2, "50");
-                click(marquee.Label14);
+                typeInto(child<QLineEdit>(marquee, "Text1"), "Big News");
+                [&] { QVERIFY(choose(child<QComboBox>(marquee, "cboDirection"), "Right to Left")); }();
+                [&] { QVERIFY(choose(child<QComboBox>(marquee, "Combo2"), "Alternate")); }();
+                [&] { QVERIFY(choose(child<QComboBox>(marquee, "Combo3"), "None")); }();
+                typeInto(child<QLineEdit>(marquee, "Text3"), "200");
+                typeInto(child<QLineEdit>(marquee, "Text2"), "50");
+                click(child<ColorSwatch>(marquee, "Label14"));
                 [&] {
-                    QCOMPARE(marquee.Text4->text(), QString("FF0000"));
-                    QVERIFY(marquee.Label14->caption().isEmpty());
+                    QCOMPARE(child<QLineEdit>(marquee, "Text4")->text(), QString("FF0000"));
+                    QVERIFY(child<ColorSwatch>(marquee, "Label14")->caption().isEmpty());
                 }();
                 break;
             case 2:
-                typeInto(marquee.Text1, "Hi");
-                [&] { QVERIFY(choose(marquee.Combo1, "Bottom(Default)")); }();
-                [&] { QVERIFY(choose(marquee.Combo1, "None")); }();
-                [&] { QVERIFY(choose(marquee.Combo2, "Slide")); }();
-                typeInto(marquee.Combo3, "5");
-                click(marquee.UpDown1->findChild<QWidget*>("up"));
-                click(marquee.UpDown1->findChild<QWidget*>("up"));
-                typeInto(marquee.Text7, "10");
-                click(marquee.UpDown3->findChild<QWidget*>("up"));
-                click(marquee.UpDown4->findChild<QWidget*>("up"));
-                click(marquee.UpDown4->findChild<QWidget*>("up"));
+                typeInto(child<QLineEdit>(marquee, "Text1"), "Hi");
+                [&] { QVERIFY(choose(child<QComboBox>(marquee, "Combo1"), "Bottom(Default)")); }();
+                [&] { QVERIFY(choose(child<QComboBox>(marquee, "Combo1"), "None")); }();
+                [&] { QVERIFY(choose(child<QComboBox>(marquee, "Combo2"), "Slide")); }();
+                typeInto(child<QComboBox>(marquee, "Combo3"), "5");
+                click(child<UpDown>(marquee, "UpDown1")->findChild<QWidget*>("up"));
+                click(child<UpDown>(marquee, "UpDown1")->findChild<QWidget*>("up"));
+                typeInto(child<QLineEdit>(marquee, "Text7"), "10");
+                click(child<UpDown>(marquee, "UpDown3")->findChild<QWidget*>("up"));
+                click(child<UpDown>(marquee, "UpDown4")->findChild<QWidget*>("up"));
+                click(child<UpDown>(marquee, "UpDown4")->findChild<QWidget*>("up"));
                 break;
             case 3:
-                typeInto(marquee.Text1, "Hi");
-                [&] { QVERIFY(choose(marquee.Combo1, "Top")); }();
-                typeInto(marquee.Combo3, "");
+                typeInto(child<QLineEdit>(marquee, "Text1"), "Hi");
+                [&] { QVERIFY(choose(child<QComboBox>(marquee, "Combo1"), "Top")); }();
+                typeInto(child<QComboBox>(marquee, "Combo3"), "");
                 break;
             }
-            click(marquee.Command1);
+            click(child<QPushButton>(marquee, "Command1"));
             // The element alone, for the body: no head code.
             [&] { QVERIFY(marquee.HandedBack().head.isEmpty()); }();
             return marquee.result();
@@ -265,24 +265,24 @@ private slots:
         QStringList seen;
         fx.steps["frmPersonalize"] = [&seen](QDialog& dialog) {
             auto& wizard = static_cast<GreetingWizard&>(dialog);
-            seen << wizard.lblHeading->text();
+            seen << child<QLabel>(wizard, "lblHeading")->text();
             // The request text is selected and has the focus: typing replaces it.
-            [&] { QCOMPARE(focused(), wizard.txtFormText); }();
+            [&] { QCOMPARE(focused(), child<QLineEdit>(wizard, "txtFormText")); }();
             QTest::keyClick(focused(), Qt::Key_Delete);
-            click(wizard.cmdNext);
-            seen << ui().lastMessage() << QString::number(wizard.CurrentPage)
-                 << (wizard.cmdPrevious->isEnabled() ? "previous on" : "previous off");
+            click(child<QPushButton>(wizard, "cmdNext"));
+            seen << ui().lastMessage() << QString::number(wizard.CurrentPage())
+                 << (child<QPushButton>(wizard, "cmdPrevious")->isEnabled() ? "previous on" : "previous off");
             typeHere("What's your \"name\"? </script>");
-            [&] { QVERIFY(choose(wizard.cboAskMethod, "Web page Form")); }();
-            click(wizard.cmdNext);
-            typeInto(wizard.txtGreeting, "");
-            click(wizard.cmdNext);
-            seen << ui().lastMessage() << QString::number(wizard.CurrentPage);
+            [&] { QVERIFY(choose(child<QComboBox>(wizard, "cboAskMethod"), "Web page Form")); }();
+            click(child<QPushButton>(wizard, "cmdNext"));
+            typeInto(child<QLineEdit>(wizard, "txtGreeting"), "");
+            click(child<QPushButton>(wizard, "cmdNext"));
+            seen << ui().lastMessage() << QString::number(wizard.CurrentPage());
             typeHere("Hello</b>,");
-            click(wizard.cmdNext);
-            seen << wizard.cmdNext->text();
-            click(wizard.chkLastVisit);
-            click(wizard.cmdNext);   // Done
+            click(child<QPushButton>(wizard, "cmdNext"));
+            seen << child<QPushButton>(wizard, "cmdNext")->text();
+            click(child<QCheckBox>(wizard, "chkLastVisit"));
+            click(child<QPushButton>(wizard, "cmdNext"));   // Done
             return wizard.result();
         };
         fx.inChooser = [](SpecialEffectsChooser& chooser) { EffectsSession::choose(chooser, "Personal Greeting", true); };
@@ -303,10 +303,10 @@ private slots:
     {
         const QString text = runEffect("Personal Greeting", "frmPersonalize", [](QDialog& dialog) {
             auto& wizard = static_cast<GreetingWizard&>(dialog);
-            click(wizard.cmdNext);
-            click(wizard.cmdPrevious);
-            [&] { QCOMPARE(wizard.Pages->currentWidget(), wizard.Picture1[0]); }();
-            click(wizard.cmdCancel);
+            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QPushButton>(wizard, "cmdPrevious"));
+            [&] { QCOMPARE(child<QStackedWidget>(wizard, "Pages")->currentWidget(), child(wizard, "Picture1(0)")); }();
+            click(child<QPushButton>(wizard, "cmdCancel"));
             return wizard.result();
         });
         QCOMPARE(text, before + after);

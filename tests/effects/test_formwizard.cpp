@@ -275,7 +275,7 @@ private slots:
                    "the option boxes emptied");
             Steps::click(palette(d, 4));
             expect(ui().lastMessage() == "Please finish creating the Pulldown menu", "palette refused");
-            expect(form.FieldType == 2 && shown(d, "cmdInsertMenuItem") && !palette(d, 4)->LookFlag(),
+            expect(form.CurrentFieldType() == 2 && shown(d, "cmdInsertMenuItem") && !palette(d, 4)->LookFlag(),
                    "the editor stays, the button plain");
             Steps::typeInto(d, "txtMaxlength", "One");
             Steps::click(child(d, "cmdInsertMenuItem"));

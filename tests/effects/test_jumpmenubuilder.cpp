@@ -54,9 +54,9 @@ class TestJumpMenuBuilder : public QObject {
     void addStep(const QString& text, const QString& url)
     {
         itemSteps.push_back([text, url](JumpMenuItemDialog& item) {
-            typeInto(item.txtMenuItem, text);
-            typeInto(item.txtMenuItemURL, url);
-            click(item.cmdOK);
+            typeInto(child<QLineEdit>(item, "txtMenuItem"), text);
+            typeInto(child<QLineEdit>(item, "txtMenuItemURL"), url);
+            click(child<QPushButton>(item, "cmdOK"));
             return item.result();
         });
     }
@@ -79,9 +79,10 @@ private slots:
         // Every item dialog goes through the queued steps; with none left it is cancelled.
         fx.steps["PulldownURL"] = [this](QDialog& dialog) {
             auto& item = static_cast<JumpMenuItemDialog&>(dialog);
-            itemDialogTexts << item.txtMenuItem->text() + "|" + item.txtMenuItemURL->text();
+            itemDialogTexts << child<QLineEdit>(item, "txtMenuItem")->text() + "|"
+                                   + child<QLineEdit>(item, "txtMenuItemURL")->text();
             if (itemSteps.empty()) {
-                click(item.cmdCancel);
+                click(child<QPushButton>(item, "cmdCancel"));
                 return item.result();
             }
             auto step = std::move(itemSteps.front());
@@ -95,27 +96,26 @@ private slots:
     {
         runBuilder([](JumpMenuBuilder& builder) {
             [&] {
-                QCOMPARE(builder.lblHeading->text(), QString("Dropdown Menu"));
-                QCOMPARE(builder.cboTarget->currentText(), QString("self"));
-                QCOMPARE(builder.cboTarget->count(), 4);
-                QVERIFY(builder.Option1[0]->isChecked());
+                QCOMPARE(child<QLabel>(builder, "lblHeading")->text(), QString("Dropdown Menu"));
+                QCOMPARE(child<QComboBox>(builder, "cboTarget")->currentText(), QString("self"));
+                QCOMPARE(child<QComboBox>(builder, "cboTarget")->count(), 4);
+                QVERIFY(child<QRadioButton>(builder, "Option1(0)")->isChecked());
                 QCOMPARE(builder.property("HelpContextID").toInt(), JumpMenuBuilder::kHelpTopic);
                 QVERIFY(HelpWindow::PageFor(JumpMenuBuilder::kHelpTopic).endsWith("help/312.html"));
-                for (QWidget* button : {static_cast<QWidget*>(builder.cmdEdit), static_cast<QWidget*>(builder.Command2),
-                                        static_cast<QWidget*>(builder.cmdMoveUp), static_cast<QWidget*>(builder.cmdMoveDown)})
-                    QVERIFY(!button->isEnabled());
+                for (const char* button : {"cmdEdit", "Command2", "cmdMoveUp", "cmdMoveDown"})
+                    QVERIFY(!child(builder, button)->isEnabled());
                 QVERIFY(builder.HandedBack().isEmpty());
             }();
             // Done on an empty list is refused and the builder stays open.
-            click(builder.cmdDone);
+            click(child<QPushButton>(builder, "cmdDone"));
             [&] {
                 QCOMPARE(ui().lastMessage(), QString("Please enter 1 or more menu items in the list below."));
                 QVERIFY(builder.isVisible());
             }();
             // The empty-list refusals of the buttons that are disabled here.
-            builder.cmdEdit_Click();
-            builder.Command2_Click();
-            click(builder.Command5);
+            builder.editMenuItem();
+            builder.removeMenuItem();
+            click(child<QPushButton>(builder, "Command5"));
             return builder.result();
         });
         QCOMPARE(ui().messages.size(), 3);
@@ -130,31 +130,32 @@ private slots:
     void itemDialogChecks()
     {
         itemSteps.push_back([](JumpMenuItemDialog& item) {
-            click(item.cmdOK);
-            [&] { QCOMPARE(focused(), item.txtMenuItem); }();
+            click(child<QPushButton>(item, "cmdOK"));
+            [&] { QCOMPARE(focused(), child<QLineEdit>(item, "txtMenuItem")); }();
             typeHere("Home");
-            click(item.cmdOK);
-            [&] { QCOMPARE(focused(), item.txtMenuItemURL); }();
+            click(child<QPushButton>(item, "cmdOK"));
+            [&] { QCOMPARE(focused(), child<QLineEdit>(item, "txtMenuItemURL")); }();
             typeHere("WWW.Example.com");
-            click(item.cmdOK);
+            click(child<QPushButton>(item, "cmdOK"));
             return item.result();
         });
         itemSteps.push_back([](JumpMenuItemDialog& item) {
-            typeInto(item.txtMenuItem, "Not added");
-            typeInto(item.txtMenuItemURL, "x.htm");
-            click(item.cmdCancel);
+            typeInto(child<QLineEdit>(item, "txtMenuItem"), "Not added");
+            typeInto(child<QLineEdit>(item, "txtMenuItemURL"), "x.htm");
+            click(child<QPushButton>(item, "cmdCancel"));
             return item.result();
         });
         QStringList result;
         bool buttonsOn = false;
         runBuilder([&](JumpMenuBuilder& builder) {
             [&] { QCOMPARE(builder.windowTitle(), QString()); }();
-            click(builder.Command1);
-            click(builder.Command1);
+            click(child<QPushButton>(builder, "Command1"));
+            click(child<QPushButton>(builder, "Command1"));
             result = rows(builder);
-            buttonsOn = builder.cmdEdit->isEnabled() && builder.Command2->isEnabled() && builder.cmdMoveUp->isEnabled()
-                     && builder.cmdMoveDown->isEnabled();
-            click(builder.Command5);
+            buttonsOn = true;
+            for (const char* button : {"cmdEdit", "Command2", "cmdMoveUp", "cmdMoveDown"})
+                buttonsOn = buttonsOn && child(builder, button)->isEnabled();
+            click(child<QPushButton>(builder, "Command5"));
             return builder.result();
         });
         QCOMPARE(ui().messages.size(), 2);
@@ -173,51 +174,51 @@ private slots:
         addStep("News", "news.htm");
         // The edit: the dialog shows the row, the user changes its text.
         itemSteps.push_back([](JumpMenuItemDialog& item) {
-            typeInto(item.txtMenuItem, "Start");
-            click(item.cmdOK);
+            typeInto(child<QLineEdit>(item, "txtMenuItem"), "Start");
+            click(child<QPushButton>(item, "cmdOK"));
             return item.result();
         });
         QStringList seen;
         QStringList messages;
         runBuilder([&](JumpMenuBuilder& builder) {
-            click(builder.Command1);
-            click(builder.Command3);
-            click(builder.Command1);
+            click(child<QPushButton>(builder, "Command1"));
+            click(child<QPushButton>(builder, "Command3"));
+            click(child<QPushButton>(builder, "Command1"));
             seen << rows(builder).join(", ");
             // Nothing selected: every row command refuses.
-            for (QWidget* button : {static_cast<QWidget*>(builder.cmdEdit), static_cast<QWidget*>(builder.Command2),
-                                    static_cast<QWidget*>(builder.cmdMoveUp), static_cast<QWidget*>(builder.cmdMoveDown)})
-                click(button);
+            for (const char* button : {"cmdEdit", "Command2", "cmdMoveUp", "cmdMoveDown"})
+                click(child(builder, button));
             // A click in the address list selects the row in both lists.
-            clickRow(builder.List2, 1);
-            seen << QString::number(builder.List1->currentRow());
-            click(builder.cmdEdit);            // the separator
-            clickRow(builder.List1, 0);
-            click(builder.cmdMoveUp);          // the first row
-            clickRow(builder.List1, 2);
-            click(builder.cmdMoveDown);        // the last row
+            clickRow(child<QListWidget>(builder, "List2"), 1);
+            seen << QString::number(child<QListWidget>(builder, "List1")->currentRow());
+            click(child<QPushButton>(builder, "cmdEdit"));            // the separator
+            clickRow(child<QListWidget>(builder, "List1"), 0);
+            click(child<QToolButton>(builder, "cmdMoveUp"));          // the first row
+            clickRow(child<QListWidget>(builder, "List1"), 2);
+            click(child<QToolButton>(builder, "cmdMoveDown"));        // the last row
             for (const MessageRequest& message : ui().messages)
                 messages << message.prompt;
             seen << rows(builder).join(", ");
-            click(builder.cmdMoveUp);          // News above the separator
+            click(child<QToolButton>(builder, "cmdMoveUp"));          // News above the separator
             seen << rows(builder).join(", ") + " @" + QString::number(builder.SelectedRow());
-            clickRow(builder.List1, 0);
-            click(builder.cmdMoveDown);        // Home below News
+            clickRow(child<QListWidget>(builder, "List1"), 0);
+            click(child<QToolButton>(builder, "cmdMoveDown"));        // Home below News
             seen << rows(builder).join(", ") + " @" + QString::number(builder.SelectedRow());
-            doubleClickRow(builder.List2, 1);  // edit Home in place
+            doubleClickRow(child<QListWidget>(builder, "List2"), 1);  // edit Home in place
             seen << rows(builder).join(", ") + " @" + QString::number(builder.SelectedRow());
-            clickRow(builder.List1, 1);
-            click(builder.Command2);           // a middle row: the next one is selected
+            clickRow(child<QListWidget>(builder, "List1"), 1);
+            click(child<QPushButton>(builder, "Command2"));           // a middle row: the next one is selected
             seen << rows(builder).join(", ") + " @" + QString::number(builder.SelectedRow());
-            click(builder.Command2);           // the last row: nothing selected
+            click(child<QPushButton>(builder, "Command2"));           // the last row: nothing selected
             seen << rows(builder).join(", ") + " @" + QString::number(builder.SelectedRow());
-            seen << (builder.cmdEdit->isEnabled() ? "on" : "off");
-            clickRow(builder.List1, 0);
-            click(builder.Command2);           // the only row: the buttons go off
-            seen << QString::number(builder.RowCount()) + " " + (builder.cmdEdit->isEnabled() ? "on" : "off")
-                        + (builder.Command2->isEnabled() ? "on" : "off") + (builder.cmdMoveUp->isEnabled() ? "on" : "off")
-                        + (builder.cmdMoveDown->isEnabled() ? "on" : "off");
-            click(builder.Command5);
+            seen << (child<QPushButton>(builder, "cmdEdit")->isEnabled() ? "on" : "off");
+            clickRow(child<QListWidget>(builder, "List1"), 0);
+            click(child<QPushButton>(builder, "Command2"));           // the only row: the buttons go off
+            QString state = QString::number(builder.RowCount()) + " ";
+            for (const char* button : {"cmdEdit", "Command2", "cmdMoveUp", "cmdMoveDown"})
+                state += child(builder, button)->isEnabled() ? "on" : "off";
+            seen << state;
+            click(child<QPushButton>(builder, "Command5"));
             return builder.result();
         });
         QCOMPARE(messages, (QStringList{"Select a menu item from the list in order to edit it.",
@@ -253,17 +254,17 @@ private slots:
         QVERIFY(OpenDocumentFile(folder + "/site/index.htm"));
         ui().answerFile({folder + "/site/pages/news.htm"});
         itemSteps.push_back([](JumpMenuItemDialog& item) {
-            typeInto(item.txtMenuItem, "News");
-            click(item.cmdBrowseURL);
-            [&] { QCOMPARE(focused(), item.txtMenuItemURL); }();
-            click(item.cmdOK);
+            typeInto(child<QLineEdit>(item, "txtMenuItem"), "News");
+            click(child<QPushButton>(item, "cmdBrowseURL"));
+            [&] { QCOMPARE(focused(), child<QLineEdit>(item, "txtMenuItemURL")); }();
+            click(child<QPushButton>(item, "cmdOK"));
             return item.result();
         });
         QStringList result;
         runBuilder([&](JumpMenuBuilder& builder) {
-            click(builder.Command1);
+            click(child<QPushButton>(builder, "Command1"));
             result = rows(builder);
-            click(builder.Command5);
+            click(child<QPushButton>(builder, "Command5"));
             return builder.result();
         });
         QCOMPARE(result, QStringList{"News|pages/news.htm"});
@@ -291,16 +292,16 @@ private slots:
         addStep("Home", "index.htm");
         addStep("Mail", "www.example.com/mail");
         runBuilder([&](JumpMenuBuilder& builder) {
-            click(builder.Command1);
-            click(builder.Command3);
-            click(builder.Command1);
+            click(child<QPushButton>(builder, "Command1"));
+            click(child<QPushButton>(builder, "Command3"));
+            click(child<QPushButton>(builder, "Command1"));
             if (showAll)
-                click(builder.Option1[1]);
+                click(child<QRadioButton>(builder, "Option1(1)"));
             if (target.startsWith('='))
-                typeInto(builder.cboTarget, target.mid(1));
+                typeInto(child<QComboBox>(builder, "cboTarget"), target.mid(1));
             else if (!target.isEmpty())
-                [&] { QVERIFY(choose(builder.cboTarget, target)); }();
-            click(builder.cmdDone);
+                [&] { QVERIFY(choose(child<QComboBox>(builder, "cboTarget"), target)); }();
+            click(child<QPushButton>(builder, "cmdDone"));
             return builder.result();
         });
         const EffectCode expected = JumpMenuCode(

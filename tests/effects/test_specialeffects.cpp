@@ -75,19 +75,19 @@ private slots:
         bool allEnabled = true;
         QString heading, text;
         fx.inChooser = [&](SpecialEffectsChooser& chooser) {
-            for (int i = 0; i < chooser.lstSpecialEffects->count(); ++i) {
-                entries << chooser.lstSpecialEffects->item(i)->text();
-                allEnabled = allEnabled && (chooser.lstSpecialEffects->item(i)->flags() & Qt::ItemIsEnabled);
+            for (int i = 0; i < child<QListWidget>(chooser, "lstSpecialEffects")->count(); ++i) {
+                entries << child<QListWidget>(chooser, "lstSpecialEffects")->item(i)->text();
+                allEnabled = allEnabled && (child<QListWidget>(chooser, "lstSpecialEffects")->item(i)->flags() & Qt::ItemIsEnabled);
             }
-            noneSelected = chooser.lstSpecialEffects->selectedItems().isEmpty();
+            noneSelected = child<QListWidget>(chooser, "lstSpecialEffects")->selectedItems().isEmpty();
             // The list has the focus, and no entry looks chosen: it bears no focus mark.
             QCoreApplication::processEvents();
-            noFocusMark = QApplication::focusWidget() == chooser.lstSpecialEffects
-                          && !chooser.lstSpecialEffects->currentIndex().isValid();
-            heading = chooser.lblHeading->text();
-            text = chooser.lblHeadingText->text();
+            noFocusMark = QApplication::focusWidget() == child<QListWidget>(chooser, "lstSpecialEffects")
+                          && !child<QListWidget>(chooser, "lstSpecialEffects")->currentIndex().isValid();
+            heading = child<QLabel>(chooser, "lblHeading")->text();
+            text = child<QLabel>(chooser, "lblHeadingText")->text();
             // Next with nothing chosen: the message, and the chooser stays.
-            click(chooser.cmdNext);
+            click(child<QPushButton>(chooser, "cmdNext"));
             [&] {
                 QCOMPARE(ui().lastMessage(), QString("Please select a special effect from the list below."));
                 QVERIFY(chooser.isVisible());
@@ -211,8 +211,8 @@ private slots:
     {
         fx.page(page, inBody);
         fx.inChooser = [&](SpecialEffectsChooser& chooser) {
-            clickRow(chooser.lstSpecialEffects, 1);
-            click(chooser.cmdCancel);
+            clickRow(child<QListWidget>(chooser, "lstSpecialEffects"), 1);
+            click(child<QPushButton>(chooser, "cmdCancel"));
         };
         fx.openThroughToolbar();
         QVERIFY(opened.isEmpty());
@@ -272,13 +272,13 @@ private slots:
         TextControl* box = fx.page(page, inBody);
         QStringList enabled;
         fx.inChooser = [&](SpecialEffectsChooser& chooser) {
-            for (int i = 0; i < chooser.lstSpecialEffects->count(); ++i)
-                if (chooser.lstSpecialEffects->item(i)->flags() & Qt::ItemIsEnabled)
-                    enabled << chooser.lstSpecialEffects->item(i)->text();
+            for (int i = 0; i < child<QListWidget>(chooser, "lstSpecialEffects")->count(); ++i)
+                if (child<QListWidget>(chooser, "lstSpecialEffects")->item(i)->flags() & Qt::ItemIsEnabled)
+                    enabled << child<QListWidget>(chooser, "lstSpecialEffects")->item(i)->text();
             // A click on a disabled entry chooses nothing.
             EffectsSession::choose(chooser, "Inline Frame");
             [&] { QVERIFY(chooser.isVisible()); }();
-            click(chooser.cmdCancel);
+            click(child<QPushButton>(chooser, "cmdCancel"));
         };
         fx.openThroughMenu();
         QCOMPARE(enabled, (QStringList{"Digital Clock", "Dropdown/Jumpto Menu", "Scrolling Marquee", "Personal Greeting"}));

@@ -96,9 +96,9 @@ class TestFrameLayoutCatalogue : public QObject {
     {
         fx.steps["frmSpecialEffects"] = [](QDialog& dialog) {
             auto& chooser = static_cast<SpecialEffectsChooser&>(dialog);
-            clickRow(chooser.lstSpecialEffects,
+            clickRow(child<QListWidget>(chooser, "lstSpecialEffects"),
                      static_cast<int>(SpecialEffectsChooser::Entries().indexOf("Inline Frame")));
-            click(chooser.cmdNext);
+            click(child<QPushButton>(chooser, "cmdNext"));
         };
         handedBack = {};
         fx.steps["frmIframe"] = [this, steps](QDialog& dialog) {

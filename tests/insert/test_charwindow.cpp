@@ -55,17 +55,17 @@ private slots:
         QVERIFY(w->windowFlags() & Qt::Tool);
         QCOMPARE(w->parentWidget(), static_cast<QWidget*>(s.session.window.get()));
         QVERIFY(w->minimumSize() == w->maximumSize());
-        QCOMPARE(w->TabStrip1->count(), 3);
-        QCOMPARE(w->TabStrip1->tabText(0), QString(" Vowels "));
-        QCOMPARE(w->TabStrip1->tabText(1), QString(" Various "));
-        QCOMPARE(w->TabStrip1->tabText(2), QString(" Math "));
-        QCOMPARE(w->TabStrip1->currentIndex(), 0);
+        QCOMPARE(Gui::child<QTabWidget>(*w, "TabStrip1")->count(), 3);
+        QCOMPARE(Gui::child<QTabWidget>(*w, "TabStrip1")->tabText(0), QString(" Vowels "));
+        QCOMPARE(Gui::child<QTabWidget>(*w, "TabStrip1")->tabText(1), QString(" Various "));
+        QCOMPARE(Gui::child<QTabWidget>(*w, "TabStrip1")->tabText(2), QString(" Math "));
+        QCOMPARE(Gui::child<QTabWidget>(*w, "TabStrip1")->currentIndex(), 0);
         for (int page = 1; page <= 3; ++page) {
-            Gui::clickTab(w->TabStrip1, page - 1);
+            Gui::clickTab(Gui::child<QTabWidget>(*w, "TabStrip1"), page - 1);
             Gui::grab(w, QString("Vowels-%1").arg(page));
             // Every page's picture box is 6420 by 2550 twips, whatever its picture's size.
-            QCOMPARE(w->Picture[page - 1]->size(), QSize(428, 170));
-            QVERIFY(w->Picture[page - 1]->isVisible());
+            QCOMPARE(Gui::child<CharacterPicture>(*w, QString("Picture%1").arg(page))->size(), QSize(428, 170));
+            QVERIFY(Gui::child<CharacterPicture>(*w, QString("Picture%1").arg(page))->isVisible());
         }
     }
 
@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(box->Text(), QString("<BODY>\r\n&Aacute; text\r\n</BODY>"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
         // Another page, a click below its last row: the last chosen text again.
-        Gui::clickTab(window()->TabStrip1, 2);
+        Gui::clickTab(Gui::child<QTabWidget>(*window(), "TabStrip1"), 2);
         clickPicture(3, {10, 163});
         QCOMPARE(box->Text(), QString("<BODY>\r\n&Aacute;&Aacute; text\r\n</BODY>"));
         // The right button inserts too; each click is one undo step.
@@ -94,20 +94,20 @@ private slots:
         QCOMPARE(box->Text(), QString("<BODY>\r\n&Aacute;&Aacute; text\r\n</BODY>"));
         QVERIFY(!box->CanUndo());
         // A blank cell chooses the empty text, which leaves the selection as it is.
-        Gui::clickTab(window()->TabStrip1, 1);
+        Gui::clickTab(Gui::child<QTabWidget>(*window(), "TabStrip1"), 1);
         box->setSelStart(8);
         box->setSelLength(8);
         clickPicture(2, {160, 30});
         QCOMPARE(box->Text(), QString("<BODY>\r\n&Aacute;&Aacute; text\r\n</BODY>"));
         QCOMPARE(box->SelLength(), 8);
-        QCOMPARE(window()->ChosenChar, QString());
+        QCOMPARE(window()->ChosenChar(), QString());
         // Beside and below the picture, in the wide white margins of pages 2
         // and 3, a click repeats the last character.
         clickPicture(2, {30, 30});
-        QCOMPARE(window()->ChosenChar, QString("&#161;"));
+        QCOMPARE(window()->ChosenChar(), QString("&#161;"));
         clickPicture(2, {400, 30});
         clickPicture(2, {100, 160});
-        Gui::clickTab(window()->TabStrip1, 2);
+        Gui::clickTab(Gui::child<QTabWidget>(*window(), "TabStrip1"), 2);
         clickPicture(3, {420, 10});
         QCOMPARE(box->Text(), QString("<BODY>\r\n&#161;&#161;&#161;&#161;&Aacute; text\r\n</BODY>"));
     }
@@ -136,20 +136,20 @@ private slots:
         s.document("");
         openFromToolbar();
         SpecialCharactersWindow* w = window();
-        Gui::clickTab(w->TabStrip1, 2);
+        Gui::clickTab(Gui::child<QTabWidget>(*w, "TabStrip1"), 2);
         clickPicture(3, {10, 140});
-        QCOMPARE(w->ChosenChar, QString("&lt;"));
+        QCOMPARE(w->ChosenChar(), QString("&lt;"));
         s.menuItem("mnuChars")->trigger();
         QCOMPARE(window(), w);
-        QCOMPARE(w->TabStrip1->currentIndex(), 2);
-        QCOMPARE(w->ChosenChar, QString("&lt;"));
+        QCOMPARE(Gui::child<QTabWidget>(*w, "TabStrip1")->currentIndex(), 2);
+        QCOMPARE(w->ChosenChar(), QString("&lt;"));
         // Closed, it is released: the next one starts afresh.
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window());
         openFromToolbar();
-        QCOMPARE(window()->TabStrip1->currentIndex(), 0);
-        QVERIFY(window()->ChosenChar.isEmpty());
+        QCOMPARE(Gui::child<QTabWidget>(*window(), "TabStrip1")->currentIndex(), 0);
+        QVERIFY(window()->ChosenChar().isEmpty());
     }
 
     // From the keyboard: the page's picture holds the focus and frames a
@@ -168,7 +168,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         };
         activate();
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window()->Picture[0]));
+        QCOMPARE(QApplication::focusWidget(), Gui::child(*window(), "Picture1"));
         Gui::grab(window(), "Vowels-focus");
         press(Qt::Key_Enter);
         QCOMPARE(box->Text(), QString("&Agrave;"));
@@ -187,15 +187,15 @@ private slots:
         QCOMPARE(box->Text(), QString("&Agrave;&aacute;&Yacute;"));
         activate();
         press(Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(window()->TabStrip1->currentIndex(), 1);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window()->Picture[1]));
+        QCOMPARE(Gui::child<QTabWidget>(*window(), "TabStrip1")->currentIndex(), 1);
+        QCOMPARE(QApplication::focusWidget(), Gui::child(*window(), "Picture2"));
         press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(window()->TabStrip1->currentIndex(), 0);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window()->Picture[0]));
+        QCOMPARE(Gui::child<QTabWidget>(*window(), "TabStrip1")->currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), Gui::child(*window(), "Picture1"));
         press(Qt::Key_Tab, Qt::ControlModifier);
         press(Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(window()->TabStrip1->currentIndex(), 2);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window()->Picture[2]));
+        QCOMPARE(Gui::child<QTabWidget>(*window(), "TabStrip1")->currentIndex(), 2);
+        QCOMPARE(QApplication::focusWidget(), Gui::child(*window(), "Picture3"));
         press(Qt::Key_Space);
         QCOMPARE(box->Text(), QString("&Agrave;&aacute;&Yacute;<FONT FACE=\"Symbol\">A</FONT>"));
         activate();
@@ -209,7 +209,7 @@ private slots:
         openFromToolbar();
         window()->activateWindow();
         QApplication::setActiveWindow(window());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window()->Picture[0]));
+        QCOMPARE(QApplication::focusWidget(), Gui::child(*window(), "Picture1"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QCOMPARE(s.helpTopicShown(), 54);
         QVERIFY(QFile::exists(ResourcePath("help/54.html")));
