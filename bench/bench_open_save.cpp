@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
         QApplication::processEvents();
         const double openMs = Bench::Milliseconds(timer);
         timer.restart();
-        FileSave_Click(*form);
+        SaveDocument(*form);
         const double saveMs = Bench::Milliseconds(timer);
         const qint64 peak = Bench::PeakMemory();
         QFile saved(path);

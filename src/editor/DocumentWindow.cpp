@@ -9,6 +9,7 @@
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "editor/Document.h"
+#include "editor/DocumentFiles.h"
 #include "editor/DocumentIO.h"
 #include "editor/MenuItems.h"
 #include "editor/RecentFiles.h"
@@ -296,7 +297,7 @@ bool DocumentWindow::Form_Unload()
 
 bool DocumentWindow::SaveFileOnUnload(const QString& file)
 {
-    const bool saved = document_->Save(file);
+    const bool saved = SaveDocumentTo(*document_, file);
     textControl->setFocus();
     return saved;
 }

@@ -22,9 +22,9 @@ void BuildFileMenu(DocumentWindow& form)
                  QKeySequence(Qt::CTRL | Qt::Key_O));
     form.AddItem(menu, QStringLiteral("FileClose"), QStringLiteral("&Close"), [&form] { form.FileClose_Click(); });
     form.AddSeparator(menu);
-    form.AddItem(menu, QStringLiteral("FileSave"), QStringLiteral("&Save"), [&form] { FileSave_Click(form); },
+    form.AddItem(menu, QStringLiteral("FileSave"), QStringLiteral("&Save"), [&form] { SaveDocument(form); },
                  QKeySequence(Qt::CTRL | Qt::Key_S));
-    form.AddItem(menu, QStringLiteral("FileSaveAs"), QStringLiteral("Save &As..."), [&form] { FileSaveAs_Click(form); });
+    form.AddItem(menu, QStringLiteral("FileSaveAs"), QStringLiteral("Save &As..."), [&form] { SaveDocumentUnderNewName(form); });
     BuildImportExportItems(form);
     form.AddSeparator(menu);
     NamedItem(form.AddItem(menu, QStringLiteral("FilePrint"), QStringLiteral("&Print"), [&form] { FilePrint_Click(form); }),

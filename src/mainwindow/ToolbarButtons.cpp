@@ -67,7 +67,7 @@ void save()
 {
     // The button goes off after a save that happened, as File > Save does.
     if (DocumentWindow* form = ActiveForm())
-        FileSave_Click(*form);
+        SaveDocument(*form);
 }
 
 void print()
