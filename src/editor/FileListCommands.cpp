@@ -39,7 +39,7 @@ void showFileFunct(CopyMoveDialog::Operation operation)
         return;
     }
     CopyMoveDialog dialog(operation, HostChrome().MainWidget());
-    dialog.Form_Load();
+    dialog.prepareForOperation();
     Ui::ExecDialog(dialog);
 }
 
@@ -138,7 +138,7 @@ void mnuVerify_Click()
 void mnuRightFileMenu2NewFolder_Click()
 {
     NewFolderDialog dialog(HostChrome().MainWidget());
-    dialog.Form_Load();
+    dialog.showFileListFolder();
     Ui::ExecDialog(dialog);
 }
 

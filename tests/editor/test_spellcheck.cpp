@@ -55,15 +55,15 @@ class TestSpellCheck : public QObject {
     QList<int> selectionStarts;
     bool startedInChangeTo = true;
 
-    static Step ignore() { return [](SpellingDialog& d) { Gui::click(d.cmdIgnore); }; }
-    static Step ignoreAll() { return [](SpellingDialog& d) { Gui::click(d.cmdIgnoreAll); }; }
-    static Step add() { return [](SpellingDialog& d) { Gui::click(d.cmdAdd); }; }
-    static Step cancel() { return [](SpellingDialog& d) { Gui::click(d.cmdCancel); }; }
+    static Step ignore() { return [](SpellingDialog& d) { Gui::click(Gui::child<QPushButton>(d, "cmdIgnore")); }; }
+    static Step ignoreAll() { return [](SpellingDialog& d) { Gui::click(Gui::child<QPushButton>(d, "cmdIgnoreAll")); }; }
+    static Step add() { return [](SpellingDialog& d) { Gui::click(Gui::child<QPushButton>(d, "cmdAdd")); }; }
+    static Step cancel() { return [](SpellingDialog& d) { Gui::click(Gui::child<QPushButton>(d, "cmdCancel")); }; }
     static Step change(const QString& to, bool all = false)
     {
         return [to, all](SpellingDialog& d) {
-            Gui::typeInto(d.txtChangeTo, to);
-            Gui::click(all ? d.cmdChangeAll : d.cmdChange);
+            Gui::typeInto(Gui::child<QLineEdit>(d, "txtChangeTo"), to);
+            Gui::click(all ? Gui::child<QPushButton>(d, "cmdChangeAll") : Gui::child<QPushButton>(d, "cmdChange"));
         };
     }
 
@@ -83,8 +83,8 @@ private slots:
         ui().onDialog("frmSpelling", [this](QDialog& dialog) {
             auto& d = static_cast<SpellingDialog&>(dialog);
             Gui::showActive(d);
-            wordsShown << d.txtWord->text();
-            startedInChangeTo = startedInChangeTo && QApplication::focusWidget() == d.txtChangeTo;
+            wordsShown << Gui::child<QLineEdit>(d, "txtWord")->text();
+            startedInChangeTo = startedInChangeTo && QApplication::focusWidget() == Gui::child<QLineEdit>(d, "txtChangeTo");
             TextControl* box = ActiveForm()->textControl;
             selectionsShown << box->SelText();
             selectionStarts << box->SelStart();
@@ -132,13 +132,13 @@ private slots:
     {
         SpellingDialog dialog(SpellQuestion{"wrld", {"world", "word"}});
         QCOMPARE(dialog.windowTitle(), QString("Spelling"));
-        QCOMPARE(dialog.txtChangeTo->text(), QString("world"));
-        QVERIFY(dialog.cmdChange->isDefault());
+        QCOMPARE(Gui::child<QLineEdit>(dialog, "txtChangeTo")->text(), QString("world"));
+        QVERIFY(Gui::child<QPushButton>(dialog, "cmdChange")->isDefault());
         QCOMPARE(dialog.property("HelpContextID").toInt(), kSpellingHelpTopic);
         QVERIFY(QFileInfo::exists(ResourcePath(QString("help/%1.html").arg(kSpellingHelpTopic))));
         SpellingDialog none(SpellQuestion{"zzq", {}});
-        QCOMPARE(none.txtChangeTo->text(), QString("zzq"));
-        QVERIFY(none.cmdIgnore->isDefault());
+        QCOMPARE(Gui::child<QLineEdit>(none, "txtChangeTo")->text(), QString("zzq"));
+        QVERIFY(Gui::child<QPushButton>(none, "cmdIgnore")->isDefault());
     }
 
     void changeAllReplacesTheLaterOnes()
@@ -289,13 +289,14 @@ private slots:
                                         "<a title=\"recieve\" href=\"page.htm\">We recieve it</a>&nbsp;today.");
         form->textControl->setSelStart(0);
         steps = {[](SpellingDialog& d) {
-                     const auto items = d.lstSuggestions->findItems("test", Qt::MatchExactly);
+                     QListWidget* suggestions = Gui::child<QListWidget>(d, "lstSuggestions");
+                     const auto items = suggestions->findItems("test", Qt::MatchExactly);
                      QVERIFY(!items.isEmpty());
                      // A picture for a person to look at, when CORVANE_SHOTS names a folder.
                      if (const QString shots = qEnvironmentVariable("CORVANE_SHOTS"); !shots.isEmpty())
                          d.grab().save(QDir(shots).filePath("frmSpelling.png"));
-                     Gui::clickRow(d.lstSuggestions, d.lstSuggestions->row(items.front()));
-                     Gui::click(d.cmdChange);
+                     Gui::clickRow(suggestions, suggestions->row(items.front()));
+                     Gui::click(Gui::child<QPushButton>(d, "cmdChange"));
                  },
                  change("receive")};
         QAction* button = session.window->Toolbars->Button(session.window->Toolbars->tbrTools, "Spellcheck");

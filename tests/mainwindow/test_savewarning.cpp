@@ -86,11 +86,12 @@ private slots:
             auto& warning = static_cast<SaveWarningDialog&>(dialog);
             if (warning.windowTitle() != "Warning: Save document")
                 return -1;
-            if (warning.Label1->text() != "Corvane advises you to save your document before inserting any images, "
+            if (Gui::child<QLabel>(warning, "Label1")->text() != "Corvane advises you to save your document before inserting any images, "
                                           "hyperlinks or objects.\r\n\r\nClick 'YES' to save your document or click "
                                           "'NO' to proceed without saving.")
                 return -2;
-            QTest::mouseClick(warning.Check1, Qt::LeftButton, Qt::NoModifier, QPoint(6, warning.Check1->height() / 2));
+            QCheckBox* dontShowAgain = Gui::child<QCheckBox>(warning, "Check1");
+            QTest::mouseClick(dontShowAgain, Qt::LeftButton, Qt::NoModifier, QPoint(6, dontShowAgain->height() / 2));
             warning.reject();   // Esc or the close box
             return warning.result();
         });
