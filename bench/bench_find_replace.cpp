@@ -58,12 +58,12 @@ double ReplaceAll(DocumentWindow* form, ScriptUi& ui, const QString& find, const
     form->textControl->setSelStart(0);
     form->Action(QStringLiteral("mnuReplace"))->trigger();
     FindReplaceWindow* window = FindReplaceWindow::Instance();
-    window->txtFind->setText(find);
-    window->txtReplace->setText(replacement);
+    window->findChild<QLineEdit*>(QStringLiteral("txtFind"))->setText(find);
+    window->findChild<QLineEdit*>(QStringLiteral("txtReplace"))->setText(replacement);
     QApplication::processEvents();
     QElapsedTimer timer;
     timer.start();
-    window->cmdReplaceAll->click();
+    window->findChild<QPushButton*>(QStringLiteral("cmdReplaceAll"))->click();
     const double ms = Bench::Milliseconds(timer);
     *message = ui.last;
     window->close();

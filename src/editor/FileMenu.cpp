@@ -17,7 +17,7 @@
 void BuildFileMenu(DocumentWindow& form)
 {
     QMenu* menu = form.FileMenu;
-    form.AddItem(menu, QStringLiteral("mnuNewFile"), QStringLiteral("&New..."), [] { mnuNewFile_Click(); });
+    form.AddItem(menu, QStringLiteral("mnuNewFile"), QStringLiteral("&New..."), [] { ShowTemplatesDialog(); });
     form.AddItem(menu, QStringLiteral("FileOpen"), QStringLiteral("&Open..."), [] { OpenDocumentsDialog(); },
                  QKeySequence(Qt::CTRL | Qt::Key_O));
     form.AddItem(menu, QStringLiteral("FileClose"), QStringLiteral("&Close"), [&form] { form.FileClose_Click(); });

@@ -22,11 +22,11 @@ void RegisterEditorDialogs()
         }
         const QString command = argument.toString();
         if (command == DialogArg::Replace)
-            FindReplaceWindow::mnuReplace_Click();
+            FindReplaceWindow::OpenReplace();
         else if (command == DialogArg::FindNext)
-            FindReplaceWindow::mnuSFindNext_Click();
+            FindReplaceWindow::FindNextOrOpen();
         else
-            FindReplaceWindow::mnuSFind_Click();
+            FindReplaceWindow::OpenFind();
     });
     // Edit > Edit Tag on the active document; each dialog registers its own
     // entry (DialogName::EditTagEntry) for the tags it writes.

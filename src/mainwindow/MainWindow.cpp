@@ -148,7 +148,7 @@ void MainWindow::buildFrameMenus()
     };
 
     QMenu* file = menu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    item(file, QStringLiteral("mnuNewFile"), QStringLiteral("&New..."), [] { mnuNewFile_Click(); });
+    item(file, QStringLiteral("mnuNewFile"), QStringLiteral("&New..."), [] { ShowTemplatesDialog(); });
     item(file, QStringLiteral("FileOpen"), QStringLiteral("&Open..."), [] { OpenDocumentsDialog(); });
     file->addSeparator()->setObjectName(QStringLiteral("sep91"));
     auto* projects = new QMenu(QStringLiteral("&Projects"), this);

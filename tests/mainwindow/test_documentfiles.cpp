@@ -393,11 +393,12 @@ private slots:
         MainWindow& window = session.startEmpty();
         ui().onDialog("Templates", [](QDialog& dialog) {
             auto& templates = static_cast<TemplatesDialog&>(dialog);
-            const auto found = templates.File1->findItems("Home Page.cvt", Qt::MatchExactly);
+            QListWidget* list = Gui::child<QListWidget>(templates, "File1");
+            const auto found = list->findItems("Home Page.cvt", Qt::MatchExactly);
             if (found.isEmpty())
                 return int(QDialog::Rejected);
-            const QRect place = templates.File1->visualItemRect(found.first());
-            QTest::mouseClick(templates.File1->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+            const QRect place = list->visualItemRect(found.first());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
             QTest::mouseClick(templates.findChild<QPushButton*>("Command1"), Qt::LeftButton);
             return dialog.result();
         });
@@ -429,7 +430,7 @@ private slots:
                 auto& templates = static_cast<TemplatesDialog&>(dialog);
                 for (int i = 0; i < downs; ++i)
                     QTest::keyClick(Gui::focused(), Qt::Key_Down);
-                for (const QListWidgetItem* item : templates.File1->selectedItems())
+                for (const QListWidgetItem* item : Gui::child<QListWidget>(templates, "File1")->selectedItems())
                     shownSelected << item->text();
                 QTest::keyClick(Gui::focused(), Qt::Key_Return);
                 return dialog.result();

@@ -46,10 +46,10 @@ void answerTemplates(const QString& name)
         Gui::showActive(dialog);
         auto& templates = static_cast<TemplatesDialog&>(dialog);
         if (!name.isEmpty()) {
-            const auto found = templates.File1->findItems(name, Qt::MatchExactly);
+            QListWidget* list = Gui::child<QListWidget>(templates, "File1");
+            const auto found = list->findItems(name, Qt::MatchExactly);
             if (!found.isEmpty())
-                QTest::mouseClick(templates.File1->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                  templates.File1->visualItemRect(found.first()).center());
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(found.first()).center());
         }
         Gui::click(dialog.findChild<QPushButton*>("Command1"));
         Gui::closedOver(dialog);
