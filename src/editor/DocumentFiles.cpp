@@ -29,7 +29,7 @@ void CloseReplaceableFirstWindow()
 {
     DocumentWindow* active = ActiveForm();
     if (active && !active->IsModified() && active->Caption().toLower() == QLatin1String("untitled:1"))
-        active->FileClose_Click();
+        active->closeWindow();
 }
 
 void OpenDocumentsDialog()
@@ -59,7 +59,7 @@ void OpenDocumentsDialog()
         RecordRecentFile(file);
         prefs.WorkingDirectory = FolderOfFile(file);
         if (DocumentWindow* active = ActiveForm())
-            active->textControl->setFocus();
+            active->textControl()->setFocus();
     }
     DocumentWindow* active = ActiveForm();
     if (active && active->Caption().toLower().endsWith(QLatin1String(".css")))
@@ -94,7 +94,7 @@ DocumentWindow* OpenDocumentFile(const QString& file)
     form->ShowInState(normal);
     const bool isTemplate = file.right(3).toUpper() == QLatin1String("CVT");
     form->setCaption(isTemplate ? QStringLiteral("Untitled:%1").arg(n) : file);
-    TextControl* box = form->textControl;
+    TextControl* box = form->textControl();
     box->setEditorFont(prefs.FontName, EditorFontSize());
     // Every new document window follows the menu level, opened ones too.
     ApplyMenuSystem(prefs.MenuSystem, form);
@@ -191,7 +191,7 @@ void SaveDocumentUnderNewName(DocumentWindow& form)
     SaveDocumentWindow(form, GetSaveAsFileName());
 }
 
-void mnuRecentFile_Click(DocumentWindow& form, int index)
+void OpenRecentFile(DocumentWindow& form, int index)
 {
     QAction* item = form.Action(QStringLiteral("mnuRecentFile(%1)").arg(index));
     if (!item)
@@ -201,7 +201,7 @@ void mnuRecentFile_Click(DocumentWindow& form, int index)
     OpenDocumentFile(shared.FileToOpen);
     DocumentWindow* active = ActiveForm();
     if (active)
-        active->textControl->setFocus();
+        active->textControl()->setFocus();
     LoadRecentFileMenu();
     if (active && active->Caption().toLower().endsWith(QLatin1String(".css")))
         ShowStyleManagerFor(*active, 1);

@@ -32,7 +32,7 @@ void SaveDocument(DocumentWindow& form);
 // File > Save As: asks for a name (the Save As dialog) and saves under it.
 void SaveDocumentUnderNewName(DocumentWindow& form);
 // The click on recent-file item n of a document window's File menu.
-void mnuRecentFile_Click(DocumentWindow& form, int index);
+void OpenRecentFile(DocumentWindow& form, int index);
 
 // Colours a document window's text (Refresh Tag Colors): script comments
 // for a caption ending in "cgi" or ".pl", tags otherwise.

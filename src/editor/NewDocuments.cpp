@@ -102,7 +102,7 @@ DocumentWindow* NewDocument(const QString& kind)
     shared.CreatingNewDocument = 1;
     shared.BodyTagText.clear();
     DocumentWindow* form = NewBlankDocument();
-    TextControl* text = form->textControl;
+    TextControl* text = form->textControl();
     text->setFocus();
     shared.NewDocumentTitle = kTitle;
 

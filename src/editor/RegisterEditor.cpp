@@ -32,7 +32,7 @@ void RegisterEditorDialogs()
     // entry (DialogName::EditTagEntry) for the tags it writes.
     Dialogs::Register(DialogName::EditTag, [] {
         if (DocumentWindow* form = ActiveForm())
-            form->mnuEditTag_Click();
+            form->editTagAtCaret();
     });
     // The main window's own File > Import items, usable with no document open.
     Dialogs::Register(DialogName::ImportMac, [] { ImportForeignFile(QStringLiteral("Mac")); });

@@ -81,6 +81,6 @@ bool SaveWarningCheck()
         return true;
     // Esc or the close box: the command stops, and the text has the focus again.
     if (DocumentWindow* form = ActiveForm())
-        form->textControl->setFocus();
+        form->textControl()->setFocus();
     return false;
 }

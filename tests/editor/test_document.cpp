@@ -25,7 +25,7 @@ ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 void focusText(MainWindow& window, DocumentWindow* form)
 {
     QApplication::setActiveWindow(&window);
-    form->textControl->setFocus();
+    form->textControl()->setFocus();
 }
 }
 
@@ -94,18 +94,18 @@ private slots:
         DocumentWindow* form = OpenDocumentFile(path);
         QVERIFY(form);
         Document& document = form->document();
-        form->textControl->setSelStart(0);
+        form->textControl()->setSelStart(0);
         typeIntoFocus("mine");
         writeBytes(path, "<p>caf\xE9</p>\n<p>2</p>\n");
 
         QVERIFY(document.Reload().ok());
-        QCOMPARE(form->textControl->Text(), QString::fromUtf8("<p>caf\u00E9</p>\r\n<p>2</p>"));
+        QCOMPARE(form->textControl()->Text(), QString::fromUtf8("<p>caf\u00E9</p>\r\n<p>2</p>"));
         QCOMPARE(document.Format().encoding, TextEncoding::Windows1252);
         QCOMPARE(document.Format().lineEnd, LineEnd::Lf);
         QVERIFY(!document.IsModified());
         QVERIFY(!window.Toolbars->SaveEnabled());
 
-        form->textControl->setSelStart(0);
+        form->textControl()->setSelStart(0);
         typeIntoFocus("x");
         ui().messages.clear();
         session.chooseMenuItem("FileSave");
@@ -115,7 +115,7 @@ private slots:
         typeIntoFocus("y");
         QFile::remove(path);
         QCOMPARE(document.Reload().number, 53);
-        QVERIFY(form->textControl->Text().startsWith("xy<p>"));
+        QVERIFY(form->textControl()->Text().startsWith("xy<p>"));
         QVERIFY(document.IsModified());
     }
 

@@ -39,7 +39,7 @@ class TestFindWindow : public QObject {
             session.start();
         }
         DocumentWindow* form = NewBlankDocument();
-        TextControl* box = form->textControl;
+        TextControl* box = form->textControl();
         box->setText(text);
         box->setSelStart(selStart);
         box->setSelLength(selLength);
@@ -54,8 +54,8 @@ class TestFindWindow : public QObject {
         // What the window system has to say about a window that closed comes first.
         QCoreApplication::processEvents();
         QApplication::setActiveWindow(session.window.get());
-        session.active()->textControl->setFocus();
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(session.active()->textControl));
+        session.active()->textControl()->setFocus();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(session.active()->textControl()));
     }
 
     void menu(const char* item)

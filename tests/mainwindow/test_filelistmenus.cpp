@@ -414,10 +414,10 @@ private slots:
         command(window, "dot.gif", "mnuImageview");
         QCOMPARE(listed(window), (QStringList{"dot.gif", "photo.JPG"}));
         QCOMPARE(Settings::Read("Miscellaneous", "FileList"), QString("image"));
-        QVERIFY(second->mnuImageview->isChecked());
-        QVERIFY(!second->mnuAllFileview->isChecked());
-        QVERIFY(first->mnuAllFileview->isChecked());
-        QVERIFY(!first->mnuImageview->isChecked());
+        QVERIFY(second->Action("mnuImageview")->isChecked());
+        QVERIFY(!second->Action("mnuAllFileview")->isChecked());
+        QVERIFY(first->Action("mnuAllFileview")->isChecked());
+        QVERIFY(!first->Action("mnuImageview")->isChecked());
     }
 
     void checkLinks()
@@ -450,7 +450,7 @@ private slots:
         QVERIFY(page->Action("mnuRightFileView")->isEnabled());
         QVERIFY(Gui::chooseMenuItem(Files(window).LastPopup(), "mnuRightFileView"));
         QCOMPARE(viewed, QStringList{root + "/img/scan.bmp"});
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl()));
 
         command(window, "dot.gif", "mnuRightFileProps");
         QCOMPARE(ui().dialogsShown.last(), QString("FileProperties"));

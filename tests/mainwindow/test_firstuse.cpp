@@ -149,10 +149,10 @@ private slots:
         DocumentWindow* form = session.active();
         QVERIFY(form);
         QVERIFY2(form->Caption().endsWith(caption), qPrintable(form->Caption()));
-        const QString before = form->textControl->Text();
+        const QString before = form->textControl()->Text();
         typeIntoFocus("xyz");
-        QCOMPARE(form->textControl->Text().size(), before.size() + 3);
-        QVERIFY(form->textControl->Text().contains("xyz"));
+        QCOMPARE(form->textControl()->Text().size(), before.size() + 3);
+        QVERIFY(form->textControl()->Text().contains("xyz"));
         QVERIFY(bars.cboFind->currentText().isEmpty());
     }
 

@@ -137,7 +137,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(int, opened);
         session.start();
-        const QString before = session.active()->textControl->Text();
+        const QString before = session.active()->textControl()->Text();
         ui().onDialog("Save_warning", [key](QDialog& dialog) {
             Gui::showActive(dialog);
             if (!dialog.isAncestorOf(Gui::focused()))
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(hyperlinkOpened, 2 * opened);
         QCOMPARE(ui().dialogsShown.count("Save_warning"), 2);
         QVERIFY(session.active()->IsUntitled());
-        QCOMPARE(session.active()->textControl->Text(), before);
+        QCOMPARE(session.active()->textControl()->Text(), before);
     }
 };
 
