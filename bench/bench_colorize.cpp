@@ -85,7 +85,7 @@ int main(int argc, char* argv[])
 
     // (b) the whole pass on a document window.
     DocumentWindow* form = NewBlankDocument();
-    TextControl& box = *form->textControl;
+    TextControl& box = *form->textControl();
     box.setText(text);
     const int lengthBefore = box.TextLength();
     box.setSelStart(text.size() / 2);

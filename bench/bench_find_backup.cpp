@@ -27,8 +27,8 @@ int main(int argc, char* argv[])
     const Bench::Page page = Bench::PageFromArguments(argc, argv, 10 * 1024 * 1024);
     const QString text = page.text + needle;
     DocumentWindow* form = NewBlankDocument();
-    form->textControl->setText(text);
-    form->textControl->setSelStart(0);
+    form->textControl()->setText(text);
+    form->textControl()->setSelStart(0);
     QApplication::processEvents();
 
     QElapsedTimer timer;
@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
     const int up = FindInText(text, QStringLiteral("<html"), static_cast<int>(text.size()), 0, false, 0, true);
     const double upMs = Bench::Milliseconds(timer);
     timer.restart();
-    FindInDocument(form->textControl->SelStart(), form->textControl->Text(), needle, 1, 0);
+    FindInDocument(form->textControl()->SelStart(), form->textControl()->Text(), needle, 1, 0);
     const double documentMs = Bench::Milliseconds(timer);
 
     Bench::Print(QStringLiteral("bench_find_backup on a page of %1 characters (%2):").arg(text.size()).arg(page.Describe()));

@@ -55,15 +55,15 @@ QString PageWithHits(const QString& page, const QString& word, int hits)
 
 double ReplaceAll(DocumentWindow* form, ScriptUi& ui, const QString& find, const QString& replacement, QString* message)
 {
-    form->textControl->setSelStart(0);
+    form->textControl()->setSelStart(0);
     form->Action(QStringLiteral("mnuReplace"))->trigger();
     FindReplaceWindow* window = FindReplaceWindow::Instance();
-    window->txtFind->setText(find);
-    window->txtReplace->setText(replacement);
+    window->findChild<QLineEdit*>(QStringLiteral("txtFind"))->setText(find);
+    window->findChild<QLineEdit*>(QStringLiteral("txtReplace"))->setText(replacement);
     QApplication::processEvents();
     QElapsedTimer timer;
     timer.start();
-    window->cmdReplaceAll->click();
+    window->findChild<QPushButton*>(QStringLiteral("cmdReplaceAll"))->click();
     const double ms = Bench::Milliseconds(timer);
     *message = ui.last;
     window->close();
@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
     const Bench::Page page = Bench::PageFromArguments(argc, argv, 10 * 1024 * 1024);
     const QString text = PageWithHits(page.text, word, 10000);
     DocumentWindow* form = NewBlankDocument();
-    TextControl* box = form->textControl;
+    TextControl* box = form->textControl();
     box->setText(text);
     QApplication::processEvents();
 

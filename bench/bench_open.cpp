@@ -243,7 +243,7 @@ void measure(const QString& path, const QString& label, Targets targets)
     // The phases in a document window, in the order OpenDocumentFile takes them.
     DocumentWindow* form = NewBlankDocument();
     form->setCaption(path);
-    TextControl* box = form->textControl;
+    TextControl* box = form->textControl();
     QApplication::processEvents();
     QElapsedTimer timer;
     timer.start();
@@ -280,7 +280,7 @@ void measure(const QString& path, const QString& label, Targets targets)
     const double openMs = Bench::Milliseconds(timer);
     // The first paint: the events the open posted (not yet the timers of the
     // background work), or a paint at once when they brought none.
-    box = form->textControl;
+    box = form->textControl();
     const int lengthAtOpen = box->TextLength();
     Bench::PaintCounter counter;
     box->viewport()->installEventFilter(&counter);

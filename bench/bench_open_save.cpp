@@ -55,13 +55,13 @@ int main(int argc, char* argv[])
         QApplication::processEvents();
         const double openMs = Bench::Milliseconds(timer);
         timer.restart();
-        FileSave_Click(*form);
+        SaveDocument(*form);
         const double saveMs = Bench::Milliseconds(timer);
         const qint64 peak = Bench::PeakMemory();
         QFile saved(path);
         saved.open(QIODevice::ReadOnly);
         const bool same = saved.readAll() == bytes;
-        Bench::Require(same && form->textControl->TextLength() > 0, c.name + QStringLiteral(": the page saved is not the page opened"));
+        Bench::Require(same && form->textControl()->TextLength() > 0, c.name + QStringLiteral(": the page saved is not the page opened"));
         Bench::Print(QStringLiteral("bench_open_save %1 (%2, saved %3):").arg(c.name, Bench::Megabytes(bytes.size()),
                                                                           same ? QStringLiteral("byte for byte") : QStringLiteral("DIFFERENT")));
         Bench::Print(QStringLiteral("  open %1 ms, save %2 ms   (target < 1000 ms each)").arg(openMs, 0, 'f', 1).arg(saveMs, 0, 'f', 1));

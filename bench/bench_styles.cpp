@@ -44,13 +44,13 @@ int main(int argc, char* argv[])
 
     DocumentWindow* form = NewBlankDocument();
     form->setCaption(isolation.Path() + QStringLiteral("/site.css"));
-    form->textControl->setText(sheet);
-    form->textControl->setSelStart(0);
+    form->textControl()->setText(sheet);
+    form->textControl()->setSelStart(0);
     QApplication::processEvents();
     timer.restart();
     WriteStyleToPage(middle, declarations, false, false);
     const double documentMs = Bench::Milliseconds(timer);
-    const bool same = form->textControl->Text() == written;
+    const bool same = form->textControl()->Text() == written;
 
     Bench::Print(QStringLiteral("bench_styles on a style sheet of %1 rules (%2 characters):").arg(rules).arg(sheet.size()));
     Bench::Print(QStringLiteral("  reading every rule into the collection: %1 ms (%2 rules, %3 styles)")

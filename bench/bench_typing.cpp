@@ -179,7 +179,7 @@ Typed typeIntoPage(const Page& page)
     DocumentWindow* form = OpenDocumentFile(page.path);
     if (!form)
         qFatal("cannot open %s", qPrintable(page.path));
-    TextControl* box = form->textControl;
+    TextControl* box = form->textControl();
     box->setFocus();
     const double settleMs = settle();
     const int lines = box->LineCount();

@@ -23,16 +23,16 @@ void ColorizeDocument(DocumentWindow& form)
     if (isScript(form))
         ColorizeScriptComments();
     else
-        ColorizeTags(form.textControl, prefs.HTMLTagColor, prefs.CommentTagColor, prefs.TableTagColor,
+        ColorizeTags(form.textControl(), prefs.HTMLTagColor, prefs.CommentTagColor, prefs.TableTagColor,
                      prefs.ASPTagColor, prefs.QuoteTagColor);
 }
 
 void ColorizeNewText(DocumentWindow& form)
 {
     if (isScript(form))
-        ColorizeScriptCommentsAsShown(form.textControl);
+        ColorizeScriptCommentsAsShown(form.textControl());
     else
-        ColorizeTagsAsShown(form.textControl, prefs.HTMLTagColor, prefs.CommentTagColor, prefs.TableTagColor,
+        ColorizeTagsAsShown(form.textControl(), prefs.HTMLTagColor, prefs.CommentTagColor, prefs.TableTagColor,
                             prefs.ASPTagColor, prefs.QuoteTagColor);
     // As a colouring pass does, the event queue runs once: the window shows
     // the page (its lines coloured before they are drawn) and becomes active.

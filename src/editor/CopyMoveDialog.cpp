@@ -23,82 +23,82 @@ CopyMoveDialog::CopyMoveDialog(Operation operation, QWidget* parent)
 {
     setObjectName(QStringLiteral("FileFunct"));
     setWindowTitle(QStringLiteral("Copy Files"));
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->installEventFilter(this);
-    Drive1 = new DriveListBox(this);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Dir1 = new DirListBox(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setMinimumSize(260, 180);
+    headingLabel = new QLabel(this);
+    headingLabel->setObjectName(QStringLiteral("Label1"));
+    targetLabel = new QLabel(this);
+    targetLabel->setObjectName(QStringLiteral("Label2"));
+    folderLabel = new QLabel(this);
+    folderLabel->setObjectName(QStringLiteral("Label3"));
+    newNameBox = new QLineEdit(this);
+    newNameBox->setObjectName(QStringLiteral("Text1"));
+    newNameBox->installEventFilter(this);
+    driveBox = new DriveListBox(this);
+    driveBox->setObjectName(QStringLiteral("Drive1"));
+    folderList = new DirListBox(this);
+    folderList->setObjectName(QStringLiteral("Dir1"));
+    folderList->setMinimumSize(260, 180);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(Label1, 0, 0, 1, 2);
-    grid->addWidget(Label2, 1, 0);
-    // The new name (Rename) and the drive list (Copy, Move) share the place beside Label2.
-    grid->addWidget(Text1, 1, 1);
-    grid->addWidget(Drive1, 1, 1);
-    grid->addWidget(Label3, 2, 0, Qt::AlignTop);
-    grid->addWidget(Dir1, 2, 1);
+    grid->addWidget(headingLabel, 0, 0, 1, 2);
+    grid->addWidget(targetLabel, 1, 0);
+    // The new name (Rename) and the drive list (Copy, Move) share the place beside targetLabel.
+    grid->addWidget(newNameBox, 1, 1);
+    grid->addWidget(driveBox, 1, 1);
+    grid->addWidget(folderLabel, 2, 0, Qt::AlignTop);
+    grid->addWidget(folderList, 2, 1);
     grid->setColumnStretch(1, 1);
     DialogButtonRow buttons = MakeDialogButtonRow(this, kFileFunctHelpTopic, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
-    Command1 = buttons.ok;
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = buttons.cancel;
-    Command2->setObjectName(QStringLiteral("Command2"));
+    okButton = buttons.ok;
+    okButton->setObjectName(QStringLiteral("Command1"));
+    cancelButton = buttons.cancel;
+    cancelButton->setObjectName(QStringLiteral("Command2"));
     auto* column = new QVBoxLayout(this);
     column->addLayout(grid, 1);
     column->addLayout(buttons.layout);
     setMinimumWidth(380);
 
-    connect(Command1, &QPushButton::clicked, this, &CopyMoveDialog::Command1_Click);
-    connect(Drive1, &DriveListBox::DriveChanged, this, &CopyMoveDialog::Drive1_Change);
+    connect(okButton, &QPushButton::clicked, this, &CopyMoveDialog::carryOut);
+    connect(driveBox, &DriveListBox::DriveChanged, this, &CopyMoveDialog::goToChosenDrive);
 }
 
-void CopyMoveDialog::Form_Load()
+void CopyMoveDialog::prepareForOperation()
 {
     const QString name = HostFileList().FileListCurrentFile();
     shared.FileToOpen = JoinPath(HostFileList().FileListFolder(), name);
     const bool rename = operation_ == Operation::Rename;
     if (rename) {
         setWindowTitle(QStringLiteral("Rename File"));
-        Label1->setText(QStringLiteral("Rename:   ") + name);
-        Label2->setText(QStringLiteral("To:"));
-        Text1->setText(name);
-        Text1->selectAll();
+        headingLabel->setText(QStringLiteral("Rename:   ") + name);
+        targetLabel->setText(QStringLiteral("To:"));
+        newNameBox->setText(name);
+        newNameBox->selectAll();
     } else {
         const bool copy = operation_ == Operation::Copy;
         setWindowTitle(copy ? QStringLiteral("Copy File") : QStringLiteral("Move File"));
-        Label1->setText(copy ? QStringLiteral("Copy File to the specified directory below:")
+        headingLabel->setText(copy ? QStringLiteral("Copy File to the specified directory below:")
                              : QStringLiteral("Move File to the specified directory below:"));
-        Label2->setText(QStringLiteral("Drive:"));
-        Label3->setText(QStringLiteral("Directory:"));
+        targetLabel->setText(QStringLiteral("Drive:"));
+        folderLabel->setText(QStringLiteral("Directory:"));
         // The target lists start at the current folder.
         const QString current = QDir::currentPath();
         {
-            const QSignalBlocker blocker(Drive1);
-            Drive1->setDrive(current);
+            const QSignalBlocker blocker(driveBox);
+            driveBox->setDrive(current);
         }
-        Dir1->setPath(current);
+        folderList->setPath(current);
     }
-    Label3->setVisible(!rename);
-    Text1->setVisible(rename);
-    Drive1->setVisible(!rename);
-    Dir1->setVisible(!rename);
+    folderLabel->setVisible(!rename);
+    newNameBox->setVisible(rename);
+    driveBox->setVisible(!rename);
+    folderList->setVisible(!rename);
     adjustSize();
     if (rename)
-        Text1->setFocus();
+        newNameBox->setFocus();
     else
-        Dir1->setFocus();
+        folderList->setFocus();
 }
 
-void CopyMoveDialog::Command1_Click()
+void CopyMoveDialog::carryOut()
 {
     // Rename gives one file the typed name: the file the dialog names, as
     // Enter does. (Over the whole selection it renamed the first selected
@@ -118,10 +118,10 @@ void CopyMoveDialog::Command1_Click()
         case Operation::Rename:
             break;
         case Operation::Copy:
-            failure = CopyListedFile(source, Dir1->Path());
+            failure = CopyListedFile(source, folderList->Path());
             break;
         case Operation::Move:
-            failure = MoveListedFile(source, Dir1->Path());
+            failure = MoveListedFile(source, folderList->Path());
             break;
         }
         if (failure.isEmpty())
@@ -133,7 +133,7 @@ void CopyMoveDialog::Command1_Click()
     finish(done, failures);
 }
 
-void CopyMoveDialog::Text1_KeyPress()
+void CopyMoveDialog::acceptTypedName()
 {
     shared.FileToOpen = JoinPath(HostFileList().FileListFolder(), HostFileList().FileListCurrentFile());
     if (operation_ != Operation::Rename) {
@@ -147,7 +147,7 @@ void CopyMoveDialog::renameCurrentFile()
 {
     shared.FileToOpen = JoinPath(HostFileList().FileListFolder(), HostFileList().FileListCurrentFile());
     QString concerned;
-    const QString failure = RenameListedFile(shared.FileToOpen, Text1->text(), &concerned);
+    const QString failure = RenameListedFile(shared.FileToOpen, newNameBox->text(), &concerned);
     HostFileList().RefreshFileList();
     if (failure.isEmpty())
         finish(1, {});
@@ -162,27 +162,27 @@ void CopyMoveDialog::finish(int done, const QStringList& failures)
     // Nothing done: the dialog stays, for another folder or another name.
     if (done == 0 && !failures.isEmpty()) {
         if (operation_ == Operation::Rename) {
-            Text1->setFocus();
-            Text1->selectAll();
+            newNameBox->setFocus();
+            newNameBox->selectAll();
         }
         return;
     }
     accept();
 }
 
-void CopyMoveDialog::Drive1_Change()
+void CopyMoveDialog::goToChosenDrive()
 {
-    const QString failure = FolderListToDrive(*Drive1, *Dir1);
+    const QString failure = FolderListToDrive(*driveBox, *folderList);
     if (!failure.isEmpty())
         Ui::MsgBox(failure);
 }
 
 bool CopyMoveDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+    if (watched == newNameBox && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Text1_KeyPress();
+            acceptTypedName();
             return true;
         }
     }

@@ -22,26 +22,29 @@ public:
 
     Operation FileOperation() const { return operation_; }
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    DriveListBox* Drive1 = nullptr;
-    DirListBox* Dir1 = nullptr;
-    QPushButton* Command1 = nullptr;   // OK
-    QPushButton* Command2 = nullptr;   // Cancel
-
-    void Form_Load();
-    void Command1_Click();
-    void Text1_KeyPress();   // Enter
-    void Drive1_Change();
+    // Shows the file to rename, or the folder lists starting at the current folder.
+    void prepareForOperation();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // OK: copies or moves the selected files into the chosen folder, or renames the current file.
+    void carryOut();
+    // Enter in the name box: renames the current file (Copy and Move just close).
+    void acceptTypedName();
+    void goToChosenDrive();
     // Says which files failed and why; closes unless nothing was done.
     void finish(int done, const QStringList& failures);
     void renameCurrentFile();
+
+    QLabel* headingLabel = nullptr;
+    QLabel* targetLabel = nullptr;    // "To:" or "Drive:"
+    QLabel* folderLabel = nullptr;
+    QLineEdit* newNameBox = nullptr;
+    DriveListBox* driveBox = nullptr;
+    DirListBox* folderList = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
     Operation operation_;
 };

@@ -2,7 +2,6 @@
 
 #include "core/AppHost.h"
 #include "core/TextControl.h"
-#include "core/Ui.h"
 #include "core/WaitCursor.h"
 
 #include <QFileInfo>
@@ -124,67 +123,65 @@ FileError Document::Reload()
 
 // ---- saving ------------------------------------------------------------
 
-bool Document::ConfirmReplacingChangedFile(const QString& file) const
+bool Document::FileChangedOnDisk(const QString& file) const
 {
     const FileStamp& known = diskStamp_;
     // Only a save over the document's own file, under this name or another.
     if (!known.exists || IsUntitled() || DocumentShowing(file) != this)
-        return true;
+        return false;
     const FileStamp now = StampOf(file);
     // A file that is gone loses nothing when it is written anew.
-    if (!now.exists || now == known)
-        return true;
-    return Ui::MsgBox(file + QStringLiteral(" has been changed by another program since it was opened. "
-                                            "Replace it with this document?"),
-                      MbYesNo | MbExclamation)
-           == MbYes;
+    return now.exists && now != known;
 }
 
-bool Document::Save(const QString& file)
+SaveOutcome Document::Save(const QString& file, const SaveAnswers& answers)
 {
-    if (file.isEmpty())
-        return false;
+    SaveOutcome outcome;
+    if (file.isEmpty()) {
+        outcome.kind = SaveOutcome::NoFile;
+        return outcome;
+    }
     // Saved over a file that another window shows, one of the two would
     // later save over the other.
     if (Document* other = DocumentShowing(file); other && other != this) {
-        Ui::MsgBox(QStringLiteral("Document is already open."));
-        return false;
+        outcome.kind = SaveOutcome::ShownByAnotherDocument;
+        return outcome;
+    }
+    if (!answers.replaceChangedFile && FileChangedOnDisk(file)) {
+        outcome.kind = SaveOutcome::ChangedOnDisk;
+        return outcome;
     }
     TextControl* box = text_;
-    if (!ConfirmReplacingChangedFile(file))
-        return false;
     FileFormat format = format_;
-    if (!ConfirmEncodingForSave(box->Utf8View(), format))
-        return false;
-    FileError error;
+    switch (answers.lacking) {
+    case SaveAnswers::Lacking::Ask:
+        if (CountUnrepresentable(box->Utf8View(), format.encoding, &outcome.lacking) > 0) {
+            outcome.kind = SaveOutcome::EncodingLacksCharacter;
+            return outcome;
+        }
+        break;
+    case SaveAnswers::Lacking::SaveAsUtf8:
+        format.encoding = TextEncoding::Utf8;
+        break;
+    case SaveAnswers::Lacking::WriteReferences:
+        break;
+    }
     {
         WaitCursor wait;
         // The control's own bytes: nothing edits them while the file is written.
-        error = WriteDocumentFile(file, box->Utf8View(), format);
+        outcome.write = WriteDocumentBytes(file, box->Utf8View(), format);
     }
-    if (!error.ok()) {
-        // The message says why and that the file on disk was left as it was.
-        Ui::MsgBox(FileErrorMessage(error), MbExclamation);
-        if (error.number == 75)
-            box->setFocus();
-        return false;
+    if (!outcome.write.ok()) {
+        // The file on disk was left as the result says.
+        outcome.kind = SaveOutcome::Failed;
+        return outcome;
     }
     SetFormat(format);
     SetCaption(file);
     diskStamp_ = StampOf(file);
     SetModified(false);
     emit saved(file);
-    return true;
-}
-
-bool Document::Save()
-{
-    return Save(IsUntitled() ? GetSaveAsFileName() : caption_);
-}
-
-bool Document::SaveAs()
-{
-    return Save(GetSaveAsFileName());
+    return outcome;
 }
 
 // ---- finding documents ---------------------------------------------------

@@ -19,6 +19,31 @@
 class QWidget;
 class TextControl;
 
+// What a save came to: the file was written, the write failed, or the save
+// was stopped before writing anything, refused or waiting for an answer.
+struct SaveOutcome {
+    enum Kind {
+        Written,
+        NoFile,                   // no file name was given
+        Failed,                   // write says why, and what became of the file on disk
+        ShownByAnotherDocument,   // another open document shows the file
+        ChangedOnDisk,            // question: replace a file another program changed?
+        EncodingLacksCharacter,   // question: the encoding cannot hold lacking (the first such character)
+    };
+    Kind kind = Written;
+    WriteResult write;
+    char32_t lacking = 0;
+    bool written() const { return kind == Written; }
+};
+
+// The user's answers to the questions of a save, for the save that follows.
+struct SaveAnswers {
+    bool replaceChangedFile = false;
+    // Characters the encoding lacks: ask, save the document as UTF-8, or keep
+    // the encoding and write them as numeric character references.
+    enum class Lacking { Ask, SaveAsUtf8, WriteReferences } lacking = Lacking::Ask;
+};
+
 class Document : public QObject {
     Q_OBJECT
 public:
@@ -70,20 +95,13 @@ public:
     // document is unchanged then).
     FileError Reload();
 
-    // Saves the text under the file and takes the file as the caption. Asks
-    // first when another program changed the file since it was read and when
-    // the encoding cannot hold a character; refuses a file another document
-    // shows. False when nothing was saved (the user has been told).
-    bool Save(const QString& file);
-    // Save under the document's own file; Save As for an untitled document.
-    bool Save();
-    // Asks for a name (the Save As dialog) and saves under it; false when cancelled or failed.
-    bool SaveAs();
-
-    // Before saving over the document's own file: when another program
-    // changed the file since it was read or saved, asks whether to replace it.
-    // True when the save may go on.
-    bool ConfirmReplacingChangedFile(const QString& file) const;
+    // Saves the text under the file and takes the file as the caption. Shows
+    // nothing and asks nothing: a question stops the save before anything is
+    // written, and the caller asks the user and saves again with the answer.
+    // The checks come in this order: a file another document shows is
+    // refused; a file another program changed since it was read or saved, and
+    // an encoding that cannot hold a character of the text, are questions.
+    SaveOutcome Save(const QString& file, const SaveAnswers& answers = {});
 
 signals:
     void modifiedChanged(bool modified);
@@ -93,6 +111,10 @@ signals:
     void closed();
 
 private:
+    // Before saving over the document's own file, under this name or another:
+    // whether another program changed the file since it was read or saved.
+    bool FileChangedOnDisk(const QString& file) const;
+
     TextControl* text_;
     QString caption_;
     FileFormat format_;

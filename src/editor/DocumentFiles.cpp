@@ -29,7 +29,7 @@ void CloseReplaceableFirstWindow()
 {
     DocumentWindow* active = ActiveForm();
     if (active && !active->IsModified() && active->Caption().toLower() == QLatin1String("untitled:1"))
-        active->FileClose_Click();
+        active->closeWindow();
 }
 
 void OpenDocumentsDialog()
@@ -59,7 +59,7 @@ void OpenDocumentsDialog()
         RecordRecentFile(file);
         prefs.WorkingDirectory = FolderOfFile(file);
         if (DocumentWindow* active = ActiveForm())
-            active->textControl->setFocus();
+            active->textControl()->setFocus();
     }
     DocumentWindow* active = ActiveForm();
     if (active && active->Caption().toLower().endsWith(QLatin1String(".css")))
@@ -94,7 +94,7 @@ DocumentWindow* OpenDocumentFile(const QString& file)
     form->ShowInState(normal);
     const bool isTemplate = file.right(3).toUpper() == QLatin1String("CVT");
     form->setCaption(isTemplate ? QStringLiteral("Untitled:%1").arg(n) : file);
-    TextControl* box = form->textControl;
+    TextControl* box = form->textControl();
     box->setEditorFont(prefs.FontName, EditorFontSize());
     // Every new document window follows the menu level, opened ones too.
     ApplyMenuSystem(prefs.MenuSystem, form);
@@ -128,9 +128,49 @@ DocumentWindow* OpenDocumentFile(const QString& file)
 
 // ---- saving ------------------------------------------------------------
 
+bool SaveDocumentTo(Document& document, const QString& file)
+{
+    SaveAnswers answers;
+    for (;;) {
+        const SaveOutcome outcome = document.Save(file, answers);
+        switch (outcome.kind) {
+        case SaveOutcome::Written:
+            return true;
+        case SaveOutcome::NoFile:
+            return false;
+        case SaveOutcome::ShownByAnotherDocument:
+            Ui::MsgBox(QStringLiteral("Document is already open."));
+            return false;
+        case SaveOutcome::Failed: {
+            // The message says why and that the file on disk was left as it was.
+            const FileError error = FileErrorFor(outcome.write);
+            Ui::MsgBox(FileErrorMessage(error), MbExclamation);
+            if (error.number == 75)
+                document.Text()->setFocus();
+            return false;
+        }
+        case SaveOutcome::ChangedOnDisk:
+            if (Ui::MsgBox(file + QStringLiteral(" has been changed by another program since it was opened. "
+                                                 "Replace it with this document?"),
+                           MbYesNo | MbExclamation)
+                != MbYes)
+                return false;
+            answers.replaceChangedFile = true;
+            break;
+        case SaveOutcome::EncodingLacksCharacter: {
+            const int answer = AskHowToSaveLackingCharacter(outcome.lacking);
+            if (answer == MbCancel)
+                return false;
+            answers.lacking = answer == MbYes ? SaveAnswers::Lacking::SaveAsUtf8 : SaveAnswers::Lacking::WriteReferences;
+            break;
+        }
+        }
+    }
+}
+
 bool SaveDocumentWindow(DocumentWindow& form, const QString& file)
 {
-    return form.document().Save(file);
+    return SaveDocumentTo(form.document(), file);
 }
 
 bool SaveDocumentAs(const QString& file)
@@ -139,18 +179,19 @@ bool SaveDocumentAs(const QString& file)
     return active && SaveDocumentWindow(*active, file);
 }
 
-void FileSave_Click(DocumentWindow& form)
+void SaveDocument(DocumentWindow& form)
 {
     // A save that happened clears the modified state, and the Save button follows.
-    form.document().Save();
+    const Document& document = form.document();
+    SaveDocumentWindow(form, document.IsUntitled() ? GetSaveAsFileName() : document.Caption());
 }
 
-void FileSaveAs_Click(DocumentWindow& form)
+void SaveDocumentUnderNewName(DocumentWindow& form)
 {
-    form.document().SaveAs();
+    SaveDocumentWindow(form, GetSaveAsFileName());
 }
 
-void mnuRecentFile_Click(DocumentWindow& form, int index)
+void OpenRecentFile(DocumentWindow& form, int index)
 {
     QAction* item = form.Action(QStringLiteral("mnuRecentFile(%1)").arg(index));
     if (!item)
@@ -160,7 +201,7 @@ void mnuRecentFile_Click(DocumentWindow& form, int index)
     OpenDocumentFile(shared.FileToOpen);
     DocumentWindow* active = ActiveForm();
     if (active)
-        active->textControl->setFocus();
+        active->textControl()->setFocus();
     LoadRecentFileMenu();
     if (active && active->Caption().toLower().endsWith(QLatin1String(".css")))
         ShowStyleManagerFor(*active, 1);

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class Document;
 class DocumentWindow;
 
 // The filter last chosen in the Open dialog; 0 until one was chosen.
@@ -18,14 +19,20 @@ void OpenDocumentsDialog();
 // when the file could not be opened (the user has been told).
 DocumentWindow* OpenDocumentFile(const QString& file);
 
+// Saves the document under the file, asking the questions the save raises (a
+// file another program changed, characters the encoding lacks) and telling
+// the user why it was refused or failed. False when nothing was saved.
+bool SaveDocumentTo(Document& document, const QString& file);
 // Saves the active document under the file name; false when it failed.
 bool SaveDocumentAs(const QString& file);
 // Saves a given document window.
 bool SaveDocumentWindow(DocumentWindow& form, const QString& file);
-void FileSave_Click(DocumentWindow& form);
-void FileSaveAs_Click(DocumentWindow& form);
+// File > Save: under the document's own file; Save As for an untitled document.
+void SaveDocument(DocumentWindow& form);
+// File > Save As: asks for a name (the Save As dialog) and saves under it.
+void SaveDocumentUnderNewName(DocumentWindow& form);
 // The click on recent-file item n of a document window's File menu.
-void mnuRecentFile_Click(DocumentWindow& form, int index);
+void OpenRecentFile(DocumentWindow& form, int index);
 
 // Colours a document window's text (Refresh Tag Colors): script comments
 // for a caption ending in "cgi" or ".pl", tags otherwise.

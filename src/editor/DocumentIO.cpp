@@ -76,6 +76,11 @@ DocumentFile ReadDocumentFile(const QString& path)
 
 FileError WriteDocumentFile(const QString& path, QByteArrayView utf8, const FileFormat& format, const WriteOptions& options)
 {
+    return FileErrorFor(WriteDocumentBytes(path, utf8, format, options));
+}
+
+WriteResult WriteDocumentBytes(const QString& path, QByteArrayView utf8, const FileFormat& format, const WriteOptions& options)
+{
     // A read-only file stays as it is: the writer never replaces it through a new file.
     SafeFileWriter file(path, options);
     if (file.Open()) {
@@ -87,7 +92,7 @@ FileError WriteDocumentFile(const QString& path, QByteArrayView utf8, const File
         if (written)
             file.Commit();
     }
-    return FileErrorFor(file.Result());
+    return file.Result();
 }
 
 FileError WriteDocumentFile(const QString& path, const QString& text, TextEncoding& encoding, const WriteOptions& options)
@@ -105,9 +110,19 @@ bool ConfirmEncodingForSave(QByteArrayView utf8, FileFormat& format)
     char32_t first = 0;
     if (CountUnrepresentable(utf8, format.encoding, &first) == 0)
         return true;
+    const int answer = AskHowToSaveLackingCharacter(first);
+    if (answer == MbCancel)
+        return false;
+    if (answer == MbYes)
+        format.encoding = TextEncoding::Utf8;
+    return true;
+}
+
+int AskHowToSaveLackingCharacter(char32_t first)
+{
     const QString character = QString::fromUcs4(&first, 1);
     const QString reference = QStringLiteral("&#%1;").arg(static_cast<uint>(first));
-    const int answer = Ui::MsgBox(
+    return Ui::MsgBox(
         QStringLiteral("This document is saved in the Windows-1252 encoding, which cannot hold some of its "
                        "characters (the first is \"%1\").\r\n\r\n"
                        "Yes: save the document as UTF-8.\r\n"
@@ -115,11 +130,6 @@ bool ConfirmEncodingForSave(QByteArrayView utf8, FileFormat& format)
                        "Cancel: do not save.")
             .arg(character, reference),
         MbYesNoCancel | MbExclamation);
-    if (answer == MbCancel)
-        return false;
-    if (answer == MbYes)
-        format.encoding = TextEncoding::Utf8;
-    return true;
 }
 
 QString OpeningNotes(const FileFormat& format, const FileNotes& notes)

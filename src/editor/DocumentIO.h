@@ -47,6 +47,9 @@ DocumentFile ReadDocumentFile(const QString& path);
 // the format; characters its encoding lacks become character references.
 FileError WriteDocumentFile(const QString& path, QByteArrayView utf8, const FileFormat& format,
                             const WriteOptions& options = {});
+// The same, with the writer's own account of a failure.
+WriteResult WriteDocumentBytes(const QString& path, QByteArrayView utf8, const FileFormat& format,
+                               const WriteOptions& options = {});
 // Writes a text and one CR LF in the encoding (backup copies): a text the
 // encoding cannot hold is written as UTF-8 and the encoding is changed accordingly.
 FileError WriteDocumentFile(const QString& path, const QString& text, TextEncoding& encoding,
@@ -57,6 +60,8 @@ FileError WriteDocumentFile(const QString& path, const QString& text, TextEncodi
 // numeric character references (No, the format is kept) or not to save
 // (Cancel: false). True, asking nothing, when the encoding holds every character.
 bool ConfirmEncodingForSave(QByteArrayView utf8, FileFormat& format);
+// The question itself, naming the first character the encoding lacks: MbYes, MbNo or MbCancel.
+int AskHowToSaveLackingCharacter(char32_t first);
 
 // What the status bar says about a file that was just opened: line breaks
 // of mixed kinds, a file read as Windows-1252; empty when there is nothing to say.

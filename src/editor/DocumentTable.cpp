@@ -118,7 +118,7 @@ DocumentWindow* CreateDocumentWindow()
     const int n = FindFreeDocumentSlot();
     auto* form = new DocumentWindow(n);
     Documents().SetWindow(n, form);
-    form->Form_Load();
+    form->loadViewSettings();
     return form;
 }
 
@@ -129,9 +129,9 @@ DocumentWindow* NewBlankDocument()
     shared.NewestDocument = n;
     form->setCaption(QStringLiteral("Untitled:%1").arg(n));
     form->ShowInState(prefs.RTFCascaded == 1);
-    form->textControl->setEditorFont(prefs.FontName, EditorFontSize());
+    form->textControl()->setEditorFont(prefs.FontName, EditorFontSize());
     ApplyMenuSystem(prefs.MenuSystem, form);
-    form->textControl->setVisible(true);
+    form->textControl()->setVisible(true);
     return form;
 }
 

@@ -9,6 +9,7 @@
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "editor/Document.h"
+#include "editor/DocumentFiles.h"
 #include "editor/DocumentIO.h"
 #include "editor/MenuItems.h"
 #include "editor/RecentFiles.h"
@@ -30,21 +31,21 @@ DocumentWindow::DocumentWindow(int slot, QWidget* parent)
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose, false);   // the window area's frame owns and deletes us
 
-    lblPleaseWait = new QLabel(this);
-    lblPleaseWait->setObjectName(QStringLiteral("lblPleaseWait"));
-    lblPleaseWait->setAlignment(Qt::AlignCenter);
-    textControl = new TextControl(this);
-    textControl->setObjectName(QStringLiteral("RichTextBox1"));
-    setFocusProxy(textControl);
-    connect(textControl, &TextControl::Change, this, &DocumentWindow::onTextChange);
+    pleaseWaitLabel_ = new QLabel(this);
+    pleaseWaitLabel_->setObjectName(QStringLiteral("lblPleaseWait"));
+    pleaseWaitLabel_->setAlignment(Qt::AlignCenter);
+    textBox_ = new TextControl(this);
+    textBox_->setObjectName(QStringLiteral("RichTextBox1"));
+    setFocusProxy(textBox_);
+    connect(textBox_, &TextControl::Change, this, &DocumentWindow::onTextChange);
     // The line read-out follows the caret also when a command puts it back
     // after writing elsewhere in the page.
-    connect(textControl, &TextControl::CaretPlaced, this, [this] {
+    connect(textBox_, &TextControl::CaretPlaced, this, [this] {
         if (Host().ActiveDocument() == this)
             ShowCaretLine();
     });
 
-    document_ = new Document(textControl, this);
+    document_ = new Document(textBox_, this);
     connect(document_, &Document::captionChanged, this, &QWidget::setWindowTitle);
     // A saved file heads the recent-file list and shows in the side bar's file list.
     connect(document_, &Document::saved, this, [](const QString& file) {
@@ -52,18 +53,18 @@ DocumentWindow::DocumentWindow(int slot, QWidget* parent)
         Host().RefreshFileList();
     });
 
-    FileMenu = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
-    EditMenu = addMenu(QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
-    OptionsMenu = addMenu(QStringLiteral("OptionsMenu"), QStringLiteral("&View"));
-    InsertMenu = addMenu(QStringLiteral("InsertMenu"), QStringLiteral("&Insert"));
-    mnuFormat = addMenu(QStringLiteral("mnuFormat"), QStringLiteral("F&ormat"));
-    ToolsMenu = addMenu(QStringLiteral("ToolsMenu"), QStringLiteral("&Tools"));
-    Windowmenu = addMenu(QStringLiteral("Windowmenu"), QStringLiteral("&Window"));
-    HelpMenu = addMenu(QStringLiteral("HelpMenu"), QStringLiteral("&Help"));
-    mnuRightFileMenu = new QMenu(QStringLiteral("RightFileMenu"), this);
-    mnuRightFileMenu->setObjectName(QStringLiteral("mnuRightFileMenu"));
-    mnuRightFileMenu2 = new QMenu(QStringLiteral("RightFileMenu2"), this);
-    mnuRightFileMenu2->setObjectName(QStringLiteral("mnuRightFileMenu2"));
+    fileMenu_ = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
+    editMenu_ = addMenu(QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
+    viewMenu_ = addMenu(QStringLiteral("OptionsMenu"), QStringLiteral("&View"));
+    insertMenu_ = addMenu(QStringLiteral("InsertMenu"), QStringLiteral("&Insert"));
+    formatMenu_ = addMenu(QStringLiteral("mnuFormat"), QStringLiteral("F&ormat"));
+    toolsMenu_ = addMenu(QStringLiteral("ToolsMenu"), QStringLiteral("&Tools"));
+    windowMenu_ = addMenu(QStringLiteral("Windowmenu"), QStringLiteral("&Window"));
+    helpMenu_ = addMenu(QStringLiteral("HelpMenu"), QStringLiteral("&Help"));
+    fileListMenu_ = new QMenu(QStringLiteral("RightFileMenu"), this);
+    fileListMenu_->setObjectName(QStringLiteral("mnuRightFileMenu"));
+    folderListMenu_ = new QMenu(QStringLiteral("RightFileMenu2"), this);
+    folderListMenu_->setObjectName(QStringLiteral("mnuRightFileMenu2"));
 
     BuildFileMenu(*this);
     BuildEditMenu(*this);
@@ -73,9 +74,10 @@ DocumentWindow::DocumentWindow(int slot, QWidget* parent)
     BuildWindowMenu(*this);
     BuildHelpMenu(*this);
     BuildFileListMenus(*this);
+    wordWrapItem_ = Action(QStringLiteral("mnuWordWrap"));
 
     // Keys, focus and the mouse over the text: the typing aids.
-    new TypingAids(textControl, *document_, EditMenu, this);
+    new TypingAids(textBox_, *document_, editMenu_, this);
 }
 
 DocumentWindow::~DocumentWindow() = default;
@@ -161,33 +163,33 @@ void DocumentWindow::setDiskStamp(const FileStamp& stamp)
 
 // ---- lifecycle ---------------------------------------------------------
 
-void DocumentWindow::Form_Load()
+void DocumentWindow::loadViewSettings()
 {
-    textControl->setTabStopTwips(200);
+    textBox_->setTabStopTwips(200);
     shared.ColorizingTags = 1;
-    lblPleaseWait->setText(QStringLiteral("Please wait while colorizing HTML tags...\r\nPress 'Escape' to cancel"));
-    textControl->setGeometry(rect());
+    pleaseWaitLabel_->setText(QStringLiteral("Please wait while colorizing HTML tags...\r\nPress 'Escape' to cancel"));
+    textBox_->setGeometry(rect());
     shared.ColorizingTags = 0;
 
-    mnuWordWrap->setChecked(prefs.WordWrap == 1);
+    wordWrapItem_->setChecked(prefs.WordWrap == 1);
     ApplyWordWrap();
-    mnuFileList->setChecked(prefs.ShowFileList);
+    Action(QStringLiteral("mnuFileList"))->setChecked(prefs.ShowFileList);
 
-    for (QAction* item : {mnuHTMLview, mnuImageview, mnuBothview, mnuAllFileview})
-        item->setChecked(false);
+    // The file list's view: one of its four items is checked.
     const QString fileList = SettingsKeys::Miscellaneous::FileListView();
-    if (fileList == QLatin1String("both")) mnuBothview->setChecked(true);
-    else if (fileList == QLatin1String("all")) mnuAllFileview->setChecked(true);
-    else if (fileList == QLatin1String("html")) mnuHTMLview->setChecked(true);
-    else if (fileList == QLatin1String("image")) mnuImageview->setChecked(true);
+    const std::pair<QLatin1StringView, const char*> views[] = {
+        {QLatin1StringView("html"), "mnuHTMLview"}, {QLatin1StringView("image"), "mnuImageview"},
+        {QLatin1StringView("both"), "mnuBothview"}, {QLatin1StringView("all"), "mnuAllFileview"}};
+    for (const auto& [view, name] : views)
+        Action(QString::fromLatin1(name))->setChecked(fileList == view);
 
     using namespace SettingsKeys;
-    const std::pair<QLatin1StringView, QAction*> toolbars[] = {
-        {Toolbars::File, mnuViewToolbarFile}, {Toolbars::Format, mnuViewToolbarFormat},
-        {Toolbars::Insert, mnuViewToolbarInsert}, {Toolbars::Tools, mnuViewToolbarTools}};
-    for (const auto& [key, item] : toolbars)
+    const std::pair<QLatin1StringView, const char*> toolbars[] = {
+        {Toolbars::File, "mnuViewToolbarFile"}, {Toolbars::Format, "mnuViewToolbarFormat"},
+        {Toolbars::Insert, "mnuViewToolbarInsert"}, {Toolbars::Tools, "mnuViewToolbarTools"}};
+    for (const auto& [key, name] : toolbars)
         if (Toolbars::ToolbarShown(key))
-            item->setChecked(true);
+            Action(QString::fromLatin1(name))->setChecked(true);
 }
 
 void DocumentWindow::ShowInState(bool normal)
@@ -205,7 +207,7 @@ void DocumentWindow::ShowInState(bool normal)
     Host().ActivateDocumentWindow(this);
 }
 
-void DocumentWindow::Form_Activate()
+void DocumentWindow::showStatusPanels()
 {
     Host().SetStatusPanel(3, Str(FileSize()) + QStringLiteral(" bytes"));
     // The line panel follows the document that becomes active.
@@ -214,7 +216,7 @@ void DocumentWindow::Form_Activate()
 
 void DocumentWindow::ShowCaretLine()
 {
-    Host().SetStatusPanel(4, QStringLiteral("Line: ") + Str(textControl->LineFromChar(textControl->SelStart()) + 1));
+    Host().SetStatusPanel(4, QStringLiteral("Line: ") + Str(textBox_->LineFromChar(textBox_->SelStart()) + 1));
 }
 
 qsizetype DocumentWindow::FileSize() const
@@ -235,18 +237,18 @@ void DocumentWindow::SetModified(bool modified)
 void DocumentWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    textControl->setGeometry(rect());
-    lblPleaseWait->adjustSize();
-    lblPleaseWait->move(width() / 2 - lblPleaseWait->width() / 2, height() / 2 - 550 / kTwips);
+    textBox_->setGeometry(rect());
+    pleaseWaitLabel_->adjustSize();
+    pleaseWaitLabel_->move(width() / 2 - pleaseWaitLabel_->width() / 2, height() / 2 - 550 / kTwips);
     ApplyWordWrap();
 }
 
 void DocumentWindow::ApplyWordWrap()
 {
-    if (mnuWordWrap->isChecked())
-        textControl->setRightMargin(textControl->width() * kTwips - 300);
+    if (wordWrapItem_->isChecked())
+        textBox_->setRightMargin(textBox_->width() * kTwips - 300);
     else
-        textControl->setRightMargin(width() * kTwips + 60000);
+        textBox_->setRightMargin(width() * kTwips + 60000);
 }
 
 void DocumentWindow::onTextChange()
@@ -263,7 +265,7 @@ void DocumentWindow::onTextChange()
 
 void DocumentWindow::closeEvent(QCloseEvent* event)
 {
-    if (closing_ || Form_Unload()) {
+    if (closing_ || agreeToClose()) {
         closing_ = true;
         event->accept();
     } else {
@@ -271,7 +273,7 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
     }
 }
 
-bool DocumentWindow::Form_Unload()
+bool DocumentWindow::agreeToClose()
 {
     if (document_->IsModified()) {
         const int answer = Ui::MsgBox(QStringLiteral("The text in [") + Caption() + QStringLiteral("] has changed.")
@@ -285,7 +287,7 @@ bool DocumentWindow::Form_Unload()
         if (answer == MbYes) {
             const QString file = IsUntitled() ? GetSaveAsFileName() : Caption();
             // A cancelled Save As dialog, or a save that failed, keeps the window.
-            if (file.isEmpty() || !SaveFileOnUnload(file))
+            if (file.isEmpty() || !saveBeforeClosing(file))
                 return false;
         }
     }
@@ -294,20 +296,20 @@ bool DocumentWindow::Form_Unload()
     return true;
 }
 
-bool DocumentWindow::SaveFileOnUnload(const QString& file)
+bool DocumentWindow::saveBeforeClosing(const QString& file)
 {
-    const bool saved = document_->Save(file);
-    textControl->setFocus();
+    const bool saved = SaveDocumentTo(*document_, file);
+    textBox_->setFocus();
     return saved;
 }
 
-void DocumentWindow::FileClose_Click()
+void DocumentWindow::closeWindow()
 {
     QWidget* frame = parentWidget() ? parentWidget() : this;
     frame->close();
 }
 
-void DocumentWindow::mnuCloseAll_Click()
+void DocumentWindow::closeAllWindows()
 {
     for (QWidget* window : Host().DocumentWindowsInOrder()) {
         QWidget* frame = window->parentWidget() ? window->parentWidget() : window;
@@ -315,7 +317,7 @@ void DocumentWindow::mnuCloseAll_Click()
     }
 }
 
-void DocumentWindow::FileExit_Click()
+void DocumentWindow::exitProgram()
 {
     Host().CloseMainWindow();
 }

@@ -55,33 +55,22 @@ public:
     bool IsModified() const;
     void SetModified(bool modified);
 
-    TextControl* textControl = nullptr;
-    QLabel* lblPleaseWait = nullptr;
+    // The text control that edits the document's text.
+    TextControl* textControl() const { return textBox_; }
 
     // The menus of the menu bar, in order, and the hidden pop-up menus.
     QList<QMenu*> MenuBarMenus() const { return menuBar_; }
-    QMenu* FileMenu = nullptr;
-    QMenu* EditMenu = nullptr;
-    QMenu* OptionsMenu = nullptr;     // View
-    QMenu* InsertMenu = nullptr;
-    QMenu* mnuFormat = nullptr;
-    QMenu* ToolsMenu = nullptr;
-    QMenu* Windowmenu = nullptr;
-    QMenu* HelpMenu = nullptr;
-    QMenu* mnuRightFileMenu = nullptr;
-    QMenu* mnuRightFileMenu2 = nullptr;
-
-    // Items whose check marks the window keeps.
-    QAction* mnuWordWrap = nullptr;
-    QAction* mnuFileList = nullptr;
-    QAction* mnuViewToolbarFile = nullptr;
-    QAction* mnuViewToolbarFormat = nullptr;
-    QAction* mnuViewToolbarInsert = nullptr;
-    QAction* mnuViewToolbarTools = nullptr;
-    QAction* mnuHTMLview = nullptr;
-    QAction* mnuImageview = nullptr;
-    QAction* mnuBothview = nullptr;
-    QAction* mnuAllFileview = nullptr;
+    QMenu* fileMenu() const { return fileMenu_; }
+    QMenu* editMenu() const { return editMenu_; }
+    QMenu* viewMenu() const { return viewMenu_; }
+    QMenu* insertMenu() const { return insertMenu_; }
+    QMenu* formatMenu() const { return formatMenu_; }
+    QMenu* toolsMenu() const { return toolsMenu_; }
+    QMenu* windowMenu() const { return windowMenu_; }
+    QMenu* helpMenu() const { return helpMenu_; }
+    // The side bar's pop-up menus: over the file list, over the folder list.
+    QMenu* fileListMenu() const { return fileListMenu_; }
+    QMenu* folderListMenu() const { return folderListMenu_; }
 
     // A menu item or submenu by name ("FileClose", "mnuRecentFile(3)").
     QAction* Action(const QString& name) const;
@@ -94,23 +83,22 @@ public:
     // The help topic that F1 opens while the focus is in this window.
     int HelpContextID = 0;
 
-    // Lifecycle steps.
-    void Form_Load();
-    void Form_Activate();
+    // Once, when the window is made: tab stops, and the check marks of the
+    // View items as the preferences and settings say.
+    void loadViewSettings();
+    // The window became active: the status bar's size and line panels follow it.
+    void showStatusPanels();
     // Panel 4 of the status bar: "Line: " and the caret's line.
     void ShowCaretLine();
     // Normal or maximised, then shown.
     void ShowInState(bool normal);
     // The close question and the slot; false when the window stays open.
-    bool Form_Unload();
-    // Writes the window's text to the file and takes the file as its caption;
-    // false when the file could not be written (the user has been told).
-    bool SaveFileOnUnload(const QString& file);
+    bool agreeToClose();
 
     // Edit Tag: selects the tag before the caret and opens the dialog of its
     // kind (its entry "EditTag/<kind>" in the dialog registry) with the tag's
     // text; the dialog writes its new tag in place of the selection.
-    void mnuEditTag_Click();
+    void editTagAtCaret();
     // The tag under edit, after its "<" through its ">" (a link through its "</A>").
     QString TagText;
     // The value the last ParseTag read.
@@ -118,9 +106,10 @@ public:
     // Reads the attribute (given with its "=") of TagText into AttrValue.
     void ParseTag(const QString& attribute);
 
-    void FileClose_Click();
-    void mnuCloseAll_Click();
-    void FileExit_Click();
+    // File > Close, Window > Close All, File > Exit.
+    void closeWindow();
+    void closeAllWindows();
+    void exitProgram();
     // The right margin follows the word-wrap check mark.
     void ApplyWordWrap();
 
@@ -131,7 +120,24 @@ protected:
 private:
     QMenu* addMenu(const QString& name, const QString& caption);
     void onTextChange();
-    // Has the text control count the bytes the format writes for its text.
+    // Writes the window's text to the file and takes the file as its caption;
+    // false when the file could not be written (the user has been told).
+    bool saveBeforeClosing(const QString& file);
+
+    TextControl* textBox_ = nullptr;
+    QLabel* pleaseWaitLabel_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QMenu* insertMenu_ = nullptr;
+    QMenu* formatMenu_ = nullptr;
+    QMenu* toolsMenu_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QMenu* fileListMenu_ = nullptr;
+    QMenu* folderListMenu_ = nullptr;
+    // Edit > Word Wrap, whose check mark sets the right margin.
+    QAction* wordWrapItem_ = nullptr;
 
     int tag_ = 0;
     Document* document_ = nullptr;
@@ -153,4 +159,4 @@ void BuildFileListMenus(DocumentWindow& form);
 // The link check of a saved page by the site manager.
 void VerifyLinks(DocumentWindow& form);
 // The Help menu's items by index: help topics, the two web pages.
-void mnuHelp_Click(DocumentWindow& form, int index);
+void OpenHelpItem(DocumentWindow& form, int index);

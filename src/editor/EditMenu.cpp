@@ -23,7 +23,7 @@ void putOnClipboard(const QString& text)
         clipboard->setText(text);
 }
 
-void cut_Click(TextControl* box)
+void cutSelection(TextControl* box)
 {
     const QString selected = box->SelText();
     putOnClipboard(selected);
@@ -32,13 +32,13 @@ void cut_Click(TextControl* box)
     box->setFocus();
 }
 
-void copy_Click(TextControl* box)
+void copySelection(TextControl* box)
 {
     putOnClipboard(box->SelText());
     box->setFocus();
 }
 
-void paste_Click(TextControl* box)
+void pasteClipboard(TextControl* box)
 {
     // Pasted text takes the typing colour and font at the caret.
     const QString text = QGuiApplication::clipboard()->text();
@@ -47,7 +47,7 @@ void paste_Click(TextControl* box)
     box->setFocus();
 }
 
-void mnuSelectAll_Click(TextControl* box)
+void selectAllText(TextControl* box)
 {
     box->setFocus();
     box->setSelStart(0);
@@ -57,17 +57,17 @@ void mnuSelectAll_Click(TextControl* box)
 
 void BuildEditMenu(DocumentWindow& form)
 {
-    QMenu* menu = form.EditMenu;
-    TextControl* box = form.textControl;
+    QMenu* menu = form.editMenu();
+    TextControl* box = form.textControl();
     form.AddItem(menu, QStringLiteral("mnuUndo"), QStringLiteral("&Undo"), [box] { box->Undo(); });
     form.AddSeparator(menu);
     DialogItem(form, menu, QStringLiteral("mnuEditTag"), QStringLiteral("&Edit Tag..."), DialogName::EditTag);
     form.AddSeparator(menu);
     // The key names in these captions are text only: the keys are the text control's own.
-    form.AddItem(menu, QStringLiteral("cut"), QStringLiteral("Cu&t                 Ctrl-X"), [box] { cut_Click(box); });
-    form.AddItem(menu, QStringLiteral("copy"), QStringLiteral("&Copy              Ctrl-C"), [box] { copy_Click(box); });
-    form.AddItem(menu, QStringLiteral("paste"), QStringLiteral("&Paste             Ctrl-V"), [box] { paste_Click(box); });
-    form.AddItem(menu, QStringLiteral("mnuSelectAll"), QStringLiteral("&Select All       Ctrl-A"), [box] { mnuSelectAll_Click(box); });
+    form.AddItem(menu, QStringLiteral("cut"), QStringLiteral("Cu&t                 Ctrl-X"), [box] { cutSelection(box); });
+    form.AddItem(menu, QStringLiteral("copy"), QStringLiteral("&Copy              Ctrl-C"), [box] { copySelection(box); });
+    form.AddItem(menu, QStringLiteral("paste"), QStringLiteral("&Paste             Ctrl-V"), [box] { pasteClipboard(box); });
+    form.AddItem(menu, QStringLiteral("mnuSelectAll"), QStringLiteral("&Select All       Ctrl-A"), [box] { selectAllText(box); });
     form.AddSeparator(menu);
     DialogItem(form, menu, QStringLiteral("mnuSFind"), QStringLiteral("&Find..."), DialogName::frmFindReplace, {},
                QVariant(DialogArg::Find), QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -78,12 +78,13 @@ void BuildEditMenu(DocumentWindow& form)
     DialogItem(form, menu, QStringLiteral("mnuGlobalReplace"), QStringLiteral("&Global Find and Replace..."),
                DialogName::GlobalReplace);
     form.AddSeparator(menu);
-    form.mnuWordWrap = form.AddItem(menu, QStringLiteral("mnuWordWrap"), QStringLiteral("&Word Wrap"), [&form] {
+    QAction* wordWrap = form.AddItem(menu, QStringLiteral("mnuWordWrap"), QStringLiteral("&Word Wrap"));
+    QObject::connect(wordWrap, &QAction::triggered, &form, [&form, wordWrap] {
         // The check mark is the window's state; the preference follows it for
         // windows opened later, and the store is not written.
-        const bool wrap = form.mnuWordWrap->isChecked();   // the click has turned the mark over
+        const bool wrap = wordWrap->isChecked();   // the click has turned the mark over
         prefs.WordWrap = wrap ? 1 : 0;
         form.ApplyWordWrap();
     });
-    form.mnuWordWrap->setCheckable(true);
+    wordWrap->setCheckable(true);
 }

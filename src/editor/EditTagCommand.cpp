@@ -16,10 +16,10 @@ void DocumentWindow::ParseTag(const QString& attribute)
     AttrValue = ::ParseTag(TagText, attribute);
 }
 
-void DocumentWindow::mnuEditTag_Click()
+void DocumentWindow::editTagAtCaret()
 {
     shared.EditTagMode = 1;
-    TextControl* box = textControl;
+    TextControl* box = textBox_;
     const TagAtCaret tag = FindTagAtCaret(box->Text(), box->SelStart());
     if (tag.start < 0) {
         // No tag before the caret, or one that is not closed: nothing changes.

@@ -39,7 +39,7 @@ void showFileFunct(CopyMoveDialog::Operation operation)
         return;
     }
     CopyMoveDialog dialog(operation, HostChrome().MainWidget());
-    dialog.Form_Load();
+    dialog.prepareForOperation();
     Ui::ExecDialog(dialog);
 }
 
@@ -56,7 +56,7 @@ void OpenListedFile(const QString& path, bool replaceUntouchedFirst)
         ShowStyleManagerFor(*active, 1);
 }
 
-void mnuRightFileOpen_Click()
+void OpenSelectedListedFiles()
 {
     const QString folder = HostFileList().FileListFolder();
     bool first = true;
@@ -69,37 +69,37 @@ void mnuRightFileOpen_Click()
     }
 }
 
-void mnuRightFileView_Click(DocumentWindow& form)
+void ViewListedPicture(DocumentWindow& form)
 {
     const QString path = currentPath();
     if (!path.isEmpty())
         Dialogs::Open(DialogName::frmPicViewer, path);
-    form.textControl->setFocus();
+    form.textControl()->setFocus();
 }
 
-void mnuRightFileProps_Click(DocumentWindow& form)
+void ShowListedFileProperties(DocumentWindow& form)
 {
     const QString path = currentPath();
     if (!path.isEmpty())
         ShowFileProperties(path, &form);
 }
 
-void mnuFileCopy_Click()
+void ShowCopyDialog()
 {
     showFileFunct(CopyMoveDialog::Operation::Copy);
 }
 
-void mnuFileMove_Click()
+void ShowMoveDialog()
 {
     showFileFunct(CopyMoveDialog::Operation::Move);
 }
 
-void mnuRename_Click()
+void ShowRenameDialog()
 {
     showFileFunct(CopyMoveDialog::Operation::Rename);
 }
 
-void mnuFileDelete_Click()
+void DeleteSelectedListedFiles()
 {
     if (HostFileList().FileListCurrentFile().isEmpty()) {
         Ui::MsgBox(QStringLiteral("Nothing is selected"));
@@ -121,7 +121,7 @@ void mnuFileDelete_Click()
     ReportFileFailures(QStringLiteral("deleted"), failures);
 }
 
-void mnuVerify_Click()
+void CheckLinksOfListedPage()
 {
     const QString name = HostFileList().FileListCurrentFile();
     // Only pages, by their endings exactly as written.
@@ -135,10 +135,10 @@ void mnuVerify_Click()
     Dialogs::Open(DialogName::SiteMngr, DialogArg::SiteCheck(shared.CurrentFolder + name));
 }
 
-void mnuRightFileMenu2NewFolder_Click()
+void ShowNewFolderDialog()
 {
     NewFolderDialog dialog(HostChrome().MainWidget());
-    dialog.Form_Load();
+    dialog.showFileListFolder();
     Ui::ExecDialog(dialog);
 }
 
@@ -149,9 +149,9 @@ void SetFileListView(DocumentWindow& form, const QString& view)
         return;
     HostFileList().SetFileListPattern(*pattern);
     Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::FileList, view);
-    const std::pair<const char*, QAction*> items[] = {
-        {"html", form.mnuHTMLview}, {"image", form.mnuImageview}, {"both", form.mnuBothview}, {"all", form.mnuAllFileview}};
-    for (const auto& [value, item] : items)
-        if (item)
+    const std::pair<const char*, const char*> items[] = {
+        {"html", "mnuHTMLview"}, {"image", "mnuImageview"}, {"both", "mnuBothview"}, {"all", "mnuAllFileview"}};
+    for (const auto& [value, name] : items)
+        if (QAction* item = form.Action(QString::fromLatin1(name)))
             item->setChecked(view == QLatin1String(value));
 }

@@ -18,15 +18,15 @@ class DocumentWindow;
 void OpenListedFile(const QString& path, bool replaceUntouchedFirst);
 
 // The menus' commands.
-void mnuRightFileOpen_Click();
-void mnuRightFileView_Click(DocumentWindow& form);
-void mnuRightFileProps_Click(DocumentWindow& form);
-void mnuFileCopy_Click();
-void mnuFileMove_Click();
-void mnuRename_Click();
-void mnuFileDelete_Click();
-void mnuVerify_Click();
-void mnuRightFileMenu2NewFolder_Click();
+void OpenSelectedListedFiles();
+void ViewListedPicture(DocumentWindow& form);
+void ShowListedFileProperties(DocumentWindow& form);
+void ShowCopyDialog();
+void ShowMoveDialog();
+void ShowRenameDialog();
+void DeleteSelectedListedFiles();
+void CheckLinksOfListedPage();
+void ShowNewFolderDialog();
 // A view of the file list ("html", "image", "both", "all"): its pattern, the
 // "FileList" setting, and this window's check marks.
 void SetFileListView(DocumentWindow& form, const QString& view);

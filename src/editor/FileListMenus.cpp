@@ -11,33 +11,34 @@
 
 void BuildFileListMenus(DocumentWindow& form)
 {
-    QMenu* menu = form.mnuRightFileMenu;
-    form.AddItem(menu, QStringLiteral("mnuRightFileOpen"), QStringLiteral("Open file(s)..."), [] { mnuRightFileOpen_Click(); });
+    QMenu* menu = form.fileListMenu();
+    form.AddItem(menu, QStringLiteral("mnuRightFileOpen"), QStringLiteral("Open file(s)..."), [] { OpenSelectedListedFiles(); });
     QMenu* show = form.AddSubmenu(menu, QStringLiteral("mnuFileView"), QStringLiteral("&Show"));
-    form.mnuHTMLview = form.AddItem(show, QStringLiteral("mnuHTMLview"), QStringLiteral("&HTML Files"),
-                                    [&form] { SetFileListView(form, QStringLiteral("html")); });
-    form.mnuImageview = form.AddItem(show, QStringLiteral("mnuImageview"), QStringLiteral("&Images"),
-                                     [&form] { SetFileListView(form, QStringLiteral("image")); });
-    form.mnuBothview = form.AddItem(show, QStringLiteral("mnuBothview"), QStringLiteral("&Both HTML and Images"),
-                                    [&form] { SetFileListView(form, QStringLiteral("both")); });
-    form.mnuAllFileview = form.AddItem(show, QStringLiteral("mnuAllFileview"), QStringLiteral("&All Files"),
-                                       [&form] { SetFileListView(form, QStringLiteral("all")); });
-    for (QAction* item : {form.mnuHTMLview, form.mnuImageview, form.mnuBothview, form.mnuAllFileview})
+    QAction* views[] = {
+        form.AddItem(show, QStringLiteral("mnuHTMLview"), QStringLiteral("&HTML Files"),
+                     [&form] { SetFileListView(form, QStringLiteral("html")); }),
+        form.AddItem(show, QStringLiteral("mnuImageview"), QStringLiteral("&Images"),
+                     [&form] { SetFileListView(form, QStringLiteral("image")); }),
+        form.AddItem(show, QStringLiteral("mnuBothview"), QStringLiteral("&Both HTML and Images"),
+                     [&form] { SetFileListView(form, QStringLiteral("both")); }),
+        form.AddItem(show, QStringLiteral("mnuAllFileview"), QStringLiteral("&All Files"),
+                     [&form] { SetFileListView(form, QStringLiteral("all")); })};
+    for (QAction* item : views)
         item->setCheckable(true);
     NamedItem(form.AddItem(menu, QStringLiteral("mnuRightFileView"), QStringLiteral("&View with Image Viewer..."),
-                           [&form] { mnuRightFileView_Click(form); }),
+                           [&form] { ViewListedPicture(form); }),
               DialogName::frmPicViewer);
     form.AddSeparator(menu);
-    form.AddItem(menu, QStringLiteral("mnuFileCopy"), QStringLiteral("&Copy..."), [] { mnuFileCopy_Click(); });
-    form.AddItem(menu, QStringLiteral("mnuFileMove"), QStringLiteral("&Move..."), [] { mnuFileMove_Click(); });
-    form.AddItem(menu, QStringLiteral("mnuRename"), QStringLiteral("&Rename..."), [] { mnuRename_Click(); });
-    form.AddItem(menu, QStringLiteral("mnuFileDelete"), QStringLiteral("&Delete..."), [] { mnuFileDelete_Click(); });
+    form.AddItem(menu, QStringLiteral("mnuFileCopy"), QStringLiteral("&Copy..."), [] { ShowCopyDialog(); });
+    form.AddItem(menu, QStringLiteral("mnuFileMove"), QStringLiteral("&Move..."), [] { ShowMoveDialog(); });
+    form.AddItem(menu, QStringLiteral("mnuRename"), QStringLiteral("&Rename..."), [] { ShowRenameDialog(); });
+    form.AddItem(menu, QStringLiteral("mnuFileDelete"), QStringLiteral("&Delete..."), [] { DeleteSelectedListedFiles(); });
     form.AddSeparator(menu);
-    NamedItem(form.AddItem(menu, QStringLiteral("mnuVerify"), QStringLiteral("Check &Links..."), [] { mnuVerify_Click(); }),
+    NamedItem(form.AddItem(menu, QStringLiteral("mnuVerify"), QStringLiteral("Check &Links..."), [] { CheckLinksOfListedPage(); }),
               DialogName::SiteMngr);
     form.AddItem(menu, QStringLiteral("mnuRightFileProps"), QStringLiteral("&Properties..."),
-                 [&form] { mnuRightFileProps_Click(form); });
+                 [&form] { ShowListedFileProperties(form); });
 
-    form.AddItem(form.mnuRightFileMenu2, QStringLiteral("mnuRightFileMenu2NewFolder"), QStringLiteral("&New Folder..."),
-                 [] { mnuRightFileMenu2NewFolder_Click(); });
+    form.AddItem(form.folderListMenu(), QStringLiteral("mnuRightFileMenu2NewFolder"), QStringLiteral("&New Folder..."),
+                 [] { ShowNewFolderDialog(); });
 }

@@ -16,18 +16,18 @@
 
 void BuildFileMenu(DocumentWindow& form)
 {
-    QMenu* menu = form.FileMenu;
-    form.AddItem(menu, QStringLiteral("mnuNewFile"), QStringLiteral("&New..."), [] { mnuNewFile_Click(); });
+    QMenu* menu = form.fileMenu();
+    form.AddItem(menu, QStringLiteral("mnuNewFile"), QStringLiteral("&New..."), [] { ShowTemplatesDialog(); });
     form.AddItem(menu, QStringLiteral("FileOpen"), QStringLiteral("&Open..."), [] { OpenDocumentsDialog(); },
                  QKeySequence(Qt::CTRL | Qt::Key_O));
-    form.AddItem(menu, QStringLiteral("FileClose"), QStringLiteral("&Close"), [&form] { form.FileClose_Click(); });
+    form.AddItem(menu, QStringLiteral("FileClose"), QStringLiteral("&Close"), [&form] { form.closeWindow(); });
     form.AddSeparator(menu);
-    form.AddItem(menu, QStringLiteral("FileSave"), QStringLiteral("&Save"), [&form] { FileSave_Click(form); },
+    form.AddItem(menu, QStringLiteral("FileSave"), QStringLiteral("&Save"), [&form] { SaveDocument(form); },
                  QKeySequence(Qt::CTRL | Qt::Key_S));
-    form.AddItem(menu, QStringLiteral("FileSaveAs"), QStringLiteral("Save &As..."), [&form] { FileSaveAs_Click(form); });
+    form.AddItem(menu, QStringLiteral("FileSaveAs"), QStringLiteral("Save &As..."), [&form] { SaveDocumentUnderNewName(form); });
     BuildImportExportItems(form);
     form.AddSeparator(menu);
-    NamedItem(form.AddItem(menu, QStringLiteral("FilePrint"), QStringLiteral("&Print"), [&form] { FilePrint_Click(form); }),
+    NamedItem(form.AddItem(menu, QStringLiteral("FilePrint"), QStringLiteral("&Print"), [&form] { AskAndPrintDocument(form); }),
               DialogName::PrintDocument, false);
     form.AddSeparator(menu);
 
@@ -46,9 +46,9 @@ void BuildFileMenu(DocumentWindow& form)
     form.AddSeparator(menu, QStringLiteral("mnuRecentFile(0)"))->setVisible(false);
     for (int i = 1; i <= 10; ++i) {
         form.AddItem(menu, QStringLiteral("mnuRecentFile(%1)").arg(i), QStringLiteral("RecentFile%1").arg(i),
-                     [&form, i] { mnuRecentFile_Click(form, i); })
+                     [&form, i] { OpenRecentFile(form, i); })
             ->setVisible(false);
     }
     form.AddSeparator(menu);
-    form.AddItem(menu, QStringLiteral("FileExit"), QStringLiteral("E&xit"), [&form] { form.FileExit_Click(); });
+    form.AddItem(menu, QStringLiteral("FileExit"), QStringLiteral("E&xit"), [&form] { form.exitProgram(); });
 }

@@ -76,81 +76,81 @@ FindReplaceWindow::FindReplaceWindow(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
-    TabStrip1 = new QTabBar(this);
-    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    TabStrip1->addTab(kPad + QStringLiteral("Find") + kPad);
-    TabStrip1->addTab(kPad + QStringLiteral("Replace") + kPad);
-    TabStrip1->setTabToolTip(0, QStringLiteral("Find text"));
-    TabStrip1->setTabToolTip(1, QStringLiteral("Replace text"));
-    TabStrip1->setDrawBase(false);
-    TabStrip1->setExpanding(false);
+    pageTabs = new QTabBar(this);
+    pageTabs->setObjectName(QStringLiteral("TabStrip1"));
+    pageTabs->addTab(kPad + QStringLiteral("Find") + kPad);
+    pageTabs->addTab(kPad + QStringLiteral("Replace") + kPad);
+    pageTabs->setTabToolTip(0, QStringLiteral("Find text"));
+    pageTabs->setTabToolTip(1, QStringLiteral("Replace text"));
+    pageTabs->setDrawBase(false);
+    pageTabs->setExpanding(false);
 
     auto* page = new TabPage(this);
     page->setObjectName(QStringLiteral("Page"));
 
-    lblFind = new QLabel(QStringLiteral("Fi&nd:"), page);
-    lblFind->setObjectName(QStringLiteral("lblFind"));
-    txtFind = new QLineEdit(page);
-    txtFind->setObjectName(QStringLiteral("txtFind"));
-    txtFind->setToolTip(QStringLiteral("This is the text to be found"));
-    lblFind->setBuddy(txtFind);
-    lblReplace = new QLabel(QStringLiteral("Re&place:"), page);
-    lblReplace->setObjectName(QStringLiteral("lblReplace"));
-    txtReplace = new QLineEdit(page);
-    txtReplace->setObjectName(QStringLiteral("txtReplace"));
-    txtReplace->setToolTip(QStringLiteral("This is the text that will replace the found text"));
-    lblReplace->setBuddy(txtReplace);
+    findLabel = new QLabel(QStringLiteral("Fi&nd:"), page);
+    findLabel->setObjectName(QStringLiteral("lblFind"));
+    findBox = new QLineEdit(page);
+    findBox->setObjectName(QStringLiteral("txtFind"));
+    findBox->setToolTip(QStringLiteral("This is the text to be found"));
+    findLabel->setBuddy(findBox);
+    replaceLabel = new QLabel(QStringLiteral("Re&place:"), page);
+    replaceLabel->setObjectName(QStringLiteral("lblReplace"));
+    replaceBox = new QLineEdit(page);
+    replaceBox->setObjectName(QStringLiteral("txtReplace"));
+    replaceBox->setToolTip(QStringLiteral("This is the text that will replace the found text"));
+    replaceLabel->setBuddy(replaceBox);
     // Hidden on the Find page, the replace controls keep their room: the
     // window keeps its size and layout between the pages.
-    WidgetBuilders::keepPlaceWhenHidden(lblReplace);
-    WidgetBuilders::keepPlaceWhenHidden(txtReplace);
+    WidgetBuilders::keepPlaceWhenHidden(replaceLabel);
+    WidgetBuilders::keepPlaceWhenHidden(replaceBox);
 
-    Frame1 = new QGroupBox(QStringLiteral("Direction"), page);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    optDirection[0] = new QRadioButton(QStringLiteral("&Up"), Frame1);
-    optDirection[0]->setObjectName(QStringLiteral("optDirection(0)"));
-    optDirection[0]->setToolTip(QStringLiteral("Search for text above the current cursor location"));
-    optDirection[1] = new QRadioButton(QStringLiteral("&Down"), Frame1);
-    optDirection[1]->setObjectName(QStringLiteral("optDirection(1)"));
-    optDirection[1]->setToolTip(QStringLiteral("Search for text below the current cursor location"));
-    auto* directions = new QHBoxLayout(Frame1);
+    directionGroup = new QGroupBox(QStringLiteral("Direction"), page);
+    directionGroup->setObjectName(QStringLiteral("Frame1"));
+    directionOptions[0] = new QRadioButton(QStringLiteral("&Up"), directionGroup);
+    directionOptions[0]->setObjectName(QStringLiteral("optDirection(0)"));
+    directionOptions[0]->setToolTip(QStringLiteral("Search for text above the current cursor location"));
+    directionOptions[1] = new QRadioButton(QStringLiteral("&Down"), directionGroup);
+    directionOptions[1]->setObjectName(QStringLiteral("optDirection(1)"));
+    directionOptions[1]->setToolTip(QStringLiteral("Search for text below the current cursor location"));
+    auto* directions = new QHBoxLayout(directionGroup);
     directions->setContentsMargins(10, 4, 10, 6);
     directions->setSpacing(16);
-    directions->addWidget(optDirection[0]);
-    directions->addWidget(optDirection[1]);
+    directions->addWidget(directionOptions[0]);
+    directions->addWidget(directionOptions[1]);
     directions->addStretch(1);
 
-    chkCase = new QCheckBox(QStringLiteral("Match &Case"), page);
-    chkCase->setObjectName(QStringLiteral("chkCase"));
-    chkCase->setToolTip(QStringLiteral("Specifies a case-sensitive search"));
+    matchCaseCheck = new QCheckBox(QStringLiteral("Match &Case"), page);
+    matchCaseCheck->setObjectName(QStringLiteral("chkCase"));
+    matchCaseCheck->setToolTip(QStringLiteral("Specifies a case-sensitive search"));
 
-    cmdFind = button(this, QStringLiteral("cmdFind"), QStringLiteral("&Find Next"),
+    findNextButton = button(this, QStringLiteral("cmdFind"), QStringLiteral("&Find Next"),
                      QStringLiteral("Click here to find the next instance of the text"));
-    cmdReplace = button(this, QStringLiteral("cmdReplace"), QStringLiteral("&Replace"),
+    replaceButton = button(this, QStringLiteral("cmdReplace"), QStringLiteral("&Replace"),
                         QStringLiteral("Click here to replace the currently selected 'found' text"));
-    cmdReplaceAll = button(this, QStringLiteral("cmdReplaceAll"), QStringLiteral("Replace &All"),
+    replaceAllButton = button(this, QStringLiteral("cmdReplaceAll"), QStringLiteral("Replace &All"),
                            QStringLiteral("Click here to replace all instances of the 'found' text"));
-    cmdCancel = button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), QString());
-    WidgetBuilders::keepPlaceWhenHidden(cmdReplace);
-    WidgetBuilders::keepPlaceWhenHidden(cmdReplaceAll);
+    cancelButton = button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), QString());
+    WidgetBuilders::keepPlaceWhenHidden(replaceButton);
+    WidgetBuilders::keepPlaceWhenHidden(replaceAllButton);
 
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(8);
     fields->setVerticalSpacing(8);
-    fields->addWidget(lblFind, 0, 0);
-    fields->addWidget(txtFind, 0, 1);
-    fields->addWidget(lblReplace, 1, 0);
-    fields->addWidget(txtReplace, 1, 1);
+    fields->addWidget(findLabel, 0, 0);
+    fields->addWidget(findBox, 0, 1);
+    fields->addWidget(replaceLabel, 1, 0);
+    fields->addWidget(replaceBox, 1, 1);
     fields->setColumnStretch(1, 1);
 
     // Match Case on the line of the direction options.
     auto* caseColumn = new QVBoxLayout;
     caseColumn->addStretch(1);
-    caseColumn->addWidget(chkCase);
-    caseColumn->addSpacing(directions->contentsMargins().bottom() + Frame1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    caseColumn->addWidget(matchCaseCheck);
+    caseColumn->addSpacing(directions->contentsMargins().bottom() + directionGroup->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
     auto* options = new QHBoxLayout;
     options->setSpacing(16);
-    options->addWidget(Frame1);
+    options->addWidget(directionGroup);
     options->addLayout(caseColumn);
     options->addStretch(1);
 
@@ -163,17 +163,17 @@ FindReplaceWindow::FindReplaceWindow(QWidget* parent)
 
     auto* left = new QVBoxLayout;
     left->setSpacing(0);
-    left->addWidget(TabStrip1, 0, Qt::AlignLeft);
+    left->addWidget(pageTabs, 0, Qt::AlignLeft);
     left->addWidget(page, 1);
 
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(6);
-    buttons->addSpacing(TabStrip1->sizeHint().height());
-    buttons->addWidget(cmdFind);
-    buttons->addWidget(cmdReplace);
-    buttons->addWidget(cmdReplaceAll);
+    buttons->addSpacing(pageTabs->sizeHint().height());
+    buttons->addWidget(findNextButton);
+    buttons->addWidget(replaceButton);
+    buttons->addWidget(replaceAllButton);
     buttons->addSpacing(10);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cancelButton);
     buttons->addStretch(1);
 
     auto* layout = new QHBoxLayout(this);
@@ -185,26 +185,26 @@ FindReplaceWindow::FindReplaceWindow(QWidget* parent)
     setTabOrder(false);
     resize(sizeHint().expandedTo(QSize(500, 0)));
 
-    connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int index) {
+    connect(pageTabs, &QTabBar::tabBarClicked, this, [this](int index) {
         // A click on the tab already shown chooses it again.
-        if (index == TabStrip1->currentIndex())
-            TabStrip1_Click();
+        if (index == pageTabs->currentIndex())
+            showChosenPage();
     });
-    connect(TabStrip1, &QTabBar::currentChanged, this, &FindReplaceWindow::TabStrip1_Click);
-    connect(txtFind, &QLineEdit::textChanged, this, &FindReplaceWindow::txtFind_Change);
-    connect(txtReplace, &QLineEdit::textChanged, this, &FindReplaceWindow::txtReplace_Change);
+    connect(pageTabs, &QTabBar::currentChanged, this, &FindReplaceWindow::showChosenPage);
+    connect(findBox, &QLineEdit::textChanged, this, &FindReplaceWindow::enableForFindText);
+    connect(replaceBox, &QLineEdit::textChanged, this, &FindReplaceWindow::enableForReplaceText);
     // Enter in a box runs its command, enabled or not.
-    connect(txtFind, &QLineEdit::returnPressed, this, &FindReplaceWindow::cmdFind_Click);
-    connect(txtReplace, &QLineEdit::returnPressed, this, &FindReplaceWindow::cmdReplace_Click);
+    connect(findBox, &QLineEdit::returnPressed, this, &FindReplaceWindow::findNext);
+    connect(replaceBox, &QLineEdit::returnPressed, this, &FindReplaceWindow::replaceHit);
     for (int index : {0, 1})
-        connect(optDirection[index], &QRadioButton::clicked, this, [this, index] { optDirection_Click(index); });
-    connect(chkCase, &QCheckBox::clicked, this, &FindReplaceWindow::chkCase_Click);
-    connect(cmdFind, &QPushButton::clicked, this, &FindReplaceWindow::cmdFind_Click);
-    connect(cmdReplace, &QPushButton::clicked, this, &FindReplaceWindow::cmdReplace_Click);
-    connect(cmdReplaceAll, &QPushButton::clicked, this, &FindReplaceWindow::cmdReplaceAll_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &FindReplaceWindow::cmdCancel_Click);
+        connect(directionOptions[index], &QRadioButton::clicked, this, [this, index] { chooseDirection(index); });
+    connect(matchCaseCheck, &QCheckBox::clicked, this, &FindReplaceWindow::chooseMatchCase);
+    connect(findNextButton, &QPushButton::clicked, this, &FindReplaceWindow::findNext);
+    connect(replaceButton, &QPushButton::clicked, this, &FindReplaceWindow::replaceHit);
+    connect(replaceAllButton, &QPushButton::clicked, this, &FindReplaceWindow::replaceAll);
+    connect(cancelButton, &QPushButton::clicked, this, &FindReplaceWindow::keepSearchAndClose);
 
-    Form_Load();
+    startFresh();
 }
 
 FindReplaceWindow::~FindReplaceWindow()
@@ -213,17 +213,17 @@ FindReplaceWindow::~FindReplaceWindow()
         instance() = nullptr;
 }
 
-void FindReplaceWindow::Form_Load()
+void FindReplaceWindow::startFresh()
 {
     showPage(false);
-    optDirection[1]->setChecked(true);
+    directionOptions[1]->setChecked(true);
     findState.FindDirection = 1;
     // The search follows the box the window shows: clear.
-    chkCase->setChecked(false);
+    matchCaseCheck->setChecked(false);
     findState.FindMatchCase = 0;
-    cmdFind->setEnabled(false);
-    cmdReplace->setEnabled(false);
-    cmdReplaceAll->setEnabled(false);
+    findNextButton->setEnabled(false);
+    replaceButton->setEnabled(false);
+    replaceAllButton->setEnabled(false);
 }
 
 FindReplaceWindow* FindReplaceWindow::Instance()
@@ -249,96 +249,96 @@ FindReplaceWindow* FindReplaceWindow::Show()
 FindReplaceWindow* FindReplaceWindow::ShowWithText(const QString& text, bool selectAll)
 {
     FindReplaceWindow* window = Show();
-    window->txtFind->setText(text);
+    window->findBox->setText(text);
     if (selectAll)
-        window->txtFind->selectAll();
-    window->txtFind->setFocus();
+        window->findBox->selectAll();
+    window->findBox->setFocus();
     return window;
 }
 
-void FindReplaceWindow::mnuSFind_Click()
+void FindReplaceWindow::OpenFind()
 {
     TextControl* box = HostDocuments().ActiveTextBox();
     ShowFindWindow(box ? box->SelText() : QString());
 }
 
-void FindReplaceWindow::mnuReplace_Click()
+void FindReplaceWindow::OpenReplace()
 {
     TextControl* box = HostDocuments().ActiveTextBox();
     const QString selected = box ? box->SelText() : QString();
     FindReplaceWindow* window = selected.isEmpty() ? ShowWithText(findState.LastFindText, true)
                                                 : ShowWithText(selected, false);
     findState.NewSearch = true;
-    window->TabStrip1->setCurrentIndex(1);
-    window->TabStrip1_Click();
+    window->pageTabs->setCurrentIndex(1);
+    window->showChosenPage();
     if (!selected.isEmpty())
-        window->ReplaceBoxFirst();
+        window->putReplaceBoxFirst();
 }
 
-void FindReplaceWindow::mnuSFindNext_Click()
+void FindReplaceWindow::FindNextOrOpen()
 {
     if (!FindNextFromMenu())
-        mnuSFind_Click();
+        OpenFind();
 }
 
 // ---- the window's controls ---------------------------------------------
 
 void FindReplaceWindow::showPage(bool replacePage)
 {
-    for (QWidget* control : {static_cast<QWidget*>(lblReplace), static_cast<QWidget*>(txtReplace),
-                             static_cast<QWidget*>(cmdReplace), static_cast<QWidget*>(cmdReplaceAll)})
+    for (QWidget* control : {static_cast<QWidget*>(replaceLabel), static_cast<QWidget*>(replaceBox),
+                             static_cast<QWidget*>(replaceButton), static_cast<QWidget*>(replaceAllButton)})
         control->setVisible(replacePage);
 }
 
-void FindReplaceWindow::TabStrip1_Click()
+void FindReplaceWindow::showChosenPage()
 {
-    showPage(TabStrip1->currentIndex() == 1);
-    txtFind->setFocus();
+    showPage(pageTabs->currentIndex() == 1);
+    findBox->setFocus();
 }
 
-void FindReplaceWindow::ReplaceBoxFirst()
+void FindReplaceWindow::putReplaceBoxFirst()
 {
     setTabOrder(true);
-    txtReplace->setFocus();
+    replaceBox->setFocus();
 }
 
 void FindReplaceWindow::setTabOrder(bool replaceFirst)
 {
-    QList<QWidget*> order = {TabStrip1, txtFind, txtReplace, optDirection[0], optDirection[1], chkCase,
-                             cmdFind, cmdReplace, cmdReplaceAll, cmdCancel};
+    QList<QWidget*> order = {pageTabs, findBox, replaceBox, directionOptions[0], directionOptions[1], matchCaseCheck,
+                             findNextButton, replaceButton, replaceAllButton, cancelButton};
     if (replaceFirst)
         order.move(2, 0);
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void FindReplaceWindow::txtFind_Change()
+void FindReplaceWindow::enableForFindText()
 {
-    const bool any = !txtFind->text().isEmpty();
-    cmdFind->setEnabled(any);
-    cmdReplace->setEnabled(any);
-    cmdReplaceAll->setEnabled(any);
+    const bool any = !findBox->text().isEmpty();
+    findNextButton->setEnabled(any);
+    replaceButton->setEnabled(any);
+    replaceAllButton->setEnabled(any);
 }
 
-void FindReplaceWindow::txtReplace_Change()
+void FindReplaceWindow::enableForReplaceText()
 {
     // Emptying the Replace box leaves the buttons as they are: an empty
     // replacement deletes the hits.
-    if (txtReplace->text().isEmpty())
+    if (replaceBox->text().isEmpty())
         return;
-    const bool any = !txtFind->text().isEmpty();
-    cmdReplace->setEnabled(any);
-    cmdReplaceAll->setEnabled(any);
+    const bool any = !findBox->text().isEmpty();
+    replaceButton->setEnabled(any);
+    replaceAllButton->setEnabled(any);
 }
 
-void FindReplaceWindow::optDirection_Click(int index)
+void FindReplaceWindow::chooseDirection(int index)
 {
     findState.FindDirection = index;
 }
 
-void FindReplaceWindow::chkCase_Click()
+void FindReplaceWindow::chooseMatchCase()
 {
-    findState.FindMatchCase = chkCase->isChecked() ? 1 : 0;
+    findState.FindMatchCase = matchCaseCheck->isChecked() ? 1 : 0;
 }
 
 void FindReplaceWindow::takeFocusBack()
@@ -348,34 +348,34 @@ void FindReplaceWindow::takeFocusBack()
     activateWindow();
 }
 
-void FindReplaceWindow::cmdFind_Click()
+void FindReplaceWindow::findNext()
 {
     QPointer<FindReplaceWindow> self(this);
-    FindNextInDocument(txtFind->text());
+    FindNextInDocument(findBox->text());
     if (self)
         takeFocusBack();
 }
 
-void FindReplaceWindow::cmdReplace_Click()
+void FindReplaceWindow::replaceHit()
 {
     QPointer<FindReplaceWindow> self(this);
-    ReplaceInDocument(txtFind->text(), txtReplace->text());
+    ReplaceInDocument(findBox->text(), replaceBox->text());
     if (self)
         takeFocusBack();
 }
 
-void FindReplaceWindow::cmdReplaceAll_Click()
+void FindReplaceWindow::replaceAll()
 {
     QPointer<FindReplaceWindow> self(this);
-    ReplaceAllInDocument(txtFind->text(), txtReplace->text());
+    ReplaceAllInDocument(findBox->text(), replaceBox->text());
     if (self)
         takeFocusBack();
 }
 
-void FindReplaceWindow::cmdCancel_Click()
+void FindReplaceWindow::keepSearchAndClose()
 {
-    findState.FindText = txtFind->text();
-    findState.FindMatchCase = chkCase->isChecked() ? 1 : 0;
+    findState.FindText = findBox->text();
+    findState.FindMatchCase = matchCaseCheck->isChecked() ? 1 : 0;
     close();
 }
 
@@ -384,14 +384,14 @@ void FindReplaceWindow::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Escape:
         event->accept();
-        cmdCancel_Click();
+        keepSearchAndClose();
         return;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         // Ctrl+Tab and Shift+Ctrl+Tab turn to the other page, as in the other tabbed windows.
         if (event->modifiers() & Qt::ControlModifier) {
             event->accept();
-            TabStrip1->setCurrentIndex(1 - TabStrip1->currentIndex());
+            pageTabs->setCurrentIndex(1 - pageTabs->currentIndex());
             return;
         }
         QDialog::keyPressEvent(event);

@@ -31,45 +31,48 @@ public:
     // or the last search text wholly selected, goes into the Find box; an open
     // window keeps its page. Replace: the same, on the Replace page, with the
     // Replace box first when text was selected. Find Next: F3.
-    static void mnuSFind_Click();
-    static void mnuReplace_Click();
-    static void mnuSFindNext_Click();
+    static void OpenFind();
+    static void OpenReplace();
+    static void FindNextOrOpen();
     // Shows the window with the text in its Find box (all of it selected when asked).
     static FindReplaceWindow* ShowWithText(const QString& text, bool selectAll);
-
-    QTabBar* TabStrip1 = nullptr;
-    QLabel* lblFind = nullptr;
-    QLineEdit* txtFind = nullptr;
-    QLabel* lblReplace = nullptr;
-    QLineEdit* txtReplace = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QRadioButton* optDirection[2] = {nullptr, nullptr};
-    QCheckBox* chkCase = nullptr;
-    QPushButton* cmdFind = nullptr;
-    QPushButton* cmdReplace = nullptr;
-    QPushButton* cmdReplaceAll = nullptr;
-    QPushButton* cmdCancel = nullptr;
-
-    void TabStrip1_Click();
-    void txtFind_Change();
-    void txtReplace_Change();
-    void optDirection_Click(int index);
-    void chkCase_Click();
-    void cmdFind_Click();
-    void cmdReplace_Click();
-    void cmdReplaceAll_Click();
-    void cmdCancel_Click();
-    // Puts the Replace box first in the tab order (and the focus in it).
-    void ReplaceBoxFirst();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Form_Load();
+    // A fresh window: the Find page, down, letter case ignored, the buttons off.
+    void startFresh();
     void showPage(bool replacePage);
+    // The tab strip: shows the page of the chosen tab, the focus in the Find box.
+    void showChosenPage();
+    // The buttons follow the boxes: off while the Find box is empty.
+    void enableForFindText();
+    void enableForReplaceText();
+    void chooseDirection(int index);
+    void chooseMatchCase();
+    void findNext();
+    void replaceHit();
+    void replaceAll();
+    // Cancel and Esc: the search text and letter case stay for Find Next, and the window closes.
+    void keepSearchAndClose();
+    // Puts the Replace box first in the tab order (and the focus in it).
+    void putReplaceBoxFirst();
     // The window takes the keys again after a search has worked on the document.
     void takeFocusBack();
     void setTabOrder(bool replaceFirst);
+
+    QTabBar* pageTabs = nullptr;
+    QLabel* findLabel = nullptr;
+    QLineEdit* findBox = nullptr;
+    QLabel* replaceLabel = nullptr;
+    QLineEdit* replaceBox = nullptr;
+    QGroupBox* directionGroup = nullptr;
+    QRadioButton* directionOptions[2] = {nullptr, nullptr};   // Up, Down
+    QCheckBox* matchCaseCheck = nullptr;
+    QPushButton* findNextButton = nullptr;
+    QPushButton* replaceButton = nullptr;
+    QPushButton* replaceAllButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 };

@@ -92,7 +92,7 @@ QString StripHtml(const QString& text)
     return out;
 }
 
-void HTMLStrip_Click(DocumentWindow& form)
+void RunHtmlStripper(DocumentWindow& form)
 {
     Ui::MsgBox(QStringLiteral("This tool will strip the HTML code from your Web page and save your Web page text in a separate file."));
     CommonDialog& dialog = MainCommonDialog();
@@ -103,7 +103,7 @@ void HTMLStrip_Click(DocumentWindow& form)
     // An existing file is replaced only when the user says so.
     dialog.Flags = CommonDialog::OFN_OVERWRITEPROMPT;
     if (!dialog.ShowSave()) {
-        form.textControl->setFocus();
+        form.textControl()->setFocus();
         return;
     }
     const QString path = dialog.FileName;
@@ -111,18 +111,18 @@ void HTMLStrip_Click(DocumentWindow& form)
     // above all) would lose its markup on disk while the window still shows it.
     if (DocumentWindowFor(path)) {
         Ui::MsgBox(QStringLiteral("Document is already open."));
-        form.textControl->setFocus();
+        form.textControl()->setFocus();
         return;
     }
     WriteResult written;
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        written = WriteWholeFile(path, EncodeForDocument(StripHtml(form.textControl->Text()), form.Encoding()));
+        written = WriteWholeFile(path, EncodeForDocument(StripHtml(form.textControl()->Text()), form.Encoding()));
         QApplication::restoreOverrideCursor();
     }
     if (!written.ok()) {
         Ui::MsgBox(WriteErrorText(written), MbExclamation, QStringLiteral("Open Error"));
-        form.textControl->setFocus();
+        form.textControl()->setFocus();
         return;
     }
     if (Ui::MsgBox(QStringLiteral("Current Active Document has been stripped of its HTML code.  Would you like to view the stripped file?"),
@@ -130,5 +130,5 @@ void HTMLStrip_Click(DocumentWindow& form)
         == MbYes)
         OpenDocumentFile(path);
     else
-        form.textControl->setFocus();
+        form.textControl()->setFocus();
 }

@@ -18,4 +18,4 @@ inline constexpr const char* kStrippedFileFilter =
 QString StripHtml(const QString& text);
 
 // Tools > HTML Stripper.
-void HTMLStrip_Click(DocumentWindow& form);
+void RunHtmlStripper(DocumentWindow& form);

@@ -32,7 +32,7 @@ QString folderOf(const QString& path)
 void focusActiveText()
 {
     if (DocumentWindow* active = ActiveForm())
-        active->textControl->setFocus();
+        active->textControl()->setFocus();
 }
 
 // The import and insert dialogs take one existing file.
@@ -66,16 +66,16 @@ DocumentWindow* openWindowWithText(const QString& caption, const QString& text, 
     const int n = form->Tag();
     form->ShowInState(false);
     form->setCaption(caption.isEmpty() ? QStringLiteral("Untitled:%1").arg(n) : caption);
-    form->textControl->setEditorFont(prefs.FontName, EditorFontSize());
+    form->textControl()->setEditorFont(prefs.FontName, EditorFontSize());
     ApplyMenuSystem(prefs.MenuSystem, form);
     form->setEncoding(encoding);
-    form->textControl->setText(text);
+    form->textControl()->setText(text);
     // Before the page is shown: a key typed meanwhile is a change of the user's.
     form->SetModified(modified);
     if (prefs.ColorTags == 1)
         ColorizeNewText(*form);
     form->ShowInState(false);
-    form->textControl->setVisible(true);
+    form->textControl()->setVisible(true);
     return form;
 }
 
@@ -127,7 +127,7 @@ QString WriteErrorText(const WriteResult& result)
 
 // ---- Import Text File ---------------------------------------------------------
 
-void mnuImportTextFile_Click()
+void ChooseAndImportTextFile()
 {
     if (!chooseFileToImport(QStringLiteral("Open"), kImportTextFilter))
         return;
@@ -195,30 +195,30 @@ void ExportFile(DocumentWindow& form, const QString& kind)
     // An existing file is replaced only when the user says so, as Save As does.
     dialog.Flags = CommonDialog::OFN_OVERWRITEPROMPT;
     if (!dialog.ShowSave()) {
-        form.textControl->setFocus();
+        form.textControl()->setFocus();
         return;
     }
     // A page that a window shows (this one above all) is not written over:
     // the window would later save its own text over the export, or the other way.
     if (DocumentWindowFor(dialog.FileName)) {
         Ui::MsgBox(QStringLiteral("Document is already open."));
-        form.textControl->setFocus();
+        form.textControl()->setFocus();
         return;
     }
     WriteResult written;
     {
         WaitCursor wait;
         written = WriteWholeFile(dialog.FileName,
-                                 EncodeForDocument(ExportFileText(form.textControl->Text(), kind), form.Encoding()));
+                                 EncodeForDocument(ExportFileText(form.textControl()->Text(), kind), form.Encoding()));
     }
     if (!written.ok())
         Ui::MsgBox(WriteErrorText(written), MbExclamation, QStringLiteral("Open Error"));
-    form.textControl->setFocus();
+    form.textControl()->setFocus();
 }
 
 // ---- Insert File ------------------------------------------------------------------
 
-void FileInsert_Click(DocumentWindow& form)
+void InsertFileAtCaret(DocumentWindow& form)
 {
     CommonDialog& dialog = MainCommonDialog();
     dialog.DialogTitle = QStringLiteral("Insert File...");
@@ -226,7 +226,7 @@ void FileInsert_Click(DocumentWindow& form)
     dialog.FilterIndex = 3;
     dialog.Flags = kOneExistingFile;
     if (!dialog.ShowOpen()) {
-        form.textControl->setFocus();
+        form.textControl()->setFocus();
         return;
     }
     const QString path = dialog.FileName;
@@ -239,31 +239,31 @@ void FileInsert_Click(DocumentWindow& form)
         || read.problem == ReadProblem::IsFolder) {
         if (const QString unencodable = UnencodableNameText(path); !unencodable.isEmpty())
             Ui::MsgBox(unencodable, MbExclamation, QStringLiteral("Open Error"));
-        form.textControl->setFocus();
+        form.textControl()->setFocus();
         return;
     }
     if (!read.ok()) {
         Ui::MsgBox(QStringLiteral("Error encountered while trying to open file.  File could be too large or not a text file.")
                        + QStringLiteral("\r\n") + ReadProblemText(read, path),
                    MbExclamation, QStringLiteral("Open Error"));
-        form.textControl->setFocus();
+        form.textControl()->setFocus();
         return;
     }
-    form.textControl->setSelText(DecodeText(bytes).text);
-    form.textControl->setFocus();
+    form.textControl()->setSelText(DecodeText(bytes).text);
+    form.textControl()->setFocus();
 }
 
 // ---- menu items ---------------------------------------------------------------------
 
 void BuildImportExportItems(DocumentWindow& form)
 {
-    QMenu* menu = form.FileMenu;
-    form.AddItem(menu, QStringLiteral("FileInsert"), QStringLiteral("&Insert File..."), [&form] { FileInsert_Click(form); });
+    QMenu* menu = form.fileMenu();
+    form.AddItem(menu, QStringLiteral("FileInsert"), QStringLiteral("&Insert File..."), [&form] { InsertFileAtCaret(form); });
     QMenu* sub = form.AddSubmenu(menu, QStringLiteral("mnuImportExport"), QStringLiteral("I&mport/Export"));
     form.AddItem(sub, QStringLiteral("mnuOpenMac"), QStringLiteral("Open &Mac file..."), [] { ImportForeignFile(QStringLiteral("Mac")); });
     form.AddItem(sub, QStringLiteral("mnuOpenUNIX"), QStringLiteral("&Open UNIX file..."), [] { ImportForeignFile(QStringLiteral("UNIX")); });
     form.AddSeparator(sub);
-    form.AddItem(sub, QStringLiteral("mnuImportTextFile"), QStringLiteral("Import &Text File..."), [] { mnuImportTextFile_Click(); });
+    form.AddItem(sub, QStringLiteral("mnuImportTextFile"), QStringLiteral("Import &Text File..."), [] { ChooseAndImportTextFile(); });
     form.AddSeparator(sub);
     form.AddItem(sub, QStringLiteral("mnuMacSave"), QStringLiteral("Save As M&ac format..."), [&form] { ExportFile(form, QStringLiteral("Mac")); });
     form.AddItem(sub, QStringLiteral("mnuUNIXsave"), QStringLiteral("&Save As UNIX format..."), [&form] { ExportFile(form, QStringLiteral("UNIX")); });

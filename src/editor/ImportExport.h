@@ -59,7 +59,7 @@ QByteArray EncodeForDocument(const QString& text, TextEncoding encoding);
 
 // ---- the commands -----------------------------------------------------------
 
-void mnuImportTextFile_Click();
+void ChooseAndImportTextFile();
 // Opens the text file as a new, modified, untitled page.
 void ImportTextFile(const QString& file);
 // Open Mac file ("Mac") or Open UNIX file ("UNIX") with its dialog.
@@ -71,7 +71,7 @@ DocumentWindow* OpenConvertedFile(const QString& file, QChar lineEnd);
 // document keeps its caption, modified flag and encoding.
 void ExportFile(DocumentWindow& form, const QString& kind);
 // File > Insert File: a file's whole text in place of the selection.
-void FileInsert_Click(DocumentWindow& form);
+void InsertFileAtCaret(DocumentWindow& form);
 
 // The document window's File > Import/Export submenu and Insert File item.
 void BuildImportExportItems(DocumentWindow& form);

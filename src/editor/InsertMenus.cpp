@@ -60,7 +60,7 @@ std::function<bool()> saveWarningFirst()
 
 // ---- Insert menu -----------------------------------------------------------
 
-void mnuEmailLink_Click()
+void insertEmailLink()
 {
     TextControl* box = HostDocuments().ActiveTextBox();
     // The dialog hands its link back.
@@ -71,7 +71,7 @@ void mnuEmailLink_Click()
 
 } // namespace
 
-void mnuHR_Click()
+void InsertHorizontalLine()
 {
     // Without its dialog (switched off, or not part of the program) the item inserts a bare line.
     if (prefs.HRPropsBox != 1 || !Dialogs::IsRegistered(DialogName::frmHorizLine)) {
@@ -86,15 +86,15 @@ namespace {
 
 void buildInsertMenu(DocumentWindow& form)
 {
-    QMenu* menu = form.InsertMenu;
+    QMenu* menu = form.insertMenu();
     DialogItem(form, menu, QStringLiteral("mnuPageProps"), QStringLiteral("Pa&ge Properties..."), DialogName::BGCOLOR);
     form.AddSeparator(menu);
     DialogItem(form, menu, QStringLiteral("mnuAnchor"), QStringLiteral("&Anchor/Bookmark target..."), DialogName::Anchor1);
-    NamedItem(form.AddItem(menu, QStringLiteral("mnuEmailLink"), QStringLiteral("E&mail Link..."), [] { mnuEmailLink_Click(); }),
+    NamedItem(form.AddItem(menu, QStringLiteral("mnuEmailLink"), QStringLiteral("E&mail Link..."), [] { insertEmailLink(); }),
               DialogName::frmMailTo);
     GuardedDialogItem(form, menu, QStringLiteral("mnuHypertext"), QStringLiteral("H&yperLink..."), DialogName::frmHyperlink,
                       saveWarningFirst(), {}, QKeySequence(Qt::CTRL | Qt::Key_H));
-    NamedItem(form.AddItem(menu, QStringLiteral("mnuHR"), QStringLiteral("Hori&zontal Line..."), [] { mnuHR_Click(); }),
+    NamedItem(form.AddItem(menu, QStringLiteral("mnuHR"), QStringLiteral("Hori&zontal Line..."), [] { InsertHorizontalLine(); }),
               DialogName::frmHorizLine, false);
     GuardedDialogItem(form, menu, QStringLiteral("Graphics"), QStringLiteral("&Image..."), DialogName::frmImage, saveWarningFirst());
     DialogItem(form, menu, QStringLiteral("mnuJavaApplet"), QStringLiteral("&Java Applet..."), DialogName::Applet);
@@ -126,7 +126,7 @@ void buildInsertMenu(DocumentWindow& form)
 
     form.AddSeparator(menu);
     DialogItem(form, menu, QStringLiteral("mnuForm"), QStringLiteral("&Form Wizard..."), DialogName::FormElement);
-    NamedItem(form.AddItem(menu, QStringLiteral("mnuFrameMaker"), QStringLiteral("F&rame Wizard..."), [] { mnuFrameMaker_Click(); }),
+    NamedItem(form.AddItem(menu, QStringLiteral("mnuFrameMaker"), QStringLiteral("F&rame Wizard..."), [] { StartFrameWizard(); }),
               DialogName::Frames);
     GuardedDialogItem(form, menu, QStringLiteral("mnuImageMap"), QStringLiteral("Image Map &Wizard..."), DialogName::Usemap,
                       saveWarningFirst());
@@ -147,7 +147,7 @@ struct TagRow {
 
 void buildFormatMenu(DocumentWindow& form)
 {
-    QMenu* menu = form.mnuFormat;
+    QMenu* menu = form.formatMenu();
     DialogItem(form, menu, QStringLiteral("mnuFormatChar"), QStringLiteral("&Text..."), DialogName::FormatChar);
 
     QMenu* physical = form.AddSubmenu(menu, QStringLiteral("mnuPhysicalStylesMain"), QStringLiteral("P&hysical Styles"));
@@ -220,7 +220,7 @@ void buildFormatMenu(DocumentWindow& form)
                 }
                 // A lone paragraph tag typed in front of the selection, which
                 // stays; the undo history and the focus stay as they are.
-                TextControl* box = form.textControl;
+                TextControl* box = form.textControl();
                 box->setSelLength(0);
                 box->setSelText(prefs.TagCase == 1 ? QStringLiteral("<P>") : QStringLiteral("<p>"));
             }, QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -291,13 +291,13 @@ QString FramesetPageText(const QString& title, const QDateTime& now)
     return lines.join(kCrLf);
 }
 
-void mnuFrameMaker_Click()
+void StartFrameWizard()
 {
     shared.CreatingNewDocument = 1;
     DocumentWindow* page = NewBlankDocument();
     QWidget* frame = page->parentWidget() ? page->parentWidget() : page;
     frame->showMaximized();
-    TextControl* box = page->textControl;
+    TextControl* box = page->textControl();
     box->setFocus();
     box->setText(FramesetPageText(shared.NewDocumentTitle, Now()));
     ColorizeTags(box, prefs.HTMLTagColor, prefs.CommentTagColor, prefs.TableTagColor, prefs.ASPTagColor, prefs.QuoteTagColor);
@@ -340,16 +340,16 @@ void InsertHandedBackCode(const QVariant& handedBack)
     InsertHeadAndBodyCodeAnywhere(head, body);
 }
 
-void mnuRepeat_Click()
+void RepeatLastTags()
 {
     if (shared.RepeatStartTag.isEmpty() && shared.RepeatEndTag.isEmpty())
         return;
     InsertTagPair(shared.RepeatStartTag, shared.RepeatEndTag, false);
 }
 
-void mnuColorize_Click(DocumentWindow& form)
+void RefreshTagColors(DocumentWindow& form)
 {
-    TextControl* box = form.textControl;
+    TextControl* box = form.textControl();
     form.setCursor(Qt::WaitCursor);
     box->setVisible(false);
     ColorizeDocument(form);

@@ -20,7 +20,7 @@ inline constexpr int kFramesetCaretFromEnd = 15;
 // Frame Wizard: a new maximised untitled page holding the frameset page,
 // coloured and not modified, the caret on its first empty line; then the
 // frame chooser.
-void mnuFrameMaker_Click();
+void StartFrameWizard();
 
 // The start and end tags of an alignment for the value "Left", "Center",
 // "Right" or "Justify": DIV with useDiv, else P. With lower-case tags the
@@ -35,7 +35,7 @@ void InsertLineBreak(const QString& tag);
 
 // Horizontal Line: the line dialog when the preference asks for it and it is
 // part of the program, else a bare line.
-void mnuHR_Click();
+void InsertHorizontalLine();
 
 // Inserts what a dialog handed back (DialogArg::HandedBackCodeOf), unless
 // both parts are empty. A page without a BODY start tag gets the body part at
@@ -43,8 +43,8 @@ void mnuHR_Click();
 void InsertHandedBackCode(const QVariant& handedBack);
 
 // Repeat Last Command: the last tag pair again; nothing before the first.
-void mnuRepeat_Click();
+void RepeatLastTags();
 
 // Refresh Tag Colors: the whole document coloured again (script comments for
 // a CGI or Perl script), whether or not colouring is on in the preferences.
-void mnuColorize_Click(DocumentWindow& form);
+void RefreshTagColors(DocumentWindow& form);

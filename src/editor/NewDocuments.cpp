@@ -102,7 +102,7 @@ DocumentWindow* NewDocument(const QString& kind)
     shared.CreatingNewDocument = 1;
     shared.BodyTagText.clear();
     DocumentWindow* form = NewBlankDocument();
-    TextControl* text = form->textControl;
+    TextControl* text = form->textControl();
     text->setFocus();
     shared.NewDocumentTitle = kTitle;
 
@@ -157,27 +157,27 @@ TemplatesDialog::TemplatesDialog(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(QStringLiteral("Select a template and click OK to open:"), this);
     label->setObjectName(QStringLiteral("Label1"));
-    File1 = new QListWidget(this);
-    File1->setObjectName(QStringLiteral("File1"));
+    templateList = new QListWidget(this);
+    templateList->setObjectName(QStringLiteral("File1"));
     const QStringList names = QDir(TemplateFolder()).entryList({QStringLiteral("*.cvt")}, QDir::Files, QDir::Name);
-    File1->addItems(names);
+    templateList->addItems(names);
     // What the list shows as chosen is what OK opens: the entry that takes
     // the list's focus mark (the first one, as the list gets the focus) is
     // selected with it.
-    File1->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(File1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
-        if (current.isValid() && !File1->selectionModel()->isSelected(current))
-            File1->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+    templateList->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(templateList->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (current.isValid() && !templateList->selectionModel()->isSelected(current))
+            templateList->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
     });
     // OK and Cancel; the dialog has no help topic of its own.
     const DialogButtonRow buttons = MakeDialogButtonRow(this, 0, QStringLiteral("&OK"), QStringLiteral("&Cancel"), QString());
     buttons.ok->setObjectName(QStringLiteral("Command1"));
     buttons.cancel->setObjectName(QStringLiteral("Command2"));
     layout->addWidget(label);
-    layout->addWidget(File1);
+    layout->addWidget(templateList);
     layout->addLayout(buttons.layout);
-    connect(buttons.ok, &QPushButton::clicked, this, &TemplatesDialog::Command1_Click);
-    connect(File1, &QListWidget::itemDoubleClicked, this, &TemplatesDialog::File1_DblClick);
+    connect(buttons.ok, &QPushButton::clicked, this, &TemplatesDialog::openChosenTemplate);
+    connect(templateList, &QListWidget::itemDoubleClicked, this, &TemplatesDialog::openClickedTemplate);
 }
 
 void TemplatesDialog::openTemplate(const QString& name)
@@ -186,9 +186,9 @@ void TemplatesDialog::openTemplate(const QString& name)
     OpenDocumentFile(shared.FileToOpen);
 }
 
-void TemplatesDialog::Command1_Click()
+void TemplatesDialog::openChosenTemplate()
 {
-    QListWidgetItem* selected = File1->currentItem();
+    QListWidgetItem* selected = templateList->currentItem();
     if (!selected || !selected->isSelected()) {
         accept();
         NewDocument(QStringLiteral("HTMLTemplate"));
@@ -199,21 +199,16 @@ void TemplatesDialog::Command1_Click()
     openTemplate(name);
 }
 
-void TemplatesDialog::File1_DblClick()
+void TemplatesDialog::openClickedTemplate()
 {
-    if (QListWidgetItem* item = File1->currentItem()) {
+    if (QListWidgetItem* item = templateList->currentItem()) {
         const QString name = item->text();
         accept();
         openTemplate(name);
     }
 }
 
-void TemplatesDialog::Command2_Click()
-{
-    reject();
-}
-
-void mnuNewFile_Click()
+void ShowTemplatesDialog()
 {
     TemplatesDialog dialog(Host().MainWidget());
     Ui::ExecDialog(dialog);

@@ -32,14 +32,16 @@ class TemplatesDialog : public QDialog {
     Q_OBJECT
 public:
     explicit TemplatesDialog(QWidget* parent = nullptr);
-    QListWidget* File1 = nullptr;
-    void Command1_Click();
-    void File1_DblClick();
-    void Command2_Click();
 
 private:
+    // OK: opens the chosen template as a new page, or a blank page when none is chosen.
+    void openChosenTemplate();
+    // A double click on a template opens it.
+    void openClickedTemplate();
     void openTemplate(const QString& name);
+
+    QListWidget* templateList = nullptr;
 };
 
 // File > New: the Templates dialog, modal.
-void mnuNewFile_Click();
+void ShowTemplatesDialog();

@@ -22,49 +22,49 @@ NewFolderDialog::NewFolderDialog(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmNewFolder"));
     setWindowTitle(QStringLiteral("Create Folder"));
-    Drive1 = new DriveListBox(this);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Dir1 = new DirListBox(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setMinimumSize(260, 180);
-    Label1 = new QLabel(QStringLiteral("Type name of new folder here -->"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    txtNewFolderName = new QLineEdit(this);
-    txtNewFolderName->setObjectName(QStringLiteral("txtNewFolderName"));
+    driveBox = new DriveListBox(this);
+    driveBox->setObjectName(QStringLiteral("Drive1"));
+    folderList = new DirListBox(this);
+    folderList->setObjectName(QStringLiteral("Dir1"));
+    folderList->setMinimumSize(260, 180);
+    nameLabel = new QLabel(QStringLiteral("Type name of new folder here -->"), this);
+    nameLabel->setObjectName(QStringLiteral("Label1"));
+    folderNameBox = new QLineEdit(this);
+    folderNameBox->setObjectName(QStringLiteral("txtNewFolderName"));
     DialogButtonRow buttons = MakeDialogButtonRow(this, kNewFolderHelpTopic, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
-    cmdOK = buttons.ok;
-    cmdCancel = buttons.cancel;
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
 
     auto* column = new QVBoxLayout(this);
-    column->addWidget(Drive1);
-    column->addWidget(Dir1, 1);
+    column->addWidget(driveBox);
+    column->addWidget(folderList, 1);
     auto* name = new QHBoxLayout;
-    name->addWidget(Label1);
-    name->addWidget(txtNewFolderName, 1);
+    name->addWidget(nameLabel);
+    name->addWidget(folderNameBox, 1);
     column->addLayout(name);
     column->addLayout(buttons.layout);
 
-    connect(cmdOK, &QPushButton::clicked, this, &NewFolderDialog::cmdOK_Click);
-    connect(Drive1, &DriveListBox::DriveChanged, this, &NewFolderDialog::Drive1_Change);
+    connect(okButton, &QPushButton::clicked, this, &NewFolderDialog::createFolder);
+    connect(driveBox, &DriveListBox::DriveChanged, this, &NewFolderDialog::goToChosenDrive);
 }
 
-void NewFolderDialog::Form_Load()
+void NewFolderDialog::showFileListFolder()
 {
     const QString folder = HostFileList().FileListFolder();
     {
-        const QSignalBlocker blocker(Drive1);
-        Drive1->setDrive(folder);
+        const QSignalBlocker blocker(driveBox);
+        driveBox->setDrive(folder);
     }
-    Dir1->setPath(folder);
-    txtNewFolderName->setFocus();
+    folderList->setPath(folder);
+    folderNameBox->setFocus();
 }
 
-void NewFolderDialog::cmdOK_Click()
+void NewFolderDialog::createFolder()
 {
     QString parent = HostFileList().FileListFolder();
     if (!parent.endsWith(u'/'))
         parent += u'/';
-    const QString name = txtNewFolderName->text();
+    const QString name = folderNameBox->text();
     if (name.isEmpty()) {
         Ui::MsgBox(QStringLiteral("Please enter the name of the folder you wish to create."));
         return;
@@ -76,8 +76,8 @@ void NewFolderDialog::cmdOK_Click()
     const QString folder = parent + name;
     if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir()) {
         Ui::MsgBox(QStringLiteral("The folder could not be created: ") + folder, MbExclamation);
-        txtNewFolderName->setFocus();
-        txtNewFolderName->selectAll();
+        folderNameBox->setFocus();
+        folderNameBox->selectAll();
         return;
     }
     HostFileList().RefreshFileList();
@@ -85,9 +85,9 @@ void NewFolderDialog::cmdOK_Click()
     accept();
 }
 
-void NewFolderDialog::Drive1_Change()
+void NewFolderDialog::goToChosenDrive()
 {
-    const QString failure = FolderListToDrive(*Drive1, *Dir1);
+    const QString failure = FolderListToDrive(*driveBox, *folderList);
     if (!failure.isEmpty())
         Ui::MsgBox(failure);
 }

@@ -17,14 +17,18 @@ class NewFolderDialog : public QDialog {
 public:
     explicit NewFolderDialog(QWidget* parent = nullptr);
 
-    DriveListBox* Drive1 = nullptr;
-    DirListBox* Dir1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* txtNewFolderName = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
+    // Shows the file list's folder and puts the focus in the name box.
+    void showFileListFolder();
 
-    void Form_Load();
-    void cmdOK_Click();
-    void Drive1_Change();
+private:
+    // OK: makes the folder in the file list's folder and shows it there.
+    void createFolder();
+    void goToChosenDrive();
+
+    DriveListBox* driveBox = nullptr;
+    DirListBox* folderList = nullptr;
+    QLabel* nameLabel = nullptr;
+    QLineEdit* folderNameBox = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 };

@@ -71,7 +71,7 @@ QString writePreviewCopy(DocumentWindow& form)
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         bool representable = true;
-        const QString text = form.textControl->Text() + QStringLiteral("\r\n");
+        const QString text = form.textControl()->Text() + QStringLiteral("\r\n");
         QByteArray bytes = EncodeText(text, form.Encoding(), &representable);
         if (!representable)
             bytes = EncodeText(text, TextEncoding::Utf8);
@@ -85,7 +85,7 @@ QString writePreviewCopy(DocumentWindow& form)
         Ui::MsgBox(QStringLiteral("Error#  %1: ").arg(WriteErrorNumber(written)) + FileErrorFor(written).description
                    + QStringLiteral("\r\nThe page could not be written for the browser in ") + folder
                    + QStringLiteral("\r\n") + WriteFailureText(written));
-        form.textControl->setFocus();
+        form.textControl()->setFocus();
         return QString();
     }
     previewCopies()->files.push_back(path);
@@ -95,14 +95,14 @@ QString writePreviewCopy(DocumentWindow& form)
 void focusDocument()
 {
     if (DocumentWindow* form = ActiveForm())
-        form->textControl->setFocus();
+        form->textControl()->setFocus();
 }
 } // namespace
 
 void PreviewInBrowser(const QString& key)
 {
     DocumentWindow* form = ActiveForm();
-    if (!form || form->textControl->Text().isEmpty()) {
+    if (!form || form->textControl()->Text().isEmpty()) {
         Ui::MsgBox(QStringLiteral("Open a document in order to link to browser."));
         return;
     }
@@ -111,7 +111,7 @@ void PreviewInBrowser(const QString& key)
         Ui::MsgBox(QStringLiteral("Save the document in order to view it using a browser."));
         const QString name = GetSaveAsFileName();
         if (name.isEmpty() || !SaveDocumentAs(name)) {
-            form->textControl->setFocus();
+            form->textControl()->setFocus();
             return;
         }
         file = form->Caption();

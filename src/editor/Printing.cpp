@@ -205,7 +205,7 @@ void PrintDocument(DocumentWindow& form)
         lastJob() = PrintJobReport{0, {}, true};
         return;
     }
-    TextControl* box = form.textControl;
+    TextControl* box = form.textControl();
     const int lineWidth = SetPrinterTargetDevice(box, 1440, 1440);
     // The window shows the lines as they will print; a maximised or
     // minimised window keeps its size.
@@ -218,11 +218,11 @@ void PrintDocument(DocumentWindow& form)
     // The screen layout again: the text fills the window and wraps as the
     // word-wrap preference says.
     box->setGeometry(form.rect());
-    form.mnuWordWrap->setChecked(prefs.WordWrap == 1);
+    form.Action(QStringLiteral("mnuWordWrap"))->setChecked(prefs.WordWrap == 1);
     form.ApplyWordWrap();
 }
 
-void FilePrint_Click(DocumentWindow& form)
+void AskAndPrintDocument(DocumentWindow& form)
 {
     if (Ui::MsgBox(QStringLiteral("Do you want to print this entire HTML document?"), MbYesNo) != MbYes)
         return;

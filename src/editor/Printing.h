@@ -51,4 +51,4 @@ void PrintRichText(TextControl* control, int leftMargin, int topMargin, int righ
 // (the "PrintDocument" command of the Print button).
 void PrintDocument(DocumentWindow& form);
 // File > Print: the question, then the printing steps.
-void FilePrint_Click(DocumentWindow& form);
+void AskAndPrintDocument(DocumentWindow& form);

@@ -22,17 +22,17 @@ void RegisterEditorDialogs()
         }
         const QString command = argument.toString();
         if (command == DialogArg::Replace)
-            FindReplaceWindow::mnuReplace_Click();
+            FindReplaceWindow::OpenReplace();
         else if (command == DialogArg::FindNext)
-            FindReplaceWindow::mnuSFindNext_Click();
+            FindReplaceWindow::FindNextOrOpen();
         else
-            FindReplaceWindow::mnuSFind_Click();
+            FindReplaceWindow::OpenFind();
     });
     // Edit > Edit Tag on the active document; each dialog registers its own
     // entry (DialogName::EditTagEntry) for the tags it writes.
     Dialogs::Register(DialogName::EditTag, [] {
         if (DocumentWindow* form = ActiveForm())
-            form->mnuEditTag_Click();
+            form->editTagAtCaret();
     });
     // The main window's own File > Import items, usable with no document open.
     Dialogs::Register(DialogName::ImportMac, [] { ImportForeignFile(QStringLiteral("Mac")); });

@@ -20,33 +20,33 @@ SaveWarningDialog::SaveWarningDialog(QWidget* parent)
 {
     setObjectName(QStringLiteral("Save_warning"));
     setWindowTitle(QStringLiteral("Warning: Save document"));
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    Label1->setText(QStringLiteral("Corvane advises you to save your document before inserting any images, hyperlinks or objects.")
+    adviceLabel = new QLabel(this);
+    adviceLabel->setObjectName(QStringLiteral("Label1"));
+    adviceLabel->setWordWrap(true);
+    adviceLabel->setText(QStringLiteral("Corvane advises you to save your document before inserting any images, hyperlinks or objects.")
                     + QStringLiteral("\r\n\r\n")
                     + QStringLiteral("Click 'YES' to save your document or click 'NO' to proceed without saving."));
-    Check1 = new QCheckBox(QStringLiteral("Don't show me this again"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
+    dontShowAgainCheck = new QCheckBox(QStringLiteral("Don't show me this again"), this);
+    dontShowAgainCheck->setObjectName(QStringLiteral("Check1"));
     auto* yes = new QPushButton(QStringLiteral("&Yes"), this);
     yes->setObjectName(QStringLiteral("Command1"));
     yes->setDefault(true);
     auto* no = new QPushButton(QStringLiteral("&No"), this);
     no->setObjectName(QStringLiteral("Command2"));
-    connect(yes, &QPushButton::clicked, this, &SaveWarningDialog::Command1_Click);
-    connect(no, &QPushButton::clicked, this, &SaveWarningDialog::Command2_Click);
+    connect(yes, &QPushButton::clicked, this, &SaveWarningDialog::saveFirst);
+    connect(no, &QPushButton::clicked, this, &SaveWarningDialog::goOnUnsaved);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(yes);
     buttons->addWidget(no);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(Check1);
+    layout->addWidget(adviceLabel);
+    layout->addWidget(dontShowAgainCheck);
     layout->addLayout(buttons);
 }
 
-void SaveWarningDialog::Command1_Click()
+void SaveWarningDialog::saveFirst()
 {
     const QString path = GetSaveAsFileName();
     if (!path.isEmpty())
@@ -54,7 +54,7 @@ void SaveWarningDialog::Command1_Click()
     accept();
 }
 
-void SaveWarningDialog::Command2_Click()
+void SaveWarningDialog::goOnUnsaved()
 {
     done(NoAnswer);
 }
@@ -63,7 +63,7 @@ void SaveWarningDialog::done(int result)
 {
     // However the dialog closes (Yes, No, Esc, the close box), a ticked box
     // switches the offer off for good.
-    if (Check1->isChecked())
+    if (dontShowAgainCheck->isChecked())
         Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::SaveWarning, QStringLiteral("off"));
     QDialog::done(result);
 }
@@ -81,6 +81,6 @@ bool SaveWarningCheck()
         return true;
     // Esc or the close box: the command stops, and the text has the focus again.
     if (DocumentWindow* form = ActiveForm())
-        form->textControl->setFocus();
+        form->textControl()->setFocus();
     return false;
 }

@@ -15,13 +15,18 @@ public:
     static constexpr int NoAnswer = 2;
 
     explicit SaveWarningDialog(QWidget* parent = nullptr);
-    QLabel* Label1 = nullptr;
-    QCheckBox* Check1 = nullptr;
-    void Command1_Click();   // Yes: Save As, then close
-    void Command2_Click();   // No: the command goes on unsaved
 
 protected:
     void done(int result) override;
+
+private:
+    // Yes: Save As, then close.
+    void saveFirst();
+    // No: the command goes on unsaved.
+    void goOnUnsaved();
+
+    QLabel* adviceLabel = nullptr;
+    QCheckBox* dontShowAgainCheck = nullptr;
 };
 
 // Shows the dialog when the setting allows it and the active document is

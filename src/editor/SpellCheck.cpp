@@ -86,7 +86,7 @@ SpellEngine& SpellEngineFor(DocumentWindow& form)
 
 void SpellCheck(DocumentWindow& form)
 {
-    TextControl* box = form.textControl;
+    TextControl* box = form.textControl();
     SpellEngine& engine = SpellEngineFor(form);
     engine.RegisterUserDictionary(UserDictionaryPath());
 

@@ -18,35 +18,35 @@ SpellingDialog::SpellingDialog(const SpellQuestion& question, QWidget* parent)
     setWindowTitle(QStringLiteral("Spelling"));
     setProperty("HelpContextID", kSpellingHelpTopic);
 
-    txtWord = new QLineEdit(question.word, this);
-    txtWord->setObjectName(QStringLiteral("txtWord"));
-    txtWord->setReadOnly(true);
-    txtWord->setFocusPolicy(Qt::NoFocus);
-    QFont bold = txtWord->font();
+    wordBox = new QLineEdit(question.word, this);
+    wordBox->setObjectName(QStringLiteral("txtWord"));
+    wordBox->setReadOnly(true);
+    wordBox->setFocusPolicy(Qt::NoFocus);
+    QFont bold = wordBox->font();
     bold.setBold(true);
-    txtWord->setFont(bold);
-    QPalette palette = txtWord->palette();
+    wordBox->setFont(bold);
+    QPalette palette = wordBox->palette();
     palette.setColor(QPalette::Text, Qt::darkRed);
-    txtWord->setPalette(palette);
+    wordBox->setPalette(palette);
 
-    txtChangeTo = new QLineEdit(question.suggestions.value(0, question.word), this);
-    txtChangeTo->setObjectName(QStringLiteral("txtChangeTo"));
+    changeToBox = new QLineEdit(question.suggestions.value(0, question.word), this);
+    changeToBox->setObjectName(QStringLiteral("txtChangeTo"));
 
-    lstSuggestions = new QListWidget(this);
-    lstSuggestions->setObjectName(QStringLiteral("lstSuggestions"));
-    lstSuggestions->addItems(question.suggestions);
+    suggestionList = new QListWidget(this);
+    suggestionList->setObjectName(QStringLiteral("lstSuggestions"));
+    suggestionList->addItems(question.suggestions);
     if (question.suggestions.isEmpty()) {
-        auto* none = new QListWidgetItem(QStringLiteral("(no suggestions)"), lstSuggestions);
+        auto* none = new QListWidgetItem(QStringLiteral("(no suggestions)"), suggestionList);
         none->setFlags(Qt::NoItemFlags);
     } else {
-        lstSuggestions->setCurrentRow(0);
+        suggestionList->setCurrentRow(0);
     }
 
     auto* wordLabel = new QLabel(QStringLiteral("Not in dictionary:"), this);
     auto* changeLabel = new QLabel(QStringLiteral("Change &to:"), this);
-    changeLabel->setBuddy(txtChangeTo);
+    changeLabel->setBuddy(changeToBox);
     auto* suggestionsLabel = new QLabel(QStringLiteral("Suggestio&ns:"), this);
-    suggestionsLabel->setBuddy(lstSuggestions);
+    suggestionsLabel->setBuddy(suggestionList);
 
     auto button = [this](const QString& caption, const char* name) {
         auto* b = new QPushButton(caption, this);
@@ -54,35 +54,35 @@ SpellingDialog::SpellingDialog(const SpellQuestion& question, QWidget* parent)
         b->setMinimumWidth(96);
         return b;
     };
-    cmdIgnore = button(QStringLiteral("&Ignore"), "cmdIgnore");
-    cmdIgnoreAll = button(QStringLiteral("I&gnore All"), "cmdIgnoreAll");
-    cmdChange = button(QStringLiteral("&Change"), "cmdChange");
-    cmdChangeAll = button(QStringLiteral("Change A&ll"), "cmdChangeAll");
-    cmdAdd = button(QStringLiteral("&Add"), "cmdAdd");
-    cmdCancel = button(QStringLiteral("Cancel"), "cmdCancel");
-    cmdHelp = button(QStringLiteral("&Help"), "cmdHelp");
+    ignoreButton = button(QStringLiteral("&Ignore"), "cmdIgnore");
+    ignoreAllButton = button(QStringLiteral("I&gnore All"), "cmdIgnoreAll");
+    changeButton = button(QStringLiteral("&Change"), "cmdChange");
+    changeAllButton = button(QStringLiteral("Change A&ll"), "cmdChangeAll");
+    addWordButton = button(QStringLiteral("&Add"), "cmdAdd");
+    cancelButton = button(QStringLiteral("Cancel"), "cmdCancel");
+    helpButton = button(QStringLiteral("&Help"), "cmdHelp");
 
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(8);
     fields->addWidget(wordLabel, 0, 0);
-    fields->addWidget(txtWord, 0, 1);
+    fields->addWidget(wordBox, 0, 1);
     fields->addWidget(changeLabel, 1, 0);
-    fields->addWidget(txtChangeTo, 1, 1);
+    fields->addWidget(changeToBox, 1, 1);
     fields->addWidget(suggestionsLabel, 2, 0, Qt::AlignTop);
-    fields->addWidget(lstSuggestions, 2, 1);
+    fields->addWidget(suggestionList, 2, 1);
     fields->setColumnStretch(1, 1);
 
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(cmdIgnore);
-    buttons->addWidget(cmdIgnoreAll);
+    buttons->addWidget(ignoreButton);
+    buttons->addWidget(ignoreAllButton);
     buttons->addSpacing(8);
-    buttons->addWidget(cmdChange);
-    buttons->addWidget(cmdChangeAll);
+    buttons->addWidget(changeButton);
+    buttons->addWidget(changeAllButton);
     buttons->addSpacing(8);
-    buttons->addWidget(cmdAdd);
+    buttons->addWidget(addWordButton);
     buttons->addStretch(1);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(helpButton);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
@@ -91,19 +91,19 @@ SpellingDialog::SpellingDialog(const SpellQuestion& question, QWidget* parent)
     layout->addLayout(buttons);
     resize(440, 250);
 
-    connect(cmdIgnore, &QPushButton::clicked, this, [this] { choose(SpellDecision::Ignore); });
-    connect(cmdIgnoreAll, &QPushButton::clicked, this, [this] { choose(SpellDecision::IgnoreAll); });
-    connect(cmdChange, &QPushButton::clicked, this, [this] { choose(SpellDecision::Change); });
-    connect(cmdChangeAll, &QPushButton::clicked, this, [this] { choose(SpellDecision::ChangeAll); });
-    connect(cmdAdd, &QPushButton::clicked, this, [this] { choose(SpellDecision::Add); });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
+    connect(ignoreButton, &QPushButton::clicked, this, [this] { choose(SpellDecision::Ignore); });
+    connect(ignoreAllButton, &QPushButton::clicked, this, [this] { choose(SpellDecision::IgnoreAll); });
+    connect(changeButton, &QPushButton::clicked, this, [this] { choose(SpellDecision::Change); });
+    connect(changeAllButton, &QPushButton::clicked, this, [this] { choose(SpellDecision::ChangeAll); });
+    connect(addWordButton, &QPushButton::clicked, this, [this] { choose(SpellDecision::Add); });
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
     // A suggestion clicked becomes the replacement; a double click changes to it.
-    connect(lstSuggestions, &QListWidget::currentTextChanged, this, [this](const QString& text) {
-        if (lstSuggestions->currentItem() && (lstSuggestions->currentItem()->flags() & Qt::ItemIsEnabled))
-            txtChangeTo->setText(text);
+    connect(suggestionList, &QListWidget::currentTextChanged, this, [this](const QString& text) {
+        if (suggestionList->currentItem() && (suggestionList->currentItem()->flags() & Qt::ItemIsEnabled))
+            changeToBox->setText(text);
     });
-    connect(lstSuggestions, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    connect(suggestionList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         if (item->flags() & Qt::ItemIsEnabled)
             choose(SpellDecision::Change);
     });
@@ -111,20 +111,20 @@ SpellingDialog::SpellingDialog(const SpellQuestion& question, QWidget* parent)
     // Enter changes the word when there is something to change it to, and
     // ignores it otherwise.
     auto updateDefault = [this, word = question.word] {
-        const bool change = txtChangeTo->text() != word;
-        cmdChange->setDefault(change);
-        cmdIgnore->setDefault(!change);
+        const bool change = changeToBox->text() != word;
+        changeButton->setDefault(change);
+        ignoreButton->setDefault(!change);
     };
-    connect(txtChangeTo, &QLineEdit::textChanged, this, updateDefault);
+    connect(changeToBox, &QLineEdit::textChanged, this, updateDefault);
     updateDefault();
-    txtChangeTo->setFocus();
-    txtChangeTo->selectAll();
+    changeToBox->setFocus();
+    changeToBox->selectAll();
 }
 
 void SpellingDialog::choose(SpellDecision::Action action)
 {
     decision_.action = action;
-    decision_.replacement = txtChangeTo->text();
+    decision_.replacement = changeToBox->text();
     accept();
 }
 

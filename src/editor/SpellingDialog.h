@@ -20,18 +20,18 @@ public:
     // What the user chose; Cancel until a button other than Cancel was clicked.
     SpellDecision Decision() const { return decision_; }
 
-    QLineEdit* txtWord = nullptr;        // the word, read only
-    QLineEdit* txtChangeTo = nullptr;
-    QListWidget* lstSuggestions = nullptr;
-    QPushButton* cmdIgnore = nullptr;
-    QPushButton* cmdIgnoreAll = nullptr;
-    QPushButton* cmdChange = nullptr;
-    QPushButton* cmdChangeAll = nullptr;
-    QPushButton* cmdAdd = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdHelp = nullptr;
-
 private:
+    QLineEdit* wordBox = nullptr;        // the word, read only
+    QLineEdit* changeToBox = nullptr;
+    QListWidget* suggestionList = nullptr;
+    QPushButton* ignoreButton = nullptr;
+    QPushButton* ignoreAllButton = nullptr;
+    QPushButton* changeButton = nullptr;
+    QPushButton* changeAllButton = nullptr;
+    QPushButton* addWordButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
+
     void choose(SpellDecision::Action action);
 
     SpellDecision decision_;

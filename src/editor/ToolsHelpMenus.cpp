@@ -18,10 +18,10 @@
 
 void BuildToolsMenu(DocumentWindow& form)
 {
-    QMenu* menu = form.ToolsMenu;
-    form.AddItem(menu, QStringLiteral("mnuColorize"), QStringLiteral("&Refresh Tag Colors"), [&form] { mnuColorize_Click(form); },
+    QMenu* menu = form.toolsMenu();
+    form.AddItem(menu, QStringLiteral("mnuColorize"), QStringLiteral("&Refresh Tag Colors"), [&form] { RefreshTagColors(form); },
                  QKeySequence(Qt::Key_F2));
-    form.AddItem(menu, QStringLiteral("mnuRepeat"), QStringLiteral("Repeat &Last Command"), [] { mnuRepeat_Click(); },
+    form.AddItem(menu, QStringLiteral("mnuRepeat"), QStringLiteral("Repeat &Last Command"), [] { RepeatLastTags(); },
                  QKeySequence(Qt::Key_F9));
     DialogItem(form, menu, QStringLiteral("HTMLCnvrt"), QStringLiteral("Co&nvert to HTML List/Table..."), DialogName::Convert);
     form.AddSeparator(menu);
@@ -33,7 +33,7 @@ void BuildToolsMenu(DocumentWindow& form)
     NamedItem(form.AddItem(menu, QStringLiteral("mnuVerifyLinks"), QStringLiteral("&Check Links..."), [&form] { VerifyLinks(form); }),
               DialogName::SiteMngr);
     DialogItem(form, menu, QStringLiteral("mnuSpellCheck"), QStringLiteral("&Spellcheck..."), DialogName::SpellCheck);
-    form.AddItem(menu, QStringLiteral("HTMLStrip"), QStringLiteral("HTML S&tripper"), [&form] { HTMLStrip_Click(form); });
+    form.AddItem(menu, QStringLiteral("HTMLStrip"), QStringLiteral("HTML S&tripper"), [&form] { RunHtmlStripper(form); });
     DialogItem(form, menu, QStringLiteral("mnuSiteQuorvel"), QStringLiteral("Site &Quorvel Site Manager..."), DialogName::SiteMngr);
     DialogItem(form, menu, QStringLiteral("mnuToolsValidate"), QStringLiteral("&Validate HTML..."), DialogName::frmValidate);
     DialogItem(form, menu, QStringLiteral("mnuWebPageStats"), QStringLiteral("&Web page statistics..."), DialogName::Stats);
@@ -49,7 +49,7 @@ void VerifyLinks(DocumentWindow& form)
     Dialogs::Open(DialogName::SiteMngr, DialogArg::SiteCheck(form.Caption()));
 }
 
-void mnuHelp_Click(DocumentWindow& form, int index)
+void OpenHelpItem(DocumentWindow& form, int index)
 {
     const int topics[] = {0, 40, 42, -1, -1, -1, 10, 33};
     if (index >= 0 && index < 8 && topics[index] >= 0) {
@@ -65,15 +65,15 @@ void mnuHelp_Click(DocumentWindow& form, int index)
             Ui::OpenUrl(QUrl(index == 3 ? QStringLiteral("http://www.corvane.example/submit.html")
                                         : QStringLiteral("http://www.corvane.example/update.html?prog=CV&ver=") + QStringLiteral(CORVANE_VERSION)));
         else
-            form.textControl->setFocus();
+            form.textControl()->setFocus();
     }
 }
 
 void BuildHelpMenu(DocumentWindow& form)
 {
-    QMenu* menu = form.HelpMenu;
+    QMenu* menu = form.helpMenu();
     auto item = [&form, menu](int index, const QString& caption) {
-        form.AddItem(menu, QStringLiteral("mnuHelp(%1)").arg(index), caption, [&form, index] { mnuHelp_Click(form, index); });
+        form.AddItem(menu, QStringLiteral("mnuHelp(%1)").arg(index), caption, [&form, index] { OpenHelpItem(form, index); });
     };
     item(0, QStringLiteral("&Contents..."));
     item(1, QStringLiteral("How to &use Corvane..."));

@@ -31,26 +31,28 @@ QList<DocumentWindow*> openForms()
     return forms;
 }
 
-// One of the four toolbar items: the click has already turned this window's
-// mark over; every other window follows, and the toolbar and the store follow
-// this window's mark.
-void toolbarItem_Click(DocumentWindow& form, QAction* DocumentWindow::*item, const QString& key)
+// One of the four toolbar items (named item in every window): the click has
+// already turned this window's mark over; every other window follows, and the
+// toolbar and the store follow this window's mark.
+void toggleToolbar(DocumentWindow& form, const QString& item, const QString& key)
 {
     for (DocumentWindow* other : openForms())
         if (other != &form)
-            (other->*item)->setChecked(!(other->*item)->isChecked());
-    const bool shown = (form.*item)->isChecked();
+            if (QAction* mark = other->Action(item))
+                mark->setChecked(!mark->isChecked());
+    const bool shown = form.Action(item)->isChecked();
     Settings::Save(SettingsKeys::Toolbars::Section, key, shown ? QStringLiteral("on") : QStringLiteral("off"));
     HostChrome().ShowToolbar(key, shown);
 }
 
 // File List: the side bar is shown or hidden and every window's mark follows.
-void mnuFileList_Click()
+void toggleFileList()
 {
     prefs.ShowFileList = !prefs.ShowFileList;
     ToggleFileList();
     for (DocumentWindow* form : openForms())
-        form->mnuFileList->setChecked(prefs.ShowFileList);
+        if (QAction* mark = form->Action(QStringLiteral("mnuFileList")))
+            mark->setChecked(prefs.ShowFileList);
 }
 
 constexpr const char* kWindowListName = "mnuWindowList(%1)";
@@ -60,7 +62,7 @@ constexpr const char* kWindowListName = "mnuWindowList(%1)";
 // checked; choosing an item activates its window.
 void fillWindowList(DocumentWindow& form)
 {
-    QMenu* menu = form.Windowmenu;
+    QMenu* menu = form.windowMenu();
     for (QAction* action : menu->actions())
         if (action->property("windowListEntry").toBool()) {
             menu->removeAction(action);
@@ -86,7 +88,7 @@ void fillWindowList(DocumentWindow& form)
         QObject::connect(item, &QAction::triggered, menu, [target] {
             if (target) {
                 HostDocuments().ActivateDocumentWindow(target);
-                target->textControl->setFocus();
+                target->textControl()->setFocus();
             }
         });
         menu->addAction(item);
@@ -97,31 +99,28 @@ void fillWindowList(DocumentWindow& form)
 
 void BuildViewMenu(DocumentWindow& form)
 {
-    QMenu* menu = form.OptionsMenu;
+    QMenu* menu = form.viewMenu();
     DialogItem(form, menu, QStringLiteral("mnuBrowser1"), QStringLiteral("View page with Browser &1"),
                DialogName::PreviewInBrowser, {}, QVariant(DialogArg::Browser), QKeySequence(Qt::Key_F5));
     DialogItem(form, menu, QStringLiteral("mnuBrowser2"), QStringLiteral("View page with Browser &2"),
                DialogName::PreviewInBrowser, {}, QVariant(DialogArg::Browser2), QKeySequence(Qt::Key_F6));
     form.AddSeparator(menu);
-    form.mnuFileList = form.AddItem(menu, QStringLiteral("mnuFileList"), QStringLiteral("File &List"), [] { mnuFileList_Click(); });
-    form.mnuFileList->setCheckable(true);
+    form.AddItem(menu, QStringLiteral("mnuFileList"), QStringLiteral("File &List"), [] { toggleFileList(); })->setCheckable(true);
 
     QMenu* toolbars = form.AddSubmenu(menu, QStringLiteral("mnuViewToolbars"), QStringLiteral("&Toolbars"));
     // Each item's caption is its toolbar's settings key.
     namespace Toolbars = SettingsKeys::Toolbars;
-    struct Item { QAction* DocumentWindow::*member; const char* name; QLatin1StringView key; };
+    struct Item { const char* name; QLatin1StringView key; };
     const Item items[] = {
-        {&DocumentWindow::mnuViewToolbarFile, "mnuViewToolbarFile", Toolbars::File},
-        {&DocumentWindow::mnuViewToolbarTools, "mnuViewToolbarTools", Toolbars::Tools},
-        {&DocumentWindow::mnuViewToolbarFormat, "mnuViewToolbarFormat", Toolbars::Format},
-        {&DocumentWindow::mnuViewToolbarInsert, "mnuViewToolbarInsert", Toolbars::Insert},
+        {"mnuViewToolbarFile", Toolbars::File},
+        {"mnuViewToolbarTools", Toolbars::Tools},
+        {"mnuViewToolbarFormat", Toolbars::Format},
+        {"mnuViewToolbarInsert", Toolbars::Insert},
     };
     for (const Item& item : items) {
         const QString key = item.key;
-        QAction* DocumentWindow::*member = item.member;
-        form.*member = form.AddItem(toolbars, QString::fromLatin1(item.name), key,
-                                    [&form, member, key] { toolbarItem_Click(form, member, key); });
-        (form.*member)->setCheckable(true);
+        const QString name = QString::fromLatin1(item.name);
+        form.AddItem(toolbars, name, key, [&form, name, key] { toggleToolbar(form, name, key); })->setCheckable(true);
     }
 
     form.AddSeparator(menu);
@@ -130,7 +129,7 @@ void BuildViewMenu(DocumentWindow& form)
 
 void BuildWindowMenu(DocumentWindow& form)
 {
-    QMenu* menu = form.Windowmenu;
+    QMenu* menu = form.windowMenu();
     const char* arrangements[] = {"&Cascade", "Tile &Horizontally", "Tile &Vertically", "&Arrange Icons"};
     for (int index = 0; index < 4; ++index)
         form.AddItem(menu, QStringLiteral("mnuWindowArrange(%1)").arg(index), QString::fromLatin1(arrangements[index]),
@@ -138,15 +137,15 @@ void BuildWindowMenu(DocumentWindow& form)
     form.AddSeparator(menu);
     // The key names are part of the captions; the window area itself handles the keys.
     form.AddItem(menu, QStringLiteral("mnuWindowMove(0)"), QStringLiteral("Move to &Previous document    Ctrl+Tab"),
-                 [] { mnuWindowMove_Click(0); });
+                 [] { MoveToOtherDocument(0); });
     form.AddItem(menu, QStringLiteral("mnuWindowMove(1)"), QStringLiteral("Move to &Next document          Shift+Ctrl+Tab"),
-                 [] { mnuWindowMove_Click(1); });
+                 [] { MoveToOtherDocument(1); });
     form.AddSeparator(menu);
-    form.AddItem(menu, QStringLiteral("mnuCloseAll"), QStringLiteral("Cl&ose All"), [&form] { form.mnuCloseAll_Click(); });
+    form.AddItem(menu, QStringLiteral("mnuCloseAll"), QStringLiteral("Cl&ose All"), [&form] { form.closeAllWindows(); });
     QObject::connect(menu, &QMenu::aboutToShow, &form, [&form] { fillWindowList(form); });
 }
 
-void mnuWindowMove_Click(int index)
+void MoveToOtherDocument(int index)
 {
     // Ctrl+Tab goes on to the next window of the area, Shift+Ctrl+Tab back.
     HostDocuments().SwitchDocumentWindow(index == 0);

@@ -5,7 +5,7 @@ class DocumentWindow;
 
 // Window > Move to Previous (0) / Next (1) document: another document window
 // becomes active and its text gets the focus.
-void mnuWindowMove_Click(int index);
+void MoveToOtherDocument(int index);
 
 // Rebuilds the list of open document windows at the end of the window's
 // Window menu (done each time the menu opens).

@@ -59,7 +59,7 @@ int SaveBackupCopies()
         // breaks; a character the file's encoding lacks makes the copy UTF-8,
         // so that no character is lost and nothing is asked.
         FileFormat format = form->Format();
-        const QByteArray utf8 = form->textControl->Text().toUtf8();
+        const QByteArray utf8 = form->textControl()->Text().toUtf8();
         if (CountUnrepresentable(utf8, format.encoding) > 0)
             format.encoding = TextEncoding::Utf8;
         // "Backup of <name>" is a name of the program's beside the user's

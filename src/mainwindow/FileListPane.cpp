@@ -251,7 +251,7 @@ void FileListPane::File1_DblClick()
         if (DocumentWindow* form = ActiveForm(); form && SaveWarningCheck()) {
             shared.RelativePath = GetRelativePath(form->Caption(), File1->Path());
             const QString tag = ImageTagMarkup(LinkPathValue(shared.RelativePath, name), pictureSize(File1->FullPath(name)));
-            form->textControl->setSelText(tag);
+            form->textControl()->setSelText(tag);
         }
     }
     focusActiveText();
@@ -282,13 +282,13 @@ void FileListPane::File1_RightClick(const QPoint& globalPosition)
         return;
     if (QAction* view = form->Action(QStringLiteral("mnuRightFileView")))
         view->setVisible(IsViewerImageName(File1->FileName()));
-    popUp(form->mnuRightFileMenu, globalPosition);
+    popUp(form->fileListMenu(), globalPosition);
 }
 
 void FileListPane::Dir1_RightClick(const QPoint& globalPosition)
 {
     if (DocumentWindow* form = ActiveForm())
-        popUp(form->mnuRightFileMenu2, globalPosition);
+        popUp(form->folderListMenu(), globalPosition);
 }
 
 void FileListPane::File1_MouseMove()
@@ -322,13 +322,13 @@ void FileListPane::InsertDroppedFiles(DocumentWindow& form)
     // Esc in the save warning cancels the drop.
     if (any && SaveWarningCheck()) {
         shared.RelativePath = GetRelativePath(form.Caption(), File1->Path());
-        TextControl* text = form.textControl;
+        TextControl* text = form.textControl();
         const DropInsertion insertion = FileDropInsertion(files, shared.RelativePath, text->SelText());
         text->setSelText(insertion.text);
         if (insertion.caretBack > 0)
             text->setSelStart(text->SelStart() - static_cast<int>(insertion.caretBack));
     }
-    form.textControl->setFocus();
+    form.textControl()->setFocus();
 }
 
 QMenu* FileListPane::LastPopup() const

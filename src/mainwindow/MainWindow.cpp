@@ -148,7 +148,7 @@ void MainWindow::buildFrameMenus()
     };
 
     QMenu* file = menu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    item(file, QStringLiteral("mnuNewFile"), QStringLiteral("&New..."), [] { mnuNewFile_Click(); });
+    item(file, QStringLiteral("mnuNewFile"), QStringLiteral("&New..."), [] { ShowTemplatesDialog(); });
     item(file, QStringLiteral("FileOpen"), QStringLiteral("&Open..."), [] { OpenDocumentsDialog(); });
     file->addSeparator()->setObjectName(QStringLiteral("sep91"));
     auto* projects = new QMenu(QStringLiteral("&Projects"), this);
@@ -243,7 +243,7 @@ void MainWindow::onSubWindowActivated(QMdiSubWindow* window)
 void MainWindow::documentActivated(DocumentWindow* form)
 {
     if (form)
-        form->Form_Activate();
+        form->showStatusPanels();
     UpdateDocumentActions();
     StatusBar1->UpdateKeyPanels();
 }
@@ -285,7 +285,7 @@ QWidget* MainWindow::ActiveDocument()
 TextControl* MainWindow::ActiveTextBox()
 {
     DocumentWindow* form = formOf(mdiArea_->currentSubWindow());
-    return form ? form->textControl : nullptr;
+    return form ? form->textControl() : nullptr;
 }
 
 QString MainWindow::ActiveCaption()
@@ -519,7 +519,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         // Ctrl+Tab and Shift+Ctrl+Tab do what the Window menu's items named
         // with them do: step through the documents in the window order.
         if (isDocumentSwitchKey(watched, key)) {
-            mnuWindowMove_Click(key->modifiers() & Qt::ShiftModifier ? 1 : 0);
+            MoveToOtherDocument(key->modifiers() & Qt::ShiftModifier ? 1 : 0);
             return true;
         }
         // A document window sees every key first: Esc asks a running colouring
@@ -642,7 +642,7 @@ void MainWindow::MDIForm_Load(const QString& commandLine)
         LoadSettings();
         if (shared.StartWithWizard == 1) {
             if (DocumentWindow* form = ActiveForm())
-                form->textControl->setText(QStringLiteral(" "));
+                form->textControl()->setText(QStringLiteral(" "));
             Dialogs::Open(DialogName::WebWiz);
         }
     } else if (prefs.OpenMRUDoc == 1) {

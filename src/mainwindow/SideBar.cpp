@@ -239,8 +239,8 @@ void SideBar::ShowSideBar(bool shown)
     if (frame_.fileListItem)
         frame_.fileListItem->setChecked(shown);
     for (DocumentWindow* form : Documents().OpenWindows())
-        if (form->mnuFileList)
-            form->mnuFileList->setChecked(shown);
+        if (QAction* mark = form->Action(QStringLiteral("mnuFileList")))
+            mark->setChecked(shown);
 }
 
 void SideBar::TabStrip1_Click()
@@ -264,7 +264,7 @@ void SideBar::cmdCloseFileList_Click()
     QWidget* focus = QApplication::focusWidget();
     if (focus && isAncestorOf(focus)) {
         if (DocumentWindow* active = ActiveForm())
-            active->textControl->setFocus();
+            active->textControl()->setFocus();
         else
             frame_.area.setFocus();
     }

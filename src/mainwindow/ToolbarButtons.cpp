@@ -67,7 +67,7 @@ void save()
 {
     // The button goes off after a save that happened, as File > Save does.
     if (DocumentWindow* form = ActiveForm())
-        FileSave_Click(*form);
+        SaveDocument(*form);
 }
 
 void print()
@@ -140,7 +140,7 @@ void frames()
     DocumentWindow* form = NewBlankDocument();
     if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
         frame->showMaximized();
-    TextControl* text = form->textControl;
+    TextControl* text = form->textControl();
     text->setFocus();
     text->setText(FramesetSkeleton(shared.NewDocumentTitle, Now()));
     if (prefs.ColorTags == 1)
@@ -163,10 +163,10 @@ void colorTags()
     if (IsScriptCaption(form->Caption()))
         ColorizeScriptComments();
     else
-        ColorizeTags(form->textControl, prefs.HTMLTagColor, prefs.CommentTagColor, prefs.TableTagColor,
+        ColorizeTags(form->textControl(), prefs.HTMLTagColor, prefs.CommentTagColor, prefs.TableTagColor,
                      prefs.ASPTagColor, prefs.QuoteTagColor);
-    form->textControl->setVisible(true);
-    form->textControl->setFocus();
+    form->textControl()->setVisible(true);
+    form->textControl()->setFocus();
     if (QWidget* window = HostChrome().MainWidget())
         window->unsetCursor();
 }
@@ -176,10 +176,10 @@ void colorPicker()
     DocumentWindow* form = ActiveForm();
     if (!form)
         return;
-    form->textControl->setFocus();
+    form->textControl()->setFocus();
     PickColor();
     if (!shared.PickColorCancelled)
-        form->textControl->setSelText(QStringLiteral("#") + shared.PickedColorHex);
+        form->textControl()->setSelText(QStringLiteral("#") + shared.PickedColorHex);
 }
 
 ToolbarEntry button(const char* key, const char* caption, const char* tooltip, QIcon (*icon)(), QLatin1String dialog,
@@ -276,7 +276,7 @@ const QList<ToolbarSpec>& ToolbarTable()
              {{"BRClearLeft", "Clear=Left", lineBreakClear}, {"BRClearRight", "Clear=Right", lineBreakClear},
               {"BRClearAll", "Clear=All", lineBreakClear}}),
             button("HR", "Horizontal Line", "Insert Horizontal Line (Ctrl-H)", [] { return ThemeIcon({"insert-horizontal-rule"}, HorizontalRule); }, {}, true,
-             thenFocus<mnuHR_Click>),
+             thenFocus<InsertHorizontalLine>),
             button("Comment", "Comment", "Insert Comment", [] { return ThemeIcon({"edit-comment", "insert-comment"}, Bubble); },
              {}, true, thenFocus<comment>),
         }},

@@ -588,9 +588,9 @@ void GlobalReplaceWindow::ListView1_DblClick()
     prefs.ColorTags = 0;
     DocumentWindow* form = OpenDocumentFile(file);
     prefs.ColorTags = colorTags;
-    if (!form || !form->textControl)
+    if (!form || !form->textControl())
         return;
-    TextControl* box = form->textControl;
+    TextControl* box = form->textControl();
     box->setSelStart(0);
     box->setSelLength(box->TextLength());
     box->setSelColor(0);

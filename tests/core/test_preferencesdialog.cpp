@@ -139,7 +139,7 @@ private slots:
             QVERIFY(!dialog.isVisible());
         });
         QCOMPARE(ui().dialogsShown, QStringList{"OptionsFrm"});
-        QVERIFY(form->textControl->hasFocus());
+        QVERIFY(form->textControl()->hasFocus());
         QVERIFY(!PreferencesDialog::Instance());
         QCOMPARE(stored("Miscellaneous", "TipOfTheDay"), QString("on"));
     }

@@ -1,10 +1,12 @@
 // The document: the signals its windows and the main window's buttons follow
-// (modified, saved, closed), a save on closing, reloading its file, and a
-// new document in the slot of one closed with unsaved changes.
+// (modified, saved, closed), a save on closing, reloading its file, a new
+// document in the slot of one closed with unsaved changes, and what a save
+// comes to when nobody is asked anything.
 
 #include "MainWindowSession.h"
 
 #include "core/CommonDialog.h"
+#include "core/SafeWriter.h"
 #include "core/SettingsStore.h"
 #include "editor/Document.h"
 #include "editor/DocumentFiles.h"
@@ -14,6 +16,8 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include <cerrno>
+
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 
@@ -21,7 +25,7 @@ ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 void focusText(MainWindow& window, DocumentWindow* form)
 {
     QApplication::setActiveWindow(&window);
-    form->textControl->setFocus();
+    form->textControl()->setFocus();
 }
 }
 
@@ -90,18 +94,18 @@ private slots:
         DocumentWindow* form = OpenDocumentFile(path);
         QVERIFY(form);
         Document& document = form->document();
-        form->textControl->setSelStart(0);
+        form->textControl()->setSelStart(0);
         typeIntoFocus("mine");
         writeBytes(path, "<p>caf\xE9</p>\n<p>2</p>\n");
 
         QVERIFY(document.Reload().ok());
-        QCOMPARE(form->textControl->Text(), QString::fromUtf8("<p>caf\u00E9</p>\r\n<p>2</p>"));
+        QCOMPARE(form->textControl()->Text(), QString::fromUtf8("<p>caf\u00E9</p>\r\n<p>2</p>"));
         QCOMPARE(document.Format().encoding, TextEncoding::Windows1252);
         QCOMPARE(document.Format().lineEnd, LineEnd::Lf);
         QVERIFY(!document.IsModified());
         QVERIFY(!window.Toolbars->SaveEnabled());
 
-        form->textControl->setSelStart(0);
+        form->textControl()->setSelStart(0);
         typeIntoFocus("x");
         ui().messages.clear();
         session.chooseMenuItem("FileSave");
@@ -111,7 +115,7 @@ private slots:
         typeIntoFocus("y");
         QFile::remove(path);
         QCOMPARE(document.Reload().number, 53);
-        QVERIFY(form->textControl->Text().startsWith("xy<p>"));
+        QVERIFY(form->textControl()->Text().startsWith("xy<p>"));
         QVERIFY(document.IsModified());
     }
 
@@ -140,6 +144,74 @@ private slots:
         session.chooseMenuItem("FileClose");
         QCOMPARE(ui().messages.size(), 0);
         QVERIFY(!AnyDocumentsOpen());
+    }
+
+    // Document::Save shows nothing and asks nothing: each outcome comes back
+    // to the caller, and a question stops the save before a byte is written.
+    void savingThroughTheDocumentReturnsItsOutcome()
+    {
+        const QString path = folder + "/page.htm";
+        session.startEmpty();
+        Document& document = NewBlankDocument()->document();
+        document.Text()->setText("<p>x</p>");
+        document.SetModified(true);
+        const auto nothingShown = [] { return ui().messages.isEmpty() && ui().fileRequests.isEmpty(); };
+
+        QCOMPARE(document.Save(QString()).kind, SaveOutcome::NoFile);
+
+        // A full disk: the writer's account comes back, the file is as it was.
+        writeBytes(path, "old\r\n");
+        WriteFaults::Fail(WriteFaults::Step::Write, 1, ENOSPC, folder);
+        SaveOutcome outcome = document.Save(path);
+        WriteFaults::Clear();
+        QCOMPARE(outcome.kind, SaveOutcome::Failed);
+        QCOMPARE(outcome.write.problem, WriteProblem::NoRoom);
+        QCOMPARE(outcome.write.path, path);
+        QVERIFY(outcome.write.unchanged);
+        QCOMPARE(readBytes(path), QByteArray("old\r\n"));
+        QVERIFY(document.IsModified());
+        QVERIFY(document.IsUntitled());
+
+        QVERIFY(document.Save(path).written());
+        QCOMPARE(readBytes(path), QByteArray("<p>x</p>\r\n"));
+        QCOMPARE(document.Caption(), path);
+        QVERIFY(!document.IsModified());
+
+        // Another document may not save over the file this one shows.
+        Document& other = NewBlankDocument()->document();
+        other.Text()->setText("other");
+        QCOMPARE(other.Save(path).kind, SaveOutcome::ShownByAnotherDocument);
+        QCOMPARE(readBytes(path), QByteArray("<p>x</p>\r\n"));
+
+        // Another program rewrote the file: asked, then replaced with the answer.
+        writeBytes(path, "theirs, longer\r\n");
+        QCOMPARE(document.Save(path).kind, SaveOutcome::ChangedOnDisk);
+        QCOMPARE(readBytes(path), QByteArray("theirs, longer\r\n"));
+        SaveAnswers replace;
+        replace.replaceChangedFile = true;
+        QVERIFY(document.Save(path, replace).written());
+        QCOMPARE(readBytes(path), QByteArray("<p>x</p>\r\n"));
+
+        // A character Windows-1252 lacks: asked, then saved as each answer says.
+        FileFormat format;
+        format.encoding = TextEncoding::Windows1252;
+        document.SetFormat(format);
+        document.Text()->setText(QString::fromUtf8("\u00E9 \u4E8C"));
+        outcome = document.Save(path);
+        QCOMPARE(outcome.kind, SaveOutcome::EncodingLacksCharacter);
+        QCOMPARE(outcome.lacking, U'\u4E8C');
+        QCOMPARE(readBytes(path), QByteArray("<p>x</p>\r\n"));
+        SaveAnswers answers;
+        answers.lacking = SaveAnswers::Lacking::WriteReferences;
+        QVERIFY(document.Save(path, answers).written());
+        QCOMPARE(readBytes(path), QByteArray("\xE9 &#20108;\r\n"));
+        QCOMPARE(document.Format().encoding, TextEncoding::Windows1252);
+        answers.lacking = SaveAnswers::Lacking::SaveAsUtf8;
+        QVERIFY(document.Save(path, answers).written());
+        QCOMPARE(readBytes(path), QByteArray("\xC3\xA9 \xE4\xBA\x8C\r\n"));
+        QCOMPARE(document.Format().encoding, TextEncoding::Utf8);
+
+        QVERIFY(nothingShown());
     }
 };
 

@@ -60,7 +60,7 @@ class TestEditTag : public QObject {
             session.start();
         }
         DocumentWindow* form = NewBlankDocument();
-        TextControl* box = form->textControl;
+        TextControl* box = form->textControl();
         box->setText(text);
         box->setSelStart(caret);
         form->SetModified(false);

@@ -39,7 +39,7 @@ class TestFindWindow : public QObject {
             session.start();
         }
         DocumentWindow* form = NewBlankDocument();
-        TextControl* box = form->textControl;
+        TextControl* box = form->textControl();
         box->setText(text);
         box->setSelStart(selStart);
         box->setSelLength(selLength);
@@ -54,8 +54,8 @@ class TestFindWindow : public QObject {
         // What the window system has to say about a window that closed comes first.
         QCoreApplication::processEvents();
         QApplication::setActiveWindow(session.window.get());
-        session.active()->textControl->setFocus();
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(session.active()->textControl));
+        session.active()->textControl()->setFocus();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(session.active()->textControl()));
     }
 
     void menu(const char* item)
@@ -92,22 +92,22 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->parentWidget(), static_cast<QWidget*>(session.window.get()));
         QCOMPARE(w->windowTitle(), QString("Find/Replace"));
-        QCOMPARE(w->txtFind->text(), QString("abc"));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtFind));
+        QCOMPARE(Gui::child<QLineEdit>(*w, "txtFind")->text(), QString("abc"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, "txtFind")));
         // The Find page, Down, Match Case clear.
-        QCOMPARE(w->TabStrip1->currentIndex(), 0);
-        QVERIFY(w->txtReplace->isHidden() && w->lblReplace->isHidden());
-        QVERIFY(w->cmdReplace->isHidden() && w->cmdReplaceAll->isHidden());
-        QVERIFY(w->optDirection[1]->isChecked());
-        QVERIFY(!w->chkCase->isChecked());
+        QCOMPARE(Gui::child<QTabBar>(*w, "TabStrip1")->currentIndex(), 0);
+        QVERIFY(Gui::child<QLineEdit>(*w, "txtReplace")->isHidden() && Gui::child<QLabel>(*w, "lblReplace")->isHidden());
+        QVERIFY(Gui::child<QPushButton>(*w, "cmdReplace")->isHidden() && Gui::child<QPushButton>(*w, "cmdReplaceAll")->isHidden());
+        QVERIFY(Gui::child<QRadioButton>(*w, "optDirection(1)")->isChecked());
+        QVERIFY(!Gui::child<QCheckBox>(*w, "chkCase")->isChecked());
         QVERIFY(findState.NewSearch);
 
         // Emptied, the buttons go off; typed into, they come on.
         keyIntoFocus(Qt::Key_A, Qt::ControlModifier);
         keyIntoFocus(Qt::Key_Delete);
-        QVERIFY(!w->cmdFind->isEnabled() && !w->cmdReplace->isEnabled() && !w->cmdReplaceAll->isEnabled());
+        QVERIFY(!Gui::child<QPushButton>(*w, "cmdFind")->isEnabled() && !Gui::child<QPushButton>(*w, "cmdReplace")->isEnabled() && !Gui::child<QPushButton>(*w, "cmdReplaceAll")->isEnabled());
         typeIntoFocus("ABC");
-        QVERIFY(w->cmdFind->isEnabled() && w->cmdReplace->isEnabled() && w->cmdReplaceAll->isEnabled());
+        QVERIFY(Gui::child<QPushButton>(*w, "cmdFind")->isEnabled() && Gui::child<QPushButton>(*w, "cmdReplace")->isEnabled() && Gui::child<QPushButton>(*w, "cmdReplaceAll")->isEnabled());
 
         // A new search finds the selected occurrence itself, then the next ones.
         keyIntoFocus(Qt::Key_Return);
@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(box->SelLength(), 3);
         keyIntoFocus(Qt::Key_Return);
         QCOMPARE(box->SelStart(), 9);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtFind));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, "txtFind")));
         QCOMPARE(findState.FindText, QString("ABC"));
         QCOMPARE(findState.LastFindText, QString("ABC"));
         keyIntoFocus(Qt::Key_Return);
@@ -123,14 +123,14 @@ private slots:
         keyIntoFocus(Qt::Key_Return);
         QCOMPARE(ui().lastMessage(), kFinishedSearching);
         QCOMPARE(box->SelStart(), 14);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtFind));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, "txtFind")));
 
         // Match Case and Up, clicked.
-        Gui::click(w->chkCase);
+        Gui::click(Gui::child<QCheckBox>(*w, "chkCase"));
         QCOMPARE(findState.FindMatchCase, 1);
-        Gui::click(w->optDirection[0]);
+        Gui::click(Gui::child<QRadioButton>(*w, "optDirection(0)"));
         QCOMPARE(findState.FindDirection, 0);
-        Gui::typeInto(w->txtFind, "abc");
+        Gui::typeInto(Gui::child<QLineEdit>(*w, "txtFind"), "abc");
         keyIntoFocus(Qt::Key_Return);
         QCOMPARE(box->SelStart(), 9);
         keyIntoFocus(Qt::Key_Return);
@@ -144,10 +144,10 @@ private slots:
         findState.LastFindText = "older";
         keyIntoFocus(Qt::Key_F, Qt::ControlModifier);
         FindReplaceWindow* w = window();
-        QCOMPARE(w->txtFind->text(), QString("older"));
-        QCOMPARE(w->txtFind->selectedText(), QString("older"));
+        QCOMPARE(Gui::child<QLineEdit>(*w, "txtFind")->text(), QString("older"));
+        QCOMPARE(Gui::child<QLineEdit>(*w, "txtFind")->selectedText(), QString("older"));
         typeIntoFocus("new");
-        QCOMPARE(w->txtFind->text(), QString("new"));
+        QCOMPARE(Gui::child<QLineEdit>(*w, "txtFind")->text(), QString("new"));
     }
 
     void replaceFindsAndReplacesInTurn()
@@ -155,27 +155,27 @@ private slots:
         TextControl* box = document("zzz one\r\none two one", 0, 3);
         menu("mnuReplace");
         FindReplaceWindow* w = window();
-        QCOMPARE(w->TabStrip1->currentIndex(), 1);
-        QVERIFY(w->txtReplace->isVisible() && w->cmdReplace->isVisible() && w->cmdReplaceAll->isVisible());
-        QCOMPARE(w->txtFind->text(), QString("zzz"));
+        QCOMPARE(Gui::child<QTabBar>(*w, "TabStrip1")->currentIndex(), 1);
+        QVERIFY(Gui::child<QLineEdit>(*w, "txtReplace")->isVisible() && Gui::child<QPushButton>(*w, "cmdReplace")->isVisible() && Gui::child<QPushButton>(*w, "cmdReplaceAll")->isVisible());
+        QCOMPARE(Gui::child<QLineEdit>(*w, "txtFind")->text(), QString("zzz"));
         // Text was selected: the Replace box comes first.
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtReplace));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, "txtReplace")));
         typeIntoFocus("1");
-        Gui::typeInto(w->txtFind, "one");
+        Gui::typeInto(Gui::child<QLineEdit>(*w, "txtFind"), "one");
 
         // The selection is not the search text; Replace replaces it anyway.
-        Gui::click(w->cmdReplace);
+        Gui::click(Gui::child<QPushButton>(*w, "cmdReplace"));
         QCOMPARE(box->Text(), QString("1 one\r\none two one"));
         QCOMPARE(box->SelStart(), 1);
         QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
         // Nothing selected: it finds; then it replaces; and so on.
-        Gui::click(w->cmdReplace);
+        Gui::click(Gui::child<QPushButton>(*w, "cmdReplace"));
         QCOMPARE(selected(box), QString("one"));
         QCOMPARE(box->SelStart(), 2);
-        Gui::click(w->cmdReplace);
+        Gui::click(Gui::child<QPushButton>(*w, "cmdReplace"));
         QCOMPARE(box->Text(), QString("1 1\r\none two one"));
         // Enter in the Replace box does what the button does.
-        Gui::click(w->txtReplace);
+        Gui::click(Gui::child<QLineEdit>(*w, "txtReplace"));
         keyIntoFocus(Qt::Key_Return);
         QCOMPARE(box->SelStart(), 5);
         QCOMPARE(selected(box), QString("one"));
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(box->Text(), QString("1 1\r\n1 two one"));
 
         // Replace All from there: the one that is left.
-        Gui::click(w->cmdReplaceAll);
+        Gui::click(Gui::child<QPushButton>(*w, "cmdReplaceAll"));
         QCOMPARE(box->Text(), QString("1 1\r\n1 two 1"));
         QCOMPARE(ui().lastMessage(), ReplaceAllMessage(1));
         session.active()->Action("mnuUndo")->trigger();
@@ -195,13 +195,13 @@ private slots:
         TextControl* box = document("<B>x</B>\r\n<b>y</b>\r\n<B>z</B>");
         menu("mnuReplace");
         FindReplaceWindow* w = window();
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtFind));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, "txtFind")));
         typeIntoFocus("<b>");
-        Gui::typeInto(w->txtReplace, "<strong>");
+        Gui::typeInto(Gui::child<QLineEdit>(*w, "txtReplace"), "<strong>");
         // Replace All deletes the hits when the Replace box is emptied again.
-        Gui::typeInto(w->txtReplace, "");
-        QVERIFY(w->cmdReplaceAll->isEnabled());
-        Gui::click(w->cmdReplaceAll);
+        Gui::typeInto(Gui::child<QLineEdit>(*w, "txtReplace"), "");
+        QVERIFY(Gui::child<QPushButton>(*w, "cmdReplaceAll")->isEnabled());
+        Gui::click(Gui::child<QPushButton>(*w, "cmdReplaceAll"));
         QCOMPARE(box->Text(), QString("x</B>\r\ny</b>\r\nz</B>"));
         QCOMPARE(ui().lastMessage(), ReplaceAllMessage(3));
         // The caret stands after the last replacement, and the status bar says its line.
@@ -213,19 +213,19 @@ private slots:
         focusDocument();
         keyIntoFocus(Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(window(), w);
-        QCOMPARE(w->TabStrip1->currentIndex(), 1);
+        QCOMPARE(Gui::child<QTabBar>(*w, "TabStrip1")->currentIndex(), 1);
         // A click on the Find tab hides the replacing controls.
-        Gui::clickAt(w->TabStrip1, w->TabStrip1->tabRect(0).center());
-        QVERIFY(w->txtReplace->isHidden() && w->cmdReplaceAll->isHidden());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtFind));
+        Gui::clickAt(Gui::child<QTabBar>(*w, "TabStrip1"), Gui::child<QTabBar>(*w, "TabStrip1")->tabRect(0).center());
+        QVERIFY(Gui::child<QLineEdit>(*w, "txtReplace")->isHidden() && Gui::child<QPushButton>(*w, "cmdReplaceAll")->isHidden());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, "txtFind")));
         // Ctrl+Tab and Shift+Ctrl+Tab turn the page, as in the other tabbed windows.
         keyIntoFocus(Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(w->TabStrip1->currentIndex(), 1);
-        QVERIFY(!w->txtReplace->isHidden());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtFind));
+        QCOMPARE(Gui::child<QTabBar>(*w, "TabStrip1")->currentIndex(), 1);
+        QVERIFY(!Gui::child<QLineEdit>(*w, "txtReplace")->isHidden());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, "txtFind")));
         keyIntoFocus(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(w->TabStrip1->currentIndex(), 0);
-        QVERIFY(w->txtReplace->isHidden());
+        QCOMPARE(Gui::child<QTabBar>(*w, "TabStrip1")->currentIndex(), 0);
+        QVERIFY(Gui::child<QLineEdit>(*w, "txtReplace")->isHidden());
     }
 
     void cancelKeepsTheTextForF3AndTheCloseBoxDoesNot()
@@ -245,9 +245,9 @@ private slots:
         w = window();
         QVERIFY(w);
         typeIntoFocus("wxy");
-        Gui::click(w->chkCase);
-        Gui::click(w->optDirection[0]);
-        Gui::click(w->cmdCancel);
+        Gui::click(Gui::child<QCheckBox>(*w, "chkCase"));
+        Gui::click(Gui::child<QRadioButton>(*w, "optDirection(0)"));
+        Gui::click(Gui::child<QPushButton>(*w, "cmdCancel"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!FindReplaceWindow::Instance());
         QCOMPARE(findState.FindText, QString("wxy"));
@@ -266,8 +266,8 @@ private slots:
         // Opened again, it starts afresh.
         keyIntoFocus(Qt::Key_F, Qt::ControlModifier);
         w = window();
-        QVERIFY(w->optDirection[1]->isChecked());
-        QVERIFY(!w->chkCase->isChecked());
+        QVERIFY(Gui::child<QRadioButton>(*w, "optDirection(1)")->isChecked());
+        QVERIFY(!Gui::child<QCheckBox>(*w, "chkCase")->isChecked());
         QCOMPARE(findState.FindMatchCase, 0);
         QCOMPARE(findState.FindDirection, 1);
         // Esc is Cancel.
@@ -290,7 +290,7 @@ private slots:
         QVERIFY(second != first);
         QCOMPARE(Host().ActiveTextBox(), second);
         window();
-        Gui::click(w->cmdFind);
+        Gui::click(Gui::child<QPushButton>(*w, "cmdFind"));
         QCOMPARE(second->SelStart(), 3);
         QCOMPARE(selected(second), QString("two"));
         QCOMPARE(first->SelStart(), 4);
@@ -302,8 +302,8 @@ private slots:
         keyIntoFocus(Qt::Key_F3);
         FindReplaceWindow* w = window();
         QVERIFY(w && w->isVisible());
-        QCOMPARE(w->TabStrip1->currentIndex(), 0);
-        QVERIFY(w->txtReplace->isHidden());
+        QCOMPARE(Gui::child<QTabBar>(*w, "TabStrip1")->currentIndex(), 0);
+        QVERIFY(Gui::child<QLineEdit>(*w, "txtReplace")->isHidden());
         QVERIFY(ui().messages.isEmpty());
     }
 
@@ -316,8 +316,8 @@ private slots:
         QTest::mouseClick(qobject_cast<QToolButton*>(bar->widgetForAction(find)), Qt::LeftButton);
         FindReplaceWindow* w = window();
         QVERIFY(w);
-        QCOMPARE(w->txtFind->text(), QString("abc"));
-        QVERIFY(w->cmdFind->isEnabled());
+        QCOMPARE(Gui::child<QLineEdit>(*w, "txtFind")->text(), QString("abc"));
+        QVERIFY(Gui::child<QPushButton>(*w, "cmdFind")->isEnabled());
     }
 
     void captionsAccessKeysAndTooltips()
@@ -325,29 +325,29 @@ private slots:
         document("text");
         menu("mnuSFind");
         FindReplaceWindow* w = window();
-        QCOMPARE(w->TabStrip1->tabText(0), QString("      Find      "));
-        QCOMPARE(w->TabStrip1->tabText(1), QString("      Replace      "));
-        QCOMPARE(w->TabStrip1->tabToolTip(0), QString("Find text"));
-        QCOMPARE(w->TabStrip1->tabToolTip(1), QString("Replace text"));
-        QCOMPARE(w->lblFind->text(), QString("Fi&nd:"));
-        QCOMPARE(w->lblFind->buddy(), static_cast<QWidget*>(w->txtFind));
-        QCOMPARE(w->lblReplace->text(), QString("Re&place:"));
-        QCOMPARE(w->txtFind->toolTip(), QString("This is the text to be found"));
-        QCOMPARE(w->txtReplace->toolTip(), QString("This is the text that will replace the found text"));
-        QCOMPARE(w->Frame1->title(), QString("Direction"));
-        QCOMPARE(w->optDirection[0]->text(), QString("&Up"));
-        QCOMPARE(w->optDirection[0]->toolTip(), QString("Search for text above the current cursor location"));
-        QCOMPARE(w->optDirection[1]->text(), QString("&Down"));
-        QCOMPARE(w->optDirection[1]->toolTip(), QString("Search for text below the current cursor location"));
-        QCOMPARE(w->chkCase->text(), QString("Match &Case"));
-        QCOMPARE(w->chkCase->toolTip(), QString("Specifies a case-sensitive search"));
-        QCOMPARE(w->cmdFind->text(), QString("&Find Next"));
-        QCOMPARE(w->cmdFind->toolTip(), QString("Click here to find the next instance of the text"));
-        QCOMPARE(w->cmdReplace->text(), QString("&Replace"));
-        QCOMPARE(w->cmdReplace->toolTip(), QString("Click here to replace the currently selected 'found' text"));
-        QCOMPARE(w->cmdReplaceAll->text(), QString("Replace &All"));
-        QCOMPARE(w->cmdReplaceAll->toolTip(), QString("Click here to replace all instances of the 'found' text"));
-        QCOMPARE(w->cmdCancel->text(), QString("&Cancel"));
+        QCOMPARE(Gui::child<QTabBar>(*w, "TabStrip1")->tabText(0), QString("      Find      "));
+        QCOMPARE(Gui::child<QTabBar>(*w, "TabStrip1")->tabText(1), QString("      Replace      "));
+        QCOMPARE(Gui::child<QTabBar>(*w, "TabStrip1")->tabToolTip(0), QString("Find text"));
+        QCOMPARE(Gui::child<QTabBar>(*w, "TabStrip1")->tabToolTip(1), QString("Replace text"));
+        QCOMPARE(Gui::child<QLabel>(*w, "lblFind")->text(), QString("Fi&nd:"));
+        QCOMPARE(Gui::child<QLabel>(*w, "lblFind")->buddy(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, "txtFind")));
+        QCOMPARE(Gui::child<QLabel>(*w, "lblReplace")->text(), QString("Re&place:"));
+        QCOMPARE(Gui::child<QLineEdit>(*w, "txtFind")->toolTip(), QString("This is the text to be found"));
+        QCOMPARE(Gui::child<QLineEdit>(*w, "txtReplace")->toolTip(), QString("This is the text that will replace the found text"));
+        QCOMPARE(Gui::child<QGroupBox>(*w, "Frame1")->title(), QString("Direction"));
+        QCOMPARE(Gui::child<QRadioButton>(*w, "optDirection(0)")->text(), QString("&Up"));
+        QCOMPARE(Gui::child<QRadioButton>(*w, "optDirection(0)")->toolTip(), QString("Search for text above the current cursor location"));
+        QCOMPARE(Gui::child<QRadioButton>(*w, "optDirection(1)")->text(), QString("&Down"));
+        QCOMPARE(Gui::child<QRadioButton>(*w, "optDirection(1)")->toolTip(), QString("Search for text below the current cursor location"));
+        QCOMPARE(Gui::child<QCheckBox>(*w, "chkCase")->text(), QString("Match &Case"));
+        QCOMPARE(Gui::child<QCheckBox>(*w, "chkCase")->toolTip(), QString("Specifies a case-sensitive search"));
+        QCOMPARE(Gui::child<QPushButton>(*w, "cmdFind")->text(), QString("&Find Next"));
+        QCOMPARE(Gui::child<QPushButton>(*w, "cmdFind")->toolTip(), QString("Click here to find the next instance of the text"));
+        QCOMPARE(Gui::child<QPushButton>(*w, "cmdReplace")->text(), QString("&Replace"));
+        QCOMPARE(Gui::child<QPushButton>(*w, "cmdReplace")->toolTip(), QString("Click here to replace the currently selected 'found' text"));
+        QCOMPARE(Gui::child<QPushButton>(*w, "cmdReplaceAll")->text(), QString("Replace &All"));
+        QCOMPARE(Gui::child<QPushButton>(*w, "cmdReplaceAll")->toolTip(), QString("Click here to replace all instances of the 'found' text"));
+        QCOMPARE(Gui::child<QPushButton>(*w, "cmdCancel")->text(), QString("&Cancel"));
         QCOMPARE(w->property("HelpContextID").toInt(), kFindReplaceHelpTopic);
         QCOMPARE(session.active()->Action("mnuSFind")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
         QCOMPARE(session.active()->Action("mnuSFindNext")->shortcut(), QKeySequence(Qt::Key_F3));

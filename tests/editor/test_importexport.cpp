@@ -144,11 +144,11 @@ private slots:
         DocumentWindow* form = ActiveForm();
         QVERIFY(form != first);
         QCOMPARE(form->Caption(), QString("Untitled:%1").arg(form->Tag()));
-        QCOMPARE(form->textControl->Text(), QString::fromUtf8("x&gt;y&lt;z & w<BR>\r\ncafé\r\nend"));
+        QCOMPARE(form->textControl()->Text(), QString::fromUtf8("x&gt;y&lt;z & w<BR>\r\ncafé\r\nend"));
         QVERIFY(form->IsModified());
         QVERIFY(isMaximised(form));
         QCOMPARE(form->Encoding(), TextEncoding::Windows1252);
-        QCOMPARE(first->textControl->Text(), QString("keep"));
+        QCOMPARE(first->textControl()->Text(), QString("keep"));
         QVERIFY(ui().messages.isEmpty());
 
         // A second import gives another number.
@@ -214,7 +214,7 @@ private slots:
                                      : "Can't open file: " + file;
         QCOMPARE(titlesOf(ui().messages), QStringList{expected});
         QCOMPARE(ActiveForm(), first);
-        QCOMPARE(first->textControl->Text(), QString("keep"));
+        QCOMPARE(first->textControl()->Text(), QString("keep"));
         QCOMPARE(Documents().OpenWindows().size(), size_t(1));
     }
 
@@ -250,7 +250,7 @@ private slots:
         DocumentWindow* form = ActiveForm();
         QVERIFY(form);
         QCOMPARE(form->Caption(), path);
-        QCOMPARE(form->textControl->Text(), QString("<p>a</p>\r\n<p>b</p>\r\n"));
+        QCOMPARE(form->textControl()->Text(), QString("<p>a</p>\r\n<p>b</p>\r\n"));
         QVERIFY(!form->IsModified());
         QVERIFY(isMaximised(form));
         QCOMPARE(Settings::Read("Startup", "RecentFile1", "Not Used"), path);
@@ -293,10 +293,10 @@ private slots:
         writeBytes(script, "# note\rprint 1;\r");
         DocumentWindow* form = OpenConvertedFile(script, u'\r');
         QCOMPARE(form->Caption(), script);
-        QCOMPARE(form->textControl->Text(), QString("# note\r\nprint 1;\r\n"));
+        QCOMPARE(form->textControl()->Text(), QString("# note\r\nprint 1;\r\n"));
         // The comment grey of scripts, not the tag colours.
-        QCOMPARE(form->textControl->FormatOfStyle(form->textControl->StyleAt(2)).color, 0x9F9F9F);
-        QCOMPARE(form->textControl->FormatOfStyle(form->textControl->StyleAt(9)).color, 0);
+        QCOMPARE(form->textControl()->FormatOfStyle(form->textControl()->StyleAt(2)).color, 0x9F9F9F);
+        QCOMPARE(form->textControl()->FormatOfStyle(form->textControl()->StyleAt(9)).color, 0);
     }
 
     // The exports write their copy in the document's encoding; the document
@@ -381,8 +381,8 @@ private slots:
         DocumentWindow* form = session.startWithDocument("hello world!");
         const QString path = folder + "/part.htm";
         writeBytes(path, "big\r\n<b>planet</b>\r\n");
-        form->textControl->setSelStart(6);
-        form->textControl->setSelLength(5);
+        form->textControl()->setSelStart(6);
+        form->textControl()->setSelLength(5);
         ui().answerFile({path});
         form->Action("FileInsert")->trigger();
 
@@ -391,22 +391,22 @@ private slots:
         QCOMPARE(request.mode, FileDialogRequest::Open);
         QCOMPARE(request.filters.size(), 5);
         QCOMPARE(request.filterIndex, 2);
-        QCOMPARE(form->textControl->Text(), QString("hello big\r\n<b>planet</b>\r\n!"));
+        QCOMPARE(form->textControl()->Text(), QString("hello big\r\n<b>planet</b>\r\n!"));
         QVERIFY(form->IsModified());
         // The caret follows the inserted text, and the status bar shows its line.
-        QCOMPARE(form->textControl->SelStart(), int(QString("hello big\r\n<b>planet</b>\r\n").size()));
+        QCOMPARE(form->textControl()->SelStart(), int(QString("hello big\r\n<b>planet</b>\r\n").size()));
         QCOMPARE(session.window->StatusBar1->Text(4), QString("Line:  3"));
         QVERIFY(ui().messages.isEmpty());
-        form->textControl->Undo();
-        QCOMPARE(form->textControl->Text(), QString("hello world!"));
+        form->textControl()->Undo();
+        QCOMPARE(form->textControl()->Text(), QString("hello world!"));
 
         // An empty file deletes the selection.
         writeBytes(path, "");
-        form->textControl->setSelStart(0);
-        form->textControl->setSelLength(6);
+        form->textControl()->setSelStart(0);
+        form->textControl()->setSelLength(6);
         ui().answerFile({path});
         form->Action("FileInsert")->trigger();
-        QCOMPARE(form->textControl->Text(), QString("world!"));
+        QCOMPARE(form->textControl()->Text(), QString("world!"));
     }
 
     void insertFileThatDoesNotHappen_data()
@@ -425,7 +425,7 @@ private slots:
         else
             ui().answerFile({path});
         form->Action("FileInsert")->trigger();
-        QCOMPARE(form->textControl->Text(), QString("hello"));
+        QCOMPARE(form->textControl()->Text(), QString("hello"));
         QVERIFY(!form->IsModified());
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(ui().messages.isEmpty());
@@ -454,9 +454,9 @@ private slots:
         QCOMPARE(request.filters, QStringList({"All Files (*)", "Text Files (*.txt)", "HTML Files (*.htm *.html)"}));
         QCOMPARE(request.filterIndex, 1);
         QCOMPARE(readBytes(target), QByteArray("Cafeacute; \xE9\r\nx\r\n"));
-        QCOMPARE(form->textControl->Text(), QString::fromUtf8("<H1>Caf&eacute; é</H1>x"));
+        QCOMPARE(form->textControl()->Text(), QString::fromUtf8("<H1>Caf&eacute; é</H1>x"));
         QCOMPARE(ActiveForm()->Caption(), target);
-        QCOMPARE(ActiveForm()->textControl->Text(), QString::fromUtf8("Cafeacute; é\r\nx"));
+        QCOMPARE(ActiveForm()->textControl()->Text(), QString::fromUtf8("Cafeacute; é\r\nx"));
     }
 
     // The stripped text never goes over a page that a window shows.
@@ -484,7 +484,7 @@ private slots:
         session.startWithDocument("<p>b</p>");
         QVERIFY(OpenDocumentFile(page));
         DocumentWindow* form = NewBlankDocument();
-        form->textControl->setText("<p>c</p>");
+        form->textControl()->setText("<p>c</p>");
         ui().answerFile({page});
         ui().answerMessage(MbYes);   // replace it? yes
         form->Action("mnuUNIXsave")->trigger();

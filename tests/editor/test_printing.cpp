@@ -92,11 +92,11 @@ private slots:
         const PrintJobReport sizing = LastPrintJob();
         QVERIFY(sizing.pages > 1);
         QVERIFY(!sizing.failed);
-        const int perPage = form->textControl->LineFromChar(static_cast<int>(sizing.pageStarts.value(1)));
+        const int perPage = form->textControl()->LineFromChar(static_cast<int>(sizing.pageStarts.value(1)));
         QVERIFY(perPage > 10);
 
         const int lines = 2 * perPage + perPage / 2;
-        form->textControl->setText(numberedLines(lines));
+        form->textControl()->setText(numberedLines(lines));
         form->SetModified(false);
         print(form);
         QCOMPARE(ui().messages.size(), 2);
@@ -127,13 +127,13 @@ private slots:
         QWidget* window = form->parentWidget();
         window->showNormal();
         const QRect geometry = window->geometry();
-        const int margin = form->textControl->RightMargin();
+        const int margin = form->textControl()->RightMargin();
         ui().answerMessage(MbNo);
         form->Action("FilePrint")->trigger();
         QCOMPARE(ui().messages.size(), 1);
         QVERIFY(!QFileInfo::exists(pdf));
         QCOMPARE(window->geometry(), geometry);
-        QCOMPARE(form->textControl->RightMargin(), margin);
+        QCOMPARE(form->textControl()->RightMargin(), margin);
     }
 
     // Afterwards the window keeps the printed line width plus 200 twips, and
@@ -156,9 +156,9 @@ private slots:
         QVERIFY(ui().messages.size() == 1);
         // Letter paper, one inch each side: 6.5 inches of line.
         QCOMPARE(window->width(), TwipsToPixels(9360 + 200));
-        TextControl* box = form->textControl;
+        TextControl* box = form->textControl();
         QCOMPARE(box->geometry(), form->rect());
-        QCOMPARE(form->mnuWordWrap->isChecked(), wordWrap == 1);
+        QCOMPARE(form->Action("mnuWordWrap")->isChecked(), wordWrap == 1);
         QCOMPARE(box->RightMargin(), wordWrap == 1 ? box->width() * 15 - 300 : form->width() * 15 + 60000);
     }
 
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(LastPrintJob().failed);
         QVERIFY(!QFileInfo::exists(folder + "/missing/job.pdf"));
         // The steps after it still ran.
-        QCOMPARE(form->textControl->RightMargin(), form->textControl->width() * 15 - 300);
+        QCOMPARE(form->textControl()->RightMargin(), form->textControl()->width() * 15 - 300);
     }
 
     // No printer set up: said so once (not a jammed printer), and nothing
@@ -212,14 +212,14 @@ private slots:
             if (native)
                 printer.setPrinterName(QString());
         });
-        const int margin = form->textControl->RightMargin();
+        const int margin = form->textControl()->RightMargin();
         print(form);
         QCOMPARE(ui().messages.size(), 2);
         QCOMPARE(ui().messages.back().prompt, kNoPrinterText);
         QCOMPARE(ui().messages.back().style, int(MbExclamation));
         QVERIFY(LastPrintJob().failed);
         QCOMPARE(LastPrintJob().pages, 0);
-        QCOMPARE(form->textControl->RightMargin(), margin);
+        QCOMPARE(form->textControl()->RightMargin(), margin);
     }
 
     // The File toolbar's Print asks the same question and prints the active document.

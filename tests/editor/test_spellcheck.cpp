@@ -55,15 +55,15 @@ class TestSpellCheck : public QObject {
     QList<int> selectionStarts;
     bool startedInChangeTo = true;
 
-    static Step ignore() { return [](SpellingDialog& d) { Gui::click(d.cmdIgnore); }; }
-    static Step ignoreAll() { return [](SpellingDialog& d) { Gui::click(d.cmdIgnoreAll); }; }
-    static Step add() { return [](SpellingDialog& d) { Gui::click(d.cmdAdd); }; }
-    static Step cancel() { return [](SpellingDialog& d) { Gui::click(d.cmdCancel); }; }
+    static Step ignore() { return [](SpellingDialog& d) { Gui::click(Gui::child<QPushButton>(d, "cmdIgnore")); }; }
+    static Step ignoreAll() { return [](SpellingDialog& d) { Gui::click(Gui::child<QPushButton>(d, "cmdIgnoreAll")); }; }
+    static Step add() { return [](SpellingDialog& d) { Gui::click(Gui::child<QPushButton>(d, "cmdAdd")); }; }
+    static Step cancel() { return [](SpellingDialog& d) { Gui::click(Gui::child<QPushButton>(d, "cmdCancel")); }; }
     static Step change(const QString& to, bool all = false)
     {
         return [to, all](SpellingDialog& d) {
-            Gui::typeInto(d.txtChangeTo, to);
-            Gui::click(all ? d.cmdChangeAll : d.cmdChange);
+            Gui::typeInto(Gui::child<QLineEdit>(d, "txtChangeTo"), to);
+            Gui::click(all ? Gui::child<QPushButton>(d, "cmdChangeAll") : Gui::child<QPushButton>(d, "cmdChange"));
         };
     }
 
@@ -83,9 +83,9 @@ private slots:
         ui().onDialog("frmSpelling", [this](QDialog& dialog) {
             auto& d = static_cast<SpellingDialog&>(dialog);
             Gui::showActive(d);
-            wordsShown << d.txtWord->text();
-            startedInChangeTo = startedInChangeTo && QApplication::focusWidget() == d.txtChangeTo;
-            TextControl* box = ActiveForm()->textControl;
+            wordsShown << Gui::child<QLineEdit>(d, "txtWord")->text();
+            startedInChangeTo = startedInChangeTo && QApplication::focusWidget() == Gui::child<QLineEdit>(d, "txtChangeTo");
+            TextControl* box = ActiveForm()->textControl();
             selectionsShown << box->SelText();
             selectionStarts << box->SelStart();
             if (steps.empty())
@@ -111,7 +111,7 @@ private slots:
         const QString text = "good text\r\nmore text\r\nthe wrld is big and wrld again\r\n"
                              "<a title=\"recieve\" href=\"x.htm\">good</a>&nbsp;<!-- recieve --> end";
         DocumentWindow* form = session.startWithDocument(text);
-        form->textControl->setSelStart(0);
+        form->textControl()->setSelStart(0);
         steps = {change("world"), ignore()};
         check(form);
         QCOMPARE(wordsShown, QStringList({"wrld", "wrld"}));
@@ -119,10 +119,10 @@ private slots:
         QCOMPARE(selectionStarts, QList<int>({int(text.indexOf("wrld")), int(text.lastIndexOf("wrld")) + 1}));
         QString expected = text;
         expected.replace(text.indexOf("wrld"), 4, "world");
-        QCOMPARE(form->textControl->Text(), expected);
+        QCOMPARE(form->textControl()->Text(), expected);
         QCOMPARE(ui().lastMessage(), completion(13, 1));
         QCOMPARE(ui().messages.back().style, int(MbOkOnly));
-        QCOMPARE(form->textControl->SelLength(), 0);
+        QCOMPARE(form->textControl()->SelLength(), 0);
         QVERIFY(form->IsModified());
         QVERIFY(startedInChangeTo);
     }
@@ -132,13 +132,13 @@ private slots:
     {
         SpellingDialog dialog(SpellQuestion{"wrld", {"world", "word"}});
         QCOMPARE(dialog.windowTitle(), QString("Spelling"));
-        QCOMPARE(dialog.txtChangeTo->text(), QString("world"));
-        QVERIFY(dialog.cmdChange->isDefault());
+        QCOMPARE(Gui::child<QLineEdit>(dialog, "txtChangeTo")->text(), QString("world"));
+        QVERIFY(Gui::child<QPushButton>(dialog, "cmdChange")->isDefault());
         QCOMPARE(dialog.property("HelpContextID").toInt(), kSpellingHelpTopic);
         QVERIFY(QFileInfo::exists(ResourcePath(QString("help/%1.html").arg(kSpellingHelpTopic))));
         SpellingDialog none(SpellQuestion{"zzq", {}});
-        QCOMPARE(none.txtChangeTo->text(), QString("zzq"));
-        QVERIFY(none.cmdIgnore->isDefault());
+        QCOMPARE(Gui::child<QLineEdit>(none, "txtChangeTo")->text(), QString("zzq"));
+        QVERIFY(Gui::child<QPushButton>(none, "cmdIgnore")->isDefault());
     }
 
     void changeAllReplacesTheLaterOnes()
@@ -147,7 +147,7 @@ private slots:
         steps = {change("world", true)};
         check(form);
         QCOMPARE(wordsShown, QStringList({"wrld"}));
-        QCOMPARE(form->textControl->Text(), QString("world one\r\nworld two world"));
+        QCOMPARE(form->textControl()->Text(), QString("world one\r\nworld two world"));
         QCOMPARE(ui().lastMessage(), completion(5, 3));
     }
 
@@ -157,7 +157,7 @@ private slots:
         steps = {ignoreAll(), add()};
         check(form);
         QCOMPARE(wordsShown, QStringList({"xyz", "qqq"}));
-        QCOMPARE(form->textControl->Text(), QString("xyz one xyz qqq two qqq"));
+        QCOMPARE(form->textControl()->Text(), QString("xyz one xyz qqq two qqq"));
         QCOMPARE(readBytes(UserDictionaryPath()), QByteArray("qqq\n"));
         QCOMPARE(ui().lastMessage(), completion(6, 0));
     }
@@ -184,11 +184,11 @@ private slots:
         QFETCH(int, checked);
         QFETCH(int, replaced);
         DocumentWindow* form = session.startWithDocument("wrld one wrld two wrld");
-        form->textControl->setSelStart(start);
-        form->textControl->setSelLength(length);
+        form->textControl()->setSelStart(start);
+        form->textControl()->setSelLength(length);
         steps = {change("world"), change("world")};
         check(form);
-        QCOMPARE(form->textControl->Text(), result);
+        QCOMPARE(form->textControl()->Text(), result);
         QCOMPARE(ui().lastMessage(), completion(checked, replaced));
     }
 
@@ -207,11 +207,11 @@ private slots:
         QFETCH(QString, second);
         const QString text = "aa xx bb\r\nxx cc";
         DocumentWindow* form = session.startWithDocument(text);
-        form->textControl->setSelStart(3);
-        form->textControl->setSelLength(int(QString("xx bb\r\nxx").size()));
+        form->textControl()->setSelStart(3);
+        form->textControl()->setSelLength(int(QString("xx bb\r\nxx").size()));
         steps = {change(first), change(second)};
         check(form);
-        QCOMPARE(form->textControl->Text(), "aa " + first + " bb\r\n" + second + " cc");
+        QCOMPARE(form->textControl()->Text(), "aa " + first + " bb\r\n" + second + " cc");
         QCOMPARE(selectionsShown, QStringList({"xx", "xx"}));
         QCOMPARE(selectionStarts.value(1), int(QString("aa " + first + " bb\r\n").size()));
         QCOMPARE(ui().lastMessage(), completion(3, 2));
@@ -220,19 +220,19 @@ private slots:
     void cancelKeepsTheCorrectionsMade()
     {
         DocumentWindow* form = session.startWithDocument("wrld and wrld");
-        form->textControl->setSelStart(0);
+        form->textControl()->setSelStart(0);
         steps = {change("world"), cancel()};
         check(form);
-        QCOMPARE(form->textControl->Text(), QString("world and wrld"));
+        QCOMPARE(form->textControl()->Text(), QString("world and wrld"));
         QCOMPARE(ui().lastMessage(), QString("Spellcheck Cancelled"));
         QCOMPARE(ui().messages.size(), 1);
-        QCOMPARE(form->textControl->SelLength(), 0);
+        QCOMPARE(form->textControl()->SelLength(), 0);
     }
 
     void noMisspellings()
     {
         DocumentWindow* form = session.startWithDocument("<p>good text</p>");
-        form->textControl->setSelStart(0);
+        form->textControl()->setSelStart(0);
         check(form);
         QVERIFY(ui().dialogsShown.isEmpty());
         QCOMPARE(ui().lastMessage(), completion(2, 0));
@@ -244,7 +244,7 @@ private slots:
     void wordsWithoutLatinLettersAreNotChecked()
     {
         DocumentWindow* form = session.startWithDocument(QString::fromUtf8("<p>\u4E2D good \u041C\u0438\u0440 text \u4E2D\u6587</p>"));
-        form->textControl->setSelStart(0);
+        form->textControl()->setSelStart(0);
         check(form);
         QVERIFY(ui().dialogsShown.isEmpty());
         QCOMPARE(ui().lastMessage(), completion(2, 0));
@@ -287,22 +287,23 @@ private slots:
             QSKIP("the en_US Hunspell dictionary is not installed");
         DocumentWindow* form = session.startWithDocument("This is a tset of the editor.\r\n"
                                         "<a title=\"recieve\" href=\"page.htm\">We recieve it</a>&nbsp;today.");
-        form->textControl->setSelStart(0);
+        form->textControl()->setSelStart(0);
         steps = {[](SpellingDialog& d) {
-                     const auto items = d.lstSuggestions->findItems("test", Qt::MatchExactly);
+                     QListWidget* suggestions = Gui::child<QListWidget>(d, "lstSuggestions");
+                     const auto items = suggestions->findItems("test", Qt::MatchExactly);
                      QVERIFY(!items.isEmpty());
                      // A picture for a person to look at, when CORVANE_SHOTS names a folder.
                      if (const QString shots = qEnvironmentVariable("CORVANE_SHOTS"); !shots.isEmpty())
                          d.grab().save(QDir(shots).filePath("frmSpelling.png"));
-                     Gui::clickRow(d.lstSuggestions, d.lstSuggestions->row(items.front()));
-                     Gui::click(d.cmdChange);
+                     Gui::clickRow(suggestions, suggestions->row(items.front()));
+                     Gui::click(Gui::child<QPushButton>(d, "cmdChange"));
                  },
                  change("receive")};
         QAction* button = session.window->Toolbars->Button(session.window->Toolbars->tbrTools, "Spellcheck");
         QVERIFY(button->isEnabled());
         button->trigger();
         QCOMPARE(wordsShown, QStringList({"tset", "recieve"}));
-        QCOMPARE(form->textControl->Text(), QString("This is a test of the editor.\r\n"
+        QCOMPARE(form->textControl()->Text(), QString("This is a test of the editor.\r\n"
                                                      "<a title=\"recieve\" href=\"page.htm\">We receive it</a>&nbsp;today."));
         QCOMPARE(ui().lastMessage(), completion(11, 2));
     }
@@ -315,7 +316,7 @@ private slots:
             QSKIP("the en_US Hunspell dictionary is not installed");
         QVERIFY(!QFileInfo::exists(UserDictionaryPath()));
         DocumentWindow* form = session.startWithDocument("Zorblax is here.");
-        form->textControl->setSelStart(0);
+        form->textControl()->setSelStart(0);
         steps = {add()};
         check(form);
         QCOMPARE(wordsShown, QStringList({"Zorblax"}));
@@ -325,7 +326,7 @@ private slots:
         session.stop();
         ResetSharedSpellDictionary();
         form = session.startWithDocument("Zorblax is back, Zorblax.");
-        form->textControl->setSelStart(0);
+        form->textControl()->setSelStart(0);
         wordsShown.clear();
         check(form);
         QVERIFY(wordsShown.isEmpty());
@@ -342,7 +343,7 @@ private slots:
         QCOMPARE(ui().messages.size(), 1);
         QVERIFY(ui().lastMessage().contains("xx_NONE"));
         QVERIFY(ui().dialogsShown.isEmpty());
-        QCOMPARE(form->textControl->Text(), QString("some text"));
+        QCOMPARE(form->textControl()->Text(), QString("some text"));
     }
 };
 

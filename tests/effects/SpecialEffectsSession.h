@@ -47,7 +47,7 @@ public:
     TextControl* page(const QString& text, int caret)
     {
         DocumentWindow* form = NewBlankDocument();
-        TextControl* box = form->textControl;
+        TextControl* box = form->textControl();
         box->setText(text);
         box->setSelStart(caret);
         QApplication::setActiveWindow(session.window.get());

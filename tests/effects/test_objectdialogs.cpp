@@ -207,7 +207,7 @@ private slots:
         QVERIFY(item);
         item->trigger();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
-        QCOMPARE(session.active()->textControl->Text(),
+        QCOMPARE(session.active()->textControl()->Text(),
                  QString(ok ? "<?xml version=\"1.1\" standalone=\"yes\"?>\r\n<?xml-stylesheet type=\"text/css\" href=\"style.css\"?>"
                               "\r\n\r\n"
                             : ""));
@@ -280,7 +280,7 @@ private slots:
         });
         window.Toolbars->MenuItem(window.Toolbars->tbrFile, "XML")->trigger();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
-        QCOMPARE(session.active()->textControl->Text(), text);
+        QCOMPARE(session.active()->textControl()->Text(), text);
     }
 };
 

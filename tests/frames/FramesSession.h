@@ -41,7 +41,7 @@ public:
     {
         DocumentWindow* form = NewBlankDocument();
         QApplication::setActiveWindow(session.window.get());
-        form->textControl->setFocus();
+        form->textControl()->setFocus();
         return form;
     }
 

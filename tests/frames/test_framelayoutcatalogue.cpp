@@ -383,8 +383,8 @@ private slots:
     // special effects chooser.
     void inlineFrameMessagesAndCancel()
     {
-        fx.document()->textControl->setText("<HTML><BODY>\r\n</BODY></HTML>");
-        fx.session.active()->textControl->setSelStart(14);
+        fx.document()->textControl()->setText("<HTML><BODY>\r\n</BODY></HTML>");
+        fx.session.active()->textControl()->setSelStart(14);
         QStringList messages;
         QWidget* afterFirst = nullptr;
         QWidget* afterSecond = nullptr;
@@ -412,7 +412,7 @@ private slots:
         QVERIFY(afterSecond);
         QCOMPARE(fx.results.value("frmIframe"), int(QDialog::Rejected));
         QVERIFY(handedBack.isEmpty());
-        QCOMPARE(fx.session.active()->textControl->Text(), QString("<HTML><BODY>\r\n</BODY></HTML>"));
+        QCOMPARE(fx.session.active()->textControl()->Text(), QString("<HTML><BODY>\r\n</BODY></HTML>"));
     }
 
     void inlineFrameInserted()
@@ -421,7 +421,7 @@ private slots:
         const QString folder = TestEnvironment::current().newFolder("pages");
         const QString shortcut = folder + "/Example.url";
         writeBytes(shortcut, "[InternetShortcut]\r\nURL=http://www.example.com/\r\n");
-        TextControl* box = fx.document()->textControl;
+        TextControl* box = fx.document()->textControl();
         const QString before = "<HTML><BODY>\r\n";
         const QString after = "</BODY></HTML>";
         box->setText(before + after);
@@ -460,7 +460,7 @@ private slots:
     // The inline frame dialog's tab order and help.
     void inlineFrameTabOrder()
     {
-        fx.document()->textControl->setText("<HTML><BODY>\r\n</BODY></HTML>");
+        fx.document()->textControl()->setText("<HTML><BODY>\r\n</BODY></HTML>");
         QStringList order;
         int helpTopic = -1;
         QList<int> layoutTops;

@@ -97,7 +97,7 @@ private slots:
         else
             fx.openThroughMenu();
         QCOMPARE(fx.shown, QStringList{"Frames"});
-        QVERIFY(fx.page && fx.page != first->textControl);
+        QVERIFY(fx.page && fx.page != first->textControl());
         QVERIFY(fx.pageText.startsWith("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Frameset//EN\""));
         QVERIFY(fx.pageText.mid(fx.caret).startsWith(crlf + crlf + crlf + crlf + "</HTML>"));
         QVERIFY(Host().ActiveCaption().startsWith("Untitled"));

@@ -122,13 +122,13 @@ private slots:
         DocumentWindow* second = NewBlankDocument();
         QCOMPARE(s.session.active(), second);
         clickPicture(1, {50, 30});
-        QCOMPARE(second->textControl->Text(), QString("&aacute;"));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(second->textControl));
+        QCOMPARE(second->textControl()->Text(), QString("&aacute;"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(second->textControl()));
         Host().ActivateDocumentWindow(firstForm);
         QCOMPARE(s.session.active(), firstForm);
         clickPicture(1, {10, 60});
         QCOMPARE(first->Text(), QString("one&agrave;&Egrave;"));
-        QCOMPARE(second->textControl->Text(), QString("&aacute;"));
+        QCOMPARE(second->textControl()->Text(), QString("&aacute;"));
     }
 
     void aSecondOpeningKeepsTheState()

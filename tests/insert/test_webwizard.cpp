@@ -112,7 +112,7 @@ private slots:
         s.menuItem("mnuHelp(5)")->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         // The wizard made a new document of its own.
-        QCOMPARE(s.session.active()->textControl->Text(), kSixteenLines);
+        QCOMPARE(s.session.active()->textControl()->Text(), kSixteenLines);
     }
 
     void stepsOutOfOrder()
@@ -120,7 +120,7 @@ private slots:
         TextControl* box = nullptr;
         ui().onDialog("WebWiz", [&](QDialog& d) {
             Gui::showActive(d);
-            box = s.session.active()->textControl;
+            box = s.session.active()->textControl();
             struct Try {
                 int nexts;
                 const char* button;

@@ -34,8 +34,8 @@ class TestAutoSave : public QObject {
         const QString path = folder + "/" + name;
         writeBytes(path, bytes);
         DocumentWindow* form = OpenDocumentFile(path);
-        form->textControl->setSelStart(form->textControl->TextLength());
-        form->textControl->setSelText(typed);
+        form->textControl()->setSelStart(form->textControl()->TextLength());
+        form->textControl()->setSelText(typed);
         return form;
     }
 
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 5);   // no leftovers of the writing
 
         // The next pass replaces the copy.
-        page->textControl->setSelText("+");
+        page->textControl()->setSelText("+");
         tick(window, 10);
         QCOMPARE(readBytes(folder + "/Backup of index.htm"), QByteArray("<p>caf\xC3\xA9</p><b>new</b>+\r\n"));
     }
@@ -140,7 +140,7 @@ private slots:
     {
         MainWindow& window = start("2");
         DocumentWindow* form = NewBlankDocument();
-        form->textControl->setText("draft" + crlf + "text");
+        form->textControl()->setText("draft" + crlf + "text");
         const QString path = UserDataPath(QString("Backup of Untitled %1.htm").arg(form->Tag()));
         QFile::remove(path);
         tick(window, 2);
@@ -176,7 +176,7 @@ private slots:
         const QString gone = TestEnvironment::current().newFolder("gone");
         writeBytes(gone + "/a.htm", "a\r\n");
         DocumentWindow* first = OpenDocumentFile(gone + "/a.htm");
-        first->textControl->setSelText("1");
+        first->textControl()->setSelText("1");
         openModified("b.htm", "b\r\n", "2");
         QVERIFY(QDir(gone).removeRecursively());
         tick(window, 1);

@@ -54,7 +54,7 @@ private slots:
         for (QMenu* menu : window.FrameMenus())
             collect(menu->actions(), "main window " + menu->objectName(), namedBy);
         QList<QMenu*> documentMenus = form->MenuBarMenus();
-        documentMenus << form->mnuRightFileMenu << form->mnuRightFileMenu2;
+        documentMenus << form->fileListMenu() << form->folderListMenu();
         for (QMenu* menu : documentMenus)
             collect(menu->actions(), "document " + menu->objectName(), namedBy);
         for (QToolBar* bar : window.Toolbars->Toolbars())

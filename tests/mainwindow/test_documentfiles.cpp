@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(form->Caption(), path);
         QVERIFY(!Documents().Slot(form->Tag()).Modified);
         // The text as the program reads it holds every character the control holds.
-        QCOMPARE(form->textControl->Text().toUtf8(), form->textControl->Utf8Text());
+        QCOMPARE(form->textControl()->Text().toUtf8(), form->textControl()->Utf8Text());
         form->Action("FileSave")->trigger();
         QCOMPARE(readBytes(path), bytes);
     }
@@ -139,7 +139,7 @@ private slots:
         writeBytes(path, "old\r\n");
         session.startEmpty();
         DocumentWindow* form = OpenDocumentFile(path);
-        form->textControl->setSelText("new ");
+        form->textControl()->setSelText("new ");
         QVERIFY(Documents().Slot(form->Tag()).Modified);
         QString target = path;
         if (readOnly)
@@ -173,7 +173,7 @@ private slots:
         writeBytes(path, "old\r\n");
         session.startEmpty();
         DocumentWindow* form = OpenDocumentFile(path);
-        form->textControl->setSelText("mine ");
+        form->textControl()->setSelText("mine ");
         writeBytes(path, "theirs, longer\r\n");
         ui().clear();
         const QString question =
@@ -181,7 +181,7 @@ private slots:
         if (closing) {
             ui().answerMessage(MbYes);   // save the changes? yes
             ui().answerMessage(answer);
-            form->FileClose_Click();
+            form->closeWindow();
             QCOMPARE(ui().messages.size(), 2);
             QVERIFY(IsDocumentOpen(path, false));   // kept open, nothing lost
         } else {
@@ -196,8 +196,8 @@ private slots:
 
         // Saved, the file is the document's again: the next save asks nothing.
         if (answer == MbYes) {
-            form->textControl->setSelStart(0);
-            form->textControl->setSelText("again ");
+            form->textControl()->setSelStart(0);
+            form->textControl()->setSelText("again ");
             ui().clear();
             session.chooseMenuItem("FileSave");
             QVERIFY(ui().messages.isEmpty());
@@ -263,7 +263,7 @@ private slots:
     {
         MainWindow& window = session.start();
         DocumentWindow* form = session.active();
-        form->textControl->setSelText("x");
+        form->textControl()->setSelText("x");
         QVERIFY(window.Toolbars->SaveEnabled());
         ui().cancelFile();
         form->Action("FileSave")->trigger();
@@ -341,7 +341,7 @@ private slots:
 
         // Nor does another document's Save As put a second window on it.
         DocumentWindow* untitled = NewBlankDocument();
-        untitled->textControl->setSelText("new");
+        untitled->textControl()->setSelText("new");
         ui().answerFile({folder + "/" + other});
         untitled->Action("FileSaveAs")->trigger();
         QCOMPARE(ui().lastMessage(), QString("Document is already open."));
@@ -354,7 +354,7 @@ private slots:
     {
         writeBytes(folder + "/a.htm", "a");
         MainWindow& window = session.start();
-        session.active()->textControl->setSelText("mine");
+        session.active()->textControl()->setSelText("mine");
         OpenDocumentFile(folder + "/a.htm");
         QCOMPARE(window.DocumentWindowsInOrder().size(), 2);
     }
@@ -379,9 +379,9 @@ private slots:
         session.startEmpty();
         DocumentWindow* form = OpenDocumentFile(path);
         QCOMPARE(form->Caption(), QString("Untitled:%1").arg(form->Tag()));
-        QCOMPARE(form->textControl->Text(), QString("<p>template</p>"));
+        QCOMPARE(form->textControl()->Text(), QString("<p>template</p>"));
         // Save asks for a name, so the template is never overwritten.
-        form->textControl->setSelText("x");
+        form->textControl()->setSelText("x");
         ui().cancelFile();
         form->Action("FileSave")->trigger();
         QCOMPARE(ui().fileRequests.back().title, QString("Save As"));
@@ -393,11 +393,12 @@ private slots:
         MainWindow& window = session.startEmpty();
         ui().onDialog("Templates", [](QDialog& dialog) {
             auto& templates = static_cast<TemplatesDialog&>(dialog);
-            const auto found = templates.File1->findItems("Home Page.cvt", Qt::MatchExactly);
+            QListWidget* list = Gui::child<QListWidget>(templates, "File1");
+            const auto found = list->findItems("Home Page.cvt", Qt::MatchExactly);
             if (found.isEmpty())
                 return int(QDialog::Rejected);
-            const QRect place = templates.File1->visualItemRect(found.first());
-            QTest::mouseClick(templates.File1->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+            const QRect place = list->visualItemRect(found.first());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
             QTest::mouseClick(templates.findChild<QPushButton*>("Command1"), Qt::LeftButton);
             return dialog.result();
         });
@@ -405,7 +406,7 @@ private slots:
         DocumentWindow* form = session.active();
         QVERIFY(form);
         QCOMPARE(form->Caption(), QString("Untitled:1"));
-        QVERIFY(form->textControl->Text().contains("Welcome to my home page"));
+        QVERIFY(form->textControl()->Text().contains("Welcome to my home page"));
 
         // OK with nothing selected starts a new HTML page.
         ui().onDialog("Templates", [](QDialog& dialog) {
@@ -414,7 +415,7 @@ private slots:
         });
         session.active()->Action("mnuNewFile")->trigger();
         QCOMPARE(session.active()->Caption(), QString("Untitled:2"));
-        QVERIFY(session.active()->textControl->Text().startsWith(kDoctype));
+        QVERIFY(session.active()->textControl()->Text().startsWith(kDoctype));
 
         // Shown, the list takes the focus with its first template selected,
         // and Enter opens the one shown selected; Down moves the selection.
@@ -429,14 +430,14 @@ private slots:
                 auto& templates = static_cast<TemplatesDialog&>(dialog);
                 for (int i = 0; i < downs; ++i)
                     QTest::keyClick(Gui::focused(), Qt::Key_Down);
-                for (const QListWidgetItem* item : templates.File1->selectedItems())
+                for (const QListWidgetItem* item : Gui::child<QListWidget>(templates, "File1")->selectedItems())
                     shownSelected << item->text();
                 QTest::keyClick(Gui::focused(), Qt::Key_Return);
                 return dialog.result();
             });
             session.active()->Action("mnuNewFile")->trigger();
             QCOMPARE(shownSelected, QStringList{downs == 0 ? "Home Page.cvt" : "Two Columns.cvt"});
-            QVERIFY(session.active()->textControl->Text().contains(downs == 0 ? "Welcome to my home page" : "<TITLE>Two Columns</TITLE>"));
+            QVERIFY(session.active()->textControl()->Text().contains(downs == 0 ? "Welcome to my home page" : "<TITLE>Two Columns</TITLE>"));
         }
     }
 
@@ -475,8 +476,8 @@ private slots:
         MainWindow& window = session.startEmpty();
         DocumentWindow* form = NewDocument(kind);
         const QString text = lines.join(crlf);
-        QCOMPARE(form->textControl->Text(), text);
-        QCOMPARE(form->textControl->SelStart(), text.size() - stepBack);
+        QCOMPARE(form->textControl()->Text(), text);
+        QCOMPARE(form->textControl()->SelStart(), text.size() - stepBack);
         QVERIFY(!Documents().Slot(form->Tag()).Modified);
         QVERIFY(!window.Toolbars->SaveEnabled());
         QCOMPARE(shared.NewDocumentTitle, QString("Document Title should be typed here"));
@@ -487,8 +488,8 @@ private slots:
     {
         Settings::Save("Miscellaneous", "BlankNewDoc", "1");
         session.startEmpty();
-        QCOMPARE(NewDocument("HTML")->textControl->Text(), QString());
-        QVERIFY(NewDocument("ASP")->textControl->Text().startsWith("<%@ Language=VBScript %>"));
+        QCOMPARE(NewDocument("HTML")->textControl()->Text(), QString());
+        QVERIFY(NewDocument("ASP")->textControl()->Text().startsWith("<%@ Language=VBScript %>"));
     }
 
     void recentFileList()
@@ -547,7 +548,7 @@ private slots:
         writeBytes(folder + "/" + name, "# note\r\n<B>bold</B> text\r\n");
         session.startEmpty();
         DocumentWindow* form = OpenDocumentFile(folder + "/" + name);
-        TextControl* text = form->textControl;
+        TextControl* text = form->textControl();
         const bool script = name.endsWith(".pl");
         const int probe = script ? 0 : 8;   // the "#" of the comment, or the "<" of the tag
         QCOMPARE(text->StyleAt(probe) != 0, coloured);

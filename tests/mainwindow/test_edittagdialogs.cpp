@@ -67,7 +67,7 @@ private slots:
         QFETCH(QString, tagName);
         DocumentWindow* form = NewBlankDocument();
         QVERIFY(form);
-        TextControl* box = form->textControl;
+        TextControl* box = form->textControl();
         box->setText(before + element + after);
         box->setSelStart(int(before.size()) + 3);   // the caret inside the start tag
         bool shown = false;
@@ -95,7 +95,7 @@ private slots:
     {
         DocumentWindow* form = NewBlankDocument();
         QVERIFY(form);
-        TextControl* box = form->textControl;
+        TextControl* box = form->textControl();
         box->setText("<A HREF=\"<=\"><IMG SRC=\" \" BORDER=\"<=\" ISMAP></A>");
         box->setSelStart(35);
         QString opened;
@@ -140,7 +140,7 @@ private slots:
         const QString before = "<BODY>\r\n";
         DocumentWindow* form = NewBlankDocument();
         QVERIFY(form);
-        TextControl* box = form->textControl;
+        TextControl* box = form->textControl();
         box->setText(before + element + "\r\n</BODY>");
         box->setSelStart(int(before.size()) + 3);
         ui().onDialog(dialog, [&](QDialog& d) {

@@ -54,7 +54,7 @@ class TestFileKeeping : public QObject {
         if (!form || form->Caption() != path)
             return nullptr;
         form->activateWindow();
-        form->textControl->setFocus();
+        form->textControl()->setFocus();
         return form;
     }
     void save(DocumentWindow* form) { form->Action("FileSave")->trigger(); }
@@ -101,7 +101,7 @@ private slots:
         writeBytes(path, bytes);
         DocumentWindow* form = openThroughTheMenu(path);
         QVERIFY(form);
-        TextControl* box = form->textControl;
+        TextControl* box = form->textControl();
         const QByteArray opened = box->Utf8Text();
         save(form);
         QCOMPARE(readBytes(path), expected);
@@ -128,7 +128,7 @@ private slots:
         writeBytes(path, bytes);
         DocumentWindow* form = openThroughTheMenu(path);
         QVERIFY(form);
-        TextControl* box = form->textControl;
+        TextControl* box = form->textControl();
         const auto shown = [&] { return session.window->StatusBar1->Text(3); };
         const auto saved = [&] { return Str(EncodeDocument(box->Utf8View(), form->Format()).size()) + " bytes"; };
         const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(QApplication::focusWidget(), k, m); };
@@ -260,7 +260,7 @@ private slots:
         QVERIFY(*typed);
         DocumentWindow* typedInto = nullptr;
         for (QWidget* window : Host().DocumentWindowsInOrder())
-            if (auto* form = qobject_cast<DocumentWindow*>(window); form && form->textControl->Text().contains("typed"))
+            if (auto* form = qobject_cast<DocumentWindow*>(window); form && form->textControl()->Text().contains("typed"))
                 typedInto = form;
         QVERIFY(typedInto);
         QVERIFY(typedInto->IsModified());
@@ -269,7 +269,7 @@ private slots:
         ui().answerMessage(MbCancel);
         typedInto->Action("FileClose")->trigger();
         QVERIFY(ui().lastMessage().contains("has changed"));
-        QVERIFY(typedInto->textControl->Text().contains("typed"));
+        QVERIFY(typedInto->textControl()->Text().contains("typed"));
     }
 
     // File > Close chosen while a file is being opened closes it as its page
@@ -306,7 +306,7 @@ private slots:
         for (QAction* menu : session.window->menuBar()->actions())
             menus << menu->text();
         QCOMPARE(menus.value(0), QString("&File"));
-        QVERIFY(session.window->menuBar()->actions().contains(first->FileMenu->menuAction()));
+        QVERIFY(session.window->menuBar()->actions().contains(first->fileMenu()->menuAction()));
     }
 
     // A character the document's encoding lacks: Yes saves as UTF-8, No
@@ -327,9 +327,9 @@ private slots:
         writeBytes(path, "<p>caf\xE9 </p>\n");
         DocumentWindow* form = openThroughTheMenu(path);
         QVERIFY(form);
-        form->textControl->setSelStart(8);
+        form->textControl()->setSelStart(8);
         typeCharacter(QString::fromUtf8("\xE2\x86\x92"));
-        QCOMPARE(form->textControl->Text(), QString::fromUtf8("<p>café →</p>"));
+        QCOMPARE(form->textControl()->Text(), QString::fromUtf8("<p>café →</p>"));
         ui().clear();
         ui().answerMessage(answer);
         save(form);
@@ -395,14 +395,14 @@ private slots:
     {
         DocumentWindow* form = session.active();
         form->activateWindow();
-        form->textControl->setFocus();
+        form->textControl()->setFocus();
         QTest::keyClicks(QApplication::focusWidget(), "a");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::keyClicks(QApplication::focusWidget(), "b");
         typeCharacter(QString::fromUtf8("\xC3\xA9"));
         ui().answerFile({folder + "/new.htm"});
         save(form);
-        const QByteArray text = form->textControl->Utf8Text();
+        const QByteArray text = form->textControl()->Utf8Text();
         QVERIFY(text.contains("a\r\nb\xC3\xA9"));
         QCOMPARE(readBytes(folder + "/new.htm"), text + "\r\n");
     }

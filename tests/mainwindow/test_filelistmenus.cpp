@@ -161,13 +161,14 @@ private slots:
             auto& f = static_cast<CopyMoveDialog&>(dialog);
             Gui::showActive(dialog);
             title = f.windowTitle();
-            label1 = f.Label1->text();
-            label2 = f.Label2->text();
-            label3Shown = f.Label3->isVisible();
-            textShown = f.Text1->isVisible() && f.Text1->selectedText() == f.Text1->text();
-            listsShown = f.Drive1->isVisible() || f.Dir1->isVisible();
-            Gui::typeInto(f.Text1, typedName);
-            Gui::click(f.Command1);
+            label1 = Gui::child<QLabel>(f, "Label1")->text();
+            label2 = Gui::child<QLabel>(f, "Label2")->text();
+            label3Shown = Gui::child<QLabel>(f, "Label3")->isVisible();
+            const QLineEdit* newName = Gui::child<QLineEdit>(f, "Text1");
+            textShown = newName->isVisible() && newName->selectedText() == newName->text();
+            listsShown = Gui::child<DriveListBox>(f, "Drive1")->isVisible() || Gui::child<DirListBox>(f, "Dir1")->isVisible();
+            Gui::typeInto(Gui::child<QLineEdit>(f, "Text1"), typedName);
+            Gui::click(Gui::child<QPushButton>(f, "Command1"));
             return f.result();
         };
         ClickFile(window, "a.htm");
@@ -206,8 +207,8 @@ private slots:
         fileFunctStep = [](QDialog& dialog) {
             auto& f = static_cast<CopyMoveDialog&>(dialog);
             Gui::showActive(dialog);
-            Gui::typeInto(f.Text1, "entered.htm");
-            QTest::keyClick(f.Text1, Qt::Key_Return);
+            Gui::typeInto(Gui::child<QLineEdit>(f, "Text1"), "entered.htm");
+            QTest::keyClick(Gui::child<QLineEdit>(f, "Text1"), Qt::Key_Return);
             return f.result();
         };
         select(window, {"main.css", "page.htm"});
@@ -224,9 +225,9 @@ private slots:
         fileFunctStep = [&](QDialog& dialog) {
             auto& f = static_cast<CopyMoveDialog&>(dialog);
             Gui::showActive(dialog);
-            label1 = f.Label1->text();
-            Gui::typeInto(f.Text1, typedName);
-            Gui::click(f.Command1);
+            label1 = Gui::child<QLabel>(f, "Label1")->text();
+            Gui::typeInto(Gui::child<QLineEdit>(f, "Text1"), typedName);
+            Gui::click(Gui::child<QPushButton>(f, "Command1"));
             return f.result();
         };
         select(window, {"entered.htm", "notes.txt", "main.css"});
@@ -249,12 +250,13 @@ private slots:
             auto& f = static_cast<CopyMoveDialog&>(dialog);
             Gui::showActive(dialog);
             title = f.windowTitle();
-            label1 = f.Label1->text();
-            label2 = f.Label2->text();
-            label3 = f.Label3->isVisible() ? f.Label3->text() : QString();
-            if (f.Text1->isVisible() || f.Dir1->Path() != root || !enterFolder(f.Dir1, "target"))
+            label1 = Gui::child<QLabel>(f, "Label1")->text();
+            label2 = Gui::child<QLabel>(f, "Label2")->text();
+            label3 = Gui::child<QLabel>(f, "Label3")->isVisible() ? Gui::child<QLabel>(f, "Label3")->text() : QString();
+            DirListBox* folders = Gui::child<DirListBox>(f, "Dir1");
+            if (Gui::child<QLineEdit>(f, "Text1")->isVisible() || folders->Path() != root || !enterFolder(folders, "target"))
                 return int(QDialog::Rejected);
-            Gui::click(f.Command1);
+            Gui::click(Gui::child<QPushButton>(f, "Command1"));
             return f.result();
         };
         select(window, {"a.htm", "main.css"});
@@ -307,9 +309,9 @@ private slots:
         MainWindow& window = start();
         fileFunctStep = [&](QDialog& dialog) {
             auto& f = static_cast<CopyMoveDialog&>(dialog);
-            f.Dir1->setPath(target);
+            Gui::child<DirListBox>(f, "Dir1")->setPath(target);
             Gui::showActive(dialog);
-            Gui::click(f.Command1);
+            Gui::click(Gui::child<QPushButton>(f, "Command1"));
             return f.result();
         };
         select(window, {"a.htm"});
@@ -349,10 +351,10 @@ private slots:
         newFolderStep = [&](QDialog& dialog) {
             auto& f = static_cast<NewFolderDialog&>(dialog);
             Gui::showActive(dialog);
-            steps << f.windowTitle() << f.Label1->text() << f.Dir1->Path();
-            Gui::click(f.cmdOK);   // no name yet
+            steps << f.windowTitle() << Gui::child<QLabel>(f, "Label1")->text() << Gui::child<DirListBox>(f, "Dir1")->Path();
+            Gui::click(Gui::child<QPushButton>(f, "cmdOK"));   // no name yet
             steps << ui().lastMessage() << QString::number(f.result());
-            Gui::typeInto(f.txtNewFolderName, "sub");
+            Gui::typeInto(Gui::child<QLineEdit>(f, "txtNewFolderName"), "sub");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             return f.result();
         };
@@ -367,8 +369,8 @@ private slots:
         newFolderStep = [](QDialog& dialog) {
             auto& f = static_cast<NewFolderDialog&>(dialog);
             Gui::showActive(dialog);
-            Gui::typeInto(f.txtNewFolderName, "fresh");
-            Gui::click(f.cmdOK);
+            Gui::typeInto(Gui::child<QLineEdit>(f, "txtNewFolderName"), "fresh");
+            Gui::click(Gui::child<QPushButton>(f, "cmdOK"));
             return f.result();
         };
         QTest::mouseClick(Files(window).Dir1->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
@@ -383,9 +385,9 @@ private slots:
             auto& f = static_cast<NewFolderDialog&>(dialog);
             Gui::showActive(dialog);
             for (const QString& name : {QString("taken.htm"), QString("no/such")}) {
-                f.txtNewFolderName->clear();
-                Gui::typeInto(f.txtNewFolderName, name);
-                Gui::click(f.cmdOK);
+                Gui::child<QLineEdit>(f, "txtNewFolderName")->clear();
+                Gui::typeInto(Gui::child<QLineEdit>(f, "txtNewFolderName"), name);
+                Gui::click(Gui::child<QPushButton>(f, "cmdOK"));
                 steps << ui().lastMessage() << QString::number(f.result());
             }
             return int(QDialog::Rejected);
@@ -412,10 +414,10 @@ private slots:
         command(window, "dot.gif", "mnuImageview");
         QCOMPARE(listed(window), (QStringList{"dot.gif", "photo.JPG"}));
         QCOMPARE(Settings::Read("Miscellaneous", "FileList"), QString("image"));
-        QVERIFY(second->mnuImageview->isChecked());
-        QVERIFY(!second->mnuAllFileview->isChecked());
-        QVERIFY(first->mnuAllFileview->isChecked());
-        QVERIFY(!first->mnuImageview->isChecked());
+        QVERIFY(second->Action("mnuImageview")->isChecked());
+        QVERIFY(!second->Action("mnuAllFileview")->isChecked());
+        QVERIFY(first->Action("mnuAllFileview")->isChecked());
+        QVERIFY(!first->Action("mnuImageview")->isChecked());
     }
 
     void checkLinks()
@@ -448,7 +450,7 @@ private slots:
         QVERIFY(page->Action("mnuRightFileView")->isEnabled());
         QVERIFY(Gui::chooseMenuItem(Files(window).LastPopup(), "mnuRightFileView"));
         QCOMPARE(viewed, QStringList{root + "/img/scan.bmp"});
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl()));
 
         command(window, "dot.gif", "mnuRightFileProps");
         QCOMPARE(ui().dialogsShown.last(), QString("FileProperties"));
@@ -469,8 +471,8 @@ private slots:
         fileFunctStep = [&](QDialog& dialog) {
             auto& f = static_cast<CopyMoveDialog&>(dialog);
             Gui::showActive(dialog);
-            Gui::choose(f.Drive1, "/media/usb  [STICK]");
-            pathAfter = f.Dir1->Path();
+            Gui::choose(Gui::child<DriveListBox>(f, "Drive1"), "/media/usb  [STICK]");
+            pathAfter = Gui::child<DirListBox>(f, "Dir1")->Path();
             return int(QDialog::Rejected);
         };
         command(window, "a.htm", "mnuFileCopy");

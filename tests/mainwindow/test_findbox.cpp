@@ -134,7 +134,7 @@ private slots:
         storeWords({"img", "table", "font", "", ""});
         MainWindow& window = session.startEmpty();
         DocumentWindow* form = NewBlankDocument();
-        TextControl* text = form->textControl;
+        TextControl* text = form->textControl();
         text->setText("<table>" + crlf + "<TD>x</TD>" + crlf + "</Table>");
         text->setSelStart(0);
 
@@ -177,7 +177,7 @@ private slots:
     {
         storeWords({"table", "", "", "", ""});
         MainWindow& window = session.startEmpty();
-        TextControl* text = NewBlankDocument()->textControl;
+        TextControl* text = NewBlankDocument()->textControl();
         text->setText("<tab><table>");
         text->setSelStart(0);
         search(window, "tab");
@@ -191,7 +191,7 @@ private slots:
     void theFirstSearchFindsAWordAtTheVeryStart()
     {
         MainWindow& window = session.startEmpty();
-        TextControl* text = NewBlankDocument()->textControl;
+        TextControl* text = NewBlankDocument()->textControl();
         text->setText("table first");
         text->setSelStart(0);
         search(window, "table");
@@ -202,7 +202,7 @@ private slots:
     void sixWordsKeepTheNewestFive()
     {
         MainWindow& window = session.startEmpty();
-        NewBlankDocument()->textControl->setText("a b c d e f");
+        NewBlankDocument()->textControl()->setText("a b c d e f");
         for (const QString& word : QStringList{"a", "b", "c", "d", "e", "f"})
             search(window, word);
         QCOMPARE(storedWords(), (QStringList{"f", "e", "d", "c", "b"}));
@@ -213,7 +213,7 @@ private slots:
     {
         storeWords({"img", "", "", "", ""});
         MainWindow& window = session.startEmpty();
-        NewBlankDocument()->textControl->setText("img");
+        NewBlankDocument()->textControl()->setText("img");
         search(window, "");
         QVERIFY(ui().messages.isEmpty());
         QCOMPARE(findState.FindText, QString());
@@ -234,8 +234,8 @@ private slots:
         DocumentWindow* form = NewBlankDocument();
         clickFindBox(window);
         QVERIFY(shared.FindBoxHasFocus);
-        QTest::mouseClick(form->textControl->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->textControl));
+        QTest::mouseClick(form->textControl()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->textControl()));
         QVERIFY(!shared.FindBoxHasFocus);
     }
 
@@ -266,7 +266,7 @@ private slots:
         QFETCH(int, panel);
         QFETCH(QString, expected);
         MainWindow& window = session.startEmpty();
-        TextControl* text = NewBlankDocument()->textControl;
+        TextControl* text = NewBlankDocument()->textControl();
         text->setText("[old]");
         text->setSelStart(1);
         text->setSelLength(3);
@@ -280,7 +280,7 @@ private slots:
     void keyPanelsFollowTheKeys()
     {
         MainWindow& window = session.startEmpty();
-        TextControl* text = NewBlankDocument()->textControl;
+        TextControl* text = NewBlankDocument()->textControl();
         QApplication::setActiveWindow(&window);
         text->setFocus();
         QCOMPARE(QApplication::focusWidget(), text);

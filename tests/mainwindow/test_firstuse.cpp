@@ -46,10 +46,10 @@ void answerTemplates(const QString& name)
         Gui::showActive(dialog);
         auto& templates = static_cast<TemplatesDialog&>(dialog);
         if (!name.isEmpty()) {
-            const auto found = templates.File1->findItems(name, Qt::MatchExactly);
+            QListWidget* list = Gui::child<QListWidget>(templates, "File1");
+            const auto found = list->findItems(name, Qt::MatchExactly);
             if (!found.isEmpty())
-                QTest::mouseClick(templates.File1->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                  templates.File1->visualItemRect(found.first()).center());
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(found.first()).center());
         }
         Gui::click(dialog.findChild<QPushButton*>("Command1"));
         Gui::closedOver(dialog);
@@ -149,10 +149,10 @@ private slots:
         DocumentWindow* form = session.active();
         QVERIFY(form);
         QVERIFY2(form->Caption().endsWith(caption), qPrintable(form->Caption()));
-        const QString before = form->textControl->Text();
+        const QString before = form->textControl()->Text();
         typeIntoFocus("xyz");
-        QCOMPARE(form->textControl->Text().size(), before.size() + 3);
-        QVERIFY(form->textControl->Text().contains("xyz"));
+        QCOMPARE(form->textControl()->Text().size(), before.size() + 3);
+        QVERIFY(form->textControl()->Text().contains("xyz"));
         QVERIFY(bars.cboFind->currentText().isEmpty());
     }
 

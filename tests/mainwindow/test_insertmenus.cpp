@@ -502,14 +502,14 @@ private slots:
             if (dialog != DialogName::Frames)
                 return;
             page = session.active();
-            caretThen = page->textControl->SelStart();
+            caretThen = page->textControl()->SelStart();
             QCOMPARE(shared.CreatingNewDocument, 0);
         };
         trigger("mnuFrameMaker");
         SetClock({});
         QVERIFY(page && page != first);
         QCOMPARE(session.active(), page);
-        TextControl* box = page->textControl;
+        TextControl* box = page->textControl();
         const QString expected = FramesetPageText(shared.NewDocumentTitle, QDateTime(QDate(2002, 3, 5), QTime(21, 7)));
         QCOMPARE(box->Text(), expected);
         QVERIFY(box->Text().contains("<!-- Created on March 05, 2002  at 09:07 PM -->"));

@@ -42,7 +42,7 @@ QString question(const QString& caption)
 void type(DocumentWindow* form, const QString& text)
 {
     QApplication::setActiveWindow(form->window());
-    form->textControl->setFocus();
+    form->textControl()->setFocus();
     typeIntoFocus(text);
 }
 } // namespace
@@ -219,7 +219,7 @@ private slots:
         MainWindow& window = session.start(path);
         DocumentWindow* form = session.active();
         QVERIFY(form);
-        form->textControl->setSelStart(form->textControl->TextLength());
+        form->textControl()->setSelStart(form->textControl()->TextLength());
         type(form, "typed");
         QVERIFY(Documents().Slot(form->Tag()).Modified);
 
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(readBytes(path), fileAfter);
         if (!closed) {
             QCOMPARE(window.DocumentWindowsInOrder().size(), 1);
-            QCOMPARE(form->textControl->Text(), QString("<p>old</p>typed"));
+            QCOMPARE(form->textControl()->Text(), QString("<p>old</p>typed"));
             QVERIFY(Documents().Slot(form->Tag()).Modified);
         }
     }
@@ -258,7 +258,7 @@ private slots:
         QVERIFY(Documents().Slot(form->Tag()).Modified);
 
         const QString path = folder + "/new.htm";
-        const QString text = form->textControl->Text();
+        const QString text = form->textControl()->Text();
         QVERIFY(text.contains('x'));
         ui().answerMessage(MbYes);
         ui().answerFile({path});
@@ -329,7 +329,7 @@ private slots:
         MainWindow& window = session.start(path);
         QCOMPARE(window.DocumentWindowsInOrder().size(), 1);
         QCOMPARE(session.active()->Caption(), path);
-        QCOMPARE(session.active()->textControl->Text(), QString("<b>hi</b>"));
+        QCOMPARE(session.active()->textControl()->Text(), QString("<b>hi</b>"));
         session.stop();
 
         session.start('"' + path + '"');
@@ -369,7 +369,7 @@ private slots:
         QDir::setCurrent(before);
         QCOMPARE(session.window->DocumentWindowsInOrder().size(), 1);
         QCOMPARE(session.active()->Caption(), folder + "/my page.htm");
-        QCOMPARE(session.active()->textControl->Text(), QString("<b>mine</b>"));
+        QCOMPARE(session.active()->textControl()->Text(), QString("<b>mine</b>"));
     }
 
     // Qt takes its own options from the command line: a file named like one
@@ -405,7 +405,7 @@ private slots:
         if (arguments.first().endsWith("/-reverse")) {
             session.start(name);
             QCOMPARE(session.active()->Caption(), folder + "/-reverse");
-            QCOMPARE(session.active()->textControl->Text(), QString("<b>reversed?</b>"));
+            QCOMPARE(session.active()->textControl()->Text(), QString("<b>reversed?</b>"));
         }
     }
 
@@ -413,10 +413,10 @@ private slots:
     {
         MainWindow& window = session.start();
         DocumentWindow* form = session.active();
-        form->textControl->setText("");
+        form->textControl()->setText("");
         form->SetModified(false);
         type(form, "<p>");
-        QTest::keyClick(form->textControl, Qt::Key_Return);
+        QTest::keyClick(form->textControl(), Qt::Key_Return);
         QVERIFY(Documents().Slot(form->Tag()).Modified);
         QVERIFY(window.Toolbars->SaveEnabled());
         QCOMPARE(window.StatusBar1->Text(3), QString(" 7 bytes"));   // and the final line break a save adds
@@ -429,7 +429,7 @@ private slots:
     {
         MainWindow& window = session.start();
         DocumentWindow* first = session.active();
-        TextControl* text = first->textControl;
+        TextControl* text = first->textControl();
         const QString line = "Line: " + Str(text->LineFromChar(text->SelStart()) + 1);
         QVERIFY(text->LineFromChar(text->SelStart()) > 5);
         QCOMPARE(window.StatusBar1->Text(4), line);
@@ -438,7 +438,7 @@ private slots:
             QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
             return dialog.result();
         });
-        first->textControl->setSelStart(0);
+        first->textControl()->setSelStart(0);
         first->Action("mnuNewFile")->trigger();
         DocumentWindow* second = session.active();
         QVERIFY(second != first);
@@ -453,10 +453,10 @@ private slots:
     {
         session.start();
         DocumentWindow* form = session.active();
-        form->textControl->setFocus();
-        QTest::keyClick(form->textControl, Qt::Key_Escape);
+        form->textControl()->setFocus();
+        QTest::keyClick(form->textControl(), Qt::Key_Escape);
         QCOMPARE(shared.CancelColorizing, 1);
-        QTest::keyClick(form->textControl, Qt::Key_A);
+        QTest::keyClick(form->textControl(), Qt::Key_A);
         QCOMPARE(shared.CancelColorizing, 0);
     }
 
@@ -465,10 +465,10 @@ private slots:
         session.start();
         DocumentWindow* form = session.active();
         const int twips = TextControl::kTwipsPerPixel;
-        QVERIFY(form->mnuWordWrap->isChecked());
-        QCOMPARE(form->textControl->RightMargin(), form->textControl->width() * twips - 300);
-        form->mnuWordWrap->trigger();
-        QCOMPARE(form->textControl->RightMargin(), form->width() * twips + 60000);
+        QVERIFY(form->Action("mnuWordWrap")->isChecked());
+        QCOMPARE(form->textControl()->RightMargin(), form->textControl()->width() * twips - 300);
+        form->Action("mnuWordWrap")->trigger();
+        QCOMPARE(form->textControl()->RightMargin(), form->width() * twips + 60000);
         QCOMPARE(prefs.WordWrap, 0);
         QCOMPARE(Settings::Read("Miscellaneous", "WordWrap", "unset"), QString("unset"));
     }
@@ -480,12 +480,12 @@ private slots:
         session.start();
         DocumentWindow* form = session.active();
         // "Both" in any letter case is the view the file list shows, and its item is ticked.
-        for (QAction* item : {form->mnuHTMLview, form->mnuImageview, form->mnuAllFileview})
+        for (QAction* item : {form->Action("mnuHTMLview"), form->Action("mnuImageview"), form->Action("mnuAllFileview")})
             QVERIFY(!item->isChecked());
-        QVERIFY(form->mnuBothview->isChecked());
-        QVERIFY(form->mnuViewToolbarFile->isChecked());
-        QVERIFY(!form->mnuViewToolbarFormat->isChecked());
-        QVERIFY(form->mnuFileList->isChecked());
+        QVERIFY(form->Action("mnuBothview")->isChecked());
+        QVERIFY(form->Action("mnuViewToolbarFile")->isChecked());
+        QVERIFY(!form->Action("mnuViewToolbarFormat")->isChecked());
+        QVERIFY(form->Action("mnuFileList")->isChecked());
     }
 
     void documentHelpMenu()
@@ -498,8 +498,8 @@ private slots:
         QCOMPARE(help->Topic(), 10);
         // The window keeps the topic: F1 in it opens the tutorial again.
         help->hide();
-        form->textControl->setFocus();
-        QTest::keyClick(form->textControl, Qt::Key_F1);
+        form->textControl()->setFocus();
+        QTest::keyClick(form->textControl(), Qt::Key_F1);
         QVERIFY(help->isVisible());
         QCOMPARE(help->Topic(), 10);
 

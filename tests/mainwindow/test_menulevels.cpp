@@ -84,8 +84,8 @@ void collectHidden(QMenu* menu, QStringList& hidden)
 QStringList hiddenItems(DocumentWindow* form)
 {
     QStringList hidden;
-    collectHidden(form->InsertMenu, hidden);
-    collectHidden(form->mnuFormat, hidden);
+    collectHidden(form->insertMenu(), hidden);
+    collectHidden(form->formatMenu(), hidden);
     hidden.sort();
     hidden.removeDuplicates();
     return hidden;
@@ -168,7 +168,7 @@ private slots:
         DocumentWindow* form = NewBlankDocument();
         QVERIFY(session.window->menuBar()->actions().size() > mainWindowMenus);
         collectAccessKeyClashes("document window", session.window->menuBar()->actions(), clashes);
-        for (QMenu* popup : {form->mnuRightFileMenu, form->mnuRightFileMenu2})
+        for (QMenu* popup : {form->fileListMenu(), form->folderListMenu()})
             collectAccessKeyClashes("document window, " + popup->objectName(), popup->actions(), clashes);
 
         // Every other window with a menu bar, opened from its menu item: its
@@ -208,10 +208,10 @@ private slots:
         QVERIFY(first->Action("mnuTable")->isVisible());
         QVERIFY(!second->Action("mnuTable")->isVisible());
         // A hidden group's keys are gone with it.
-        second->textControl->setText("x");
-        second->textControl->setFocus();
-        QTest::keyClick(second->textControl, Qt::Key_T, Qt::ControlModifier);
-        QCOMPARE(second->textControl->Text(), QString("x"));
+        second->textControl()->setText("x");
+        second->textControl()->setFocus();
+        QTest::keyClick(second->textControl(), Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(second->textControl()->Text(), QString("x"));
     }
 
     void saveMenuSettings_data()

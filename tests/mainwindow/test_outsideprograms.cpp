@@ -159,9 +159,9 @@ private slots:
         writeBytes(folder + "/crvntemp.htm", "keep me");
         DocumentWindow* form = OpenDocumentFile(folder + "/index.htm");
         QVERIFY(form);
-        form->textControl->setFocus();
-        QTest::keyClick(form->textControl, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(form->textControl, "!");
+        form->textControl()->setFocus();
+        QTest::keyClick(form->textControl(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(form->textControl(), "!");
         QVERIFY(Documents().Slot(form->Tag()).Modified);
         trigger("mnuBrowser2");
         trigger("mnuBrowser2");
@@ -191,7 +191,7 @@ private slots:
         writeBytes(folder + "/index.htm", "<p>page</p>\r\n");
         DocumentWindow* form = OpenDocumentFile(folder + "/index.htm");
         QVERIFY(form);
-        form->textControl->setSelText("!");
+        form->textControl()->setSelText("!");
         WriteFaults::Fail(WriteFaults::Step::Write, 1, ENOSPC, folder);
         trigger("mnuBrowser2");
         WriteFaults::Clear();
@@ -208,7 +208,7 @@ private slots:
     {
         Settings::Save("Apps", "Browser2", "/opt/second/browser");
         DocumentWindow* form = NewBlankDocument();
-        form->textControl->setText("<b>new</b>");
+        form->textControl()->setText("<b>new</b>");
         // Cancelled: nothing shown, the focus back in the page.
         trigger("mnuBrowser2");
         QCOMPARE(ui().lastMessage(), QString("Save the document in order to view it using a browser."));
@@ -222,7 +222,7 @@ private slots:
 
     void anEmptyDocumentHasNothingToShow()
     {
-        NewBlankDocument()->textControl->setText(QString());
+        NewBlankDocument()->textControl()->setText(QString());
         trigger("mnuBrowser1");
         QCOMPARE(ui().lastMessage(), QString("Open a document in order to link to browser."));
         QVERIFY(ui().started.isEmpty() && ui().openedUrls.isEmpty() && ui().fileRequests.isEmpty());
@@ -250,7 +250,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, title);
         DocumentWindow* form = NewBlankDocument();
-        form->textControl->setFocus();
+        form->textControl()->setFocus();
         trigger(item.toLatin1());
         QCOMPARE(ui().lastMessage(), message);
         QCOMPARE(ui().fileRequests.size(), 1);

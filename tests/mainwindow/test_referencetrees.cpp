@@ -158,7 +158,7 @@ private slots:
     {
         MainWindow& window = start("lower");
         DocumentWindow* form = NewBlankDocument();
-        TextControl* box = form->textControl;
+        TextControl* box = form->textControl();
         box->setText("ab");
         box->setSelStart(1);
         ClickTab(window, "ASP");
@@ -194,7 +194,7 @@ private slots:
     {
         MainWindow& window = start("upper");
         DocumentWindow* form = NewBlankDocument();
-        form->textControl->setText("ab");
+        form->textControl()->setText("ab");
         ClickTab(window, "ASP");
         QTreeWidget* asp = Bar(window).ASPPage->Tree;
         showItem(asp, "Request", "Item");
@@ -207,7 +207,7 @@ private slots:
         QVERIFY(boldAt(description, 3));
         QVERIFY(!boldAt(description, 25));
         doubleClickNode(asp, application);
-        QCOMPARE(form->textControl->Text(), QString("ab"));
+        QCOMPARE(form->textControl()->Text(), QString("ab"));
         // A double-click opens an object node, as a tree does.
         QVERIFY(application->isExpanded());
     }

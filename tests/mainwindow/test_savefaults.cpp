@@ -89,11 +89,11 @@ class TestSaveFaults : public QObject {
             session.startEmpty();
         for (DocumentWindow* form : Documents().OpenWindows()) {
             form->SetModified(false);
-            form->FileClose_Click();
+            form->closeWindow();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DocumentWindow* form = NewBlankDocument();
-        form->textControl->setText(text);
+        form->textControl()->setText(text);
         form->SetModified(false);
         return form;
     }
@@ -103,8 +103,8 @@ class TestSaveFaults : public QObject {
         freshDocument(QString());
         writeBytes(path, kOld);
         DocumentWindow* form = OpenDocumentFile(path);
-        form->textControl->setSelStart(0);
-        form->textControl->setSelText("<b>new</b>");
+        form->textControl()->setSelStart(0);
+        form->textControl()->setSelText("<b>new</b>");
         return form;
     }
 
@@ -149,7 +149,7 @@ class TestSaveFaults : public QObject {
                                                    return page();
                                                },
                                                [] {
-                                                   ActiveForm()->FileClose_Click();
+                                                   ActiveForm()->closeWindow();
                                                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                                                    return QString();
                                                },

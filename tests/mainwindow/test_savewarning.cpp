@@ -86,11 +86,12 @@ private slots:
             auto& warning = static_cast<SaveWarningDialog&>(dialog);
             if (warning.windowTitle() != "Warning: Save document")
                 return -1;
-            if (warning.Label1->text() != "Corvane advises you to save your document before inserting any images, "
+            if (Gui::child<QLabel>(warning, "Label1")->text() != "Corvane advises you to save your document before inserting any images, "
                                           "hyperlinks or objects.\r\n\r\nClick 'YES' to save your document or click "
                                           "'NO' to proceed without saving.")
                 return -2;
-            QTest::mouseClick(warning.Check1, Qt::LeftButton, Qt::NoModifier, QPoint(6, warning.Check1->height() / 2));
+            QCheckBox* dontShowAgain = Gui::child<QCheckBox>(warning, "Check1");
+            QTest::mouseClick(dontShowAgain, Qt::LeftButton, Qt::NoModifier, QPoint(6, dontShowAgain->height() / 2));
             warning.reject();   // Esc or the close box
             return warning.result();
         });
@@ -136,7 +137,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(int, opened);
         session.start();
-        const QString before = session.active()->textControl->Text();
+        const QString before = session.active()->textControl()->Text();
         ui().onDialog("Save_warning", [key](QDialog& dialog) {
             Gui::showActive(dialog);
             if (!dialog.isAncestorOf(Gui::focused()))
@@ -157,7 +158,7 @@ private slots:
         QCOMPARE(hyperlinkOpened, 2 * opened);
         QCOMPARE(ui().dialogsShown.count("Save_warning"), 2);
         QVERIFY(session.active()->IsUntitled());
-        QCOMPARE(session.active()->textControl->Text(), before);
+        QCOMPARE(session.active()->textControl()->Text(), before);
     }
 };
 

@@ -61,7 +61,7 @@ class TestShortcutBar : public QObject {
     TextControl* document(const QString& text, int from = -1, int length = 0)
     {
         DocumentWindow* form = NewBlankDocument();
-        TextControl* box = form->textControl;
+        TextControl* box = form->textControl();
         box->setText(text);
         QApplication::setActiveWindow(form->window());
         box->setFocus();

@@ -26,13 +26,13 @@ using namespace SideBarFixture;
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 
-QWidget* textOf(DocumentWindow* form) { return form->textControl->viewport(); }
+QWidget* textOf(DocumentWindow* form) { return form->textControl()->viewport(); }
 
 // Selects characters of the active document with the keys.
 void selectWithKeys(DocumentWindow* form, int from, int length)
 {
     QApplication::setActiveWindow(form->window());
-    form->textControl->setFocus();
+    form->textControl()->setFocus();
     keyIntoFocus(Qt::Key_Home, Qt::ControlModifier);
     for (int i = 0; i < from; ++i)
         keyIntoFocus(Qt::Key_Right);
@@ -116,18 +116,18 @@ private slots:
         QCOMPARE(page->Caption(), root + "/page.htm");
         QCOMPARE(Settings::Read("Startup", "RecentFile1"), root + "/page.htm");
         QVERIFY(!window.Toolbars->SaveEnabled());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl()));
 
         Settings::Save("Miscellaneous", "FileList", "all");
         QVERIFY(OpenFolder(window, "img"));
         QCOMPARE(Files(window).File1->Path(), root + "/img");
         DoubleClickFile(window, "dot.gif");
-        QCOMPARE(page->textControl->Text(), QString("<img src=\"img/dot.gif\" width=\"3\" height=\"2\"><p>Go</p>"));
-        QCOMPARE(page->textControl->CanUndo(), true);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl));
+        QCOMPARE(page->textControl()->Text(), QString("<img src=\"img/dot.gif\" width=\"3\" height=\"2\"><p>Go</p>"));
+        QCOMPARE(page->textControl()->CanUndo(), true);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl()));
         // Neither opened nor inserted: a .bmp picture, nor a .jpeg.
         DoubleClickFile(window, "scan.bmp");
-        QCOMPARE(page->textControl->Text(), QString("<img src=\"img/dot.gif\" width=\"3\" height=\"2\"><p>Go</p>"));
+        QCOMPARE(page->textControl()->Text(), QString("<img src=\"img/dot.gif\" width=\"3\" height=\"2\"><p>Go</p>"));
         QCOMPARE(window.DocumentWindowsInOrder().size(), 1);
         QCOMPARE(ui().messages.size(), 1);
     }
@@ -136,7 +136,7 @@ private slots:
     {
         MainWindow& window = start("upper", true);
         QApplication::setActiveWindow(&window);
-        session.active()->textControl->setFocus();
+        session.active()->textControl()->setFocus();
         typeIntoFocus("x");
         openListed(window, "a.htm");
         QCOMPARE(window.DocumentWindowsInOrder().size(), 2);
@@ -162,9 +162,9 @@ private slots:
         QVERIFY(OpenFolder(window, "sub"));
         ClickFile(window, "b.shtml");
         QVERIFY(Drop(textOf(page), QPoint(40, 10), "Label1"));
-        QCOMPARE(page->textControl->Text(), QString("<p><A HREF=\"sub/b.shtml\">Go</A></p>"));
-        QCOMPARE(page->textControl->SelStart(), 31);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl));
+        QCOMPARE(page->textControl()->Text(), QString("<p><A HREF=\"sub/b.shtml\">Go</A></p>"));
+        QCOMPARE(page->textControl()->SelStart(), 31);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl()));
 
         // A style sheet, whatever the tag case, at the caret.
         OpenFolder(window, QFileInfo(root).fileName());
@@ -173,17 +173,17 @@ private slots:
         Files(window).ApplyFileListSetting();
         ClickFile(window, "main.css");
         keyIntoFocus(Qt::Key_Home, Qt::ControlModifier);
-        page->textControl->setFocus();
+        page->textControl()->setFocus();
         keyIntoFocus(Qt::Key_Home, Qt::ControlModifier);
         QVERIFY(Drop(textOf(page), QPoint(40, 10), "Label1"));
-        QVERIFY(page->textControl->Text().startsWith("<link rel=\"StyleSheet\" href=\"main.css\"><p>"));
+        QVERIFY(page->textControl()->Text().startsWith("<link rel=\"StyleSheet\" href=\"main.css\"><p>"));
 
         // A .jpeg inserts nothing and the text keeps the focus.
-        const QString before = page->textControl->Text();
+        const QString before = page->textControl()->Text();
         ClickFile(window, "x.jpeg");
         QVERIFY(Drop(textOf(page), QPoint(40, 10), "Label1"));
-        QCOMPARE(page->textControl->Text(), before);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl));
+        QCOMPARE(page->textControl()->Text(), before);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl()));
         QVERIFY(!ui().dialogsShown.contains("Save_warning"));
     }
 
@@ -192,11 +192,11 @@ private slots:
         Settings::Save("Miscellaneous", "SaveWarning", "off");
         MainWindow& window = start("lower", true);
         DocumentWindow* blank = session.active();
-        blank->textControl->setText(QString());
+        blank->textControl()->setText(QString());
         ClickFile(window, "a.htm");
         QVERIFY(Drop(textOf(blank), QPoint(40, 10), "Label1"));
-        QCOMPARE(blank->textControl->Text(), QString("<a href=\"a.htm\"></a>"));
-        QCOMPARE(blank->textControl->SelStart(), 16);   // between the tags
+        QCOMPARE(blank->textControl()->Text(), QString("<a href=\"a.htm\"></a>"));
+        QCOMPARE(blank->textControl()->SelStart(), 16);   // between the tags
         QVERIFY(!ui().dialogsShown.contains("Save_warning"));
 
         // With the warning on, it comes first.
@@ -214,11 +214,11 @@ private slots:
         second->Action("mnuWindowArrange(2)")->trigger();   // tiled side by side
         ClickFile(window, "page.htm");
         QApplication::setActiveWindow(&window);
-        first->textControl->setSelStart(0);
+        first->textControl()->setSelStart(0);
         QVERIFY(Drop(textOf(first), QPoint(10, 10), "Label1"));
         QCOMPARE(session.active(), first);
-        QCOMPARE(first->textControl->Text(), QString("<A HREF=\"page.htm\"></A><p>Go</p>"));
-        QCOMPARE(second->textControl->Text(), QString("<p>A</p>"));
+        QCOMPARE(first->textControl()->Text(), QString("<A HREF=\"page.htm\"></A><p>Go</p>"));
+        QCOMPARE(second->textControl()->Text(), QString("<p>A</p>"));
     }
 
     void barsAndTheSideBarAreDropped()
@@ -270,11 +270,11 @@ private slots:
 
         // The side bar dropped on a document's text, near its left edge, docks left again.
         DocumentWindow* page = openListed(window, "page.htm");
-        const QString text = page->textControl->Text();
+        const QString text = page->textControl()->Text();
         Drop(textOf(page), QPoint(1900 / tpp, 30), "Picture3");
         QVERIFY(bar.DockedLeft());
         QCOMPARE(Settings::Read("Miscellaneous", "AlignFileListLeft"), QString("1"));
-        QCOMPARE(page->textControl->Text(), text);
+        QCOMPARE(page->textControl()->Text(), text);
     }
 
     void errorPane()
@@ -338,20 +338,20 @@ private slots:
     {
         MainWindow& window = start();
         DocumentWindow* page = openListed(window, "page.htm");
-        QVERIFY(page->mnuFileList->isChecked());
+        QVERIFY(page->Action("mnuFileList")->isChecked());
         Gui::click(Bar(window).cmdCloseFileList);
         QVERIFY(!Bar(window).isVisible());
-        QVERIFY(!page->mnuFileList->isChecked());
+        QVERIFY(!page->Action("mnuFileList")->isChecked());
         QVERIFY(!window.FrameAction("mnuView(0)")->isChecked());
         QCOMPARE(Settings::Read("Miscellaneous", "ShowFileList"), QString("no"));
-        page->mnuFileList->trigger();
+        page->Action("mnuFileList")->trigger();
         QVERIFY(Bar(window).isVisible());
-        QVERIFY(page->mnuFileList->isChecked());
+        QVERIFY(page->Action("mnuFileList")->isChecked());
         QVERIFY(window.FrameAction("mnuView(0)")->isChecked());
         // A window opened later sets its tick from the side bar's state.
         Gui::click(Bar(window).cmdCloseFileList);
         NewBlankDocument();
-        QVERIFY(!session.active()->mnuFileList->isChecked());
+        QVERIFY(!session.active()->Action("mnuFileList")->isChecked());
     }
 
     // The cross hides the side bar and nothing else: the document that was
@@ -372,7 +372,7 @@ private slots:
         QVERIFY(first != second && session.active() == second);
         QApplication::setActiveWindow(&window);
         QTest::mouseClick(textOf(second), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-        QCOMPARE(Gui::focused(), static_cast<QWidget*>(second->textControl));
+        QCOMPARE(Gui::focused(), static_cast<QWidget*>(second->textControl()));
         if (focusInFileList)
             ClickFile(window, "page.htm");
         Gui::click(Bar(window).cmdCloseFileList);
@@ -380,11 +380,11 @@ private slots:
         QVERIFY(!Bar(window).isVisible());
         QCOMPARE(session.active(), second);
         if (focusInFileList)
-            QCOMPARE(Gui::focused(), static_cast<QWidget*>(second->textControl));
+            QCOMPARE(Gui::focused(), static_cast<QWidget*>(second->textControl()));
         keyIntoFocus(Qt::Key_Home, Qt::ControlModifier);
         typeIntoFocus("X");
-        QCOMPARE(second->textControl->Text(), QString("X<p>Go</p>"));
-        QCOMPARE(first->textControl->Text(), QString("<p>A</p>"));
+        QCOMPARE(second->textControl()->Text(), QString("X<p>Go</p>"));
+        QCOMPARE(first->textControl()->Text(), QString("<p>A</p>"));
     }
 
     void rightClicksPopTheActiveDocumentsMenus()
@@ -396,12 +396,12 @@ private slots:
         QVERIFY(!Files(window).LastPopup());
         DocumentWindow* page = openListed(window, "page.htm");
         RightClickFile(window, "page.htm");
-        QCOMPARE(Files(window).LastPopup(), page->mnuRightFileMenu);
-        QVERIFY(page->mnuRightFileMenu->isVisible());
-        page->mnuRightFileMenu->hide();
+        QCOMPARE(Files(window).LastPopup(), page->fileListMenu());
+        QVERIFY(page->fileListMenu()->isVisible());
+        page->fileListMenu()->hide();
         QTest::mouseClick(Files(window).Dir1->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
-        QCOMPARE(Files(window).LastPopup(), page->mnuRightFileMenu2);
-        page->mnuRightFileMenu2->hide();
+        QCOMPARE(Files(window).LastPopup(), page->folderListMenu());
+        page->folderListMenu()->hide();
     }
 
     void anOpenImageViewerShowsAClickedPicture()

@@ -187,7 +187,7 @@ private slots:
         session.start();
         QCOMPARE(opened, QStringList{"WebWiz"});
         QVERIFY(session.active());
-        QCOMPARE(session.active()->textControl->Text(), QString(" "));
+        QCOMPARE(session.active()->textControl()->Text(), QString(" "));
         QCOMPARE(misc("MainMenuBox"), QString(""));
 
         // Without a new page at start there is no wizard.

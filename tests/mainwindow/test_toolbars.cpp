@@ -88,7 +88,7 @@ class TestToolbars : public QObject {
     TextControl* document(const QString& text, int selStart, int selLength)
     {
         DocumentWindow* form = NewBlankDocument();
-        TextControl* box = form->textControl;
+        TextControl* box = form->textControl();
         box->setText(text);
         box->setSelStart(selStart);
         box->setSelLength(selLength);
@@ -459,12 +459,12 @@ private slots:
         prefs.ShowPageProps = 1;
         click(window, "tbrFile", "New");
         QVERIFY(session.active());
-        QVERIFY(session.active()->textControl->Text().startsWith("<!DOCTYPE HTML PUBLIC"));
+        QVERIFY(session.active()->textControl()->Text().startsWith("<!DOCTYPE HTML PUBLIC"));
         QCOMPARE(opened, QStringList{DialogName::BGCOLOR});
         QVERIFY(!window.Toolbars->SaveEnabled());
 
         click(window, "tbrFile", "ASP");
-        QVERIFY(session.active()->textControl->Text().startsWith("<%@ Language=VBScript %>"));
+        QVERIFY(session.active()->textControl()->Text().startsWith("<%@ Language=VBScript %>"));
         QCOMPARE(opened, QStringList{DialogName::BGCOLOR});
         QCOMPARE(window.DocumentWindowsInOrder().size(), 2);
     }
@@ -475,8 +475,8 @@ private slots:
         writeBytes(path, "<p>old</p>\r\n");
         MainWindow& window = session.startEmpty();
         DocumentWindow* form = OpenDocumentFile(path);
-        form->textControl->setSelStart(10);
-        form->textControl->setSelText("new");
+        form->textControl()->setSelStart(10);
+        form->textControl()->setSelText("new");
         QVERIFY(window.Toolbars->SaveEnabled());
         click(window, "tbrFile", "Save");
         QCOMPARE(readBytes(path), QByteArray("<p>old</p>new\r\n"));
@@ -490,7 +490,7 @@ private slots:
     {
         MainWindow& window = session.startEmpty();
         DocumentWindow* form = NewBlankDocument();
-        form->textControl->setSelText("typed");
+        form->textControl()->setSelText("typed");
         QVERIFY(window.Toolbars->SaveEnabled());
         ui().cancelFile();
         click(window, "tbrFile", "Save");
@@ -550,7 +550,7 @@ private slots:
         QCOMPARE(argument.value("selectAll").toBool(), false);
         QVERIFY(findState.NewSearch);
 
-        session.active()->textControl->setSelLength(0);
+        session.active()->textControl()->setSelLength(0);
         click(window, "tbrFile", "Find");
         QCOMPARE(argument.value("txtFind").toString(), QString("earlier"));
         QCOMPARE(argument.value("selectAll").toBool(), true);
@@ -618,8 +618,8 @@ private slots:
         QString textAtOpen;
         int caretAtOpen = -1;
         Dialogs::Register(DialogName::Frames, [&] {
-            textAtOpen = ActiveForm()->textControl->Text();
-            caretAtOpen = ActiveForm()->textControl->SelStart();
+            textAtOpen = ActiveForm()->textControl()->Text();
+            caretAtOpen = ActiveForm()->textControl()->SelStart();
         });
         MainWindow& window = session.startEmpty();
         NewBlankDocument();   // the button, as every Insert button, needs a document
@@ -635,11 +635,11 @@ private slots:
         QCOMPARE(textAtOpen, expected);
         QCOMPARE(caretAtOpen, static_cast<int>(expected.indexOf(comment) + comment.size() + 2));
         DocumentWindow* form = session.active();
-        QCOMPARE(form->textControl->LineFromChar(caretAtOpen), 9);
+        QCOMPARE(form->textControl()->LineFromChar(caretAtOpen), 9);
         QVERIFY(qobject_cast<QMdiSubWindow*>(form->parentWidget())->isMaximized());
         QVERIFY(!Documents().Slot(form->Tag()).Modified);
         QVERIFY(!window.Toolbars->SaveEnabled());
-        QVERIFY(form->textControl->StyleAt(2) != form->textControl->StyleAt(expected.indexOf("\t")));
+        QVERIFY(form->textControl()->StyleAt(2) != form->textControl()->StyleAt(expected.indexOf("\t")));
     }
 
     // Hand-edited values: a toolbar is hidden by "off" in any letter case,
@@ -657,10 +657,10 @@ private slots:
         QVERIFY(window.Toolbars->tbrTools->isHidden());
         QVERIFY(!window.Toolbars->tbrSpecialEffects->isHidden());
         DocumentWindow* form = NewBlankDocument();
-        QCOMPARE(form->mnuViewToolbarFile->isChecked(), true);
-        QCOMPARE(form->mnuViewToolbarFormat->isChecked(), false);
-        QCOMPARE(form->mnuViewToolbarInsert->isChecked(), true);
-        QCOMPARE(form->mnuViewToolbarTools->isChecked(), false);
+        QCOMPARE(form->Action("mnuViewToolbarFile")->isChecked(), true);
+        QCOMPARE(form->Action("mnuViewToolbarFormat")->isChecked(), false);
+        QCOMPARE(form->Action("mnuViewToolbarInsert")->isChecked(), true);
+        QCOMPARE(form->Action("mnuViewToolbarTools")->isChecked(), false);
     }
 
     // The toolbars keep their places when one of them is hidden.
@@ -671,12 +671,12 @@ private slots:
         QApplication::processEvents();
         const QPoint effects = window.Toolbars->tbrSpecialEffects->pos();
         const QPoint tools = window.Toolbars->tbrTools->pos();
-        form->mnuViewToolbarInsert->trigger();   // View > Toolbars > Insert
+        form->Action("mnuViewToolbarInsert")->trigger();   // View > Toolbars > Insert
         QApplication::processEvents();
         QCOMPARE(window.Toolbars->tbrSpecialEffects->pos(), effects);
         QCOMPARE(window.Toolbars->tbrTools->pos(), tools);
         QVERIFY(window.Toolbars->tbrInsert->isHidden());
-        form->mnuViewToolbarInsert->trigger();
+        form->Action("mnuViewToolbarInsert")->trigger();
         QVERIFY(!window.Toolbars->tbrInsert->isHidden());
     }
 
@@ -699,7 +699,7 @@ private slots:
         QVERIFY(!menu->isVisible());
 
         // Its items work as from the View menu.
-        form->mnuViewToolbarTools->trigger();
+        form->Action("mnuViewToolbarTools")->trigger();
         QVERIFY(window.Toolbars->tbrTools->isHidden());
         QCOMPARE(Settings::Read("Toolbars", "Tools"), QString("off"));
     }

@@ -101,7 +101,7 @@ class TestTypedValues : public QObject {
     TextControl* newPage(const QString& text, qsizetype caret)
     {
         form = NewBlankDocument();
-        TextControl* box = form->textControl;
+        TextControl* box = form->textControl();
         box->setText(text);
         box->setSelStart(int(caret));
         return box;

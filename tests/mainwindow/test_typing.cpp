@@ -45,7 +45,7 @@ class TestTyping : public QObject {
             session.start();
         }
         DocumentWindow* form = session.active();
-        TextControl* box = form->textControl;
+        TextControl* box = form->textControl();
         box->setText(text);
         box->setSelStart(caret < 0 ? box->TextLength() : caret);
         form->SetModified(false);
@@ -345,7 +345,7 @@ private slots:
     {
         session.start();
         QStringList items;
-        for (QAction* action : session.active()->EditMenu->actions())
+        for (QAction* action : session.active()->editMenu()->actions())
             items << (action->isSeparator() ? QString("-") : action->objectName() + "=" + action->text());
         QCOMPARE(items, (QStringList{"mnuUndo=&Undo", "-", "mnuEditTag=&Edit Tag...", "-",
                                      "cut=Cu&t                 Ctrl-X", "copy=&Copy              Ctrl-C",
@@ -367,9 +367,9 @@ private slots:
         QTest::mouseMove(box->viewport(), QPoint(20, 5));
         QCOMPARE(panel(1), QString("Press F1 for Help"));
         QTest::mouseClick(box->viewport(), Qt::RightButton, {}, QPoint(20, 5));
-        QVERIFY(form->EditMenu->isVisible());
+        QVERIFY(form->editMenu()->isVisible());
         QCOMPARE(box->SelStart(), 12);   // the right button leaves the caret
-        form->EditMenu->hide();
+        form->editMenu()->hide();
         // A click shows the caret's new line.
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 3));
         QCOMPARE(box->LineFromChar(box->SelStart()), 0);
@@ -380,12 +380,12 @@ private slots:
     {
         TextControl* box = document("text");
         DocumentWindow* form = session.active();
-        QVERIFY(form->mnuWordWrap->isChecked());
-        form->mnuWordWrap->trigger();
-        QVERIFY(!form->mnuWordWrap->isChecked());
+        QVERIFY(form->Action("mnuWordWrap")->isChecked());
+        form->Action("mnuWordWrap")->trigger();
+        QVERIFY(!form->Action("mnuWordWrap")->isChecked());
         QCOMPARE(box->RightMargin(), form->width() * TextControl::kTwipsPerPixel + 60000);
         QCOMPARE(prefs.WordWrap, 0);
-        form->mnuWordWrap->trigger();
+        form->Action("mnuWordWrap")->trigger();
         QCOMPARE(box->RightMargin(), box->width() * TextControl::kTwipsPerPixel - 300);
         QCOMPARE(prefs.WordWrap, 1);
         QVERIFY(!Settings::Contains("Miscellaneous", "WordWrap"));
@@ -430,7 +430,7 @@ private slots:
         QString text;
         for (int i = 0; i < 200; ++i)
             text += "<I>a</I> ";
-        long_->textControl->setText(text);
+        long_->textControl()->setText(text);
         long_->SetModified(false);
         int yields = 0;
         SetColorizeSliceForTesting(100, [&] {
@@ -450,12 +450,12 @@ private slots:
     {
         document("<b>one</b>");
         DocumentWindow* second = NewBlankDocument();
-        second->textControl->setText("<i>two</i>");
-        second->textControl->setFocus();
+        second->textControl()->setText("<i>two</i>");
+        second->textControl()->setFocus();
         QCOMPARE(session.active(), second);
         second->Action("mnuColorize")->trigger();
         QCOMPARE(session.active(), second);
-        QVERIFY(second->textControl->hasFocus());
+        QVERIFY(second->textControl()->hasFocus());
     }
 };
 

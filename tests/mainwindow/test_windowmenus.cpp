@@ -55,27 +55,27 @@ private slots:
         MainWindow& window = startEmpty();
         DocumentWindow* first = NewBlankDocument();
         DocumentWindow* second = NewBlankDocument();
-        QVERIFY(first->mnuViewToolbarFile->isChecked());
-        QVERIFY(second->mnuViewToolbarFile->isChecked());
+        QVERIFY(first->Action("mnuViewToolbarFile")->isChecked());
+        QVERIFY(second->Action("mnuViewToolbarFile")->isChecked());
 
-        first->mnuViewToolbarFile->trigger();
+        first->Action("mnuViewToolbarFile")->trigger();
         QVERIFY(window.Toolbars->tbrFile->isHidden());
         QCOMPARE(Settings::Read("Toolbars", "File"), QString("off"));
-        QVERIFY(!first->mnuViewToolbarFile->isChecked());
-        QVERIFY(!second->mnuViewToolbarFile->isChecked());
+        QVERIFY(!first->Action("mnuViewToolbarFile")->isChecked());
+        QVERIFY(!second->Action("mnuViewToolbarFile")->isChecked());
         // The other toolbars are not touched.
-        QVERIFY(second->mnuViewToolbarTools->isChecked());
+        QVERIFY(second->Action("mnuViewToolbarTools")->isChecked());
         QVERIFY(!window.Toolbars->tbrTools->isHidden());
 
         // A window opened now starts with the item unticked.
         DocumentWindow* third = NewBlankDocument();
-        QVERIFY(!third->mnuViewToolbarFile->isChecked());
+        QVERIFY(!third->Action("mnuViewToolbarFile")->isChecked());
 
-        second->mnuViewToolbarFile->trigger();
+        second->Action("mnuViewToolbarFile")->trigger();
         QVERIFY(!window.Toolbars->tbrFile->isHidden());
         QCOMPARE(Settings::Read("Toolbars", "File"), QString("on"));
         for (DocumentWindow* form : {first, second, third})
-            QVERIFY(form->mnuViewToolbarFile->isChecked());
+            QVERIFY(form->Action("mnuViewToolbarFile")->isChecked());
     }
 
     void eachItemDrivesItsOwnToolbar_data()
@@ -112,7 +112,7 @@ private slots:
         DocumentWindow* first = NewBlankDocument();
         DocumentWindow* second = NewBlankDocument();
         QStringList names;
-        for (QAction* action : second->OptionsMenu->actions())
+        for (QAction* action : second->viewMenu()->actions())
             names << (action->isSeparator() ? QString("-") : action->objectName());
         QCOMPARE(names, (QStringList{"mnuBrowser1", "mnuBrowser2", "-", "mnuFileList", "mnuViewToolbars", "-", "mnuPrefs"}));
         QCOMPARE(second->Action("mnuBrowser1")->shortcut(), QKeySequence(Qt::Key_F5));
@@ -124,10 +124,10 @@ private slots:
 
         // File List turns the side bar over; every window's mark follows.
         const bool shown = prefs.ShowFileList;
-        second->mnuFileList->trigger();
+        second->Action("mnuFileList")->trigger();
         QCOMPARE(prefs.ShowFileList, !shown);
-        QCOMPARE(first->mnuFileList->isChecked(), !shown);
-        QCOMPARE(second->mnuFileList->isChecked(), !shown);
+        QCOMPARE(first->Action("mnuFileList")->isChecked(), !shown);
+        QCOMPARE(second->Action("mnuFileList")->isChecked(), !shown);
         QCOMPARE(Settings::Read("Miscellaneous", "ShowFileList"), QString(shown ? "no" : "yes"));
         Q_UNUSED(window);
     }
@@ -137,7 +137,7 @@ private slots:
         startEmpty();
         DocumentWindow* form = NewBlankDocument();
         QStringList items;
-        for (QAction* action : form->Windowmenu->actions())
+        for (QAction* action : form->windowMenu()->actions())
             items << (action->isSeparator() ? QString("-") : action->objectName() + "=" + action->text());
         QCOMPARE(items, (QStringList{"mnuWindowArrange(0)=&Cascade", "mnuWindowArrange(1)=Tile &Horizontally",
                                      "mnuWindowArrange(2)=Tile &Vertically", "mnuWindowArrange(3)=&Arrange Icons", "-",
@@ -159,7 +159,7 @@ private slots:
         FillWindowList(*third);
         QStringList entries;
         QAction* secondItem = nullptr;
-        for (QAction* action : third->Windowmenu->actions()) {
+        for (QAction* action : third->windowMenu()->actions()) {
             if (!action->objectName().startsWith("mnuWindowList("))
                 continue;
             entries << action->text() + (action->isChecked() ? " *" : "");
@@ -174,7 +174,7 @@ private slots:
         // Rebuilt, not added to, when the menu opens again.
         FillWindowList(*second);
         int count = 0;
-        for (QAction* action : second->Windowmenu->actions())
+        for (QAction* action : second->windowMenu()->actions())
             count += action->objectName().startsWith("mnuWindowList(");
         QCOMPARE(count, 3);
         Q_UNUSED(first);
@@ -218,7 +218,7 @@ private slots:
             seen << session.active();
         }
         QCOMPARE(seen, (QList<DocumentWindow*>{first, second, third, first}));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(first->textControl));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(first->textControl()));
         seen.clear();
         for (int i = 0; i < 3; ++i) {
             keyIntoFocus(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
@@ -226,7 +226,7 @@ private slots:
         }
         QCOMPARE(seen, (QList<DocumentWindow*>{third, second, first}));
         // The keys type nothing into the text.
-        QVERIFY(first->textControl->Text().isEmpty());
+        QVERIFY(first->textControl()->Text().isEmpty());
     }
 
     void tileAndCascade()
@@ -288,7 +288,7 @@ private slots:
             QVERIFY2(g.width() >= area.width() / 2 && g.height() >= area.height() / 2,
                      qPrintable(QString("%1 x %2 in %3 x %4").arg(g.width()).arg(g.height()).arg(area.width()).arg(area.height())));
             QVERIFY(area.contains(g));
-            QVERIFY(form->textControl->height() >= area.height() / 3);
+            QVERIFY(form->textControl()->height() >= area.height() / 3);
             if (!placed.isEmpty()) {
                 // Below and right of the one before, by at least a title bar.
                 QVERIFY(g.top() - placed.last().top() >= frame->widget()->geometry().top());

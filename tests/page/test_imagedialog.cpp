@@ -52,7 +52,7 @@ class TestImageDialog : public QObject, public DialogSession {
     {
         ui().answerFile({site + "/page.htm"});
         session.active()->Action("FileSaveAs")->trigger();
-        TextControl* box = session.active()->textControl;
+        TextControl* box = session.active()->textControl();
         box->setText(text);
         box->setSelStart(caret);
         box->setSelLength(selected);
@@ -221,7 +221,7 @@ private slots:
     void untitledPageAndCancel()
     {
         start();
-        TextControl* box = session.active()->textControl;
+        TextControl* box = session.active()->textControl();
         box->setText(kPage);
         ui().onDialog("frmImage", [&](QDialog& d) {
             Gui::showActive(d);

@@ -48,7 +48,7 @@ class TestImageMapWizard : public QObject, public DialogSession {
         session.start();
         ui().answerFile({site + "/page.htm"});
         session.active()->Action("FileSaveAs")->trigger();
-        TextControl* box = session.active()->textControl;
+        TextControl* box = session.active()->textControl();
         box->setText(kPage);
         box->setSelStart(int(kPage.indexOf("\r\n\r\n")) + 2);
         ui().onDialog("Usemap", [this](QDialog& d) { return wizardStep(d); });

@@ -583,7 +583,7 @@ private slots:
         openFromMenu();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
         // A text without a HEAD gets one at its start for the title.
-        QCOMPARE(session.active()->textControl->Text(),
+        QCOMPARE(session.active()->textControl()->Text(),
                  QString("<HEAD>\r\n<title>Document title should be typed here</title>\r\n\r\n</HEAD>\r\n"
                          "<BODY BACKGROUND=\"pics/back.png\">\r\n</BODY>"));
     }
@@ -620,7 +620,7 @@ private slots:
         Gui::click(window.Toolbars->tbrFile->widgetForAction(window.Toolbars->Button(window.Toolbars->tbrFile, "New")));
         QCOMPARE(opened, 2);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
-        const QString text = session.active()->textControl->Text();
+        const QString text = session.active()->textControl()->Text();
         QVERIFY(text.contains("<TITLE>Fresh</TITLE>"));
         QVERIFY(text.contains("\r\n\r\n<BODY BGCOLOR=\"white\">\r\n"));
         prefs.ShowPageProps = 0;
@@ -657,7 +657,7 @@ private slots:
         Gui::click(window.Toolbars->tbrFile->widgetForAction(window.Toolbars->Button(window.Toolbars->tbrFile, "New")));
         prefs.ShowPageProps = 0;
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
-        TextControl* box = session.active()->textControl;
+        TextControl* box = session.active()->textControl();
         QString wanted = box->Text();
         const qsizetype after = wanted.indexOf(tag) + tag.size();
         QVERIFY(after > tag.size());

@@ -218,9 +218,9 @@ private slots:
         QVERIFY(!GlobalReplaceWindow::Instance());
 
         // From a document with a selection: the selection.
-        session.active()->textControl->setText("<p>Hello</p>");
-        session.active()->textControl->setSelStart(3);
-        session.active()->textControl->setSelLength(5);
+        session.active()->textControl()->setText("<p>Hello</p>");
+        session.active()->textControl()->setSelStart(3);
+        session.active()->textControl()->setSelLength(5);
         GlobalReplaceWindow& third = open();
         QCOMPARE(third.Text1->text(), QString("Hello"));
         // Match Case is off at every opening and sets the shared flag.
@@ -552,7 +552,7 @@ private slots:
         DocumentWindow* form = session.active();
         QVERIFY(form);
         QCOMPARE(form->Caption(), page);
-        TextControl* box = form->textControl;
+        TextControl* box = form->textControl();
         QCOMPARE(box->Text(), QString("<A HREF=\"x\">x</A>\r\n<a href=\"y\">y</a>"));
         QCOMPARE(prefs.ColorTags, 1);
         QVERIFY(!Documents().Slot(form->Tag()).Modified);
@@ -591,16 +591,16 @@ private slots:
         doubleClickRow(window, 0);
         QVERIFY(ui().messages.isEmpty());
         QCOMPARE(session.active()->Caption(), page);
-        QCOMPARE(session.active()->textControl->Text(), QString("<p>new</p>"));
+        QCOMPARE(session.active()->textControl()->Text(), QString("<p>new</p>"));
         // Coloured as every opened page is.
         QVERIFY(prefs.HTMLTagColor != 0);
-        session.active()->textControl->setSelStart(0);
-        session.active()->textControl->setSelLength(3);
-        QCOMPARE(session.active()->textControl->SelColor(), prefs.HTMLTagColor);
-        session.active()->textControl->setSelStart(3);
-        session.active()->textControl->setSelLength(3);
-        QCOMPARE(session.active()->textControl->SelBold(), false);
-        QCOMPARE(session.active()->textControl->SelSize(), 0);
+        session.active()->textControl()->setSelStart(0);
+        session.active()->textControl()->setSelLength(3);
+        QCOMPARE(session.active()->textControl()->SelColor(), prefs.HTMLTagColor);
+        session.active()->textControl()->setSelStart(3);
+        session.active()->textControl()->setSelLength(3);
+        QCOMPARE(session.active()->textControl()->SelBold(), false);
+        QCOMPARE(session.active()->textControl()->SelSize(), 0);
     }
 
     // From the site manager the window runs modally.

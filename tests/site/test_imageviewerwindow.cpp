@@ -337,7 +337,7 @@ private slots:
         closeViewer(viewer);
         // (A window manager activates the main window again.)
         QApplication::setActiveWindow(session.window.get());
-        QCOMPARE(QApplication::focusWidget(), document->textControl);
+        QCOMPARE(QApplication::focusWidget(), document->textControl());
 
         QPointer<ImageViewerWindow> second = &open(picture("a.gif", 10, 10));
         second->move(60, 75);

@@ -173,7 +173,7 @@ private slots:
     void validatesTheEditedText()
     {
         DocumentWindow* form = openPage();
-        TextControl* box = form->textControl;
+        TextControl* box = form->textControl();
         box->setFocus();
         box->setSelStart(static_cast<int>(box->Text().indexOf("two")));
         typeIntoFocus("<b>");
@@ -220,7 +220,7 @@ private slots:
     void cleansIntoANewFile()
     {
         DocumentWindow* form = openPage();
-        const QString text = form->textControl->Text();
+        const QString text = form->textControl()->Text();
         runFromMenu([&](ValidatorWizard& wizard) {
             toSettings(wizard);
             QCOMPARE(headings(wizard), QString("Step 2: Specify settings for HTML cleaning | Specify the settings "
@@ -267,7 +267,7 @@ private slots:
             QVERIFY(!wizard.isVisible());
         });
         QCOMPARE(bytesOf(folder + "/clean.html"), kCleanedXhtml);
-        QCOMPARE(form->textControl->Text(), text);
+        QCOMPARE(form->textControl()->Text(), text);
         QVERIFY(!form->IsModified());
         QCOMPARE(bytesOf(folder + "/page.html"), kPage);
         QVERIFY(ui().messages.isEmpty());

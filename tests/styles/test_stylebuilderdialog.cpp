@@ -472,7 +472,7 @@ private slots:
         QCOMPARE(readBytes(StylePreviewPath()),
                  QByteArray("<html><head><style>\r\n.a<b\"&> {\tfont-family:Arial;}</style></head><body>"
                             "<span class=\"a&lt;b&quot;&amp;&gt;\">This is a preview of your style</span></body></html>\r\n"));
-        QCOMPARE(session.active()->textControl->Text(), Page);
+        QCOMPARE(session.active()->textControl()->Text(), Page);
     }
 
     void helpPages()

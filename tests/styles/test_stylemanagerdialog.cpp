@@ -477,7 +477,7 @@ private slots:
         QVERIFY(cssDocument);
         cssDocument->trigger();
         QVERIFY(ui().dialogsShown.contains("frmCSSManager"));
-        QCOMPARE(session.active()->textControl->Text(), QString("\r\nBODY\r\n{\r\n\tfont-family:Arial;\r\n}\r\n"));
+        QCOMPARE(session.active()->textControl()->Text(), QString("\r\nBODY\r\n{\r\n\tfont-family:Arial;\r\n}\r\n"));
     }
 
     void helpPages()

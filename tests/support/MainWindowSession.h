@@ -88,7 +88,7 @@ public:
         Settings::Save(QStringLiteral("Miscellaneous"), QStringLiteral("StartNewDoc"), QStringLiteral("0"));
         start();
         DocumentWindow* form = NewBlankDocument();
-        form->textControl->setText(text);
+        form->textControl()->setText(text);
         form->SetModified(false);
         return form;
     }
@@ -137,7 +137,7 @@ public:
     {
         if (!window)
             start();
-        TextControl* box = active()->textControl;
+        TextControl* box = active()->textControl();
         box->setText(text);
         box->setSelStart(int(selStart));
         box->setSelLength(int(selLength));

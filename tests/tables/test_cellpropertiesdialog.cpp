@@ -75,7 +75,7 @@ class TestCellPropertiesDialog : public QObject {
 
     TextControl* document(const QString& text, int selStart, int selLength)
     {
-        TextControl* box = tables.start().textControl;
+        TextControl* box = tables.start().textControl();
         box->setText(text);
         box->setSelStart(selStart);
         box->setSelLength(selLength);
@@ -422,7 +422,7 @@ private slots:
         bool closed = false;
         tables.designTable("1", "1", [&](TableGridEditor& t) {
             type("x");
-            tables.session.active()->FileClose_Click();
+            tables.session.active()->closeWindow();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QTest::mouseClick(Gui::child<QPushButton>(t, "Command1"), Qt::LeftButton);
             closed = !t.isVisible();

@@ -85,7 +85,7 @@ private slots:
         QFETCH(QString, expected);
         DocumentWindow& form = tables.start();
         prefs.TagCase = 0;   // the conversion keeps upper case
-        TextControl* box = form.textControl;
+        TextControl* box = form.textControl();
         box->setText("x a b\r\nc y");
         box->setSelStart(2);
         box->setSelLength(6);
@@ -133,7 +133,7 @@ private slots:
     void noChoiceAndCancel()
     {
         DocumentWindow& form = tables.start();
-        TextControl* box = form.textControl;
+        TextControl* box = form.textControl();
         box->setText("a,b");
         box->setSelStart(0);
         box->setSelLength(3);

@@ -307,7 +307,7 @@ private slots:
 
     void cancelEmptiesEveryCellAttribute()
     {
-        const QString before = session().active()->textControl->Text();
+        const QString before = session().active()->textControl()->Text();
         tables.designTable("3", "3", [&](TableGridEditor& t) {
             clickButton(t, "Header");
             chooseItem(Gui::child<QComboBox>(t, "cmbFontName"), "Symbol");
@@ -322,8 +322,8 @@ private slots:
             QVERIFY(!t.isVisible());
         });
         QVERIFY(allCellsEmpty());
-        QCOMPARE(session().active()->textControl->Text(), before);
-        TextControl* box = session().active()->textControl;
+        QCOMPARE(session().active()->textControl()->Text(), before);
+        TextControl* box = session().active()->textControl();
         QCOMPARE(box->window()->focusWidget(), box);
     }
 
