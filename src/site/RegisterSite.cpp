@@ -62,7 +62,7 @@ void RegisterSiteDialogs()
         if (!owner)
             owner = SiteManager::Instance() ? static_cast<QWidget*>(SiteManager::Instance()) : HostChrome().MainWidget();
         QuickViewWindow window(owner);
-        window.Form_Load();
+        window.SetUp();
         Ui::ExecDialog(window);
     });
     Dialogs::Register(DialogName::VerifyLinks, [] {

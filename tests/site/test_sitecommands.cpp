@@ -90,10 +90,10 @@ class TestSiteCommands : public QObject {
             auto& view = static_cast<QuickViewWindow&>(dialog);
             seen->shown = true;
             seen->caption = view.windowTitle();
-            seen->selected = view.Text1->SelText();
-            seen->saveEnabled = view.Command2->isEnabled();
-            seen->textVisible = !view.Text1->isHidden();
-            seen->picture = view.Picture1->pixmap().size();
+            seen->selected = Gui::child<TextControl>(view, "Text1")->SelText();
+            seen->saveEnabled = Gui::child<QPushButton>(view, "Command2")->isEnabled();
+            seen->textVisible = !Gui::child<TextControl>(view, "Text1")->isHidden();
+            seen->picture = Gui::child<QLabel>(view, "Picture1")->pixmap().size();
             if (then)
                 then(view);
             return int(QDialog::Rejected);
@@ -163,9 +163,9 @@ private slots:
         const Seen* seen = watchQuickView([&y, &height](QuickViewWindow& view) {
             Gui::showActive(view);
             QTest::qWait(100);
-            const long start = view.Text1->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
-            y = view.Text1->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, start);
-            height = view.Text1->viewport()->height();
+            const long start = Gui::child<TextControl>(view, "Text1")->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+            y = Gui::child<TextControl>(view, "Text1")->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, start);
+            height = Gui::child<TextControl>(view, "Text1")->viewport()->height();
         });
         doubleClickRow(window, "gone.htm");
         QCOMPARE(seen->selected, QString("gone.htm"));
@@ -178,7 +178,7 @@ private slots:
         put(site, "page.htm", page);
         SiteManager& window = start();
         clickFile(window, "page.htm");
-        watchQuickView([](QuickViewWindow& view) { QTest::mouseClick(view.Command2, Qt::LeftButton); });
+        watchQuickView([](QuickViewWindow& view) { QTest::mouseClick(Gui::child<QPushButton>(view, "Command2"), Qt::LeftButton); });
         doubleClickRow(window, "gone.htm");
         QCOMPARE(bytesOf(site + "/page.htm"), page);
         QVERIFY(ui().messages.isEmpty());
@@ -192,10 +192,10 @@ private slots:
         watchQuickView([](QuickViewWindow& view) {
             view.show();
             QApplication::setActiveWindow(&view);
-            view.Text1->setFocus();
-            QVERIFY(QApplication::focusWidget() == view.Text1);
+            Gui::child<TextControl>(view, "Text1")->setFocus();
+            QVERIFY(QApplication::focusWidget() == Gui::child<TextControl>(view, "Text1"));
             QTest::keyClicks(QApplication::focusWidget(), "new");   // replaces the selected link
-            QTest::mouseClick(view.Command2, Qt::LeftButton);
+            QTest::mouseClick(Gui::child<QPushButton>(view, "Command2"), Qt::LeftButton);
         });
         doubleClickRow(window, "gone.htm");
         // The page had no final line break, and gets none.
@@ -231,7 +231,7 @@ private slots:
         watchQuickView([&](QuickViewWindow& view) {
             view.show();
             QApplication::setActiveWindow(&view);
-            view.Text1->setFocus();
+            Gui::child<TextControl>(view, "Text1")->setFocus();
             if (!typed.isEmpty())
                 QTest::keyClicks(QApplication::focusWidget(), typed);   // replaces the selected link
             if (answer >= 0)
@@ -239,7 +239,7 @@ private slots:
             if (escape)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             else
-                QTest::mouseClick(view.Command1, Qt::LeftButton);
+                QTest::mouseClick(Gui::child<QPushButton>(view, "Command1"), Qt::LeftButton);
             stillOpen = view.isVisible();
             view.hide();
         });
@@ -259,8 +259,8 @@ private slots:
         SiteManager& window = start();
         clickFile(window, "page.htm");
         watchQuickView([](QuickViewWindow& view) {
-            view.Text1->setSelText("changed");
-            QTest::mouseClick(view.Command2, Qt::LeftButton);
+            Gui::child<TextControl>(view, "Text1")->setSelText("changed");
+            QTest::mouseClick(Gui::child<QPushButton>(view, "Command2"), Qt::LeftButton);
         });
         doubleClickRow(window, "gone.htm");
         QCOMPARE(ui().messages.size(), 1);
