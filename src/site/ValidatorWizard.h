@@ -41,44 +41,16 @@ public:
     // the number by one.
     void ChangePage(int& page);
 
-    QLabel* lblHeading = nullptr;
-    QLabel* lblHeadingText = nullptr;
-    QStackedWidget* picPages = nullptr;   // picPage(0) to picPage(4)
-    QRadioButton* Option1[2] = {};
-    QCheckBox* chkFormatXHTML = nullptr;
-    QCheckBox* chkConvertCase = nullptr;
-    QCheckBox* chkCRLFbeforeBR = nullptr;
-    QCheckBox* chkDropParagraphs = nullptr;
-    QCheckBox* chkIndentAttrib = nullptr;
-    QCheckBox* chkFONTtoCSS = nullptr;
-    QCheckBox* chkAltText = nullptr;
-    QLineEdit* txtAltText = nullptr;
-    QCheckBox* chkWrap = nullptr;
-    QLineEdit* txtWrapChars = nullptr;
-    UpDown* UpDownWrap = nullptr;
-    QCheckBox* chkIndent = nullptr;
-    QLineEdit* txtIndentSpaces = nullptr;
-    UpDown* UpDownIndent = nullptr;
-    QComboBox* cboIndentUnits = nullptr;
-    QLineEdit* txtFileName = nullptr;
-    QToolButton* cmdBrowseForFileName = nullptr;
-    QLabel* lblCleanedFile = nullptr;     // the written file's name on the last page
-    QPushButton* cmdPrevious = nullptr;
-    QPushButton* cmdNext = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdHelp = nullptr;
-
-    void cmdNext_Click();
-    void cmdPrevious_Click();
-    void cmdBrowseForFileName_Click();
-    void chkAltText_Click();
-    void chkIndent_Click();
-    void chkWrap_Click();
-
     // The settings page as plain values.
     CleaningBoxes Boxes() const;
 
 private:
+    void goToNextPage();
+    void goToPreviousPage();
+    void browseForFileName();
+    void enableAltText();
+    void enableIndent();
+    void enableWrap();
     QWidget* buildChoicePage();
     QWidget* buildValidatedPage();
     QWidget* buildSettingsPage();
@@ -90,4 +62,31 @@ private:
     // The steps; false when the wizard stays where it was.
     bool validationStep();
     bool cleaningStep();
+
+    QLabel* lblHeading = nullptr;
+    QLabel* lblHeadingText = nullptr;
+    QStackedWidget* picPages = nullptr;   // picPage(0) to picPage(4)
+    QRadioButton* modeOptions[2] = {};
+    QCheckBox* chkFormatXHTML = nullptr;
+    QCheckBox* chkConvertCase = nullptr;
+    QCheckBox* chkCRLFbeforeBR = nullptr;
+    QCheckBox* chkDropParagraphs = nullptr;
+    QCheckBox* chkIndentAttrib = nullptr;
+    QCheckBox* chkFONTtoCSS = nullptr;
+    QCheckBox* chkAltText = nullptr;
+    QLineEdit* txtAltText = nullptr;
+    QCheckBox* chkWrap = nullptr;
+    QLineEdit* txtWrapChars = nullptr;
+    UpDown* wrapUpDown = nullptr;
+    QCheckBox* chkIndent = nullptr;
+    QLineEdit* txtIndentSpaces = nullptr;
+    UpDown* indentUpDown = nullptr;
+    QComboBox* cboIndentUnits = nullptr;
+    QLineEdit* txtFileName = nullptr;
+    QToolButton* cmdBrowseForFileName = nullptr;
+    QLabel* lblCleanedFile = nullptr;     // the written file's name on the last page
+    QPushButton* cmdPrevious = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
 };
