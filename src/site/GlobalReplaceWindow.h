@@ -102,8 +102,8 @@ private:
 
     QTabWidget* tabs = nullptr;
     QLabel* introLabel = nullptr;
-    QLineEdit* findBox = nullptr;         // find this text
-    QLineEdit* replaceBox = nullptr;      // replace with this text
+    QLineEdit* findBox = nullptr;          // find this text
+    QLineEdit* replaceBox = nullptr;       // replace with this text
     QCheckBox* chkCase = nullptr;
     DriveListBox* driveList = nullptr;
     DirListBox* folderList = nullptr;
@@ -111,9 +111,9 @@ private:
     QPushButton* cmdFind = nullptr;
     QPushButton* cmdReplace = nullptr;
     QPushButton* cmdCancel = nullptr;
-    QProgressBar* progressBar = nullptr;  // shows the run's progress
+    QProgressBar* progressBar = nullptr;   // shows the run's progress
     QLabel* resultsLabel = nullptr;
-    QTreeWidget* resultList = nullptr;    // the results
+    QTreeWidget* resultList = nullptr;     // the results
     QPushButton* closeButton = nullptr;
 
     // The occurrences found or replaced in the file being processed.

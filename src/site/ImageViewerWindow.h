@@ -45,8 +45,8 @@ private:
     void savePlacement();
     bool unloaded_ = false;
 
-    QWidget* imageArea = nullptr;   // the window's area above the status bar
+    QWidget* imageArea = nullptr;     // the window's area above the status bar
     QLabel* picImage = nullptr;
     QStatusBar* statusBar = nullptr;
-    QLabel* readoutLabel = nullptr;  // the status bar's first panel
+    QLabel* readoutLabel = nullptr;   // the status bar's first panel
 };

@@ -38,11 +38,11 @@ private:
 
     QLabel* lblHeading = nullptr;
     QLabel* lblHeadingText = nullptr;
-    QStackedWidget* pages = nullptr;        // the two pages
-    QLineEdit* logPathBox = nullptr;        // the log's path
+    QStackedWidget* pages = nullptr;     // the two pages
+    QLineEdit* logPathBox = nullptr;     // the log's path
     QToolButton* browseButton = nullptr;
     QPushButton* previousButton = nullptr;
-    QPushButton* nextButton = nullptr;      // next / view statistics
+    QPushButton* nextButton = nullptr;   // next / view statistics
     QPushButton* cancelButton = nullptr;
     QPushButton* helpButton = nullptr;
 };
