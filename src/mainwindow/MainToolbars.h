@@ -56,7 +56,7 @@ class MainToolbars : public QObject {
 public:
     explicit MainToolbars(QMainWindow* window);
 
-    QWidget* Picture1 = nullptr;   // the strip that holds the toolbars
+    QWidget* strip = nullptr;   // the strip that holds the toolbars
     QToolBar* tbrFile = nullptr;
     QToolBar* tbrFormat = nullptr;
     QToolBar* tbrInsert = nullptr;

@@ -73,11 +73,11 @@ QWidget* StatisticsWizard::buildIntroductionPage()
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("Picture1(0)"));
 
-    auto* Picture2 = new QLabel(page);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setPixmap(QPixmap(ResourcePath(QStringLiteral("images/statschart.png"))));
-    Picture2->setFixedSize(194, 196);
-    Picture2->setAlignment(Qt::AlignCenter);
+    auto* chartPicture = new QLabel(page);
+    chartPicture->setObjectName(QStringLiteral("Picture2"));
+    chartPicture->setPixmap(QPixmap(ResourcePath(QStringLiteral("images/statschart.png"))));
+    chartPicture->setFixedSize(194, 196);
+    chartPicture->setAlignment(Qt::AlignCenter);
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -104,7 +104,7 @@ QWidget* StatisticsWizard::buildIntroductionPage()
 
     auto* top = new QHBoxLayout;
     top->setSpacing(px(330) - 10);
-    top->addWidget(Picture2, 0, Qt::AlignTop);
+    top->addWidget(chartPicture, 0, Qt::AlignTop);
     top->addLayout(texts, 1);
 
     auto* layout = new QVBoxLayout(page);

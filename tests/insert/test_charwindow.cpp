@@ -25,7 +25,7 @@ class TestCharWindow : public QObject {
     }
     void openFromToolbar()
     {
-        QAction* button = s.toolbarButton(s.session.window->Toolbars->tbrInsert, "Special Characters");
+        QAction* button = s.toolbarButton(s.session.window->toolbars()->tbrInsert, "Special Characters");
         QVERIFY(button && button->isEnabled());
         button->trigger();
         QVERIFY(window() && window()->isVisible());

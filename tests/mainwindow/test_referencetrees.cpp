@@ -104,8 +104,8 @@ private slots:
     void builtWhenFirstShownAndOnce()
     {
         MainWindow& window = start();
-        ReferencePage& asp = *Bar(window).ASPPage;
-        ReferencePage& js = *Bar(window).JSPage;
+        ReferencePage& asp = *Gui::child<ReferencePage>(Bar(window), "picSideBar(2)");
+        ReferencePage& js = *Gui::child<ReferencePage>(Bar(window), "picSideBar(3)");
         QCOMPARE(asp.Tree->topLevelItemCount(), 0);
         QCOMPARE(js.Tree->topLevelItemCount(), 0);
         QCOMPARE(asp.Description->toPlainText(), ReferenceHintText(true));
@@ -114,7 +114,7 @@ private slots:
                          "events.  Click on an item for a description.  Double-click an item to insert it into your document."));
 
         ClickTab(window, "ASP");
-        QCOMPARE(Bar(window).lblFileList->text(), QString(" ASP Tree"));
+        QCOMPARE(Gui::child<QLabel>(Bar(window), "lblFileList")->text(), QString(" ASP Tree"));
         QCOMPARE(topLevel(asp.Tree),
                  (QStringList{"Application", "ASPError", "ObjectContext", "Request", "Response", "Server", "Session"}));
         QCOMPARE(asp.Items().Count(), 69);
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(js.Builds(), 0);
 
         ClickTab(window, "JavaScript");
-        QCOMPARE(Bar(window).lblFileList->text(), QString(" JavaScript Tree"));
+        QCOMPARE(Gui::child<QLabel>(Bar(window), "lblFileList")->text(), QString(" JavaScript Tree"));
         QCOMPARE(topLevel(js.Tree), (QStringList{"Array", "Date", "Document", "Form", "History", "Location", "Math",
                                                  "Navigator", "String", "Window"}));
         QCOMPARE(js.Items().Count(), 217);
@@ -148,10 +148,10 @@ private slots:
     {
         Settings::Save("Window", "SideBarTab", "4");
         MainWindow& window = start();
-        QCOMPARE(Bar(window).JSPage->Builds(), 1);
-        QCOMPARE(Bar(window).JSPage->Tree->topLevelItemCount(), 10);
-        QCOMPARE(Bar(window).ASPPage->Builds(), 0);
-        QCOMPARE(Bar(window).lblFileList->text(), QString(" JavaScript Tree"));
+        QCOMPARE(Gui::child<ReferencePage>(Bar(window), "picSideBar(3)")->Builds(), 1);
+        QCOMPARE(Gui::child<ReferencePage>(Bar(window), "picSideBar(3)")->Tree->topLevelItemCount(), 10);
+        QCOMPARE(Gui::child<ReferencePage>(Bar(window), "picSideBar(2)")->Builds(), 0);
+        QCOMPARE(Gui::child<QLabel>(Bar(window), "lblFileList")->text(), QString(" JavaScript Tree"));
     }
 
     void doubleClickInsertsTheClickedItem()
@@ -162,19 +162,19 @@ private slots:
         box->setText("ab");
         box->setSelStart(1);
         ClickTab(window, "ASP");
-        QTreeWidget* asp = Bar(window).ASPPage->Tree;
+        QTreeWidget* asp = Gui::child<ReferencePage>(Bar(window), "picSideBar(2)")->Tree;
         QTreeWidgetItem* redirect = showItem(asp, "Response", "Redirect");
         QVERIFY(redirect);
-        QTextBrowser* description = Bar(window).ASPPage->Description;
+        QTextBrowser* description = Gui::child<ReferencePage>(Bar(window), "picSideBar(2)")->Description;
         QCOMPARE(description->toPlainText(),
-                 QString("Response.Redirect(url)\n\n") + FindReferenceItem(Bar(window).ASPPage->Items(), "Response.Redirect")->Description);
+                 QString("Response.Redirect(url)\n\n") + FindReferenceItem(Gui::child<ReferencePage>(Bar(window), "picSideBar(2)")->Items(), "Response.Redirect")->Description);
         QVERIFY(boldAt(description, 1));
         QVERIFY(!boldAt(description, 19));   // the syntax is plain
         doubleClickNode(asp, redirect);
         QCOMPARE(box->Text(), QString("aResponse.Redirect(url)b"));
 
         ClickTab(window, "JavaScript");
-        QTreeWidget* js = Bar(window).JSPage->Tree;
+        QTreeWidget* js = Gui::child<ReferencePage>(Bar(window), "picSideBar(3)")->Tree;
         QTreeWidgetItem* pow = showItem(js, "Math", "pow");
         doubleClickNode(js, pow);
         QCOMPARE(box->Text(), QString("aResponse.Redirect(url)Math.pow(value1, value2)b"));
@@ -196,12 +196,12 @@ private slots:
         DocumentWindow* form = NewBlankDocument();
         form->textControl->setText("ab");
         ClickTab(window, "ASP");
-        QTreeWidget* asp = Bar(window).ASPPage->Tree;
+        QTreeWidget* asp = Gui::child<ReferencePage>(Bar(window), "picSideBar(2)")->Tree;
         showItem(asp, "Request", "Item");
-        QCOMPARE(Bar(window).ASPPage->Description->toPlainText().trimmed(), QString("Request.Item"));
+        QCOMPARE(Gui::child<ReferencePage>(Bar(window), "picSideBar(2)")->Description->toPlainText().trimmed(), QString("Request.Item"));
         QTreeWidgetItem* application = node(asp, "Application");
         clickNode(asp, application);
-        QTextBrowser* description = Bar(window).ASPPage->Description;
+        QTextBrowser* description = Gui::child<ReferencePage>(Bar(window), "picSideBar(2)")->Description;
         QCOMPARE(description->toPlainText(),
                  QString("Application object\n\nThis object is used to maintain state and global information in the Web server."));
         QVERIFY(boldAt(description, 3));
@@ -227,11 +227,11 @@ private slots:
         ClickTab(window, "ASP");
         const int tpp = window.TwipsPerPixel();
         // On a tree only the splitter bar counts; on a description box anything.
-        QVERIFY(Drop(Bar(window).ASPPage->Tree, QPoint(200, 20), "Vsplitter"));
+        QVERIFY(Drop(Gui::child<ReferencePage>(Bar(window), "picSideBar(2)")->Tree, QPoint(200, 20), "Vsplitter"));
         QCOMPARE(Bar(window).Width(), float(200 * tpp));
-        QVERIFY(Drop(Bar(window).ASPPage->Tree, QPoint(150, 20), "lblErrorList"));
+        QVERIFY(Drop(Gui::child<ReferencePage>(Bar(window), "picSideBar(2)")->Tree, QPoint(150, 20), "lblErrorList"));
         QCOMPARE(Bar(window).Width(), float(200 * tpp));
-        QVERIFY(Drop(Bar(window).ASPPage->Description, QPoint(140, 10), "Label1"));
+        QVERIFY(Drop(Gui::child<ReferencePage>(Bar(window), "picSideBar(2)")->Description, QPoint(140, 10), "Label1"));
         QCOMPARE(Bar(window).Width(), float(140 * tpp));
     }
 };

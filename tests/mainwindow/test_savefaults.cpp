@@ -284,12 +284,12 @@ class TestSaveFaults : public QObject {
                                           shared.CurrentFile = put(page());
                                           siteState.QuickViewFormat = FileFormat();
                                           quickView = std::make_unique<QuickViewWindow>();
-                                          quickView->Text1->setText("<p>new</p>");
+                                          Gui::child<TextControl>(*quickView, "Text1")->setText("<p>new</p>");
                                           quickView->show();
                                           return page();
                                       },
                                       [this] {
-                                          QTest::mouseClick(quickView->Command2, Qt::LeftButton);
+                                          QTest::mouseClick(Gui::child<QPushButton>(*quickView, "Command2"), Qt::LeftButton);
                                           return QString();
                                       }};
     }

@@ -130,9 +130,9 @@ private slots:
         QVERIFY(form->Action("mnuSiteQuorvel")->isEnabled());
         QVERIFY(form->Action("mnuVerifyLinks")->isEnabled());
         QToolBar* tools = session.window->findChild<QToolBar*>("tbrTools");
-        QVERIFY(session.window->Toolbars->Button(tools, "Check Links")->isEnabled());
+        QVERIFY(session.window->toolbars()->Button(tools, "Check Links")->isEnabled());
         // An untitled document cannot be checked.
-        session.window->Toolbars->Button(tools, "Check Links")->trigger();
+        session.window->toolbars()->Button(tools, "Check Links")->trigger();
         QCOMPARE(ui().lastMessage(), QString("File must be saved before verifying links."));
         QVERIFY(!SiteManager::Instance());
         form->Action("mnuVerifyLinks")->trigger();
@@ -318,7 +318,7 @@ private slots:
         // The Tools toolbar's button does the same.
         seen.clear();
         QToolBar* tools = session.window->findChild<QToolBar*>("tbrTools");
-        session.window->Toolbars->Button(tools, "Check Links")->trigger();
+        session.window->toolbars()->Button(tools, "Check Links")->trigger();
         QCOMPARE(seen.value(2), site + "/index.htm");
         QCOMPARE(ui().dialogsShown, (QStringList{"SiteMngr", "SiteMngr"}));
     }
