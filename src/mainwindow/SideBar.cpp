@@ -313,8 +313,8 @@ void SideBar::acceptDrops()
     ControlDrag::AcceptDrops(filePage->fileList, to(Target::FileList, filePage->fileList));
     ControlDrag::AcceptDrops(shortcutBar, to(Target::ShortcutBar, shortcutBar));
     for (ReferencePage* page : {aspPage, jsPage}) {
-        ControlDrag::AcceptDrops(page->Tree, to(Target::Tree, page->Tree));
-        ControlDrag::AcceptDrops(page->Description, to(Target::Description, page->Description));
+        ControlDrag::AcceptDrops(page->tree, to(Target::Tree, page->tree));
+        ControlDrag::AcceptDrops(page->descriptionBox, to(Target::Description, page->descriptionBox));
     }
     ControlDrag::AcceptDrops(errors_.txtTidyErrors, to(Target::TidyErrors, errors_.txtTidyErrors));
     QWidget* background = &frame_.area;
