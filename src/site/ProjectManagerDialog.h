@@ -25,10 +25,9 @@ public:
 
     bool IsOpenMode() const { return openMode_; }
 
+private:
     // Fills the name list from the stored projects, in slot order; the name box ends empty.
     void RefreshProjectList();
-
-private:
     // Sets the buttons up for opening or creating a project.
     void prepare(bool openMode);
     void showChosenProject(int index);

@@ -484,8 +484,8 @@ bool ValidatorWizard::validationStep()
     {
         BusyPointer busy;
         // Each validation starts from libtidy's defaults, whatever a cleaning run chose.
-        Tidy.Options() = TidyOptions();
-        result = Tidy.ProcessText(text->Utf8View());
+        tidy.Options() = TidyOptions();
+        result = tidy.ProcessText(text->Utf8View());
     }
     if (!result.ok) {
         Ui::MsgBox(result.failure(), MbExclamation);
@@ -521,11 +521,11 @@ bool ValidatorWizard::cleaningStep()
     if (QFileInfo(output).isFile() && Ui::MsgBox(ReplaceFileQuestion(output), MbYesNo | MbQuestion) != MbYes)
         return false;
 
-    Tidy.Options() = CleaningOptions(Boxes());
+    tidy.Options() = CleaningOptions(Boxes());
     TidyResult result;
     {
         BusyPointer busy;
-        result = Tidy.ProcessFile(source, output);
+        result = tidy.ProcessFile(source, output);
     }
     if (!result.ok) {
         Ui::MsgBox(result.failure(), MbExclamation);

@@ -33,24 +33,24 @@ class ValidatorWizard : public QDialog {
 public:
     explicit ValidatorWizard(QWidget* parent = nullptr);
 
+    // The page shown, from 1.
     int CurrentPage = 1;
-    HtmlTidy Tidy;
 
+private:
     // Shows the page with that number and runs its step; a step that stays
     // on the page it came from (a refused file name, a failed run) lowers
     // the number by one.
     void ChangePage(int& page);
-
     // The settings page as plain values.
     CleaningBoxes Boxes() const;
 
-private:
     void goToNextPage();
     void goToPreviousPage();
     void browseForFileName();
     void enableAltText();
     void enableIndent();
     void enableWrap();
+
     QWidget* buildChoicePage();
     QWidget* buildValidatedPage();
     QWidget* buildSettingsPage();
@@ -62,6 +62,8 @@ private:
     // The steps; false when the wizard stays where it was.
     bool validationStep();
     bool cleaningStep();
+
+    HtmlTidy tidy;
 
     QLabel* lblHeading = nullptr;
     QLabel* lblHeadingText = nullptr;
