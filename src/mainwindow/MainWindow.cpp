@@ -607,7 +607,7 @@ void MainWindow::Start(const QString& commandLine)
     toolbars_->RestoreVisibility();
 
     // 19: the find box's five words, empty ones included; its text empty.
-    toolbars_->cboFind->LoadWords();
+    toolbars_->Find().LoadWords();
 
     // 20: the window is shown.
     show();

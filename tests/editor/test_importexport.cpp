@@ -255,7 +255,7 @@ private slots:
         QVERIFY(isMaximised(form));
         QCOMPARE(Settings::Read("Startup", "RecentFile1", "Not Used"), path);
         QCOMPARE(prefs.WorkingDirectory, folder + "/");
-        QVERIFY(window.toolbars()->Button(window.toolbars()->tbrFile, "Cut")->isEnabled());
+        QVERIFY(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFile"), "Cut")->isEnabled());
 
         // Saved with the editor's line breaks.
         form->Action("FileSave")->trigger();

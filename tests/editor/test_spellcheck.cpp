@@ -298,7 +298,7 @@ private slots:
                      Gui::click(d.cmdChange);
                  },
                  change("receive")};
-        QAction* button = session.window->toolbars()->Button(session.window->toolbars()->tbrTools, "Spellcheck");
+        QAction* button = session.window->toolbars()->Button(Gui::child<QToolBar>(*session.window, "tbrTools"), "Spellcheck");
         QVERIFY(button->isEnabled());
         button->trigger();
         QCOMPARE(wordsShown, QStringList({"tset", "recieve"}));

@@ -51,7 +51,7 @@ private slots:
         for (const char* name : {"mnuHypertext", "mnuAnchor", "mnuEmailLink"})
             QVERIFY2(s.menuItem(name)->isEnabled(), name);
         for (const char* key : {"Hyperlink", "Anchor"})
-            QVERIFY2(s.toolbarButton(s.session.window->toolbars()->tbrInsert, key)->isEnabled(), key);
+            QVERIFY2(s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrInsert"), key)->isEnabled(), key);
         QVERIFY(Dialogs::IsRegistered(DialogName::EditTagA));
     }
 
@@ -103,7 +103,7 @@ private slots:
             Gui::click(child(d, "LtextOK"));
             return d.result();
         });
-        s.toolbarButton(s.session.window->toolbars()->tbrInsert, "Hyperlink")->trigger();
+        s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrInsert"), "Hyperlink")->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QCOMPARE(box->Text(), "<BODY>\r\n<A HREF=\"page.htm\" TARGET=\"_top\" OnMouseOver=\"window.status='Tom\\'s home'; "
                               "return true\" OnMouseOut=\"window.status=' '; return true\" TITLE=\"Home Page\">Home</A>\r\n</BODY>");
@@ -382,7 +382,7 @@ private slots:
         if (where == "menu")
             s.menuItem("mnuAnchor")->trigger();
         else
-            s.toolbarButton(s.session.window->toolbars()->tbrInsert, "Anchor")->trigger();
+            s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrInsert"), "Anchor")->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QCOMPARE(box->Text(), expected);
     }

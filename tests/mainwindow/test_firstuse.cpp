@@ -115,8 +115,8 @@ private slots:
         MainToolbars& bars = *window.toolbars();
         if (path >= FileNewNoTemplate) {
             // The user was in the find box before.
-            Gui::click(bars.cboFind);
-            QCOMPARE(QApplication::focusWidget(), bars.cboFind->focusWidget());
+            Gui::click(Gui::child<FindBox>(window, "cboFind"));
+            QCOMPARE(QApplication::focusWidget(), Gui::child<FindBox>(window, "cboFind")->focusWidget());
         }
         switch (path) {
         case FileNewNoTemplate:
@@ -132,7 +132,7 @@ private slots:
                 Gui::closedOver(dialog);
                 return int(QDialog::Rejected);
             });
-            clickToolbarButton(bars.tbrFile, bars.Button(bars.tbrFile, "New"));
+            clickToolbarButton(Gui::child<QToolBar>(window, "tbrFile"), bars.Button(Gui::child<QToolBar>(window, "tbrFile"), "New"));
             break;
         case FileOpen:
         case OpenButton:
@@ -140,7 +140,7 @@ private slots:
             if (path == FileOpen)
                 session.active()->Action("FileOpen")->trigger();
             else
-                clickToolbarButton(bars.tbrFile, bars.Button(bars.tbrFile, "Open"));
+                clickToolbarButton(Gui::child<QToolBar>(window, "tbrFile"), bars.Button(Gui::child<QToolBar>(window, "tbrFile"), "Open"));
             activate(&window);   // the file dialog has closed
             break;
         default:
@@ -153,7 +153,7 @@ private slots:
         typeIntoFocus("xyz");
         QCOMPARE(form->textControl->Text().size(), before.size() + 3);
         QVERIFY(form->textControl->Text().contains("xyz"));
-        QVERIFY(bars.cboFind->currentText().isEmpty());
+        QVERIFY(Gui::child<FindBox>(window, "cboFind")->currentText().isEmpty());
     }
 
     // A screen smaller than the window was, or a first start on a screen with

@@ -85,7 +85,7 @@ private slots:
         QVERIFY(ui().openedUrls.isEmpty());
 
         // The Tools toolbar's button does the same.
-        QToolBar* tools = session.window->toolbars()->tbrTools;
+        QToolBar* tools = Gui::child<QToolBar>(*session.window, "tbrTools");
         QTest::mouseClick(tools->widgetForAction(session.window->toolbars()->Button(tools, "Browser2")), Qt::LeftButton);
         QCOMPARE(ui().started.size(), 2);
         // With "Override" "1", browser #1 is the stored program, on F5.
@@ -280,7 +280,7 @@ private slots:
     {
         // An empty path asks nothing and starts nothing.
         Settings::Save("Apps", "FTPClient", "");
-        QToolBar* tools = session.window->toolbars()->tbrTools;
+        QToolBar* tools = Gui::child<QToolBar>(*session.window, "tbrTools");
         QTest::mouseClick(tools->widgetForAction(session.window->toolbars()->Button(tools, "FTP")), Qt::LeftButton);
         QVERIFY(ui().messages.isEmpty() && ui().started.isEmpty() && ui().fileRequests.isEmpty());
         // One that fails asks whether to view the settings; No opens nothing.

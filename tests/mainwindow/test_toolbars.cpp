@@ -294,7 +294,7 @@ private slots:
             QString states;
             QToolBar* b = bar(window, toolbar);
             for (int n = 1; QAction* place = window.toolbars()->Button(b, n); ++n)
-                states += place->isSeparator() ? '-' : b->widgetForAction(place) == window.toolbars()->cboFind ? 'f'
+                states += place->isSeparator() ? '-' : b->widgetForAction(place) == Gui::child<FindBox>(window, "cboFind") ? 'f'
                         : place->isEnabled() ? '1' : '0';
             return states;
         };
@@ -304,7 +304,7 @@ private slots:
         QCOMPARE(enabled("tbrInsert"), QString("0000000000"));
         QCOMPARE(enabled("tbrSpecialEffects"), QString("0"));
         QCOMPARE(enabled("tbrTools"), QString("00-000001"));
-        QVERIFY(window.toolbars()->cboFind->isEnabled());
+        QVERIFY(Gui::child<FindBox>(window, "cboFind")->isEnabled());
 
         NewBlankDocument();
         QVERIFY(window.toolbars()->DocumentButtonsOn());
@@ -335,12 +335,12 @@ private slots:
         for (const QString& name : allCommands)
             registerRecorder(name);
         MainWindow& window = session.startEmpty();
-        for (QToolBar* b : {window.toolbars()->tbrFormat, window.toolbars()->tbrInsert, window.toolbars()->tbrSpecialEffects})
+        for (QToolBar* b : {Gui::child<QToolBar>(window, "tbrFormat"), Gui::child<QToolBar>(window, "tbrInsert"), Gui::child<QToolBar>(window, "tbrSpecialEffects")})
             for (int n = 1; QAction* place = window.toolbars()->Button(b, n); ++n)
                 QVERIFY(place->isSeparator() || !place->isEnabled());
-        QVERIFY(window.toolbars()->Button(window.toolbars()->tbrTools, "FTP")->isEnabled());
+        QVERIFY(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrTools"), "FTP")->isEnabled());
         NewBlankDocument();
-        for (QToolBar* b : {window.toolbars()->tbrFormat, window.toolbars()->tbrInsert, window.toolbars()->tbrSpecialEffects, window.toolbars()->tbrTools})
+        for (QToolBar* b : {Gui::child<QToolBar>(window, "tbrFormat"), Gui::child<QToolBar>(window, "tbrInsert"), Gui::child<QToolBar>(window, "tbrSpecialEffects"), Gui::child<QToolBar>(window, "tbrTools")})
             for (int n = 1; window.toolbars()->Button(b, n); ++n)
                 QVERIFY(window.toolbars()->Button(b, n)->isEnabled());
     }
@@ -348,21 +348,21 @@ private slots:
     void buttonsAsDesigned()
     {
         MainWindow& window = session.startEmpty();
-        QAction* save = window.toolbars()->Button(window.toolbars()->tbrFile, 3);
+        QAction* save = window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFile"), 3);
         QCOMPARE(save->data().toString(), QString("Save"));
         QCOMPARE(save->toolTip(), QString("Save (Ctrl-S)"));
-        QCOMPARE(window.toolbars()->Button(window.toolbars()->tbrFormat, "BR")->text(), QString("Line Break"));
-        QCOMPARE(window.toolbars()->Button(window.toolbars()->tbrFormat, 12)->data().toString(), QString("BR"));
-        QCOMPARE(window.toolbars()->Button(window.toolbars()->tbrInsert, 7)->toolTip(), QString("Frame Wizard"));
-        QCOMPARE(window.toolbars()->Button(window.toolbars()->tbrTools, 9)->data().toString(), QString("FTP"));
-        QCOMPARE(window.toolbars()->Button(window.toolbars()->tbrSpecialEffects, 1)->iconText(), QString(" Special Effects  "));
-        QCOMPARE(window.toolbars()->cboFind->toolTip(), QString("Type and press the Enter key to find text in the document"));
+        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFormat"), "BR")->text(), QString("Line Break"));
+        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFormat"), 12)->data().toString(), QString("BR"));
+        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrInsert"), 7)->toolTip(), QString("Frame Wizard"));
+        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrTools"), 9)->data().toString(), QString("FTP"));
+        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrSpecialEffects"), 1)->iconText(), QString(" Special Effects  "));
+        QCOMPARE(Gui::child<FindBox>(window, "cboFind")->toolTip(), QString("Type and press the Enter key to find text in the document"));
         QStringList newItems;
-        for (QAction* item : window.toolbars()->Button(window.toolbars()->tbrFile, "New")->menu()->actions())
+        for (QAction* item : window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFile"), "New")->menu()->actions())
             newItems << item->text() + "=" + item->data().toString();
         QCOMPARE(newItems, (QStringList{"HTML document=HTML", "ASP document=ASP", "CSS document=CSS",
                                         "XML document=XML", "XSL document=XSL"}));
-        QCOMPARE(window.toolbars()->Button(window.toolbars()->tbrFormat, "BR")->menu()->actions().size(), 3);
+        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFormat"), "BR")->menu()->actions().size(), 3);
     }
 
     // Every button shows the icon theme's picture for its action (Breeze
@@ -433,8 +433,8 @@ private slots:
         MainWindow& window = session.startEmpty();
         registerRecorder(DialogName::PreviewInBrowser);
         window.toolbars()->Refresh();
-        QToolBar* format = window.toolbars()->tbrFormat;
-        QToolBar* tools = window.toolbars()->tbrTools;
+        QToolBar* format = Gui::child<QToolBar>(window, "tbrFormat");
+        QToolBar* tools = Gui::child<QToolBar>(window, "tbrTools");
         QAction* boldButton = window.toolbars()->Button(format, "Bold");
         QAction* browser = window.toolbars()->Button(tools, "Browser1");
         QVERIFY(!boldButton->isEnabled() && !browser->isEnabled());
@@ -651,11 +651,11 @@ private slots:
         Settings::Save("Toolbars", "Insert", "of");
         Settings::Save("Toolbars", "Tools", "off");
         MainWindow& window = session.startEmpty();
-        QVERIFY(!window.toolbars()->tbrFile->isHidden());
-        QVERIFY(window.toolbars()->tbrFormat->isHidden());
-        QVERIFY(!window.toolbars()->tbrInsert->isHidden());
-        QVERIFY(window.toolbars()->tbrTools->isHidden());
-        QVERIFY(!window.toolbars()->tbrSpecialEffects->isHidden());
+        QVERIFY(!Gui::child<QToolBar>(window, "tbrFile")->isHidden());
+        QVERIFY(Gui::child<QToolBar>(window, "tbrFormat")->isHidden());
+        QVERIFY(!Gui::child<QToolBar>(window, "tbrInsert")->isHidden());
+        QVERIFY(Gui::child<QToolBar>(window, "tbrTools")->isHidden());
+        QVERIFY(!Gui::child<QToolBar>(window, "tbrSpecialEffects")->isHidden());
         DocumentWindow* form = NewBlankDocument();
         QCOMPARE(form->mnuViewToolbarFile->isChecked(), true);
         QCOMPARE(form->mnuViewToolbarFormat->isChecked(), false);
@@ -669,15 +669,15 @@ private slots:
         MainWindow& window = session.startEmpty();
         DocumentWindow* form = NewBlankDocument();
         QApplication::processEvents();
-        const QPoint effects = window.toolbars()->tbrSpecialEffects->pos();
-        const QPoint tools = window.toolbars()->tbrTools->pos();
+        const QPoint effects = Gui::child<QToolBar>(window, "tbrSpecialEffects")->pos();
+        const QPoint tools = Gui::child<QToolBar>(window, "tbrTools")->pos();
         form->mnuViewToolbarInsert->trigger();   // View > Toolbars > Insert
         QApplication::processEvents();
-        QCOMPARE(window.toolbars()->tbrSpecialEffects->pos(), effects);
-        QCOMPARE(window.toolbars()->tbrTools->pos(), tools);
-        QVERIFY(window.toolbars()->tbrInsert->isHidden());
+        QCOMPARE(Gui::child<QToolBar>(window, "tbrSpecialEffects")->pos(), effects);
+        QCOMPARE(Gui::child<QToolBar>(window, "tbrTools")->pos(), tools);
+        QVERIFY(Gui::child<QToolBar>(window, "tbrInsert")->isHidden());
         form->mnuViewToolbarInsert->trigger();
-        QVERIFY(!window.toolbars()->tbrInsert->isHidden());
+        QVERIFY(!Gui::child<QToolBar>(window, "tbrInsert")->isHidden());
     }
 
     void rightClickShowsTheToolbarsMenu()
@@ -687,20 +687,20 @@ private slots:
 
         DocumentWindow* form = NewBlankDocument();
         QMenu* menu = form->Action("mnuViewToolbars")->menu();
-        for (QWidget* target : {static_cast<QWidget*>(window.toolbars()->tbrFormat), window.toolbars()->strip}) {
+        for (QWidget* target : {static_cast<QWidget*>(Gui::child<QToolBar>(window, "tbrFormat")), Gui::child<QWidget>(window, "Picture1")}) {
             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
             QApplication::sendEvent(target, &event);
             QVERIFY(menu->isVisible());
             menu->hide();
         }
         // The Special Effects toolbar has no such menu.
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), window.toolbars()->tbrSpecialEffects->mapToGlobal(QPoint(2, 2)));
-        QApplication::sendEvent(window.toolbars()->tbrSpecialEffects, &event);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), Gui::child<QToolBar>(window, "tbrSpecialEffects")->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(Gui::child<QToolBar>(window, "tbrSpecialEffects"), &event);
         QVERIFY(!menu->isVisible());
 
         // Its items work as from the View menu.
         form->mnuViewToolbarTools->trigger();
-        QVERIFY(window.toolbars()->tbrTools->isHidden());
+        QVERIFY(Gui::child<QToolBar>(window, "tbrTools")->isHidden());
         QCOMPARE(Settings::Read("Toolbars", "Tools"), QString("off"));
     }
 };

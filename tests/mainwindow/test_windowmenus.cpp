@@ -59,20 +59,20 @@ private slots:
         QVERIFY(second->mnuViewToolbarFile->isChecked());
 
         first->mnuViewToolbarFile->trigger();
-        QVERIFY(window.toolbars()->tbrFile->isHidden());
+        QVERIFY(Gui::child<QToolBar>(window, "tbrFile")->isHidden());
         QCOMPARE(Settings::Read("Toolbars", "File"), QString("off"));
         QVERIFY(!first->mnuViewToolbarFile->isChecked());
         QVERIFY(!second->mnuViewToolbarFile->isChecked());
         // The other toolbars are not touched.
         QVERIFY(second->mnuViewToolbarTools->isChecked());
-        QVERIFY(!window.toolbars()->tbrTools->isHidden());
+        QVERIFY(!Gui::child<QToolBar>(window, "tbrTools")->isHidden());
 
         // A window opened now starts with the item unticked.
         DocumentWindow* third = NewBlankDocument();
         QVERIFY(!third->mnuViewToolbarFile->isChecked());
 
         second->mnuViewToolbarFile->trigger();
-        QVERIFY(!window.toolbars()->tbrFile->isHidden());
+        QVERIFY(!Gui::child<QToolBar>(window, "tbrFile")->isHidden());
         QCOMPARE(Settings::Read("Toolbars", "File"), QString("on"));
         for (DocumentWindow* form : {first, second, third})
             QVERIFY(form->mnuViewToolbarFile->isChecked());

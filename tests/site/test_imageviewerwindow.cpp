@@ -325,7 +325,7 @@ private slots:
     {
         DocumentWindow* document = session.active();
         QVERIFY(document);
-        session.window->toolbars()->cboFind->setFocus();
+        Gui::child<FindBox>(*session.window, "cboFind")->setFocus();
         ImageViewerWindow& viewer = open(picture("a.gif", 10, 10));
         QApplication::setActiveWindow(&viewer);
         QVERIFY(QApplication::focusWidget() == &viewer);

@@ -134,7 +134,7 @@ private slots:
     void opensOnTheFirstPage()
     {
         openPage();
-        QAction* button = session.window->toolbars()->Button(session.window->toolbars()->tbrTools, "Validate");
+        QAction* button = session.window->toolbars()->Button(Gui::child<QToolBar>(*session.window, "tbrTools"), "Validate");
         QVERIFY(button && button->isEnabled());
         step = [&](ValidatorWizard& wizard) {
             QCOMPARE(wizard.windowTitle(), QString("HTML Validator"));
@@ -159,7 +159,7 @@ private slots:
             Gui::grab(&wizard, "frmValidate-1");
         };
         ran = false;
-        auto* tool = qobject_cast<QToolButton*>(session.window->toolbars()->tbrTools->widgetForAction(button));
+        auto* tool = qobject_cast<QToolButton*>(Gui::child<QToolBar>(*session.window, "tbrTools")->widgetForAction(button));
         QVERIFY(tool);
         QTest::mouseClick(tool, Qt::LeftButton, Qt::NoModifier, QPoint(4, tool->height() / 2));
         QVERIFY(ran);

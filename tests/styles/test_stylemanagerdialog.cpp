@@ -431,7 +431,7 @@ private slots:
             click(m.cmdOK);
             return m.result();
         });
-        QAction* cssDocument = session.window->toolbars()->MenuItem(session.window->toolbars()->tbrFile, "CSS");
+        QAction* cssDocument = session.window->toolbars()->MenuItem(Gui::child<QToolBar>(*session.window, "tbrFile"), "CSS");
         QVERIFY(cssDocument);
         cssDocument->trigger();
         QVERIFY(ui().dialogsShown.contains("frmCSSManager"));

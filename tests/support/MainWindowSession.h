@@ -2,6 +2,7 @@
 // A running main window for GUI tests: started like the program, with the
 // document table and the application-wide variables fresh.
 
+#include "GuiDriver.h"
 #include "TestEnvironment.h"
 
 #include "core/DialogRegistry.h"
