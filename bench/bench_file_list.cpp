@@ -19,7 +19,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const auto window = Bench::StartMainWindow(isolation, {{QStringLiteral("Miscellaneous/StartNewDoc"), QStringLiteral("0")},
                                                            {QStringLiteral("Miscellaneous/FileList"), QStringLiteral("both")}});
-    FileListPane& pane = *window->Picture3->FilePage;
+    FileListPane& pane = window->sideBar()->FilePage();
+    auto* folders = pane.findChild<DirListBox*>(QStringLiteral("Dir1"));
 
     // Ten endings, four of them outside the pattern.
     const QStringList endings = {".htm", ".html", ".gif", ".jpg", ".asp", ".xml", ".txt", ".css", ".png", ".js"};
@@ -35,12 +36,12 @@ int main(int argc, char* argv[])
     QList<double> runs;
     qsizetype listed = 0;
     for (int run = 0; run < 5; ++run) {
-        pane.Dir1->setPath(other);
+        folders->setPath(other);
         QElapsedTimer timer;
         timer.start();
-        pane.Dir1->setPath(folder);   // the folder list's change fills the file list
+        folders->setPath(folder);   // the folder list's change fills the file list
         runs << Bench::Milliseconds(timer);
-        listed = pane.File1->count();
+        listed = pane.FileList().count();
     }
     std::sort(runs.begin(), runs.end());
     Bench::Print(QStringLiteral("bench_file_list: a folder of 10,000 files, %1 listed with the \"both\" pattern").arg(listed));

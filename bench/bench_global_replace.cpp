@@ -179,10 +179,10 @@ int main(int argc, char* argv[])
     }
 
     GlobalReplaceWindow window;
-    window.Dir1->setPath(folder);
-    window.File1->selectAll();
-    window.Text1->setText(QStringLiteral("oldbrand"));
-    window.Text2->setText(QStringLiteral("NewBrand"));
+    window.findChild<DirListBox*>(QStringLiteral("Dir1"))->setPath(folder);
+    window.findChild<FileListBox*>(QStringLiteral("File1"))->selectAll();
+    window.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("oldbrand"));
+    window.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("NewBrand"));
 
     Bench::ResetPeakMemory();
     QElapsedTimer timer;
@@ -190,8 +190,8 @@ int main(int argc, char* argv[])
     window.StartFindReplace(QStringLiteral("Find"));
     const double findMs = Bench::Milliseconds(timer);
     qint64 found = 0;
-    for (int i = 0; i < window.ListView1->topLevelItemCount(); ++i)
-        found += window.ListView1->topLevelItem(i)->text(1).trimmed().toLongLong();
+    for (int i = 0; i < window.findChild<QTreeWidget*>(QStringLiteral("ListView1"))->topLevelItemCount(); ++i)
+        found += window.findChild<QTreeWidget*>(QStringLiteral("ListView1"))->topLevelItem(i)->text(1).trimmed().toLongLong();
 
     timer.restart();
     window.StartFindReplace(QStringLiteral("Replace"));
@@ -202,13 +202,13 @@ int main(int argc, char* argv[])
     const double releasedMs = Bench::Milliseconds(timer) - replaceMs;
     const qint64 peak = Bench::PeakMemory();
     qint64 replaced = 0;
-    for (int i = 0; i < window.ListView1->topLevelItemCount(); ++i)
-        replaced += window.ListView1->topLevelItem(i)->text(1).trimmed().toLongLong();
+    for (int i = 0; i < window.findChild<QTreeWidget*>(QStringLiteral("ListView1"))->topLevelItemCount(); ++i)
+        replaced += window.findChild<QTreeWidget*>(QStringLiteral("ListView1"))->topLevelItem(i)->text(1).trimmed().toLongLong();
 
     Bench::Print(QStringLiteral("bench_global_replace: %1 files, %2, %3 selected")
                      .arg(kFiles + 1)
                      .arg(Bench::Megabytes(bytes))
-                     .arg(window.File1->SelectedNames().size()));
+                     .arg(window.findChild<FileListBox*>(QStringLiteral("File1"))->SelectedNames().size()));
     Bench::Print(QStringLiteral("  search: %1 s, %2 files per second, %3 occurrences found")
                      .arg(findMs / 1000.0, 0, 'f', 3)
                      .arg((kFiles + 1) / (findMs / 1000.0), 0, 'f', 0)
@@ -235,7 +235,7 @@ int main(int argc, char* argv[])
     Bench::Print(QStringLiteral("  peak memory of the process: %1; messages shown: %2")
                      .arg(Bench::Megabytes(peak))
                      .arg(agreeing.messages));
-    Bench::Require(window.File1->SelectedNames().size() == kFiles + 1, QStringLiteral("not every file was selected"));
+    Bench::Require(window.findChild<FileListBox*>(QStringLiteral("File1"))->SelectedNames().size() == kFiles + 1, QStringLiteral("not every file was selected"));
     Bench::Require(found > 0 && replaced == found, QStringLiteral("%1 occurrences found, %2 replaced").arg(found).arg(replaced));
     Ui::SetBackend(nullptr);
     return Bench::ExitCode();

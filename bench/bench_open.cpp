@@ -64,7 +64,7 @@ int runChild(int argc, char* argv[], const QString& page)
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     Bench::WatchLayout();
     MainWindow window;
-    window.MDIForm_Load(page);
+    window.Start(page);
     // Done: the control wraps and colours nothing more in the background and
     // the events that start-up posted have been handled.
     QTimer poll;

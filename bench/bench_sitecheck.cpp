@@ -156,24 +156,25 @@ int main(int argc, char* argv[])
     // hidden, as at the program's end, stops its check at once).
     prefs.WorkingDirectory = folder;
     SiteManager window(main.get());
-    window.Form_Load();   // the full window
+    window.SetUp();   // the full window
     window.show();
-    const auto found = window.File1->findItems(QStringLiteral("index.htm"), Qt::MatchExactly);
-    window.File1->setCurrentItem(found.front());
+    auto* files = window.findChild<SiteFileList*>(QStringLiteral("File1"));
+    const auto found = files->findItems(QStringLiteral("index.htm"), Qt::MatchExactly);
+    files->setCurrentItem(found.front());
     QApplication::processEvents();
     quiet.messages.clear();
     Bench::ResetPeakMemory();
     const qint64 before = Bench::CurrentMemory();
     timer.restart();
-    window.Command2_Click();
+    window.RunSiteCheck();
     const double seconds = Bench::Milliseconds(timer) / 1000.0;
     const qint64 peak = Bench::PeakMemory();
-    const int rows = window.ListView1->topLevelItemCount();
+    const int rows = window.findChild<QTreeWidget*>(QStringLiteral("ListView1"))->topLevelItemCount();
     Bench::Require(alone.pages == kPages && alone.errors > 0, QStringLiteral("the check alone did not check the whole site"));
     Bench::Require(rows == alone.errors, QStringLiteral("the window's check listed %1 error rows, the check alone found %2 errors")
                                              .arg(rows)
                                              .arg(alone.errors));
-    Bench::Require(window.Label5->text().endsWith(Str(alone.pages)) && !quiet.messages.isEmpty(),
+    Bench::Require(window.findChild<QLabel*>(QStringLiteral("Label5"))->text().endsWith(Str(alone.pages)) && !quiet.messages.isEmpty(),
                    QStringLiteral("the window's check did not run to its end"));
 
     Bench::Print(QStringLiteral("bench_sitecheck: %1 pages (%2), %3 distinct addresses")
@@ -189,7 +190,7 @@ int main(int argc, char* argv[])
                      .arg(double(alone.values) / seconds, 0, 'f', 0));
     Bench::Print(QStringLiteral("  the check alone, without the window: %1 s").arg(aloneMs / 1000.0, 0, 'f', 3));
     Bench::Print(QStringLiteral("  peak memory %1 above the start; labels: \"%2\", \"%3\"")
-                     .arg(Bench::Megabytes(peak - before), window.Label4->text(), window.Label5->text()));
+                     .arg(Bench::Megabytes(peak - before), window.findChild<QLabel*>(QStringLiteral("Label4"))->text(), window.findChild<QLabel*>(QStringLiteral("Label5"))->text()));
     Bench::Print(QStringLiteral("  reports: LinkReport.txt %1, BrokenLinks.txt %2")
                      .arg(Bench::Megabytes(QFileInfo(folder + QStringLiteral("/LinkReport.txt")).size()),
                           Bench::Megabytes(QFileInfo(folder + QStringLiteral("/BrokenLinks.txt")).size())));

@@ -29,7 +29,7 @@ int runChild(int argc, char* argv[], const QString& commandLine)
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     Bench::WatchLayout();
     MainWindow window;
-    window.MDIForm_Load(commandLine);
+    window.Start(commandLine);
     // Done: every event that start-up posted has been handled, and nothing
     // is left to wrap or colour.
     QTimer poll;

@@ -36,6 +36,6 @@ int main(int argc, char* argv[])
 
     RegisterAllDialogs();
     MainWindow window;
-    window.MDIForm_Load(commandLine);
+    window.Start(commandLine);
     return app.exec();
 }

@@ -79,7 +79,7 @@ std::unique_ptr<MainWindow> StartMainWindow(const Isolation& isolation, const st
     RegisterAllDialogs();
     WatchLayout();
     auto window = std::make_unique<MainWindow>();
-    window->MDIForm_Load(QString());
+    window->Start(QString());
     return window;
 }
 

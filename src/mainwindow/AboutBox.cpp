@@ -41,101 +41,101 @@ AboutBox::AboutBox(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setProperty("HelpContextID", kAboutHelpTopic);
 
-    Picture1 = new QFrame(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAutoFillBackground(true);
-    QPalette black = Picture1->palette();
+    blackPanel = new QFrame(this);
+    blackPanel->setObjectName(QStringLiteral("Picture1"));
+    blackPanel->setAutoFillBackground(true);
+    QPalette black = blackPanel->palette();
     black.setColor(QPalette::Window, Qt::black);
-    Picture1->setPalette(black);
-    Picture2 = new QLabel(Picture1);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setPixmap(WelcomePictures::Logo(128));
-    auto* title = whiteLabel(Picture1, "Label1", QStringLiteral("Corvane 2002"), 20, true);
-    Label2 = whiteLabel(Picture1, "Label2", QString(), 0, false);
-    auto* line = whiteLabel(Picture1, "Label5", QStringLiteral("The HTML editor for authors who write their pages by hand."), 0, false);
+    blackPanel->setPalette(black);
+    logoPicture = new QLabel(blackPanel);
+    logoPicture->setObjectName(QStringLiteral("Picture2"));
+    logoPicture->setPixmap(WelcomePictures::Logo(128));
+    auto* title = whiteLabel(blackPanel, "Label1", QStringLiteral("Corvane 2002"), 20, true);
+    versionLabel = whiteLabel(blackPanel, "Label2", QString(), 0, false);
+    auto* line = whiteLabel(blackPanel, "Label5", QStringLiteral("The HTML editor for authors who write their pages by hand."), 0, false);
     line->setWordWrap(true);
-    Label3 = new ClickLabel(QStringLiteral("www.corvane.example"), Picture1);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setCursor(Qt::PointingHandCursor);
-    Label3->setToolTip(kMakerAddress);
-    QFont underlined = Label3->font();
+    addressLabel = new ClickLabel(QStringLiteral("www.corvane.example"), blackPanel);
+    addressLabel->setObjectName(QStringLiteral("Label3"));
+    addressLabel->setCursor(Qt::PointingHandCursor);
+    addressLabel->setToolTip(kMakerAddress);
+    QFont underlined = addressLabel->font();
     underlined.setUnderline(true);
-    Label3->setFont(underlined);
+    addressLabel->setFont(underlined);
     setLinkColor(Qt::white);
-    Label3->installEventFilter(this);
+    addressLabel->installEventFilter(this);
 
     // The maker's lines stand with the name, so the black panel holds one
     // block, centred, beside a picture of its height.
-    Label4 = whiteLabel(Picture1, "Label4", QStringLiteral("E-mail: info@corvane.example"), 0, false);
-    Label4->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    mailLabel = whiteLabel(blackPanel, "Label4", QStringLiteral("E-mail: info@corvane.example"), 0, false);
+    mailLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(TwipsToPixels(60));
     texts->addStretch(1);
     texts->addWidget(title);
-    texts->addWidget(Label2);
+    texts->addWidget(versionLabel);
     texts->addSpacing(TwipsToPixels(180));
     texts->addWidget(line);
     texts->addSpacing(TwipsToPixels(180));
-    texts->addWidget(Label3);
-    texts->addWidget(Label4);
+    texts->addWidget(addressLabel);
+    texts->addWidget(mailLabel);
     texts->addStretch(1);
-    auto* panel = new QHBoxLayout(Picture1);
+    auto* panel = new QHBoxLayout(blackPanel);
     panel->setContentsMargins(TwipsToPixels(300), TwipsToPixels(240), TwipsToPixels(300), TwipsToPixels(240));
     panel->setSpacing(TwipsToPixels(300));
-    panel->addWidget(Picture2, 0, Qt::AlignVCenter);
+    panel->addWidget(logoPicture, 0, Qt::AlignVCenter);
     panel->addLayout(texts, 1);
 
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
-    Command1->setMinimumWidth(TwipsToPixels(1215));
+    okButton = new QPushButton(QStringLiteral("&OK"), this);
+    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton->setDefault(true);
+    okButton->setMinimumWidth(TwipsToPixels(1215));
     auto* bottom = new QHBoxLayout;
     bottom->setContentsMargins(TwipsToPixels(300), TwipsToPixels(150), TwipsToPixels(240), TwipsToPixels(180));
     bottom->addStretch(1);
-    bottom->addWidget(Command1);
+    bottom->addWidget(okButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(Picture1, 1);
+    layout->addWidget(blackPanel, 1);
     layout->addLayout(bottom);
 
-    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Label3, &ClickLabel::clicked, this, &AboutBox::Label3_Click);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(addressLabel, &ClickLabel::clicked, this, &AboutBox::visitWebSite);
 }
 
 void AboutBox::Run()
 {
     AboutBox about(HostChrome().MainWidget());
-    about.Form_Load();
+    about.fitAndShowVersion();
     Ui::ExecDialog(about);
 }
 
-void AboutBox::Form_Load()
+void AboutBox::fitAndShowVersion()
 {
     setFixedSize(std::max(TwipsToPixels(7245), sizeHint().width()), std::max(TwipsToPixels(4890), sizeHint().height()));
-    Label2->setText(QStringLiteral("Version ") + QStringLiteral("2002.05"));
-    Command1->setFocus();
+    versionLabel->setText(QStringLiteral("Version ") + QStringLiteral("2002.05"));
+    okButton->setFocus();
 }
 
-void AboutBox::Label3_Click()
+void AboutBox::visitWebSite()
 {
     ShellOpenDocument(this, kMakerAddress);
 }
 
 void AboutBox::setLinkColor(const QColor& color)
 {
-    QPalette palette = Label3->palette();
+    QPalette palette = addressLabel->palette();
     palette.setColor(QPalette::WindowText, color);
-    Label3->setPalette(palette);
+    addressLabel->setPalette(palette);
 }
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event)
 {
     // Cyan while the pointer is over the address, white again when it leaves.
-    if (watched == Label3 && event->type() == QEvent::Enter)
+    if (watched == addressLabel && event->type() == QEvent::Enter)
         setLinkColor(Qt::cyan);
-    else if (watched == Label3 && event->type() == QEvent::Leave)
+    else if (watched == addressLabel && event->type() == QEvent::Leave)
         setLinkColor(Qt::white);
     return QDialog::eventFilter(watched, event);
 }

@@ -20,19 +20,18 @@ public:
     // Shows the About box modally over the main window.
     static void Run();
 
-    void Form_Load();
-    void Label3_Click();
-
-    QFrame* Picture1 = nullptr;        // the black panel
-    QLabel* Picture2 = nullptr;        // the program's picture
-    QLabel* Label2 = nullptr;          // the version line
-    ClickLabel* Label3 = nullptr;      // the web address
-    QLabel* Label4 = nullptr;          // the e-mail line
-    QPushButton* Command1 = nullptr;   // "&OK"
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitAndShowVersion();
+    void visitWebSite();
     void setLinkColor(const QColor& color);
+
+    QFrame* blackPanel = nullptr;         // the black panel
+    QLabel* logoPicture = nullptr;        // the program's picture
+    QLabel* versionLabel = nullptr;       // the version line
+    ClickLabel* addressLabel = nullptr;   // the web address
+    QLabel* mailLabel = nullptr;          // the e-mail line
+    QPushButton* okButton = nullptr;      // "&OK"
 };

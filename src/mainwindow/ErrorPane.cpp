@@ -39,7 +39,7 @@ ErrorPane::ErrorPane(QWidget* parent)
     cmdCloseValidator->setStyleSheet(QLatin1String(SideBarIcons::kTitleCrossStyle));
     cmdCloseValidator->setToolTip(QStringLiteral("Close the error list"));
     cmdCloseValidator->setCursor(Qt::ArrowCursor);
-    connect(cmdCloseValidator, &QToolButton::clicked, this, &ErrorPane::cmdCloseValidator_Click);
+    connect(cmdCloseValidator, &QToolButton::clicked, this, &QWidget::hide);
 
     // The pane, its title and its close button take drops and do nothing.
     for (QWidget* control : {static_cast<QWidget*>(this), static_cast<QWidget*>(lblErrorList),
@@ -67,11 +67,6 @@ void ErrorPane::SetPaneHeight(float twips)
     height_ = twips;
     setFixedHeight(static_cast<int>(twips) / TwipsPerPixelAt(this));
     layoutPane();
-}
-
-void ErrorPane::cmdCloseValidator_Click()
-{
-    hide();
 }
 
 void ErrorPane::resizeEvent(QResizeEvent* event)

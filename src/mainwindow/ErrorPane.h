@@ -17,10 +17,6 @@ class ErrorPane : public QWidget {
 public:
     explicit ErrorPane(QWidget* parent);
 
-    DragBar* lblErrorList = nullptr;
-    QPlainTextEdit* txtTidyErrors = nullptr;
-    QToolButton* cmdCloseValidator = nullptr;
-
     // Fills the text with the list and shows the pane.
     void ShowErrors(const QString& text);
     // The pane's height in twips, and its text's; a new height sizes the text to it.
@@ -28,12 +24,17 @@ public:
     float TextHeight() const;
     void SetPaneHeight(float twips);
 
-    void cmdCloseValidator_Click();
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The side bar takes drops on the pane's text.
+    friend class SideBar;
+
     void layoutPane();
     float height_ = 1800;
+
+    DragBar* lblErrorList = nullptr;
+    QPlainTextEdit* txtTidyErrors = nullptr;
+    QToolButton* cmdCloseValidator = nullptr;
 };

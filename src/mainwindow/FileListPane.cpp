@@ -117,29 +117,29 @@ FileListPane::FileListPane(MainToolbars& toolbars, QWidget* parent)
     , toolbars_(toolbars)
 {
     setObjectName(QStringLiteral("picSideBar(0)"));
-    Drive1 = new DriveListBox(this);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Dir1 = new DirListBox(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->viewport()->setCursor(Qt::ArrowCursor);
-    File1 = new SideBarFileList(this);
-    Hsplitter = new DragBar(QStringLiteral("Hsplitter"), Qt::SizeVerCursor, this);
-    Hsplitter->setAutoFillBackground(true);
-    Hsplitter->setBackgroundRole(QPalette::Button);
-    Hsplitter->raise();
+    driveList = new DriveListBox(this);
+    driveList->setObjectName(QStringLiteral("Drive1"));
+    folderList = new DirListBox(this);
+    folderList->setObjectName(QStringLiteral("Dir1"));
+    folderList->viewport()->setCursor(Qt::ArrowCursor);
+    fileList = new SideBarFileList(this);
+    listSplitter = new DragBar(QStringLiteral("Hsplitter"), Qt::SizeVerCursor, this);
+    listSplitter->setAutoFillBackground(true);
+    listSplitter->setBackgroundRole(QPalette::Button);
+    listSplitter->raise();
 
-    connect(Drive1, &DriveListBox::DriveChanged, this, [this] { Drive1_Change(); });
-    connect(Dir1, &DirListBox::PathChanged, this, [this] { Dir1_Change(); });
-    connect(File1, &QListWidget::itemClicked, this, [this] { File1_Click(); });
-    connect(File1, &QListWidget::itemDoubleClicked, this, [this] { File1_DblClick(); });
-    connect(File1, &SideBarFileList::leftPressed, this, &FileListPane::File1_MouseDown);
-    connect(File1, &SideBarFileList::rightPressed, this, &FileListPane::File1_RightClick);
-    connect(File1, &SideBarFileList::pointerMoved, this, &FileListPane::File1_MouseMove);
-    Dir1->viewport()->installEventFilter(this);
+    connect(driveList, &DriveListBox::DriveChanged, this, [this] { showDriveFolders(); });
+    connect(folderList, &DirListBox::PathChanged, this, [this] { listFolderFiles(); });
+    connect(fileList, &QListWidget::itemClicked, this, [this] { viewChosenImage(); });
+    connect(fileList, &QListWidget::itemDoubleClicked, this, [this] { openChosenFile(); });
+    connect(fileList, &SideBarFileList::leftPressed, this, &FileListPane::chooseImageFile);
+    connect(fileList, &SideBarFileList::rightPressed, this, &FileListPane::popupFileMenu);
+    connect(fileList, &SideBarFileList::pointerMoved, this, &FileListPane::showDragHint);
+    folderList->viewport()->installEventFilter(this);
 
     // The lists start at the process's current folder, as the window was designed.
     ShowFolder(QDir::currentPath());
-    split_ = SideBarRules::RestoredSplit(kDesignedFile1Top, SideBarRules::kDir1Top, 0);
+    split_ = SideBarRules::RestoredSplit(kDesignedFile1Top, SideBarRules::kFolderListTop, 0);
 }
 
 bool FileListPane::ShowFolder(const QString& folder)
@@ -147,27 +147,27 @@ bool FileListPane::ShowFolder(const QString& folder)
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return false;
     {
-        const QSignalBlocker blocker(Drive1);
-        Drive1->setDrive(folder);
+        const QSignalBlocker blocker(driveList);
+        driveList->setDrive(folder);
     }
-    const QString before = Dir1->Path();
-    if (!Dir1->setPath(folder))
+    const QString before = folderList->Path();
+    if (!folderList->setPath(folder))
         return false;
-    if (Dir1->Path() == before)
-        Dir1_Change();
+    if (folderList->Path() == before)
+        listFolderFiles();
     return true;
 }
 
 void FileListPane::ApplyFileListSetting()
 {
     const std::optional<QString> pattern = FileListPatternFor(Misc::FileListView());
-    if (pattern && *pattern != File1->Pattern())
-        File1->setPattern(*pattern);
+    if (pattern && *pattern != fileList->Pattern())
+        fileList->setPattern(*pattern);
 }
 
 void FileListPane::Refresh()
 {
-    File1->Refresh();
+    fileList->Refresh();
 }
 
 float FileListPane::PageHeightTwips() const
@@ -175,16 +175,16 @@ float FileListPane::PageHeightTwips() const
     return static_cast<float>(height() * TwipsPerPixelAt(this));
 }
 
-void FileListPane::RestoreSplit(float file1Top)
+void FileListPane::RestoreSplit(float fileListTop)
 {
-    if (file1Top != 0)
-        split_ = SideBarRules::RestoredSplit(file1Top, SideBarRules::kDir1Top, PageHeightTwips());
+    if (fileListTop != 0)
+        split_ = SideBarRules::RestoredSplit(fileListTop, SideBarRules::kFolderListTop, PageHeightTwips());
     layoutPage();
 }
 
-void FileListPane::SplitAt(float dir1Height)
+void FileListPane::SplitAt(float folderListHeight)
 {
-    split_ = SideBarRules::FolderFileSplit(dir1Height, SideBarRules::kDir1Top, PageHeightTwips());
+    split_ = SideBarRules::FolderFileSplit(folderListHeight, SideBarRules::kFolderListTop, PageHeightTwips());
     layoutPage();
 }
 
@@ -198,31 +198,31 @@ void FileListPane::layoutPage()
 {
     const int tpp = TwipsPerPixelAt(this);
     const auto px = [tpp](Twips twips) { return std::max(0, static_cast<int>(twips) / tpp); };
-    const int top = px(SideBarRules::kDir1Top);
-    Drive1->setGeometry(0, 0, width(), std::min(Drive1->sizeHint().height(), top - 1));
-    split_.file1Height = PageHeightTwips() - split_.file1Top - 100;
-    Dir1->setGeometry(0, top, width(), px(split_.dir1Height));
-    File1->setGeometry(0, px(split_.file1Top), width(), px(split_.file1Height));
-    Hsplitter->setGeometry(0, px(split_.hsplitterTop), width(), px(SideBarRules::kHsplitterHeight));
-    Hsplitter->raise();
+    const int top = px(SideBarRules::kFolderListTop);
+    driveList->setGeometry(0, 0, width(), std::min(driveList->sizeHint().height(), top - 1));
+    split_.fileListHeight = PageHeightTwips() - split_.fileListTop - 100;
+    folderList->setGeometry(0, top, width(), px(split_.folderListHeight));
+    fileList->setGeometry(0, px(split_.fileListTop), width(), px(split_.fileListHeight));
+    listSplitter->setGeometry(0, px(split_.hsplitterTop), width(), px(SideBarRules::kHsplitterHeight));
+    listSplitter->raise();
 }
 
 // ---------------------------------------------------------------- handlers
 
-void FileListPane::Drive1_Change()
+void FileListPane::showDriveFolders()
 {
-    const QString failure = FolderListToDrive(*Drive1, *Dir1);
+    const QString failure = FolderListToDrive(*driveList, *folderList);
     if (!failure.isEmpty())
         Ui::MsgBox(failure);
 }
 
-void FileListPane::Dir1_Change()
+void FileListPane::listFolderFiles()
 {
     ApplyFileListSetting();
-    File1->setPath(Dir1->Path());
+    fileList->setPath(folderList->Path());
 }
 
-void FileListPane::File1_Click()
+void FileListPane::viewChosenImage()
 {
     if (viewerHintPending()) {
         Ui::MsgBox(QStringLiteral("Corvane lets you preview your images with the Image viewer.") + QStringLiteral("\r\n\r\n")
@@ -232,36 +232,36 @@ void FileListPane::File1_Click()
     }
     if (!imageViewerOpen())
         return;
-    const QString name = File1->FileName();
+    const QString name = fileList->FileName();
     if (IsViewerImageName(name))
-        Dialogs::Open(DialogName::frmPicViewer, File1->FullPath(name));
-    File1->setFocus();
+        Dialogs::Open(DialogName::frmPicViewer, fileList->FullPath(name));
+    fileList->setFocus();
 }
 
-void FileListPane::File1_DblClick()
+void FileListPane::openChosenFile()
 {
-    const QString name = File1->FileName();
+    const QString name = fileList->FileName();
     if (name.isEmpty())
         return;
     if (IsEditableFileName(name)) {
-        shared.FileToOpen = File1->FullPath(name);
+        shared.FileToOpen = fileList->FullPath(name);
         OpenListedFile(shared.FileToOpen, true);
         toolbars_.SetSaveEnabled(false);
     } else if (IsInsertableImageName(name)) {
         if (DocumentWindow* form = ActiveForm(); form && SaveWarningCheck()) {
-            shared.RelativePath = GetRelativePath(form->Caption(), File1->Path());
-            const QString tag = ImageTagMarkup(LinkPathValue(shared.RelativePath, name), pictureSize(File1->FullPath(name)));
+            shared.RelativePath = GetRelativePath(form->Caption(), fileList->Path());
+            const QString tag = ImageTagMarkup(LinkPathValue(shared.RelativePath, name), pictureSize(fileList->FullPath(name)));
             form->textControl()->setSelText(tag);
         }
     }
     focusActiveText();
 }
 
-void FileListPane::File1_MouseDown(const QString& name)
+void FileListPane::chooseImageFile(const QString& name)
 {
     if (!IsInsertableImageName(name) || viewerHintPending())
         return;
-    shared.CurrentFolder = JoinPath(File1->Path(), QString());
+    shared.CurrentFolder = JoinPath(fileList->Path(), QString());
     if (!shared.CurrentFolder.endsWith(u'/'))
         shared.CurrentFolder += u'/';
     shared.CurrentFile = shared.CurrentFolder + name;
@@ -275,23 +275,23 @@ QMenu* FileListPane::popUp(QMenu* menu, const QPoint& globalPosition)
     return menu;
 }
 
-void FileListPane::File1_RightClick(const QPoint& globalPosition)
+void FileListPane::popupFileMenu(const QPoint& globalPosition)
 {
     DocumentWindow* form = ActiveForm();
-    if (!form || File1->SelectedNames().isEmpty())
+    if (!form || fileList->SelectedNames().isEmpty())
         return;
     if (QAction* view = form->Action(QStringLiteral("mnuRightFileView")))
-        view->setVisible(IsViewerImageName(File1->FileName()));
+        view->setVisible(IsViewerImageName(fileList->FileName()));
     popUp(form->fileListMenu(), globalPosition);
 }
 
-void FileListPane::Dir1_RightClick(const QPoint& globalPosition)
+void FileListPane::popupFolderMenu(const QPoint& globalPosition)
 {
     if (DocumentWindow* form = ActiveForm())
         popUp(form->folderListMenu(), globalPosition);
 }
 
-void FileListPane::File1_MouseMove()
+void FileListPane::showDragHint()
 {
     HostChrome().SetStatusText(shared.ColorizingTags == 1
                                    ? QStringLiteral("Please wait while tags are being colorized...  Press Esc to cancel")
@@ -300,10 +300,10 @@ void FileListPane::File1_MouseMove()
 
 bool FileListPane::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Dir1->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (watched == folderList->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::RightButton) {
-            Dir1_RightClick(press->globalPosition().toPoint());
+            popupFolderMenu(press->globalPosition().toPoint());
             return true;
         }
     }
@@ -314,14 +314,14 @@ void FileListPane::InsertDroppedFiles(DocumentWindow& form)
 {
     QList<DroppedFile> files;
     bool any = false;
-    for (const QString& name : File1->SelectedNames()) {
+    for (const QString& name : fileList->SelectedNames()) {
         const DroppedFileKind kind = KindOfDroppedFile(name);
-        files << DroppedFile{name, kind == DroppedFileKind::Image ? pictureSize(File1->FullPath(name)) : QSize()};
+        files << DroppedFile{name, kind == DroppedFileKind::Image ? pictureSize(fileList->FullPath(name)) : QSize()};
         any = any || kind != DroppedFileKind::None;
     }
     // Esc in the save warning cancels the drop.
     if (any && SaveWarningCheck()) {
-        shared.RelativePath = GetRelativePath(form.Caption(), File1->Path());
+        shared.RelativePath = GetRelativePath(form.Caption(), fileList->Path());
         TextControl* text = form.textControl();
         const DropInsertion insertion = FileDropInsertion(files, shared.RelativePath, text->SelText());
         text->setSelText(insertion.text);

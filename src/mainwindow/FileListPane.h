@@ -40,11 +40,6 @@ class FileListPane : public QWidget {
 public:
     FileListPane(MainToolbars& toolbars, QWidget* parent);
 
-    DriveListBox* Drive1 = nullptr;
-    DirListBox* Dir1 = nullptr;
-    SideBarFileList* File1 = nullptr;
-    DragBar* Hsplitter = nullptr;
-
     // The lists at a folder: the drive list shows its volume (without moving
     // the folder list) and the folder list moves there; false when the folder
     // does not exist (nothing changes).
@@ -57,23 +52,16 @@ public:
     SideBarRules::Split CurrentSplit() const { return split_; }
     float PageHeightTwips() const;
     // Start-up: the file list's stored top (0 keeps the designed split).
-    void RestoreSplit(float file1Top);
+    void RestoreSplit(float fileListTop);
     // A drop: the folder list takes the height.
-    void SplitAt(float dir1Height);
-
-    // Event handlers.
-    void Drive1_Change();
-    void Dir1_Change();
-    void File1_Click();
-    void File1_DblClick();
-    void File1_MouseDown(const QString& name);
-    void File1_RightClick(const QPoint& globalPosition);
-    void Dir1_RightClick(const QPoint& globalPosition);
-    void File1_MouseMove();
+    void SplitAt(float folderListHeight);
 
     // The selected files dropped on a document window's text: links, image
     // tags, style-sheet links; then the text takes the focus.
     void InsertDroppedFiles(DocumentWindow& form);
+
+    // The file list itself.
+    SideBarFileList& FileList() const { return *fileList; }
 
     // The menu the last right click popped up (for tests), or nothing.
     QMenu* LastPopup() const;
@@ -83,9 +71,27 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The side bar lays the page's lists out and takes drops on them.
+    friend class SideBar;
+
+    // The lists' handlers.
+    void showDriveFolders();
+    void listFolderFiles();
+    void viewChosenImage();
+    void openChosenFile();
+    void chooseImageFile(const QString& name);
+    void popupFileMenu(const QPoint& globalPosition);
+    void popupFolderMenu(const QPoint& globalPosition);
+    void showDragHint();
+
     void layoutPage();
     QMenu* popUp(QMenu* menu, const QPoint& globalPosition);
     MainToolbars& toolbars_;
     SideBarRules::Split split_;
     QPointer<QMenu> popup_;
+
+    DriveListBox* driveList = nullptr;
+    DirListBox* folderList = nullptr;
+    SideBarFileList* fileList = nullptr;
+    DragBar* listSplitter = nullptr;
 };

@@ -39,7 +39,7 @@ void FindBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
-        cboFind_KeyPress(13);
+        searchForWord();
         return;
     }
     QComboBox::keyPressEvent(event);
@@ -48,18 +48,11 @@ void FindBox::keyPressEvent(QKeyEvent* event)
 void FindBox::focusInEvent(QFocusEvent* event)
 {
     QComboBox::focusInEvent(event);
-    cboFind_GotFocus();
-}
-
-void FindBox::cboFind_GotFocus()
-{
     shared.FindBoxHasFocus = true;
 }
 
-void FindBox::cboFind_KeyPress(int keyAscii)
+void FindBox::searchForWord()
 {
-    if (keyAscii != 13)
-        return;
     const QString word = currentText();
     if (word.isEmpty())
         return;

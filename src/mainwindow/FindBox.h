@@ -18,12 +18,13 @@ public:
     // Start-up: the five remembered words, empty ones included; the text empty.
     void LoadWords();
 
-    // The box gets the keyboard focus: the document windows leave keys alone.
-    void cboFind_GotFocus();
-    // Enter (character code 13) searches for the box's text; other keys are the box's.
-    void cboFind_KeyPress(int keyAscii);
-
 protected:
+    // Enter searches for the box's text; other keys are the box's.
     void keyPressEvent(QKeyEvent* event) override;
+    // The box gets the keyboard focus: the document windows leave keys alone.
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    // Searches the active document for the box's text, which is remembered.
+    void searchForWord();
 };

@@ -57,12 +57,12 @@ MainToolbars::MainToolbars(QMainWindow* window)
             [this, holder](const QPoint& at) { emit menuRequested(holder->mapToGlobal(at)); });
     window->addToolBar(Qt::TopToolBarArea, holder);
 
-    Picture1 = new QWidget(holder);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Picture1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { emit menuRequested(Picture1->mapToGlobal(at)); });
-    holder->addWidget(Picture1);
+    strip = new QWidget(holder);
+    strip->setObjectName(QStringLiteral("Picture1"));
+    strip->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(strip, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { emit menuRequested(strip->mapToGlobal(at)); });
+    holder->addWidget(strip);
 
     for (const ToolbarSpec& spec : ToolbarTable())
         bars_ << build(spec);
@@ -73,7 +73,7 @@ MainToolbars::MainToolbars(QMainWindow* window)
     tbrTools = bars_.value(4);
 
     // File and Format on the first row; Insert, Special Effects and Tools on the second.
-    auto* rows = new QVBoxLayout(Picture1);
+    auto* rows = new QVBoxLayout(strip);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
     for (const QList<QToolBar*>& row : {QList<QToolBar*>{tbrFile, tbrFormat}, QList<QToolBar*>{tbrInsert, tbrSpecialEffects, tbrTools}}) {
@@ -101,7 +101,7 @@ MainToolbars::MainToolbars(QMainWindow* window)
 
 QToolBar* MainToolbars::build(const ToolbarSpec& spec)
 {
-    QToolBar* bar = makeToolbar(Picture1, QString::fromLatin1(spec.name));
+    QToolBar* bar = makeToolbar(strip, QString::fromLatin1(spec.name));
     QList<Placed> placed;
     for (const ToolbarEntry& entry : spec.entries) {
         QAction* action = nullptr;
@@ -113,7 +113,7 @@ QToolBar* MainToolbars::build(const ToolbarSpec& spec)
         case ToolbarEntry::FindBoxPlace: {
             cboFind = new FindBox(bar);
             // 1575 twips at 15 twips a pixel, or more on a denser screen.
-            const QScreen* screen = Picture1->screen();
+            const QScreen* screen = strip->screen();
             const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
             cboFind->setMinimumWidth(static_cast<int>(1575 * std::max(dpi, 96.0) / 1440.0));
             action = bar->addWidget(cboFind);

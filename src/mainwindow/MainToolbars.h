@@ -56,13 +56,8 @@ class MainToolbars : public QObject {
 public:
     explicit MainToolbars(QMainWindow* window);
 
-    QWidget* Picture1 = nullptr;   // the strip that holds the toolbars
-    QToolBar* tbrFile = nullptr;
-    QToolBar* tbrFormat = nullptr;
-    QToolBar* tbrInsert = nullptr;
-    QToolBar* tbrSpecialEffects = nullptr;
-    QToolBar* tbrTools = nullptr;
-    FindBox* cboFind = nullptr;
+    // The find box among the toolbars.
+    FindBox& Find() const { return *cboFind; }
 
     // A button by its number (from 1, separators and the find box's place
     // counted) or by its key (letter case ignored); an item of a button's
@@ -101,4 +96,12 @@ private:
     QList<QList<Placed>> placed_;   // parallel to bars_
     bool documentsOn_ = true;
     bool saveOn_ = true;
+
+    QWidget* strip = nullptr;   // the strip that holds the toolbars
+    QToolBar* tbrFile = nullptr;
+    QToolBar* tbrFormat = nullptr;
+    QToolBar* tbrInsert = nullptr;
+    QToolBar* tbrSpecialEffects = nullptr;
+    QToolBar* tbrTools = nullptr;
+    FindBox* cboFind = nullptr;
 };

@@ -84,18 +84,18 @@ MainWindow::MainWindow(QWidget* parent)
     setCentralWidget(client);
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::onSubWindowActivated);
 
-    TimerAutoSave = new QTimer(this);
-    TimerAutoSave->setObjectName(QStringLiteral("TimerAutoSave"));
-    TimerAutoSave->setInterval(60000);
-    connect(TimerAutoSave, &QTimer::timeout, this, &MainWindow::TimerAutoSave_Timer);
+    autoSaveTimer_ = new QTimer(this);
+    autoSaveTimer_->setObjectName(QStringLiteral("TimerAutoSave"));
+    autoSaveTimer_->setInterval(60000);
+    connect(autoSaveTimer_, &QTimer::timeout, this, &MainWindow::CountAutoSaveMinute);
 
     buildFrameMenus();
-    Toolbars = new MainToolbars(this);
-    connect(Toolbars, &MainToolbars::menuRequested, this, &MainWindow::ShowToolbarMenu);
-    StatusBar1 = new StatusPanels(statusBar());
-    picErrorList = new ErrorPane(client);
-    column->addWidget(picErrorList);
-    Picture3 = new SideBar({*this, *mdiArea_, FrameAction(QStringLiteral("mnuView(0)")), *Toolbars}, row, *picErrorList);
+    toolbars_ = new MainToolbars(this);
+    connect(toolbars_, &MainToolbars::menuRequested, this, &MainWindow::ShowToolbarMenu);
+    statusPanels_ = new StatusPanels(statusBar());
+    errorPane_ = new ErrorPane(client);
+    column->addWidget(errorPane_);
+    sideBar_ = new SideBar({*this, *mdiArea_, FrameAction(QStringLiteral("mnuView(0)")), *toolbars_}, row, *errorPane_);
     showMenusOf(nullptr);
 
     qApp->installEventFilter(this);
@@ -167,7 +167,7 @@ void MainWindow::buildFrameMenus()
     projectSeparator->setVisible(false);
     for (int n = 1; n <= 5; ++n)
         item(projects, QStringLiteral("mnuProjectRecent(%1)").arg(n), QStringLiteral("mnuRecentProject%1").arg(n),
-             [this, n] { mnuProjectRecent_Click(n); })
+             [n] { OpenRecentProject(n); })
             ->setVisible(false);
     file->addSeparator()->setObjectName(QStringLiteral("sep89"));
     auto* import = new QMenu(QStringLiteral("&Import"), this);
@@ -180,7 +180,7 @@ void MainWindow::buildFrameMenus()
     recentSeparator->setVisible(false);
     for (int i = 1; i <= 10; ++i)
         item(file, QStringLiteral("mnuRecentFile(%1)").arg(i), QStringLiteral("RecentFile%1").arg(i),
-             [this, i] { mnuRecentFile_Click(i); })
+             [this, i] { openRecentFile(i); })
             ->setVisible(false);
     file->addSeparator()->setObjectName(QStringLiteral("sep90"));
     item(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"), [this] { close(); });
@@ -245,7 +245,7 @@ void MainWindow::documentActivated(DocumentWindow* form)
     if (form)
         form->showStatusPanels();
     UpdateDocumentActions();
-    StatusBar1->UpdateKeyPanels();
+    statusPanels_->UpdateKeyPanels();
 }
 
 void MainWindow::UpdateDocumentActions()
@@ -253,26 +253,26 @@ void MainWindow::UpdateDocumentActions()
     // The document buttons while any document is open; with none, nothing
     // is left to read out either.
     const bool documentsOpen = AnyDocumentsOpen();
-    if (Toolbars->DocumentButtonsOn() != documentsOpen)
-        Toolbars->SetDocumentButtons(documentsOpen);
+    if (toolbars_->DocumentButtonsOn() != documentsOpen)
+        toolbars_->SetDocumentButtons(documentsOpen);
     if (!documentsOpen)
-        StatusBar1->ClearDocumentPanels();
+        statusPanels_->ClearDocumentPanels();
     // Save while the active document differs from its file.
     DocumentWindow* active = formOf(mdiArea_->currentSubWindow());
-    Toolbars->SetSaveEnabled(active && !active->document().IsClosed() && active->IsModified());
+    toolbars_->SetSaveEnabled(active && !active->document().IsClosed() && active->IsModified());
 }
 
 // ---- autosave ----------------------------------------------------------------
 
-void MainWindow::TimerAutoSave_Timer()
+void MainWindow::CountAutoSaveMinute()
 {
-    if (AutoSaveTick(AutoSaveMinuteCounter, prefs.AutoSave))
+    if (AutoSaveTick(autoSaveMinutes_, prefs.AutoSave))
         SaveBackupCopies();
 }
 
 void MainWindow::SetStatusPanel(int panel, const QString& text)
 {
-    StatusBar1->SetText(panel, text);
+    statusPanels_->SetText(panel, text);
 }
 
 // ---- documents -----------------------------------------------------------
@@ -431,7 +431,7 @@ void MainWindow::SetRecentProjectItem(int index, const QString& caption, bool vi
         separator->setVisible(any);
 }
 
-void MainWindow::mnuRecentFile_Click(int index)
+void MainWindow::openRecentFile(int index)
 {
     QAction* item = FrameAction(QStringLiteral("mnuRecentFile(%1)").arg(index));
     if (!item)
@@ -442,11 +442,6 @@ void MainWindow::mnuRecentFile_Click(int index)
     DocumentWindow* active = ActiveForm();
     if (active && active->Caption().right(4).toLower() == QLatin1String(".css"))
         ShowStyleManagerFor(*active, 1);
-}
-
-void MainWindow::mnuProjectRecent_Click(int index)
-{
-    OpenRecentProject(index);
 }
 
 // ---- help ----------------------------------------------------------------
@@ -567,7 +562,7 @@ void MainWindow::restoreWindowGeometry()
     PlaceWithinArea(*this, QRect(left / twips, top / twips, widthPx, heightPx), screenArea);
 }
 
-void MainWindow::MDIForm_Load(const QString& commandLine)
+void MainWindow::Start(const QString& commandLine)
 {
     // A file named on the command line is found from the folder the program
     // was started in: the working folder becomes the current one below, and
@@ -577,8 +572,8 @@ void MainWindow::MDIForm_Load(const QString& commandLine)
                                    : QDir::cleanPath(QDir::current().absoluteFilePath(commandLine));
 
     // 2: the autosave timer counts minutes from now.
-    TimerAutoSave->start();
-    AutoSaveMinuteCounter = 0;
+    autoSaveTimer_->start();
+    autoSaveMinutes_ = 0;
 
     // 3: the first run offers the program for web pages and scripts, and
     // records the user's home folder, which becomes the working folder and
@@ -604,15 +599,15 @@ void MainWindow::MDIForm_Load(const QString& commandLine)
 
     // 8 to 14: the side bar's width, page, side, visibility and file-list split;
     // 15: the error pane hidden; 16, 17: the shortcut bar and its group.
-    Picture3->RestoreLayout();
-    picErrorList->hide();
-    Picture3->LoadShortcutBar();
+    sideBar_->RestoreLayout();
+    errorPane_->hide();
+    sideBar_->LoadShortcutBar();
 
     // 18: the toolbars that were switched off stay hidden.
-    Toolbars->RestoreVisibility();
+    toolbars_->RestoreVisibility();
 
     // 19: the find box's five words, empty ones included; its text empty.
-    Toolbars->cboFind->LoadWords();
+    toolbars_->Find().LoadWords();
 
     // 20: the window is shown.
     show();
@@ -622,7 +617,7 @@ void MainWindow::MDIForm_Load(const QString& commandLine)
         QDir::setCurrent(prefs.WorkingDirectory);
     shared.LastSaveFolder = prefs.WorkingDirectory;
     // 22: the lists at the working folder with the "FileList" pattern.
-    Picture3->ShowWorkingFolder();
+    sideBar_->ShowWorkingFolder();
 
     // 23, 24: the start screen and the tip of the day, each modal.
     const QString mainMenuBox = Settings::Read(Misc::Section, Misc::MainMenuBox, "on").toLower();
@@ -684,11 +679,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
             return;
         }
     }
-    MDIForm_Unload();
+    finishClosing();
     event->accept();
 }
 
-void MainWindow::MDIForm_Unload()
+void MainWindow::finishClosing()
 {
     if (!isMinimized()) {
         const int twips = TwipsPerPixel();
@@ -699,7 +694,7 @@ void MainWindow::MDIForm_Unload()
         Settings::Save(Win::Section, Win::WindowYSize, QString::number(height() * twips));
     }
     // The side bar's width, split and page unless minimised; the shortcut bar's group always.
-    Picture3->SaveLayout(isMinimized());
+    sideBar_->SaveLayout(isMinimized());
     Settings::SyncBeforeExit();
     // The program ends at once: windows still open go without their own closing steps.
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -722,7 +717,7 @@ void MainWindow::DisableDocumentButtons()
 
 void MainWindow::ShowToolbar(const QString& key, bool visible)
 {
-    Toolbars->ShowToolbar(key, visible);
+    toolbars_->ShowToolbar(key, visible);
 }
 
 QMenu* MainWindow::ShowToolbarMenu(const QPoint& globalPosition)
@@ -741,50 +736,50 @@ QMenu* MainWindow::ShowToolbarMenu(const QPoint& globalPosition)
 
 void MainWindow::ShowSideBar(bool shown)
 {
-    Picture3->ShowSideBar(shown);
+    sideBar_->ShowSideBar(shown);
 }
 
 void MainWindow::DockSideBar(bool left)
 {
-    Picture3->Dock(left);
+    sideBar_->Dock(left);
 }
 
 void MainWindow::LoadCustomButtons()
 {
-    Picture3->LoadCustomButtons();
+    sideBar_->LoadCustomButtons();
 }
 
 void MainWindow::RefreshFileList()
 {
-    Picture3->FilePage->Refresh();
+    sideBar_->FilePage().Refresh();
 }
 
 QString MainWindow::FileListFolder()
 {
-    return Picture3->FilePage->File1->Path();
+    return sideBar_->FilePage().FileList().Path();
 }
 
 QStringList MainWindow::FileListSelection()
 {
-    return Picture3->FilePage->File1->SelectedNames();
+    return sideBar_->FilePage().FileList().SelectedNames();
 }
 
 QString MainWindow::FileListCurrentFile()
 {
-    return Picture3->FilePage->File1->FileName();
+    return sideBar_->FilePage().FileList().FileName();
 }
 
 void MainWindow::SetFileListFolder(const QString& folder)
 {
-    Picture3->FilePage->ShowFolder(folder);
+    sideBar_->FilePage().ShowFolder(folder);
 }
 
 void MainWindow::SetFileListPattern(const QString& pattern)
 {
-    Picture3->FilePage->File1->setPattern(pattern);
+    sideBar_->FilePage().FileList().setPattern(pattern);
 }
 
 void MainWindow::ShowErrorList(const QString& text)
 {
-    picErrorList->ShowErrors(text);
+    errorPane_->ShowErrors(text);
 }

@@ -30,15 +30,16 @@ public:
     ~MainWindow() override;
 
     // The start-up sequence; the command line is the whole argument text.
-    void MDIForm_Load(const QString& commandLine);
+    void Start(const QString& commandLine);
 
     QMdiArea* mdiArea() const { return mdiArea_; }
-    MainToolbars* Toolbars = nullptr;
-    StatusPanels* StatusBar1 = nullptr;
-    SideBar* Picture3 = nullptr;
-    ErrorPane* picErrorList = nullptr;
-    QTimer* TimerAutoSave = nullptr;
-    int AutoSaveMinuteCounter = 0;   // the timer's Tag
+    MainToolbars* toolbars() const { return toolbars_; }
+    StatusPanels* statusPanels() const { return statusPanels_; }
+    SideBar* sideBar() const { return sideBar_; }
+    ErrorPane* errorPane() const { return errorPane_; }
+    QTimer* autoSaveTimer() const { return autoSaveTimer_; }
+    // The minutes counted since the last autosave.
+    int autoSaveMinutes() const { return autoSaveMinutes_; }
 
     // The main window's own menus, shown while no document is open, and an item of them by name.
     QList<QMenu*> FrameMenus() const { return frameMenus_; }
@@ -49,7 +50,8 @@ public:
     // Returns the menu shown.
     QMenu* ShowToolbarMenu(const QPoint& globalPosition);
 
-    void TimerAutoSave_Timer();
+    // A minute of the autosave timer: at the chosen interval the open documents' backup copies are saved.
+    void CountAutoSaveMinute();
     // Pixels to twips and back, at the screen's logical resolution.
     int TwipsPerPixel() const;
 
@@ -86,9 +88,6 @@ public:
     void DockSideBar(bool left) override;
     void LoadCustomButtons() override;
 
-    void mnuRecentFile_Click(int index);
-    void mnuProjectRecent_Click(int index);
-
     // The one place that enables the document-dependent toolbar buttons and
     // Save: from whether documents are open and the active one is modified.
     // It runs when a document window is added or activated and when a
@@ -105,7 +104,9 @@ private:
     void onSubWindowActivated(QMdiSubWindow* window);
     void documentActivated(DocumentWindow* form);
     void restoreWindowGeometry();
-    void MDIForm_Unload();
+    // Saves the placement and the side bar's layout, then closes the other windows.
+    void finishClosing();
+    void openRecentFile(int index);
     int helpTopicForFocus() const;
     // Ctrl+Tab or Shift+Ctrl+Tab in this window while documents are open.
     bool isDocumentSwitchKey(QObject* watched, const QKeyEvent* key) const;
@@ -114,4 +115,10 @@ private:
     QList<QMenu*> frameMenus_;
     QPointer<HelpWindow> help_;
     QPointer<QMdiSubWindow> shownMenusOf_;
+    MainToolbars* toolbars_ = nullptr;
+    StatusPanels* statusPanels_ = nullptr;
+    SideBar* sideBar_ = nullptr;
+    ErrorPane* errorPane_ = nullptr;
+    QTimer* autoSaveTimer_ = nullptr;
+    int autoSaveMinutes_ = 0;   // the timer's count of minutes
 };

@@ -33,26 +33,26 @@ ReferencePage::ReferencePage(bool asp, QWidget* parent)
     : QWidget(parent)
     , asp_(asp)
 {
-    Tree = new QTreeWidget(this);
-    Tree->setObjectName(asp ? QStringLiteral("tvwASPList") : QStringLiteral("tvwJSList"));
-    Tree->setHeaderHidden(true);
-    Tree->setColumnCount(1);
-    Tree->setRootIsDecorated(true);
-    Tree->setUniformRowHeights(true);
-    Tree->viewport()->setCursor(Qt::ArrowCursor);
-    Description = new QTextBrowser(this);
-    Description->setObjectName(asp ? QStringLiteral("rtfASPDescription") : QStringLiteral("rtfJSDescription"));
-    Description->setOpenLinks(false);
-    Description->viewport()->setCursor(Qt::ArrowCursor);
-    Description->setPlainText(ReferenceHintText(asp));
+    tree = new QTreeWidget(this);
+    tree->setObjectName(asp ? QStringLiteral("tvwASPList") : QStringLiteral("tvwJSList"));
+    tree->setHeaderHidden(true);
+    tree->setColumnCount(1);
+    tree->setRootIsDecorated(true);
+    tree->setUniformRowHeights(true);
+    tree->viewport()->setCursor(Qt::ArrowCursor);
+    descriptionBox = new QTextBrowser(this);
+    descriptionBox->setObjectName(asp ? QStringLiteral("rtfASPDescription") : QStringLiteral("rtfJSDescription"));
+    descriptionBox->setOpenLinks(false);
+    descriptionBox->viewport()->setCursor(Qt::ArrowCursor);
+    descriptionBox->setPlainText(ReferenceHintText(asp));
 
-    connect(Tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { NodeClick(node); });
-    Tree->viewport()->installEventFilter(this);
+    connect(tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { chooseNode(node); });
+    tree->viewport()->installEventFilter(this);
 }
 
 void ReferencePage::BuildTree()
 {
-    if (Tree->topLevelItemCount() > 0)
+    if (tree->topLevelItemCount() > 0)
         return;
     ++builds_;
     if (asp_)
@@ -63,7 +63,7 @@ void ReferencePage::BuildTree()
     const QList<ReferenceObject>& objects = asp_ ? ASPObjectNodes() : JSObjectNodes();
     // The layout gives each level in the order the tree shows it.
     for (const ReferenceNode& object : ReferenceTreeLayout(objects, items_)) {
-        auto* node = new QTreeWidgetItem(Tree, QStringList{object.Text});
+        auto* node = new QTreeWidgetItem(tree, QStringList{object.Text});
         node->setData(0, kKeyRole, object.Key);
         node->setIcon(0, pictures.value(object.ImageKey));
         for (const ReferenceNode& item : object.Children) {
@@ -72,10 +72,10 @@ void ReferencePage::BuildTree()
             child->setIcon(0, pictures.value(item.ImageKey));
         }
     }
-    Tree->collapseAll();
+    tree->collapseAll();
 }
 
-void ReferencePage::NodeClick(QTreeWidgetItem* node)
+void ReferencePage::chooseNode(QTreeWidgetItem* node)
 {
     if (!node)
         return;
@@ -93,10 +93,10 @@ void ReferencePage::NodeClick(QTreeWidgetItem* node)
         syntax = item->Syntax;
         insertText_ = ::InsertText(*item);
     }
-    Description->setHtml(ReferenceDescriptionHtml(heading, syntax, description));
+    descriptionBox->setHtml(ReferenceDescriptionHtml(heading, syntax, description));
 }
 
-void ReferencePage::DblClick()
+void ReferencePage::insertChosenText()
 {
     InsertTagPair(insertText_, QString(), true);
 }
@@ -104,8 +104,8 @@ void ReferencePage::DblClick()
 bool ReferencePage::eventFilter(QObject* watched, QEvent* event)
 {
     // Whatever lies under the pointer, a double-click inserts the last clicked node's text.
-    if (watched == Tree->viewport() && event->type() == QEvent::MouseButtonDblClick)
-        DblClick();
+    if (watched == tree->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        insertChosenText();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -115,7 +115,7 @@ void ReferencePage::LayoutPage(int twipsPerPixel)
     const auto px = [twipsPerPixel](Twips twips) { return std::max(0, static_cast<int>(twips) / twipsPerPixel); };
     const SideBarRules::TreePageLayout layout = SideBarRules::ReferencePageLayout(
         Twips(width() * twipsPerPixel), Twips(height() * twipsPerPixel), kDescriptionHeight);
-    Tree->setGeometry(0, 0, px(layout.treeWidth), px(layout.treeHeight));
-    Description->setGeometry(px(layout.descriptionLeft), px(layout.descriptionTop), px(layout.descriptionWidth),
+    tree->setGeometry(0, 0, px(layout.treeWidth), px(layout.treeHeight));
+    descriptionBox->setGeometry(px(layout.descriptionLeft), px(layout.descriptionTop), px(layout.descriptionWidth),
                              px(kDescriptionHeight));
 }

@@ -26,9 +26,6 @@ public:
     // (tvwJSList, rtfJSDescription).
     ReferencePage(bool asp, QWidget* parent);
 
-    QTreeWidget* Tree = nullptr;
-    QTextBrowser* Description = nullptr;
-
     bool IsAsp() const { return asp_; }
     // Builds the tree unless it holds nodes; how many times it was built.
     void BuildTree();
@@ -37,8 +34,6 @@ public:
 
     // The text a double-click inserts: that of the node clicked last in this tree.
     QString InsertText() const { return insertText_; }
-    void NodeClick(QTreeWidgetItem* node);
-    void DblClick();
 
     // The tree above the description box for the page's size in twips.
     void LayoutPage(int twipsPerPixel);
@@ -47,8 +42,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The side bar takes drops on the tree and the description box.
+    friend class SideBar;
+
+    // A click on a node shows its description and makes its text the one to insert.
+    void chooseNode(QTreeWidgetItem* node);
+    // A double-click: the chosen node's text goes into the active document.
+    void insertChosenText();
+
     bool asp_;
     ObjectItemList items_;
     QString insertText_;
     int builds_ = 0;
+
+    QTreeWidget* tree = nullptr;
+    QTextBrowser* descriptionBox = nullptr;
 };

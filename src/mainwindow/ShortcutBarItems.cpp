@@ -195,7 +195,7 @@ std::optional<int> ShortcutFieldType(const QString& key)
     return std::nullopt;
 }
 
-void SSListBar1_ItemClick(const QString& key, const QString& groupKey)
+void RunShortcutItem(const QString& key, const QString& groupKey)
 {
     if (same(key, "Add custom button")) {
         // Not modal: the Preferences dialog on its custom-buttons page.

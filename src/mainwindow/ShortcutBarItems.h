@@ -28,4 +28,4 @@ std::optional<ShortcutPair> ShortcutTagPair(const QString& key);
 std::optional<int> ShortcutFieldType(const QString& key);
 
 // A click on the item with the key while the group with groupKey is current.
-void SSListBar1_ItemClick(const QString& key, const QString& groupKey);
+void RunShortcutItem(const QString& key, const QString& groupKey);

@@ -84,30 +84,30 @@ SideBar::SideBar(const SideBarFrame& frame, QBoxLayout* row, ErrorPane& errors)
     cmdCloseFileList->setAutoRaise(true);
     cmdCloseFileList->setStyleSheet(QLatin1String(SideBarIcons::kTitleCrossStyle));
     cmdCloseFileList->setToolTip(QStringLiteral("Close the side bar"));
-    connect(cmdCloseFileList, &QToolButton::clicked, this, &SideBar::cmdCloseFileList_Click);
+    connect(cmdCloseFileList, &QToolButton::clicked, this, &SideBar::closeSideBar);
 
-    TabStrip1 = new QTabWidget(this);
-    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    TabStrip1->setDocumentMode(false);
-    TabStrip1->tabBar()->setExpanding(false);
-    FilePage = new FileListPane(frame_.toolbars, TabStrip1);
-    ToolsPage = new QWidget(TabStrip1);
-    ToolsPage->setObjectName(QStringLiteral("picSideBar(1)"));
-    SSListBar1 = new ShortcutBar(ToolsPage);
-    ASPPage = new ReferencePage(true, TabStrip1);
-    ASPPage->setObjectName(QStringLiteral("picSideBar(2)"));
-    JSPage = new ReferencePage(false, TabStrip1);
-    JSPage->setObjectName(QStringLiteral("picSideBar(3)"));
-    const QList<QWidget*> pages = {FilePage, ToolsPage, ASPPage, JSPage};
+    pageTabs = new QTabWidget(this);
+    pageTabs->setObjectName(QStringLiteral("TabStrip1"));
+    pageTabs->setDocumentMode(false);
+    pageTabs->tabBar()->setExpanding(false);
+    filePage = new FileListPane(frame_.toolbars, pageTabs);
+    toolsPage = new QWidget(pageTabs);
+    toolsPage->setObjectName(QStringLiteral("picSideBar(1)"));
+    shortcutBar = new ShortcutBar(toolsPage);
+    aspPage = new ReferencePage(true, pageTabs);
+    aspPage->setObjectName(QStringLiteral("picSideBar(2)"));
+    jsPage = new ReferencePage(false, pageTabs);
+    jsPage->setObjectName(QStringLiteral("picSideBar(3)"));
+    const QList<QWidget*> pages = {filePage, toolsPage, aspPage, jsPage};
     for (int i = 0; i < 4; ++i)
-        TabStrip1->addTab(pages[i], QString::fromLatin1(kTabs[i].key));
-    connect(TabStrip1, &QTabWidget::currentChanged, this, [this] { TabStrip1_Click(); });
-    connect(SSListBar1, &ShortcutBar::ItemClick, this,
-            [this](const QString& key) { SSListBar1_ItemClick(key, SSListBar1->CurrentGroupKey()); });
+        pageTabs->addTab(pages[i], QString::fromLatin1(kTabs[i].key));
+    connect(pageTabs, &QTabWidget::currentChanged, this, [this] { showChosenPage(); });
+    connect(shortcutBar, &ShortcutBar::ItemClick, this,
+            [this](const QString& key) { RunShortcutItem(key, shortcutBar->CurrentGroupKey()); });
 
-    Vsplitter = new DragBar(QStringLiteral("Vsplitter"), Qt::SizeHorCursor, this);
-    Vsplitter->setAutoFillBackground(true);
-    Vsplitter->setBackgroundRole(QPalette::Button);
+    edgeSplitter = new DragBar(QStringLiteral("Vsplitter"), Qt::SizeHorCursor, this);
+    edgeSplitter->setAutoFillBackground(true);
+    edgeSplitter->setBackgroundRole(QPalette::Button);
 
     row_->insertWidget(0, this);
     acceptDrops();
@@ -164,17 +164,17 @@ void SideBar::layoutBar()
     cmdCloseFileList->setGeometry(px(layout.closeLeft) + px(200) - crossSize, px(25), crossSize, titleHeight);
     cmdCloseFileList->setIconSize(QSize(crossSize - 6, crossSize - 6));
     const int tabTop = std::max(px(layout.tabTop), px(25) + titleHeight + 3);
-    TabStrip1->setGeometry(px(layout.tabLeft), tabTop, px(layout.tabWidth), std::max(0, height() - tabTop - px(60)));
-    Vsplitter->setGeometry(px(layout.vsplitterLeft), 0, px(SideBarRules::kSplitterWidth), px(layout.vsplitterHeight));
-    Vsplitter->raise();
+    pageTabs->setGeometry(px(layout.tabLeft), tabTop, px(layout.tabWidth), std::max(0, height() - tabTop - px(60)));
+    edgeSplitter->setGeometry(px(layout.vsplitterLeft), 0, px(SideBarRules::kSplitterWidth), px(layout.vsplitterHeight));
+    edgeSplitter->raise();
 }
 
 void SideBar::layoutToolsPage()
 {
     const int tpp = Twips();
-    const SideBarRules::BarSize size = SideBarRules::ShortcutBarSize(float(ToolsPage->width() * tpp),
-                                                                     float(ToolsPage->height() * tpp), kBarTop);
-    SSListBar1->setGeometry(int(kBarLeft) / tpp, int(kBarTop) / tpp, std::max(0, int(size.width) / tpp),
+    const SideBarRules::BarSize size = SideBarRules::ShortcutBarSize(float(toolsPage->width() * tpp),
+                                                                     float(toolsPage->height() * tpp), kBarTop);
+    shortcutBar->setGeometry(int(kBarLeft) / tpp, int(kBarTop) / tpp, std::max(0, int(size.width) / tpp),
                             std::max(0, int(size.height) / tpp));
 }
 
@@ -188,47 +188,47 @@ void SideBar::RestoreLayout()
 
     const int tab = ValInt(Settings::Read(Win::Section, Win::SideBarTab, "2"));
     if (tab >= 1 && tab <= 4) {
-        if (TabStrip1->currentIndex() == tab - 1)
-            TabStrip1_Click();
+        if (pageTabs->currentIndex() == tab - 1)
+            showChosenPage();
         else
-            TabStrip1->setCurrentIndex(tab - 1);
+            pageTabs->setCurrentIndex(tab - 1);
     }
 
     Dock(prefs.AlignFileListLeft == 1);
     setVisible(prefs.ShowFileList);
 
-    FilePage->RestoreSplit(float(ValInt(Settings::Read(Win::Section, Win::File1Top, QString()))));
+    filePage->RestoreSplit(float(ValInt(Settings::Read(Win::Section, Win::File1Top, QString()))));
 }
 
 void SideBar::LoadShortcutBar()
 {
-    SSListBar1->SetImageLists(SideBarIcons::ShortcutLargeImages(), SideBarIcons::ShortcutSmallImages());
-    ::LoadShortcutBar(*SSListBar1);
+    shortcutBar->SetImageLists(SideBarIcons::ShortcutLargeImages(), SideBarIcons::ShortcutSmallImages());
+    ::LoadShortcutBar(*shortcutBar);
     LoadCustomButtons();
     const QString group = Settings::Read(Misc::Section, Misc::DefaultShortcutBarGroup, QString());
-    SSListBar1->SetCurrentGroup(group.isEmpty() ? 1 : ValInt(group));
+    shortcutBar->SetCurrentGroup(group.isEmpty() ? 1 : ValInt(group));
 }
 
 void SideBar::LoadCustomButtons()
 {
-    ::LoadCustomButtons(*SSListBar1);
+    ::LoadCustomButtons(*shortcutBar);
 }
 
 void SideBar::ShowWorkingFolder()
 {
-    FilePage->ShowFolder(prefs.WorkingDirectory);
-    FilePage->ApplyFileListSetting();
-    FilePage->Refresh();
+    filePage->ShowFolder(prefs.WorkingDirectory);
+    filePage->ApplyFileListSetting();
+    filePage->Refresh();
 }
 
 void SideBar::SaveLayout(bool minimised)
 {
     if (!minimised) {
         Settings::Save(Win::Section, Win::FileListWidth, twipsText(width_));
-        Settings::Save(Win::Section, Win::File1Top, twipsText(FilePage->CurrentSplit().file1Top));
-        Settings::Save(Win::Section, Win::SideBarTab, QString::number(TabStrip1->currentIndex() + 1));
+        Settings::Save(Win::Section, Win::File1Top, twipsText(filePage->CurrentSplit().fileListTop));
+        Settings::Save(Win::Section, Win::SideBarTab, QString::number(pageTabs->currentIndex() + 1));
     }
-    Settings::Save(Misc::Section, Misc::DefaultShortcutBarGroup, QString::number(SSListBar1->CurrentGroup()));
+    Settings::Save(Misc::Section, Misc::DefaultShortcutBarGroup, QString::number(shortcutBar->CurrentGroup()));
 }
 
 // ---- showing, tabs, close button ---------------------------------------------------
@@ -243,19 +243,19 @@ void SideBar::ShowSideBar(bool shown)
             mark->setChecked(shown);
 }
 
-void SideBar::TabStrip1_Click()
+void SideBar::showChosenPage()
 {
-    const int index = TabStrip1->currentIndex();
+    const int index = pageTabs->currentIndex();
     if (index < 0 || index > 3)
         return;
     if (index == 2)
-        ASPPage->BuildTree();
+        aspPage->BuildTree();
     else if (index == 3)
-        JSPage->BuildTree();
+        jsPage->BuildTree();
     lblFileList->setText(QString::fromLatin1(kTabs[index].title));
 }
 
-void SideBar::cmdCloseFileList_Click()
+void SideBar::closeSideBar()
 {
     // The focus leaves the side bar before it hides: a hidden control would
     // hand it to the next window in the chain and so activate another
@@ -286,9 +286,9 @@ void SideBar::mousePressEvent(QMouseEvent* event)
 
 bool SideBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize && watched == ToolsPage)
+    if (event->type() == QEvent::Resize && watched == toolsPage)
         layoutToolsPage();
-    else if (event->type() == QEvent::Resize && (watched == ASPPage || watched == JSPage))
+    else if (event->type() == QEvent::Resize && (watched == aspPage || watched == jsPage))
         static_cast<ReferencePage*>(watched)->LayoutPage(Twips());
     else if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop)
         return documentDrop(watched, event);
@@ -303,18 +303,18 @@ void SideBar::acceptDrops()
         return [this, target, receiver](const QString& source, QPoint point) { Drop(target, source, point, receiver); };
     };
     ControlDrag::AcceptDrops(this, to(Target::SideBar, this));
-    ControlDrag::AcceptDrops(FilePage->Drive1, to(Target::Drive1, FilePage->Drive1));
+    ControlDrag::AcceptDrops(filePage->driveList, to(Target::DriveList, filePage->driveList));
     // A file dragged over the folder list shows that it cannot be dropped there.
-    ControlDrag::AcceptDrops(FilePage->Dir1, to(Target::Dir1, FilePage->Dir1), [](const QString& source) {
+    ControlDrag::AcceptDrops(filePage->folderList, to(Target::FolderList, filePage->folderList), [](const QString& source) {
         return source.compare(SideBarRules::kVsplitter, Qt::CaseInsensitive) != 0
             && source.compare(SideBarRules::kHsplitter, Qt::CaseInsensitive) != 0
             && source.compare(SideBarRules::kSideBar, Qt::CaseInsensitive) != 0;
     });
-    ControlDrag::AcceptDrops(FilePage->File1, to(Target::File1, FilePage->File1));
-    ControlDrag::AcceptDrops(SSListBar1, to(Target::ShortcutBar, SSListBar1));
-    for (ReferencePage* page : {ASPPage, JSPage}) {
-        ControlDrag::AcceptDrops(page->Tree, to(Target::Tree, page->Tree));
-        ControlDrag::AcceptDrops(page->Description, to(Target::Description, page->Description));
+    ControlDrag::AcceptDrops(filePage->fileList, to(Target::FileList, filePage->fileList));
+    ControlDrag::AcceptDrops(shortcutBar, to(Target::ShortcutBar, shortcutBar));
+    for (ReferencePage* page : {aspPage, jsPage}) {
+        ControlDrag::AcceptDrops(page->tree, to(Target::Tree, page->tree));
+        ControlDrag::AcceptDrops(page->descriptionBox, to(Target::Description, page->descriptionBox));
     }
     ControlDrag::AcceptDrops(errors_.txtTidyErrors, to(Target::TidyErrors, errors_.txtTidyErrors));
     QWidget* background = &frame_.area;
@@ -326,9 +326,9 @@ void SideBar::acceptDrops()
     });
     // The controls without a drop rule take drops and do nothing.
     for (QWidget* control : {static_cast<QWidget*>(lblFileList), static_cast<QWidget*>(cmdCloseFileList),
-                             static_cast<QWidget*>(TabStrip1), static_cast<QWidget*>(Vsplitter),
-                             static_cast<QWidget*>(FilePage), static_cast<QWidget*>(FilePage->Hsplitter), ToolsPage,
-                             static_cast<QWidget*>(ASPPage), static_cast<QWidget*>(JSPage)})
+                             static_cast<QWidget*>(pageTabs), static_cast<QWidget*>(edgeSplitter),
+                             static_cast<QWidget*>(filePage), static_cast<QWidget*>(filePage->listSplitter), toolsPage,
+                             static_cast<QWidget*>(aspPage), static_cast<QWidget*>(jsPage)})
         ControlDrag::AcceptDrops(control, {});
 }
 
@@ -342,11 +342,11 @@ SideBarRules::Measures SideBar::MeasuresFor(const QWidget* receiver) const
     m.mainHeight = float(frame_.window.frameGeometry().height() * tpp);
     const int menuHeight = frame_.window.menuBar() ? frame_.window.menuBar()->height() : 0;
     m.sideBarTop = float((mapTo(&frame_.window, QPoint(0, 0)).y() - menuHeight) * tpp);
-    const SideBarRules::Split split = FilePage->CurrentSplit();
-    m.dir1Height = split.dir1Height;
-    m.file1Top = split.file1Top;
-    m.file1Height = split.file1Height;
-    m.pageHeight = FilePage->PageHeightTwips();
+    const SideBarRules::Split split = filePage->CurrentSplit();
+    m.folderListHeight = split.folderListHeight;
+    m.fileListTop = split.fileListTop;
+    m.fileListHeight = split.fileListHeight;
+    m.pageHeight = filePage->PageHeightTwips();
     m.errorPaneHeight = errors_.PaneHeight();
     m.tidyHeight = errors_.TextHeight();
     m.targetWidth = receiver ? float(receiver->width() * tpp) : 0;
@@ -376,7 +376,7 @@ void SideBar::ApplyEffect(const Effect& effect)
         Settings::Save(Misc::Section, Misc::AlignFileListLeft, effect.left ? QStringLiteral("1") : QStringLiteral("0"));
         break;
     case Effect::Split:
-        FilePage->SplitAt(effect.value);
+        filePage->SplitAt(effect.value);
         break;
     case Effect::ErrorPane:
         errors_.SetPaneHeight(effect.value);
@@ -413,7 +413,7 @@ bool SideBar::documentDrop(QObject* watched, QEvent* event)
     const Effect effect = SideBarRules::DropEffect(Target::DocumentText, source, float(point.x() * tpp),
                                                    float(point.y() * tpp), MeasuresFor(text));
     if (effect.kind == Effect::InsertFiles)
-        FilePage->InsertDroppedFiles(*form);
+        filePage->InsertDroppedFiles(*form);
     else
         ApplyEffect(effect);
     return true;

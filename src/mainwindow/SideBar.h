@@ -46,15 +46,8 @@ public:
     SideBar(const SideBarFrame& frame, QBoxLayout* row, ErrorPane& errors);
     ~SideBar() override;
 
-    QLabel* lblFileList = nullptr;
-    QToolButton* cmdCloseFileList = nullptr;
-    QTabWidget* TabStrip1 = nullptr;
-    DragBar* Vsplitter = nullptr;
-    FileListPane* FilePage = nullptr;          // picSideBar(0)
-    QWidget* ToolsPage = nullptr;              // picSideBar(1)
-    ShortcutBar* SSListBar1 = nullptr;
-    ReferencePage* ASPPage = nullptr;          // picSideBar(2)
-    ReferencePage* JSPage = nullptr;           // picSideBar(3)
+    // The file list's page.
+    FileListPane& FilePage() const { return *filePage; }
 
     // The width in twips; docking at the left or right edge.
     float Width() const { return width_; }
@@ -75,9 +68,6 @@ public:
     // Shown or hidden, with the File List check marks of every window.
     void ShowSideBar(bool shown);
 
-    void TabStrip1_Click();
-    void cmdCloseFileList_Click();
-
     // A dragged control dropped on a target at a point in pixels of that target.
     void Drop(SideBarRules::Target target, const QString& source, QPoint point, QWidget* receiver);
     void ApplyEffect(const SideBarRules::Effect& effect);
@@ -92,6 +82,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showChosenPage();
+    void closeSideBar();
     void layoutBar();
     void layoutToolsPage();
     void acceptDrops();
@@ -102,4 +94,14 @@ private:
     ErrorPane& errors_;
     float width_ = 3600;
     bool dockedLeft_ = true;
+
+    QLabel* lblFileList = nullptr;
+    QToolButton* cmdCloseFileList = nullptr;
+    QTabWidget* pageTabs = nullptr;
+    DragBar* edgeSplitter = nullptr;
+    FileListPane* filePage = nullptr;   // picSideBar(0)
+    QWidget* toolsPage = nullptr;       // picSideBar(1)
+    ShortcutBar* shortcutBar = nullptr;
+    ReferencePage* aspPage = nullptr;   // picSideBar(2)
+    ReferencePage* jsPage = nullptr;    // picSideBar(3)
 };

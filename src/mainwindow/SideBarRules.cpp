@@ -73,23 +73,23 @@ Effect DropEffect(Target target, const QString& source, Twips x, Twips y, const 
             return Docking(x, m.mainWidth);
         return {};
     case Target::SideBar:
-    case Target::Drive1:
+    case Target::DriveList:
     case Target::Description:
         return resize(x, m);
-    case Target::Dir1:
+    case Target::FolderList:
         if (is(source, kVsplitter))
             return resize(x, m);
         if (is(source, kHsplitter))
             return y >= 200 ? Effect{Effect::Split, y} : Effect{};
         return {};
-    case Target::File1:
+    case Target::FileList:
         if (is(source, kVsplitter))
             return resize(x, m);
         if (is(source, kHsplitter))
-            return Twips(m.file1Height - y) >= 300 ? Effect{Effect::Split, m.file1Top - m.dir1Top + y} : Effect{};
+            return Twips(m.fileListHeight - y) >= 300 ? Effect{Effect::Split, m.fileListTop - m.folderListTop + y} : Effect{};
         if (is(source, kErrorTitle)) {
-            const Twips inWindow = y + m.file1Top + m.sideBarTop;
-            return inWindow >= halfHeight ? errorPane(m.mainHeight - y - m.file1Top - m.sideBarTop - 825) : Effect{};
+            const Twips inWindow = y + m.fileListTop + m.sideBarTop;
+            return inWindow >= halfHeight ? errorPane(m.mainHeight - y - m.fileListTop - m.sideBarTop - 825) : Effect{};
         }
         return {};
     case Target::TidyErrors:
@@ -116,23 +116,23 @@ Effect DropEffect(Target target, const QString& source, Twips x, Twips y, const 
     return {};
 }
 
-Split FolderFileSplit(Twips dir1Height, Twips dir1Top, Twips pageHeight)
+Split FolderFileSplit(Twips folderListHeight, Twips folderListTop, Twips pageHeight)
 {
     Split split;
-    split.dir1Height = dir1Height;
-    split.file1Top = dir1Top + dir1Height + 35;
-    split.hsplitterTop = split.file1Top - 50;
-    split.file1Height = pageHeight - split.file1Top - 100;
+    split.folderListHeight = folderListHeight;
+    split.fileListTop = folderListTop + folderListHeight + 35;
+    split.hsplitterTop = split.fileListTop - 50;
+    split.fileListHeight = pageHeight - split.fileListTop - 100;
     return split;
 }
 
-Split RestoredSplit(Twips file1Top, Twips dir1Top, Twips pageHeight)
+Split RestoredSplit(Twips fileListTop, Twips folderListTop, Twips pageHeight)
 {
     Split split;
-    split.file1Top = file1Top;
-    split.dir1Height = file1Top - dir1Top - 65;
-    split.hsplitterTop = file1Top - 65;
-    split.file1Height = pageHeight - file1Top - 100;
+    split.fileListTop = fileListTop;
+    split.folderListHeight = fileListTop - folderListTop - 65;
+    split.hsplitterTop = fileListTop - 65;
+    split.fileListHeight = pageHeight - fileListTop - 100;
     return split;
 }
 

@@ -20,18 +20,18 @@ namespace SideBarRules {
 // rounded to single precision before it is compared with a limit.
 using Twips = float;
 
-inline constexpr Twips kSplitterWidth = 50;     // Vsplitter
-inline constexpr Twips kHsplitterHeight = 75;   // Hsplitter
+inline constexpr Twips kSplitterWidth = 50;     // edgeSplitter
+inline constexpr Twips kHsplitterHeight = 75;   // listSplitter
 inline constexpr Twips kMinimumWidth = 600;     // the side bar stays wider than this
-inline constexpr Twips kDir1Top = 380;          // the folder list's top on the file page
+inline constexpr Twips kFolderListTop = 380;    // the folder list's top on the file page
 
 // The controls that can receive a drop.
 enum class Target {
     MainWidget,     // the window area's background
     SideBar,        // the side bar's own surface
-    Drive1,
-    Dir1,
-    File1,
+    DriveList,
+    FolderList,
+    FileList,
     TidyErrors,     // the error pane's text
     ShortcutBar,
     Tree,           // either reference tree
@@ -46,10 +46,10 @@ struct Measures {
     Twips mainWidth = 0;          // the main window's outer width and height
     Twips mainHeight = 0;
     Twips sideBarTop = 0;         // the side bar's top in the main window
-    Twips dir1Top = kDir1Top;
-    Twips dir1Height = 0;
-    Twips file1Top = 0;
-    Twips file1Height = 0;
+    Twips folderListTop = kFolderListTop;
+    Twips folderListHeight = 0;
+    Twips fileListTop = 0;
+    Twips fileListHeight = 0;
     Twips pageHeight = 0;         // the file page
     Twips errorPaneHeight = 0;
     Twips tidyHeight = 0;         // the error text
@@ -91,17 +91,17 @@ Effect DropEffect(Target target, const QString& source, Twips x, Twips y, const 
 
 // The folder and file lists on the file page.
 struct Split {
-    Twips dir1Height = 0;
-    Twips file1Top = 0;
-    Twips file1Height = 0;
+    Twips folderListHeight = 0;
+    Twips fileListTop = 0;
+    Twips fileListHeight = 0;
     Twips hsplitterTop = 0;
     bool operator==(const Split&) const = default;
 };
 // After a drop: the folder list takes the height, the file list starts 35
 // below it and fills the page down to 100 above its bottom.
-Split FolderFileSplit(Twips dir1Height, Twips dir1Top, Twips pageHeight);
+Split FolderFileSplit(Twips folderListHeight, Twips folderListTop, Twips pageHeight);
 // At start-up, from the stored top of the file list.
-Split RestoredSplit(Twips file1Top, Twips dir1Top, Twips pageHeight);
+Split RestoredSplit(Twips fileListTop, Twips folderListTop, Twips pageHeight);
 
 // The side bar's own controls for a width and height.
 struct Layout {

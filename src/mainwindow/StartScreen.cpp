@@ -35,20 +35,20 @@ StartScreen::StartScreen(QWidget* parent)
         b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 10px; }"));
         return b;
     };
-    Command2 = button("Command2", QStringLiteral("Start Corvane"), Button::Start);
-    Command3 = button("Command3", QStringLiteral("For beginners"), Button::Beginners);
-    Command1 = button("Command1", QStringLiteral("HTML Tutorial"), Button::Tutorial);
-    Command4 = button("Command4", QStringLiteral("How to use Corvane"), Button::HowTo);
-    Command2->setDefault(true);
-    Check1 = new QCheckBox(QStringLiteral("Don't show this screen again"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
+    startButton = button("Command2", QStringLiteral("Start Corvane"), Button::Start);
+    beginnersButton = button("Command3", QStringLiteral("For beginners"), Button::Beginners);
+    tutorialButton = button("Command1", QStringLiteral("HTML Tutorial"), Button::Tutorial);
+    howToButton = button("Command4", QStringLiteral("How to use Corvane"), Button::HowTo);
+    startButton->setDefault(true);
+    dontShowAgainCheck = new QCheckBox(QStringLiteral("Don't show this screen again"), this);
+    dontShowAgainCheck->setObjectName(QStringLiteral("Check1"));
 
     auto* grid = new QGridLayout;
     grid->setSpacing(TwipsToPixels(150));
-    grid->addWidget(Command2, 0, 0);
-    grid->addWidget(Command3, 0, 1);
-    grid->addWidget(Command1, 1, 0);
-    grid->addWidget(Command4, 1, 1);
+    grid->addWidget(startButton, 0, 0);
+    grid->addWidget(beginnersButton, 0, 1);
+    grid->addWidget(tutorialButton, 1, 0);
+    grid->addWidget(howToButton, 1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, TwipsToPixels(180));
     layout->addWidget(MakeHeadingBand(this, QStringLiteral("Corvane 2002"),
@@ -58,13 +58,13 @@ StartScreen::StartScreen(QWidget* parent)
     body->setContentsMargins(TwipsToPixels(240), TwipsToPixels(180), TwipsToPixels(240), 0);
     body->setSpacing(TwipsToPixels(180));
     body->addLayout(grid);
-    body->addWidget(Check1);
+    body->addWidget(dontShowAgainCheck);
     layout->addLayout(body);
 
-    connect(Command1, &QPushButton::clicked, this, &StartScreen::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &StartScreen::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &StartScreen::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &StartScreen::Command4_Click);
+    connect(tutorialButton, &QPushButton::clicked, this, &StartScreen::showTutorial);
+    connect(startButton, &QPushButton::clicked, this, &StartScreen::startEditing);
+    connect(beginnersButton, &QPushButton::clicked, this, &StartScreen::startWithWizard);
+    connect(howToButton, &QPushButton::clicked, this, &StartScreen::showHowTo);
     setFixedSize(sizeHint());
 }
 
@@ -74,23 +74,23 @@ void StartScreen::Run()
     Ui::ExecDialog(screen);
 }
 
-void StartScreen::Command1_Click()
+void StartScreen::showTutorial()
 {
     showHelp(10);
 }
 
-void StartScreen::Command2_Click()
+void StartScreen::startEditing()
 {
     accept();
 }
 
-void StartScreen::Command3_Click()
+void StartScreen::startWithWizard()
 {
     shared.StartWithWizard = 1;
     accept();
 }
 
-void StartScreen::Command4_Click()
+void StartScreen::showHowTo()
 {
     showHelp(40);
 }
@@ -109,7 +109,7 @@ void StartScreen::showHelp(int topic)
 
 void StartScreen::done(int result)
 {
-    if (Check1->isChecked())
+    if (dontShowAgainCheck->isChecked())
         Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::MainMenuBox, QStringLiteral("off"));
     QDialog::done(result);
 }

@@ -20,16 +20,6 @@ public:
     // Shows the start screen modally over the main window.
     static void Run();
 
-    QPushButton* Command2 = nullptr;   // "Start Corvane"
-    QPushButton* Command3 = nullptr;   // "For beginners"
-    QPushButton* Command1 = nullptr;   // "HTML Tutorial"
-    QPushButton* Command4 = nullptr;   // "How to use Corvane"
-    QCheckBox* Check1 = nullptr;       // "Don't show this screen again"
-
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
     // The help window the two help buttons opened, while it is open.
     HelpWindow* Help() const { return help_; }
 
@@ -37,9 +27,17 @@ public:
     // here: a ticked box stores "MainMenuBox" "off".
     void done(int result) override;
 
-protected:
-
 private:
+    void showTutorial();
+    void startEditing();
+    void startWithWizard();
+    void showHowTo();
     void showHelp(int topic);
     QPointer<HelpWindow> help_;
+
+    QPushButton* startButton = nullptr;        // "Start Corvane"
+    QPushButton* beginnersButton = nullptr;    // "For beginners"
+    QPushButton* tutorialButton = nullptr;     // "HTML Tutorial"
+    QPushButton* howToButton = nullptr;        // "How to use Corvane"
+    QCheckBox* dontShowAgainCheck = nullptr;   // "Don't show this screen again"
 };

@@ -181,7 +181,7 @@ void StatusPanels::noteKeyState(const QKeyEvent& key)
     }
 }
 
-void StatusPanels::StatusBar1_PanelDblClick(int panel)
+void StatusPanels::insertDateTime(int panel)
 {
     // The date and time go in as they are: no tag case, no undo point, no colour.
     if (panel != 2)
@@ -203,7 +203,7 @@ bool StatusPanels::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::MouseButtonDblClick) {
         for (int i = 0; i < panels_.size(); ++i)
             if (watched == panels_[i])
-                StatusBar1_PanelDblClick(i + 1);
+                insertDateTime(i + 1);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -31,12 +31,12 @@ public:
     bool CapsLockOn() const { return capsLock_; }
     void UpdateKeyPanels();
 
-    void StatusBar1_PanelDblClick(int panel);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A double-click on a panel: the clock's panel puts the date and time into the active document.
+    void insertDateTime(int panel);
     void updateClock();
     void fitPanels();
     void noteKeyState(const QKeyEvent& key);

@@ -26,16 +26,16 @@ TipOfTheDayDialog::TipOfTheDayDialog(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setProperty("HelpContextID", kDailyTipHelpTopic);
 
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(WelcomePictures::Bulb());
-    Picture1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1 = new QLabel(QStringLiteral("Tip of the Day"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    bulbPicture = new QLabel(this);
+    bulbPicture->setObjectName(QStringLiteral("Picture1"));
+    bulbPicture->setPixmap(WelcomePictures::Bulb());
+    bulbPicture->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    headingLabel = new QLabel(QStringLiteral("Tip of the Day"), this);
+    headingLabel->setObjectName(QStringLiteral("Label1"));
     QFont heading(QStringLiteral("Times New Roman"));
     heading.setPointSize(16);
     heading.setBold(true);
-    Label1->setFont(heading);
+    headingLabel->setFont(heading);
     txtTips = new QPlainTextEdit(this);
     txtTips->setObjectName(QStringLiteral("txtTips"));
     txtTips->setReadOnly(true);
@@ -45,25 +45,25 @@ TipOfTheDayDialog::TipOfTheDayDialog(QWidget* parent)
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     cmdOK->setMinimumWidth(TwipsToPixels(1215));
-    Check1 = new QCheckBox(QStringLiteral("Don't show this screen again"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
+    dontShowAgainCheck = new QCheckBox(QStringLiteral("Don't show this screen again"), this);
+    dontShowAgainCheck->setObjectName(QStringLiteral("Check1"));
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(TwipsToPixels(180), TwipsToPixels(180), TwipsToPixels(180), TwipsToPixels(180));
     grid->setHorizontalSpacing(TwipsToPixels(180));
-    grid->addWidget(Picture1, 0, 0, 2, 1);
-    grid->addWidget(Label1, 0, 1);
+    grid->addWidget(bulbPicture, 0, 0, 2, 1);
+    grid->addWidget(headingLabel, 0, 1);
     grid->addWidget(txtTips, 1, 1);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Check1);
+    bottom->addWidget(dontShowAgainCheck);
     bottom->addStretch(1);
     bottom->addWidget(cmdOK);
     grid->addLayout(bottom, 2, 0, 1, 2);
     grid->setColumnStretch(1, 1);
 
     // Tab walks the window as it reads: the tip, the check box, then OK.
-    setTabOrder(txtTips, Check1);
-    setTabOrder(Check1, cmdOK);
+    setTabOrder(txtTips, dontShowAgainCheck);
+    setTabOrder(dontShowAgainCheck, cmdOK);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     setFixedSize(sizeHint());
 }
@@ -71,11 +71,11 @@ TipOfTheDayDialog::TipOfTheDayDialog(QWidget* parent)
 void TipOfTheDayDialog::Run()
 {
     TipOfTheDayDialog tip(HostChrome().MainWidget());
-    tip.Form_Load();
+    tip.showNextTip();
     Ui::ExecDialog(tip);
 }
 
-void TipOfTheDayDialog::Form_Load()
+void TipOfTheDayDialog::showNextTip()
 {
     txtTips->setPlainText(TakeNextTip(ResourcePath(QStringLiteral("tips.txt"))));
     cmdOK->setFocus();
@@ -83,7 +83,7 @@ void TipOfTheDayDialog::Form_Load()
 
 void TipOfTheDayDialog::done(int result)
 {
-    if (Check1->isChecked())
+    if (dontShowAgainCheck->isChecked())
         Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::TipOfTheDay, QStringLiteral("off"));
     QDialog::done(result);
 }

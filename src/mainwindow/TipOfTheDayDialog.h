@@ -19,17 +19,16 @@ public:
     // Shows the next tip modally over the main window.
     static void Run();
 
-    // Takes the next tip from the tips file and stores the number after it.
-    void Form_Load();
-
-    QLabel* Picture1 = nullptr;
-    QLabel* Label1 = nullptr;           // "Tip of the Day"
-    QPlainTextEdit* txtTips = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QCheckBox* Check1 = nullptr;        // "Don't show this screen again"
-
     // OK, the close box and Esc: a ticked box stores "TipOfTheDay" "off".
     void done(int result) override;
 
-protected:
+private:
+    // Takes the next tip from the tips file and stores the number after it.
+    void showNextTip();
+
+    QLabel* bulbPicture = nullptr;
+    QLabel* headingLabel = nullptr;            // "Tip of the Day"
+    QPlainTextEdit* txtTips = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QCheckBox* dontShowAgainCheck = nullptr;   // "Don't show this screen again"
 };

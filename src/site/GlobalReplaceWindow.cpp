@@ -99,21 +99,21 @@ GlobalReplaceWindow::GlobalReplaceWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Global Find and Replace"));
     setProperty("HelpContextID", kGlobalReplaceHelpTopic);
 
-    TabStrip1 = new QTabWidget(this);
-    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    TabStrip1->addTab(buildSearchPage(), QStringLiteral("     Find and Replace     "));
-    TabStrip1->addTab(buildResultsPage(), QStringLiteral("     Results     "));
+    tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("TabStrip1"));
+    tabs->addTab(buildSearchPage(), QStringLiteral("     Find and Replace     "));
+    tabs->addTab(buildResultsPage(), QStringLiteral("     Results     "));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(TabStrip1);
+    layout->addWidget(tabs);
     // A minimum of its own: one the layout sets drops to nothing for a
     // window whose wrapping text needs more height as it narrows.
     layout->activate();
     const int minimumWidth = layout->totalMinimumSize().width();
     setMinimumSize(minimumWidth, std::max(layout->totalMinimumSize().height(), layout->totalHeightForWidth(minimumWidth)));
     resize(680, 460);
-    Form_Load();
+    fillIn();
 }
 
 GlobalReplaceWindow::~GlobalReplaceWindow() = default;
@@ -163,65 +163,65 @@ QWidget* GlobalReplaceWindow::buildSearchPage()
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("Picture1(0)"));
 
-    Label3 = label(page, QStringLiteral("Label3"),
+    introLabel = label(page, QStringLiteral("Label3"),
                    QStringLiteral("You can replace text in more than one HTML document by entering in the text to "
                                   "find and replace in the input boxes below.  In the file list to the right, "
                                   "select the files you wish to perform the operation on and then click the "
                                   "'Replace' button."));
-    Text1 = new QLineEdit(page);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text2 = new QLineEdit(page);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    auto* Label1 = label(page, QStringLiteral("Label1"), QStringLiteral("Find this text:"));
-    Label1->setBuddy(Text1);
-    auto* Label2 = label(page, QStringLiteral("Label2"), QStringLiteral("Replace with this text:"));
-    Label2->setBuddy(Text2);
+    findBox = new QLineEdit(page);
+    findBox->setObjectName(QStringLiteral("Text1"));
+    replaceBox = new QLineEdit(page);
+    replaceBox->setObjectName(QStringLiteral("Text2"));
+    auto* findLabel = label(page, QStringLiteral("Label1"), QStringLiteral("Find this text:"));
+    findLabel->setBuddy(findBox);
+    auto* replaceLabel = label(page, QStringLiteral("Label2"), QStringLiteral("Replace with this text:"));
+    replaceLabel->setBuddy(replaceBox);
     chkCase = new QCheckBox(QStringLiteral("Match Case"), page);
     chkCase->setObjectName(QStringLiteral("chkCase"));
 
-    Drive1 = new DriveListBox(page);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Dir1 = new DirListBox(page);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    File1 = new FileListBox(page);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    driveList = new DriveListBox(page);
+    driveList->setObjectName(QStringLiteral("Drive1"));
+    folderList = new DirListBox(page);
+    folderList->setObjectName(QStringLiteral("Dir1"));
+    fileList = new FileListBox(page);
+    fileList->setObjectName(QStringLiteral("File1"));
+    fileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     cmdFind = button(page, QStringLiteral("cmdFind"), QStringLiteral("&Find"));
     cmdReplace = button(page, QStringLiteral("cmdReplace"), QStringLiteral("&Replace"));
     cmdCancel = button(page, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
-    Animation1 = new QProgressBar(page);
-    Animation1->setObjectName(QStringLiteral("Animation1"));
-    Animation1->setTextVisible(false);
-    Animation1->setMaximumHeight(cmdFind->sizeHint().height() - 6);
-    QSizePolicy keepPlace = Animation1->sizePolicy();
+    progressBar = new QProgressBar(page);
+    progressBar->setObjectName(QStringLiteral("Animation1"));
+    progressBar->setTextVisible(false);
+    progressBar->setMaximumHeight(cmdFind->sizeHint().height() - 6);
+    QSizePolicy keepPlace = progressBar->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
-    Animation1->setSizePolicy(keepPlace);
-    Animation1->hide();
+    progressBar->setSizePolicy(keepPlace);
+    progressBar->hide();
 
     // However small the window is made, the boxes stay readable.
     const QFontMetrics metrics = page->fontMetrics();
-    for (QWidget* box : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2)})
+    for (QWidget* box : {static_cast<QWidget*>(findBox), static_cast<QWidget*>(replaceBox)})
         box->setMinimumWidth(metrics.averageCharWidth() * 24);
-    for (QWidget* list : {static_cast<QWidget*>(Dir1), static_cast<QWidget*>(File1)})
+    for (QWidget* list : {static_cast<QWidget*>(folderList), static_cast<QWidget*>(fileList)})
         list->setMinimumSize(metrics.averageCharWidth() * 16, metrics.lineSpacing() * 6);
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    texts->addWidget(Label1);
-    texts->addWidget(Text1);
+    texts->addWidget(findLabel);
+    texts->addWidget(findBox);
     texts->addSpacing(8);
-    texts->addWidget(Label2);
-    texts->addWidget(Text2);
+    texts->addWidget(replaceLabel);
+    texts->addWidget(replaceBox);
     texts->addSpacing(8);
     texts->addWidget(chkCase);
     texts->addStretch(1);
 
     auto* files = new QGridLayout;
     files->setSpacing(6);
-    files->addWidget(Drive1, 0, 0, 1, 2);
-    files->addWidget(Dir1, 1, 0);
-    files->addWidget(File1, 1, 1);
+    files->addWidget(driveList, 0, 0, 1, 2);
+    files->addWidget(folderList, 1, 0);
+    files->addWidget(fileList, 1, 1);
     files->setRowStretch(1, 1);
 
     auto* middle = new QHBoxLayout;
@@ -230,23 +230,23 @@ QWidget* GlobalReplaceWindow::buildSearchPage()
     middle->addLayout(files, 5);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Animation1, 1);
+    buttons->addWidget(progressBar, 1);
     buttons->addStretch(1);
     buttons->addWidget(cmdFind);
     buttons->addWidget(cmdReplace);
     buttons->addWidget(cmdCancel);
 
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(Label3);
+    layout->addWidget(introLabel);
     layout->addSpacing(6);
     layout->addLayout(middle, 1);
     layout->addSpacing(6);
     layout->addLayout(buttons);
 
-    connect(Text1, &QLineEdit::textChanged, this, &GlobalReplaceWindow::updateButtons);
+    connect(findBox, &QLineEdit::textChanged, this, &GlobalReplaceWindow::updateButtons);
     connect(chkCase, &QCheckBox::toggled, this, [](bool on) { findState.FindMatchCase = on ? 1 : 0; });
-    connect(cmdFind, &QPushButton::clicked, this, &GlobalReplaceWindow::cmdFind_Click);
-    connect(cmdReplace, &QPushButton::clicked, this, &GlobalReplaceWindow::cmdReplace_Click);
+    connect(cmdFind, &QPushButton::clicked, this, &GlobalReplaceWindow::findInFiles);
+    connect(cmdReplace, &QPushButton::clicked, this, &GlobalReplaceWindow::replaceInFiles);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
     return page;
 }
@@ -255,92 +255,92 @@ QWidget* GlobalReplaceWindow::buildResultsPage()
 {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("Picture1(1)"));
-    Label4 = label(page, QStringLiteral("Label4"), kDesignedResultsText);
-    ListView1 = new QTreeWidget(page);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setColumnCount(2);
-    ListView1->setHeaderLabels({QStringLiteral("Filename"), QStringLiteral("# of instances")});
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->header()->setStretchLastSection(false);
-    ListView1->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    ListView1->header()->setSectionResizeMode(1, QHeaderView::Interactive);
-    ListView1->header()->resizeSection(1, 170);
-    Command4 = button(page, QStringLiteral("Command4"), QStringLiteral("&Cancel"));
+    resultsLabel = label(page, QStringLiteral("Label4"), kDesignedResultsText);
+    resultList = new QTreeWidget(page);
+    resultList->setObjectName(QStringLiteral("ListView1"));
+    resultList->setColumnCount(2);
+    resultList->setHeaderLabels({QStringLiteral("Filename"), QStringLiteral("# of instances")});
+    resultList->setRootIsDecorated(false);
+    resultList->setUniformRowHeights(true);
+    resultList->header()->setStretchLastSection(false);
+    resultList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    resultList->header()->setSectionResizeMode(1, QHeaderView::Interactive);
+    resultList->header()->resizeSection(1, 170);
+    closeButton = button(page, QStringLiteral("Command4"), QStringLiteral("&Cancel"));
 
-    ListView1->setMinimumHeight(ListView1->fontMetrics().lineSpacing() * 6);
+    resultList->setMinimumHeight(resultList->fontMetrics().lineSpacing() * 6);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(Command4);
+    buttons->addWidget(closeButton);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(Label4);
-    layout->addWidget(ListView1, 1);
+    layout->addWidget(resultsLabel);
+    layout->addWidget(resultList, 1);
     layout->addLayout(buttons);
 
-    connect(ListView1, &QTreeWidget::itemClicked, this,
+    connect(resultList, &QTreeWidget::itemClicked, this,
             [](QTreeWidgetItem* item) { shared.CurrentFile = item->text(0); });
-    connect(ListView1, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+    connect(resultList, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         shared.CurrentFile = item->text(0);
-        ListView1_DblClick();
+        openResultFile();
     });
-    connect(Command4, &QPushButton::clicked, this, &QDialog::close);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
     return page;
 }
 
-void GlobalReplaceWindow::Form_Load()
+void GlobalReplaceWindow::fillIn()
 {
     findState.FindMatchCase = chkCase->isChecked() ? 1 : 0;
-    File1->setPattern(kGlobalReplacePattern);
+    fileList->setPattern(kGlobalReplacePattern);
     const QString start = prefs.WorkingDirectory;
-    if (!Dir1->setPath(start))
-        Dir1->setPath(QDir::homePath());
-    Drive1->setDrive(Dir1->Path());
-    File1->setPath(Dir1->Path());
-    connect(Drive1, &DriveListBox::DriveChanged, this, [this](const QString& root) {
+    if (!folderList->setPath(start))
+        folderList->setPath(QDir::homePath());
+    driveList->setDrive(folderList->Path());
+    fileList->setPath(folderList->Path());
+    connect(driveList, &DriveListBox::DriveChanged, this, [this](const QString& root) {
         // A volume that cannot be read leaves the folder list as it was.
-        if (Drive1->DriveReady() && !Dir1->Path().startsWith(root == QLatin1String("/") ? root : root + u'/'))
-            Dir1->setPath(root);
+        if (driveList->DriveReady() && !folderList->Path().startsWith(root == QLatin1String("/") ? root : root + u'/'))
+            folderList->setPath(root);
     });
-    connect(Dir1, &DirListBox::PathChanged, this, [this](const QString& path) {
-        File1->setPattern(kGlobalReplacePattern);
-        File1->setPath(path);
+    connect(folderList, &DirListBox::PathChanged, this, [this](const QString& path) {
+        fileList->setPattern(kGlobalReplacePattern);
+        fileList->setPath(path);
     });
 
     if (TextControl* box = HostDocuments().ActiveTextBox()) {
         const QString selected = box->SelText();
         if (!selected.isEmpty()) {
-            Text1->setText(selected);
+            findBox->setText(selected);
         } else {
-            Text1->setText(findState.LastFindText);
-            Text1->selectAll();
+            findBox->setText(findState.LastFindText);
+            findBox->selectAll();
         }
     }
     updateButtons();
-    Text1->setFocus();
+    findBox->setFocus();
 }
 
 void GlobalReplaceWindow::updateButtons()
 {
-    const bool any = !Text1->text().isEmpty();
+    const bool any = !findBox->text().isEmpty();
     cmdFind->setEnabled(any);
     cmdReplace->setEnabled(any);
 }
 
-void GlobalReplaceWindow::cmdFind_Click()
+void GlobalReplaceWindow::findInFiles()
 {
     StartFindReplace(QStringLiteral("Find"));
-    Label4->setText(kFindResultsText);
+    resultsLabel->setText(kFindResultsText);
 }
 
-void GlobalReplaceWindow::cmdReplace_Click()
+void GlobalReplaceWindow::replaceInFiles()
 {
     StartFindReplace(QStringLiteral("Replace"));
-    Label4->setText(kReplaceResultsText);
+    resultsLabel->setText(kReplaceResultsText);
 }
 
 bool GlobalReplaceWindow::IsAFileSelected()
 {
-    if (!File1->SelectedNames().isEmpty())
+    if (!fileList->SelectedNames().isEmpty())
         return true;
     Ui::MsgBox(kSelectFiles);
     return false;
@@ -349,17 +349,17 @@ bool GlobalReplaceWindow::IsAFileSelected()
 void GlobalReplaceWindow::StartFindReplace(const QString& mode)
 {
     const bool replace = mode == QLatin1String("Replace");
-    if (Text1->text().isEmpty() || !IsAFileSelected())
+    if (findBox->text().isEmpty() || !IsAFileSelected())
         return;
     if (replace && Ui::MsgBox(kReplaceQuestion, MbYesNo | MbQuestion) != MbYes)
         return;
 
-    QString folder = Dir1->Path();
+    QString folder = folderList->Path();
     if (!folder.endsWith(u'/'))
         folder += u'/';
     shared.CurrentFolder = folder;
-    findState.FindText = Text1->text();
-    findState.LastFindText = Text1->text();
+    findState.FindText = findBox->text();
+    findState.LastFindText = findBox->text();
 
     std::unique_ptr<ReplaceReport> report;
     if (replace) {
@@ -371,7 +371,7 @@ void GlobalReplaceWindow::StartFindReplace(const QString& mode)
                        MbExclamation);
             return;
         }
-        report->Append(ReplaceReportHead(Now(), Text1->text(), Text2->text()));
+        report->Append(ReplaceReportHead(Now(), findBox->text(), replaceBox->text()));
     }
     // The files written wait beside their old ones until every one is ready:
     // then one sync, then the renames.
@@ -383,23 +383,23 @@ void GlobalReplaceWindow::StartFindReplace(const QString& mode)
     findOpenDocumentFiles(&openNames_, &openFiles_);
 
     QStringList paths;
-    for (const QString& name : File1->SelectedNames())
+    for (const QString& name : fileList->SelectedNames())
         paths.push_back(folder + name);
 
     {
         WaitCursor wait;
-        ListView1->clear();
-        ListView1->headerItem()->setText(1, replace ? kInstancesReplaced : kInstancesFound);
-        Animation1->setRange(0, static_cast<int>(paths.size()));
-        Animation1->setValue(0);
-        Animation1->show();
+        resultList->clear();
+        resultList->headerItem()->setText(1, replace ? kInstancesReplaced : kInstancesFound);
+        progressBar->setRange(0, static_cast<int>(paths.size()));
+        progressBar->setValue(0);
+        progressBar->show();
         QElapsedTimer shown;
         shown.start();
         {
             // Threads read, search and encode the files ahead of this loop,
             // which takes them in order: the messages, the rows and the
             // writes come as they would one file after the other.
-            ReplacePreparer preparer(paths, Text1->text(), Text2->text(), findState.FindMatchCase != 0, replace);
+            ReplacePreparer preparer(paths, findBox->text(), replaceBox->text(), findState.FindMatchCase != 0, replace);
             preparer_ = &preparer;
             for (qsizetype i = 0; i < paths.size(); ++i) {
                 GlobalReplaceFile = paths[i];
@@ -408,15 +408,15 @@ void GlobalReplaceWindow::StartFindReplace(const QString& mode)
                 GlobalFindReplace(mode, loaded);
                 // The run does not give way to other events; the bar is painted now and then.
                 if (shown.elapsed() > 100) {
-                    Animation1->setValue(static_cast<int>(i + 1));
-                    Animation1->repaint();
+                    progressBar->setValue(static_cast<int>(i + 1));
+                    progressBar->repaint();
                     shown.restart();
                 }
             }
             preparer_ = nullptr;
         }
         showPendingRows();
-        Animation1->hide();
+        progressBar->hide();
         scratch_ = PreparedReplaceFile();
         if (replace)
             commitReplacements(batch, *report);
@@ -475,7 +475,7 @@ void GlobalReplaceWindow::showPendingRows()
 {
     if (pendingRows_.isEmpty())
         return;
-    ListView1->addTopLevelItems(pendingRows_);
+    resultList->addTopLevelItems(pendingRows_);
     pendingRows_.clear();
 }
 
@@ -484,7 +484,7 @@ bool GlobalReplaceWindow::GlobalOpenFile(const QString& path, const QString& mod
     scratch_ = PreparedReplaceFile();
     const bool replace = mode == QLatin1String("Replace");
     const bool matchCase = findState.FindMatchCase != 0;
-    auto prepareNow = [&] { return PrepareReplaceFile(path, Text1->text(), Text2->text(), matchCase, replace); };
+    auto prepareNow = [&] { return PrepareReplaceFile(path, findBox->text(), replaceBox->text(), matchCase, replace); };
     PreparedReplaceFile prepared = preparer_ ? preparer_->Take(runIndex_) : prepareNow();
     // A file this run has written already, met again under another name
     // (a link): read after that write, as it is now.
@@ -531,7 +531,7 @@ void GlobalReplaceWindow::GlobalFindReplace(const QString& mode, bool loaded)
     if (preparer_)
         pendingRows_.push_back(item);
     else
-        ListView1->addTopLevelItem(item);
+        resultList->addTopLevelItem(item);
     if (replace)
         rows_.push_back({GlobalReplaceFile, reported, item, batchIndex});
 }
@@ -564,7 +564,7 @@ bool GlobalReplaceWindow::GlobalSaveFile(const QString& path)
     return false;
 }
 
-void GlobalReplaceWindow::ListView1_DblClick()
+void GlobalReplaceWindow::openResultFile()
 {
     const QString file = shared.CurrentFile;
     if (file.isEmpty())
@@ -578,7 +578,7 @@ void GlobalReplaceWindow::ListView1_DblClick()
         Ui::MsgBox(QStringLiteral("Document is already open in Corvane."));
         return;
     }
-    if (ListView1->headerItem()->text(1) == kInstancesReplaced) {
+    if (resultList->headerItem()->text(1) == kInstancesReplaced) {
         OpenDocumentFile(file);
         return;
     }
@@ -596,7 +596,7 @@ void GlobalReplaceWindow::ListView1_DblClick()
     box->setSelColor(0);
     box->setSelStart(0);
 
-    const QString find = Text1->text();
+    const QString find = findBox->text();
     findState.FindText = find;
     findState.LastFindText = find;
     findState.FindDone = 0;

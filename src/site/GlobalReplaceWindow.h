@@ -42,27 +42,6 @@ public:
     // The instance on screen, or nothing.
     static GlobalReplaceWindow* Instance();
 
-    QTabWidget* TabStrip1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* Text1 = nullptr;          // find this text
-    QLineEdit* Text2 = nullptr;          // replace with this text
-    QCheckBox* chkCase = nullptr;
-    DriveListBox* Drive1 = nullptr;
-    DirListBox* Dir1 = nullptr;
-    FileListBox* File1 = nullptr;
-    QPushButton* cmdFind = nullptr;
-    QPushButton* cmdReplace = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QProgressBar* Animation1 = nullptr;  // shows the run's progress
-    QLabel* Label4 = nullptr;
-    QTreeWidget* ListView1 = nullptr;    // the results
-    QPushButton* Command4 = nullptr;
-
-    // The occurrences found or replaced in the file being processed.
-    qsizetype HitCount = 0;
-    // The file being processed.
-    QString GlobalReplaceFile;
-
     // One whole run over the selected files, mode "Find" or "Replace".
     void StartFindReplace(const QString& mode);
     bool IsAFileSelected();
@@ -77,17 +56,16 @@ public:
     // false when the file was left as it was.
     bool GlobalSaveFile(const QString& path);
 
-    void cmdFind_Click();
-    void cmdReplace_Click();
-    void ListView1_DblClick();
-
     // Closing releases the instance, so that the next opening starts afresh.
     void done(int result) override;
 
 private:
+    void findInFiles();
+    void replaceInFiles();
+    void openResultFile();
     QWidget* buildSearchPage();
     QWidget* buildResultsPage();
-    void Form_Load();
+    void fillIn();
     void updateButtons();
     void showProgress(qsizetype done, qsizetype total);
 
@@ -121,6 +99,27 @@ private:
     // The files the document windows show, by name and by identity on the disk.
     QSet<QString> openNames_;
     QSet<QPair<quint64, quint64>> openFiles_;
+
+    QTabWidget* tabs = nullptr;
+    QLabel* introLabel = nullptr;
+    QLineEdit* findBox = nullptr;          // find this text
+    QLineEdit* replaceBox = nullptr;       // replace with this text
+    QCheckBox* chkCase = nullptr;
+    DriveListBox* driveList = nullptr;
+    DirListBox* folderList = nullptr;
+    FileListBox* fileList = nullptr;
+    QPushButton* cmdFind = nullptr;
+    QPushButton* cmdReplace = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QProgressBar* progressBar = nullptr;   // shows the run's progress
+    QLabel* resultsLabel = nullptr;
+    QTreeWidget* resultList = nullptr;     // the results
+    QPushButton* closeButton = nullptr;
+
+    // The occurrences found or replaced in the file being processed.
+    qsizetype HitCount = 0;
+    // The file being processed.
+    QString GlobalReplaceFile;
 };
 
 // The texts of the window's messages.

@@ -56,31 +56,31 @@ ImageViewerWindow::ImageViewerWindow(QWidget* parent) : QWidget(parent, Qt::Tool
     setProperty("HelpContextID", kPicViewerHelpTopic);
     setFocusPolicy(Qt::StrongFocus);   // so that F1 finds the window's topic
 
-    ImageArea = new QWidget(this);
-    ImageArea->setObjectName(QStringLiteral("ImageArea"));
-    picImage = new QLabel(ImageArea);
+    imageArea = new QWidget(this);
+    imageArea->setObjectName(QStringLiteral("ImageArea"));
+    picImage = new QLabel(imageArea);
     picImage->setObjectName(QStringLiteral("picImage"));
     picImage->setScaledContents(false);
     picImage->setMouseTracking(true);
     picImage->setFrameShape(QFrame::Box);   // until the load takes the border away
     picImage->installEventFilter(this);
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(true);
-    Panel1 = new QLabel(StatusBar1);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setContentsMargins(4, 0, 0, 0);
-    Panel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);   // the text never widens the window
+    statusBar = new QStatusBar(this);
+    statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar->setSizeGripEnabled(true);
+    readoutLabel = new QLabel(statusBar);
+    readoutLabel->setObjectName(QStringLiteral("Panel1"));
+    readoutLabel->setContentsMargins(4, 0, 0, 0);
+    readoutLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);   // the text never widens the window
     // In a window narrower than the read-out, its height goes onto a second line.
-    Panel1->setWordWrap(true);
-    Panel1->installEventFilter(this);
-    StatusBar1->addWidget(Panel1, 1);
+    readoutLabel->setWordWrap(true);
+    readoutLabel->installEventFilter(this);
+    statusBar->addWidget(readoutLabel, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(ImageArea, 1);
-    layout->addWidget(StatusBar1);
+    layout->addWidget(imageArea, 1);
+    layout->addWidget(statusBar);
     // Never so narrow that the title bar cuts the caption (the default size would).
     setMinimumSize(Ui::MessageBoxWidthForTitle(windowTitle()), 0);
 }
@@ -110,7 +110,7 @@ void ImageViewerWindow::ShowPicture(const QString& path)
         }
         viewer = new ImageViewerWindow(HostChrome().MainWidget());
         instance() = viewer;
-        viewer->Form_Load();
+        viewer->placeFromSettings();
     }
     viewer->show();
     viewer->raise();
@@ -122,7 +122,7 @@ void ImageViewerWindow::ShowPicture(const QString& path)
     viewer->picImage->show();
 }
 
-void ImageViewerWindow::Form_Load()
+void ImageViewerWindow::placeFromSettings()
 {
     QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
@@ -138,11 +138,6 @@ void ImageViewerWindow::Form_Load()
     setFocus();
 }
 
-void ImageViewerWindow::Form_Resize()
-{
-    centrePicture();
-}
-
 bool ImageViewerWindow::LoadPicture(const QString& path)
 {
     QImageReader reader(path);
@@ -151,25 +146,25 @@ bool ImageViewerWindow::LoadPicture(const QString& path)
         return false;
     picImage->setPixmap(QPixmap::fromImage(image));
     picImage->resize(image.size());
-    picImage_Change();
+    showPictureSize();
     return true;
 }
 
-void ImageViewerWindow::picImage_Change()
+void ImageViewerWindow::showPictureSize()
 {
     centrePicture();
-    Panel1->setText(ImageViewerLayout::SizeReadout(picImage->width(), picImage->height()));
+    readoutLabel->setText(ImageViewerLayout::SizeReadout(picImage->width(), picImage->height()));
     fitReadout();
 }
 
 void ImageViewerWindow::fitReadout()
 {
-    const int needed = Panel1->heightForWidth(std::max(1, Panel1->width()));
-    if (needed > 0 && needed != Panel1->minimumHeight())
-        Panel1->setMinimumHeight(needed);
+    const int needed = readoutLabel->heightForWidth(std::max(1, readoutLabel->width()));
+    if (needed > 0 && needed != readoutLabel->minimumHeight())
+        readoutLabel->setMinimumHeight(needed);
 }
 
-void ImageViewerWindow::picImage_MouseMove()
+void ImageViewerWindow::showSizeTip()
 {
     picImage->setToolTip(ImageViewerLayout::SizeToolTip(picImage->width(), picImage->height()));
 }
@@ -193,7 +188,7 @@ void ImageViewerWindow::savePlacement()
     Settings::Save(Win::Section, Win::PicViewerWindowYSize, QString::number(PixelsToTwips(height())));
 }
 
-void ImageViewerWindow::Form_Unload()
+void ImageViewerWindow::finishClosing()
 {
     if (unloaded_)
         return;
@@ -210,21 +205,21 @@ void ImageViewerWindow::Form_Unload()
 void ImageViewerWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    Form_Resize();
+    centrePicture();
 }
 
 void ImageViewerWindow::closeEvent(QCloseEvent* event)
 {
-    Form_Unload();
+    finishClosing();
     QWidget::closeEvent(event);
 }
 
 bool ImageViewerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == picImage && event->type() == QEvent::MouseMove)
-        picImage_MouseMove();
+        showSizeTip();
     // The status bar is as tall as the read-out needs at the panel's width.
-    if (watched == Panel1 && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+    if (watched == readoutLabel && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
         fitReadout();
     return QWidget::eventFilter(watched, event);
 }

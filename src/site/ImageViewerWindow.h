@@ -24,18 +24,8 @@ public:
     // The viewer on screen, or nothing.
     static ImageViewerWindow* Instance();
 
-    void Form_Load();
-    void Form_Resize();
     // Loads the picture; false (and nothing changed) when it cannot be read.
     bool LoadPicture(const QString& path);
-    void picImage_Change();
-    void picImage_MouseMove();
-    void Form_Unload();
-
-    QWidget* ImageArea = nullptr;   // the window's area above the status bar
-    QLabel* picImage = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    QLabel* Panel1 = nullptr;       // the status bar's first panel
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -43,9 +33,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Places the window where it was last (in the screen's area).
+    void placeFromSettings();
+    void showPictureSize();
+    void showSizeTip();
+    // Saves the placement and gives the focus back to the active document; runs once.
+    void finishClosing();
     // The read-out's panel tall enough for its lines at its width.
     void fitReadout();
     void centrePicture();
     void savePlacement();
     bool unloaded_ = false;
+
+    QWidget* imageArea = nullptr;     // the window's area above the status bar
+    QLabel* picImage = nullptr;
+    QStatusBar* statusBar = nullptr;
+    QLabel* readoutLabel = nullptr;   // the status bar's first panel
 };

@@ -59,40 +59,40 @@ ProjectManagerDialog::ProjectManagerDialog(QWidget* parent) : QDialog(parent)
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setWordWrap(true);
 
-    Frame1 = new QGroupBox(QStringLiteral("Project Properties"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    propertiesGroup = new QGroupBox(QStringLiteral("Project Properties"), this);
+    propertiesGroup->setObjectName(QStringLiteral("Frame1"));
 
-    comboProjectName = new QComboBox(Frame1);
+    comboProjectName = new QComboBox(propertiesGroup);
     comboProjectName->setObjectName(QStringLiteral("comboProjectName"));
     comboProjectName->setEditable(true);
     comboProjectName->setInsertPolicy(QComboBox::NoInsert);
     comboProjectName->setCompleter(nullptr);   // a new name is typed as it stands
     comboProjectName->setToolTip(QStringLiteral("Select/type the name of a project"));
-    txtProjectFolder = new QLineEdit(Frame1);
+    txtProjectFolder = new QLineEdit(propertiesGroup);
     txtProjectFolder->setObjectName(QStringLiteral("txtProjectFolder"));
     txtProjectFolder->setToolTip(QStringLiteral("This is the folder where you store your HTML files"));
-    txtImageFolder = new QLineEdit(Frame1);
+    txtImageFolder = new QLineEdit(propertiesGroup);
     txtImageFolder->setObjectName(QStringLiteral("txtImageFolder"));
     txtImageFolder->setToolTip(QStringLiteral("This is the folder where you store your images"));
-    btnProjectFolder = pictureButton(Frame1, "btnProjectFolder", QStringLiteral("images/browse.png"),
+    btnProjectFolder = pictureButton(propertiesGroup, "btnProjectFolder", QStringLiteral("images/browse.png"),
                                      QStringLiteral("Browse for folder..."));
-    btnImageFolder = pictureButton(Frame1, "btnImageFolder", QStringLiteral("images/browse.png"),
+    btnImageFolder = pictureButton(propertiesGroup, "btnImageFolder", QStringLiteral("images/browse.png"),
                                    QStringLiteral("Browse for folder..."));
     for (QToolButton* button : {btnProjectFolder, btnImageFolder})
         button->setFixedSize(txtProjectFolder->sizeHint().height() + 4, txtProjectFolder->sizeHint().height());
-    Label1 = label(Frame1, "Label1", QStringLiteral("Project Name:"), comboProjectName);
-    Label3 = label(Frame1, "Label3", QStringLiteral("Web Page Folder:"), txtProjectFolder);
-    Label8 = label(Frame1, "Label8", QStringLiteral("Image Folder:"), txtImageFolder);
+    nameLabel = label(propertiesGroup, "Label1", QStringLiteral("Project Name:"), comboProjectName);
+    pageFolderLabel = label(propertiesGroup, "Label3", QStringLiteral("Web Page Folder:"), txtProjectFolder);
+    imageFolderLabel = label(propertiesGroup, "Label8", QStringLiteral("Image Folder:"), txtImageFolder);
 
-    auto* grid = new QGridLayout(Frame1);
+    auto* grid = new QGridLayout(propertiesGroup);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
-    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(nameLabel, 0, 0);
     grid->addWidget(comboProjectName, 0, 1);
-    grid->addWidget(Label3, 1, 0);
+    grid->addWidget(pageFolderLabel, 1, 0);
     grid->addWidget(txtProjectFolder, 1, 1);
     grid->addWidget(btnProjectFolder, 1, 2);
-    grid->addWidget(Label8, 2, 0);
+    grid->addWidget(imageFolderLabel, 2, 0);
     grid->addWidget(txtImageFolder, 2, 1);
     grid->addWidget(btnImageFolder, 2, 2);
     grid->setColumnStretch(1, 1);
@@ -110,7 +110,7 @@ ProjectManagerDialog::ProjectManagerDialog(QWidget* parent) : QDialog(parent)
     btnDelete = button("btnDelete", QStringLiteral("&Remove Project"), QStringLiteral("Remove the Project name from the list"));
     btnOpen = button("btnOpen", QStringLiteral("&Open Project"), QStringLiteral("Click here to open the selected project"));
     btnCancel = button("btnCancel", QStringLiteral("&Cancel"), QString());
-    Command20 = MakeHelpButton(this, QStringLiteral("Command20"), QStringLiteral("Click here for help..."));
+    helpButton = MakeHelpButton(this, QStringLiteral("Command20"), QStringLiteral("Click here for help..."));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnCreate);
@@ -119,13 +119,13 @@ ProjectManagerDialog::ProjectManagerDialog(QWidget* parent) : QDialog(parent)
     buttons->addSpacing(TwipsToPixels(300));
     buttons->addWidget(btnOpen);
     buttons->addWidget(btnCancel);
-    buttons->addWidget(Command20);
+    buttons->addWidget(helpButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(TwipsToPixels(180), TwipsToPixels(150), TwipsToPixels(180), TwipsToPixels(150));
     layout->setSpacing(TwipsToPixels(150));
     layout->addWidget(lblTitle);
-    layout->addWidget(Frame1);
+    layout->addWidget(propertiesGroup);
     layout->addLayout(buttons);
     lblTitle->setMinimumWidth(TwipsToPixels(6600));
 
@@ -136,29 +136,29 @@ ProjectManagerDialog::ProjectManagerDialog(QWidget* parent) : QDialog(parent)
     setTabOrder(txtImageFolder, btnImageFolder);
     setTabOrder(btnImageFolder, btnCreate);
 
-    connect(comboProjectName, &QComboBox::activated, this, &ProjectManagerDialog::comboProjectName_Click);
-    connect(comboProjectName->lineEdit(), &QLineEdit::textEdited, this, &ProjectManagerDialog::comboProjectName_Change);
+    connect(comboProjectName, &QComboBox::activated, this, &ProjectManagerDialog::showChosenProject);
+    connect(comboProjectName->lineEdit(), &QLineEdit::textEdited, this, &ProjectManagerDialog::forgetListedFolders);
     // Folders the user types are the user's own: a new name leaves them.
     for (QLineEdit* box : {txtProjectFolder, txtImageFolder})
         connect(box, &QLineEdit::textEdited, this, [this] { foldersFromList_ = false; });
-    connect(btnProjectFolder, &QToolButton::clicked, this, &ProjectManagerDialog::btnProjectFolder_Click);
-    connect(btnImageFolder, &QToolButton::clicked, this, &ProjectManagerDialog::btnImageFolder_Click);
-    connect(btnCreate, &QPushButton::clicked, this, &ProjectManagerDialog::btnCreate_Click);
-    connect(btnDelete, &QPushButton::clicked, this, &ProjectManagerDialog::btnDelete_Click);
-    connect(btnOpen, &QPushButton::clicked, this, &ProjectManagerDialog::btnOpen_Click);
+    connect(btnProjectFolder, &QToolButton::clicked, this, &ProjectManagerDialog::browseForPageFolder);
+    connect(btnImageFolder, &QToolButton::clicked, this, &ProjectManagerDialog::browseForImageFolder);
+    connect(btnCreate, &QPushButton::clicked, this, &ProjectManagerDialog::createProject);
+    connect(btnDelete, &QPushButton::clicked, this, &ProjectManagerDialog::deleteProject);
+    connect(btnOpen, &QPushButton::clicked, this, &ProjectManagerDialog::openProject);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void ProjectManagerDialog::Open(bool openMode)
 {
     ProjectManagerDialog dialog(HostChrome().MainWidget());
-    dialog.Form_Load(openMode);
+    dialog.prepare(openMode);
     Ui::ExecDialog(dialog);
     // The project menus show the list as it now stands.
     LoadProjectMenu();
 }
 
-void ProjectManagerDialog::Form_Load(bool openMode)
+void ProjectManagerDialog::prepare(bool openMode)
 {
     openMode_ = openMode;
     RefreshProjectList();
@@ -195,12 +195,12 @@ void ProjectManagerDialog::RefreshProjectList()
     comboProjectName->setEditText(QString());
 }
 
-void ProjectManagerDialog::comboProjectName_Click(int index)
+void ProjectManagerDialog::showChosenProject(int index)
 {
     showSlot(index < 0 ? 0 : comboProjectName->itemData(index).toInt());
 }
 
-void ProjectManagerDialog::comboProjectName_Change()
+void ProjectManagerDialog::forgetListedFolders()
 {
     // A typed name names no chosen entry: the folders of the entry chosen
     // before go; folders the user typed stay.
@@ -208,19 +208,19 @@ void ProjectManagerDialog::comboProjectName_Change()
         clearFolders();
 }
 
-void ProjectManagerDialog::btnProjectFolder_Click()
+void ProjectManagerDialog::browseForPageFolder()
 {
     txtProjectFolder->setText(ChooseFolderDialog::Choose(this));
     foldersFromList_ = false;
 }
 
-void ProjectManagerDialog::btnImageFolder_Click()
+void ProjectManagerDialog::browseForImageFolder()
 {
     txtImageFolder->setText(ChooseFolderDialog::Choose(this));
     foldersFromList_ = false;
 }
 
-void ProjectManagerDialog::btnCreate_Click()
+void ProjectManagerDialog::createProject()
 {
     const QString name = comboProjectName->currentText();
     if (name.isEmpty()) {
@@ -249,7 +249,7 @@ void ProjectManagerDialog::btnCreate_Click()
     comboProjectName->setFocus();
 }
 
-void ProjectManagerDialog::btnDelete_Click()
+void ProjectManagerDialog::deleteProject()
 {
     const int slot = namedSlot();
     // Nothing is asked about a name that is not in the list.
@@ -268,7 +268,7 @@ void ProjectManagerDialog::btnDelete_Click()
     comboProjectName->setFocus();
 }
 
-void ProjectManagerDialog::btnOpen_Click()
+void ProjectManagerDialog::openProject()
 {
     if (!openMode_) {
         reject();

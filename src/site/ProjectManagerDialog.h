@@ -25,34 +25,19 @@ public:
 
     bool IsOpenMode() const { return openMode_; }
 
-    void Form_Load(bool openMode);
+private:
     // Fills the name list from the stored projects, in slot order; the name box ends empty.
     void RefreshProjectList();
-    void comboProjectName_Click(int index);
-    void comboProjectName_Change();
-    void btnProjectFolder_Click();
-    void btnImageFolder_Click();
-    void btnCreate_Click();
-    void btnDelete_Click();
-    void btnOpen_Click();
+    // Sets the buttons up for opening or creating a project.
+    void prepare(bool openMode);
+    void showChosenProject(int index);
+    void forgetListedFolders();
+    void browseForPageFolder();
+    void browseForImageFolder();
+    void createProject();
+    void deleteProject();
+    void openProject();
 
-    QLabel* lblTitle = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QComboBox* comboProjectName = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* txtProjectFolder = nullptr;
-    QToolButton* btnProjectFolder = nullptr;
-    QLabel* Label8 = nullptr;
-    QLineEdit* txtImageFolder = nullptr;
-    QToolButton* btnImageFolder = nullptr;
-    QPushButton* btnCreate = nullptr;
-    QPushButton* btnDelete = nullptr;
-    QPushButton* btnOpen = nullptr;
-    QPushButton* btnCancel = nullptr;
-    QPushButton* Command20 = nullptr;
-
-private:
     // The slot of the project the name box names: the chosen entry, or the
     // first entry whose name is exactly the typed text; 0 for none.
     int namedSlot() const;
@@ -62,4 +47,20 @@ private:
     bool openMode_ = false;
     // The folder boxes show the folders of a chosen project (not typed ones).
     bool foldersFromList_ = false;
+
+    QLabel* lblTitle = nullptr;
+    QGroupBox* propertiesGroup = nullptr;
+    QLabel* nameLabel = nullptr;
+    QComboBox* comboProjectName = nullptr;
+    QLabel* pageFolderLabel = nullptr;
+    QLineEdit* txtProjectFolder = nullptr;
+    QToolButton* btnProjectFolder = nullptr;
+    QLabel* imageFolderLabel = nullptr;
+    QLineEdit* txtImageFolder = nullptr;
+    QToolButton* btnImageFolder = nullptr;
+    QPushButton* btnCreate = nullptr;
+    QPushButton* btnDelete = nullptr;
+    QPushButton* btnOpen = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QPushButton* helpButton = nullptr;
 };

@@ -58,43 +58,43 @@ QuickViewWindow::QuickViewWindow(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Quick View"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setProperty("HelpContextID", kHelpTopic);
-    Text1 = new TextControl(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    PictureArea = new QScrollArea(this);
-    PictureArea->setObjectName(QStringLiteral("PictureArea"));
-    PictureArea->setFrameShape(QFrame::NoFrame);
-    PictureArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1 = new QLabel;
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    PictureArea->setWidget(Picture1);
-    PictureArea->hide();
-    Command2 = new QPushButton(QStringLiteral("&Save"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setToolTip(QStringLiteral("Click here to save the "));
-    Command2->setAutoDefault(false);
-    Command1 = new QPushButton(QStringLiteral("E&xit"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAutoDefault(false);
-    connect(Command2, &QPushButton::clicked, this, &QuickViewWindow::Command2_Click);
-    connect(Command1, &QPushButton::clicked, this, &QuickViewWindow::Command1_Click);
-    connect(Text1, &TextControl::Change, this, [this] { changed_ = true; });
+    textBox = new TextControl(this);
+    textBox->setObjectName(QStringLiteral("Text1"));
+    pictureArea = new QScrollArea(this);
+    pictureArea->setObjectName(QStringLiteral("PictureArea"));
+    pictureArea->setFrameShape(QFrame::NoFrame);
+    pictureArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picturePreview = new QLabel;
+    picturePreview->setObjectName(QStringLiteral("Picture1"));
+    pictureArea->setWidget(picturePreview);
+    pictureArea->hide();
+    saveButton = new QPushButton(QStringLiteral("&Save"), this);
+    saveButton->setObjectName(QStringLiteral("Command2"));
+    saveButton->setToolTip(QStringLiteral("Click here to save the "));
+    saveButton->setAutoDefault(false);
+    exitButton = new QPushButton(QStringLiteral("E&xit"), this);
+    exitButton->setObjectName(QStringLiteral("Command1"));
+    exitButton->setAutoDefault(false);
+    connect(saveButton, &QPushButton::clicked, this, &QuickViewWindow::savePage);
+    connect(exitButton, &QPushButton::clicked, this, &QuickViewWindow::exitWindow);
+    connect(textBox, &TextControl::Change, this, [this] { changed_ = true; });
     // Esc leaves as Exit does, the text having the focus too (its own
     // binding would take the key and do nothing with it).
-    Text1->installEventFilter(new EscapeLeaves(this));
+    textBox->installEventFilter(new EscapeLeaves(this));
     resize(px(6795 - kBorderTwips), px(6800 - kTitleTwips));
 }
 
-void QuickViewWindow::Form_Load()
+void QuickViewWindow::SetUp()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString file = shared.CurrentFile;
     if (IsPictureName(file)) {
-        Text1->hide();
-        PictureArea->show();
-        Command2->setEnabled(false);
+        textBox->hide();
+        pictureArea->show();
+        saveButton->setEnabled(false);
         const QPixmap picture(file);
-        Picture1->setPixmap(picture);
-        Picture1->resize(picture.size());
+        picturePreview->setPixmap(picture);
+        picturePreview->resize(picture.size());
         // The window grows to the picture, never beyond the screen, and is centred.
         QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
         const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
@@ -107,16 +107,16 @@ void QuickViewWindow::Form_Load()
         resize(w, h);
         move(area.x() + (area.width() - w) / 2, area.y() + (area.height() - h) / 2);
     } else {
-        PictureArea->hide();
-        Text1->show();
-        Text1->setEditorFont(prefs.FontName, EditorFontSize());
-        Text1->setText(siteState.QuickViewText);
-        Text1->EmptyUndoBuffer();
+        pictureArea->hide();
+        textBox->show();
+        textBox->setEditorFont(prefs.FontName, EditorFontSize());
+        textBox->setText(siteState.QuickViewText);
+        textBox->EmptyUndoBuffer();
         selectionToShow_ = false;
         shared.FileToOpen = file;
         // A page open in a document window is edited there.
         if (IsDocumentOpen(shared.FileToOpen, false))
-            Command2->setEnabled(false);
+            saveButton->setEnabled(false);
         selectItem();
         changed_ = false;
     }
@@ -136,10 +136,10 @@ void QuickViewWindow::selectItem()
     const qsizetype end = qMin(start + siteState.QuickViewLength, page.size());
     const qsizetype shownStart = ShownPosition(page, start, siteState.QuickViewFormat.encoding);
     const qsizetype shownEnd = ShownPosition(page, end, siteState.QuickViewFormat.encoding);
-    if (shownStart > Text1->TextLength())
+    if (shownStart > textBox->TextLength())
         return;
-    Text1->setSelStart(static_cast<int>(shownStart));
-    Text1->setSelLength(static_cast<int>(qMin<qsizetype>(shownEnd, Text1->TextLength()) - shownStart));
+    textBox->setSelStart(static_cast<int>(shownStart));
+    textBox->setSelLength(static_cast<int>(qMin<qsizetype>(shownEnd, textBox->TextLength()) - shownStart));
     selectionToShow_ = true;
 }
 
@@ -158,22 +158,22 @@ void QuickViewWindow::showSelection()
 {
     // The line of the item a third down the box, then the item itself (a
     // long line scrolls across to it).
-    const long start = Text1->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
-    const long line = Text1->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start));
-    Text1->SendScintilla(QsciScintillaBase::SCI_ENSUREVISIBLE, static_cast<unsigned long>(line));
-    const long display = Text1->SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line));
-    const long rows = Text1->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
-    Text1->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(std::max(0L, display - rows / 3)));
-    Text1->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
+    const long start = textBox->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long line = textBox->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start));
+    textBox->SendScintilla(QsciScintillaBase::SCI_ENSUREVISIBLE, static_cast<unsigned long>(line));
+    const long display = textBox->SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line));
+    const long rows = textBox->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+    textBox->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(std::max(0L, display - rows / 3)));
+    textBox->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
 }
 
-void QuickViewWindow::Command2_Click()
+void QuickViewWindow::savePage()
 {
     const QString file = shared.CurrentFile;
     if (file.isEmpty())
         return;
     FileFormat format = siteState.QuickViewFormat;
-    const QByteArray utf8 = Text1->Text().toUtf8();
+    const QByteArray utf8 = textBox->Text().toUtf8();
     if (!ConfirmEncodingForSave(utf8, format))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -187,21 +187,21 @@ void QuickViewWindow::Command2_Click()
     changed_ = false;
 }
 
-void QuickViewWindow::Command1_Click()
+void QuickViewWindow::exitWindow()
 {
     close();
 }
 
 void QuickViewWindow::reject()
 {
-    if (changed_ && Command2->isEnabled() && !Text1->isHidden()) {
+    if (changed_ && saveButton->isEnabled() && !textBox->isHidden()) {
         const int answer = Ui::MsgBox(QStringLiteral("The text in [") + shared.CurrentFile
                                           + QStringLiteral("] has changed.\r\nDo you want to save the changes?"),
                                       MbYesNoCancel | MbQuestion);
         if (answer == MbCancel)
             return;
         if (answer == MbYes) {
-            Command2_Click();
+            savePage();
             if (changed_)
                 return;   // not saved: the text stays on screen
         }
@@ -215,8 +215,8 @@ void QuickViewWindow::resizeEvent(QResizeEvent* event)
     QuickViewResize(boxes_, static_cast<long long>(width()) * kTwips + kBorderTwips,
                     static_cast<long long>(height()) * kTwips + kTitleTwips);
     const QRect text(px(boxes_.textLeft), px(boxes_.textTop), px(boxes_.textWidth), px(boxes_.textHeight));
-    Text1->setGeometry(text);
-    PictureArea->setGeometry(text);
-    Command2->setGeometry(px(boxes_.saveLeft), px(boxes_.saveTop), px(1095), px(345));
-    Command1->setGeometry(px(boxes_.exitLeft), px(boxes_.exitTop), px(1095), px(345));
+    textBox->setGeometry(text);
+    pictureArea->setGeometry(text);
+    saveButton->setGeometry(px(boxes_.saveLeft), px(boxes_.saveTop), px(1095), px(345));
+    exitButton->setGeometry(px(boxes_.exitLeft), px(boxes_.exitTop), px(1095), px(345));
 }

@@ -18,16 +18,7 @@ public:
     explicit QuickViewWindow(QWidget* parent = nullptr);
 
     // Fills the window from shared.CurrentFile and the page siteState holds.
-    void Form_Load();
-    void Command2_Click();   // Save
-    void Command1_Click();   // Exit
-
-    TextControl* Text1 = nullptr;
-    QScrollArea* PictureArea = nullptr;
-    QLabel* Picture1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command1 = nullptr;
-
+    void SetUp();
     // Esc, Exit and the close box: a changed page that can be saved is not
     // dropped without a question.
     void reject() override;
@@ -37,9 +28,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void savePage();
+    void exitWindow();
     void selectItem();
     void showSelection();
     bool selectionToShow_ = false;   // an item was selected as the page was loaded
     QuickViewBoxes boxes_;
     bool changed_ = false;   // the text differs from the file as last read or saved
+
+    TextControl* textBox = nullptr;
+    QScrollArea* pictureArea = nullptr;
+    QLabel* picturePreview = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* exitButton = nullptr;
 };

@@ -38,7 +38,7 @@ void OpenSiteManager(const std::optional<DialogArg::SiteCheckRequest>& check)
             delete open;
     }
     auto* window = new SiteManager(HostChrome().MainWidget());
-    window->Form_Load(check ? std::optional<QString>(check->page) : std::nullopt);
+    window->SetUp(check ? std::optional<QString>(check->page) : std::nullopt);
     if (full || modelessPage) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
@@ -47,7 +47,6 @@ void OpenSiteManager(const std::optional<DialogArg::SiteCheckRequest>& check)
         return;
     }
     Ui::ExecDialog(*window);
-    window->Form_Unload();
     delete window;
 }
 
@@ -63,7 +62,7 @@ void RegisterSiteDialogs()
         if (!owner)
             owner = SiteManager::Instance() ? static_cast<QWidget*>(SiteManager::Instance()) : HostChrome().MainWidget();
         QuickViewWindow window(owner);
-        window.Form_Load();
+        window.SetUp();
         Ui::ExecDialog(window);
     });
     Dialogs::Register(DialogName::VerifyLinks, [] {

@@ -13,7 +13,7 @@ void setSize(long long& property, long long value)
 
 void replaceBar(Geometry& g)
 {
-    g.Vsplitter.left = g.Picture3.width - 50;
+    g.verticalSplitter.left = g.filePane.width - 50;
 }
 } // namespace
 
@@ -21,41 +21,41 @@ void FormResize(Geometry& g, long long windowWidth, long long windowHeight)
 {
     g.windowWidth = windowWidth;
     g.windowHeight = windowHeight;
-    setSize(g.ListView1.width, windowWidth - g.ListView1.left - 200);
-    setSize(g.ListView1.height, windowHeight - g.ListView1.top - 3150);
-    g.Frame1.top = g.ListView1.top + g.ListView1.height + 50;
-    setSize(g.Frame1.width, windowWidth - g.Frame1.left - 200);
+    setSize(g.resultList.width, windowWidth - g.resultList.left - 200);
+    setSize(g.resultList.height, windowHeight - g.resultList.top - 3150);
+    g.informationGroup.top = g.resultList.top + g.resultList.height + 50;
+    setSize(g.informationGroup.width, windowWidth - g.informationGroup.left - 200);
     g.lineEnd = windowWidth;
 }
 
 void PaneResize(Geometry& g)
 {
-    const long long pw = g.Picture3.width;
-    const long long ph = g.Picture3.height;
-    g.Command2.top = ph - 540;
-    g.Animation1.top = ph - 735;
-    setSize(g.File1.height, ph - g.File1.top - 700);
-    for (Box* list : {&g.Drive1, &g.Dir1, &g.File1})
+    const long long pw = g.filePane.width;
+    const long long ph = g.filePane.height;
+    g.checkSiteButton.top = ph - 540;
+    g.busyIndicator.top = ph - 735;
+    setSize(g.fileList.height, ph - g.fileList.top - 700);
+    for (Box* list : {&g.driveList, &g.folderList, &g.fileList})
         setSize(list->width, pw - 125);
-    setSize(g.Hsplitter.width, pw);
-    setSize(g.Vsplitter.height, ph);
-    g.ListView1.left = pw + 15;
-    g.Picture1.left = pw + 15;
-    setSize(g.ListView1.width, g.windowWidth - g.ListView1.left - 200);
-    g.Frame1.left = pw + 15;
+    setSize(g.horizontalSplitter.width, pw);
+    setSize(g.verticalSplitter.height, ph);
+    g.resultList.left = pw + 15;
+    g.picturePreview.left = pw + 15;
+    setSize(g.resultList.width, g.windowWidth - g.resultList.left - 200);
+    g.informationGroup.left = pw + 15;
 }
 
 void SetPaneWidth(Geometry& g, long long width)
 {
     if (width < 0)
         return;
-    g.Picture3.width = width;
+    g.filePane.width = width;
     PaneResize(g);
 }
 
 bool DropVsplitter(Geometry& g, Target target, long long x, long long)
 {
-    const long long before = g.Picture3.width;
+    const long long before = g.filePane.width;
     switch (target) {
     case Target::FolderList:
     case Target::FileList:
@@ -76,29 +76,29 @@ bool DropVsplitter(Geometry& g, Target target, long long x, long long)
         break;
     case Target::Frame:
     case Target::ResultList:
-        if (g.Picture3.width + x <= g.windowWidth / 2) {
-            SetPaneWidth(g, g.Picture3.width + x);
+        if (g.filePane.width + x <= g.windowWidth / 2) {
+            SetPaneWidth(g, g.filePane.width + x);
             replaceBar(g);
         }
         break;
     }
-    return g.Picture3.width != before;
+    return g.filePane.width != before;
 }
 
 bool DropHsplitter(Geometry& g, Target target, long long, long long y)
 {
     if (target == Target::FolderList && y >= 200) {
-        setSize(g.Dir1.height, y);
-        setSize(g.File1.height, g.File1.height + g.File1.top - (g.Dir1.top + g.Dir1.height) + 65);
-        g.File1.top = g.Dir1.top + g.Dir1.height + 35;
-        g.Hsplitter.top = g.File1.top - 40;
+        setSize(g.folderList.height, y);
+        setSize(g.fileList.height, g.fileList.height + g.fileList.top - (g.folderList.top + g.folderList.height) + 65);
+        g.fileList.top = g.folderList.top + g.folderList.height + 35;
+        g.horizontalSplitter.top = g.fileList.top - 40;
         return true;
     }
-    if (target == Target::FileList && g.File1.height - y >= 300) {
-        setSize(g.File1.height, g.File1.height - y + 35);
-        g.File1.top = g.File1.top + y;
-        setSize(g.Dir1.height, g.File1.top - g.Dir1.top - 35);
-        g.Hsplitter.top = g.File1.top - 40;
+    if (target == Target::FileList && g.fileList.height - y >= 300) {
+        setSize(g.fileList.height, g.fileList.height - y + 35);
+        g.fileList.top = g.fileList.top + y;
+        setSize(g.folderList.height, g.fileList.top - g.folderList.top - 35);
+        g.horizontalSplitter.top = g.fileList.top - 40;
         return true;
     }
     return false;

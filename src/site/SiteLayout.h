@@ -17,17 +17,17 @@ struct Box {
 struct Geometry {
     long long windowWidth = 0;    // the window's outer size, as the rules count it
     long long windowHeight = 0;
-    Box Picture3{0, 600, 2300, 0};          // the left pane; its height follows the window
-    Box Vsplitter{2240, 120, 40, 5865};
-    Box Hsplitter{0, 1865, 2295, 50};
-    Box Drive1{60, 10, 2175, 315};
-    Box Dir1{60, 385, 2175, 1440};
-    Box File1{60, 1905, 2175, 3405};
-    Box Command2{960, 5640, 1215, 350};
-    Box Animation1{60, 5445, 735, 735};
-    Box ListView1{2310, 600, 6975, 3855};
-    Box Picture1{2350, 600, 1215, 495};
-    Box Frame1{2315, 4460, 6975, 2055};
+    Box filePane{0, 600, 2300, 0};          // the left pane; its height follows the window
+    Box verticalSplitter{2240, 120, 40, 5865};
+    Box horizontalSplitter{0, 1865, 2295, 50};
+    Box driveList{60, 10, 2175, 315};
+    Box folderList{60, 385, 2175, 1440};
+    Box fileList{60, 1905, 2175, 3405};
+    Box checkSiteButton{960, 5640, 1215, 350};
+    Box busyIndicator{60, 5445, 735, 735};
+    Box resultList{2310, 600, 6975, 3855};
+    Box picturePreview{2350, 600, 1215, 495};
+    Box informationGroup{2315, 4460, 6975, 2055};
     long long lineEnd = 9960;               // right end of the etched rules at the top
     bool operator==(const Geometry&) const = default;
 };

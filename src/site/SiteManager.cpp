@@ -111,31 +111,31 @@ SiteManager::SiteManager(QWidget* parent) : QDialog(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     buildMenus();
-    layout->setMenuBar(MenuBar);
+    layout->setMenuBar(menuBar);
     central_ = new QWidget(this);
     central_->setObjectName(QStringLiteral("Form"));
     layout->addWidget(central_, 1);
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(true);
-    auto* panel = new QLabel(StatusBar1);
+    statusBar = new QStatusBar(this);
+    statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar->setSizeGripEnabled(true);
+    auto* panel = new QLabel(statusBar);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setTextFormat(Qt::PlainText);
-    StatusBar1->addWidget(panel, 1);
-    layout->addWidget(StatusBar1);
+    statusBar->addWidget(panel, 1);
+    layout->addWidget(statusBar);
 
-    Line1 = new QFrame(central_);
-    Line1->setFrameShape(QFrame::HLine);
-    Line1->setFrameShadow(QFrame::Sunken);
+    menuRule = new QFrame(central_);
+    menuRule->setFrameShape(QFrame::HLine);
+    menuRule->setFrameShadow(QFrame::Sunken);
     buildButtonBar();
     buildPane();
     buildResults();
     buildInformation();
-    for (QWidget* w : {static_cast<QWidget*>(central_), static_cast<QWidget*>(StatusBar1), static_cast<QWidget*>(Frame1),
-                       static_cast<QWidget*>(Picture3), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(File1),
-                       static_cast<QWidget*>(ListView1), static_cast<QWidget*>(Picture1)})
+    for (QWidget* w : {static_cast<QWidget*>(central_), static_cast<QWidget*>(statusBar), static_cast<QWidget*>(informationGroup),
+                       static_cast<QWidget*>(filePane), static_cast<QWidget*>(folderList), static_cast<QWidget*>(fileList),
+                       static_cast<QWidget*>(resultList), static_cast<QWidget*>(picturePreview)})
         watch(w);
-    resize(px(9570), px(7740) + MenuBar->sizeHint().height());
+    resize(px(9570), px(7740) + menuBar->sizeHint().height());
     enableCommands();
     // The window closes with the main window.
     if (parent)
@@ -144,7 +144,7 @@ SiteManager::SiteManager(QWidget* parent) : QDialog(parent)
 
 SiteManager::~SiteManager()
 {
-    Form_Unload();
+    savePlacement();
 }
 
 SiteManager* SiteManager::Instance()
@@ -162,10 +162,10 @@ SiteManager* SiteManager::Instance(bool fullLayout)
 
 void SiteManager::buildMenus()
 {
-    MenuBar = new QMenuBar(this);
-    MenuBar->setObjectName(QStringLiteral("MenuBar"));
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("MenuBar"));
     auto menu = [this](const char* name, const QString& caption) {
-        QMenu* m = MenuBar->addMenu(caption);
+        QMenu* m = menuBar->addMenu(caption);
         m->setObjectName(QLatin1String(name));
         m->menuAction()->setObjectName(QLatin1String(name));
         return m;
@@ -180,22 +180,22 @@ void SiteManager::buildMenus()
     mnuPrint = mnuFile->addAction(QStringLiteral("&Print..."));
     mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
     mnuPrint->setVisible(false);
-    mnuExit = item(mnuFile, "mnuExit", QStringLiteral("E&xit"), &SiteManager::mnuExit_Click);
+    mnuExit = item(mnuFile, "mnuExit", QStringLiteral("E&xit"), &SiteManager::exitWindow);
     mnuEdit = menu("mnuEdit", QStringLiteral("&Edit"));
-    mnuGlobalReplace = item(mnuEdit, "mnuGlobalReplace", QStringLiteral("&Global Replace..."), &SiteManager::mnuGlobalReplace_Click);
+    mnuGlobalReplace = item(mnuEdit, "mnuGlobalReplace", QStringLiteral("&Global Replace..."), &SiteManager::openGlobalReplace);
     mnuOptions = menu("mnuOptions", QStringLiteral("&View"));
-    mnuPreferences = item(mnuOptions, "mnuPreferences", QStringLiteral("&Preferences..."), &SiteManager::mnuPreferences_Click);
+    mnuPreferences = item(mnuOptions, "mnuPreferences", QStringLiteral("&Preferences..."), &SiteManager::openPreferences);
     // The functions are a pop-up menu of the lists, kept off the menu bar.
     mnuFunctions = new QMenu(QStringLiteral("&Functions"), this);
     mnuFunctions->setObjectName(QStringLiteral("mnuFunctions"));
     mnuFunctions->menuAction()->setObjectName(QStringLiteral("mnuFunctions"));
-    mnuQuickView = item(mnuFunctions, "mnuQuickView", QStringLiteral("&Quick View..."), &SiteManager::mnuQuickView_Click);
-    mnuOpenEditor = item(mnuFunctions, "mnuOpenEditor", QStringLiteral("Open with &Corvane..."), &SiteManager::mnuOpenEditor_Click);
+    mnuQuickView = item(mnuFunctions, "mnuQuickView", QStringLiteral("&Quick View..."), &SiteManager::quickViewCurrentFile);
+    mnuOpenEditor = item(mnuFunctions, "mnuOpenEditor", QStringLiteral("Open with &Corvane..."), &SiteManager::editCurrentFile);
     mnuOpenGraphics = item(mnuFunctions, "mnuOpenGraphics", QStringLiteral("Open with &Graphics Editor..."),
-                           &SiteManager::mnuOpenGraphics_Click);
-    mnuBrowser = item(mnuFunctions, "mnuBrowser", QStringLiteral("View with &Browser..."), &SiteManager::mnuBrowser_Click);
+                           &SiteManager::openGraphicsEditor);
+    mnuBrowser = item(mnuFunctions, "mnuBrowser", QStringLiteral("View with &Browser..."), &SiteManager::viewCurrentInBrowser);
     mnuFunctions->addSeparator()->setObjectName(QStringLiteral("sep1"));
-    mnuProperties = item(mnuFunctions, "mnuProperties", QStringLiteral("&Properties..."), &SiteManager::mnuProperties_Click);
+    mnuProperties = item(mnuFunctions, "mnuProperties", QStringLiteral("&Properties..."), &SiteManager::showSelectedProperties);
     // Hidden from the menu bar until the full window shows them.
     for (QMenu* m : {mnuEdit, mnuOptions})
         m->menuAction()->setVisible(false);
@@ -203,13 +203,13 @@ void SiteManager::buildMenus()
 
 void SiteManager::buildButtonBar()
 {
-    Picture2 = new QWidget(central_);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Line3 = new QFrame(Picture2);
-    Line3->setFrameShape(QFrame::HLine);
-    Line3->setFrameShadow(QFrame::Sunken);
+    buttonBar = new QWidget(central_);
+    buttonBar->setObjectName(QStringLiteral("Picture2"));
+    buttonBarRule = new QFrame(buttonBar);
+    buttonBarRule->setFrameShape(QFrame::HLine);
+    buttonBarRule->setFrameShadow(QFrame::Sunken);
     auto button = [this](const char* name, const QString& tip, long long left, void (SiteManager::*slot)()) {
-        auto* b = new QToolButton(Picture2);
+        auto* b = new QToolButton(buttonBar);
         b->setObjectName(QLatin1String(name));
         b->setToolTip(tip);
         b->setIcon(SitePicture(QLatin1String(name)));
@@ -218,49 +218,49 @@ void SiteManager::buildButtonBar()
         connect(b, &QToolButton::clicked, this, slot);
         return b;
     };
-    Command1 = button("Command1", QStringLiteral("View Web page with Browser"), 120, &SiteManager::Command1_Click);
-    Command3 = button("Command3", QStringLiteral("Open Web page with Corvane"), 620, &SiteManager::Command3_Click);
-    Command4 = button("Command4", QStringLiteral("Global Find & Replace"), 1200, &SiteManager::Command4_Click);
-    Picture2->hide();
+    browserButton = button("Command1", QStringLiteral("View Web page with Browser"), 120, &SiteManager::viewSelectedInBrowser);
+    editorButton = button("Command3", QStringLiteral("Open Web page with Corvane"), 620, &SiteManager::editSelectedFile);
+    replaceButton = button("Command4", QStringLiteral("Global Find & Replace"), 1200, &SiteManager::openGlobalReplace);
+    buttonBar->hide();
 }
 
 void SiteManager::buildPane()
 {
-    Picture3 = new QWidget(central_);
-    Picture3->setObjectName(QStringLiteral("Picture3"));
-    Drive1 = new DriveListBox(Picture3);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Dir1 = new DirListBox(Picture3);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    File1 = new SiteFileList(Picture3);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Command2 = new QPushButton(QStringLiteral("&Check Site"), Picture3);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setToolTip(QStringLiteral("Select main page of site and click here to check entire Web site"));
-    Command2->setAutoDefault(false);
-    Animation1 = new BusyIndicator(Picture3);
-    Animation1->setObjectName(QStringLiteral("Animation1"));
-    Animation1->hide();
-    Vsplitter = new SplitterBar(Qt::Vertical, Picture3);
-    Vsplitter->setObjectName(QStringLiteral("Vsplitter"));
-    Hsplitter = new SplitterBar(Qt::Horizontal, Picture3);
-    Hsplitter->setObjectName(QStringLiteral("Hsplitter"));
-    for (QWidget* w : {static_cast<QWidget*>(Drive1), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(File1),
-                       static_cast<QWidget*>(Command2)})
+    filePane = new QWidget(central_);
+    filePane->setObjectName(QStringLiteral("Picture3"));
+    driveList = new DriveListBox(filePane);
+    driveList->setObjectName(QStringLiteral("Drive1"));
+    folderList = new DirListBox(filePane);
+    folderList->setObjectName(QStringLiteral("Dir1"));
+    fileList = new SiteFileList(filePane);
+    fileList->setObjectName(QStringLiteral("File1"));
+    fileList->setSelectionMode(QAbstractItemView::SingleSelection);
+    checkSiteButton = new QPushButton(QStringLiteral("&Check Site"), filePane);
+    checkSiteButton->setObjectName(QStringLiteral("Command2"));
+    checkSiteButton->setToolTip(QStringLiteral("Select main page of site and click here to check entire Web site"));
+    checkSiteButton->setAutoDefault(false);
+    busyIndicator = new BusyIndicator(filePane);
+    busyIndicator->setObjectName(QStringLiteral("Animation1"));
+    busyIndicator->hide();
+    verticalSplitter = new SplitterBar(Qt::Vertical, filePane);
+    verticalSplitter->setObjectName(QStringLiteral("Vsplitter"));
+    horizontalSplitter = new SplitterBar(Qt::Horizontal, filePane);
+    horizontalSplitter->setObjectName(QStringLiteral("Hsplitter"));
+    for (QWidget* w : {static_cast<QWidget*>(driveList), static_cast<QWidget*>(folderList), static_cast<QWidget*>(fileList),
+                       static_cast<QWidget*>(checkSiteButton)})
         w->hide();
 
-    connect(Drive1, &DriveListBox::DriveChanged, this, [this] { Drive1_Change(); });
-    connect(Dir1, &DirListBox::PathChanged, this, [this] { Dir1_Change(); });
-    connect(File1, &QListWidget::itemClicked, this, [this] { File1_Click(); });
-    connect(File1, &SiteFileList::Clicked, this, [this] { File1_Click(); });
-    connect(File1, &SiteFileList::MouseDown, this, &SiteManager::File1_MouseDown);
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    for (SplitterBar* bar : {Vsplitter, Hsplitter}) {
+    connect(driveList, &DriveListBox::DriveChanged, this, [this] { showDriveFolders(); });
+    connect(folderList, &DirListBox::PathChanged, this, [this] { listFolderFiles(); });
+    connect(fileList, &QListWidget::itemClicked, this, [this] { analyseSelectedFile(); });
+    connect(fileList, &SiteFileList::Clicked, this, [this] { analyseSelectedFile(); });
+    connect(fileList, &SiteFileList::MouseDown, this, &SiteManager::handleFileListPress);
+    connect(checkSiteButton, &QPushButton::clicked, this, [this] { RunSiteCheck(); });
+    for (SplitterBar* bar : {verticalSplitter, horizontalSplitter}) {
         connect(bar, &SplitterBar::Dropped, this, [this, bar](const QPoint& global) {
             QWidget* under = QApplication::widgetAt(global);
             // The control a drop lands on is the nearest of the window's own.
-            const QList<QWidget*> targets{Dir1, File1, Frame1, ListView1, PictureArea, Picture3, central_};
+            const QList<QWidget*> targets{folderList, fileList, informationGroup, resultList, pictureArea, filePane, central_};
             while (under && !targets.contains(under))
                 under = under->parentWidget();
             if (under)
@@ -275,62 +275,62 @@ void SiteManager::buildPane()
 
 void SiteManager::buildResults()
 {
-    ListView1 = new QTreeWidget(central_);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setColumnCount(4);
-    ListView1->setHeaderLabels({QStringLiteral("Links"), QStringLiteral("Status"), QStringLiteral("Title"),
+    resultList = new QTreeWidget(central_);
+    resultList->setObjectName(QStringLiteral("ListView1"));
+    resultList->setColumnCount(4);
+    resultList->setHeaderLabels({QStringLiteral("Links"), QStringLiteral("Status"), QStringLiteral("Title"),
                                 QStringLiteral("Text location")});
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setIconSize(QSize(16, 16));
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setAllColumnsShowFocus(true);
-    ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ListView1->header()->setStretchLastSection(false);
+    resultList->setRootIsDecorated(false);
+    resultList->setUniformRowHeights(true);
+    resultList->setIconSize(QSize(16, 16));
+    resultList->setSelectionMode(QAbstractItemView::SingleSelection);
+    resultList->setAllColumnsShowFocus(true);
+    resultList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    resultList->header()->setStretchLastSection(false);
     for (int c = 0; c < 4; ++c)
-        ListView1->setColumnWidth(c, px(1440));
-    connect(ListView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { ListView1_ItemClick(item); });
-    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1_DblClick(); });
+        resultList->setColumnWidth(c, px(1440));
+    connect(resultList, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { chooseResultRow(item); });
+    connect(resultList, &QTreeWidget::itemDoubleClicked, this, [this] { quickViewResultRow(); });
 
-    PictureArea = new QScrollArea(central_);
-    PictureArea->setObjectName(QStringLiteral("PictureArea"));
-    PictureArea->setFrameShape(QFrame::NoFrame);
-    PictureArea->setWidgetResizable(false);
-    PictureArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1 = new QLabel;
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAutoFillBackground(true);
-    QPalette grey = Picture1->palette();
+    pictureArea = new QScrollArea(central_);
+    pictureArea->setObjectName(QStringLiteral("PictureArea"));
+    pictureArea->setFrameShape(QFrame::NoFrame);
+    pictureArea->setWidgetResizable(false);
+    pictureArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picturePreview = new QLabel;
+    picturePreview->setObjectName(QStringLiteral("Picture1"));
+    picturePreview->setAutoFillBackground(true);
+    QPalette grey = picturePreview->palette();
     grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    Picture1->setPalette(grey);
-    PictureArea->setWidget(Picture1);
-    PictureArea->hide();
+    picturePreview->setPalette(grey);
+    pictureArea->setWidget(picturePreview);
+    pictureArea->hide();
 }
 
 void SiteManager::buildInformation()
 {
-    Frame1 = new QGroupBox(QStringLiteral("Information"), central_);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    informationGroup = new QGroupBox(QStringLiteral("Information"), central_);
+    informationGroup->setObjectName(QStringLiteral("Frame1"));
     auto label = [this](const char* name, const QString& caption, long long left, long long top, bool visible = true) {
-        auto* l = new QLabel(caption, Frame1);
+        auto* l = new QLabel(caption, informationGroup);
         l->setObjectName(QLatin1String(name));
         l->setTextFormat(Qt::PlainText);
         l->move(px(left), px(top));
         l->setVisible(visible);
         return l;
     };
-    Label1 = label("Label1", QStringLiteral("Current File:"), 360, 300);
-    Label3 = label("Label3", QStringLiteral("Current File:"), 1560, 300, false);
-    Label2 = label("Label2", QStringLiteral("File Title:"), 360, 615);
-    Label4 = label("Label4", QStringLiteral("Operation"), 1560, 615);
-    Label7 = label("Label7", QStringLiteral("File Size:"), 360, 960);
-    Label9 = label("Label9", QStringLiteral("---"), 1560, 960);
-    Label11 = label("Label11", QStringLiteral("File Date:"), 3720, 960);
-    Label10 = label("Label10", QStringLiteral("---"), 4710, 960);
-    Label5 = label("Label5", QStringLiteral("Number of pages in site:"), 360, 1320);
-    Label8 = label("Label8", QStringLiteral("Time to download page on 28.8 modem:"), 360, 1680);
-    Label12 = label("Label12", QStringLiteral("---"), 4200, 1680);
-    for (QLabel* heading : {Label1, Label2, Label7, Label11, Label8}) {
+    currentFileLabel = label("Label1", QStringLiteral("Current File:"), 360, 300);
+    currentFileValueLabel = label("Label3", QStringLiteral("Current File:"), 1560, 300, false);
+    titleLabel = label("Label2", QStringLiteral("File Title:"), 360, 615);
+    titleValueLabel = label("Label4", QStringLiteral("Operation"), 1560, 615);
+    sizeLabel = label("Label7", QStringLiteral("File Size:"), 360, 960);
+    sizeValueLabel = label("Label9", QStringLiteral("---"), 1560, 960);
+    dateLabel = label("Label11", QStringLiteral("File Date:"), 3720, 960);
+    dateValueLabel = label("Label10", QStringLiteral("---"), 4710, 960);
+    summaryLabel = label("Label5", QStringLiteral("Number of pages in site:"), 360, 1320);
+    downloadLabel = label("Label8", QStringLiteral("Time to download page on 28.8 modem:"), 360, 1680);
+    downloadValueLabel = label("Label12", QStringLiteral("---"), 4200, 1680);
+    for (QLabel* heading : {currentFileLabel, titleLabel, sizeLabel, dateLabel, downloadLabel}) {
         QFont bold = heading->font();
         bold.setBold(true);
         heading->setFont(bold);
@@ -357,7 +357,7 @@ void SiteManager::fitToWindow()
     if (IsFullWindow()) {
         const long long paneHeight = static_cast<long long>(central_->height()) * kTwips - 600;
         if (paneHeight >= 0)
-            g_.Picture3.height = paneHeight;
+            g_.filePane.height = paneHeight;
         SiteLayout::PaneResize(g_);
     }
     applyLayout();
@@ -366,45 +366,45 @@ void SiteManager::fitToWindow()
 void SiteManager::applyLayout()
 {
     const int width = central_->width();
-    Line1->setGeometry(0, 0, width, 2);
-    Picture2->setGeometry(0, 0, width, px(600));
-    Line3->setGeometry(0, 0, px(g_.lineEnd), 2);
-    Picture3->setGeometry(rectOf(g_.Picture3));
-    Drive1->setGeometry(rectOf(g_.Drive1));
-    Dir1->setGeometry(rectOf(g_.Dir1));
-    File1->setGeometry(rectOf(g_.File1));
-    Command2->setGeometry(rectOf(g_.Command2));
-    Animation1->setGeometry(rectOf(g_.Animation1));
-    Vsplitter->setGeometry(rectOf(g_.Vsplitter));
-    Hsplitter->setGeometry(rectOf(g_.Hsplitter));
-    Vsplitter->raise();
-    Hsplitter->raise();
-    ListView1->setGeometry(rectOf(g_.ListView1));
-    PictureArea->setGeometry(px(g_.Picture1.left), px(g_.Picture1.top), px(g_.ListView1.width), px(g_.ListView1.height));
-    Frame1->setGeometry(rectOf(g_.Frame1));
+    menuRule->setGeometry(0, 0, width, 2);
+    buttonBar->setGeometry(0, 0, width, px(600));
+    buttonBarRule->setGeometry(0, 0, px(g_.lineEnd), 2);
+    filePane->setGeometry(rectOf(g_.filePane));
+    driveList->setGeometry(rectOf(g_.driveList));
+    folderList->setGeometry(rectOf(g_.folderList));
+    fileList->setGeometry(rectOf(g_.fileList));
+    checkSiteButton->setGeometry(rectOf(g_.checkSiteButton));
+    busyIndicator->setGeometry(rectOf(g_.busyIndicator));
+    verticalSplitter->setGeometry(rectOf(g_.verticalSplitter));
+    horizontalSplitter->setGeometry(rectOf(g_.horizontalSplitter));
+    verticalSplitter->raise();
+    horizontalSplitter->raise();
+    resultList->setGeometry(rectOf(g_.resultList));
+    pictureArea->setGeometry(px(g_.picturePreview.left), px(g_.picturePreview.top), px(g_.resultList.width), px(g_.resultList.height));
+    informationGroup->setGeometry(rectOf(g_.informationGroup));
     placeInformation();
 }
 
 void SiteManager::placeInformation()
 {
-    const int right = Frame1->width() - 10;
+    const int right = informationGroup->width() - 10;
     const int gap = 8;
-    for (QLabel* l : {Label1, Label2, Label7, Label11, Label8, Label5})
+    for (QLabel* l : {currentFileLabel, titleLabel, sizeLabel, dateLabel, downloadLabel, summaryLabel})
         l->adjustSize();
     auto after = [gap](QLabel* heading, QLabel* value, long long designLeft) {
         value->move(qMax(px(designLeft), heading->x() + heading->width() + gap), heading->y());
     };
-    after(Label1, Label3, 1560);
-    after(Label2, Label4, 1560);
-    after(Label7, Label9, 1560);
-    after(Label8, Label12, 4200);
-    Label11->move(qMax(px(3720), Label9->x() + 100), Label11->y());
-    after(Label11, Label10, 4710);
-    const int height = Label1->height();
-    for (QLabel* value : {Label3, Label4, Label12, Label10})
+    after(currentFileLabel, currentFileValueLabel, 1560);
+    after(titleLabel, titleValueLabel, 1560);
+    after(sizeLabel, sizeValueLabel, 1560);
+    after(downloadLabel, downloadValueLabel, 4200);
+    dateLabel->move(qMax(px(3720), sizeValueLabel->x() + 100), dateLabel->y());
+    after(dateLabel, dateValueLabel, 4710);
+    const int height = currentFileLabel->height();
+    for (QLabel* value : {currentFileValueLabel, titleValueLabel, downloadValueLabel, dateValueLabel})
         value->resize(qMax(0, right - value->x()), height);
-    Label9->resize(qMax(0, Label11->x() - gap - Label9->x()), height);
-    Label5->resize(qMax(0, right - Label5->x()), height);
+    sizeValueLabel->resize(qMax(0, dateLabel->x() - gap - sizeValueLabel->x()), height);
+    summaryLabel->resize(qMax(0, right - summaryLabel->x()), height);
 }
 
 void SiteManager::resizeEvent(QResizeEvent* event)
@@ -416,16 +416,16 @@ void SiteManager::resizeEvent(QResizeEvent* event)
 
 void SiteManager::fitColumnsToValues()
 {
-    if (ListView1->topLevelItemCount() == 0)
+    if (resultList->topLevelItemCount() == 0)
         return;
     // The links are shown whole after every fill, up to half the screen's
     // width; a tip shows one that is still cut.
     if (widestLink_) {
         const int limit = std::max(px(1440), AvailableArea(*this).width() / 2);
-        const QModelIndex widest = ListView1->model()->index(ListView1->indexOfTopLevelItem(widestLink_), 0);
-        const int needs = ListView1->sizeHintForIndex(widest).width() + kColumnRoom;
-        if (ListView1->columnWidth(0) < needs)
-            ListView1->setColumnWidth(0, std::min(needs, limit));
+        const QModelIndex widest = resultList->model()->index(resultList->indexOfTopLevelItem(widestLink_), 0);
+        const int needs = resultList->sizeHintForIndex(widest).width() + kColumnRoom;
+        if (resultList->columnWidth(0) < needs)
+            resultList->setColumnWidth(0, std::min(needs, limit));
     }
     // Once, at the first fill: the status is shown whole (never narrower
     // than designed), the third column takes the rest of the width, or
@@ -433,37 +433,37 @@ void SiteManager::fitColumnsToValues()
     if (columnsFitted_)
         return;
     columnsFitted_ = true;
-    ListView1->resizeColumnToContents(1);
-    ListView1->setColumnWidth(1, std::max(px(1440), ListView1->columnWidth(1) + kColumnRoom));
-    ListView1->resizeColumnToContents(2);
-    const int titleNeeds = ListView1->columnWidth(2) + kColumnRoom;
+    resultList->resizeColumnToContents(1);
+    resultList->setColumnWidth(1, std::max(px(1440), resultList->columnWidth(1) + kColumnRoom));
+    resultList->resizeColumnToContents(2);
+    const int titleNeeds = resultList->columnWidth(2) + kColumnRoom;
     fitTitleColumn();
-    if (ListView1->columnWidth(2) < titleNeeds)
-        ListView1->setColumnWidth(2, titleNeeds);
+    if (resultList->columnWidth(2) < titleNeeds)
+        resultList->setColumnWidth(2, titleNeeds);
 }
 
 void SiteManager::fitTitleColumn()
 {
     // Columns 1 to 3 fill the visible width; column 4 lies beyond it.
-    const int visible = ListView1->width() - 2 * ListView1->frameWidth();
-    const int third = visible - ListView1->columnWidth(0) - ListView1->columnWidth(1);
+    const int visible = resultList->width() - 2 * resultList->frameWidth();
+    const int third = visible - resultList->columnWidth(0) - resultList->columnWidth(1);
     if (third > 0)
-        ListView1->setColumnWidth(2, third);
+        resultList->setColumnWidth(2, third);
 }
 
 void SiteManager::DropBar(const QString& bar, QWidget* target, const QPoint& point)
 {
     using SiteLayout::Target;
     Target t;
-    if (target == Dir1 || target == Dir1->viewport())
+    if (target == folderList || target == folderList->viewport())
         t = Target::FolderList;
-    else if (target == File1 || target == File1->viewport())
+    else if (target == fileList || target == fileList->viewport())
         t = Target::FileList;
-    else if (target == Picture3)
+    else if (target == filePane)
         t = Target::Pane;
-    else if (target == Frame1)
+    else if (target == informationGroup)
         t = Target::Frame;
-    else if (target == ListView1 || target == ListView1->viewport() || target == PictureArea)
+    else if (target == resultList || target == resultList->viewport() || target == pictureArea)
         t = Target::ResultList;
     else if (target == central_)
         t = Target::Window;
@@ -471,7 +471,7 @@ void SiteManager::DropBar(const QString& bar, QWidget* target, const QPoint& poi
         return;
     // The drop point is measured from the control's own top left corner.
     QPoint local = point;
-    if (target == Dir1->viewport() || target == File1->viewport() || target == ListView1->viewport())
+    if (target == folderList->viewport() || target == fileList->viewport() || target == resultList->viewport())
         local = target->mapTo(target->parentWidget(), point);
     const long long x = static_cast<long long>(local.x()) * kTwips;
     const long long y = static_cast<long long>(local.y()) * kTwips;
@@ -498,37 +498,37 @@ bool SiteManager::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     // The menu key (or Shift+F10) opens the functions at the current entry.
-    if (event->type() == QEvent::ContextMenu && (watched == ListView1 || watched == File1)
+    if (event->type() == QEvent::ContextMenu && (watched == resultList || watched == fileList)
         && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
         QRect at;
-        if (watched == ListView1 && ListView1->currentItem())
-            at = ListView1->visualItemRect(ListView1->currentItem());
-        else if (watched == File1 && File1->currentItem())
-            at = File1->visualItemRect(File1->currentItem());
+        if (watched == resultList && resultList->currentItem())
+            at = resultList->visualItemRect(resultList->currentItem());
+        else if (watched == fileList && fileList->currentItem())
+            at = fileList->visualItemRect(fileList->currentItem());
         auto* view = static_cast<QAbstractScrollArea*>(watched);
         popupFunctions(view->viewport()->mapToGlobal(at.isValid() ? at.bottomLeft() : QPoint(0, 0)));
         return true;
     }
     // A value that its column cuts is shown whole as a tip.
-    if (event->type() == QEvent::ToolTip && watched == ListView1->viewport()) {
+    if (event->type() == QEvent::ToolTip && watched == resultList->viewport()) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        const QModelIndex index = ListView1->indexAt(help->pos());
-        if (index.isValid() && ListView1->visualRect(index).width() < ListView1->sizeHintForIndex(index).width())
-            QToolTip::showText(help->globalPos(), index.data().toString(), ListView1->viewport(), ListView1->visualRect(index));
+        const QModelIndex index = resultList->indexAt(help->pos());
+        if (index.isValid() && resultList->visualRect(index).width() < resultList->sizeHintForIndex(index).width())
+            QToolTip::showText(help->globalPos(), index.data().toString(), resultList->viewport(), resultList->visualRect(index));
         else
             QToolTip::hideText();
         return true;
     }
-    if (event->type() == QEvent::MouseButtonPress && watched == ListView1->viewport()) {
+    if (event->type() == QEvent::MouseButtonPress && watched == resultList->viewport()) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::RightButton) {
-            ListView1_MouseDown(press->button(), press->globalPosition().toPoint());
+            handleResultListPress(press->button(), press->globalPosition().toPoint());
             return true;
         }
     }
     // A row chosen with the keyboard is a row click too.
-    if (event->type() == QEvent::KeyRelease && watched == ListView1 && ListView1->currentItem())
-        ListView1_ItemClick(ListView1->currentItem());
+    if (event->type() == QEvent::KeyRelease && watched == resultList && resultList->currentItem())
+        chooseResultRow(resultList->currentItem());
     if (event->type() != QEvent::MouseMove)
         return QDialog::eventFilter(watched, event);
     auto is = [watched](QWidget* w) {
@@ -540,7 +540,7 @@ bool SiteManager::eventFilter(QObject* watched, QEvent* event)
     // While a search works the pointer stays the hourglass and the status
     // bar shows its progress.
     const bool busy = AnalysisBusy == 1;
-    if (is(StatusBar1)) {
+    if (is(statusBar)) {
         if (!busy)
             SetStatusText(QString());
         return false;
@@ -548,67 +548,67 @@ bool SiteManager::eventFilter(QObject* watched, QEvent* event)
     if (busy)
         return false;
     unsetCursor();
-    if (is(File1))
+    if (is(fileList))
         SetStatusText(QStringLiteral("Click on an HTML file to analyze or to view an image.  Right-click to view/edit."));
-    else if (is(ListView1))
+    else if (is(resultList))
         SetStatusText(QStringLiteral("Double-click on an HTML file to edit an error.  Right-click for more options."));
-    else if (is(Picture3) || is(Frame1) || is(central_))
+    else if (is(filePane) || is(informationGroup) || is(central_))
         SetStatusText(QString());
     return false;
 }
 
 QString SiteManager::StatusText() const
 {
-    return StatusBar1->findChild<QLabel*>(QStringLiteral("Panel1"))->text();
+    return statusBar->findChild<QLabel*>(QStringLiteral("Panel1"))->text();
 }
 
 void SiteManager::SetStatusText(const QString& text)
 {
-    StatusBar1->findChild<QLabel*>(QStringLiteral("Panel1"))->setText(text);
+    statusBar->findChild<QLabel*>(QStringLiteral("Panel1"))->setText(text);
 }
 
 // ---- load and unload ----------------------------------------------------
 
-void SiteManager::Form_Load(const std::optional<QString>& pageToCheck)
+void SiteManager::SetUp(const std::optional<QString>& pageToCheck)
 {
     windowMode_ = pageToCheck ? 0 : 1;
     OpenWindows& open = openWindows();
     (IsFullWindow() ? open.full : open.page) = this;
     open.pageOpenedLast = !IsFullWindow();
     const QString working = prefs.WorkingDirectory;
-    Drive1->setDrive(working);
-    Dir1->setPath(working);
-    File1->setPattern(kFilePattern);
-    File1->setPath(Dir1->Path());
+    driveList->setDrive(working);
+    folderList->setPath(working);
+    fileList->setPattern(kFilePattern);
+    fileList->setPath(folderList->Path());
     AnalysisBusy = 0;
 
     const QRect area = AvailableArea(*this);
     if (!IsFullWindow()) {
-        Picture3->hide();
+        filePane->hide();
         // Without the button bar the list starts under the menu bar's rule.
-        g_.ListView1.left = 120;
-        g_.ListView1.top = 120;
-        g_.Picture1.top = 120;
-        g_.Frame1.left = 120;
-        g_.ListView1.width = 7415 - 200;
+        g_.resultList.left = 120;
+        g_.resultList.top = 120;
+        g_.picturePreview.top = 120;
+        g_.informationGroup.left = 120;
+        g_.resultList.width = 7415 - 200;
         // The narrow window, centred on the screen.
-        const QSize size(px(7415 - kBorderTwips), px(7740) + MenuBar->sizeHint().height());
+        const QSize size(px(7415 - kBorderTwips), px(7740) + menuBar->sizeHint().height());
         PlaceWithinArea(*this, QRect(area.topLeft() + QPoint(area.width() - size.width(), area.height() - size.height()) / 2, size),
                         area);
     } else {
-        g_.ListView1.left = 2315;
-        g_.Frame1.left = 2315;
+        g_.resultList.left = 2315;
+        g_.informationGroup.left = 2315;
         for (QMenu* m : {mnuEdit, mnuOptions})
             m->menuAction()->setVisible(true);
-        Picture2->show();
-        for (QWidget* w : {static_cast<QWidget*>(Drive1), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(File1),
-                           static_cast<QWidget*>(Command2)})
+        buttonBar->show();
+        for (QWidget* w : {static_cast<QWidget*>(driveList), static_cast<QWidget*>(folderList), static_cast<QWidget*>(fileList),
+                           static_cast<QWidget*>(checkSiteButton)})
             w->show();
         readPlacement();
     }
-    for (QLabel* l : {Label5, Label7, Label8, Label9, Label10, Label11, Label12})
+    for (QLabel* l : {summaryLabel, sizeLabel, downloadLabel, sizeValueLabel, dateValueLabel, dateLabel, downloadValueLabel})
         l->show();
-    Label4->clear();
+    titleValueLabel->clear();
     fitToWindow();
 
     if (pageToCheck) {
@@ -633,20 +633,20 @@ void SiteManager::readPlacement()
     const QSize size = width > 0 && height > 0 ? QSize(px(width), px(height)) : this->size();
     PlaceWithinArea(*this, QRect(QPoint(px(left), px(top)), size), AvailableArea(*this));
 
-    const long long file1Top = RoundHalfEven(read(Placement::File1Top, ""));
-    if (file1Top != 0) {
-        g_.File1.top = file1Top;
-        if (file1Top - g_.Dir1.top - 65 >= 0)
-            g_.Dir1.height = file1Top - g_.Dir1.top - 65;
-        g_.Hsplitter.top = file1Top - 65;
+    const long long fileListTop = RoundHalfEven(read(Placement::File1Top, ""));
+    if (fileListTop != 0) {
+        g_.fileList.top = fileListTop;
+        if (fileListTop - g_.folderList.top - 65 >= 0)
+            g_.folderList.height = fileListTop - g_.folderList.top - 65;
+        g_.horizontalSplitter.top = fileListTop - 65;
     }
     const long long paneWidth = RoundHalfEven(read(Placement::FileListWidth, ""));
     if (paneWidth != 0)
         SiteLayout::SetPaneWidth(g_, paneWidth);
-    g_.Vsplitter.left = g_.Picture3.width - 50;
+    g_.verticalSplitter.left = g_.filePane.width - 50;
 }
 
-void SiteManager::Form_Unload()
+void SiteManager::savePlacement()
 {
     if (unloaded_)
         return;
@@ -661,8 +661,8 @@ void SiteManager::Form_Unload()
     save(Placement::LeftYCoord, static_cast<long long>(frame.y()) * kTwips);
     save(Placement::WindowXSize, static_cast<long long>(frame.width()) * kTwips);
     save(Placement::WindowYSize, static_cast<long long>(frame.height()) * kTwips);
-    save(Placement::FileListWidth, g_.Picture3.width);
-    save(Placement::File1Top, g_.File1.top);
+    save(Placement::FileListWidth, g_.filePane.width);
+    save(Placement::File1Top, g_.fileList.top);
 }
 
 void SiteManager::closeEvent(QCloseEvent* event)
@@ -679,19 +679,19 @@ void SiteManager::done(int result)
 {
     if (AnalysisBusy == 1)
         return;
-    Form_Unload();
+    savePlacement();
     QDialog::done(result);
 }
 
 // ---- drive and folder ---------------------------------------------------
 
-void SiteManager::Drive1_Change()
+void SiteManager::showDriveFolders()
 {
-    Dir1->setPath(Drive1->Drive());
+    folderList->setPath(driveList->Drive());
 }
 
-void SiteManager::Dir1_Change()
+void SiteManager::listFolderFiles()
 {
-    File1->setPattern(kFilePattern);
-    File1->setPath(Dir1->Path());
+    fileList->setPattern(kFilePattern);
+    fileList->setPath(folderList->Path());
 }

@@ -59,33 +59,11 @@ public:
 
     // Sets the window up: the full window, or with a page to check the
     // single-page window, which analyses that page (it becomes the current file).
-    void Form_Load(const std::optional<QString>& pageToCheck = std::nullopt);
-    // Saves the placement (full window); runs once, however the window closes.
-    void Form_Unload();
+    void SetUp(const std::optional<QString>& pageToCheck = std::nullopt);
     bool IsFullWindow() const { return windowMode_ == 1; }
 
-    // Handlers of the controls.
-    void File1_Click();
-    void File1_MouseDown(Qt::MouseButton button, const QPoint& globalPosition);
-    void Command2_Click();
-    void ListView1_ItemClick(QTreeWidgetItem* item);
-    void ListView1_DblClick();
-    void ListView1_MouseDown(Qt::MouseButton button, const QPoint& globalPosition);
-    void Drive1_Change();
-    void Dir1_Change();
-
-    // The commands of the buttons and menus.
-    void Command1_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void mnuExit_Click();
-    void mnuGlobalReplace_Click();
-    void mnuPreferences_Click();
-    void mnuQuickView_Click();
-    void mnuOpenEditor_Click();
-    void mnuOpenGraphics_Click();
-    void mnuBrowser_Click();
-    void mnuProperties_Click();
+    // Check Site on the file list's selection (the Check Site button).
+    void RunSiteCheck();
 
     // Panel 1 of the status bar.
     QString StatusText() const;
@@ -99,50 +77,6 @@ public:
     int AnalysisBusy = 0;
     QString ResultListMode;
 
-    // Controls, named as the window's code names them.
-    QMenuBar* MenuBar = nullptr;
-    QMenu* mnuFile = nullptr;
-    QMenu* mnuEdit = nullptr;
-    QMenu* mnuOptions = nullptr;
-    QMenu* mnuFunctions = nullptr;
-    QAction* mnuPrint = nullptr;
-    QAction* mnuExit = nullptr;
-    QAction* mnuGlobalReplace = nullptr;
-    QAction* mnuPreferences = nullptr;
-    QAction* mnuQuickView = nullptr;
-    QAction* mnuOpenEditor = nullptr;
-    QAction* mnuOpenGraphics = nullptr;
-    QAction* mnuBrowser = nullptr;
-    QAction* mnuProperties = nullptr;
-    QWidget* Picture2 = nullptr;
-    QToolButton* Command1 = nullptr;
-    QToolButton* Command3 = nullptr;
-    QToolButton* Command4 = nullptr;
-    QWidget* Picture3 = nullptr;
-    SplitterBar* Vsplitter = nullptr;
-    SplitterBar* Hsplitter = nullptr;
-    DriveListBox* Drive1 = nullptr;
-    DirListBox* Dir1 = nullptr;
-    SiteFileList* File1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    BusyIndicator* Animation1 = nullptr;
-    QTreeWidget* ListView1 = nullptr;
-    QScrollArea* PictureArea = nullptr;
-    QLabel* Picture1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* Label12 = nullptr;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -150,6 +84,30 @@ protected:
     void done(int result) override;
 
 private:
+    // Saves the placement (full window); runs once, however the window closes.
+    void savePlacement();
+
+    // The file list and the result list.
+    void analyseSelectedFile();
+    void handleFileListPress(Qt::MouseButton button, const QPoint& globalPosition);
+    void chooseResultRow(QTreeWidgetItem* item);
+    void quickViewResultRow();
+    void handleResultListPress(Qt::MouseButton button, const QPoint& globalPosition);
+    void showDriveFolders();
+    void listFolderFiles();
+
+    // The commands of the buttons and menus.
+    void viewSelectedInBrowser();
+    void editSelectedFile();
+    void openGlobalReplace();
+    void exitWindow();
+    void openPreferences();
+    void quickViewCurrentFile();
+    void editCurrentFile();
+    void openGraphicsEditor();
+    void viewCurrentInBrowser();
+    void showSelectedProperties();
+
     void buildMenus();
     void buildButtonBar();
     void buildPane();
@@ -177,12 +135,56 @@ private:
 
     SiteLayout::Geometry g_;
     QWidget* central_ = nullptr;
-    QFrame* Line1 = nullptr;     // the etched rule under the menu bar
-    QFrame* Line3 = nullptr;     // the etched rule along the button bar's top
+    QFrame* menuRule = nullptr;        // the etched rule under the menu bar
+    QFrame* buttonBarRule = nullptr;   // the etched rule along the button bar's top
     int windowMode_ = 0;
     bool unloaded_ = false;
     bool columnsFitted_ = false;   // the result list's columns follow its first fill
     QTreeWidgetItem* widestLink_ = nullptr;   // the row whose link is the widest of the list
     int linkWidth_ = 0;
     QString analysedPage_;       // the page the result list belongs to
+
+    // The controls.
+    QMenuBar* menuBar = nullptr;
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QMenu* mnuOptions = nullptr;
+    QMenu* mnuFunctions = nullptr;
+    QAction* mnuPrint = nullptr;
+    QAction* mnuExit = nullptr;
+    QAction* mnuGlobalReplace = nullptr;
+    QAction* mnuPreferences = nullptr;
+    QAction* mnuQuickView = nullptr;
+    QAction* mnuOpenEditor = nullptr;
+    QAction* mnuOpenGraphics = nullptr;
+    QAction* mnuBrowser = nullptr;
+    QAction* mnuProperties = nullptr;
+    QWidget* buttonBar = nullptr;
+    QToolButton* browserButton = nullptr;
+    QToolButton* editorButton = nullptr;
+    QToolButton* replaceButton = nullptr;
+    QWidget* filePane = nullptr;
+    SplitterBar* verticalSplitter = nullptr;
+    SplitterBar* horizontalSplitter = nullptr;
+    DriveListBox* driveList = nullptr;
+    DirListBox* folderList = nullptr;
+    SiteFileList* fileList = nullptr;
+    QPushButton* checkSiteButton = nullptr;
+    BusyIndicator* busyIndicator = nullptr;
+    QTreeWidget* resultList = nullptr;
+    QScrollArea* pictureArea = nullptr;
+    QLabel* picturePreview = nullptr;
+    QGroupBox* informationGroup = nullptr;
+    QStatusBar* statusBar = nullptr;
+    QLabel* currentFileLabel = nullptr;
+    QLabel* titleLabel = nullptr;
+    QLabel* currentFileValueLabel = nullptr;
+    QLabel* titleValueLabel = nullptr;
+    QLabel* summaryLabel = nullptr;
+    QLabel* sizeLabel = nullptr;
+    QLabel* downloadLabel = nullptr;
+    QLabel* sizeValueLabel = nullptr;
+    QLabel* dateValueLabel = nullptr;
+    QLabel* dateLabel = nullptr;
+    QLabel* downloadValueLabel = nullptr;
 };

@@ -33,10 +33,10 @@ void SiteManager::setBusy(bool busy)
 
 void SiteManager::prepareResultList(const QString& thirdHeader)
 {
-    ListView1->clear();
+    resultList->clear();
     widestLink_ = nullptr;
     linkWidth_ = 0;
-    ListView1->headerItem()->setText(2, thirdHeader);
+    resultList->headerItem()->setText(2, thirdHeader);
     fitTitleColumn();
 }
 
@@ -47,8 +47,8 @@ void SiteManager::addRow(const ResultRow& row)
     item->setData(0, Qt::UserRole, row.rawLength);
     item->setData(1, Qt::UserRole, row.icon);
     item->setData(2, Qt::UserRole, row.place);
-    ListView1->addTopLevelItem(item);
-    const int width = ListView1->fontMetrics().horizontalAdvance(row.link);
+    resultList->addTopLevelItem(item);
+    const int width = resultList->fontMetrics().horizontalAdvance(row.link);
     if (width > linkWidth_) {
         linkWidth_ = width;
         widestLink_ = item;
@@ -63,19 +63,19 @@ void SiteManager::showLine(QLabel* label, const QString& text)
 
 // ---- the file click -----------------------------------------------------
 
-void SiteManager::File1_Click()
+void SiteManager::analyseSelectedFile()
 {
     // The analysis is not re-entrant: a click while it works is refused.
     if (AnalysisBusy == 1)
         return;
-    const QString name = File1->SelectedName();
+    const QString name = fileList->SelectedName();
     if (name.isEmpty())
         return;
     siteState.TotalBytes = 0;
     AnalysisBusy = 1;
     ResultListMode = QStringLiteral("Page");
-    Command2->setEnabled(false);
-    shared.CurrentFolder = FolderWithSlash(Dir1->Path());
+    checkSiteButton->setEnabled(false);
+    shared.CurrentFolder = FolderWithSlash(folderList->Path());
     shared.CurrentFile = shared.CurrentFolder + name;
     if (IsPictureName(name)) {
         showPicture(shared.CurrentFile);
@@ -87,19 +87,19 @@ void SiteManager::File1_Click()
 
 void SiteManager::showPicture(const QString& file)
 {
-    ListView1->hide();
-    PictureArea->show();
+    resultList->hide();
+    pictureArea->show();
     const QPixmap picture(file);
-    Picture1->setPixmap(picture);
-    Picture1->resize(picture.isNull() ? QSize(0, 0) : picture.size());
-    Label2->clear();
-    showLine(Label3, file);
-    Label4->clear();
+    picturePreview->setPixmap(picture);
+    picturePreview->resize(picture.isNull() ? QSize(0, 0) : picture.size());
+    titleLabel->clear();
+    showLine(currentFileValueLabel, file);
+    titleValueLabel->clear();
     const PageAnalysis facts = AnalysePicture(file);
-    showLine(Label9, SizeLine(facts.pageLength));
-    showLine(Label10, FileDateText(facts.modified));
-    Label5->clear();
-    showLine(Label12, DownloadLine(facts.minutes, facts.seconds));
+    showLine(sizeValueLabel, SizeLine(facts.pageLength));
+    showLine(dateValueLabel, FileDateText(facts.modified));
+    summaryLabel->clear();
+    showLine(downloadValueLabel, DownloadLine(facts.minutes, facts.seconds));
 }
 
 void SiteManager::analysePage(const QString& page, bool atLoad)
@@ -108,21 +108,21 @@ void SiteManager::analysePage(const QString& page, bool atLoad)
     const QString folder = shared.CurrentFolder;
     if (atLoad) {
         siteState.TotalBytes = 0;
-        Drive1->setDrive(folder);
-        File1->setPattern(QStringLiteral("*.jpg;*.html;*.htm;*.gif"));
-        Dir1->setPath(folder);
+        driveList->setDrive(folder);
+        fileList->setPattern(QStringLiteral("*.jpg;*.html;*.htm;*.gif"));
+        folderList->setPath(folder);
     } else {
-        PictureArea->hide();
-        ListView1->show();
-        showLine(Label5, QStringLiteral("Document weight (file size including images, etc.):"));
-        for (QLabel* l : {Label7, Label8, Label9, Label10, Label11, Label12})
+        pictureArea->hide();
+        resultList->show();
+        showLine(summaryLabel, QStringLiteral("Document weight (file size including images, etc.):"));
+        for (QLabel* l : {sizeLabel, downloadLabel, sizeValueLabel, dateValueLabel, dateLabel, downloadValueLabel})
             l->show();
     }
     setWindowTitle(QStringLiteral("Site Quorvel"));
     prepareResultList(QStringLiteral("Title"));
     analysedPage_ = page;
     if (!atLoad) {
-        Animation1->Play();
+        busyIndicator->Play();
         SetStatusText(QStringLiteral("Opening File for analysis..."));
     }
 
@@ -135,11 +135,11 @@ void SiteManager::analysePage(const QString& page, bool atLoad)
             return;
         case AnalysisPhase::Title:
             // The page is loaded.
-            Label4->show();
-            showLine(Label3, page);
+            titleValueLabel->show();
+            showLine(currentFileValueLabel, page);
             if (atLoad)
-                Label4->clear();
-            ListView1->clear();
+                titleValueLabel->clear();
+            resultList->clear();
             widestLink_ = nullptr;
             linkWidth_ = 0;
             SetStatusText(atLoad ? QStringLiteral("Verifying Links") : QStringLiteral("Verifying Web page title..."));
@@ -161,24 +161,24 @@ void SiteManager::analysePage(const QString& page, bool atLoad)
     siteState.TotalBytes = result.totalBytes;
     if (result.loaded) {
         if (!atLoad)
-            Label2->setText(QStringLiteral("File Title:"));
-        Label4->setText(result.pageTitle);
-        showLine(Label5, WeightLine(result.weight));
-        showLine(Label9, SizeLine(result.pageLength));
-        showLine(Label10, FileDateText(result.modified));
-        showLine(Label12, DownloadLine(result.minutes, result.seconds));
+            titleLabel->setText(QStringLiteral("File Title:"));
+        titleValueLabel->setText(result.pageTitle);
+        showLine(summaryLabel, WeightLine(result.weight));
+        showLine(sizeValueLabel, SizeLine(result.pageLength));
+        showLine(dateValueLabel, FileDateText(result.modified));
+        showLine(downloadValueLabel, DownloadLine(result.minutes, result.seconds));
     } else {
-        showLine(Label3, page);
-        Label4->clear();
-        for (QLabel* l : {Label9, Label10, Label12})
+        showLine(currentFileValueLabel, page);
+        titleValueLabel->clear();
+        for (QLabel* l : {sizeValueLabel, dateValueLabel, downloadValueLabel})
             l->setText(QStringLiteral("---"));
     }
     if (atLoad) {
         SetStatusText(QString());
     } else {
-        Animation1->Stop();
+        busyIndicator->Stop();
         SetStatusText(QStringLiteral("Done!"));
-        Command2->setEnabled(true);
+        checkSiteButton->setEnabled(true);
     }
     fitColumnsToValues();
     setBusy(false);
@@ -186,21 +186,21 @@ void SiteManager::analysePage(const QString& page, bool atLoad)
 
 // ---- the result list ----------------------------------------------------
 
-void SiteManager::ListView1_ItemClick(QTreeWidgetItem* item)
+void SiteManager::chooseResultRow(QTreeWidgetItem* item)
 {
     if (AnalysisBusy == 1 || !item)
         return;
-    shared.CurrentFolder = FolderWithSlash(Dir1->Path());
+    shared.CurrentFolder = FolderWithSlash(folderList->Path());
     shared.CurrentFile = shared.CurrentFolder + item->text(0);
 }
 
-void SiteManager::ListView1_DblClick()
+void SiteManager::quickViewResultRow()
 {
-    QTreeWidgetItem* item = ListView1->currentItem();
+    QTreeWidgetItem* item = resultList->currentItem();
     if (AnalysisBusy == 1 || !item)
         return;
     setCursor(Qt::WaitCursor);
-    shared.CurrentFolder = FolderWithSlash(Dir1->Path());
+    shared.CurrentFolder = FolderWithSlash(folderList->Path());
     const qsizetype length = item->data(0, Qt::UserRole).toLongLong();
     siteState.QuickViewLength = length;
     if (ResultListMode == QLatin1String("Site")) {
@@ -217,27 +217,27 @@ void SiteManager::ListView1_DblClick()
     unsetCursor();
 }
 
-void SiteManager::ListView1_MouseDown(Qt::MouseButton button, const QPoint& globalPosition)
+void SiteManager::handleResultListPress(Qt::MouseButton button, const QPoint& globalPosition)
 {
     if (button != Qt::RightButton)
         return;
-    if (QTreeWidgetItem* item = ListView1->itemAt(ListView1->viewport()->mapFromGlobal(globalPosition))) {
-        ListView1->setCurrentItem(item);
-        ListView1_ItemClick(item);
+    if (QTreeWidgetItem* item = resultList->itemAt(resultList->viewport()->mapFromGlobal(globalPosition))) {
+        resultList->setCurrentItem(item);
+        chooseResultRow(item);
     }
     popupFunctions(globalPosition);
 }
 
-void SiteManager::File1_MouseDown(Qt::MouseButton button, const QPoint& globalPosition)
+void SiteManager::handleFileListPress(Qt::MouseButton button, const QPoint& globalPosition)
 {
     if (button == Qt::RightButton)
         popupFunctions(globalPosition);
-    const QString name = File1->SelectedName();
+    const QString name = fileList->SelectedName();
     if (name.isEmpty()) {
         Ui::MsgBox(QStringLiteral("Select a file in order to view it with browser."));
         return;
     }
-    shared.CurrentFolder = FolderWithSlash(Dir1->Path());
+    shared.CurrentFolder = FolderWithSlash(folderList->Path());
     shared.CurrentFile = shared.CurrentFolder + name;
 }
 
@@ -248,29 +248,29 @@ void SiteManager::popupFunctions(const QPoint& globalPosition)
 
 // ---- Check Site ---------------------------------------------------------
 
-void SiteManager::Command2_Click()
+void SiteManager::RunSiteCheck()
 {
     // One check at a time; a picture or no selection is no main page.
     if (AnalysisBusy == 1)
         return;
-    const QString name = File1->SelectedName();
+    const QString name = fileList->SelectedName();
     if (name.isEmpty() || IsPictureName(name))
         return;
     setBusy(true);
     siteState.SiteErrorCount = 0;
     ResultListMode = QStringLiteral("Site");
-    Command2->setEnabled(false);
-    Animation1->Play();
-    showLine(Label5, QStringLiteral("Number of pages in site:"));
-    for (QLabel* l : {Label7, Label8, Label9, Label10, Label11, Label12})
+    checkSiteButton->setEnabled(false);
+    busyIndicator->Play();
+    showLine(summaryLabel, QStringLiteral("Number of pages in site:"));
+    for (QLabel* l : {sizeLabel, downloadLabel, sizeValueLabel, dateValueLabel, dateLabel, downloadValueLabel})
         l->hide();
-    Label2->setText(QStringLiteral("Results:"));
+    titleLabel->setText(QStringLiteral("Results:"));
     setWindowTitle(QStringLiteral("Site Quorvel - ") + siteState.PageTitle);
-    PictureArea->hide();
-    ListView1->show();
+    pictureArea->hide();
+    resultList->show();
     prepareResultList(QStringLiteral("Web page containing the error"));
-    Label4->show();
-    shared.CurrentFolder = FolderWithSlash(Dir1->Path());
+    titleValueLabel->show();
+    shared.CurrentFolder = FolderWithSlash(folderList->Path());
 
     // The labels and the status bar follow the check in time slices.
     QElapsedTimer slice;
@@ -278,9 +278,9 @@ void SiteManager::Command2_Click()
     auto show = [this](const SiteCheckProgress& progress) {
         SetStatusText(progress.status);
         if (!progress.page.isEmpty())
-            showLine(Label3, progress.page);
-        Label4->setText(Str(progress.errors) + QStringLiteral(" Errors in Site"));
-        Label5->setText(QStringLiteral("Number of pages in site: ") + Str(progress.pages));
+            showLine(currentFileValueLabel, progress.page);
+        titleValueLabel->setText(Str(progress.errors) + QStringLiteral(" Errors in Site"));
+        summaryLabel->setText(QStringLiteral("Number of pages in site: ") + Str(progress.pages));
     };
     SiteCheckHooks hooks;
     hooks.row = [this](const ResultRow& row) { addRow(row); };
@@ -301,13 +301,13 @@ void SiteManager::Command2_Click()
     }
 
     unsetCursor();
-    Label3->setText(QString());
+    currentFileValueLabel->setText(QString());
     SetStatusText(QStringLiteral("Done!"));
-    Label4->setText(Str(result.errors) + QStringLiteral(" Errors in Site"));
-    Label5->setText(QStringLiteral("Number of page in site: ") + Str(result.pages));
+    titleValueLabel->setText(Str(result.errors) + QStringLiteral(" Errors in Site"));
+    summaryLabel->setText(QStringLiteral("Number of page in site: ") + Str(result.pages));
     AnalysisBusy = 0;
-    Animation1->Stop();
-    Command2->setEnabled(true);
+    busyIndicator->Stop();
+    checkSiteButton->setEnabled(true);
     fitColumnsToValues();
     Ui::MsgBox(SiteCheckMessage(result));
 }

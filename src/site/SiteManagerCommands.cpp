@@ -42,7 +42,7 @@ void SiteManager::enableCommands()
 {
     // A command whose window is not part of the program is off.
     const bool replace = Dialogs::IsRegistered(DialogName::GlobalReplace);
-    Command4->setEnabled(replace);
+    replaceButton->setEnabled(replace);
     mnuGlobalReplace->setEnabled(replace);
     mnuPreferences->setEnabled(Dialogs::IsRegistered(DialogName::OptionsFrm));
     mnuOpenGraphics->setEnabled(Dialogs::IsRegistered(DialogName::RunHelperApp));
@@ -50,22 +50,22 @@ void SiteManager::enableCommands()
 }
 
 // View with Browser, button: the file list's selection.
-void SiteManager::Command1_Click()
+void SiteManager::viewSelectedInBrowser()
 {
     if (refuseWhileBusy())
         return;
-    const QString name = File1->SelectedName();
+    const QString name = fileList->SelectedName();
     if (name.isEmpty()) {
         Ui::MsgBox(QStringLiteral("Select a file in order to view it with browser."));
         return;
     }
-    shared.CurrentFolder = FolderWithSlash(Dir1->Path());
+    shared.CurrentFolder = FolderWithSlash(folderList->Path());
     shared.CurrentFile = shared.CurrentFolder + name;
     ShowFileInBrowser(SettingsKeys::Apps::Browser, shared.CurrentFile);
 }
 
 // View with Browser, Functions menu: the current file.
-void SiteManager::mnuBrowser_Click()
+void SiteManager::viewCurrentInBrowser()
 {
     if (refuseWhileBusy())
         return;
@@ -73,12 +73,12 @@ void SiteManager::mnuBrowser_Click()
 }
 
 // Open in Editor, button: the file list's selection.
-void SiteManager::Command3_Click()
+void SiteManager::editSelectedFile()
 {
     if (refuseWhileBusy())
         return;
-    shared.CurrentFolder = FolderWithSlash(Dir1->Path());
-    shared.CurrentFile = shared.CurrentFolder + File1->SelectedName();
+    shared.CurrentFolder = FolderWithSlash(folderList->Path());
+    shared.CurrentFile = shared.CurrentFolder + fileList->SelectedName();
     shared.FileToOpen = shared.CurrentFile;
     // A picture opened as text would be damaged by a save.
     if (IsPictureName(shared.CurrentFile))
@@ -91,7 +91,7 @@ void SiteManager::Command3_Click()
 }
 
 // Open with Corvane, Functions menu: the current file.
-void SiteManager::mnuOpenEditor_Click()
+void SiteManager::editCurrentFile()
 {
     if (refuseWhileBusy())
         return;
@@ -110,7 +110,7 @@ void SiteManager::mnuOpenEditor_Click()
 }
 
 // Quick View from the Functions menu selects nothing.
-void SiteManager::mnuQuickView_Click()
+void SiteManager::quickViewCurrentFile()
 {
     if (refuseWhileBusy())
         return;
@@ -144,7 +144,7 @@ void SiteManager::runQuickView()
     Dialogs::Open(DialogName::QuickView);
 }
 
-void SiteManager::mnuOpenGraphics_Click()
+void SiteManager::openGraphicsEditor()
 {
     if (refuseWhileBusy())
         return;
@@ -152,34 +152,29 @@ void SiteManager::mnuOpenGraphics_Click()
 }
 
 // Properties: the file list's selection, whatever row was clicked.
-void SiteManager::mnuProperties_Click()
+void SiteManager::showSelectedProperties()
 {
     if (refuseWhileBusy())
         return;
-    ShowFileProperties(FolderWithSlash(File1->Path()) + File1->SelectedName(), this);
-}
-
-void SiteManager::Command4_Click()
-{
-    mnuGlobalReplace_Click();
+    ShowFileProperties(FolderWithSlash(fileList->Path()) + fileList->SelectedName(), this);
 }
 
 // Global find and replace, modal over the site manager.
-void SiteManager::mnuGlobalReplace_Click()
+void SiteManager::openGlobalReplace()
 {
     if (refuseWhileBusy())
         return;
     Dialogs::Open(DialogName::GlobalReplace, QStringLiteral("modal"));
 }
 
-void SiteManager::mnuPreferences_Click()
+void SiteManager::openPreferences()
 {
     if (refuseWhileBusy())
         return;
     Dialogs::Open(DialogName::OptionsFrm);
 }
 
-void SiteManager::mnuExit_Click()
+void SiteManager::exitWindow()
 {
     close();
 }

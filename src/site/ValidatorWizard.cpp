@@ -159,7 +159,7 @@ ValidatorWizard::ValidatorWizard(QWidget* parent)
     // wider than the one it was measured with.
     setFixedSize(TwipsToPixels(7425 + 900), TwipsToPixels(5190 + 300));
     CurrentPage = 1;
-    Option1[0]->setChecked(true);
+    modeOptions[0]->setChecked(true);
     picPages->setCurrentIndex(0);
     cmdNext->setFocus();
 }
@@ -181,11 +181,11 @@ QWidget* ValidatorWizard::buildChoicePage()
                        "perfect HTML."),
     };
     for (int i = 0; i < 2; ++i) {
-        Option1[i] = new QRadioButton(captions[i], page);
-        Option1[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
-        QFont bold = Option1[i]->font();
+        modeOptions[i] = new QRadioButton(captions[i], page);
+        modeOptions[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+        QFont bold = modeOptions[i]->font();
         bold.setBold(true);
-        Option1[i]->setFont(bold);
+        modeOptions[i]->setFont(bold);
 
         auto* picture = new ClickLabel(QString(), page);
         picture->setObjectName(i == 0 ? QStringLiteral("Picture1") : QStringLiteral("Picture2"));
@@ -196,14 +196,14 @@ QWidget* ValidatorWizard::buildChoicePage()
         text->setObjectName(i == 0 ? QStringLiteral("Label1") : QStringLiteral("Label2"));
         text->setWordWrap(true);
         // The text lines up with the option's caption, past its round box.
-        text->setIndent(Option1[i]->sizeHint().width() - Option1[i]->fontMetrics().horizontalAdvance(captions[i]));
-        QRadioButton* option = Option1[i];
+        text->setIndent(modeOptions[i]->sizeHint().width() - modeOptions[i]->fontMetrics().horizontalAdvance(captions[i]));
+        QRadioButton* option = modeOptions[i];
         connect(picture, &ClickLabel::clicked, option, [option] { option->setChecked(true); });
         connect(text, &ClickLabel::clicked, option, [option] { option->setChecked(true); });
 
         const int row = i * 3;
         grid->addWidget(picture, row, 0, 2, 1, Qt::AlignTop);
-        grid->addWidget(Option1[i], row, 1);
+        grid->addWidget(modeOptions[i], row, 1);
         grid->addWidget(text, row + 1, 1);
         if (i == 0)
             grid->setRowMinimumHeight(row + 2, TwipsToPixels(360));
@@ -261,25 +261,25 @@ QWidget* ValidatorWizard::buildSettingsPage()
 
     chkWrap = checkBox(page, QStringLiteral("chkWrap"), QStringLiteral("Word Wrap lines of code.  Wrap after:"));
     txtWrapChars = numberBox(page, QStringLiteral("txtWrapChars"), 615);
-    UpDownWrap = new UpDown(txtWrapChars, 50, 250, page);
-    UpDownWrap->setObjectName(QStringLiteral("UpDownWrap"));
-    UpDownWrap->setIncrement(10);
-    UpDownWrap->setEnabled(false);
-    auto* Label7 = new QLabel(QStringLiteral("characters"), page);
-    Label7->setObjectName(QStringLiteral("Label7"));
+    wrapUpDown = new UpDown(txtWrapChars, 50, 250, page);
+    wrapUpDown->setObjectName(QStringLiteral("UpDownWrap"));
+    wrapUpDown->setIncrement(10);
+    wrapUpDown->setEnabled(false);
+    auto* charactersLabel = new QLabel(QStringLiteral("characters"), page);
+    charactersLabel->setObjectName(QStringLiteral("Label7"));
     auto* wrapRow = new QHBoxLayout;
     wrapRow->addWidget(chkWrap);
     wrapRow->addWidget(txtWrapChars);
     wrapRow->addSpacing(-6);
-    wrapRow->addWidget(UpDownWrap);
-    wrapRow->addWidget(Label7);
+    wrapRow->addWidget(wrapUpDown);
+    wrapRow->addWidget(charactersLabel);
     wrapRow->addStretch(1);
 
     chkIndent = checkBox(page, QStringLiteral("chkIndent"), QStringLiteral("Indent the beginning of each line of code by:"));
     txtIndentSpaces = numberBox(page, QStringLiteral("txtIndentSpaces"), 615);
-    UpDownIndent = new UpDown(txtIndentSpaces, 1, 10, page);
-    UpDownIndent->setObjectName(QStringLiteral("UpDownIndent"));
-    UpDownIndent->setEnabled(false);
+    indentUpDown = new UpDown(txtIndentSpaces, 1, 10, page);
+    indentUpDown->setObjectName(QStringLiteral("UpDownIndent"));
+    indentUpDown->setEnabled(false);
     cboIndentUnits = new QComboBox(page);
     cboIndentUnits->setObjectName(QStringLiteral("cboIndentUnits"));
     cboIndentUnits->addItems({QStringLiteral("Tabs"), QStringLiteral("Spaces")});
@@ -289,13 +289,13 @@ QWidget* ValidatorWizard::buildSettingsPage()
     indentRow->addWidget(chkIndent);
     indentRow->addWidget(txtIndentSpaces);
     indentRow->addSpacing(-6);
-    indentRow->addWidget(UpDownIndent);
+    indentRow->addWidget(indentUpDown);
     indentRow->addWidget(cboIndentUnits);
     indentRow->addStretch(1);
 
-    connect(chkAltText, &QCheckBox::toggled, this, &ValidatorWizard::chkAltText_Click);
-    connect(chkWrap, &QCheckBox::toggled, this, &ValidatorWizard::chkWrap_Click);
-    connect(chkIndent, &QCheckBox::toggled, this, &ValidatorWizard::chkIndent_Click);
+    connect(chkAltText, &QCheckBox::toggled, this, &ValidatorWizard::enableAltText);
+    connect(chkWrap, &QCheckBox::toggled, this, &ValidatorWizard::enableWrap);
+    connect(chkIndent, &QCheckBox::toggled, this, &ValidatorWizard::enableIndent);
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(TwipsToPixels(360), TwipsToPixels(240), TwipsToPixels(360), 6);
@@ -321,11 +321,11 @@ QWidget* ValidatorWizard::buildFileNamePage()
     cmdBrowseForFileName->setIconSize(QSize(16, 16));
     cmdBrowseForFileName->setToolTip(QStringLiteral("Browse for local Web page..."));
     cmdBrowseForFileName->setFixedSize(TwipsToPixels(350) + 1, txtFileName->sizeHint().height());
-    connect(cmdBrowseForFileName, &QToolButton::clicked, this, &ValidatorWizard::cmdBrowseForFileName_Click);
+    connect(cmdBrowseForFileName, &QToolButton::clicked, this, &ValidatorWizard::browseForFileName);
 
-    auto* Label5 = new QLabel(QStringLiteral("specify filename"), page);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setBuddy(txtFileName);
+    auto* fileNameLabel = new QLabel(QStringLiteral("specify filename"), page);
+    fileNameLabel->setObjectName(QStringLiteral("Label5"));
+    fileNameLabel->setBuddy(txtFileName);
     auto* row = new QHBoxLayout;
     row->setSpacing(2);
     row->addWidget(txtFileName, 1);
@@ -334,7 +334,7 @@ QWidget* ValidatorWizard::buildFileNamePage()
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(TwipsToPixels(600), TwipsToPixels(480), TwipsToPixels(600), 6);
     layout->setSpacing(4);
-    layout->addWidget(Label5);
+    layout->addWidget(fileNameLabel);
     layout->addLayout(row);
     layout->addStretch(1);
     return page;
@@ -377,8 +377,8 @@ QWidget* ValidatorWizard::buildButtonStrip()
         button->setMinimumWidth(TwipsToPixels(1200));
     cmdHelp = MakeHelpButton(strip, QStringLiteral("cmdHelp"), QStringLiteral("Click here for help..."));
 
-    connect(cmdPrevious, &QPushButton::clicked, this, &ValidatorWizard::cmdPrevious_Click);
-    connect(cmdNext, &QPushButton::clicked, this, &ValidatorWizard::cmdNext_Click);
+    connect(cmdPrevious, &QPushButton::clicked, this, &ValidatorWizard::goToPreviousPage);
+    connect(cmdNext, &QPushButton::clicked, this, &ValidatorWizard::goToNextPage);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     QHBoxLayout* buttons = LayOutWizardButtons(cmdPrevious, cmdNext, cmdCancel, cmdHelp);
@@ -401,16 +401,16 @@ void ValidatorWizard::showPage(int index, const QString& heading, const QString&
 
 bool ValidatorWizard::validateMode() const
 {
-    return Option1[0]->isChecked();
+    return modeOptions[0]->isChecked();
 }
 
-void ValidatorWizard::cmdNext_Click()
+void ValidatorWizard::goToNextPage()
 {
     ++CurrentPage;
     ChangePage(CurrentPage);
 }
 
-void ValidatorWizard::cmdPrevious_Click()
+void ValidatorWizard::goToPreviousPage()
 {
     --CurrentPage;
     ChangePage(CurrentPage);
@@ -423,7 +423,7 @@ void ValidatorWizard::ChangePage(int& page)
         cmdNext->setText(kNext);
         cmdPrevious->setEnabled(false);
         showPage(0, kStep1Heading, kStep1Text);
-        (validateMode() ? Option1[0] : Option1[1])->setFocus();
+        (validateMode() ? modeOptions[0] : modeOptions[1])->setFocus();
         break;
     case 2:
         cmdPrevious->setEnabled(true);
@@ -484,8 +484,8 @@ bool ValidatorWizard::validationStep()
     {
         BusyPointer busy;
         // Each validation starts from libtidy's defaults, whatever a cleaning run chose.
-        Tidy.Options() = TidyOptions();
-        result = Tidy.ProcessText(text->Utf8View());
+        tidy.Options() = TidyOptions();
+        result = tidy.ProcessText(text->Utf8View());
     }
     if (!result.ok) {
         Ui::MsgBox(result.failure(), MbExclamation);
@@ -521,11 +521,11 @@ bool ValidatorWizard::cleaningStep()
     if (QFileInfo(output).isFile() && Ui::MsgBox(ReplaceFileQuestion(output), MbYesNo | MbQuestion) != MbYes)
         return false;
 
-    Tidy.Options() = CleaningOptions(Boxes());
+    tidy.Options() = CleaningOptions(Boxes());
     TidyResult result;
     {
         BusyPointer busy;
-        result = Tidy.ProcessFile(source, output);
+        result = tidy.ProcessFile(source, output);
     }
     if (!result.ok) {
         Ui::MsgBox(result.failure(), MbExclamation);
@@ -559,18 +559,18 @@ CleaningBoxes ValidatorWizard::Boxes() const
 
 // ---- option boxes ------------------------------------------------------------
 
-void ValidatorWizard::chkAltText_Click()
+void ValidatorWizard::enableAltText()
 {
     txtAltText->setEnabled(chkAltText->isChecked());
     if (chkAltText->isChecked())
         txtAltText->setFocus();
 }
 
-void ValidatorWizard::chkIndent_Click()
+void ValidatorWizard::enableIndent()
 {
     const bool on = chkIndent->isChecked();
     txtIndentSpaces->setEnabled(on);
-    UpDownIndent->setEnabled(on);
+    indentUpDown->setEnabled(on);
     cboIndentUnits->setEnabled(on);
     if (on) {
         txtIndentSpaces->setText(QStringLiteral("1"));
@@ -578,18 +578,18 @@ void ValidatorWizard::chkIndent_Click()
     }
 }
 
-void ValidatorWizard::chkWrap_Click()
+void ValidatorWizard::enableWrap()
 {
     const bool on = chkWrap->isChecked();
     txtWrapChars->setEnabled(on);
-    UpDownWrap->setEnabled(on);
+    wrapUpDown->setEnabled(on);
     if (on) {
         txtWrapChars->setText(QStringLiteral("80"));
         txtWrapChars->setFocus();
     }
 }
 
-void ValidatorWizard::cmdBrowseForFileName_Click()
+void ValidatorWizard::browseForFileName()
 {
     FilePicker file;
     file.BrowseForFile(FilePicker::WebPages);

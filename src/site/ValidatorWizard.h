@@ -33,52 +33,24 @@ class ValidatorWizard : public QDialog {
 public:
     explicit ValidatorWizard(QWidget* parent = nullptr);
 
+    // The page shown, from 1.
     int CurrentPage = 1;
-    HtmlTidy Tidy;
 
+private:
     // Shows the page with that number and runs its step; a step that stays
     // on the page it came from (a refused file name, a failed run) lowers
     // the number by one.
     void ChangePage(int& page);
-
-    QLabel* lblHeading = nullptr;
-    QLabel* lblHeadingText = nullptr;
-    QStackedWidget* picPages = nullptr;   // picPage(0) to picPage(4)
-    QRadioButton* Option1[2] = {};
-    QCheckBox* chkFormatXHTML = nullptr;
-    QCheckBox* chkConvertCase = nullptr;
-    QCheckBox* chkCRLFbeforeBR = nullptr;
-    QCheckBox* chkDropParagraphs = nullptr;
-    QCheckBox* chkIndentAttrib = nullptr;
-    QCheckBox* chkFONTtoCSS = nullptr;
-    QCheckBox* chkAltText = nullptr;
-    QLineEdit* txtAltText = nullptr;
-    QCheckBox* chkWrap = nullptr;
-    QLineEdit* txtWrapChars = nullptr;
-    UpDown* UpDownWrap = nullptr;
-    QCheckBox* chkIndent = nullptr;
-    QLineEdit* txtIndentSpaces = nullptr;
-    UpDown* UpDownIndent = nullptr;
-    QComboBox* cboIndentUnits = nullptr;
-    QLineEdit* txtFileName = nullptr;
-    QToolButton* cmdBrowseForFileName = nullptr;
-    QLabel* lblCleanedFile = nullptr;     // the written file's name on the last page
-    QPushButton* cmdPrevious = nullptr;
-    QPushButton* cmdNext = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdHelp = nullptr;
-
-    void cmdNext_Click();
-    void cmdPrevious_Click();
-    void cmdBrowseForFileName_Click();
-    void chkAltText_Click();
-    void chkIndent_Click();
-    void chkWrap_Click();
-
     // The settings page as plain values.
     CleaningBoxes Boxes() const;
 
-private:
+    void goToNextPage();
+    void goToPreviousPage();
+    void browseForFileName();
+    void enableAltText();
+    void enableIndent();
+    void enableWrap();
+
     QWidget* buildChoicePage();
     QWidget* buildValidatedPage();
     QWidget* buildSettingsPage();
@@ -90,4 +62,33 @@ private:
     // The steps; false when the wizard stays where it was.
     bool validationStep();
     bool cleaningStep();
+
+    HtmlTidy tidy;
+
+    QLabel* lblHeading = nullptr;
+    QLabel* lblHeadingText = nullptr;
+    QStackedWidget* picPages = nullptr;   // picPage(0) to picPage(4)
+    QRadioButton* modeOptions[2] = {};
+    QCheckBox* chkFormatXHTML = nullptr;
+    QCheckBox* chkConvertCase = nullptr;
+    QCheckBox* chkCRLFbeforeBR = nullptr;
+    QCheckBox* chkDropParagraphs = nullptr;
+    QCheckBox* chkIndentAttrib = nullptr;
+    QCheckBox* chkFONTtoCSS = nullptr;
+    QCheckBox* chkAltText = nullptr;
+    QLineEdit* txtAltText = nullptr;
+    QCheckBox* chkWrap = nullptr;
+    QLineEdit* txtWrapChars = nullptr;
+    UpDown* wrapUpDown = nullptr;
+    QCheckBox* chkIndent = nullptr;
+    QLineEdit* txtIndentSpaces = nullptr;
+    UpDown* indentUpDown = nullptr;
+    QComboBox* cboIndentUnits = nullptr;
+    QLineEdit* txtFileName = nullptr;
+    QToolButton* cmdBrowseForFileName = nullptr;
+    QLabel* lblCleanedFile = nullptr;     // the written file's name on the last page
+    QPushButton* cmdPrevious = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
 };

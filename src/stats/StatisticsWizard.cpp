@@ -53,19 +53,19 @@ StatisticsWizard::StatisticsWizard(QWidget* parent)
     band->setMinimumHeight(px(960));   // room for the longer text of the second page
     layout->addWidget(band);
 
-    Picture1 = new QStackedWidget(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->addWidget(buildIntroductionPage());
-    Picture1->addWidget(buildLogFilePage());
-    layout->addWidget(Picture1, 1);
+    pages = new QStackedWidget(this);
+    pages->setObjectName(QStringLiteral("Picture1"));
+    pages->addWidget(buildIntroductionPage());
+    pages->addWidget(buildLogFilePage());
+    layout->addWidget(pages, 1);
     layout->addWidget(buildButtonStrip());
 
     // A little wider and taller than the window was drawn for: today's
     // fonts are larger than the small dialog font it was measured with.
     setFixedSize(px(9600), px(5850));
-    Picture1->setCurrentIndex(0);
+    pages->setCurrentIndex(0);
     CurrentStep = 0;
-    Command1->setFocus();
+    nextButton->setFocus();
 }
 
 QWidget* StatisticsWizard::buildIntroductionPage()
@@ -73,11 +73,11 @@ QWidget* StatisticsWizard::buildIntroductionPage()
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("Picture1(0)"));
 
-    auto* Picture2 = new QLabel(page);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setPixmap(QPixmap(ResourcePath(QStringLiteral("images/statschart.png"))));
-    Picture2->setFixedSize(194, 196);
-    Picture2->setAlignment(Qt::AlignCenter);
+    auto* chartPicture = new QLabel(page);
+    chartPicture->setObjectName(QStringLiteral("Picture2"));
+    chartPicture->setPixmap(QPixmap(ResourcePath(QStringLiteral("images/statschart.png"))));
+    chartPicture->setFixedSize(194, 196);
+    chartPicture->setAlignment(Qt::AlignCenter);
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -104,7 +104,7 @@ QWidget* StatisticsWizard::buildIntroductionPage()
 
     auto* top = new QHBoxLayout;
     top->setSpacing(px(330) - 10);
-    top->addWidget(Picture2, 0, Qt::AlignTop);
+    top->addWidget(chartPicture, 0, Qt::AlignTop);
     top->addLayout(texts, 1);
 
     auto* layout = new QVBoxLayout(page);
@@ -122,27 +122,27 @@ QWidget* StatisticsWizard::buildLogFilePage()
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("Picture1(1)"));
 
-    Text1 = new QLineEdit(page);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setToolTip(QStringLiteral("This is the path and filename of the accesslog.txt file"));
-    Text1->setMinimumWidth(px(3015));
+    logPathBox = new QLineEdit(page);
+    logPathBox->setObjectName(QStringLiteral("Text1"));
+    logPathBox->setToolTip(QStringLiteral("This is the path and filename of the accesslog.txt file"));
+    logPathBox->setMinimumWidth(px(3015));
 
-    Command3 = new QToolButton(page);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setIcon(QIcon(ResourcePath(QStringLiteral("images/browse.png"))));
-    Command3->setIconSize(QSize(16, 16));
-    Command3->setToolTip(QStringLiteral("Browse for file..."));
-    Command3->setFixedSize(px(350) + 1, Text1->sizeHint().height());
-    connect(Command3, &QToolButton::clicked, this, &StatisticsWizard::Command3_Click);
+    browseButton = new QToolButton(page);
+    browseButton->setObjectName(QStringLiteral("Command3"));
+    browseButton->setIcon(QIcon(ResourcePath(QStringLiteral("images/browse.png"))));
+    browseButton->setIconSize(QSize(16, 16));
+    browseButton->setToolTip(QStringLiteral("Browse for file..."));
+    browseButton->setFixedSize(px(350) + 1, logPathBox->sizeHint().height());
+    connect(browseButton, &QToolButton::clicked, this, &StatisticsWizard::browseForLog);
 
-    auto* Label1 = label(page, QStringLiteral("Label1"), QStringLiteral("AccessLog path and filename:"));
-    Label1->setBuddy(Text1);
+    auto* pathLabel = label(page, QStringLiteral("Label1"), QStringLiteral("AccessLog path and filename:"));
+    pathLabel->setBuddy(logPathBox);
     auto* pathRow = new QHBoxLayout;
     pathRow->setContentsMargins(px(600), 0, 0, 0);
-    pathRow->addWidget(Label1);
+    pathRow->addWidget(pathLabel);
     pathRow->addSpacing(8);
-    pathRow->addWidget(Text1, 1);
-    pathRow->addWidget(Command3);
+    pathRow->addWidget(logPathBox, 1);
+    pathRow->addWidget(browseButton);
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(px(480), px(360), px(1200), 6);
@@ -176,24 +176,24 @@ QWidget* StatisticsWizard::buildButtonStrip()
     etch->setFrameShape(QFrame::HLine);
     etch->setFrameShadow(QFrame::Sunken);
 
-    Command4 = new QPushButton(QStringLiteral("<< &Previous"), strip);
-    Command4->setObjectName(QStringLiteral("Command4"));
-    Command4->setEnabled(false);
-    Command1 = new QPushButton(QStringLiteral("&Next >>"), strip);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), strip);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    for (QPushButton* button : {Command4, Command1, Command2})
+    previousButton = new QPushButton(QStringLiteral("<< &Previous"), strip);
+    previousButton->setObjectName(QStringLiteral("Command4"));
+    previousButton->setEnabled(false);
+    nextButton = new QPushButton(QStringLiteral("&Next >>"), strip);
+    nextButton->setObjectName(QStringLiteral("Command1"));
+    nextButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("&Cancel"), strip);
+    cancelButton->setObjectName(QStringLiteral("Command2"));
+    for (QPushButton* button : {previousButton, nextButton, cancelButton})
         button->setMinimumWidth(px(1200));
-    // The Help button every window has; it opens the window's topic (Command8_Click).
-    Command8 = MakeHelpButton(strip, QStringLiteral("Command8"));
+    // The Help button every window has; it opens the window's topic.
+    helpButton = MakeHelpButton(strip, QStringLiteral("Command8"));
 
-    connect(Command4, &QPushButton::clicked, this, &StatisticsWizard::Command4_Click);
-    connect(Command1, &QPushButton::clicked, this, &StatisticsWizard::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &StatisticsWizard::Command2_Click);
+    connect(previousButton, &QPushButton::clicked, this, &StatisticsWizard::goToIntroduction);
+    connect(nextButton, &QPushButton::clicked, this, &StatisticsWizard::goToNextStep);
+    connect(cancelButton, &QPushButton::clicked, this, &StatisticsWizard::cancelWizard);
 
-    QHBoxLayout* buttons = LayOutWizardButtons(Command4, Command1, Command2, Command8);
+    QHBoxLayout* buttons = LayOutWizardButtons(previousButton, nextButton, cancelButton, helpButton);
 
     auto* layout = new QVBoxLayout(strip);
     layout->setContentsMargins(px(180), 0, px(8475 - 8200), px(300));
@@ -209,14 +209,14 @@ void StatisticsWizard::showIntroductionTexts()
     lblHeadingText->setText(kIntroductionText);
 }
 
-void StatisticsWizard::Command1_Click()
+void StatisticsWizard::goToNextStep()
 {
     ++CurrentStep;
     if (CurrentStep == 1) {
-        Picture1->setCurrentIndex(1);
-        Command1->setText(QStringLiteral("View Statistics"));
-        Command4->setEnabled(true);
-        Text1->setFocus();
+        pages->setCurrentIndex(1);
+        nextButton->setText(QStringLiteral("View Statistics"));
+        previousButton->setEnabled(true);
+        logPathBox->setFocus();
         lblHeading->setText(kLogFileHeading);
         lblHeadingText->setText(kLogFileText);
         return;
@@ -225,40 +225,35 @@ void StatisticsWizard::Command1_Click()
     viewStatistics();
 }
 
-void StatisticsWizard::Command2_Click()
+void StatisticsWizard::cancelWizard()
 {
     reject();
 }
 
-void StatisticsWizard::Command3_Click()
+void StatisticsWizard::browseForLog()
 {
     FilePicker file;
     file.BrowseForFile(FilePicker::Text);
-    Text1->setText(file.PathAndFilename());
-    Text1->setFocus();
+    logPathBox->setText(file.PathAndFilename());
+    logPathBox->setFocus();
 }
 
-void StatisticsWizard::Command4_Click()
+void StatisticsWizard::goToIntroduction()
 {
     CurrentStep = 0;
-    Picture1->setCurrentIndex(0);
-    Command1->setText(QStringLiteral("&Next >>"));
-    Command1->setFocus();
-    Command4->setEnabled(false);
+    pages->setCurrentIndex(0);
+    nextButton->setText(QStringLiteral("&Next >>"));
+    nextButton->setFocus();
+    previousButton->setEnabled(false);
     showIntroductionTexts();
-}
-
-void StatisticsWizard::Command8_Click()
-{
-    ShowHelpFor(this);
 }
 
 void StatisticsWizard::viewStatistics()
 {
-    const QString typed = Text1->text();
+    const QString typed = logPathBox->text();
     if (typed.isEmpty()) {
         Ui::MsgBox(kStatsEnterPath, MbExclamation);
-        Text1->setFocus();
+        logPathBox->setFocus();
         return;
     }
     if (typed.left(7).toLower() == QLatin1String("http://")) {

@@ -23,29 +23,28 @@ public:
     // 0 while the introduction page shows, 1 on the log-file page.
     int CurrentStep = 0;
 
-    QLabel* lblHeading = nullptr;
-    QLabel* lblHeadingText = nullptr;
-    QStackedWidget* Picture1 = nullptr;   // the two pages
-    QLineEdit* Text1 = nullptr;           // the log's path
-    QToolButton* Command3 = nullptr;      // browse
-    QPushButton* Command4 = nullptr;      // previous
-    QPushButton* Command1 = nullptr;      // next / view statistics
-    QPushButton* Command2 = nullptr;      // cancel
-    QPushButton* Command8 = nullptr;      // help
-
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command8_Click();
-
 private:
+    void goToNextStep();
+    void cancelWizard();
+    void browseForLog();
+    void goToIntroduction();
+
     QWidget* buildIntroductionPage();
     QWidget* buildLogFilePage();
     QWidget* buildButtonStrip();
     void showIntroductionTexts();
     // The path checks, the analysis and the page.
     void viewStatistics();
+
+    QLabel* lblHeading = nullptr;
+    QLabel* lblHeadingText = nullptr;
+    QStackedWidget* pages = nullptr;     // the two pages
+    QLineEdit* logPathBox = nullptr;     // the log's path
+    QToolButton* browseButton = nullptr;
+    QPushButton* previousButton = nullptr;
+    QPushButton* nextButton = nullptr;   // next / view statistics
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 };
 
 // The texts of the View statistics command.

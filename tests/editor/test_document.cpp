@@ -64,7 +64,7 @@ private slots:
         typeIntoFocus("<p>x</p>");
         QVERIFY(document.IsModified());
         QCOMPARE(modified.last().at(0).toBool(), true);
-        QVERIFY(window.Toolbars->SaveEnabled());
+        QVERIFY(window.toolbars()->SaveEnabled());
         QCOMPARE(Settings::Read("Startup", "RecentFile1", "Not Used"), QString("Not Used"));
 
         ui().answerMessage(MbYes);
@@ -79,8 +79,8 @@ private slots:
         QCOMPARE(closed.size(), 1);
         QCOMPARE(Settings::Read("Startup", "RecentFile1", "Not Used"), path);
         QVERIFY(!AnyDocumentsOpen());
-        QVERIFY(!window.Toolbars->DocumentButtonsOn());
-        QVERIFY(!window.Toolbars->SaveEnabled());
+        QVERIFY(!window.toolbars()->DocumentButtonsOn());
+        QVERIFY(!window.toolbars()->SaveEnabled());
     }
 
     // Reload takes the file as another program left it: its text, encoding
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(document.Format().encoding, TextEncoding::Windows1252);
         QCOMPARE(document.Format().lineEnd, LineEnd::Lf);
         QVERIFY(!document.IsModified());
-        QVERIFY(!window.Toolbars->SaveEnabled());
+        QVERIFY(!window.toolbars()->SaveEnabled());
 
         form->textControl()->setSelStart(0);
         typeIntoFocus("x");
@@ -138,8 +138,8 @@ private slots:
         QCOMPARE(second->Tag(), slot);
         QVERIFY(!second->IsModified());
         QVERIFY(!Documents().Slot(slot).Modified);
-        QVERIFY(window.Toolbars->DocumentButtonsOn());
-        QVERIFY(!window.Toolbars->SaveEnabled());
+        QVERIFY(window.toolbars()->DocumentButtonsOn());
+        QVERIFY(!window.toolbars()->SaveEnabled());
         ui().messages.clear();
         session.chooseMenuItem("FileClose");
         QCOMPARE(ui().messages.size(), 0);

@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(ui().lastMessage(), ReplaceAllMessage(3));
         // The caret stands after the last replacement, and the status bar says its line.
         QCOMPARE(box->SelStart(), int(QString("x</B>\r\ny</b>\r\n").size()));
-        QCOMPARE(session.window->StatusBar1->Text(4), QString("Line:  3"));
+        QCOMPARE(session.window->statusPanels()->Text(4), QString("Line:  3"));
         QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
 
         // Ctrl+F while the window is open keeps its page.
@@ -311,7 +311,7 @@ private slots:
     {
         document("find abc here", 5, 3);
         QToolBar* bar = session.window->findChild<QToolBar*>("tbrFile");
-        QAction* find = session.window->Toolbars->Button(bar, "Find");
+        QAction* find = session.window->toolbars()->Button(bar, "Find");
         QVERIFY(find && find->isEnabled());
         QTest::mouseClick(qobject_cast<QToolButton*>(bar->widgetForAction(find)), Qt::LeftButton);
         FindReplaceWindow* w = window();

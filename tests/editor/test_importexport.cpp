@@ -255,7 +255,7 @@ private slots:
         QVERIFY(isMaximised(form));
         QCOMPARE(Settings::Read("Startup", "RecentFile1", "Not Used"), path);
         QCOMPARE(prefs.WorkingDirectory, folder + "/");
-        QVERIFY(window.Toolbars->Button(window.Toolbars->tbrFile, "Cut")->isEnabled());
+        QVERIFY(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFile"), "Cut")->isEnabled());
 
         // Saved with the editor's line breaks.
         form->Action("FileSave")->trigger();
@@ -395,7 +395,7 @@ private slots:
         QVERIFY(form->IsModified());
         // The caret follows the inserted text, and the status bar shows its line.
         QCOMPARE(form->textControl()->SelStart(), int(QString("hello big\r\n<b>planet</b>\r\n").size()));
-        QCOMPARE(session.window->StatusBar1->Text(4), QString("Line:  3"));
+        QCOMPARE(session.window->statusPanels()->Text(4), QString("Line:  3"));
         QVERIFY(ui().messages.isEmpty());
         form->textControl()->Undo();
         QCOMPARE(form->textControl()->Text(), QString("hello world!"));

@@ -226,7 +226,7 @@ private slots:
     void toolbarPrint()
     {
         session.startWithDocument(numberedLines(3));
-        QAction* button = session.window->Toolbars->Button(session.window->Toolbars->tbrFile, "Print");
+        QAction* button = session.window->toolbars()->Button(Gui::child<QToolBar>(*session.window, "tbrFile"), "Print");
         QVERIFY(button->isEnabled());
         ui().answerMessage(MbYes);
         button->trigger();

@@ -299,7 +299,7 @@ private slots:
                      Gui::click(Gui::child<QPushButton>(d, "cmdChange"));
                  },
                  change("receive")};
-        QAction* button = session.window->Toolbars->Button(session.window->Toolbars->tbrTools, "Spellcheck");
+        QAction* button = session.window->toolbars()->Button(Gui::child<QToolBar>(*session.window, "tbrTools"), "Spellcheck");
         QVERIFY(button->isEnabled());
         button->trigger();
         QCOMPARE(wordsShown, QStringList({"tset", "recieve"}));

@@ -51,12 +51,12 @@ public:
         box->setText(text);
         box->setSelStart(caret);
         QApplication::setActiveWindow(session.window.get());
-        session.window->Toolbars->cboFind->setFocus();
+        Gui::child<FindBox>(*session.window, "cboFind")->setFocus();
         return box;
     }
 
     void openThroughMenu() { session.chooseMenuItem("mnuSpecialEffectsMain", "S&pecial Effects..."); }
-    void openThroughToolbar() { session.clickToolbarButton(session.window->Toolbars->tbrSpecialEffects, 1); }
+    void openThroughToolbar() { session.clickToolbarButton(Gui::child<QToolBar>(*session.window, "tbrSpecialEffects"), 1); }
 
     // Chooses an entry with a click and presses Next, or double-clicks it.
     static void choose(SpecialEffectsChooser& chooser, const QString& entry, bool doubleClick = false)

@@ -44,7 +44,7 @@ private slots:
         QAction* item = session.active()->Action("mnuForm");
         QCOMPARE(item->text(), QString("&Form Wizard..."));
         QVERIFY(item->isEnabled());
-        QAction* button = window.Toolbars->Button(window.Toolbars->tbrInsert, "Form Wizard");
+        QAction* button = window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrInsert"), "Form Wizard");
         QVERIFY(button && button->isEnabled());
         button->trigger();
         QCOMPARE(ui().dialogsShown, QStringList{"FormElement"});

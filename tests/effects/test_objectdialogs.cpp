@@ -203,7 +203,7 @@ private slots:
             Steps::click(child(d, ok ? "cmdOK" : "cmdCancel"));
             return d.result();
         });
-        QAction* item = window.Toolbars->MenuItem(window.Toolbars->tbrFile, "XML");
+        QAction* item = window.toolbars()->MenuItem(Gui::child<QToolBar>(window, "tbrFile"), "XML");
         QVERIFY(item);
         item->trigger();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
@@ -278,7 +278,7 @@ private slots:
             expect(!d.isVisible(), "Enter closes the dialog");
             return d.result();
         });
-        window.Toolbars->MenuItem(window.Toolbars->tbrFile, "XML")->trigger();
+        window.toolbars()->MenuItem(Gui::child<QToolBar>(window, "tbrFile"), "XML")->trigger();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         QCOMPARE(session.active()->textControl()->Text(), text);
     }

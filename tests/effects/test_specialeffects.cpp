@@ -217,7 +217,7 @@ private slots:
         fx.openThroughToolbar();
         QVERIFY(opened.isEmpty());
         QCOMPARE(fx.chooserResult, int(QDialog::Rejected));
-        QCOMPARE(QApplication::focusWidget(), fx.session.window->Toolbars->cboFind);
+        QCOMPARE(QApplication::focusWidget(), Gui::child<FindBox>(*fx.session.window, "cboFind"));
     }
 
     // The save warning comes before the background sound only, for an

@@ -56,7 +56,7 @@ public:
     {
         if (!session.active())
             document();
-        session.clickToolbarButton(session.window->Toolbars->tbrInsert, QStringLiteral("Frames"));
+        session.clickToolbarButton(Gui::child<QToolBar>(*session.window, "tbrInsert"), QStringLiteral("Frames"));
     }
 
     // The page as it is now, and as it was with the text put at the caret.

@@ -25,7 +25,7 @@ class TestCharWindow : public QObject {
     }
     void openFromToolbar()
     {
-        QAction* button = s.toolbarButton(s.session.window->Toolbars->tbrInsert, "Special Characters");
+        QAction* button = s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrInsert"), "Special Characters");
         QVERIFY(button && button->isEnabled());
         button->trigger();
         QVERIFY(window() && window()->isVisible());

@@ -42,9 +42,9 @@ private slots:
         for (const char* name : {"NumList", "BulletList", "DescriptList", "mnuFormatChar", "mnuHR"})
             QVERIFY2(s.menuItem(name)->isEnabled(), name);
         for (const char* key : {"Numbered List", "Bulleted List"})
-            QVERIFY2(s.toolbarButton(s.session.window->Toolbars->tbrInsert, key)->isEnabled(), key);
+            QVERIFY2(s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrInsert"), key)->isEnabled(), key);
         for (const char* key : {"Format", "HR"})
-            QVERIFY2(s.toolbarButton(s.session.window->Toolbars->tbrFormat, key)->isEnabled(), key);
+            QVERIFY2(s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrFormat"), key)->isEnabled(), key);
         for (const char* name : {"EditTag/HR", "EditTag/FONT"})
             QVERIFY2(Dialogs::IsRegistered(name), name);
     }
@@ -83,7 +83,7 @@ private slots:
             Gui::click(child(d, "Command1"));
             return d.result();
         });
-        s.toolbarButton(s.session.window->Toolbars->tbrFormat, "HR")->trigger();
+        s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrFormat"), "HR")->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QCOMPARE(box->Text(), QString(kBody).insert(caret, "<hr size=\"3\" width=\"50%\" align=\"center\" noshade>"));
     }
@@ -199,7 +199,7 @@ private slots:
             Gui::click(child(d, "cmdDone"));
             return d.result();
         });
-        s.toolbarButton(s.session.window->Toolbars->tbrInsert, "Bulleted List")->trigger();
+        s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrInsert"), "Bulleted List")->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QCOMPARE(box->Text(), QString("<BODY>\r\nx\r\n<ul type=\"circle\">\r\n\t<li> One\r\nline\r\n\t<li> Two\r\n</ul>\r\n</BODY>"));
     }
@@ -244,7 +244,7 @@ private slots:
             Gui::click(child(d, "cmdCancel"));
             return d.result();
         });
-        s.toolbarButton(s.session.window->Toolbars->tbrInsert, "Numbered List")->trigger();
+        s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrInsert"), "Numbered List")->trigger();
         QCOMPARE(box->Text(), page);
         QCOMPARE(box->SelText(), QString("Apples"));
     }
@@ -288,7 +288,7 @@ private slots:
         if (tagCase == "upper")
             s.menuItem("mnuFormatChar")->trigger();
         else
-            s.toolbarButton(s.session.window->Toolbars->tbrFormat, "Format")->trigger();
+            s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrFormat"), "Format")->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QCOMPARE(box->Text(), QString(kBody).replace("Note", start + "Note" + end));
         QCOMPARE(box->SelText(), QString("Note"));

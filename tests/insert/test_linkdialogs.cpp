@@ -51,7 +51,7 @@ private slots:
         for (const char* name : {"mnuHypertext", "mnuAnchor", "mnuEmailLink"})
             QVERIFY2(s.menuItem(name)->isEnabled(), name);
         for (const char* key : {"Hyperlink", "Anchor"})
-            QVERIFY2(s.toolbarButton(s.session.window->Toolbars->tbrInsert, key)->isEnabled(), key);
+            QVERIFY2(s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrInsert"), key)->isEnabled(), key);
         QVERIFY(Dialogs::IsRegistered(DialogName::EditTagA));
     }
 
@@ -103,7 +103,7 @@ private slots:
             Gui::click(child(d, "LtextOK"));
             return d.result();
         });
-        s.toolbarButton(s.session.window->Toolbars->tbrInsert, "Hyperlink")->trigger();
+        s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrInsert"), "Hyperlink")->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QCOMPARE(box->Text(), "<BODY>\r\n<A HREF=\"page.htm\" TARGET=\"_top\" OnMouseOver=\"window.status='Tom\\'s home'; "
                               "return true\" OnMouseOut=\"window.status=' '; return true\" TITLE=\"Home Page\">Home</A>\r\n</BODY>");
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(box->Text(), "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n\r\n<STYLE type=\"text/css\">" + rules
                                   + "\r\n\r\n</STYLE>\r\n\r\n</HEAD>\r\n<BODY>\r\n<a href=\"a.htm\">word</a>\r\n</BODY>\r\n</HTML>");
         // The status bar follows the caret, not the style block written above it.
-        QTRY_COMPARE(s.session.window->StatusBar1->Text(4), "Line: " + Str(box->LineFromChar(box->SelStart()) + 1));
+        QTRY_COMPARE(s.session.window->statusPanels()->Text(4), "Line: " + Str(box->LineFromChar(box->SelStart()) + 1));
         // One Undo takes back the link and its rules (it took back the last rule).
         s.menuItem("mnuUndo")->trigger();
         QCOMPARE(box->Text(), kPage);
@@ -382,7 +382,7 @@ private slots:
         if (where == "menu")
             s.menuItem("mnuAnchor")->trigger();
         else
-            s.toolbarButton(s.session.window->Toolbars->tbrInsert, "Anchor")->trigger();
+            s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrInsert"), "Anchor")->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QCOMPARE(box->Text(), expected);
     }

@@ -42,7 +42,7 @@ class TestAutoSave : public QObject {
     static void tick(MainWindow& window, int minutes)
     {
         for (int i = 0; i < minutes; ++i)
-            window.TimerAutoSave_Timer();
+            window.CountAutoSaveMinute();
     }
 
 private slots:
@@ -101,9 +101,9 @@ private slots:
     void theTimerTicksEveryMinuteFromStartUp()
     {
         MainWindow& window = start("10");
-        QVERIFY(window.TimerAutoSave->isActive());
-        QCOMPARE(window.TimerAutoSave->interval(), 60000);
-        QCOMPARE(window.AutoSaveMinuteCounter, 0);
+        QVERIFY(window.autoSaveTimer()->isActive());
+        QCOMPARE(window.autoSaveTimer()->interval(), 60000);
+        QCOMPARE(window.autoSaveMinutes(), 0);
     }
 
     // Modified documents get a copy beside their file at the tenth tick,
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(readBytes(folder + "/Backup of index.htm"), QByteArray("<p>caf\xC3\xA9</p><b>new</b>\r\n"));
         QCOMPARE(readBytes(folder + "/Backup of old.htm"), QByteArray("<p>caf\xE9</p>!\r\n"));
         QVERIFY(!QFile::exists(folder + "/Backup of same.htm"));
-        QCOMPARE(window.AutoSaveMinuteCounter, 0);
+        QCOMPARE(window.autoSaveMinutes(), 0);
         QCOMPARE(readBytes(folder + "/index.htm"), QByteArray("<p>caf\xC3\xA9</p>\r\n"));
         QVERIFY(Documents().Slot(page->Tag()).Modified);
         QVERIFY(Documents().Slot(latin->Tag()).Modified);

@@ -3,6 +3,7 @@
 // finds the name in the list of those not built yet. The list shrinks as
 // windows land: a name that has been registered must leave it.
 
+#include "GuiDriver.h"
 #include "MainWindowSession.h"
 
 #include "core/DialogRegistry.h"
@@ -57,9 +58,9 @@ private slots:
         documentMenus << form->fileListMenu() << form->folderListMenu();
         for (QMenu* menu : documentMenus)
             collect(menu->actions(), "document " + menu->objectName(), namedBy);
-        for (QToolBar* bar : window.Toolbars->Toolbars())
+        for (QToolBar* bar : window.toolbars()->Toolbars())
             collect(bar->actions(), bar->objectName(), namedBy);
-        collect(window.Picture3->SSListBar1->ItemActions(), "shortcut bar", namedBy);
+        collect(Gui::child<ShortcutBar>(*window.sideBar(), "SSListBar1")->ItemActions(), "shortcut bar", namedBy);
         QVERIFY(namedBy.size() > 30);
 
         QStringList missing;

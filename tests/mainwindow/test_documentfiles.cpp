@@ -264,14 +264,14 @@ private slots:
         MainWindow& window = session.start();
         DocumentWindow* form = session.active();
         form->textControl()->setSelText("x");
-        QVERIFY(window.Toolbars->SaveEnabled());
+        QVERIFY(window.toolbars()->SaveEnabled());
         ui().cancelFile();
         form->Action("FileSave")->trigger();
-        QVERIFY(window.Toolbars->SaveEnabled());
+        QVERIFY(window.toolbars()->SaveEnabled());
         QVERIFY(form->IsUntitled());
         ui().answerFile({folder + "/saved.htm"});
         form->Action("FileSaveAs")->trigger();
-        QVERIFY(!window.Toolbars->SaveEnabled());
+        QVERIFY(!window.toolbars()->SaveEnabled());
         QCOMPARE(form->Caption(), folder + "/saved.htm");
         QCOMPARE(shared.LastSaveFolder, folder + "/");
         QCOMPARE(recentList(1).first(), folder + "/saved.htm");
@@ -479,7 +479,7 @@ private slots:
         QCOMPARE(form->textControl()->Text(), text);
         QCOMPARE(form->textControl()->SelStart(), text.size() - stepBack);
         QVERIFY(!Documents().Slot(form->Tag()).Modified);
-        QVERIFY(!window.Toolbars->SaveEnabled());
+        QVERIFY(!window.toolbars()->SaveEnabled());
         QCOMPARE(shared.NewDocumentTitle, QString("Document Title should be typed here"));
         QCOMPARE(shared.CreatingNewDocument, 0);
     }

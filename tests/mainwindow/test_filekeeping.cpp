@@ -129,7 +129,7 @@ private slots:
         DocumentWindow* form = openThroughTheMenu(path);
         QVERIFY(form);
         TextControl* box = form->textControl();
-        const auto shown = [&] { return session.window->StatusBar1->Text(3); };
+        const auto shown = [&] { return session.window->statusPanels()->Text(3); };
         const auto saved = [&] { return Str(EncodeDocument(box->Utf8View(), form->Format()).size()) + " bytes"; };
         const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(QApplication::focusWidget(), k, m); };
         const std::vector<std::function<void()>> steps = {
@@ -176,7 +176,7 @@ private slots:
         const QString path = folder + "/file.htm";
         writeBytes(path, bytes);
         QVERIFY(openThroughTheMenu(path));
-        const QString shown = session.window->StatusBar1->Text(1);
+        const QString shown = session.window->statusPanels()->Text(1);
         if (status.isEmpty())
             QVERIFY2(!shown.contains("line break") && !shown.contains("UTF-8"), qPrintable(shown));
         else
@@ -201,7 +201,7 @@ private slots:
         const QString old = folder + "/old.htm";
         writeBytes(old, "caf\xE9\r\n");
         QVERIFY(openThroughTheMenu(old));
-        const auto shown = [&] { return session.window->StatusBar1->Text(1); };
+        const auto shown = [&] { return session.window->statusPanels()->Text(1); };
         QVERIFY2(shown().contains("not valid UTF-8"), qPrintable(shown()));
         if (newPage) {
             ui().onDialog("Templates", [](QDialog& dialog) {
@@ -339,7 +339,7 @@ private slots:
         QVERIFY(ui().lastMessage().contains("&#8594;"));
         QCOMPARE(readBytes(path), expected);
         QCOMPARE(Documents().Slot(form->Tag()).Modified, answer == MbCancel);
-        QCOMPARE(session.window->Toolbars->SaveEnabled(), answer == MbCancel);
+        QCOMPARE(session.window->toolbars()->SaveEnabled(), answer == MbCancel);
         QCOMPARE(form->Encoding(), answer == MbYes ? TextEncoding::Utf8 : TextEncoding::Windows1252);
         // Saved as UTF-8, the next save has nothing to ask.
         ui().clear();

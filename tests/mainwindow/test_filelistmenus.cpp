@@ -29,8 +29,8 @@ std::function<int(QDialog&)> newFolderStep;
 QStringList listed(MainWindow& window)
 {
     QStringList names;
-    for (int i = 0; i < Files(window).File1->count(); ++i)
-        names << Files(window).File1->item(i)->text();
+    for (int i = 0; i < Gui::child<SideBarFileList>(Files(window), "File1")->count(); ++i)
+        names << Gui::child<SideBarFileList>(Files(window), "File1")->item(i)->text();
     return names;
 }
 
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(captions, (QStringList{root + "/a.htm", root + "/page.htm"}));
         QCOMPARE(Settings::Read("Startup", "RecentFile1"), root + "/page.htm");
         QCOMPARE(Settings::Read("Startup", "RecentFile2"), root + "/a.htm");
-        QVERIFY(!window.Toolbars->SaveEnabled());
+        QVERIFY(!window.toolbars()->SaveEnabled());
         QVERIFY(ui().messages.isEmpty());
     }
 
@@ -331,8 +331,8 @@ private slots:
         DocumentWindow* page = session.active();
         // The commands of a list that has no current entry say so.
         ClickFile(window, "a.htm");
-        Files(window).File1->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-        QVERIFY(Files(window).File1->FileName().isEmpty());
+        Gui::child<SideBarFileList>(Files(window), "File1")->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        QVERIFY(Gui::child<SideBarFileList>(Files(window), "File1")->FileName().isEmpty());
         page->Action("mnuFileCopy")->trigger();
         QCOMPARE(ui().lastMessage(), QString("No file is selected."));
         page->Action("mnuRename")->trigger();
@@ -358,12 +358,12 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             return f.result();
         };
-        QTest::mouseClick(Files(window).Dir1->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+        QTest::mouseClick(Gui::child<DirListBox>(Files(window), "Dir1")->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
         QVERIFY(Gui::chooseMenuItem(Files(window).LastPopup(), "mnuRightFileMenu2NewFolder"));
         QCOMPARE(steps, (QStringList{"Create Folder", "Type name of new folder here -->", root,
                                      "Please enter the name of the folder you wish to create.", "0"}));
         // An existing name: the folder list moves into it.
-        QCOMPARE(Files(window).Dir1->Path(), root + "/sub");
+        QCOMPARE(Gui::child<DirListBox>(Files(window), "Dir1")->Path(), root + "/sub");
         QCOMPARE(listed(window), QStringList{"b.shtml"});
 
         newFolderStep = [](QDialog& dialog) {
@@ -373,10 +373,10 @@ private slots:
             Gui::click(Gui::child<QPushButton>(f, "cmdOK"));
             return f.result();
         };
-        QTest::mouseClick(Files(window).Dir1->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+        QTest::mouseClick(Gui::child<DirListBox>(Files(window), "Dir1")->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
         QVERIFY(Gui::chooseMenuItem(Files(window).LastPopup(), "mnuRightFileMenu2NewFolder"));
         QVERIFY(QFileInfo(root + "/sub/fresh").isDir());
-        QCOMPARE(Files(window).Dir1->Path(), root + "/sub/fresh");
+        QCOMPARE(Gui::child<DirListBox>(Files(window), "Dir1")->Path(), root + "/sub/fresh");
 
         // A name that cannot become a folder is said so; the dialog stays.
         writeBytes(root + "/sub/fresh/taken.htm", "x");
@@ -392,12 +392,12 @@ private slots:
             }
             return int(QDialog::Rejected);
         };
-        QTest::mouseClick(Files(window).Dir1->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+        QTest::mouseClick(Gui::child<DirListBox>(Files(window), "Dir1")->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
         QVERIFY(Gui::chooseMenuItem(Files(window).LastPopup(), "mnuRightFileMenu2NewFolder"));
         QCOMPARE(steps, (QStringList{"The folder could not be created: " + root + "/sub/fresh/taken.htm", "0",
                                      "The folder could not be created: " + root + "/sub/fresh/no/such", "0"}));
         QVERIFY(QFileInfo(root + "/sub/fresh/taken.htm").isFile());
-        QCOMPARE(Files(window).Dir1->Path(), root + "/sub/fresh");
+        QCOMPARE(Gui::child<DirListBox>(Files(window), "Dir1")->Path(), root + "/sub/fresh");
     }
 
     void showImagesOnly()

@@ -50,7 +50,7 @@ class TestFindBox : public QObject {
     static void clickFindBox(MainWindow& window)
     {
         QApplication::setActiveWindow(&window);
-        FindBox* box = window.Toolbars->cboFind;
+        FindBox* box = Gui::child<FindBox>(window, "cboFind");
         const QPoint at(box->width() / 3, box->height() / 2);
         QWidget* target = box->childAt(at) ? box->childAt(at) : box;
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(box, at));
@@ -117,14 +117,14 @@ private slots:
     void startUpFillsFiveEntries()
     {
         MainWindow& window = session.startEmpty();
-        QCOMPARE(listOf(window.Toolbars->cboFind), (QStringList{"", "", "", "", ""}));
-        QCOMPARE(window.Toolbars->cboFind->currentText(), QString());
+        QCOMPARE(listOf(Gui::child<FindBox>(window, "cboFind")), (QStringList{"", "", "", "", ""}));
+        QCOMPARE(Gui::child<FindBox>(window, "cboFind")->currentText(), QString());
         session.stop();
 
         storeWords({"img", "table", "", "font"});
         MainWindow& again = session.startEmpty();
-        QCOMPARE(listOf(again.Toolbars->cboFind), (QStringList{"img", "table", "", "font", ""}));
-        QCOMPARE(again.Toolbars->cboFind->currentText(), QString());
+        QCOMPARE(listOf(Gui::child<FindBox>(again, "cboFind")), (QStringList{"img", "table", "", "font", ""}));
+        QCOMPARE(Gui::child<FindBox>(again, "cboFind")->currentText(), QString());
     }
 
     // Enter finds the next occurrence down the active document, ignoring
@@ -143,12 +143,12 @@ private slots:
         QCOMPARE(text->SelLength(), 5);
         QCOMPARE(findState.FindText, QString("table"));
         QCOMPARE(findState.LastFindText, QString("table"));
-        QCOMPARE(listOf(window.Toolbars->cboFind), (QStringList{"table", "img", "font", "", ""}));
+        QCOMPARE(listOf(Gui::child<FindBox>(window, "cboFind")), (QStringList{"table", "img", "font", "", ""}));
         QCOMPARE(storedWords(), (QStringList{"table", "img", "font", "", ""}));
-        QCOMPARE(window.Toolbars->cboFind->currentText(), QString("table"));
+        QCOMPARE(Gui::child<FindBox>(window, "cboFind")->currentText(), QString("table"));
 
         // Enter again goes on to the next one, whatever its letter case.
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window.Toolbars->cboFind));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<FindBox>(window, "cboFind")));
         pressEnter();
         QCOMPARE(text->SelStart(), 23);
         QCOMPARE(text->SelLength(), 5);
@@ -162,14 +162,14 @@ private slots:
         text->setSelStart(0);
         search(window, "TABLE");
         QCOMPARE(text->SelStart(), 1);
-        QCOMPARE(window.Toolbars->cboFind->currentText(), QString("TABLE"));
+        QCOMPARE(Gui::child<FindBox>(window, "cboFind")->currentText(), QString("TABLE"));
         QCOMPARE(storedWords().first(), QString("table"));
 
         ui().answerMessage(MbNo);   // the document's changes are not saved
         QVERIFY(session.close());
         QCOMPARE(Settings::Read("Miscellaneous", "SearchKeyword 1"), QString("table"));
         MainWindow& again = session.startEmpty();
-        QCOMPARE(listOf(again.Toolbars->cboFind), (QStringList{"table", "img", "font", "", ""}));
+        QCOMPARE(listOf(Gui::child<FindBox>(again, "cboFind")), (QStringList{"table", "img", "font", "", ""}));
     }
 
     // The word searched is the word typed: no completion into a listed word.
@@ -182,7 +182,7 @@ private slots:
         text->setSelStart(0);
         search(window, "tab");
         QCOMPARE(findState.FindText, QString("tab"));
-        QCOMPARE(window.Toolbars->cboFind->currentText(), QString("tab"));
+        QCOMPARE(Gui::child<FindBox>(window, "cboFind")->currentText(), QString("tab"));
         QCOMPARE(text->SelStart(), 1);
         QCOMPARE(text->SelLength(), 3);
         QCOMPARE(storedWords(), (QStringList{"tab", "table", "", "", ""}));
@@ -206,7 +206,7 @@ private slots:
         for (const QString& word : QStringList{"a", "b", "c", "d", "e", "f"})
             search(window, word);
         QCOMPARE(storedWords(), (QStringList{"f", "e", "d", "c", "b"}));
-        QCOMPARE(listOf(window.Toolbars->cboFind), (QStringList{"f", "e", "d", "c", "b"}));
+        QCOMPARE(listOf(Gui::child<FindBox>(window, "cboFind")), (QStringList{"f", "e", "d", "c", "b"}));
     }
 
     void emptyBoxIgnoresEnter()
@@ -217,7 +217,7 @@ private slots:
         search(window, "");
         QVERIFY(ui().messages.isEmpty());
         QCOMPARE(findState.FindText, QString());
-        QCOMPARE(listOf(window.Toolbars->cboFind), (QStringList{"img", "", "", "", ""}));
+        QCOMPARE(listOf(Gui::child<FindBox>(window, "cboFind")), (QStringList{"img", "", "", "", ""}));
     }
 
     void withoutADocumentTheWordIsStillRemembered()
@@ -244,13 +244,13 @@ private slots:
     void panelsAsDesigned()
     {
         MainWindow& window = session.startEmpty();
-        QCOMPARE(window.StatusBar1->Text(1), QString("Press F1 for Help"));
-        QCOMPARE(window.StatusBar1->Text(2), QString("9:05 AM"));
-        QCOMPARE(window.StatusBar1->Text(5), QString("CAPS"));
-        QCOMPARE(window.StatusBar1->Text(6), QString("INS"));
-        QCOMPARE(window.StatusBar1->Panel(2)->toolTip(), QString("Double-click to insert current time and date"));
-        QCOMPARE(window.StatusBar1->Panel(5)->toolTip(), QString("CapsLock"));
-        QCOMPARE(window.StatusBar1->Panel(6)->toolTip(), QString("Insert/Overwrite"));
+        QCOMPARE(window.statusPanels()->Text(1), QString("Press F1 for Help"));
+        QCOMPARE(window.statusPanels()->Text(2), QString("9:05 AM"));
+        QCOMPARE(window.statusPanels()->Text(5), QString("CAPS"));
+        QCOMPARE(window.statusPanels()->Text(6), QString("INS"));
+        QCOMPARE(window.statusPanels()->Panel(2)->toolTip(), QString("Double-click to insert current time and date"));
+        QCOMPARE(window.statusPanels()->Panel(5)->toolTip(), QString("CapsLock"));
+        QCOMPARE(window.statusPanels()->Panel(6)->toolTip(), QString("Insert/Overwrite"));
     }
 
     void doubleClickOnTheClockInsertsDateAndTime_data()
@@ -271,7 +271,7 @@ private slots:
         text->setSelStart(1);
         text->setSelLength(3);
         text->EmptyUndoBuffer();
-        QTest::mouseDClick(window.StatusBar1->Panel(panel), Qt::LeftButton);
+        QTest::mouseDClick(window.statusPanels()->Panel(panel), Qt::LeftButton);
         QCOMPARE(text->Text(), expected == "[]" ? QString("[old]") : expected);
         if (panel == 2)
             QCOMPARE(DateTimeStamp(QDateTime(QDate(2002, 3, 5), QTime(15, 7))), QString("March 05, 2002   3:07 PM"));
@@ -284,29 +284,29 @@ private slots:
         QApplication::setActiveWindow(&window);
         text->setFocus();
         QCOMPARE(QApplication::focusWidget(), text);
-        QVERIFY(!window.StatusBar1->Panel(5)->isEnabled());
+        QVERIFY(!window.statusPanels()->Panel(5)->isEnabled());
         QTest::keyClick(text, Qt::Key_A, Qt::NoModifier);   // "a"
-        QVERIFY(!window.StatusBar1->CapsLockOn());
+        QVERIFY(!window.statusPanels()->CapsLockOn());
         QTest::keyClick(text, Qt::Key_CapsLock);
-        QVERIFY(window.StatusBar1->CapsLockOn());
-        QVERIFY(window.StatusBar1->Panel(5)->isEnabled());
+        QVERIFY(window.statusPanels()->CapsLockOn());
+        QVERIFY(window.statusPanels()->Panel(5)->isEnabled());
         // A capital typed without Shift says Caps Lock is on; with Shift, off.
         QTest::keyClick(text, 'B', Qt::ShiftModifier);
-        QVERIFY(!window.StatusBar1->CapsLockOn());
+        QVERIFY(!window.statusPanels()->CapsLockOn());
         QTest::keyClick(text, 'C', Qt::NoModifier);
-        QVERIFY(window.StatusBar1->CapsLockOn());
+        QVERIFY(window.statusPanels()->CapsLockOn());
 
-        QVERIFY(window.StatusBar1->Panel(6)->isEnabled());
+        QVERIFY(window.statusPanels()->Panel(6)->isEnabled());
         QTest::keyClick(text, Qt::Key_Insert);
         QCoreApplication::processEvents();
-        QVERIFY(!window.StatusBar1->Panel(6)->isEnabled());
+        QVERIFY(!window.statusPanels()->Panel(6)->isEnabled());
         const QString before = text->Text();
         text->setSelStart(0);
         QTest::keyClick(text, 'x');
         QCOMPARE(text->Text().size(), before.size());   // overwriting
         QTest::keyClick(text, Qt::Key_Insert);
         QCoreApplication::processEvents();
-        QVERIFY(window.StatusBar1->Panel(6)->isEnabled());
+        QVERIFY(window.statusPanels()->Panel(6)->isEnabled());
     }
 };
 

@@ -112,11 +112,11 @@ private slots:
         }
         MainWindow& window = session.start(path == StartCommandLine ? page : QString());
         activate(&window);
-        MainToolbars& bars = *window.Toolbars;
+        MainToolbars& bars = *window.toolbars();
         if (path >= FileNewNoTemplate) {
             // The user was in the find box before.
-            Gui::click(bars.cboFind);
-            QCOMPARE(QApplication::focusWidget(), bars.cboFind->focusWidget());
+            Gui::click(Gui::child<FindBox>(window, "cboFind"));
+            QCOMPARE(QApplication::focusWidget(), Gui::child<FindBox>(window, "cboFind")->focusWidget());
         }
         switch (path) {
         case FileNewNoTemplate:
@@ -132,7 +132,7 @@ private slots:
                 Gui::closedOver(dialog);
                 return int(QDialog::Rejected);
             });
-            clickToolbarButton(bars.tbrFile, bars.Button(bars.tbrFile, "New"));
+            clickToolbarButton(Gui::child<QToolBar>(window, "tbrFile"), bars.Button(Gui::child<QToolBar>(window, "tbrFile"), "New"));
             break;
         case FileOpen:
         case OpenButton:
@@ -140,7 +140,7 @@ private slots:
             if (path == FileOpen)
                 session.active()->Action("FileOpen")->trigger();
             else
-                clickToolbarButton(bars.tbrFile, bars.Button(bars.tbrFile, "Open"));
+                clickToolbarButton(Gui::child<QToolBar>(window, "tbrFile"), bars.Button(Gui::child<QToolBar>(window, "tbrFile"), "Open"));
             activate(&window);   // the file dialog has closed
             break;
         default:
@@ -153,7 +153,7 @@ private slots:
         typeIntoFocus("xyz");
         QCOMPARE(form->textControl()->Text().size(), before.size() + 3);
         QVERIFY(form->textControl()->Text().contains("xyz"));
-        QVERIFY(bars.cboFind->currentText().isEmpty());
+        QVERIFY(Gui::child<FindBox>(window, "cboFind")->currentText().isEmpty());
     }
 
     // A screen smaller than the window was, or a first start on a screen with
@@ -247,13 +247,13 @@ private slots:
         session.active()->Action("FileOpen")->trigger();
         activate(&window);
         QCOMPARE(session.active()->Caption(), page);
-        QCOMPARE(window.StatusBar1->Text(3), Str(bytes.size()) + " bytes");
+        QCOMPARE(window.statusPanels()->Text(3), Str(bytes.size()) + " bytes");
 
         // "é" from the keyboard, to the widget with the focus.
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus);
         QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_Eacute, QString::fromUtf8("\xC3\xA9"), Qt::NoModifier);
-        QCOMPARE(window.StatusBar1->Text(3), Str(bytes.size() + typedBytes) + " bytes");
+        QCOMPARE(window.statusPanels()->Text(3), Str(bytes.size() + typedBytes) + " bytes");
         session.active()->Action("FileSave")->trigger();
         QCOMPARE(QFileInfo(page).size(), bytes.size() + typedBytes);
     }
@@ -288,7 +288,7 @@ private slots:
         watch.bar = window.statusBar();
         window.statusBar()->installEventFilter(&watch);
         for (int panel = 1; panel <= 6; ++panel)
-            window.StatusBar1->Panel(panel)->installEventFilter(&watch);
+            window.statusPanels()->Panel(panel)->installEventFilter(&watch);
 
         // Growing past ten and a hundred bytes, and onto new lines.
         QWidget* focus = QApplication::focusWidget();
@@ -302,11 +302,11 @@ private slots:
         }
         QCOMPARE(watch.layouts, 0);
         for (int panel : {1, 2, 5, 6})
-            QCOMPARE(watch.paints.value(window.StatusBar1->Panel(panel)), 0);
-        QVERIFY(watch.paints.value(window.StatusBar1->Panel(3)) > 0);
-        QCOMPARE(window.StatusBar1->Text(4), QString("Line:  4"));
+            QCOMPARE(watch.paints.value(window.statusPanels()->Panel(panel)), 0);
+        QVERIFY(watch.paints.value(window.statusPanels()->Panel(3)) > 0);
+        QCOMPARE(window.statusPanels()->Text(4), QString("Line:  4"));
 
-        const QString shown = window.StatusBar1->Panel(3)->text();
+        const QString shown = window.statusPanels()->Panel(3)->text();
         session.active()->Action("FileSave")->trigger();
         QCOMPARE(shown, Str(QFileInfo(page).size()) + " bytes");
         QCOMPARE(QFileInfo(page).size(), qint64(10 + 117 + 3 * 2));
@@ -356,16 +356,16 @@ private slots:
         MainWindow& window = session.start();
         activate(&window);
         typeIntoFocus("abc");
-        QVERIFY(!window.StatusBar1->Text(3).isEmpty());
-        QVERIFY(!window.StatusBar1->Text(4).isEmpty());
+        QVERIFY(!window.statusPanels()->Text(3).isEmpty());
+        QVERIFY(!window.statusPanels()->Text(4).isEmpty());
         window.SetStatusText("Saved.");
         ui().answerMessage(MbNo);   // do not save the changes
         session.active()->Action("FileClose")->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window.DocumentWindowsInOrder().isEmpty());
-        QCOMPARE(window.StatusBar1->Text(3), QString());
-        QCOMPARE(window.StatusBar1->Text(4), QString());
-        QCOMPARE(window.StatusBar1->Text(1), QString("Press F1 for Help"));
+        QCOMPARE(window.statusPanels()->Text(3), QString());
+        QCOMPARE(window.statusPanels()->Text(4), QString());
+        QCOMPARE(window.statusPanels()->Text(1), QString("Press F1 for Help"));
     }
 
     // A message box is wide enough for its whole title beside the title

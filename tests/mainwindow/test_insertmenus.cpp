@@ -518,7 +518,7 @@ private slots:
         // Coloured although colouring is off, and not modified.
         QCOMPARE(box->FormatOfStyle(box->StyleAt(expected.indexOf("<HTML>"))).color, 192);
         QVERIFY(!Documents().Slot(page->Tag()).Modified);
-        QVERIFY(!session.window->Toolbars->SaveEnabled());
+        QVERIFY(!session.window->toolbars()->SaveEnabled());
         // Closing it at once asks nothing.
         page->Action("FileClose")->trigger();
         QVERIFY(ui().messages.isEmpty());

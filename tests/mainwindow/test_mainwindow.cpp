@@ -95,8 +95,8 @@ private slots:
         QVERIFY(form);
         QCOMPARE(form->Caption(), QString("Untitled:1"));
         QVERIFY(!Documents().Slot(1).Modified);
-        QVERIFY(!window.Toolbars->SaveEnabled());
-        QVERIFY(window.Toolbars->DocumentButtonsOn());
+        QVERIFY(!window.toolbars()->SaveEnabled());
+        QVERIFY(window.toolbars()->DocumentButtonsOn());
         // The document's menus are the application's.
         QCOMPARE(window.menuBar()->actions().first()->objectName(), QString("FileMenu"));
         QCOMPARE(Settings::Read("Miscellaneous", "FirstRun"), QString("no"));
@@ -108,7 +108,7 @@ private slots:
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
         MainWindow& window = session.start();
         QCOMPARE(window.DocumentWindowsInOrder().size(), 0);
-        QVERIFY(!window.Toolbars->DocumentButtonsOn());
+        QVERIFY(!window.toolbars()->DocumentButtonsOn());
         QStringList menus;
         for (QAction* action : window.menuBar()->actions())
             menus << action->objectName();
@@ -117,11 +117,11 @@ private slots:
         // A document replaces them; closing the last one brings them back.
         NewBlankDocument();
         QCOMPARE(window.menuBar()->actions().first()->objectName(), QString("FileMenu"));
-        QVERIFY(window.Toolbars->DocumentButtonsOn());
+        QVERIFY(window.toolbars()->DocumentButtonsOn());
         session.active()->Action("FileClose")->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(window.menuBar()->actions().first()->objectName(), QString("mnuFile"));
-        QVERIFY(!window.Toolbars->DocumentButtonsOn());
+        QVERIFY(!window.toolbars()->DocumentButtonsOn());
     }
 
     void layoutIsStoredAndRestored()
@@ -335,7 +335,7 @@ private slots:
         session.start('"' + path + '"');
         QCOMPARE(ui().lastMessage(), QString("Document doesn't exist"));
         QCOMPARE(session.window->DocumentWindowsInOrder().size(), 0);
-        QVERIFY(!session.window->Toolbars->DocumentButtonsOn());
+        QVERIFY(!session.window->toolbars()->DocumentButtonsOn());
     }
 
     // A file whose name is not valid UTF-8 reaches the program with U+FFFD
@@ -418,9 +418,9 @@ private slots:
         type(form, "<p>");
         QTest::keyClick(form->textControl(), Qt::Key_Return);
         QVERIFY(Documents().Slot(form->Tag()).Modified);
-        QVERIFY(window.Toolbars->SaveEnabled());
-        QCOMPARE(window.StatusBar1->Text(3), QString(" 7 bytes"));   // and the final line break a save adds
-        QCOMPARE(window.StatusBar1->Text(4), QString("Line:  2"));
+        QVERIFY(window.toolbars()->SaveEnabled());
+        QCOMPARE(window.statusPanels()->Text(3), QString(" 7 bytes"));   // and the final line break a save adds
+        QCOMPARE(window.statusPanels()->Text(4), QString("Line:  2"));
     }
 
     // The line panel shows where the caret is in a new page (the skeleton
@@ -432,7 +432,7 @@ private slots:
         TextControl* text = first->textControl();
         const QString line = "Line: " + Str(text->LineFromChar(text->SelStart()) + 1);
         QVERIFY(text->LineFromChar(text->SelStart()) > 5);
-        QCOMPARE(window.StatusBar1->Text(4), line);
+        QCOMPARE(window.statusPanels()->Text(4), line);
         // File > New, OK with no template chosen: a second new page, the same line.
         ui().onDialog("Templates", [](QDialog& dialog) {
             QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
@@ -442,11 +442,11 @@ private slots:
         first->Action("mnuNewFile")->trigger();
         DocumentWindow* second = session.active();
         QVERIFY(second != first);
-        QCOMPARE(window.StatusBar1->Text(4), line);
+        QCOMPARE(window.statusPanels()->Text(4), line);
         // Back to the first page, whose caret is on its first line.
         first->Action("mnuWindowMove(0)")->trigger();
         QCOMPARE(session.active(), first);
-        QCOMPARE(window.StatusBar1->Text(4), QString("Line:  1"));
+        QCOMPARE(window.statusPanels()->Text(4), QString("Line:  1"));
     }
 
     void escapeAsksAColouringPassToStop()

@@ -85,8 +85,8 @@ private slots:
         QVERIFY(ui().openedUrls.isEmpty());
 
         // The Tools toolbar's button does the same.
-        QToolBar* tools = session.window->Toolbars->tbrTools;
-        QTest::mouseClick(tools->widgetForAction(session.window->Toolbars->Button(tools, "Browser2")), Qt::LeftButton);
+        QToolBar* tools = Gui::child<QToolBar>(*session.window, "tbrTools");
+        QTest::mouseClick(tools->widgetForAction(session.window->toolbars()->Button(tools, "Browser2")), Qt::LeftButton);
         QCOMPARE(ui().started.size(), 2);
         // With "Override" "1", browser #1 is the stored program, on F5.
         Settings::Save("Apps", "Override", "1");
@@ -280,14 +280,14 @@ private slots:
     {
         // An empty path asks nothing and starts nothing.
         Settings::Save("Apps", "FTPClient", "");
-        QToolBar* tools = session.window->Toolbars->tbrTools;
-        QTest::mouseClick(tools->widgetForAction(session.window->Toolbars->Button(tools, "FTP")), Qt::LeftButton);
+        QToolBar* tools = Gui::child<QToolBar>(*session.window, "tbrTools");
+        QTest::mouseClick(tools->widgetForAction(session.window->toolbars()->Button(tools, "FTP")), Qt::LeftButton);
         QVERIFY(ui().messages.isEmpty() && ui().started.isEmpty() && ui().fileRequests.isEmpty());
         // One that fails asks whether to view the settings; No opens nothing.
         Settings::Save("Apps", "FTPClient", "/gone/ftp");
         ui().failingPrograms << "/gone/ftp";
         ui().answerMessage(MbNo);
-        QTest::mouseClick(tools->widgetForAction(session.window->Toolbars->Button(tools, "FTP")), Qt::LeftButton);
+        QTest::mouseClick(tools->widgetForAction(session.window->toolbars()->Button(tools, "FTP")), Qt::LeftButton);
         QCOMPARE(ui().messages.size(), 1);
         QCOMPARE(ui().messages[0].title, QString("Incorrect path/filename"));
         QCOMPARE(ui().messages[0].prompt, QString("Could not locate external program using the specified path/filename "

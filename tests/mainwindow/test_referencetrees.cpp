@@ -16,6 +16,17 @@ using namespace SideBarFixture;
 
 namespace {
 
+// A reference page's tree and description box, found by their object names.
+QTreeWidget* treeOf(const ReferencePage& page)
+{
+    return Gui::child<QTreeWidget>(page, page.IsAsp() ? "tvwASPList" : "tvwJSList");
+}
+
+QTextBrowser* descriptionOf(const ReferencePage& page)
+{
+    return Gui::child<QTextBrowser>(page, page.IsAsp() ? "rtfASPDescription" : "rtfJSDescription");
+}
+
 QStringList topLevel(QTreeWidget* tree)
 {
     QStringList texts;
@@ -104,43 +115,43 @@ private slots:
     void builtWhenFirstShownAndOnce()
     {
         MainWindow& window = start();
-        ReferencePage& asp = *Bar(window).ASPPage;
-        ReferencePage& js = *Bar(window).JSPage;
-        QCOMPARE(asp.Tree->topLevelItemCount(), 0);
-        QCOMPARE(js.Tree->topLevelItemCount(), 0);
-        QCOMPARE(asp.Description->toPlainText(), ReferenceHintText(true));
-        QCOMPARE(js.Description->toPlainText(),
+        ReferencePage& asp = *Gui::child<ReferencePage>(Bar(window), "picSideBar(2)");
+        ReferencePage& js = *Gui::child<ReferencePage>(Bar(window), "picSideBar(3)");
+        QCOMPARE(treeOf(asp)->topLevelItemCount(), 0);
+        QCOMPARE(treeOf(js)->topLevelItemCount(), 0);
+        QCOMPARE(descriptionOf(asp)->toPlainText(), ReferenceHintText(true));
+        QCOMPARE(descriptionOf(js)->toPlainText(),
                  QString("This JavaScript Tree lists the major JavaScript objects as well as their properties, methods and "
                          "events.  Click on an item for a description.  Double-click an item to insert it into your document."));
 
         ClickTab(window, "ASP");
-        QCOMPARE(Bar(window).lblFileList->text(), QString(" ASP Tree"));
-        QCOMPARE(topLevel(asp.Tree),
+        QCOMPARE(Gui::child<QLabel>(Bar(window), "lblFileList")->text(), QString(" ASP Tree"));
+        QCOMPARE(topLevel(treeOf(asp)),
                  (QStringList{"Application", "ASPError", "ObjectContext", "Request", "Response", "Server", "Session"}));
         QCOMPARE(asp.Items().Count(), 69);
-        QCOMPARE(node(asp.Tree, "Application")->childCount(), 9);
-        QTreeWidgetItem* first = asp.Tree->topLevelItem(0);
+        QCOMPARE(node(treeOf(asp), "Application")->childCount(), 9);
+        QTreeWidgetItem* first = treeOf(asp)->topLevelItem(0);
         ClickTab(window, "File");
         ClickTab(window, "ASP");
         QCOMPARE(asp.Builds(), 1);
-        QCOMPARE(asp.Tree->topLevelItem(0), first);
+        QCOMPARE(treeOf(asp)->topLevelItem(0), first);
         QCOMPARE(js.Builds(), 0);
 
         ClickTab(window, "JavaScript");
-        QCOMPARE(Bar(window).lblFileList->text(), QString(" JavaScript Tree"));
-        QCOMPARE(topLevel(js.Tree), (QStringList{"Array", "Date", "Document", "Form", "History", "Location", "Math",
+        QCOMPARE(Gui::child<QLabel>(Bar(window), "lblFileList")->text(), QString(" JavaScript Tree"));
+        QCOMPARE(topLevel(treeOf(js)), (QStringList{"Array", "Date", "Document", "Form", "History", "Location", "Math",
                                                  "Navigator", "String", "Window"}));
         QCOMPARE(js.Items().Count(), 217);
-        QCOMPARE(node(js.Tree, "Window")->childCount(), 60);
+        QCOMPARE(node(treeOf(js), "Window")->childCount(), 60);
         // Every node starts closed; the children are sorted, told apart by their pictures.
-        for (int i = 0; i < js.Tree->topLevelItemCount(); ++i)
-            QVERIFY(!js.Tree->topLevelItem(i)->isExpanded());
-        QTreeWidgetItem* math = node(js.Tree, "Math");
+        for (int i = 0; i < treeOf(js)->topLevelItemCount(); ++i)
+            QVERIFY(!treeOf(js)->topLevelItem(i)->isExpanded());
+        QTreeWidgetItem* math = node(treeOf(js), "Math");
         QCOMPARE(math->child(0)->text(0), QString("abs"));
-        const qint64 property = node(js.Tree, "Window", "top")->icon(0).cacheKey();
-        const qint64 method = node(js.Tree, "Window", "alert")->icon(0).cacheKey();
-        const qint64 event = node(js.Tree, "Window", "onLoad")->icon(0).cacheKey();
-        const qint64 object = node(js.Tree, "Window")->icon(0).cacheKey();
+        const qint64 property = node(treeOf(js), "Window", "top")->icon(0).cacheKey();
+        const qint64 method = node(treeOf(js), "Window", "alert")->icon(0).cacheKey();
+        const qint64 event = node(treeOf(js), "Window", "onLoad")->icon(0).cacheKey();
+        const qint64 object = node(treeOf(js), "Window")->icon(0).cacheKey();
         QCOMPARE(QSet<qint64>({property, method, event, object}).size(), 4);
     }
 
@@ -148,10 +159,10 @@ private slots:
     {
         Settings::Save("Window", "SideBarTab", "4");
         MainWindow& window = start();
-        QCOMPARE(Bar(window).JSPage->Builds(), 1);
-        QCOMPARE(Bar(window).JSPage->Tree->topLevelItemCount(), 10);
-        QCOMPARE(Bar(window).ASPPage->Builds(), 0);
-        QCOMPARE(Bar(window).lblFileList->text(), QString(" JavaScript Tree"));
+        QCOMPARE(Gui::child<ReferencePage>(Bar(window), "picSideBar(3)")->Builds(), 1);
+        QCOMPARE(treeOf(*Gui::child<ReferencePage>(Bar(window), "picSideBar(3)"))->topLevelItemCount(), 10);
+        QCOMPARE(Gui::child<ReferencePage>(Bar(window), "picSideBar(2)")->Builds(), 0);
+        QCOMPARE(Gui::child<QLabel>(Bar(window), "lblFileList")->text(), QString(" JavaScript Tree"));
     }
 
     void doubleClickInsertsTheClickedItem()
@@ -162,19 +173,19 @@ private slots:
         box->setText("ab");
         box->setSelStart(1);
         ClickTab(window, "ASP");
-        QTreeWidget* asp = Bar(window).ASPPage->Tree;
+        QTreeWidget* asp = treeOf(*Gui::child<ReferencePage>(Bar(window), "picSideBar(2)"));
         QTreeWidgetItem* redirect = showItem(asp, "Response", "Redirect");
         QVERIFY(redirect);
-        QTextBrowser* description = Bar(window).ASPPage->Description;
+        QTextBrowser* description = descriptionOf(*Gui::child<ReferencePage>(Bar(window), "picSideBar(2)"));
         QCOMPARE(description->toPlainText(),
-                 QString("Response.Redirect(url)\n\n") + FindReferenceItem(Bar(window).ASPPage->Items(), "Response.Redirect")->Description);
+                 QString("Response.Redirect(url)\n\n") + FindReferenceItem(Gui::child<ReferencePage>(Bar(window), "picSideBar(2)")->Items(), "Response.Redirect")->Description);
         QVERIFY(boldAt(description, 1));
         QVERIFY(!boldAt(description, 19));   // the syntax is plain
         doubleClickNode(asp, redirect);
         QCOMPARE(box->Text(), QString("aResponse.Redirect(url)b"));
 
         ClickTab(window, "JavaScript");
-        QTreeWidget* js = Bar(window).JSPage->Tree;
+        QTreeWidget* js = treeOf(*Gui::child<ReferencePage>(Bar(window), "picSideBar(3)"));
         QTreeWidgetItem* pow = showItem(js, "Math", "pow");
         doubleClickNode(js, pow);
         QCOMPARE(box->Text(), QString("aResponse.Redirect(url)Math.pow(value1, value2)b"));
@@ -196,12 +207,12 @@ private slots:
         DocumentWindow* form = NewBlankDocument();
         form->textControl()->setText("ab");
         ClickTab(window, "ASP");
-        QTreeWidget* asp = Bar(window).ASPPage->Tree;
+        QTreeWidget* asp = treeOf(*Gui::child<ReferencePage>(Bar(window), "picSideBar(2)"));
         showItem(asp, "Request", "Item");
-        QCOMPARE(Bar(window).ASPPage->Description->toPlainText().trimmed(), QString("Request.Item"));
+        QCOMPARE(descriptionOf(*Gui::child<ReferencePage>(Bar(window), "picSideBar(2)"))->toPlainText().trimmed(), QString("Request.Item"));
         QTreeWidgetItem* application = node(asp, "Application");
         clickNode(asp, application);
-        QTextBrowser* description = Bar(window).ASPPage->Description;
+        QTextBrowser* description = descriptionOf(*Gui::child<ReferencePage>(Bar(window), "picSideBar(2)"));
         QCOMPARE(description->toPlainText(),
                  QString("Application object\n\nThis object is used to maintain state and global information in the Web server."));
         QVERIFY(boldAt(description, 3));
@@ -227,11 +238,11 @@ private slots:
         ClickTab(window, "ASP");
         const int tpp = window.TwipsPerPixel();
         // On a tree only the splitter bar counts; on a description box anything.
-        QVERIFY(Drop(Bar(window).ASPPage->Tree, QPoint(200, 20), "Vsplitter"));
+        QVERIFY(Drop(treeOf(*Gui::child<ReferencePage>(Bar(window), "picSideBar(2)")), QPoint(200, 20), "Vsplitter"));
         QCOMPARE(Bar(window).Width(), float(200 * tpp));
-        QVERIFY(Drop(Bar(window).ASPPage->Tree, QPoint(150, 20), "lblErrorList"));
+        QVERIFY(Drop(treeOf(*Gui::child<ReferencePage>(Bar(window), "picSideBar(2)")), QPoint(150, 20), "lblErrorList"));
         QCOMPARE(Bar(window).Width(), float(200 * tpp));
-        QVERIFY(Drop(Bar(window).ASPPage->Description, QPoint(140, 10), "Label1"));
+        QVERIFY(Drop(descriptionOf(*Gui::child<ReferencePage>(Bar(window), "picSideBar(2)")), QPoint(140, 10), "Label1"));
         QCOMPARE(Bar(window).Width(), float(140 * tpp));
     }
 };

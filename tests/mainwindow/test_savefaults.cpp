@@ -5,6 +5,7 @@
 // each, the file is byte-identical to the old one or to the one a faultless
 // run writes, and the user has been told the truth.
 
+#include "GuiDriver.h"
 #include "MainWindowSession.h"
 
 #include "core/FileControls.h"
@@ -207,10 +208,10 @@ class TestSaveFaults : public QObject {
                                      },
                                      [this] {
                                          GlobalReplaceWindow window;
-                                         window.Dir1->setPath(folder + "/site");
-                                         window.File1->selectAll();
-                                         window.Text1->setText("old");
-                                         window.Text2->setText("new");
+                                         Gui::child<DirListBox>(window, "Dir1")->setPath(folder + "/site");
+                                         Gui::child<FileListBox>(window, "File1")->selectAll();
+                                         Gui::child<QLineEdit>(window, "Text1")->setText("old");
+                                         Gui::child<QLineEdit>(window, "Text2")->setText("new");
                                          window.StartFindReplace("Replace");
                                          return QString();
                                      },
@@ -283,12 +284,12 @@ class TestSaveFaults : public QObject {
                                           shared.CurrentFile = put(page());
                                           siteState.QuickViewFormat = FileFormat();
                                           quickView = std::make_unique<QuickViewWindow>();
-                                          quickView->Text1->setText("<p>new</p>");
+                                          Gui::child<TextControl>(*quickView, "Text1")->setText("<p>new</p>");
                                           quickView->show();
                                           return page();
                                       },
                                       [this] {
-                                          QTest::mouseClick(quickView->Command2, Qt::LeftButton);
+                                          QTest::mouseClick(Gui::child<QPushButton>(*quickView, "Command2"), Qt::LeftButton);
                                           return QString();
                                       }};
     }

@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(hyperlinkOpened, opened);
         QToolBar* insert = session.window->findChild<QToolBar*>("tbrInsert");
         QVERIFY(insert);
-        session.window->Toolbars->Button(insert, "Hyperlink")->trigger();
+        session.window->toolbars()->Button(insert, "Hyperlink")->trigger();
         QCOMPARE(hyperlinkOpened, 2 * opened);
         QCOMPARE(ui().dialogsShown.count("Save_warning"), 2);
         QVERIFY(session.active()->IsUntitled());

@@ -20,7 +20,7 @@ using namespace SideBarFixture;
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 
-ShortcutBar& bar(MainWindow& window) { return *window.Picture3->SSListBar1; }
+ShortcutBar& bar(MainWindow& window) { return *Gui::child<ShortcutBar>(*window.sideBar(), "SSListBar1"); }
 
 QStringList keysOf(ShortcutBar& b, int group)
 {
@@ -310,9 +310,9 @@ private slots:
         MainWindow& window = session.start();
         const int tpp = window.TwipsPerPixel();
         QVERIFY(Drop(&bar(window), QPoint(167, 40), "Vsplitter"));
-        QCOMPARE(window.Picture3->Width(), float(167 * tpp));
+        QCOMPARE(window.sideBar()->Width(), float(167 * tpp));
         QVERIFY(Drop(&bar(window), QPoint(120, 40), "lblErrorList"));
-        QCOMPARE(window.Picture3->Width(), float(167 * tpp));
+        QCOMPARE(window.sideBar()->Width(), float(167 * tpp));
     }
 };
 

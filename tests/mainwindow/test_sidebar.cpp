@@ -84,22 +84,22 @@ private slots:
         MainWindow& window = session.start();
         SideBar& bar = Bar(window);
         QVERIFY(bar.isVisible());
-        QCOMPARE(bar.TabStrip1->currentIndex(), 1);
-        QCOMPARE(bar.lblFileList->text(), QString(" Tools"));
-        QVERIFY(!window.picErrorList->isVisible());
+        QCOMPARE(Gui::child<QTabWidget>(bar, "TabStrip1")->currentIndex(), 1);
+        QCOMPARE(Gui::child<QLabel>(bar, "lblFileList")->text(), QString(" Tools"));
+        QVERIFY(!window.errorPane()->isVisible());
         Settings::Save("Directory", "WorkingDirectory", root);
         session.stop();
 
         MainWindow& again = session.start();
-        QCOMPARE(Files(again).Dir1->Path(), root);
-        QCOMPARE(Files(again).File1->Path(), root);
+        QCOMPARE(Gui::child<DirListBox>(Files(again), "Dir1")->Path(), root);
+        QCOMPARE(Gui::child<SideBarFileList>(Files(again), "File1")->Path(), root);
         // The "both" view: pages and pictures, no text files or style sheets.
         QStringList names;
-        for (int i = 0; i < Files(again).File1->count(); ++i)
-            names << Files(again).File1->item(i)->text();
+        for (int i = 0; i < Gui::child<SideBarFileList>(Files(again), "File1")->count(); ++i)
+            names << Gui::child<SideBarFileList>(Files(again), "File1")->item(i)->text();
         QCOMPARE(names, (QStringList{"a.htm", "page.htm"}));
         ClickTab(again, "File");
-        QCOMPARE(Bar(again).lblFileList->text(), QString(" File List"));
+        QCOMPARE(Gui::child<QLabel>(Bar(again), "lblFileList")->text(), QString(" File List"));
     }
 
     void doubleClickOpensAPageAndInsertsAPicture()
@@ -115,12 +115,12 @@ private slots:
         QCOMPARE(window.DocumentWindowsInOrder().size(), 1);
         QCOMPARE(page->Caption(), root + "/page.htm");
         QCOMPARE(Settings::Read("Startup", "RecentFile1"), root + "/page.htm");
-        QVERIFY(!window.Toolbars->SaveEnabled());
+        QVERIFY(!window.toolbars()->SaveEnabled());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl()));
 
         Settings::Save("Miscellaneous", "FileList", "all");
         QVERIFY(OpenFolder(window, "img"));
-        QCOMPARE(Files(window).File1->Path(), root + "/img");
+        QCOMPARE(Gui::child<SideBarFileList>(Files(window), "File1")->Path(), root + "/img");
         DoubleClickFile(window, "dot.gif");
         QCOMPARE(page->textControl()->Text(), QString("<img src=\"img/dot.gif\" width=\"3\" height=\"2\"><p>Go</p>"));
         QCOMPARE(page->textControl()->CanUndo(), true);
@@ -233,20 +233,20 @@ private slots:
         QCOMPARE(bar.x(), 0);
 
         // The splitter bar dropped on the drive list: left-docked, the drop's x.
-        QVERIFY(Drop(Files(window).Drive1, QPoint(2400 / tpp, 5), "Vsplitter"));
+        QVERIFY(Drop(Gui::child<DriveListBox>(Files(window), "Drive1"), QPoint(2400 / tpp, 5), "Vsplitter"));
         QCOMPARE(bar.Width(), float(2400));
         QCOMPARE(bar.width(), 2400 / tpp);
-        QCOMPARE(bar.Vsplitter->x(), (2400 - 50) / tpp);
+        QCOMPARE(Gui::child<DragBar>(bar, "Vsplitter")->x(), (2400 - 50) / tpp);
         // At 600 twips or less nothing changes.
-        QVERIFY(Drop(Files(window).File1, QPoint(600 / tpp, 5), "Vsplitter"));
+        QVERIFY(Drop(Gui::child<SideBarFileList>(Files(window), "File1"), QPoint(600 / tpp, 5), "Vsplitter"));
         QCOMPARE(bar.Width(), float(2400));
         // Dropped on the window area, beyond half the window's width: ignored.
         QMdiArea* area = window.mdiArea();
         Drop(area->viewport(), QPoint(area->width() - 5, 50), "Vsplitter");
         QCOMPARE(bar.Width(), float(2400));
         // A drop on the tab strip or on the toolbars does nothing.
-        Drop(bar.TabStrip1->tabBar(), QPoint(3, 3), "Vsplitter");
-        Drop(&window, window.Toolbars->Toolbars().first()->geometry().center(), "Picture3");
+        Drop(Gui::child<QTabWidget>(bar, "TabStrip1")->tabBar(), QPoint(3, 3), "Vsplitter");
+        Drop(&window, window.toolbars()->Toolbars().first()->geometry().center(), "Picture3");
         QCOMPARE(bar.Width(), float(2400));
         QVERIFY(bar.DockedLeft());
 
@@ -255,18 +255,18 @@ private slots:
         QVERIFY(!bar.DockedLeft());
         QCOMPARE(Settings::Read("Miscellaneous", "AlignFileListLeft"), QString("0"));
         QVERIFY(bar.x() > area->x());
-        QCOMPARE(bar.Vsplitter->x(), 0);
+        QCOMPARE(Gui::child<DragBar>(bar, "Vsplitter")->x(), 0);
         // Right-docked, a drop inside it narrows it by x.
-        QVERIFY(Drop(Files(window).Drive1, QPoint(300 / tpp, 5), "Vsplitter"));
+        QVERIFY(Drop(Gui::child<DriveListBox>(Files(window), "Drive1"), QPoint(300 / tpp, 5), "Vsplitter"));
         QCOMPARE(bar.Width(), float(2400 - 300));
 
         // The file list's splitter: on the folder list below 200 twips nothing, at 300 the split.
-        Drop(Files(window).Dir1, QPoint(5, 195 / tpp), "Hsplitter");
-        QCOMPARE(Files(window).CurrentSplit().dir1Height, float(2955));
-        Drop(Files(window).Dir1, QPoint(5, 300 / tpp), "Hsplitter");
-        QCOMPARE(Files(window).CurrentSplit().dir1Height, float(300));
-        QCOMPARE(Files(window).CurrentSplit().file1Top, float(715));
-        QCOMPARE(Files(window).File1->y(), 715 / tpp);
+        Drop(Gui::child<DirListBox>(Files(window), "Dir1"), QPoint(5, 195 / tpp), "Hsplitter");
+        QCOMPARE(Files(window).CurrentSplit().folderListHeight, float(2955));
+        Drop(Gui::child<DirListBox>(Files(window), "Dir1"), QPoint(5, 300 / tpp), "Hsplitter");
+        QCOMPARE(Files(window).CurrentSplit().folderListHeight, float(300));
+        QCOMPARE(Files(window).CurrentSplit().fileListTop, float(715));
+        QCOMPARE(Gui::child<SideBarFileList>(Files(window), "File1")->y(), 715 / tpp);
 
         // The side bar dropped on a document's text, near its left edge, docks left again.
         DocumentWindow* page = openListed(window, "page.htm");
@@ -282,24 +282,24 @@ private slots:
         Settings::Save("Window", "WindowXSize", "15000");
         Settings::Save("Window", "WindowYSize", "12000");
         MainWindow& window = start();
-        ErrorPane& pane = *window.picErrorList;
+        ErrorPane& pane = *window.errorPane();
         QVERIFY(!pane.isVisible());
-        QCOMPARE(pane.lblErrorList->text(), QString(" Error/Warning List"));
+        QCOMPARE(Gui::child<DragBar>(pane, "lblErrorList")->text(), QString(" Error/Warning List"));
         Host().ShowErrorList("line 1 column 1 - Warning: missing <!DOCTYPE> declaration\r\nline 2 - Error: <x> is not recognized");
         QVERIFY(pane.isVisible());
-        QCOMPARE(pane.txtTidyErrors->toPlainText(),
+        QCOMPARE(Gui::child<QPlainTextEdit>(pane, "txtTidyErrors")->toPlainText(),
                  QString("line 1 column 1 - Warning: missing <!DOCTYPE> declaration\nline 2 - Error: <x> is not recognized"));
         QVERIFY(pane.y() + pane.height() <= window.statusBar()->y());
 
         // The title dropped on the error text: the pane ends where the title was dropped.
         const int tpp = window.TwipsPerPixel();
-        QVERIFY(Drop(pane.txtTidyErrors, QPoint(10, 300 / tpp), "lblErrorList"));
+        QVERIFY(Drop(Gui::child<QPlainTextEdit>(pane, "txtTidyErrors"), QPoint(10, 300 / tpp), "lblErrorList"));
         QCOMPARE(pane.PaneHeight(), float(1550 - 300));
         QCOMPARE(pane.height(), 1250 / tpp);
         // So that less than 500 would remain: ignored.
-        QVERIFY(Drop(pane.txtTidyErrors, QPoint(10, 800 / tpp), "lblErrorList"));
+        QVERIFY(Drop(Gui::child<QPlainTextEdit>(pane, "txtTidyErrors"), QPoint(10, 800 / tpp), "lblErrorList"));
         QCOMPARE(pane.PaneHeight(), float(1250));
-        Gui::click(pane.cmdCloseValidator);
+        Gui::click(Gui::child<QToolButton>(pane, "cmdCloseValidator"));
         QVERIFY(!pane.isVisible());
     }
 
@@ -308,8 +308,8 @@ private slots:
         Settings::Save("Miscellaneous", "AlignFileListLeft", "1");
         MainWindow& window = start();
         const int tpp = window.TwipsPerPixel();
-        Drop(Files(window).Drive1, QPoint(2700 / tpp, 5), "Vsplitter");
-        Drop(Files(window).Dir1, QPoint(5, 600 / tpp), "Hsplitter");
+        Drop(Gui::child<DriveListBox>(Files(window), "Drive1"), QPoint(2700 / tpp, 5), "Vsplitter");
+        Drop(Gui::child<DirListBox>(Files(window), "Dir1"), QPoint(5, 600 / tpp), "Hsplitter");
         Drop(window.mdiArea()->viewport(), QPoint(window.mdiArea()->width() - 10, 40), "Picture3");
         ClickTab(window, "ASP");
         window.FrameAction("mnuView(0)")->trigger();
@@ -326,9 +326,9 @@ private slots:
         QVERIFY(!again.FrameAction("mnuView(0)")->isChecked());
         QCOMPARE(bar.Width(), float(2700));
         QVERIFY(!bar.DockedLeft());
-        QCOMPARE(bar.TabStrip1->currentIndex(), 2);
-        QCOMPARE(bar.lblFileList->text(), QString(" ASP Tree"));
-        QCOMPARE(Files(again).CurrentSplit().file1Top, float(1015));
+        QCOMPARE(Gui::child<QTabWidget>(bar, "TabStrip1")->currentIndex(), 2);
+        QCOMPARE(Gui::child<QLabel>(bar, "lblFileList")->text(), QString(" ASP Tree"));
+        QCOMPARE(Files(again).CurrentSplit().fileListTop, float(1015));
         again.FrameAction("mnuView(0)")->trigger();
         QVERIFY(bar.isVisible());
         QVERIFY(again.FrameAction("mnuView(0)")->isChecked());
@@ -339,7 +339,7 @@ private slots:
         MainWindow& window = start();
         DocumentWindow* page = openListed(window, "page.htm");
         QVERIFY(page->Action("mnuFileList")->isChecked());
-        Gui::click(Bar(window).cmdCloseFileList);
+        Gui::click(Gui::child<QToolButton>(Bar(window), "cmdCloseFileList"));
         QVERIFY(!Bar(window).isVisible());
         QVERIFY(!page->Action("mnuFileList")->isChecked());
         QVERIFY(!window.FrameAction("mnuView(0)")->isChecked());
@@ -349,7 +349,7 @@ private slots:
         QVERIFY(page->Action("mnuFileList")->isChecked());
         QVERIFY(window.FrameAction("mnuView(0)")->isChecked());
         // A window opened later sets its tick from the side bar's state.
-        Gui::click(Bar(window).cmdCloseFileList);
+        Gui::click(Gui::child<QToolButton>(Bar(window), "cmdCloseFileList"));
         NewBlankDocument();
         QVERIFY(!session.active()->Action("mnuFileList")->isChecked());
     }
@@ -375,7 +375,7 @@ private slots:
         QCOMPARE(Gui::focused(), static_cast<QWidget*>(second->textControl()));
         if (focusInFileList)
             ClickFile(window, "page.htm");
-        Gui::click(Bar(window).cmdCloseFileList);
+        Gui::click(Gui::child<QToolButton>(Bar(window), "cmdCloseFileList"));
         QCoreApplication::processEvents();
         QVERIFY(!Bar(window).isVisible());
         QCOMPARE(session.active(), second);
@@ -399,7 +399,7 @@ private slots:
         QCOMPARE(Files(window).LastPopup(), page->fileListMenu());
         QVERIFY(page->fileListMenu()->isVisible());
         page->fileListMenu()->hide();
-        QTest::mouseClick(Files(window).Dir1->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+        QTest::mouseClick(Gui::child<DirListBox>(Files(window), "Dir1")->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
         QCOMPARE(Files(window).LastPopup(), page->folderListMenu());
         page->folderListMenu()->hide();
     }
@@ -423,15 +423,15 @@ private slots:
         OpenFolder(window, QFileInfo(root).fileName());
         ClickFile(window, "a.htm");   // not a picture
         QCOMPARE(shown, (QStringList{root + "/img/dot.gif", root + "/img/scan.bmp"}));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Files(window).File1));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<SideBarFileList>(Files(window), "File1")));
         QVERIFY(ui().messages.isEmpty());
     }
 
     void statusHintOverTheFileList()
     {
         MainWindow& window = start();
-        QTest::mouseMove(Files(window).File1->viewport(), QPoint(10, 10));
-        QCOMPARE(window.StatusBar1->Text(1), QString("Drag and drop files into document, doubleclick to open, or right-click for more."));
+        QTest::mouseMove(Gui::child<SideBarFileList>(Files(window), "File1")->viewport(), QPoint(10, 10));
+        QCOMPARE(window.statusPanels()->Text(1), QString("Drag and drop files into document, doubleclick to open, or right-click for more."));
     }
 
     void aDriveThatIsNotReady()
@@ -440,10 +440,10 @@ private slots:
             return QList<Volume>{{"/", QString(), true}, {"/media/cdrom", "CD", false}};
         });
         MainWindow& window = start();
-        Files(window).Drive1->Refresh();
-        QVERIFY(Gui::choose(Files(window).Drive1, "/media/cdrom  [CD]"));
+        Gui::child<DriveListBox>(Files(window), "Drive1")->Refresh();
+        QVERIFY(Gui::choose(Gui::child<DriveListBox>(Files(window), "Drive1"), "/media/cdrom  [CD]"));
         QCOMPARE(ui().lastMessage(), QString("Drive not ready."));
-        QCOMPARE(Files(window).Dir1->Path(), root);
+        QCOMPARE(Gui::child<DirListBox>(Files(window), "Dir1")->Path(), root);
     }
 };
 

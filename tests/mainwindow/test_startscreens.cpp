@@ -129,10 +129,10 @@ private slots:
         Settings::Save("Miscellaneous", "DailyTipNumber", "7");
         tipStep = [](TipOfTheDayDialog& tip) {
             QCOMPARE(tip.windowTitle(), QString("Tip Of The Day"));
-            QCOMPARE(tip.txtTips->toPlainText(), QString("Tip number 7"));
-            QCOMPARE(tip.Label1->font().family(), QString("Times New Roman"));
+            QCOMPARE(Gui::child<QPlainTextEdit>(tip, "txtTips")->toPlainText(), QString("Tip number 7"));
+            QCOMPARE(Gui::child<QLabel>(tip, "Label1")->font().family(), QString("Times New Roman"));
             Steps::grab(tip, "DailyTip");
-            Gui::click(tip.Check1);
+            Gui::click(Gui::child<QCheckBox>(tip, "Check1"));
             tip.close();
         };
         session.start();
@@ -145,7 +145,7 @@ private slots:
 
         // OK without the tick leaves it on.
         Settings::Save("Miscellaneous", "TipOfTheDay", "On");
-        tipStep = [](TipOfTheDayDialog& tip) { Gui::click(tip.cmdOK); };
+        tipStep = [](TipOfTheDayDialog& tip) { Gui::click(Gui::child<QPushButton>(tip, "cmdOK")); };
         session.start();
         QCOMPARE(misc("TipOfTheDay"), QString("On"));
         QCOMPARE(misc("DailyTipNumber"), QString("9"));
@@ -163,7 +163,7 @@ private slots:
             for (int i = 0; i < 3; ++i) {
                 QTest::keyClick(Gui::focused(), Qt::Key_Tab);
                 walked << Gui::focusedName();
-                if (Gui::focused() == tip.Check1)
+                if (Gui::focused() == Gui::child<QCheckBox>(tip, "Check1"))
                     QTest::keyClick(Gui::focused(), Qt::Key_Space);
             }
             QTest::keyClick(Gui::focused(), Qt::Key_Return);
@@ -182,7 +182,7 @@ private slots:
         menuStep = [](StartScreen& screen) {
             QCOMPARE(screen.windowTitle(), QString("Corvane Main Menu"));
             Steps::grab(screen, "mainmenu");
-            Gui::click(screen.Command3);
+            Gui::click(Gui::child<QPushButton>(screen, "Command3"));
         };
         session.start();
         QCOMPARE(opened, QStringList{"WebWiz"});
@@ -204,16 +204,16 @@ private slots:
         Settings::Save("Miscellaneous", "MainMenuBox", "ON");
         QPointer<HelpWindow> help;
         menuStep = [&help](StartScreen& screen) {
-            Gui::click(screen.Command1);
+            Gui::click(Gui::child<QPushButton>(screen, "Command1"));
             help = screen.Help();
             QVERIFY(help && help->isVisible());
             QCOMPARE(help->Topic(), 10);
             // A window of its own: the start screen does not block it.
             QVERIFY(!help->parentWidget());
-            Gui::click(screen.Command4);
+            Gui::click(Gui::child<QPushButton>(screen, "Command4"));
             QCOMPARE(help->Topic(), 40);
             QVERIFY(screen.isVisible());
-            Gui::click(screen.Check1);
+            Gui::click(Gui::child<QCheckBox>(screen, "Check1"));
             screen.close();
         };
         session.start();
@@ -229,14 +229,14 @@ private slots:
     {
         aboutStep = [](AboutBox& about) {
             QCOMPARE(about.windowTitle(), QString("About Corvane 2002"));
-            QCOMPARE(about.Label2->text(), QString("Version 2002.05"));
+            QCOMPARE(Gui::child<QLabel>(about, "Label2")->text(), QString("Version 2002.05"));
             // A dialog of a fixed size: Close in its title bar, neither minimise nor maximise.
             QCOMPARE(about.windowType(), Qt::Dialog);
             QVERIFY(about.windowFlags() & Qt::WindowCloseButtonHint);
             QVERIFY(!(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
             Steps::grab(about, "AboutFrm");
-            Gui::click(about.Label3);
-            Gui::click(about.Command1);
+            Gui::click(Gui::child<ClickLabel>(about, "Label3"));
+            Gui::click(Gui::child<QPushButton>(about, "Command1"));
         };
         MainWindow& window = session.start();
         QAction* frameItem = window.FrameAction("mnuHelp(5)");

@@ -99,14 +99,14 @@ class TestToolbars : public QObject {
     void click(MainWindow& window, const QString& toolbar, const QString& key)
     {
         QToolBar* b = bar(window, toolbar);
-        if (QAction* button = window.Toolbars->Button(b, key)) {
+        if (QAction* button = window.toolbars()->Button(b, key)) {
             QVERIFY2(button->isEnabled(), qPrintable(toolbar + " " + key));
             auto* tool = qobject_cast<QToolButton*>(b->widgetForAction(button));
             QVERIFY2(tool && tool->isVisible(), qPrintable(toolbar + " " + key));
             QTest::mouseClick(tool, Qt::LeftButton, Qt::NoModifier, QPoint(4, tool->height() / 2));
             return;
         }
-        QAction* item = window.Toolbars->MenuItem(b, key);
+        QAction* item = window.toolbars()->MenuItem(b, key);
         QVERIFY2(item && item->isEnabled(), qPrintable(toolbar + " " + key));
         item->trigger();
     }
@@ -293,21 +293,21 @@ private slots:
         auto enabled = [&window](const QString& toolbar) {
             QString states;
             QToolBar* b = bar(window, toolbar);
-            for (int n = 1; QAction* place = window.Toolbars->Button(b, n); ++n)
-                states += place->isSeparator() ? '-' : b->widgetForAction(place) == window.Toolbars->cboFind ? 'f'
+            for (int n = 1; QAction* place = window.toolbars()->Button(b, n); ++n)
+                states += place->isSeparator() ? '-' : b->widgetForAction(place) == Gui::child<FindBox>(window, "cboFind") ? 'f'
                         : place->isEnabled() ? '1' : '0';
             return states;
         };
-        QVERIFY(!window.Toolbars->DocumentButtonsOn());
+        QVERIFY(!window.toolbars()->DocumentButtonsOn());
         QCOMPARE(enabled("tbrFile"), QString("1100-000-0f"));
         QCOMPARE(enabled("tbrFormat"), QString("0000-00000-000"));
         QCOMPARE(enabled("tbrInsert"), QString("0000000000"));
         QCOMPARE(enabled("tbrSpecialEffects"), QString("0"));
         QCOMPARE(enabled("tbrTools"), QString("00-000001"));
-        QVERIFY(window.Toolbars->cboFind->isEnabled());
+        QVERIFY(Gui::child<FindBox>(window, "cboFind")->isEnabled());
 
         NewBlankDocument();
-        QVERIFY(window.Toolbars->DocumentButtonsOn());
+        QVERIFY(window.toolbars()->DocumentButtonsOn());
         // Save waits for a change; Print and Find wait for their commands.
         QCOMPARE(enabled("tbrFile"), QString("1100-111-0f"));
         QCOMPARE(enabled("tbrFormat"), QString("1111-11111-111"));
@@ -317,7 +317,7 @@ private slots:
 
         session.active()->Action("FileClose")->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!window.Toolbars->DocumentButtonsOn());
+        QVERIFY(!window.toolbars()->DocumentButtonsOn());
         QCOMPARE(enabled("tbrFormat"), QString("0000-00000-000"));
         QCOMPARE(enabled("tbrFile"), QString("1100-000-0f"));
 
@@ -325,9 +325,9 @@ private slots:
         // arrived is usable.
         registerRecorder(DialogName::frmHyperlink);
         QVERIFY(OpenDocumentFile(path));
-        QVERIFY(window.Toolbars->DocumentButtonsOn());
+        QVERIFY(window.toolbars()->DocumentButtonsOn());
         QCOMPARE(enabled("tbrInsert"), QString("0100000000"));
-        QVERIFY(!window.Toolbars->SaveEnabled());
+        QVERIFY(!window.toolbars()->SaveEnabled());
     }
 
     void startingWithoutADocumentWithEveryCommand()
@@ -335,34 +335,34 @@ private slots:
         for (const QString& name : allCommands)
             registerRecorder(name);
         MainWindow& window = session.startEmpty();
-        for (QToolBar* b : {window.Toolbars->tbrFormat, window.Toolbars->tbrInsert, window.Toolbars->tbrSpecialEffects})
-            for (int n = 1; QAction* place = window.Toolbars->Button(b, n); ++n)
+        for (QToolBar* b : {Gui::child<QToolBar>(window, "tbrFormat"), Gui::child<QToolBar>(window, "tbrInsert"), Gui::child<QToolBar>(window, "tbrSpecialEffects")})
+            for (int n = 1; QAction* place = window.toolbars()->Button(b, n); ++n)
                 QVERIFY(place->isSeparator() || !place->isEnabled());
-        QVERIFY(window.Toolbars->Button(window.Toolbars->tbrTools, "FTP")->isEnabled());
+        QVERIFY(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrTools"), "FTP")->isEnabled());
         NewBlankDocument();
-        for (QToolBar* b : {window.Toolbars->tbrFormat, window.Toolbars->tbrInsert, window.Toolbars->tbrSpecialEffects, window.Toolbars->tbrTools})
-            for (int n = 1; window.Toolbars->Button(b, n); ++n)
-                QVERIFY(window.Toolbars->Button(b, n)->isEnabled());
+        for (QToolBar* b : {Gui::child<QToolBar>(window, "tbrFormat"), Gui::child<QToolBar>(window, "tbrInsert"), Gui::child<QToolBar>(window, "tbrSpecialEffects"), Gui::child<QToolBar>(window, "tbrTools")})
+            for (int n = 1; window.toolbars()->Button(b, n); ++n)
+                QVERIFY(window.toolbars()->Button(b, n)->isEnabled());
     }
 
     void buttonsAsDesigned()
     {
         MainWindow& window = session.startEmpty();
-        QAction* save = window.Toolbars->Button(window.Toolbars->tbrFile, 3);
+        QAction* save = window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFile"), 3);
         QCOMPARE(save->data().toString(), QString("Save"));
         QCOMPARE(save->toolTip(), QString("Save (Ctrl-S)"));
-        QCOMPARE(window.Toolbars->Button(window.Toolbars->tbrFormat, "BR")->text(), QString("Line Break"));
-        QCOMPARE(window.Toolbars->Button(window.Toolbars->tbrFormat, 12)->data().toString(), QString("BR"));
-        QCOMPARE(window.Toolbars->Button(window.Toolbars->tbrInsert, 7)->toolTip(), QString("Frame Wizard"));
-        QCOMPARE(window.Toolbars->Button(window.Toolbars->tbrTools, 9)->data().toString(), QString("FTP"));
-        QCOMPARE(window.Toolbars->Button(window.Toolbars->tbrSpecialEffects, 1)->iconText(), QString(" Special Effects  "));
-        QCOMPARE(window.Toolbars->cboFind->toolTip(), QString("Type and press the Enter key to find text in the document"));
+        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFormat"), "BR")->text(), QString("Line Break"));
+        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFormat"), 12)->data().toString(), QString("BR"));
+        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrInsert"), 7)->toolTip(), QString("Frame Wizard"));
+        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrTools"), 9)->data().toString(), QString("FTP"));
+        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrSpecialEffects"), 1)->iconText(), QString(" Special Effects  "));
+        QCOMPARE(Gui::child<FindBox>(window, "cboFind")->toolTip(), QString("Type and press the Enter key to find text in the document"));
         QStringList newItems;
-        for (QAction* item : window.Toolbars->Button(window.Toolbars->tbrFile, "New")->menu()->actions())
+        for (QAction* item : window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFile"), "New")->menu()->actions())
             newItems << item->text() + "=" + item->data().toString();
         QCOMPARE(newItems, (QStringList{"HTML document=HTML", "ASP document=ASP", "CSS document=CSS",
                                         "XML document=XML", "XSL document=XSL"}));
-        QCOMPARE(window.Toolbars->Button(window.Toolbars->tbrFormat, "BR")->menu()->actions().size(), 3);
+        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFormat"), "BR")->menu()->actions().size(), 3);
     }
 
     // Every button shows the icon theme's picture for its action (Breeze
@@ -406,7 +406,7 @@ private slots:
         QVERIFY(!QIcon::themeName().isEmpty());
         if (!QIcon::hasThemeIcon("document-new"))
             QSKIP("the Breeze icon theme is not installed");
-        QAction* button = window.Toolbars->Button(bar(window, toolbar), key);
+        QAction* button = window.toolbars()->Button(bar(window, toolbar), key);
         QVERIFY(button);
         QCOMPARE(button->icon().name(), icon);
         QVERIFY(!button->icon().pixmap(ToolbarIcons::kSize).isNull());
@@ -432,11 +432,11 @@ private slots:
     {
         MainWindow& window = session.startEmpty();
         registerRecorder(DialogName::PreviewInBrowser);
-        window.Toolbars->Refresh();
-        QToolBar* format = window.Toolbars->tbrFormat;
-        QToolBar* tools = window.Toolbars->tbrTools;
-        QAction* boldButton = window.Toolbars->Button(format, "Bold");
-        QAction* browser = window.Toolbars->Button(tools, "Browser1");
+        window.toolbars()->Refresh();
+        QToolBar* format = Gui::child<QToolBar>(window, "tbrFormat");
+        QToolBar* tools = Gui::child<QToolBar>(window, "tbrTools");
+        QAction* boldButton = window.toolbars()->Button(format, "Bold");
+        QAction* browser = window.toolbars()->Button(tools, "Browser1");
         QVERIFY(!boldButton->isEnabled() && !browser->isEnabled());
         const QImage boldOff = buttonPicture(format, boldButton);
         const QImage browserOff = buttonPicture(tools, browser);
@@ -461,7 +461,7 @@ private slots:
         QVERIFY(session.active());
         QVERIFY(session.active()->textControl()->Text().startsWith("<!DOCTYPE HTML PUBLIC"));
         QCOMPARE(opened, QStringList{DialogName::BGCOLOR});
-        QVERIFY(!window.Toolbars->SaveEnabled());
+        QVERIFY(!window.toolbars()->SaveEnabled());
 
         click(window, "tbrFile", "ASP");
         QVERIFY(session.active()->textControl()->Text().startsWith("<%@ Language=VBScript %>"));
@@ -477,10 +477,10 @@ private slots:
         DocumentWindow* form = OpenDocumentFile(path);
         form->textControl()->setSelStart(10);
         form->textControl()->setSelText("new");
-        QVERIFY(window.Toolbars->SaveEnabled());
+        QVERIFY(window.toolbars()->SaveEnabled());
         click(window, "tbrFile", "Save");
         QCOMPARE(readBytes(path), QByteArray("<p>old</p>new\r\n"));
-        QVERIFY(!window.Toolbars->SaveEnabled());
+        QVERIFY(!window.toolbars()->SaveEnabled());
         QVERIFY(!Documents().Slot(form->Tag()).Modified);
     }
 
@@ -491,12 +491,12 @@ private slots:
         MainWindow& window = session.startEmpty();
         DocumentWindow* form = NewBlankDocument();
         form->textControl()->setSelText("typed");
-        QVERIFY(window.Toolbars->SaveEnabled());
+        QVERIFY(window.toolbars()->SaveEnabled());
         ui().cancelFile();
         click(window, "tbrFile", "Save");
         QCOMPARE(ui().fileRequests.size(), 1);
         QCOMPARE(ui().fileRequests[0].title, QString("Save As"));
-        QVERIFY(window.Toolbars->SaveEnabled());
+        QVERIFY(window.toolbars()->SaveEnabled());
         QVERIFY(Documents().Slot(form->Tag()).Modified);
     }
 
@@ -638,7 +638,7 @@ private slots:
         QCOMPARE(form->textControl()->LineFromChar(caretAtOpen), 9);
         QVERIFY(qobject_cast<QMdiSubWindow*>(form->parentWidget())->isMaximized());
         QVERIFY(!Documents().Slot(form->Tag()).Modified);
-        QVERIFY(!window.Toolbars->SaveEnabled());
+        QVERIFY(!window.toolbars()->SaveEnabled());
         QVERIFY(form->textControl()->StyleAt(2) != form->textControl()->StyleAt(expected.indexOf("\t")));
     }
 
@@ -651,11 +651,11 @@ private slots:
         Settings::Save("Toolbars", "Insert", "of");
         Settings::Save("Toolbars", "Tools", "off");
         MainWindow& window = session.startEmpty();
-        QVERIFY(!window.Toolbars->tbrFile->isHidden());
-        QVERIFY(window.Toolbars->tbrFormat->isHidden());
-        QVERIFY(!window.Toolbars->tbrInsert->isHidden());
-        QVERIFY(window.Toolbars->tbrTools->isHidden());
-        QVERIFY(!window.Toolbars->tbrSpecialEffects->isHidden());
+        QVERIFY(!Gui::child<QToolBar>(window, "tbrFile")->isHidden());
+        QVERIFY(Gui::child<QToolBar>(window, "tbrFormat")->isHidden());
+        QVERIFY(!Gui::child<QToolBar>(window, "tbrInsert")->isHidden());
+        QVERIFY(Gui::child<QToolBar>(window, "tbrTools")->isHidden());
+        QVERIFY(!Gui::child<QToolBar>(window, "tbrSpecialEffects")->isHidden());
         DocumentWindow* form = NewBlankDocument();
         QCOMPARE(form->Action("mnuViewToolbarFile")->isChecked(), true);
         QCOMPARE(form->Action("mnuViewToolbarFormat")->isChecked(), false);
@@ -669,15 +669,15 @@ private slots:
         MainWindow& window = session.startEmpty();
         DocumentWindow* form = NewBlankDocument();
         QApplication::processEvents();
-        const QPoint effects = window.Toolbars->tbrSpecialEffects->pos();
-        const QPoint tools = window.Toolbars->tbrTools->pos();
+        const QPoint effects = Gui::child<QToolBar>(window, "tbrSpecialEffects")->pos();
+        const QPoint tools = Gui::child<QToolBar>(window, "tbrTools")->pos();
         form->Action("mnuViewToolbarInsert")->trigger();   // View > Toolbars > Insert
         QApplication::processEvents();
-        QCOMPARE(window.Toolbars->tbrSpecialEffects->pos(), effects);
-        QCOMPARE(window.Toolbars->tbrTools->pos(), tools);
-        QVERIFY(window.Toolbars->tbrInsert->isHidden());
+        QCOMPARE(Gui::child<QToolBar>(window, "tbrSpecialEffects")->pos(), effects);
+        QCOMPARE(Gui::child<QToolBar>(window, "tbrTools")->pos(), tools);
+        QVERIFY(Gui::child<QToolBar>(window, "tbrInsert")->isHidden());
         form->Action("mnuViewToolbarInsert")->trigger();
-        QVERIFY(!window.Toolbars->tbrInsert->isHidden());
+        QVERIFY(!Gui::child<QToolBar>(window, "tbrInsert")->isHidden());
     }
 
     void rightClickShowsTheToolbarsMenu()
@@ -687,20 +687,20 @@ private slots:
 
         DocumentWindow* form = NewBlankDocument();
         QMenu* menu = form->Action("mnuViewToolbars")->menu();
-        for (QWidget* target : {static_cast<QWidget*>(window.Toolbars->tbrFormat), window.Toolbars->Picture1}) {
+        for (QWidget* target : {static_cast<QWidget*>(Gui::child<QToolBar>(window, "tbrFormat")), Gui::child<QWidget>(window, "Picture1")}) {
             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
             QApplication::sendEvent(target, &event);
             QVERIFY(menu->isVisible());
             menu->hide();
         }
         // The Special Effects toolbar has no such menu.
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), window.Toolbars->tbrSpecialEffects->mapToGlobal(QPoint(2, 2)));
-        QApplication::sendEvent(window.Toolbars->tbrSpecialEffects, &event);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), Gui::child<QToolBar>(window, "tbrSpecialEffects")->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(Gui::child<QToolBar>(window, "tbrSpecialEffects"), &event);
         QVERIFY(!menu->isVisible());
 
         // Its items work as from the View menu.
         form->Action("mnuViewToolbarTools")->trigger();
-        QVERIFY(window.Toolbars->tbrTools->isHidden());
+        QVERIFY(Gui::child<QToolBar>(window, "tbrTools")->isHidden());
         QCOMPARE(Settings::Read("Toolbars", "Tools"), QString("off"));
     }
 };

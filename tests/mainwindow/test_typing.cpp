@@ -52,7 +52,7 @@ class TestTyping : public QObject {
         box->setFocus();
         return box;
     }
-    QString panel(int n) const { return session.window->StatusBar1->Text(n); }
+    QString panel(int n) const { return session.window->statusPanels()->Text(n); }
 
 private slots:
     void init()
@@ -81,10 +81,10 @@ private slots:
     void typingMarksTheDocumentAndShowsSizeAndLine()
     {
         TextControl* box = document("");
-        QVERIFY(!session.window->Toolbars->SaveEnabled());
+        QVERIFY(!session.window->toolbars()->SaveEnabled());
         QTest::keyClicks(box, "ab");
         QVERIFY(Documents().Slot(session.active()->Tag()).Modified);
-        QVERIFY(session.window->Toolbars->SaveEnabled());
+        QVERIFY(session.window->toolbars()->SaveEnabled());
         // The bytes a save writes: the final line break of a new page included.
         QCOMPARE(panel(3), QString(" 4 bytes"));
         QTest::keyClick(box, Qt::Key_Return);

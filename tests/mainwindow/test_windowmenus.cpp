@@ -59,20 +59,20 @@ private slots:
         QVERIFY(second->Action("mnuViewToolbarFile")->isChecked());
 
         first->Action("mnuViewToolbarFile")->trigger();
-        QVERIFY(window.Toolbars->tbrFile->isHidden());
+        QVERIFY(Gui::child<QToolBar>(window, "tbrFile")->isHidden());
         QCOMPARE(Settings::Read("Toolbars", "File"), QString("off"));
         QVERIFY(!first->Action("mnuViewToolbarFile")->isChecked());
         QVERIFY(!second->Action("mnuViewToolbarFile")->isChecked());
         // The other toolbars are not touched.
         QVERIFY(second->Action("mnuViewToolbarTools")->isChecked());
-        QVERIFY(!window.Toolbars->tbrTools->isHidden());
+        QVERIFY(!Gui::child<QToolBar>(window, "tbrTools")->isHidden());
 
         // A window opened now starts with the item unticked.
         DocumentWindow* third = NewBlankDocument();
         QVERIFY(!third->Action("mnuViewToolbarFile")->isChecked());
 
         second->Action("mnuViewToolbarFile")->trigger();
-        QVERIFY(!window.Toolbars->tbrFile->isHidden());
+        QVERIFY(!Gui::child<QToolBar>(window, "tbrFile")->isHidden());
         QCOMPARE(Settings::Read("Toolbars", "File"), QString("on"));
         for (DocumentWindow* form : {first, second, third})
             QVERIFY(form->Action("mnuViewToolbarFile")->isChecked());

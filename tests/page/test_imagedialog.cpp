@@ -206,7 +206,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             return d.result();
         });
-        QAction* button = session.window->Toolbars->Button(session.window->Toolbars->tbrInsert, "Image");
+        QAction* button = session.window->toolbars()->Button(Gui::child<QToolBar>(*session.window, "tbrInsert"), "Image");
         QVERIFY(button && button->isEnabled());
         button->trigger();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));

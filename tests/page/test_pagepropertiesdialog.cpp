@@ -597,7 +597,7 @@ private slots:
         MainWindow& window = session.start();
         QVERIFY(session.active()->Action("mnuPageProps")->isEnabled());
         QCOMPARE(session.active()->Action("mnuPageProps")->text(), QString("Pa&ge Properties..."));
-        QAction* button = window.Toolbars->Button(window.Toolbars->tbrInsert, "Page Properties");
+        QAction* button = window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrInsert"), "Page Properties");
         QVERIFY(button && button->isEnabled());
         int opened = 0;
         ui().onDialog("BGCOLOR", [&](QDialog& d) {
@@ -614,17 +614,17 @@ private slots:
             }
             return d.result();
         });
-        Gui::click(window.Toolbars->tbrInsert->widgetForAction(button));
+        Gui::click(Gui::child<QToolBar>(window, "tbrInsert")->widgetForAction(button));
         QCOMPARE(opened, 1);
         prefs.ShowPageProps = 1;
-        Gui::click(window.Toolbars->tbrFile->widgetForAction(window.Toolbars->Button(window.Toolbars->tbrFile, "New")));
+        Gui::click(Gui::child<QToolBar>(window, "tbrFile")->widgetForAction(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFile"), "New")));
         QCOMPARE(opened, 2);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
         const QString text = session.active()->textControl()->Text();
         QVERIFY(text.contains("<TITLE>Fresh</TITLE>"));
         QVERIFY(text.contains("\r\n\r\n<BODY BGCOLOR=\"white\">\r\n"));
         prefs.ShowPageProps = 0;
-        Gui::click(window.Toolbars->tbrFile->widgetForAction(window.Toolbars->Button(window.Toolbars->tbrFile, "New")));
+        Gui::click(Gui::child<QToolBar>(window, "tbrFile")->widgetForAction(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFile"), "New")));
         QCOMPARE(opened, 2);
     }
 
@@ -654,7 +654,7 @@ private slots:
             Gui::click(child(d, "Command2"));
             return d.result();
         });
-        Gui::click(window.Toolbars->tbrFile->widgetForAction(window.Toolbars->Button(window.Toolbars->tbrFile, "New")));
+        Gui::click(Gui::child<QToolBar>(window, "tbrFile")->widgetForAction(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFile"), "New")));
         prefs.ShowPageProps = 0;
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
         TextControl* box = session.active()->textControl();

@@ -37,8 +37,8 @@ ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 QStringList rows(const GlobalReplaceWindow& window)
 {
     QStringList texts;
-    for (int i = 0; i < window.ListView1->topLevelItemCount(); ++i)
-        texts << window.ListView1->topLevelItem(i)->text(0) + " |" + window.ListView1->topLevelItem(i)->text(1);
+    for (int i = 0; i < Gui::child<QTreeWidget>(window, "ListView1")->topLevelItemCount(); ++i)
+        texts << Gui::child<QTreeWidget>(window, "ListView1")->topLevelItem(i)->text(0) + " |" + Gui::child<QTreeWidget>(window, "ListView1")->topLevelItem(i)->text(1);
     return texts;
 }
 
@@ -55,13 +55,13 @@ void selectFiles(GlobalReplaceWindow& window, const QStringList& names)
 {
     bool first = true;
     for (const QString& name : names) {
-        const auto found = window.File1->findItems(name, Qt::MatchExactly);
+        const auto found = Gui::child<FileListBox>(window, "File1")->findItems(name, Qt::MatchExactly);
         QVERIFY2(found.size() == 1, qPrintable(name));
-        const QPoint at = window.File1->visualItemRect(found.front()).center();
-        QTest::mouseClick(window.File1->viewport(), Qt::LeftButton, first ? Qt::NoModifier : Qt::ControlModifier, at);
+        const QPoint at = Gui::child<FileListBox>(window, "File1")->visualItemRect(found.front()).center();
+        QTest::mouseClick(Gui::child<FileListBox>(window, "File1")->viewport(), Qt::LeftButton, first ? Qt::NoModifier : Qt::ControlModifier, at);
         first = false;
     }
-    QCOMPARE(window.File1->SelectedNames().size(), names.size());
+    QCOMPARE(Gui::child<FileListBox>(window, "File1")->SelectedNames().size(), names.size());
 }
 
 // On the box itself: the check box is wider than its caption.
@@ -72,17 +72,17 @@ void clickCheckBox(QCheckBox* box)
 
 void showTab(GlobalReplaceWindow& window, int index)
 {
-    QTabBar* bar = window.TabStrip1->tabBar();
+    QTabBar* bar = Gui::child<QTabWidget>(window, "TabStrip1")->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-    QCOMPARE(window.TabStrip1->currentIndex(), index);
+    QCOMPARE(Gui::child<QTabWidget>(window, "TabStrip1")->currentIndex(), index);
 }
 
 void doubleClickRow(GlobalReplaceWindow& window, int row)
 {
-    QTreeWidgetItem* item = window.ListView1->topLevelItem(row);
-    const QPoint at = window.ListView1->visualItemRect(item).center();
-    QTest::mouseClick(window.ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(window.ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTreeWidgetItem* item = Gui::child<QTreeWidget>(window, "ListView1")->topLevelItem(row);
+    const QPoint at = Gui::child<QTreeWidget>(window, "ListView1")->visualItemRect(item).center();
+    QTest::mouseClick(Gui::child<QTreeWidget>(window, "ListView1")->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(Gui::child<QTreeWidget>(window, "ListView1")->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 // The summary of a replace run; without a folder, no report was written.
@@ -137,10 +137,10 @@ class TestGlobalReplaceWindow : public QObject {
     // Types the texts and clicks Find or Replace.
     void run(GlobalReplaceWindow& window, const QString& find, const QString& replacement, QPushButton* button)
     {
-        window.Text1->clear();
-        QTest::keyClicks(window.Text1, find);
-        window.Text2->clear();
-        QTest::keyClicks(window.Text2, replacement);
+        Gui::child<QLineEdit>(window, "Text1")->clear();
+        QTest::keyClicks(Gui::child<QLineEdit>(window, "Text1"), find);
+        Gui::child<QLineEdit>(window, "Text2")->clear();
+        QTest::keyClicks(Gui::child<QLineEdit>(window, "Text2"), replacement);
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
@@ -181,22 +181,22 @@ private slots:
         findState.LastFindText = "remembered";
         GlobalReplaceWindow& window = open();
         QCOMPARE(window.windowTitle(), QString("Global Find and Replace"));
-        QCOMPARE(window.TabStrip1->tabText(0), QString("     Find and Replace     "));
-        QCOMPARE(window.TabStrip1->tabText(1), QString("     Results     "));
-        QCOMPARE(window.TabStrip1->currentIndex(), 0);
-        QCOMPARE(window.Text1->text(), QString());
-        QVERIFY(!window.cmdFind->isEnabled());
-        QVERIFY(!window.cmdReplace->isEnabled());
-        QCOMPARE(window.Dir1->Path(), folder);
-        QCOMPARE(window.File1->findItems("*", Qt::MatchWildcard).size(), 3);
-        QCOMPARE(window.File1->item(0)->text(), QString("a.htm"));
-        QCOMPARE(window.File1->item(2)->text(), QString("d.js"));
-        QCOMPARE(window.File1->selectionMode(), QAbstractItemView::ExtendedSelection);
-        QCOMPARE(window.ListView1->headerItem()->text(0), QString("Filename"));
-        QCOMPARE(window.ListView1->headerItem()->text(1), QString("# of instances"));
-        QCOMPARE(QApplication::focusWidget(), window.Text1);
+        QCOMPARE(Gui::child<QTabWidget>(window, "TabStrip1")->tabText(0), QString("     Find and Replace     "));
+        QCOMPARE(Gui::child<QTabWidget>(window, "TabStrip1")->tabText(1), QString("     Results     "));
+        QCOMPARE(Gui::child<QTabWidget>(window, "TabStrip1")->currentIndex(), 0);
+        QCOMPARE(Gui::child<QLineEdit>(window, "Text1")->text(), QString());
+        QVERIFY(!Gui::child<QPushButton>(window, "cmdFind")->isEnabled());
+        QVERIFY(!Gui::child<QPushButton>(window, "cmdReplace")->isEnabled());
+        QCOMPARE(Gui::child<DirListBox>(window, "Dir1")->Path(), folder);
+        QCOMPARE(Gui::child<FileListBox>(window, "File1")->findItems("*", Qt::MatchWildcard).size(), 3);
+        QCOMPARE(Gui::child<FileListBox>(window, "File1")->item(0)->text(), QString("a.htm"));
+        QCOMPARE(Gui::child<FileListBox>(window, "File1")->item(2)->text(), QString("d.js"));
+        QCOMPARE(Gui::child<FileListBox>(window, "File1")->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(Gui::child<QTreeWidget>(window, "ListView1")->headerItem()->text(0), QString("Filename"));
+        QCOMPARE(Gui::child<QTreeWidget>(window, "ListView1")->headerItem()->text(1), QString("# of instances"));
+        QCOMPARE(QApplication::focusWidget(), Gui::child<QLineEdit>(window, "Text1"));
         QTest::keyClicks(QApplication::focusWidget(), "x");
-        QVERIFY(window.cmdFind->isEnabled());
+        QVERIFY(Gui::child<QPushButton>(window, "cmdFind")->isEnabled());
         // F1 opens the window's help page.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         auto* help = session.window->findChild<HelpWindow*>("HelpWindow");
@@ -212,9 +212,9 @@ private slots:
         // From a document without a selection: the last search text, selected.
         NewBlankDocument();
         GlobalReplaceWindow& second = open();
-        QCOMPARE(second.Text1->text(), QString("remembered"));
-        QCOMPARE(second.Text1->selectedText(), QString("remembered"));
-        QTest::mouseClick(second.cmdCancel, Qt::LeftButton);
+        QCOMPARE(Gui::child<QLineEdit>(second, "Text1")->text(), QString("remembered"));
+        QCOMPARE(Gui::child<QLineEdit>(second, "Text1")->selectedText(), QString("remembered"));
+        QTest::mouseClick(Gui::child<QPushButton>(second, "cmdCancel"), Qt::LeftButton);
         QVERIFY(!GlobalReplaceWindow::Instance());
 
         // From a document with a selection: the selection.
@@ -222,14 +222,14 @@ private slots:
         session.active()->textControl()->setSelStart(3);
         session.active()->textControl()->setSelLength(5);
         GlobalReplaceWindow& third = open();
-        QCOMPARE(third.Text1->text(), QString("Hello"));
+        QCOMPARE(Gui::child<QLineEdit>(third, "Text1")->text(), QString("Hello"));
         // Match Case is off at every opening and sets the shared flag.
         findState.FindMatchCase = 1;
-        QTest::mouseClick(third.Command4, Qt::LeftButton);
+        QTest::mouseClick(Gui::child<QPushButton>(third, "Command4"), Qt::LeftButton);
         GlobalReplaceWindow& fourth = open();
-        QVERIFY(!fourth.chkCase->isChecked());
+        QVERIFY(!Gui::child<QCheckBox>(fourth, "chkCase")->isChecked());
         QCOMPARE(findState.FindMatchCase, 0);
-        clickCheckBox(fourth.chkCase);
+        clickCheckBox(Gui::child<QCheckBox>(fourth, "chkCase"));
         QCOMPARE(findState.FindMatchCase, 1);
     }
 
@@ -247,7 +247,7 @@ private slots:
             Gui::grab(&window, QString("GlobalReplace-smallest-%1").arg(tab));
             const int character = window.fontMetrics().averageCharWidth();
             const int line = window.fontMetrics().lineSpacing();
-            for (QWidget* control : window.TabStrip1->currentWidget()->findChildren<QWidget*>()) {
+            for (QWidget* control : Gui::child<QTabWidget>(window, "TabStrip1")->currentWidget()->findChildren<QWidget*>()) {
                 const QString name = control->objectName();
                 if (name.isEmpty() || name.startsWith("qt_") || !control->isVisibleTo(&window))
                     continue;
@@ -269,24 +269,24 @@ private slots:
         const QString a = file("a.htm", "<b>x</b>\r\n");
         startWithDocument();
         GlobalReplaceWindow& window = open();
-        run(window, "<b>", "<strong>", window.cmdFind);
+        run(window, "<b>", "<strong>", Gui::child<QPushButton>(window, "cmdFind"));
         QCOMPARE(prompts(), QStringList{"Please select one or more files."});
         // The message comes up over the window that asked, not the main window.
         QCOMPARE(ui().messageOwners.last(), &window);
-        QCOMPARE(window.Label4->text(), QString("Listed below are the results for your global search.\r\n\r\n"
+        QCOMPARE(Gui::child<QLabel>(window, "Label4")->text(), QString("Listed below are the results for your global search.\r\n\r\n"
                                                 "Doubleclick a file to open it and Corvane will highlight the text "
                                                 "you are searching for."));
         selectFiles(window, {"a.htm"});
         ui().answerMessage(MbNo);
-        QTest::mouseClick(window.cmdReplace, Qt::LeftButton);
+        QTest::mouseClick(Gui::child<QPushButton>(window, "cmdReplace"), Qt::LeftButton);
         QCOMPARE(ui().messages.back().prompt,
                  QString("Are you sure you want to replace the specified text in all selected files?"));
         QCOMPARE(ui().messages.back().style & 7, int(MbYesNo));
         QCOMPARE(ui().messageOwners.last(), &window);
         QCOMPARE(readBytes(a), QByteArray("<b>x</b>\r\n"));
         QVERIFY(!QFile::exists(folder + "/Global Replace Report.txt"));
-        QCOMPARE(window.ListView1->topLevelItemCount(), 0);
-        QCOMPARE(window.Label4->text(), QString("Listed below are the results for your global replace.\r\n\r\n"
+        QCOMPARE(Gui::child<QTreeWidget>(window, "ListView1")->topLevelItemCount(), 0);
+        QCOMPARE(Gui::child<QLabel>(window, "Label4")->text(), QString("Listed below are the results for your global replace.\r\n\r\n"
                                                 "Doubleclick a file to open it in Corvane."));
     }
 
@@ -304,14 +304,14 @@ private slots:
         startWithDocument();
         GlobalReplaceWindow& window = open();
         selectFiles(window, {"a.htm", "b.html", "c.htm", "d.htm"});
-        run(window, "<b>", "<strong>", window.cmdReplace);
+        run(window, "<b>", "<strong>", Gui::child<QPushButton>(window, "cmdReplace"));
 
         QCOMPARE(readBytes(a), QByteArray("<strong>one</B> <strong>two</b>\r\n"));
         QCOMPARE(readBytes(b), QByteArray("\xEF\xBB\xBF<p>caf\xC3\xA9</p>\n<strong>\n"));
         QCOMPARE(readBytes(c), QByteArray("nothing here"));
         QCOMPARE(readBytes(e), QByteArray("<b>not chosen</b>"));
         QCOMPARE(rows(window), QStringList({a + " | 2", b + " | 1", c + " | 0", d + " | 0"}));
-        QCOMPARE(window.ListView1->headerItem()->text(1), QString("# of Instances Replaced"));
+        QCOMPARE(Gui::child<QTreeWidget>(window, "ListView1")->headerItem()->text(1), QString("# of Instances Replaced"));
         const QByteArray stars(82, '*');
         QCOMPARE(readBytes(report),
                  "earlier\r\n\r\n\r\n" + stars + "\r\nGLOBAL REPLACE REPORT FOR Tuesday, Jul 1 2003 at 03:04:05 PM\r\n"
@@ -319,19 +319,19 @@ private slots:
                      + (" 2   " + a + "\r\n 1   " + b + "\r\n 0   " + c + "\r\n 0   " + d + "\r\n").toUtf8());
         QCOMPARE(prompts(), QStringList({"Are you sure you want to replace the specified text in all selected files?",
                                          replaceDone(2, 2, folder + "/")}));
-        QCOMPARE(window.TabStrip1->currentIndex(), 0);
+        QCOMPARE(Gui::child<QTabWidget>(window, "TabStrip1")->currentIndex(), 0);
         QCOMPARE(shared.CurrentFolder, folder + "/");
         QCOMPARE(findState.LastFindText, QString("<b>"));
 
         // With Match Case only the exact text; a search changes nothing and leaves the report alone.
         const QByteArray reportAfterReplace = readBytes(report);
         ui().clear();
-        clickCheckBox(window.chkCase);
-        QVERIFY(window.chkCase->isChecked());
+        clickCheckBox(Gui::child<QCheckBox>(window, "chkCase"));
+        QVERIFY(Gui::child<QCheckBox>(window, "chkCase")->isChecked());
         QCOMPARE(findState.FindMatchCase, 1);
-        run(window, "</B>", "", window.cmdFind);
+        run(window, "</B>", "", Gui::child<QPushButton>(window, "cmdFind"));
         QCOMPARE(rows(window), QStringList({a + " | 1", b + " | 0", c + " | 0", d + " | 0"}));
-        QCOMPARE(window.ListView1->headerItem()->text(1), QString("# of Instances Found"));
+        QCOMPARE(Gui::child<QTreeWidget>(window, "ListView1")->headerItem()->text(1), QString("# of Instances Found"));
         QCOMPARE(prompts(), QStringList{kFindDone});
         QCOMPARE(readBytes(a), QByteArray("<strong>one</B> <strong>two</b>\r\n"));
         QCOMPARE(readBytes(report), reportAfterReplace);
@@ -351,7 +351,7 @@ private slots:
         selectFiles(window, {"a.htm", "b.htm", "c.htm", "d.htm"});
         QFile::remove(gone);
         ui().clear();
-        run(window, "<b>", "<i>", window.cmdReplace);
+        run(window, "<b>", "<i>", Gui::child<QPushButton>(window, "cmdReplace"));
         QCOMPARE(prompts(), QStringList({"Are you sure you want to replace the specified text in all selected files?",
                                          open1 + "  is already open in Corvane.  Replace operation cannot be "
                                                  "performed on this file.",
@@ -367,7 +367,7 @@ private slots:
 
         // A search reads an open file from disk like any other.
         ui().clear();
-        run(window, "<b>", "", window.cmdFind);
+        run(window, "<b>", "", Gui::child<QPushButton>(window, "cmdFind"));
         QCOMPARE(rows(window).first(), open1 + " | 1");
     }
 
@@ -397,22 +397,22 @@ private slots:
         QVERIFY(OpenDocumentFile(paths[openOne]));
         GlobalReplaceWindow& window = open();
         // The first file clicked, the last one shift-clicked.
-        QListWidgetItem* first = window.File1->item(0);
-        QTest::mouseClick(window.File1->viewport(), Qt::LeftButton, Qt::NoModifier, window.File1->visualItemRect(first).center());
-        QListWidgetItem* last = window.File1->item(kFiles - 1);
-        window.File1->scrollToItem(last);
-        QTest::mouseClick(window.File1->viewport(), Qt::LeftButton, Qt::ShiftModifier, window.File1->visualItemRect(last).center());
-        QCOMPARE(window.File1->SelectedNames(), names);
+        QListWidgetItem* first = Gui::child<FileListBox>(window, "File1")->item(0);
+        QTest::mouseClick(Gui::child<FileListBox>(window, "File1")->viewport(), Qt::LeftButton, Qt::NoModifier, Gui::child<FileListBox>(window, "File1")->visualItemRect(first).center());
+        QListWidgetItem* last = Gui::child<FileListBox>(window, "File1")->item(kFiles - 1);
+        Gui::child<FileListBox>(window, "File1")->scrollToItem(last);
+        QTest::mouseClick(Gui::child<FileListBox>(window, "File1")->viewport(), Qt::LeftButton, Qt::ShiftModifier, Gui::child<FileListBox>(window, "File1")->visualItemRect(last).center());
+        QCOMPARE(Gui::child<FileListBox>(window, "File1")->SelectedNames(), names);
         QFile::remove(paths[gone]);
         ui().clear();
         // The arrow, which Windows-1252 lacks, as a keyboard layout types it.
-        window.Text1->clear();
-        QTest::keyClicks(window.Text1, "<b>");
-        window.Text2->clear();
-        QTest::keyClicks(window.Text2, "<b>");
-        QTest::sendKeyEvent(QTest::Click, window.Text2, Qt::Key_unknown, QString(QChar(0x2192)), Qt::NoModifier);
-        QCOMPARE(window.Text2->text(), QString("<b>") + QChar(0x2192));
-        QTest::mouseClick(window.cmdReplace, Qt::LeftButton);
+        Gui::child<QLineEdit>(window, "Text1")->clear();
+        QTest::keyClicks(Gui::child<QLineEdit>(window, "Text1"), "<b>");
+        Gui::child<QLineEdit>(window, "Text2")->clear();
+        QTest::keyClicks(Gui::child<QLineEdit>(window, "Text2"), "<b>");
+        QTest::sendKeyEvent(QTest::Click, Gui::child<QLineEdit>(window, "Text2"), Qt::Key_unknown, QString(QChar(0x2192)), Qt::NoModifier);
+        QCOMPARE(Gui::child<QLineEdit>(window, "Text2")->text(), QString("<b>") + QChar(0x2192));
+        QTest::mouseClick(Gui::child<QPushButton>(window, "cmdReplace"), Qt::LeftButton);
 
         QStringList expectedRows;
         QStringList expectedPrompts = {"Are you sure you want to replace the specified text in all selected files?"};
@@ -492,7 +492,7 @@ private slots:
         selectFiles(window, {"a.htm", "b.htm"});
         ui().clear();
         WriteFaults::Fail(WriteFaults::Step(step), nth, error, folder);
-        run(window, "<b>", "<i>", window.cmdReplace);
+        run(window, "<b>", "<i>", Gui::child<QPushButton>(window, "cmdReplace"));
         WriteFaults::Clear();
         const bool bFails = reasonB == "same";
         const bool reportWritten = nth != 0;
@@ -526,7 +526,7 @@ private slots:
         GlobalReplaceWindow& window = open();
         selectFiles(window, {"a.htm"});
         ui().clear();
-        run(window, "<b>", "<i>", window.cmdReplace);
+        run(window, "<b>", "<i>", Gui::child<QPushButton>(window, "cmdReplace"));
         QCOMPARE(prompts().size(), 2);
         QCOMPARE(prompts().last(), "Can't open file: " + folder + "/Global Replace Report.txt\r\n" + folder
                                        + "/Global Replace Report.txt is a symbolic link; Corvane does not write through a "
@@ -544,7 +544,7 @@ private slots:
         prefs.ColorTags = 1;
         GlobalReplaceWindow& window = open();
         selectFiles(window, {"page.htm"});
-        run(window, "href", "", window.cmdFind);
+        run(window, "href", "", Gui::child<QPushButton>(window, "cmdFind"));
         showTab(window, 1);
         ui().clear();
         doubleClickRow(window, 0);
@@ -585,7 +585,7 @@ private slots:
         prefs.ColorTags = 1;
         GlobalReplaceWindow& window = open();
         selectFiles(window, {"page.htm"});
-        run(window, "old", "new", window.cmdReplace);
+        run(window, "old", "new", Gui::child<QPushButton>(window, "cmdReplace"));
         showTab(window, 1);
         ui().clear();
         doubleClickRow(window, 0);

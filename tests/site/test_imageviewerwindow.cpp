@@ -1,6 +1,7 @@
 // The image viewer, opened through the registry with a picture's full path
 // as the side bar's commands open it.
 
+#include "GuiDriver.h"
 #include "ModalDialogSteps.h"
 #include "core/DialogNames.h"
 #include "MainWindowSession.h"
@@ -168,15 +169,15 @@ private slots:
         QCOMPARE(viewer.windowTitle(), QString("Image Viewer"));
         QVERIFY(viewer.windowFlags().testFlag(Qt::Tool));
         QCOMPARE(viewer.parentWidget(), session.window.get());
-        QCOMPARE(viewer.picImage->size(), QSize(width, height));
-        QCOMPARE(viewer.picImage->pixmap().size(), QSize(width, height));
-        QCOMPARE(viewer.Panel1->text(), readout(width, height));
-        QVERIFY(viewer.picImage->toolTip().isEmpty());
-        QTest::mouseMove(viewer.windowHandle(), viewer.picImage->mapTo(&viewer, QPoint(1, 1)));
-        QCOMPARE(viewer.picImage->toolTip(), QString("Width=%1 pixels    Height=%2 pixels").arg(width).arg(height));
+        QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->size(), QSize(width, height));
+        QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->pixmap().size(), QSize(width, height));
+        QCOMPARE(Gui::child<QLabel>(viewer, "Panel1")->text(), readout(width, height));
+        QVERIFY(Gui::child<QLabel>(viewer, "picImage")->toolTip().isEmpty());
+        QTest::mouseMove(viewer.windowHandle(), Gui::child<QLabel>(viewer, "picImage")->mapTo(&viewer, QPoint(1, 1)));
+        QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->toolTip(), QString("Width=%1 pixels    Height=%2 pixels").arg(width).arg(height));
         if (width == 640) {
-            QCOMPARE(viewer.Panel1->text(), QString("Width:  640 pixels         Height: 480 pixels"));
-            QCOMPARE(viewer.picImage->toolTip(), QString("Width=640 pixels    Height=480 pixels"));
+            QCOMPARE(Gui::child<QLabel>(viewer, "Panel1")->text(), QString("Width:  640 pixels         Height: 480 pixels"));
+            QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->toolTip(), QString("Width=640 pixels    Height=480 pixels"));
         }
     }
 
@@ -185,25 +186,25 @@ private slots:
     void thePictureIsCentred()
     {
         ImageViewerWindow& viewer = open(picture("big.gif", 900, 700));
-        QCOMPARE(viewer.picImage->pos(), QPoint(0, 0));
-        QCOMPARE(viewer.picImage->size(), QSize(900, 700));
+        QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->pos(), QPoint(0, 0));
+        QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->size(), QSize(900, 700));
 
         viewer.resize(600, 400);
         QCoreApplication::processEvents();
-        QCOMPARE(viewer.picImage->pos(), QPoint(0, 0));
+        QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->pos(), QPoint(0, 0));
         open(picture("small.bmp", 100, 50));
         const QSize outer = viewer.frameGeometry().size();
         const QPoint expected((outer.width() - 100) / 2, qRound((outer.height() * 15 / 2.0 - 50 * 15 / 2.0 - 325) / 15));
-        QCOMPARE(viewer.picImage->pos(), expected);
-        QCOMPARE(viewer.Panel1->text(), readout(100, 50));
+        QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->pos(), expected);
+        QCOMPARE(Gui::child<QLabel>(viewer, "Panel1")->text(), readout(100, 50));
         // Wide but short: left edge across, centred down.
         open(picture("wide.bmp", 1000, 20));
-        QCOMPARE(viewer.picImage->x(), 0);
-        QVERIFY(viewer.picImage->y() > 0);
+        QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->x(), 0);
+        QVERIFY(Gui::child<QLabel>(viewer, "picImage")->y() > 0);
         viewer.resize(1200, 300);
         QCoreApplication::processEvents();
-        QCOMPARE(viewer.picImage->x(), (viewer.frameGeometry().width() - 1000) / 2);
-        QCOMPARE(viewer.Panel1->text(), readout(1000, 20));
+        QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->x(), (viewer.frameGeometry().width() - 1000) / 2);
+        QCOMPARE(Gui::child<QLabel>(viewer, "Panel1")->text(), readout(1000, 20));
         Steps::grab(viewer, "frmPicViewer");
     }
 
@@ -223,13 +224,13 @@ private slots:
         ImageViewerWindow& same = open(picture("second.jpg", 40, 30));
         QCOMPARE(&same, &viewer);
         QCOMPARE(viewer.pos(), QPoint(20, 30));
-        QCOMPARE(viewer.Panel1->text(), readout(40, 30));
+        QCOMPARE(Gui::child<QLabel>(viewer, "Panel1")->text(), readout(40, 30));
         ui().messages.clear();
         open(notPicture);
         QCOMPARE(ui().lastMessage(), cantShow);
-        QCOMPARE(viewer.Panel1->text(), readout(40, 30));
-        QCOMPARE(viewer.picImage->pixmap().size(), QSize(40, 30));
-        QVERIFY(viewer.picImage->isVisible());
+        QCOMPARE(Gui::child<QLabel>(viewer, "Panel1")->text(), readout(40, 30));
+        QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->pixmap().size(), QSize(40, 30));
+        QVERIFY(Gui::child<QLabel>(viewer, "picImage")->isVisible());
     }
 
     void placementAtTheFirstOpening()
@@ -324,7 +325,7 @@ private slots:
     {
         DocumentWindow* document = session.active();
         QVERIFY(document);
-        session.window->Toolbars->cboFind->setFocus();
+        Gui::child<FindBox>(*session.window, "cboFind")->setFocus();
         ImageViewerWindow& viewer = open(picture("a.gif", 10, 10));
         QApplication::setActiveWindow(&viewer);
         QVERIFY(QApplication::focusWidget() == &viewer);

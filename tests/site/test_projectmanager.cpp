@@ -66,8 +66,8 @@ QString stored(const QString& key)
 QStringList entries(const ProjectManagerDialog& dialog)
 {
     QStringList texts;
-    for (int i = 0; i < dialog.comboProjectName->count(); ++i)
-        texts << dialog.comboProjectName->itemText(i);
+    for (int i = 0; i < Gui::child<QComboBox>(dialog, "comboProjectName")->count(); ++i)
+        texts << Gui::child<QComboBox>(dialog, "comboProjectName")->itemText(i);
     return texts;
 }
 
@@ -181,47 +181,47 @@ private slots:
         managerStep = [&](ProjectManagerDialog& dialog) {
             QVERIFY(!dialog.IsOpenMode());
             QCOMPARE(dialog.windowTitle(), QString("Project Manager"));
-            QCOMPARE(dialog.lblTitle->text(),
+            QCOMPARE(Gui::child<QLabel>(dialog, "lblTitle")->text(),
                      QString("Select a Project to open, specify folder names to create a Project or delete an existing "
                              "Project name (deleting the Project will not delete your HTML files or images)."));
-            QCOMPARE(dialog.Frame1->title(), QString("Project Properties"));
-            QCOMPARE(dialog.Label1->text(), QString("Project Name:"));
-            QCOMPARE(dialog.Label3->text(), QString("Web Page Folder:"));
-            QCOMPARE(dialog.Label8->text(), QString("Image Folder:"));
-            QCOMPARE(dialog.btnCreate->text(), QString("C&reate Project"));
-            QCOMPARE(dialog.btnDelete->text(), QString("&Remove Project"));
-            QCOMPARE(dialog.btnCancel->text(), QString("E&xit"));
-            QCOMPARE(dialog.btnProjectFolder->toolTip(), QString("Browse for folder..."));
-            QCOMPARE(dialog.Command20->toolTip(), QString("Click here for help..."));
-            QVERIFY(dialog.btnCreate->isEnabled() && dialog.btnDelete->isEnabled());
-            QVERIFY(!dialog.btnOpen->isEnabled());
-            QVERIFY(!dialog.txtProjectFolder->isReadOnly());
-            QCOMPARE(dialog.comboProjectName->count(), 0);
-            QVERIFY(hasFocus(dialog.comboProjectName));
+            QCOMPARE(Gui::child<QGroupBox>(dialog, "Frame1")->title(), QString("Project Properties"));
+            QCOMPARE(Gui::child<QLabel>(dialog, "Label1")->text(), QString("Project Name:"));
+            QCOMPARE(Gui::child<QLabel>(dialog, "Label3")->text(), QString("Web Page Folder:"));
+            QCOMPARE(Gui::child<QLabel>(dialog, "Label8")->text(), QString("Image Folder:"));
+            QCOMPARE(Gui::child<QPushButton>(dialog, "btnCreate")->text(), QString("C&reate Project"));
+            QCOMPARE(Gui::child<QPushButton>(dialog, "btnDelete")->text(), QString("&Remove Project"));
+            QCOMPARE(Gui::child<QPushButton>(dialog, "btnCancel")->text(), QString("E&xit"));
+            QCOMPARE(Gui::child<QToolButton>(dialog, "btnProjectFolder")->toolTip(), QString("Browse for folder..."));
+            QCOMPARE(Gui::child<QPushButton>(dialog, "Command20")->toolTip(), QString("Click here for help..."));
+            QVERIFY(Gui::child<QPushButton>(dialog, "btnCreate")->isEnabled() && Gui::child<QPushButton>(dialog, "btnDelete")->isEnabled());
+            QVERIFY(!Gui::child<QPushButton>(dialog, "btnOpen")->isEnabled());
+            QVERIFY(!Gui::child<QLineEdit>(dialog, "txtProjectFolder")->isReadOnly());
+            QCOMPARE(Gui::child<QComboBox>(dialog, "comboProjectName")->count(), 0);
+            QVERIFY(hasFocus(Gui::child<QComboBox>(dialog, "comboProjectName")));
             Steps::grab(dialog, "ProjectManager-create");
 
-            clickMessage(dialog.btnCreate, kName, dialog.comboProjectName);
+            clickMessage(Gui::child<QPushButton>(dialog, "btnCreate"), kName, Gui::child<QComboBox>(dialog, "comboProjectName"));
             Gui::typeHere("Home Site");
-            clickMessage(dialog.btnCreate, kFolder, dialog.txtProjectFolder);
+            clickMessage(Gui::child<QPushButton>(dialog, "btnCreate"), kFolder, Gui::child<QLineEdit>(dialog, "txtProjectFolder"));
             Gui::typeHere(folder + "/web");
-            clickMessage(dialog.btnCreate, kImages, dialog.txtImageFolder);
+            clickMessage(Gui::child<QPushButton>(dialog, "btnCreate"), kImages, Gui::child<QLineEdit>(dialog, "txtImageFolder"));
             // The image folder from the Choose Folder dialog: typed into its box.
             folderStep = [&](ChooseFolderDialog& chooser) {
                 QCOMPARE(chooser.windowTitle(), QString("Choose Folder"));
                 Gui::typeInto(Gui::child<QLineEdit>(chooser, "Text1"), images);
                 Gui::click(Gui::child<QPushButton>(chooser, "Command1"));
             };
-            Gui::click(dialog.btnImageFolder);
-            QCOMPARE(dialog.txtImageFolder->text(), images);
+            Gui::click(Gui::child<QToolButton>(dialog, "btnImageFolder"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtImageFolder")->text(), images);
             QCOMPARE(shared.DirFormPath, images);
-            clickMessage(dialog.btnCreate, kCreated, dialog.comboProjectName);
+            clickMessage(Gui::child<QPushButton>(dialog, "btnCreate"), kCreated, Gui::child<QComboBox>(dialog, "comboProjectName"));
             QCOMPARE(prompts(), QStringList({kName, kFolder, kImages, kCreated}));
             QCOMPARE(entries(dialog), QStringList({"Home Site"}));
-            QCOMPARE(dialog.comboProjectName->currentText(), QString());
-            QCOMPARE(dialog.txtProjectFolder->text(), QString());
-            QCOMPARE(dialog.txtImageFolder->text(), QString());
+            QCOMPARE(Gui::child<QComboBox>(dialog, "comboProjectName")->currentText(), QString());
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->text(), QString());
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtImageFolder")->text(), QString());
             // Exit, as the user does.
-            Gui::click(dialog.btnCancel);
+            Gui::click(Gui::child<QPushButton>(dialog, "btnCancel"));
         };
         choose("mnuProjectCreate");
         QCOMPARE(stored("1_ProjectName"), QString("Home Site"));
@@ -254,13 +254,13 @@ private slots:
         QCOMPARE(mainMenuProjects(), QStringList({"Smith, Jones site"}));
         managerStep = [&](ProjectManagerDialog& dialog) {
             QCOMPARE(entries(dialog), QStringList({"Smith, Jones site"}));
-            QVERIFY(hasFocus(dialog.comboProjectName));
+            QVERIFY(hasFocus(Gui::child<QComboBox>(dialog, "comboProjectName")));
             Gui::typeHere("Second");
-            Gui::typeInto(dialog.txtProjectFolder, folder);
-            Gui::typeInto(dialog.txtImageFolder, folder);
-            clickMessage(dialog.btnCreate, kCreated, dialog.comboProjectName);
+            Gui::typeInto(Gui::child<QLineEdit>(dialog, "txtProjectFolder"), folder);
+            Gui::typeInto(Gui::child<QLineEdit>(dialog, "txtImageFolder"), folder);
+            clickMessage(Gui::child<QPushButton>(dialog, "btnCreate"), kCreated, Gui::child<QComboBox>(dialog, "comboProjectName"));
             QCOMPARE(entries(dialog), QStringList({"Smith, Jones site", "Second"}));
-            Gui::click(dialog.btnCancel);
+            Gui::click(Gui::child<QPushButton>(dialog, "btnCancel"));
         };
         choose("mnuProjectCreate");
         QCOMPARE(stored("1_ProjectName"), QString("Smith, Jones site"));
@@ -290,10 +290,10 @@ private slots:
         managerStep = [&](ProjectManagerDialog& dialog) {
             QCOMPARE(entries(dialog), QStringList({"Home"}));
             Gui::typeHere("Second");
-            Gui::typeInto(dialog.txtProjectFolder, folder + "/web");
-            Gui::typeInto(dialog.txtImageFolder, folder + "/web/images");
-            clickMessage(dialog.btnCreate, kCreated, dialog.comboProjectName);
-            Gui::click(dialog.btnCancel);
+            Gui::typeInto(Gui::child<QLineEdit>(dialog, "txtProjectFolder"), folder + "/web");
+            Gui::typeInto(Gui::child<QLineEdit>(dialog, "txtImageFolder"), folder + "/web/images");
+            clickMessage(Gui::child<QPushButton>(dialog, "btnCreate"), kCreated, Gui::child<QComboBox>(dialog, "comboProjectName"));
+            Gui::click(Gui::child<QPushButton>(dialog, "btnCancel"));
         };
         choose("mnuProjectCreate");
         QVERIFY(Settings::Sync());
@@ -317,20 +317,20 @@ private slots:
             store(n, QString("Site %1").arg(n), QString("/w%1").arg(n), QString("/i%1").arg(n));
         session.start();
         managerStep = [&](ProjectManagerDialog& dialog) {
-            QCOMPARE(dialog.comboProjectName->count(), 9);
+            QCOMPARE(Gui::child<QComboBox>(dialog, "comboProjectName")->count(), 9);
             for (const QString& name : {QString("Site 1"), QString("Eleven")}) {
-                Gui::typeInto(dialog.comboProjectName, name);
-                Gui::typeInto(dialog.txtProjectFolder, "/new");
-                Gui::typeInto(dialog.txtImageFolder, "/new/img");
-                Gui::click(dialog.btnCreate);
+                Gui::typeInto(Gui::child<QComboBox>(dialog, "comboProjectName"), name);
+                Gui::typeInto(Gui::child<QLineEdit>(dialog, "txtProjectFolder"), "/new");
+                Gui::typeInto(Gui::child<QLineEdit>(dialog, "txtImageFolder"), "/new/img");
+                Gui::click(Gui::child<QPushButton>(dialog, "btnCreate"));
             }
             QCOMPARE(prompts(), QStringList({kCreated, kMaximum}));
-            QCOMPARE(dialog.comboProjectName->count(), 10);
-            QCOMPARE(dialog.comboProjectName->itemText(9), QString("Site 1"));
-            QCOMPARE(dialog.comboProjectName->currentText(), QString());
-            QCOMPARE(dialog.txtProjectFolder->text(), QString());
-            QCOMPARE(dialog.txtImageFolder->text(), QString());
-            QVERIFY(hasFocus(dialog.comboProjectName));
+            QCOMPARE(Gui::child<QComboBox>(dialog, "comboProjectName")->count(), 10);
+            QCOMPARE(Gui::child<QComboBox>(dialog, "comboProjectName")->itemText(9), QString("Site 1"));
+            QCOMPARE(Gui::child<QComboBox>(dialog, "comboProjectName")->currentText(), QString());
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->text(), QString());
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtImageFolder")->text(), QString());
+            QVERIFY(hasFocus(Gui::child<QComboBox>(dialog, "comboProjectName")));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         };
         choose("mnuProjectNew");
@@ -358,35 +358,35 @@ private slots:
         DocumentWindow* second = NewDocument("HTML");
         QCOMPARE(documentMenuProjects(second), QStringList({"Alpha", "Beta && Co", "Gamma"}));
         managerStep = [&](ProjectManagerDialog& dialog) {
-            QVERIFY(Gui::choose(dialog.comboProjectName, "Beta & Co"));
-            QCOMPARE(dialog.txtProjectFolder->text(), QString("/b"));
-            QCOMPARE(dialog.txtImageFolder->text(), QString("/b/img"));
+            QVERIFY(Gui::choose(Gui::child<QComboBox>(dialog, "comboProjectName"), "Beta & Co"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->text(), QString("/b"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtImageFolder")->text(), QString("/b/img"));
             ui().answerMessage(MbNo);
-            Gui::click(dialog.btnDelete);
+            Gui::click(Gui::child<QPushButton>(dialog, "btnDelete"));
             QCOMPARE(ui().lastMessage(), kRemove);
             QCOMPARE(ui().messages.back().style, int(MbYesNo));
             QCOMPARE(entries(dialog), QStringList({"Alpha", "Beta & Co", "Gamma"}));
             QCOMPARE(stored("2_ProjectName"), QString("Beta & Co"));
-            QCOMPARE(dialog.txtProjectFolder->text(), QString("/b"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->text(), QString("/b"));
 
             ui().answerMessage(MbYes);
-            Gui::click(dialog.btnDelete);
+            Gui::click(Gui::child<QPushButton>(dialog, "btnDelete"));
             QCOMPARE(entries(dialog), QStringList({"Alpha", "Gamma"}));
-            QCOMPARE(dialog.txtProjectFolder->text(), QString());
-            QCOMPARE(dialog.comboProjectName->currentText(), QString());
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->text(), QString());
+            QCOMPARE(Gui::child<QComboBox>(dialog, "comboProjectName")->currentText(), QString());
 
             // A name that is not in the list: nothing to ask about.
             ui().messages.clear();
-            clickMessage(dialog.btnDelete, kSelect, nullptr);
-            Gui::typeInto(dialog.comboProjectName, "Delta");
-            clickMessage(dialog.btnDelete, kSelect, nullptr);
+            clickMessage(Gui::child<QPushButton>(dialog, "btnDelete"), kSelect, nullptr);
+            Gui::typeInto(Gui::child<QComboBox>(dialog, "comboProjectName"), "Delta");
+            clickMessage(Gui::child<QPushButton>(dialog, "btnDelete"), kSelect, nullptr);
             QCOMPARE(ui().messages.size(), 2);
             // A listed name typed in full is that project.
-            Gui::typeInto(dialog.comboProjectName, "Gamma");
-            Gui::click(dialog.btnDelete);
+            Gui::typeInto(Gui::child<QComboBox>(dialog, "comboProjectName"), "Gamma");
+            Gui::click(Gui::child<QPushButton>(dialog, "btnDelete"));
             QCOMPARE(ui().lastMessage(), kRemove);
             QCOMPARE(entries(dialog), QStringList({"Alpha"}));
-            Gui::click(dialog.btnCancel);
+            Gui::click(Gui::child<QPushButton>(dialog, "btnCancel"));
         };
         choose("mnuProjectNew");
         QCOMPARE(stored("1_ProjectName"), QString("Alpha"));
@@ -401,9 +401,9 @@ private slots:
 
         // The last one removed: no items, no separator.
         managerStep = [&](ProjectManagerDialog& dialog) {
-            QVERIFY(Gui::choose(dialog.comboProjectName, "Alpha"));
-            Gui::click(dialog.btnDelete);
-            Gui::click(dialog.btnCancel);
+            QVERIFY(Gui::choose(Gui::child<QComboBox>(dialog, "comboProjectName"), "Alpha"));
+            Gui::click(Gui::child<QPushButton>(dialog, "btnDelete"));
+            Gui::click(Gui::child<QPushButton>(dialog, "btnCancel"));
         };
         choose("mnuProjectNew");
         QVERIFY(Settings::Read("Projects", "1_ProjectName").isEmpty());
@@ -424,31 +424,31 @@ private slots:
         bool opened = false;
         managerStep = [&](ProjectManagerDialog& dialog) {
             QVERIFY(dialog.IsOpenMode());
-            for (QWidget* w : {static_cast<QWidget*>(dialog.btnCreate), static_cast<QWidget*>(dialog.btnDelete),
-                               static_cast<QWidget*>(dialog.btnProjectFolder), static_cast<QWidget*>(dialog.btnImageFolder)})
+            for (QWidget* w : {static_cast<QWidget*>(Gui::child<QPushButton>(dialog, "btnCreate")), static_cast<QWidget*>(Gui::child<QPushButton>(dialog, "btnDelete")),
+                               static_cast<QWidget*>(Gui::child<QToolButton>(dialog, "btnProjectFolder")), static_cast<QWidget*>(Gui::child<QToolButton>(dialog, "btnImageFolder"))})
                 QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
-            QVERIFY(dialog.btnOpen->isEnabled());
-            QCOMPARE(dialog.btnOpen->text(), QString("&Open Project"));
-            QCOMPARE(dialog.btnCancel->text(), QString("&Cancel"));
-            QVERIFY(dialog.txtProjectFolder->isReadOnly() && dialog.txtImageFolder->isReadOnly());
+            QVERIFY(Gui::child<QPushButton>(dialog, "btnOpen")->isEnabled());
+            QCOMPARE(Gui::child<QPushButton>(dialog, "btnOpen")->text(), QString("&Open Project"));
+            QCOMPARE(Gui::child<QPushButton>(dialog, "btnCancel")->text(), QString("&Cancel"));
+            QVERIFY(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->isReadOnly() && Gui::child<QLineEdit>(dialog, "txtImageFolder")->isReadOnly());
             QCOMPARE(entries(dialog), QStringList({"Alpha", "Beta"}));
             Steps::grab(dialog, "ProjectManager-open");
 
-            clickMessage(dialog.btnOpen, kSelect, nullptr);
+            clickMessage(Gui::child<QPushButton>(dialog, "btnOpen"), kSelect, nullptr);
             QVERIFY(dialog.isVisible());
             // Choosing fills the boxes; typing another name empties them.
-            QVERIFY(Gui::choose(dialog.comboProjectName, "Alpha"));
-            QCOMPARE(dialog.txtProjectFolder->text(), QString("/a"));
-            Gui::typeInto(dialog.comboProjectName, "Alphabet");
-            QCOMPARE(dialog.txtProjectFolder->text(), QString());
-            QCOMPARE(dialog.txtImageFolder->text(), QString());
-            clickMessage(dialog.btnOpen, kSelect, nullptr);
+            QVERIFY(Gui::choose(Gui::child<QComboBox>(dialog, "comboProjectName"), "Alpha"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->text(), QString("/a"));
+            Gui::typeInto(Gui::child<QComboBox>(dialog, "comboProjectName"), "Alphabet");
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->text(), QString());
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtImageFolder")->text(), QString());
+            clickMessage(Gui::child<QPushButton>(dialog, "btnOpen"), kSelect, nullptr);
             QVERIFY(dialog.isVisible());
             QCOMPARE(prefs.WorkingDirectory, QString("/before"));
 
-            QVERIFY(Gui::choose(dialog.comboProjectName, "Beta"));
-            QCOMPARE(dialog.txtImageFolder->text(), folder + "/web/images");
-            Gui::click(dialog.btnOpen);
+            QVERIFY(Gui::choose(Gui::child<QComboBox>(dialog, "comboProjectName"), "Beta"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtImageFolder")->text(), folder + "/web/images");
+            Gui::click(Gui::child<QPushButton>(dialog, "btnOpen"));
             opened = dialog.result() == QDialog::Accepted && !dialog.isVisible();
         };
         choose("mnuProjectOpen");
@@ -465,7 +465,7 @@ private slots:
         session.start();
         managerStep = [&](ProjectManagerDialog& dialog) {
             QVERIFY(dialog.IsOpenMode());
-            Gui::typeInto(dialog.comboProjectName, "Alpha");
+            Gui::typeInto(Gui::child<QComboBox>(dialog, "comboProjectName"), "Alpha");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         };
         choose("mnuProjectOpen");
@@ -484,14 +484,14 @@ private slots:
         const QString web = folder + "/web";
         QStringList startFolders;
         managerStep = [&](ProjectManagerDialog& dialog) {
-            QVERIFY(Gui::choose(dialog.comboProjectName, "Alpha"));
-            QCOMPARE(dialog.txtImageFolder->text(), QString("/a/img"));
-            Gui::typeInto(dialog.comboProjectName, "Other");
-            QCOMPARE(dialog.txtProjectFolder->text(), QString());
-            QCOMPARE(dialog.txtImageFolder->text(), QString());
-            Gui::typeInto(dialog.txtProjectFolder, "/typed");
-            Gui::typeInto(dialog.comboProjectName, "Other site");
-            QCOMPARE(dialog.txtProjectFolder->text(), QString("/typed"));
+            QVERIFY(Gui::choose(Gui::child<QComboBox>(dialog, "comboProjectName"), "Alpha"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtImageFolder")->text(), QString("/a/img"));
+            Gui::typeInto(Gui::child<QComboBox>(dialog, "comboProjectName"), "Other");
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->text(), QString());
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtImageFolder")->text(), QString());
+            Gui::typeInto(Gui::child<QLineEdit>(dialog, "txtProjectFolder"), "/typed");
+            Gui::typeInto(Gui::child<QComboBox>(dialog, "comboProjectName"), "Other site");
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->text(), QString("/typed"));
 
             // The chooser: a folder opened by double-click, then OK.
             folderStep = [&](ChooseFolderDialog& chooser) {
@@ -499,26 +499,26 @@ private slots:
                 Gui::typeInto(Gui::child<QLineEdit>(chooser, "Text1"), web);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             };
-            Gui::click(dialog.btnProjectFolder);
-            QCOMPARE(dialog.txtProjectFolder->text(), web);
+            Gui::click(Gui::child<QToolButton>(dialog, "btnProjectFolder"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->text(), web);
             // The next use starts there; Cancel empties the box.
             folderStep = [&](ChooseFolderDialog& chooser) {
                 startFolders << Gui::child<DirListBox>(chooser, "Dir1")->Path();
                 QCOMPARE(Gui::child<QLineEdit>(chooser, "Text1")->text(), web);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             };
-            Gui::click(dialog.btnProjectFolder);
-            QCOMPARE(dialog.txtProjectFolder->text(), QString());
+            Gui::click(Gui::child<QToolButton>(dialog, "btnProjectFolder"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->text(), QString());
             QCOMPARE(shared.DirFormPath, QString());
             // Help.
-            Gui::click(dialog.Command20);
+            Gui::click(Gui::child<QPushButton>(dialog, "Command20"));
             auto* help = session.window->findChild<HelpWindow*>("HelpWindow");
             QVERIFY(help && help->isVisible());
             QCOMPARE(help->Topic(), kProjectManagerHelpTopic);
             QVERIFY(HelpWindow::PageFor(kProjectManagerHelpTopic).endsWith("/1001.html"));
             help->hide();
             QApplication::setActiveWindow(&dialog);
-            Gui::click(dialog.btnCancel);
+            Gui::click(Gui::child<QPushButton>(dialog, "btnCancel"));
         };
         choose("mnuProjectNew");
         QCOMPARE(startFolders, QStringList({QDir::currentPath(), web}));

@@ -35,14 +35,14 @@ ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 
 void clickFile(SiteManager& window, const QString& name)
 {
-    const auto found = window.File1->findItems(name, Qt::MatchExactly);
+    const auto found = Gui::child<SiteFileList>(window, "File1")->findItems(name, Qt::MatchExactly);
     QVERIFY2(!found.isEmpty(), qPrintable(name));
-    QTest::mouseClick(window.File1->viewport(), Qt::LeftButton, {}, window.File1->visualItemRect(found.front()).center());
+    QTest::mouseClick(Gui::child<SiteFileList>(window, "File1")->viewport(), Qt::LeftButton, {}, Gui::child<SiteFileList>(window, "File1")->visualItemRect(found.front()).center());
 }
 
 QTreeWidgetItem* row(SiteManager& window, const QString& link)
 {
-    const auto found = window.ListView1->findItems(link, Qt::MatchExactly, 0);
+    const auto found = Gui::child<QTreeWidget>(window, "ListView1")->findItems(link, Qt::MatchExactly, 0);
     return found.isEmpty() ? nullptr : found.front();
 }
 
@@ -50,9 +50,9 @@ void doubleClickRow(SiteManager& window, const QString& link)
 {
     QTreeWidgetItem* item = row(window, link);
     QVERIFY2(item, qPrintable(link));
-    const QPoint at = window.ListView1->visualItemRect(item).center();
-    QTest::mouseClick(window.ListView1->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(window.ListView1->viewport(), Qt::LeftButton, {}, at);
+    const QPoint at = Gui::child<QTreeWidget>(window, "ListView1")->visualItemRect(item).center();
+    QTest::mouseClick(Gui::child<QTreeWidget>(window, "ListView1")->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(Gui::child<QTreeWidget>(window, "ListView1")->viewport(), Qt::LeftButton, {}, at);
 }
 
 // What Quick View showed when it opened.
@@ -90,10 +90,10 @@ class TestSiteCommands : public QObject {
             auto& view = static_cast<QuickViewWindow&>(dialog);
             seen->shown = true;
             seen->caption = view.windowTitle();
-            seen->selected = view.Text1->SelText();
-            seen->saveEnabled = view.Command2->isEnabled();
-            seen->textVisible = !view.Text1->isHidden();
-            seen->picture = view.Picture1->pixmap().size();
+            seen->selected = Gui::child<TextControl>(view, "Text1")->SelText();
+            seen->saveEnabled = Gui::child<QPushButton>(view, "Command2")->isEnabled();
+            seen->textVisible = !Gui::child<TextControl>(view, "Text1")->isHidden();
+            seen->picture = Gui::child<QLabel>(view, "Picture1")->pixmap().size();
             if (then)
                 then(view);
             return int(QDialog::Rejected);
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(seen->saveEnabled);
         QVERIFY(ui().messages.isEmpty());
         // The menu's Quick View selects nothing.
-        window.mnuQuickView->trigger();
+        Gui::child<QAction>(window, "mnuQuickView")->trigger();
         QCOMPARE(seen->selected, QString());
     }
 
@@ -163,9 +163,9 @@ private slots:
         const Seen* seen = watchQuickView([&y, &height](QuickViewWindow& view) {
             Gui::showActive(view);
             QTest::qWait(100);
-            const long start = view.Text1->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
-            y = view.Text1->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, start);
-            height = view.Text1->viewport()->height();
+            const long start = Gui::child<TextControl>(view, "Text1")->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+            y = Gui::child<TextControl>(view, "Text1")->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, start);
+            height = Gui::child<TextControl>(view, "Text1")->viewport()->height();
         });
         doubleClickRow(window, "gone.htm");
         QCOMPARE(seen->selected, QString("gone.htm"));
@@ -178,7 +178,7 @@ private slots:
         put(site, "page.htm", page);
         SiteManager& window = start();
         clickFile(window, "page.htm");
-        watchQuickView([](QuickViewWindow& view) { QTest::mouseClick(view.Command2, Qt::LeftButton); });
+        watchQuickView([](QuickViewWindow& view) { QTest::mouseClick(Gui::child<QPushButton>(view, "Command2"), Qt::LeftButton); });
         doubleClickRow(window, "gone.htm");
         QCOMPARE(bytesOf(site + "/page.htm"), page);
         QVERIFY(ui().messages.isEmpty());
@@ -192,10 +192,10 @@ private slots:
         watchQuickView([](QuickViewWindow& view) {
             view.show();
             QApplication::setActiveWindow(&view);
-            view.Text1->setFocus();
-            QVERIFY(QApplication::focusWidget() == view.Text1);
+            Gui::child<TextControl>(view, "Text1")->setFocus();
+            QVERIFY(QApplication::focusWidget() == Gui::child<TextControl>(view, "Text1"));
             QTest::keyClicks(QApplication::focusWidget(), "new");   // replaces the selected link
-            QTest::mouseClick(view.Command2, Qt::LeftButton);
+            QTest::mouseClick(Gui::child<QPushButton>(view, "Command2"), Qt::LeftButton);
         });
         doubleClickRow(window, "gone.htm");
         // The page had no final line break, and gets none.
@@ -231,7 +231,7 @@ private slots:
         watchQuickView([&](QuickViewWindow& view) {
             view.show();
             QApplication::setActiveWindow(&view);
-            view.Text1->setFocus();
+            Gui::child<TextControl>(view, "Text1")->setFocus();
             if (!typed.isEmpty())
                 QTest::keyClicks(QApplication::focusWidget(), typed);   // replaces the selected link
             if (answer >= 0)
@@ -239,7 +239,7 @@ private slots:
             if (escape)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             else
-                QTest::mouseClick(view.Command1, Qt::LeftButton);
+                QTest::mouseClick(Gui::child<QPushButton>(view, "Command1"), Qt::LeftButton);
             stillOpen = view.isVisible();
             view.hide();
         });
@@ -259,8 +259,8 @@ private slots:
         SiteManager& window = start();
         clickFile(window, "page.htm");
         watchQuickView([](QuickViewWindow& view) {
-            view.Text1->setSelText("changed");
-            QTest::mouseClick(view.Command2, Qt::LeftButton);
+            Gui::child<TextControl>(view, "Text1")->setSelText("changed");
+            QTest::mouseClick(Gui::child<QPushButton>(view, "Command2"), Qt::LeftButton);
         });
         doubleClickRow(window, "gone.htm");
         QCOMPARE(ui().messages.size(), 1);
@@ -276,7 +276,7 @@ private slots:
         QVERIFY(OpenDocumentFile(site + "/page.htm"));
         clickFile(window, "page.htm");
         const Seen* seen = watchQuickView();
-        window.mnuQuickView->trigger();
+        Gui::child<QAction>(window, "mnuQuickView")->trigger();
         QCOMPARE(ui().lastMessage(),
                  QString("Document is already open in Corvane.  You will be allowed to view but not edit this document."));
         QVERIFY(seen->shown);
@@ -284,8 +284,8 @@ private slots:
 
         // Opening it again in the editor is refused, from the button and from the menu.
         ui().clear();
-        QTest::mouseClick(window.Command3, Qt::LeftButton);
-        window.mnuOpenEditor->trigger();
+        QTest::mouseClick(Gui::child<QToolButton>(window, "Command3"), Qt::LeftButton);
+        Gui::child<QAction>(window, "mnuOpenEditor")->trigger();
         QCOMPARE(ui().messages.size(), 2);
         QCOMPARE(ui().lastMessage(), QString("Document is already open in Corvane."));
         QCOMPARE(session.window->DocumentWindowsInOrder().size(), 2);
@@ -299,15 +299,15 @@ private slots:
         SiteManager& window = start();
         clickFile(window, "photo.JPG");
         const Seen* seen = watchQuickView();
-        window.mnuQuickView->trigger();
+        Gui::child<QAction>(window, "mnuQuickView")->trigger();
         QVERIFY(seen->shown);
         QVERIFY(!seen->saveEnabled);
         QVERIFY(!seen->textVisible);
         QCOMPARE(seen->picture, QSize(64, 48));
         // The editor does not take a picture, from the menu or the button.
         const int before = session.window->DocumentWindowsInOrder().size();
-        window.mnuOpenEditor->trigger();
-        QTest::mouseClick(window.Command3, Qt::LeftButton);
+        Gui::child<QAction>(window, "mnuOpenEditor")->trigger();
+        QTest::mouseClick(Gui::child<QToolButton>(window, "Command3"), Qt::LeftButton);
         QCOMPARE(session.window->DocumentWindowsInOrder().size(), before);
         QVERIFY(ui().messages.isEmpty());
     }
@@ -316,20 +316,20 @@ private slots:
     {
         put(site, "page.htm", "<title>p</title>");
         SiteManager& window = start();
-        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        QTest::mouseClick(Gui::child<QToolButton>(window, "Command1"), Qt::LeftButton);
         QCOMPARE(ui().lastMessage(), QString("Select a file in order to view it with browser."));
         QVERIFY(ui().started.isEmpty());
         shared.CurrentFile = site + "/gone.htm";
-        window.mnuOpenEditor->trigger();
+        Gui::child<QAction>(window, "mnuOpenEditor")->trigger();
         QCOMPARE(ui().lastMessage(), QString("File does not exist."));
-        window.mnuQuickView->trigger();
+        Gui::child<QAction>(window, "mnuQuickView")->trigger();
         QCOMPARE(ui().lastMessage(), QString("File does not exist."));
         QCOMPARE(ui().messages.size(), 3);
         QVERIFY(!ui().dialogsShown.contains("QuickView"));
 
         // Open with Corvane opens the page in a document window of its own.
         clickFile(window, "page.htm");
-        window.mnuOpenEditor->trigger();
+        Gui::child<QAction>(window, "mnuOpenEditor")->trigger();
         QCOMPARE(session.active()->Caption(), site + "/page.htm");
     }
 
@@ -342,13 +342,13 @@ private slots:
             Settings::Save("Apps", "Override", "1");
         });
         clickFile(window, "my \"quoted\" page.htm");
-        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        QTest::mouseClick(Gui::child<QToolButton>(window, "Command1"), Qt::LeftButton);
         QCOMPARE(ui().started.size(), 1);
         QCOMPARE(ui().started[0].program, QString("/opt/web/browser"));
         QCOMPARE(ui().started[0].arguments, QStringList{site + "/my \"quoted\" page.htm"});
         // The menu item takes the current file, without the selection test.
         shared.CurrentFile = site + "/other.htm";
-        window.mnuBrowser->trigger();
+        Gui::child<QAction>(window, "mnuBrowser")->trigger();
         QCOMPARE(ui().started.size(), 2);
         QCOMPARE(ui().started[1].arguments, QStringList{site + "/other.htm"});
     }
@@ -361,7 +361,7 @@ private slots:
         SiteManager& window = start([] { Settings::Save("Apps", "Override", "1"); });
         clickFile(window, "page.htm");
         ui().answerFile({"/usr/local/bin/viewer"});
-        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        QTest::mouseClick(Gui::child<QToolButton>(window, "Command1"), Qt::LeftButton);
         QCOMPARE(ui().messages.size(), 1);
         QCOMPARE(ui().messages[0].prompt, QString("Browser statement not found in the Preferences.\r\n"
                                                   "Select the file/path of the browser you wish to use."));
@@ -375,13 +375,13 @@ private slots:
         root.OpenKey("http\\shell\\open\\command", true, &key);
         SetRegistryValue(key, QString(), Registry::REG_SZ, "\"/opt/my browser/run\" %u");
         ui().clear();
-        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        QTest::mouseClick(Gui::child<QToolButton>(window, "Command1"), Qt::LeftButton);
         QVERIFY(ui().messages.isEmpty());
         QCOMPARE(ui().started.back().program, QString("/opt/my browser/run"));
         QCOMPARE(Settings::Read("Apps", "Browser"), QString("/opt/my browser/run"));
         // With Override "0", the desktop opens the file.
         Settings::Save("Apps", "Override", "0");
-        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        QTest::mouseClick(Gui::child<QToolButton>(window, "Command1"), Qt::LeftButton);
         QCOMPARE(ui().openedUrls.back(), QUrl::fromLocalFile(site + "/page.htm"));
         Registry::SetRoot(nullptr);
     }
@@ -396,7 +396,7 @@ private slots:
             size = static_cast<FilePropertiesDialog&>(dialog).Value("Size:");
             return int(QDialog::Accepted);
         });
-        window.mnuProperties->trigger();
+        Gui::child<QAction>(window, "mnuProperties")->trigger();
         QVERIFY2(size.endsWith("(1,500 bytes)"), qPrintable(size));
     }
 
@@ -407,13 +407,13 @@ private slots:
             Dialogs::Register(DialogName::GlobalReplace, [&opened](const QVariant& how) { opened << "GlobalReplace(" + how.toString() + ")"; });
             Dialogs::Register(DialogName::RunHelperApp, [&opened](const QVariant& kind) { opened << "RunHelperApp(" + kind.toString() + ")"; });
         });
-        QVERIFY(window.Command4->isEnabled());
-        QVERIFY(window.mnuGlobalReplace->isEnabled());
-        QVERIFY(window.mnuOpenGraphics->isEnabled());
-        QCOMPARE(window.mnuPreferences->isEnabled(), Dialogs::IsRegistered(DialogName::OptionsFrm));
-        QTest::mouseClick(window.Command4, Qt::LeftButton);
-        window.mnuGlobalReplace->trigger();
-        window.mnuOpenGraphics->trigger();
+        QVERIFY(Gui::child<QToolButton>(window, "Command4")->isEnabled());
+        QVERIFY(Gui::child<QAction>(window, "mnuGlobalReplace")->isEnabled());
+        QVERIFY(Gui::child<QAction>(window, "mnuOpenGraphics")->isEnabled());
+        QCOMPARE(Gui::child<QAction>(window, "mnuPreferences")->isEnabled(), Dialogs::IsRegistered(DialogName::OptionsFrm));
+        QTest::mouseClick(Gui::child<QToolButton>(window, "Command4"), Qt::LeftButton);
+        Gui::child<QAction>(window, "mnuGlobalReplace")->trigger();
+        Gui::child<QAction>(window, "mnuOpenGraphics")->trigger();
         QCOMPARE(opened, (QStringList{"GlobalReplace(modal)", "GlobalReplace(modal)", "RunHelperApp(GraphicsProgram)"}));
         window.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -429,10 +429,10 @@ private slots:
         Dialogs::Register(DialogName::QuickView, real.value("QuickView"));
         session.active()->Action("mnuSiteQuorvel")->trigger();
         SiteManager& bare = *SiteManager::Instance();
-        QVERIFY(!bare.Command4->isEnabled());
-        QVERIFY(!bare.mnuGlobalReplace->isEnabled());
-        QVERIFY(!bare.mnuOpenGraphics->isEnabled());
-        QVERIFY(bare.mnuQuickView->isEnabled());
+        QVERIFY(!Gui::child<QToolButton>(bare, "Command4")->isEnabled());
+        QVERIFY(!Gui::child<QAction>(bare, "mnuGlobalReplace")->isEnabled());
+        QVERIFY(!Gui::child<QAction>(bare, "mnuOpenGraphics")->isEnabled());
+        QVERIFY(Gui::child<QAction>(bare, "mnuQuickView")->isEnabled());
     }
 };
 

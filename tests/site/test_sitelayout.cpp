@@ -12,7 +12,7 @@ Geometry sized(long long width = 14400, long long height = 11520)
 {
     Geometry g;
     FormResize(g, width, height);
-    g.Picture3.height = 6000;
+    g.filePane.height = 6000;
     PaneResize(g);
     return g;
 }
@@ -28,15 +28,15 @@ private slots:
     {
         Geometry g;
         FormResize(g, 14400, 11520);
-        QCOMPARE(g.ListView1, (Box{2310, 600, 14400 - 2310 - 200, 11520 - 600 - 3150}));
-        QCOMPARE(g.Frame1, (Box{2315, 600 + 7770 + 50, 14400 - 2315 - 200, 2055}));
+        QCOMPARE(g.resultList, (Box{2310, 600, 14400 - 2310 - 200, 11520 - 600 - 3150}));
+        QCOMPARE(g.informationGroup, (Box{2315, 600 + 7770 + 50, 14400 - 2315 - 200, 2055}));
         QCOMPARE(g.lineEnd, 14400);
 
         // A window too small for the list: the sizes that would be negative stay.
         FormResize(g, 2400, 3000);
-        QCOMPARE(g.ListView1.width, 14400 - 2310 - 200);
-        QCOMPARE(g.ListView1.height, 7770);
-        QCOMPARE(g.Frame1.top, 600 + 7770 + 50);
+        QCOMPARE(g.resultList.width, 14400 - 2310 - 200);
+        QCOMPARE(g.resultList.height, 7770);
+        QCOMPARE(g.informationGroup.top, 600 + 7770 + 50);
         QCOMPARE(g.lineEnd, 2400);
     }
 
@@ -44,22 +44,22 @@ private slots:
     {
         Geometry g;
         FormResize(g, 14400, 11520);
-        g.Picture3.width = 3000;
-        g.Picture3.height = 6000;
+        g.filePane.width = 3000;
+        g.filePane.height = 6000;
         PaneResize(g);
-        QCOMPARE(g.Command2.top, 5460);
-        QCOMPARE(g.Animation1.top, 5265);
-        QCOMPARE(g.File1, (Box{60, 1905, 2875, 6000 - 1905 - 700}));
-        QCOMPARE(g.Drive1.width, 2875);
-        QCOMPARE(g.Dir1.width, 2875);
-        QCOMPARE(g.Hsplitter.width, 3000);
-        QCOMPARE(g.Vsplitter.height, 6000);
-        QCOMPARE(g.ListView1.left, 3015);
-        QCOMPARE(g.Picture1.left, 3015);
-        QCOMPARE(g.ListView1.width, 14400 - 3015 - 200);
-        QCOMPARE(g.Frame1.left, 3015);
+        QCOMPARE(g.checkSiteButton.top, 5460);
+        QCOMPARE(g.busyIndicator.top, 5265);
+        QCOMPARE(g.fileList, (Box{60, 1905, 2875, 6000 - 1905 - 700}));
+        QCOMPARE(g.driveList.width, 2875);
+        QCOMPARE(g.folderList.width, 2875);
+        QCOMPARE(g.horizontalSplitter.width, 3000);
+        QCOMPARE(g.verticalSplitter.height, 6000);
+        QCOMPARE(g.resultList.left, 3015);
+        QCOMPARE(g.picturePreview.left, 3015);
+        QCOMPARE(g.resultList.width, 14400 - 3015 - 200);
+        QCOMPARE(g.informationGroup.left, 3015);
         // The frame's width waits for the next window resize.
-        QCOMPARE(g.Frame1.width, 14400 - 2315 - 200);
+        QCOMPARE(g.informationGroup.width, 14400 - 2315 - 200);
     }
 
     void verticalBar_data()
@@ -89,14 +89,14 @@ private slots:
         QFETCH(long long, paneWidth);
         QFETCH(long long, barLeft);
         Geometry g = sized();
-        g.Vsplitter.left = 1000;
+        g.verticalSplitter.left = 1000;
         const bool changed = DropVsplitter(g, target, x, 500);
-        QCOMPARE(g.Picture3.width, paneWidth);
+        QCOMPARE(g.filePane.width, paneWidth);
         QCOMPARE(changed, paneWidth != 2300);
-        QCOMPARE(g.Vsplitter.left, barLeft);
+        QCOMPARE(g.verticalSplitter.left, barLeft);
         if (changed) {
-            QCOMPARE(g.ListView1.left, paneWidth + 15);   // the pane resize followed
-            QCOMPARE(g.Dir1.width, paneWidth - 125);
+            QCOMPARE(g.resultList.left, paneWidth + 15);   // the pane resize followed
+            QCOMPARE(g.folderList.width, paneWidth - 125);
         }
     }
 
@@ -121,20 +121,20 @@ private slots:
         QFETCH(bool, moved);
         Geometry g = sized();
         const Geometry before = g;
-        QCOMPARE(g.File1.height, 3395);
+        QCOMPARE(g.fileList.height, 3395);
         QCOMPARE(DropHsplitter(g, target, 100, y), moved);
         if (!moved) {
             QCOMPARE(g, before);
         } else if (target == Target::FolderList) {
-            QCOMPARE(g.Dir1.height, 200);
-            QCOMPARE(g.File1.height, 3395 + 1905 - (385 + 200) + 65);
-            QCOMPARE(g.File1.top, 385 + 200 + 35);
-            QCOMPARE(g.Hsplitter.top, 385 + 200 + 35 - 40);
+            QCOMPARE(g.folderList.height, 200);
+            QCOMPARE(g.fileList.height, 3395 + 1905 - (385 + 200) + 65);
+            QCOMPARE(g.fileList.top, 385 + 200 + 35);
+            QCOMPARE(g.horizontalSplitter.top, 385 + 200 + 35 - 40);
         } else {
-            QCOMPARE(g.File1.height, 3395 - y + 35);
-            QCOMPARE(g.File1.top, 1905 + y);
-            QCOMPARE(g.Dir1.height, 1905 + y - 385 - 35);
-            QCOMPARE(g.Hsplitter.top, 1905 + y - 40);
+            QCOMPARE(g.fileList.height, 3395 - y + 35);
+            QCOMPARE(g.fileList.top, 1905 + y);
+            QCOMPARE(g.folderList.height, 1905 + y - 385 - 35);
+            QCOMPARE(g.horizontalSplitter.top, 1905 + y - 40);
         }
     }
 };

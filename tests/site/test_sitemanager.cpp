@@ -41,10 +41,10 @@ ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 // The item of a list, clicked as the user clicks it.
 void clickFile(SiteManager& window, const QString& name)
 {
-    const auto found = window.File1->findItems(name, Qt::MatchExactly);
+    const auto found = Gui::child<SiteFileList>(window, "File1")->findItems(name, Qt::MatchExactly);
     QVERIFY2(!found.isEmpty(), qPrintable(name));
-    const QPoint at = window.File1->visualItemRect(found.front()).center();
-    QTest::mouseClick(window.File1->viewport(), Qt::LeftButton, {}, at);
+    const QPoint at = Gui::child<SiteFileList>(window, "File1")->visualItemRect(found.front()).center();
+    QTest::mouseClick(Gui::child<SiteFileList>(window, "File1")->viewport(), Qt::LeftButton, {}, at);
 }
 
 void closePopupSoon()
@@ -130,9 +130,9 @@ private slots:
         QVERIFY(form->Action("mnuSiteQuorvel")->isEnabled());
         QVERIFY(form->Action("mnuVerifyLinks")->isEnabled());
         QToolBar* tools = session.window->findChild<QToolBar*>("tbrTools");
-        QVERIFY(session.window->Toolbars->Button(tools, "Check Links")->isEnabled());
+        QVERIFY(session.window->toolbars()->Button(tools, "Check Links")->isEnabled());
         // An untitled document cannot be checked.
-        session.window->Toolbars->Button(tools, "Check Links")->trigger();
+        session.window->toolbars()->Button(tools, "Check Links")->trigger();
         QCOMPARE(ui().lastMessage(), QString("File must be saved before verifying links."));
         QVERIFY(!SiteManager::Instance());
         form->Action("mnuVerifyLinks")->trigger();
@@ -150,26 +150,26 @@ private slots:
         // At the screen's corner, three quarters of the screen, the pane as designed.
         QCOMPARE(window.pos(), QPoint(0, 0));
         QCOMPARE(window.size(), threeQuartersOfTheScreen());
-        QCOMPARE(window.Layout().Picture3.width, 2300);
-        QCOMPARE(window.Layout().File1.top, 1905);
-        QCOMPARE(window.Layout().Dir1.height, 1440);
-        QCOMPARE(window.Dir1->Path(), site);
+        QCOMPARE(window.Layout().filePane.width, 2300);
+        QCOMPARE(window.Layout().fileList.top, 1905);
+        QCOMPARE(window.Layout().folderList.height, 1440);
+        QCOMPARE(Gui::child<DirListBox>(window, "Dir1")->Path(), site);
         QStringList names;
-        for (int i = 0; i < window.File1->count(); ++i)
-            names << window.File1->item(i)->text();
+        for (int i = 0; i < Gui::child<SiteFileList>(window, "File1")->count(); ++i)
+            names << Gui::child<SiteFileList>(window, "File1")->item(i)->text();
         QCOMPARE(names, (QStringList{"a.htm", "index.htm", "pic.gif"}));
-        for (QWidget* w : {static_cast<QWidget*>(window.Picture2), static_cast<QWidget*>(window.File1),
-                           static_cast<QWidget*>(window.Dir1), static_cast<QWidget*>(window.Command2)})
+        for (QWidget* w : {static_cast<QWidget*>(Gui::child<QWidget>(window, "Picture2")), static_cast<QWidget*>(Gui::child<SiteFileList>(window, "File1")),
+                           static_cast<QWidget*>(Gui::child<DirListBox>(window, "Dir1")), static_cast<QWidget*>(Gui::child<QPushButton>(window, "Command2"))})
             QVERIFY(w->isVisible());
-        QVERIFY(window.mnuOptions->menuAction()->isVisible());
-        QVERIFY(!window.MenuBar->actions().contains(window.mnuFunctions->menuAction()));
-        QVERIFY(!window.mnuPrint->isVisible());
-        QVERIFY(window.Label4->text().isEmpty());
-        QVERIFY(!window.Label3->isVisible());
-        QCOMPARE(window.ListView1->topLevelItemCount(), 0);
+        QVERIFY(Gui::child<QMenu>(window, "mnuOptions")->menuAction()->isVisible());
+        QVERIFY(!Gui::child<QMenuBar>(window, "MenuBar")->actions().contains(Gui::child<QMenu>(window, "mnuFunctions")->menuAction()));
+        QVERIFY(!Gui::child<QAction>(window, "mnuPrint")->isVisible());
+        QVERIFY(Gui::child<QLabel>(window, "Label4")->text().isEmpty());
+        QVERIFY(!Gui::child<QLabel>(window, "Label3")->isVisible());
+        QCOMPARE(Gui::child<QTreeWidget>(window, "ListView1")->topLevelItemCount(), 0);
 
         // Closing writes the placement back, each number with its leading blank.
-        window.mnuExit->trigger();
+        Gui::child<QAction>(window, "mnuExit")->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!SiteManager::Instance());
         const QSize size = threeQuartersOfTheScreen();
@@ -211,7 +211,7 @@ private slots:
         ui().clear();
         bool closed = false;
         QTimer::singleShot(50, [&] { closed = session.window->close(); });
-        QTest::mouseClick(window->Command2, Qt::LeftButton);
+        QTest::mouseClick(Gui::child<QPushButton>(*window, "Command2"), Qt::LeftButton);
         QVERIFY(closed);
         QVERIFY2(ui().messages.isEmpty(), qPrintable(ui().messages.value(0).prompt));
         QCOMPARE(SiteFixtures::bytesOf(site + "/LinkReport.txt"), QByteArray("the last check's report"));
@@ -231,11 +231,11 @@ private slots:
         QCOMPARE(window.pos(), QPoint(100, 20));
         QCOMPARE(window.width(), threeQuartersOfTheScreen().width());
         QCOMPARE(window.height(), 4999 / 15);
-        QCOMPARE(window.Layout().Picture3.width, 3000);
-        QCOMPARE(window.Layout().Vsplitter.left, 2950);
-        QCOMPARE(window.Layout().ListView1.left, 3015);
-        QCOMPARE(window.Layout().File1.top, 1905);
-        QCOMPARE(window.Picture3->width(), 200);
+        QCOMPARE(window.Layout().filePane.width, 3000);
+        QCOMPARE(window.Layout().verticalSplitter.left, 2950);
+        QCOMPARE(window.Layout().resultList.left, 3015);
+        QCOMPARE(window.Layout().fileList.top, 1905);
+        QCOMPARE(Gui::child<QWidget>(window, "Picture3")->width(), 200);
 
         // Opening it again brings the same window forward.
         session.active()->Action("mnuSiteQuorvel")->trigger();
@@ -253,7 +253,7 @@ private slots:
         start();
         SiteManager& window = openFullWindow();
         clickFile(window, "index.htm");
-        QTreeWidget* list = window.ListView1;
+        QTreeWidget* list = Gui::child<QTreeWidget>(window, "ListView1");
         QCOMPARE(list->topLevelItemCount(), 3);
         const QModelIndex fits = list->model()->index(1, 0);
         QCOMPARE(fits.data().toString(), QString(longer));
@@ -280,7 +280,7 @@ private slots:
         start();
         SiteManager& window = openFullWindow();
         QVERIFY(screen.contains(window.frameGeometry()));
-        for (QWidget* part : {static_cast<QWidget*>(window.Command2), static_cast<QWidget*>(window.Frame1)})
+        for (QWidget* part : {static_cast<QWidget*>(Gui::child<QPushButton>(window, "Command2")), static_cast<QWidget*>(Gui::child<QGroupBox>(window, "Frame1"))})
             QVERIFY(screen.contains(QRect(part->mapToGlobal(QPoint(0, 0)), part->size())));
 
         QRect single;
@@ -301,9 +301,9 @@ private slots:
         QStringList seen;
         ui().onDialog("SiteMngr", [&seen](QDialog& dialog) {
             auto& window = static_cast<SiteManager&>(dialog);
-            seen << window.windowTitle() << window.StatusText() << window.Label3->text() << window.Label4->text()
-                 << window.Label5->text() << window.Label12->text() << rowsOf(window.ListView1);
-            seen << QString::number(window.Picture3->isVisible()) << QString::number(window.MenuBar->actions().contains(window.mnuFunctions->menuAction()));
+            seen << window.windowTitle() << window.StatusText() << Gui::child<QLabel>(window, "Label3")->text() << Gui::child<QLabel>(window, "Label4")->text()
+                 << Gui::child<QLabel>(window, "Label5")->text() << Gui::child<QLabel>(window, "Label12")->text() << rowsOf(Gui::child<QTreeWidget>(window, "ListView1"));
+            seen << QString::number(Gui::child<QWidget>(window, "Picture3")->isVisible()) << QString::number(Gui::child<QMenuBar>(window, "MenuBar")->actions().contains(Gui::child<QMenu>(window, "mnuFunctions")->menuAction()));
             return int(QDialog::Accepted);
         });
         form->Action("mnuVerifyLinks")->trigger();
@@ -318,7 +318,7 @@ private slots:
         // The Tools toolbar's button does the same.
         seen.clear();
         QToolBar* tools = session.window->findChild<QToolBar*>("tbrTools");
-        session.window->Toolbars->Button(tools, "Check Links")->trigger();
+        session.window->toolbars()->Button(tools, "Check Links")->trigger();
         QCOMPARE(seen.value(2), site + "/index.htm");
         QCOMPARE(ui().dialogsShown, (QStringList{"SiteMngr", "SiteMngr"}));
     }
@@ -331,14 +331,14 @@ private slots:
         start();
         QPointer<SiteManager> full = &openFullWindow();
         clickFile(*full, "index.htm");
-        const QStringList results = rowsOf(full->ListView1);
+        const QStringList results = rowsOf(Gui::child<QTreeWidget>(*full, "ListView1"));
         QCOMPARE(results.size(), 3);
         DocumentWindow* form = OpenDocumentFile(site + "/a.htm");
         QVERIFY(form);
         QStringList checked;
         ui().onDialog("SiteMngr", [&checked, &full](QDialog& dialog) {
             auto& window = static_cast<SiteManager&>(dialog);
-            checked << window.Label3->text() << QString::number(&window != full.data());
+            checked << Gui::child<QLabel>(window, "Label3")->text() << QString::number(&window != full.data());
             return int(QDialog::Accepted);
         });
         form->Action("mnuVerifyLinks")->trigger();
@@ -346,7 +346,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(full && full->isVisible());
         QCOMPARE(SiteManager::Instance(true), full.data());
-        QCOMPARE(rowsOf(full->ListView1), results);
+        QCOMPARE(rowsOf(Gui::child<QTreeWidget>(*full, "ListView1")), results);
 
         // The side bar's check opens a modeless single-page window; a second one replaces it.
         shared.CurrentFolder = site + "/";
@@ -359,7 +359,7 @@ private slots:
         QVERIFY(!page);
         QVERIFY(SiteManager::Instance(false) && SiteManager::Instance(false) != full.data());
         QVERIFY(full && full->isVisible());
-        QCOMPARE(rowsOf(full->ListView1), results);
+        QCOMPARE(rowsOf(Gui::child<QTreeWidget>(*full, "ListView1")), results);
         // The full window asked for again comes forward, the same window.
         session.active()->Action("mnuSiteQuorvel")->trigger();
         QCOMPARE(SiteManager::Instance(true), full.data());
@@ -382,7 +382,7 @@ private slots:
         ui().onDialog("SiteMngr", [&cut, &rows](QDialog& dialog) {
             auto& window = static_cast<SiteManager&>(dialog);
             Gui::showActive(dialog);
-            QTreeWidget* list = window.ListView1;
+            QTreeWidget* list = Gui::child<QTreeWidget>(window, "ListView1");
             rows = list->topLevelItemCount();
             for (int row = 0; row < rows; ++row)
                 for (int column : {0, 1, 2}) {
@@ -407,7 +407,7 @@ private slots:
         SiteManager* window = SiteManager::Instance();
         QVERIFY(window && window->isVisible() && !window->isModal());
         QVERIFY(ui().dialogsShown.isEmpty());
-        QCOMPARE(window->Label4->text(), QString("Page A"));
+        QCOMPARE(Gui::child<QLabel>(*window, "Label4")->text(), QString("Page A"));
         QCOMPARE(window->width(), (7415 - 120) / 15);
         window->close();
     }
@@ -421,14 +421,14 @@ private slots:
         QCOMPARE(window.ResultListMode, QString("Page"));
         QCOMPARE(window.AnalysisBusy, 0);
         QCOMPARE(window.StatusText(), QString("Done!"));
-        QCOMPARE(window.Label2->text(), QString("File Title:"));
-        QCOMPARE(window.Label3->text(), site + "/index.htm");
-        QCOMPARE(window.Label4->text(), QString("Home"));
-        QCOMPARE(window.Label9->text(), QString(" 132 bytes"));
-        QCOMPARE(rowsOf(window.ListView1).size(), 3);
-        QCOMPARE(window.ListView1->headerItem()->text(2), QString("Title"));
-        QVERIFY(window.Command2->isEnabled());
-        QVERIFY(!window.Animation1->isVisible());
+        QCOMPARE(Gui::child<QLabel>(window, "Label2")->text(), QString("File Title:"));
+        QCOMPARE(Gui::child<QLabel>(window, "Label3")->text(), site + "/index.htm");
+        QCOMPARE(Gui::child<QLabel>(window, "Label4")->text(), QString("Home"));
+        QCOMPARE(Gui::child<QLabel>(window, "Label9")->text(), QString(" 132 bytes"));
+        QCOMPARE(rowsOf(Gui::child<QTreeWidget>(window, "ListView1")).size(), 3);
+        QCOMPARE(Gui::child<QTreeWidget>(window, "ListView1")->headerItem()->text(2), QString("Title"));
+        QVERIFY(Gui::child<QPushButton>(window, "Command2")->isEnabled());
+        QVERIFY(!Gui::child<BusyIndicator>(window, "Animation1")->isVisible());
     }
 
     void theWeightOfAPageWithItsPictures()
@@ -438,10 +438,10 @@ private slots:
         start();
         SiteManager& window = openFullWindow();
         clickFile(window, "weight.htm");
-        QCOMPARE(window.Label5->text(), QString("Document weight (file size including images, etc.):  5400 bytes"));
-        QCOMPARE(window.Label9->text(), QString(" 2700 bytes"));
-        QCOMPARE(window.Label12->text(), QString(" 0 minutes  2 seconds"));
-        QCOMPARE(window.Label4->text(), QString("None"));
+        QCOMPARE(Gui::child<QLabel>(window, "Label5")->text(), QString("Document weight (file size including images, etc.):  5400 bytes"));
+        QCOMPARE(Gui::child<QLabel>(window, "Label9")->text(), QString(" 2700 bytes"));
+        QCOMPARE(Gui::child<QLabel>(window, "Label12")->text(), QString(" 0 minutes  2 seconds"));
+        QCOMPARE(Gui::child<QLabel>(window, "Label4")->text(), QString("None"));
         QCOMPARE(siteState.TotalBytes, 2700);
     }
 
@@ -454,20 +454,20 @@ private slots:
         SiteManager& window = openFullWindow();
         clickFile(window, "index.htm");
         clickFile(window, "photo.JPG");
-        QVERIFY(window.PictureArea->isVisible());
-        QVERIFY(!window.ListView1->isVisible());
-        QCOMPARE(window.Picture1->pixmap().size(), QSize(40, 30));
-        QVERIFY(!window.Command2->isEnabled());
-        QCOMPARE(window.Label3->text(), site + "/photo.JPG");
-        QVERIFY(window.Label2->text().isEmpty());
-        QVERIFY(window.Label5->text().isEmpty());
-        QCOMPARE(window.Label9->text(), SizeLine(QFileInfo(site + "/photo.JPG").size()));
+        QVERIFY(Gui::child<QScrollArea>(window, "PictureArea")->isVisible());
+        QVERIFY(!Gui::child<QTreeWidget>(window, "ListView1")->isVisible());
+        QCOMPARE(Gui::child<QLabel>(window, "Picture1")->pixmap().size(), QSize(40, 30));
+        QVERIFY(!Gui::child<QPushButton>(window, "Command2")->isEnabled());
+        QCOMPARE(Gui::child<QLabel>(window, "Label3")->text(), site + "/photo.JPG");
+        QVERIFY(Gui::child<QLabel>(window, "Label2")->text().isEmpty());
+        QVERIFY(Gui::child<QLabel>(window, "Label5")->text().isEmpty());
+        QCOMPARE(Gui::child<QLabel>(window, "Label9")->text(), SizeLine(QFileInfo(site + "/photo.JPG").size()));
         QCOMPARE(window.AnalysisBusy, 0);
         // The next page enables Check Site again.
         clickFile(window, "a.htm");
-        QVERIFY(window.Command2->isEnabled());
-        QVERIFY(window.ListView1->isVisible());
-        QVERIFY(!window.PictureArea->isVisible());
+        QVERIFY(Gui::child<QPushButton>(window, "Command2")->isEnabled());
+        QVERIFY(Gui::child<QTreeWidget>(window, "ListView1")->isVisible());
+        QVERIFY(!Gui::child<QScrollArea>(window, "PictureArea")->isVisible());
     }
 
     void aRightClickWithoutASelectionAsksForOne()
@@ -476,8 +476,8 @@ private slots:
         SiteManager& window = openFullWindow();
         QApplication::setActiveWindow(&window);
         closePopupSoon();
-        const QPoint below(10, window.File1->viewport()->height() - 4);
-        QTest::mouseClick(window.File1->viewport(), Qt::RightButton, {}, below);
+        const QPoint below(10, Gui::child<SiteFileList>(window, "File1")->viewport()->height() - 4);
+        QTest::mouseClick(Gui::child<SiteFileList>(window, "File1")->viewport(), Qt::RightButton, {}, below);
         QCOMPARE(ui().lastMessage(), QString("Select a file in order to view it with browser."));
         // The message comes up over the site manager, which asked for it.
         QCOMPARE(ui().messageOwners.last(), &window);
@@ -486,7 +486,7 @@ private slots:
         shared.CurrentFile.clear();
         ui().clear();
         closePopupSoon();
-        QTest::mouseClick(window.File1->viewport(), Qt::RightButton, {}, below);
+        QTest::mouseClick(Gui::child<SiteFileList>(window, "File1")->viewport(), Qt::RightButton, {}, below);
         QVERIFY(ui().messages.isEmpty());
         QCOMPARE(shared.CurrentFile, site + "/a.htm");
     }
@@ -501,11 +501,11 @@ private slots:
         start();
         SiteManager& window = openFullWindow();
         clickFile(window, "index.htm");
-        QTreeWidgetItem* gone = window.ListView1->topLevelItem(1);
-        const QPoint at = window.ListView1->visualItemRect(gone).center();
-        QTest::mouseClick(window.ListView1->viewport(), Qt::LeftButton, {}, at);
+        QTreeWidgetItem* gone = Gui::child<QTreeWidget>(window, "ListView1")->topLevelItem(1);
+        const QPoint at = Gui::child<QTreeWidget>(window, "ListView1")->visualItemRect(gone).center();
+        QTest::mouseClick(Gui::child<QTreeWidget>(window, "ListView1")->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(shared.CurrentFile, site + "/gone.htm");
-        QTest::mouseDClick(window.ListView1->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(Gui::child<QTreeWidget>(window, "ListView1")->viewport(), Qt::LeftButton, {}, at);
         // The analysed page, at the value's first character: 86 - 8 - 1.
         QCOMPARE(opened, (QStringList{site + "/index.htm", "77", "8"}));
         QCOMPARE(QString::fromLatin1(SiteFixtures::bytesOf(site + "/index.htm").mid(77, 8)), QString("gone.htm"));
@@ -521,17 +521,17 @@ private slots:
                               Qt::NoModifier);
             QApplication::sendEvent(w, &event);
         };
-        move(window.File1->viewport());
+        move(Gui::child<SiteFileList>(window, "File1")->viewport());
         QCOMPARE(window.StatusText(),
                  QString("Click on an HTML file to analyze or to view an image.  Right-click to view/edit."));
-        move(window.ListView1->viewport());
+        move(Gui::child<QTreeWidget>(window, "ListView1")->viewport());
         QCOMPARE(window.StatusText(), QString("Double-click on an HTML file to edit an error.  Right-click for more options."));
         window.AnalysisBusy = 1;
         window.SetStatusText("Verifying Links...");
-        move(window.File1->viewport());
+        move(Gui::child<SiteFileList>(window, "File1")->viewport());
         QCOMPARE(window.StatusText(), QString("Verifying Links..."));
         window.AnalysisBusy = 0;
-        move(window.Frame1);
+        move(Gui::child<QGroupBox>(window, "Frame1"));
         QCOMPARE(window.StatusText(), QString());
     }
 };

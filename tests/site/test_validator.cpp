@@ -40,16 +40,16 @@ const QByteArray kCleanedHtml = "<!DOCTYPE html>\n<html>\n<head>\n<title>T</titl
 
 QString pageShown(const ValidatorWizard& wizard)
 {
-    return wizard.picPages->currentWidget()->objectName();
+    return Gui::child<QStackedWidget>(wizard, "picPage")->currentWidget()->objectName();
 }
 
 QString headings(const ValidatorWizard& wizard)
 {
-    return wizard.lblHeading->text() + " | " + wizard.lblHeadingText->text();
+    return Gui::child<QLabel>(wizard, "lblHeading")->text() + " | " + Gui::child<QLabel>(wizard, "lblHeadingText")->text();
 }
 
-void next(ValidatorWizard& wizard) { Gui::click(wizard.cmdNext); }
-void previous(ValidatorWizard& wizard) { Gui::click(wizard.cmdPrevious); }
+void next(ValidatorWizard& wizard) { Gui::click(Gui::child<QPushButton>(wizard, "cmdNext")); }
+void previous(ValidatorWizard& wizard) { Gui::click(Gui::child<QPushButton>(wizard, "cmdPrevious")); }
 
 } // namespace
 
@@ -95,7 +95,7 @@ class TestValidator : public QObject {
     // The step sets up a cleaning run: page 2 of the clean mode.
     static void toSettings(ValidatorWizard& wizard)
     {
-        Gui::click(wizard.Option1[1]);
+        Gui::click(Gui::child<QRadioButton>(wizard, "Option1(1)"));
         next(wizard);
         QCOMPARE(pageShown(wizard), QString("picPage(2)"));
     }
@@ -134,7 +134,7 @@ private slots:
     void opensOnTheFirstPage()
     {
         openPage();
-        QAction* button = session.window->Toolbars->Button(session.window->Toolbars->tbrTools, "Validate");
+        QAction* button = session.window->toolbars()->Button(Gui::child<QToolBar>(*session.window, "tbrTools"), "Validate");
         QVERIFY(button && button->isEnabled());
         step = [&](ValidatorWizard& wizard) {
             QCOMPARE(wizard.windowTitle(), QString("HTML Validator"));
@@ -143,23 +143,23 @@ private slots:
             QCOMPARE(headings(wizard), QString("Step 1: Validate and Clean your HTML | Choose whether you wish to "
                                                "validate your HTML and find errors or if you want Corvane to "
                                                "clean/reformat your HTML."));
-            QVERIFY(wizard.Option1[0]->isChecked());
-            QVERIFY(!wizard.cmdPrevious->isEnabled());
-            QCOMPARE(wizard.cmdNext->text(), QString("&Next >>"));
-            QCOMPARE(Gui::focused(), wizard.cmdNext);
+            QVERIFY(Gui::child<QRadioButton>(wizard, "Option1(0)")->isChecked());
+            QVERIFY(!Gui::child<QPushButton>(wizard, "cmdPrevious")->isEnabled());
+            QCOMPARE(Gui::child<QPushButton>(wizard, "cmdNext")->text(), QString("&Next >>"));
+            QCOMPARE(Gui::focused(), Gui::child<QPushButton>(wizard, "cmdNext"));
             // The picture and the text of a choice select it.
             Gui::click(wizard.findChild<QWidget*>("Label2"));
-            QVERIFY(wizard.Option1[1]->isChecked());
+            QVERIFY(Gui::child<QRadioButton>(wizard, "Option1(1)")->isChecked());
             Gui::click(wizard.findChild<QWidget*>("Picture1"));
-            QVERIFY(wizard.Option1[0]->isChecked());
+            QVERIFY(Gui::child<QRadioButton>(wizard, "Option1(0)")->isChecked());
             Gui::click(wizard.findChild<QWidget*>("Picture2"));
-            QVERIFY(wizard.Option1[1]->isChecked());
+            QVERIFY(Gui::child<QRadioButton>(wizard, "Option1(1)")->isChecked());
             Gui::click(wizard.findChild<QWidget*>("Label1"));
-            QVERIFY(wizard.Option1[0]->isChecked());
+            QVERIFY(Gui::child<QRadioButton>(wizard, "Option1(0)")->isChecked());
             Gui::grab(&wizard, "frmValidate-1");
         };
         ran = false;
-        auto* tool = qobject_cast<QToolButton*>(session.window->Toolbars->tbrTools->widgetForAction(button));
+        auto* tool = qobject_cast<QToolButton*>(Gui::child<QToolBar>(*session.window, "tbrTools")->widgetForAction(button));
         QVERIFY(tool);
         QTest::mouseClick(tool, Qt::LeftButton, Qt::NoModifier, QPoint(4, tool->height() / 2));
         QVERIFY(ran);
@@ -184,8 +184,8 @@ private slots:
             QCOMPARE(wizard.CurrentPage, 2);
             QCOMPARE(pageShown(wizard), QString("picPage(1)"));
             QCOMPARE(headings(wizard), QString("Validation complete! | The validation of your HTML is complete!"));
-            QCOMPARE(wizard.cmdNext->text(), QString("&Done"));
-            QVERIFY(wizard.cmdPrevious->isEnabled());
+            QCOMPARE(Gui::child<QPushButton>(wizard, "cmdNext")->text(), QString("&Done"));
+            QVERIFY(Gui::child<QPushButton>(wizard, "cmdPrevious")->isEnabled());
             QVERIFY(paneShown());
             QStringList lines = paneText().split('\n');
             QVERIFY2(lines.contains("line 4 column 11 - Warning: missing </b> before </p>"), qPrintable(paneText()));
@@ -196,7 +196,7 @@ private slots:
             box->setText("<p>only <i>this</p>");
             previous(wizard);
             QCOMPARE(wizard.CurrentPage, 1);
-            QCOMPARE(wizard.cmdNext->text(), QString("&Next >>"));
+            QCOMPARE(Gui::child<QPushButton>(wizard, "cmdNext")->text(), QString("&Next >>"));
             next(wizard);
             lines = paneText().split('\n');
             QVERIFY2(lines.contains("line 1 column 9 - Warning: missing </i> before </p>"), qPrintable(paneText()));
@@ -225,27 +225,27 @@ private slots:
             toSettings(wizard);
             QCOMPARE(headings(wizard), QString("Step 2: Specify settings for HTML cleaning | Specify the settings "
                                                "below to indicate how your HTML will be cleaned and reformatted."));
-            QCOMPARE(wizard.cmdNext->text(), QString("&Next >>"));
-            for (QWidget* box : {static_cast<QWidget*>(wizard.txtAltText), static_cast<QWidget*>(wizard.txtWrapChars),
-                                 static_cast<QWidget*>(wizard.txtIndentSpaces), static_cast<QWidget*>(wizard.cboIndentUnits)})
+            QCOMPARE(Gui::child<QPushButton>(wizard, "cmdNext")->text(), QString("&Next >>"));
+            for (QWidget* box : {static_cast<QWidget*>(Gui::child<QLineEdit>(wizard, "txtAltText")), static_cast<QWidget*>(Gui::child<QLineEdit>(wizard, "txtWrapChars")),
+                                 static_cast<QWidget*>(Gui::child<QLineEdit>(wizard, "txtIndentSpaces")), static_cast<QWidget*>(Gui::child<QComboBox>(wizard, "cboIndentUnits"))})
                 QVERIFY(!box->isEnabled());
-            QCOMPARE(wizard.cboIndentUnits->currentText(), QString("Tabs"));
-            QVERIFY(wizard.txtWrapChars->text().isEmpty() && wizard.txtIndentSpaces->text().isEmpty());
+            QCOMPARE(Gui::child<QComboBox>(wizard, "cboIndentUnits")->currentText(), QString("Tabs"));
+            QVERIFY(Gui::child<QLineEdit>(wizard, "txtWrapChars")->text().isEmpty() && Gui::child<QLineEdit>(wizard, "txtIndentSpaces")->text().isEmpty());
 
-            Gui::click(wizard.chkFormatXHTML);
-            Gui::click(wizard.chkAltText);
-            QCOMPARE(Gui::focused(), wizard.txtAltText);
+            Gui::click(Gui::child<QCheckBox>(wizard, "chkFormatXHTML"));
+            Gui::click(Gui::child<QCheckBox>(wizard, "chkAltText"));
+            QCOMPARE(Gui::focused(), Gui::child<QLineEdit>(wizard, "txtAltText"));
             Gui::typeHere("Picture");
-            Gui::click(wizard.chkWrap);
-            QCOMPARE(wizard.txtWrapChars->text(), QString("80"));
-            QCOMPARE(Gui::focused(), wizard.txtWrapChars);
-            Gui::click(wizard.chkIndent);
-            QCOMPARE(wizard.txtIndentSpaces->text(), QString("1"));
-            QVERIFY(wizard.cboIndentUnits->isEnabled());
-            Gui::click(wizard.UpDownIndent->findChild<QWidget*>("up"));
-            Gui::click(wizard.UpDownIndent->findChild<QWidget*>("up"));
-            QCOMPARE(wizard.txtIndentSpaces->text(), QString("3"));
-            QVERIFY(Gui::choose(wizard.cboIndentUnits, "Spaces"));
+            Gui::click(Gui::child<QCheckBox>(wizard, "chkWrap"));
+            QCOMPARE(Gui::child<QLineEdit>(wizard, "txtWrapChars")->text(), QString("80"));
+            QCOMPARE(Gui::focused(), Gui::child<QLineEdit>(wizard, "txtWrapChars"));
+            Gui::click(Gui::child<QCheckBox>(wizard, "chkIndent"));
+            QCOMPARE(Gui::child<QLineEdit>(wizard, "txtIndentSpaces")->text(), QString("1"));
+            QVERIFY(Gui::child<QComboBox>(wizard, "cboIndentUnits")->isEnabled());
+            Gui::click(Gui::child<UpDown>(wizard, "UpDownIndent")->findChild<QWidget*>("up"));
+            Gui::click(Gui::child<UpDown>(wizard, "UpDownIndent")->findChild<QWidget*>("up"));
+            QCOMPARE(Gui::child<QLineEdit>(wizard, "txtIndentSpaces")->text(), QString("3"));
+            QVERIFY(Gui::choose(Gui::child<QComboBox>(wizard, "cboIndentUnits"), "Spaces"));
             Gui::grab(&wizard, "frmValidate-settings");
 
             next(wizard);
@@ -253,15 +253,15 @@ private slots:
             QCOMPARE(pageShown(wizard), QString("picPage(3)"));
             QCOMPARE(headings(wizard), QString("Step 3: Specify a filename for your cleaned HTML page | In the box "
                                                "below, specify the filename where you wish to save the cleaned HTML."));
-            QCOMPARE(Gui::focused(), wizard.txtFileName);
+            QCOMPARE(Gui::focused(), Gui::child<QLineEdit>(wizard, "txtFileName"));
             Gui::typeHere(folder + "/clean.html");
             Gui::grab(&wizard, "frmValidate-filename");
             QTest::keyClick(Gui::focused(), Qt::Key_Return);
             QCOMPARE(wizard.CurrentPage, 4);
             QCOMPARE(pageShown(wizard), QString("picPage(4)"));
-            QCOMPARE(wizard.lblHeading->text(), QString("HTML cleaning/reformatting is complete!"));
-            QCOMPARE(wizard.cmdNext->text(), QString("&Done"));
-            QCOMPARE(wizard.lblCleanedFile->text(), "The cleaned Web page is " + folder + "/clean.html");
+            QCOMPARE(Gui::child<QLabel>(wizard, "lblHeading")->text(), QString("HTML cleaning/reformatting is complete!"));
+            QCOMPARE(Gui::child<QPushButton>(wizard, "cmdNext")->text(), QString("&Done"));
+            QCOMPARE(Gui::child<QLabel>(wizard, "lblCleanedFile")->text(), "The cleaned Web page is " + folder + "/clean.html");
             Gui::grab(&wizard, "frmValidate-cleaned");
             next(wizard);
             QVERIFY(!wizard.isVisible());
@@ -288,7 +288,7 @@ private slots:
         runFromMenu([&](ValidatorWizard& wizard) {
             toSettings(wizard);
             next(wizard);
-            QCOMPARE(Gui::focused(), wizard.txtFileName);
+            QCOMPARE(Gui::focused(), Gui::child<QLineEdit>(wizard, "txtFileName"));
             Gui::typeHere(folder + "/clean.html");
             QTest::keyClick(Gui::focused(), Qt::Key_Return);
             QCOMPARE(wizard.CurrentPage, 4);
@@ -310,7 +310,7 @@ private slots:
         openPage();
         runFromMenu([&](ValidatorWizard& wizard) {
             toSettings(wizard);
-            Gui::click(wizard.chkFormatXHTML);
+            Gui::click(Gui::child<QCheckBox>(wizard, "chkFormatXHTML"));
             next(wizard);
             Gui::typeHere("clean.html");   // beside the page
             next(wizard);
@@ -319,15 +319,15 @@ private slots:
 
             previous(wizard);
             QCOMPARE(wizard.CurrentPage, 3);
-            QCOMPARE(wizard.cmdNext->text(), QString("&Done"));
+            QCOMPARE(Gui::child<QPushButton>(wizard, "cmdNext")->text(), QString("&Done"));
             previous(wizard);
             QCOMPARE(wizard.CurrentPage, 2);
-            QCOMPARE(wizard.cmdNext->text(), QString("&Done"));
-            QVERIFY(wizard.chkFormatXHTML->isChecked());
-            Gui::click(wizard.chkFormatXHTML);
+            QCOMPARE(Gui::child<QPushButton>(wizard, "cmdNext")->text(), QString("&Done"));
+            QVERIFY(Gui::child<QCheckBox>(wizard, "chkFormatXHTML")->isChecked());
+            Gui::click(Gui::child<QCheckBox>(wizard, "chkFormatXHTML"));
             next(wizard);
             QCOMPARE(wizard.CurrentPage, 3);
-            QCOMPARE(wizard.txtFileName->text(), QString("clean.html"));
+            QCOMPARE(Gui::child<QLineEdit>(wizard, "txtFileName")->text(), QString("clean.html"));
             ui().answerMessage(MbNo);
             next(wizard);   // Done still moves on: it cleans again, after the question
             QCOMPARE(ui().lastMessage(), ReplaceFileQuestion(folder + "/clean.html"));
@@ -341,11 +341,11 @@ private slots:
             // Back to page 1 only puts "&Next >>" back.
             previous(wizard);
             previous(wizard);
-            QCOMPARE(wizard.cmdNext->text(), QString("&Done"));
+            QCOMPARE(Gui::child<QPushButton>(wizard, "cmdNext")->text(), QString("&Done"));
             previous(wizard);
             QCOMPARE(wizard.CurrentPage, 1);
-            QCOMPARE(wizard.cmdNext->text(), QString("&Next >>"));
-            QVERIFY(!wizard.cmdPrevious->isEnabled());
+            QCOMPARE(Gui::child<QPushButton>(wizard, "cmdNext")->text(), QString("&Next >>"));
+            QVERIFY(!Gui::child<QPushButton>(wizard, "cmdPrevious")->isEnabled());
         });
         QCOMPARE(bytesOf(folder + "/clean.html"), kCleanedHtml);
     }
@@ -392,9 +392,9 @@ private slots:
             QCOMPARE(ui().messages.size(), 1);
             QCOMPARE(wizard.CurrentPage, 3);
             QCOMPARE(pageShown(wizard), QString("picPage(3)"));
-            QCOMPARE(wizard.lblHeading->text(), QString("Step 3: Specify a filename for your cleaned HTML page"));
-            QCOMPARE(wizard.cmdNext->text(), QString("&Next >>"));
-            QCOMPARE(Gui::focused(), wizard.txtFileName);
+            QCOMPARE(Gui::child<QLabel>(wizard, "lblHeading")->text(), QString("Step 3: Specify a filename for your cleaned HTML page"));
+            QCOMPARE(Gui::child<QPushButton>(wizard, "cmdNext")->text(), QString("&Next >>"));
+            QCOMPARE(Gui::focused(), Gui::child<QLineEdit>(wizard, "txtFileName"));
         });
         QCOMPARE(bytesOf(folder + "/page.html"), kPage);
         if (typed.endsWith("/other.html")) {
@@ -411,14 +411,14 @@ private slots:
         openPage();
         runFromMenu([&](ValidatorWizard& wizard) {
             toSettings(wizard);
-            Gui::click(wizard.chkIndent);
-            Gui::typeInto(wizard.txtIndentSpaces, "5000");
+            Gui::click(Gui::child<QCheckBox>(wizard, "chkIndent"));
+            Gui::typeInto(Gui::child<QLineEdit>(wizard, "txtIndentSpaces"), "5000");
             next(wizard);
             QCOMPARE(ui().lastMessage(), QString("Please specify an indent of 0 to 100 characters."));
             QCOMPARE(wizard.CurrentPage, 2);
             QCOMPARE(pageShown(wizard), QString("picPage(2)"));
-            QCOMPARE(Gui::focused(), wizard.txtIndentSpaces);
-            Gui::typeInto(wizard.txtIndentSpaces, "");
+            QCOMPARE(Gui::focused(), Gui::child<QLineEdit>(wizard, "txtIndentSpaces"));
+            Gui::typeInto(Gui::child<QLineEdit>(wizard, "txtIndentSpaces"), "");
             next(wizard);
             QCOMPARE(wizard.CurrentPage, 3);
             Gui::typeHere("clean.html");
@@ -437,26 +437,26 @@ private slots:
         QVERIFY(QFile::exists(HelpWindow::PageFor(kValidateHelpTopic)));
         openPage();
         runFromMenu([&](ValidatorWizard& wizard) {
-            Gui::click(wizard.cmdHelp);
+            Gui::click(Gui::child<QPushButton>(wizard, "cmdHelp"));
             auto* help = session.window->findChild<HelpWindow*>("HelpWindow");
             QVERIFY(help);
             QCOMPARE(help->Topic(), kValidateHelpTopic);
             help->hide();
             QApplication::setActiveWindow(&wizard);
             toSettings(wizard);
-            Gui::click(wizard.chkFormatXHTML);
+            Gui::click(Gui::child<QCheckBox>(wizard, "chkFormatXHTML"));
             QTest::keyClick(Gui::focused(), Qt::Key_F1);
             QVERIFY(help->isVisible());
             QCOMPARE(help->Topic(), kValidateHelpTopic);
             QApplication::setActiveWindow(&wizard);
-            Gui::click(wizard.cmdCancel);
+            Gui::click(Gui::child<QPushButton>(wizard, "cmdCancel"));
             QVERIFY(!wizard.isVisible());
             QCOMPARE(wizard.result(), int(QDialog::Rejected));
         });
         runFromMenu([&](ValidatorWizard& wizard) {
             QCOMPARE(wizard.CurrentPage, 1);
-            QVERIFY(wizard.Option1[0]->isChecked());
-            QVERIFY(!wizard.chkFormatXHTML->isChecked());
+            QVERIFY(Gui::child<QRadioButton>(wizard, "Option1(0)")->isChecked());
+            QVERIFY(!Gui::child<QCheckBox>(wizard, "chkFormatXHTML")->isChecked());
         });
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"page.html"});
         QVERIFY(!paneShown());
@@ -470,15 +470,15 @@ private slots:
             toSettings(wizard);
             next(wizard);
             ui().answerFile({folder + "/picked.html"});
-            Gui::click(wizard.cmdBrowseForFileName);
-            QCOMPARE(wizard.txtFileName->text(), folder + "/picked.html");
-            QCOMPARE(Gui::focused(), wizard.txtFileName);
+            Gui::click(Gui::child<QToolButton>(wizard, "cmdBrowseForFileName"));
+            QCOMPARE(Gui::child<QLineEdit>(wizard, "txtFileName")->text(), folder + "/picked.html");
+            QCOMPARE(Gui::focused(), Gui::child<QLineEdit>(wizard, "txtFileName"));
             const FileDialogRequest& request = ui().fileRequests.back();
             QCOMPARE(request.filterIndex, 1);
             QCOMPARE(request.filters.size(), 3);
             ui().cancelFile();
-            Gui::click(wizard.cmdBrowseForFileName);
-            QVERIFY(wizard.txtFileName->text().isEmpty());
+            Gui::click(Gui::child<QToolButton>(wizard, "cmdBrowseForFileName"));
+            QVERIFY(Gui::child<QLineEdit>(wizard, "txtFileName")->text().isEmpty());
         });
     }
 };

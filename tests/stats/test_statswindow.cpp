@@ -1,5 +1,6 @@
 // The statistics wizard, opened from the document window's Tools menu.
 
+#include "GuiDriver.h"
 #include "MainWindowSession.h"
 #include "TestDesktop.h"
 
@@ -38,7 +39,7 @@ void press(Qt::Key key) { QTest::keyClick(focused(), key); }
 
 QString headings(const StatisticsWizard& wizard)
 {
-    return wizard.lblHeading->text() + " | " + wizard.lblHeadingText->text();
+    return Gui::child<QLabel>(wizard, "lblHeading")->text() + " | " + Gui::child<QLabel>(wizard, "lblHeadingText")->text();
 }
 } // namespace
 
@@ -95,13 +96,13 @@ private slots:
         runWizard([&](StatisticsWizard& wizard) {
             QCOMPARE(wizard.windowTitle(), QString("Web Page Statistics"));
             QCOMPARE(headings(wizard), QString("Web page statistics | Corvane lets you analyze the traffic to your Web page."));
-            QVERIFY(!wizard.Command4->isEnabled());
-            QCOMPARE(focused(), wizard.Command1);
+            QVERIFY(!Gui::child<QPushButton>(wizard, "Command4")->isEnabled());
+            QCOMPARE(focused(), Gui::child<QPushButton>(wizard, "Command1"));
             press(Qt::Key_Return);
             QCOMPARE(wizard.CurrentStep, 1);
-            QCOMPARE(wizard.Picture1->currentWidget()->objectName(), QString("Picture1(1)"));
-            QCOMPARE(wizard.Command1->text(), QString("View Statistics"));
-            QCOMPARE(focused(), wizard.Text1);
+            QCOMPARE(Gui::child<QStackedWidget>(wizard, "Picture1")->currentWidget()->objectName(), QString("Picture1(1)"));
+            QCOMPARE(Gui::child<QPushButton>(wizard, "Command1")->text(), QString("View Statistics"));
+            QCOMPARE(focused(), Gui::child<QLineEdit>(wizard, "Text1"));
             QTest::keyClicks(focused(), "  " + first + " ");
             press(Qt::Key_Return);
 
@@ -115,11 +116,11 @@ private slots:
             QVERIFY(ui().messages.isEmpty());
             QVERIFY(wizard.isVisible());
             QCOMPARE(wizard.CurrentStep, 1);
-            QCOMPARE(wizard.lblHeading->text(), QString("Analyzing your Web page statistics"));
+            QCOMPARE(Gui::child<QLabel>(wizard, "lblHeading")->text(), QString("Analyzing your Web page statistics"));
 
-            wizard.Text1->selectAll();
-            QTest::keyClicks(wizard.Text1, second);
-            QTest::mouseClick(wizard.Command1, Qt::LeftButton);
+            Gui::child<QLineEdit>(wizard, "Text1")->selectAll();
+            QTest::keyClicks(Gui::child<QLineEdit>(wizard, "Text1"), second);
+            QTest::mouseClick(Gui::child<QPushButton>(wizard, "Command1"), Qt::LeftButton);
             QCOMPARE(ui().openedUrls.size(), 2);
             QVERIFY(readBytes(StatsPagePath()).contains("Total Hits:  2<BR><BR>"));
             QCOMPARE(wizard.CurrentStep, 1);
@@ -200,14 +201,14 @@ private slots:
         path.replace("<folder>", folder);
         message.replace("<folder>", folder);
         runWizard([&](StatisticsWizard& wizard) {
-            QTest::mouseClick(wizard.Command1, Qt::LeftButton);
-            QTest::keyClicks(wizard.Text1, path);
-            QTest::mouseClick(wizard.Command1, Qt::LeftButton);
+            QTest::mouseClick(Gui::child<QPushButton>(wizard, "Command1"), Qt::LeftButton);
+            QTest::keyClicks(Gui::child<QLineEdit>(wizard, "Text1"), path);
+            QTest::mouseClick(Gui::child<QPushButton>(wizard, "Command1"), Qt::LeftButton);
             QCOMPARE(ui().lastMessage(), message);
             QCOMPARE(ui().messages.back().style, style);
             QCOMPARE(ui().messages.size(), 1);
             if (focusInPathBox)
-                QCOMPARE(focused(), wizard.Text1);
+                QCOMPARE(focused(), Gui::child<QLineEdit>(wizard, "Text1"));
             QVERIFY(ui().openedUrls.isEmpty());
             QVERIFY(!QFile::exists(StatsPagePath()));
             QVERIFY(wizard.isVisible());
@@ -242,14 +243,14 @@ private slots:
         runWizard([&](StatisticsWizard& wizard) {
             press(Qt::Key_Return);
             QTest::keyClicks(focused(), "/logs/accesslog.txt");
-            QTest::mouseClick(wizard.Command4, Qt::LeftButton);
+            QTest::mouseClick(Gui::child<QPushButton>(wizard, "Command4"), Qt::LeftButton);
             QCOMPARE(wizard.CurrentStep, 0);
-            QCOMPARE(wizard.Picture1->currentWidget()->objectName(), QString("Picture1(0)"));
-            QCOMPARE(wizard.Command1->text(), QString("&Next >>"));
-            QVERIFY(!wizard.Command4->isEnabled());
+            QCOMPARE(Gui::child<QStackedWidget>(wizard, "Picture1")->currentWidget()->objectName(), QString("Picture1(0)"));
+            QCOMPARE(Gui::child<QPushButton>(wizard, "Command1")->text(), QString("&Next >>"));
+            QVERIFY(!Gui::child<QPushButton>(wizard, "Command4")->isEnabled());
             QCOMPARE(headings(wizard), QString("Web page statistics | Corvane lets you analyze the traffic to your Web page."));
-            QTest::mouseClick(wizard.Command1, Qt::LeftButton);
-            QCOMPARE(wizard.Text1->text(), QString("/logs/accesslog.txt"));
+            QTest::mouseClick(Gui::child<QPushButton>(wizard, "Command1"), Qt::LeftButton);
+            QCOMPARE(Gui::child<QLineEdit>(wizard, "Text1")->text(), QString("/logs/accesslog.txt"));
             QCOMPARE(headings(wizard), QString("Analyzing your Web page statistics | Follow the instructions below to "
                                                "analyze your collected Web page visitor data.  The resulting statistics "
                                                "will be presented to you in a series of charts in your Web browser."));
@@ -263,15 +264,15 @@ private slots:
             press(Qt::Key_Return);
             ui().answerFile({folder + "/accesslog.txt"});
             QTest::mouseClick(wizard.findChild<QWidget*>("Command3"), Qt::LeftButton);
-            QCOMPARE(wizard.Text1->text(), folder + "/accesslog.txt");
-            QCOMPARE(focused(), wizard.Text1);
+            QCOMPARE(Gui::child<QLineEdit>(wizard, "Text1")->text(), folder + "/accesslog.txt");
+            QCOMPARE(focused(), Gui::child<QLineEdit>(wizard, "Text1"));
             const FileDialogRequest& request = ui().fileRequests.back();
             QCOMPARE(request.title, QString("Browse"));
             QCOMPARE(request.filterIndex, 1);
             QCOMPARE(request.filters.size(), 2);
             ui().cancelFile();
             QTest::mouseClick(wizard.findChild<QWidget*>("Command3"), Qt::LeftButton);
-            QCOMPARE(wizard.Text1->text(), QString());
+            QCOMPARE(Gui::child<QLineEdit>(wizard, "Text1")->text(), QString());
         });
     }
 
@@ -281,13 +282,13 @@ private slots:
         QVERIFY(QFile::exists(HelpWindow::PageFor(kStatsHelpTopic)));
         QVERIFY(HelpWindow::PageFor(kStatsHelpTopic).endsWith(QString("/%1.html").arg(kStatsHelpTopic)));
         runWizard([&](StatisticsWizard& wizard) {
-            QTest::mouseClick(wizard.Command8, Qt::LeftButton);
+            QTest::mouseClick(Gui::child<QPushButton>(wizard, "Command8"), Qt::LeftButton);
             auto* help = session.window->findChild<HelpWindow*>("HelpWindow");
             QVERIFY(help);
             QCOMPARE(help->Topic(), kStatsHelpTopic);
             help->hide();
             QApplication::setActiveWindow(&wizard);
-            QTest::keyClick(wizard.Text1, Qt::Key_F1);
+            QTest::keyClick(Gui::child<QLineEdit>(wizard, "Text1"), Qt::Key_F1);
             QVERIFY(help->isVisible());
             QCOMPARE(help->Topic(), kStatsHelpTopic);
         });
@@ -303,8 +304,8 @@ private slots:
         });
         runWizard([&](StatisticsWizard& wizard) {
             QCOMPARE(wizard.CurrentStep, 0);
-            QTest::mouseClick(wizard.Command1, Qt::LeftButton);
-            QCOMPARE(wizard.Text1->text(), QString());
+            QTest::mouseClick(Gui::child<QPushButton>(wizard, "Command1"), Qt::LeftButton);
+            QCOMPARE(Gui::child<QLineEdit>(wizard, "Text1")->text(), QString());
             press(Qt::Key_Escape);
             QVERIFY(!wizard.isVisible());
         });

@@ -473,7 +473,7 @@ private slots:
             click(button(m, "cmdOK"));
             return m.result();
         });
-        QAction* cssDocument = session.window->Toolbars->MenuItem(session.window->Toolbars->tbrFile, "CSS");
+        QAction* cssDocument = session.window->toolbars()->MenuItem(Gui::child<QToolBar>(*session.window, "tbrFile"), "CSS");
         QVERIFY(cssDocument);
         cssDocument->trigger();
         QVERIFY(ui().dialogsShown.contains("frmCSSManager"));

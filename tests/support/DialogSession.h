@@ -26,7 +26,7 @@ public:
         return session.document(text, selStart, selLength);
     }
     QAction* menuItem(const QString& name) { return session.active()->Action(name); }
-    QAction* toolbarButton(QToolBar* bar, const QString& key) { return session.window->Toolbars->Button(bar, key); }
+    QAction* toolbarButton(QToolBar* bar, const QString& key) { return session.window->toolbars()->Button(bar, key); }
     int helpTopicShown()
     {
         HelpWindow* help = session.window->findChild<HelpWindow*>();

@@ -2,6 +2,7 @@
 // A running main window for GUI tests: started like the program, with the
 // document table and the application-wide variables fresh.
 
+#include "GuiDriver.h"
 #include "TestEnvironment.h"
 
 #include "core/DialogRegistry.h"
@@ -41,7 +42,7 @@ public:
         ResetApplicationState();
         registerDialogs();
         window = std::make_unique<MainWindow>();
-        window->MDIForm_Load(commandLine);
+        window->Start(commandLine);
         return *window;
     }
 
@@ -69,7 +70,7 @@ public:
         ResetApplicationState();
         registerDialogs();
         LoadSettings();
-        window->Toolbars->Refresh();
+        window->toolbars()->Refresh();
         return *window;
     }
 
@@ -174,7 +175,7 @@ public:
     template <typename Key>
     void clickToolbarButton(QToolBar* bar, const Key& key)
     {
-        QAction* button = window->Toolbars->Button(bar, key);
+        QAction* button = window->toolbars()->Button(bar, key);
         QVERIFY2(button, "no such toolbar button");
         QVERIFY2(button->isEnabled(), "the toolbar button is off");
         QTest::mouseClick(bar->widgetForAction(button), Qt::LeftButton);
