@@ -3,6 +3,7 @@
 #include "core/CommonDialog.h"
 #include "core/MenuLevels.h"
 #include "core/Preferences.h"
+#include "core/SafeWriter.h"
 #include "core/TextControl.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"

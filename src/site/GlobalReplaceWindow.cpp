@@ -9,6 +9,7 @@
 #include "core/Preferences.h"
 #include "core/TextControl.h"
 #include "core/Runtime.h"
+#include "core/SafeWriter.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
