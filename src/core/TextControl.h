@@ -84,7 +84,6 @@ public:
     void setEditorFont(const QString& name, int pointSize);
     QString EditorFontName() const { return fontName_; }
     int EditorFontSize() const { return fontSize_; }
-    void setSelFontSize(int pointSize) { setEditorFont(fontName_, pointSize); }
     // The size of the selected text alone, in points (0: the editor font's size).
     int SelSize() const;
     void setSelSize(int pointSize);

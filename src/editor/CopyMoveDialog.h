@@ -20,8 +20,6 @@ public:
     enum class Operation { Copy, Move, Rename };
     CopyMoveDialog(Operation operation, QWidget* parent = nullptr);
 
-    Operation FileOperation() const { return operation_; }
-
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;

@@ -89,7 +89,6 @@ public:
     void SelectFieldType(int index);
     // Ends the hover look of every palette button.
     void PellwickMouseOut();
-    bool SingleFieldMode() const { return singleField_; }
 
     void Option3_Click();
     void Option4_Click();
@@ -120,7 +119,6 @@ private:
     QWidget* hintBox(FormMarkup::HintBox box) const;
     void deliverToDocument(const QString& text);
     void closeToDocument();
-    void showFieldArea();
 
     bool singleField_ = false;
     QWidget* fieldArea_ = nullptr;

@@ -708,17 +708,6 @@ void MainWindow::MDIForm_Unload()
 
 // ---- toolbars ----------------------------------------------------------------
 
-// The document buttons are derived from the open documents (UpdateDocumentActions).
-void MainWindow::EnableDocumentButtons()
-{
-    UpdateDocumentActions();
-}
-
-void MainWindow::DisableDocumentButtons()
-{
-    UpdateDocumentActions();
-}
-
 void MainWindow::ShowToolbar(const QString& key, bool visible)
 {
     Toolbars->ShowToolbar(key, visible);

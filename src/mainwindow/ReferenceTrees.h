@@ -29,7 +29,6 @@ public:
     QTreeWidget* Tree = nullptr;
     QTextBrowser* Description = nullptr;
 
-    bool IsAsp() const { return asp_; }
     // Builds the tree unless it holds nodes; how many times it was built.
     void BuildTree();
     int Builds() const { return builds_; }
