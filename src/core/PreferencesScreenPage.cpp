@@ -10,7 +10,6 @@
 #include "core/PreferencesRules.h"
 #include "core/Preferences.h"
 #include "core/TextControl.h"
-#include "core/SharedState.h"
 #include "core/Twips.h"
 #include "core/UpDown.h"
 #include "core/WidgetBuilders.h"
@@ -293,10 +292,11 @@ void PreferencesDialog::ColorSwitch_Click(int index)
 void PreferencesDialog::Label27_Click(int index)
 {
     ColorSwatch* swatch = Label27[static_cast<size_t>(index)];
-    if (!PickColorFor(swatch))
+    const std::optional<QColor> picked = PickColorFor(swatch);
+    if (!picked)
         return;
     swatch->setCaption(QString());
-    Label27Tag[static_cast<size_t>(index)] = QString::number(*shared.PickedColor);
+    Label27Tag[static_cast<size_t>(index)] = QString::number(NumberOfColor(*picked));
     colorizePreviewFromSwatches();
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/Colors.h"
 #include "core/DialogParts.h"
-#include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "core/ClickLabel.h"
@@ -174,10 +173,11 @@ void MarqueeDialog::Combo3_Change()
 
 void MarqueeDialog::Label14_Click()
 {
-    if (!PickColorFor(Label14))
+    const std::optional<QColor> picked = PickColorFor(Label14);
+    if (!picked)
         return;
     Label14->setCaption(QString());
-    Text4->setText(ColorToHTMLHex(*shared.PickedColor));
+    Text4->setText(ColorToHTMLHex(*picked));
 }
 
 MarqueeSettings MarqueeDialog::Settings() const

@@ -296,10 +296,11 @@ void HyperlinkDialog::Command3_Click()
 
 void HyperlinkDialog::lblTextColorPicker_Click()
 {
-    if (!PickColorFor(lblTextColorPicker))
+    const std::optional<QColor> picked = PickColorFor(lblTextColorPicker);
+    if (!picked)
         return;
     lblTextColorPicker->setCaption(QString());
-    SetLinkHoverColor(shared.PickedColorHex);
+    SetLinkHoverColor(ColorToHTMLHex(*picked));
 }
 
 void HyperlinkDialog::done(int result)

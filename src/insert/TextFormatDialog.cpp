@@ -195,11 +195,11 @@ void TextFormatDialog::Command1_Click()
 
 void TextFormatDialog::Label3_Click()
 {
-    if (PickColorFor(Label3)) {
-        Text1->setText(shared.PickedColorHex);
+    if (const std::optional<QColor> picked = PickColorFor(Label3)) {
+        Text1->setText(ColorToHTMLHex(*picked));
         Text1->setFocus();
         QPalette palette = Label6->palette();
-        palette.setColor(QPalette::WindowText, ColorOfNumber(*shared.PickedColor));
+        palette.setColor(QPalette::WindowText, *picked);
         Label6->setPalette(palette);
     }
     Label3->setCaption(QString());

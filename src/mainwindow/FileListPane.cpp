@@ -244,13 +244,12 @@ void FileListPane::File1_DblClick()
     if (name.isEmpty())
         return;
     if (IsEditableFileName(name)) {
-        shared.FileToOpen = File1->FullPath(name);
-        OpenListedFile(shared.FileToOpen, true);
+        OpenListedFile(File1->FullPath(name), true);
         toolbars_.SetSaveEnabled(false);
     } else if (IsInsertableImageName(name)) {
         if (DocumentWindow* form = ActiveForm(); form && SaveWarningCheck()) {
-            shared.RelativePath = GetRelativePath(form->Caption(), File1->Path());
-            const QString tag = ImageTagMarkup(LinkPathValue(shared.RelativePath, name), pictureSize(File1->FullPath(name)));
+            const QString relativePath = GetRelativePath(form->Caption(), File1->Path());
+            const QString tag = ImageTagMarkup(LinkPathValue(relativePath, name), pictureSize(File1->FullPath(name)));
             form->textControl->setSelText(tag);
         }
     }
@@ -321,9 +320,9 @@ void FileListPane::InsertDroppedFiles(DocumentWindow& form)
     }
     // Esc in the save warning cancels the drop.
     if (any && SaveWarningCheck()) {
-        shared.RelativePath = GetRelativePath(form.Caption(), File1->Path());
+        const QString relativePath = GetRelativePath(form.Caption(), File1->Path());
         TextControl* text = form.textControl;
-        const DropInsertion insertion = FileDropInsertion(files, shared.RelativePath, text->SelText());
+        const DropInsertion insertion = FileDropInsertion(files, relativePath, text->SelText());
         text->setSelText(insertion.text);
         if (insertion.caretBack > 0)
             text->setSelStart(text->SelStart() - static_cast<int>(insertion.caretBack));

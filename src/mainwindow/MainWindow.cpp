@@ -436,8 +436,7 @@ void MainWindow::mnuRecentFile_Click(int index)
     QAction* item = FrameAction(QStringLiteral("mnuRecentFile(%1)").arg(index));
     if (!item)
         return;
-    shared.FileToOpen = item->data().toString();
-    OpenDocumentFile(shared.FileToOpen);
+    OpenDocumentFile(item->data().toString());
     LoadRecentFileMenu();
     DocumentWindow* active = ActiveForm();
     if (active && active->Caption().right(4).toLower() == QLatin1String(".css"))
@@ -634,8 +633,7 @@ void MainWindow::MDIForm_Load(const QString& commandLine)
     // 25: the first document.
     bool menusFilled = false;
     if (!fileToOpen.isEmpty()) {
-        shared.FileToOpen = fileToOpen;
-        OpenDocumentFile(shared.FileToOpen);
+        OpenDocumentFile(fileToOpen);
     } else if (prefs.StartNewDoc == 1) {
         NewDocument(QStringLiteral("HTML"));
         menusFilled = true;
@@ -646,9 +644,9 @@ void MainWindow::MDIForm_Load(const QString& commandLine)
             Dialogs::Open(DialogName::WebWiz);
         }
     } else if (prefs.OpenMRUDoc == 1) {
-        shared.FileToOpen = Settings::Read(SettingsKeys::Startup::Section, SettingsKeys::Startup::RecentFile(1), "Not Used");
-        if (shared.FileToOpen.toLower() != QLatin1String("not used"))
-            OpenDocumentFile(shared.FileToOpen);
+        const QString lastFile = Settings::Read(SettingsKeys::Startup::Section, SettingsKeys::Startup::RecentFile(1), "Not Used");
+        if (lastFile.toLower() != QLatin1String("not used"))
+            OpenDocumentFile(lastFile);
     }
 
     // 26: the recent-file and recent-project menus.

@@ -456,8 +456,7 @@ void ImageDialog::File1_Click()
     if (ending != u"gif"_s && ending != u"jpg"_s)
         return;
     previewPicture(shared.CurrentFile);
-    shared.RelativePath = GetRelativePath(HostDocuments().ActiveCaption(), folder);
-    GraphText->setText(shared.RelativePath + name);
+    GraphText->setText(GetRelativePath(HostDocuments().ActiveCaption(), folder) + name);
     shared.CurrentImageFile = shared.CurrentFile;
 }
 

@@ -478,29 +478,27 @@ void PagePropertiesDialog::cmbColor_Change(int index)
     showFieldColor(index, state.color);
 }
 
-void PagePropertiesDialog::BGSelectColor(const QColor& start)
+std::optional<QColor> PagePropertiesDialog::BGSelectColor(const QColor& start)
 {
-    PickColor(start);
+    return PickColor(start);
 }
 
 void PagePropertiesDialog::Label9_Click()
 {
-    BGSelectColor(Label9->color());
-    if (!shared.PickColorCancelled && shared.PickedColor) {
-        cmbBGColor->setEditText(PickedColorText(shared.PickedColorHex, prefs.TagCase == 1));
+    if (const std::optional<QColor> picked = BGSelectColor(Label9->color())) {
+        cmbBGColor->setEditText(PickedColorText(ColorToHTMLHex(*picked), prefs.TagCase == 1));
         markup_[0] = u'#' + cmbBGColor->currentText();
-        showBackgroundColor(ColorOfNumber(*shared.PickedColor));
+        showBackgroundColor(*picked);
     }
     Label9->setCaption(QString());
 }
 
 void PagePropertiesDialog::lblSelectColor_Click(int index)
 {
-    BGSelectColor(lblSelectColor[index]->color());
-    if (!shared.PickColorCancelled && shared.PickedColor) {
-        cmbColor[index]->setEditText(PickedColorText(shared.PickedColorHex, prefs.TagCase == 1));
+    if (const std::optional<QColor> picked = BGSelectColor(lblSelectColor[index]->color())) {
+        cmbColor[index]->setEditText(PickedColorText(ColorToHTMLHex(*picked), prefs.TagCase == 1));
         markup_[index + 1] = u'#' + cmbColor[index]->currentText();
-        showFieldColor(index, ColorOfNumber(*shared.PickedColor));
+        showFieldColor(index, *picked);
     }
     lblSelectColor[index]->setCaption(QString());
 }

@@ -85,7 +85,7 @@ public:
     void Label9_Click();
     void lblSelectColor_Click(int index);
     // The colour dialog, opening on the colour of the swatch clicked.
-    void BGSelectColor(const QColor& start);
+    std::optional<QColor> BGSelectColor(const QColor& start);
     void Command4_Click();
     void Command2_Click();
     void Command1_Click();

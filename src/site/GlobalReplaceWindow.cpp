@@ -574,7 +574,6 @@ void GlobalReplaceWindow::ListView1_DblClick()
         Ui::MsgBox(QStringLiteral("File does not exist."));
         return;
     }
-    shared.FileToOpen = file;
     if (IsDocumentOpen(file, false)) {
         Ui::MsgBox(QStringLiteral("Document is already open in Corvane."));
         return;

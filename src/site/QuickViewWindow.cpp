@@ -113,9 +113,8 @@ void QuickViewWindow::Form_Load()
         Text1->setText(siteState.QuickViewText);
         Text1->EmptyUndoBuffer();
         selectionToShow_ = false;
-        shared.FileToOpen = file;
         // A page open in a document window is edited there.
-        if (IsDocumentOpen(shared.FileToOpen, false))
+        if (IsDocumentOpen(file, false))
             Command2->setEnabled(false);
         selectItem();
         changed_ = false;

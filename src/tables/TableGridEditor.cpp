@@ -13,7 +13,6 @@
 #include "core/Preferences.h"
 #include "core/TextControl.h"
 #include "core/SafeWriter.h"
-#include "core/SharedState.h"
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
 #include "core/ColorSwatch.h"
@@ -401,9 +400,10 @@ void TableGridEditor::txtFontColor_Change()
 
 void TableGridEditor::picSelectFontColor_Click()
 {
-    if (!PickColorFor(picSelectFontColor))
+    const std::optional<QColor> picked = PickColorFor(picSelectFontColor);
+    if (!picked)
         return;
-    txtFontColor->setText(shared.PickedColorHex);
+    txtFontColor->setText(ColorToHTMLHex(*picked));
     storeFontColor();   // also when the box already showed that colour
     Grid1->setFocus();
 }
@@ -438,11 +438,11 @@ void TableGridEditor::insertImage()
 {
     FilePicker file;
     file.BrowseForFile(FilePicker::Images);
-    shared.RelativePath = GetRelativePath(HostDocuments().ActiveCaption(), file.Path());
     if (file.Filename().isEmpty())
         return;
+    const QString relativePath = GetRelativePath(HostDocuments().ActiveCaption(), file.Path());
     Text7->setFocus();
-    Text7->insert(QStringLiteral("<IMG SRC=\"") + QuotedAttributeValue(u"src", shared.RelativePath + file.Filename())
+    Text7->insert(QStringLiteral("<IMG SRC=\"") + QuotedAttributeValue(u"src", relativePath + file.Filename())
                   + QStringLiteral("\">"));
     QString folder = file.Path();
     if (!folder.endsWith(u'/'))
