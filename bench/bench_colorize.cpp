@@ -10,7 +10,6 @@
 #include "core/Preferences.h"
 #include "core/TextControl.h"
 #include "core/SettingsStore.h"
-#include "core/SharedState.h"
 #include "editor/DocumentTable.h"
 #include "editor/DocumentWindow.h"
 #include "mainwindow/MainWindow.h"

@@ -10,7 +10,6 @@
 #include "core/FileControls.h"
 #include "core/Preferences.h"
 #include "core/Runtime.h"
-#include "core/SharedState.h"
 #include "core/UiBackend.h"
 #include "mainwindow/MainWindow.h"
 #include "site/SiteCheck.h"

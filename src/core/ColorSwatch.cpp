@@ -1,7 +1,6 @@
 #include "core/ColorSwatch.h"
 
 #include "core/Colors.h"
-#include "core/SharedState.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,8 +41,7 @@ void ColorSwatch::setColorNumber(std::int32_t number)
 
 void ColorSwatch::setColorFromHex(const QString& code)
 {
-    HexToRGB(code);
-    setColor(QColor(shared.RedValue.toInt(), shared.GreenValue.toInt(), shared.BlueValue.toInt()));
+    setColor(HexToRGB(code));
 }
 
 QSize ColorSwatch::sizeHint() const

@@ -1,7 +1,6 @@
 #include "core/Colors.h"
 
 #include "core/CommonDialog.h"
-#include "core/SharedState.h"
 
 ColorTable HTMLColorTable;
 
@@ -11,6 +10,11 @@ QString ColorToHTMLHex(std::int32_t color)
     const QString bgr = QStringLiteral("%1").arg(static_cast<std::uint32_t>(color), 6, 16, QLatin1Char('0')).toUpper();
     const QString digits = bgr.right(6);
     return digits.mid(4, 2) + digits.mid(2, 2) + digits.mid(0, 2);
+}
+
+QString ColorToHTMLHex(const QColor& color)
+{
+    return ColorToHTMLHex(NumberOfColor(color));
 }
 
 namespace {
@@ -29,15 +33,12 @@ int hexDigit(const QString& code, int index)
 }
 } // namespace
 
-void HexToRGB(const QString& code)
+QColor HexToRGB(const QString& code)
 {
-    if (code.isEmpty()) {
-        shared.RedValue = shared.GreenValue = shared.BlueValue = QStringLiteral("192");
-        return;
-    }
-    shared.RedValue = QString::number(16 * hexDigit(code, 0) + hexDigit(code, 1));
-    shared.GreenValue = QString::number(16 * hexDigit(code, 2) + hexDigit(code, 3));
-    shared.BlueValue = QString::number(16 * hexDigit(code, 4) + hexDigit(code, 5));
+    if (code.isEmpty())
+        return QColor(192, 192, 192);
+    return QColor(16 * hexDigit(code, 0) + hexDigit(code, 1), 16 * hexDigit(code, 2) + hexDigit(code, 3),
+                  16 * hexDigit(code, 4) + hexDigit(code, 5));
 }
 
 void FillHTMLColorTable()
@@ -66,21 +67,15 @@ QString HTMLColorCode(const QString& name)
     return QString();
 }
 
-void PickColor(std::optional<QColor> start)
+std::optional<QColor> PickColor(std::optional<QColor> start)
 {
     CommonDialog& dialog = CmnDlg();
     dialog.CancelError = true;
     if (start && start->isValid())
         dialog.Color = NumberOfColor(*start);
-    shared.PickedColor.reset();
-    shared.PickColorCancelled = false;
-    shared.PickedColorHex.clear();
-    if (!dialog.ShowColor()) {
-        shared.PickColorCancelled = true;
-        return;
-    }
-    shared.PickedColor = dialog.Color;
-    shared.PickedColorHex = ColorToHTMLHex(dialog.Color);
+    if (!dialog.ShowColor())
+        return std::nullopt;
+    return ColorOfNumber(dialog.Color);
 }
 
 QColor ColorOfNumber(std::int32_t number)

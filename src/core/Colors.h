@@ -9,18 +9,19 @@
 #include <cstdint>
 #include <optional>
 
-// Six upper-case hexadecimal digits, red first, of a colour number.
+// Six upper-case hexadecimal digits, red first, of a colour number or a colour.
 QString ColorToHTMLHex(std::int32_t color);
+QString ColorToHTMLHex(const QColor& color);
 
 // The colour of a colour number, and the number of a colour.
 QColor ColorOfNumber(std::int32_t number);
 std::int32_t NumberOfColor(const QColor& color);
 
-// The decimal red, green and blue values of a six-digit code, into
-// shared.RedValue, shared.GreenValue and shared.BlueValue. A letter A to F in
-// either case counts 10 to 15, a digit itself, anything else (a missing
-// place, "#") 0. An empty code gives the grey 192, 192, 192.
-void HexToRGB(const QString& code);
+// The colour of a six-digit code: red, green and blue from its pairs of
+// digits. A letter A to F in either case counts 10 to 15, a digit itself,
+// anything else (a missing place, "#") 0. An empty code gives the grey
+// 192, 192, 192.
+QColor HexToRGB(const QString& code);
 
 // The sixteen named colours: row i holds the name in column 0 and its code in
 // column 1. Empty until FillHTMLColorTable runs.
@@ -35,6 +36,5 @@ QString HTMLColorCode(const QString& name);
 
 // Shows the colour dialog of the shared dialog host, on the starting colour
 // when one is given (the colour of the swatch clicked), else on the colour
-// it last showed. Sets shared.PickedColor and shared.PickedColorHex on OK; on
-// Cancel sets shared.PickColorCancelled and leaves the other two empty.
-void PickColor(std::optional<QColor> start = std::nullopt);
+// it last showed. The colour chosen with OK; nothing after Cancel.
+std::optional<QColor> PickColor(std::optional<QColor> start = std::nullopt);

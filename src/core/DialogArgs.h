@@ -99,9 +99,5 @@ inline QVariant SelectedText(const QString& text)
 {
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
-inline QString SelectedTextOf(const QVariant& argument)
-{
-    return argument.typeId() == QMetaType::QString ? argument.toString() : QString();
-}
 
 } // namespace DialogArg

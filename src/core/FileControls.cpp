@@ -135,12 +135,6 @@ bool DirListBox::setPath(const QString& path)
     return true;
 }
 
-QString DirListBox::SelectedPath() const
-{
-    const QListWidgetItem* item = currentItem();
-    return item ? item->data(Qt::UserRole).toString() : path_;
-}
-
 void DirListBox::Refresh()
 {
     fill();

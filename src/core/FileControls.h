@@ -53,8 +53,6 @@ public:
     // Makes the folder current and lists it; a folder that does not exist
     // leaves everything as it was and returns false.
     bool setPath(const QString& path);
-    // The folder of the selected entry (the current folder when none is selected).
-    QString SelectedPath() const;
     void Refresh();
 
 signals:

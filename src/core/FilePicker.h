@@ -20,9 +20,7 @@ public:
     QString Filename() const { return filename_; }       // the chosen file's name alone
     void setFilename(const QString& value) { filename_ = value; }
     QString PathAndFilename() const { return pathAndFilename_; }
-    void setPathAndFilename(const QString& value) { pathAndFilename_ = value; }
     bool CancelError() const { return cancelError_; }
-    void setCancelError(bool value) { cancelError_ = value; }
     QString DialogTitle() const { return dialogTitle_; }
     void setDialogTitle(const QString& value) { dialogTitle_ = value; }
     int FilterIndex() const { return filterIndex_; }

@@ -17,8 +17,6 @@ public:
     void AddDocumentWindow(QWidget*) override {}
     void ActivateDocumentWindow(QWidget*) override {}
     QList<QWidget*> DocumentWindowsInOrder() override { return {}; }
-    void EnableDocumentButtons() override {}
-    void DisableDocumentButtons() override {}
     void ShowToolbar(const QString&, bool) override {}
     void Arrange(int) override {}
     void SwitchDocumentWindow(bool) override {}

@@ -74,8 +74,7 @@ QString BrowseForRelativeFile(int kind, FilePicker* file)
     FilePicker& picker = file ? *file : own;
     if (picker.BrowseForFile(kind).isEmpty())
         return QString();
-    shared.RelativePath = GetRelativePath(HostDocuments().ActiveCaption(), picker.Path());
-    return shared.RelativePath + picker.Filename();
+    return GetRelativePath(HostDocuments().ActiveCaption(), picker.Path()) + picker.Filename();
 }
 
 QString GetFavoriteURL()

@@ -16,10 +16,9 @@ QString GetRelativePath(const QString& documentPath, const QString& pickedFolder
 class FilePicker;
 
 // Lets the user pick a file of a kind of FilePicker and returns it as a link
-// from the active document: shared.RelativePath (set to the picked folder
-// relative to the document's) followed by the file's name; "" after Cancel,
-// which leaves shared.RelativePath alone. The FilePicker, when one is given,
-// holds the choice.
+// from the active document: the picked folder relative to the document's
+// followed by the file's name; "" after Cancel. The FilePicker, when one is
+// given, holds the choice.
 QString BrowseForRelativeFile(int kind, FilePicker* file = nullptr);
 
 // Lets the user pick an Internet shortcut file (.url) and returns the address

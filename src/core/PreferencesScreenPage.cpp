@@ -10,7 +10,6 @@
 #include "core/PreferencesRules.h"
 #include "core/Preferences.h"
 #include "core/TextControl.h"
-#include "core/SharedState.h"
 #include "core/Twips.h"
 #include "core/UpDown.h"
 #include "core/WidgetBuilders.h"
@@ -275,10 +274,11 @@ void PreferencesDialog::switchColorKind(int index)
 void PreferencesDialog::pickSwatchColor(int index)
 {
     ColorSwatch* swatch = colorSwatches[static_cast<size_t>(index)];
-    if (!PickColorFor(swatch))
+    const std::optional<QColor> picked = PickColorFor(swatch);
+    if (!picked)
         return;
     swatch->setCaption(QString());
-    swatchColors[static_cast<size_t>(index)] = QString::number(*shared.PickedColor);
+    swatchColors[static_cast<size_t>(index)] = QString::number(NumberOfColor(*picked));
     colorizePreviewFromSwatches();
 }
 

@@ -4,8 +4,6 @@
 // long passes). Everything runs on the user-interface thread.
 
 #include <QString>
-#include <cstdint>
-#include <optional>
 
 struct SharedState {
     // Insertion protocol
@@ -16,7 +14,6 @@ struct SharedState {
     int ColorizingTags = 0;
     int CancelColorizing = 0;
     // Files and folders
-    QString FileToOpen;
     QString LastSaveFolder;
     QString DirFormPath;
     QString LastBrowseFolder;     // folder of the last file picked through FilePicker, with a trailing "/"
@@ -37,13 +34,6 @@ struct SharedState {
     QString MetaKeywordsTag;
     QString MetaRefreshTag;
     // Results of shared dialogs and conversions
-    std::optional<std::int32_t> PickedColor;   // empty until a colour is chosen
-    QString PickedColorHex;
-    bool PickColorCancelled = false;
-    QString RedValue;
-    QString GreenValue;
-    QString BlueValue;
-    QString RelativePath;
     // Site check: the link found last, the folder it is resolved against and
     // the site's main folder (both with a trailing "/"), the linked page's title.
     QString CurrentLink;

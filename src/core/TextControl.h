@@ -84,7 +84,6 @@ public:
     void setEditorFont(const QString& name, int pointSize);
     QString EditorFontName() const { return fontName_; }
     int EditorFontSize() const { return fontSize_; }
-    void setSelFontSize(int pointSize) { setEditorFont(fontName_, pointSize); }
     // The size of the selected text alone, in points (0: the editor font's size).
     int SelSize() const;
     void setSelSize(int pointSize);
@@ -188,7 +187,7 @@ private:
                     int line, int foldNow, int foldPrev, int token, int annotationLines);
     void defineStyle(int style, const CharFormat& format);
     // Each format has two style numbers that look alike, an even one and the
-    // odd one after it (see Segmenter in the source); index is the format's.
+    // odd one after it (see Segmenter in TextControlFormats.cpp); index is the format's.
     int styleNumber(int index) const { return 2 * index < 32 ? 2 * index : 2 * index + 8; }
     int styleIndex(int number) const { return (number < 32 ? number : number - 8) / 2; }
     void styleBytes(long from, char* styles, long size);
@@ -216,6 +215,8 @@ private:
     bool stylingDeferred_ = false;
     friend class IdleWrapFilter;
     IdleWrapFilter* idleFilter_ = nullptr;
+    // Puts the filter on the binding's idle timer (TextControlWrap.cpp).
+    void watchBackgroundWrap();
     // Noncharacters, which Scintilla takes byte by byte: the start of the
     // character whose bytes hold a position (or the position), the character
     // around a position as its start and end bytes ({position, position} when

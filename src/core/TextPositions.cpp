@@ -71,16 +71,6 @@ qsizetype LineFromChar(const QString& text, qsizetype offset)
     return line;
 }
 
-qsizetype Utf8Length(const QString& text, qsizetype offset)
-{
-    offset = qBound<qsizetype>(0, offset, text.size());
-    qsizetype bytes = 0;
-    const QChar* data = text.constData();
-    for (qsizetype i = 0; i < offset; ++i)
-        bytes += Utf8Width(data[i].unicode());
-    return bytes;
-}
-
 QByteArray ExpandToUtf8Bytes(const QString& text, const QByteArray& perCodeUnit)
 {
     const qsizetype n = text.size();

@@ -19,9 +19,6 @@ qsizetype ClampCaret(const QString& text, qsizetype offset);
 // The 0-based line of the character at the offset (lines end with CR LF).
 qsizetype LineFromChar(const QString& text, qsizetype offset);
 
-// Bytes of the UTF-8 form of text[0, offset).
-qsizetype Utf8Length(const QString& text, qsizetype offset);
-
 // Bytes the UTF-8 form gives one UTF-16 code unit: a surrogate half counts 2,
 // so that a pair makes the 4 bytes of its character.
 inline int Utf8Width(char16_t unit)

@@ -14,17 +14,13 @@ class UpDown : public QWidget {
 public:
     explicit UpDown(QLineEdit* buddy, int min = 0, int max = 100, QWidget* parent = nullptr);
 
-    int Min() const { return min_; }
-    int Max() const { return max_; }
     void setRange(int min, int max);
-    int Increment() const { return increment_; }
     void setIncrement(int increment) { increment_ = increment; }
     // Wrap: stepping past one end starts again at the other.
     void setWrap(bool wrap) { wrap_ = wrap; }
     // The number the arrows last wrote (or the box's number within the range).
     int Value() const;
     void setValue(int value);
-    QLineEdit* Buddy() const { return buddy_; }
 
     // One step up (+1) or down (-1), as a click on an arrow does.
     void Step(int direction);

@@ -6,7 +6,6 @@
 #include "core/DocumentHost.h"
 #include "core/PagePaths.h"
 #include "core/TextControl.h"
-#include "core/SharedState.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -192,25 +191,24 @@ QToolButton* MakePictureButton(QWidget* parent, const QString& name, Picture pic
     return MakePictureButton(parent, name, PictureIcon(picture), toolTip);
 }
 
-bool PickColorFor(ColorSwatch* swatch)
+std::optional<QColor> PickColorFor(ColorSwatch* swatch)
 {
-    PickColor(swatch->color());
-    if (shared.PickColorCancelled || !shared.PickedColor)
-        return false;
-    swatch->setColorNumber(*shared.PickedColor);
-    return true;
+    const std::optional<QColor> picked = PickColor(swatch->color());
+    if (picked)
+        swatch->setColor(*picked);
+    return picked;
 }
 
 void PickColorInto(ColorSwatch* swatch, QLineEdit* box)
 {
     if (!swatch->isEnabled())
         return;
-    PickColor(swatch->color());
-    if (shared.PickColorCancelled || !shared.PickedColor)
+    const std::optional<QColor> picked = PickColor(swatch->color());
+    if (!picked)
         return;
-    box->setText(shared.PickedColorHex);
+    box->setText(ColorToHTMLHex(*picked));
     box->setFocus();
-    swatch->setColorNumber(*shared.PickedColor);
+    swatch->setColor(*picked);
 }
 
 void BrowseInto(QComboBox* box)

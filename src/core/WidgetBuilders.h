@@ -5,9 +5,11 @@
 // wire to such controls: picking a colour for a swatch, putting the focus
 // back in the document.
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <optional>
 
 class ColorSwatch;
 class QAbstractItemView;
@@ -86,10 +88,9 @@ QIcon PictureIcon(Picture picture);
 QToolButton* MakePictureButton(QWidget* parent, const QString& name, const QIcon& icon, const QString& toolTip);
 QToolButton* MakePictureButton(QWidget* parent, const QString& name, Picture picture, const QString& toolTip);
 
-// Shows the colour dialog for a colour swatch. On a chosen colour the swatch
-// shows it and the answer is true (the colour is in shared.PickedColor and
-// shared.PickedColorHex); after Cancel the swatch is as it was.
-bool PickColorFor(ColorSwatch* swatch);
+// Shows the colour dialog for a colour swatch. A chosen colour the swatch
+// shows, and it is the answer; after Cancel the swatch is as it was.
+std::optional<QColor> PickColorFor(ColorSwatch* swatch);
 
 // The colour box and its swatch: a click on the enabled swatch picks a
 // colour, writes its six digits into the box and puts the focus there.

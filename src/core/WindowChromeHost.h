@@ -21,9 +21,6 @@ public:
     virtual void SetStatusText(const QString& text) = 0;
     virtual void SetStatusPanel(int panel, const QString& text) = 0;
 
-    // The toolbar buttons that need a document follow whether one is open.
-    virtual void EnableDocumentButtons() = 0;
-    virtual void DisableDocumentButtons() = 0;
     // Shows or hides one of the toolbars that can be hidden, by its key in
     // the settings section "Toolbars": "File", "Format", "Insert", "Tools".
     virtual void ShowToolbar(const QString& key, bool visible) = 0;

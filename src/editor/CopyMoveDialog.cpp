@@ -4,7 +4,6 @@
 #include "core/FileControls.h"
 #include "core/FileListHost.h"
 #include "core/Folders.h"
-#include "core/SharedState.h"
 #include "core/Ui.h"
 #include "editor/ListedFileOperations.h"
 
@@ -64,7 +63,6 @@ CopyMoveDialog::CopyMoveDialog(Operation operation, QWidget* parent)
 void CopyMoveDialog::prepareForOperation()
 {
     const QString name = HostFileList().FileListCurrentFile();
-    shared.FileToOpen = JoinPath(HostFileList().FileListFolder(), name);
     const bool rename = operation_ == Operation::Rename;
     if (rename) {
         setWindowTitle(QStringLiteral("Rename File"));
@@ -112,7 +110,6 @@ void CopyMoveDialog::carryOut()
     int done = 0;
     for (const QString& name : HostFileList().FileListSelection()) {
         const QString source = JoinPath(folder, name);
-        shared.FileToOpen = source;
         QString failure;
         switch (operation_) {
         case Operation::Rename:
@@ -135,7 +132,6 @@ void CopyMoveDialog::carryOut()
 
 void CopyMoveDialog::acceptTypedName()
 {
-    shared.FileToOpen = JoinPath(HostFileList().FileListFolder(), HostFileList().FileListCurrentFile());
     if (operation_ != Operation::Rename) {
         accept();
         return;
@@ -145,9 +141,9 @@ void CopyMoveDialog::acceptTypedName()
 
 void CopyMoveDialog::renameCurrentFile()
 {
-    shared.FileToOpen = JoinPath(HostFileList().FileListFolder(), HostFileList().FileListCurrentFile());
+    const QString file = JoinPath(HostFileList().FileListFolder(), HostFileList().FileListCurrentFile());
     QString concerned;
-    const QString failure = RenameListedFile(shared.FileToOpen, newNameBox->text(), &concerned);
+    const QString failure = RenameListedFile(file, newNameBox->text(), &concerned);
     HostFileList().RefreshFileList();
     if (failure.isEmpty())
         finish(1, {});

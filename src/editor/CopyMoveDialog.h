@@ -20,8 +20,6 @@ public:
     enum class Operation { Copy, Move, Rename };
     CopyMoveDialog(Operation operation, QWidget* parent = nullptr);
 
-    Operation FileOperation() const { return operation_; }
-
     // Shows the file to rename, or the folder lists starting at the current folder.
     void prepareForOperation();
 

@@ -6,7 +6,6 @@
 #include "core/Preferences.h"
 #include "core/TextControl.h"
 #include "core/RegularFile.h"
-#include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/WaitCursor.h"
 #include "editor/Document.h"
@@ -49,7 +48,6 @@ void OpenDocumentsDialog()
     OpenFilterIndex = dialog.FilterIndex;
 
     for (const QString& file : dialog.FileNames()) {
-        shared.FileToOpen = file;
         if (IsDocumentOpen(file, false)) {
             Ui::MsgBox(QStringLiteral("Document is already open."));
             return;
@@ -196,9 +194,9 @@ void OpenRecentFile(DocumentWindow& form, int index)
     QAction* item = form.Action(QStringLiteral("mnuRecentFile(%1)").arg(index));
     if (!item)
         return;
-    shared.FileToOpen = item->data().toString();
+    const QString file = item->data().toString();
     CloseReplaceableFirstWindow();
-    OpenDocumentFile(shared.FileToOpen);
+    OpenDocumentFile(file);
     DocumentWindow* active = ActiveForm();
     if (active)
         active->textControl()->setFocus();

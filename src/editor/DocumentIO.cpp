@@ -1,6 +1,7 @@
 #include "editor/DocumentIO.h"
 
 #include "core/CommonDialog.h"
+#include "core/SafeWriter.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 

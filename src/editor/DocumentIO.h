@@ -9,8 +9,8 @@
 // whole.
 
 #include "core/RegularFile.h"
-#include "core/SafeWriter.h"
 #include "core/TextCodec.h"
+#include "core/WriteResult.h"
 
 #include <QByteArray>
 #include <QString>

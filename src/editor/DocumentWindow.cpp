@@ -139,11 +139,6 @@ const FileFormat& DocumentWindow::Format() const
     return document_->Format();
 }
 
-void DocumentWindow::setFormat(const FileFormat& format)
-{
-    document_->SetFormat(format);
-}
-
 void DocumentWindow::setEncoding(TextEncoding encoding)
 {
     FileFormat format = document_->Format();

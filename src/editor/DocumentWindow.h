@@ -37,7 +37,6 @@ public:
 
     // How the document's text goes back into its file (see Document).
     const FileFormat& Format() const;
-    void setFormat(const FileFormat& format);
     TextEncoding Encoding() const { return Format().encoding; }
     void setEncoding(TextEncoding encoding);
     // The bytes a save would write: the text in the file's encoding, with its

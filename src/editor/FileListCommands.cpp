@@ -63,8 +63,7 @@ void OpenSelectedListedFiles()
     for (const QString& name : HostFileList().FileListSelection()) {
         if (!IsEditableFileName(name))
             continue;
-        shared.FileToOpen = JoinPath(folder, name);
-        OpenListedFile(shared.FileToOpen, first);
+        OpenListedFile(JoinPath(folder, name), first);
         first = false;
     }
 }
@@ -108,14 +107,14 @@ void DeleteSelectedListedFiles()
     const QString folder = HostFileList().FileListFolder();
     QStringList failures;
     for (const QString& name : HostFileList().FileListSelection()) {
-        shared.FileToOpen = JoinPath(folder, name);
-        const int answer = Ui::MsgBox(QStringLiteral("Are you sure you want to delete ") + shared.FileToOpen,
+        const QString file = JoinPath(folder, name);
+        const int answer = Ui::MsgBox(QStringLiteral("Are you sure you want to delete ") + file,
                                       MbYesNo | MbCritical | MbDefaultButton2, QStringLiteral("Delete File"));
         if (answer != MbYes)
             continue;
-        const QString failure = DeleteListedFile(shared.FileToOpen);
+        const QString failure = DeleteListedFile(file);
         if (!failure.isEmpty())
-            failures << shared.FileToOpen + QStringLiteral(": ") + failure;
+            failures << file + QStringLiteral(": ") + failure;
     }
     HostFileList().RefreshFileList();
     ReportFileFailures(QStringLiteral("deleted"), failures);

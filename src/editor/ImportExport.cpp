@@ -3,8 +3,8 @@
 #include "core/CommonDialog.h"
 #include "core/MenuLevels.h"
 #include "core/Preferences.h"
+#include "core/SafeWriter.h"
 #include "core/TextControl.h"
-#include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/WaitCursor.h"
 #include "editor/DocumentFiles.h"
@@ -131,9 +131,9 @@ void ChooseAndImportTextFile()
 {
     if (!chooseFileToImport(QStringLiteral("Open"), kImportTextFilter))
         return;
-    shared.FileToOpen = MainCommonDialog().FileName;
-    ImportTextFile(shared.FileToOpen);
-    prefs.WorkingDirectory = folderOf(shared.FileToOpen);
+    const QString file = MainCommonDialog().FileName;
+    ImportTextFile(file);
+    prefs.WorkingDirectory = folderOf(file);
 }
 
 void ImportTextFile(const QString& file)
@@ -155,7 +155,6 @@ void ImportForeignFile(const QString& kind)
     if (!chooseFileToImport(QStringLiteral("Import"), mac ? kOpenMacFilter : kOpenUnixFilter))
         return;
     const QString file = MainCommonDialog().FileName;
-    shared.FileToOpen = file;
     if (IsDocumentOpen(file, false)) {
         Ui::MsgBox(QStringLiteral("Document is already open."));
         return;

@@ -8,8 +8,8 @@
 // work on the decoded text. Exports are written through the core's safe
 // writer in the document's encoding. Only regular files are read.
 
-#include "core/SafeWriter.h"
 #include "core/TextCodec.h"
+#include "core/WriteResult.h"
 
 #include <QByteArray>
 #include <QString>

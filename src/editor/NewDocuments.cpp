@@ -182,8 +182,7 @@ TemplatesDialog::TemplatesDialog(QWidget* parent)
 
 void TemplatesDialog::openTemplate(const QString& name)
 {
-    shared.FileToOpen = JoinPath(TemplateFolder(), name);
-    OpenDocumentFile(shared.FileToOpen);
+    OpenDocumentFile(JoinPath(TemplateFolder(), name));
 }
 
 void TemplatesDialog::openChosenTemplate()

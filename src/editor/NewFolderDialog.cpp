@@ -4,7 +4,6 @@
 #include "core/FileControls.h"
 #include "core/FileListHost.h"
 #include "core/Folders.h"
-#include "core/SharedState.h"
 #include "core/Ui.h"
 #include "editor/ListedFileOperations.h"
 

@@ -3,7 +3,6 @@
 #include "core/Colors.h"
 #include "core/CommonDialog.h"
 #include "core/DialogParts.h"
-#include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "core/ClickLabel.h"
@@ -318,10 +317,11 @@ void ClockWizard::CreateCode()
 
 bool ClockWizard::pickColor(ColorSwatch* swatch, QString& hex)
 {
-    if (!PickColorFor(swatch))
+    const std::optional<QColor> picked = PickColorFor(swatch);
+    if (!picked)
         return false;
     swatch->setCaption(QString());
-    hex = QStringLiteral("#") + ColorToHTMLHex(*shared.PickedColor);
+    hex = QStringLiteral("#") + ColorToHTMLHex(*picked);
     return true;
 }
 

@@ -32,7 +32,6 @@ public:
     // Single-field mode for the type, as the shortcut bar prepares it.
     void PrepareSingleField(int type);
 
-    bool SingleFieldMode() const { return singleField_; }
     // The field type chosen last (0 to 10).
     int CurrentFieldType() const { return fieldType_; }
 

@@ -1,7 +1,6 @@
 #include "effects/JumpMenuBuilder.h"
 
 #include "core/DialogParts.h"
-#include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/ClickLabel.h"
 #include "core/ColorSwatch.h"

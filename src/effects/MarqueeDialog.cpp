@@ -2,7 +2,6 @@
 
 #include "core/Colors.h"
 #include "core/DialogParts.h"
-#include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "core/ClickLabel.h"
@@ -177,10 +176,11 @@ void MarqueeDialog::takeTypedLoop()
 
 void MarqueeDialog::pickBackgroundColor()
 {
-    if (!PickColorFor(backgroundSwatch))
+    const std::optional<QColor> picked = PickColorFor(backgroundSwatch);
+    if (!picked)
         return;
     backgroundSwatch->setCaption(QString());
-    backgroundBox->setText(ColorToHTMLHex(*shared.PickedColor));
+    backgroundBox->setText(ColorToHTMLHex(*picked));
 }
 
 MarqueeSettings MarqueeDialog::Settings() const

@@ -34,12 +34,6 @@ void PictureLabelButton::setCaption(const QString& caption)
     update();
 }
 
-void PictureLabelButton::setPicture(const QPixmap& picture)
-{
-    picture_ = picture;
-    update();
-}
-
 void PictureLabelButton::setHoverColor(std::int32_t color)
 {
     hoverColor_ = color;

@@ -19,7 +19,6 @@ public:
     QString Caption() const { return caption_; }
     void setCaption(const QString& caption);
     QPixmap Picture() const { return picture_; }
-    void setPicture(const QPixmap& picture);
 
     // Colours are colour numbers (red in the low byte, then green, then blue).
     std::int32_t HoverColor() const { return hoverColor_; }

@@ -4,7 +4,6 @@
 #include "core/DialogArgs.h"
 #include "core/DialogRegistry.h"
 #include "core/Insertion.h"
-#include "core/SharedState.h"
 #include "core/Ui.h"
 #include "editor/SaveWarningDialog.h"
 #include "effects/SpecialEffectsCode.h"

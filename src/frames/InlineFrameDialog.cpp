@@ -2,7 +2,6 @@
 
 #include "core/DialogParts.h"
 #include "core/Twips.h"
-#include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "core/WidgetBuilders.h"

@@ -299,10 +299,11 @@ void HyperlinkDialog::pickFavorite()
 
 void HyperlinkDialog::pickTextColor()
 {
-    if (!PickColorFor(lblTextColorPicker))
+    const std::optional<QColor> picked = PickColorFor(lblTextColorPicker);
+    if (!picked)
         return;
     lblTextColorPicker->setCaption(QString());
-    SetLinkHoverColor(shared.PickedColorHex);
+    SetLinkHoverColor(ColorToHTMLHex(*picked));
 }
 
 void HyperlinkDialog::done(int result)

@@ -211,11 +211,11 @@ void TextFormatDialog::chooseMoreFonts()
 
 void TextFormatDialog::pickTextColor()
 {
-    if (PickColorFor(colorSwatch)) {
-        colorBox->setText(shared.PickedColorHex);
+    if (const std::optional<QColor> picked = PickColorFor(colorSwatch)) {
+        colorBox->setText(ColorToHTMLHex(*picked));
         colorBox->setFocus();
         QPalette palette = exampleLabel->palette();
-        palette.setColor(QPalette::WindowText, ColorOfNumber(*shared.PickedColor));
+        palette.setColor(QPalette::WindowText, *picked);
         exampleLabel->setPalette(palette);
     }
     colorSwatch->setCaption(QString());

@@ -244,13 +244,12 @@ void FileListPane::openChosenFile()
     if (name.isEmpty())
         return;
     if (IsEditableFileName(name)) {
-        shared.FileToOpen = fileList->FullPath(name);
-        OpenListedFile(shared.FileToOpen, true);
+        OpenListedFile(fileList->FullPath(name), true);
         toolbars_.SetSaveEnabled(false);
     } else if (IsInsertableImageName(name)) {
         if (DocumentWindow* form = ActiveForm(); form && SaveWarningCheck()) {
-            shared.RelativePath = GetRelativePath(form->Caption(), fileList->Path());
-            const QString tag = ImageTagMarkup(LinkPathValue(shared.RelativePath, name), pictureSize(fileList->FullPath(name)));
+            const QString relativePath = GetRelativePath(form->Caption(), fileList->Path());
+            const QString tag = ImageTagMarkup(LinkPathValue(relativePath, name), pictureSize(fileList->FullPath(name)));
             form->textControl()->setSelText(tag);
         }
     }
@@ -321,9 +320,9 @@ void FileListPane::InsertDroppedFiles(DocumentWindow& form)
     }
     // Esc in the save warning cancels the drop.
     if (any && SaveWarningCheck()) {
-        shared.RelativePath = GetRelativePath(form.Caption(), fileList->Path());
+        const QString relativePath = GetRelativePath(form.Caption(), fileList->Path());
         TextControl* text = form.textControl();
-        const DropInsertion insertion = FileDropInsertion(files, shared.RelativePath, text->SelText());
+        const DropInsertion insertion = FileDropInsertion(files, relativePath, text->SelText());
         text->setSelText(insertion.text);
         if (insertion.caretBack > 0)
             text->setSelStart(text->SelStart() - static_cast<int>(insertion.caretBack));

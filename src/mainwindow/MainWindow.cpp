@@ -436,8 +436,7 @@ void MainWindow::openRecentFile(int index)
     QAction* item = FrameAction(QStringLiteral("mnuRecentFile(%1)").arg(index));
     if (!item)
         return;
-    shared.FileToOpen = item->data().toString();
-    OpenDocumentFile(shared.FileToOpen);
+    OpenDocumentFile(item->data().toString());
     LoadRecentFileMenu();
     DocumentWindow* active = ActiveForm();
     if (active && active->Caption().right(4).toLower() == QLatin1String(".css"))
@@ -629,8 +628,7 @@ void MainWindow::Start(const QString& commandLine)
     // 25: the first document.
     bool menusFilled = false;
     if (!fileToOpen.isEmpty()) {
-        shared.FileToOpen = fileToOpen;
-        OpenDocumentFile(shared.FileToOpen);
+        OpenDocumentFile(fileToOpen);
     } else if (prefs.StartNewDoc == 1) {
         NewDocument(QStringLiteral("HTML"));
         menusFilled = true;
@@ -641,10 +639,8 @@ void MainWindow::Start(const QString& commandLine)
             Dialogs::Open(DialogName::WebWiz);
         }
     } else if (prefs.OpenMRUDoc == 1) {
-        const std::optional<QString> recent = SettingsKeys::Startup::UsedRecentFile(1);
-        shared.FileToOpen = recent.value_or(SettingsKeys::Startup::NotUsed);
-        if (recent)
-            OpenDocumentFile(shared.FileToOpen);
+        if (const std::optional<QString> recent = SettingsKeys::Startup::UsedRecentFile(1))
+            OpenDocumentFile(*recent);
     }
 
     // 26: the recent-file and recent-project menus.
@@ -703,17 +699,6 @@ void MainWindow::finishClosing()
 }
 
 // ---- toolbars ----------------------------------------------------------------
-
-// The document buttons are derived from the open documents (UpdateDocumentActions).
-void MainWindow::EnableDocumentButtons()
-{
-    UpdateDocumentActions();
-}
-
-void MainWindow::DisableDocumentButtons()
-{
-    UpdateDocumentActions();
-}
 
 void MainWindow::ShowToolbar(const QString& key, bool visible)
 {

@@ -67,8 +67,6 @@ public:
     void AddDocumentWindow(QWidget* window) override;
     void ActivateDocumentWindow(QWidget* window) override;
     QList<QWidget*> DocumentWindowsInOrder() override;
-    void EnableDocumentButtons() override;
-    void DisableDocumentButtons() override;
     void ShowToolbar(const QString& key, bool visible) override;
     void Arrange(int arrangement) override;
     void SwitchDocumentWindow(bool next) override;

@@ -177,9 +177,8 @@ void colorPicker()
     if (!form)
         return;
     form->textControl()->setFocus();
-    PickColor();
-    if (!shared.PickColorCancelled)
-        form->textControl()->setSelText(QStringLiteral("#") + shared.PickedColorHex);
+    if (const std::optional<QColor> picked = PickColor())
+        form->textControl()->setSelText(QStringLiteral("#") + ColorToHTMLHex(*picked));
 }
 
 ToolbarEntry button(const char* key, const char* caption, const char* tooltip, QIcon (*icon)(), QLatin1String dialog,

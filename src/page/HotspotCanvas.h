@@ -17,7 +17,6 @@ public:
     // changing nothing, for a file that is no picture.
     bool LoadPicture(const QString& path);
     void SetPicture(const QImage& picture);
-    bool HasPicture() const { return !picture_.isNull(); }
     // The picture's own size in pixels.
     QSize PictureSize() const { return picture_.size(); }
     // The picture as shown, outlines included.

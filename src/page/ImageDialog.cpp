@@ -460,8 +460,7 @@ void ImageDialog::pickListedFile()
     if (ending != u"gif"_s && ending != u"jpg"_s)
         return;
     previewPicture(shared.CurrentFile);
-    shared.RelativePath = GetRelativePath(HostDocuments().ActiveCaption(), folder);
-    imageFileBox->setText(shared.RelativePath + name);
+    imageFileBox->setText(GetRelativePath(HostDocuments().ActiveCaption(), folder) + name);
     shared.CurrentImageFile = shared.CurrentFile;
 }
 

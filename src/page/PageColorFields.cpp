@@ -2,17 +2,8 @@
 
 #include "core/ColorBox.h"
 #include "core/Colors.h"
-#include "core/SharedState.h"
 
 namespace PageProperties {
-
-namespace {
-QColor colorOfCode(const QString& code)
-{
-    HexToRGB(code);
-    return QColor(shared.RedValue.toInt(), shared.GreenValue.toInt(), shared.BlueValue.toInt());
-}
-} // namespace
 
 ColorFieldState ColorFieldChange(const QString& typed)
 {
@@ -21,10 +12,10 @@ ColorFieldState ColorFieldChange(const QString& typed)
     const QString named = HTMLColorCode(visibleText);
     if (!named.isEmpty()) {
         state.markup = visibleText;
-        state.color = colorOfCode(named);
+        state.color = HexToRGB(named);
         return state;
     }
-    state.color = colorOfCode(visibleText);
+    state.color = HexToRGB(visibleText);
     if (!visibleText.isEmpty())
         state.markup = QLatin1Char('#') + visibleText;
     return state;

@@ -481,29 +481,27 @@ void PagePropertiesDialog::readFieldColor(int index)
     showFieldColor(index, state.color);
 }
 
-void PagePropertiesDialog::BGSelectColor(const QColor& start)
+std::optional<QColor> PagePropertiesDialog::BGSelectColor(const QColor& start)
 {
-    PickColor(start);
+    return PickColor(start);
 }
 
 void PagePropertiesDialog::pickBackgroundColor()
 {
-    BGSelectColor(backgroundSwatch->color());
-    if (!shared.PickColorCancelled && shared.PickedColor) {
-        backgroundColorBox->setEditText(PickedColorText(shared.PickedColorHex, prefs.TagCase == 1));
+    if (const std::optional<QColor> picked = BGSelectColor(backgroundSwatch->color())) {
+        backgroundColorBox->setEditText(PickedColorText(ColorToHTMLHex(*picked), prefs.TagCase == 1));
         markup_[0] = u'#' + backgroundColorBox->currentText();
-        showBackgroundColor(ColorOfNumber(*shared.PickedColor));
+        showBackgroundColor(*picked);
     }
     backgroundSwatch->setCaption(QString());
 }
 
 void PagePropertiesDialog::pickFieldColor(int index)
 {
-    BGSelectColor(colorSwatches[index]->color());
-    if (!shared.PickColorCancelled && shared.PickedColor) {
-        colorBoxes[index]->setEditText(PickedColorText(shared.PickedColorHex, prefs.TagCase == 1));
+    if (const std::optional<QColor> picked = BGSelectColor(colorSwatches[index]->color())) {
+        colorBoxes[index]->setEditText(PickedColorText(ColorToHTMLHex(*picked), prefs.TagCase == 1));
         markup_[index + 1] = u'#' + colorBoxes[index]->currentText();
-        showFieldColor(index, ColorOfNumber(*shared.PickedColor));
+        showFieldColor(index, *picked);
     }
     colorSwatches[index]->setCaption(QString());
 }

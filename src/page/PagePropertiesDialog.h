@@ -71,7 +71,7 @@ private:
     void pickBackgroundColor();
     void pickFieldColor(int index);
     // The colour dialog, opening on the colour of the swatch clicked.
-    void BGSelectColor(const QColor& start);
+    std::optional<QColor> BGSelectColor(const QColor& start);
     void takeColorsFromOtherPage();
     void acceptProperties();
     void editMetaTags();

@@ -1,6 +1,7 @@
 #include "site/GlobalReplaceEngine.h"
 
 #include "core/Runtime.h"
+#include "core/SafeWriter.h"
 
 #include <QLocale>
 

@@ -4,8 +4,8 @@
 // byte away from a replacement changes, and the report of a replace run.
 
 #include "core/RegularFile.h"
-#include "core/SafeWriter.h"
 #include "core/TextCodec.h"
+#include "core/WriteResult.h"
 
 #include <QDateTime>
 #include <QString>
@@ -14,6 +14,9 @@
 #include <memory>
 #include <thread>
 #include <vector>
+
+class SafeFileWriter;
+class SafeWriteBatch;
 
 // The files the global find and replace lists.
 inline const QString kGlobalReplacePattern = QStringLiteral("*.asp;*.dtd;*.html;*.htm;*.js;*.cgi;*.pl;*.shtml;*.xml;*.xsl");

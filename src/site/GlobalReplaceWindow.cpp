@@ -9,6 +9,7 @@
 #include "core/Preferences.h"
 #include "core/TextControl.h"
 #include "core/Runtime.h"
+#include "core/SafeWriter.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
@@ -573,7 +574,6 @@ void GlobalReplaceWindow::openResultFile()
         Ui::MsgBox(QStringLiteral("File does not exist."));
         return;
     }
-    shared.FileToOpen = file;
     if (IsDocumentOpen(file, false)) {
         Ui::MsgBox(QStringLiteral("Document is already open in Corvane."));
         return;

@@ -67,7 +67,6 @@ private:
     QWidget* buildResultsPage();
     void fillIn();
     void updateButtons();
-    void showProgress(qsizetype done, qsizetype total);
 
     // After the last file of a replace run: the batch is committed and each
     // file's report line written as it turned out.

@@ -113,9 +113,8 @@ void QuickViewWindow::SetUp()
         textBox->setText(siteState.QuickViewText);
         textBox->EmptyUndoBuffer();
         selectionToShow_ = false;
-        shared.FileToOpen = file;
         // A page open in a document window is edited there.
-        if (IsDocumentOpen(shared.FileToOpen, false))
+        if (IsDocumentOpen(file, false))
             saveButton->setEnabled(false);
         selectItem();
         changed_ = false;

@@ -3,7 +3,6 @@
 #include "core/DialogNames.h"
 
 #include "core/DialogRegistry.h"
-#include "core/SharedState.h"
 #include "core/Ui.h"
 #include "core/WindowChromeHost.h"
 #include "editor/DocumentTable.h"

@@ -79,11 +79,10 @@ void SiteManager::editSelectedFile()
         return;
     shared.CurrentFolder = FolderWithSlash(folderList->Path());
     shared.CurrentFile = shared.CurrentFolder + fileList->SelectedName();
-    shared.FileToOpen = shared.CurrentFile;
     // A picture opened as text would be damaged by a save.
     if (IsPictureName(shared.CurrentFile))
         return;
-    if (IsDocumentOpen(shared.FileToOpen, false)) {
+    if (IsDocumentOpen(shared.CurrentFile, false)) {
         Ui::MsgBox(kAlreadyOpen);
         return;
     }
@@ -101,8 +100,7 @@ void SiteManager::editCurrentFile()
     }
     if (IsPictureName(shared.CurrentFile))
         return;
-    shared.FileToOpen = shared.CurrentFile;
-    if (IsDocumentOpen(shared.FileToOpen, false)) {
+    if (IsDocumentOpen(shared.CurrentFile, false)) {
         Ui::MsgBox(kAlreadyOpen);
         return;
     }
@@ -127,8 +125,7 @@ void SiteManager::runQuickView()
         return;
     }
     if (!IsPictureName(file)) {
-        shared.FileToOpen = file;
-        if (IsDocumentOpen(shared.FileToOpen, false))
+        if (IsDocumentOpen(file, false))
             Ui::MsgBox(QStringLiteral("Document is already open in Corvane.  You will be allowed to view but not edit this document."));
         // Read as documents are read, with the bytes kept for the positions:
         // a regular file only, and none too large to hold.

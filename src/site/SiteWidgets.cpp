@@ -75,11 +75,6 @@ void BusyIndicator::Stop()
     hide();
 }
 
-bool BusyIndicator::IsPlaying() const
-{
-    return timer_->isActive();
-}
-
 void BusyIndicator::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

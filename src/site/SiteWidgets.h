@@ -40,7 +40,6 @@ public:
     explicit BusyIndicator(QWidget* parent = nullptr);
     void Play();
     void Stop();
-    bool IsPlaying() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

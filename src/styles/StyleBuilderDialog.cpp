@@ -11,7 +11,6 @@
 #include "core/PagePaths.h"
 #include "core/Preferences.h"
 #include "core/TextControl.h"
-#include "core/SharedState.h"
 #include "core/Twips.h"
 #include "core/Ui.h"
 #include "core/WidgetBuilders.h"
@@ -520,8 +519,8 @@ void StyleBuilderDialog::turnPage()
 
 void StyleBuilderDialog::pickColor(QLineEdit* box, ColorSwatch* swatch)
 {
-    if (PickColorFor(swatch)) {
-        const QString hex = prefs.TagCase == 1 ? shared.PickedColorHex : shared.PickedColorHex.toLower();
+    if (const std::optional<QColor> picked = PickColorFor(swatch)) {
+        const QString hex = prefs.TagCase == 1 ? ColorToHTMLHex(*picked) : ColorToHTMLHex(*picked).toLower();
         setColorText(box, hex);
         box->setFocus();
     }

@@ -50,8 +50,6 @@ public:
     // Heights and widths in twips (table rows and columns only).
     void setRowHeightTwips(int row, int twips);
     void setColWidthTwips(int col, int twips);
-    int RowHeightTwips(int row) const { return rowHeight(row - 1) * kTwipsPerPixel; }
-    int ColWidthTwips(int col) const { return columnWidth(col - 1) * kTwipsPerPixel; }
 
     static int TwipsToPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 };

@@ -13,7 +13,6 @@
 #include "core/Preferences.h"
 #include "core/TextControl.h"
 #include "core/SafeWriter.h"
-#include "core/SharedState.h"
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
 #include "core/ColorSwatch.h"
@@ -401,9 +400,10 @@ void TableGridEditor::applyTypedFontColor()
 
 void TableGridEditor::pickFontColor()
 {
-    if (!PickColorFor(fontColorSwatch))
+    const std::optional<QColor> picked = PickColorFor(fontColorSwatch);
+    if (!picked)
         return;
-    fontColorBox->setText(shared.PickedColorHex);
+    fontColorBox->setText(ColorToHTMLHex(*picked));
     storeFontColor();   // also when the box already showed that colour
     grid->setFocus();
 }
@@ -438,12 +438,12 @@ void TableGridEditor::insertImage()
 {
     FilePicker file;
     file.BrowseForFile(FilePicker::Images);
-    shared.RelativePath = GetRelativePath(HostDocuments().ActiveCaption(), file.Path());
     if (file.Filename().isEmpty())
         return;
+    const QString relativePath = GetRelativePath(HostDocuments().ActiveCaption(), file.Path());
     cellTextBox->setFocus();
-    cellTextBox->insert(QStringLiteral("<IMG SRC=\"")
-                        + QuotedAttributeValue(u"src", shared.RelativePath + file.Filename()) + QStringLiteral("\">"));
+    cellTextBox->insert(QStringLiteral("<IMG SRC=\"") + QuotedAttributeValue(u"src", relativePath + file.Filename())
+                        + QStringLiteral("\">"));
     QString folder = file.Path();
     if (!folder.endsWith(u'/'))
         folder += u'/';

@@ -5,7 +5,6 @@
 
 #include "core/Colors.h"
 #include "core/CommonDialog.h"
-#include "core/SharedState.h"
 #include "mainwindow/ApplicationState.h"
 
 class TestColors : public QObject {
@@ -58,17 +57,17 @@ private slots:
         QFETCH(QString, red);
         QFETCH(QString, green);
         QFETCH(QString, blue);
-        HexToRGB(code);
-        QCOMPARE(shared.RedValue, red);
-        QCOMPARE(shared.GreenValue, green);
-        QCOMPARE(shared.BlueValue, blue);
+        const QColor color = HexToRGB(code);
+        QCOMPARE(QString::number(color.red()), red);
+        QCOMPARE(QString::number(color.green()), green);
+        QCOMPARE(QString::number(color.blue()), blue);
     }
 
     void bothWaysRoundTrip()
     {
         for (int color : {0, 1, 0x123456, 0xFEDCBA, 0x00FF00, 0xFFFFFF}) {
-            HexToRGB(ColorToHTMLHex(color));
-            const int back = shared.RedValue.toInt() | shared.GreenValue.toInt() << 8 | shared.BlueValue.toInt() << 16;
+            const QColor rgb = HexToRGB(ColorToHTMLHex(color));
+            const int back = rgb.red() | rgb.green() << 8 | rgb.blue() << 16;
             QCOMPARE(back, color);
         }
     }
@@ -85,9 +84,8 @@ private slots:
         QCOMPARE(HTMLColorCode("Silver"), QString("C0C0C0"));
         QCOMPARE(HTMLColorCode("orange"), QString());
         for (const auto& row : HTMLColorTable) {
-            HexToRGB(row[1]);
-            QCOMPARE(ColorToHTMLHex(shared.RedValue.toInt() | shared.GreenValue.toInt() << 8 | shared.BlueValue.toInt() << 16),
-                     row[1]);
+            const QColor rgb = HexToRGB(row[1]);
+            QCOMPARE(ColorToHTMLHex(rgb.red() | rgb.green() << 8 | rgb.blue() << 16), row[1]);
         }
     }
 
@@ -95,16 +93,13 @@ private slots:
     {
         CmnDlg().DialogTitle = "Browse";
         ui().answerColor(QColor(0x12, 0x34, 0x56));
-        PickColor();
-        QVERIFY(!shared.PickColorCancelled);
-        QCOMPARE(shared.PickedColor, std::optional<std::int32_t>(0x563412));
-        QCOMPARE(shared.PickedColorHex, QString("123456"));
+        const std::optional<QColor> picked = PickColor();
+        QVERIFY(picked.has_value());
+        QCOMPARE(NumberOfColor(*picked), 0x563412);
+        QCOMPARE(ColorToHTMLHex(*picked), QString("123456"));
         QCOMPARE(CmnDlg().DialogTitle, QString("Browse"));   // the file dialogs' title stays
 
-        PickColor();   // cancelled
-        QVERIFY(shared.PickColorCancelled);
-        QVERIFY(!shared.PickedColor.has_value());
-        QCOMPARE(shared.PickedColorHex, QString());
+        QVERIFY(!PickColor().has_value());   // cancelled
     }
 };
 

@@ -268,7 +268,6 @@ private slots:
             return builder.result();
         });
         QCOMPARE(result, QStringList{"News|pages/news.htm"});
-        QCOMPARE(shared.RelativePath, QString("pages/"));
         QCOMPARE(ui().fileRequests.size(), 1);
         QCOMPARE(ui().fileRequests[0].title, QString("Browse"));
     }

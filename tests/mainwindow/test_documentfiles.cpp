@@ -7,6 +7,7 @@
 #include "core/CommonDialog.h"
 #include "core/Preferences.h"
 #include "core/Runtime.h"
+#include "core/SafeWriter.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 #include "editor/NewDocuments.h"
