@@ -15,6 +15,7 @@
 #include "editor/DocumentWindow.h"
 #include "editor/FindReplaceWindow.h"
 #include "mainwindow/MainWindow.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,7 +57,7 @@ QString PageWithHits(const QString& page, const QString& word, int hits)
 double ReplaceAll(DocumentWindow* form, ScriptUi& ui, const QString& find, const QString& replacement, QString* message)
 {
     form->textControl()->setSelStart(0);
-    form->Action(QStringLiteral("mnuReplace"))->trigger();
+    form->Action(MenuItem::Replace)->trigger();
     FindReplaceWindow* window = FindReplaceWindow::Instance();
     window->findChild<QLineEdit*>(QStringLiteral("txtFind"))->setText(find);
     window->findChild<QLineEdit*>(QStringLiteral("txtReplace"))->setText(replacement);
@@ -105,7 +106,7 @@ int main(int argc, char* argv[])
 
     QElapsedTimer timer;
     timer.start();
-    form->Action(QStringLiteral("mnuUndo"))->trigger();
+    form->Action(MenuItem::Undo)->trigger();
     const double undoMs = Bench::Milliseconds(timer);
     Bench::Require(box->Text() == text, QStringLiteral("Undo did not bring the text back"));
     Bench::Print(QStringLiteral("  one Undo of the whole Replace All: %1 ms; text %2")

@@ -108,7 +108,7 @@ Preview PreviewFor(const Scene& scene, const QString& entry)
     if (i <= 0)
         return p;   // no entry, or "None"
     const Row& row = kRows[size_t(i)];
-    p.shown = Redtext | Label10 | Label11 | Toplabel | Label12 | row.box;
+    p.shown = Redtext | RedLegend | BlueLegend | Toplabel | Explanation | row.box;
     p.explanation = scene.explanations.value(i);
     const Box red = scene.redtext;
     const Box blue = scene.leftimage;
@@ -221,9 +221,9 @@ void AlignPreviewFrame::Show(const QString& entry)
     show(u"Leftimage2"_s, Leftimage2);
     show(u"Rightimage"_s, Rightimage);
     show(u"Toplabel"_s, Toplabel);
-    legendRed_->setVisible(preview.shown & Label10);
-    legendBlue_->setVisible(preview.shown & Label11);
-    explanation_->setVisible(preview.shown & Label12);
+    legendRed_->setVisible(preview.shown & Element::RedLegend);
+    legendBlue_->setVisible(preview.shown & Element::BlueLegend);
+    explanation_->setVisible(preview.shown & Element::Explanation);
     explanation_->setText(preview.explanation);
 
     // The text line keeps its width and grows downward as its text wraps.

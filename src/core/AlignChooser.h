@@ -35,9 +35,9 @@ int EntryIndexFor(const QString& value);
 // The parts of the scene, as flags of what is shown.
 enum Element : unsigned {
     Redtext = 1, Leftimage = 2, Leftimage2 = 4, Rightimage = 8, Toplabel = 16,
-    Label10 = 32,   // legend of the red box
-    Label11 = 64,   // legend of the blue box
-    Label12 = 128,  // the explanation
+    RedLegend = 32,     // legend of the red box
+    BlueLegend = 64,    // legend of the blue box
+    Explanation = 128,  // the explanation
 };
 
 // A place in twips from the preview frame's top left corner.

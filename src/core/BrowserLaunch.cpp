@@ -69,7 +69,7 @@ void OfferProgramSettings(bool browser)
                          "Preferences.  Check your Preferences settings.  Would you like to view your settings now?");
     const QString title = browser ? QStringLiteral("Incorrect Browser path/filename") : QStringLiteral("Incorrect path/filename");
     if (Ui::MsgBox(prompt, MbYesNo, title) == MbYes)
-        Dialogs::Open(DialogName::OptionsFrm);
+        Dialogs::Open(DialogName::Preferences);
 }
 
 void ShowFileInBrowser(const QString& browserKey, const QString& path)

@@ -4,6 +4,7 @@
 #include "core/Preferences.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QMenu>
@@ -11,40 +12,40 @@
 
 QStringList BeginnerMenuItems()
 {
-    return {"mnuLogicalStylesMain", "mnuembed", "mnuImageMap", "mnuTableMaker", "mnuSpecialEffectsMain", "sep4",
-            "mnuJavaApplet", "mnuScriptingMain", "mnuPhysicalStyles(3)", "mnuPhysicalStyles(4)", "mnuTable",
-            "mnuForm", "mnuCSSMain", "sep51", "mnuFrameMaker", "mnuParagraphSub(4)", "mnuParagraphSub(8)",
-            "mnuParagraphSub(9)", "mnuAnchor"};
+    return {QString(MenuItem::LogicalStylesMenu), QString(MenuItem::SoundOrMultimediaObject), QString(MenuItem::ImageMapWizard), QString(MenuItem::TableWizard), QString(MenuItem::SpecialEffects), "sep4",
+            QString(MenuItem::JavaApplet), QString(MenuItem::ScriptingMenu), MenuItem::Numbered(MenuItem::PhysicalStyle, 3), MenuItem::Numbered(MenuItem::PhysicalStyle, 4), QString(MenuItem::TableMenu),
+            QString(MenuItem::FormWizard), QString(MenuItem::StyleSheetsMenu), "sep51", QString(MenuItem::FrameWizard), MenuItem::Numbered(MenuItem::ParagraphItem, 4), MenuItem::Numbered(MenuItem::ParagraphItem, 8),
+            MenuItem::Numbered(MenuItem::ParagraphItem, 9), QString(MenuItem::InsertAnchor)};
 }
 
 QStringList RarelyUsedMenuItems()
 {
     QStringList items;
     for (int i : {0, 1, 5, 6, 7})
-        items << QStringLiteral("mnuStructureTagsSub(%1)").arg(i);
+        items << MenuItem::Numbered(MenuItem::StructureTag, i);
     for (int i : {2, 5, 6})
-        items << QStringLiteral("mnuParagraphSub(%1)").arg(i);
+        items << MenuItem::Numbered(MenuItem::ParagraphItem, i);
     for (int i = 0; i <= 17; ++i)
         if (i != 9 && i != 16)
-            items << QStringLiteral("mnuLogicalStyles(%1)").arg(i);
-    items << QStringLiteral("mnuPhysicalStyles(2)");
+            items << MenuItem::Numbered(MenuItem::LogicalStyle, i);
+    items << MenuItem::Numbered(MenuItem::PhysicalStyle, 2);
     for (int i : {2, 3})
-        items << QStringLiteral("mnuOtherHTMLSub(%1)").arg(i);
+        items << MenuItem::Numbered(MenuItem::OtherTagsItem, i);
     return items;
 }
 
 QStringList CustomGroupMenuItems(const QString& group)
 {
     if (group == QLatin1String("StructMenu"))
-        return {"mnuOtherHTMLSub(0)"};
+        return {MenuItem::Numbered(MenuItem::OtherTagsItem, 0)};
     if (group == QLatin1String("FormsMenu"))
-        return {"mnuForm"};
+        return {QString(MenuItem::FormWizard)};
     if (group == QLatin1String("TablesMenu"))
-        return {"mnuTable"};
+        return {QString(MenuItem::TableMenu)};
     if (group == QLatin1String("IEMenu"))
-        return {"mnuSpecialEffectsMain"};
+        return {QString(MenuItem::SpecialEffects)};
     if (group == QLatin1String("JavaMenu"))
-        return {"mnuJavaApplet", "mnuScriptingMain"};
+        return {QString(MenuItem::JavaApplet), QString(MenuItem::ScriptingMenu)};
     return {};
 }
 

@@ -7,5 +7,5 @@
 void RegisterCoreDialogs()
 {
     // Nothing: modal on "Startup"; a category index: without waiting, on that page.
-    Dialogs::Register(DialogName::OptionsFrm, [](const QVariant& category) { PreferencesDialog::Open(category); });
+    Dialogs::Register(DialogName::Preferences, [](const QVariant& category) { PreferencesDialog::Open(category); });
 }

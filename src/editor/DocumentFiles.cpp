@@ -12,6 +12,7 @@
 #include "editor/DocumentTable.h"
 #include "editor/DocumentWindow.h"
 #include "editor/RecentFiles.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -191,7 +192,7 @@ void SaveDocumentUnderNewName(DocumentWindow& form)
 
 void OpenRecentFile(DocumentWindow& form, int index)
 {
-    QAction* item = form.Action(QStringLiteral("mnuRecentFile(%1)").arg(index));
+    QAction* item = form.Action(MenuItem::Numbered(MenuItem::RecentFile, index));
     if (!item)
         return;
     const QString file = item->data().toString();

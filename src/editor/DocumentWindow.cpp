@@ -14,6 +14,7 @@
 #include "editor/MenuItems.h"
 #include "editor/RecentFiles.h"
 #include "editor/TypingAids.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -57,14 +58,14 @@ DocumentWindow::DocumentWindow(int slot, QWidget* parent)
     editMenu_ = addMenu(QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
     viewMenu_ = addMenu(QStringLiteral("OptionsMenu"), QStringLiteral("&View"));
     insertMenu_ = addMenu(QStringLiteral("InsertMenu"), QStringLiteral("&Insert"));
-    formatMenu_ = addMenu(QStringLiteral("mnuFormat"), QStringLiteral("F&ormat"));
+    formatMenu_ = addMenu(MenuItem::FormatMenu, QStringLiteral("F&ormat"));
     toolsMenu_ = addMenu(QStringLiteral("ToolsMenu"), QStringLiteral("&Tools"));
     windowMenu_ = addMenu(QStringLiteral("Windowmenu"), QStringLiteral("&Window"));
     helpMenu_ = addMenu(QStringLiteral("HelpMenu"), QStringLiteral("&Help"));
     fileListMenu_ = new QMenu(QStringLiteral("RightFileMenu"), this);
-    fileListMenu_->setObjectName(QStringLiteral("mnuRightFileMenu"));
+    fileListMenu_->setObjectName(MenuItem::FileListPopup);
     folderListMenu_ = new QMenu(QStringLiteral("RightFileMenu2"), this);
-    folderListMenu_->setObjectName(QStringLiteral("mnuRightFileMenu2"));
+    folderListMenu_->setObjectName(MenuItem::FolderListPopup);
 
     BuildFileMenu(*this);
     BuildEditMenu(*this);
@@ -74,7 +75,7 @@ DocumentWindow::DocumentWindow(int slot, QWidget* parent)
     BuildWindowMenu(*this);
     BuildHelpMenu(*this);
     BuildFileListMenus(*this);
-    wordWrapItem_ = Action(QStringLiteral("mnuWordWrap"));
+    wordWrapItem_ = Action(MenuItem::WordWrap);
 
     // Keys, focus and the mouse over the text: the typing aids.
     new TypingAids(textBox_, *document_, editMenu_, this);
@@ -168,23 +169,23 @@ void DocumentWindow::loadViewSettings()
 
     wordWrapItem_->setChecked(prefs.WordWrap == 1);
     ApplyWordWrap();
-    Action(QStringLiteral("mnuFileList"))->setChecked(prefs.ShowFileList);
+    Action(MenuItem::ViewFileList)->setChecked(prefs.ShowFileList);
 
     // The file list's view: one of its four items is checked.
     const QString fileList = SettingsKeys::Miscellaneous::FileListView();
-    const std::pair<QLatin1StringView, const char*> views[] = {
-        {QLatin1StringView("html"), "mnuHTMLview"}, {QLatin1StringView("image"), "mnuImageview"},
-        {QLatin1StringView("both"), "mnuBothview"}, {QLatin1StringView("all"), "mnuAllFileview"}};
+    const std::pair<QLatin1StringView, QLatin1StringView> views[] = {
+        {QLatin1StringView("html"), MenuItem::FileListShowHtml}, {QLatin1StringView("image"), MenuItem::FileListShowImages},
+        {QLatin1StringView("both"), MenuItem::FileListShowBoth}, {QLatin1StringView("all"), MenuItem::FileListShowAllFiles}};
     for (const auto& [view, name] : views)
-        Action(QString::fromLatin1(name))->setChecked(fileList == view);
+        Action(name)->setChecked(fileList == view);
 
     using namespace SettingsKeys;
-    const std::pair<QLatin1StringView, const char*> toolbars[] = {
-        {Toolbars::File, "mnuViewToolbarFile"}, {Toolbars::Format, "mnuViewToolbarFormat"},
-        {Toolbars::Insert, "mnuViewToolbarInsert"}, {Toolbars::Tools, "mnuViewToolbarTools"}};
+    const std::pair<QLatin1StringView, QLatin1StringView> toolbars[] = {
+        {Toolbars::File, MenuItem::FileToolbar}, {Toolbars::Format, MenuItem::FormatToolbar},
+        {Toolbars::Insert, MenuItem::InsertToolbar}, {Toolbars::Tools, MenuItem::ToolsToolbar}};
     for (const auto& [key, name] : toolbars)
         if (Toolbars::ToolbarShown(key))
-            Action(QString::fromLatin1(name))->setChecked(true);
+            Action(name)->setChecked(true);
 }
 
 void DocumentWindow::ShowInState(bool normal)

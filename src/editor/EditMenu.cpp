@@ -7,6 +7,7 @@
 #include "editor/DocumentTable.h"
 #include "editor/DocumentWindow.h"
 #include "editor/MenuItems.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -59,26 +60,26 @@ void BuildEditMenu(DocumentWindow& form)
 {
     QMenu* menu = form.editMenu();
     TextControl* box = form.textControl();
-    form.AddItem(menu, QStringLiteral("mnuUndo"), QStringLiteral("&Undo"), [box] { box->Undo(); });
+    form.AddItem(menu, MenuItem::Undo, QStringLiteral("&Undo"), [box] { box->Undo(); });
     form.AddSeparator(menu);
-    DialogItem(form, menu, QStringLiteral("mnuEditTag"), QStringLiteral("&Edit Tag..."), DialogName::EditTag);
+    DialogItem(form, menu, MenuItem::EditTag, QStringLiteral("&Edit Tag..."), DialogName::EditTag);
     form.AddSeparator(menu);
     // The key names in these captions are text only: the keys are the text control's own.
-    form.AddItem(menu, QStringLiteral("cut"), QStringLiteral("Cu&t                 Ctrl-X"), [box] { cutSelection(box); });
-    form.AddItem(menu, QStringLiteral("copy"), QStringLiteral("&Copy              Ctrl-C"), [box] { copySelection(box); });
-    form.AddItem(menu, QStringLiteral("paste"), QStringLiteral("&Paste             Ctrl-V"), [box] { pasteClipboard(box); });
-    form.AddItem(menu, QStringLiteral("mnuSelectAll"), QStringLiteral("&Select All       Ctrl-A"), [box] { selectAllText(box); });
+    form.AddItem(menu, MenuItem::Cut, QStringLiteral("Cu&t                 Ctrl-X"), [box] { cutSelection(box); });
+    form.AddItem(menu, MenuItem::Copy, QStringLiteral("&Copy              Ctrl-C"), [box] { copySelection(box); });
+    form.AddItem(menu, MenuItem::Paste, QStringLiteral("&Paste             Ctrl-V"), [box] { pasteClipboard(box); });
+    form.AddItem(menu, MenuItem::SelectAll, QStringLiteral("&Select All       Ctrl-A"), [box] { selectAllText(box); });
     form.AddSeparator(menu);
-    DialogItem(form, menu, QStringLiteral("mnuSFind"), QStringLiteral("&Find..."), DialogName::frmFindReplace, {},
+    DialogItem(form, menu, MenuItem::Find, QStringLiteral("&Find..."), DialogName::FindReplace, {},
                QVariant(DialogArg::Find), QKeySequence(Qt::CTRL | Qt::Key_F));
-    DialogItem(form, menu, QStringLiteral("mnuSFindNext"), QStringLiteral("Find &Next"), DialogName::frmFindReplace, {},
+    DialogItem(form, menu, MenuItem::FindNext, QStringLiteral("Find &Next"), DialogName::FindReplace, {},
                QVariant(DialogArg::FindNext), QKeySequence(Qt::Key_F3));
-    DialogItem(form, menu, QStringLiteral("mnuReplace"), QStringLiteral("&Replace..."), DialogName::frmFindReplace, {},
+    DialogItem(form, menu, MenuItem::Replace, QStringLiteral("&Replace..."), DialogName::FindReplace, {},
                QVariant(DialogArg::Replace));
-    DialogItem(form, menu, QStringLiteral("mnuGlobalReplace"), QStringLiteral("&Global Find and Replace..."),
+    DialogItem(form, menu, MenuItem::GlobalFindAndReplace, QStringLiteral("&Global Find and Replace..."),
                DialogName::GlobalReplace);
     form.AddSeparator(menu);
-    QAction* wordWrap = form.AddItem(menu, QStringLiteral("mnuWordWrap"), QStringLiteral("&Word Wrap"));
+    QAction* wordWrap = form.AddItem(menu, MenuItem::WordWrap, QStringLiteral("&Word Wrap"));
     QObject::connect(wordWrap, &QAction::triggered, &form, [&form, wordWrap] {
         // The check mark is the window's state; the preference follows it for
         // windows opened later, and the store is not written.

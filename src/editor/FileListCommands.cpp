@@ -19,6 +19,7 @@
 #include "editor/NewFolderDialog.h"
 #include "editor/DocumentWindow.h"
 #include "editor/RecentFiles.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QFile>
@@ -72,7 +73,7 @@ void ViewListedPicture(DocumentWindow& form)
 {
     const QString path = currentPath();
     if (!path.isEmpty())
-        Dialogs::Open(DialogName::frmPicViewer, path);
+        Dialogs::Open(DialogName::ImageViewer, path);
     form.textControl()->setFocus();
 }
 
@@ -131,7 +132,7 @@ void CheckLinksOfListedPage()
     shared.CurrentFolder = HostFileList().FileListFolder();
     if (!shared.CurrentFolder.endsWith(u'/'))
         shared.CurrentFolder += u'/';
-    Dialogs::Open(DialogName::SiteMngr, DialogArg::SiteCheck(shared.CurrentFolder + name));
+    Dialogs::Open(DialogName::SiteManager, DialogArg::SiteCheck(shared.CurrentFolder + name));
 }
 
 void ShowNewFolderDialog()
@@ -148,9 +149,11 @@ void SetFileListView(DocumentWindow& form, const QString& view)
         return;
     HostFileList().SetFileListPattern(*pattern);
     Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::FileList, view);
-    const std::pair<const char*, const char*> items[] = {
-        {"html", "mnuHTMLview"}, {"image", "mnuImageview"}, {"both", "mnuBothview"}, {"all", "mnuAllFileview"}};
+    const std::pair<const char*, QLatin1StringView> items[] = {{"html", MenuItem::FileListShowHtml},
+                                                               {"image", MenuItem::FileListShowImages},
+                                                               {"both", MenuItem::FileListShowBoth},
+                                                               {"all", MenuItem::FileListShowAllFiles}};
     for (const auto& [value, name] : items)
-        if (QAction* item = form.Action(QString::fromLatin1(name)))
+        if (QAction* item = form.Action(name))
             item->setChecked(view == QLatin1String(value));
 }

@@ -5,6 +5,7 @@
 #include "editor/FileListCommands.h"
 #include "editor/DocumentWindow.h"
 #include "editor/MenuItems.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QMenu>
@@ -12,33 +13,33 @@
 void BuildFileListMenus(DocumentWindow& form)
 {
     QMenu* menu = form.fileListMenu();
-    form.AddItem(menu, QStringLiteral("mnuRightFileOpen"), QStringLiteral("Open file(s)..."), [] { OpenSelectedListedFiles(); });
-    QMenu* show = form.AddSubmenu(menu, QStringLiteral("mnuFileView"), QStringLiteral("&Show"));
+    form.AddItem(menu, MenuItem::FileListOpen, QStringLiteral("Open file(s)..."), [] { OpenSelectedListedFiles(); });
+    QMenu* show = form.AddSubmenu(menu, MenuItem::FileListShowMenu, QStringLiteral("&Show"));
     QAction* views[] = {
-        form.AddItem(show, QStringLiteral("mnuHTMLview"), QStringLiteral("&HTML Files"),
+        form.AddItem(show, MenuItem::FileListShowHtml, QStringLiteral("&HTML Files"),
                      [&form] { SetFileListView(form, QStringLiteral("html")); }),
-        form.AddItem(show, QStringLiteral("mnuImageview"), QStringLiteral("&Images"),
+        form.AddItem(show, MenuItem::FileListShowImages, QStringLiteral("&Images"),
                      [&form] { SetFileListView(form, QStringLiteral("image")); }),
-        form.AddItem(show, QStringLiteral("mnuBothview"), QStringLiteral("&Both HTML and Images"),
+        form.AddItem(show, MenuItem::FileListShowBoth, QStringLiteral("&Both HTML and Images"),
                      [&form] { SetFileListView(form, QStringLiteral("both")); }),
-        form.AddItem(show, QStringLiteral("mnuAllFileview"), QStringLiteral("&All Files"),
+        form.AddItem(show, MenuItem::FileListShowAllFiles, QStringLiteral("&All Files"),
                      [&form] { SetFileListView(form, QStringLiteral("all")); })};
     for (QAction* item : views)
         item->setCheckable(true);
-    NamedItem(form.AddItem(menu, QStringLiteral("mnuRightFileView"), QStringLiteral("&View with Image Viewer..."),
+    NamedItem(form.AddItem(menu, MenuItem::FileListViewImage, QStringLiteral("&View with Image Viewer..."),
                            [&form] { ViewListedPicture(form); }),
-              DialogName::frmPicViewer);
+              DialogName::ImageViewer);
     form.AddSeparator(menu);
-    form.AddItem(menu, QStringLiteral("mnuFileCopy"), QStringLiteral("&Copy..."), [] { ShowCopyDialog(); });
-    form.AddItem(menu, QStringLiteral("mnuFileMove"), QStringLiteral("&Move..."), [] { ShowMoveDialog(); });
-    form.AddItem(menu, QStringLiteral("mnuRename"), QStringLiteral("&Rename..."), [] { ShowRenameDialog(); });
-    form.AddItem(menu, QStringLiteral("mnuFileDelete"), QStringLiteral("&Delete..."), [] { DeleteSelectedListedFiles(); });
+    form.AddItem(menu, MenuItem::FileListCopy, QStringLiteral("&Copy..."), [] { ShowCopyDialog(); });
+    form.AddItem(menu, MenuItem::FileListMove, QStringLiteral("&Move..."), [] { ShowMoveDialog(); });
+    form.AddItem(menu, MenuItem::FileListRename, QStringLiteral("&Rename..."), [] { ShowRenameDialog(); });
+    form.AddItem(menu, MenuItem::FileListDelete, QStringLiteral("&Delete..."), [] { DeleteSelectedListedFiles(); });
     form.AddSeparator(menu);
-    NamedItem(form.AddItem(menu, QStringLiteral("mnuVerify"), QStringLiteral("Check &Links..."), [] { CheckLinksOfListedPage(); }),
-              DialogName::SiteMngr);
-    form.AddItem(menu, QStringLiteral("mnuRightFileProps"), QStringLiteral("&Properties..."),
+    NamedItem(form.AddItem(menu, MenuItem::FileListCheckLinks, QStringLiteral("Check &Links..."), [] { CheckLinksOfListedPage(); }),
+              DialogName::SiteManager);
+    form.AddItem(menu, MenuItem::FileListProperties, QStringLiteral("&Properties..."),
                  [&form] { ShowListedFileProperties(form); });
 
-    form.AddItem(form.folderListMenu(), QStringLiteral("mnuRightFileMenu2NewFolder"), QStringLiteral("&New Folder..."),
+    form.AddItem(form.folderListMenu(), MenuItem::NewFolder, QStringLiteral("&New Folder..."),
                  [] { ShowNewFolderDialog(); });
 }

@@ -10,6 +10,7 @@
 #include "editor/NewDocuments.h"
 #include "editor/Printing.h"
 #include "editor/RecentFiles.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QMenu>
@@ -17,38 +18,38 @@
 void BuildFileMenu(DocumentWindow& form)
 {
     QMenu* menu = form.fileMenu();
-    form.AddItem(menu, QStringLiteral("mnuNewFile"), QStringLiteral("&New..."), [] { ShowTemplatesDialog(); });
-    form.AddItem(menu, QStringLiteral("FileOpen"), QStringLiteral("&Open..."), [] { OpenDocumentsDialog(); },
+    form.AddItem(menu, MenuItem::NewDocument, QStringLiteral("&New..."), [] { ShowTemplatesDialog(); });
+    form.AddItem(menu, MenuItem::OpenDocuments, QStringLiteral("&Open..."), [] { OpenDocumentsDialog(); },
                  QKeySequence(Qt::CTRL | Qt::Key_O));
-    form.AddItem(menu, QStringLiteral("FileClose"), QStringLiteral("&Close"), [&form] { form.closeWindow(); });
+    form.AddItem(menu, MenuItem::CloseDocument, QStringLiteral("&Close"), [&form] { form.closeWindow(); });
     form.AddSeparator(menu);
-    form.AddItem(menu, QStringLiteral("FileSave"), QStringLiteral("&Save"), [&form] { SaveDocument(form); },
+    form.AddItem(menu, MenuItem::Save, QStringLiteral("&Save"), [&form] { SaveDocument(form); },
                  QKeySequence(Qt::CTRL | Qt::Key_S));
-    form.AddItem(menu, QStringLiteral("FileSaveAs"), QStringLiteral("Save &As..."), [&form] { SaveDocumentUnderNewName(form); });
+    form.AddItem(menu, MenuItem::SaveAs, QStringLiteral("Save &As..."), [&form] { SaveDocumentUnderNewName(form); });
     BuildImportExportItems(form);
     form.AddSeparator(menu);
-    NamedItem(form.AddItem(menu, QStringLiteral("FilePrint"), QStringLiteral("&Print"), [&form] { AskAndPrintDocument(form); }),
+    NamedItem(form.AddItem(menu, MenuItem::Print, QStringLiteral("&Print"), [&form] { AskAndPrintDocument(form); }),
               DialogName::PrintDocument, false);
     form.AddSeparator(menu);
 
-    QMenu* projects = form.AddSubmenu(menu, QStringLiteral("mnuProjects"), QStringLiteral("Pro&jects"));
-    DialogItem(form, projects, QStringLiteral("mnuProjectNew"), QStringLiteral("&New..."), DialogName::ProjectManager, {},
+    QMenu* projects = form.AddSubmenu(menu, MenuItem::ProjectsMenu, QStringLiteral("Pro&jects"));
+    DialogItem(form, projects, MenuItem::NewProject, QStringLiteral("&New..."), DialogName::ProjectManager, {},
                DialogArg::Mode(DialogArg::ProjectCreate));
-    DialogItem(form, projects, QStringLiteral("mnuProjectOpen"), QStringLiteral("&Open..."), DialogName::ProjectManager, {},
+    DialogItem(form, projects, MenuItem::OpenProject, QStringLiteral("&Open..."), DialogName::ProjectManager, {},
                DialogArg::Mode(DialogArg::ProjectOpen));
-    form.AddSeparator(projects, QStringLiteral("mnuProjectRecent(0)"))->setVisible(false);
+    form.AddSeparator(projects, MenuItem::Numbered(MenuItem::RecentProject, 0))->setVisible(false);
     for (int n = 1; n <= 5; ++n) {
-        form.AddItem(projects, QStringLiteral("mnuProjectRecent(%1)").arg(n), QStringLiteral("mnuRecentProject%1").arg(n),
+        form.AddItem(projects, MenuItem::Numbered(MenuItem::RecentProject, n), QStringLiteral("mnuRecentProject%1").arg(n),
                      [n] { OpenRecentProject(n); })
             ->setVisible(false);
     }
 
-    form.AddSeparator(menu, QStringLiteral("mnuRecentFile(0)"))->setVisible(false);
+    form.AddSeparator(menu, MenuItem::Numbered(MenuItem::RecentFile, 0))->setVisible(false);
     for (int i = 1; i <= 10; ++i) {
-        form.AddItem(menu, QStringLiteral("mnuRecentFile(%1)").arg(i), QStringLiteral("RecentFile%1").arg(i),
+        form.AddItem(menu, MenuItem::Numbered(MenuItem::RecentFile, i), QStringLiteral("RecentFile%1").arg(i),
                      [&form, i] { OpenRecentFile(form, i); })
             ->setVisible(false);
     }
     form.AddSeparator(menu);
-    form.AddItem(menu, QStringLiteral("FileExit"), QStringLiteral("E&xit"), [&form] { form.exitProgram(); });
+    form.AddItem(menu, MenuItem::Exit, QStringLiteral("E&xit"), [&form] { form.exitProgram(); });
 }

@@ -95,5 +95,5 @@ bool ShowFindWindow(const QString& selectedText)
     const DialogArg::FindRequest request = selectedText.isEmpty() ? DialogArg::FindRequest{findState.LastFindText, true}
                                                                   : DialogArg::FindRequest{selectedText, false};
     findState.NewSearch = true;
-    return Dialogs::Open(DialogName::frmFindReplace, DialogArg::FindText(request));
+    return Dialogs::Open(DialogName::FindReplace, DialogArg::FindText(request));
 }

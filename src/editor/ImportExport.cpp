@@ -11,6 +11,7 @@
 #include "editor/DocumentTable.h"
 #include "editor/DocumentWindow.h"
 #include "editor/RecentFiles.h"
+#include "core/MenuItemNames.h"
 
 #include <QApplication>
 #include <QFile>
@@ -257,13 +258,13 @@ void InsertFileAtCaret(DocumentWindow& form)
 void BuildImportExportItems(DocumentWindow& form)
 {
     QMenu* menu = form.fileMenu();
-    form.AddItem(menu, QStringLiteral("FileInsert"), QStringLiteral("&Insert File..."), [&form] { InsertFileAtCaret(form); });
-    QMenu* sub = form.AddSubmenu(menu, QStringLiteral("mnuImportExport"), QStringLiteral("I&mport/Export"));
-    form.AddItem(sub, QStringLiteral("mnuOpenMac"), QStringLiteral("Open &Mac file..."), [] { ImportForeignFile(QStringLiteral("Mac")); });
-    form.AddItem(sub, QStringLiteral("mnuOpenUNIX"), QStringLiteral("&Open UNIX file..."), [] { ImportForeignFile(QStringLiteral("UNIX")); });
+    form.AddItem(menu, MenuItem::InsertFile, QStringLiteral("&Insert File..."), [&form] { InsertFileAtCaret(form); });
+    QMenu* sub = form.AddSubmenu(menu, MenuItem::ImportExportMenu, QStringLiteral("I&mport/Export"));
+    form.AddItem(sub, MenuItem::OpenMacFile, QStringLiteral("Open &Mac file..."), [] { ImportForeignFile(QStringLiteral("Mac")); });
+    form.AddItem(sub, MenuItem::OpenUnixFile, QStringLiteral("&Open UNIX file..."), [] { ImportForeignFile(QStringLiteral("UNIX")); });
     form.AddSeparator(sub);
-    form.AddItem(sub, QStringLiteral("mnuImportTextFile"), QStringLiteral("Import &Text File..."), [] { ChooseAndImportTextFile(); });
+    form.AddItem(sub, MenuItem::ImportTextFile, QStringLiteral("Import &Text File..."), [] { ChooseAndImportTextFile(); });
     form.AddSeparator(sub);
-    form.AddItem(sub, QStringLiteral("mnuMacSave"), QStringLiteral("Save As M&ac format..."), [&form] { ExportFile(form, QStringLiteral("Mac")); });
-    form.AddItem(sub, QStringLiteral("mnuUNIXsave"), QStringLiteral("&Save As UNIX format..."), [&form] { ExportFile(form, QStringLiteral("UNIX")); });
+    form.AddItem(sub, MenuItem::SaveAsMacFormat, QStringLiteral("Save As M&ac format..."), [&form] { ExportFile(form, QStringLiteral("Mac")); });
+    form.AddItem(sub, MenuItem::SaveAsUnixFormat, QStringLiteral("&Save As UNIX format..."), [&form] { ExportFile(form, QStringLiteral("UNIX")); });
 }

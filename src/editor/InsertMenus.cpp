@@ -18,6 +18,7 @@
 #include "editor/DocumentWindow.h"
 #include "editor/MenuItems.h"
 #include "editor/SaveWarningDialog.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QMenu>
@@ -25,10 +26,6 @@
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString itemName(const char* array, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
-}
 
 // An item that wraps the selection in a tag pair.
 QAction* pairItem(DocumentWindow& form, QMenu* menu, const QString& name, const QString& caption, const QString& start,
@@ -65,7 +62,7 @@ void insertEmailLink()
     TextControl* box = HostDocuments().ActiveTextBox();
     // The dialog hands its link back.
     const QString selected = box ? box->SelText() : QString();
-    InsertHandedBackCode(Dialogs::Ask(DialogName::frmMailTo, DialogArg::SelectedText(selected)));
+    InsertHandedBackCode(Dialogs::Ask(DialogName::EmailLink, DialogArg::SelectedText(selected)));
     FocusActiveDocument();
 }
 
@@ -74,10 +71,10 @@ void insertEmailLink()
 void InsertHorizontalLine()
 {
     // Without its dialog (switched off, or not part of the program) the item inserts a bare line.
-    if (prefs.HRPropsBox != 1 || !Dialogs::IsRegistered(DialogName::frmHorizLine)) {
+    if (prefs.HRPropsBox != 1 || !Dialogs::IsRegistered(DialogName::HorizontalLine)) {
         InsertTag(QStringLiteral("<HR>"), false);
     } else {
-        InsertHandedBackCode(Dialogs::Ask(DialogName::frmHorizLine));
+        InsertHandedBackCode(Dialogs::Ask(DialogName::HorizontalLine));
     }
     FocusActiveDocument();
 }
@@ -87,55 +84,55 @@ namespace {
 void buildInsertMenu(DocumentWindow& form)
 {
     QMenu* menu = form.insertMenu();
-    DialogItem(form, menu, QStringLiteral("mnuPageProps"), QStringLiteral("Pa&ge Properties..."), DialogName::BGCOLOR);
+    DialogItem(form, menu, MenuItem::PageProperties, QStringLiteral("Pa&ge Properties..."), DialogName::PageProperties);
     form.AddSeparator(menu);
-    DialogItem(form, menu, QStringLiteral("mnuAnchor"), QStringLiteral("&Anchor/Bookmark target..."), DialogName::Anchor1);
-    NamedItem(form.AddItem(menu, QStringLiteral("mnuEmailLink"), QStringLiteral("E&mail Link..."), [] { insertEmailLink(); }),
-              DialogName::frmMailTo);
-    GuardedDialogItem(form, menu, QStringLiteral("mnuHypertext"), QStringLiteral("H&yperLink..."), DialogName::frmHyperlink,
+    DialogItem(form, menu, MenuItem::InsertAnchor, QStringLiteral("&Anchor/Bookmark target..."), DialogName::Anchor);
+    NamedItem(form.AddItem(menu, MenuItem::EmailLink, QStringLiteral("E&mail Link..."), [] { insertEmailLink(); }),
+              DialogName::EmailLink);
+    GuardedDialogItem(form, menu, MenuItem::Hyperlink, QStringLiteral("H&yperLink..."), DialogName::Hyperlink,
                       saveWarningFirst(), {}, QKeySequence(Qt::CTRL | Qt::Key_H));
-    NamedItem(form.AddItem(menu, QStringLiteral("mnuHR"), QStringLiteral("Hori&zontal Line..."), [] { InsertHorizontalLine(); }),
-              DialogName::frmHorizLine, false);
-    GuardedDialogItem(form, menu, QStringLiteral("Graphics"), QStringLiteral("&Image..."), DialogName::frmImage, saveWarningFirst());
-    DialogItem(form, menu, QStringLiteral("mnuJavaApplet"), QStringLiteral("&Java Applet..."), DialogName::Applet);
+    NamedItem(form.AddItem(menu, MenuItem::HorizontalLine, QStringLiteral("Hori&zontal Line..."), [] { InsertHorizontalLine(); }),
+              DialogName::HorizontalLine, false);
+    GuardedDialogItem(form, menu, QStringLiteral("Graphics"), QStringLiteral("&Image..."), DialogName::Image, saveWarningFirst());
+    DialogItem(form, menu, MenuItem::JavaApplet, QStringLiteral("&Java Applet..."), DialogName::Applet);
 
     QMenu* list = form.AddSubmenu(menu, QStringLiteral("List"), QStringLiteral("&List"));
-    DialogItem(form, list, QStringLiteral("BulletList"), QStringLiteral("&Bulleted List..."), DialogName::Bulleted);
-    DialogItem(form, list, QStringLiteral("DescriptList"), QStringLiteral("&Descriptive List..."), DialogName::Descriptive);
-    DialogItem(form, list, QStringLiteral("NumList"), QStringLiteral("&Numbered List..."), DialogName::Numbered);
+    DialogItem(form, list, QStringLiteral("BulletList"), QStringLiteral("&Bulleted List..."), DialogName::BulletedList);
+    DialogItem(form, list, QStringLiteral("DescriptList"), QStringLiteral("&Descriptive List..."), DialogName::DefinitionList);
+    DialogItem(form, list, QStringLiteral("NumList"), QStringLiteral("&Numbered List..."), DialogName::NumberedList);
     form.AddSeparator(list);
-    DialogItem(form, list, QStringLiteral("mnuListCnvrt"), QStringLiteral("&Convert Text To List..."), DialogName::Convert);
-    tagItem(form, list, QStringLiteral("mnuListItem"), QStringLiteral("Li&st Item - <LI>"), QStringLiteral("<LI>"), false,
+    DialogItem(form, list, MenuItem::ConvertTextToList, QStringLiteral("&Convert Text To List..."), DialogName::ConvertText);
+    tagItem(form, list, MenuItem::ListItem, QStringLiteral("Li&st Item - <LI>"), QStringLiteral("<LI>"), false,
             QKeySequence(Qt::CTRL | Qt::Key_L));
 
-    GuardedDialogItem(form, menu, QStringLiteral("mnuembed"), QStringLiteral("Sound/M&ultimedia Object..."), DialogName::EMBEDITEM,
+    GuardedDialogItem(form, menu, MenuItem::SoundOrMultimediaObject, QStringLiteral("Sound/M&ultimedia Object..."), DialogName::MultimediaObject,
                       saveWarningFirst());
-    DialogItem(form, menu, QStringLiteral("mnuChars"), QStringLiteral("Special &Characters..."), DialogName::Vowels);
+    DialogItem(form, menu, MenuItem::SpecialCharacters, QStringLiteral("Special &Characters..."), DialogName::SpecialCharacters);
 
-    QMenu* table = form.AddSubmenu(menu, QStringLiteral("mnuTable"), QStringLiteral("&Table"));
-    DialogItem(form, table, QStringLiteral("mnuTableMaker"), QStringLiteral("&Table Wizard..."), DialogName::TableSizeForm);
-    namedPairItem(form, table, QStringLiteral("mnuTableTable"), QStringLiteral("Ta&ble - <TABLE>"), QStringLiteral("TABLE"),
+    QMenu* table = form.AddSubmenu(menu, MenuItem::TableMenu, QStringLiteral("&Table"));
+    DialogItem(form, table, MenuItem::TableWizard, QStringLiteral("&Table Wizard..."), DialogName::TableWizard);
+    namedPairItem(form, table, MenuItem::TableTag, QStringLiteral("Ta&ble - <TABLE>"), QStringLiteral("TABLE"),
                   QKeySequence(Qt::CTRL | Qt::Key_T));
-    namedPairItem(form, table, QStringLiteral("mnuTableData"), QStringLiteral("&Data - <TD>"), QStringLiteral("TD"),
+    namedPairItem(form, table, MenuItem::TableData, QStringLiteral("&Data - <TD>"), QStringLiteral("TD"),
                   QKeySequence(Qt::CTRL | Qt::Key_D));
-    namedPairItem(form, table, QStringLiteral("mnuTableHeader"), QStringLiteral("&Header - <TH>"), QStringLiteral("TH"));
-    namedPairItem(form, table, QStringLiteral("mnuTableRow"), QStringLiteral("&Row - <TR>"), QStringLiteral("TR"),
+    namedPairItem(form, table, MenuItem::TableHeader, QStringLiteral("&Header - <TH>"), QStringLiteral("TH"));
+    namedPairItem(form, table, MenuItem::TableRow, QStringLiteral("&Row - <TR>"), QStringLiteral("TR"),
                   QKeySequence(Qt::CTRL | Qt::Key_R));
     form.AddSeparator(table);
-    DialogItem(form, table, QStringLiteral("TblCnvrt"), QStringLiteral("Con&vert Text to Table..."), DialogName::Convert);
+    DialogItem(form, table, QStringLiteral("TblCnvrt"), QStringLiteral("Con&vert Text to Table..."), DialogName::ConvertText);
 
     form.AddSeparator(menu);
-    DialogItem(form, menu, QStringLiteral("mnuForm"), QStringLiteral("&Form Wizard..."), DialogName::FormElement);
-    NamedItem(form.AddItem(menu, QStringLiteral("mnuFrameMaker"), QStringLiteral("F&rame Wizard..."), [] { StartFrameWizard(); }),
-              DialogName::Frames);
-    GuardedDialogItem(form, menu, QStringLiteral("mnuImageMap"), QStringLiteral("Image Map &Wizard..."), DialogName::Usemap,
+    DialogItem(form, menu, MenuItem::FormWizard, QStringLiteral("&Form Wizard..."), DialogName::FormWizard);
+    NamedItem(form.AddItem(menu, MenuItem::FrameWizard, QStringLiteral("F&rame Wizard..."), [] { StartFrameWizard(); }),
+              DialogName::FrameChooser);
+    GuardedDialogItem(form, menu, MenuItem::ImageMapWizard, QStringLiteral("Image Map &Wizard..."), DialogName::ImageMapWizard,
                       saveWarningFirst());
     form.AddSeparator(menu, QStringLiteral("sep4"));
-    QMenu* scripting = form.AddSubmenu(menu, QStringLiteral("mnuScriptingMain"), QStringLiteral("&Scripting"));
-    DialogItem(form, scripting, QStringLiteral("mnuScriptTags"), QStringLiteral("&Script tags..."), DialogName::frmScriptTags);
-    DialogItem(form, menu, QStringLiteral("mnuSpecialEffectsMain"), QStringLiteral("S&pecial Effects..."),
-               DialogName::frmSpecialEffects);
-    DialogItem(form, menu, QStringLiteral("mnuDate"), QStringLiteral("&Date and Time stamp"), DialogName::DateTime);
+    QMenu* scripting = form.AddSubmenu(menu, MenuItem::ScriptingMenu, QStringLiteral("&Scripting"));
+    DialogItem(form, scripting, MenuItem::ScriptTags, QStringLiteral("&Script tags..."), DialogName::ScriptTags);
+    DialogItem(form, menu, MenuItem::SpecialEffects, QStringLiteral("S&pecial Effects..."),
+               DialogName::SpecialEffects);
+    DialogItem(form, menu, MenuItem::DateAndTimeStamp, QStringLiteral("&Date and Time stamp"), DialogName::DateStamp);
 }
 
 // ---- Format menu -------------------------------------------------------------
@@ -148,9 +145,9 @@ struct TagRow {
 void buildFormatMenu(DocumentWindow& form)
 {
     QMenu* menu = form.formatMenu();
-    DialogItem(form, menu, QStringLiteral("mnuFormatChar"), QStringLiteral("&Text..."), DialogName::FormatChar);
+    DialogItem(form, menu, MenuItem::FormatText, QStringLiteral("&Text..."), DialogName::TextFormat);
 
-    QMenu* physical = form.AddSubmenu(menu, QStringLiteral("mnuPhysicalStylesMain"), QStringLiteral("P&hysical Styles"));
+    QMenu* physical = form.AddSubmenu(menu, MenuItem::PhysicalStylesMenu, QStringLiteral("P&hysical Styles"));
     const TagRow physicalRows[] = {
         {"&Bold - <B>", "B"}, {"&Italic - <I>", "I"}, {"Stri&kethrough - <S>", "S"}, {"&Subscript - <SUB>", "SUB"},
         {"Su&perscript - <SUP>", "SUP"}, {"&Typewriter Text - <TT>", "TT"}, {"&Underline - <U>", "U"},
@@ -160,20 +157,20 @@ void buildFormatMenu(DocumentWindow& form)
         QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F1), {}, QKeySequence(Qt::CTRL | Qt::Key_U),
     };
     for (int i = 0; i < 7; ++i)
-        namedPairItem(form, physical, itemName("mnuPhysicalStyles", i), QString::fromLatin1(physicalRows[i].caption),
+        namedPairItem(form, physical, MenuItem::Numbered(MenuItem::PhysicalStyle, i), QString::fromLatin1(physicalRows[i].caption),
                       QString::fromLatin1(physicalRows[i].tag), physicalKeys[i]);
-    QMenu* headings = form.AddSubmenu(physical, QStringLiteral("mnuHeadings"), QStringLiteral("&Headings"));
+    QMenu* headings = form.AddSubmenu(physical, MenuItem::HeadingsMenu, QStringLiteral("&Headings"));
     for (int n = 1; n <= 6; ++n) {
         QString caption = QStringLiteral("<H&%1>").arg(n);
         if (n == 1)
             caption += QStringLiteral(" - Large");
         else if (n == 6)
             caption += QStringLiteral(" - Small");
-        namedPairItem(form, headings, itemName("mnuHeadingsSub", n), caption, QStringLiteral("H%1").arg(n),
+        namedPairItem(form, headings, MenuItem::Numbered(MenuItem::Heading, n), caption, QStringLiteral("H%1").arg(n),
                       QKeySequence(Qt::SHIFT | (Qt::Key_F1 + (n - 1))));
     }
 
-    QMenu* logical = form.AddSubmenu(menu, QStringLiteral("mnuLogicalStylesMain"), QStringLiteral("L&ogical Styles"));
+    QMenu* logical = form.AddSubmenu(menu, MenuItem::LogicalStylesMenu, QStringLiteral("L&ogical Styles"));
     const TagRow logicalRows[] = {
         {"&Abbreviation - <ABBREV>", "ABBREV"}, {"Acron&ym - <ACRONYM>", "ACRONYM"}, {"Ar&gument - <ARG>", "ARG"},
         {"A&uthor - <AU>", "AU"}, {"C&itation - <CITE>", "CITE"}, {"&Code - <CODE>", "CODE"},
@@ -183,22 +180,22 @@ void buildFormatMenu(DocumentWindow& form)
         {"&Sample - <SAMP>", "SAMP"}, {"Stron&g Emphasis - <STRONG>", "STRONG"}, {"&Variable - <VAR>", "VAR"},
     };
     for (int i = 0; i < 18; ++i) {
-        QAction* item = namedPairItem(form, logical, itemName("mnuLogicalStyles", i),
+        QAction* item = namedPairItem(form, logical, MenuItem::Numbered(MenuItem::LogicalStyle, i),
                                       QString::fromLatin1(logicalRows[i].caption), QString::fromLatin1(logicalRows[i].tag));
         if (i <= 3 || (i >= 6 && i <= 8) || i == 11 || i == 12 || i == 14)
             item->setVisible(false);
     }
 
-    QMenu* paragraph = form.AddSubmenu(menu, QStringLiteral("mnuParagraphMain"), QStringLiteral("&Paragraph"));
-    QMenu* align = form.AddSubmenu(paragraph, itemName("mnuParagraphSub", 0), QStringLiteral("&Align"));
+    QMenu* paragraph = form.AddSubmenu(menu, MenuItem::ParagraphMenu, QStringLiteral("&Paragraph"));
+    QMenu* align = form.AddSubmenu(paragraph, MenuItem::Numbered(MenuItem::ParagraphItem, 0), QStringLiteral("&Align"));
     const char* const alignCaptions[] = {"&Left Justify", "&Center", "&Right Justify", "&Justify"};
     const char* const alignValues[] = {"Left", "Center", "Right", "Justify"};
     for (int i = 0; i < 4; ++i)
-        form.AddItem(align, itemName("mnuPAlignSub", i), QString::fromLatin1(alignCaptions[i]),
+        form.AddItem(align, MenuItem::Numbered(MenuItem::AlignItem, i), QString::fromLatin1(alignCaptions[i]),
                      [value = QString::fromLatin1(alignValues[i])] { InsertAlignment(value); },
                      i == 1 ? QKeySequence(Qt::CTRL | Qt::Key_E) : QKeySequence());
-    form.AddSeparator(align, itemName("mnuPAlignSub", 4));
-    namedPairItem(form, align, itemName("mnuPAlignSub", 5), QStringLiteral("&Indent"), QStringLiteral("BLOCKQUOTE"));
+    form.AddSeparator(align, MenuItem::Numbered(MenuItem::AlignItem, 4));
+    namedPairItem(form, align, MenuItem::Numbered(MenuItem::AlignItem, 5), QStringLiteral("&Indent"), QStringLiteral("BLOCKQUOTE"));
 
     const TagRow paragraphRows[] = {
         {"A&ddress - <ADDRESS>", "ADDRESS"}, {"B&yline - <BYLINE>", "BYLINE"}, {"&Comment - <!-- -->", nullptr},
@@ -207,7 +204,7 @@ void buildFormatMenu(DocumentWindow& form)
     };
     for (int i = 1; i <= 9; ++i) {
         const TagRow& row = paragraphRows[i - 1];
-        const QString name = itemName("mnuParagraphSub", i);
+        const QString name = MenuItem::Numbered(MenuItem::ParagraphItem, i);
         const QString caption = QString::fromLatin1(row.caption);
         QAction* item = nullptr;
         if (i == 3) {
@@ -231,42 +228,42 @@ void buildFormatMenu(DocumentWindow& form)
             item->setVisible(false);
     }
 
-    QMenu* other = form.AddSubmenu(menu, QStringLiteral("mnuOtherHTMLMain"), QStringLiteral("Other HTML tags"));
-    QMenu* structure = form.AddSubmenu(other, itemName("mnuOtherHTMLSub", 0), QStringLiteral("&Structure Tags"));
-    namedPairItem(form, structure, itemName("mnuStructureTagsSub", 0), QStringLiteral("&Banner"), QStringLiteral("BANNER"))
+    QMenu* other = form.AddSubmenu(menu, MenuItem::OtherTagsMenu, QStringLiteral("Other HTML tags"));
+    QMenu* structure = form.AddSubmenu(other, MenuItem::Numbered(MenuItem::OtherTagsItem, 0), QStringLiteral("&Structure Tags"));
+    namedPairItem(form, structure, MenuItem::Numbered(MenuItem::StructureTag, 0), QStringLiteral("&Banner"), QStringLiteral("BANNER"))
         ->setVisible(false);
-    tagItem(form, structure, itemName("mnuStructureTagsSub", 1), QStringLiteral("B&ase"), QStringLiteral("<BASE>"));
-    namedPairItem(form, structure, itemName("mnuStructureTagsSub", 2), QStringLiteral("Bo&dy"), QStringLiteral("BODY"));
-    namedPairItem(form, structure, itemName("mnuStructureTagsSub", 3), QStringLiteral("&Head"), QStringLiteral("HEAD"));
-    namedPairItem(form, structure, itemName("mnuStructureTagsSub", 4), QStringLiteral("HT&ML"), QStringLiteral("HTML"));
-    tagItem(form, structure, itemName("mnuStructureTagsSub", 5), QStringLiteral("&IsIndex"), QStringLiteral("<ISINDEX>"));
-    tagItem(form, structure, itemName("mnuStructureTagsSub", 6), QStringLiteral("&Link"), QStringLiteral("<LINK HREF=\"\" REL=\"\">"));
-    tagItem(form, structure, itemName("mnuStructureTagsSub", 7), QStringLiteral("&Nextid"), QStringLiteral("<NEXTID>"));
-    namedPairItem(form, structure, itemName("mnuStructureTagsSub", 8), QStringLiteral("&Title"), QStringLiteral("TITLE"));
+    tagItem(form, structure, MenuItem::Numbered(MenuItem::StructureTag, 1), QStringLiteral("B&ase"), QStringLiteral("<BASE>"));
+    namedPairItem(form, structure, MenuItem::Numbered(MenuItem::StructureTag, 2), QStringLiteral("Bo&dy"), QStringLiteral("BODY"));
+    namedPairItem(form, structure, MenuItem::Numbered(MenuItem::StructureTag, 3), QStringLiteral("&Head"), QStringLiteral("HEAD"));
+    namedPairItem(form, structure, MenuItem::Numbered(MenuItem::StructureTag, 4), QStringLiteral("HT&ML"), QStringLiteral("HTML"));
+    tagItem(form, structure, MenuItem::Numbered(MenuItem::StructureTag, 5), QStringLiteral("&IsIndex"), QStringLiteral("<ISINDEX>"));
+    tagItem(form, structure, MenuItem::Numbered(MenuItem::StructureTag, 6), QStringLiteral("&Link"), QStringLiteral("<LINK HREF=\"\" REL=\"\">"));
+    tagItem(form, structure, MenuItem::Numbered(MenuItem::StructureTag, 7), QStringLiteral("&Nextid"), QStringLiteral("<NEXTID>"));
+    namedPairItem(form, structure, MenuItem::Numbered(MenuItem::StructureTag, 8), QStringLiteral("&Title"), QStringLiteral("TITLE"));
 
-    form.AddItem(other, itemName("mnuOtherHTMLSub", 1), QStringLiteral("Line &Break - <BR>"),
+    form.AddItem(other, MenuItem::Numbered(MenuItem::OtherTagsItem, 1), QStringLiteral("Line &Break - <BR>"),
                  [] { InsertLineBreak(QStringLiteral("<BR>")); }, QKeySequence(Qt::CTRL | Qt::Key_K));
-    namedPairItem(form, other, itemName("mnuOtherHTMLSub", 2), QStringLiteral("&No Break - <NOBR>"), QStringLiteral("NOBR"));
-    tagItem(form, other, itemName("mnuOtherHTMLSub", 3), QStringLiteral("&Word Break - <WBR>"), QStringLiteral("<WBR>"));
-    tagItem(form, other, itemName("mnuOtherHTMLSub", 4), QStringLiteral("Non-breaking s&pace - &&nbsp;"), QStringLiteral("&nbsp;"),
+    namedPairItem(form, other, MenuItem::Numbered(MenuItem::OtherTagsItem, 2), QStringLiteral("&No Break - <NOBR>"), QStringLiteral("NOBR"));
+    tagItem(form, other, MenuItem::Numbered(MenuItem::OtherTagsItem, 3), QStringLiteral("&Word Break - <WBR>"), QStringLiteral("<WBR>"));
+    tagItem(form, other, MenuItem::Numbered(MenuItem::OtherTagsItem, 4), QStringLiteral("Non-breaking s&pace - &&nbsp;"), QStringLiteral("&nbsp;"),
             true, QKeySequence(Qt::CTRL | Qt::Key_N));
 
     form.AddSeparator(menu, QStringLiteral("sep51"));
-    QMenu* css = form.AddSubmenu(menu, QStringLiteral("mnuCSSMain"), QStringLiteral("Cascading &Style Sheets"));
-    DialogItem(form, css, itemName("mnuCSSsub", 0), QStringLiteral("&Add Style..."), DialogName::frmCSS, {},
+    QMenu* css = form.AddSubmenu(menu, MenuItem::StyleSheetsMenu, QStringLiteral("Cascading &Style Sheets"));
+    DialogItem(form, css, MenuItem::Numbered(MenuItem::StyleItem, 0), QStringLiteral("&Add Style..."), DialogName::StyleBuilder, {},
                DialogArg::Mode(1));
-    NamedItem(form.AddItem(css, itemName("mnuCSSsub", 1), QStringLiteral("A&pply Style..."), [] {
+    NamedItem(form.AddItem(css, MenuItem::Numbered(MenuItem::StyleItem, 1), QStringLiteral("A&pply Style..."), [] {
                   if (HostDocuments().ActiveCaption().right(4).toLower() == QLatin1String(".css")) {
                       Ui::MsgBox(QStringLiteral("You cannot apply a style to a CSS document.  Use the Style Manager to add or edit a style."));
                       return;
                   }
-                  Dialogs::Open(DialogName::frmCSSManager, DialogArg::Mode(3));
+                  Dialogs::Open(DialogName::StyleManager, DialogArg::Mode(3));
               }),
-              DialogName::frmCSSManager);
-    DialogItem(form, css, itemName("mnuCSSsub", 2), QStringLiteral("&Insert Inline Style..."), DialogName::frmCSS, {},
+              DialogName::StyleManager);
+    DialogItem(form, css, MenuItem::Numbered(MenuItem::StyleItem, 2), QStringLiteral("&Insert Inline Style..."), DialogName::StyleBuilder, {},
                DialogArg::Mode(4));
-    form.AddSeparator(css, itemName("mnuCSSsub", 3));
-    DialogItem(form, css, itemName("mnuCSSsub", 4), QStringLiteral("Style &Manager..."), DialogName::frmCSSManager, {},
+    form.AddSeparator(css, MenuItem::Numbered(MenuItem::StyleItem, 3));
+    DialogItem(form, css, MenuItem::Numbered(MenuItem::StyleItem, 4), QStringLiteral("Style &Manager..."), DialogName::StyleManager, {},
                DialogArg::Mode(1));
 }
 } // namespace
@@ -308,7 +305,7 @@ void StartFrameWizard()
     page->SetModified(false);
     box->setSelStart(box->TextLength() - kFramesetCaretFromEnd);
     shared.CreatingNewDocument = 0;
-    Dialogs::Open(DialogName::Frames);
+    Dialogs::Open(DialogName::FrameChooser);
 }
 
 std::pair<QString, QString> AlignmentTags(const QString& value, bool useDiv, bool upperCase)

@@ -119,11 +119,11 @@ DocumentWindow* NewDocument(const QString& kind)
     } else if (kind == QLatin1String("ASP")) {
         setHeadThenTail(AspSkeletonHead(), AspSkeletonTail());
     } else if (kind == QLatin1String("XML")) {
-        Dialogs::Open(DialogName::frmXMLdoc);
+        Dialogs::Open(DialogName::XmlDocument);
     } else if (kind == QLatin1String("XSL")) {
         text->setText(XslSkeleton());
     } else if (kind == QLatin1String("CSS")) {
-        Dialogs::Open(DialogName::frmCSSManager, DialogArg::Mode(1));
+        Dialogs::Open(DialogName::StyleManager, DialogArg::Mode(1));
     }
     text->EmptyUndoBuffer();
     // Before the page is shown: a key typed meanwhile is a change of the user's.

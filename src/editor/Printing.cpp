@@ -5,6 +5,7 @@
 #include "core/Twips.h"
 #include "core/Ui.h"
 #include "editor/DocumentWindow.h"
+#include "core/MenuItemNames.h"
 
 #include <Qsci/qsciprinter.h>
 
@@ -218,7 +219,7 @@ void PrintDocument(DocumentWindow& form)
     // The screen layout again: the text fills the window and wraps as the
     // word-wrap preference says.
     box->setGeometry(form.rect());
-    form.Action(QStringLiteral("mnuWordWrap"))->setChecked(prefs.WordWrap == 1);
+    form.Action(MenuItem::WordWrap)->setChecked(prefs.WordWrap == 1);
     form.ApplyWordWrap();
 }
 

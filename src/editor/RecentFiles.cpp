@@ -9,6 +9,7 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QDir>
@@ -26,9 +27,9 @@ QAction* itemOf(QWidget* window, const QString& name)
 
 void showRecentItem(QWidget* window, int index, const QString& path)
 {
-    if (QAction* separator = itemOf(window, QStringLiteral("mnuRecentFile(0)")))
+    if (QAction* separator = itemOf(window, MenuItem::Numbered(MenuItem::RecentFile, 0)))
         separator->setVisible(true);
-    if (QAction* item = itemOf(window, QStringLiteral("mnuRecentFile(%1)").arg(index))) {
+    if (QAction* item = itemOf(window, MenuItem::Numbered(MenuItem::RecentFile, index))) {
         item->setText(MenuCaptionFor(path));
         item->setData(path);
         item->setVisible(true);
@@ -93,7 +94,7 @@ void LoadProjectMenu()
         any = any || used;
         Host().SetRecentProjectItem(n, name, used);
         for (QWidget* window : Host().DocumentWindowsInOrder()) {
-            if (QAction* item = itemOf(window, QStringLiteral("mnuProjectRecent(%1)").arg(n))) {
+            if (QAction* item = itemOf(window, MenuItem::Numbered(MenuItem::RecentProject, n))) {
                 if (used)
                     item->setText(MenuCaptionFor(name));
                 item->setVisible(used);
@@ -101,7 +102,7 @@ void LoadProjectMenu()
         }
     }
     for (QWidget* window : Host().DocumentWindowsInOrder())
-        if (QAction* separator = itemOf(window, QStringLiteral("mnuProjectRecent(0)")))
+        if (QAction* separator = itemOf(window, MenuItem::Numbered(MenuItem::RecentProject, 0)))
             separator->setVisible(any);
 }
 
@@ -117,7 +118,7 @@ void OpenRecentProject(int n)
 void ShowStyleManagerFor(QWidget& window, int mode)
 {
     for (int i : {1, 2})
-        if (QAction* item = itemOf(&window, QStringLiteral("mnuCSSsub(%1)").arg(i)))
+        if (QAction* item = itemOf(&window, MenuItem::Numbered(MenuItem::StyleItem, i)))
             item->setEnabled(false);
-    Dialogs::Open(DialogName::frmCSSManager, DialogArg::Mode(mode));
+    Dialogs::Open(DialogName::StyleManager, DialogArg::Mode(mode));
 }

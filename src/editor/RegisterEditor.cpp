@@ -15,7 +15,7 @@ void RegisterEditorDialogs()
 {
     // The find window: from the toolbar with the text for its Find box
     // (DialogArg::FindText), from the Edit menu with Find, Replace or FindNext.
-    Dialogs::Register(DialogName::frmFindReplace, [](const QVariant& argument) {
+    Dialogs::Register(DialogName::FindReplace, [](const QVariant& argument) {
         if (const auto request = DialogArg::FindTextOf(argument)) {
             FindReplaceWindow::ShowWithText(request->text, request->selectAll);
             return;
@@ -36,7 +36,7 @@ void RegisterEditorDialogs()
     });
     // The main window's own File > Import items, usable with no document open.
     Dialogs::Register(DialogName::ImportMac, [] { ImportForeignFile(QStringLiteral("Mac")); });
-    Dialogs::Register(DialogName::ImportUNIX, [] { ImportForeignFile(QStringLiteral("UNIX")); });
+    Dialogs::Register(DialogName::ImportUnix, [] { ImportForeignFile(QStringLiteral("UNIX")); });
     // The File toolbar's Print (after its question) and the Spellcheck button
     // and menu item, on the active document.
     Dialogs::Register(DialogName::PrintDocument, [] {
@@ -50,5 +50,5 @@ void RegisterEditorDialogs()
     // The browser preview ("Browser" or "Browser2") and the helper programs
     // ("FTP" or "GraphicsProgram").
     Dialogs::Register(DialogName::PreviewInBrowser, [](const QVariant& key) { PreviewInBrowser(key.toString()); });
-    Dialogs::Register(DialogName::RunHelperApp, [](const QVariant& kind) { RunHelperApp(kind.toString()); });
+    Dialogs::Register(DialogName::RunOutsideProgram, [](const QVariant& kind) { RunHelperApp(kind.toString()); });
 }

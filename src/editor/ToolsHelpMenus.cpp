@@ -11,6 +11,7 @@
 #include "editor/HtmlStripper.h"
 #include "editor/InsertMenus.h"
 #include "editor/MenuItems.h"
+#include "core/MenuItemNames.h"
 
 #include <QFileInfo>
 #include <QMenu>
@@ -19,24 +20,24 @@
 void BuildToolsMenu(DocumentWindow& form)
 {
     QMenu* menu = form.toolsMenu();
-    form.AddItem(menu, QStringLiteral("mnuColorize"), QStringLiteral("&Refresh Tag Colors"), [&form] { RefreshTagColors(form); },
+    form.AddItem(menu, MenuItem::RefreshTagColors, QStringLiteral("&Refresh Tag Colors"), [&form] { RefreshTagColors(form); },
                  QKeySequence(Qt::Key_F2));
-    form.AddItem(menu, QStringLiteral("mnuRepeat"), QStringLiteral("Repeat &Last Command"), [] { RepeatLastTags(); },
+    form.AddItem(menu, MenuItem::RepeatLastCommand, QStringLiteral("Repeat &Last Command"), [] { RepeatLastTags(); },
                  QKeySequence(Qt::Key_F9));
-    DialogItem(form, menu, QStringLiteral("HTMLCnvrt"), QStringLiteral("Co&nvert to HTML List/Table..."), DialogName::Convert);
+    DialogItem(form, menu, QStringLiteral("HTMLCnvrt"), QStringLiteral("Co&nvert to HTML List/Table..."), DialogName::ConvertText);
     form.AddSeparator(menu);
-    DialogItem(form, menu, QStringLiteral("mnuImageMapper"), QStringLiteral("Open &Graphics Application"), DialogName::RunHelperApp,
+    DialogItem(form, menu, MenuItem::OpenGraphicsApplication, QStringLiteral("Open &Graphics Application"), DialogName::RunOutsideProgram,
                {}, QVariant(DialogArg::GraphicsProgram), QKeySequence(Qt::Key_F7));
-    DialogItem(form, menu, QStringLiteral("mnuFTP"), QStringLiteral("Open &FTP Client"), DialogName::RunHelperApp,
+    DialogItem(form, menu, MenuItem::OpenFtpClient, QStringLiteral("Open &FTP Client"), DialogName::RunOutsideProgram,
                {}, QVariant(DialogArg::FTP), QKeySequence(Qt::Key_F8));
     form.AddSeparator(menu);
-    NamedItem(form.AddItem(menu, QStringLiteral("mnuVerifyLinks"), QStringLiteral("&Check Links..."), [&form] { VerifyLinks(form); }),
-              DialogName::SiteMngr);
-    DialogItem(form, menu, QStringLiteral("mnuSpellCheck"), QStringLiteral("&Spellcheck..."), DialogName::SpellCheck);
-    form.AddItem(menu, QStringLiteral("HTMLStrip"), QStringLiteral("HTML S&tripper"), [&form] { RunHtmlStripper(form); });
-    DialogItem(form, menu, QStringLiteral("mnuSiteQuorvel"), QStringLiteral("Site &Quorvel Site Manager..."), DialogName::SiteMngr);
-    DialogItem(form, menu, QStringLiteral("mnuToolsValidate"), QStringLiteral("&Validate HTML..."), DialogName::frmValidate);
-    DialogItem(form, menu, QStringLiteral("mnuWebPageStats"), QStringLiteral("&Web page statistics..."), DialogName::Stats);
+    NamedItem(form.AddItem(menu, MenuItem::CheckLinks, QStringLiteral("&Check Links..."), [&form] { VerifyLinks(form); }),
+              DialogName::SiteManager);
+    DialogItem(form, menu, MenuItem::SpellCheck, QStringLiteral("&Spellcheck..."), DialogName::SpellCheck);
+    form.AddItem(menu, MenuItem::StripTags, QStringLiteral("HTML S&tripper"), [&form] { RunHtmlStripper(form); });
+    DialogItem(form, menu, MenuItem::SiteManager, QStringLiteral("Site &Quorvel Site Manager..."), DialogName::SiteManager);
+    DialogItem(form, menu, MenuItem::ValidateHtml, QStringLiteral("&Validate HTML..."), DialogName::ValidatorWizard);
+    DialogItem(form, menu, MenuItem::WebPageStatistics, QStringLiteral("&Web page statistics..."), DialogName::StatisticsWizard);
 }
 
 void VerifyLinks(DocumentWindow& form)
@@ -46,7 +47,7 @@ void VerifyLinks(DocumentWindow& form)
         return;
     }
     shared.CurrentFolder = QFileInfo(form.Caption()).absolutePath() + u'/';
-    Dialogs::Open(DialogName::SiteMngr, DialogArg::SiteCheck(form.Caption()));
+    Dialogs::Open(DialogName::SiteManager, DialogArg::SiteCheck(form.Caption()));
 }
 
 void OpenHelpItem(DocumentWindow& form, int index)
@@ -73,18 +74,18 @@ void BuildHelpMenu(DocumentWindow& form)
 {
     QMenu* menu = form.helpMenu();
     auto item = [&form, menu](int index, const QString& caption) {
-        form.AddItem(menu, QStringLiteral("mnuHelp(%1)").arg(index), caption, [&form, index] { OpenHelpItem(form, index); });
+        form.AddItem(menu, MenuItem::Numbered(MenuItem::HelpItem, index), caption, [&form, index] { OpenHelpItem(form, index); });
     };
     item(0, QStringLiteral("&Contents..."));
     item(1, QStringLiteral("How to &use Corvane..."));
     item(2, QStringLiteral("How to Upload to the &Web"));
     item(3, QStringLiteral("&Submit your Web page to Search engines..."));
-    form.AddSeparator(menu, QStringLiteral("mnuHelp(4)"));
-    DialogItem(form, menu, QStringLiteral("mnuHelp(5)"), QStringLiteral("&Beginner Wizard..."), DialogName::WebWiz,
+    form.AddSeparator(menu, MenuItem::Numbered(MenuItem::HelpItem, 4));
+    DialogItem(form, menu, MenuItem::Numbered(MenuItem::HelpItem, 5), QStringLiteral("&Beginner Wizard..."), DialogName::BeginnerWizard,
                [] { NewBlankDocument(); });
     item(6, QStringLiteral("&Tutorial..."));
     item(7, QStringLiteral("&HTML Glossary..."));
-    form.AddSeparator(menu, QStringLiteral("mnuHelp(8)"));
+    form.AddSeparator(menu, MenuItem::Numbered(MenuItem::HelpItem, 8));
     item(9, QStringLiteral("Chec&k for update..."));
-    DialogItem(form, menu, QStringLiteral("mnuHelp(10)"), QStringLiteral("&About..."), DialogName::AboutFrm);
+    DialogItem(form, menu, MenuItem::Numbered(MenuItem::HelpItem, 10), QStringLiteral("&About..."), DialogName::AboutBox);
 }

@@ -15,6 +15,7 @@
 #include "editor/DocumentWindow.h"
 #include "editor/MenuItems.h"
 #include "editor/ViewMenus.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QMenu>
@@ -51,11 +52,9 @@ void toggleFileList()
     prefs.ShowFileList = !prefs.ShowFileList;
     ToggleFileList();
     for (DocumentWindow* form : openForms())
-        if (QAction* mark = form->Action(QStringLiteral("mnuFileList")))
+        if (QAction* mark = form->Action(MenuItem::ViewFileList))
             mark->setChecked(prefs.ShowFileList);
 }
-
-constexpr const char* kWindowListName = "mnuWindowList(%1)";
 
 // The list of open document windows below the menu's own items, rebuilt
 // each time the menu opens: one item per window, by caption, the active one
@@ -80,7 +79,7 @@ void fillWindowList(DocumentWindow& form)
         QString caption = window->Caption();
         caption.replace(u'&', QLatin1String("&&"));
         auto* item = new QAction(n <= 9 ? QStringLiteral("&%1 %2").arg(n).arg(caption) : caption, menu);
-        item->setObjectName(QString::fromLatin1(kWindowListName).arg(n));
+        item->setObjectName(MenuItem::Numbered(MenuItem::WindowList, n));
         item->setProperty("windowListEntry", true);
         item->setCheckable(true);
         item->setChecked(window == active);
@@ -100,31 +99,31 @@ void fillWindowList(DocumentWindow& form)
 void BuildViewMenu(DocumentWindow& form)
 {
     QMenu* menu = form.viewMenu();
-    DialogItem(form, menu, QStringLiteral("mnuBrowser1"), QStringLiteral("View page with Browser &1"),
+    DialogItem(form, menu, MenuItem::ViewWithBrowser1, QStringLiteral("View page with Browser &1"),
                DialogName::PreviewInBrowser, {}, QVariant(DialogArg::Browser), QKeySequence(Qt::Key_F5));
-    DialogItem(form, menu, QStringLiteral("mnuBrowser2"), QStringLiteral("View page with Browser &2"),
+    DialogItem(form, menu, MenuItem::ViewWithBrowser2, QStringLiteral("View page with Browser &2"),
                DialogName::PreviewInBrowser, {}, QVariant(DialogArg::Browser2), QKeySequence(Qt::Key_F6));
     form.AddSeparator(menu);
-    form.AddItem(menu, QStringLiteral("mnuFileList"), QStringLiteral("File &List"), [] { toggleFileList(); })->setCheckable(true);
+    form.AddItem(menu, MenuItem::ViewFileList, QStringLiteral("File &List"), [] { toggleFileList(); })->setCheckable(true);
 
-    QMenu* toolbars = form.AddSubmenu(menu, QStringLiteral("mnuViewToolbars"), QStringLiteral("&Toolbars"));
+    QMenu* toolbars = form.AddSubmenu(menu, MenuItem::ToolbarsMenu, QStringLiteral("&Toolbars"));
     // Each item's caption is its toolbar's settings key.
     namespace Toolbars = SettingsKeys::Toolbars;
-    struct Item { const char* name; QLatin1StringView key; };
+    struct Item { QLatin1StringView name; QLatin1StringView key; };
     const Item items[] = {
-        {"mnuViewToolbarFile", Toolbars::File},
-        {"mnuViewToolbarTools", Toolbars::Tools},
-        {"mnuViewToolbarFormat", Toolbars::Format},
-        {"mnuViewToolbarInsert", Toolbars::Insert},
+        {MenuItem::FileToolbar, Toolbars::File},
+        {MenuItem::ToolsToolbar, Toolbars::Tools},
+        {MenuItem::FormatToolbar, Toolbars::Format},
+        {MenuItem::InsertToolbar, Toolbars::Insert},
     };
     for (const Item& item : items) {
         const QString key = item.key;
-        const QString name = QString::fromLatin1(item.name);
+        const QString name = item.name;
         form.AddItem(toolbars, name, key, [&form, name, key] { toggleToolbar(form, name, key); })->setCheckable(true);
     }
 
     form.AddSeparator(menu);
-    DialogItem(form, menu, QStringLiteral("mnuPrefs"), QStringLiteral("&Preferences..."), DialogName::OptionsFrm);
+    DialogItem(form, menu, MenuItem::Preferences, QStringLiteral("&Preferences..."), DialogName::Preferences);
 }
 
 void BuildWindowMenu(DocumentWindow& form)
@@ -132,16 +131,16 @@ void BuildWindowMenu(DocumentWindow& form)
     QMenu* menu = form.windowMenu();
     const char* arrangements[] = {"&Cascade", "Tile &Horizontally", "Tile &Vertically", "&Arrange Icons"};
     for (int index = 0; index < 4; ++index)
-        form.AddItem(menu, QStringLiteral("mnuWindowArrange(%1)").arg(index), QString::fromLatin1(arrangements[index]),
+        form.AddItem(menu, MenuItem::Numbered(MenuItem::WindowArrangement, index), QString::fromLatin1(arrangements[index]),
                      [index] { HostDocuments().Arrange(index); });
     form.AddSeparator(menu);
     // The key names are part of the captions; the window area itself handles the keys.
-    form.AddItem(menu, QStringLiteral("mnuWindowMove(0)"), QStringLiteral("Move to &Previous document    Ctrl+Tab"),
+    form.AddItem(menu, MenuItem::Numbered(MenuItem::WindowMove, 0), QStringLiteral("Move to &Previous document    Ctrl+Tab"),
                  [] { MoveToOtherDocument(0); });
-    form.AddItem(menu, QStringLiteral("mnuWindowMove(1)"), QStringLiteral("Move to &Next document          Shift+Ctrl+Tab"),
+    form.AddItem(menu, MenuItem::Numbered(MenuItem::WindowMove, 1), QStringLiteral("Move to &Next document          Shift+Ctrl+Tab"),
                  [] { MoveToOtherDocument(1); });
     form.AddSeparator(menu);
-    form.AddItem(menu, QStringLiteral("mnuCloseAll"), QStringLiteral("Cl&ose All"), [&form] { form.closeAllWindows(); });
+    form.AddItem(menu, MenuItem::CloseAll, QStringLiteral("Cl&ose All"), [&form] { form.closeAllWindows(); });
     QObject::connect(menu, &QMenu::aboutToShow, &form, [&form] { fillWindowList(form); });
 }
 

@@ -17,13 +17,13 @@ void RegisterEffectsDialogs()
     // The special-effects chooser and its clock, jump menu, greeting and marquee.
     RegisterSpecialEffectsDialogs();
     // Forms, applets, scripts, sounds, objects, date stamps, XML declarations.
-    Dialogs::Register(DialogName::FormElement, [](const QVariant& fieldType) { FormWizard::Open(fieldType); });
+    Dialogs::Register(DialogName::FormWizard, [](const QVariant& fieldType) { FormWizard::Open(fieldType); });
     Dialogs::Register(DialogName::Applet, [] { AppletDialog::Open(); });
-    Dialogs::Register(DialogName::EditTagAPPLET, [](const QVariant& tagText) { AppletDialog::Open(tagText); });
-    Dialogs::Register(DialogName::EditTagPARAM, [](const QVariant& tagText) { AppletParameterDialog::Open(tagText); });
-    Dialogs::Register(DialogName::frmScriptTags, [] { ScriptTagsDialog::Open(); });
-    Dialogs::Register(DialogName::BGSound, [] { BackgroundSoundDialog::Open(); });
-    Dialogs::Register(DialogName::EMBEDITEM, [] { MultimediaObjectDialog::Open(); });
-    Dialogs::Register(DialogName::DateTime, [] { DateStampDialog::Open(); });
-    Dialogs::Register(DialogName::frmXMLdoc, [] { XmlDocumentDialog::Open(); });
+    Dialogs::Register(DialogName::EditTagApplet, [](const QVariant& tagText) { AppletDialog::Open(tagText); });
+    Dialogs::Register(DialogName::EditTagAppletParameter, [](const QVariant& tagText) { AppletParameterDialog::Open(tagText); });
+    Dialogs::Register(DialogName::ScriptTags, [] { ScriptTagsDialog::Open(); });
+    Dialogs::Register(DialogName::BackgroundSound, [] { BackgroundSoundDialog::Open(); });
+    Dialogs::Register(DialogName::MultimediaObject, [] { MultimediaObjectDialog::Open(); });
+    Dialogs::Register(DialogName::DateStamp, [] { DateStampDialog::Open(); });
+    Dialogs::Register(DialogName::XmlDocument, [] { XmlDocumentDialog::Open(); });
 }

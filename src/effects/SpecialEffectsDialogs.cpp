@@ -44,9 +44,9 @@ Dialogs::Asker handingBack()
 
 void RegisterSpecialEffectsDialogs()
 {
-    Dialogs::Register(DialogName::frmDateTime, handingBack<ClockWizard>());
-    Dialogs::Register(DialogName::Pulldown, handingBack<JumpMenuBuilder>());
+    Dialogs::Register(DialogName::ClockWizard, handingBack<ClockWizard>());
+    Dialogs::Register(DialogName::JumpMenuBuilder, handingBack<JumpMenuBuilder>());
     Dialogs::Register(DialogName::Marquee, handingBack<MarqueeDialog>());
-    Dialogs::Register(DialogName::frmPersonalize, [] { run<GreetingWizard>(); });
-    Dialogs::Register(DialogName::frmSpecialEffects, [] { run<SpecialEffectsChooser>(); });
+    Dialogs::Register(DialogName::GreetingWizard, [] { run<GreetingWizard>(); });
+    Dialogs::Register(DialogName::SpecialEffects, [] { run<SpecialEffectsChooser>(); });
 }

@@ -32,10 +32,10 @@ void run()
 void RegisterFramesDialogs()
 {
     // The frame chooser, which leads to the frameset builder or the catalogue.
-    Dialogs::Register(DialogName::Frames, [] { RunFrameChooser(); });
-    Dialogs::Register(DialogName::CstmFrame, [] { run<FrameLayoutCatalogue>(); });
+    Dialogs::Register(DialogName::FrameChooser, [] { RunFrameChooser(); });
+    Dialogs::Register(DialogName::FrameLayoutCatalogue, [] { run<FrameLayoutCatalogue>(); });
     // Opened by the special effects chooser, which inserts what it leaves.
-    Dialogs::Register(DialogName::frmIframe, Dialogs::Asker([](const QVariant&) {
+    Dialogs::Register(DialogName::InlineFrame, Dialogs::Asker([](const QVariant&) {
         InlineFrameDialog window(openerWindow());
         Ui::ExecDialog(window);
         return DialogArg::HandBack(window.HandedBack());

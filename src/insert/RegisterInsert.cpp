@@ -16,19 +16,19 @@
 void RegisterInsertDialogs()
 {
     // Links: hyperlink (also Edit Tag on a link), anchor, e-mail link.
-    Dialogs::Register(DialogName::frmHyperlink, [] { HyperlinkDialog::Open(); });
-    Dialogs::Register(DialogName::EditTagA, [](const QVariant& element) { HyperlinkDialog::Open(element); });
-    Dialogs::Register(DialogName::Anchor1, [] { AnchorDialog::Open(); });
-    Dialogs::Register(DialogName::frmMailTo, Dialogs::Asker([](const QVariant& linkText) { return EmailLinkDialog::Open(linkText); }));
+    Dialogs::Register(DialogName::Hyperlink, [] { HyperlinkDialog::Open(); });
+    Dialogs::Register(DialogName::EditTagLink, [](const QVariant& element) { HyperlinkDialog::Open(element); });
+    Dialogs::Register(DialogName::Anchor, [] { AnchorDialog::Open(); });
+    Dialogs::Register(DialogName::EmailLink, Dialogs::Asker([](const QVariant& linkText) { return EmailLinkDialog::Open(linkText); }));
     // Rules, lists and text formats.
-    Dialogs::Register(DialogName::frmHorizLine, Dialogs::Asker([](const QVariant&) { return HorizontalLineDialog::Open(); }));
-    Dialogs::Register(DialogName::EditTagHR, Dialogs::Asker([](const QVariant& tag) { return HorizontalLineDialog::OpenForTag(tag); }));
-    Dialogs::Register(DialogName::Numbered, [] { NumberedListDialog::Open(); });
-    Dialogs::Register(DialogName::Bulleted, [] { BulletedListDialog::Open(); });
-    Dialogs::Register(DialogName::Descriptive, [] { DefinitionListDialog::Open(); });
-    Dialogs::Register(DialogName::FormatChar, [] { TextFormatDialog::Open(); });
-    Dialogs::Register(DialogName::EditTagFONT, [](const QVariant& tag) { TextFormatDialog::Open(tag); });
+    Dialogs::Register(DialogName::HorizontalLine, Dialogs::Asker([](const QVariant&) { return HorizontalLineDialog::Open(); }));
+    Dialogs::Register(DialogName::EditTagHorizontalLine, Dialogs::Asker([](const QVariant& tag) { return HorizontalLineDialog::OpenForTag(tag); }));
+    Dialogs::Register(DialogName::NumberedList, [] { NumberedListDialog::Open(); });
+    Dialogs::Register(DialogName::BulletedList, [] { BulletedListDialog::Open(); });
+    Dialogs::Register(DialogName::DefinitionList, [] { DefinitionListDialog::Open(); });
+    Dialogs::Register(DialogName::TextFormat, [] { TextFormatDialog::Open(); });
+    Dialogs::Register(DialogName::EditTagTextFormat, [](const QVariant& tag) { TextFormatDialog::Open(tag); });
     // Special characters (modeless) and the beginners' wizard.
-    Dialogs::Register(DialogName::Vowels, [] { SpecialCharactersWindow::Open(); });
-    Dialogs::Register(DialogName::WebWiz, [] { BeginnerWizard::Open(); });
+    Dialogs::Register(DialogName::SpecialCharacters, [] { SpecialCharactersWindow::Open(); });
+    Dialogs::Register(DialogName::BeginnerWizard, [] { BeginnerWizard::Open(); });
 }

@@ -21,6 +21,7 @@
 #include "mainwindow/ControlDrag.h"
 #include "mainwindow/FileDropMarkup.h"
 #include "mainwindow/MainToolbars.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -234,7 +235,7 @@ void FileListPane::viewChosenImage()
         return;
     const QString name = fileList->FileName();
     if (IsViewerImageName(name))
-        Dialogs::Open(DialogName::frmPicViewer, fileList->FullPath(name));
+        Dialogs::Open(DialogName::ImageViewer, fileList->FullPath(name));
     fileList->setFocus();
 }
 
@@ -279,7 +280,7 @@ void FileListPane::popupFileMenu(const QPoint& globalPosition)
     DocumentWindow* form = ActiveForm();
     if (!form || fileList->SelectedNames().isEmpty())
         return;
-    if (QAction* view = form->Action(QStringLiteral("mnuRightFileView")))
+    if (QAction* view = form->Action(MenuItem::FileListViewImage))
         view->setVisible(IsViewerImageName(fileList->FileName()));
     popUp(form->fileListMenu(), globalPosition);
 }

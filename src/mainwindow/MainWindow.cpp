@@ -35,6 +35,7 @@
 #include "mainwindow/StatusPanels.h"
 #include "mainwindow/ToolbarIcons.h"
 #include "mainwindow/WindowArrange.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,7 +96,7 @@ MainWindow::MainWindow(QWidget* parent)
     statusPanels_ = new StatusPanels(statusBar());
     errorPane_ = new ErrorPane(client);
     column->addWidget(errorPane_);
-    sideBar_ = new SideBar({*this, *mdiArea_, FrameAction(QStringLiteral("mnuView(0)")), *toolbars_}, row, *errorPane_);
+    sideBar_ = new SideBar({*this, *mdiArea_, FrameAction(MenuItem::Numbered(MenuItem::MainWindowViewItem, 0)), *toolbars_}, row, *errorPane_);
     showMenusOf(nullptr);
 
     qApp->installEventFilter(this);
@@ -147,64 +148,64 @@ void MainWindow::buildFrameMenus()
         return m;
     };
 
-    QMenu* file = menu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    item(file, QStringLiteral("mnuNewFile"), QStringLiteral("&New..."), [] { ShowTemplatesDialog(); });
+    QMenu* file = menu(MenuItem::FileMenu, QStringLiteral("&File"));
+    item(file, MenuItem::NewDocument, QStringLiteral("&New..."), [] { ShowTemplatesDialog(); });
     item(file, QStringLiteral("FileOpen"), QStringLiteral("&Open..."), [] { OpenDocumentsDialog(); });
     file->addSeparator()->setObjectName(QStringLiteral("sep91"));
     auto* projects = new QMenu(QStringLiteral("&Projects"), this);
-    projects->menuAction()->setObjectName(QStringLiteral("mnuProjects"));
+    projects->menuAction()->setObjectName(MenuItem::ProjectsMenu);
     file->addMenu(projects);
-    dialogItem(projects, QStringLiteral("mnuProjectCreate"), QStringLiteral("&Create..."), DialogName::ProjectManager, {},
+    dialogItem(projects, MenuItem::CreateProject, QStringLiteral("&Create..."), DialogName::ProjectManager, {},
                DialogArg::Mode(DialogArg::ProjectCreate));
     projects->addSeparator()->setObjectName(QStringLiteral("sep88"));
-    dialogItem(projects, QStringLiteral("mnuProjectOpen"), QStringLiteral("&Open..."), DialogName::ProjectManager, {},
+    dialogItem(projects, MenuItem::OpenProject, QStringLiteral("&Open..."), DialogName::ProjectManager, {},
                DialogArg::Mode(DialogArg::ProjectOpen));
     // Owned by the window, as the items are, so that FrameAction finds it.
     auto* projectSeparator = new QAction(this);
     projectSeparator->setSeparator(true);
     projects->addAction(projectSeparator);
-    projectSeparator->setObjectName(QStringLiteral("mnuProjectRecent(0)"));
+    projectSeparator->setObjectName(MenuItem::Numbered(MenuItem::RecentProject, 0));
     projectSeparator->setVisible(false);
     for (int n = 1; n <= 5; ++n)
-        item(projects, QStringLiteral("mnuProjectRecent(%1)").arg(n), QStringLiteral("mnuRecentProject%1").arg(n),
+        item(projects, MenuItem::Numbered(MenuItem::RecentProject, n), QStringLiteral("mnuRecentProject%1").arg(n),
              [n] { OpenRecentProject(n); })
             ->setVisible(false);
     file->addSeparator()->setObjectName(QStringLiteral("sep89"));
     auto* import = new QMenu(QStringLiteral("&Import"), this);
-    import->menuAction()->setObjectName(QStringLiteral("mnuImport"));
+    import->menuAction()->setObjectName(MenuItem::ImportMenu);
     file->addMenu(import);
-    dialogItem(import, QStringLiteral("mnuOpenMac"), QStringLiteral("Open &Mac File..."), DialogName::ImportMac);
-    dialogItem(import, QStringLiteral("mnuOpenUNIX"), QStringLiteral("Open &UNIX File..."), DialogName::ImportUNIX);
+    dialogItem(import, MenuItem::OpenMacFile, QStringLiteral("Open &Mac File..."), DialogName::ImportMac);
+    dialogItem(import, MenuItem::OpenUnixFile, QStringLiteral("Open &UNIX File..."), DialogName::ImportUnix);
     QAction* recentSeparator = file->addSeparator();
-    recentSeparator->setObjectName(QStringLiteral("mnuRecentFile(0)"));
+    recentSeparator->setObjectName(MenuItem::Numbered(MenuItem::RecentFile, 0));
     recentSeparator->setVisible(false);
     for (int i = 1; i <= 10; ++i)
-        item(file, QStringLiteral("mnuRecentFile(%1)").arg(i), QStringLiteral("RecentFile%1").arg(i),
+        item(file, MenuItem::Numbered(MenuItem::RecentFile, i), QStringLiteral("RecentFile%1").arg(i),
              [this, i] { openRecentFile(i); })
             ->setVisible(false);
     file->addSeparator()->setObjectName(QStringLiteral("sep90"));
-    item(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"), [this] { close(); });
+    item(file, MenuItem::MainWindowExit, QStringLiteral("E&xit"), [this] { close(); });
 
-    QMenu* edit = menu(QStringLiteral("mnuEditMain"), QStringLiteral("&Edit"));
-    dialogItem(edit, QStringLiteral("mnuEdit(0)"), QStringLiteral("&Global Find and Replace..."), DialogName::GlobalReplace);
+    QMenu* edit = menu(MenuItem::EditMenu, QStringLiteral("&Edit"));
+    dialogItem(edit, MenuItem::Numbered(MenuItem::MainWindowEditItem, 0), QStringLiteral("&Global Find and Replace..."), DialogName::GlobalReplace);
 
-    QMenu* view = menu(QStringLiteral("mnuViewMain"), QStringLiteral("&View"));
-    QAction* fileList = item(view, QStringLiteral("mnuView(0)"), QStringLiteral("File &List"), [] {
+    QMenu* view = menu(MenuItem::ViewMenu, QStringLiteral("&View"));
+    QAction* fileList = item(view, MenuItem::Numbered(MenuItem::MainWindowViewItem, 0), QStringLiteral("File &List"), [] {
         prefs.ShowFileList = !prefs.ShowFileList;
         ToggleFileList();
     });
     fileList->setCheckable(true);
-    view->addSeparator()->setObjectName(QStringLiteral("mnuView(1)"));
-    dialogItem(view, QStringLiteral("mnuView(2)"), QStringLiteral("&Preferences..."), DialogName::OptionsFrm);
+    view->addSeparator()->setObjectName(MenuItem::Numbered(MenuItem::MainWindowViewItem, 1));
+    dialogItem(view, MenuItem::Numbered(MenuItem::MainWindowViewItem, 2), QStringLiteral("&Preferences..."), DialogName::Preferences);
 
-    QMenu* help = menu(QStringLiteral("mnuHelpMain"), QStringLiteral("&Help"));
-    item(help, QStringLiteral("mnuHelp(0)"), QStringLiteral("&Contents..."), [this] { ShowHelpTopic(0); });
-    help->addSeparator()->setObjectName(QStringLiteral("mnuHelp(1)"));
-    dialogItem(help, QStringLiteral("mnuHelp(2)"), QStringLiteral("&Web Wizard..."), DialogName::WebWiz,
+    QMenu* help = menu(MenuItem::HelpMenu, QStringLiteral("&Help"));
+    item(help, MenuItem::Numbered(MenuItem::HelpItem, 0), QStringLiteral("&Contents..."), [this] { ShowHelpTopic(0); });
+    help->addSeparator()->setObjectName(MenuItem::Numbered(MenuItem::HelpItem, 1));
+    dialogItem(help, MenuItem::Numbered(MenuItem::HelpItem, 2), QStringLiteral("&Web Wizard..."), DialogName::BeginnerWizard,
                [] { NewBlankDocument(); });
-    item(help, QStringLiteral("mnuHelp(3)"), QStringLiteral("&Tutorial..."), [this] { ShowHelpTopic(10); });
-    help->addSeparator()->setObjectName(QStringLiteral("mnuHelp(4)"));
-    dialogItem(help, QStringLiteral("mnuHelp(5)"), QStringLiteral("&About..."), DialogName::AboutFrm);
+    item(help, MenuItem::Numbered(MenuItem::HelpItem, 3), QStringLiteral("&Tutorial..."), [this] { ShowHelpTopic(10); });
+    help->addSeparator()->setObjectName(MenuItem::Numbered(MenuItem::HelpItem, 4));
+    dialogItem(help, MenuItem::Numbered(MenuItem::HelpItem, 5), QStringLiteral("&About..."), DialogName::AboutBox);
 }
 
 QAction* MainWindow::FrameAction(const QString& name) const
@@ -398,16 +399,16 @@ void MainWindow::SwitchDocumentWindow(bool next)
 
 QString MainWindow::RecentFileCaption(int index)
 {
-    QAction* item = FrameAction(QStringLiteral("mnuRecentFile(%1)").arg(index));
+    QAction* item = FrameAction(MenuItem::Numbered(MenuItem::RecentFile, index));
     return item && item->isVisible() ? item->data().toString() : QString();
 }
 
 void MainWindow::SetRecentFileItem(int index, const QString& caption)
 {
-    QAction* item = FrameAction(QStringLiteral("mnuRecentFile(%1)").arg(index));
+    QAction* item = FrameAction(MenuItem::Numbered(MenuItem::RecentFile, index));
     if (!item)
         return;
-    if (QAction* separator = FrameAction(QStringLiteral("mnuRecentFile(0)")))
+    if (QAction* separator = FrameAction(MenuItem::Numbered(MenuItem::RecentFile, 0)))
         separator->setVisible(true);
     item->setText(MenuCaptionFor(caption));
     item->setData(caption);
@@ -416,7 +417,7 @@ void MainWindow::SetRecentFileItem(int index, const QString& caption)
 
 void MainWindow::SetRecentProjectItem(int index, const QString& caption, bool visible)
 {
-    QAction* item = FrameAction(QStringLiteral("mnuProjectRecent(%1)").arg(index));
+    QAction* item = FrameAction(MenuItem::Numbered(MenuItem::RecentProject, index));
     if (!item)
         return;
     if (visible)
@@ -425,15 +426,15 @@ void MainWindow::SetRecentProjectItem(int index, const QString& caption, bool vi
     // The separator shows while any project item does.
     bool any = false;
     for (int n = 1; n <= 5; ++n)
-        if (QAction* other = FrameAction(QStringLiteral("mnuProjectRecent(%1)").arg(n)))
+        if (QAction* other = FrameAction(MenuItem::Numbered(MenuItem::RecentProject, n)))
             any = any || other->isVisible();
-    if (QAction* separator = FrameAction(QStringLiteral("mnuProjectRecent(0)")))
+    if (QAction* separator = FrameAction(MenuItem::Numbered(MenuItem::RecentProject, 0)))
         separator->setVisible(any);
 }
 
 void MainWindow::openRecentFile(int index)
 {
-    QAction* item = FrameAction(QStringLiteral("mnuRecentFile(%1)").arg(index));
+    QAction* item = FrameAction(MenuItem::Numbered(MenuItem::RecentFile, index));
     if (!item)
         return;
     OpenDocumentFile(item->data().toString());
@@ -590,7 +591,7 @@ void MainWindow::Start(const QString& commandLine)
 
     // 4: every preference.
     LoadSettings();
-    if (QAction* fileList = FrameAction(QStringLiteral("mnuView(0)")))
+    if (QAction* fileList = FrameAction(MenuItem::Numbered(MenuItem::MainWindowViewItem, 0)))
         fileList->setChecked(prefs.ShowFileList);
 
     // 6, 7: window position and size.
@@ -621,9 +622,9 @@ void MainWindow::Start(const QString& commandLine)
     // 23, 24: the start screen and the tip of the day, each modal.
     const QString mainMenuBox = Settings::Read(Misc::Section, Misc::MainMenuBox, "on").toLower();
     if (mainMenuBox == QLatin1String("on") || mainMenuBox.isEmpty())
-        Dialogs::Open(DialogName::mainmenu);
+        Dialogs::Open(DialogName::StartScreen);
     if (Misc::TipOfTheDayShown())
-        Dialogs::Open(DialogName::DailyTip);
+        Dialogs::Open(DialogName::TipOfTheDay);
 
     // 25: the first document.
     bool menusFilled = false;
@@ -636,7 +637,7 @@ void MainWindow::Start(const QString& commandLine)
         if (shared.StartWithWizard == 1) {
             if (DocumentWindow* form = ActiveForm())
                 form->textControl()->setText(QStringLiteral(" "));
-            Dialogs::Open(DialogName::WebWiz);
+            Dialogs::Open(DialogName::BeginnerWizard);
         }
     } else if (prefs.OpenMRUDoc == 1) {
         if (const std::optional<QString> recent = SettingsKeys::Startup::UsedRecentFile(1))
@@ -710,7 +711,7 @@ QMenu* MainWindow::ShowToolbarMenu(const QPoint& globalPosition)
     DocumentWindow* form = ActiveForm();
     if (!form)
         return nullptr;
-    QAction* submenu = form->Action(QStringLiteral("mnuViewToolbars"));
+    QAction* submenu = form->Action(MenuItem::ToolbarsMenu);
     QMenu* menu = submenu ? submenu->menu() : nullptr;
     if (menu)
         menu->popup(globalPosition);

@@ -8,7 +8,7 @@
 
 void RegisterMainWindowDialogs()
 {
-    Dialogs::Register(DialogName::mainmenu, [] { StartScreen::Run(); });
-    Dialogs::Register(DialogName::DailyTip, [] { TipOfTheDayDialog::Run(); });
-    Dialogs::Register(DialogName::AboutFrm, [] { AboutBox::Run(); });
+    Dialogs::Register(DialogName::StartScreen, [] { StartScreen::Run(); });
+    Dialogs::Register(DialogName::TipOfTheDay, [] { TipOfTheDayDialog::Run(); });
+    Dialogs::Register(DialogName::AboutBox, [] { AboutBox::Run(); });
 }

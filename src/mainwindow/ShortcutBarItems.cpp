@@ -47,22 +47,22 @@ const QList<GroupSpec>& groupTable()
           {"TR", "  Table Row <TR>", "table", {}},
           {"TH", "  Table Heading <TH>", "table", {}},
           {"TABLE", "  Table <TABLE>", "table", {}},
-          {"TableWizard", "  Table Wizard...", "formWizard", DialogName::TableSizeForm}}},
+          {"TableWizard", "  Table Wizard...", "formWizard", DialogName::TableWizard}}},
         {"Forms", 1,
-         {{"Text input box", "  Text input box", "textbox", DialogName::FormElement},
-          {"Text area", "  Text area", "textarea", DialogName::FormElement},
-          {"Dropdown menu", "  Dropdown menu", "formSelect", DialogName::FormElement},
-          {"Password box", "  Password box", "password", DialogName::FormElement},
-          {"Checkbox", "  Checkbox", "checkbox", DialogName::FormElement},
-          {"Radio button", "  Radio button", "radio", DialogName::FormElement},
-          {"Image", "  Image", "image", DialogName::FormElement},
-          {"Hidden field", "  Hidden field", "hidden", DialogName::FormElement},
-          {"Submit button", "  Submit button", "button", DialogName::FormElement},
-          {"Reset button", "  Reset button", "button", DialogName::FormElement},
-          {"JavaScript button", "  JavaScript button", "button", DialogName::FormElement},
-          {"FormWizard", "  Form Wizard...", "formWizard", DialogName::FormElement}}},
+         {{"Text input box", "  Text input box", "textbox", DialogName::FormWizard},
+          {"Text area", "  Text area", "textarea", DialogName::FormWizard},
+          {"Dropdown menu", "  Dropdown menu", "formSelect", DialogName::FormWizard},
+          {"Password box", "  Password box", "password", DialogName::FormWizard},
+          {"Checkbox", "  Checkbox", "checkbox", DialogName::FormWizard},
+          {"Radio button", "  Radio button", "radio", DialogName::FormWizard},
+          {"Image", "  Image", "image", DialogName::FormWizard},
+          {"Hidden field", "  Hidden field", "hidden", DialogName::FormWizard},
+          {"Submit button", "  Submit button", "button", DialogName::FormWizard},
+          {"Reset button", "  Reset button", "button", DialogName::FormWizard},
+          {"JavaScript button", "  JavaScript button", "button", DialogName::FormWizard},
+          {"FormWizard", "  Form Wizard...", "formWizard", DialogName::FormWizard}}},
         {"Scripting", 1,
-         {{"Script tags", " Script tags <SCRIPT>...", "scriptJS", DialogName::frmScriptTags},
+         {{"Script tags", " Script tags <SCRIPT>...", "scriptJS", DialogName::ScriptTags},
           {"JSFunction", " JavaScript function", "scriptJS", {}},
           {"JSIfElse", " JavaScript If...Else", "scriptJS", {}},
           {"JSForNext", " JavaScript For...Next", "scriptJS", {}},
@@ -149,7 +149,7 @@ void LoadCustomButtons(ShortcutBar& bar)
     constexpr int kCustom = 5;
     bar.ClearItems(kCustom);
     if (QAction* add = bar.AddItem(kCustom, 1, QStringLiteral("Add custom button"), QStringLiteral(" Add custom button...")))
-        Dialogs::SetNameOf(add, DialogName::OptionsFrm);
+        Dialogs::SetNameOf(add, DialogName::Preferences);
     bar.SetSmallImage(kCustom, 1, QStringLiteral("customAdd"));
     for (int n = 20; n >= 1; --n) {
         const QString name = SettingsKeys::CustomButtons::StoredButton(n).name;
@@ -199,7 +199,7 @@ void RunShortcutItem(const QString& key, const QString& groupKey)
 {
     if (same(key, "Add custom button")) {
         // Not modal: the Preferences dialog on its custom-buttons page.
-        Dialogs::Open(DialogName::OptionsFrm, DialogArg::Mode(3));
+        Dialogs::Open(DialogName::Preferences, DialogArg::Mode(3));
         return;
     }
     for (const auto& [helpKey, topic] : kHelpTopics) {
@@ -220,16 +220,16 @@ void RunShortcutItem(const QString& key, const QString& groupKey)
     if (const std::optional<ShortcutPair> pair = ShortcutTagPair(key))
         InsertTagPair(pair->start, pair->end, false);
     else if (same(key, "TableWizard"))
-        Dialogs::Open(DialogName::TableSizeForm);
+        Dialogs::Open(DialogName::TableWizard);
     else if ((fieldType = ShortcutFieldType(key)))
         ;
     else if (same(key, "FormWizard"))
-        Dialogs::Open(DialogName::FormElement);
+        Dialogs::Open(DialogName::FormWizard);
     else if (same(key, "Script tags"))
-        Dialogs::Open(DialogName::frmScriptTags);
+        Dialogs::Open(DialogName::ScriptTags);
     else if (key.left(12).compare(QLatin1String("CustomButton"), Qt::CaseInsensitive) == 0)
         insertCustomButton(key);
     // A form-field item opens the form-field dialog straight on its type.
     if (fieldType && same(groupKey, "Forms"))
-        Dialogs::Open(DialogName::FormElement, DialogArg::Mode(*fieldType));
+        Dialogs::Open(DialogName::FormWizard, DialogArg::Mode(*fieldType));
 }

@@ -17,6 +17,7 @@
 #include "mainwindow/ShortcutBar.h"
 #include "mainwindow/ShortcutBarItems.h"
 #include "mainwindow/SideBarIcons.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -239,7 +240,7 @@ void SideBar::ShowSideBar(bool shown)
     if (frame_.fileListItem)
         frame_.fileListItem->setChecked(shown);
     for (DocumentWindow* form : Documents().OpenWindows())
-        if (QAction* mark = form->Action(QStringLiteral("mnuFileList")))
+        if (QAction* mark = form->Action(MenuItem::ViewFileList))
             mark->setChecked(shown);
 }
 

@@ -55,7 +55,7 @@ void newDocument()
 {
     NewDocument(QStringLiteral("HTML"));
     if (prefs.ShowPageProps == 1)
-        Dialogs::Open(Name::BGCOLOR);
+        Dialogs::Open(Name::PageProperties);
 }
 
 void newDocumentOfKind(const QString& kind)
@@ -150,7 +150,7 @@ void frames()
     // The first empty line after the creation comment, found in the text
     // itself, whatever the length of the title and the date.
     text->setSelStart(StartOfLine(text->Text(), 10));
-    Dialogs::Open(Name::Frames);
+    Dialogs::Open(Name::FrameChooser);
 }
 
 // ---- Tools ----------------------------------------------------------------------
@@ -246,7 +246,7 @@ const QList<ToolbarSpec>& ToolbarTable()
             button("Paste", "Paste", "Paste (Ctrl-V)", [] { return ThemeIcon({"edit-paste"}, Clipboard); }, {},
              true, paste),
             separator(),
-            button("Find", "Find", "Find/Search (Ctrl-F)", [] { return ThemeIcon({"edit-find"}, Magnifier); }, Name::frmFindReplace, true, find),
+            button("Find", "Find", "Find/Search (Ctrl-F)", [] { return ThemeIcon({"edit-find"}, Magnifier); }, Name::FindReplace, true, find),
             findBoxPlace(),
         }},
         {"tbrFormat", {
@@ -257,7 +257,7 @@ const QList<ToolbarSpec>& ToolbarTable()
             button("Underline", "Underline", "Underline (Ctrl-U)",
              [] { return ThemeIcon({"format-text-underline"}, [] { return Glyph(QStringLiteral("U"), Qt::black, false, false, true); }); }, {}, true, thenFocus<underline>),
             dialogButton("Format", "Format", "Set Font size, color, etc.",
-             [] { return ThemeIcon({"format-text-color", "preferences-desktop-font"}, [] { return Glyph(QStringLiteral("A"), Qt::darkMagenta); }); }, Name::FormatChar, true),
+             [] { return ThemeIcon({"format-text-color", "preferences-desktop-font"}, [] { return Glyph(QStringLiteral("A"), Qt::darkMagenta); }); }, Name::TextFormat, true),
             separator(),
             button("Align Left", "Align Left", "Align Left", [] { return ThemeIcon({"format-justify-left"}, [] { return TextLines(Qt::AlignLeft); }); }, {}, true,
              thenFocus<alignLeft>),
@@ -281,28 +281,28 @@ const QList<ToolbarSpec>& ToolbarTable()
         }},
         {"tbrInsert", {
             dialogButton("Page Properties", "Page Properties", "Page Properties (colors, background, etc.)",
-             [] { return ThemeIcon({"document-properties"}, PageProperties); }, Name::BGCOLOR, true),
+             [] { return ThemeIcon({"document-properties"}, PageProperties); }, Name::PageProperties, true),
             dialogButton("Hyperlink", "Hyperlink", "Insert Hyperlink",
-             [] { return ThemeIcon({"insert-link"}, Chain); }, Name::frmHyperlink, true, {}, SaveWarningCheck),
+             [] { return ThemeIcon({"insert-link"}, Chain); }, Name::Hyperlink, true, {}, SaveWarningCheck),
             dialogButton("Image", "Image", "Insert Image/Image Browser",
-             [] { return ThemeIcon({"insert-image"}, Picture); }, Name::frmImage, true, {}, SaveWarningCheck),
+             [] { return ThemeIcon({"insert-image"}, Picture); }, Name::Image, true, {}, SaveWarningCheck),
             dialogButton("Anchor", "Anchor", "Insert Anchor/Bookmark target",
-             [] { return ThemeIcon({"anchor", "bookmark-new"}, Anchor); }, Name::Anchor1, true),
+             [] { return ThemeIcon({"anchor", "bookmark-new"}, Anchor); }, Name::Anchor, true),
             dialogButton("Special Characters", "Special Characters", "Insert Special Characters",
-             [] { return ThemeIcon({"accessories-character-map", "format-text-symbol"}, [] { return Glyph(QStringLiteral("\u03A9"), Qt::darkBlue); }); }, Name::Vowels, true),
+             [] { return ThemeIcon({"accessories-character-map", "format-text-symbol"}, [] { return Glyph(QStringLiteral("\u03A9"), Qt::darkBlue); }); }, Name::SpecialCharacters, true),
             dialogButton("Table Wizard", "Table Wizard", "Table Wizard", [] { return ThemeIcon({"insert-table"}, [] { return Grid(3, 3, Qt::darkBlue); }); },
-             Name::TableSizeForm, true),
-            button("Frames", "Frames", "Frame Wizard", [] { return ThemeIcon({"view-split-left-right"}, FramesLayout); }, Name::Frames, true, frames),
+             Name::TableWizard, true),
+            button("Frames", "Frames", "Frame Wizard", [] { return ThemeIcon({"view-split-left-right"}, FramesLayout); }, Name::FrameChooser, true, frames),
             // Shown without preparation, the form wizard is the full wizard.
-            dialogButton("Form Wizard", "Form Wizard", "Form Wizard", [] { return ThemeIcon({"view-form", "text-field-framed"}, FormFields); }, Name::FormElement, true),
+            dialogButton("Form Wizard", "Form Wizard", "Form Wizard", [] { return ThemeIcon({"view-form", "text-field-framed"}, FormFields); }, Name::FormWizard, true),
             dialogButton("Bulleted List", "Bulleted List", "Create Bulleted List", [] { return ThemeIcon({"format-list-unordered"}, [] { return ListLines(false); }); },
-             Name::Bulleted, true),
+             Name::BulletedList, true),
             dialogButton("Numbered List", "Numbered List", "Create Numbered List", [] { return ThemeIcon({"format-list-ordered"}, [] { return ListLines(true); }); },
-             Name::Numbered, true),
+             Name::NumberedList, true),
         }},
         {"tbrSpecialEffects", {
             dialogButton("Special Effects", " Special Effects  ", "Insert a Special Effect", [] { return ThemeIcon({"tools-wizard", "draw-star"}, Star); },
-             Name::frmSpecialEffects, true),
+             Name::SpecialEffects, true),
         }},
         {"tbrTools", {
             dialogButton("Browser1", "Browser1", "Preview Web page with Browser #1 (F5)",
@@ -318,9 +318,9 @@ const QList<ToolbarSpec>& ToolbarTable()
             dialogButton("Check Links", "Check Links", "Check Broken Links",
              [] { return ThemeIcon({"link", "edit-link"}, Chain); }, Name::VerifyLinks, true),
             dialogButton("Validate", "Validate", "Validate your HTML",
-             [] { return ThemeIcon({"dialog-ok-apply", "checkmark"}, Tick); }, Name::frmValidate, true),
+             [] { return ThemeIcon({"dialog-ok-apply", "checkmark"}, Tick); }, Name::ValidatorWizard, true),
             dialogButton("FTP", "FTP", "Transfer/Publish files", [] { return ThemeIcon({"cloud-upload", "document-send"}, UploadArrow); },
-             Name::RunHelperApp, false, QVariant(DialogArg::FTP)),
+             Name::RunOutsideProgram, false, QVariant(DialogArg::FTP)),
         }},
     };
     return table;

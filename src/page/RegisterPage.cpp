@@ -12,11 +12,11 @@ void RegisterPageDialogs()
 {
     // Page properties: the dialog, its Edit Tag entry for BODY tags (the
     // selected tag's text as argument) and its META Tags dialog.
-    Dialogs::Register(DialogName::BGCOLOR, [] { PagePropertiesDialog::Open(); });
-    Dialogs::Register(DialogName::EditTagBODY, [](const QVariant& tagText) { PagePropertiesDialog::Open(tagText); });
+    Dialogs::Register(DialogName::PageProperties, [] { PagePropertiesDialog::Open(); });
+    Dialogs::Register(DialogName::EditTagPageProperties, [](const QVariant& tagText) { PagePropertiesDialog::Open(tagText); });
     Dialogs::Register(QStringLiteral("Metatags"), [] { MetaTagsDialog::Open(HostChrome().MainWidget()); });
     // Images and image maps.
-    Dialogs::Register(DialogName::frmImage, [] { ImageDialog::Open(); });
-    Dialogs::Register(DialogName::EditTagIMG, [](const QVariant& tagText) { ImageDialog::Open(tagText); });
-    Dialogs::Register(DialogName::Usemap, [] { ImageMapWizard::Open(); });
+    Dialogs::Register(DialogName::Image, [] { ImageDialog::Open(); });
+    Dialogs::Register(DialogName::EditTagImage, [](const QVariant& tagText) { ImageDialog::Open(tagText); });
+    Dialogs::Register(DialogName::ImageMapWizard, [] { ImageMapWizard::Open(); });
 }

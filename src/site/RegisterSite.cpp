@@ -53,7 +53,7 @@ void OpenSiteManager(const std::optional<DialogArg::SiteCheckRequest>& check)
 
 void RegisterSiteDialogs()
 {
-    Dialogs::Register(DialogName::SiteMngr,
+    Dialogs::Register(DialogName::SiteManager,
                       [](const QVariant& check) { OpenSiteManager(DialogArg::SiteCheckOf(check)); });
     Dialogs::Register(DialogName::QuickView, [] {
         // Over the site manager that asked for it.
@@ -81,12 +81,12 @@ void RegisterSiteDialogs()
     Dialogs::Register(DialogName::ProjectManager, [](const QVariant& mode) {
         ProjectManagerDialog::Open(DialogArg::ModeOf(mode) == DialogArg::ProjectOpen);
     });
-    Dialogs::Register(DialogName::frmPicViewer, [](const QVariant& path) {
+    Dialogs::Register(DialogName::ImageViewer, [](const QVariant& path) {
         ImageViewerWindow::ShowPicture(path.toString());
     });
     // The validator and cleaner, modal; every opening starts on its first
     // page with every box unticked.
-    Dialogs::Register(DialogName::frmValidate, [] {
+    Dialogs::Register(DialogName::ValidatorWizard, [] {
         ValidatorWizard window(HostChrome().MainWidget());
         Ui::ExecDialog(window);
     });

@@ -10,6 +10,7 @@
 #include "site/SiteFiles.h"
 #include "site/SiteIcons.h"
 #include "site/SiteWidgets.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -164,38 +165,38 @@ void SiteManager::buildMenus()
 {
     menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("MenuBar"));
-    auto menu = [this](const char* name, const QString& caption) {
+    auto menu = [this](QLatin1StringView name, const QString& caption) {
         QMenu* m = menuBar->addMenu(caption);
-        m->setObjectName(QLatin1String(name));
-        m->menuAction()->setObjectName(QLatin1String(name));
+        m->setObjectName(name);
+        m->menuAction()->setObjectName(name);
         return m;
     };
-    auto item = [this](QMenu* m, const char* name, const QString& caption, void (SiteManager::*slot)()) {
+    auto item = [this](QMenu* m, QLatin1StringView name, const QString& caption, void (SiteManager::*slot)()) {
         QAction* a = m->addAction(caption);
-        a->setObjectName(QLatin1String(name));
+        a->setObjectName(name);
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    mnuFile = menu("mnuFile", QStringLiteral("&File"));
+    mnuFile = menu(MenuItem::FileMenu, QStringLiteral("&File"));
     mnuPrint = mnuFile->addAction(QStringLiteral("&Print..."));
-    mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
+    mnuPrint->setObjectName(MenuItem::SitePrint);
     mnuPrint->setVisible(false);
-    mnuExit = item(mnuFile, "mnuExit", QStringLiteral("E&xit"), &SiteManager::exitWindow);
-    mnuEdit = menu("mnuEdit", QStringLiteral("&Edit"));
-    mnuGlobalReplace = item(mnuEdit, "mnuGlobalReplace", QStringLiteral("&Global Replace..."), &SiteManager::openGlobalReplace);
-    mnuOptions = menu("mnuOptions", QStringLiteral("&View"));
-    mnuPreferences = item(mnuOptions, "mnuPreferences", QStringLiteral("&Preferences..."), &SiteManager::openPreferences);
+    mnuExit = item(mnuFile, MenuItem::SiteExit, QStringLiteral("E&xit"), &SiteManager::exitWindow);
+    mnuEdit = menu(MenuItem::SiteEditMenu, QStringLiteral("&Edit"));
+    mnuGlobalReplace = item(mnuEdit, MenuItem::GlobalFindAndReplace, QStringLiteral("&Global Replace..."), &SiteManager::openGlobalReplace);
+    mnuOptions = menu(MenuItem::SiteViewMenu, QStringLiteral("&View"));
+    mnuPreferences = item(mnuOptions, MenuItem::SitePreferences, QStringLiteral("&Preferences..."), &SiteManager::openPreferences);
     // The functions are a pop-up menu of the lists, kept off the menu bar.
     mnuFunctions = new QMenu(QStringLiteral("&Functions"), this);
-    mnuFunctions->setObjectName(QStringLiteral("mnuFunctions"));
-    mnuFunctions->menuAction()->setObjectName(QStringLiteral("mnuFunctions"));
-    mnuQuickView = item(mnuFunctions, "mnuQuickView", QStringLiteral("&Quick View..."), &SiteManager::quickViewCurrentFile);
-    mnuOpenEditor = item(mnuFunctions, "mnuOpenEditor", QStringLiteral("Open with &Corvane..."), &SiteManager::editCurrentFile);
-    mnuOpenGraphics = item(mnuFunctions, "mnuOpenGraphics", QStringLiteral("Open with &Graphics Editor..."),
+    mnuFunctions->setObjectName(MenuItem::SiteFunctionsMenu);
+    mnuFunctions->menuAction()->setObjectName(MenuItem::SiteFunctionsMenu);
+    mnuQuickView = item(mnuFunctions, MenuItem::SiteQuickView, QStringLiteral("&Quick View..."), &SiteManager::quickViewCurrentFile);
+    mnuOpenEditor = item(mnuFunctions, MenuItem::SiteOpenWithEditor, QStringLiteral("Open with &Corvane..."), &SiteManager::editCurrentFile);
+    mnuOpenGraphics = item(mnuFunctions, MenuItem::SiteOpenWithGraphicsEditor, QStringLiteral("Open with &Graphics Editor..."),
                            &SiteManager::openGraphicsEditor);
-    mnuBrowser = item(mnuFunctions, "mnuBrowser", QStringLiteral("View with &Browser..."), &SiteManager::viewCurrentInBrowser);
+    mnuBrowser = item(mnuFunctions, MenuItem::SiteViewWithBrowser, QStringLiteral("View with &Browser..."), &SiteManager::viewCurrentInBrowser);
     mnuFunctions->addSeparator()->setObjectName(QStringLiteral("sep1"));
-    mnuProperties = item(mnuFunctions, "mnuProperties", QStringLiteral("&Properties..."), &SiteManager::showSelectedProperties);
+    mnuProperties = item(mnuFunctions, MenuItem::SiteFileProperties, QStringLiteral("&Properties..."), &SiteManager::showSelectedProperties);
     // Hidden from the menu bar until the full window shows them.
     for (QMenu* m : {mnuEdit, mnuOptions})
         m->menuAction()->setVisible(false);

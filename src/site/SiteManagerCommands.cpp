@@ -44,8 +44,8 @@ void SiteManager::enableCommands()
     const bool replace = Dialogs::IsRegistered(DialogName::GlobalReplace);
     replaceButton->setEnabled(replace);
     mnuGlobalReplace->setEnabled(replace);
-    mnuPreferences->setEnabled(Dialogs::IsRegistered(DialogName::OptionsFrm));
-    mnuOpenGraphics->setEnabled(Dialogs::IsRegistered(DialogName::RunHelperApp));
+    mnuPreferences->setEnabled(Dialogs::IsRegistered(DialogName::Preferences));
+    mnuOpenGraphics->setEnabled(Dialogs::IsRegistered(DialogName::RunOutsideProgram));
     mnuQuickView->setEnabled(Dialogs::IsRegistered(DialogName::QuickView));
 }
 
@@ -145,7 +145,7 @@ void SiteManager::openGraphicsEditor()
 {
     if (refuseWhileBusy())
         return;
-    Dialogs::Open(DialogName::RunHelperApp, QStringLiteral("GraphicsProgram"));
+    Dialogs::Open(DialogName::RunOutsideProgram, QStringLiteral("GraphicsProgram"));
 }
 
 // Properties: the file list's selection, whatever row was clicked.
@@ -168,7 +168,7 @@ void SiteManager::openPreferences()
 {
     if (refuseWhileBusy())
         return;
-    Dialogs::Open(DialogName::OptionsFrm);
+    Dialogs::Open(DialogName::Preferences);
 }
 
 void SiteManager::exitWindow()

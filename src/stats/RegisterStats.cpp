@@ -9,7 +9,7 @@
 void RegisterStatsDialogs()
 {
     // The statistics wizard, modal; every opening starts afresh.
-    Dialogs::Register(DialogName::Stats, [] {
+    Dialogs::Register(DialogName::StatisticsWizard, [] {
         StatisticsWizard dialog(HostChrome().MainWidget());
         Ui::ExecDialog(dialog);
     });

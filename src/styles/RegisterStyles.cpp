@@ -8,7 +8,7 @@
 void RegisterStylesDialogs()
 {
     // The builder's mode: 1 adds a style to the active document, 4 writes an inline style.
-    Dialogs::Register(DialogName::frmCSS, [](const QVariant& mode) { ShowStyleBuilder(mode.toInt()); });
+    Dialogs::Register(DialogName::StyleBuilder, [](const QVariant& mode) { ShowStyleBuilder(mode.toInt()); });
     // The manager's mode: 1 manages the document's styles, 3 applies one.
-    Dialogs::Register(DialogName::frmCSSManager, [](const QVariant& mode) { ShowStyleManager(mode.toInt()); });
+    Dialogs::Register(DialogName::StyleManager, [](const QVariant& mode) { ShowStyleManager(mode.toInt()); });
 }

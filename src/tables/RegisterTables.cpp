@@ -9,8 +9,8 @@
 
 void RegisterTablesDialogs()
 {
-    Dialogs::Register(DialogName::TableSizeForm, [] { RunTableWizard(); });
-    Dialogs::Register(DialogName::Convert, [] {
+    Dialogs::Register(DialogName::TableWizard, [] { RunTableWizard(); });
+    Dialogs::Register(DialogName::ConvertText, [] {
         ConvertTextDialog dialog(HostChrome().MainWidget());
         Ui::ExecDialog(dialog);
     });

@@ -20,6 +20,7 @@
 #include "tables/TableMarkup.h"
 #include "tables/TableModel.h"
 #include "tables/CellPropertiesDialog.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -133,9 +134,9 @@ TableGridEditor::TableGridEditor(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
 
     cellMenu = new QMenu(QStringLiteral("hidden"), this);
-    cellMenu->setObjectName(QStringLiteral("mnuHidden"));
+    cellMenu->setObjectName(MenuItem::TableGridHiddenMenu);
     cellPropertiesItem = cellMenu->addAction(QStringLiteral("Cell Properties..."));
-    cellPropertiesItem->setObjectName(QStringLiteral("mnuCellProperties"));
+    cellPropertiesItem->setObjectName(MenuItem::CellProperties);
 
     connect(helpButton, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
     connect(doneButton, &QPushButton::clicked, this, &TableGridEditor::writeTable);

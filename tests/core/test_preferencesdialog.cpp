@@ -16,6 +16,7 @@
 #include "core/PreferencesRules.h"
 #include "core/Preferences.h"
 #include "core/UpDown.h"
+#include "core/MenuItemNames.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -72,7 +73,7 @@ class TestPreferencesDialog : public QObject {
     {
         step = std::move(inDialog);
         DocumentWindow* form = session.active();
-        QAction* item = form ? form->Action("mnuPrefs") : session.window->FrameAction("mnuView(2)");
+        QAction* item = form ? form->Action(MenuItem::Preferences) : session.window->FrameAction(MenuItem::Numbered(MenuItem::MainWindowViewItem, 2));
         QVERIFY(item && item->isEnabled());
         item->trigger();
         step = {};
@@ -236,7 +237,7 @@ private slots:
         Settings::Save("Projects", "1_ProjectFolder", project);
         Settings::Save("Projects", "1_ImageFolder", project + "/images");
         session.start();
-        QAction* recent = session.window->FrameAction("mnuProjectRecent(1)");
+        QAction* recent = session.window->FrameAction(MenuItem::Numbered(MenuItem::RecentProject, 1));
         QVERIFY(recent && recent->isVisible());
         recent->trigger();
         QCOMPARE(prefs.WorkingDirectory, project);
@@ -507,13 +508,13 @@ private slots:
     void modelessOnAPage()
     {
         MainWindow& window = session.start();
-        QVERIFY(Dialogs::Open(DialogName::OptionsFrm, DialogArg::Mode(3)));
+        QVERIFY(Dialogs::Open(DialogName::Preferences, DialogArg::Mode(3)));
         PreferencesDialog* dialog = PreferencesDialog::Instance();
         QVERIFY(dialog && dialog->isVisible() && !dialog->isModal());
         QCOMPARE(Gui::child<QListWidget>(*dialog, "lstCategory")->currentRow(), 3);
         QVERIFY(Gui::child(*dialog, "Picture2(3)")->isVisible());
         QVERIFY(ui().dialogsShown.isEmpty());
-        QVERIFY(Dialogs::Open(DialogName::OptionsFrm, DialogArg::Mode(4)));
+        QVERIFY(Dialogs::Open(DialogName::Preferences, DialogArg::Mode(4)));
         QCOMPARE(PreferencesDialog::Instance(), dialog);
         QCOMPARE(Gui::child<QStackedWidget>(*dialog, "Pages")->currentIndex(), 4);
         QPointer<PreferencesDialog> watch(dialog);

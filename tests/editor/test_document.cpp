@@ -11,6 +11,7 @@
 #include "editor/Document.h"
 #include "editor/DocumentFiles.h"
 #include "mainwindow/MainToolbars.h"
+#include "core/MenuItemNames.h"
 
 #include <QApplication>
 #include <QFile>
@@ -69,7 +70,7 @@ private slots:
 
         ui().answerMessage(MbYes);
         ui().answerFile({path});
-        session.chooseMenuItem("FileClose");
+        session.chooseMenuItem(MenuItem::CloseDocument);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(readBytes(path), QByteArray("<p>x</p>\r\n"));
         QCOMPARE(saved.size(), 1);
@@ -108,7 +109,7 @@ private slots:
         form->textControl()->setSelStart(0);
         typeIntoFocus("x");
         ui().messages.clear();
-        session.chooseMenuItem("FileSave");
+        session.chooseMenuItem(MenuItem::Save);
         QCOMPARE(ui().messages.size(), 0);
         QCOMPARE(readBytes(path), QByteArray("x<p>caf\xE9</p>\n<p>2</p>\n"));
 
@@ -130,7 +131,7 @@ private slots:
         typeIntoFocus("typed");
         QVERIFY(Documents().Slot(slot).Modified);
         ui().answerMessage(MbNo);
-        session.chooseMenuItem("FileClose");
+        session.chooseMenuItem(MenuItem::CloseDocument);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(Documents().Slot(slot).Closed);
 
@@ -141,7 +142,7 @@ private slots:
         QVERIFY(window.toolbars()->DocumentButtonsOn());
         QVERIFY(!window.toolbars()->SaveEnabled());
         ui().messages.clear();
-        session.chooseMenuItem("FileClose");
+        session.chooseMenuItem(MenuItem::CloseDocument);
         QCOMPARE(ui().messages.size(), 0);
         QVERIFY(!AnyDocumentsOpen());
     }

@@ -11,6 +11,7 @@
 #include "core/Preferences.h"
 #include "editor/EditTag.h"
 #include "editor/NewDocuments.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 
@@ -44,7 +45,7 @@ class TestEditTag : public QObject {
             Dialogs::Register(entry, Dialogs::Asker([this, entry](const QVariant& tagText) {
                 TextControl* box = Host().ActiveTextBox();
                 openings << Opening{entry, tagText.toString(), box ? box->SelText() : QString(), shared.EditTagMode};
-                if (entry != DialogName::EditTagHR)
+                if (entry != DialogName::EditTagHorizontalLine)
                     return QVariant();
                 shared.EditTagMode = 0;
                 return DialogArg::HandBack({QString(), newLine});
@@ -68,7 +69,7 @@ class TestEditTag : public QObject {
         return box;
     }
 
-    void editTag() { session.chooseMenuItem("mnuEditTag"); }
+    void editTag() { session.chooseMenuItem(MenuItem::EditTag); }
 
 private slots:
     void init()
@@ -287,7 +288,7 @@ private slots:
         QCOMPARE(openings.size(), 1);
         QCOMPARE(box->Text(), result);
         QCOMPARE(shared.EditTagMode, 0);
-        session.active()->Action("mnuUndo")->trigger();
+        session.active()->Action(MenuItem::Undo)->trigger();
         QCOMPARE(box->Text(), text);
     }
 
@@ -310,7 +311,7 @@ private slots:
         QVERIFY(openings.isEmpty());
         QCOMPARE(box->SelText(), QString("<TABLE BORDER=1>"));
         QCOMPARE(shared.EditTagMode, 0);
-        session.active()->Action("mnuPhysicalStyles(0)")->trigger();
+        session.active()->Action(MenuItem::Numbered(MenuItem::PhysicalStyle, 0))->trigger();
         QCOMPARE(box->Text().toUpper(), QString("<B><TABLE BORDER=1></B>\r\n<TR>"));
 
         box->setSelStart(0);
@@ -337,7 +338,7 @@ private slots:
     {
         TextControl* box = document(kImg, 3);
         auto all = Dialogs::Registered();
-        all.remove(DialogName::EditTagIMG);
+        all.remove(DialogName::EditTagImage);
         Dialogs::Clear();
         for (auto it = all.cbegin(); it != all.cend(); ++it)
             Dialogs::Register(it.key(), it.value());

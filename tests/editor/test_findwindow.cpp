@@ -10,6 +10,7 @@
 #include "editor/FindState.h"
 #include "editor/FindReplaceWindow.h"
 #include "editor/NewDocuments.h"
+#include "core/MenuItemNames.h"
 
 #include <QGroupBox>
 #include <QCheckBox>
@@ -186,7 +187,7 @@ private slots:
         Gui::click(Gui::child<QPushButton>(*w, "cmdReplaceAll"));
         QCOMPARE(box->Text(), QString("1 1\r\n1 two 1"));
         QCOMPARE(ui().lastMessage(), ReplaceAllMessage(1));
-        session.active()->Action("mnuUndo")->trigger();
+        session.active()->Action(MenuItem::Undo)->trigger();
         QCOMPARE(box->Text(), QString("1 1\r\n1 two one"));
     }
 
@@ -349,8 +350,8 @@ private slots:
         QCOMPARE(Gui::child<QPushButton>(*w, "cmdReplaceAll")->toolTip(), QString("Click here to replace all instances of the 'found' text"));
         QCOMPARE(Gui::child<QPushButton>(*w, "cmdCancel")->text(), QString("&Cancel"));
         QCOMPARE(w->property("HelpContextID").toInt(), kFindReplaceHelpTopic);
-        QCOMPARE(session.active()->Action("mnuSFind")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
-        QCOMPARE(session.active()->Action("mnuSFindNext")->shortcut(), QKeySequence(Qt::Key_F3));
+        QCOMPARE(session.active()->Action(MenuItem::Find)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+        QCOMPARE(session.active()->Action(MenuItem::FindNext)->shortcut(), QKeySequence(Qt::Key_F3));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "editor/HtmlStripper.h"
 #include "editor/ImportExport.h"
 #include "editor/RecentFiles.h"
+#include "core/MenuItemNames.h"
 
 #include <QElapsedTimer>
 #include <QMdiSubWindow>
@@ -132,7 +133,7 @@ private slots:
         const QString path = folder + "/notes.txt";
         writeBytes(path, "x>y<z & w\r\ncaf\xE9\nend");
         ui().answerFile({path});
-        first->Action("mnuImportTextFile")->trigger();
+        first->Action(MenuItem::ImportTextFile)->trigger();
 
         QCOMPARE(ui().fileRequests.size(), 1);
         const FileDialogRequest& request = ui().fileRequests.front();
@@ -153,7 +154,7 @@ private slots:
 
         // A second import gives another number.
         ui().answerFile({path});
-        form->Action("mnuImportTextFile")->trigger();
+        form->Action(MenuItem::ImportTextFile)->trigger();
         QVERIFY(ActiveForm() != form);
         QCOMPARE(ActiveForm()->Caption(), QString("Untitled:%1").arg(ActiveForm()->Tag()));
         QVERIFY(ActiveForm()->Tag() != form->Tag());
@@ -163,9 +164,9 @@ private slots:
     void importOfMissingFile_data()
     {
         QTest::addColumn<QString>("item");
-        QTest::newRow("text file") << "mnuImportTextFile";
-        QTest::newRow("Mac") << "mnuOpenMac";
-        QTest::newRow("UNIX") << "mnuOpenUNIX";
+        QTest::newRow("text file") << QString(MenuItem::ImportTextFile);
+        QTest::newRow("Mac") << QString(MenuItem::OpenMacFile);
+        QTest::newRow("UNIX") << QString(MenuItem::OpenUnixFile);
     }
     void importOfMissingFile()
     {
@@ -224,8 +225,8 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("filter");
-        QTest::newRow("Mac") << "mnuOpenMac" << QByteArray("<p>a</p>\r<p>b</p>\r") << "Mac HTML Files (*.htm *.html *.shtml)";
-        QTest::newRow("UNIX") << "mnuOpenUNIX" << QByteArray("<p>a</p>\n<p>b</p>\n") << "UNIX HTML Files (*.htm *.html *.shtml)";
+        QTest::newRow("Mac") << QString(MenuItem::OpenMacFile) << QByteArray("<p>a</p>\r<p>b</p>\r") << "Mac HTML Files (*.htm *.html *.shtml)";
+        QTest::newRow("UNIX") << QString(MenuItem::OpenUnixFile) << QByteArray("<p>a</p>\n<p>b</p>\n") << "UNIX HTML Files (*.htm *.html *.shtml)";
     }
     void openMacAndUnixFromTheMainWindow()
     {
@@ -258,7 +259,7 @@ private slots:
         QVERIFY(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFile"), "Cut")->isEnabled());
 
         // Saved with the editor's line breaks.
-        form->Action("FileSave")->trigger();
+        form->Action(MenuItem::Save)->trigger();
         QCOMPARE(readBytes(path), QByteArray("<p>a</p>\r\n<p>b</p>\r\n\r\n"));
     }
 
@@ -272,7 +273,7 @@ private slots:
         const QString recent = Settings::Read("Startup", "RecentFile1", "Not Used");
         prefs.WorkingDirectory = "/elsewhere/";
         ui().answerFile({path});
-        form->Action("mnuOpenUNIX")->trigger();
+        form->Action(MenuItem::OpenUnixFile)->trigger();
         QCOMPARE(titlesOf(ui().messages), QStringList({"Document is already open."}));
         QCOMPARE(Documents().OpenWindows().size(), size_t(1));
         QCOMPARE(Settings::Read("Startup", "RecentFile1", "Not Used"), recent);
@@ -306,8 +307,8 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("Mac") << "mnuMacSave" << "Save Mac File As..." << QByteArray("a\r\rcaf\xE9\r");
-        QTest::newRow("UNIX") << "mnuUNIXsave" << "Save UNIX File As..." << QByteArray("a\n\ncaf\xE9\n");
+        QTest::newRow("Mac") << QString(MenuItem::SaveAsMacFormat) << "Save Mac File As..." << QByteArray("a\r\rcaf\xE9\r");
+        QTest::newRow("UNIX") << QString(MenuItem::SaveAsUnixFormat) << "Save UNIX File As..." << QByteArray("a\n\ncaf\xE9\n");
     }
     void exports()
     {
@@ -353,7 +354,7 @@ private slots:
         writeBytes(target, "old\r\n");
         ui().answerFile({target});
         ui().answerMessage(answer);
-        form->Action("mnuUNIXsave")->trigger();
+        form->Action(MenuItem::SaveAsUnixFormat)->trigger();
         QCOMPARE(titlesOf(ui().messages), QStringList({target + " already exists.\r\nDo you want to replace it?"}));
         QCOMPARE(ui().messages.front().style, int(MbYesNo | MbExclamation));
         QCOMPARE(ui().fileRequests.size(), answer == MbNo ? 2 : 1);
@@ -369,7 +370,7 @@ private slots:
         QFile::setPermissions(target, QFileDevice::ReadOwner);
         ui().answerFile({target});
         ui().answerMessage(MbYes);
-        form->Action("mnuMacSave")->trigger();
+        form->Action(MenuItem::SaveAsMacFormat)->trigger();
         QCOMPARE(ui().lastMessage(), QString("Error encountered while trying to open file.\r\nRead-only file.  File not saved."));
         QCOMPARE(ui().messages.back().title, QString("Open Error"));
         QCOMPARE(ui().messages.back().style, int(MbExclamation));
@@ -384,7 +385,7 @@ private slots:
         form->textControl()->setSelStart(6);
         form->textControl()->setSelLength(5);
         ui().answerFile({path});
-        form->Action("FileInsert")->trigger();
+        form->Action(MenuItem::InsertFile)->trigger();
 
         const FileDialogRequest& request = ui().fileRequests.front();
         QCOMPARE(request.title, QString("Insert File..."));
@@ -405,7 +406,7 @@ private slots:
         form->textControl()->setSelStart(0);
         form->textControl()->setSelLength(6);
         ui().answerFile({path});
-        form->Action("FileInsert")->trigger();
+        form->Action(MenuItem::InsertFile)->trigger();
         QCOMPARE(form->textControl()->Text(), QString("world!"));
     }
 
@@ -424,7 +425,7 @@ private slots:
             ui().cancelFile();
         else
             ui().answerFile({path});
-        form->Action("FileInsert")->trigger();
+        form->Action(MenuItem::InsertFile)->trigger();
         QCOMPARE(form->textControl()->Text(), QString("hello"));
         QVERIFY(!form->IsModified());
         QVERIFY(!QFileInfo::exists(path));
@@ -440,7 +441,7 @@ private slots:
         ui().answerMessage(MbOk);
         ui().answerFile({target});
         ui().answerMessage(MbYes);
-        form->Action("HTMLStrip")->trigger();
+        form->Action(MenuItem::StripTags)->trigger();
 
         QCOMPARE(titlesOf(ui().messages),
                  QStringList({"This tool will strip the HTML code from your Web page and save your Web page text in a separate file.",
@@ -469,7 +470,7 @@ private slots:
         QVERIFY(form);
         ui().answerMessage(MbOk);
         ui().answerFile({page});
-        form->Action("HTMLStrip")->trigger();
+        form->Action(MenuItem::StripTags)->trigger();
         QCOMPARE(ui().lastMessage(), QString("Document is already open."));
         QCOMPARE(readBytes(page), QByteArray("<p>a</p>\r\n"));
         QCOMPARE(ActiveForm(), form);
@@ -487,7 +488,7 @@ private slots:
         form->textControl()->setText("<p>c</p>");
         ui().answerFile({page});
         ui().answerMessage(MbYes);   // replace it? yes
-        form->Action("mnuUNIXsave")->trigger();
+        form->Action(MenuItem::SaveAsUnixFormat)->trigger();
         QCOMPARE(ui().lastMessage(), QString("Document is already open."));
         QCOMPARE(readBytes(page), QByteArray("<p>a</p>\r\n"));
         QCOMPARE(ActiveForm(), form);
@@ -497,7 +498,7 @@ private slots:
     {
         DocumentWindow* form = session.startWithDocument("<p>a</p>");
         ui().cancelFile();
-        form->Action("HTMLStrip")->trigger();
+        form->Action(MenuItem::StripTags)->trigger();
         QCOMPARE(ui().messages.size(), 1);   // the opening message only
         QCOMPARE(ActiveForm(), form);
 
@@ -505,7 +506,7 @@ private slots:
         ui().answerMessage(MbOk);
         ui().answerFile({target});
         ui().answerMessage(MbNo);
-        form->Action("HTMLStrip")->trigger();
+        form->Action(MenuItem::StripTags)->trigger();
         QCOMPARE(readBytes(target), QByteArray("a\r\n"));
         QCOMPARE(ActiveForm(), form);
         QCOMPARE(Documents().OpenWindows().size(), size_t(1));

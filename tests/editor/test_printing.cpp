@@ -6,6 +6,7 @@
 #include "core/Preferences.h"
 #include "core/Twips.h"
 #include "editor/Printing.h"
+#include "core/MenuItemNames.h"
 
 #include <QMdiSubWindow>
 #include <QPrinter>
@@ -55,7 +56,7 @@ class TestPrinting : public QObject {
     void print(DocumentWindow* form)
     {
         ui().answerMessage(MbYes);
-        form->Action("FilePrint")->trigger();
+        form->Action(MenuItem::Print)->trigger();
     }
 
 private slots:
@@ -129,7 +130,7 @@ private slots:
         const QRect geometry = window->geometry();
         const int margin = form->textControl()->RightMargin();
         ui().answerMessage(MbNo);
-        form->Action("FilePrint")->trigger();
+        form->Action(MenuItem::Print)->trigger();
         QCOMPARE(ui().messages.size(), 1);
         QVERIFY(!QFileInfo::exists(pdf));
         QCOMPARE(window->geometry(), geometry);
@@ -158,7 +159,7 @@ private slots:
         QCOMPARE(window->width(), TwipsToPixels(9360 + 200));
         TextControl* box = form->textControl();
         QCOMPARE(box->geometry(), form->rect());
-        QCOMPARE(form->Action("mnuWordWrap")->isChecked(), wordWrap == 1);
+        QCOMPARE(form->Action(MenuItem::WordWrap)->isChecked(), wordWrap == 1);
         QCOMPARE(box->RightMargin(), wordWrap == 1 ? box->width() * 15 - 300 : form->width() * 15 + 60000);
     }
 

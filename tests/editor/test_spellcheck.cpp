@@ -10,6 +10,7 @@
 #include "editor/SpellCheck.h"
 #include "editor/SpellEngine.h"
 #include "editor/SpellingDialog.h"
+#include "core/MenuItemNames.h"
 
 #include <QPushButton>
 #include <QListWidget>
@@ -68,7 +69,7 @@ class TestSpellCheck : public QObject {
     }
 
     // Tools > Spellcheck on the document.
-    void check(DocumentWindow* form) { form->Action("mnuSpellCheck")->trigger(); }
+    void check(DocumentWindow* form) { form->Action(MenuItem::SpellCheck)->trigger(); }
 
 private slots:
     void init()

@@ -10,6 +10,7 @@
 #include "core/SettingsStore.h"
 #include "effects/AppletDialog.h"
 #include "mainwindow/HelpWindow.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -111,7 +112,7 @@ private slots:
             Steps::click(child(d, "Command1"));
             return d.result();
         });
-        session.active()->Action("mnuJavaApplet")->trigger();
+        session.active()->Action(MenuItem::JavaApplet)->trigger();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         QCOMPARE(box->Text(), "<HTML><HEAD></HEAD><BODY>\r\n" + applet + "Text\r\n</BODY></HTML>");
         QCOMPARE(ui().messages.size(), 1);
@@ -162,7 +163,7 @@ private slots:
             Steps::click(child(d, "Command1"));
             return d.result();
         });
-        session.active()->Action("mnuJavaApplet")->trigger();
+        session.active()->Action(MenuItem::JavaApplet)->trigger();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         QCOMPARE(box->Text(), QString("<HTML><HEAD></HEAD><BODY>\r\n\r\n<APPLET CODE=\"x.class\">\r\n\t<PARAM NAME=\"A\" VALUE=\"one\">\r\n"
                                       "\t<PARAM NAME=\"B\" VALUE=\"two\">\r\n\t<PARAM NAME=\"d\" VALUE=\"4\">\r\n</APPLET>\r\nText\r\n"
@@ -175,7 +176,7 @@ private slots:
         QDir().mkpath(folder + "/classes");
         session.start();
         ui().answerFile({folder + "/page.htm"});
-        session.active()->Action("FileSaveAs")->trigger();
+        session.active()->Action(MenuItem::SaveAs)->trigger();
         document(kPage, 0);
         ui().onDialog("Applet", [&](QDialog& d) {
             if (!Steps::show(d))
@@ -193,7 +194,7 @@ private slots:
             Steps::click(child(d, "Command2"));
             return d.result();
         });
-        session.active()->Action("mnuJavaApplet")->trigger();
+        session.active()->Action(MenuItem::JavaApplet)->trigger();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         QCOMPARE(session.window->findChild<HelpWindow*>()->Topic(), 29);
     }
@@ -223,7 +224,7 @@ private slots:
             Steps::click(child(d, "Command1"));
             return d.result();
         });
-        QVERIFY(Dialogs::Open(DialogName::EditTagAPPLET, start.mid(1)));
+        QVERIFY(Dialogs::Open(DialogName::EditTagApplet, start.mid(1)));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         QCOMPARE(box->Text(), "<BODY><APPLET CODE=\"Old.class\" ALIGN=\"Bottom\" WIDTH=\"20\" name=\"clock\" archive=\"a.jar\">\r\n"
                               "\t<PARAM NAME=\"y\" VALUE=\"2\">" + rest);
@@ -243,7 +244,7 @@ private slots:
             Steps::click(child(d, "Command1"));
             return d.result();
         });
-        QVERIFY(Dialogs::Open(DialogName::EditTagAPPLET, start.mid(1)));
+        QVERIFY(Dialogs::Open(DialogName::EditTagApplet, start.mid(1)));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         // Only the start tag is replaced: no line break comes between it and the end tag.
         QCOMPARE(box->Text(), QString("<body>\r\n<applet code=\"a.class\" align=\"Center\"></applet></body>"));
@@ -265,7 +266,7 @@ private slots:
             Steps::click(child(d, "Command1"));
             return d.result();
         });
-        QVERIFY(Dialogs::Open(DialogName::EditTagPARAM, tag.mid(1)));
+        QVERIFY(Dialogs::Open(DialogName::EditTagAppletParameter, tag.mid(1)));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         QCOMPARE(box->Text(), QString("<BODY>\r\n<APPLET CODE=\"a.class\">\r\n\t<PARAM NAME=\"speed\" VALUE=\"20\">\r\n</APPLET>"));
         QCOMPARE(shared.EditTagMode, 0);
@@ -292,7 +293,7 @@ private slots:
             Steps::click(child(d, "Command2"));
             return d.result();
         });
-        session.active()->Action("mnuJavaApplet")->trigger();
+        session.active()->Action(MenuItem::JavaApplet)->trigger();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
     }
 };

@@ -109,13 +109,13 @@ private slots:
         QTest::addColumn<unsigned>("shown");
         QTest::addColumn<int>("textTop");
         QTest::addColumn<int>("appletTop");
-        const unsigned legends = Redtext | Label10 | Label11 | Label12 | Toplabel;
+        const unsigned legends = Redtext | RedLegend | BlueLegend | Explanation | Toplabel;
         QTest::newRow("None") << "None" << 0u << 675 << 360;
         QTest::newRow("Top") << "Top" << (legends | Leftimage) << 675 << 360;
         QTest::newRow("Middle") << "Middle" << (legends | Leftimage) << 360 << 270;
         QTest::newRow("Bottom") << "Bottom(Default)" << (legends | Leftimage) << 360 << 180;
-        QTest::newRow("Left") << "Left" << unsigned(Label10 | Label11 | Label12 | Toplabel | Leftimage2) << 575 << 360;
-        QTest::newRow("Right") << "Right" << unsigned(Label10 | Label11 | Label12 | Toplabel | Rightimage) << 575 << 360;
+        QTest::newRow("Left") << "Left" << unsigned(RedLegend | BlueLegend | Explanation | Toplabel | Leftimage2) << 575 << 360;
+        QTest::newRow("Right") << "Right" << unsigned(RedLegend | BlueLegend | Explanation | Toplabel | Rightimage) << 575 << 360;
         QTest::newRow("Texttop") << "Texttop" << (legends | Leftimage) << 675 << 675;
         QTest::newRow("Absmiddle") << "Absmiddle" << (legends | Leftimage) << 360 << 600;
         QTest::newRow("Baseline") << "Baseline" << (legends | Leftimage) << 360 << 180;

@@ -12,6 +12,7 @@
 #include "effects/FormWizard.h"
 #include "effects/PictureLabelButton.h"
 #include "mainwindow/HelpWindow.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,7 +26,7 @@ using Steps::child;
 class TestFormWizard : public QObject, public DialogSession {
     Q_OBJECT
 
-    void openWizard() { session.active()->Action("mnuForm")->trigger(); }
+    void openWizard() { session.active()->Action(MenuItem::FormWizard)->trigger(); }
     static PictureLabelButton* palette(QDialog& d, int type) { return child<PictureLabelButton>(d, QString("Pellwick1(%1)").arg(type)); }
     // The mouse moved over a point of a widget of the dialog (its middle by default).
     static void moveOnto(QDialog& d, QWidget* widget, QPoint at = {})
@@ -41,7 +42,7 @@ private slots:
     void openedByTheMenuAndTheToolbar()
     {
         MainWindow& window = session.start();
-        QAction* item = session.active()->Action("mnuForm");
+        QAction* item = session.active()->Action(MenuItem::FormWizard);
         QCOMPARE(item->text(), QString("&Form Wizard..."));
         QVERIFY(item->isEnabled());
         QAction* button = window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrInsert"), "Form Wizard");
@@ -310,7 +311,7 @@ private slots:
             expect(!d.isVisible(), "closed after the field");
             return d.result();
         });
-        QVERIFY(Dialogs::Open(DialogName::FormElement, 0));
+        QVERIFY(Dialogs::Open(DialogName::FormWizard, 0));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         QCOMPARE(box->Text(), QString("aName: <input type=\"text\" name=\"user\" id=\"user\" size=\"20\">b"));
         QVERIFY(ui().messages.isEmpty());

@@ -11,6 +11,7 @@
 #include "effects/DateStamp.h"
 #include "effects/SoundPlayback.h"
 #include "mainwindow/HelpWindow.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -67,7 +68,7 @@ private slots:
         session.start();
         for (const char* name : {"mnuembed", "mnuDate"})
             QVERIFY2(session.active()->Action(name)->isEnabled(), name);
-        QVERIFY(Dialogs::IsRegistered(DialogName::BGSound));
+        QVERIFY(Dialogs::IsRegistered(DialogName::BackgroundSound));
     }
 
     void aBackgroundSound()
@@ -103,7 +104,7 @@ private slots:
             Steps::click(child(d, "Command2"));
             return d.result();
         });
-        QVERIFY(Dialogs::Open(DialogName::BGSound));
+        QVERIFY(Dialogs::Open(DialogName::BackgroundSound));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         // An untitled page: the file is played from the folder it was browsed in.
         QCOMPARE(player.played, QStringList{folder + "/intro.WAV"});
@@ -142,7 +143,7 @@ private slots:
             Steps::click(child(d, "Command3"));
             return d.result();
         });
-        session.active()->Action("mnuembed")->trigger();
+        session.active()->Action(MenuItem::SoundOrMultimediaObject)->trigger();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         QCOMPARE(player.played, QStringList{folder + "/Ding.Wav"});
         QCOMPARE(box->Text(), QString("<HTML><HEAD><TITLE>x</TITLE></HEAD>\r\n<BODY>\r\ny<EMBED SRC=\"media/clip.avi\" WIDTH=\"320\" "
@@ -173,7 +174,7 @@ private slots:
             Steps::click(child(d, "Command1"));
             return d.result();
         });
-        session.active()->Action("mnuDate")->trigger();
+        session.active()->Action(MenuItem::DateAndTimeStamp)->trigger();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         const QString stamp = DateStamp::Stamp("Updated:", "5/28/01 10:30 PM", when, QLocale::system());
         QCOMPARE(box->Text(), "A" + stamp + "B");
@@ -221,9 +222,9 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("tab");
-        QTest::newRow("applet layout") << "mnuJavaApplet" << "Applet" << 1;
-        QTest::newRow("multimedia object") << "mnuembed" << "EMBEDITEM" << -1;
-        QTest::newRow("script tags") << "mnuScriptTags" << "frmScriptTags" << -1;
+        QTest::newRow("applet layout") << QString(MenuItem::JavaApplet) << "Applet" << 1;
+        QTest::newRow("multimedia object") << QString(MenuItem::SoundOrMultimediaObject) << "EMBEDITEM" << -1;
+        QTest::newRow("script tags") << QString(MenuItem::ScriptTags) << "frmScriptTags" << -1;
     }
     void altHOpensTheHelp()
     {

@@ -5,6 +5,7 @@
 
 #include "core/SettingsStore.h"
 #include "mainwindow/HelpWindow.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,7 +16,7 @@ using Steps::child;
 class TestScriptTags : public QObject, public DialogSession {
     Q_OBJECT
 
-    void open() { session.chooseMenuItem("mnuScriptTags"); }
+    void open() { session.chooseMenuItem(MenuItem::ScriptTags); }
 
 private slots:
     void init() { reset(); }

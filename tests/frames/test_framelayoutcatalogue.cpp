@@ -12,6 +12,7 @@
 #include "frames/InlineFrameDialog.h"
 #include "effects/SpecialEffectsChooser.h"
 #include "mainwindow/HelpWindow.h"
+#include "core/MenuItemNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,7 +107,7 @@ class TestFrameLayoutCatalogue : public QObject {
             steps(frame);
             handedBack = frame.HandedBack();
         };
-        fx.session.chooseMenuItem("mnuSpecialEffectsMain");
+        fx.session.chooseMenuItem(MenuItem::SpecialEffects);
     }
 
 private slots:

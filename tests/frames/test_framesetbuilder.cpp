@@ -103,7 +103,7 @@ private slots:
         QVERIFY(Host().ActiveCaption().startsWith("Untitled"));
         QCOMPARE(caption, QString("Frames"));
         QCOMPARE(heading, QString("How do you want to make your Frames?"));
-        QCOMPARE(catalogueEnabled, Dialogs::IsRegistered(DialogName::CstmFrame));
+        QCOMPARE(catalogueEnabled, Dialogs::IsRegistered(DialogName::FrameLayoutCatalogue));
         QCOMPARE(defaultButton, QString(catalogueEnabled ? "Command2" : "Command1"));
         QCOMPARE(helpTopic, FrameChooser::kHelpTopic);
         QVERIFY(HelpWindow::PageFor(FrameChooser::kHelpTopic).endsWith("help/801.html"));

@@ -378,7 +378,7 @@ private slots:
             Gui::click(child(d, "Command3"));
             return d.result();
         });
-        QVERIFY(Dialogs::Open(DialogName::EditTagFONT, tag.mid(1)));
+        QVERIFY(Dialogs::Open(DialogName::EditTagTextFormat, tag.mid(1)));
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QCOMPARE(box->Text(), "<BODY>" + expected + "Hi</FONT></BODY>");
         QCOMPARE(shared.EditTagMode, 0);

@@ -52,7 +52,7 @@ private slots:
             QVERIFY2(s.menuItem(name)->isEnabled(), name);
         for (const char* key : {"Hyperlink", "Anchor"})
             QVERIFY2(s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrInsert"), key)->isEnabled(), key);
-        QVERIFY(Dialogs::IsRegistered(DialogName::EditTagA));
+        QVERIFY(Dialogs::IsRegistered(DialogName::EditTagLink));
     }
 
     void aHyperlinkAfterItsChecks()
@@ -329,7 +329,7 @@ private slots:
             Gui::click(child(d, "LtextOK"));
             return d.result();
         });
-        QVERIFY(Dialogs::Open(DialogName::EditTagA, element.mid(1)));
+        QVERIFY(Dialogs::Open(DialogName::EditTagLink, element.mid(1)));
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QCOMPARE(box->Text(), QString("<BODY>\r\n<a href=\"x.htm#p\" target=\"_top\">Went</a> on\r\n</BODY>"));
         QCOMPARE(shared.EditTagMode, 0);

@@ -165,7 +165,7 @@ private slots:
         // Through the start-up path: a new page whose text is a single blank.
         Settings::Save("Miscellaneous", "StartNewDoc", "1");
         Settings::Save("Miscellaneous", "MainMenuBox", "on");   // the start screen shows
-        Dialogs::Register(DialogName::mainmenu, [] { shared.StartWithWizard = 1; });
+        Dialogs::Register(DialogName::StartScreen, [] { shared.StartWithWizard = 1; });
         s.session.start();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QVERIFY(box);
@@ -243,7 +243,7 @@ private slots:
             s.expect(s.helpTopicShown() == 24, "topic 24");
             return QDialog::Rejected;
         });
-        QVERIFY(Dialogs::Open(DialogName::WebWiz));
+        QVERIFY(Dialogs::Open(DialogName::BeginnerWizard));
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QVERIFY(QFile::exists(ResourcePath("help/24.html")));
     }

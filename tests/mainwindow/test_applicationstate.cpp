@@ -83,9 +83,9 @@ private slots:
 
         // The first window's user leaves the Preferences, special characters
         // and find windows open, and changes what the process keeps.
-        QVERIFY(Dialogs::Open(DialogName::OptionsFrm, DialogArg::Mode(1)));
-        QVERIFY(Dialogs::Open(DialogName::Vowels));
-        QVERIFY(Dialogs::Open(DialogName::frmFindReplace, DialogArg::Find));
+        QVERIFY(Dialogs::Open(DialogName::Preferences, DialogArg::Mode(1)));
+        QVERIFY(Dialogs::Open(DialogName::SpecialCharacters));
+        QVERIFY(Dialogs::Open(DialogName::FindReplace, DialogArg::Find));
         changeEverything();
         QVERIFY(snapshot() != fresh);
         for (int i = 0; i < fresh.size(); ++i)
@@ -99,8 +99,8 @@ private slots:
     void resetClosesTheWindowsLeftOpen()
     {
         session.start();
-        QVERIFY(Dialogs::Open(DialogName::OptionsFrm, DialogArg::Mode(1)));
-        QVERIFY(Dialogs::Open(DialogName::Vowels));
+        QVERIFY(Dialogs::Open(DialogName::Preferences, DialogArg::Mode(1)));
+        QVERIFY(Dialogs::Open(DialogName::SpecialCharacters));
         QPointer<QWidget> options = PreferencesDialog::Instance();
         QPointer<QWidget> characters = SpecialCharactersWindow::Current();
         QVERIFY(options && options->isVisible() && characters && characters->isVisible());

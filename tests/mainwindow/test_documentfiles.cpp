@@ -12,6 +12,7 @@
 #include "editor/DocumentFiles.h"
 #include "editor/NewDocuments.h"
 #include "editor/RecentFiles.h"
+#include "core/MenuItemNames.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -83,7 +84,7 @@ private slots:
         QVERIFY(!Documents().Slot(form->Tag()).Modified);
         // The text as the program reads it holds every character the control holds.
         QCOMPARE(form->textControl()->Text().toUtf8(), form->textControl()->Utf8Text());
-        form->Action("FileSave")->trigger();
+        form->Action(MenuItem::Save)->trigger();
         QCOMPARE(readBytes(path), bytes);
     }
 
@@ -187,7 +188,7 @@ private slots:
             QVERIFY(IsDocumentOpen(path, false));   // kept open, nothing lost
         } else {
             ui().answerMessage(answer);
-            session.chooseMenuItem("FileSave");
+            session.chooseMenuItem(MenuItem::Save);
             QCOMPARE(ui().messages.size(), 1);
         }
         QCOMPARE(ui().lastMessage(), question);
@@ -200,7 +201,7 @@ private slots:
             form->textControl()->setSelStart(0);
             form->textControl()->setSelText("again ");
             ui().clear();
-            session.chooseMenuItem("FileSave");
+            session.chooseMenuItem(MenuItem::Save);
             QVERIFY(ui().messages.isEmpty());
             QCOMPARE(readBytes(path), QByteArray("again mine old\r\n"));
         }
@@ -267,18 +268,18 @@ private slots:
         form->textControl()->setSelText("x");
         QVERIFY(window.toolbars()->SaveEnabled());
         ui().cancelFile();
-        form->Action("FileSave")->trigger();
+        form->Action(MenuItem::Save)->trigger();
         QVERIFY(window.toolbars()->SaveEnabled());
         QVERIFY(form->IsUntitled());
         ui().answerFile({folder + "/saved.htm"});
-        form->Action("FileSaveAs")->trigger();
+        form->Action(MenuItem::SaveAs)->trigger();
         QVERIFY(!window.toolbars()->SaveEnabled());
         QCOMPARE(form->Caption(), folder + "/saved.htm");
         QCOMPARE(shared.LastSaveFolder, folder + "/");
         QCOMPARE(recentList(1).first(), folder + "/saved.htm");
         // The next Save As starts in that folder, with the web-page filter.
         ui().cancelFile();
-        form->Action("FileSaveAs")->trigger();
+        form->Action(MenuItem::SaveAs)->trigger();
         QCOMPARE(ui().fileRequests.back().initialFolder, folder + "/");
         QCOMPARE(ui().fileRequests.back().filterIndex, 1);
     }
@@ -289,7 +290,7 @@ private slots:
             writeBytes(folder + "/" + name, name);
         MainWindow& window = session.start();
         ui().answerFile({folder + "/a.htm", folder + "/b.htm", folder + "/c.htm"}, 1);
-        session.active()->Action("FileOpen")->trigger();
+        session.active()->Action(MenuItem::OpenDocuments)->trigger();
         // The untouched first page made way for the files.
         QStringList captions;
         for (QWidget* w : window.DocumentWindowsInOrder())
@@ -308,7 +309,7 @@ private slots:
         writeBytes(folder + "/d.htm", "d");
         writeBytes(folder + "/e.htm", "e");
         ui().answerFile({folder + "/d.htm", folder + "/b.htm", folder + "/e.htm"});
-        session.active()->Action("FileOpen")->trigger();
+        session.active()->Action(MenuItem::OpenDocuments)->trigger();
         QCOMPARE(ui().lastMessage(), QString("Document is already open."));
         QVERIFY(IsDocumentOpen(folder + "/d.htm", false));
         QVERIFY(!IsDocumentOpen(folder + "/e.htm", false));
@@ -333,7 +334,7 @@ private slots:
         QFile::link(folder, folder + "/linked");
         MainWindow& window = session.start(folder + "/page.htm");
         ui().answerFile({folder + "/" + other});
-        session.active()->Action("FileOpen")->trigger();
+        session.active()->Action(MenuItem::OpenDocuments)->trigger();
         QCOMPARE(ui().lastMessage(), QString("Document is already open."));
         QCOMPARE(window.DocumentWindowsInOrder().size(), 1);
         QCOMPARE(OpenDocumentFile(folder + "/" + other), session.active());
@@ -344,7 +345,7 @@ private slots:
         DocumentWindow* untitled = NewBlankDocument();
         untitled->textControl()->setSelText("new");
         ui().answerFile({folder + "/" + other});
-        untitled->Action("FileSaveAs")->trigger();
+        untitled->Action(MenuItem::SaveAs)->trigger();
         QCOMPARE(ui().lastMessage(), QString("Document is already open."));
         QVERIFY(untitled->IsUntitled());
         QVERIFY(Documents().Slot(untitled->Tag()).Modified);
@@ -384,7 +385,7 @@ private slots:
         // Save asks for a name, so the template is never overwritten.
         form->textControl()->setSelText("x");
         ui().cancelFile();
-        form->Action("FileSave")->trigger();
+        form->Action(MenuItem::Save)->trigger();
         QCOMPARE(ui().fileRequests.back().title, QString("Save As"));
         QCOMPARE(readBytes(path), QByteArray("<p>template</p>\r\n"));
     }
@@ -403,7 +404,7 @@ private slots:
             QTest::mouseClick(templates.findChild<QPushButton*>("Command1"), Qt::LeftButton);
             return dialog.result();
         });
-        window.FrameAction("mnuNewFile")->trigger();
+        window.FrameAction(MenuItem::NewDocument)->trigger();
         DocumentWindow* form = session.active();
         QVERIFY(form);
         QCOMPARE(form->Caption(), QString("Untitled:1"));
@@ -414,7 +415,7 @@ private slots:
             QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
             return dialog.result();
         });
-        session.active()->Action("mnuNewFile")->trigger();
+        session.active()->Action(MenuItem::NewDocument)->trigger();
         QCOMPARE(session.active()->Caption(), QString("Untitled:2"));
         QVERIFY(session.active()->textControl()->Text().startsWith(kDoctype));
 
@@ -436,7 +437,7 @@ private slots:
                 QTest::keyClick(Gui::focused(), Qt::Key_Return);
                 return dialog.result();
             });
-            session.active()->Action("mnuNewFile")->trigger();
+            session.active()->Action(MenuItem::NewDocument)->trigger();
             QCOMPARE(shownSelected, QStringList{downs == 0 ? "Home Page.cvt" : "Two Columns.cvt"});
             QVERIFY(session.active()->textControl()->Text().contains(downs == 0 ? "Welcome to my home page" : "<TITLE>Two Columns</TITLE>"));
         }
@@ -496,11 +497,11 @@ private slots:
     void recentFileList()
     {
         MainWindow& window = session.startEmpty();
-        QVERIFY(!window.FrameAction("mnuRecentFile(0)")->isVisible());
+        QVERIFY(!window.FrameAction(MenuItem::Numbered(MenuItem::RecentFile, 0))->isVisible());
         for (const char* name : {"D", "C", "B", "A"})
             RecordRecentFile(folder + "/" + name);
         QCOMPARE(recentList(4), (QStringList{folder + "/A", folder + "/B", folder + "/C", folder + "/D"}));
-        QVERIFY(window.FrameAction("mnuRecentFile(0)")->isVisible());
+        QVERIFY(window.FrameAction(MenuItem::Numbered(MenuItem::RecentFile, 0))->isVisible());
 
         RecordRecentFile(folder + "/X");
         QCOMPARE(recentList(4), (QStringList{folder + "/X", folder + "/A", folder + "/B", folder + "/C"}));
@@ -515,7 +516,7 @@ private slots:
             QCOMPARE(window.RecentFileCaption(i), recentList(4)[i - 1]);
             QCOMPARE(form->Action(QString("mnuRecentFile(%1)").arg(i))->data().toString(), recentList(4)[i - 1]);
         }
-        QVERIFY(!form->Action("mnuRecentFile(5)")->isVisible());
+        QVERIFY(!form->Action(MenuItem::Numbered(MenuItem::RecentFile, 5))->isVisible());
     }
 
     void emptyEntriesAreNotCopiedDown()
@@ -567,13 +568,13 @@ private slots:
         writeBytes(path, "<p>ab</p>");
         MainWindow& window = session.startEmpty();
         RecordRecentFile(path);
-        QCOMPARE(window.FrameAction("mnuRecentFile(1)")->text(), folder + "/a && b.htm");
-        window.FrameAction("mnuRecentFile(1)")->trigger();
+        QCOMPARE(window.FrameAction(MenuItem::Numbered(MenuItem::RecentFile, 1))->text(), folder + "/a && b.htm");
+        window.FrameAction(MenuItem::Numbered(MenuItem::RecentFile, 1))->trigger();
         QCOMPARE(session.active()->Caption(), path);
         // From a document window's menu, a file that is already open comes to the front.
         DocumentWindow* other = NewBlankDocument();
         LoadRecentFileMenu();
-        other->Action("mnuRecentFile(1)")->trigger();
+        other->Action(MenuItem::Numbered(MenuItem::RecentFile, 1))->trigger();
         QCOMPARE(session.active()->Caption(), path);
         QCOMPARE(window.DocumentWindowsInOrder().size(), 2);
     }

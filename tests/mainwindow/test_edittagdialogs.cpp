@@ -7,6 +7,7 @@
 #include "core/Preferences.h"
 #include "editor/EditTag.h"
 #include "editor/NewDocuments.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QDialog>
@@ -78,7 +79,7 @@ private slots:
             [&] { QVERIFY2(pressDefaultButton(d), qPrintable(dialog)); }();
             return d.result();
         });
-        session.active()->Action("mnuEditTag")->trigger();
+        session.active()->Action(MenuItem::EditTag)->trigger();
         QVERIFY2(shown, qPrintable(dialog));
         const QString text = box->Text();
         QVERIFY2(text.startsWith(before), qPrintable(text));
@@ -106,7 +107,7 @@ private slots:
             [&] { QVERIFY(pressDefaultButton(d)); }();
             return d.result();
         });
-        session.active()->Action("mnuEditTag")->trigger();
+        session.active()->Action(MenuItem::EditTag)->trigger();
         QCOMPARE(opened, QString("<IMG SRC=\" \" BORDER=\"<=\" ISMAP>"));
         // The image written once in its place (with the name the dialog gives it), the link around it kept.
         const QString name = ParseTag(box->Text().mid(14), "NAME");
@@ -149,7 +150,7 @@ private slots:
             [&] { QVERIFY2(pressDefaultButton(d), qPrintable(dialog)); }();
             return d.result();
         });
-        session.active()->Action("mnuEditTag")->trigger();
+        session.active()->Action(MenuItem::EditTag)->trigger();
         const QString text = box->Text();
         QVERIFY2(text.count(kept) == 1, qPrintable(text));
         QVERIFY2(text.endsWith("\r\n</BODY>"), qPrintable(text));

@@ -9,6 +9,7 @@
 #include "core/Runtime.h"
 #include "core/TextCodec.h"
 #include "editor/DocumentFiles.h"
+#include "core/MenuItemNames.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -48,7 +49,7 @@ class TestFileKeeping : public QObject {
     DocumentWindow* openThroughTheMenu(const QString& path)
     {
         ui().answerFile({path});
-        session.active()->Action("FileOpen")->trigger();
+        session.active()->Action(MenuItem::OpenDocuments)->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DocumentWindow* form = session.active();
         if (!form || form->Caption() != path)
@@ -57,7 +58,7 @@ class TestFileKeeping : public QObject {
         form->textControl()->setFocus();
         return form;
     }
-    void save(DocumentWindow* form) { form->Action("FileSave")->trigger(); }
+    void save(DocumentWindow* form) { form->Action(MenuItem::Save)->trigger(); }
 
 private slots:
     void init()
@@ -110,7 +111,7 @@ private slots:
         QVERIFY(Documents().Slot(form->Tag()).Modified);
         QVERIFY(box->Utf8Text() != opened);
         for (int i = 0; i < 3 && box->Utf8Text() != opened; ++i)
-            form->Action("mnuUndo")->trigger();
+            form->Action(MenuItem::Undo)->trigger();
         QCOMPARE(box->Utf8Text(), opened);
         save(form);
         QCOMPARE(readBytes(path), expected);
@@ -146,9 +147,9 @@ private slots:
                 key(Qt::Key_V, Qt::ControlModifier);
             },
             [&] { key(Qt::Key_A, Qt::ControlModifier); typeCharacter("z"); },
-            [&] { form->Action("mnuUndo")->trigger(); },
-            [&] { form->Action("mnuUndo")->trigger(); },
-            [&] { form->Action("mnuUndo")->trigger(); },
+            [&] { form->Action(MenuItem::Undo)->trigger(); },
+            [&] { form->Action(MenuItem::Undo)->trigger(); },
+            [&] { form->Action(MenuItem::Undo)->trigger(); },
         };
         for (size_t i = 0; i < steps.size(); ++i) {
             steps[i]();
@@ -208,7 +209,7 @@ private slots:
                 QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
                 return dialog.result();
             });
-            session.active()->Action("mnuNewFile")->trigger();
+            session.active()->Action(MenuItem::NewDocument)->trigger();
             QVERIFY(session.active()->IsUntitled());
         } else {
             const QString next = folder + "/next.htm";
@@ -252,7 +253,7 @@ private slots:
                 QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
                 return dialog.result();
             });
-            session.active()->Action("mnuNewFile")->trigger();
+            session.active()->Action(MenuItem::NewDocument)->trigger();
         } else {
             QVERIFY(openThroughTheMenu(path));
         }
@@ -267,7 +268,7 @@ private slots:
         QVERIFY(Documents().Slot(typedInto->Tag()).Modified);
         ui().clear();
         ui().answerMessage(MbCancel);
-        typedInto->Action("FileClose")->trigger();
+        typedInto->Action(MenuItem::CloseDocument)->trigger();
         QVERIFY(ui().lastMessage().contains("has changed"));
         QVERIFY(typedInto->textControl()->Text().contains("typed"));
     }
@@ -294,11 +295,11 @@ private slots:
             QPointer<QMdiSubWindow> opening(frame);
             QMetaObject::invokeMethod(qApp, [opening] {
                 if (auto* form = opening ? qobject_cast<DocumentWindow*>(opening->widget()) : nullptr)
-                    form->Action("FileClose")->trigger();
+                    form->Action(MenuItem::CloseDocument)->trigger();
             }, Qt::QueuedConnection);
         });
         ui().answerFile({path});
-        first->Action("FileOpen")->trigger();
+        first->Action(MenuItem::OpenDocuments)->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!IsDocumentOpen(path, false));
         QCOMPARE(session.active(), first);
@@ -383,7 +384,7 @@ private slots:
         typeCharacter(QString::fromUtf8("\xE2\x86\x92"));
         ui().answerMessage(MbYes);      // save the changes?
         ui().answerMessage(MbCancel);   // the encoding question
-        form->Action("FileClose")->trigger();
+        form->Action(MenuItem::CloseDocument)->trigger();
         QCOMPARE(ui().messages.size(), 2);
         QVERIFY(IsDocumentOpen(path, false));
         QVERIFY(Documents().Slot(form->Tag()).Modified);

@@ -10,6 +10,7 @@
 #include "core/SettingsStore.h"
 #include "editor/CopyMoveDialog.h"
 #include "editor/NewFolderDialog.h"
+#include "core/MenuItemNames.h"
 
 #include <QFile>
 #include <QLabel>
@@ -333,11 +334,11 @@ private slots:
         ClickFile(window, "a.htm");
         Gui::child<SideBarFileList>(Files(window), "File1")->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
         QVERIFY(Gui::child<SideBarFileList>(Files(window), "File1")->FileName().isEmpty());
-        page->Action("mnuFileCopy")->trigger();
+        page->Action(MenuItem::FileListCopy)->trigger();
         QCOMPARE(ui().lastMessage(), QString("No file is selected."));
-        page->Action("mnuRename")->trigger();
+        page->Action(MenuItem::FileListRename)->trigger();
         QCOMPARE(ui().lastMessage(), QString("No file is selected."));
-        page->Action("mnuFileDelete")->trigger();
+        page->Action(MenuItem::FileListDelete)->trigger();
         QCOMPARE(ui().lastMessage(), QString("Nothing is selected"));
         QCOMPARE(ui().messages.size(), 3);
         QVERIFY(ui().dialogsShown.isEmpty());
@@ -414,17 +415,17 @@ private slots:
         command(window, "dot.gif", "mnuImageview");
         QCOMPARE(listed(window), (QStringList{"dot.gif", "photo.JPG"}));
         QCOMPARE(Settings::Read("Miscellaneous", "FileList"), QString("image"));
-        QVERIFY(second->Action("mnuImageview")->isChecked());
-        QVERIFY(!second->Action("mnuAllFileview")->isChecked());
-        QVERIFY(first->Action("mnuAllFileview")->isChecked());
-        QVERIFY(!first->Action("mnuImageview")->isChecked());
+        QVERIFY(second->Action(MenuItem::FileListShowImages)->isChecked());
+        QVERIFY(!second->Action(MenuItem::FileListShowAllFiles)->isChecked());
+        QVERIFY(first->Action(MenuItem::FileListShowAllFiles)->isChecked());
+        QVERIFY(!first->Action(MenuItem::FileListShowImages)->isChecked());
     }
 
     void checkLinks()
     {
         writeBytes(root + "/b.HTM", "x");
         QStringList opened;
-        Dialogs::Register(DialogName::SiteMngr, [&opened](const QVariant& argument) {
+        Dialogs::Register(DialogName::SiteManager, [&opened](const QVariant& argument) {
             const auto check = DialogArg::SiteCheckOf(argument);
             opened << (check ? check->page : QString("(the whole site manager)")) << shared.CurrentFolder
                    << (check && check->modeless ? "modeless" : "modal");
@@ -440,14 +441,14 @@ private slots:
     void imageViewerAndProperties()
     {
         QStringList viewed;
-        Dialogs::Register(DialogName::frmPicViewer, [&viewed](const QVariant& path) { viewed << path.toString(); });
+        Dialogs::Register(DialogName::ImageViewer, [&viewed](const QVariant& path) { viewed << path.toString(); });
         MainWindow& window = start();
         DocumentWindow* page = session.active();
         OpenFolder(window, "img");
         ClickFile(window, "scan.bmp");
         RightClickFile(window, "scan.bmp");
-        QVERIFY(page->Action("mnuRightFileView")->isVisible());
-        QVERIFY(page->Action("mnuRightFileView")->isEnabled());
+        QVERIFY(page->Action(MenuItem::FileListViewImage)->isVisible());
+        QVERIFY(page->Action(MenuItem::FileListViewImage)->isEnabled());
         QVERIFY(Gui::chooseMenuItem(Files(window).LastPopup(), "mnuRightFileView"));
         QCOMPARE(viewed, QStringList{root + "/img/scan.bmp"});
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl()));
@@ -457,7 +458,7 @@ private slots:
 
         OpenFolder(window, QFileInfo(root).fileName());
         RightClickFile(window, "a.htm");
-        QVERIFY(!page->Action("mnuRightFileView")->isVisible());
+        QVERIFY(!page->Action(MenuItem::FileListViewImage)->isVisible());
         Files(window).LastPopup()->hide();
     }
 

@@ -14,6 +14,7 @@
 #include "editor/DocumentFiles.h"
 #include "editor/NewDocuments.h"
 #include "mainwindow/WindowArrange.h"
+#include "core/MenuItemNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -122,7 +123,7 @@ private slots:
         case FileNewNoTemplate:
         case FileNewTemplate:
             answerTemplates(path == FileNewTemplate ? "Home Page.cvt" : QString());
-            session.active()->Action("mnuNewFile")->trigger();
+            session.active()->Action(MenuItem::NewDocument)->trigger();
             break;
         case NewButton:
             // A new page opens the page properties dialog first; the user closes it.
@@ -138,7 +139,7 @@ private slots:
         case OpenButton:
             ui().answerFile({page});
             if (path == FileOpen)
-                session.active()->Action("FileOpen")->trigger();
+                session.active()->Action(MenuItem::OpenDocuments)->trigger();
             else
                 clickToolbarButton(Gui::child<QToolBar>(window, "tbrFile"), bars.Button(Gui::child<QToolBar>(window, "tbrFile"), "Open"));
             activate(&window);   // the file dialog has closed
@@ -244,7 +245,7 @@ private slots:
         activate(&window);
         ui().answerFile({page});
         ui().answerMessage(MbOk);   // the note on a binary file
-        session.active()->Action("FileOpen")->trigger();
+        session.active()->Action(MenuItem::OpenDocuments)->trigger();
         activate(&window);
         QCOMPARE(session.active()->Caption(), page);
         QCOMPARE(window.statusPanels()->Text(3), Str(bytes.size()) + " bytes");
@@ -254,7 +255,7 @@ private slots:
         QVERIFY(focus);
         QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_Eacute, QString::fromUtf8("\xC3\xA9"), Qt::NoModifier);
         QCOMPARE(window.statusPanels()->Text(3), Str(bytes.size() + typedBytes) + " bytes");
-        session.active()->Action("FileSave")->trigger();
+        session.active()->Action(MenuItem::Save)->trigger();
         QCOMPARE(QFileInfo(page).size(), bytes.size() + typedBytes);
     }
 
@@ -268,7 +269,7 @@ private slots:
         MainWindow& window = session.start();
         activate(&window);
         ui().answerFile({page});
-        session.active()->Action("FileOpen")->trigger();
+        session.active()->Action(MenuItem::OpenDocuments)->trigger();
         activate(&window);
         QCoreApplication::processEvents();
 
@@ -307,7 +308,7 @@ private slots:
         QCOMPARE(window.statusPanels()->Text(4), QString("Line:  4"));
 
         const QString shown = window.statusPanels()->Panel(3)->text();
-        session.active()->Action("FileSave")->trigger();
+        session.active()->Action(MenuItem::Save)->trigger();
         QCOMPARE(shown, Str(QFileInfo(page).size()) + " bytes");
         QCOMPARE(QFileInfo(page).size(), qint64(10 + 117 + 3 * 2));
     }
@@ -360,7 +361,7 @@ private slots:
         QVERIFY(!window.statusPanels()->Text(4).isEmpty());
         window.SetStatusText("Saved.");
         ui().answerMessage(MbNo);   // do not save the changes
-        session.active()->Action("FileClose")->trigger();
+        session.active()->Action(MenuItem::CloseDocument)->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window.DocumentWindowsInOrder().isEmpty());
         QCOMPARE(window.statusPanels()->Text(3), QString());

@@ -13,6 +13,7 @@
 #include "core/SettingsStore.h"
 #include "editor/InsertMenus.h"
 #include "editor/SaveWarningDialog.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -98,15 +99,15 @@ QList<TagItem> allTagItems()
 const QList<std::pair<QString, QString>>& dialogItems()
 {
     static const QList<std::pair<QString, QString>> items = {
-        {"mnuPageProps", DialogName::BGCOLOR}, {"mnuAnchor", DialogName::Anchor1}, {"mnuEmailLink", DialogName::frmMailTo},
-        {"mnuHypertext", DialogName::frmHyperlink}, {"Graphics", DialogName::frmImage}, {"mnuJavaApplet", DialogName::Applet},
-        {"BulletList", DialogName::Bulleted}, {"DescriptList", DialogName::Descriptive}, {"NumList", DialogName::Numbered},
-        {"mnuListCnvrt", DialogName::Convert}, {"mnuembed", DialogName::EMBEDITEM}, {"mnuChars", DialogName::Vowels},
-        {"mnuTableMaker", DialogName::TableSizeForm}, {"TblCnvrt", DialogName::Convert}, {"mnuForm", DialogName::FormElement},
-        {"mnuFrameMaker", DialogName::Frames}, {"mnuImageMap", DialogName::Usemap}, {"mnuScriptTags", DialogName::frmScriptTags},
-        {"mnuSpecialEffectsMain", DialogName::frmSpecialEffects}, {"mnuDate", DialogName::DateTime}, {"mnuFormatChar", DialogName::FormatChar},
-        {"mnuCSSsub(0)", DialogName::frmCSS}, {"mnuCSSsub(1)", DialogName::frmCSSManager}, {"mnuCSSsub(2)", DialogName::frmCSS},
-        {"mnuCSSsub(4)", DialogName::frmCSSManager}, {"HTMLCnvrt", DialogName::Convert},
+        {"mnuPageProps", DialogName::PageProperties}, {"mnuAnchor", DialogName::Anchor}, {"mnuEmailLink", DialogName::EmailLink},
+        {"mnuHypertext", DialogName::Hyperlink}, {"Graphics", DialogName::Image}, {"mnuJavaApplet", DialogName::Applet},
+        {"BulletList", DialogName::BulletedList}, {"DescriptList", DialogName::DefinitionList}, {"NumList", DialogName::NumberedList},
+        {"mnuListCnvrt", DialogName::ConvertText}, {"mnuembed", DialogName::MultimediaObject}, {"mnuChars", DialogName::SpecialCharacters},
+        {"mnuTableMaker", DialogName::TableWizard}, {"TblCnvrt", DialogName::ConvertText}, {"mnuForm", DialogName::FormWizard},
+        {"mnuFrameMaker", DialogName::FrameChooser}, {"mnuImageMap", DialogName::ImageMapWizard}, {"mnuScriptTags", DialogName::ScriptTags},
+        {"mnuSpecialEffectsMain", DialogName::SpecialEffects}, {"mnuDate", DialogName::DateStamp}, {"mnuFormatChar", DialogName::TextFormat},
+        {"mnuCSSsub(0)", DialogName::StyleBuilder}, {"mnuCSSsub(1)", DialogName::StyleManager}, {"mnuCSSsub(2)", DialogName::StyleBuilder},
+        {"mnuCSSsub(4)", DialogName::StyleManager}, {"HTMLCnvrt", DialogName::ConvertText},
     };
     return items;
 }
@@ -248,7 +249,7 @@ private slots:
         QCOMPARE(box->SelText(), QString("x"));
         const QStringList captions = {"&Left Justify", "&Center", "&Right Justify", "&Justify"};
         QCOMPARE(session.active()->Action(QString("mnuPAlignSub(%1)").arg(index))->text(), captions[index]);
-        QCOMPARE(session.active()->Action("mnuPAlignSub(1)")->shortcut(), QKeySequence("Ctrl+E"));
+        QCOMPARE(session.active()->Action(MenuItem::Numbered(MenuItem::AlignItem, 1))->shortcut(), QKeySequence("Ctrl+E"));
     }
 
     void loneParagraphTag_data()
@@ -312,8 +313,8 @@ private slots:
         Settings::Save("Miscellaneous", "HRPropsBox", propsBox);
         Settings::Save("Miscellaneous", "TagCase", "lower");
         if (registered)
-            Dialogs::Register(DialogName::frmHorizLine, Dialogs::Asker([this](const QVariant&) {
-                opened << Opened{DialogName::frmHorizLine, {}, 0};
+            Dialogs::Register(DialogName::HorizontalLine, Dialogs::Asker([this](const QVariant&) {
+                opened << Opened{DialogName::HorizontalLine, {}, 0};
                 return DialogArg::HandBack({QString(), "<HR WIDTH=\"50%\">"});
             }));
         // A fragment without BODY: the line goes where the caret is.
@@ -326,7 +327,7 @@ private slots:
             for (auto it = openers.cbegin(); it != openers.cend(); ++it)
                 Dialogs::Register(it.key(), it.value());
         }
-        QVERIFY(session.active()->Action("mnuHR")->isEnabled());
+        QVERIFY(session.active()->Action(MenuItem::HorizontalLine)->isEnabled());
         trigger("mnuHR");
         QCOMPARE(box->Text(), expected);
         QCOMPARE(opened.size(), dialogShown ? 1 : 0);
@@ -334,7 +335,7 @@ private slots:
 
     void handedBackCodeGoesIntoTheBody()
     {
-        Dialogs::Register(DialogName::frmHorizLine,
+        Dialogs::Register(DialogName::HorizontalLine,
                           Dialogs::Asker([](const QVariant&) { return DialogArg::HandBack({QString(), "<HR>"}); }));
         Settings::Save("Miscellaneous", "HRPropsBox", "1");
         const QString page = "<HTML><HEAD></HEAD><BODY>\r\ntext\r\n</BODY></HTML>";
@@ -351,7 +352,7 @@ private slots:
     void emailLink()
     {
         QVariant handed;
-        Dialogs::Register(DialogName::frmMailTo, Dialogs::Asker([&handed](const QVariant& argument) {
+        Dialogs::Register(DialogName::EmailLink, Dialogs::Asker([&handed](const QVariant& argument) {
             handed = argument;
             if (!argument.isValid())
                 return QVariant();
@@ -377,7 +378,7 @@ private slots:
     {
         Settings::Save("Miscellaneous", "TagCase", "upper");
         TextControl* box = document("abcd", 2);
-        QAction* repeat = session.active()->Action("mnuRepeat");
+        QAction* repeat = session.active()->Action(MenuItem::RepeatLastCommand);
         QCOMPARE(repeat->text(), QString("Repeat &Last Command"));
         QCOMPARE(repeat->shortcut(), QKeySequence(Qt::Key_F9));
         // Before any pair: nothing at all.
@@ -442,7 +443,7 @@ private slots:
         QTest::addColumn<bool>("warned");
         for (const char* item : {"mnuHypertext", "Graphics", "mnuImageMap", "mnuembed"})
             QTest::newRow(item) << item << true;
-        QTest::newRow("mnuAnchor") << "mnuAnchor" << false;
+        QTest::newRow("mnuAnchor") << QString(MenuItem::InsertAnchor) << false;
     }
     void saveWarningComesFirst()
     {
@@ -499,7 +500,7 @@ private slots:
         DocumentWindow* page = nullptr;
         int caretThen = -1;
         onOpen = [&](const QString& dialog) {
-            if (dialog != DialogName::Frames)
+            if (dialog != DialogName::FrameChooser)
                 return;
             page = session.active();
             caretThen = page->textControl()->SelStart();
@@ -520,7 +521,7 @@ private slots:
         QVERIFY(!Documents().Slot(page->Tag()).Modified);
         QVERIFY(!session.window->toolbars()->SaveEnabled());
         // Closing it at once asks nothing.
-        page->Action("FileClose")->trigger();
+        page->Action(MenuItem::CloseDocument)->trigger();
         QVERIFY(ui().messages.isEmpty());
     }
 };

@@ -17,6 +17,7 @@
 #include "mainwindow/CommandLine.h"
 #include "mainwindow/HelpWindow.h"
 #include "GuiDriver.h"
+#include "core/MenuItemNames.h"
 
 #include <QApplication>
 #include <QDir>
@@ -118,7 +119,7 @@ private slots:
         NewBlankDocument();
         QCOMPARE(window.menuBar()->actions().first()->objectName(), QString("FileMenu"));
         QVERIFY(window.toolbars()->DocumentButtonsOn());
-        session.active()->Action("FileClose")->trigger();
+        session.active()->Action(MenuItem::CloseDocument)->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(window.menuBar()->actions().first()->objectName(), QString("mnuFile"));
         QVERIFY(!window.toolbars()->DocumentButtonsOn());
@@ -301,7 +302,7 @@ private slots:
         Q_UNUSED(second);
         ui().answerMessage(MbCancel);   // the first keeps its window
         ui().answerMessage(MbNo);       // the third is discarded
-        third->Action("mnuCloseAll")->trigger();
+        third->Action(MenuItem::CloseAll)->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(window.DocumentWindowsInOrder().size(), 1);
         QCOMPARE(session.active()->Caption(), QString("Untitled:1"));
@@ -315,7 +316,7 @@ private slots:
         NewBlankDocument();
         DocumentWindow* second = NewBlankDocument();
         NewBlankDocument();
-        second->Action("FileClose")->trigger();
+        second->Action(MenuItem::CloseDocument)->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(NewBlankDocument()->Caption(), QString("Untitled:2"));
         QCOMPARE(NewBlankDocument()->Caption(), QString("Untitled:4"));
@@ -439,12 +440,12 @@ private slots:
             return dialog.result();
         });
         first->textControl()->setSelStart(0);
-        first->Action("mnuNewFile")->trigger();
+        first->Action(MenuItem::NewDocument)->trigger();
         DocumentWindow* second = session.active();
         QVERIFY(second != first);
         QCOMPARE(window.statusPanels()->Text(4), line);
         // Back to the first page, whose caret is on its first line.
-        first->Action("mnuWindowMove(0)")->trigger();
+        first->Action(MenuItem::Numbered(MenuItem::WindowMove, 0))->trigger();
         QCOMPARE(session.active(), first);
         QCOMPARE(window.statusPanels()->Text(4), QString("Line:  1"));
     }
@@ -465,9 +466,9 @@ private slots:
         session.start();
         DocumentWindow* form = session.active();
         const int twips = TextControl::kTwipsPerPixel;
-        QVERIFY(form->Action("mnuWordWrap")->isChecked());
+        QVERIFY(form->Action(MenuItem::WordWrap)->isChecked());
         QCOMPARE(form->textControl()->RightMargin(), form->textControl()->width() * twips - 300);
-        form->Action("mnuWordWrap")->trigger();
+        form->Action(MenuItem::WordWrap)->trigger();
         QCOMPARE(form->textControl()->RightMargin(), form->width() * twips + 60000);
         QCOMPARE(prefs.WordWrap, 0);
         QCOMPARE(Settings::Read("Miscellaneous", "WordWrap", "unset"), QString("unset"));
@@ -480,19 +481,19 @@ private slots:
         session.start();
         DocumentWindow* form = session.active();
         // "Both" in any letter case is the view the file list shows, and its item is ticked.
-        for (QAction* item : {form->Action("mnuHTMLview"), form->Action("mnuImageview"), form->Action("mnuAllFileview")})
+        for (QAction* item : {form->Action(MenuItem::FileListShowHtml), form->Action(MenuItem::FileListShowImages), form->Action(MenuItem::FileListShowAllFiles)})
             QVERIFY(!item->isChecked());
-        QVERIFY(form->Action("mnuBothview")->isChecked());
-        QVERIFY(form->Action("mnuViewToolbarFile")->isChecked());
-        QVERIFY(!form->Action("mnuViewToolbarFormat")->isChecked());
-        QVERIFY(form->Action("mnuFileList")->isChecked());
+        QVERIFY(form->Action(MenuItem::FileListShowBoth)->isChecked());
+        QVERIFY(form->Action(MenuItem::FileToolbar)->isChecked());
+        QVERIFY(!form->Action(MenuItem::FormatToolbar)->isChecked());
+        QVERIFY(form->Action(MenuItem::ViewFileList)->isChecked());
     }
 
     void documentHelpMenu()
     {
         MainWindow& window = session.start();
         DocumentWindow* form = session.active();
-        form->Action("mnuHelp(6)")->trigger();
+        form->Action(MenuItem::Numbered(MenuItem::HelpItem, 6))->trigger();
         auto* help = window.findChild<HelpWindow*>("HelpWindow");
         QVERIFY(help && help->isVisible());
         QCOMPARE(help->Topic(), 10);
@@ -504,11 +505,11 @@ private slots:
         QCOMPARE(help->Topic(), 10);
 
         ui().answerMessage(MbNo);
-        form->Action("mnuHelp(9)")->trigger();
+        form->Action(MenuItem::Numbered(MenuItem::HelpItem, 9))->trigger();
         QCOMPARE(ui().lastMessage(), QString("You must be connected to the Internet to check for updates.\r\n\r\nWould you like to continue?"));
         QVERIFY(ui().openedUrls.isEmpty());
         ui().answerMessage(MbYes);
-        form->Action("mnuHelp(3)")->trigger();
+        form->Action(MenuItem::Numbered(MenuItem::HelpItem, 3))->trigger();
         QCOMPARE(ui().openedUrls.size(), 1);
     }
 
@@ -516,7 +517,7 @@ private slots:
     {
         QString checked;
         bool pageCheck = false;
-        Dialogs::Register(DialogName::SiteMngr, [&](const QVariant& argument) {
+        Dialogs::Register(DialogName::SiteManager, [&](const QVariant& argument) {
             const auto check = DialogArg::SiteCheckOf(argument);
             pageCheck = check && !check->modeless;
             checked = check ? check->page : QString("(the whole site manager)");
@@ -524,10 +525,10 @@ private slots:
         const QString path = folder + "/page.htm";
         writeBytes(path, "<a href=\"x.htm\">x</a>");
         session.start();
-        session.active()->Action("mnuVerifyLinks")->trigger();
+        session.active()->Action(MenuItem::CheckLinks)->trigger();
         QCOMPARE(ui().lastMessage(), QString("File must be saved before verifying links."));
         QVERIFY(checked.isEmpty());
-        OpenDocumentFile(path)->Action("mnuVerifyLinks")->trigger();
+        OpenDocumentFile(path)->Action(MenuItem::CheckLinks)->trigger();
         QCOMPARE(checked, path);
         QCOMPARE(shared.CurrentFolder, folder + "/");
         QVERIFY(pageCheck);
@@ -538,7 +539,7 @@ private slots:
     {
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
         MainWindow& window = session.start();
-        window.FrameAction("mnuHelp(3)")->trigger();   // Help > Tutorial
+        window.FrameAction(MenuItem::Numbered(MenuItem::HelpItem, 3))->trigger();   // Help > Tutorial
         auto* help = window.findChild<QDialog*>("HelpWindow");
         QVERIFY(help && help->isVisible());
         QVERIFY(QFile::exists(ResourcePath("help/10.html")));

@@ -11,6 +11,7 @@
 #include "core/PreferencesStore.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -173,7 +174,7 @@ private slots:
 
         // Every other window with a menu bar, opened from its menu item: its
         // bar, and the pop-up menus it keeps off the bar.
-        form->Action("mnuSiteQuorvel")->trigger();
+        form->Action(MenuItem::SiteManager)->trigger();
         QStringList windowsWithBars;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top == session.window.get() || !top->isVisible())
@@ -194,9 +195,9 @@ private slots:
         Settings::Save("Menu", "MenuSystem", "intermediate");
         session.start();
         DocumentWindow* form = session.active();
-        QVERIFY(form->Action("mnuLogicalStylesMain")->isVisible());
-        QVERIFY(form->Action("mnuLogicalStyles(9)")->isVisible());
-        QVERIFY(form->Action("mnuLogicalStyles(16)")->isVisible());
+        QVERIFY(form->Action(MenuItem::LogicalStylesMenu)->isVisible());
+        QVERIFY(form->Action(MenuItem::Numbered(MenuItem::LogicalStyle, 9))->isVisible());
+        QVERIFY(form->Action(MenuItem::Numbered(MenuItem::LogicalStyle, 16))->isVisible());
     }
 
     void onlyNewWindowsFollowAChangedLevel()
@@ -205,8 +206,8 @@ private slots:
         DocumentWindow* first = session.active();
         prefs.MenuSystem = "beginner";
         DocumentWindow* second = NewBlankDocument();
-        QVERIFY(first->Action("mnuTable")->isVisible());
-        QVERIFY(!second->Action("mnuTable")->isVisible());
+        QVERIFY(first->Action(MenuItem::TableMenu)->isVisible());
+        QVERIFY(!second->Action(MenuItem::TableMenu)->isVisible());
         // A hidden group's keys are gone with it.
         second->textControl()->setText("x");
         second->textControl()->setFocus();

@@ -9,6 +9,7 @@
 #include "core/SafeWriter.h"
 #include "editor/DocumentFiles.h"
 #include "editor/OutsidePrograms.h"
+#include "core/MenuItemNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -93,7 +94,7 @@ private slots:
         Settings::Save("Apps", "Browser", "/opt/first/browser");
         trigger("mnuBrowser1");
         QCOMPARE(ui().started.back().program, QString("/opt/first/browser"));
-        QCOMPARE(session.active()->Action("mnuBrowser1")->shortcut(), QKeySequence(Qt::Key_F5));
+        QCOMPARE(session.active()->Action(MenuItem::ViewWithBrowser1)->shortcut(), QKeySequence(Qt::Key_F5));
     }
 
     // Browser #1 unset, "Override" "0": the desktop's browser is stored as
@@ -234,11 +235,11 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
-        QTest::newRow("FTP") << "mnuFTP" << "FTPClient"
+        QTest::newRow("FTP") << QString(MenuItem::OpenFtpClient) << "FTPClient"
                              << "FTP Client statement not found in the Preferences.\r\n"
                                 "Select the file/path of the FTP Client you wish to use."
                              << "Select FTP Client...";
-        QTest::newRow("graphics") << "mnuImageMapper" << "ImageMapper"
+        QTest::newRow("graphics") << QString(MenuItem::OpenGraphicsApplication) << "ImageMapper"
                                   << "Graphics program statement not found in the Preferences.\r\n"
                                      "Select the file/path of the Graphics program you wish to use."
                                   << "Select Grphics program...";

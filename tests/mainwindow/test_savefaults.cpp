@@ -25,6 +25,7 @@
 #include "styles/StyleMarkup.h"
 #include "tables/TableGridEditor.h"
 #include "tables/TableMarkup.h"
+#include "core/MenuItemNames.h"
 
 #include <QPushButton>
 #include <QLineEdit>
@@ -126,7 +127,7 @@ class TestSaveFaults : public QObject {
                                return page();
                            },
                            [this] {
-                               session.chooseMenuItem("FileSave");
+                               session.chooseMenuItem(MenuItem::Save);
                                return QString();
                            },
                            {},
@@ -139,7 +140,7 @@ class TestSaveFaults : public QObject {
                                                     return put(folder + "/other.htm");
                                                 },
                                                 [this] {
-                                                    session.chooseMenuItem("FileSaveAs");
+                                                    session.chooseMenuItem(MenuItem::SaveAs);
                                                     return QString();
                                                 },
                                                 {},
@@ -174,7 +175,7 @@ class TestSaveFaults : public QObject {
                                               return put(folder + "/unix.htm");
                                           },
                                           [this] {
-                                              session.chooseMenuItem("mnuUNIXsave");
+                                              session.chooseMenuItem(MenuItem::SaveAsUnixFormat);
                                               return QString();
                                           }};
         writers["HTML stripper"] = {[this] {
@@ -186,7 +187,7 @@ class TestSaveFaults : public QObject {
                                         return put(folder + "/stripped.txt");
                                     },
                                     [this] {
-                                        session.chooseMenuItem("HTMLStrip");
+                                        session.chooseMenuItem(MenuItem::StripTags);
                                         return QString();
                                     }};
         writers["validator's cleaned page"] = {[this] {

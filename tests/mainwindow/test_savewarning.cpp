@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 #include "editor/SaveWarningDialog.h"
+#include "core/MenuItemNames.h"
 
 #include <QCheckBox>
 #include <QToolBar>
@@ -19,7 +20,7 @@ ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 // Insert > HyperLink, which offers the save first; its dialog is a recorder.
 void insertHyperlink(DocumentWindow* form)
 {
-    QAction* item = form->Action("mnuHypertext");
+    QAction* item = form->Action(MenuItem::Hyperlink);
     QVERIFY(item && item->isEnabled());
     item->trigger();
 }
@@ -45,7 +46,7 @@ private slots:
         TestEnvironment::current().reset();
         folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
         Dialogs::Clear();
-        Dialogs::Register(DialogName::frmHyperlink, [this] { ++hyperlinkOpened; });
+        Dialogs::Register(DialogName::Hyperlink, [this] { ++hyperlinkOpened; });
         hyperlinkOpened = 0;
     }
     void cleanup() { session.stop(); }
@@ -73,7 +74,7 @@ private slots:
         session.start();
         if (!untitled) {
             ui().answerFile({folder + "/page.htm"});
-            session.active()->Action("FileSaveAs")->trigger();
+            session.active()->Action(MenuItem::SaveAs)->trigger();
         }
         insertHyperlink(session.active());
         QCOMPARE(ui().dialogsShown.contains("Save_warning"), shown);

@@ -259,8 +259,8 @@ private slots:
     void dialogsAndHelp()
     {
         QList<std::pair<QString, QVariant>> opened;
-        for (const QString& name : {QString(DialogName::OptionsFrm), QString(DialogName::TableSizeForm),
-                                   QString(DialogName::FormElement), QString(DialogName::frmScriptTags)})
+        for (const QString& name : {QString(DialogName::Preferences), QString(DialogName::TableWizard),
+                                   QString(DialogName::FormWizard), QString(DialogName::ScriptTags)})
             Dialogs::Register(name, [&opened, name](const QVariant& argument) { opened.append({name, argument}); });
         MainWindow& window = start();
 

@@ -14,6 +14,7 @@
 #include "editor/DocumentFiles.h"
 #include "editor/NewDocuments.h"
 #include "mainwindow/ShortcutBar.h"
+#include "core/MenuItemNames.h"
 
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -145,12 +146,12 @@ private slots:
         OpenFolder(window, QFileInfo(root).fileName());
         // A style sheet opens with the style manager.
         QList<QVariant> modes;
-        Dialogs::Register(DialogName::frmCSSManager, [&modes](const QVariant& mode) { modes << mode; });
+        Dialogs::Register(DialogName::StyleManager, [&modes](const QVariant& mode) { modes << mode; });
         DocumentWindow* sheet = openListed(window, "main.css");
         QCOMPARE(sheet->Caption(), root + "/main.css");
         QCOMPARE(modes.size(), 1);
         QCOMPARE(DialogArg::ModeOf(modes.front()), std::optional<int>(1));
-        QVERIFY(!sheet->Action("mnuCSSsub(1)") || !sheet->Action("mnuCSSsub(1)")->isEnabled());
+        QVERIFY(!sheet->Action(MenuItem::Numbered(MenuItem::StyleItem, 1)) || !sheet->Action(MenuItem::Numbered(MenuItem::StyleItem, 1))->isEnabled());
     }
 
     void filesDroppedOnADocument()
@@ -211,7 +212,7 @@ private slots:
         DocumentWindow* first = openListed(window, "page.htm");
         DocumentWindow* second = openListed(window, "a.htm");
         QCOMPARE(session.active(), second);
-        second->Action("mnuWindowArrange(2)")->trigger();   // tiled side by side
+        second->Action(MenuItem::Numbered(MenuItem::WindowArrangement, 2))->trigger();   // tiled side by side
         ClickFile(window, "page.htm");
         QApplication::setActiveWindow(&window);
         first->textControl()->setSelStart(0);
@@ -312,7 +313,7 @@ private slots:
         Drop(Gui::child<DirListBox>(Files(window), "Dir1"), QPoint(5, 600 / tpp), "Hsplitter");
         Drop(window.mdiArea()->viewport(), QPoint(window.mdiArea()->width() - 10, 40), "Picture3");
         ClickTab(window, "ASP");
-        window.FrameAction("mnuView(0)")->trigger();
+        window.FrameAction(MenuItem::Numbered(MenuItem::MainWindowViewItem, 0))->trigger();
         QVERIFY(!Bar(window).isVisible());
         QVERIFY(session.close());
         QCOMPARE(Settings::Read("Window", "FileListWidth"), QString("2700"));
@@ -323,35 +324,35 @@ private slots:
         MainWindow& again = session.start();
         SideBar& bar = Bar(again);
         QVERIFY(!bar.isVisible());
-        QVERIFY(!again.FrameAction("mnuView(0)")->isChecked());
+        QVERIFY(!again.FrameAction(MenuItem::Numbered(MenuItem::MainWindowViewItem, 0))->isChecked());
         QCOMPARE(bar.Width(), float(2700));
         QVERIFY(!bar.DockedLeft());
         QCOMPARE(Gui::child<QTabWidget>(bar, "TabStrip1")->currentIndex(), 2);
         QCOMPARE(Gui::child<QLabel>(bar, "lblFileList")->text(), QString(" ASP Tree"));
         QCOMPARE(Files(again).CurrentSplit().fileListTop, float(1015));
-        again.FrameAction("mnuView(0)")->trigger();
+        again.FrameAction(MenuItem::Numbered(MenuItem::MainWindowViewItem, 0))->trigger();
         QVERIFY(bar.isVisible());
-        QVERIFY(again.FrameAction("mnuView(0)")->isChecked());
+        QVERIFY(again.FrameAction(MenuItem::Numbered(MenuItem::MainWindowViewItem, 0))->isChecked());
     }
 
     void closeCrossAndViewMenuKeepTheTicks()
     {
         MainWindow& window = start();
         DocumentWindow* page = openListed(window, "page.htm");
-        QVERIFY(page->Action("mnuFileList")->isChecked());
+        QVERIFY(page->Action(MenuItem::ViewFileList)->isChecked());
         Gui::click(Gui::child<QToolButton>(Bar(window), "cmdCloseFileList"));
         QVERIFY(!Bar(window).isVisible());
-        QVERIFY(!page->Action("mnuFileList")->isChecked());
-        QVERIFY(!window.FrameAction("mnuView(0)")->isChecked());
+        QVERIFY(!page->Action(MenuItem::ViewFileList)->isChecked());
+        QVERIFY(!window.FrameAction(MenuItem::Numbered(MenuItem::MainWindowViewItem, 0))->isChecked());
         QCOMPARE(Settings::Read("Miscellaneous", "ShowFileList"), QString("no"));
-        page->Action("mnuFileList")->trigger();
+        page->Action(MenuItem::ViewFileList)->trigger();
         QVERIFY(Bar(window).isVisible());
-        QVERIFY(page->Action("mnuFileList")->isChecked());
-        QVERIFY(window.FrameAction("mnuView(0)")->isChecked());
+        QVERIFY(page->Action(MenuItem::ViewFileList)->isChecked());
+        QVERIFY(window.FrameAction(MenuItem::Numbered(MenuItem::MainWindowViewItem, 0))->isChecked());
         // A window opened later sets its tick from the side bar's state.
         Gui::click(Gui::child<QToolButton>(Bar(window), "cmdCloseFileList"));
         NewBlankDocument();
-        QVERIFY(!session.active()->Action("mnuFileList")->isChecked());
+        QVERIFY(!session.active()->Action(MenuItem::ViewFileList)->isChecked());
     }
 
     // The cross hides the side bar and nothing else: the document that was
@@ -409,7 +410,7 @@ private slots:
         Settings::Save("Miscellaneous", "PicViewerFirstTime", "0");
         Settings::Save("Miscellaneous", "FileList", "all");
         QStringList shown;
-        Dialogs::Register(DialogName::frmPicViewer, [&shown](const QVariant& path) { shown << path.toString(); });
+        Dialogs::Register(DialogName::ImageViewer, [&shown](const QVariant& path) { shown << path.toString(); });
         MainWindow& window = start();
         OpenFolder(window, "img");
         ClickFile(window, "dot.gif");

@@ -14,6 +14,7 @@
 #include "mainwindow/HelpWindow.h"
 #include "mainwindow/StartScreen.h"
 #include "mainwindow/TipOfTheDay.h"
+#include "core/MenuItemNames.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -176,7 +177,7 @@ private slots:
     void forBeginnersStartsTheWizard()
     {
         QStringList opened;
-        Dialogs::Register(DialogName::WebWiz, [&opened] { opened << "WebWiz"; });
+        Dialogs::Register(DialogName::BeginnerWizard, [&opened] { opened << "WebWiz"; });
         Settings::Save("Miscellaneous", "MainMenuBox", "");
         Settings::Save("Miscellaneous", "StartNewDoc", "1");
         menuStep = [](StartScreen& screen) {
@@ -239,11 +240,11 @@ private slots:
             Gui::click(Gui::child<QPushButton>(about, "Command1"));
         };
         MainWindow& window = session.start();
-        QAction* frameItem = window.FrameAction("mnuHelp(5)");
+        QAction* frameItem = window.FrameAction(MenuItem::Numbered(MenuItem::HelpItem, 5));
         QVERIFY(frameItem && frameItem->isEnabled());
         frameItem->trigger();
         QCOMPARE(ui().openedUrls, QList<QUrl>{QUrl("http://www.corvane.example/")});
-        NewBlankDocument()->Action("mnuHelp(10)")->trigger();
+        NewBlankDocument()->Action(MenuItem::Numbered(MenuItem::HelpItem, 10))->trigger();
         QCOMPARE(ui().dialogsShown, (QStringList{"AboutFrm", "AboutFrm"}));
     }
 

@@ -16,6 +16,7 @@
 #include "editor/FindState.h"
 #include "editor/SaveWarningDialog.h"
 #include "mainwindow/ToolbarIcons.h"
+#include "core/MenuItemNames.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -43,10 +44,10 @@ void registerRecorder(const QString& name, const QVariant& handBack = {})
         return handBack;
     }));
 }
-const QStringList allCommands = {DialogName::PrintDocument, DialogName::frmFindReplace, DialogName::FormatChar, DialogName::BGCOLOR, DialogName::frmHyperlink, DialogName::frmImage,
-                                  DialogName::Anchor1, DialogName::Vowels, DialogName::TableSizeForm, DialogName::Frames, DialogName::FormElement, DialogName::Bulleted, DialogName::Numbered,
-                                  DialogName::frmSpecialEffects, DialogName::PreviewInBrowser, DialogName::SpellCheck, DialogName::VerifyLinks, DialogName::frmValidate,
-                                  DialogName::RunHelperApp, DialogName::frmHorizLine};
+const QStringList allCommands = {DialogName::PrintDocument, DialogName::FindReplace, DialogName::TextFormat, DialogName::PageProperties, DialogName::Hyperlink, DialogName::Image,
+                                  DialogName::Anchor, DialogName::SpecialCharacters, DialogName::TableWizard, DialogName::FrameChooser, DialogName::FormWizard, DialogName::BulletedList, DialogName::NumberedList,
+                                  DialogName::SpecialEffects, DialogName::PreviewInBrowser, DialogName::SpellCheck, DialogName::VerifyLinks, DialogName::ValidatorWizard,
+                                  DialogName::RunOutsideProgram, DialogName::HorizontalLine};
 
 QToolBar* bar(MainWindow& window, const QString& name)
 {
@@ -196,17 +197,17 @@ private slots:
 
     void horizontalLineDialog()
     {
-        registerRecorder(DialogName::frmHorizLine, DialogArg::HandBack({QString(), "<HR WIDTH=\"50%\">"}));
+        registerRecorder(DialogName::HorizontalLine, DialogArg::HandBack({QString(), "<HR WIDTH=\"50%\">"}));
         MainWindow& window = session.startEmpty();
         prefs.HRPropsBox = 1;
         prefs.TagCase = 1;
         TextControl* box = document("<BODY>" + crlf + "x" + crlf + "</BODY>", 9, 0);
         click(window, "tbrFormat", "HR");
-        QCOMPARE(opened, QStringList{DialogName::frmHorizLine});
+        QCOMPARE(opened, QStringList{DialogName::HorizontalLine});
         QVERIFY2(box->Text().contains("<HR WIDTH=\"50%\">"), qPrintable(box->Text()));
 
         // Cancelled: both codes stay empty and nothing goes in.
-        Dialogs::Register(DialogName::frmHorizLine, [] {});
+        Dialogs::Register(DialogName::HorizontalLine, [] {});
         const QString before = box->Text();
         click(window, "tbrFormat", "HR");
         QCOMPARE(box->Text(), before);
@@ -219,22 +220,22 @@ private slots:
         QTest::addColumn<QString>("toolbar");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("Format") << "tbrFormat" << "Format" << QStringList{DialogName::FormatChar};
-        QTest::newRow("Page Properties") << "tbrInsert" << "Page Properties" << QStringList{DialogName::BGCOLOR};
-        QTest::newRow("Anchor") << "tbrInsert" << "Anchor" << QStringList{DialogName::Anchor1};
-        QTest::newRow("Special Characters") << "tbrInsert" << "Special Characters" << QStringList{DialogName::Vowels};
-        QTest::newRow("Table Wizard") << "tbrInsert" << "Table Wizard" << QStringList{DialogName::TableSizeForm};
-        QTest::newRow("Form Wizard") << "tbrInsert" << "Form Wizard" << QStringList{DialogName::FormElement};
-        QTest::newRow("Bulleted List") << "tbrInsert" << "Bulleted List" << QStringList{DialogName::Bulleted};
-        QTest::newRow("Numbered List") << "tbrInsert" << "Numbered List" << QStringList{DialogName::Numbered};
-        QTest::newRow("Special Effects") << "tbrSpecialEffects" << "Special Effects" << QStringList{DialogName::frmSpecialEffects};
+        QTest::newRow("Format") << "tbrFormat" << "Format" << QStringList{DialogName::TextFormat};
+        QTest::newRow("Page Properties") << "tbrInsert" << "Page Properties" << QStringList{DialogName::PageProperties};
+        QTest::newRow("Anchor") << "tbrInsert" << "Anchor" << QStringList{DialogName::Anchor};
+        QTest::newRow("Special Characters") << "tbrInsert" << "Special Characters" << QStringList{DialogName::SpecialCharacters};
+        QTest::newRow("Table Wizard") << "tbrInsert" << "Table Wizard" << QStringList{DialogName::TableWizard};
+        QTest::newRow("Form Wizard") << "tbrInsert" << "Form Wizard" << QStringList{DialogName::FormWizard};
+        QTest::newRow("Bulleted List") << "tbrInsert" << "Bulleted List" << QStringList{DialogName::BulletedList};
+        QTest::newRow("Numbered List") << "tbrInsert" << "Numbered List" << QStringList{DialogName::NumberedList};
+        QTest::newRow("Special Effects") << "tbrSpecialEffects" << "Special Effects" << QStringList{DialogName::SpecialEffects};
         QTest::newRow("Browser1") << "tbrTools" << "Browser1" << QStringList{QString(DialogName::PreviewInBrowser) + "(Browser)"};
         QTest::newRow("Browser2") << "tbrTools" << "Browser2" << QStringList{QString(DialogName::PreviewInBrowser) + "(Browser2)"};
         QTest::newRow("Spellcheck") << "tbrTools" << "Spellcheck" << QStringList{DialogName::SpellCheck};
         QTest::newRow("Check Links") << "tbrTools" << "Check Links" << QStringList{DialogName::VerifyLinks};
-        QTest::newRow("Validate") << "tbrTools" << "Validate" << QStringList{DialogName::frmValidate};
-        QTest::newRow("FTP") << "tbrTools" << "FTP" << QStringList{QString(DialogName::RunHelperApp) + "(FTP)"};
-        QTest::newRow("keys ignore letter case") << "tbrInsert" << "table wizard" << QStringList{DialogName::TableSizeForm};
+        QTest::newRow("Validate") << "tbrTools" << "Validate" << QStringList{DialogName::ValidatorWizard};
+        QTest::newRow("FTP") << "tbrTools" << "FTP" << QStringList{QString(DialogName::RunOutsideProgram) + "(FTP)"};
+        QTest::newRow("keys ignore letter case") << "tbrInsert" << "table wizard" << QStringList{DialogName::TableWizard};
     }
     void commandButtons()
     {
@@ -255,9 +256,9 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("setting");
         QTest::addColumn<bool>("warned");
-        QTest::newRow("Hyperlink, warning on") << "Hyperlink" << QString(DialogName::frmHyperlink) << "on" << true;
-        QTest::newRow("Image, warning empty") << "Image" << QString(DialogName::frmImage) << "" << true;
-        QTest::newRow("Hyperlink, warning off") << "Hyperlink" << QString(DialogName::frmHyperlink) << "off" << false;
+        QTest::newRow("Hyperlink, warning on") << "Hyperlink" << QString(DialogName::Hyperlink) << "on" << true;
+        QTest::newRow("Image, warning empty") << "Image" << QString(DialogName::Image) << "" << true;
+        QTest::newRow("Hyperlink, warning off") << "Hyperlink" << QString(DialogName::Hyperlink) << "off" << false;
     }
     void linksAndImagesOfferToSaveFirst()
     {
@@ -280,8 +281,8 @@ private slots:
     // they need are there.
     void documentButtonsFollowTheDocuments()
     {
-        registerRecorder(DialogName::FormatChar);
-        registerRecorder(DialogName::RunHelperApp);
+        registerRecorder(DialogName::TextFormat);
+        registerRecorder(DialogName::RunOutsideProgram);
         const QString path = folder + "/page.htm";
         writeBytes(path, "<p>x</p>\r\n");
         MainWindow& window = session.startEmpty();
@@ -315,7 +316,7 @@ private slots:
         QCOMPARE(enabled("tbrSpecialEffects"), QString("0"));
         QCOMPARE(enabled("tbrTools"), QString("00-110001"));
 
-        session.active()->Action("FileClose")->trigger();
+        session.active()->Action(MenuItem::CloseDocument)->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window.toolbars()->DocumentButtonsOn());
         QCOMPARE(enabled("tbrFormat"), QString("0000-00000-000"));
@@ -323,7 +324,7 @@ private slots:
 
         // Opening a file switches them on as well; a command that has since
         // arrived is usable.
-        registerRecorder(DialogName::frmHyperlink);
+        registerRecorder(DialogName::Hyperlink);
         QVERIFY(OpenDocumentFile(path));
         QVERIFY(window.toolbars()->DocumentButtonsOn());
         QCOMPARE(enabled("tbrInsert"), QString("0100000000"));
@@ -454,18 +455,18 @@ private slots:
 
     void newButtonAndItsMenu()
     {
-        registerRecorder(DialogName::BGCOLOR);
+        registerRecorder(DialogName::PageProperties);
         MainWindow& window = session.startEmpty();
         prefs.ShowPageProps = 1;
         click(window, "tbrFile", "New");
         QVERIFY(session.active());
         QVERIFY(session.active()->textControl()->Text().startsWith("<!DOCTYPE HTML PUBLIC"));
-        QCOMPARE(opened, QStringList{DialogName::BGCOLOR});
+        QCOMPARE(opened, QStringList{DialogName::PageProperties});
         QVERIFY(!window.toolbars()->SaveEnabled());
 
         click(window, "tbrFile", "ASP");
         QVERIFY(session.active()->textControl()->Text().startsWith("<%@ Language=VBScript %>"));
-        QCOMPARE(opened, QStringList{DialogName::BGCOLOR});
+        QCOMPARE(opened, QStringList{DialogName::PageProperties});
         QCOMPARE(window.DocumentWindowsInOrder().size(), 2);
     }
 
@@ -540,7 +541,7 @@ private slots:
     void findButtonOpensTheFindWindow()
     {
         QVariantMap argument;
-        Dialogs::Register(DialogName::frmFindReplace, [&argument](const QVariant& value) { argument = value.toMap(); });
+        Dialogs::Register(DialogName::FindReplace, [&argument](const QVariant& value) { argument = value.toMap(); });
         MainWindow& window = session.startEmpty();
         findState.LastFindText = "earlier";
         findState.NewSearch = false;
@@ -617,7 +618,7 @@ private slots:
         QFETCH(QString, title);
         QString textAtOpen;
         int caretAtOpen = -1;
-        Dialogs::Register(DialogName::Frames, [&] {
+        Dialogs::Register(DialogName::FrameChooser, [&] {
             textAtOpen = ActiveForm()->textControl()->Text();
             caretAtOpen = ActiveForm()->textControl()->SelStart();
         });
@@ -657,10 +658,10 @@ private slots:
         QVERIFY(Gui::child<QToolBar>(window, "tbrTools")->isHidden());
         QVERIFY(!Gui::child<QToolBar>(window, "tbrSpecialEffects")->isHidden());
         DocumentWindow* form = NewBlankDocument();
-        QCOMPARE(form->Action("mnuViewToolbarFile")->isChecked(), true);
-        QCOMPARE(form->Action("mnuViewToolbarFormat")->isChecked(), false);
-        QCOMPARE(form->Action("mnuViewToolbarInsert")->isChecked(), true);
-        QCOMPARE(form->Action("mnuViewToolbarTools")->isChecked(), false);
+        QCOMPARE(form->Action(MenuItem::FileToolbar)->isChecked(), true);
+        QCOMPARE(form->Action(MenuItem::FormatToolbar)->isChecked(), false);
+        QCOMPARE(form->Action(MenuItem::InsertToolbar)->isChecked(), true);
+        QCOMPARE(form->Action(MenuItem::ToolsToolbar)->isChecked(), false);
     }
 
     // The toolbars keep their places when one of them is hidden.
@@ -671,12 +672,12 @@ private slots:
         QApplication::processEvents();
         const QPoint effects = Gui::child<QToolBar>(window, "tbrSpecialEffects")->pos();
         const QPoint tools = Gui::child<QToolBar>(window, "tbrTools")->pos();
-        form->Action("mnuViewToolbarInsert")->trigger();   // View > Toolbars > Insert
+        form->Action(MenuItem::InsertToolbar)->trigger();   // View > Toolbars > Insert
         QApplication::processEvents();
         QCOMPARE(Gui::child<QToolBar>(window, "tbrSpecialEffects")->pos(), effects);
         QCOMPARE(Gui::child<QToolBar>(window, "tbrTools")->pos(), tools);
         QVERIFY(Gui::child<QToolBar>(window, "tbrInsert")->isHidden());
-        form->Action("mnuViewToolbarInsert")->trigger();
+        form->Action(MenuItem::InsertToolbar)->trigger();
         QVERIFY(!Gui::child<QToolBar>(window, "tbrInsert")->isHidden());
     }
 
@@ -686,7 +687,7 @@ private slots:
         QVERIFY(!window.ShowToolbarMenu(QPoint(10, 10)));
 
         DocumentWindow* form = NewBlankDocument();
-        QMenu* menu = form->Action("mnuViewToolbars")->menu();
+        QMenu* menu = form->Action(MenuItem::ToolbarsMenu)->menu();
         for (QWidget* target : {static_cast<QWidget*>(Gui::child<QToolBar>(window, "tbrFormat")), Gui::child<QWidget>(window, "Picture1")}) {
             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
             QApplication::sendEvent(target, &event);
@@ -699,7 +700,7 @@ private slots:
         QVERIFY(!menu->isVisible());
 
         // Its items work as from the View menu.
-        form->Action("mnuViewToolbarTools")->trigger();
+        form->Action(MenuItem::ToolsToolbar)->trigger();
         QVERIFY(Gui::child<QToolBar>(window, "tbrTools")->isHidden());
         QCOMPARE(Settings::Read("Toolbars", "Tools"), QString("off"));
     }

@@ -24,6 +24,7 @@
 #include "page/Hotspots.h"
 #include "page/MetaTagLines.h"
 #include "styles/StyleMarkup.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -140,7 +141,7 @@ private slots:
         QTest::addColumn<QString>("editDialog");    // the dialog Edit Tag opens for the tag
 
         QTest::newRow("hyperlink")
-            << "mnuHypertext" << "frmHyperlink"
+            << QString(MenuItem::Hyperlink) << "frmHyperlink"
             << QStringList{"type:LText1:Go", "type:httpsite:%V%", "tab:TabStrip1:1", "type:txtStatusOver:%V%",
                            "type:txtToolTip:%V%", "click:LtextOK"}
             << kBefore
@@ -149,35 +150,35 @@ private slots:
                    + kAfter
             << "<A HREF" << QStringList{"httpsite=a%22b<&>c", "txtStatusOver=%V%", "txtToolTip=%V%", "LText1=Go"}
             << "LtextOK" << "" << "frmHyperlink";
-        QTest::newRow("anchor") << "mnuAnchor" << "Anchor1"
+        QTest::newRow("anchor") << QString(MenuItem::InsertAnchor) << "Anchor1"
                                 << QStringList{"type:Target:%V%", "type:Source:Top", "click:Command1"}
                                 << kBefore + "<A NAME=\"a&quot;b<&>c\">Top</A>" + kAfter << "" << QStringList{} << "" << "" << "";
         QTest::newRow("e-mail link")
-            << "mnuEmailLink" << "frmMailTo"
+            << QString(MenuItem::EmailLink) << "frmMailTo"
             << QStringList{"type:Email:%V%", "type:MailToText:Mail", "type:txtSubject:%V%", "click:cmdOK"}
             << kBefore + "<A HREF=\"mailto:a%22b%3C&%3Ec?subject=a%22b%3C%26%3Ec\">Mail</A>" + kAfter << "<A HREF"
             << QStringList{"httpsite=mailto:a%22b%3C&%3Ec?subject=a%22b%3C%26%3Ec"} << "LtextOK" << "" << "frmHyperlink";
-        QTest::newRow("image") << "Graphics" << "frmImage"
+        QTest::newRow("image") << QString(MenuItem::Image) << "frmImage"
                                << QStringList{"type:GraphText:%V%", "tab:TabStrip1:1", "type:Alt:%V%", "click:LgraphOK"}
                                << kBefore + "<IMG SRC=\"a%22b<&>c\" NAME=\"%NAME%\"  ID=\"%NAME%\" ALT=\"a&quot;b<&>c\" BORDER=\"0\">"
                                       + kAfter
                                << "<IMG" << QStringList{"GraphText=a%22b<&>c", "Alt=%V%"} << "LgraphOK" << "" << "frmImage";
-        QTest::newRow("applet") << "mnuJavaApplet" << "Applet"
+        QTest::newRow("applet") << QString(MenuItem::JavaApplet) << "Applet"
                                 << QStringList{"type:Text1:A.class", "type:Text4:%V%", "click:Command1"}
                                 << kBefore + "<APPLET CODE=\"A.class\" ALT=\"a&quot;b<&>c\">\r\n</APPLET>" + kAfter
                                 << "<APPLET" << QStringList{"Text1=A.class", "Text4=%V%"} << "Command1" << "" << "Applet";
         QTest::newRow("multimedia object")
-            << "mnuembed" << "EMBEDITEM" << QStringList{"type:Text1:%V%", "type:Text4:%V%", "click:Command3"}
+            << QString(MenuItem::SoundOrMultimediaObject) << "EMBEDITEM" << QStringList{"type:Text1:%V%", "type:Text4:%V%", "click:Command3"}
             << kBefore + "<EMBED SRC=\"a%22b<&>c\" ALT=\"a&quot;b<&>c\">" + kAfter << "" << QStringList{} << "" << "" << "";
-        QTest::newRow("text format") << "mnuFormatChar" << "FormatChar"
+        QTest::newRow("text format") << QString(MenuItem::FormatText) << "FormatChar"
                                      << QStringList{"type:Combo3:%V%", "click:Command3"}
                                      << kBefore + "<FONT FACE=\"a&quot;b<&>c\"></FONT>" + kAfter << "<FONT"
                                      << QStringList{"Combo3=%V%"} << "Command3" << "" << "FormatChar";
         QTest::newRow("horizontal line")
-            << "mnuHR" << "frmHorizLine" << QStringList{"type:Text2:%V%", "click:Command1"}
+            << QString(MenuItem::HorizontalLine) << "frmHorizLine" << QStringList{"type:Text2:%V%", "click:Command1"}
             << kBefore + "<hr size=\"1\" width=\"a&quot;b<&>c\">" + kAfter << "<hr" << QStringList{"Text2=%V%"} << "Command1" << "" << "frmHorizLine";
         QTest::newRow("page properties")
-            << "mnuPageProps" << "BGCOLOR" << QStringList{"tab:TabStrip1:2", "type:Text9:%V%", "click:Command2"}
+            << QString(MenuItem::PageProperties) << "BGCOLOR" << QStringList{"tab:TabStrip1:2", "type:Text9:%V%", "click:Command2"}
             << "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY BACKGROUND=\"a%22b<&>c\">\r\n" + kAfter
             << "<BODY" << QStringList{"Text9=a%22b<&>c"} << "Command2"
             // What the dialog does not show is written back as the reader left it: two blanks.
@@ -222,7 +223,7 @@ private slots:
                     return d.result();
                 });
                 box->setSelStart(int(box->Text().indexOf(editedTag)) + 2);
-                session.active()->Action("mnuEditTag")->trigger();
+                session.active()->Action(MenuItem::EditTag)->trigger();
                 QStringList expected;
                 for (const QString& entry : shownAgain)
                     expected << withTyped(entry);
@@ -244,19 +245,19 @@ private slots:
         const QString wizard = "TableSizeForm|type:Text9:1|type:Text10:1|click:Command7|click:Command3|click:Command4";
         const QString table = "<TABLE BORDER=\"0\"%1>\r\n\t<TR>\r\n\t\t<TD%2>%3</TD></TR>\r\n</TABLE>\r\n";
         QTest::newRow("table wizard")
-            << "mnuTableMaker" << QStringList{wizard + "|type:Text4:#FFFFCC|click:Command1", "HTMLTable|click:Command1"}
+            << QString(MenuItem::TableWizard) << QStringList{wizard + "|type:Text4:#FFFFCC|click:Command1", "HTMLTable|click:Command1"}
             << kBefore + table.arg(" BGCOLOR=\"#FFFFCC\"", "", "") + kAfter;
         QTest::newRow("grid editor cell colour")
-            << "mnuTableMaker"
+            << QString(MenuItem::TableWizard)
             << QStringList{wizard + "|click:Command1", "HTMLTable|tool:Toolbar1:ChangeSize|click:Command1",
                            "frmTableChange|type:txtBackgroundColor:#CCFFCC|click:cmdOK"}
             << kBefore + table.arg("", " BGCOLOR=\"#CCFFCC\"", "") + kAfter;
         QTest::newRow("grid editor font colour")
-            << "mnuTableMaker"
+            << QString(MenuItem::TableWizard)
             << QStringList{wizard + "|click:Command1", "HTMLTable|type:txtFontColor:#FF0000|click:Command1"}
             << kBefore + table.arg("", "", "<FONT COLOR=\"#FF0000\"></FONT>") + kAfter;
         QTest::newRow("marquee")
-            << "mnuSpecialEffectsMain"
+            << QString(MenuItem::SpecialEffects)
             << QStringList{"frmSpecialEffects|row:lstSpecialEffects:Scrolling Marquee|click:cmdNext",
                            "Marquee|type:Text1:News|type:Text4:#FF0000|click:Command1"}
             << kBefore + "<MARQUEE DIRECTION=\"Right\" BEHAVIOR=Scroll LOOP=Infinite BGCOLOR=\"#FF0000\">News</MARQUEE>"
@@ -267,13 +268,13 @@ private slots:
         QTest::newRow("style builder, three digits")
             << "mnuCSSsub(2)" << QStringList{"frmCSS|type:txtFontColor:#F00|click:cmdOK"}
             << kBefore + "<span style=\"color:#F00;\"></span>" + kAfter;
-        QTest::newRow("text format") << "mnuFormatChar" << QStringList{"FormatChar|type:Combo3:Arial|type:Text1:#00FF00|click:Command3"}
+        QTest::newRow("text format") << QString(MenuItem::FormatText) << QStringList{"FormatChar|type:Combo3:Arial|type:Text1:#00FF00|click:Command3"}
                                      << kBefore + "<FONT FACE=\"Arial\" COLOR=\"#00FF00\"></FONT>" + kAfter;
-        QTest::newRow("text format, pasted") << "mnuFormatChar"
+        QTest::newRow("text format, pasted") << QString(MenuItem::FormatText)
                                              << QStringList{"FormatChar|type:Combo3:Arial|paste:Text1:#00FF00|click:Command3"}
                                              << kBefore + "<FONT FACE=\"Arial\" COLOR=\"#00FF00\"></FONT>" + kAfter;
         QTest::newRow("page properties")
-            << "mnuPageProps" << QStringList{"BGCOLOR|tab:TabStrip1:1|type:cmbBGColor:#FF0000|click:Command2"}
+            << QString(MenuItem::PageProperties) << QStringList{"BGCOLOR|tab:TabStrip1:1|type:cmbBGColor:#FF0000|click:Command2"}
             << "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY BGCOLOR=\"#FF0000\">\r\n" + kAfter;
     }
     void aColourTypedWithItsHash()
@@ -380,7 +381,7 @@ private slots:
         TextControl* box = newPage(page, kBefore.size() + 2);
         const qsizetype messages = ui().messages.size();
         const qsizetype dialogs = ui().dialogsShown.size();
-        session.active()->Action("mnuEditTag")->trigger();
+        session.active()->Action(MenuItem::EditTag)->trigger();
         QCOMPARE(ui().dialogsShown.size(), dialogs);
         QCOMPARE(ui().messages.size(), messages + 1);
         QVERIFY(ui().lastMessage().startsWith("This tag cannot be edited in a dialog"));
@@ -424,7 +425,7 @@ private slots:
             QTest::keyClick(Gui::focused(), Qt::Key_Escape);
             return d.result();
         });
-        session.active()->Action("mnuEditTag")->trigger();
+        session.active()->Action(MenuItem::EditTag)->trigger();
         QCOMPARE(selected, tag);
         QCOMPARE(seen, value);
     }

@@ -9,6 +9,7 @@
 #include "core/Preferences.h"
 #include "core/SettingsStore.h"
 #include "editor/TypingAids.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -153,7 +154,7 @@ private slots:
         QCOMPARE(box->SelLength(), newLength);
         QVERIFY(Documents().Slot(session.active()->Tag()).Modified);
         // One Undo takes the whole block operation back.
-        session.active()->Action("mnuUndo")->trigger();
+        session.active()->Action(MenuItem::Undo)->trigger();
         QCOMPARE(box->Text(), text);
     }
 
@@ -204,7 +205,7 @@ private slots:
         QCOMPARE(box->Text(), QString("one &nbsp; two"));
         QCOMPARE(box->SelStart(), 10);
         // Undo takes back exactly the insertion.
-        session.active()->Action("mnuUndo")->trigger();
+        session.active()->Action(MenuItem::Undo)->trigger();
         QCOMPARE(box->Text(), QString("one word two"));
     }
 
@@ -285,12 +286,12 @@ private slots:
         QTest::keyClicks(box, "abc");
         box->setSelStart(1);
         box->setSelLength(1);
-        session.active()->Action("mnuPhysicalStyles(0)")->trigger();
+        session.active()->Action(MenuItem::Numbered(MenuItem::PhysicalStyle, 0))->trigger();
         QCOMPARE(box->Text(), QString("a<B>b</B>c"));
-        session.active()->Action("mnuUndo")->trigger();
+        session.active()->Action(MenuItem::Undo)->trigger();
         QCOMPARE(box->Text(), QString("abc"));
         // The typing before the insertion is out of reach.
-        session.active()->Action("mnuUndo")->trigger();
+        session.active()->Action(MenuItem::Undo)->trigger();
         QCOMPARE(box->Text(), QString("abc"));
     }
 
@@ -300,31 +301,31 @@ private slots:
         TextControl* box = document("one two three", 4);
         DocumentWindow* form = session.active();
         box->setSelLength(3);
-        form->Action("copy")->trigger();
+        form->Action(MenuItem::Copy)->trigger();
         QCOMPARE(clipboard->text(), QString("two"));
         QCOMPARE(box->Text(), QString("one two three"));
-        form->Action("cut")->trigger();
+        form->Action(MenuItem::Cut)->trigger();
         QCOMPARE(clipboard->text(), QString("two"));
         QCOMPARE(box->Text(), QString("one  three"));
         box->setSelStart(0);
         box->setSelLength(3);
-        form->Action("paste")->trigger();
+        form->Action(MenuItem::Paste)->trigger();
         QCOMPARE(box->Text(), QString("two  three"));
         QCOMPARE(box->SelStart(), 3);
 
         // Nothing selected: Copy and Cut empty the clipboard.
-        form->Action("copy")->trigger();
+        form->Action(MenuItem::Copy)->trigger();
         QVERIFY(clipboard->text().isEmpty());
         clipboard->setText("x");
-        form->Action("cut")->trigger();
+        form->Action(MenuItem::Cut)->trigger();
         QVERIFY(clipboard->text().isEmpty());
         QCOMPARE(box->Text(), QString("two  three"));
         // An empty clipboard pastes nothing and removes the selection.
         box->setSelLength(1);
-        form->Action("paste")->trigger();
+        form->Action(MenuItem::Paste)->trigger();
         QCOMPARE(box->Text(), QString("two three"));
 
-        form->Action("mnuSelectAll")->trigger();
+        form->Action(MenuItem::SelectAll)->trigger();
         QCOMPARE(box->SelStart(), 0);
         QCOMPARE(box->SelLength(), box->TextLength());
     }
@@ -336,7 +337,7 @@ private slots:
         box->setSelStart(3);
         box->setSelColor(0);
         QGuiApplication::clipboard()->setText("plain\r\ntext");
-        session.active()->Action("paste")->trigger();
+        session.active()->Action(MenuItem::Paste)->trigger();
         QCOMPARE(box->Text(), QString("<b>plain\r\ntext"));
         QCOMPARE(colorsOf(box), QString("tttkkkkkkkkkkk"));
     }
@@ -380,12 +381,12 @@ private slots:
     {
         TextControl* box = document("text");
         DocumentWindow* form = session.active();
-        QVERIFY(form->Action("mnuWordWrap")->isChecked());
-        form->Action("mnuWordWrap")->trigger();
-        QVERIFY(!form->Action("mnuWordWrap")->isChecked());
+        QVERIFY(form->Action(MenuItem::WordWrap)->isChecked());
+        form->Action(MenuItem::WordWrap)->trigger();
+        QVERIFY(!form->Action(MenuItem::WordWrap)->isChecked());
         QCOMPARE(box->RightMargin(), form->width() * TextControl::kTwipsPerPixel + 60000);
         QCOMPARE(prefs.WordWrap, 0);
-        form->Action("mnuWordWrap")->trigger();
+        form->Action(MenuItem::WordWrap)->trigger();
         QCOMPARE(box->RightMargin(), box->width() * TextControl::kTwipsPerPixel - 300);
         QCOMPARE(prefs.WordWrap, 1);
         QVERIFY(!Settings::Contains("Miscellaneous", "WordWrap"));
@@ -409,8 +410,8 @@ private slots:
         TextControl* box = document("# note\r\n<b>x</b>", 3);
         DocumentWindow* form = session.active();
         form->setCaption(caption);
-        QCOMPARE(form->Action("mnuColorize")->shortcut(), QKeySequence(Qt::Key_F2));
-        form->Action("mnuColorize")->trigger();
+        QCOMPARE(form->Action(MenuItem::RefreshTagColors)->shortcut(), QKeySequence(Qt::Key_F2));
+        form->Action(MenuItem::RefreshTagColors)->trigger();
         const std::int32_t hashColor = box->FormatOfStyle(box->StyleAt(0)).color;
         const std::int32_t tagColor = box->FormatOfStyle(box->StyleAt(8)).color;
         QCOMPARE(hashColor != 0, scriptColouring);
@@ -437,7 +438,7 @@ private slots:
             if (++yields == 2)
                 QTest::keyClicks(other, "typed");
         });
-        long_->Action("mnuColorize")->trigger();
+        long_->Action(MenuItem::RefreshTagColors)->trigger();
         SetColorizeSliceForTesting(0);
         QVERIFY(yields >= 2);
         QVERIFY(other->Text().startsWith("<b>one</b>typed"));
@@ -453,7 +454,7 @@ private slots:
         second->textControl()->setText("<i>two</i>");
         second->textControl()->setFocus();
         QCOMPARE(session.active(), second);
-        second->Action("mnuColorize")->trigger();
+        second->Action(MenuItem::RefreshTagColors)->trigger();
         QCOMPARE(session.active(), second);
         QVERIFY(second->textControl()->hasFocus());
     }

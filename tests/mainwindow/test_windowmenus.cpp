@@ -11,6 +11,7 @@
 #include "editor/DocumentFiles.h"
 #include "editor/ViewMenus.h"
 #include "mainwindow/WindowArrange.h"
+#include "core/MenuItemNames.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -55,27 +56,27 @@ private slots:
         MainWindow& window = startEmpty();
         DocumentWindow* first = NewBlankDocument();
         DocumentWindow* second = NewBlankDocument();
-        QVERIFY(first->Action("mnuViewToolbarFile")->isChecked());
-        QVERIFY(second->Action("mnuViewToolbarFile")->isChecked());
+        QVERIFY(first->Action(MenuItem::FileToolbar)->isChecked());
+        QVERIFY(second->Action(MenuItem::FileToolbar)->isChecked());
 
-        first->Action("mnuViewToolbarFile")->trigger();
+        first->Action(MenuItem::FileToolbar)->trigger();
         QVERIFY(Gui::child<QToolBar>(window, "tbrFile")->isHidden());
         QCOMPARE(Settings::Read("Toolbars", "File"), QString("off"));
-        QVERIFY(!first->Action("mnuViewToolbarFile")->isChecked());
-        QVERIFY(!second->Action("mnuViewToolbarFile")->isChecked());
+        QVERIFY(!first->Action(MenuItem::FileToolbar)->isChecked());
+        QVERIFY(!second->Action(MenuItem::FileToolbar)->isChecked());
         // The other toolbars are not touched.
-        QVERIFY(second->Action("mnuViewToolbarTools")->isChecked());
+        QVERIFY(second->Action(MenuItem::ToolsToolbar)->isChecked());
         QVERIFY(!Gui::child<QToolBar>(window, "tbrTools")->isHidden());
 
         // A window opened now starts with the item unticked.
         DocumentWindow* third = NewBlankDocument();
-        QVERIFY(!third->Action("mnuViewToolbarFile")->isChecked());
+        QVERIFY(!third->Action(MenuItem::FileToolbar)->isChecked());
 
-        second->Action("mnuViewToolbarFile")->trigger();
+        second->Action(MenuItem::FileToolbar)->trigger();
         QVERIFY(!Gui::child<QToolBar>(window, "tbrFile")->isHidden());
         QCOMPARE(Settings::Read("Toolbars", "File"), QString("on"));
         for (DocumentWindow* form : {first, second, third})
-            QVERIFY(form->Action("mnuViewToolbarFile")->isChecked());
+            QVERIFY(form->Action(MenuItem::FileToolbar)->isChecked());
     }
 
     void eachItemDrivesItsOwnToolbar_data()
@@ -83,10 +84,10 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("toolbar");
         QTest::addColumn<QString>("key");
-        QTest::newRow("File") << "mnuViewToolbarFile" << "tbrFile" << "File";
-        QTest::newRow("Tools") << "mnuViewToolbarTools" << "tbrTools" << "Tools";
-        QTest::newRow("Format") << "mnuViewToolbarFormat" << "tbrFormat" << "Format";
-        QTest::newRow("Insert") << "mnuViewToolbarInsert" << "tbrInsert" << "Insert";
+        QTest::newRow("File") << QString(MenuItem::FileToolbar) << "tbrFile" << "File";
+        QTest::newRow("Tools") << QString(MenuItem::ToolsToolbar) << "tbrTools" << "Tools";
+        QTest::newRow("Format") << QString(MenuItem::FormatToolbar) << "tbrFormat" << "Format";
+        QTest::newRow("Insert") << QString(MenuItem::InsertToolbar) << "tbrInsert" << "Insert";
     }
     void eachItemDrivesItsOwnToolbar()
     {
@@ -115,19 +116,19 @@ private slots:
         for (QAction* action : second->viewMenu()->actions())
             names << (action->isSeparator() ? QString("-") : action->objectName());
         QCOMPARE(names, (QStringList{"mnuBrowser1", "mnuBrowser2", "-", "mnuFileList", "mnuViewToolbars", "-", "mnuPrefs"}));
-        QCOMPARE(second->Action("mnuBrowser1")->shortcut(), QKeySequence(Qt::Key_F5));
-        QCOMPARE(second->Action("mnuBrowser2")->shortcut(), QKeySequence(Qt::Key_F6));
-        QVERIFY(second->Action("mnuPrefs")->isEnabled());
-        second->Action("mnuBrowser1")->trigger();
-        second->Action("mnuBrowser2")->trigger();
+        QCOMPARE(second->Action(MenuItem::ViewWithBrowser1)->shortcut(), QKeySequence(Qt::Key_F5));
+        QCOMPARE(second->Action(MenuItem::ViewWithBrowser2)->shortcut(), QKeySequence(Qt::Key_F6));
+        QVERIFY(second->Action(MenuItem::Preferences)->isEnabled());
+        second->Action(MenuItem::ViewWithBrowser1)->trigger();
+        second->Action(MenuItem::ViewWithBrowser2)->trigger();
         QCOMPARE(previews, (QStringList{"Browser", "Browser2"}));
 
         // File List turns the side bar over; every window's mark follows.
         const bool shown = prefs.ShowFileList;
-        second->Action("mnuFileList")->trigger();
+        second->Action(MenuItem::ViewFileList)->trigger();
         QCOMPARE(prefs.ShowFileList, !shown);
-        QCOMPARE(first->Action("mnuFileList")->isChecked(), !shown);
-        QCOMPARE(second->Action("mnuFileList")->isChecked(), !shown);
+        QCOMPARE(first->Action(MenuItem::ViewFileList)->isChecked(), !shown);
+        QCOMPARE(second->Action(MenuItem::ViewFileList)->isChecked(), !shown);
         QCOMPARE(Settings::Read("Miscellaneous", "ShowFileList"), QString(shown ? "no" : "yes"));
         Q_UNUSED(window);
     }
@@ -186,18 +187,18 @@ private slots:
         DocumentWindow* first = NewBlankDocument();
         window.findChild<QMdiArea*>()->setFocus();
         // A single window stays active.
-        first->Action("mnuWindowMove(0)")->trigger();
+        first->Action(MenuItem::Numbered(MenuItem::WindowMove, 0))->trigger();
         QCOMPARE(session.active(), first);
         DocumentWindow* second = NewBlankDocument();
         DocumentWindow* third = NewBlankDocument();
         QCOMPARE(session.active(), third);
-        third->Action("mnuWindowMove(0)")->trigger();
+        third->Action(MenuItem::Numbered(MenuItem::WindowMove, 0))->trigger();
         QCOMPARE(session.active(), first);
-        first->Action("mnuWindowMove(0)")->trigger();
+        first->Action(MenuItem::Numbered(MenuItem::WindowMove, 0))->trigger();
         QCOMPARE(session.active(), second);
-        second->Action("mnuWindowMove(1)")->trigger();
+        second->Action(MenuItem::Numbered(MenuItem::WindowMove, 1))->trigger();
         QCOMPARE(session.active(), first);
-        first->Action("mnuWindowMove(1)")->trigger();
+        first->Action(MenuItem::Numbered(MenuItem::WindowMove, 1))->trigger();
         QCOMPARE(session.active(), third);
     }
 
@@ -238,7 +239,7 @@ private slots:
         QApplication::processEvents();
         const QRect area = window.mdiArea()->viewport()->rect();
 
-        forms[0]->Action("mnuWindowArrange(2)")->trigger();   // side by side
+        forms[0]->Action(MenuItem::Numbered(MenuItem::WindowArrangement, 2))->trigger();   // side by side
         int left = area.left();
         for (DocumentWindow* form : forms) {
             const QRect g = frameOf(form)->geometry();
@@ -250,7 +251,7 @@ private slots:
         QCOMPARE(left, area.right() + 1);
 
         frameOf(forms[1])->showMaximized();
-        forms[0]->Action("mnuWindowArrange(1)")->trigger();   // one above the other
+        forms[0]->Action(MenuItem::Numbered(MenuItem::WindowArrangement, 1))->trigger();   // one above the other
         int top = area.top();
         for (DocumentWindow* form : forms) {
             QVERIFY(!frameOf(form)->isMaximized());
@@ -277,7 +278,7 @@ private slots:
         QVERIFY(frameOf(forms[1])->isMaximized());
         const QRect area = window.mdiArea()->viewport()->rect();
 
-        session.active()->Action("mnuWindowArrange(0)")->trigger();
+        session.active()->Action(MenuItem::Numbered(MenuItem::WindowArrangement, 0))->trigger();
         QApplication::processEvents();
         QCOMPARE(session.active(), forms[1]);
         QList<QRect> placed;
@@ -337,7 +338,7 @@ private slots:
         frameOf(a)->move(40, 10);
         frameOf(b)->move(5, 30);
         frameOf(normal)->setGeometry(20, 20, 200, 150);
-        normal->Action("mnuWindowArrange(3)")->trigger();
+        normal->Action(MenuItem::Numbered(MenuItem::WindowArrangement, 3))->trigger();
         const QRect area = window.mdiArea()->viewport()->rect();
         QCOMPARE(frameOf(normal)->geometry(), QRect(20, 20, 200, 150));
         QCOMPARE(frameOf(a)->pos(), QPoint(area.left(), area.bottom() + 1 - frameOf(a)->height()));

@@ -13,6 +13,7 @@
 #include "core/SettingsStore.h"
 #include "mainwindow/HelpWindow.h"
 #include "page/ImageDialog.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -51,7 +52,7 @@ class TestImageDialog : public QObject, public DialogSession {
     TextControl* savedPage(const QString& text, int caret, int selected = 0)
     {
         ui().answerFile({site + "/page.htm"});
-        session.active()->Action("FileSaveAs")->trigger();
+        session.active()->Action(MenuItem::SaveAs)->trigger();
         TextControl* box = session.active()->textControl();
         box->setText(text);
         box->setSelStart(caret);
@@ -152,7 +153,7 @@ private slots:
             Gui::click(child(d, "LgraphOK"));
             return d.result();
         });
-        session.active()->Action("Graphics")->trigger();
+        session.active()->Action(MenuItem::Image)->trigger();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         QCOMPARE(box->Text(), QString("<HTML><HEAD></HEAD><BODY>\r\n<IMG SRC=\"images/a.gif\" NAME=\"img2638\"  ID=\"img2638\" "
                                       "ALT=\"\" WIDTH=\"3\" HEIGHT=\"2\" BORDER=\"0\">Text\r\n</BODY></HTML>"));
@@ -233,7 +234,7 @@ private slots:
             Gui::click(child(d, "CANCELBUT"));
             return d.result();
         });
-        session.active()->Action("Graphics")->trigger();
+        session.active()->Action(MenuItem::Image)->trigger();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         QCOMPARE(box->Text(), kPage);
         QCOMPARE(shared.EditTagMode, 0);
@@ -254,7 +255,7 @@ private slots:
             Gui::click(child(d, "LgraphOK"));
             return d.result();
         });
-        session.active()->Action("Graphics")->trigger();
+        session.active()->Action(MenuItem::Image)->trigger();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         QCOMPARE(box->Text(), QString("<P><IMG SRC=\"images/a.gif\" NAME=\"img2638\"  ID=\"img2638\" ALT=\"\" WIDTH=\"3\" "
                                       "HEIGHT=\"2\" BORDER=\"0\"> text</P>"));
@@ -313,7 +314,7 @@ private slots:
             Gui::click(child(d, "CANCELBUT"));
             return d.result();
         });
-        session.active()->Action("Graphics")->trigger();
+        session.active()->Action(MenuItem::Image)->trigger();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
     }
 
@@ -361,7 +362,7 @@ private slots:
             Gui::click(child(d, "LgraphOK"));
             return d.result();
         });
-        QVERIFY(Dialogs::Open(DialogName::EditTagIMG, tag.mid(1)));
+        QVERIFY(Dialogs::Open(DialogName::EditTagImage, tag.mid(1)));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         QCOMPARE(box->Text(), before + written + after);
         QCOMPARE(shared.EditTagMode, 0);

@@ -12,6 +12,7 @@
 #include "mainwindow/HelpWindow.h"
 #include "page/HotspotCanvas.h"
 #include "page/ImageMapWizard.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -47,7 +48,7 @@ class TestImageMapWizard : public QObject, public DialogSession {
         Settings::Save("Directory", "ImageDirectory", site + "/images");
         session.start();
         ui().answerFile({site + "/page.htm"});
-        session.active()->Action("FileSaveAs")->trigger();
+        session.active()->Action(MenuItem::SaveAs)->trigger();
         TextControl* box = session.active()->textControl();
         box->setText(kPage);
         box->setSelStart(int(kPage.indexOf("\r\n\r\n")) + 2);
@@ -55,7 +56,7 @@ class TestImageMapWizard : public QObject, public DialogSession {
         ui().onDialog("UsemapURL", [this](QDialog& d) { return urlStep(d); });
         return box;
     }
-    void openWizard() { session.chooseMenuItem("mnuImageMap"); }
+    void openWizard() { session.chooseMenuItem(MenuItem::ImageMapWizard); }
     // Step 1 done: the picture chosen, the map named, Next.
     void toDrawing(ImageMapWizard& d, const QString& picture, const QString& name = "nav")
     {

@@ -195,8 +195,8 @@ private slots:
         QTest::addColumn<int>("textTop");
         QTest::addColumn<int>("boxTop");
         QTest::addColumn<QString>("explanation");
-        const unsigned line = Redtext | Toplabel | Label10 | Label11 | Label12 | Leftimage;
-        const unsigned margin = Toplabel | Label10 | Label11 | Label12;
+        const unsigned line = Redtext | Toplabel | RedLegend | BlueLegend | Explanation | Leftimage;
+        const unsigned margin = Toplabel | RedLegend | BlueLegend | Explanation;
         QTest::newRow("None") << "None" << "" << 0u << 675 << 360 << "";
         QTest::newRow("Top") << "Top" << " ALIGN=\"Top\"" << line << 675 << 360
                              << "Aligns the top of the image with the top of the tallest item (image, text, etc.) in the line.";

@@ -15,6 +15,7 @@
 #include "core/SettingsStore.h"
 #include "mainwindow/HelpWindow.h"
 #include "page/PagePropertiesDialog.h"
+#include "core/MenuItemNames.h"
 
 #include <QImage>
 #include <QToolBar>
@@ -52,11 +53,11 @@ class TestPagePropertiesDialog : public QObject, public DialogSession {
         if (!(got == wanted))
             problems << what + ": " + QVariant::fromValue(got).toString() + " <> " + QVariant::fromValue(wanted).toString();
     }
-    void openFromMenu() { session.chooseMenuItem("mnuPageProps"); }
+    void openFromMenu() { session.chooseMenuItem(MenuItem::PageProperties); }
     void saveAs(const QString& path)
     {
         ui().answerFile({path});
-        session.active()->Action("FileSaveAs")->trigger();
+        session.active()->Action(MenuItem::SaveAs)->trigger();
     }
     static QString text(QDialog& d, const QString& name)
     {
@@ -595,8 +596,8 @@ private slots:
         Settings::Save("Miscellaneous", "TagCase", "upper");
         SetClock([] { return QDateTime(QDate(2002, 3, 5), QTime(9, 30)); });
         MainWindow& window = session.start();
-        QVERIFY(session.active()->Action("mnuPageProps")->isEnabled());
-        QCOMPARE(session.active()->Action("mnuPageProps")->text(), QString("Pa&ge Properties..."));
+        QVERIFY(session.active()->Action(MenuItem::PageProperties)->isEnabled());
+        QCOMPARE(session.active()->Action(MenuItem::PageProperties)->text(), QString("Pa&ge Properties..."));
         QAction* button = window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrInsert"), "Page Properties");
         QVERIFY(button && button->isEnabled());
         int opened = 0;
@@ -685,7 +686,7 @@ private slots:
             Gui::click(child(d, "Command2"));
             return d.result();
         });
-        QVERIFY(Dialogs::Open(DialogName::EditTagBODY, tag.mid(1)));
+        QVERIFY(Dialogs::Open(DialogName::EditTagPageProperties, tag.mid(1)));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
         QCOMPARE(box->Text(), "<HTML><HEAD><TITLE>T</TITLE></HEAD>\r\n<BODY BACKGROUND=\"a.gif\" BGCOLOR=\"yellow\" TOPMARGIN=\"3\" "
                               "MARGINHEIGHT=\"3\" BGPROPERTIES=\"FIXED\" class=\"main\" >\r\n</BODY></HTML>");
@@ -697,8 +698,8 @@ private slots:
     void bodyAttributesReadByWholeNames_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::newRow("Page Properties") << "mnuPageProps";
-        QTest::newRow("Edit Tag") << "mnuEditTag";
+        QTest::newRow("Page Properties") << QString(MenuItem::PageProperties);
+        QTest::newRow("Edit Tag") << QString(MenuItem::EditTag);
     }
     void bodyAttributesReadByWholeNames()
     {

@@ -30,6 +30,7 @@
 #include <unistd.h>
 
 #include "core/FileControls.h"
+#include "core/MenuItemNames.h"
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
@@ -122,8 +123,8 @@ class TestGlobalReplaceWindow : public QObject {
     // window while no document is open.
     GlobalReplaceWindow& open()
     {
-        QAction* item = session.active() ? session.active()->Action("mnuGlobalReplace")
-                                         : session.window->FrameAction("mnuEdit(0)");
+        QAction* item = session.active() ? session.active()->Action(MenuItem::GlobalFindAndReplace)
+                                         : session.window->FrameAction(MenuItem::Numbered(MenuItem::MainWindowEditItem, 0));
         if (!item || !item->isEnabled())
             qFatal("the menu item is missing or disabled");
         item->trigger();

@@ -103,7 +103,7 @@ class TestImageViewerWindow : public QObject {
 
     ImageViewerWindow& open(const QString& path)
     {
-        if (!Dialogs::Open(DialogName::frmPicViewer, path))
+        if (!Dialogs::Open(DialogName::ImageViewer, path))
             qFatal("the image viewer is not registered");
         ImageViewerWindow* viewer = ImageViewerWindow::Instance();
         if (!viewer || !viewer->isVisible())
@@ -215,7 +215,7 @@ private slots:
         writeBytes(notPicture, "plain text");
         const QString cantShow = "The file can't be shown as a picture: " + notPicture;
         // Not even a window for it at first.
-        QVERIFY(Dialogs::Open(DialogName::frmPicViewer, notPicture));
+        QVERIFY(Dialogs::Open(DialogName::ImageViewer, notPicture));
         QCOMPARE(ui().lastMessage(), cantShow);
         QVERIFY(!ImageViewerWindow::Instance());
 

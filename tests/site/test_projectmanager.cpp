@@ -13,6 +13,7 @@
 #include "editor/RecentFiles.h"
 #include "mainwindow/HelpWindow.h"
 #include "site/ProjectManagerDialog.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -175,8 +176,8 @@ private slots:
     void createWithItsMessagesInOrder()
     {
         startWithoutDocument();
-        QVERIFY(session.window->FrameAction("mnuProjectOpen")->isEnabled());
-        QVERIFY(!session.window->FrameAction("mnuProjectRecent(0)")->isVisible());
+        QVERIFY(session.window->FrameAction(MenuItem::OpenProject)->isEnabled());
+        QVERIFY(!session.window->FrameAction(MenuItem::Numbered(MenuItem::RecentProject, 0))->isVisible());
         const QString images = folder + "/web/images";
         managerStep = [&](ProjectManagerDialog& dialog) {
             QVERIFY(!dialog.IsOpenMode());
@@ -230,7 +231,7 @@ private slots:
         QCOMPARE(stored("2_ProjectName"), QString("<missing>"));
         // The main window's project menu shows it as the dialog closes.
         QCOMPARE(mainMenuProjects(), QStringList({"Home Site"}));
-        QVERIFY(session.window->FrameAction("mnuProjectRecent(0)")->isVisible());
+        QVERIFY(session.window->FrameAction(MenuItem::Numbered(MenuItem::RecentProject, 0))->isVisible());
         // Exit opened nothing.
         QCOMPARE(prefs.WorkingDirectory == folder + "/web", false);
     }
@@ -395,7 +396,7 @@ private slots:
         QCOMPARE(stored("3_ProjectFolder"), QString("<missing>"));
         for (DocumentWindow* form : {first, second}) {
             QCOMPARE(documentMenuProjects(form), QStringList({"Alpha"}));
-            QVERIFY(form->Action("mnuProjectRecent(0)")->isVisible());
+            QVERIFY(form->Action(MenuItem::Numbered(MenuItem::RecentProject, 0))->isVisible());
         }
         QCOMPARE(mainMenuProjects(), QStringList({"Alpha"}));
 
@@ -408,8 +409,8 @@ private slots:
         choose("mnuProjectNew");
         QVERIFY(Settings::Read("Projects", "1_ProjectName").isEmpty());
         QCOMPARE(documentMenuProjects(first), QStringList());
-        QVERIFY(!first->Action("mnuProjectRecent(0)")->isVisible());
-        QVERIFY(!session.window->FrameAction("mnuProjectRecent(0)")->isVisible());
+        QVERIFY(!first->Action(MenuItem::Numbered(MenuItem::RecentProject, 0))->isVisible());
+        QVERIFY(!session.window->FrameAction(MenuItem::Numbered(MenuItem::RecentProject, 0))->isVisible());
     }
 
     // Open mode: only a listed project opens; it sets both folders and the

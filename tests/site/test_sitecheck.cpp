@@ -14,6 +14,7 @@
 #include "site/SiteCheck.h"
 #include "site/SiteManager.h"
 #include "site/SiteState.h"
+#include "core/MenuItemNames.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -87,7 +88,7 @@ private slots:
                    << QString::number(siteState.QuickViewLength);
         });
         session.start();
-        session.active()->Action("mnuSiteQuorvel")->trigger();
+        session.active()->Action(MenuItem::SiteManager)->trigger();
         SiteManager& window = *SiteManager::Instance();
         const auto found = Gui::child<SiteFileList>(window, "File1")->findItems("index.htm", Qt::MatchExactly);
         QTest::mouseClick(Gui::child<SiteFileList>(window, "File1")->viewport(), Qt::LeftButton, {}, Gui::child<SiteFileList>(window, "File1")->visualItemRect(found.front()).center());

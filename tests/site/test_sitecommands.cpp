@@ -17,6 +17,7 @@
 #include "site/QuickViewWindow.h"
 #include "site/SiteManager.h"
 #include "site/SiteState.h"
+#include "core/MenuItemNames.h"
 
 #include <QImage>
 #include <QLabel>
@@ -77,7 +78,7 @@ class TestSiteCommands : public QObject {
         if (beforeStart)
             beforeStart();
         session.start();
-        session.active()->Action("mnuSiteQuorvel")->trigger();
+        session.active()->Action(MenuItem::SiteManager)->trigger();
         return *SiteManager::Instance();
     }
 
@@ -405,12 +406,12 @@ private slots:
         QStringList opened;
         SiteManager& window = start([&opened] {
             Dialogs::Register(DialogName::GlobalReplace, [&opened](const QVariant& how) { opened << "GlobalReplace(" + how.toString() + ")"; });
-            Dialogs::Register(DialogName::RunHelperApp, [&opened](const QVariant& kind) { opened << "RunHelperApp(" + kind.toString() + ")"; });
+            Dialogs::Register(DialogName::RunOutsideProgram, [&opened](const QVariant& kind) { opened << "RunHelperApp(" + kind.toString() + ")"; });
         });
         QVERIFY(Gui::child<QToolButton>(window, "Command4")->isEnabled());
         QVERIFY(Gui::child<QAction>(window, "mnuGlobalReplace")->isEnabled());
         QVERIFY(Gui::child<QAction>(window, "mnuOpenGraphics")->isEnabled());
-        QCOMPARE(Gui::child<QAction>(window, "mnuPreferences")->isEnabled(), Dialogs::IsRegistered(DialogName::OptionsFrm));
+        QCOMPARE(Gui::child<QAction>(window, "mnuPreferences")->isEnabled(), Dialogs::IsRegistered(DialogName::Preferences));
         QTest::mouseClick(Gui::child<QToolButton>(window, "Command4"), Qt::LeftButton);
         Gui::child<QAction>(window, "mnuGlobalReplace")->trigger();
         Gui::child<QAction>(window, "mnuOpenGraphics")->trigger();
@@ -425,9 +426,9 @@ private slots:
         session.start();
         const auto real = Dialogs::Registered();
         Dialogs::Clear();
-        Dialogs::Register(DialogName::SiteMngr, real.value("SiteMngr"));
+        Dialogs::Register(DialogName::SiteManager, real.value("SiteMngr"));
         Dialogs::Register(DialogName::QuickView, real.value("QuickView"));
-        session.active()->Action("mnuSiteQuorvel")->trigger();
+        session.active()->Action(MenuItem::SiteManager)->trigger();
         SiteManager& bare = *SiteManager::Instance();
         QVERIFY(!Gui::child<QToolButton>(bare, "Command4")->isEnabled());
         QVERIFY(!Gui::child<QAction>(bare, "mnuGlobalReplace")->isEnabled());

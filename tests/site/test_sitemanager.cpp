@@ -17,6 +17,7 @@
 #include "site/SiteManager.h"
 #include "site/SiteState.h"
 #include "site/SiteWidgets.h"
+#include "core/MenuItemNames.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -88,7 +89,7 @@ class TestSiteManager : public QObject {
 
     SiteManager& openFullWindow()
     {
-        session.active()->Action("mnuSiteQuorvel")->trigger();
+        session.active()->Action(MenuItem::SiteManager)->trigger();
         SiteManager* window = SiteManager::Instance();
         if (!window)
             qFatal("no site manager");
@@ -127,15 +128,15 @@ private slots:
     {
         start();
         DocumentWindow* form = session.active();
-        QVERIFY(form->Action("mnuSiteQuorvel")->isEnabled());
-        QVERIFY(form->Action("mnuVerifyLinks")->isEnabled());
+        QVERIFY(form->Action(MenuItem::SiteManager)->isEnabled());
+        QVERIFY(form->Action(MenuItem::CheckLinks)->isEnabled());
         QToolBar* tools = session.window->findChild<QToolBar*>("tbrTools");
         QVERIFY(session.window->toolbars()->Button(tools, "Check Links")->isEnabled());
         // An untitled document cannot be checked.
         session.window->toolbars()->Button(tools, "Check Links")->trigger();
         QCOMPARE(ui().lastMessage(), QString("File must be saved before verifying links."));
         QVERIFY(!SiteManager::Instance());
-        form->Action("mnuVerifyLinks")->trigger();
+        form->Action(MenuItem::CheckLinks)->trigger();
         QCOMPARE(ui().messages.size(), 2);
         QVERIFY(!SiteManager::Instance());
     }
@@ -238,7 +239,7 @@ private slots:
         QCOMPARE(Gui::child<QWidget>(window, "Picture3")->width(), 200);
 
         // Opening it again brings the same window forward.
-        session.active()->Action("mnuSiteQuorvel")->trigger();
+        session.active()->Action(MenuItem::SiteManager)->trigger();
         QCOMPARE(SiteManager::Instance(), &window);
     }
 
@@ -289,7 +290,7 @@ private slots:
             return int(QDialog::Accepted);
         });
         SetAvailableArea(QRect(0, 0, 400, 300));
-        OpenDocumentFile(site + "/index.htm")->Action("mnuVerifyLinks")->trigger();
+        OpenDocumentFile(site + "/index.htm")->Action(MenuItem::CheckLinks)->trigger();
         QVERIFY(QRect(0, 0, 400, 300).contains(single));
     }
 
@@ -306,7 +307,7 @@ private slots:
             seen << QString::number(Gui::child<QWidget>(window, "Picture3")->isVisible()) << QString::number(Gui::child<QMenuBar>(window, "MenuBar")->actions().contains(Gui::child<QMenu>(window, "mnuFunctions")->menuAction()));
             return int(QDialog::Accepted);
         });
-        form->Action("mnuVerifyLinks")->trigger();
+        form->Action(MenuItem::CheckLinks)->trigger();
         QCOMPARE(seen, (QStringList{"Site Quorvel", "", site + "/index.htm", "Home",
                                     "Document weight (file size including images, etc.):  232 bytes", " 0 minutes  0 seconds",
                                     "a.htm | OK | Page A | 61 | 1", "gone.htm | Broken Link |  | 86 | 2",
@@ -341,7 +342,7 @@ private slots:
             checked << Gui::child<QLabel>(window, "Label3")->text() << QString::number(&window != full.data());
             return int(QDialog::Accepted);
         });
-        form->Action("mnuVerifyLinks")->trigger();
+        form->Action(MenuItem::CheckLinks)->trigger();
         QCOMPARE(checked, (QStringList{site + "/a.htm", "1"}));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(full && full->isVisible());
@@ -350,18 +351,18 @@ private slots:
 
         // The side bar's check opens a modeless single-page window; a second one replaces it.
         shared.CurrentFolder = site + "/";
-        QVERIFY(Dialogs::Open(DialogName::SiteMngr, DialogArg::SiteCheck(site + "/a.htm", true)));
+        QVERIFY(Dialogs::Open(DialogName::SiteManager, DialogArg::SiteCheck(site + "/a.htm", true)));
         QPointer<SiteManager> page = SiteManager::Instance(false);
         QVERIFY(page && page != full && page->isVisible());
         QCOMPARE(SiteManager::Instance(), page.data());
-        QVERIFY(Dialogs::Open(DialogName::SiteMngr, DialogArg::SiteCheck(site + "/a.htm", true)));
+        QVERIFY(Dialogs::Open(DialogName::SiteManager, DialogArg::SiteCheck(site + "/a.htm", true)));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!page);
         QVERIFY(SiteManager::Instance(false) && SiteManager::Instance(false) != full.data());
         QVERIFY(full && full->isVisible());
         QCOMPARE(rowsOf(Gui::child<QTreeWidget>(*full, "ListView1")), results);
         // The full window asked for again comes forward, the same window.
-        session.active()->Action("mnuSiteQuorvel")->trigger();
+        session.active()->Action(MenuItem::SiteManager)->trigger();
         QCOMPARE(SiteManager::Instance(true), full.data());
         SiteManager::Instance(false)->close();
     }
@@ -394,7 +395,7 @@ private slots:
             Gui::grab(&window, "CheckLinks");
             return int(QDialog::Accepted);
         });
-        form->Action("mnuVerifyLinks")->trigger();
+        form->Action(MenuItem::CheckLinks)->trigger();
         QCOMPARE(rows, 2);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
     }
@@ -403,7 +404,7 @@ private slots:
     {
         start();
         shared.CurrentFolder = site + "/";
-        QVERIFY(Dialogs::Open(DialogName::SiteMngr, DialogArg::SiteCheck(site + "/a.htm", true)));
+        QVERIFY(Dialogs::Open(DialogName::SiteManager, DialogArg::SiteCheck(site + "/a.htm", true)));
         SiteManager* window = SiteManager::Instance();
         QVERIFY(window && window->isVisible() && !window->isModal());
         QVERIFY(ui().dialogsShown.isEmpty());

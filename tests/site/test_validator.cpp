@@ -12,6 +12,7 @@
 #include "mainwindow/MainToolbars.h"
 #include "core/UpDown.h"
 #include "site/ValidatorWizard.h"
+#include "core/MenuItemNames.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -82,7 +83,7 @@ class TestValidator : public QObject {
     // Opens the wizard with Tools > Validate HTML and runs the step in it.
     void runFromMenu(const std::function<void(ValidatorWizard&)>& check)
     {
-        QAction* item = session.active()->Action("mnuToolsValidate");
+        QAction* item = session.active()->Action(MenuItem::ValidateHtml);
         QVERIFY(item);
         QVERIFY(item->isEnabled());
         QCOMPARE(item->text(), QString("&Validate HTML..."));

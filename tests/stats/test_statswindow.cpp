@@ -10,6 +10,7 @@
 #include "stats/AccessLog.h"
 #include "stats/StatisticsWizard.h"
 #include "stats/StatsReport.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,7 +53,7 @@ class TestStatsWindow : public QObject {
     void runWizard(const std::function<void(StatisticsWizard&)>& check)
     {
         session.start();
-        QAction* item = session.active()->Action("mnuWebPageStats");
+        QAction* item = session.active()->Action(MenuItem::WebPageStatistics);
         QVERIFY(item);
         QVERIFY(item->isEnabled());
         bool ran = false;

@@ -16,6 +16,7 @@
 #include "styles/StyleMarkup.h"
 #include "styles/StyleBuilderDialog.h"
 #include "styles/StyleManagerDialog.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -120,7 +121,7 @@ private slots:
     void listAndSelection()
     {
         TextControl* box = session.document("/w/page.htm", Styled);
-        QCOMPARE(session.active()->Action("mnuCSSsub(4)")->text(), QString("Style &Manager..."));
+        QCOMPARE(session.active()->Action(MenuItem::Numbered(MenuItem::StyleItem, 4))->text(), QString("Style &Manager..."));
         QStringList seen;
         manage([&seen](StyleManagerDialog& m) {
             seen << names(styleList(m)).join(' ') << child<QLabel>(m, "lblHeading")->text()
@@ -265,7 +266,7 @@ private slots:
             return m.result();
         });
         QCOMPARE(box->Text(), Head + "\r\n\r\n\r\n" + RuleP + "\r\n" + Tail);
-        session.active()->Action("mnuUndo")->trigger();
+        session.active()->Action(MenuItem::Undo)->trigger();
         QCOMPARE(box->Text(), Styled);
     }
 
@@ -444,7 +445,7 @@ private slots:
                             "Table data</td></tr></table></body></html>\r\n"));
         // Apply Style is refused for a style sheet before the manager opens.
         ui().clear();
-        session.active()->Action("mnuCSSsub(1)")->trigger();
+        session.active()->Action(MenuItem::Numbered(MenuItem::StyleItem, 1))->trigger();
         QCOMPARE(ui().lastMessage(),
                  QString("You cannot apply a style to a CSS document.  Use the Style Manager to add or edit a style."));
         QVERIFY(ui().dialogsShown.isEmpty());

@@ -10,6 +10,7 @@
 #include "tables/TableGridEditor.h"
 #include "tables/TableModel.h"
 #include "tables/TableWizard.h"
+#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,7 +119,7 @@ public:
         return *session.active();
     }
 
-    void openWizard() { session.chooseMenuItem(QStringLiteral("mnuTableMaker")); }
+    void openWizard() { session.chooseMenuItem(MenuItem::TableWizard); }
 
     // The wizard filled with the counts, then the grid editor handed to body;
     // the handler's result closes it (Cancel when body leaves it open).

@@ -13,6 +13,7 @@
 #include "core/ColorSwatch.h"
 #include "tables/TableMarkup.h"
 #include "tables/CellPropertiesDialog.h"
+#include "core/MenuItemNames.h"
 
 #include <QFileInfo>
 #include <QMenu>
@@ -412,7 +413,7 @@ private slots:
             help();
             return 0;
         });
-        tables.session.active()->Action("HTMLCnvrt")->trigger();
+        tables.session.active()->Action(MenuItem::ConvertToListOrTable)->trigger();
         QCOMPARE(topics, (QList<int>{701, 702, 703, 704}));
     }
 

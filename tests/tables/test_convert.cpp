@@ -6,6 +6,7 @@
 #include "core/Preferences.h"
 #include "tables/ConvertTextDialog.h"
 #include "tables/TextConversion.h"
+#include "core/MenuItemNames.h"
 
 #include <QRadioButton>
 
@@ -72,11 +73,11 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("Convert Text To List") << "mnuListCnvrt" << "x <UL>\r\n<LI>a b\r\n<LI>c\r\n</UL> y";
+        QTest::newRow("Convert Text To List") << QString(MenuItem::ConvertTextToList) << "x <UL>\r\n<LI>a b\r\n<LI>c\r\n</UL> y";
         QTest::newRow("Convert Text to Table") << "TblCnvrt"
                                                << "x <TABLE>\r\n\t<TR>\r\n\t\t<TD>a</TD>\r\n\t\t<TD>b</TD></TR>\r\n"
                                                   "\t<TR>\r\n\t\t<TD>c</TD></TR>\r\n</TABLE> y";
-        QTest::newRow("Convert to HTML List/Table") << "HTMLCnvrt" << "x <TABLE>\r\n\t<TR>\r\n\t\t<TD>a b</TD></TR>\r\n"
+        QTest::newRow("Convert to HTML List/Table") << QString(MenuItem::ConvertToListOrTable) << "x <TABLE>\r\n\t<TR>\r\n\t\t<TD>a b</TD></TR>\r\n"
                                                                        "\t<TR>\r\n\t\t<TD>c</TD></TR>\r\n</TABLE> y";
     }
     void convertsTheSelection()
@@ -146,7 +147,7 @@ private slots:
             click(Gui::child<QPushButton>(c, "Command2"));
             return c.result();
         });
-        form.Action("mnuListCnvrt")->trigger();
+        form.Action(MenuItem::ConvertTextToList)->trigger();
         QVERIFY(stayed);
         QCOMPARE(ui().messages.size(), 1);
         QCOMPARE(ui().lastMessage(), QString("Select an Option."));
