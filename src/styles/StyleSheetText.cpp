@@ -95,8 +95,11 @@ bool forEachRule(const QString& text, qsizetype from, qsizetype to, Visit visit)
         if (close >= to)
             close = -1;
         const qsizetype limit = close < 0 ? to : close;
-        const qsizetype open = limit > pos ? text.lastIndexOf(u'{', limit - 1) : -1;
-        if (open >= pos) {
+        // Searched back no further than pos: a text of many "}" and no "{"
+        // stays one pass.
+        const qsizetype found = QStringView(text).sliced(pos, limit - pos).lastIndexOf(u'{');
+        const qsizetype open = found < 0 ? -1 : pos + found;
+        if (open >= 0) {
             if (visit(selectorBefore(text, pos, open), open, close))
                 return true;
         }
