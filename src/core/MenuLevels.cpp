@@ -1,10 +1,10 @@
 #include "core/MenuLevels.h"
 
 #include "core/DocumentHost.h"
+#include "core/MenuItemNames.h"
 #include "core/Preferences.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
-#include "core/MenuItemNames.h"
 
 #include <QAction>
 #include <QMenu>
@@ -12,10 +12,14 @@
 
 QStringList BeginnerMenuItems()
 {
-    return {QString(MenuItem::LogicalStylesMenu), QString(MenuItem::SoundOrMultimediaObject), QString(MenuItem::ImageMapWizard), QString(MenuItem::TableWizard), QString(MenuItem::SpecialEffects), "sep4",
-            QString(MenuItem::JavaApplet), QString(MenuItem::ScriptingMenu), MenuItem::Numbered(MenuItem::PhysicalStyle, 3), MenuItem::Numbered(MenuItem::PhysicalStyle, 4), QString(MenuItem::TableMenu),
-            QString(MenuItem::FormWizard), QString(MenuItem::StyleSheetsMenu), "sep51", QString(MenuItem::FrameWizard), MenuItem::Numbered(MenuItem::ParagraphItem, 4), MenuItem::Numbered(MenuItem::ParagraphItem, 8),
-            MenuItem::Numbered(MenuItem::ParagraphItem, 9), QString(MenuItem::InsertAnchor)};
+    using namespace MenuItem;
+    return {QString(LogicalStylesMenu), QString(SoundOrMultimediaObject), QString(ImageMapWizard),
+            QString(TableWizard),       QString(SpecialEffects),          "sep4",
+            QString(JavaApplet),        QString(ScriptingMenu),           Numbered(PhysicalStyle, 3),
+            Numbered(PhysicalStyle, 4), QString(TableMenu),               QString(FormWizard),
+            QString(StyleSheetsMenu),   "sep51",                          QString(FrameWizard),
+            Numbered(ParagraphItem, 4), Numbered(ParagraphItem, 8),       Numbered(ParagraphItem, 9),
+            QString(InsertAnchor)};
 }
 
 QStringList RarelyUsedMenuItems()
