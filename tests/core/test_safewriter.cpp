@@ -618,6 +618,7 @@ private slots:
 
         int whole[3] = {};   // old, new, broken but copied
         int leftBehind = 0;  // kills that left a temporary file
+        int namedWhole = 0;  // whole new files named all the same
         for (int run = 0; run < 20; ++run) {
             putOld();
             QProcess child;
@@ -636,17 +637,24 @@ private slots:
             // its whole old copy; nothing else stays in the safety copies.
             TidySafetyCopies();
             const QList<SafetyCopy> copies = UnreportedSafetyCopies();
+            // In place, a kill after the last byte but before the record of
+            // the copy says so (the sync of a big file takes a while) leaves
+            // a whole new file that is still named: a warning too many, never
+            // one too few.
+            const bool namedThoughWhole = inPlace && after == 'N' && copies.size() == 1;
             if (after == 'O') {
                 ++whole[0];
             } else if (after == 'N') {
                 ++whole[1];
             } else {
-                QCOMPARE(copies.size(), 1);
-                QCOMPARE(copies[0].original, path);
-                QCOMPARE(wholeBigFile(copies[0].copy), 'O');
                 ++whole[2];
             }
-            QCOMPARE(copies.size(), after ? 0 : 1);
+            namedWhole += namedThoughWhole;
+            QCOMPARE(copies.size(), after && !namedThoughWhole ? 0 : 1);
+            if (!copies.isEmpty()) {
+                QCOMPARE(copies[0].original, path);
+                QCOMPARE(wholeBigFile(copies[0].copy), 'O');
+            }
             QCOMPARE(temporaries(SafetyCopyFolder()), QStringList());
             // Named at that start, the copy goes at the one after.
             MarkSafetyCopiesReported(copies);
@@ -656,9 +664,9 @@ private slots:
             QVERIFY(WriteFileSafely(folder + "/next.htm", "next").ok());
             QCOMPARE(temporaries(folder), QStringList());
         }
-        qInfo("a save takes %lld ms; after 20 kills: %d old, %d new, %d broken with the old file's copy kept; "
-              "%d left a temporary file",
-              saveMs, whole[0], whole[1], whole[2], leftBehind);
+        qInfo("a save takes %lld ms; after 20 kills: %d old, %d new (%d of them named), %d broken with the old "
+              "file's copy kept; %d left a temporary file",
+              saveMs, whole[0], whole[1], namedWhole, whole[2], leftBehind);
     }
 
     // The temporary files of other writers: the next write in the folder
