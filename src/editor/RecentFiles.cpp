@@ -5,6 +5,7 @@
 #include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "core/Preferences.h"
+#include "core/ProjectList.h"
 #include "core/TextControl.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
@@ -17,7 +18,6 @@
 
 namespace {
 namespace Startup = SettingsKeys::Startup;
-namespace Projects = SettingsKeys::Projects;
 
 // A menu item of a document window, by name.
 QAction* itemOf(QWidget* window, const QString& name)
@@ -89,7 +89,7 @@ void LoadProjectMenu()
     // removed project leaves no item behind.
     bool any = false;
     for (int n = 1; n <= 5; ++n) {
-        const QString name = Settings::Read(Projects::Section, Projects::ProjectName(n), QString());
+        const QString name = ProjectList(ProjectList::Stored()).At(n).name;
         const bool used = !name.isEmpty();
         any = any || used;
         Host().SetRecentProjectItem(n, name, used);
@@ -108,8 +108,9 @@ void LoadProjectMenu()
 
 void OpenRecentProject(int n)
 {
-    prefs.WorkingDirectory = Settings::Read(Projects::Section, Projects::ProjectFolder(n), QString());
-    prefs.ImageDirectory = Settings::Read(Projects::Section, Projects::ImageFolder(n), QString());
+    const Project project = ProjectList(ProjectList::Stored()).At(n);
+    prefs.WorkingDirectory = project.folder;
+    prefs.ImageDirectory = project.imageFolder;
     shared.LastSaveFolder = prefs.WorkingDirectory;
     Host().SetFileListFolder(prefs.WorkingDirectory);
     Host().RefreshFileList();

@@ -10,7 +10,7 @@
 #include "core/Ui.h"
 #include "core/WindowChromeHost.h"
 #include "editor/RecentFiles.h"
-#include "site/ProjectList.h"
+#include "core/ProjectList.h"
 
 #include <QComboBox>
 #include <QGridLayout>

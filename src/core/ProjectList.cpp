@@ -1,4 +1,4 @@
-#include "site/ProjectList.h"
+#include "core/ProjectList.h"
 
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"

@@ -2,7 +2,7 @@
 
 #include "TestEnvironment.h"
 
-#include "site/ProjectList.h"
+#include "core/ProjectList.h"
 
 #include <QMap>
 
