@@ -1,6 +1,7 @@
 // The style library on a style sheet of 10,000 rules: reading every rule into
 // the page's style collection, then writing one rule in the middle, into the
-// text and into an open style-sheet document.
+// text and into an open style-sheet document; and reading a sheet of 40,000
+// rules each behind an unclosed "/*", which stays one pass.
 
 #include "BenchSupport.h"
 
@@ -27,9 +28,18 @@ int main(int argc, char* argv[])
                      .arg(i)
                      .arg(8 + i % 10);
 
+    QString unclosed;
+    for (int i = 0; i < 40000; ++i)
+        unclosed += QStringLiteral("/*a{}");
     CreatePageStyles();
     QElapsedTimer timer;
     timer.start();
+    const qsizetype unclosedRead = ReadStyleRules(unclosed).size();
+    const double unclosedMs = Bench::Milliseconds(timer);
+    ReleasePageStyles();
+
+    CreatePageStyles();
+    timer.restart();
     const QStringList names = ReadStyleRules(GetStyleSheetText(QStringLiteral("/bench/site.css"), sheet));
     const double readMs = Bench::Milliseconds(timer);
 
@@ -61,6 +71,11 @@ int main(int argc, char* argv[])
     Bench::Print(QStringLiteral("  writing the middle rule into the open document: %1 ms (%2)")
                      .arg(documentMs, 0, 'f', 1)
                      .arg(same ? QStringLiteral("same text") : QStringLiteral("TEXT DIFFERS")));
+    Bench::Print(QStringLiteral("  reading %1 rules behind unclosed comments: %2 ms (%3 read)")
+                     .arg(40000)
+                     .arg(unclosedMs, 0, 'f', 1)
+                     .arg(unclosedRead));
+    Bench::Require(unclosedRead == 40000, QStringLiteral("the rules behind unclosed comments were not read"));
     Bench::Require(names.size() == rules && written != sheet, QStringLiteral("the rules were not read or the rule not written"));
     Bench::Require(same, QStringLiteral("the open document differs from the text written"));
     ReleasePageStyles();

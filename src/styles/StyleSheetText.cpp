@@ -36,8 +36,9 @@ Selector selectorBefore(const QString& text, qsizetype from, qsizetype open)
     auto commentEnd = [&](qsizetype i) -> qsizetype {
         if (text[i] != u'/' || i + 1 >= open || text[i + 1] != u'*')
             return -1;
-        const qsizetype end = text.indexOf(QLatin1String("*/"), i + 2);
-        return (end < 0 || end + 2 > open) ? -1 : end + 2;
+        // Looked for only up to the "{": many unclosed "/*" stay one pass.
+        const qsizetype end = QStringView(text).sliced(i + 2, open - i - 2).indexOf(QLatin1String("*/"));
+        return end < 0 ? -1 : i + 2 + end + 2;
     };
     qsizetype statement = from;
     for (qsizetype i = from; i < open; ++i) {
