@@ -5,6 +5,7 @@
 #include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "core/Insertion.h"
+#include "core/KeptSelection.h"
 #include "core/TextControl.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
@@ -27,6 +28,8 @@ void DocumentWindow::editTagAtCaret()
         return;
     }
     TagText = tag.tagText;
+    // Where the author left the caret, for a dialog closed without writing.
+    KeptSelection before(box);
     box->setSelStart(static_cast<int>(tag.start));
     box->setSelLength(static_cast<int>(tag.length));
     const QString entry = tag.kind.isEmpty() ? QString() : DialogName::EditTagEntry(tag.kind);
@@ -54,4 +57,7 @@ void DocumentWindow::editTagAtCaret()
         InsertHeadAndBodyCode(code.head, code.body);
     }
     shared.EditTagMode = 0;
+    // Cancelled, Esc or the close box: the dialog wrote nothing, and the
+    // tag it showed selected is let go, so that typing does not replace it.
+    before.Restore();
 }

@@ -6,6 +6,7 @@
 #include "core/Runtime.h"
 #include "core/FilePicker.h"
 #include "core/Insertion.h"
+#include "core/KeptSelection.h"
 #include "core/PagePaths.h"
 #include "core/Preferences.h"
 #include "core/TextControl.h"
@@ -127,12 +128,12 @@ void PagePropertiesDialog::browseForBackground()
 void PagePropertiesDialog::done(int result)
 {
     if (!accepted_) {
-        // Closed without OK: nothing is written. The selection the dialog
-        // made collapses to its start, and META lines prepared meanwhile are
-        // dropped, so that they never reach a later OK or another document.
-        if (bodySelected_)
-            if (TextControl* box = HostDocuments().ActiveTextBox())
-                box->setSelLength(0);
+        // Closed without OK: nothing is written. The caret and selection go
+        // back to where the author left them (not into the BODY tag the
+        // dialog selected), and META lines prepared meanwhile are dropped,
+        // so that they never reach a later OK or another document.
+        if (selectionBefore_)
+            selectionBefore_->Restore();
         shared.MetaDescriptionTag.clear();
         shared.MetaKeywordsTag.clear();
         shared.MetaRefreshTag.clear();

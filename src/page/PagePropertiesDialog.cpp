@@ -5,6 +5,7 @@
 #include "core/Colors.h"
 #include "core/DialogParts.h"
 #include "core/DocumentHost.h"
+#include "core/KeptSelection.h"
 #include "core/Preferences.h"
 #include "core/TextControl.h"
 #include "core/Runtime.h"
@@ -84,6 +85,8 @@ PagePropertiesDialog::PagePropertiesDialog(QWidget* parent)
     resize(7440 / kTwipsPerPixel, 6120 / kTwipsPerPixel);
     titleBox->setFocus();
 }
+
+PagePropertiesDialog::~PagePropertiesDialog() = default;
 
 QWidget* PagePropertiesDialog::buildTitlePage()
 {
@@ -318,7 +321,7 @@ QWidget* PagePropertiesDialog::buildBottomStrip()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(dontShowCheck);
     layout->addLayout(row.layout, 1);
-    // Cancel collapses the selection in done(), however the dialog is rejected.
+    // Cancel puts the document's selection back in done(), however the dialog is rejected.
     connect(okButton, &QPushButton::clicked, this, &PagePropertiesDialog::acceptProperties);
     return bottomStrip;
 }
@@ -366,9 +369,9 @@ void PagePropertiesDialog::loadDocument()
         return;
     shared.EditTagMode = 1;
     tagText_ = page.attributeText;
+    selectionBefore_ = std::make_unique<KeptSelection>(box);
     box->setSelStart(static_cast<int>(page.attributesStart));
     box->setSelLength(static_cast<int>(page.tagEnd + 1 - page.attributesStart));
-    bodySelected_ = true;
 
     const BodyFields fields = ReadBodyAttributes(tagText_);
     // What the reader left: the attributes this dialog does not show.

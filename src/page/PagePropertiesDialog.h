@@ -10,8 +10,10 @@
 
 #include <QDialog>
 #include <array>
+#include <memory>
 
 class ColorSwatch;
+class KeptSelection;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -27,6 +29,7 @@ class PagePropertiesDialog : public QDialog {
     Q_OBJECT
 public:
     explicit PagePropertiesDialog(QWidget* parent = nullptr);
+    ~PagePropertiesDialog() override;
 
     // Opens the dialog on the active document; with the text of a BODY tag
     // selected by Edit Tag, its fields are filled again from that tag.
@@ -115,7 +118,9 @@ private:
     bool filePropertiesDone_ = false;
     std::array<QString, 5> markup_;
     bool titleSelected_ = false;
-    bool bodySelected_ = false;   // the load selected the BODY tag's attributes
+    // The caret and selection before the load selected the BODY tag's
+    // attributes, put back when the dialog closes without OK.
+    std::unique_ptr<KeptSelection> selectionBefore_;
     bool shown_ = false;
     bool accepted_ = false;
     QWidget* backgroundPreview_ = nullptr;   // the scroll area round backgroundPicture

@@ -1,6 +1,6 @@
 // Edit > Edit Tag with the real dialogs: each kind of tag opens its window,
 // OK writes the tag back once, in the old tag's place, and the text around it
-// stays as it was.
+// stays as it was; closed without OK, the window leaves the caret where it was.
 
 #include "MainWindowSession.h"
 
@@ -154,6 +154,67 @@ private slots:
         const QString text = box->Text();
         QVERIFY2(text.count(kept) == 1, qPrintable(text));
         QVERIFY2(text.endsWith("\r\n</BODY>"), qPrintable(text));
+        form->SetModified(false);
+        form->close();
+    }
+
+    // The tag is selected while its window shows; Cancel, Esc or the close
+    // box put the caret back where the author left it (here just after the
+    // start tag), so that typing goes there and not in place of the tag.
+    void closedWithoutOkPutsTheCaretBack_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("closing");
+        const std::pair<const char*, const char*> kinds[] = {
+            {"frmImage", "<IMG SRC=\"x.gif\">"},
+            {"Applet", "<APPLET CODE=\"A.class\">"},
+            {"Parametr", "<PARAM NAME=\"speed\" VALUE=\"5\">"},
+            {"frmHyperlink", "<A HREF=\"page.htm\">more</A>"},
+            {"FormatChar", "<FONT COLOR=\"#FF0000\">"},
+            {"frmHorizLine", "<HR WIDTH=\"50%\">"},
+            {"BGCOLOR", "<BODY TEXT=\"red\">"},
+        };
+        for (const auto& [dialog, element] : kinds)
+            for (const char* closing : {"Cancel", "Esc", "close box"})
+                QTest::addRow("%s, %s", dialog, closing) << dialog << element << closing;
+    }
+    void closedWithoutOkPutsTheCaretBack()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, element);
+        QFETCH(QString, closing);
+        const QString before = "<HTML><HEAD><TITLE>t</TITLE></HEAD>\r\n<P>one ";
+        const QString after = " two</P>\r\n</HTML>";
+        DocumentWindow* form = NewBlankDocument();
+        QVERIFY(form);
+        TextControl* box = form->textControl();
+        box->setText(before + element + after);
+        const qsizetype caret = before.size() + element.indexOf('>') + 1;
+        box->setSelStart(int(caret));
+        box->setFocus();
+        QString selected;
+        ui().onDialog(dialog, [&](QDialog& d) {
+            Gui::showActive(d);
+            selected = box->SelText();
+            if (closing == "Cancel") {
+                for (QPushButton* button : d.findChildren<QPushButton*>())
+                    if (button->text().remove('&') == "Cancel" && button->isVisible())
+                        Gui::click(button);
+            } else if (closing == "Esc") {
+                QTest::keyClick(Gui::focused(), Qt::Key_Escape);
+            } else {
+                d.close();   // as the title bar's close box does
+            }
+            Gui::closedOver(d);
+            return d.result();
+        });
+        session.active()->Action(MenuItem::EditTag)->trigger();
+        QCOMPARE(ui().dialogsShown.last(), dialog);
+        QVERIFY(!selected.isEmpty());
+        QCOMPARE(shared.EditTagMode, 0);
+        typeIntoFocus("X");
+        QCOMPARE(box->Text(), QString(before + element + after).insert(caret, "X"));
         form->SetModified(false);
         form->close();
     }

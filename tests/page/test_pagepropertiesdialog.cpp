@@ -497,7 +497,8 @@ private slots:
         });
         openFromMenu();
         QCOMPARE(box->Text(), page);
-        QCOMPARE(box->SelStart(), int(page.indexOf("<BODY") + 5));
+        // The caret back where it was, not in the BODY tag.
+        QCOMPARE(box->SelStart(), 0);
         QCOMPARE(box->SelLength(), 0);
         QVERIFY(shared.MetaDescriptionTag.isEmpty());
         ok = true;
@@ -506,6 +507,49 @@ private slots:
         // The title box kept its initial text, which becomes the page's title.
         QCOMPARE(box->Text(), QString("<HTML><HEAD>\r\n<title>Document title should be typed here</title>\r\n</HEAD>"
                                       "<body text=\"red\"  >x</BODY></HTML>"));
+    }
+
+    // The dialog selects the BODY tag's attributes while it shows; Cancel,
+    // Esc and the close box put the caret and the selection back as they
+    // were, so that the next keys go there and never into the tag.
+    void closedWithoutOkPutsTheSelectionBack_data()
+    {
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<bool>("selection");   // a word selected, else the caret at the end of the TITLE line
+        for (const char* closing : {"Cancel", "Esc", "close box"}) {
+            QTest::addRow("%s, caret", closing) << closing << false;
+            QTest::addRow("%s, selection", closing) << closing << true;
+        }
+    }
+    void closedWithoutOkPutsTheSelectionBack()
+    {
+        QFETCH(QString, closing);
+        QFETCH(bool, selection);
+        const QString page = "<HTML>\r\n<HEAD>\r\n<TITLE>Our Team</TITLE>\r\n</HEAD>\r\n"
+                             "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\">\r\n<P>Hi</P>\r\n</BODY>\r\n</HTML>";
+        const int start = int(selection ? page.indexOf("Team") : page.indexOf("</TITLE>") + 8);
+        const int length = selection ? 4 : 0;
+        TextControl* box = document(page, start, length);
+        box->setFocus();
+        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+            Gui::showActive(d);
+            expectEqual(box->SelText(), QString(" BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\">"), "the tag selected");
+            if (closing == "Cancel")
+                Gui::click(child(d, "Command1"));
+            else if (closing == "Esc")
+                QTest::keyClick(Gui::focused(), Qt::Key_Escape);
+            else
+                d.close();   // as the title bar's close box does
+            Gui::closedOver(d);
+            return d.result();
+        });
+        openFromMenu();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+        QCOMPARE(box->SelStart(), start);
+        QCOMPARE(box->SelLength(), length);
+        QCOMPARE(shared.EditTagMode, 0);
+        typeIntoFocus("X");
+        QCOMPARE(box->Text(), QString(page).replace(start, length, "X"));
     }
 
     // "Don't show this when starting a new document" follows the preference
