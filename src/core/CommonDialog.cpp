@@ -1,5 +1,6 @@
 #include "core/CommonDialog.h"
 
+#include "core/KeysBackToOpener.h"
 #include "core/Ui.h"
 #include "core/UiBackend.h"
 
@@ -53,7 +54,10 @@ bool CommonDialog::showFile(bool save)
     request.confirmOverwrite = !askBeforeReplacing;
     FileDialogResult result;
     for (;;) {
-        result = Ui::Backend().FileDialog(request);
+        {
+            const KeysBackToOpener keysBack;
+            result = Ui::Backend().FileDialog(request);
+        }
         if (!result.accepted || result.files.isEmpty())
             return cancelled();
         const QString chosen = result.files.front();
@@ -88,6 +92,7 @@ bool CommonDialog::ShowColor()
 {
     LastError = 0;
     const QColor initial(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
+    const KeysBackToOpener keysBack;
     const auto color = Ui::Backend().ColorDialog(initial, QStringLiteral("Color"));
     if (!color)
         return cancelled();
@@ -103,6 +108,7 @@ bool CommonDialog::ShowFont()
         initial.setPointSizeF(FontSize);
     initial.setBold(FontBold);
     initial.setItalic(FontItalic);
+    const KeysBackToOpener keysBack;
     const auto font = Ui::Backend().FontDialog(initial, QStringLiteral("Font"));
     if (!font)
         return cancelled();

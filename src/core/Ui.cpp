@@ -3,6 +3,7 @@
 #include "core/WindowChromeHost.h"
 
 #include "core/DialogParts.h"
+#include "core/KeysBackToOpener.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -266,12 +267,14 @@ void SetBackend(UiBackend* backend)
 
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
+    const KeysBackToOpener keysBack;
     return Backend().MessageBox(MessageRequest{prompt, style, title.isEmpty() ? kAppTitle : title});
 }
 
 int ExecDialog(QDialog& dialog)
 {
     ApplyDialogHints(dialog);
+    const KeysBackToOpener keysBack(&dialog);
     return Backend().ExecDialog(dialog);
 }
 
@@ -283,6 +286,7 @@ QWidget* DialogParent()
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* ok)
 {
     bool accepted = false;
+    const KeysBackToOpener keysBack;
     const QString text = Backend().InputBox(prompt, title.isEmpty() ? kAppTitle : title, defaultText, &accepted);
     if (ok)
         *ok = accepted;

@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -434,6 +435,22 @@ void PagePropertiesDialog::enterTab(int index)
         break;
     default: break;
     }
+}
+
+void PagePropertiesDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Keys that reach the dialog came from outside the tab strip (the tab
+    // strip turns its tabs for the controls on its pages itself).
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool control = modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (control && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        const bool back = event->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
+        const int count = pageTabs->count();
+        pageTabs->setCurrentIndex((pageTabs->currentIndex() + (back ? count - 1 : 1)) % count);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void PagePropertiesDialog::computeFileProperties()

@@ -17,6 +17,7 @@ class KeptSelection;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,6 +51,9 @@ public:
 
 protected:
     void done(int result) override;
+    // Ctrl+Tab and Shift+Ctrl+Tab turn the tabs from every control, the
+    // buttons below the tabs too.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* buildTitlePage();

@@ -2,6 +2,7 @@
 // the toolbar button), the effect chosen, its window filled in and
 // finished, and the page's text compared.
 
+#include "KeyboardUser.h"
 #include "SpecialEffectsSession.h"
 
 #include "core/Preferences.h"
@@ -311,6 +312,39 @@ private slots:
         });
         QCOMPARE(text, before + after);
         QVERIFY(ui().messages.isEmpty());
+    }
+
+    // With the windows' own event loops running, as for a user: an effect
+    // chosen with the keys and closed with Esc closes the chooser too, and
+    // the next keys go into the page at the caret.
+    void keysGoBackToThePageAfterEsc_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("window");
+        const QStringList windows = {"BGSound", "frmDateTime", "Pulldown", "frmIframe", "Marquee", "frmPersonalize"};
+        for (int row = 0; row < 6; ++row)
+            QTest::newRow(qPrintable(SpecialEffectsChooser::Entries().at(row))) << row << windows[row];
+    }
+    void keysGoBackToThePageAfterEsc()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, window);
+        Settings::Save("Miscellaneous", "SaveWarning", "off");
+        for (const char* name : {"frmSpecialEffects", "BGSound", "frmDateTime", "Pulldown", "frmIframe", "Marquee",
+                                 "frmPersonalize"})
+            ui().onDialog(name, [](QDialog& dialog) { return dialog.exec(); });
+        TextControl* box = fx.page(before + after, static_cast<int>(before.size()));
+        KeyboardUser user;
+        user.waitForActive("frmSpecialEffects").press(Qt::Key_Home);
+        for (int i = 0; i < row; ++i)
+            user.press(Qt::Key_Down);
+        user.press(Qt::Key_Return).waitForActive(window).press(Qt::Key_Escape);
+        user.waitUntilClosed("frmSpecialEffects").type("X");
+        user.start();
+        fx.openThroughMenu();
+        QVERIFY2(user.finish(), qPrintable(user.problems.join("\n")));
+        QCOMPARE(ui().dialogsShown, (QStringList{"frmSpecialEffects", window}));
+        QCOMPARE(box->Text(), before + "X" + after);
     }
 };
 

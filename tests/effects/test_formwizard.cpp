@@ -3,6 +3,7 @@
 // and the single-field dialog the shortcut bar opens.
 
 #include "DialogSession.h"
+#include "KeyboardUser.h"
 #include "core/DialogNames.h"
 #include "ModalDialogSteps.h"
 
@@ -350,6 +351,24 @@ private slots:
         QVERIFY(help);
         QCOMPARE(help->Topic(), 23);
         QVERIFY(HelpWindow::PageFor(23).endsWith("/23.html"));
+    }
+
+    // With the wizard's own event loop running, as for a user: after Done
+    // and its message the next keys go into the page, after the form.
+    void keysGoBackToThePageAfterDone()
+    {
+        Settings::Save("Miscellaneous", "TagCase", "lower");
+        TextControl* box = document("AB", 1);
+        ui().onDialog("FormElement", [](QDialog& d) { return d.exec(); });
+        KeyboardUser user;
+        // Enter is Next; Alt+D Done with Form, from the field type palette.
+        user.waitForActive("FormElement").press(Qt::Key_Return).press(Qt::Key_D, Qt::AltModifier);
+        user.waitUntilClosed("FormElement").type("X");
+        user.start();
+        openWizard();
+        QVERIFY2(user.finish(), qPrintable(user.problems.join("\n")));
+        QCOMPARE(ui().messages.size(), 1);
+        QCOMPARE(box->Text(), QString("A<form>\r\n</form>XB"));
     }
 };
 

@@ -5,6 +5,7 @@
 // Cancel write, the background browse and the File Properties page.
 
 #include "DialogSession.h"
+#include "KeyboardUser.h"
 #include "core/DialogNames.h"
 #include "GuiDriver.h"
 
@@ -507,6 +508,36 @@ private slots:
         // The title box kept its initial text, which becomes the page's title.
         QCOMPARE(box->Text(), QString("<HTML><HEAD>\r\n<title>Document title should be typed here</title>\r\n</HEAD>"
                                       "<body text=\"red\"  >x</BODY></HTML>"));
+    }
+
+    // With the windows' own event loops running, as for a user: once the
+    // META Tags window closes, the page properties window is active again
+    // with the focus on OK, and Ctrl+Tab and Shift+Ctrl+Tab still turn its
+    // tabs from there.
+    void keysAfterMetaTags()
+    {
+        document(kPage, 0);
+        for (const char* name : {"BGCOLOR", "Metatags"})
+            ui().onDialog(name, [](QDialog& d) { return d.exec(); });
+        const auto tabs = [] { return child<QTabWidget>(*QApplication::activeWindow(), "TabStrip1"); };
+        QString focusAfter;
+        QList<int> tabsTurned;
+        KeyboardUser user;
+        user.waitForActive("BGCOLOR");
+        for (int i = 0; i < 4; ++i)
+            user.press(Qt::Key_Tab, Qt::ControlModifier);
+        user.then([&] { tabsTurned << tabs()->currentIndex(); });
+        user.press(Qt::Key_M, Qt::AltModifier).waitForActive("Metatags").type("words").press(Qt::Key_O, Qt::AltModifier);
+        user.waitForActive("BGCOLOR").then([&] { focusAfter = Gui::focusedName(); });
+        user.press(Qt::Key_Tab, Qt::ControlModifier).then([&] { tabsTurned << tabs()->currentIndex(); });
+        user.press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier).then([&] { tabsTurned << tabs()->currentIndex(); });
+        user.press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier).then([&] { tabsTurned << tabs()->currentIndex(); });
+        user.press(Qt::Key_Escape).waitUntilClosed("BGCOLOR");
+        user.start();
+        openFromMenu();
+        QVERIFY2(user.finish(), qPrintable(user.problems.join("\n")));
+        QCOMPARE(focusAfter, QString("Command2"));
+        QCOMPARE(tabsTurned, (QList<int>{4, 5, 4, 3}));
     }
 
     // The dialog selects the BODY tag's attributes while it shows; Cancel,
