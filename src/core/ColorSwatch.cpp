@@ -2,8 +2,11 @@
 
 #include "core/Colors.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 ColorSwatch::ColorSwatch(const QString& caption, QWidget* parent) : QFrame(parent), caption_(caption)
 {
@@ -11,6 +14,8 @@ ColorSwatch::ColorSwatch(const QString& caption, QWidget* parent) : QFrame(paren
     setFrameShadow(QFrame::Sunken);
     setLineWidth(1);
     setCursor(Qt::PointingHandCursor);
+    // Reached with Tab as a button is; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     setToolTip(QStringLiteral("Click to select color..."));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
@@ -69,6 +74,13 @@ void ColorSwatch::paintEvent(QPaintEvent* event)
         painter.setPen(text);
         painter.drawText(inner, Qt::AlignCenter, caption_);
     }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = inner.adjusted(1, 1, -1, -1);
+        focus.backgroundColor = fill;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 void ColorSwatch::mouseReleaseEvent(QMouseEvent* event)
@@ -76,4 +88,16 @@ void ColorSwatch::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint()))
         emit clicked();
     QFrame::mouseReleaseEvent(event);
+}
+
+void ColorSwatch::keyPressEvent(QKeyEvent* event)
+{
+    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (press && !event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (isEnabled())
+            emit clicked();
+        event->accept();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }

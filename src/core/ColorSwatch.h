@@ -2,6 +2,7 @@
 // A small clickable colour sample beside a colour box. A click on an enabled
 // swatch emits clicked(); the owner picks the colour and paints the swatch.
 // A caption ("Select Color") is drawn over the colour until it is cleared.
+// Tab reaches it as it reaches a button, and Space or Enter on it is a click.
 
 #include <QColor>
 #include <QFrame>
@@ -30,6 +31,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString caption_;

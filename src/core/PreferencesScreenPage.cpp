@@ -146,6 +146,11 @@ QWidget* PreferencesDialog::buildScreenPage()
     }
     colors->addWidget(colorPreview, 1, 4, 5, 1, Qt::AlignTop);
     colors->setColumnStretch(3, 1);
+    // Tab goes down the rows: each switch, then its swatch.
+    QWidget* order[] = {colorTagsCheck, colorSwatches[0], quoteColorCheck, colorSwatches[1], tableColorCheck,
+                        colorSwatches[2], commentColorCheck, colorSwatches[3], aspColorCheck, colorSwatches[4]};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     auto* layout = new QVBoxLayout(frame);
     layout->addLayout(fonts);

@@ -76,8 +76,10 @@ PagePropertiesDialog::PagePropertiesDialog(QWidget* parent)
     layout->addWidget(buildBottomStrip());
 
     connect(pageTabs, &QTabWidget::currentChanged, this, &PagePropertiesDialog::enterTab);
-    QWidget* order[] = {titleBox, backgroundColorBox, colorBoxes[0], colorBoxes[1], colorBoxes[2], colorBoxes[3],
-                        otherPageButton, backgroundImageBox, browseImageButton, fixedBackgroundCheck,
+    // Each colour box, then its swatch.
+    QWidget* order[] = {titleBox, backgroundColorBox, backgroundSwatch, colorBoxes[0], colorSwatches[0],
+                        colorBoxes[1], colorSwatches[1], colorBoxes[2], colorSwatches[2], colorBoxes[3],
+                        colorSwatches[3], otherPageButton, backgroundImageBox, browseImageButton, fixedBackgroundCheck,
                         backgroundPreview_, leftMarginBox, topMarginBox, metaTagsButton, dontShowCheck, okButton,
                         cancelButton, helpButton};
     for (size_t i = 0; i + 1 < std::size(order); ++i)

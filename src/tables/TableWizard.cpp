@@ -492,13 +492,16 @@ void TableWizard::buildOnePage()
              formBorderColorSwatch, formBorderLightSwatch, formBorderDarkSwatch})
         w->setEnabled(false);
     // Tab walks the left column top to bottom (the border box before its
-    // size), then the caption, the colours and the buttons.
+    // size), then the caption, the colours (each box, then its swatch) and
+    // the buttons.
     QWidget* const tabOrder[] = {formRowsBox,        formColumnsBox,        formBorderCheck,
                                  formBorderSizeBox,  formSpacingBox,        formPaddingBox,
                                  formWidthBox,       formHeightBox,         formCaptionBox,
                                  formAlignTopOption, formAlignBottomOption, formBackgroundColorBox,
-                                 formBorderColorBox, formBorderLightBox,    formBorderDarkBox,
-                                 continueButton,     formCancelButton,      help};
+                                 formBackgroundColorSwatch, formBorderColorBox, formBorderColorSwatch,
+                                 formBorderLightBox, formBorderLightSwatch, formBorderDarkBox,
+                                 formBorderDarkSwatch, continueButton,      formCancelButton,
+                                 help};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     connect(continueButton, &QPushButton::clicked, this, &TableWizard::finishOnePage);
