@@ -6,11 +6,17 @@
 #include "mainwindow/ToolbarIcons.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QHoverEvent>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -96,6 +102,7 @@ MainToolbars::MainToolbars(QMainWindow* window)
         connect(bar, &QWidget::customContextMenuRequested, this,
                 [this, bar](const QPoint& at) { emit menuRequested(bar->mapToGlobal(at)); });
     }
+    window->installEventFilter(this);
     Refresh();
 }
 
@@ -127,9 +134,11 @@ QToolBar* MainToolbars::build(const ToolbarSpec& spec)
             action->setData(QString::fromLatin1(entry.key));
             if (!entry.dialog.isEmpty())
                 Dialogs::SetNameOf(action, entry.dialog);
-            connect(action, &QAction::triggered, this, [command = entry.command] {
+            connect(action, &QAction::triggered, this, [this, command = entry.command] {
                 if (command)
                     command();
+                // A window it opened may have taken the pointer meanwhile.
+                settleHoverLater();
             });
             if (!entry.menu.isEmpty()) {
                 auto* menu = new QMenu(bar);
@@ -143,6 +152,8 @@ QToolBar* MainToolbars::build(const ToolbarSpec& spec)
                 action->setMenu(menu);
                 if (auto* tool = qobject_cast<QToolButton*>(bar->widgetForAction(action)))
                     tool->setPopupMode(QToolButton::MenuButtonPopup);
+                // The menu took the pointer: the button was never told it left.
+                connect(menu, &QMenu::aboutToHide, this, &MainToolbars::settleHoverLater);
             }
             break;
         }
@@ -152,6 +163,39 @@ QToolBar* MainToolbars::build(const ToolbarSpec& spec)
     }
     placed_ << placed;
     return bar;
+}
+
+bool MainToolbars::eventFilter(QObject* watched, QEvent* event)
+{
+    // Back from another window, a menu or another program.
+    if (event->type() == QEvent::WindowActivate)
+        settleHoverLater();
+    return QObject::eventFilter(watched, event);
+}
+
+void MainToolbars::settleHoverLater()
+{
+    // Once the menu or window has gone and the pointer's place is known.
+    QTimer::singleShot(0, this, &MainToolbars::settleHover);
+}
+
+void MainToolbars::settleHover()
+{
+    const QPoint pointer = QCursor::pos();
+    QWidget* under = QApplication::widgetAt(pointer);
+    for (QToolBar* bar : bars_) {
+        for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+            if (!button->underMouse() || (under && (under == button || button->isAncestorOf(under))))
+                continue;
+            // Told as the pointer's leaving is told, so that the raised frame goes.
+            button->setAttribute(Qt::WA_UnderMouse, false);
+            QHoverEvent hoverLeave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(pointer), QPointF(-1, -1));
+            QCoreApplication::sendEvent(button, &hoverLeave);
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(button, &leave);
+            button->update();
+        }
+    }
 }
 
 QAction* MainToolbars::Button(QToolBar* bar, int number) const

@@ -85,12 +85,23 @@ signals:
     // A right click on the strip or a toolbar other than Special Effects.
     void menuRequested(const QPoint& globalPosition);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Placed {
         const ToolbarEntry* entry;
         QAction* action;
     };
     QToolBar* build(const ToolbarSpec& spec);
+    // A button left "under the mouse" after a drop-down menu, a window it
+    // opened or another program took the pointer (the leaving was told to
+    // them, not to the button) keeps its raised frame until the pointer
+    // passes over it again: it is told that the pointer has left. After a
+    // button's command, when its menu closes and when the main window is
+    // active again.
+    void settleHoverLater();
+    void settleHover();
 
     QList<QToolBar*> bars_;
     QList<QList<Placed>> placed_;   // parallel to bars_

@@ -26,6 +26,8 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
+#include <QCursor>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -468,6 +470,52 @@ private slots:
         QVERIFY(session.active()->textControl()->Text().startsWith("<%@ Language=VBScript %>"));
         QCOMPARE(opened, QStringList{DialogName::PageProperties});
         QCOMPARE(window.DocumentWindowsInOrder().size(), 2);
+    }
+
+    // A button framed under the pointer loses the frame once the pointer
+    // has left, also when its drop-down menu took the pointer meanwhile
+    // (the leaving is then told to the menu, not to the button).
+    void noButtonStaysFramedOnceThePointerLeft_data()
+    {
+        QTest::addColumn<QString>("toolbar");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("menuItem");   // chosen from the button's drop-down
+        QTest::newRow("line break drop-down") << "tbrFormat" << "BR" << "BRClearLeft";
+        QTest::newRow("new document drop-down") << "tbrFile" << "New" << "HTML";
+    }
+    void noButtonStaysFramedOnceThePointerLeft()
+    {
+        QFETCH(QString, toolbar);
+        QFETCH(QString, key);
+        QFETCH(QString, menuItem);
+        MainWindow& window = session.startEmpty();
+        TextControl* box = document("<BODY>\r\n</BODY>", 6, 0);
+        QApplication::setActiveWindow(&window);
+        QToolBar* b = bar(window, toolbar);
+        auto* button = qobject_cast<QToolButton*>(b->widgetForAction(window.toolbars()->Button(b, key)));
+        QVERIFY(button);
+        // The pointer comes over the button's arrow and clicks.
+        const QPoint at(button->width() - 4, button->height() / 2);
+        QCursor::setPos(button->mapToGlobal(at));
+        QTest::mouseMove(button, at);
+        QVERIFY(button->underMouse());
+        QMenu* menu = button->defaultAction()->menu();
+        QVERIFY(menu);
+        bool chosen = false;
+        // The menu shows under the pointer (running its own event loop); its
+        // item is clicked there.
+        QTimer::singleShot(0, menu, [&] {
+            QTRY_VERIFY(menu->isVisible());
+            chosen = Gui::chooseMenuItem(menu, menuItem);
+        });
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY(!menu->isVisible());
+        QVERIFY(chosen);
+        // The pointer moves on into the page.
+        QWidget* page = box->viewport();
+        QCursor::setPos(page->mapToGlobal(page->rect().center()));
+        QTest::mouseMove(page, page->rect().center());
+        QTRY_VERIFY(!button->underMouse());
     }
 
     void saveButton()
