@@ -181,6 +181,16 @@ QStringView BareAttributeName(QStringView attribute)
 }
 } // namespace
 
+QString TextInsideElement(const QString& text, QLatin1StringView element)
+{
+    const QString endTag = u"</"_s + element;
+    QString inside = text;
+    for (qsizetype at = inside.indexOf(endTag, 0, Qt::CaseInsensitive); at >= 0;
+         at = inside.indexOf(endTag, at + 4, Qt::CaseInsensitive))
+        inside.replace(at, 1, u"&lt;"_s);
+    return inside;
+}
+
 QString QuotedAttributeValue(QStringView attribute, const QString& value)
 {
     if (!value.contains(u'"'))

@@ -51,6 +51,13 @@ QString TypedAttributeValue(const QString& value);
 // is written "&quot;" as well.
 QString EscapeForScriptString(const QString& text, bool insideQuotedAttribute = false, QChar quote = u'\'');
 
+// Typed text as it goes between the tags of an element that only its own end
+// tag ends (TEXTAREA, TITLE, IFRAME): an end tag of that element inside the
+// text ("</" and the name, any letter case) is written "&lt;/", which a
+// browser shows as "</" but does not take for the end of the element (as "</"
+// in a script string is written "<\/"). Everything else stays as typed.
+QString TextInsideElement(const QString& text, QLatin1StringView element);
+
 // Replaces the active document's selection with the text in the chosen tag
 // case (unchanged with asIs), gives it the focus and ends any Edit Tag mode.
 // Undo afterwards takes back exactly this insertion.

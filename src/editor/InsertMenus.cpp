@@ -277,7 +277,7 @@ QString FramesetPageText(const QString& title, const QDateTime& now)
         QString(),
         QStringLiteral("<HTML>"),
         QStringLiteral("<HEAD>"),
-        QStringLiteral("<TITLE>") + title + QStringLiteral("</TITLE>"),
+        QStringLiteral("<TITLE>") + TextInsideElement(title, QLatin1StringView("title")) + QStringLiteral("</TITLE>"),
         QStringLiteral("</HEAD>"),
         QString(),
         QStringLiteral("<!-- Created on ") + LongDateText(now.date()) + QStringLiteral(" at ") + TimeTextTwoDigitHour(now.time())

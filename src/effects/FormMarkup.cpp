@@ -154,7 +154,8 @@ QString FieldText(int type, const FieldInput& in)
         return in.label + inputStart(type) + nameAndId(in.name) + value + size + maxLength + u'>';
     case TextArea:
         return in.label + cased(u"<TEXTAREA "_s) + nameAndId(in.name) + FormatAttribute(u" rows="_s, in.rows)
-            + FormatAttribute(u" cols="_s, in.columns) + u'>' + in.value + cased(u"</TEXTAREA>"_s);
+            + FormatAttribute(u" cols="_s, in.columns) + u'>' + TextInsideElement(in.value, "textarea"_L1)
+            + cased(u"</TEXTAREA>"_s);
     case Dropdown:
         return in.label + cased(u"<SELECT"_s) + nameAndId(in.name) + size
             + (in.multiple ? cased(u" MULTIPLE"_s) : QString()) + u'>';

@@ -6,7 +6,8 @@
 //
 // Every function builds in the tag case of the preferences (prefs.TagCase 1
 // upper, else lower), through FormatAttribute; typed texts are written as
-// typed.
+// typed, except that a text area's default text never ends its element
+// (TextInsideElement).
 
 #include <QList>
 #include <QString>

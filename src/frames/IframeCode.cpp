@@ -24,5 +24,6 @@ QString InlineFrameElement(const InlineFrameFields& fields)
         start += FormatAttribute(QStringLiteral(" ALIGN="), fields.alignment);
     start += u'>';
     // The tags follow the tag case; the text between them is the user's own.
-    return ApplyTagCase(start) + kCrLf + fields.alternativeText + kCrLf + ApplyTagCase(QStringLiteral("</IFRAME>"));
+    return ApplyTagCase(start) + kCrLf + TextInsideElement(fields.alternativeText, QLatin1StringView("iframe")) + kCrLf
+        + ApplyTagCase(QStringLiteral("</IFRAME>"));
 }

@@ -20,5 +20,6 @@ struct InlineFrameFields {
 // WIDTH, VSPACE and HSPACE when set, FRAMEBORDER and SCROLLING always, and
 // ALIGN unless the alignment reads exactly "None"; the alternative text on
 // a line of its own, then the end tag. The address and the alternative
-// text keep their case.
+// text keep their case; an IFRAME end tag inside the text is written
+// "&lt;/iframe" (TextInsideElement), so that it cannot end the element.
 QString InlineFrameElement(const InlineFrameFields& fields);

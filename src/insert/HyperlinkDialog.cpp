@@ -185,7 +185,7 @@ void HyperlinkDialog::loadChoices()
 
     // The page's link rules set the effects the tab opens with.
     CreatePageStyles();
-    LoadLinkHoverRules(GetStyleSheetText());
+    LoadLinkHoverRules(ActiveStyleSheet());
     const LinkHoverLook look = CurrentLinkHoverLook();
     const QString code = HoverSwatchCode(look.color);
     if (!code.isEmpty())

@@ -15,7 +15,7 @@ StyleRule* rule(const QString& name)
 }
 } // namespace
 
-void LoadLinkHoverRules(const QString& sheet)
+void LoadLinkHoverRules(const StyleSheet& sheet)
 {
     for (const QString& name : kLinkHoverRules)
         ParseStyleDefinition(name, GetStyleFromText(name, sheet));

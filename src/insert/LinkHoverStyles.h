@@ -11,13 +11,15 @@
 #include <QStringList>
 #include <utility>
 
+struct StyleSheet;
+
 // The three rules, in the order they are read and written.
 extern const QStringList kLinkHoverRules;
 
-// Adds the three rules of the style text (a page's first STYLE block or a
-// style sheet's whole text) to PageStyles; a rule the text lacks is added
-// with no declarations.
-void LoadLinkHoverRules(const QString& sheet);
+// Adds the three rules of the sheet (a page's STYLE blocks or a style
+// sheet's whole text) to PageStyles; a rule the sheet lacks is added with
+// no declarations.
+void LoadLinkHoverRules(const StyleSheet& sheet);
 
 // What the tab shows when it opens, read from the "A:hover" rule.
 struct LinkHoverLook {

@@ -21,7 +21,8 @@ QString HtmlText()
 
 QString HeadText(const QString& title)
 {
-    return u"<HEAD>"_s + kCrLf + u"<TITLE> "_s + title + u" </TITLE>"_s + kCrLf + u"</HEAD>"_s;
+    return u"<HEAD>"_s + kCrLf + u"<TITLE> "_s + TextInsideElement(title, "title"_L1) + u" </TITLE>"_s + kCrLf
+        + u"</HEAD>"_s;
 }
 
 QString BodyText()

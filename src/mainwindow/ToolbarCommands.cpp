@@ -1,5 +1,6 @@
 #include "mainwindow/ToolbarCommands.h"
 
+#include "core/Insertion.h"
 #include "core/Runtime.h"
 
 namespace {
@@ -14,7 +15,7 @@ QString FramesetSkeleton(const QString& title, const QDateTime& now)
         QStringLiteral("<HTML>"),
         QString(),
         QStringLiteral("<HEAD>"),
-        QStringLiteral("\t<TITLE>") + title + QStringLiteral("</TITLE>"),
+        QStringLiteral("\t<TITLE>") + TextInsideElement(title, QLatin1StringView("title")) + QStringLiteral("</TITLE>"),
         QStringLiteral("</HEAD>"),
         QString(),
         QStringLiteral("<!-- Created on ") + LongDateText(now.date()) + QStringLiteral(" at ")

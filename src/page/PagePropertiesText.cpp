@@ -209,9 +209,9 @@ PageWriteResult WritePageProperties(const QString& text, const PageWrite& write)
             // A "<TITLE>" without its end tag gives no place to write to.
             const qsizetype close = result.text.indexOf(u"</TITLE>"_s, open, Qt::CaseInsensitive);
             if (close >= open + 7)
-                apply(open + 7, close - open - 7, *write.title);
+                apply(open + 7, close - open - 7, TextInsideElement(*write.title, "title"_L1));
         } else {
-            QString head = u"<title>"_s + *write.title + u"</title>"_s + kCrLf;
+            QString head = u"<title>"_s + TextInsideElement(*write.title, "title"_L1) + u"</title>"_s + kCrLf;
             const HeadInsertion insertion = HeadCodeInsertion(result.text, head);
             apply(insertion.position, 0, insertion.text);
             result.titleInserted = true;

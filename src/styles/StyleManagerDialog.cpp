@@ -191,14 +191,8 @@ bool StyleManagerDialog::askToAddStyles()
 
 void StyleManagerDialog::ProcessStyleInformation()
 {
-    const QString sheet = GetStyleSheetText();
-    if (sheet.isEmpty() && CSSMode == 3) {
-        if (askToAddStyles())
-            Ui::ExecDialog(*this);
-        return;
-    }
     styleList->setUpdatesEnabled(false);
-    for (const QString& name : ReadStyleRules(sheet))
+    for (const QString& name : ReadStyleRules(ActiveStyleSheet()))
         AddStyleName(styleList, name);
     styleList->setUpdatesEnabled(true);
     if (CSSMode == 3 && styleList->count() == 0 && !askToAddStyles())

@@ -5,6 +5,7 @@
 #include "core/Folders.h"
 #include "core/Insertion.h"
 #include "core/SharedState.h"
+#include "core/TextControl.h"
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
 #include "styles/StyleSheetText.h"
@@ -79,6 +80,12 @@ bool ActiveDocumentIsStyleSheet()
     // A new style-sheet document shows the style manager while it is being
     // created, before it has a name of its own.
     return IsStyleSheetCaption(HostDocuments().ActiveCaption()) || shared.CreatingNewDocument == 1;
+}
+
+StyleSheet ActiveStyleSheet()
+{
+    const TextControl* box = HostDocuments().ActiveTextBox();
+    return box ? GetStyleSheet(box->Text(), !ActiveDocumentIsStyleSheet()) : StyleSheet{};
 }
 
 QString BuilderPreviewPage(const QString& selector, const QString& declarations)

@@ -6,6 +6,7 @@
 #include <QString>
 
 class StyleRuleCollection;
+struct StyleSheet;
 
 // Whether the caret stands inside a tag: the last "<" before it comes after
 // the last ">" before it.
@@ -26,6 +27,10 @@ QString ApplyStyleMarkup(const QString& styleName, int option, const QString& se
 // Whether the active document's rules are its whole text: a caption ending in
 // ".css", or a new style-sheet document that is being created.
 bool ActiveDocumentIsStyleSheet();
+// The active document's rules, read from the parts of its text the writer
+// writes them into (a style sheet's whole text, a page's STYLE blocks);
+// nothing when no document is open.
+StyleSheet ActiveStyleSheet();
 
 // The style builder's preview: the declarations as a class of the selector
 // (its "." or "#" dropped) and a sample text of that class.

@@ -11,128 +11,168 @@
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
-struct RuleSpan {
-    qsizetype nameStart = -1;
-    qsizetype open = -1;    // the "{"
-    qsizetype close = -1;   // the "}", or -1 when the rule is not closed
-};
-
-// The selector that the text from `from` to a rule's "{" at `open` gives
-// the rule: its last line that holds more than blanks, after the last ";",
-// "{" or "}" there (an @import line, junk before the first rule, a stray or
-// an outer brace), without comments, without the markers that hide a style
-// block from old browsers ("<!--", "-->") and without tabs. `start` is where
-// the selector's first character stands, so that deleting the rule takes the
-// selector and leaves what came before.
-struct Selector {
-    QString name;
-    qsizetype start = -1;
-};
-
-Selector selectorBefore(const QString& text, qsizetype from, qsizetype open)
+// White space as a style sheet has it.
+bool isBlank(QChar c)
 {
-    // The end of a comment starting at i; a "/*" not closed before the "{"
-    // is read as text, so that a rule written after it stays a rule.
-    auto commentEnd = [&](qsizetype i) -> qsizetype {
-        if (text[i] != u'/' || i + 1 >= open || text[i + 1] != u'*')
-            return -1;
-        // Looked for only up to the "{": many unclosed "/*" stay one pass.
-        const qsizetype end = QStringView(text).sliced(i + 2, open - i - 2).indexOf(QLatin1String("*/"));
-        return end < 0 ? -1 : i + 2 + end + 2;
-    };
-    qsizetype statement = from;
-    for (qsizetype i = from; i < open; ++i) {
-        if (const qsizetype end = commentEnd(i); end >= 0)
-            i = end - 1;
-        else if (text[i] == u';' || text[i] == u'{' || text[i] == u'}')
-            statement = i + 1;
-    }
-    Selector selector;
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
+}
+
+// A selector with every run of white space one blank, and none at its ends.
+QString normalised(QStringView selector)
+{
     QString name;
-    bool lineBreak = false;
-    for (qsizetype i = statement; i < open; ++i) {
-        const QStringView rest = QStringView(text).sliced(i, open - i);
-        const QChar c = text[i];
-        if (const qsizetype end = commentEnd(i); end >= 0) {
-            i = end - 1;
-        } else if (rest.startsWith(QLatin1String("<!--"))) {
-            i += 3;
-        } else if (rest.startsWith(QLatin1String("-->"))) {
-            i += 2;
-        } else if (c == u'\r' || c == u'\n') {
-            lineBreak = true;
-        } else if (c == u'\t') {
+    bool blank = false;
+    for (const QChar c : selector) {
+        if (isBlank(c)) {
+            blank = !name.isEmpty();
             continue;
-        } else if (c.isSpace()) {
-            if (selector.start >= 0 && !lineBreak)
-                name += c;
-        } else {
-            if (lineBreak) {
-                name.clear();
-                selector.start = -1;
-                lineBreak = false;
+        }
+        if (blank)
+            name += u' ';
+        blank = false;
+        name += c;
+    }
+    return name;
+}
+
+// One rule: its selector as the style list names it, where the selector's
+// first character stands (the "{" when it has none), so that deleting the
+// rule takes the selector and leaves what came before, its "{" and its "}"
+// (-1 when the rule is not closed).
+struct RuleSpan {
+    QString selector;
+    qsizetype start = -1;
+    qsizetype open = -1;
+    qsizetype close = -1;
+};
+
+using Span = std::pair<qsizetype, qsizetype>;
+
+// The rule whose "{" is at open and whose selector is the text from `from`:
+// the comments in it (spans, in order) and the markers "<!--" and "-->" left
+// out, white space normalised.
+RuleSpan ruleAt(const QString& text, qsizetype from, qsizetype open, const QList<Span>& comments)
+{
+    RuleSpan rule;
+    rule.open = open;
+    QString name;
+    name.reserve(open - from);
+    bool blank = false;
+    qsizetype comment = 0;
+    for (qsizetype i = from; i < open; ++i) {
+        if (comment < comments.size() && comments[comment].first == i) {
+            i = comments[comment++].second - 1;
+            continue;
+        }
+        const QChar c = text[i];
+        if (c == u'<' || c == u'-') {
+            const QStringView rest = QStringView(text).sliced(i, open - i);
+            if (rest.startsWith(QLatin1String("<!--"))) {
+                i += 3;
+                continue;
             }
-            if (selector.start < 0)
-                selector.start = i;
-            name += c;
+            if (rest.startsWith(QLatin1String("-->"))) {
+                i += 2;
+                continue;
+            }
         }
+        if (isBlank(c)) {
+            blank = rule.start >= 0;
+            continue;
+        }
+        if (rule.start < 0)
+            rule.start = i;
+        else if (blank)
+            name += u' ';
+        blank = false;
+        name += c;
     }
-    selector.name = name.trimmed();
-    if (selector.start < 0)
-        selector.start = open;
-    return selector;
+    rule.selector = name;
+    if (rule.start < 0)
+        rule.start = open;
+    return rule;
 }
 
-// Calls visit(selector, open, close) for each rule of [from, to) in order,
-// until it returns true: a rule is a "}" and the last "{" before it, so that a
-// stray "{" is read as no more than text before the next rule. A last "{"
-// without its "}" is passed with close -1. Returns whether visit said stop.
+// Calls visit(rule) for each rule of [from, to) in order, until it returns
+// true, in one pass: a rule is a "}" and the last "{" before it, so that a
+// stray "{" (or an outer one, of an @media block) is read as no more than
+// text before the next rule. Comments are skipped whole; a "/*" without its
+// "*/" before `to` is read as text, so that a rule written after it stays a
+// rule. A last "{" without its "}" is passed with close -1. Returns whether
+// visit said stop. When the walk ends, *tail (when given) is where the text
+// after the last whole statement starts to hold more than white space and
+// comments: the selector of the unclosed rule, or text without its "{"; `to`
+// when there is nothing such.
 template <typename Visit>
-bool forEachRule(const QString& text, qsizetype from, qsizetype to, Visit visit)
+bool forEachRule(const QString& text, qsizetype from, qsizetype to, Visit visit, qsizetype* tail = nullptr)
 {
-    qsizetype pos = from;
-    while (pos < to) {
-        qsizetype close = text.indexOf(u'}', pos);
-        if (close >= to)
-            close = -1;
-        const qsizetype limit = close < 0 ? to : close;
-        // Searched back no further than pos: a text of many "}" and no "{"
-        // stays one pass.
-        const qsizetype found = QStringView(text).sliced(pos, limit - pos).lastIndexOf(u'{');
-        const qsizetype open = found < 0 ? -1 : pos + found;
-        if (open >= 0) {
-            if (visit(selectorBefore(text, pos, open), open, close))
-                return true;
+    const QStringView all(text);
+    QList<Span> comments;             // the comments since `statement`
+    qsizetype statement = from;       // after the last ";", "{" or "}"
+    qsizetype noCommentEnd = to;      // no "*/" follows a "/*" from here on
+    std::optional<RuleSpan> rule;     // the rule of the last "{"
+    for (qsizetype i = from; i < to; ++i) {
+        const QChar c = text[i];
+        if (c == u'/' && i + 1 < to && text[i + 1] == u'*' && i < noCommentEnd) {
+            const qsizetype end = all.sliced(i + 2, to - i - 2).indexOf(QLatin1String("*/"));
+            if (end >= 0) {
+                comments.append({i, i + 2 + end + 2});
+                i += 2 + end + 1;
+            } else {
+                // Every later "/*" is unclosed too: looked for once, so that
+                // many of them stay one pass.
+                noCommentEnd = i;
+            }
+            continue;
         }
-        if (close < 0)
-            return false;
-        pos = close + 1;
+        if (c != u'{' && c != u'}' && c != u';')
+            continue;
+        if (c == u'{') {
+            rule = ruleAt(text, statement, i, comments);
+        } else if (c == u'}' && rule) {
+            rule->close = i;
+            if (visit(*rule))
+                return true;
+            rule.reset();
+        }
+        statement = i + 1;
+        comments.clear();
     }
-    return false;
+    if (tail) {
+        const qsizetype start = rule ? rule->start : ruleAt(text, statement, to, comments).start;
+        *tail = start;
+    }
+    return rule && visit(*rule);
 }
 
-// The first rule in [from, to) whose selector is the name (any letter case),
-// read rule by rule as the style list reads a sheet, so that the rule
-// written is the rule listed: "p" is not the rule "div p".
-std::optional<RuleSpan> findRule(const QString& text, const QString& name, qsizetype from, qsizetype to)
+// The first rule in the sheet whose selector is the name (any letter case,
+// white space normalised), read rule by rule as the style list reads a
+// sheet, so that the rule written is the rule listed: "p" is not the rule
+// "div p".
+std::optional<RuleSpan> findRule(const StyleSheet& sheet, const QString& name)
 {
-    if (name.isEmpty())
+    const QString wanted = normalised(name);
+    if (wanted.isEmpty())
         return std::nullopt;
     std::optional<RuleSpan> found;
-    forEachRule(text, from, to, [&](const Selector& selector, qsizetype open, qsizetype close) {
-        if (selector.name.compare(name, Qt::CaseInsensitive) != 0)
-            return false;
-        found = RuleSpan{selector.start, open, close};
-        return true;
-    });
+    for (const auto& [from, to] : sheet.blocks) {
+        forEachRule(sheet.text, from, to, [&](const RuleSpan& rule) {
+            if (rule.selector.compare(wanted, Qt::CaseInsensitive) != 0)
+                return false;
+            found = rule;
+            return true;
+        });
+        if (found)
+            break;
+    }
     return found;
 }
 
 // The contents of every STYLE block of a page: from after the start tag's
 // ">" to its end tag (to the end of the text when it has none).
-QList<std::pair<qsizetype, qsizetype>> styleBlocks(const QString& text)
+QList<Span> styleBlocks(const QString& text)
 {
-    QList<std::pair<qsizetype, qsizetype>> blocks;
+    QList<Span> blocks;
     qsizetype pos = 0;
     while (pos < text.size()) {
         const qsizetype tag = text.indexOf(QLatin1String("<STYLE"), pos, Qt::CaseInsensitive);
@@ -148,6 +188,16 @@ QList<std::pair<qsizetype, qsizetype>> styleBlocks(const QString& text)
         pos = end + 1;
     }
     return blocks;
+}
+
+// Text written into a STYLE block: "</style" becomes "<\/style", which CSS
+// reads as the same characters and which does not end the block.
+QString withinStyleBlock(QString text)
+{
+    for (qsizetype at = text.indexOf(QLatin1String("</style"), 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(QLatin1String("</style"), at + 3, Qt::CaseInsensitive))
+        text.insert(at + 1, u'\\');
+    return text;
 }
 
 QString withoutTabsAndBreaks(QString text)
@@ -170,36 +220,30 @@ bool IsStyleSheetCaption(const QString& caption)
     return caption.endsWith(QLatin1String(".css"));
 }
 
-QString GetStyleSheetText(const QString& caption, const QString& text)
+QStringList StyleSheet::blockTexts() const
 {
-    if (IsStyleSheetCaption(caption))
-        return text;
-    const qsizetype tag = text.indexOf(QLatin1String("<STYLE"), 0, Qt::CaseInsensitive);
-    if (tag < 0)
-        return QString();
-    const qsizetype gt = text.indexOf(u'>', tag);
-    if (gt < 0)
-        return QString();
-    const qsizetype end = text.indexOf(QLatin1String("</STYLE"), tag, Qt::CaseInsensitive);
-    if (end < 0 || end < gt)
-        return QString();
-    return text.mid(gt + 1, end - gt - 1);
+    QStringList texts;
+    for (const auto& [from, to] : blocks)
+        texts << text.mid(from, to - from);
+    return texts;
 }
 
-QString GetStyleSheetText()
+StyleSheet GetStyleSheet(const QString& text, bool isWebPage)
 {
-    TextControl* box = HostDocuments().ActiveTextBox();
-    if (!box)
+    return StyleSheet{text, isWebPage ? styleBlocks(text) : QList<Span>{{0, text.size()}}};
+}
+
+QString GetStyleFromText(const QString& name, const StyleSheet& sheet)
+{
+    const std::optional<RuleSpan> rule = findRule(sheet, name);
+    if (!rule || rule->close < 0)
         return QString();
-    return GetStyleSheetText(HostDocuments().ActiveCaption(), box->Text());
+    return withoutTabsAndBreaks(sheet.text.mid(rule->open + 1, rule->close - rule->open - 1));
 }
 
 QString GetStyleFromText(const QString& name, const QString& sheet)
 {
-    const std::optional<RuleSpan> rule = findRule(sheet, name, 0, sheet.size());
-    if (!rule || rule->close < 0)
-        return QString();
-    return withoutTabsAndBreaks(sheet.mid(rule->open + 1, rule->close - rule->open - 1));
+    return GetStyleFromText(name, GetStyleSheet(sheet, false));
 }
 
 void SplitValueAndUnit(const QString& value, QString& unit, QString& number)
@@ -318,17 +362,25 @@ StyleRule* ParseStyleDefinition(const QString& name, const QString& text)
     return CurrentStyle;
 }
 
-QStringList ReadStyleRules(const QString& sheet)
+QStringList ReadStyleRules(const StyleSheet& sheet)
 {
     QStringList names;
-    forEachRule(sheet, 0, sheet.size(), [&](const Selector& selector, qsizetype open, qsizetype close) {
-        if (close < 0)
-            return true;
-        ParseStyleDefinition(selector.name, FormatStyleDefinition(sheet.mid(open + 1, close - open - 1), 0));
-        names << selector.name;
-        return false;
-    });
+    for (const auto& [from, to] : sheet.blocks) {
+        forEachRule(sheet.text, from, to, [&](const RuleSpan& rule) {
+            if (rule.close < 0)
+                return true;
+            ParseStyleDefinition(rule.selector,
+                                 FormatStyleDefinition(sheet.text.mid(rule.open + 1, rule.close - rule.open - 1), 0));
+            names << rule.selector;
+            return false;
+        });
+    }
     return names;
+}
+
+QStringList ReadStyleRules(const QString& sheet)
+{
+    return ReadStyleRules(GetStyleSheet(sheet, false));
 }
 
 QString ApplyTextEdits(QString text, const QList<TextEdit>& edits)
@@ -363,36 +415,33 @@ QList<TextEdit> StyleRuleEdits(const QString& text, const QString& name, const Q
         work.insert(block.start, block.text);
     }
 
-    QList<std::pair<qsizetype, qsizetype>> ranges;
-    if (isWebPage)
-        ranges = styleBlocks(work);
-    else
-        ranges.append({0, work.size()});
-    std::optional<RuleSpan> rule;
-    for (const auto& [from, to] : ranges)
-        if ((rule = findRule(work, name, from, to)))
-            break;
-
-    if (rule) {
+    const StyleSheet sheet = GetStyleSheet(work, isWebPage);
+    if (const std::optional<RuleSpan> rule = findRule(sheet, name)) {
         if (rule->close < 0)
             return edits;   // an unclosed rule is left as it stands
         if (isDelete)
-            edits << TextEdit{rule->nameStart, rule->close + 1 - rule->nameStart, QString()};
+            edits << TextEdit{rule->start, rule->close + 1 - rule->start, QString()};
         else
-            edits << TextEdit{rule->open, rule->close + 1 - rule->open, u'{' + kCrLf + declarations + kCrLf + u'}'};
+            edits << TextEdit{rule->open, rule->close + 1 - rule->open,
+                              u'{' + kCrLf + (isWebPage ? withinStyleBlock(declarations) : declarations) + kCrLf + u'}'};
         return edits;
     }
     if (isDelete)
         return edits;
     qsizetype place = work.size();
     if (isWebPage) {
-        const qsizetype tag = work.indexOf(QLatin1String("<STYLE"), 0, Qt::CaseInsensitive);
-        const qsizetype gt = tag < 0 ? -1 : work.indexOf(u'>', tag);
-        if (gt < 0)
+        // The first block, right after its start tag.
+        if (sheet.blocks.isEmpty())
             return edits;
-        place = gt + 1;
+        place = sheet.blocks.front().first;
+    } else {
+        // The end of a style sheet, or, when it ends in an unfinished
+        // statement (text without its "{", a rule without its "}"), before
+        // that text: so that the new rule is read alone, by its own name.
+        forEachRule(work, 0, work.size(), [](const RuleSpan&) { return false; }, &place);
     }
-    edits << TextEdit{place, 0, kCrLf + name + kCrLf + u'{' + kCrLf + declarations + kCrLf + u'}' + kCrLf};
+    const QString rule = name + kCrLf + u'{' + kCrLf + declarations + kCrLf + u'}';
+    edits << TextEdit{place, 0, kCrLf + (isWebPage ? withinStyleBlock(rule) : rule) + kCrLf};
     return edits;
 }
 

@@ -50,6 +50,9 @@ private slots:
         QTest::newRow("text area, two blanks") << 1 << false << input("Comments:", "c", "Hi", {}, {}, {}, "4", "40")
                                                << "Comments:<textarea  name=\"c\" id=\"c\" rows=\"4\" cols=\"40\">Hi"
                                                   "</textarea>";
+        QTest::newRow("text area, its end tag in the text")
+            << 1 << false << input({}, "c", "a </textarea> & <b></TextArea", {}, {}, {}, "4", "40")
+            << "<textarea  name=\"c\" id=\"c\" rows=\"4\" cols=\"40\">a &lt;/textarea> & <b>&lt;/TextArea</textarea>";
         QTest::newRow("text area, empty value, upper")
             << 1 << true << input({}, "c", {}, {}, {}, {}, "4", "40")
             << "<TEXTAREA  NAME=\"c\" ID=\"c\" ROWS=\"4\" COLS=\"40\"></TEXTAREA>";

@@ -196,7 +196,7 @@ private slots:
         QFETCH(bool, underline);
         QFETCH(QString, written);
         PageStylesScope scope;
-        LoadLinkHoverRules(sheet);
+        LoadLinkHoverRules(GetStyleSheet(sheet, false));
         QCOMPARE(PageStyles->Count(), 3);
         QStringList rules;
         for (const auto& [name, declarations] : LinkHoverRulesToWrite(bold, underline))
@@ -222,7 +222,7 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(bool, underline);
         PageStylesScope scope;
-        LoadLinkHoverRules(sheet);
+        LoadLinkHoverRules(GetStyleSheet(sheet, false));
         const LinkHoverLook look = CurrentLinkHoverLook();
         QCOMPARE(HoverSwatchCode(look.color), swatch);
         QCOMPARE(look.bold, bold);
@@ -234,7 +234,7 @@ private slots:
         // A style sheet's rules are its whole text: no STYLE block is made.
         const QString sheet = "BODY\r\n{\r\n\tcolor:black;\r\n}\r\n";
         PageStylesScope scope;
-        LoadLinkHoverRules(GetStyleSheetText("site.css", sheet));
+        LoadLinkHoverRules(GetStyleSheet(sheet, false));
         SetLinkHoverColor("FF0000");
         const QString written = WriteLinkHoverRules(sheet, LinkHoverRulesToWrite(false, false), false);
         QVERIFY2(!written.contains("STYLE", Qt::CaseInsensitive), qPrintable(written));

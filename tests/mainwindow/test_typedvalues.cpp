@@ -1,7 +1,9 @@
 // A double quotation mark, an ampersand and angle brackets typed into the
 // dialogs that write attributes, each opened from its menu item: the
 // quotation mark is written "&quot;" ("%22" in an address) so that it cannot
-// end the attribute, and everything else goes in as typed. Edit Tag shows
+// end the attribute, and everything else goes in as typed. An end tag typed
+// into a text area, a title, a style rule or an inline frame's text cannot
+// end that element. Edit Tag shows
 // the value again as it was typed and OK writes the tag back unchanged.
 // A tag that a quotation mark has broken is not handed to a dialog at all.
 
@@ -10,6 +12,7 @@
 
 #include "core/Preferences.h"
 #include "core/SharedState.h"
+#include "editor/InsertMenus.h"
 #include "editor/NewDocuments.h"
 #include "effects/AppletMarkup.h"
 #include "effects/FormMarkup.h"
@@ -21,6 +24,7 @@
 #include "frames/IframeCode.h"
 #include "insert/ListMarkup.h"
 #include "insert/WebWizardSteps.h"
+#include "mainwindow/ToolbarCommands.h"
 #include "page/Hotspots.h"
 #include "page/MetaTagLines.h"
 #include "styles/StyleMarkup.h"
@@ -97,6 +101,25 @@ class TestTypedValues : public QObject {
     Q_OBJECT
     MainWindowSession session;
     DocumentWindow* form = nullptr;
+
+    // Opens the window of the menu item and runs each window's steps
+    // ("<window>|<step>|<step>..."); returns whether every window came.
+    bool throughWindows(const QString& menuItem, const QStringList& windows)
+    {
+        QStringList ran;
+        for (const QString& window : windows) {
+            const QStringList steps = window.split('|');
+            ui().onDialog(steps[0], [&ran, steps](QDialog& d) {
+                Gui::showActive(d);
+                runSteps(d, steps.mid(1));
+                ran << steps[0];
+                Gui::closedOver(d);
+                return d.result();
+            });
+        }
+        session.active()->Action(menuItem)->trigger();
+        return ran.size() == windows.size();
+    }
 
     // A new document window holding the text, the caret at the offset.
     TextControl* newPage(const QString& text, qsizetype caret)
@@ -283,19 +306,42 @@ private slots:
         QFETCH(QStringList, windows);
         QFETCH(QString, written);
         TextControl* box = newPage(kBefore + kAfter, kBefore.size());
-        QStringList ran;
-        for (const QString& window : windows) {
-            const QStringList steps = window.split('|');
-            ui().onDialog(steps[0], [&ran, steps](QDialog& d) {
-                Gui::showActive(d);
-                runSteps(d, steps.mid(1));
-                ran << steps[0];
-                Gui::closedOver(d);
-                return d.result();
-            });
-        }
-        session.active()->Action(menuItem)->trigger();
-        QCOMPARE(ran.size(), windows.size());
+        QVERIFY(throughWindows(menuItem, windows));
+        QCOMPARE(box->Text(), written);
+    }
+
+    // Text typed into an element that only its own end tag ends: that end
+    // tag typed into it is written "&lt;/..." (in a style block "<\/"), so
+    // that a browser shows it rather than ending the element there; the
+    // rest stays as typed.
+    void typedTextCannotEndItsElement_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QStringList>("windows");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("form wizard text area")
+            << QString(MenuItem::FormWizard)
+            << QStringList{"FormElement|click:Command4|click:Pellwick1(1)|type:txtName:c|type:txtValue:a </textarea> & <b>"
+                           "|type:txtRows:3|type:txtColumns:20|click:cmdInsertFormField|click:cmdDone"}
+            << kBefore + "<FORM>\r\n\t<TEXTAREA  NAME=\"c\" ID=\"c\" ROWS=\"3\" COLS=\"20\">a &lt;/textarea> & <b></TEXTAREA><br>\r\n"
+                         "</FORM>" + kAfter;
+        QTest::newRow("page title")
+            << QString(MenuItem::PageProperties) << QStringList{"BGCOLOR|type:Text5:a </title> & <b>|click:Command2"}
+            << "<HTML>\r\n<HEAD>\r\n<TITLE>a &lt;/title> & <b></TITLE>\r\n</HEAD>\r\n<BODY>\r\n" + kAfter;
+        QTest::newRow("style rule")
+            << "mnuCSSsub(0)"
+            << QStringList{"frmCSS|click:optCSSElementType(1)|type:txtCSSElementName:x|click:cmdNextPrevious"
+                           "|type:cmbFont:a</Style>b|click:cmdOK"}
+            << "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n\r\n<STYLE type=\"text/css\">\r\n.x\r\n{\r\n"
+               "\tfont-family:a<\\/Style>b;\r\n}\r\n\r\n\r\n</STYLE>\r\n\r\n</HEAD>\r\n<BODY>\r\n" + kAfter;
+    }
+    void typedTextCannotEndItsElement()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QStringList, windows);
+        QFETCH(QString, written);
+        TextControl* box = newPage(kBefore + kAfter, kBefore.size());
+        QVERIFY(throughWindows(menuItem, windows));
         QCOMPARE(box->Text(), written);
     }
 
@@ -353,6 +399,21 @@ private slots:
                                             "type=\"text/xsl\" href=\"a%22b<&>c\"?>\r\n\r\n";
         QTest::newRow("web wizard link") << WebWizard::LinkText(v, v)
                                          << "<A HREF=\"a%22b<&>c\">a\"b<&>c</A>\r\n<BR><BR>";
+        // An end tag typed into an element that only its end tag ends.
+        const QString endTitle = "a </title> & </TITLE >";
+        const QDateTime when(QDate(2002, 3, 5), QTime(21, 7));
+        QTest::newRow("web wizard title") << WebWizard::HeadText(endTitle)
+                                          << "<HEAD>\r\n<TITLE> a &lt;/title> & &lt;/TITLE > </TITLE>\r\n</HEAD>";
+        QTest::newRow("frame wizard title") << FramesetPageText(endTitle, when).split("\r\n").at(4)
+                                            << "<TITLE>a &lt;/title> & &lt;/TITLE ></TITLE>";
+        QTest::newRow("frames button title") << FramesetSkeleton(endTitle, when).split("\r\n").at(5)
+                                             << "\t<TITLE>a &lt;/title> & &lt;/TITLE ></TITLE>";
+        InlineFrameFields framed;
+        framed.url = "p.htm";
+        framed.alternativeText = "See <a href=\"p.htm\">p</a> </IFrame> <b>";
+        QTest::newRow("inline frame text") << InlineFrameElement(framed)
+                                           << "<IFRAME SRC=\"p.htm\" FRAMEBORDER=\"0\" SCROLLING=\"NO\">\r\n"
+                                              "See <a href=\"p.htm\">p</a> &lt;/IFrame> <b>\r\n</IFRAME>";
         QTest::newRow("inline style") << InlineStyleMarkup("font-family:\"A B\"", "", "")
                                       << "<span style=\"font-family:&quot;A B&quot;\"></span>";
     }

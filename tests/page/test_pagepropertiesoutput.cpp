@@ -81,6 +81,13 @@ private slots:
         QTest::newRow("a page without TITLE gets one")
             << "<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY>" << "Mine" << "<BODY" << ""
             << "<HTML>\r\n<HEAD>\r\n\r\n<title>Mine</title>\r\n</HEAD>\r\n<BODY>";
+        // A typed end tag of the title cannot end it.
+        QTest::newRow("a title holding its end tag")
+            << kPage << "a </title> & </TITLE>" << "<BODY" << ""
+            << QString(kPage).replace("Old", "a &lt;/title> & &lt;/TITLE>").replace(" BGCOLOR=red", "");
+        QTest::newRow("a new TITLE holding its end tag")
+            << "<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY>" << "</Title>" << "<BODY" << ""
+            << "<HTML>\r\n<HEAD>\r\n\r\n<title>&lt;/Title></title>\r\n</HEAD>\r\n<BODY>";
         QTest::newRow("no HEAD either: a new HEAD after HTML")
             << "<HTML>\r\n<BODY>" << "Mine" << "<BODY" << ""
             << "<HTML>\r\n\r\n<HEAD>\r\n<title>Mine</title>\r\n\r\n</HEAD>\r\n<BODY>";

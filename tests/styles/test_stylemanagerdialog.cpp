@@ -251,6 +251,98 @@ private slots:
         QCOMPARE(box->Text(), Head + "DIV P {color:blue}\r\nH1, P {margin:0}\r\n\r\n" + Tail);
     }
 
+    // Style sheets as their authors write them: a selector grouped over two
+    // lines, braces inside comments, two STYLE blocks, an at-rule and a rule
+    // ended by ";" on one line. The list names each rule by its whole
+    // selector, and editing or removing "P" changes the rule the list showed
+    // as "P" and no other byte.
+    void rulesAsTheirAuthorWroteThem_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<bool>("remove");   // else P's colour becomes green
+        QTest::addColumn<QString>("written");
+        auto page = [](const QString& sheet) { return Head + sheet + Tail; };
+        struct Case {
+            const char* name;
+            QString file;
+            QString text;
+            QString listed;
+            QString edited;
+            QString removed;
+        };
+        const QString green = "{\r\n\tcolor:green;\r\n}";
+        const QList<Case> cases = {
+            {"grouped over two lines", "page.htm", page("H1,\r\nP { color: red }\r\nH2 { color: blue }\r\nP {color:red}"),
+             "H1, P|H2|P", page("H1,\r\nP { color: red }\r\nH2 { color: blue }\r\nP " + green),
+             page("H1,\r\nP { color: red }\r\nH2 { color: blue }\r\n")},
+            {"links grouped over two lines", "page.htm",
+             page("A:link,\r\nA:visited { color: red }\r\nP {color:red}\r\nA:visited {color:blue}"),
+             "A:link, A:visited|A:visited|P",
+             page("A:link,\r\nA:visited { color: red }\r\nP " + green + "\r\nA:visited {color:blue}"),
+             page("A:link,\r\nA:visited { color: red }\r\n\r\nA:visited {color:blue}")},
+            {"a rule inside a comment", "page.htm", page("/* P { color: red } */\r\nH1 {color:blue}\r\nP {color:red}"),
+             "H1|P", page("/* P { color: red } */\r\nH1 {color:blue}\r\nP " + green),
+             page("/* P { color: red } */\r\nH1 {color:blue}\r\n")},
+            {"a brace in a comment before the rule", "page.htm", page("/* } */ P {color:red}\r\nH1 {color:blue}"), "H1|P",
+             page("/* } */ P " + green + "\r\nH1 {color:blue}"), page("/* } */ \r\nH1 {color:blue}")},
+            {"the rule in a second STYLE block", "page.htm",
+             page("H1 {color:blue}\r\n</style>\r\n<style type=\"text/css\">\r\nP {color:red}"), "H1|P",
+             page("H1 {color:blue}\r\n</style>\r\n<style type=\"text/css\">\r\nP " + green),
+             page("H1 {color:blue}\r\n</style>\r\n<style type=\"text/css\">\r\n")},
+            {"an at-rule on the same line", "page.htm", page("@import url(a.css); P {color:red}"), "P",
+             page("@import url(a.css); P " + green), page("@import url(a.css); ")},
+            {"rules ended by a semicolon, one line", "page.htm", page("A{color:red};P{color:blue}"), "A|P",
+             page("A{color:red};P" + green), page("A{color:red};")},
+            {"a style sheet on one line", "site.css", "@import url(a.css); A{color:red};P{color:blue}", "A|P",
+             "@import url(a.css); A{color:red};P" + green, "@import url(a.css); A{color:red};"},
+        };
+        for (const Case& c : cases) {
+            QTest::addRow("%s, edited", c.name) << c.file << c.text << c.listed << false << c.edited;
+            QTest::addRow("%s, removed", c.name) << c.file << c.text << c.listed << true << c.removed;
+        }
+    }
+    void rulesAsTheirAuthorWroteThem()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, text);
+        QFETCH(QString, listed);
+        QFETCH(bool, remove);
+        QFETCH(QString, written);
+        TextControl* box = session.document(TestEnvironment::current().root() + "/" + file, text);
+        QStringList seen;
+        ui().onDialog("frmCSS", [&seen](QDialog& dialog) {
+            auto& css = static_cast<StyleBuilderDialog&>(dialog);
+            if (!showActive(css))
+                return -1;
+            seen << css.windowTitle();
+            click(child<QLineEdit>(css, "txtFontColor"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), "green");
+            click(button(css, "cmdOK"));
+            return css.result();
+        });
+        manage([&](StyleManagerDialog& m) {
+            seen << names(styleList(m)).join('|');
+            if (!entry(styleList(m), "P")) {
+                click(button(m, "cmdCancel"));
+                return m.result();
+            }
+            select(styleList(m), "P");
+            if (remove) {
+                ui().answerMessage(MbYes);
+                click(button(m, "cmdRemove"));
+            } else {
+                click(button(m, "cmdEdit"));
+            }
+            click(button(m, "cmdOK"));
+            return m.result();
+        });
+        QCOMPARE(seen, remove ? QStringList{listed} : QStringList({listed, "Editing Style: P"}));
+        QCOMPARE(box->Text(), written);
+    }
+
     // The rules one OK rewrites are one undo step: one Undo gives back the
     // page as it was (it took back only the last rule written).
     void oneUndoTakesBackTheWholeOk()

@@ -168,25 +168,29 @@ private slots:
         QCOMPARE(styles.Item(qsizetype(1))->StyleName, QString("keyless"));
     }
 
+    // The parts of a document that hold its rules: a style sheet's whole
+    // text, every STYLE block of a page (the same the writer writes into).
     void styleSheetText_data()
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QStringList>("expected");
         const QString page = "<HTML><HEAD><style type=\"text/css\">\r\nP {color:red}\r\n</Style></HEAD><STYLE>.b{}</STYLE>";
-        QTest::newRow("style sheet: whole text") << "/w/site.css" << page << page;
-        QTest::newRow("capital extension is a page") << "/w/SITE.CSS" << page << "\r\nP {color:red}\r\n";
-        QTest::newRow("untitled page") << "Untitled:1" << page << "\r\nP {color:red}\r\n";
-        QTest::newRow("folder named .css") << "/w/old.css/page.htm" << page << "\r\nP {color:red}\r\n";
-        QTest::newRow("no block") << "/w/a.htm" << "<LINK REL=STYLESHEET HREF=\"a.css\">" << "";
-        QTest::newRow("block not closed") << "/w/a.htm" << "<style>P {}" << "";
+        const QStringList blocks = {"\r\nP {color:red}\r\n", ".b{}"};
+        QTest::newRow("style sheet: whole text") << "/w/site.css" << page << QStringList{page};
+        QTest::newRow("capital extension is a page") << "/w/SITE.CSS" << page << blocks;
+        QTest::newRow("untitled page") << "Untitled:1" << page << blocks;
+        QTest::newRow("folder named .css") << "/w/old.css/page.htm" << page << blocks;
+        QTest::newRow("no block") << "/w/a.htm" << "<LINK REL=STYLESHEET HREF=\"a.css\">" << QStringList{};
+        // As a browser reads it: the rest of the page is the block's.
+        QTest::newRow("block not closed") << "/w/a.htm" << "<style>P {}" << QStringList{"P {}"};
     }
     void styleSheetText()
     {
         QFETCH(QString, caption);
         QFETCH(QString, text);
-        QFETCH(QString, expected);
-        QCOMPARE(GetStyleSheetText(caption, text), expected);
+        QFETCH(QStringList, expected);
+        QCOMPARE(GetStyleSheet(text, !IsStyleSheetCaption(caption)).blockTexts(), expected);
     }
 
     void styleFromText_data()
@@ -206,6 +210,13 @@ private slots:
         QTest::newRow("id ending in the name") << "A" << "#navA {a:b} A {c:d}" << "c:d";
         QTest::newRow("pseudo-class is another rule") << "A" << "A:hover {a:b}" << "";
         QTest::newRow("after a comment") << "P" << "/* body */P {c:d}" << "c:d";
+        QTest::newRow("grouped over two lines") << "P" << "H1,\r\nP {a:b}\r\nP {c:d}" << "c:d";
+        QTest::newRow("grouped, by its whole selector") << "h1, p" << "H1,\r\n  /* x */ P\t{a:b}" << "a:b";
+        QTest::newRow("a rule inside a comment") << "P" << "/* P {a:b} */ H1 {c:d}" << "";
+        QTest::newRow("a brace inside a comment") << "P" << "/* } */ P {a:b}" << "a:b";
+        QTest::newRow("a brace inside a comment in the rule") << "P" << "P {a:b; /* } */ c:d}" << "a:b; /* } */ c:d";
+        QTest::newRow("after an @import on the same line") << "P" << "@import url(a.css); P {color:red}" << "color:red";
+        QTest::newRow("after a semicolon") << "P" << "A{color:red};P{color:blue}" << "color:blue";
         QTest::newRow("missing") << "H2" << "H1 {a:b}" << "";
         QTest::newRow("empty sheet") << "H1" << "" << "";
         QTest::newRow("not closed") << "H1" << "H1 {a:b" << "";
@@ -327,10 +338,17 @@ private slots:
                  QStringList({"q", "DIV P", "P"}));
         QCOMPARE(PageStyles->Item("P")->Definition, QString("e:f"));
         QCOMPARE(GetStyleFromText("q", "@import url(a.css);\r\nx }q {a:b}"), QString("a:b"));
-        // A rule on its own line after other text, and inside an outer block
-        // (a stray "{" or an @media block), is read by its own selector.
+        // Text before a rule is part of its selector, as a browser reads it,
+        // over line breaks too; a rule inside an outer block (a stray "{" or
+        // an @media block) is read by its own selector.
         QCOMPARE(ReadStyleRules("not a rule\r\nH1 {a:b}\r\n@media print {\r\n  H2 {c:d}\r\n}\r\nH3 {e:f}"),
-                 QStringList({"H1", "H2", "H3"}));
+                 QStringList({"not a rule H1", "H2", "H3"}));
+        // Comments are skipped whole, so braces in them are no rule's; every
+        // STYLE block of a page is read.
+        QCOMPARE(ReadStyleRules("/* A { a:b } */ /* } */ B,\r\n\t/* x; */ C {c:d} /* unclosed { e:f }"),
+                 QStringList({"B, C", "/* unclosed"}));
+        QCOMPARE(ReadStyleRules(GetStyleSheet("<style>H4 {a:b}</style><p>{x}</p><style>H5 {c:d}</style>", true)),
+                 QStringList({"H4", "H5"}));
     }
 };
 

@@ -80,6 +80,20 @@ private slots:
             << "<style>\r\nP\r\n{\r\n\tcolor:red;\r\n}\r\n</style><body>P {not a rule}</body>";
         QTest::newRow("unclosed rule left as it is")
             << "<style>\r\nP {x:y\r\n</style>" << "P" << true << false << "<style>\r\nP {x:y\r\n</style>";
+        QTest::newRow("grouped over two lines is not the rule")
+            << "<style>\r\nH1,\r\nP {a:b}\r\n</style>" << "P" << true << false
+            << "<style>\r\nP\r\n{\r\n\tcolor:red;\r\n}\r\n\r\nH1,\r\nP {a:b}\r\n</style>";
+        QTest::newRow("grouped over two lines, deleted whole")
+            << "<style>\r\nH1,\r\nP {a:b}\r\n.x {}</style>" << "H1, P" << true << true << "<style>\r\n\r\n.x {}</style>";
+        QTest::newRow("a rule in a comment is no rule")
+            << "P {a:b}\r\n/* P {c:d} */" << "P" << false << true << "\r\n/* P {c:d} */";
+        QTest::newRow("style sheet: new rule before an unfinished one")
+            << "P {x:y}\r\nH1 {oops" << ".a" << false << false << "P {x:y}\r\n\r\n.a\r\n{\r\n\tcolor:red;\r\n}\r\nH1 {oops";
+        QTest::newRow("style sheet: new rule before text without a rule")
+            << "P {x:y}\r\n/* c */ junk" << ".a" << false << false
+            << "P {x:y}\r\n/* c */ \r\n.a\r\n{\r\n\tcolor:red;\r\n}\r\njunk";
+        QTest::newRow("a selector that would end the block")
+            << "<style></style>" << ".a</STYLE>" << true << false << "<style>\r\n.a<\\/STYLE>\r\n{\r\n\tcolor:red;\r\n}\r\n</style>";
         QTest::newRow("second block searched too")
             << "<style>.a{}</style><style>\r\nP {x}</style>" << "P" << true << true << "<style>.a{}</style><style>\r\n</style>";
     }
@@ -166,7 +180,7 @@ private slots:
         const QString page = WriteStyleToText("<html><head></head><body></body></html>", s.StyleName,
                                               FormatStyleDefinition(s.Definition, 2), true, false);
         CreatePageStyles();
-        StyleRule* read = ParseStyleDefinition(s.StyleName, GetStyleFromText(".ALL", GetStyleSheetText("/w/p.htm", page)));
+        StyleRule* read = ParseStyleDefinition(s.StyleName, GetStyleFromText(".ALL", GetStyleSheet(page, true)));
         QVERIFY(read);
         read->GetStyleDefinition();
         QCOMPARE(read->Definition, s.Definition);
