@@ -205,11 +205,21 @@ void ExportFile(DocumentWindow& form, const QString& kind)
         form.textControl()->setFocus();
         return;
     }
+    // A character the document's encoding lacks: the question a save asks
+    // (UTF-8, character references or nothing). The document keeps its
+    // encoding whatever the answer: only the copy is written so.
+    const QByteArray utf8 = ExportFileText(form.textControl()->Text(), kind).toUtf8();
+    FileFormat format;
+    format.encoding = form.Encoding();
+    if (!ConfirmEncodingForSave(utf8, format)) {
+        form.textControl()->setFocus();
+        return;
+    }
+    format.verbatim = true;   // the export's own line breaks, nothing added at the end
     WriteResult written;
     {
         WaitCursor wait;
-        written = WriteWholeFile(dialog.FileName,
-                                 EncodeForDocument(ExportFileText(form.textControl()->Text(), kind), form.Encoding()));
+        written = WriteWholeFile(dialog.FileName, EncodeDocument(utf8, format));
     }
     if (!written.ok())
         Ui::MsgBox(WriteErrorText(written), MbExclamation, QStringLiteral("Open Error"));

@@ -301,26 +301,46 @@ private slots:
     }
 
     // The exports write their copy in the document's encoding; the document
-    // stays as it was: caption, modified flag, recent list.
+    // stays as it was: caption, modified flag, encoding, recent list. A
+    // character the encoding lacks brings up the question a save asks: Yes
+    // writes UTF-8, No character references, Cancel nothing.
     void exports_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("Mac") << QString(MenuItem::SaveAsMacFormat) << "Save Mac File As..." << QByteArray("a\r\rcaf\xE9\r");
-        QTest::newRow("UNIX") << QString(MenuItem::SaveAsUnixFormat) << "Save UNIX File As..." << QByteArray("a\n\ncaf\xE9\n");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<int>("answer");   // 0: nothing asked
+        QTest::addColumn<QByteArray>("bytes");   // empty: no file
+        const QString arrow = QString::fromUtf8(" \xE2\x86\x92 \xE2\x82\xAC");   // " → €"
+        QTest::newRow("Mac") << QString(MenuItem::SaveAsMacFormat) << "Save Mac File As..." << "" << 0
+                             << QByteArray("a\r\rcaf\xE9\r");
+        QTest::newRow("UNIX") << QString(MenuItem::SaveAsUnixFormat) << "Save UNIX File As..." << "" << 0
+                              << QByteArray("a\n\ncaf\xE9\n");
+        QTest::newRow("Mac, an arrow, Yes") << QString(MenuItem::SaveAsMacFormat) << "Save Mac File As..." << arrow
+                                            << int(MbYes) << QByteArray("a\r\rcaf\xC3\xA9 \xE2\x86\x92 \xE2\x82\xAC\r");
+        QTest::newRow("UNIX, an arrow, No") << QString(MenuItem::SaveAsUnixFormat) << "Save UNIX File As..." << arrow
+                                            << int(MbNo) << QByteArray("a\n\ncaf\xE9 &#8594; \x80\n");
+        QTest::newRow("Mac, a Chinese character, No") << QString(MenuItem::SaveAsMacFormat) << "Save Mac File As..."
+                                                      << QString::fromUtf8(" \xE4\xB8\xAD") << int(MbNo)
+                                                      << QByteArray("a\r\rcaf\xE9 &#20013;\r");
+        QTest::newRow("UNIX, an arrow, Cancel") << QString(MenuItem::SaveAsUnixFormat) << "Save UNIX File As..." << arrow
+                                                << int(MbCancel) << QByteArray();
     }
     void exports()
     {
         QFETCH(QString, item);
         QFETCH(QString, title);
+        QFETCH(QString, added);
+        QFETCH(int, answer);
         QFETCH(QByteArray, bytes);
-        DocumentWindow* form = session.startWithDocument(QString::fromUtf8("a\r\n\r\ncafé"));
+        DocumentWindow* form = session.startWithDocument(QString::fromUtf8("a\r\n\r\ncafé") + added);
         form->setEncoding(TextEncoding::Windows1252);
         form->SetModified(true);
         const QString recent = Settings::Read("Startup", "RecentFile1", "Not Used");
         const QString target = folder + "/out.htm";
         ui().answerFile({target});
+        if (answer != 0)
+            ui().answerMessage(answer);
         form->Action(item)->trigger();
 
         const FileDialogRequest& request = ui().fileRequests.front();
@@ -329,12 +349,26 @@ private slots:
         QCOMPARE(request.fileName, QString());
         QCOMPARE(request.filters.value(1), QString("HTML Files (*.htm *.html *.shtml)"));
         QCOMPARE(request.filterIndex, 1);
-        QCOMPARE(readBytes(target), bytes);
+        if (bytes.isEmpty())
+            QVERIFY(!QFileInfo::exists(target));
+        else
+            QCOMPARE(readBytes(target), bytes);
         QCOMPARE(form->Caption(), QString("Untitled:%1").arg(form->Tag()));
         QVERIFY(form->IsModified());
         QCOMPARE(form->Encoding(), TextEncoding::Windows1252);
+        QCOMPARE(form->textControl()->Text(), QString::fromUtf8("a\r\n\r\ncafé") + added);
         QCOMPARE(Settings::Read("Startup", "RecentFile1", "Not Used"), recent);
-        QVERIFY(ui().messages.isEmpty());
+        if (answer == 0) {
+            QVERIFY(ui().messages.isEmpty());
+        } else {
+            // The question of Save, naming the first character the encoding lacks.
+            QCOMPARE(ui().messages.size(), 1);
+            QCOMPARE(ui().messages[0].style, int(MbYesNoCancel | MbExclamation));
+            const QString first = added.trimmed().left(1);
+            QVERIFY(ui().lastMessage().startsWith("This document is saved in the Windows-1252 encoding"));
+            QVERIFY(ui().lastMessage().contains("(the first is \"" + first + "\")"));
+            QVERIFY(ui().lastMessage().contains("(&#" + QString::number(first.front().unicode()) + ";)"));
+        }
     }
 
     // An existing target is replaced only on Yes; No goes back to the dialog.
