@@ -142,7 +142,8 @@ void ImportTextFile(const QString& file)
     QString text;
     TextEncoding encoding = TextEncoding::Utf8;
     if (!ReadTextFile(file, &text, &encoding)) {
-        Ui::MsgBox(QStringLiteral("Can't open file: ") + file);
+        if (!TellNameIsNotUtf8(file))
+            Ui::MsgBox(QStringLiteral("Can't open file: ") + file);
         return;
     }
     openWindowWithText(QString(), TextFileToPage(text), encoding, true);
@@ -171,7 +172,8 @@ DocumentWindow* OpenConvertedFile(const QString& file, QChar lineEnd)
     TextEncoding encoding = TextEncoding::Utf8;
     const FileStamp stamp = StampOf(file);
     if (!ReadTextFile(file, &text, &encoding)) {
-        Ui::MsgBox(QStringLiteral("Can't open file: ") + file);
+        if (!TellNameIsNotUtf8(file))
+            Ui::MsgBox(QStringLiteral("Can't open file: ") + file);
         return nullptr;
     }
     // A page template opens as a new untitled page.
@@ -247,8 +249,7 @@ void InsertFileAtCaret(DocumentWindow& form)
     const ReadResult read = ReadRegularFile(path, &bytes);
     if (read.problem == ReadProblem::NotFound || read.problem == ReadProblem::NoPermission
         || read.problem == ReadProblem::IsFolder) {
-        if (const QString unencodable = UnencodableNameText(path); !unencodable.isEmpty())
-            Ui::MsgBox(unencodable, MbExclamation, QStringLiteral("Open Error"));
+        TellNameIsNotUtf8(path);
         form.textControl()->setFocus();
         return;
     }

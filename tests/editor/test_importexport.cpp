@@ -16,7 +16,9 @@
 #include <QElapsedTimer>
 #include <QMdiSubWindow>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
@@ -27,6 +29,18 @@ QStringList titlesOf(const QList<MessageRequest>& messages)
     for (const MessageRequest& message : messages)
         prompts << message.prompt;
     return prompts;
+}
+
+// A file whose name is not valid UTF-8, made in the folder; the path as the
+// program gets it from the system (U+FFFD in place of those bytes), which
+// names no file.
+QString fileWithNameNotUtf8(const QString& folder)
+{
+    const QByteArray raw = QFile::encodeName(folder) + "/bad\xFF\xFE.txt";
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd >= 0)
+        ::close(fd);
+    return QString::fromLocal8Bit(raw);
 }
 
 bool isMaximised(DocumentWindow* form)
@@ -160,23 +174,36 @@ private slots:
         QVERIFY(ActiveForm()->Tag() != form->Tag());
     }
 
-    // The imports read; they never create: a missing name is reported.
+    // The imports read; they never create: a missing name is reported. A
+    // name that is not valid UTF-8 (the system's bytes reach the program with
+    // U+FFFD in their place) is told as Open tells it.
     void importOfMissingFile_data()
     {
         QTest::addColumn<QString>("item");
-        QTest::newRow("text file") << QString(MenuItem::ImportTextFile);
-        QTest::newRow("Mac") << QString(MenuItem::OpenMacFile);
-        QTest::newRow("UNIX") << QString(MenuItem::OpenUnixFile);
+        QTest::addColumn<bool>("notUtf8");
+        QTest::newRow("text file") << QString(MenuItem::ImportTextFile) << false;
+        QTest::newRow("Mac") << QString(MenuItem::OpenMacFile) << false;
+        QTest::newRow("UNIX") << QString(MenuItem::OpenUnixFile) << false;
+        QTest::newRow("text file, name not UTF-8") << QString(MenuItem::ImportTextFile) << true;
+        QTest::newRow("Mac, name not UTF-8") << QString(MenuItem::OpenMacFile) << true;
+        QTest::newRow("UNIX, name not UTF-8") << QString(MenuItem::OpenUnixFile) << true;
     }
     void importOfMissingFile()
     {
         QFETCH(QString, item);
+        QFETCH(bool, notUtf8);
         DocumentWindow* first = session.startWithDocument("keep");
-        const QString path = folder + "/sub/missing.txt";
         QDir().mkpath(folder + "/sub");
+        QString path = folder + "/sub/missing.txt";
+        QString said = "Can't open file: " + path;
+        if (notUtf8) {
+            path = fileWithNameNotUtf8(folder + "/sub");
+            said = path + " cannot be opened: its name is not valid UTF-8 text, and Corvane opens only files whose "
+                          "names are. Rename the file and open it again.";
+        }
         ui().answerFile({path});
         first->Action(item)->trigger();
-        QCOMPARE(titlesOf(ui().messages), QStringList({"Can't open file: " + path}));
+        QCOMPARE(titlesOf(ui().messages), QStringList({said}));
         QCOMPARE(ui().messages.front().style, int(MbOkOnly));
         QVERIFY(!QFileInfo::exists(path));
         QCOMPARE(ActiveForm(), first);
@@ -444,18 +471,21 @@ private slots:
         QCOMPARE(form->textControl()->Text(), QString("world!"));
     }
 
+    // Nothing is inserted: the dialog cancelled, a missing file (nothing
+    // said), a name that is not valid UTF-8 (told as Open tells it).
     void insertFileThatDoesNotHappen_data()
     {
-        QTest::addColumn<bool>("cancel");
-        QTest::newRow("cancelled") << true;
-        QTest::newRow("missing file") << false;
+        QTest::addColumn<QString>("name");   // "": cancelled
+        QTest::newRow("cancelled") << "";
+        QTest::newRow("missing file") << "missing.htm";
+        QTest::newRow("name not UTF-8") << "<not UTF-8>";
     }
     void insertFileThatDoesNotHappen()
     {
-        QFETCH(bool, cancel);
+        QFETCH(QString, name);
         DocumentWindow* form = session.startWithDocument("hello");
-        const QString path = folder + "/missing.htm";
-        if (cancel)
+        const QString path = name == "<not UTF-8>" ? fileWithNameNotUtf8(folder) : folder + "/missing.htm";
+        if (name.isEmpty())
             ui().cancelFile();
         else
             ui().answerFile({path});
@@ -463,7 +493,14 @@ private slots:
         QCOMPARE(form->textControl()->Text(), QString("hello"));
         QVERIFY(!form->IsModified());
         QVERIFY(!QFileInfo::exists(path));
-        QVERIFY(ui().messages.isEmpty());
+        const QStringList said = name == "<not UTF-8>"
+                                     ? QStringList{path + " cannot be opened: its name is not valid UTF-8 text, and "
+                                                          "Corvane opens only files whose names are. Rename the file "
+                                                          "and open it again."}
+                                     : QStringList();
+        QCOMPARE(titlesOf(ui().messages), said);
+        if (!said.isEmpty())
+            QCOMPARE(ui().messages.front().style, int(MbOkOnly));
     }
 
     // The stripper writes its file in the document's encoding; Yes opens it.
