@@ -111,20 +111,21 @@ void CopyMoveDialog::carryOut()
     for (const QString& name : HostFileList().FileListSelection()) {
         const QString source = JoinPath(folder, name);
         QString failure;
+        QString concerned;
         switch (operation_) {
         case Operation::Rename:
             break;
         case Operation::Copy:
-            failure = CopyListedFile(source, folderList->Path());
+            failure = CopyListedFile(source, folderList->Path(), &concerned);
             break;
         case Operation::Move:
-            failure = MoveListedFile(source, folderList->Path());
+            failure = MoveListedFile(source, folderList->Path(), &concerned);
             break;
         }
         if (failure.isEmpty())
             ++done;
         else
-            failures << source + QStringLiteral(": ") + failure;
+            failures << concerned + QStringLiteral(": ") + failure;
     }
     HostFileList().RefreshFileList();
     finish(done, failures);

@@ -68,8 +68,8 @@ void OpenDocumentsDialog()
 DocumentWindow* OpenDocumentFile(const QString& file)
 {
     if (!QFileInfo::exists(file)) {
-        const QString unencodable = UnencodableNameText(file);
-        Ui::MsgBox(unencodable.isEmpty() ? QStringLiteral("Document doesn't exist") : unencodable);
+        if (!TellNameIsNotUtf8(file))
+            Ui::MsgBox(QStringLiteral("Document doesn't exist"));
         return nullptr;
     }
     if (IsDocumentOpen(file, true))

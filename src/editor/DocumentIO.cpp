@@ -60,6 +60,15 @@ QString FileErrorMessage(const FileError& error)
     return message;
 }
 
+bool TellNameIsNotUtf8(const QString& path)
+{
+    const QString said = UnencodableNameText(path);
+    if (said.isEmpty())
+        return false;
+    Ui::MsgBox(said);
+    return true;
+}
+
 FileError ReadFileBytes(const QString& path, QByteArray* bytes, FileStamp* stamp)
 {
     return FileErrorFor(ReadRegularFile(path, bytes, kLargestReadFile, stamp), path);

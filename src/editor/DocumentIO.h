@@ -40,6 +40,12 @@ struct DocumentFile {
     QString text() const { return Utf8ToText(utf8); }
 };
 
+// A name that reached the program in bytes that are not valid UTF-8 and so
+// names no file (UnencodableNameText): says so, in the one message of every
+// command that opens a file the user names, and returns true. False, saying
+// nothing, for any other name.
+bool TellNameIsNotUtf8(const QString& path);
+
 // The whole file, read once: only a regular file, and none too large to hold.
 FileError ReadFileBytes(const QString& path, QByteArray* bytes, FileStamp* stamp = nullptr);
 DocumentFile ReadDocumentFile(const QString& path);

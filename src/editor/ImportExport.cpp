@@ -142,7 +142,8 @@ void ImportTextFile(const QString& file)
     QString text;
     TextEncoding encoding = TextEncoding::Utf8;
     if (!ReadTextFile(file, &text, &encoding)) {
-        Ui::MsgBox(QStringLiteral("Can't open file: ") + file);
+        if (!TellNameIsNotUtf8(file))
+            Ui::MsgBox(QStringLiteral("Can't open file: ") + file);
         return;
     }
     openWindowWithText(QString(), TextFileToPage(text), encoding, true);
@@ -171,7 +172,8 @@ DocumentWindow* OpenConvertedFile(const QString& file, QChar lineEnd)
     TextEncoding encoding = TextEncoding::Utf8;
     const FileStamp stamp = StampOf(file);
     if (!ReadTextFile(file, &text, &encoding)) {
-        Ui::MsgBox(QStringLiteral("Can't open file: ") + file);
+        if (!TellNameIsNotUtf8(file))
+            Ui::MsgBox(QStringLiteral("Can't open file: ") + file);
         return nullptr;
     }
     // A page template opens as a new untitled page.
@@ -205,11 +207,21 @@ void ExportFile(DocumentWindow& form, const QString& kind)
         form.textControl()->setFocus();
         return;
     }
+    // A character the document's encoding lacks: the question a save asks
+    // (UTF-8, character references or nothing). The document keeps its
+    // encoding whatever the answer: only the copy is written so.
+    const QByteArray utf8 = ExportFileText(form.textControl()->Text(), kind).toUtf8();
+    FileFormat format;
+    format.encoding = form.Encoding();
+    if (!ConfirmEncodingForSave(utf8, format)) {
+        form.textControl()->setFocus();
+        return;
+    }
+    format.verbatim = true;   // the export's own line breaks, nothing added at the end
     WriteResult written;
     {
         WaitCursor wait;
-        written = WriteWholeFile(dialog.FileName,
-                                 EncodeForDocument(ExportFileText(form.textControl()->Text(), kind), form.Encoding()));
+        written = WriteWholeFile(dialog.FileName, EncodeDocument(utf8, format));
     }
     if (!written.ok())
         Ui::MsgBox(WriteErrorText(written), MbExclamation, QStringLiteral("Open Error"));
@@ -237,8 +249,7 @@ void InsertFileAtCaret(DocumentWindow& form)
     const ReadResult read = ReadRegularFile(path, &bytes);
     if (read.problem == ReadProblem::NotFound || read.problem == ReadProblem::NoPermission
         || read.problem == ReadProblem::IsFolder) {
-        if (const QString unencodable = UnencodableNameText(path); !unencodable.isEmpty())
-            Ui::MsgBox(unencodable, MbExclamation, QStringLiteral("Open Error"));
+        TellNameIsNotUtf8(path);
         form.textControl()->setFocus();
         return;
     }

@@ -6,7 +6,9 @@
 //
 // Files are decoded as the editor decodes them (TextCodec); the conversions
 // work on the decoded text. Exports are written through the core's safe
-// writer in the document's encoding. Only regular files are read.
+// writer in the document's encoding; a character that encoding lacks brings
+// up the question a save asks (UTF-8, character references or nothing). Only
+// regular files are read.
 
 #include "core/TextCodec.h"
 #include "core/WriteResult.h"
@@ -68,7 +70,8 @@ void ImportForeignFile(const QString& kind);
 // into CR LF. Returns the window, or nothing when the file could not be read.
 DocumentWindow* OpenConvertedFile(const QString& file, QChar lineEnd);
 // Save As Mac format ("Mac") or UNIX format ("UNIX") with its dialog. The
-// document keeps its caption, modified flag and encoding.
+// document keeps its caption, modified flag and encoding, whatever the
+// answer to the encoding question.
 void ExportFile(DocumentWindow& form, const QString& kind);
 // File > Insert File: a file's whole text in place of the selection.
 void InsertFileAtCaret(DocumentWindow& form);

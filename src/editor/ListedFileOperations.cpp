@@ -28,21 +28,26 @@ QString failureOf(const QFile& file, const QString& source, const QString& targe
 
 } // namespace
 
-QString CopyListedFile(const QString& source, const QString& targetFolder)
+QString CopyListedFile(const QString& source, const QString& targetFolder, QString* concerned)
 {
+    if (concerned)
+        *concerned = source;
     const QString target = JoinPath(targetFolder, QFileInfo(source).fileName());
-    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+        if (concerned)
+            *concerned = target;
         return kNameTaken;
+    }
     QFile file(source);
     if (file.copy(target))
         return QString();
     return failureOf(file, source, targetFolder);
 }
 
-QString MoveListedFile(const QString& source, const QString& targetFolder)
+QString MoveListedFile(const QString& source, const QString& targetFolder, QString* concerned)
 {
     // The source goes only once its copy is complete.
-    const QString failure = CopyListedFile(source, targetFolder);
+    const QString failure = CopyListedFile(source, targetFolder, concerned);
     if (!failure.isEmpty())
         return failure;
     QFile file(source);

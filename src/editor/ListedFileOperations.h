@@ -10,11 +10,11 @@
 // copy is complete. Rename keeps the file in its folder: a name that is
 // taken, empty or holds a "/" fails. Each returns "" when it succeeded, else
 // why it failed ("File not found", "Permission denied", "a file of that name
-// is already there"...), for the message that reports it.
-QString CopyListedFile(const QString& source, const QString& targetFolder);
-QString MoveListedFile(const QString& source, const QString& targetFolder);
-// Rename also gives the path its failure concerns: the name that is taken,
-// else the source.
+// is already there"...), for the message that reports it. Copy, Move and
+// Rename also give the path a failure concerns, for that message: the file
+// that already has the name (in the target folder), else the source.
+QString CopyListedFile(const QString& source, const QString& targetFolder, QString* concerned = nullptr);
+QString MoveListedFile(const QString& source, const QString& targetFolder, QString* concerned = nullptr);
 QString RenameListedFile(const QString& source, const QString& newName, QString* concerned = nullptr);
 QString DeleteListedFile(const QString& path);
 

@@ -161,10 +161,13 @@ TemplatesDialog::TemplatesDialog(QWidget* parent)
     templateList->setObjectName(QStringLiteral("File1"));
     const QStringList names = QDir(TemplateFolder()).entryList({QStringLiteral("*.cvt")}, QDir::Files, QDir::Name);
     templateList->addItems(names);
+    // The list opens with nothing chosen, so that OK makes the default new
+    // page: it has no current entry either, or taking the focus would put the
+    // focus mark on the first one. Down or Home chooses the first template.
     // What the list shows as chosen is what OK opens: the entry that takes
-    // the list's focus mark (the first one, as the list gets the focus) is
-    // selected with it.
+    // the focus mark is selected with it.
     templateList->setSelectionMode(QAbstractItemView::SingleSelection);
+    templateList->setCurrentIndex(QModelIndex());
     connect(templateList->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
         if (current.isValid() && !templateList->selectionModel()->isSelected(current))
             templateList->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);

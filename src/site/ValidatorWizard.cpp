@@ -10,6 +10,7 @@
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "core/WindowChromeHost.h"
+#include "editor/DocumentIO.h"
 #include "editor/DocumentTable.h"
 
 #include <QApplication>
@@ -505,6 +506,9 @@ bool ValidatorWizard::cleaningStep()
         Ui::MsgBox(kValidateUnsaved, MbExclamation);
         return false;
     }
+    // The page is read from its file: a name that is not valid UTF-8 names none.
+    if (TellNameIsNotUtf8(source))
+        return false;
     const QString output = CleaningOutputPath(source, txtFileName->text());
     if (IsSameFile(source, output)) {
         Ui::MsgBox(kValidateSameFile, MbExclamation);

@@ -480,8 +480,8 @@ private slots:
         QCOMPARE(StoredFormValues().*tick, expected);
     }
 
-    // An entry that starts "Not Used" in any letter case is an empty recent
-    // file; the mark of no program in any letter case is an unset program,
+    // An entry whose first eight characters are "Not Used" in any letter
+    // case is an empty recent file, whatever follows them; the mark of no program in any letter case is an unset program,
     // whose box shows nothing.
     void unusedRecentFilesAndUnsetPrograms()
     {
@@ -490,8 +490,13 @@ private slots:
         QVERIFY(!Startup::UsedRecentFile(1));
         Settings::Save("Startup", "RecentFile1", "not used");
         Settings::Save("Startup", "RecentFile2", "/srv/Not Used.html");
+        // Only the start counts, and only its eight characters.
+        Settings::Save("Startup", "RecentFile3", "Not Used (was a.html)");
+        Settings::Save("Startup", "RecentFile4", "NOT USEDx");
         QVERIFY(!Startup::UsedRecentFile(1));
         QCOMPARE(Startup::UsedRecentFile(2), std::optional<QString>("/srv/Not Used.html"));
+        QVERIFY(!Startup::UsedRecentFile(3));
+        QVERIFY(!Startup::UsedRecentFile(4));
         QVERIFY(Apps::ProgramUnset(Apps::Program(Apps::FTPClient)));
         Settings::Save("Apps", "FTPClient", "C:\\");
         Settings::Save("Apps", "ImageMapper", "");

@@ -16,7 +16,9 @@
 #include <QElapsedTimer>
 #include <QMdiSubWindow>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
@@ -27,6 +29,18 @@ QStringList titlesOf(const QList<MessageRequest>& messages)
     for (const MessageRequest& message : messages)
         prompts << message.prompt;
     return prompts;
+}
+
+// A file whose name is not valid UTF-8, made in the folder; the path as the
+// program gets it from the system (U+FFFD in place of those bytes), which
+// names no file.
+QString fileWithNameNotUtf8(const QString& folder)
+{
+    const QByteArray raw = QFile::encodeName(folder) + "/bad\xFF\xFE.txt";
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd >= 0)
+        ::close(fd);
+    return QString::fromLocal8Bit(raw);
 }
 
 bool isMaximised(DocumentWindow* form)
@@ -160,23 +174,36 @@ private slots:
         QVERIFY(ActiveForm()->Tag() != form->Tag());
     }
 
-    // The imports read; they never create: a missing name is reported.
+    // The imports read; they never create: a missing name is reported. A
+    // name that is not valid UTF-8 (the system's bytes reach the program with
+    // U+FFFD in their place) is told as Open tells it.
     void importOfMissingFile_data()
     {
         QTest::addColumn<QString>("item");
-        QTest::newRow("text file") << QString(MenuItem::ImportTextFile);
-        QTest::newRow("Mac") << QString(MenuItem::OpenMacFile);
-        QTest::newRow("UNIX") << QString(MenuItem::OpenUnixFile);
+        QTest::addColumn<bool>("notUtf8");
+        QTest::newRow("text file") << QString(MenuItem::ImportTextFile) << false;
+        QTest::newRow("Mac") << QString(MenuItem::OpenMacFile) << false;
+        QTest::newRow("UNIX") << QString(MenuItem::OpenUnixFile) << false;
+        QTest::newRow("text file, name not UTF-8") << QString(MenuItem::ImportTextFile) << true;
+        QTest::newRow("Mac, name not UTF-8") << QString(MenuItem::OpenMacFile) << true;
+        QTest::newRow("UNIX, name not UTF-8") << QString(MenuItem::OpenUnixFile) << true;
     }
     void importOfMissingFile()
     {
         QFETCH(QString, item);
+        QFETCH(bool, notUtf8);
         DocumentWindow* first = session.startWithDocument("keep");
-        const QString path = folder + "/sub/missing.txt";
         QDir().mkpath(folder + "/sub");
+        QString path = folder + "/sub/missing.txt";
+        QString said = "Can't open file: " + path;
+        if (notUtf8) {
+            path = fileWithNameNotUtf8(folder + "/sub");
+            said = path + " cannot be opened: its name is not valid UTF-8 text, and Corvane opens only files whose "
+                          "names are. Rename the file and open it again.";
+        }
         ui().answerFile({path});
         first->Action(item)->trigger();
-        QCOMPARE(titlesOf(ui().messages), QStringList({"Can't open file: " + path}));
+        QCOMPARE(titlesOf(ui().messages), QStringList({said}));
         QCOMPARE(ui().messages.front().style, int(MbOkOnly));
         QVERIFY(!QFileInfo::exists(path));
         QCOMPARE(ActiveForm(), first);
@@ -301,26 +328,46 @@ private slots:
     }
 
     // The exports write their copy in the document's encoding; the document
-    // stays as it was: caption, modified flag, recent list.
+    // stays as it was: caption, modified flag, encoding, recent list. A
+    // character the encoding lacks brings up the question a save asks: Yes
+    // writes UTF-8, No character references, Cancel nothing.
     void exports_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("Mac") << QString(MenuItem::SaveAsMacFormat) << "Save Mac File As..." << QByteArray("a\r\rcaf\xE9\r");
-        QTest::newRow("UNIX") << QString(MenuItem::SaveAsUnixFormat) << "Save UNIX File As..." << QByteArray("a\n\ncaf\xE9\n");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<int>("answer");   // 0: nothing asked
+        QTest::addColumn<QByteArray>("bytes");   // empty: no file
+        const QString arrow = QString::fromUtf8(" \xE2\x86\x92 \xE2\x82\xAC");   // " → €"
+        QTest::newRow("Mac") << QString(MenuItem::SaveAsMacFormat) << "Save Mac File As..." << "" << 0
+                             << QByteArray("a\r\rcaf\xE9\r");
+        QTest::newRow("UNIX") << QString(MenuItem::SaveAsUnixFormat) << "Save UNIX File As..." << "" << 0
+                              << QByteArray("a\n\ncaf\xE9\n");
+        QTest::newRow("Mac, an arrow, Yes") << QString(MenuItem::SaveAsMacFormat) << "Save Mac File As..." << arrow
+                                            << int(MbYes) << QByteArray("a\r\rcaf\xC3\xA9 \xE2\x86\x92 \xE2\x82\xAC\r");
+        QTest::newRow("UNIX, an arrow, No") << QString(MenuItem::SaveAsUnixFormat) << "Save UNIX File As..." << arrow
+                                            << int(MbNo) << QByteArray("a\n\ncaf\xE9 &#8594; \x80\n");
+        QTest::newRow("Mac, a Chinese character, No") << QString(MenuItem::SaveAsMacFormat) << "Save Mac File As..."
+                                                      << QString::fromUtf8(" \xE4\xB8\xAD") << int(MbNo)
+                                                      << QByteArray("a\r\rcaf\xE9 &#20013;\r");
+        QTest::newRow("UNIX, an arrow, Cancel") << QString(MenuItem::SaveAsUnixFormat) << "Save UNIX File As..." << arrow
+                                                << int(MbCancel) << QByteArray();
     }
     void exports()
     {
         QFETCH(QString, item);
         QFETCH(QString, title);
+        QFETCH(QString, added);
+        QFETCH(int, answer);
         QFETCH(QByteArray, bytes);
-        DocumentWindow* form = session.startWithDocument(QString::fromUtf8("a\r\n\r\ncafé"));
+        DocumentWindow* form = session.startWithDocument(QString::fromUtf8("a\r\n\r\ncafé") + added);
         form->setEncoding(TextEncoding::Windows1252);
         form->SetModified(true);
         const QString recent = Settings::Read("Startup", "RecentFile1", "Not Used");
         const QString target = folder + "/out.htm";
         ui().answerFile({target});
+        if (answer != 0)
+            ui().answerMessage(answer);
         form->Action(item)->trigger();
 
         const FileDialogRequest& request = ui().fileRequests.front();
@@ -329,12 +376,26 @@ private slots:
         QCOMPARE(request.fileName, QString());
         QCOMPARE(request.filters.value(1), QString("HTML Files (*.htm *.html *.shtml)"));
         QCOMPARE(request.filterIndex, 1);
-        QCOMPARE(readBytes(target), bytes);
+        if (bytes.isEmpty())
+            QVERIFY(!QFileInfo::exists(target));
+        else
+            QCOMPARE(readBytes(target), bytes);
         QCOMPARE(form->Caption(), QString("Untitled:%1").arg(form->Tag()));
         QVERIFY(form->IsModified());
         QCOMPARE(form->Encoding(), TextEncoding::Windows1252);
+        QCOMPARE(form->textControl()->Text(), QString::fromUtf8("a\r\n\r\ncafé") + added);
         QCOMPARE(Settings::Read("Startup", "RecentFile1", "Not Used"), recent);
-        QVERIFY(ui().messages.isEmpty());
+        if (answer == 0) {
+            QVERIFY(ui().messages.isEmpty());
+        } else {
+            // The question of Save, naming the first character the encoding lacks.
+            QCOMPARE(ui().messages.size(), 1);
+            QCOMPARE(ui().messages[0].style, int(MbYesNoCancel | MbExclamation));
+            const QString first = added.trimmed().left(1);
+            QVERIFY(ui().lastMessage().startsWith("This document is saved in the Windows-1252 encoding"));
+            QVERIFY(ui().lastMessage().contains("(the first is \"" + first + "\")"));
+            QVERIFY(ui().lastMessage().contains("(&#" + QString::number(first.front().unicode()) + ";)"));
+        }
     }
 
     // An existing target is replaced only on Yes; No goes back to the dialog.
@@ -410,18 +471,21 @@ private slots:
         QCOMPARE(form->textControl()->Text(), QString("world!"));
     }
 
+    // Nothing is inserted: the dialog cancelled, a missing file (nothing
+    // said), a name that is not valid UTF-8 (told as Open tells it).
     void insertFileThatDoesNotHappen_data()
     {
-        QTest::addColumn<bool>("cancel");
-        QTest::newRow("cancelled") << true;
-        QTest::newRow("missing file") << false;
+        QTest::addColumn<QString>("name");   // "": cancelled
+        QTest::newRow("cancelled") << "";
+        QTest::newRow("missing file") << "missing.htm";
+        QTest::newRow("name not UTF-8") << "<not UTF-8>";
     }
     void insertFileThatDoesNotHappen()
     {
-        QFETCH(bool, cancel);
+        QFETCH(QString, name);
         DocumentWindow* form = session.startWithDocument("hello");
-        const QString path = folder + "/missing.htm";
-        if (cancel)
+        const QString path = name == "<not UTF-8>" ? fileWithNameNotUtf8(folder) : folder + "/missing.htm";
+        if (name.isEmpty())
             ui().cancelFile();
         else
             ui().answerFile({path});
@@ -429,7 +493,14 @@ private slots:
         QCOMPARE(form->textControl()->Text(), QString("hello"));
         QVERIFY(!form->IsModified());
         QVERIFY(!QFileInfo::exists(path));
-        QVERIFY(ui().messages.isEmpty());
+        const QStringList said = name == "<not UTF-8>"
+                                     ? QStringList{path + " cannot be opened: its name is not valid UTF-8 text, and "
+                                                          "Corvane opens only files whose names are. Rename the file "
+                                                          "and open it again."}
+                                     : QStringList();
+        QCOMPARE(titlesOf(ui().messages), said);
+        if (!said.isEmpty())
+            QCOMPARE(ui().messages.front().style, int(MbOkOnly));
     }
 
     // The stripper writes its file in the document's encoding; Yes opens it.

@@ -419,9 +419,10 @@ private slots:
         QCOMPARE(session.active()->Caption(), QString("Untitled:2"));
         QVERIFY(session.active()->textControl()->Text().startsWith(kDoctype));
 
-        // Shown, the list takes the focus with its first template selected,
-        // and Enter opens the one shown selected; Down moves the selection.
-        for (const int downs : {0, 1}) {
+        // Shown, the list takes the focus with nothing selected, and Enter
+        // makes the default new page; Down selects the first template, then
+        // the next, and Enter opens the one shown selected.
+        for (const int downs : {0, 1, 2}) {
             QStringList shownSelected;
             ui().onDialog("Templates", [&shownSelected, downs](QDialog& dialog) {
                 // A dialog whose size can change: Close and Maximise, no Minimise.
@@ -438,8 +439,21 @@ private slots:
                 return dialog.result();
             });
             session.active()->Action(MenuItem::NewDocument)->trigger();
-            QCOMPARE(shownSelected, QStringList{downs == 0 ? "Home Page.cvt" : "Two Columns.cvt"});
-            QVERIFY(session.active()->textControl()->Text().contains(downs == 0 ? "Welcome to my home page" : "<TITLE>Two Columns</TITLE>"));
+            const QString text = session.active()->textControl()->Text();
+            switch (downs) {
+            case 0:
+                QCOMPARE(shownSelected, QStringList());
+                QVERIFY(text.startsWith(kDoctype));
+                QVERIFY(text.contains("<title>document title should be typed here</title>", Qt::CaseInsensitive));
+                break;
+            case 1:
+                QCOMPARE(shownSelected, QStringList{"Home Page.cvt"});
+                QVERIFY(text.contains("Welcome to my home page"));
+                break;
+            default:
+                QCOMPARE(shownSelected, QStringList{"Two Columns.cvt"});
+                QVERIFY(text.contains("<TITLE>Two Columns</TITLE>"));
+            }
         }
     }
 

@@ -271,7 +271,8 @@ private slots:
         QVERIFY(QFile::exists(root + "/a.htm") && QFile::exists(root + "/main.css"));
 
         // A file of the same name in the target: both stay as they were, and
-        // the message says so; the other file of the selection is moved.
+        // the message names the file that has the name; the other file of the
+        // selection is moved.
         writeBytes(root + "/target/page.htm", "other\r\n");
         select(window, {"page.htm", "x.jpeg"});
         command(window, "page.htm", "mnuFileMove");
@@ -281,7 +282,12 @@ private slots:
         QCOMPARE(readBytes(root + "/target/page.htm"), QByteArray("other\r\n"));
         QVERIFY(QFile::exists(root + "/target/x.jpeg") && !QFile::exists(root + "/x.jpeg"));
         QCOMPARE(ui().lastMessage(), "The file could not be moved:\r\n\r\n" + root
-                                         + "/page.htm: a file of that name is already there");
+                                         + "/target/page.htm: a file of that name is already there");
+        select(window, {"page.htm"});
+        command(window, "page.htm", "mnuFileCopy");
+        QCOMPARE(readBytes(root + "/target/page.htm"), QByteArray("other\r\n"));
+        QCOMPARE(ui().lastMessage(), "The file could not be copied:\r\n\r\n" + root
+                                         + "/target/page.htm: a file of that name is already there");
 
         // A file that went away meanwhile (the list still shows it).
         QFile::remove(root + "/gone.htm");

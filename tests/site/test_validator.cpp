@@ -20,6 +20,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <cstdio>
+
 using SiteFixtures::bytesOf;
 using SiteFixtures::put;
 
@@ -352,28 +354,33 @@ private slots:
     }
 
     // What keeps the wizard on the file name page: no name, an untitled
-    // document, the page's own file, a file that cannot be written.
+    // document, a page whose name is not valid UTF-8 (told as Open tells it),
+    // the page's own file, a file that cannot be written.
     void refusals_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("untitled");
+        QTest::addColumn<QString>("document");   // "saved", "untitled", "name not UTF-8"
         QTest::addColumn<QString>("message");
-        QTest::newRow("no name") << "" << false << "Please specify a filename to save the cleaned Web page.";
-        QTest::newRow("untitled document") << "<folder>/clean.html" << true << "File must be saved before cleaning.";
+        QTest::newRow("no name") << "" << "saved" << "Please specify a filename to save the cleaned Web page.";
+        QTest::newRow("untitled document") << "<folder>/clean.html" << "untitled" << "File must be saved before cleaning.";
+        QTest::newRow("page name not UTF-8")
+            << "<folder>/clean.html" << "name not UTF-8"
+            << "<page> cannot be opened: its name is not valid UTF-8 text, and Corvane opens only files whose names "
+               "are. Rename the file and open it again.";
         QTest::newRow("the page itself")
-            << "<folder>/../<name>/page.html" << false
+            << "<folder>/../<name>/page.html" << "saved"
             << "The cleaned Web page cannot replace the page being cleaned.  Please specify another filename.";
-        QTest::newRow("missing folder") << "<folder>/nowhere/clean.html" << false
+        QTest::newRow("missing folder") << "<folder>/nowhere/clean.html" << "saved"
                                         << "Error#  76: Path not found\r\nThe folder of <folder>/nowhere/clean.html does "
                                            "not exist. Nothing was written.";
-        QTest::newRow("a folder") << "<folder>" << false
+        QTest::newRow("a folder") << "<folder>" << "saved"
                                   << "Error#  75: Path/File access error\r\n<folder> is a folder. Nothing was written.";
-        QTest::newRow("a page another window shows") << "<folder>/other.html" << false << "Document is already open.";
+        QTest::newRow("a page another window shows") << "<folder>/other.html" << "saved" << "Document is already open.";
     }
     void refusals()
     {
         QFETCH(QString, typed);
-        QFETCH(bool, untitled);
+        QFETCH(QString, document);
         QFETCH(QString, message);
         typed.replace("<folder>", folder).replace("<name>", QFileInfo(folder).fileName());
         message.replace("<folder>", folder);
@@ -381,9 +388,20 @@ private slots:
             put(folder, "other.html", "<p>shown</p>");
             QVERIFY(OpenDocumentFile(folder + "/other.html"));
         }
-        openPage();
-        if (untitled)
+        DocumentWindow* form = openPage();
+        if (document == "untitled")
             NewBlankDocument();
+        if (document == "name not UTF-8") {
+            // The window of a page whose name the system gave in bytes that
+            // are not UTF-8: U+FFFD stands in their place, and the name no
+            // longer reaches the file.
+            QDir(folder).mkdir("odd");
+            put(folder + "/odd", "x", kPage);
+            const QByteArray raw = QFile::encodeName(folder) + "/odd/bad\xFF\xFE.html";
+            QCOMPARE(std::rename(QFile::encodeName(folder + "/odd/x").constData(), raw.constData()), 0);
+            form->setCaption(QString::fromLocal8Bit(raw));
+            message.replace("<page>", form->Caption());
+        }
         runFromMenu([&](ValidatorWizard& wizard) {
             toSettings(wizard);
             next(wizard);
