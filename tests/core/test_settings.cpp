@@ -31,6 +31,7 @@
 #include <grp.h>
 #include <map>
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -205,7 +206,12 @@ struct OtherUser {
     {
         if (::geteuid() == uid)
             return true;
-        return ::setgroups(0, nullptr) == 0 && ::setresgid(gid, gid, gid) == 0 && ::setresuid(uid, uid, uid) == 0;
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 || ::setresuid(uid, uid, uid) != 0)
+            return false;
+        // A change of user makes the process one that may not be traced,
+        // which the leak checker of the sanitized build needs at its end.
+        ::prctl(PR_SET_DUMPABLE, 1);
+        return true;
     }
     // A folder of the test's that the other user owns.
     bool own(const QString& path) const
