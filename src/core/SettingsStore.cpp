@@ -4,6 +4,7 @@
 #include "core/SafeWriter.h"
 #include "core/Ui.h"
 
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -16,9 +17,14 @@
 #include <QSet>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Settings {
@@ -28,6 +34,7 @@ namespace {
 // than this is taken for one its holder never released.
 constexpr int kStaleLockMs = 10000;
 constexpr int kLockWaitMs = kStaleLockMs + 2000;
+int lockWaitMs = kLockWaitMs;
 
 const QString kWorkingFolderPrefix = QStringLiteral("corvane-settings-");
 
@@ -72,8 +79,9 @@ void removeStaleWorkingFolders()
 // report success after a failed write; the user's file is only ever written
 // by the safe writer, with bytes that have been read back and found to hold
 // every key and value. Other instances write the same file: a sync takes the
-// lock beside it, reads the file as it is now, keeps the keys changed here
-// since the last sync and takes every other key as the file has it.
+// lock beside it (or, where none can be made, a lock on the file itself),
+// reads the file as it is now, keeps the keys changed here since the last
+// sync and takes every other key as the file has it.
 struct Store {
     Store() { removeStaleWorkingFolders(); }
     QString userFile;
@@ -85,13 +93,18 @@ struct Store {
     bool syncQueued = false;
     bool failureTold = false;
     WriteResult failure;
-    QString lockFailure;    // the file was locked by another instance for too long
+    QString lockFailure;    // the file could not be locked: why
     int checks = 0;
     // The user's file could not be read whole (a line typed by hand that is
-    // no setting): what could be read is written anew, after the file as it
-    // was is kept beside it.
+    // no setting, bytes that are not UTF-8): what could be read is written
+    // anew, after the file as it was is kept beside it, which is told once.
     bool damaged = false;
     bool damagedKept = false;
+    bool damagedToTell = false;
+    // The user's file is there but could not be read, or not copied to the
+    // working folder: why. The session runs on the defaults and never
+    // writes the file.
+    QString unreadable;
 };
 
 std::unique_ptr<Store>& storePointer()
@@ -106,14 +119,86 @@ QString defaultFile()
         .fileName();
 }
 
-// The user's file (when there is one) becomes the working copy.
-void takeUserFile(Store& store)
+QString systemText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// An advisory lock on the file itself, for a folder where no lock file can
+// be made beside it (one the user may not write in, holding a file he may:
+// the file is then written in place). Every instance that writes such a
+// file takes it, and one that reads it at its start shares it, so as not
+// to read it half written; the system lets it go when its holder ends.
+class FileLock {
+public:
+    ~FileLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);   // and the lock with it
+    }
+    // False with errno when the file could not be opened, or EWOULDBLOCK
+    // when another instance held it until the deadline. The operation is
+    // LOCK_EX to write, LOCK_SH to read.
+    bool lock(const QString& path, const QDeadlineTimer& deadline, int operation = LOCK_EX)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        for (;;) {
+            // Any access will do for the lock; a pipe in its place is never waited on.
+            fd_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+            if (fd_ < 0 && errno == EACCES)
+                fd_ = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+            if (fd_ < 0)
+                return false;
+            while (::flock(fd_, operation | LOCK_NB) != 0) {
+                if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
+                    const int error = errno == EINTR ? EWOULDBLOCK : errno;
+                    ::close(fd_);
+                    fd_ = -1;
+                    errno = error;
+                    return false;
+                }
+                QThread::msleep(2);
+            }
+            // The lock holds for the file the name leads to now: one that
+            // replaced it meanwhile is locked anew.
+            struct stat held {}, named {};
+            if (::fstat(fd_, &held) == 0 && ::stat(name.constData(), &named) == 0 && held.st_dev == named.st_dev
+                && held.st_ino == named.st_ino)
+                return true;
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// The user's file (when there is one) becomes the working copy. A file that
+// is there but cannot be read or copied leaves the reason in s.unreadable.
+void takeUserFile(Store& s)
 {
     QByteArray bytes;
-    if (ReadRegularFile(store.userFile, &bytes).ok())
-        WriteFileSafely(store.workingCopy, bytes);
-    else
-        QFile::remove(store.workingCopy);
+    FileLock reading;
+    reading.lock(s.userFile, QDeadlineTimer(lockWaitMs), LOCK_SH);
+    const ReadResult read = ReadRegularFile(s.userFile, &bytes);
+    if (read.problem == ReadProblem::NotFound) {
+        QFile::remove(s.workingCopy);
+        return;
+    }
+    if (!read.ok()) {
+        s.unreadable = ReadProblemText(read, s.userFile);
+        return;
+    }
+    if (!s.folder.isValid()) {
+        s.unreadable = QStringLiteral("No working copy of ") + s.userFile + QStringLiteral(" could be made in ")
+                       + QDir::tempPath() + QStringLiteral(" (") + s.folder.errorString() + QStringLiteral(").");
+        return;
+    }
+    const WriteResult copied = WriteFileSafely(s.workingCopy, bytes);
+    if (!copied.ok())
+        s.unreadable = QStringLiteral("No working copy of ") + s.userFile + QStringLiteral(" could be made in ")
+                       + s.folder.path() + QStringLiteral(" (") + copied.SystemText() + QStringLiteral(").");
 }
 
 // A key the INI reader gave that names a setting (a line without a name gives none).
@@ -121,6 +206,8 @@ bool usableKey(const QString& key)
 {
     return !key.isEmpty() && !key.startsWith(u'/') && !key.endsWith(u'/') && !key.contains(QStringLiteral("//"));
 }
+
+void tellFailure(Store& s);
 
 Store& store()
 {
@@ -133,6 +220,22 @@ Store& store()
     if (!s.settings) {
         s.workingCopy = s.folder.filePath(QStringLiteral("settings.ini"));
         takeUserFile(s);
+        if (!s.unreadable.isEmpty()) {
+            // The session starts from the defaults, on a working copy that
+            // never reaches the user's file; told when the program next
+            // waits for events.
+            if (s.folder.isValid()) {
+                s.workingCopy = s.folder.filePath(QStringLiteral("settings-unread.ini"));
+                QFile::remove(s.workingCopy);
+            }
+            s.settings = std::make_unique<QSettings>(s.workingCopy, QSettings::IniFormat);
+            if (QCoreApplication::instance())
+                QTimer::singleShot(0, QCoreApplication::instance(), [] {
+                    if (Store* unread = storePointer().get(); unread && !unread->unreadable.isEmpty())
+                        tellFailure(*unread);
+                });
+            return s;
+        }
         s.settings = std::make_unique<QSettings>(s.workingCopy, QSettings::IniFormat);
         const QStringList read = s.settings->allKeys();
         if (s.settings->status() == QSettings::FormatError
@@ -180,7 +283,9 @@ bool readContents(Store& s, const QString& file, const QByteArray& bytes, Conten
         return false;
     {
         QSettings reader(check, QSettings::IniFormat);
-        contents->damaged = reader.status() != QSettings::NoError;
+        // Text that is not UTF-8 comes in with U+FFFD in its place: the
+        // bytes typed are kept as the damaged file.
+        contents->damaged = reader.status() != QSettings::NoError || !QByteArrayView(bytes).isValidUtf8();
         const QStringList keys = reader.allKeys();
         for (const QString& key : keys) {
             contents->values.insert(key, reader.value(key));
@@ -253,33 +358,65 @@ bool takeTheirChanges(Store& s)
     return true;
 }
 
+QString lockErrorText(QLockFile::LockError error)
+{
+    switch (error) {
+    case QLockFile::PermissionError:
+        return systemText(EACCES);
+    case QLockFile::LockFailedError:
+        return systemText(EWOULDBLOCK);
+    default:
+        return systemText(EIO);
+    }
+}
+
 bool writeUserFile(Store& s)
 {
     s.lockFailure.clear();
+    const bool existed = QFileInfo::exists(s.userFile);
     QDir().mkpath(QFileInfo(s.userFile).absolutePath());
-    // Held until the file is replaced. A folder where no lock can be made
-    // (one the user may not write in) leaves no other instance a lock
-    // either: the file is written all the same, as the safe writer can.
+    // Held until the file is replaced.
     QLockFile lock(s.userFile + QStringLiteral(".lock"));
     lock.setStaleLockTime(kStaleLockMs);
     // Tried every few milliseconds (QLockFile's own wait grows from a tenth
     // of a second): another instance's sync is that short.
-    const QDeadlineTimer deadline(kLockWaitMs);
+    const QDeadlineTimer deadline(lockWaitMs);
     while (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError && !deadline.hasExpired())
         QThread::msleep(2);
-    if (!lock.isLocked() && lock.error() == QLockFile::LockFailedError) {
-        failWith(s, EWOULDBLOCK, QFileInfo::exists(s.userFile));
-        s.lockFailure = s.userFile + QStringLiteral(" is locked by another program (") + lock.fileName()
-                        + QStringLiteral("). The file on disk has not been changed.");
-        return false;
+    FileLock fileLock;
+    if (!lock.isLocked()) {
+        if (lock.error() == QLockFile::LockFailedError) {
+            failWith(s, EWOULDBLOCK, existed);
+            s.lockFailure = s.userFile + QStringLiteral(" is locked by another program (") + lock.fileName()
+                            + QStringLiteral("). The file on disk has not been changed.");
+            return false;
+        }
+        // No lock file can be made here: the file itself is locked. A
+        // file that is not there cannot be, and is not written unlocked.
+        if (!fileLock.lock(s.userFile, deadline)) {
+            const int error = errno;
+            failWith(s, error, existed);
+            s.lockFailure = error == EWOULDBLOCK
+                                ? s.userFile + QStringLiteral(" is locked by another program.")
+                                : s.userFile + QStringLiteral(" could not be locked: no lock file can be made beside it (")
+                                      + lock.fileName() + QStringLiteral(": ") + lockErrorText(lock.error())
+                                      + QStringLiteral("), and the file itself could not be opened (") + systemText(error)
+                                      + QStringLiteral(").");
+            s.lockFailure += existed ? QStringLiteral(" The file on disk has not been changed.") : QStringLiteral(" Nothing was written.");
+            return false;
+        }
     }
     if (!takeTheirChanges(s))
         return false;
     s.settings->sync();
     QByteArray bytes;
-    const ReadResult read = ReadRegularFile(s.workingCopy, &bytes);
+    ReadResult read = ReadRegularFile(s.workingCopy, &bytes);
+    // QSettings makes no file for a store without a key (only keys removed
+    // from a file it had not written yet): its bytes are none.
+    if (read.problem == ReadProblem::NotFound && s.settings->allKeys().isEmpty())
+        read = ReadResult();
     if (s.settings->status() != QSettings::NoError || !read.ok() || !holdsEverything(s, bytes)) {
-        failWith(s, read.systemError, QFileInfo::exists(s.userFile));
+        failWith(s, read.systemError, existed);
         return false;
     }
     if (s.damaged && !s.damagedKept) {
@@ -288,6 +425,7 @@ bool writeUserFile(Store& s)
             s.failure = WriteFileSafely(s.userFile + QStringLiteral(".damaged"), old);
             if (!s.failure.ok())
                 return false;
+            s.damagedToTell = true;
         }
         s.damagedKept = true;
     }
@@ -305,16 +443,35 @@ bool writeUserFile(Store& s)
 
 QString failureText(const Store& s)
 {
+    if (!s.unreadable.isEmpty())
+        return s.unreadable + QStringLiteral(" The preferences are not in use for this session, and the file is left as it is.");
     return s.lockFailure.isEmpty() ? WriteFailureText(s.failure) : s.lockFailure;
 }
 
-// Told once, until the file can be written again.
+// Told once, until the file can be written again; a file that could not be
+// read is told once for the whole session.
 void tellFailure(Store& s)
 {
     if (s.failureTold)
         return;
     s.failureTold = true;
-    Ui::MsgBox(QStringLiteral("The preferences could not be saved.\r\n") + failureText(s), MbExclamation);
+    Ui::MsgBox((s.unreadable.isEmpty() ? QStringLiteral("The preferences could not be saved.\r\n")
+                                       : QStringLiteral("The preferences could not be read.\r\n"))
+                   + failureText(s),
+               MbExclamation);
+}
+
+// A damaged file that was written anew, once its copy is kept.
+void tellDamagedFile(Store& s)
+{
+    if (!s.damagedToTell)
+        return;
+    s.damagedToTell = false;
+    Ui::MsgBox(QStringLiteral("Some of the preferences in ") + s.userFile
+                   + QStringLiteral(" could not be read: a line that is no setting, or text that is not UTF-8. The file was "
+                                    "written anew with the rest; the file as it was is kept as ")
+                   + s.userFile + QStringLiteral(".damaged."),
+               MbExclamation);
 }
 
 void changed()
@@ -335,6 +492,7 @@ void changed()
                 queued->syncQueued = false;
                 if (queued->changed && !Sync())
                     tellFailure(*queued);
+                tellDamagedFile(*queued);
             }
         });
     }
@@ -386,6 +544,8 @@ bool Sync()
     Store& s = store();
     if (!s.changed)
         return true;
+    if (!s.unreadable.isEmpty())
+        return false;
     if (!writeUserFile(s))
         return false;
     s.failureTold = false;
@@ -394,10 +554,11 @@ bool Sync()
 
 bool SyncBeforeExit()
 {
-    if (Sync())
-        return true;
-    tellFailure(store());
-    return false;
+    const bool written = Sync();
+    if (!written)
+        tellFailure(store());
+    tellDamagedFile(store());
+    return written;
 }
 
 QString LastFailureText()
@@ -417,6 +578,11 @@ void UseFile(const QString& fileName)
 QString FileName()
 {
     return store().userFile;
+}
+
+void SetLockWait(int milliseconds)
+{
+    lockWaitMs = milliseconds > 0 ? milliseconds : kLockWaitMs;
 }
 
 } // namespace Settings

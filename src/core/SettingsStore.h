@@ -12,8 +12,14 @@
 // failure is told once) and at Sync.
 //
 // Several instances share the file: a sync writes it under a lock beside it
-// and changes in it only the keys this instance set or deleted since its
-// last sync; the others are read back as the file has them.
+// (in a folder where none can be made, a lock on the file itself) and
+// changes in it only the keys this instance set or deleted since its last
+// sync; the others are read back as the file has them.
+//
+// A file that is there but cannot be read is never written: the session
+// runs on the defaults, which is told once. A file edited by hand that the
+// reader cannot read whole is kept as "<file>.damaged" before it is first
+// written anew, which is told once.
 
 #include <QString>
 
@@ -40,5 +46,8 @@ QString LastFailureText();
 // user's store (QSettings, organisation and application "Corvane").
 void UseFile(const QString& path);
 QString FileName();
+// Tests: how long a sync waits for another instance's lock (0: the
+// program's own wait, longer than a lock may be held).
+void SetLockWait(int milliseconds);
 
 } // namespace Settings

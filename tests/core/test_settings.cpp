@@ -1,7 +1,9 @@
 // The settings store and the preference variables: defaults of an empty
 // store, the read rule of every key, SaveSettings and the round trip; and
 // several instances of the program on one settings file, each a process of
-// its own (this program started again with --instance or --hold).
+// its own (this program started again with --instance, --hold or --unread;
+// with --as-other-user it first becomes "nobody" when run by the
+// super-user, for whom no folder is read-only and no file unreadable).
 
 #include "TestEnvironment.h"
 
@@ -12,10 +14,12 @@
 #include "core/SafeWriter.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
+#include "core/UiBackend.h"
 #include "mainwindow/ApplicationState.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -24,7 +28,11 @@
 
 #include <cerrno>
 #include <functional>
+#include <grp.h>
 #include <map>
+#include <pwd.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -146,13 +154,127 @@ int runHoldingInstance(const QStringList& arguments)
     return 0;
 }
 
-void startInstance(QProcess& process, const QStringList& arguments, const QString& temporaryFolder = QString())
-{
-    if (!temporaryFolder.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("TMPDIR", temporaryFolder);
-        process.setProcessEnvironment(environment);
+// Prints each message as "message <text>", a line break as a backslash and "n".
+class PrintedMessages : public UiBackend {
+public:
+    int MessageBox(const MessageRequest& request) override
+    {
+        QTextStream(stdout) << "message " << QString(request.prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\\n"))
+                            << Qt::endl;
+        return MbOk;
     }
+};
+
+// An instance started on a file it cannot read (with --no-room: with the
+// temporary folder full): it tells what "Section/Mine" reads, changes it,
+// waits for events as the program does, ends as the program ends and
+// tells the last sync's result, "read none", "synced 0", besides every
+// message shown.
+int runUnreadInstance(const QStringList& arguments)
+{
+    PrintedMessages messages;
+    Ui::SetBackend(&messages);
+    if (arguments.contains(QStringLiteral("--no-room")))
+        WriteFaults::Fail(WriteFaults::Step::Write, 0, ENOSPC, QDir::tempPath());
+    Settings::UseFile(arguments.value(2));
+    QTextStream out(stdout);
+    out << "read " << Settings::Read(QStringLiteral("Section"), QStringLiteral("Mine"), "none") << Qt::endl;
+    Settings::Save(QStringLiteral("Section"), QStringLiteral("Mine"), QStringLiteral("changed"));
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    out << "synced " << int(Settings::SyncBeforeExit()) << Qt::endl;
+    Ui::SetBackend(nullptr);
+    return 0;
+}
+
+// The user an instance started with --as-other-user runs as: "nobody" where
+// the test runs as the super-user, else the test's own user, for whom the
+// modes of files and folders bind already.
+struct OtherUser {
+    uid_t uid = ::geteuid();
+    gid_t gid = ::getegid();
+    OtherUser()
+    {
+        if (::geteuid() != 0)
+            return;
+        const passwd* nobody = ::getpwnam("nobody");
+        uid = nobody ? nobody->pw_uid : 65534;
+        gid = nobody ? nobody->pw_gid : 65534;
+    }
+    // In the instance, before anything else: false when the user could not be changed.
+    bool become() const
+    {
+        if (::geteuid() == uid)
+            return true;
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 || ::setresuid(uid, uid, uid) != 0)
+            return false;
+        // A change of user makes the process one that may not be traced,
+        // which the leak checker of the sanitized build needs at its end.
+        ::prctl(PR_SET_DUMPABLE, 1);
+        return true;
+    }
+    // A folder of the test's that the other user owns.
+    bool own(const QString& path) const
+    {
+        return ::geteuid() == uid || ::chown(QFile::encodeName(path).constData(), uid, gid) == 0;
+    }
+};
+
+// Folders for instances that may run as the other user: a shared folder for
+// the settings file, and the instances' home with their temporary, data and
+// runtime folders, which they own. In memory where the system has it: a
+// sync to the disk takes the time of a few hundred in memory, and the race
+// is the same.
+class InstanceFolders {
+public:
+    InstanceFolders()
+        : base_(QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/corvane-test-XXXXXX") : QDir::tempPath() + "/corvane-test-XXXXXX")
+    {
+        // The other user reaches the folders through the base.
+        QFile::setPermissions(base_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        QDir(base_.path()).mkdir("shared");
+        QDir(base_.path()).mkdir("home");
+        for (const char* name : {"/tmp", "/data", "/config", "/cache", "/runtime"})
+            QDir().mkpath(home() + QString::fromLatin1(name));
+        owned_ = OtherUser().own(home());
+        for (const char* name : {"/tmp", "/data", "/config", "/cache", "/runtime"})
+            owned_ = OtherUser().own(home() + QString::fromLatin1(name)) && owned_;
+        QFile::setPermissions(home() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    ~InstanceFolders() { setSharedReadOnly(false); }
+    bool isValid() const { return base_.isValid() && owned_; }
+    QString shared() const { return base_.path() + "/shared"; }
+    QString home() const { return base_.path() + "/home"; }
+    // A folder the instances may read and not write in (the files in it keep their own modes).
+    void setSharedReadOnly(bool readOnly)
+    {
+        const auto readable = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                              | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        QFile::setPermissions(shared(), readOnly ? readable : readable | QFileDevice::WriteOwner);
+    }
+    // Starts an instance in these folders.
+    void start(QProcess& process, const QStringList& arguments) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (auto [variable, folder] : {std::pair{"HOME", ""}, std::pair{"TMPDIR", "/tmp"}, std::pair{"XDG_DATA_HOME", "/data"},
+                                        std::pair{"XDG_CONFIG_HOME", "/config"}, std::pair{"XDG_CACHE_HOME", "/cache"},
+                                        std::pair{"XDG_RUNTIME_DIR", "/runtime"}})
+            environment.insert(QString::fromLatin1(variable), home() + QString::fromLatin1(folder));
+        process.setProcessEnvironment(environment);
+        process.setProgram(QCoreApplication::applicationFilePath());
+        process.setArguments(arguments);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start();
+    }
+
+private:
+    QTemporaryDir base_;
+    bool owned_ = false;
+};
+
+void startInstance(QProcess& process, const QStringList& arguments)
+{
     process.setProgram(QCoreApplication::applicationFilePath());
     process.setArguments(arguments);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -177,6 +299,7 @@ class TestSettings : public QObject {
 private slots:
     void init()
     {
+        Settings::SetLockWait(0);
         TestEnvironment::current().resetSettings();
         ResetApplicationState();
         SetHost(nullptr);
@@ -239,52 +362,213 @@ private slots:
         QCOMPARE(Settings::Read("Other", "Theirs"), QString("2"));
         QVERIFY(bytes().contains("Mine=4"));
         QVERIFY(bytes().contains("Theirs=2"));
+
+        // Another instance changes the key written here: its value stands
+        // after this instance's next sync, of another key.
+        {
+            QFile f(file);
+            const QByteArray changed = bytes().replace("Mine=4", "Mine=b");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(changed);
+        }
+        Settings::Save("Section", "Next", "5");
+        QVERIFY(Settings::Sync());
+        QCOMPARE(Settings::Read("Section", "Mine"), QString("b"));
+        QVERIFY2(bytes().contains("Mine=b\n") && bytes().contains("Next=5\n"), bytes().constData());
+
+        // Another instance holds the lock: the sync waits for it, fails
+        // naming it and leaves the file as it was; once it is let go, the
+        // next sync writes the change.
+        Settings::SetLockWait(300);
+        QLockFile held(file + ".lock");
+        QVERIFY(held.tryLock(0));
+        const QByteArray unlocked = bytes();
+        Settings::Save("Section", "Mine", "6");
+        QVERIFY(!Settings::Sync());
+        QVERIFY2(Settings::LastFailureText().contains(file + ".lock"), qPrintable(Settings::LastFailureText()));
+        QCOMPARE(bytes(), unlocked);
+        held.unlock();
+        QVERIFY(Settings::Sync());
+        QVERIFY(bytes().contains("Mine=6\n"));
+        Settings::SetLockWait(0);
     }
 
-    // A file edited by hand with a section without a name is still written;
-    // that section's keys are left out, the file as it was is kept beside it.
-    void sectionWithoutANameLeavesTheFileWritable()
+    // A file edited by hand that the reader cannot read whole (a section
+    // without a name, a line that is no setting, bytes that are not UTF-8)
+    // is still written, whether a key is set or only removed: what could be
+    // read stays, the file as it was is kept beside it, which is told once,
+    // and a removed key stays removed at the next start.
+    void handEditedFileIsWrittenAnew_data()
     {
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QString>("change");     // "set <key>=<value>" or "remove <key>"
+        QTest::addColumn<QStringList>("stored"); // the keys of the file written, sorted
+        QTest::newRow("a section without a name, a key set")
+            << QByteArray("[]\nk=1\n[Section]\nOld=1\n") << "set Section/New=2" << QStringList{"Section/New=2", "Section/Old=1"};
+        QTest::newRow("a section without a name, a key removed")
+            << QByteArray("[A]\nk=1\n[]\nk=1\n") << "remove A/k" << QStringList{};
+        QTest::newRow("a line that is no setting, a key removed")
+            << QByteArray("[A]\nk=1\njunk line\n") << "remove A/k" << QStringList{};
+        QTest::newRow("bytes that are no setting, a key removed")
+            << QByteArray("[A]\nk=1\nj=2\n:.\n") << "remove A/k" << QStringList{"A/j=2"};
+        QTest::newRow("a line that is no setting, a key set")
+            << QByteArray("[A]\nk=1\njunk line\n") << "set A/n=2" << QStringList{"A/k=1", "A/n=2"};
+        QTest::newRow("text that is not UTF-8, a key set")
+            << QByteArray("[Section]\nMine=caf\xE9 \xFF\xFE end\n") << "set Section/New=2"
+            << QStringList{QString::fromUtf8("Section/Mine=caf\uFFFD \uFFFD\uFFFD end"), "Section/New=2"};
+        QTest::newRow("text that is not UTF-8, a key removed")
+            << QByteArray("[Section]\nMine=caf\xE9\nOld=1\n") << "remove Section/Old"
+            << QStringList{"Section/Mine=caf"};   // as the reader gives it
+    }
+    void handEditedFileIsWrittenAnew()
+    {
+        QFETCH(QByteArray, typed);
+        QFETCH(QString, change);
+        QFETCH(QStringList, stored);
         const QString file = Settings::FileName();
         {
             QFile f(file);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("[]\nk=1\n[Section]\nOld=1\n");
+            f.write(typed);
         }
         Settings::UseFile(file);
-        Settings::Save("Section", "New", "2");
-        QVERIFY(Settings::Sync());
-        QCOMPARE(Settings::Read("Section", "Old"), QString("1"));
-        QCOMPARE(Settings::Read("Section", "New"), QString("2"));
-        QVERIFY(QFile::exists(file + ".damaged"));
+        ScriptedUi& ui = TestEnvironment::current().ui();
+        ui.clear();
+        const QString key = change.section(u' ', 1).section(u'=', 0, 0);
+        if (change.startsWith("set "))
+            Settings::Save(key.section(u'/', 0, 0), key.section(u'/', 1), change.section(u'=', 1));
+        else
+            Settings::Delete(key.section(u'/', 0, 0), key.section(u'/', 1));
+        QCoreApplication::processEvents();
+        QVERIFY(Settings::SyncBeforeExit());
+        QFile kept(file + ".damaged");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), typed);
+        QCOMPARE(ui.messages.size(), 1);
+        QCOMPARE(ui.lastMessage(), "Some of the preferences in " + file
+                                       + " could not be read: a line that is no setting, or text that is not UTF-8. The file was "
+                                         "written anew with the rest; the file as it was is kept as "
+                                       + file + ".damaged.");
+
+        // The next start reads what was written.
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(QByteArrayView(written.readAll()).isValidUtf8());
+        QSettings reader(file, QSettings::IniFormat);
+        QCOMPARE(reader.status(), QSettings::NoError);
+        QStringList keys;
+        for (const QString& name : reader.allKeys())
+            keys << name + u'=' + reader.value(name).toString();
+        keys.sort();
+        QCOMPARE(keys, stored);
+        Settings::UseFile(file);
+        QCOMPARE(Settings::Contains(key.section(u'/', 0, 0), key.section(u'/', 1)), change.startsWith("set "));
+
+        // Told once: the file written anew is whole.
+        Settings::Save("Section", "Later", "3");
+        QCoreApplication::processEvents();
+        QVERIFY(Settings::SyncBeforeExit());
+        QCOMPARE(ui.messages.size(), 1);
+    }
+
+    // A settings file that is there and cannot be read (or not copied into
+    // the working folder) is left as it is, whatever the session changes;
+    // the session runs on the defaults, which is told once.
+    void unreadableFileIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");   // %1: the file
+        QTest::newRow("no permission") << "no permission" << "You may not read %1.";
+        QTest::newRow("a folder in its place") << "folder" << "%1 is a folder, not a file.";
+        QTest::newRow("no room for the working copy") << "no room" << "No working copy of %1 could be made in ";
+    }
+    void unreadableFileIsLeftAlone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        InstanceFolders folders;
+        QVERIFY(folders.isValid());
+        const QString file = folders.shared() + "/settings.ini";
+        const QByteArray bytes = "[Section]\nMine=mine\n";
+        if (kind == "folder") {
+            QVERIFY(QDir().mkdir(file));
+        } else {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        if (kind == "no permission")
+            QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
+        QProcess instance;
+        folders.start(instance, {"--unread", file, kind == "no room" ? "--no-room" : "", "--as-other-user"});
+        QVERIFY(instance.waitForFinished(30000));
+        const QStringList lines = QString::fromUtf8(instance.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        if (instance.exitCode() == 3)
+            QSKIP("The instance cannot run as another user here.");
+        QCOMPARE(instance.exitCode(), 0);
+
+        QCOMPARE(lines.filter(QRegularExpression("^(read|synced) ")), QStringList({"read none", "synced 0"}));
+        const QStringList told = lines.filter(QRegularExpression("^message "));
+        QCOMPARE(told.size(), 1);
+        const QString message = told.first().mid(8).replace("\\n", "\r\n");
+        QVERIFY2(message.startsWith("The preferences could not be read.\r\n" + reason.arg(file))
+                     && message.endsWith(" The preferences are not in use for this session, and the file is left as it is."),
+                 qPrintable(message));
+        if (kind == "folder") {
+            QVERIFY(QFileInfo(file).isDir());
+        } else {
+            QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), bytes);
+        }
     }
 
     // Two instances syncing their own keys into one file at once: every key
     // whose sync succeeded is in the file afterwards, every deletion whose
-    // sync succeeded is gone, and no key of the other instance is lost.
+    // sync succeeded is gone, and no key of the other instance is lost. In
+    // a folder the instances may not write in, holding a file they may,
+    // there is no lock file and no new file: they lock the file itself and
+    // write it in place.
     void instancesWritingAtOnceKeepEachOthersKeys_data()
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("runs");
-        QTest::newRow("two hundred keys each") << 200 << 1;
-        QTest::newRow("one key each, started together") << 1 << 6;
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("two hundred keys each") << 200 << 1 << false;
+        QTest::newRow("one key each, started together") << 1 << 6 << false;
+        QTest::newRow("two hundred keys each, folder read-only") << 200 << 1 << true;
+        QTest::newRow("one key each, started together, folder read-only") << 1 << 6 << true;
     }
     void instancesWritingAtOnceKeepEachOthersKeys()
     {
         QFETCH(int, count);
         QFETCH(int, runs);
-        // In memory where the system has it: a sync to the disk takes the
-        // time of a few hundred in memory, and the race is the same.
-        QTemporaryDir memory(QStringLiteral("/dev/shm/corvane-test-XXXXXX"));
-        const QString folder = memory.isValid() ? memory.path() : TestEnvironment::current().newFolder("instances");
+        QFETCH(bool, readOnlyFolder);
+        InstanceFolders folders;
+        QVERIFY(folders.isValid());
+        auto fileOf = [&](int run) { return folders.shared() + QStringLiteral("/shared-%1.ini").arg(run); };
+        if (readOnlyFolder) {
+            for (int run = 0; run < runs; ++run) {
+                QFile f(fileOf(run));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.setPermissions(f.permissions() | QFileDevice::WriteGroup | QFileDevice::WriteOther);
+            }
+            folders.setSharedReadOnly(true);
+        }
+        const QStringList asUser = readOnlyFolder ? QStringList{"--as-other-user"} : QStringList{};
         for (int run = 0; run < runs; ++run) {
-            const QString file = folder + QStringLiteral("/shared-%1.ini").arg(run);
+            const QString file = fileOf(run);
             const qint64 startAt = QDateTime::currentMSecsSinceEpoch() + 400;
             QProcess first, second;
-            startInstance(first, {"--instance", file, "First", QString::number(count), QString::number(startAt)}, folder);
-            startInstance(second, {"--instance", file, "Second", QString::number(count), QString::number(startAt)}, folder);
-            QVERIFY(first.waitForFinished(60000) && first.exitCode() == 0);
-            QVERIFY(second.waitForFinished(60000) && second.exitCode() == 0);
+            folders.start(first, QStringList{"--instance", file, "First", QString::number(count), QString::number(startAt)} + asUser);
+            folders.start(second, QStringList{"--instance", file, "Second", QString::number(count), QString::number(startAt)} + asUser);
+            QVERIFY(first.waitForFinished(60000));
+            QVERIFY(second.waitForFinished(60000));
+            if (first.exitCode() == 3)
+                QSKIP("The instances cannot run as another user here.");
+            QCOMPARE(first.exitCode(), 0);
+            QCOMPARE(second.exitCode(), 0);
 
             QSettings reader(file, QSettings::IniFormat);
             QCOMPARE(reader.status(), QSettings::NoError);
@@ -305,6 +589,9 @@ private slots:
                 }
             }
             QCOMPARE(reader.allKeys().size(), 2 * (count - (count + 2) / 3));
+            // Nothing was made beside the file.
+            if (readOnlyFolder)
+                QCOMPARE(QDir(folders.shared()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), runs);
         }
     }
 
@@ -727,14 +1014,20 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    const QStringList arguments = [&] {
+    QStringList arguments = [&] {
         QStringList list;
         for (int i = 0; i < argc; ++i)
             list << QString::fromLocal8Bit(argv[i]);
         return list;
     }();
-    if (arguments.value(1) == "--instance" || arguments.value(1) == "--hold") {
+    if (arguments.removeAll("--as-other-user") && !OtherUser().become()) {
+        QTextStream(stdout) << "no other user" << Qt::endl;
+        return 3;
+    }
+    if (arguments.value(1) == "--instance" || arguments.value(1) == "--hold" || arguments.value(1) == "--unread") {
         QCoreApplication app(argc, argv);
+        if (arguments.value(1) == "--unread")
+            return runUnreadInstance(arguments);
         return arguments.value(1) == "--instance" ? runInstance(arguments) : runHoldingInstance(arguments);
     }
     // As CORVANE_TEST_MAIN.

@@ -273,7 +273,7 @@ private slots:
     // A settings file damaged by hand (a section without its "]", a line
     // that is no setting): the projects it holds are listed, a new one is
     // stored and written (nothing was ever written again before: every save
-    // failed), and the file as it was is kept beside it.
+    // failed), and the file as it was is kept beside it, which is told.
     void damagedSettingsFile()
     {
         const QString file = Settings::FileName();
@@ -297,8 +297,13 @@ private slots:
             Gui::click(Gui::child<QPushButton>(dialog, "btnCancel"));
         };
         choose("mnuProjectCreate");
-        QVERIFY(Settings::Sync());
-        QCOMPARE(prompts(), QStringList({kCreated}));
+        QVERIFY(Settings::SyncBeforeExit());
+        // Told when the start first writes the file.
+        QCOMPARE(prompts(), QStringList({"Some of the preferences in " + file
+                                             + " could not be read: a line that is no setting, or text that is not UTF-8. The "
+                                               "file was written anew with the rest; the file as it was is kept as "
+                                             + file + ".damaged.",
+                                         kCreated}));
         QSettings written(file, QSettings::IniFormat);
         QCOMPARE(written.status(), QSettings::NoError);
         QCOMPARE(written.value("Projects/1_ProjectName").toString(), QString("Home"));
