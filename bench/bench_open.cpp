@@ -18,13 +18,15 @@
 // of their own (posted from another thread, as the window system's would
 // come), each timed from its posting to its repaint.
 // "Read and decode" is compared with a plain read of the file, bare and with
-// QString::fromUtf8 (a plain read of the file as text).
+// QString::fromUtf8 (a plain read of the file as text): both sides read into
+// a block of their own on fresh memory each round, taking turns.
 //
 //   bench_open [page]            BENCH_OPEN_DETAIL=1 lists the slow keys
 
 #include "BenchSupport.h"
 
 #include "core/Colorize.h"
+#include "core/LargeBlocks.h"
 #include "core/TextControl.h"
 #include "core/TextCodec.h"
 #include "editor/DocumentFiles.h"
@@ -99,18 +101,6 @@ double timeOneStart(const QString& page, const QString& configFolder)
 }
 
 // ---- helpers -----------------------------------------------------------
-
-double bestOf(int rounds, const std::function<void()>& work)
-{
-    double best = 1e12;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, Bench::Milliseconds(timer));
-    }
-    return best;
-}
 
 // Runs the event loop until the control wraps and colours nothing more; the time it took.
 double settle()
@@ -203,39 +193,62 @@ enum class Targets { None, TenMegabytes, FiftyMegabytes };
 void measure(const QString& path, const QString& label, Targets targets)
 {
     const qint64 fileBytes = QFileInfo(path).size();
-    // The file in the page cache, as for a page the user opens again. Every
-    // round on both sides reads into a buffer of its own, freed at the
-    // round's end, as an open does.
-    const double plainRead = bestOf(3, [&] {
+    // Reading the file in the page cache, as for a page the user opens again,
+    // against a plain read of it. Both sides read the same way: one read into
+    // a block of the file's size and a byte more, with large pages asked for
+    // (as the program makes its large blocks), each round into a block of its
+    // own on memory just given back to the system, so that every round fills
+    // new pages as an open does (reusing the pages of the round before made a
+    // plain read of 10 MB eight times faster than one of fresh pages, and a
+    // block of small pages made one of 50 MB six times slower). The sides take
+    // turns, round by round; the best round of each.
+    const auto freshRound = [](const std::function<void()>& work) {
+        malloc_trim(0);
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        return Bench::Milliseconds(timer);
+    };
+    const auto plainRead = [&path]() {
         QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        const QByteArray bytes = file.readAll();
-        Q_UNUSED(bytes);
-    });
-    const double plainReadUtf8 = bestOf(3, [&] {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        const QString text = QString::fromUtf8(file.readAll());
-        Q_UNUSED(text);
-    });
+        QByteArray bytes;
+        if (file.open(QIODevice::ReadOnly)) {
+            bytes = QByteArray(file.size() + 1, Qt::Uninitialized);
+            AdviseLargeBlock(bytes.data(), size_t(bytes.size()));
+            bytes.truncate(std::max<qint64>(0, file.read(bytes.data(), bytes.size())));
+        }
+        return bytes;
+    };
+    double plainReadMs = 1e12;
+    double plainReadUtf8Ms = 1e12;
     double readMs = 1e12;
     double decodeMs = 1e12;
     double readAndDecodeMs = 1e12;
     FileFormat format;
     FileNotes notes;
-    for (int round = 0; round < 3; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        QByteArray fresh;
-        ReadFileBytes(path, &fresh);
-        const double read = Bench::Milliseconds(timer);
-        timer.restart();
-        format = DecodeDocument(fresh, [](const char*, qsizetype) {}, &notes);
-        const double decode = Bench::Milliseconds(timer);
+    for (int round = 0; round < 7; ++round) {
+        qsizetype plainBytes = 0;
+        plainReadMs = std::min(plainReadMs, freshRound([&] { plainBytes = plainRead().size(); }));
+        plainReadUtf8Ms = std::min(plainReadUtf8Ms, freshRound([&] {
+            const QString text = QString::fromUtf8(plainRead());
+            Q_UNUSED(text);
+        }));
+        double read = 0;
+        qsizetype programBytes = 0;
+        const double both = freshRound([&] {
+            QElapsedTimer timer;
+            timer.start();
+            QByteArray fresh;
+            ReadFileBytes(path, &fresh);
+            read = Bench::Milliseconds(timer);
+            timer.restart();
+            format = DecodeDocument(fresh, [](const char*, qsizetype) {}, &notes);
+            decodeMs = std::min(decodeMs, Bench::Milliseconds(timer));
+            programBytes = fresh.size();
+        });
         readMs = std::min(readMs, read);
-        decodeMs = std::min(decodeMs, decode);
-        readAndDecodeMs = std::min(readAndDecodeMs, read + decode);
-        Bench::Require(fresh.size() == fileBytes, label + QStringLiteral(": the read did not bring the whole file"));
+        readAndDecodeMs = std::min(readAndDecodeMs, both);
+        Bench::Require(programBytes == fileBytes && plainBytes == fileBytes, label + QStringLiteral(": a read did not bring the whole file"));
     }
     QByteArray bytes;
     ReadFileBytes(path, &bytes);
@@ -367,13 +380,13 @@ void measure(const QString& path, const QString& label, Targets targets)
                           QString::fromLatin1(kinds[int(format.lineEnd)]),
                           format.verbatim ? QStringLiteral(", kept byte for byte") : QString())
                      .arg(lines).arg(kWidth).arg(kHeight));
-    Bench::Print(QStringLiteral("  plain read (QFile::readAll)          %1;  with QString::fromUtf8 %2").arg(ms(plainRead), ms(plainReadUtf8)));
+    Bench::Print(QStringLiteral("  plain read (QFile::read)             %1;  with QString::fromUtf8 %2").arg(ms(plainReadMs), ms(plainReadUtf8Ms)));
     Bench::Print(QStringLiteral("  read                                 %1").arg(ms(readMs)));
     Bench::Print(QStringLiteral("  decode                               %1").arg(ms(decodeMs)));
     Bench::Print(QStringLiteral("    read and decode %1 = %2x the plain read, %3x the plain read with fromUtf8%4")
                      .arg(ms(readAndDecodeMs))
-                     .arg(readAndDecodeMs / plainRead, 0, 'f', 2)
-                     .arg(readAndDecodeMs / plainReadUtf8, 0, 'f', 2)
+                     .arg(readAndDecodeMs / plainReadMs, 0, 'f', 2)
+                     .arg(readAndDecodeMs / plainReadUtf8Ms, 0, 'f', 2)
                      .arg(targets == Targets::None ? QString() : QStringLiteral("   (target within 1.1x)")));
     Bench::Print(QStringLiteral("  set text (decoding on the way)       %1;  without the decoding %2")
                      .arg(ms(decodeAndSetMs), ms(std::max(0.0, decodeAndSetMs - decodeMs))));

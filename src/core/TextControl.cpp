@@ -25,8 +25,9 @@ TextControl::TextControl(QWidget* parent)
     for (int margin = 0; margin < 5; ++margin)
         SendScintilla(SCI_SETMARGINWIDTHN, margin, 0L);
     SendScintilla(SCI_SETMARGINLEFT, 0UL, 4L);
+    // Lines wrap at the window's edge: nothing to scroll sideways (see trackScrollWidth).
     SendScintilla(SCI_SETSCROLLWIDTH, 1);
-    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 0UL);
     SendScintilla(SCI_SETWRAPMODE, SC_WRAP_WORD);
     SendScintilla(SCI_SETUSETABS, 1);
     SendScintilla(SCI_SETPOSITIONCACHE, 16384);

@@ -103,6 +103,23 @@ void TextControl::resumeBackgroundWork()
 
 // ---- layout ------------------------------------------------------------
 
+// Scintilla can widen the horizontal scroll range to the widest line it has
+// painted. A wrapped view has nothing to scroll sideways, yet a wrapped line
+// counts its whole width there: each key typed on the widest line widened
+// the range, and a range that changes repaints the whole window, so that
+// every key on a long paragraph redrew every line on the screen. Without
+// wrapping the range follows the lines painted, so that the widest can be
+// scrolled to.
+namespace {
+void trackScrollWidth(TextControl& box, bool track)
+{
+    if ((box.SendScintilla(QsciScintillaBase::SCI_GETSCROLLWIDTHTRACKING) != 0) == track)
+        return;
+    box.SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, track ? 1UL : 0UL);
+    box.SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1UL);
+}
+} // namespace
+
 void TextControl::setRightMargin(int twips)
 {
     rightMargin_ = twips;
@@ -128,18 +145,16 @@ void TextControl::SuspendWrapping(bool suspend)
 void TextControl::updateWrap()
 {
     if (wrapSuspended_) {
+        // For a moment only: the scroll range stays as the user's setting has it.
         SendScintilla(SCI_SETWRAPMODE, SC_WRAP_NONE);
         return;
     }
     const int widthTwips = width() * kTwipsPerPixel;
-    if (rightMargin_ <= 0 || rightMargin_ > widthTwips) {
-        const bool wrap = rightMargin_ <= 0;
-        SendScintilla(SCI_SETWRAPMODE, wrap ? SC_WRAP_WORD : SC_WRAP_NONE);
-        SendScintilla(SCI_SETMARGINRIGHT, 0UL, 0L);
-        return;
-    }
-    SendScintilla(SCI_SETWRAPMODE, SC_WRAP_WORD);
-    SendScintilla(SCI_SETMARGINRIGHT, 0UL, static_cast<long>((widthTwips - rightMargin_) / kTwipsPerPixel));
+    const bool wrap = rightMargin_ <= widthTwips;   // no margin (0) wraps at the window's edge
+    trackScrollWidth(*this, !wrap);
+    SendScintilla(SCI_SETWRAPMODE, wrap ? SC_WRAP_WORD : SC_WRAP_NONE);
+    const long rightMargin = wrap && rightMargin_ > 0 ? (widthTwips - rightMargin_) / kTwipsPerPixel : 0;
+    SendScintilla(SCI_SETMARGINRIGHT, 0UL, rightMargin);
 }
 
 void TextControl::resizeEvent(QResizeEvent* event)

@@ -78,7 +78,7 @@ DocumentWindow::DocumentWindow(int slot, QWidget* parent)
     wordWrapItem_ = Action(MenuItem::WordWrap);
 
     // Keys, focus and the mouse over the text: the typing aids.
-    new TypingAids(textBox_, *document_, editMenu_, this);
+    new TypingAids(textBox_, *document_, editMenu_, [this] { ShowCaretLine(); }, this);
 }
 
 DocumentWindow::~DocumentWindow() = default;
@@ -203,16 +203,40 @@ void DocumentWindow::ShowInState(bool normal)
     Host().ActivateDocumentWindow(this);
 }
 
+// The size and line panels. The line panel gets a line when it differs from
+// what it shows: a key that changes the text and comes up again asks twice
+// (the change, the key-up), and the line is sent once.
+namespace {
+struct ShownLine {
+    const DocumentWindow* window = nullptr;
+    int line = 0;
+} shownLine;
+
+void showSize(const DocumentWindow& form)
+{
+    Host().SetStatusPanel(3, Str(form.FileSize()) + QStringLiteral(" bytes"));
+}
+} // namespace
+
 void DocumentWindow::showStatusPanels()
 {
-    Host().SetStatusPanel(3, Str(FileSize()) + QStringLiteral(" bytes"));
+    showSize(*this);
     // The line panel follows the document that becomes active.
+    shownLine = {};
     ShowCaretLine();
 }
 
 void DocumentWindow::ShowCaretLine()
 {
-    Host().SetStatusPanel(4, QStringLiteral("Line: ") + Str(textBox_->LineFromChar(textBox_->SelStart()) + 1));
+    // The line of the selection's start, from its byte position: counting
+    // the characters up to it and back (LineFromChar(SelStart())) cost a
+    // key as much as the status bar's paint.
+    const long start = textBox_->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const int line = static_cast<int>(textBox_->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start))) + 1;
+    if (shownLine.window == this && shownLine.line == line)
+        return;
+    shownLine = {this, line};
+    Host().SetStatusPanel(4, QStringLiteral("Line: ") + Str(line));
 }
 
 qsizetype DocumentWindow::FileSize() const
@@ -253,7 +277,7 @@ void DocumentWindow::onTextChange()
     // one made while a colouring pass lets the event queue run (typed into
     // another document, it was dropped unmarked and a close lost it).
     SetModified(true);
-    Host().SetStatusPanel(3, Str(FileSize()) + QStringLiteral(" bytes"));
+    showSize(*this);
     ShowCaretLine();
     if (testAttribute(Qt::WA_SetCursor))
         unsetCursor();

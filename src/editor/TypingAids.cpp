@@ -94,9 +94,11 @@ bool isScriptCaption(const QString& caption)
 }
 } // namespace
 
-TypingAids::TypingAids(TextControl* box, const Document& document, QMenu* contextMenu, QObject* parent)
+TypingAids::TypingAids(TextControl* box, const Document& document, QMenu* contextMenu, std::function<void()> showCaretLine,
+                       QObject* parent)
     : QObject(parent)
     , document_(document)
+    , showCaretLine_(std::move(showCaretLine))
     , contextMenu_(contextMenu)
     , box_(box)
 {
@@ -216,7 +218,7 @@ void TypingAids::keyUp(QKeyEvent*)
 {
     if (shared.FindBoxHasFocus)
         return;
-    showCaretLine();
+    showCaretLine_();
 }
 
 bool TypingAids::mouseEvent(QMouseEvent* event)
@@ -230,7 +232,7 @@ bool TypingAids::mouseEvent(QMouseEvent* event)
         }
         break;
     case QEvent::MouseButtonRelease:
-        showCaretLine();
+        showCaretLine_();
         break;
     case QEvent::MouseMove:
         if (QWidget* main = HostChrome().MainWidget(); main && main->testAttribute(Qt::WA_SetCursor))
@@ -241,11 +243,6 @@ bool TypingAids::mouseEvent(QMouseEvent* event)
         break;
     }
     return false;
-}
-
-void TypingAids::showCaretLine()
-{
-    HostChrome().SetStatusPanel(4, QStringLiteral("Line: ") + Str(box_->LineFromChar(box_->SelStart()) + 1));
 }
 
 void TypingAids::SetTypingColor(std::int32_t color)

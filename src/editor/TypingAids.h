@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class Document;
 class QMenu;
@@ -158,7 +159,10 @@ struct TypingColors {
 class TypingAids : public QObject {
     Q_OBJECT
 public:
-    TypingAids(TextControl* box, const Document& document, QMenu* contextMenu, QObject* parent);
+    // showCaretLine puts the caret's line into the status bar, after a key
+    // or a click has moved it.
+    TypingAids(TextControl* box, const Document& document, QMenu* contextMenu, std::function<void()> showCaretLine,
+               QObject* parent);
 
     // True between the key-down of a quote that closes a quoted value inside
     // a tag and the moment the quote has been typed.
@@ -182,9 +186,9 @@ private:
     bool mouseEvent(QMouseEvent* event);
     // Lets the control handle the key now, so that what follows sees its effect.
     void forward(QKeyEvent* event);
-    void showCaretLine();
 
     const Document& document_;
+    std::function<void()> showCaretLine_;
     QMenu* contextMenu_;
     TextControl* box_;
     bool forwarding_ = false;

@@ -11,6 +11,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QScrollBar>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <vector>
@@ -643,15 +645,93 @@ private slots:
         QCOMPARE(text->selectionCount(), 0);
     }
 
+    // Without wrapping the horizontal scroll range reaches the widest line
+    // painted; a wrapped view has nothing to scroll sideways.
     void rightMarginTurnsWrappingOnAndOff()
     {
         TextControl box;
         box.resize(400, 300);
+        const QByteArray widest = QByteArray("many words of a long paragraph ").repeated(6);
+        box.setText("<p>short</p>\r\n" + QString::fromLatin1(widest) + "\r\n<p>short</p>");
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const auto scrollRange = [&box] {
+            QTest::qWait(80);   // the range follows what a paint saw
+            return box.horizontalScrollBar()->maximum() + box.horizontalScrollBar()->pageStep();
+        };
+        const long widestPixels = box.SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, 0UL, widest.constData());
+        QVERIFY(widestPixels > 2 * box.viewport()->width());
+
         box.setRightMargin(400 * TextControl::kTwipsPerPixel - 300);
         QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE), long(QsciScintillaBase::SC_WRAP_WORD));
+        QCOMPARE(box.horizontalScrollBar()->maximum(), 0);
         box.setRightMargin(400 * TextControl::kTwipsPerPixel + 60000);
         QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE), long(QsciScintillaBase::SC_WRAP_NONE));
         QCOMPARE(box.RightMargin(), 400 * TextControl::kTwipsPerPixel + 60000);
+        QVERIFY2(scrollRange() >= widestPixels, qPrintable(QString("%1 of %2 pixels").arg(scrollRange()).arg(widestPixels)));
+        box.setRightMargin(0);
+        QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE), long(QsciScintillaBase::SC_WRAP_WORD));
+        scrollRange();
+        QCOMPARE(box.horizontalScrollBar()->maximum(), 0);
+    }
+
+    // A key typed on the widest line of a wrapped page repaints that line
+    // alone: the whole width of a wrapped line must not widen a horizontal
+    // scroll range, whose every change repaints the whole window.
+    void typingOnTheWidestLineRepaintsOnlyThatLine_data()
+    {
+        QTest::addColumn<int>("rightMargin");
+        QTest::newRow("wrapped at the window's edge") << 0;
+        QTest::newRow("wrapped at a right margin") << 500 * TextControl::kTwipsPerPixel - 300;
+    }
+    void typingOnTheWidestLineRepaintsOnlyThatLine()
+    {
+        QFETCH(int, rightMargin);
+        TextControl box;
+        box.resize(500, 300);
+        box.setRightMargin(rightMargin);
+        const QString shortLines = QString("<p>a short line</p>\r\n").repeated(4);
+        const QString paragraph = QString("many words of a long paragraph ").repeated(5) + "end";
+        constexpr long kLine = 4;
+        box.setText(shortLines + paragraph + "\r\n" + shortLines);
+        box.SendScintilla(QsciScintillaBase::SCI_SETCARETPERIOD, 0UL);   // no blinking
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        box.setFocus();
+        box.setSelStart(shortLines.size());   // the start of the paragraph
+        QTest::qWait(80);
+
+        struct PaintWatch : QObject {
+            QRegion painted;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    painted += static_cast<QPaintEvent*>(event)->region();
+                return false;
+            }
+        } watch;
+        box.viewport()->installEventFilter(&watch);
+        const long rows = box.SendScintilla(QsciScintillaBase::SCI_WRAPCOUNT, kLine);
+        const long top = box.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL,
+                                           box.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, kLine));
+        const long rowHeight = box.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, kLine);
+        const QRect line(0, int(top), box.viewport()->width(), int(rows * rowHeight));
+        QWidget* focus = QApplication::focusWidget();
+        QCOMPARE(focus, &box);
+        for (char key = 'a'; key <= 'l'; ++key) {
+            QTest::keyClick(focus, key);
+            QTest::qWait(60);   // the scroll range followed the paint
+        }
+        QCOMPARE(box.Text().mid(shortLines.size(), 12), QString("abcdefghijkl"));
+        QVERIFY(rows >= 3);
+        QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_WRAPCOUNT, kLine), rows);   // no row added: nothing below moves
+        QVERIFY(!watch.painted.isEmpty());
+        QVERIFY2(line.contains(watch.painted.boundingRect()),
+                 qPrintable(QString("painted (%1, %2, %3 x %4); the line is at %5, %6 high")
+                                .arg(watch.painted.boundingRect().x()).arg(watch.painted.boundingRect().y())
+                                .arg(watch.painted.boundingRect().width()).arg(watch.painted.boundingRect().height())
+                                .arg(line.y()).arg(line.height())));
     }
 };
 

@@ -241,9 +241,51 @@ private slots:
 
     // ---- the status bar --------------------------------------------------
 
+    // The fixed panels fit the widest text each can show (a ten-digit size,
+    // a ten-digit line, any time of the day) in the application's font,
+    // also when that font grows after the window is made.
+    void panelsAsDesigned_data()
+    {
+        QTest::addColumn<double>("fontScale");
+        QTest::newRow("default font") << 1.0;
+        QTest::newRow("a font 1.5 times larger") << 1.5;
+    }
     void panelsAsDesigned()
     {
+        QFETCH(double, fontScale);
         MainWindow& window = session.startEmpty();
+        struct FontScale {
+            const QFont original = QApplication::font();
+            explicit FontScale(double scale)
+            {
+                QFont font = original;
+                font.setPointSizeF(original.pointSizeF() * scale);
+                QApplication::setFont(font);
+                QCoreApplication::processEvents();
+            }
+            ~FontScale() { QApplication::setFont(original); }
+        } scaled(fontScale);
+        QCOMPARE(window.statusPanels()->Panel(3)->font().pointSizeF(), QApplication::font().pointSizeF());
+        QStringList widest[7];
+        for (int hour = 0; hour < 24; ++hour)
+            for (int minute = 0; minute < 60; ++minute)
+                widest[2] << TimeTextShortHour(QTime(hour, minute));
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            const long long number = ((digit == '0' ? QString("1") : QString(1, QChar(digit))) + QString(9, QChar(digit))).toLongLong();
+            widest[3] << Str(number) + " bytes";
+            widest[4] << "Line: " + Str(number);
+        }
+        widest[5] << "CAPS";
+        widest[6] << "INS";
+        for (int panel = 2; panel <= 6; ++panel) {
+            const QLabel* label = window.statusPanels()->Panel(panel);
+            for (const QString& text : widest[panel])
+                QVERIFY2(label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(text),
+                         qPrintable(QString("panel %1, %2 pixels wide, shows \"%3\" in %4 pixels")
+                                        .arg(panel).arg(label->contentsRect().width()).arg(text)
+                                        .arg(label->fontMetrics().horizontalAdvance(text))));
+        }
+
         QCOMPARE(window.statusPanels()->Text(1), QString("Press F1 for Help"));
         QCOMPARE(window.statusPanels()->Text(2), QString("9:05 AM"));
         QCOMPARE(window.statusPanels()->Text(5), QString("CAPS"));
