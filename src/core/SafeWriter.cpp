@@ -7,7 +7,6 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>

@@ -157,10 +157,10 @@ void removeLeftoverTemporaries(const QByteArray& folder)
 // A safety copy is named "<date>-<time>-<8 letters>-<pid>@<host> <file's name>".
 // Beside it, written before the file's first byte changes, its record holds
 // the file's path, a NUL and "<size> <hash>" of the bytes the save writes
-// (ContentHash, 16 hex digits), and says by its ending how far the save went: ".origin"
-// while the file is written, ".done" once the new bytes are synced,
-// ".reported" once a start has named the copy. (A record of an earlier
-// version holds the path alone.)
+// (ContentHash, 16 hex digits), and says by its ending how far the save
+// went: ".origin" while the file is written, ".done" once the new bytes are
+// synced, ".reported" once a start has named the copy. (A record of an
+// earlier version holds the path alone.)
 constexpr QLatin1StringView kUnfinished(".origin");
 constexpr QLatin1StringView kFinished(".done");
 constexpr QLatin1StringView kReported(".reported");
@@ -474,9 +474,11 @@ namespace SafeWriting {
 
 void removeSafetyCopiesOf(const QList<QByteArray>& targets)
 {
-    if (targets.isEmpty())
-        return;
     const QString folder = SafetyCopyFolder();
+    const QByteArray inFolder = QFile::encodeName(folder) + '/';
+    // The copies and records themselves are no files of the user's.
+    if (std::all_of(targets.begin(), targets.end(), [&](const QByteArray& target) { return target.startsWith(inFolder); }))
+        return;
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)
         return;
