@@ -37,11 +37,11 @@ bool SafeWriteBatch::Add(const QString& path, QByteArrayView bytes, const WriteO
     const OneSweepPerFolder oncePerFolder(&sweptFolders_);
     member->writer = std::make_unique<SafeFileWriter>(path, options);
     SafeFileWriter& writer = *member->writer;
-    bool ok = writer.Open() && writer.writeWhole(bytes);
+    bool ok = writer.Open();
     if (ok && writer.InPlace())
-        ok = writer.Commit();
+        ok = writer.commitInPlace(bytes);
     else if (ok)
-        ok = member->staged = writer.finishUnsynced();
+        ok = writer.writeWhole(bytes) && (member->staged = writer.finishUnsynced());
     member->result = writer.Result();
     last_ = member->result;
     if (!member->staged)
@@ -168,6 +168,7 @@ QList<WriteResult> SafeWriteBatch::Commit()
 
     const int spare = spareDescriptors();
     std::vector<int> held;
+    QList<QByteArray> replaced;
     for (qsizetype i = 0; i < members_.size(); ++i) {
         Member* member = members_[i];
         if (!member->staged)
@@ -182,6 +183,7 @@ QList<WriteResult> SafeWriteBatch::Commit()
             const int old = holdReplacedFile(writer.d_->target, spare);
             if (writer.replaceTarget(false)) {
                 folder.renamed = true;
+                replaced.push_back(writer.d_->target);
                 if (old >= 0)
                     held.push_back(old);
             } else {
@@ -199,6 +201,8 @@ QList<WriteResult> SafeWriteBatch::Commit()
             ::close(folder.fd);
     }
     releaseLater(std::move(held));
+    // Saved again: the copies earlier saves of these files left go.
+    removeSafetyCopiesOf(replaced);
 
     QList<WriteResult> results;
     for (Member* member : members_)

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -26,6 +27,7 @@ struct FaultRule {
     int error;
     QByteArray under;   // only for files in this folder; empty: every file
     int count = 0;
+    std::function<void()> before;   // run instead of failing
 };
 
 struct FaultPlan {
@@ -54,6 +56,10 @@ int planned(WriteFaults::Step step)
     for (FaultRule& rule : plan.rules) {
         if (rule.step != step || (!rule.under.isEmpty() && !plan.target.startsWith(rule.under + '/')))
             continue;
+        if (rule.before) {
+            rule.before();
+            continue;
+        }
         ++rule.count;
         if (!error && (rule.nth == 0 || rule.nth == rule.count))
             error = rule.error;
@@ -312,6 +318,8 @@ bool SafeFileWriter::Open()
             d.copy.clear();
             return fail(problemFor(error), error);
         }
+        // The new bytes are held until Commit: room for about as many as the old file had.
+        d.buffer.reserve(qsizetype(std::min<qint64>(d.old.st_size, qint64(1) << 30)) + kBufferSize);
     }
     return true;
 }
@@ -329,6 +337,12 @@ bool SafeFileWriter::Write(const char* data, qsizetype size)
     State& d = *d_;
     if (!d.opened || d.finished || d.fd < 0)
         return false;
+    // In place, the file is written only once every byte is known: the
+    // copy's record says first what the file will hold.
+    if (d.inPlace) {
+        d.buffer.append(data, size);
+        return true;
+    }
     PlanTarget planTarget(d.target);
     if (d.buffer.isEmpty() && size >= kBufferSize) {
         d.touched = true;
@@ -347,7 +361,7 @@ bool SafeFileWriter::Write(const char* data, qsizetype size)
 bool SafeFileWriter::writeWhole(QByteArrayView bytes)
 {
     State& d = *d_;
-    if (!d.opened || d.finished || d.fd < 0 || !d.buffer.isEmpty())
+    if (!d.opened || d.finished || d.fd < 0 || !d.buffer.isEmpty() || d.inPlace)
         return Write(bytes);
     // Straight to the file: the bytes are all there is.
     PlanTarget planTarget(d.target);
@@ -398,6 +412,39 @@ bool SafeFileWriter::replaceTarget(bool syncFolderAfter)
     return true;
 }
 
+bool SafeFileWriter::commitInPlace(QByteArrayView bytes)
+{
+    State& d = *d_;
+    if (!d.opened || d.finished || d.fd < 0 || !d.inPlace)
+        return false;
+    PlanTarget planTarget(d.target);
+    // What the file will hold goes into the copy's record before its first
+    // byte changes: a stop from here on that leaves exactly these bytes left
+    // a whole file.
+    if (!recordNewBytes(d.copy, d.target, bytes)) {
+        const int error = errno;
+        Cancel();
+        result_.problem = WriteProblem::SafetyCopy;
+        result_.systemError = error;
+        return false;
+    }
+    d.touched = true;
+    // A piece at a time, as a stream is written.
+    for (qsizetype done = 0; done < bytes.size(); done += kBufferSize) {
+        if (!writeAll(d.fd, bytes.data() + done, std::min(kBufferSize, bytes.size() - done)))
+            return failWith(errno);
+    }
+    d.written = bytes.size();
+    if (::ftruncate(d.fd, d.written) != 0 || !syncFile(d.fd) || !closeFile(d.fd))
+        return failWith(errno);
+    d.finished = true;
+    markSafetyCopyFinished(d.copy);
+    removeSafetyCopy(d.copy);
+    // Saved again: the copies earlier saves of this file left go too.
+    removeSafetyCopiesOf({d.target});
+    return true;
+}
+
 bool SafeFileWriter::Commit()
 {
     State& d = *d_;
@@ -405,21 +452,17 @@ bool SafeFileWriter::Commit()
         return false;
     if (d.finished || d.fd < 0)
         return false;
-    PlanTarget planTarget(d.target);
     if (d.inPlace) {
-        d.touched = true;
-        const bool ok = writeBuffer(d.fd, d.buffer, d.written) && ::ftruncate(d.fd, d.written) == 0 && syncFile(d.fd)
-                        && closeFile(d.fd);
-        if (!ok)
-            return failWith(errno);
-        d.finished = true;
-        markSafetyCopyFinished(d.copy);
-        removeSafetyCopy(d.copy);
-        return true;
+        const QByteArray bytes = std::exchange(d.buffer, QByteArray());
+        return commitInPlace(bytes);
     }
+    PlanTarget planTarget(d.target);
     if (!writeBuffer(d.fd, d.buffer, d.written) || !syncFile(d.fd) || !closeFile(d.fd))
         return failWith(errno);
-    return replaceTarget(true);
+    if (!replaceTarget(true))
+        return false;
+    removeSafetyCopiesOf({d.target});
+    return true;
 }
 
 void SafeFileWriter::Cancel()
@@ -445,6 +488,7 @@ void SafeFileWriter::Cancel()
         } else {
             result_.unchanged = false;
             result_.safetyCopy = d.copy;
+            letGoOfSafetyCopy(d.copy);
         }
     }
 }
@@ -533,12 +577,24 @@ int WriteErrorNumber(const WriteResult& result)
 
 namespace WriteFaults {
 
-void Fail(Step step, int nth, int error, const QString& under)
+namespace {
+QByteArray planFolder(const QString& under)
 {
     QByteArray folder = under.isEmpty() ? QByteArray() : QFile::encodeName(QFileInfo(under).absoluteFilePath());
     while (folder.size() > 1 && folder.endsWith('/'))
         folder.chop(1);
-    faultPlan().rules.push_back({step, nth, error, folder});
+    return folder;
+}
+} // namespace
+
+void Fail(Step step, int nth, int error, const QString& under)
+{
+    faultPlan().rules.push_back({step, nth, error, planFolder(under), 0, {}});
+}
+
+void Before(Step step, std::function<void()> action, const QString& under)
+{
+    faultPlan().rules.push_back({step, 0, 0, planFolder(under), 0, std::move(action)});
 }
 
 void Clear()

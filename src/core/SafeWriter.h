@@ -12,11 +12,15 @@
 // Where no temporary file can be made beside the target (a folder the user
 // may not write in, holding a file he may), or where the target has more than
 // one name (a hard link, which a rename would split), the old file is first
-// copied to the per-user data folder ("Safety copies") and synced, then the
-// target is written in place and checked, then the copy is removed. A failed
-// write puts the old bytes back from the copy; a copy that outlives its save
-// (a crash, or bytes that could not be put back) is named by the next start,
-// unless the file is as it was or its new bytes were recorded as synced.
+// copied to the per-user data folder ("Safety copies") and synced. The new
+// bytes are held until Commit; then the copy's record says what the file
+// will hold (its size and a hash of the new bytes), and only then is the
+// target written in place, checked and synced, and the copy removed. A
+// failed write puts the old bytes back from the copy. A copy that outlives
+// its save (a crash, or bytes that could not be put back) is named by the
+// next start when the file is neither as it was nor whole with its new
+// bytes, and kept until the program writes the file again or the file is as
+// the copy.
 //
 // A target that is a symbolic link is written through: the link stays and
 // the file it leads to gets the new bytes. A file of a fixed name that the
@@ -37,6 +41,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 // The host's name as the names of files the program leaves behind carry it
@@ -80,6 +85,9 @@ private:
     bool replaceTarget(bool syncFolder);
     // Writes the whole file at once, without the buffer's copy.
     bool writeWhole(QByteArrayView bytes);
+    // In place: records the new bytes in the safety copy's record, writes
+    // them over the file, syncs it and drops the copy.
+    bool commitInPlace(QByteArrayView bytes);
     // Drops the write and records the failed step's error.
     bool failWith(int error);
     std::unique_ptr<State> d_;
@@ -132,9 +140,10 @@ void WaitForReleasedFiles();
 
 // The folder of the safety copies, in the per-user data folder.
 QString SafetyCopyFolder();
-// The copies whose save was never finished and whose file is no longer as
-// it was, not yet named, each as "the file" and "its copy". Copies of
-// another instance still at work are left out.
+// The copies whose save was never finished and whose file is neither as it
+// was nor whole with the bytes the save was writing, not yet named, each as
+// "the file" and "its copy". Copies of another instance still at work are
+// left out.
 struct SafetyCopy {
     QString original;
     QString copy;
@@ -142,11 +151,14 @@ struct SafetyCopy {
 QList<SafetyCopy> UnreportedSafetyCopies();
 // The message the start shows for them; "" when there are none.
 QString SafetyCopiesMessage(const QList<SafetyCopy>& copies);
-// They are named once: the copies stay until the next start.
+// They are named once. A copy stays, named no more, while its file is still
+// broken; it goes when the program writes the file again (any writer of
+// this process, after its write succeeded) or the file is as the copy.
 void MarkSafetyCopiesReported(const QList<SafetyCopy>& copies);
 // At the start, before the copies are named: removes what stopped processes
-// left in the folder (partial temporary files, copies whose save finished or
-// whose file is as it was, copies named at an earlier start).
+// left in the folder (partial temporary files, copies without a record,
+// copies whose save finished, whose file is as it was or holds exactly the
+// new bytes of the record).
 void TidySafetyCopies();
 
 // ---- failures played by tests ----------------------------------------------------------
@@ -167,5 +179,8 @@ enum class Step {
 // fails with the error (errno); nth 0: every time. Given a folder, only the
 // steps of files in it count.
 void Fail(Step step, int nth, int error, const QString& under = {});
+// Runs the action each time the step is about to be taken for a file in the
+// folder (a test holds a save there while another process saves).
+void Before(Step step, std::function<void()> action, const QString& under);
 void Clear();
 } // namespace WriteFaults

@@ -6,6 +6,8 @@
 #include "core/SafeWriter.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QSet>
 #include <QString>
 
@@ -78,10 +80,21 @@ private:
 
 // ---- safety copies (SafeWriterLeftovers.cpp) --------------------------------------------
 
-// The copy of the old file, synced, and its record naming the file, both in
-// the data folder; false when either could not be made (errno set).
+// The copy of the old file, synced, in the data folder; false when it could
+// not be made (errno set). Until its writer removes it or lets go of it, no
+// other write of this process removes it.
 bool makeSafetyCopy(const QByteArray& target, const struct stat& old, QString* copy);
+// Its record, before the file's first byte changes: the file's path and the
+// size and hash of the bytes it will hold; false when it could not be
+// written (errno set).
+bool recordNewBytes(const QString& copy, const QByteArray& target, QByteArrayView bytes);
 void removeSafetyCopy(const QString& copy);
+// The copy outlives its save (the old bytes could not be put back): the next
+// save of its file may remove it.
+void letGoOfSafetyCopy(const QString& copy);
+// After the files were written anew: removes the copies that earlier saves
+// of them left (a stopped or failed save), except copies of saves still at work.
+void removeSafetyCopiesOf(const QList<QByteArray>& targets);
 // Records that the file's new bytes are whole and synced: a stop from here on
 // leaves nothing to name.
 void markSafetyCopyFinished(const QString& copy);

@@ -1,5 +1,6 @@
 #include "core/SafeWriter.h"
 
+#include "core/ContentHash.h"
 #include "core/Folders.h"
 #include "core/SafeWriterInternals.h"
 
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSet>
 
 #include <algorithm>
@@ -152,13 +154,24 @@ void removeLeftoverTemporaries(const QByteArray& folder)
     ::closedir(dir);
 }
 
-// A safety copy is named "<date>-<time>-<8 letters>-<pid>@<host> <file's name>";
-// beside it, its record holds the file's path and says by its ending how far
-// the save went: ".origin" while the file is written, ".done" once the new
-// bytes are synced, ".reported" once a start has named the copy.
+// A safety copy is named "<date>-<time>-<8 letters>-<pid>@<host> <file's name>".
+// Beside it, written before the file's first byte changes, its record holds
+// the file's path, a NUL and "<size> <hash>" of the bytes the save writes
+// (ContentHash, 16 hex digits), and says by its ending how far the save
+// went: ".origin" while the file is written, ".done" once the new bytes are
+// synced, ".reported" once a start has named the copy. (A record of an
+// earlier version holds the path alone.)
 constexpr QLatin1StringView kUnfinished(".origin");
 constexpr QLatin1StringView kFinished(".done");
 constexpr QLatin1StringView kReported(".reported");
+
+// The copies of this process's saves under way: only their own writer removes them.
+QMutex inProgressLock;
+QSet<QString>& copiesInProgress()
+{
+    static QSet<QString> copies;
+    return copies;
+}
 
 } // namespace
 
@@ -245,14 +258,19 @@ bool makeSafetyCopy(const QByteArray& target, const struct stat& old, QString* c
         errno = writer.Result().systemError ? writer.Result().systemError : readError;
         return false;
     }
-    // The path's own bytes: a name that is not valid in the locale's encoding is kept as it is.
-    const WriteResult saved = WriteFileSafely(*copy + kUnfinished, target);
-    if (!saved.ok()) {
-        QFile::remove(*copy);
-        errno = saved.systemError;
-        return false;
-    }
+    const QMutexLocker locked(&inProgressLock);
+    copiesInProgress().insert(*copy);
     return true;
+}
+
+bool recordNewBytes(const QString& copy, const QByteArray& target, QByteArrayView bytes)
+{
+    PlanSuspended ownWrites;
+    // The path's own bytes: a name that is not valid in the locale's encoding is kept as it is.
+    const QByteArray record = target + '\0' + QByteArray::number(bytes.size()) + ' ' + ContentHash::HexOf(bytes) + '\n';
+    const WriteResult saved = WriteFileSafely(copy + kUnfinished, record);
+    errno = saved.systemError;
+    return saved.ok();
 }
 
 void removeSafetyCopy(const QString& copy)
@@ -261,6 +279,13 @@ void removeSafetyCopy(const QString& copy)
     for (QLatin1StringView ending : {kUnfinished, kFinished, kReported})
         ::unlink(QFile::encodeName(copy + ending).constData());
     ::unlink(QFile::encodeName(copy).constData());
+    letGoOfSafetyCopy(copy);
+}
+
+void letGoOfSafetyCopy(const QString& copy)
+{
+    const QMutexLocker locked(&inProgressLock);
+    copiesInProgress().remove(copy);
 }
 
 // Records that the file's new bytes are whole and synced: a stop from here on
@@ -370,14 +395,131 @@ bool sameBytes(const QByteArray& first, const QByteArray& second)
     return same;
 }
 
-// The path a record holds, as its bytes.
-QByteArray recordedPath(const QString& record)
+// What a record holds: the file's path, as its bytes, and what the save
+// was writing (size -1 when the record does not say).
+struct CopyRecord {
+    QByteArray path;
+    qint64 newSize = -1;
+    QByteArray newHash;
+};
+
+CopyRecord readRecord(const QString& record)
 {
+    CopyRecord read;
     QFile file(record);
-    return file.open(QIODevice::ReadOnly) ? file.read(64 * 1024) : QByteArray();
+    if (!file.open(QIODevice::ReadOnly))
+        return read;
+    const QByteArray bytes = file.read(64 * 1024 + 100);
+    const qsizetype end = bytes.indexOf('\0');
+    read.path = bytes.left(end < 0 ? std::min<qsizetype>(bytes.size(), 64 * 1024) : end);
+    if (end >= 0) {
+        const QList<QByteArray> fields = bytes.mid(end + 1).trimmed().split(' ');
+        bool ok = false;
+        const qint64 size = fields.value(0).toLongLong(&ok);
+        if (fields.size() == 2 && ok && size >= 0 && fields[1].size() == 16) {
+            read.newSize = size;
+            read.newHash = fields[1];
+        }
+    }
+    return read;
+}
+
+// Whether the file holds exactly the bytes its save was writing.
+bool holdsNewBytes(const CopyRecord& record)
+{
+    if (record.newSize < 0)
+        return false;
+    const int fd = ::open(record.path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == record.newSize;
+    ContentHash hash;
+    std::vector<char> block(static_cast<size_t>(kBufferSize));
+    qint64 read = 0;
+    while (same) {
+        const ssize_t n = ::read(fd, block.data(), block.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            same = n == 0 && read == record.newSize;
+            break;
+        }
+        read += n;
+        hash.Add(QByteArrayView(block.data(), n));
+    }
+    ::close(fd);
+    return same && hash.Hex() == record.newHash;
+}
+
+// Whether the copy is still needed: its file is neither as it was before
+// the save (the copy) nor whole with the bytes the save was writing.
+bool copyStillNeeded(const QString& copy, const CopyRecord& record)
+{
+    return !record.path.isEmpty() && !holdsNewBytes(record) && !sameBytes(record.path, QFile::encodeName(copy));
+}
+
+// The record beside a copy, of whichever ending; "" when there is none.
+QString recordOf(const QString& copy, const QSet<QString>& present, const QString& copyName)
+{
+    for (QLatin1StringView ending : {kUnfinished, kReported, kFinished})
+        if (present.contains(copyName + ending))
+            return copy + ending;
+    return {};
 }
 
 } // namespace
+
+namespace SafeWriting {
+
+void removeSafetyCopiesOf(const QList<QByteArray>& targets)
+{
+    const QString folder = SafetyCopyFolder();
+    const QByteArray inFolder = QFile::encodeName(folder) + '/';
+    // The copies and records themselves are no files of the user's.
+    if (std::all_of(targets.begin(), targets.end(), [&](const QByteArray& target) { return target.startsWith(inFolder); }))
+        return;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return;
+    QStringList records;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name.endsWith(kUnfinished) || name.endsWith(kFinished) || name.endsWith(kReported))
+            records << name;
+    }
+    ::closedir(dir);
+    if (records.isEmpty())
+        return;
+    // The files saved, by their identity too: another name of a file is that file.
+    std::vector<std::pair<dev_t, ino_t>> saved;
+    for (const QByteArray& target : targets) {
+        struct stat info {};
+        if (::stat(target.constData(), &info) == 0)
+            saved.emplace_back(info.st_dev, info.st_ino);
+    }
+    for (const QString& name : records) {
+        const QString copy = folder + u'/' + name.left(name.lastIndexOf(u'.'));
+        {
+            const QMutexLocker locked(&inProgressLock);
+            if (copiesInProgress().contains(copy))
+                continue;
+        }
+        if (copyInUse(copy))
+            continue;
+        const QByteArray path = readRecord(folder + u'/' + name).path;
+        if (path.isEmpty())
+            continue;
+        bool same = targets.contains(path);
+        struct stat info {};
+        if (!same && ::stat(path.constData(), &info) == 0)
+            same = std::find(saved.begin(), saved.end(), std::pair{info.st_dev, info.st_ino}) != saved.end();
+        if (same)
+            removeSafetyCopy(copy);
+    }
+}
+
+} // namespace SafeWriting
 
 QList<SafetyCopy> UnreportedSafetyCopies()
 {
@@ -389,11 +531,12 @@ QList<SafetyCopy> UnreportedSafetyCopies()
         const QString copy = record.chopped(kUnfinished.size());
         if (!QFileInfo(copy).isFile() || copyInUse(copy))
             continue;
-        const QByteArray original = recordedPath(record);
-        // A file that is as it was before the save was never touched.
-        if (original.isEmpty() || sameBytes(original, QFile::encodeName(copy)))
+        // A file as it was before the save was never touched; one that holds
+        // what the save was writing is whole.
+        const CopyRecord read = readRecord(record);
+        if (!copyStillNeeded(copy, read))
             continue;
-        copies.push_back({QFile::decodeName(original), copy});
+        copies.push_back({QFile::decodeName(read.path), copy});
     }
     return copies;
 }
@@ -417,14 +560,16 @@ void TidySafetyCopies()
         const QString copyPath = folder.filePath(copy);
         if (copyInUse(copyPath))
             continue;
-        // Unfinished, and the file differs from its old bytes: named at this start.
-        if (present.contains(copy + kUnfinished)) {
-            const QByteArray original = recordedPath(copyPath + kUnfinished);
-            if (original.isEmpty() || !sameBytes(original, QFile::encodeName(copyPath)))
+        // Unfinished (named at this start or an earlier one), and the file is
+        // neither as it was nor whole with its new bytes: the copy is kept
+        // until the file is saved again or is as the copy.
+        if (!present.contains(copy + kFinished)) {
+            const QString record = recordOf(copyPath, present, copy);
+            if (!record.isEmpty() && copyStillNeeded(copyPath, readRecord(record)))
                 continue;
         }
-        // Finished, named at an earlier start, untouched, or without a
-        // record (the save never began writing, or its end was cut short).
+        // Finished, untouched, whole with its new bytes, or without a record
+        // (the save never began writing, or its end was cut short).
         removeSafetyCopy(copyPath);
     }
 }
@@ -435,7 +580,8 @@ QString SafetyCopiesMessage(const QList<SafetyCopy>& copies)
         return {};
     QString message = QStringLiteral(
         "Corvane was stopped while it wrote these files in place, or could not put their old contents back after "
-        "a failed save. Each may be incomplete; a copy of it as it was before that save is kept:\r\n");
+        "a failed save. Each may be incomplete. A copy of each as it was before that save is kept until Corvane saves "
+        "the file again:\r\n");
     for (const SafetyCopy& copy : copies)
         message += QStringLiteral("\r\n") + copy.original + QStringLiteral("\r\n    copy: ") + copy.copy;
     return message;

@@ -1,6 +1,7 @@
 #include "editor/Document.h"
 
 #include "core/AppHost.h"
+#include "core/SaveLock.h"
 #include "core/TextControl.h"
 #include "core/WaitCursor.h"
 
@@ -147,6 +148,14 @@ SaveOutcome Document::Save(const QString& file, const SaveAnswers& answers)
         outcome.kind = SaveOutcome::ShownByAnotherDocument;
         return outcome;
     }
+    WaitCursor wait;
+    // Another instance saving this file finishes first: its new file is then
+    // what this save finds, and asks about.
+    const SaveLock lock(file);
+    if (lock.Busy()) {
+        outcome.kind = SaveOutcome::SavedByAnotherInstance;
+        return outcome;
+    }
     if (!answers.replaceChangedFile && FileChangedOnDisk(file)) {
         outcome.kind = SaveOutcome::ChangedOnDisk;
         return outcome;
@@ -166,11 +175,8 @@ SaveOutcome Document::Save(const QString& file, const SaveAnswers& answers)
     case SaveAnswers::Lacking::WriteReferences:
         break;
     }
-    {
-        WaitCursor wait;
-        // The control's own bytes: nothing edits them while the file is written.
-        outcome.write = WriteDocumentBytes(file, box->Utf8View(), format);
-    }
+    // The control's own bytes: nothing edits them while the file is written.
+    outcome.write = WriteDocumentBytes(file, box->Utf8View(), format);
     if (!outcome.write.ok()) {
         // The file on disk was left as the result says.
         outcome.kind = SaveOutcome::Failed;

@@ -27,6 +27,7 @@ struct SaveOutcome {
         NoFile,                   // no file name was given
         Failed,                   // write says why, and what became of the file on disk
         ShownByAnotherDocument,   // another open document shows the file
+        SavedByAnotherInstance,   // another instance kept saving the file all the while this save waited
         ChangedOnDisk,            // question: replace a file another program changed?
         EncodingLacksCharacter,   // question: the encoding cannot hold lacking (the first such character)
     };
@@ -101,6 +102,9 @@ public:
     // The checks come in this order: a file another document shows is
     // refused; a file another program changed since it was read or saved, and
     // an encoding that cannot hold a character of the text, are questions.
+    // From the check of the file on, the file's save lock (core/SaveLock) is
+    // held until the new file's stamp is taken: another instance's save of
+    // the same file waits for this one and then finds the file changed.
     SaveOutcome Save(const QString& file, const SaveAnswers& answers = {});
 
 signals:

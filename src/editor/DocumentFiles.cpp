@@ -140,6 +140,12 @@ bool SaveDocumentTo(Document& document, const QString& file)
         case SaveOutcome::ShownByAnotherDocument:
             Ui::MsgBox(QStringLiteral("Document is already open."));
             return false;
+        case SaveOutcome::SavedByAnotherInstance:
+            Ui::MsgBox(QStringLiteral("Another instance of Corvane is still saving ") + file
+                           + QStringLiteral(". This document has not been saved; save it again when that save has "
+                                            "finished."),
+                       MbExclamation);
+            return false;
         case SaveOutcome::Failed: {
             // The message says why and that the file on disk was left as it was.
             const FileError error = FileErrorFor(outcome.write);

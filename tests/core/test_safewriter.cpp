@@ -5,6 +5,7 @@
 
 #include "TestEnvironment.h"
 
+#include "core/ContentHash.h"
 #include "core/Folders.h"
 #include "core/RegularFile.h"
 #include "core/SafeWriter.h"
@@ -72,24 +73,26 @@ QByteArray bigBlock(char letter, int index)
     return block;
 }
 
-QByteArray bigFile(char letter)
+constexpr int kBigBlocks = int(kBigFile / (1024 * 1024));
+
+QByteArray bigFile(char letter, int blocks = kBigBlocks)
 {
     QByteArray bytes;
-    bytes.reserve(kBigFile);
-    for (int i = 0; i < kBigFile / (1024 * 1024); ++i)
+    bytes.reserve(blocks * 1024 * 1024);
+    for (int i = 0; i < blocks; ++i)
         bytes += bigBlock(letter, i);
     return bytes;
 }
 
 // Which whole big file the file is, read block by block: 'O' the old one,
 // 'N' the new one, 0 neither (cut short, mixed or missing).
-char wholeBigFile(const QString& path)
+char wholeBigFile(const QString& path, int blocks = kBigBlocks)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() != kBigFile)
+    if (!file.open(QIODevice::ReadOnly) || file.size() != blocks * 1024 * 1024)
         return 0;
     char letter = 0;
-    for (int i = 0; i < kBigFile / (1024 * 1024); ++i) {
+    for (int i = 0; i < blocks; ++i) {
         const QByteArray block = file.read(1024 * 1024);
         if (i == 0)
             letter = block.size() > 8 ? block[8] : char(0);
@@ -101,6 +104,9 @@ char wholeBigFile(const QString& path)
 
 // The child of the kill loop: saves the big file of 'N's over the file named
 // in CORVANE_SAVE_CHILD, in a read-only folder when CORVANE_SAVE_IN_PLACE is set.
+// CORVANE_SAVE_BLOCKS gives its size in megabytes (50 unless given);
+// CORVANE_SAVE_STOP ("<step> <n>": write, sync or close, the nth time for
+// the target) makes it say "stopped" there and wait to be killed.
 // With CORVANE_BATCH_CHILD it writes every file named in it (separated by
 // '|') anew in one batch, as a global replace does.
 constexpr int kBatchFiles = 30;
@@ -135,13 +141,30 @@ struct SaveChild {
             return;
         if (qEnvironmentVariableIsSet("CORVANE_SAVE_IN_PLACE"))
             WriteFaults::Fail(Step::CreateTemporary, 0, EACCES);
+        const int blocks = qEnvironmentVariableIsSet("CORVANE_SAVE_BLOCKS") ? qEnvironmentVariableIntValue("CORVANE_SAVE_BLOCKS")
+                                                                            : kBigBlocks;
+        const QList<QByteArray> stop = qgetenv("CORVANE_SAVE_STOP").split(' ');
+        if (stop.size() == 2) {
+            const Step step = stop[0] == "write" ? Step::Write : stop[0] == "sync" ? Step::Sync : Step::Close;
+            WriteFaults::Before(
+                step,
+                [n = stop[1].toInt(), count = 0]() mutable {
+                    if (++count != n)
+                        return;
+                    std::fputs("stopped\n", stdout);
+                    std::fflush(stdout);
+                    for (;;)
+                        ::pause();
+                },
+                QFileInfo(QString::fromLocal8Bit(target)).absolutePath());
+        }
         SafeFileWriter writer(QString::fromLocal8Bit(target));
         std::fputs("go\n", stdout);
         std::fflush(stdout);
         QElapsedTimer timer;
         timer.start();
         bool ok = writer.Open();
-        for (int i = 0; ok && i < kBigFile / (1024 * 1024); ++i)
+        for (int i = 0; ok && i < blocks; ++i)
             ok = writer.Write(bigBlock('N', i));
         ok = ok && writer.Commit();
         std::printf("%lld\n", static_cast<long long>(timer.elapsed()));
@@ -165,6 +188,30 @@ private slots:
         QDir(SafetyCopyFolder()).removeRecursively();
     }
     void cleanup() { WriteFaults::Clear(); }
+
+    // The hash a safety copy's record holds of the new bytes: XXH64 (its
+    // published values), the same fed whole or in pieces of any size.
+    void contentHash_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("hash");
+        QTest::newRow("empty") << QByteArray() << QByteArray("ef46db3751d8e999");
+        QTest::newRow("three bytes") << QByteArray("abc") << QByteArray("44bc2cf5ad770999");
+        QTest::newRow("39 bytes") << QByteArray("Nobody inspects the spammish repetition")
+                                  << QByteArray("fbcea83c8a378bf1");
+    }
+    void contentHash()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, hash);
+        QCOMPARE(ContentHash::HexOf(bytes), hash);
+        const QByteArray big = bigBlock('N', 7) + bytes;
+        ContentHash pieces;
+        for (qsizetype at = 0, step = 1; at < big.size(); at += step, step = step * 3 % 97 + 1)
+            pieces.Add(QByteArrayView(big).sliced(at, std::min(step, big.size() - at)));
+        QCOMPARE(pieces.Hex(), ContentHash::HexOf(big));
+        QVERIFY(ContentHash::HexOf(big) != ContentHash::HexOf(bigBlock('N', 8) + bytes));
+    }
 
     // A new file and a replaced one; the replaced one keeps its permissions,
     // and nothing else is left in the folder.
@@ -341,18 +388,25 @@ private slots:
     // A read-only folder holding a writable file (played: no temporary file
     // can be made): written in place after a safety copy. A failure puts the
     // old bytes back; when even that fails the copy stays, and the next
-    // start names it once.
+    // start names it once if the file is broken (neither as it was nor whole
+    // with the new bytes).
     void readOnlyFolderWritesInPlace_data()
     {
         QTest::addColumn<int>("failingWrite");   // -1 none, 0 every write, n the nth
         QTest::addColumn<bool>("copyFails");
         QTest::addColumn<QByteArray>("after");
         QTest::addColumn<bool>("copyKept");
-        QTest::newRow("written") << -1 << false << QByteArray("the new text") << false;
-        QTest::newRow("full disk, old bytes put back") << 1 << false << QByteArray("the old text, longer") << false;
-        QTest::newRow("no room for the safety copy") << -1 << true << QByteArray("the old text, longer") << false;
-        // The new bytes are written but their sync fails, and the old ones cannot be put back.
-        QTest::newRow("old bytes not put back, copy kept") << 2 << false << QByteArray("the new text") << true;
+        QTest::addColumn<bool>("named");
+        QTest::newRow("written") << -1 << false << QByteArray("the new text") << false << false;
+        QTest::newRow("full disk, old bytes put back") << 1 << false << QByteArray("the old text, longer") << false
+                                                       << false;
+        QTest::newRow("no room for the safety copy") << -1 << true << QByteArray("the old text, longer") << false
+                                                     << false;
+        // The new bytes are written but their sync fails, and the old ones
+        // cannot be put back: the file is whole with the new bytes.
+        QTest::newRow("old bytes not put back, copy kept") << 2 << false << QByteArray("the new text") << true << false;
+        // The second megabyte does not fit, and the old bytes cannot be put back.
+        QTest::newRow("cut short, old bytes not put back") << 2 << false << QByteArray("<cut>") << true << true;
     }
     void readOnlyFolderWritesInPlace()
     {
@@ -360,38 +414,47 @@ private slots:
         QFETCH(bool, copyFails);
         QFETCH(QByteArray, after);
         QFETCH(bool, copyKept);
+        QFETCH(bool, named);
         const QString path = folder + "/page.htm";
         const QByteArray old = "the old text, longer";
+        const bool cut = after == "<cut>";
+        const QByteArray bytes = cut ? bigBlock('N', 0) + bigBlock('N', 1) : QByteArray("the new text");
         put(path, old);
         WriteFaults::Fail(Step::CreateTemporary, 0, EACCES);
         if (failingWrite >= 0)
             WriteFaults::Fail(Step::Write, failingWrite, ENOSPC);
         if (copyKept)
-            WriteFaults::Fail(Step::Sync, 1, EIO);
+            WriteFaults::Fail(cut ? Step::Write : Step::Sync, cut ? 3 : 1, cut ? ENOSPC : EIO);
         if (copyFails)
             WriteFaults::Fail(Step::SafetyCopy, 1, ENOSPC);
-        const WriteResult result = WriteFileSafely(path, "the new text");
+        const WriteResult result = WriteFileSafely(path, bytes);
         QCOMPARE(result.ok(), failingWrite < 0 && !copyFails);
-        if (after != "<any>")
-            QCOMPARE(readAll(path), after);
+        QCOMPARE(readAll(path), cut ? bigBlock('N', 0) : after);
         QCOMPARE(result.unchanged, !copyKept);
         QCOMPARE(safetyCopies().size(), copyKept ? 2 : 0);   // the copy and its record
         if (copyFails) {
             QCOMPARE(result.problem, WriteProblem::SafetyCopy);
             QCOMPARE(WriteErrorNumber(result), 61);
         }
-        const QList<SafetyCopy> copies = UnreportedSafetyCopies();
-        QCOMPARE(copies.size(), copyKept ? 1 : 0);
         if (copyKept) {
-            QCOMPARE(copies[0].original, path);
-            QCOMPARE(readAll(copies[0].copy), old);
-            QCOMPARE(result.safetyCopy, copies[0].copy);
+            QCOMPARE(readAll(result.safetyCopy), old);
             QVERIFY(WriteFailureText(result).endsWith("The file on disk may be incomplete: a copy of it as it was is kept in "
-                                                      + copies[0].copy + "."));
+                                                      + result.safetyCopy + "."));
+        }
+        const QList<SafetyCopy> copies = UnreportedSafetyCopies();
+        QCOMPARE(copies.size(), named ? 1 : 0);
+        if (named) {
+            QCOMPARE(copies[0].original, path);
+            QCOMPARE(result.safetyCopy, copies[0].copy);
             QVERIFY(SafetyCopiesMessage(copies).contains(path + "\r\n    copy: " + copies[0].copy));
             MarkSafetyCopiesReported(copies);
             QVERIFY(UnreportedSafetyCopies().isEmpty());
             QVERIFY(QFileInfo::exists(copies[0].copy));   // named once; the copy itself stays
+        }
+        // The file saved again, the copy goes.
+        if (copyKept) {
+            QVERIFY(WriteFileSafely(path, "saved again").ok());
+            QCOMPARE(safetyCopies(), QStringList());
         }
         QCOMPARE(strayFiles(folder, {"page.htm"}), QStringList());
     }
@@ -545,8 +608,10 @@ private slots:
     // times in a read-only one (in place after a safety copy), and a batch of
     // files killed 20 times: every run leaves each file whole, old or new.
     // The next write in the folder leaves no temporary file of the killed
-    // process. In place, the next start names a file only when it is broken,
-    // and then its whole old copy; it removes the partial copies.
+    // process. In place, the next start names a file exactly when it is
+    // broken, and then its whole old copy; it removes the partial copies.
+    // The start after keeps the copy of a file still broken, without naming
+    // it again, and the next save of the file removes it.
     void killedSavesLeaveOldOrNew_data()
     {
         QTest::addColumn<QString>("kind");
@@ -618,7 +683,6 @@ private slots:
 
         int whole[3] = {};   // old, new, broken but copied
         int leftBehind = 0;  // kills that left a temporary file
-        int namedWhole = 0;  // whole new files named all the same
         for (int run = 0; run < 20; ++run) {
             putOld();
             QProcess child;
@@ -633,40 +697,93 @@ private slots:
             }
             if (!temporaries(folder).isEmpty() || !temporaries(SafetyCopyFolder()).isEmpty())
                 ++leftBehind;
-            // The next start: a file is named only when it is broken, with
+            // The next start: a file is named exactly when it is broken, with
             // its whole old copy; nothing else stays in the safety copies.
             TidySafetyCopies();
             const QList<SafetyCopy> copies = UnreportedSafetyCopies();
-            // In place, a kill after the last byte but before the record of
-            // the copy says so (the sync of a big file takes a while) leaves
-            // a whole new file that is still named: a warning too many, never
-            // one too few.
-            const bool namedThoughWhole = inPlace && after == 'N' && copies.size() == 1;
-            if (after == 'O') {
-                ++whole[0];
-            } else if (after == 'N') {
-                ++whole[1];
-            } else {
-                ++whole[2];
-            }
-            namedWhole += namedThoughWhole;
-            QCOMPARE(copies.size(), after && !namedThoughWhole ? 0 : 1);
+            ++whole[after == 'O' ? 0 : after == 'N' ? 1 : 2];
+            QCOMPARE(copies.size(), after ? 0 : 1);
             if (!copies.isEmpty()) {
                 QCOMPARE(copies[0].original, path);
                 QCOMPARE(wholeBigFile(copies[0].copy), 'O');
             }
             QCOMPARE(temporaries(SafetyCopyFolder()), QStringList());
-            // Named at that start, the copy goes at the one after.
+            QCOMPARE(safetyCopies().size(), 2 * int(copies.size()));   // each copy and its record
+            // Named at that start, the copy of the broken file stays at the
+            // one after, named no more, until the file is saved again.
             MarkSafetyCopiesReported(copies);
             TidySafetyCopies();
-            QCOMPARE(safetyCopies(), QStringList());
+            QVERIFY(UnreportedSafetyCopies().isEmpty());
+            QCOMPARE(safetyCopies().size(), 2 * int(copies.size()));
+            if (!copies.isEmpty()) {
+                QCOMPARE(wholeBigFile(copies[0].copy), 'O');
+                QVERIFY(WriteFileSafely(path, "saved again").ok());
+                QCOMPARE(safetyCopies(), QStringList());
+            }
             // The next write in the folder takes the killed save's temporary file away.
             QVERIFY(WriteFileSafely(folder + "/next.htm", "next").ok());
             QCOMPARE(temporaries(folder), QStringList());
         }
-        qInfo("a save takes %lld ms; after 20 kills: %d old, %d new (%d of them named), %d broken with the old "
-              "file's copy kept; %d left a temporary file",
-              saveMs, whole[0], whole[1], namedWhole, whole[2], leftBehind);
+        qInfo("a save takes %lld ms; after 20 kills: %d old, %d new, %d broken (named, with the old file's copy "
+              "kept); %d left a temporary file",
+              saveMs, whole[0], whole[1], whole[2], leftBehind);
+    }
+
+    // A save in place killed at each of its steps (the child stops there
+    // and waits for the kill): the next start names the file only when it
+    // is broken, with the whole old copy, and removes every other copy; the
+    // start after keeps the copy of the broken file, named no more, and the
+    // next save of the file removes it.
+    void killedAtEachStepInPlace_data()
+    {
+        QTest::addColumn<QByteArray>("stop");
+        QTest::addColumn<char>("after");   // 'O' old, 'N' new, 0 broken
+        QTest::newRow("before the first byte") << QByteArray("write 1") << 'O';
+        QTest::newRow("after the first megabyte") << QByteArray("write 2") << char(0);
+        QTest::newRow("after the last byte") << QByteArray("sync 1") << 'N';
+        QTest::newRow("synced, before the record says so") << QByteArray("close 1") << 'N';
+    }
+    void killedAtEachStepInPlace()
+    {
+        QFETCH(QByteArray, stop);
+        QFETCH(char, after);
+        constexpr int blocks = 3;
+        const QString path = folder + "/page.htm";
+        put(path, bigFile('O', blocks));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("CORVANE_SAVE_CHILD", path);
+        environment.insert("CORVANE_SAVE_IN_PLACE", "1");
+        environment.insert("CORVANE_SAVE_BLOCKS", QString::number(blocks));
+        environment.insert("CORVANE_SAVE_STOP", stop);
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForStarted());
+        const auto ended = qScopeGuard([&] { child.kill(); child.waitForFinished(); });
+        for (const QByteArray expected : {"go\n", "stopped\n"}) {
+            while (!child.canReadLine())
+                QVERIFY(child.waitForReadyRead(60000));
+            QCOMPARE(child.readLine(), expected);
+        }
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(wholeBigFile(path, blocks), after);
+
+        TidySafetyCopies();
+        const QList<SafetyCopy> copies = UnreportedSafetyCopies();
+        QCOMPARE(copies.size(), after ? 0 : 1);
+        QCOMPARE(safetyCopies().size(), after ? 0 : 2);   // the copy and its record
+        if (after)
+            return;
+        QCOMPARE(copies[0].original, path);
+        QCOMPARE(wholeBigFile(copies[0].copy, blocks), 'O');
+        MarkSafetyCopiesReported(copies);
+        TidySafetyCopies();
+        QVERIFY(UnreportedSafetyCopies().isEmpty());
+        QCOMPARE(safetyCopies().size(), 2);
+        QCOMPARE(wholeBigFile(copies[0].copy, blocks), 'O');
+        QVERIFY(WriteFileSafely(path, "saved again").ok());
+        QCOMPARE(safetyCopies(), QStringList());
     }
 
     // The temporary files of other writers: the next write in the folder
@@ -731,10 +848,13 @@ private slots:
         QCOMPARE(readAll(folder + "/page.htm"), QByteArray("page"));
     }
 
-    // The safety copies the next start finds: a copy is named when its file
-    // differs from it and its save never finished; the start removes the
-    // others and the partial copies of stopped writers, keeps those of a
-    // running instance, and removes a named copy at the start after.
+    // The safety copies the next start finds: a copy is named when its save
+    // never finished and its file is neither as the copy nor whole with the
+    // new bytes its record holds (the record of an earlier version holds the
+    // path alone). The start removes the others and the partial copies of
+    // stopped writers, keeps those of a running instance, and keeps a named
+    // copy, named no more, while its file is still broken. The file saved
+    // again, or put back as the copy, its copy goes.
     void theStartTidiesTheSafetyCopies()
     {
         QProcess gone;
@@ -756,36 +876,49 @@ private slots:
         }
         const QString copies = SafetyCopyFolder();
         QVERIFY(QDir().mkpath(copies));
+        const QByteArray cut = "new, cut sh";
         struct Planted {
             const char* file;
-            QByteArray writer;   // pid, or "" for the untagged kind
-            const char* record;  // ending, or "" for none
-            bool fileChanged;
+            QByteArray writer;       // pid, or "" for the untagged kind
+            const char* record;      // ending, or "" for none
+            QByteArray fileHolds;
+            QByteArray newBytes;     // what the record says the save wrote; "" for a path alone
             bool named;
             bool kept;
         };
         const QList<Planted> planted = {
-            {"broken.htm", goneTag, ".origin", true, true, true},
-            {"untouched.htm", goneTag, ".origin", false, false, false},
-            {"finished.htm", goneTag, ".done", true, false, false},
-            {"named.htm", goneTag, ".reported", true, false, false},
-            {"norecord.htm", goneTag, "", true, false, false},
-            {"old.htm", "", "", true, false, false},
-            {"oldbroken.htm", "", ".origin", true, true, true},
-            {"running.htm", liveTag, ".origin", true, false, true},
-            {"runningcopy.htm", liveTag, "", true, false, true},
+            {"broken.htm", goneTag, ".origin", cut, "new, cut short", true, true},
+            {"brokenpath.htm", goneTag, ".origin", cut, "", true, true},
+            {"untouched.htm", goneTag, ".origin", "old bytes", "new, cut short", false, false},
+            {"whole.htm", goneTag, ".origin", "new and whole", "new and whole", false, false},
+            {"finished.htm", goneTag, ".done", cut, "new, cut short", false, false},
+            {"named.htm", goneTag, ".reported", cut, "new, cut short", false, true},
+            {"namedpath.htm", goneTag, ".reported", cut, "", false, true},
+            {"namedrestored.htm", goneTag, ".reported", "old bytes", "new, cut short", false, false},
+            {"namedwhole.htm", goneTag, ".reported", "new and whole", "new and whole", false, false},
+            {"norecord.htm", goneTag, "", cut, "", false, false},
+            {"old.htm", "", "", cut, "", false, false},
+            {"oldbroken.htm", "", ".origin", cut, "", true, true},
+            {"running.htm", liveTag, ".origin", cut, "new, cut short", false, true},
+            {"runningcopy.htm", liveTag, "", cut, "", false, true},
         };
         QStringList expectedNamed, expectedKept;
+        QMap<QString, QString> copyOf;
         for (const Planted& p : planted) {
             const QString original = folder + "/" + p.file;
-            put(original, p.fileChanged ? "new, cut sh" : "old bytes");
+            put(original, p.fileHolds);
             QString copy = copies + "/20261213-101010-abcdefgh";
             if (!p.writer.isEmpty())
                 copy += "-" + p.writer + "@" + host;
             copy += QString(" ") + p.file;
+            copyOf[p.file] = copy;
             put(copy, "old bytes");
+            QByteArray record = QFile::encodeName(original);
+            if (!p.newBytes.isEmpty())
+                record += '\0' + QByteArray::number(p.newBytes.size()) + ' '
+                          + ContentHash::HexOf(p.newBytes) + '\n';
             if (*p.record)
-                put(copy + p.record, QFile::encodeName(original));
+                put(copy + p.record, record);
             if (p.named)
                 expectedNamed << original + " | " + copy;
             if (p.kept) {
@@ -798,6 +931,11 @@ private slots:
         put(copies + "/.crvsave-bcdefghi-" + liveTag + "@" + host, "a copy being made");
         put(copies + "/20261213-101010-zzzzzzzz-" + goneTag + "@" + host + " gone.htm.origin", "/gone.htm");
         expectedKept << ".crvsave-bcdefghi-" + liveTag + "@" + host;
+        auto left = [&] {
+            QStringList names = QDir(copies).entryList(QDir::Files | QDir::Hidden);
+            std::sort(names.begin(), names.end());
+            return names;
+        };
 
         TidySafetyCopies();
         QStringList named;
@@ -808,18 +946,27 @@ private slots:
         std::sort(named.begin(), named.end());
         QCOMPARE(named, expectedNamed);
         std::sort(expectedKept.begin(), expectedKept.end());
-        QStringList left = QDir(copies).entryList(QDir::Files | QDir::Hidden);
-        std::sort(left.begin(), left.end());
-        QCOMPARE(left, expectedKept);
+        QCOMPARE(left(), expectedKept);
 
-        // Named at this start, gone at the next.
+        // Named at this start, kept at the next while their files are broken.
         MarkSafetyCopiesReported(found);
         TidySafetyCopies();
         QVERIFY(UnreportedSafetyCopies().isEmpty());
-        left = QDir(copies).entryList(QDir::Files | QDir::Hidden);
-        QCOMPARE(left.size(), 4);
-        for (const QString& name : left)
-            QVERIFY2(name.contains(liveTag), qPrintable(name));
+        QCOMPARE(left().size(), expectedKept.size());
+
+        // Saved again, or put back as the copy by hand: the copy goes at once,
+        // or at the next start. A running instance's copy stays.
+        QVERIFY(WriteFileSafely(folder + "/broken.htm", "saved again").ok());
+        QVERIFY(WriteFileSafely(folder + "/running.htm", "saved again").ok());
+        put(folder + "/named.htm", "old bytes");
+        QVERIFY(!QFileInfo::exists(copyOf["broken.htm"]));
+        QVERIFY(QFileInfo::exists(copyOf["named.htm"]));
+        TidySafetyCopies();
+        for (const char* file : {"broken.htm", "named.htm"})
+            for (const QString& name : left())
+                QVERIFY2(!name.startsWith(QFileInfo(copyOf[file]).fileName()), qPrintable(name));
+        QCOMPARE(left().size(), expectedKept.size() - 4);
+        QVERIFY(QFileInfo::exists(copyOf["running.htm"]));
     }
 };
 

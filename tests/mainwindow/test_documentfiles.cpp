@@ -234,31 +234,39 @@ private slots:
         QCOMPARE(session.window->DocumentWindowsInOrder().size(), 0);
     }
 
-    // A save in place that never finished (the program was stopped) left the
-    // old file's copy: the next start names it, once, and the one after
-    // removes it.
+    // A save in place that never finished (the program was stopped, or the
+    // old bytes could not be put back) left the old file's copy: the next
+    // start names the broken file, once; the one after keeps the copy and
+    // says nothing, and saving the file removes it.
     void safetyCopiesAreNamedAtTheNextStart()
     {
         const QString path = folder + "/page.htm";
         writeBytes(path, "old\r\n");
-        // The new bytes are written, their sync fails, and the old ones cannot be put back.
+        // The second megabyte does not fit, and the old bytes cannot be put back.
         WriteFaults::Fail(WriteFaults::Step::CreateTemporary, 0, EACCES);
-        WriteFaults::Fail(WriteFaults::Step::Sync, 1, EIO);
         WriteFaults::Fail(WriteFaults::Step::Write, 2, ENOSPC);
-        const WriteResult failed = WriteFileSafely(path, "new");
+        WriteFaults::Fail(WriteFaults::Step::Write, 3, ENOSPC);
+        const WriteResult failed = WriteFileSafely(path, QByteArray(1536 * 1024, 'n'));
         WriteFaults::Clear();
         QVERIFY(!failed.unchanged);
         session.startEmpty();
         QCOMPARE(ui().messages.size(), 1);
-        QVERIFY(ui().lastMessage().startsWith("Corvane was stopped while it wrote these files in place"));
-        QVERIFY(ui().lastMessage().contains(path + "\r\n    copy: " + failed.safetyCopy));
-        QCOMPARE(readBytes(failed.safetyCopy), QByteArray("old\r\n"));
+        QCOMPARE(ui().lastMessage(),
+                 "Corvane was stopped while it wrote these files in place, or could not put their old contents back "
+                 "after a failed save. Each may be incomplete. A copy of each as it was before that save is kept "
+                 "until Corvane saves the file again:\r\n\r\n"
+                     + path + "\r\n    copy: " + failed.safetyCopy);
         session.stop();
         ui().clear();
-        session.startEmpty();
+        session.start(path);
         QVERIFY(ui().messages.isEmpty());
-        QVERIFY(!QFileInfo::exists(failed.safetyCopy));
-        QDir(SafetyCopyFolder()).removeRecursively();
+        QCOMPARE(readBytes(failed.safetyCopy), QByteArray("old\r\n"));
+        typeIntoFocus("x");
+        session.chooseMenuItem(MenuItem::Save);
+        QVERIFY(ui().messages.isEmpty());
+        QCOMPARE(readBytes(path), "x" + QByteArray(1024 * 1024, 'n'));
+        QCOMPARE(QDir(SafetyCopyFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        session.stop();
     }
 
     void saveButtonGoesOffOnlyAfterASave()
