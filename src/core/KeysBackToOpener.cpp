@@ -37,8 +37,10 @@ bool isKeyWindow(const QWidget* window)
 } // namespace
 
 KeysBackToOpener::KeysBackToOpener(const QWidget* modal)
-    : modal_(modal)
+    : modal_(modal), hasWindows_(qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
 {
+    if (!hasWindows_)
+        return;
     QWidget* opener = QApplication::activeModalWidget();
     if (!opener || opener == modal)
         opener = QApplication::activeWindow();
@@ -52,7 +54,7 @@ KeysBackToOpener::KeysBackToOpener(const QWidget* modal)
 KeysBackToOpener::~KeysBackToOpener()
 {
     // Nothing closed: the window still shows.
-    if (modal_ && modal_->isVisible())
+    if (!hasWindows_ || (modal_ && modal_->isVisible()))
         return;
     // Looked at once the closing is over (the code that ran the window may
     // close the window under it too, or open another): a window shown

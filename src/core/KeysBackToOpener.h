@@ -23,4 +23,7 @@ public:
 private:
     QPointer<QWidget> opener_;
     QPointer<const QWidget> modal_;
+    // Without widgets (a program that only reads and writes settings) there
+    // are no windows to give the keys to.
+    bool hasWindows_ = false;
 };

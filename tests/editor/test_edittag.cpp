@@ -245,9 +245,11 @@ private slots:
         QCOMPARE(form->TagText, tagText);
         form->ParseTag("NOSUCH=");
         QCOMPARE(form->AttrValue, QString());
-        // A cancelled entry leaves the document as it was, the tag selected.
+        // A cancelled entry leaves the document as it was, and the caret
+        // where the author left it.
         QCOMPARE(box->Text(), text);
-        QCOMPARE(box->SelText(), "<" + tagText);
+        QCOMPARE(box->SelText(), QString());
+        QCOMPARE(box->SelStart(), caret);
     }
 
     void formParseTagReadsTheTagUnderEdit()
@@ -298,7 +300,8 @@ private slots:
         editTag();
         QCOMPARE(openings.size(), 1);
         QCOMPARE(box->Text(), QString("<BODY>\r\n<HR>\r\n</BODY>"));
-        QCOMPARE(box->SelText(), QString("<HR>"));
+        QCOMPARE(box->SelText(), QString());
+        QCOMPARE(box->SelStart(), 10);
         QCOMPARE(shared.EditTagMode, 0);
     }
 
