@@ -173,6 +173,23 @@ QSet<QString>& copiesInProgress()
     return copies;
 }
 
+// Reads the open file to its end in blocks of the given size, handing each to
+// write; false on a read error (errno says which) or when write refuses one.
+template <typename Write>
+bool copyToEnd(int source, size_t blockSize, Write&& write)
+{
+    std::vector<char> block(blockSize);
+    for (;;) {
+        const ssize_t n = ::read(source, block.data(), block.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n == 0;
+        if (!write(block.data(), qsizetype(n)))
+            return false;
+    }
+}
+
 } // namespace
 
 const QByteArray& HostForFileNames()
@@ -240,18 +257,9 @@ bool makeSafetyCopy(const QByteArray& target, const struct stat& old, QString* c
     if (source < 0)
         return false;
     SafeFileWriter writer(*copy);
-    bool ok = writer.Open();
-    std::vector<char> block(size_t(std::min<qint64>(kBufferSize, std::max<qint64>(old.st_size, 1))));
-    while (ok) {
-        const ssize_t n = ::read(source, block.data(), block.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        ok = writer.Write(block.data(), n);
-    }
+    const size_t blockSize = size_t(std::min<qint64>(kBufferSize, std::max<qint64>(old.st_size, 1)));
+    const bool ok = writer.Open()
+                    && copyToEnd(source, blockSize, [&](const char* data, qsizetype size) { return writer.Write(data, size); });
     const int readError = errno;
     ::close(source);
     if (!ok || !writer.Commit()) {
@@ -306,21 +314,7 @@ bool restoreFromCopy(const QByteArray& target, const QString& copy, qint64 size,
         ::close(source);
         return false;
     }
-    std::vector<char> block(static_cast<size_t>(kBufferSize));
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = ::read(source, block.data(), block.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        if (!writeAll(fd, block.data(), n)) {
-            ok = false;
-            break;
-        }
-    }
+    bool ok = copyToEnd(source, size_t(kBufferSize), [fd](const char* data, qsizetype size) { return writeAll(fd, data, size); });
     ::close(source);
     ok = ok && ::ftruncate(fd, size) == 0 && syncFile(fd);
     int closing = fd;
