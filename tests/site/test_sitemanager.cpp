@@ -9,6 +9,7 @@
 #include "SiteFixtures.h"
 
 #include "core/FileControls.h"
+#include "core/ProjectList.h"
 #include "core/Runtime.h"
 #include "core/ScreenArea.h"
 #include "core/SettingsStore.h"
@@ -398,6 +399,43 @@ private slots:
         form->Action(MenuItem::CheckLinks)->trigger();
         QCOMPARE(rows, 2);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+    }
+
+    // Check Links on a page in a folder of the site reads a link from the
+    // root ("/root.htm") from the site's folder, as Check Site does: the
+    // folder the site manager shows, or the page's project's; without
+    // either, the page's own folder.
+    void checkLinksReadsRootLinksFromTheSite_data()
+    {
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("the site manager's folder") << "manager" << "/root.htm | OK | Root";
+        QTest::newRow("the project's folder") << "project" << "/root.htm | OK | Root";
+        QTest::newRow("neither") << "" << "/root.htm | Broken Link | ";
+    }
+    void checkLinksReadsRootLinksFromTheSite()
+    {
+        QFETCH(QString, site);
+        QFETCH(QString, row);
+        put(this->site, "root.htm", "<title>Root</title>");
+        put(this->site, "sub/in.htm", "<title>In</title><a href=\"/root.htm\">r</a>");
+        ProjectList projects(ProjectList::Stored());
+        projects.Create({"Another", this->site + "/sub/deeper", this->site});
+        if (site == "project")
+            projects.Create({"Site", this->site, this->site});
+        start();
+        if (site == "manager")
+            openFullWindow();
+        DocumentWindow* form = OpenDocumentFile(this->site + "/sub/in.htm");
+        QVERIFY(form);
+        QStringList rows;
+        ui().onDialog("SiteMngr", [&rows](QDialog& dialog) {
+            rows = rowsOf(Gui::child<QTreeWidget>(dialog, "ListView1"));
+            return int(QDialog::Accepted);
+        });
+        form->Action(MenuItem::CheckLinks)->trigger();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].section(" | ", 0, 2), row);
     }
 
     void theSideBarsCheckOpensModeless()
