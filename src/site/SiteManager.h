@@ -126,6 +126,7 @@ private:
     void showPicture(const QString& file);
     void prepareResultList(const QString& thirdHeader);
     void fitTitleColumn();
+    void fitLinksColumn();
     void fitColumnsToValues();
     void addRow(const ResultRow& row);
     void showLine(QLabel* label, const QString& text);
