@@ -133,18 +133,22 @@ void GetPageTitle()
 
 void ResolveLinkPath()
 {
-    QString link = shared.CurrentLink;
+    const ResolvedLink resolved = ResolveLink(shared.CurrentFolder, shared.CurrentLink, shared.SiteFolder);
+    shared.CurrentFolder = resolved.folder;
+    shared.CurrentLink = resolved.link;
+}
+
+ResolvedLink ResolveLink(const QString& currentFolder, const QString& currentLink, const QString& siteFolder)
+{
+    QString link = currentLink;
     link.replace(u'\\', u'/');
-    QString folder = shared.CurrentFolder;
+    QString folder = currentFolder;
     if (link.startsWith(u'/')) {
         if (link == QLatin1String("/")) {
             // The site's main page: the folder without its trailing "/", then the link.
-            shared.CurrentFolder = shared.SiteFolder.endsWith(u'/') && shared.SiteFolder.size() > 1
-                                       ? shared.SiteFolder.chopped(1) : shared.SiteFolder;
-            shared.CurrentLink = link;
-            return;
+            return {siteFolder.endsWith(u'/') && siteFolder.size() > 1 ? siteFolder.chopped(1) : siteFolder, link};
         }
-        folder = shared.SiteFolder;
+        folder = siteFolder;
         link = link.mid(1);
     }
 
@@ -178,8 +182,7 @@ void ResolveLinkPath()
     QString resolved = absolute ? QStringLiteral("/") : QString();
     if (!folders.isEmpty())
         resolved += folders.join(u'/') + u'/';
-    shared.CurrentFolder = resolved;
-    shared.CurrentLink = parts.join(u'/');
+    return {resolved, parts.join(u'/')};
 }
 
 void ComputeDownloadTime(long long halfSeconds)

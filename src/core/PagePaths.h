@@ -51,6 +51,12 @@ QString PageTitleOf(const QString& pageText);
 // from the site's root is resolved against shared.SiteFolder, and "." and
 // ".." steps are taken (never above "/").
 void ResolveLinkPath();
+// The same on values: the folder (ending in "/") and the link relative to it.
+struct ResolvedLink {
+    QString folder;
+    QString link;
+};
+ResolvedLink ResolveLink(const QString& folder, const QString& link, const QString& siteFolder);
 
 // Splits a download time in half-seconds into shared.DownloadMinutes and
 // shared.DownloadSeconds (whole seconds, halves rounded to even).

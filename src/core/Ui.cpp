@@ -30,10 +30,19 @@ namespace {
 
 UiBackend* current = nullptr;
 
+// The window of the innermost Ui::OwnerScope.
+QPointer<QWidget>& scopedOwner()
+{
+    static QPointer<QWidget> owner;
+    return owner;
+}
+
 QWidget* dialogParent()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
+    if (QWidget* owner = scopedOwner(); owner && owner->isVisible())
+        return owner;
     // A message belongs to the window that asked for it: a modeless tool
     // window that is active keeps its message over it, and stays in front
     // of the main window once the message is answered.
@@ -281,6 +290,16 @@ int ExecDialog(QDialog& dialog)
 QWidget* DialogParent()
 {
     return dialogParent();
+}
+
+OwnerScope::OwnerScope(QWidget* owner) : previous_(scopedOwner())
+{
+    scopedOwner() = owner ? owner->window() : nullptr;
+}
+
+OwnerScope::~OwnerScope()
+{
+    scopedOwner() = previous_;
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* ok)

@@ -6,6 +6,7 @@
 
 #include "core/MessageBoxCodes.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,20 @@ int ExecDialog(QDialog& dialog);
 // the open modal dialog, else the active tool window (the site manager,
 // Global Find and Replace...) that asked for it, else the main window.
 QWidget* DialogParent();
+// While one lives, the messages and dialogs asked for belong to the given
+// window (unless a modal dialog is open over it), whichever window the
+// window system has made active meanwhile: a tool window's messages stay
+// over it, and it stays in front once they are answered.
+class OwnerScope {
+public:
+    explicit OwnerScope(QWidget* owner);
+    ~OwnerScope();
+    OwnerScope(const OwnerScope&) = delete;
+    OwnerScope& operator=(const OwnerScope&) = delete;
+
+private:
+    QPointer<QWidget> previous_;
+};
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* ok = nullptr);
 bool OpenUrl(const QUrl& url);
 bool OpenFile(const QString& path);

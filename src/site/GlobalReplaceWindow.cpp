@@ -349,6 +349,9 @@ bool GlobalReplaceWindow::IsAFileSelected()
 
 void GlobalReplaceWindow::StartFindReplace(const QString& mode)
 {
+    // The run's messages belong to this window: answering the last one
+    // leaves it in front, on its Results tab.
+    Ui::OwnerScope owner(this);
     const bool replace = mode == QLatin1String("Replace");
     if (findBox->text().isEmpty() || !IsAFileSelected())
         return;
@@ -570,13 +573,16 @@ void GlobalReplaceWindow::openResultFile()
     const QString file = shared.CurrentFile;
     if (file.isEmpty())
         return;
-    if (!FileExists(file)) {
-        Ui::MsgBox(QStringLiteral("File does not exist."));
-        return;
-    }
-    if (IsDocumentOpen(file, false)) {
-        Ui::MsgBox(QStringLiteral("Document is already open in Corvane."));
-        return;
+    {
+        Ui::OwnerScope owner(this);
+        if (!FileExists(file)) {
+            Ui::MsgBox(QStringLiteral("File does not exist."));
+            return;
+        }
+        if (IsDocumentOpen(file, false)) {
+            Ui::MsgBox(QStringLiteral("Document is already open in Corvane."));
+            return;
+        }
     }
     if (resultList->headerItem()->text(1) == kInstancesReplaced) {
         OpenDocumentFile(file);

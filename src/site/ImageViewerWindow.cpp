@@ -13,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QLayout>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -38,6 +39,16 @@ QPointer<ImageViewerWindow>& instance()
 int pixels(long long twips)
 {
     return static_cast<int>(qBound<long long>(0LL, (twips + kTwipsPerPixel / 2) / kTwipsPerPixel, kPixelCap));
+}
+
+// Drops the sizes a layout and the layouts inside it have worked out.
+void ForgetLayoutSizes(QLayout* layout)
+{
+    if (!layout)
+        return;
+    layout->invalidate();
+    for (int i = 0; i < layout->count(); ++i)
+        ForgetLayoutSizes(layout->itemAt(i)->layout());
 }
 
 int signedPixels(long long twips)
@@ -70,9 +81,9 @@ ImageViewerWindow::ImageViewerWindow(QWidget* parent) : QWidget(parent, Qt::Tool
     readoutLabel = new QLabel(statusBar);
     readoutLabel->setObjectName(QStringLiteral("Panel1"));
     readoutLabel->setContentsMargins(4, 0, 0, 0);
-    readoutLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);   // the text never widens the window
-    // In a window narrower than the read-out, its height goes onto a second line.
-    readoutLabel->setWordWrap(true);
+    // The read-out stays on one line: the window is never narrower than it
+    // (fitReadout).
+    readoutLabel->setWordWrap(false);
     readoutLabel->installEventFilter(this);
     statusBar->addWidget(readoutLabel, 1);
 
@@ -81,8 +92,7 @@ ImageViewerWindow::ImageViewerWindow(QWidget* parent) : QWidget(parent, Qt::Tool
     layout->setSpacing(0);
     layout->addWidget(imageArea, 1);
     layout->addWidget(statusBar);
-    // Never so narrow that the title bar cuts the caption (the default size would).
-    setMinimumSize(Ui::MessageBoxWidthForTitle(windowTitle()), 0);
+    fitReadout();
 }
 
 ImageViewerWindow::~ImageViewerWindow()
@@ -159,9 +169,19 @@ void ImageViewerWindow::showPictureSize()
 
 void ImageViewerWindow::fitReadout()
 {
-    const int needed = readoutLabel->heightForWidth(std::max(1, readoutLabel->width()));
-    if (needed > 0 && needed != readoutLabel->minimumHeight())
-        readoutLabel->setMinimumHeight(needed);
+    // Never so narrow that the title bar cuts the caption (the default size
+    // would), nor that the status bar cuts the read-out. The status bar holds
+    // its panels in a layout of its own, whose sizes stay as they were until
+    // it is laid out again: they are asked afresh.
+    ForgetLayoutSizes(statusBar->layout());
+    const int needed = std::max(Ui::MessageBoxWidthForTitle(windowTitle()), statusBar->minimumSizeHint().width());
+    if (needed == minimumWidth())
+        return;
+    const bool wider = needed > width();
+    setMinimumWidth(needed);
+    // Widened, it stays on the screen.
+    if (wider)
+        PlaceWithinArea(*this, QRect(pos(), size()), AvailableArea(*this));
 }
 
 void ImageViewerWindow::showSizeTip()
@@ -218,8 +238,7 @@ bool ImageViewerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == picImage && event->type() == QEvent::MouseMove)
         showSizeTip();
-    // The status bar is as tall as the read-out needs at the panel's width.
-    if (watched == readoutLabel && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+    if (watched == readoutLabel && event->type() == QEvent::FontChange)
         fitReadout();
     return QWidget::eventFilter(watched, event);
 }

@@ -39,7 +39,7 @@ private:
     void showSizeTip();
     // Saves the placement and gives the focus back to the active document; runs once.
     void finishClosing();
-    // The read-out's panel tall enough for its lines at its width.
+    // The window at least as wide as its caption, and as its read-out on one line.
     void fitReadout();
     void centrePicture();
     void savePlacement();

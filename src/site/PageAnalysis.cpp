@@ -20,99 +20,23 @@ QString DownloadLine(long long minutes, long long seconds)
     return Str(minutes) + QStringLiteral(" minutes ") + Str(seconds) + QStringLiteral(" seconds");
 }
 
-bool IsRemoteLink(const QString& value)
-{
-    for (const char* prefix : {"mailto:", "ftp://", "http://", "https://"})
-        if (value.startsWith(QLatin1String(prefix), Qt::CaseInsensitive))
-            return true;
-    return false;
-}
-
-bool IsScriptAddress(const QString& value)
-{
-    return value.trimmed().startsWith(QLatin1String("javascript:"), Qt::CaseInsensitive);
-}
-
 bool IsMissingTitle(const QString& title)
 {
     return title.trimmed().isEmpty() || title.toLower() == QLatin1String("document title should be typed here");
 }
 
-qsizetype FragmentStart(const QString& link)
+namespace {
+// The attribute a link is: the HREF of any tag but BASE (which says where
+// the page's links are read from), and the source of a script.
+QStringView LinkAttributeOf(QStringView tag)
 {
-    for (qsizetype at = link.indexOf(u'#'); at >= 0; at = link.indexOf(u'#', at + 1))
-        if (at == 0 || link[at - 1] != u'&')
-            return at;
-    return -1;
+    if (tag == u"BASE")
+        return {};
+    if (tag == u"SCRIPT")
+        return u"SRC";
+    return u"HREF";
 }
-
-QString LinkFileName(const QString& link)
-{
-    // The references first, as an attribute's value is read: a "?" written
-    // as "&#63;" starts the query too.
-    QString name;
-    name.reserve(link.size());
-    for (qsizetype i = 0; i < link.size(); ++i) {
-        const QChar c = link[i];
-        if (c == u'&' && link.mid(i, 5).compare(QLatin1String("&amp;"), Qt::CaseInsensitive) == 0) {
-            name += u'&';
-            i += 4;
-            continue;
-        }
-        if (c == u'&' && i + 2 < link.size() && link[i + 1] == u'#') {
-            const bool hex = link[i + 2] == u'x' || link[i + 2] == u'X';
-            const qsizetype digits = i + (hex ? 3 : 2);
-            const qsizetype semicolon = link.indexOf(u';', digits);
-            bool ok = false;
-            const uint code = semicolon > digits && semicolon - digits <= 8
-                                  ? link.mid(digits, semicolon - digits).toUInt(&ok, hex ? 16 : 10)
-                                  : 0;
-            if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
-                const char32_t character = code;
-                name += QString::fromUcs4(&character, 1);
-                i = semicolon;
-                continue;
-            }
-        }
-        name += c;
-    }
-    const qsizetype query = name.indexOf(u'?');
-    if (query >= 0)
-        name.truncate(query);
-    if (!name.contains(u'%'))
-        return name;
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(name.toUtf8()));
-}
-
-bool AnchorNamed(const QSet<QString>& upperNames, const QString& anchor)
-{
-    if (anchor.isEmpty())
-        return true;
-    const QString name = UpperSameLength(anchor);
-    if (upperNames.contains(name))
-        return true;
-    if (!anchor.contains(u'%'))
-        return false;
-    const QString decoded = QString::fromLatin1(QByteArray::fromPercentEncoding(anchor.toLatin1()));
-    return upperNames.contains(UpperSameLength(decoded));
-}
-
-bool AnchorNamed(const QString& upperText, const QString& anchor)
-{
-    return AnchorNamed(AnchorNamesOf(upperText), anchor);
-}
-
-const QSet<QString>* AnchorTargets::AnchorsOf(const QString& path)
-{
-    auto it = anchors_.find(path);
-    if (it == anchors_.end()) {
-        std::optional<QSet<QString>> names;
-        if (const std::optional<QByteArray> bytes = files_.Read(path))
-            names = AnchorNamesOf(UpperSameLength(QString::fromLatin1(*bytes)));
-        it = anchors_.insert(path, std::move(names));
-    }
-    return it->has_value() ? &**it : nullptr;
-}
+} // namespace
 
 std::optional<SitePage::Hit> ScanStep(SitePage& page, const QString& opening, const QString& delimiter)
 {
@@ -120,7 +44,7 @@ std::optional<SitePage::Hit> ScanStep(SitePage& page, const QString& opening, co
     if (opening == Frame)
         return page.StepAttribute(u"SRC", {u"FRAME", u"IFRAME"});
     if (opening == Href)
-        return page.StepAttribute(u"HREF");
+        return page.StepAttribute(LinkAttributeOf);
     if (opening == Background)
         return page.StepAttribute(u"BACKGROUND");
     if (opening == Image)
@@ -130,69 +54,35 @@ std::optional<SitePage::Hit> ScanStep(SitePage& page, const QString& opening, co
 
 // ---- classification ---------------------------------------------------------
 
-PageChecker::PageChecker(const SitePage& page, const QString& folder, SiteFiles& files)
-    : page_(page), folder_(FolderWithSlash(folder)), files_(files), anchors_(files)
+PageChecker::PageChecker(const SitePage& page, const QString& pagePath, const QString& siteFolder, SiteFiles& files)
+    : page_(page), files_(files),
+      base_(BaseOf(page, pagePath, siteFolder.isEmpty() ? FolderOfPath(pagePath) : siteFolder)), anchors_(files)
 {
 }
 
-QString PageChecker::pathOf(const QString& link, bool asBrowserReads) const
+QString PageChecker::linkedTitle(const QString& path)
 {
-    // A link from the root of the site is checked from the folder, as the
-    // others are; backslashes are folder separators.
-    QString name = page_.Decode(link);
-    if (asBrowserReads)
-        name = LinkFileName(name);
-    name.replace(u'\\', u'/');
-    if (name.startsWith(u'/'))
-        name.remove(0, 1);
-    return folder_ + name;
-}
-
-QString PageChecker::filePathOf(const QString& link, bool* asBrowserReads)
-{
-    const QString path = pathOf(link);
-    if (asBrowserReads)
-        *asBrowserReads = false;
-    if (files_.Exists(path))
-        return path;
-    const QString read = pathOf(link, true);
-    if (read == path || !files_.Exists(read))
-        return path;
-    if (asBrowserReads)
-        *asBrowserReads = true;
-    return read;
-}
-
-QString PageChecker::linkedTitle(const QString& link, bool asBrowserReads)
-{
-    QString name = page_.Decode(link);
-    if (asBrowserReads)
-        name = LinkFileName(name);
-    name.replace(u'\\', u'/');
-    if (name.startsWith(u'/'))
-        name.remove(0, 1);
-    const auto known = titles_.constFind(name);
+    const auto known = titles_.constFind(path);
     if (known != titles_.constEnd())
         return *known;
-    shared.CurrentFolder = folder_;
-    shared.CurrentLink = name;
+    shared.CurrentFolder = FolderOfPath(path);
+    shared.CurrentLink = path.mid(shared.CurrentFolder.size());
     GetPageTitle();
-    titles_.insert(name, shared.LinkedPageTitle);
+    titles_.insert(path, shared.LinkedPageTitle);
     return shared.LinkedPageTitle;
 }
 
 std::optional<ResultRow> PageChecker::CheckParse(const QString& opening, const SitePage::Hit& hit)
 {
-    const QString raw = TrimSpaces(hit.value);
     const QString location = QString::number(hit.location);
     // The row keeps the length of the value as the page holds it, to select it there.
-    auto row = [this, &hit](const QString& link, const QString& status, const QString& title, const QString& where, int icon) {
-        return ResultRow{page_.Decode(link), status, title, where, icon, hit.value.size()};
+    auto row = [&hit](const QString& link, const QString& status, const QString& title, const QString& where, int icon) {
+        return ResultRow{link, status, title, where, icon, hit.value.size()};
     };
 
     // The title is only a title: never an anchor, never a path.
     if (opening == SiteKeys::Title) {
-        const QString title = page_.Decode(raw);
+        const QString title = page_.Decode(TrimSpaces(hit.value));
         pageTitle = ownTitle_ = title;
         if (!IsMissingTitle(title))
             return std::nullopt;
@@ -202,88 +92,76 @@ std::optional<ResultRow> PageChecker::CheckParse(const QString& opening, const S
                          IconBrokenScript, 13};
     }
 
+    const ReadLink link = ReadAddress(page_, base_, hit.value);
     // Remote addresses are listed as written and never fetched.
-    if (IsRemoteLink(raw))
-        return row(raw, QStringLiteral("Unverified remote link"), QString(), QString(), IconUnverified);
-    // A script to run is no file.
-    if (IsScriptAddress(raw))
+    if (link.kind == AddressKind::Remote)
+        return row(link.address, QStringLiteral("Unverified remote link"), QString(), QString(), IconUnverified);
+    // A script to run, a telephone number, inline data: no file.
+    if (link.kind == AddressKind::NoFile)
         return std::nullopt;
 
-    QString link = raw;
-    if (link.startsWith(u'/') || link.startsWith(u'\\'))
-        link = (link == QLatin1String("/") || link == QLatin1String("\\")) ? QStringLiteral("/") : u'/' + link.mid(1);
-    // A folder, with its "/" or without, stands for its index page.
-    if (link.endsWith(u'/') || link.endsWith(u'\\'))
-        link += QStringLiteral("index.html");
-    else if (FragmentStart(link) < 0 && !link.isEmpty() && !files_.Exists(pathOf(link)) && files_.IsFolder(pathOf(link, true)))
-        link += QStringLiteral("/index.html");
+    // The row names the link as the page writes it, a link from the root
+    // with "/", and a folder with its index page.
+    QString shown = link.address;
+    if (shown.startsWith(u'/') || shown.startsWith(u'\\'))
+        shown = shown.size() == 1 ? QStringLiteral("/") : u'/' + shown.mid(1);
+    if (shown.endsWith(u'/') || shown.endsWith(u'\\'))
+        shown += QStringLiteral("index.html");
 
-    const qsizetype hash = FragmentStart(link);
-    if (hash >= 0) {
-        const QString pagePart = link.left(hash);
-        const QString anchor = link.mid(hash + 1);
-        if (!ownAnchors_)
-            ownAnchors_ = AnchorNamesOf(page_.Upper());
-        const QSet<QString>* target = &*ownAnchors_;
-        const QSet<QString> empty;
-        if (!pagePart.isEmpty() && !LinkFileName(pagePart).isEmpty()) {
-            QString path = filePathOf(pagePart);
-            if (!files_.Exists(path) && files_.IsFolder(pathOf(pagePart, true)))
-                path = pathOf(pagePart, true) + QStringLiteral("/index.html");
-            if (files_.Exists(path)) {
-                target = anchors_.AnchorsOf(path);
-                if (!target) {
-                    Ui::MsgBox(QStringLiteral("Can't open file: ") + path);
-                    return std::nullopt;
-                }
-            } else {
-                target = &empty;
-            }
+    if (link.hasFragment) {
+        QString unreadable;
+        switch (CheckAnchor(link, page_, files_, anchors_, &unreadable)) {
+        case AnchorState::Found:
+            return row(shown, QStringLiteral("OK"), QString(), QString(), IconPage);
+        case AnchorState::Missing:
+            return row(shown, QStringLiteral("Broken Anchor"), QString(), QString(), IconBrokenPage);
+        case AnchorState::Unreadable:
+            Ui::MsgBox(QStringLiteral("Can't open file: ") + unreadable);
+            return std::nullopt;
         }
-        if (AnchorNamed(*target, anchor))
-            return row(link, QStringLiteral("OK"), QString(), QString(), IconPage);
-        return row(link, QStringLiteral("Broken Anchor"), QString(), QString(), IconBrokenPage);
     }
 
     const bool pageKey = opening == SiteKeys::Href || opening == SiteKeys::Frame;
     // A link with an empty address, or a query alone, is to the page itself.
-    if (pageKey && LinkFileName(page_.Decode(link)).isEmpty())
-        return row(link, QStringLiteral("OK"), ownTitle_, location, IconPage);
+    if (pageKey && link.samePage)
+        return row(shown, QStringLiteral("OK"), ownTitle_, location, IconPage);
+    // An image without an address shows nothing.
+    const LinkedFile found = link.noPath && !pageKey ? LinkedFile{link.folder, false} : FindLinkedFile(link, files_);
+    if (found.folderIndex)
+        shown += QStringLiteral("/index.html");
     // (A script's address keeps its query: the script rules below judge it.)
-    const bool script = link.contains(QLatin1String(".cgi")) || link.contains(QLatin1String(".pl"));
-    bool asBrowserReads = false;
-    const QString path = script ? pathOf(link) : filePathOf(link, &asBrowserReads);
-    if (files_.Exists(path)) {
+    const bool script = link.file.contains(QLatin1String(".cgi")) || link.file.contains(QLatin1String(".pl"));
+    const QString path = script ? link.folder + link.file : found.path;
+    if (script ? files_.Exists(path) : found.exists) {
         if (pageKey) {
-            const QString ending = (asBrowserReads ? LinkFileName(link) : link).right(3).toLower();
+            const QString ending = path.right(3).toLower();
             if (ending == QLatin1String("jpg") || ending == QLatin1String("gif"))
-                return row(link, QStringLiteral("OK"), QStringLiteral("Image"), location, IconImage);
-            return row(link, QStringLiteral("OK"), linkedTitle(link, asBrowserReads), location, IconPage);
+                return row(shown, QStringLiteral("OK"), QStringLiteral("Image"), location, IconImage);
+            return row(shown, QStringLiteral("OK"), linkedTitle(path), location, IconPage);
         }
         const qint64 length = files_.Length(path);
         if (length > 0)
             totalBytes += length;
-        return row(link, QStringLiteral("OK"), QStringLiteral("Image"), location, IconImage);
+        return row(shown, QStringLiteral("OK"), QStringLiteral("Image"), location, IconImage);
     }
 
     for (const char* kind : {".cgi", ".pl"}) {
-        const qsizetype at = link.indexOf(QLatin1String(kind));
-        if (at < 0 || (kind[1] == 'p' && link.contains(QLatin1String(".cgi"))))
+        const qsizetype at = link.file.indexOf(QLatin1String(kind));
+        if (at < 0 || (kind[1] == 'p' && link.file.contains(QLatin1String(".cgi"))))
             continue;
-        const QString script = link.left(at + qsizetype(qstrlen(kind)));
-        if (files_.Exists(pathOf(script)))
-            return row(link, QStringLiteral("Unverified CGI script"), QString(), location, IconUnverified);
-        return row(link, QStringLiteral("Broken CGI link"), QString(), location, IconBrokenScript);
+        if (files_.Exists(link.folder + link.file.left(at + qsizetype(qstrlen(kind)))))
+            return row(shown, QStringLiteral("Unverified CGI script"), QString(), location, IconUnverified);
+        return row(shown, QStringLiteral("Broken CGI link"), QString(), location, IconBrokenScript);
     }
 
     if (pageKey)
-        return row(link, QStringLiteral("Broken Link"), QString(), location, IconBrokenPage);
-    return row(link, QStringLiteral("Missing Image"), QString(), location, IconMissingImage);
+        return row(shown, QStringLiteral("Broken Link"), QString(), location, IconBrokenPage);
+    return row(shown, QStringLiteral("Missing Image"), QString(), location, IconMissingImage);
 }
 
 // ---- the page ---------------------------------------------------------------
 
-PageAnalysis AnalysePage(const QString& pagePath, const QString& folder, const AnalysisHooks& hooks, SiteFiles& files)
+PageAnalysis AnalysePage(const QString& pagePath, const QString& siteFolder, const AnalysisHooks& hooks, SiteFiles& files)
 {
     PageAnalysis result;
     auto phase = [&hooks](AnalysisPhase p) {
@@ -298,7 +176,7 @@ PageAnalysis AnalysePage(const QString& pagePath, const QString& folder, const A
         return result;
     }
     result.loaded = true;
-    PageChecker checker(page, folder, files);
+    PageChecker checker(page, pagePath, siteFolder, files);
 
     auto scan = [&](const QString& opening, const QString& delimiter, bool once) {
         page.StartScan();

@@ -4,6 +4,7 @@
 // site manager's result list, and the page's weight and download time.
 // Nothing here needs a widget.
 
+#include "site/LinkReading.h"
 #include "site/SiteFiles.h"
 #include "site/SitePage.h"
 
@@ -52,9 +53,10 @@ inline const QString Quote = QStringLiteral("\"");
 } // namespace SiteKeys
 
 // One step of a scan for one of the keys above: the title is the text
-// between its tags; a frame's source (FRAME, IFRAME), a link, a background
-// and an image's source (IMG) are attributes of their tags, read as a
-// browser reads them (SitePage::StepAttribute).
+// between its tags; a frame's source (FRAME, IFRAME), a link (the HREF of
+// any tag but BASE, which only says where links are read from, and the SRC
+// of a SCRIPT), a background and an image's source (IMG) are attributes of
+// their tags, read as a browser reads them (SitePage::StepAttribute).
 std::optional<SitePage::Hit> ScanStep(SitePage& page, const QString& opening, const QString& delimiter);
 
 // The lines of the information frame. Numbers carry the leading blank of
@@ -63,37 +65,8 @@ QString WeightLine(qint64 weight);
 QString SizeLine(qint64 bytes);
 QString DownloadLine(long long minutes, long long seconds);
 
-// True for "mailto:", "ftp://", "http://" and "https://" values, in any case.
-bool IsRemoteLink(const QString& value);
-// True for a "javascript:" address (any case, blanks before it): a script to
-// run, not a file to look for.
-bool IsScriptAddress(const QString& value);
-// Where a link's fragment begins: its first "#" that is not the "&#" of a
-// character reference ("caf&#233;.html" has none); -1 when it has none.
-qsizetype FragmentStart(const QString& link);
-// The file name a link asks for, read as a browser reads it: numeric
-// character references and "&amp;" decoded, the query from the first "?" on
-// cut, and %XX escapes decoded as UTF-8 ("my%20page.htm?x=1" asks for
-// "my page.htm"). The checks look for it when no file has the name as written.
-QString LinkFileName(const QString& link);
 // A title that counts as missing: blank, or the skeleton's placeholder.
 bool IsMissingTitle(const QString& title);
-// True when the anchors of a text (AnchorNamesOf) hold the fragment's name,
-// compared in upper case, as written or with its %XX escapes decoded. An
-// empty name is the top of the page and always there.
-bool AnchorNamed(const QSet<QString>& upperNames, const QString& anchor);
-bool AnchorNamed(const QString& upperText, const QString& anchor);
-// The anchors of anchor targets, read once per analysis or check.
-class AnchorTargets {
-public:
-    explicit AnchorTargets(SiteFiles& files) : files_(files) {}
-    // The anchors of the whole file (comments kept), or nothing when it cannot be read.
-    const QSet<QString>* AnchorsOf(const QString& path);
-
-private:
-    SiteFiles& files_;
-    QHash<QString, std::optional<QSet<QString>>> anchors_;
-};
 
 enum class AnalysisPhase { Opening, Title, Links, Images, Done };
 
@@ -116,39 +89,35 @@ struct PageAnalysis {
     QDateTime modified;
 };
 
-// Classifies the values of one page (CheckParse) against a folder: the
-// folder of the file list, ending in "/", against which every link is
-// checked (one beginning with "/" or "\" too).
+// Classifies the values of one page (CheckParse): links are read from the
+// page's folder (or its BASE's), a link from the root ("/") from the site's
+// folder; both end in "/".
 class PageChecker {
 public:
-    PageChecker(const SitePage& page, const QString& folder, SiteFiles& files);
+    PageChecker(const SitePage& page, const QString& pagePath, const QString& siteFolder, SiteFiles& files);
     // The row for a value found after the opening, or nothing (an existing
-    // title, an anchor target that cannot be read).
+    // title, an address that names no file, an anchor target that cannot be read).
     std::optional<ResultRow> CheckParse(const QString& opening, const SitePage::Hit& hit);
 
     QString pageTitle = QStringLiteral("None");
     qint64 totalBytes = 0;
 
 private:
-    QString pathOf(const QString& link, bool asBrowserReads = false) const;
-    // The path of the file a link names: as written when such a file exists,
-    // else as a browser reads the name.
-    QString filePathOf(const QString& link, bool* asBrowserReads = nullptr);
-    QString linkedTitle(const QString& link, bool asBrowserReads);
+    QString linkedTitle(const QString& path);
 
     const SitePage& page_;
-    QString folder_;
     SiteFiles& files_;
+    LinkBase base_;
     AnchorTargets anchors_;
-    std::optional<QSet<QString>> ownAnchors_;
     QString ownTitle_;
     QHash<QString, QString> titles_;
 };
 
 // Loads the page, scans it (title, frame sources, links, backgrounds,
 // images, each group in text order) and measures it. A page that cannot be
-// read is reported with "Can't open file: " and gives no rows.
-PageAnalysis AnalysePage(const QString& pagePath, const QString& folder, const AnalysisHooks& hooks = {},
+// read is reported with "Can't open file: " and gives no rows. Links from
+// the root are read from siteFolder (the page's own folder when empty).
+PageAnalysis AnalysePage(const QString& pagePath, const QString& siteFolder = QString(), const AnalysisHooks& hooks = {},
                          SiteFiles& files = DiskFiles());
 
 // Size, date and download time of a picture.

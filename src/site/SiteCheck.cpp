@@ -65,7 +65,7 @@ const QByteArray kIndent(10, ' ');
 
 class SiteChecker {
 public:
-    SiteChecker(const SiteCheckHooks& hooks, SiteFiles& files) : hooks_(hooks), files_(files), anchors_(files) {}
+    SiteChecker(const SiteCheckHooks& hooks, SiteFiles& files) : hooks_(hooks), files_(files), anchors_(files_) {}
 
     SiteCheckResult Run(const QString& folder, const QString& mainName)
     {
@@ -142,7 +142,6 @@ public:
 private:
     bool open(const QString& path)
     {
-        ownAnchors_.reset();
         if (page_.Open(path, files_))
             return true;
         Ui::MsgBox(QStringLiteral("Can't open file: ") + path);
@@ -153,7 +152,7 @@ private:
     void beginPage(const QString& page)
     {
         siteState.CheckedPage = page;
-        pageFolder_ = FolderOfPath(page);
+        base_ = BaseOf(page_, page, siteFolder_);
     }
 
     void scanAll(const QString& opening, const QString& delimiter, const QString& status, bool loaded)
@@ -177,57 +176,44 @@ private:
             stopped_ = true;
     }
 
-    // The name of the file a link names: as written when such a file
-    // exists, else as a browser reads it when that one exists.
-    QString fileName(const QString& folder, const QString& link)
-    {
-        if (exists(folder + link))
-            return link;
-        const QString read = LinkFileName(link);
-        return read != link && exists(folder + read) ? read : link;
-    }
+    // The disk, each answer asked once per check.
+    class CachedFiles : public SiteFiles {
+    public:
+        explicit CachedFiles(SiteFiles& files) : files_(files) {}
+        bool Exists(const QString& path) override { return cached(exists_, path, [this](const QString& p) { return files_.Exists(p); }); }
+        bool IsFolder(const QString& path) override { return cached(folders_, path, [this](const QString& p) { return files_.IsFolder(p); }); }
+        QString Canonical(const QString& path) override { return cached(canonical_, path, [this](const QString& p) { return files_.Canonical(p); }); }
+        qint64 Length(const QString& path) override { return files_.Length(path); }
+        std::optional<QByteArray> Read(const QString& path) override { return files_.Read(path); }
+        QDateTime Modified(const QString& path) override { return files_.Modified(path); }
 
-    bool isFolder(const QString& path)
-    {
-        auto it = folders_.constFind(path);
-        if (it == folders_.constEnd())
-            it = folders_.insert(path, files_.IsFolder(path));
-        return *it;
-    }
+    private:
+        template <class Value, class Ask>
+        static Value cached(QHash<QString, Value>& answers, const QString& path, Ask&& ask)
+        {
+            auto it = answers.constFind(path);
+            if (it == answers.constEnd())
+                it = answers.insert(path, ask(path));
+            return *it;
+        }
+        SiteFiles& files_;
+        QHash<QString, bool> exists_;
+        QHash<QString, bool> folders_;
+        QHash<QString, QString> canonical_;
+    };
 
-    // The page a path names: a folder's index.html.
-    QString indexOfFolder(const QString& folder, const QString& name)
-    {
-        const QString path = folder + name;
-        if (exists(path) || !isFolder(folder + LinkFileName(name)))
-            return path;
-        return folder + LinkFileName(name) + QStringLiteral("/index.html");
-    }
+    bool exists(const QString& path) { return files_.Exists(path); }
+    QString canonical(const QString& path) { return files_.Canonical(path); }
 
-    bool exists(const QString& path)
-    {
-        auto it = exists_.constFind(path);
-        if (it == exists_.constEnd())
-            it = exists_.insert(path, files_.Exists(path));
-        return *it;
-    }
-
-    QString canonical(const QString& path)
-    {
-        auto it = canonical_.constFind(path);
-        if (it == canonical_.constEnd())
-            it = canonical_.insert(path, files_.Canonical(path));
-        return *it;
-    }
-
-    void error(int icon, const QString& raw, const QString& shown, const QString& status, bool inBrokenLinks)
+    // An error row; 'written' is the value as the reports show it.
+    void error(int icon, const QString& written, const QString& shown, const QString& status, bool inBrokenLinks)
     {
         ++errors_;
         siteState.SiteErrorCount = errors_;
         if (inBrokenLinks)
-            brokenReport_.Line(kIndent + raw.toLatin1());
+            brokenReport_.Line(kIndent + written.toLatin1());
         if (hooks_.row)
-            hooks_.row(ResultRow{shown, status, siteState.CheckedPage, QString(), icon, raw.size(), valueStart_});
+            hooks_.row(ResultRow{shown, status, siteState.CheckedPage, QString(), icon, valueLength_, valueStart_});
     }
 
     // One scan step over the page: the value is logged, then checked.
@@ -236,6 +222,7 @@ private:
         const std::optional<SitePage::Hit> hit = ScanStep(page_, opening, delimiter);
         if (hit) {
             valueStart_ = hit->valueStart;
+            valueLength_ = hit->value.size();
             check(opening, hit->value);
         }
         report();
@@ -244,11 +231,10 @@ private:
     void check(const QString& opening, const QString& raw)
     {
         ++values_;
-        linkReport_.Line(kIndent + raw.toLatin1());
-        const QString shown = page_.Decode(raw);
-
         // The title is only a title: never an anchor, never a path.
         if (opening == SiteKeys::Title) {
+            linkReport_.Line(kIndent + raw.toLatin1());
+            const QString shown = page_.Decode(raw);
             siteState.PageTitle = shown;
             if (IsMissingTitle(shown)) {
                 if (shown.trimmed().isEmpty())
@@ -257,104 +243,88 @@ private:
             }
             return;
         }
-        // Remote addresses are only logged, and so is a script to run.
-        if (IsRemoteLink(raw) || IsScriptAddress(raw))
+        // An address is logged as a browser reads it: a line break inside
+        // it would break the report's line.
+        const QString written = AddressOf(raw);
+        linkReport_.Line(kIndent + written.toLatin1());
+        const ReadLink link = ReadAddress(page_, base_, raw);
+        // Remote addresses are only logged, and so is anything else that
+        // names no file (a script to run, a telephone number, inline data).
+        if (link.kind != AddressKind::File)
             return;
+        const QString& shown = link.address;
 
-        // A folder stands for its index.html, whatever steps lead to it.
-        QString value = shown;
-        if (value.endsWith(u'/') || value.endsWith(u'\\'))
-            value += QStringLiteral("index.html");
-        shared.CurrentFolder = pageFolder_;
-        shared.CurrentLink = value;
-        shared.SiteFolder = siteFolder_;
-        ResolveLinkPath();
-        const QString folder = shared.CurrentFolder;
-        QString link = shared.CurrentLink;
-
-        const qsizetype hash = FragmentStart(link);
-        if (hash >= 0) {
-            const QString anchor = link.mid(hash + 1);
-            link.truncate(hash);
-            if (!ownAnchors_)
-                ownAnchors_ = AnchorNamesOf(page_.Upper());
-            const QSet<QString>* target = &*ownAnchors_;
-            const QSet<QString> none;
-            // An address without a file name (only a query) is the page itself.
-            if (!LinkFileName(link).isEmpty()) {
-                const QString path = indexOfFolder(folder, fileName(folder, link));
-                if (exists(path)) {
-                    target = anchors_.AnchorsOf(path);
-                    if (!target) {
-                        Ui::MsgBox(QStringLiteral("Can't open file: ") + path);
-                        return;
-                    }
-                } else {
-                    target = &none;
-                }
+        if (link.hasFragment) {
+            QString unreadable;
+            switch (CheckAnchor(link, page_, files_, anchors_, &unreadable)) {
+            case AnchorState::Found:
+                break;
+            case AnchorState::Missing:
+                error(IconBrokenPage, written, shown, QStringLiteral("Broken Anchor"), true);
+                break;
+            case AnchorState::Unreadable:
+                Ui::MsgBox(QStringLiteral("Can't open file: ") + unreadable);
+                break;
             }
-            if (!AnchorNamed(*target, anchor))
-                error(IconBrokenPage, raw, shown, QStringLiteral("Broken Anchor"), true);
             return;
         }
 
+        const bool pageKey = opening == SiteKeys::Href || opening == SiteKeys::Frame;
         // A link with an empty address, or a query alone, is to the page itself.
-        if ((opening == SiteKeys::Href || opening == SiteKeys::Frame) && LinkFileName(shown.trimmed()).isEmpty())
+        if (pageKey && link.samePage)
             return;
-        link = fileName(folder, link);
-        if (!exists(folder + link) && isFolder(folder + LinkFileName(link)))
-            link = LinkFileName(link) + QStringLiteral("/index.html");
+        // (An image without an address shows nothing.)
+        const LinkedFile found = link.noPath && !pageKey ? LinkedFile{link.folder, false} : FindLinkedFile(link, files_);
+        // The rules below judge the name found, or the name as written.
+        const QString& folder = link.folder;
+        const QString name = found.exists ? found.path.mid(folder.size()) : link.file;
         for (const QString& script : {QStringLiteral(".cgi"), QStringLiteral(".pl")}) {
-            const qsizetype at = link.indexOf(script);
+            const qsizetype at = name.indexOf(script);
             if (at < 0)
                 continue;
-            if (!exists(folder + link.left(at + script.size())))
-                error(IconBrokenScript, raw, shown, QStringLiteral("Broken CGI link"), true);
+            if (!exists(folder + name.left(at + script.size())))
+                error(IconBrokenScript, written, shown, QStringLiteral("Broken CGI link"), true);
             return;
         }
-        const QString path = folder + link;
-        if (IsPictureName(link)) {
-            if (!exists(path))
-                error(IconMissingImage, raw, shown, QStringLiteral("Missing Image"), true);
+        if (IsPictureName(name)) {
+            if (!found.exists)
+                error(IconMissingImage, written, shown, QStringLiteral("Missing Image"), true);
             return;
         }
-        const QString ending = link.right(3).toLower();
+        const QString ending = name.right(3).toLower();
         if (ending == QLatin1String("pdf") || ending == QLatin1String("zip") || ending == QLatin1String("exe")) {
-            if (!exists(path))
-                error(IconMissingImage, raw, shown, QStringLiteral("Broken Link"), true);
+            if (!found.exists)
+                error(IconMissingImage, written, shown, QStringLiteral("Broken Link"), true);
             return;
         }
-        if (!exists(path)) {
-            error(IconBrokenPage, raw, shown, QStringLiteral("Broken Link"), true);
+        if (!found.exists) {
+            error(IconBrokenPage, written, shown, QStringLiteral("Broken Link"), true);
             return;
         }
         // An existing file that no other rule claims is a page of the site.
-        const QString key = canonical(path);
+        const QString key = canonical(found.path);
         if (!known_.contains(key)) {
             known_.insert(key);
-            queue_ << path;
+            queue_ << found.path;
         }
     }
 
     const SiteCheckHooks& hooks_;
     bool stopped_ = false;
-    SiteFiles& files_;
+    CachedFiles files_;
     AnchorTargets anchors_;
     SitePage page_;
+    LinkBase base_;   // where the links of the page being scanned are read from
     QString siteFolder_;
-    QString pageFolder_;
     QStringList queue_;
     QSet<QString> known_;
-    QHash<QString, bool> exists_;
-    QHash<QString, bool> folders_;
-    std::optional<QSet<QString>> ownAnchors_;   // of the page being scanned
-    QHash<QString, QString> canonical_;
     Report linkReport_;
     Report brokenReport_;
     SiteCheckProgress progress_;
     qsizetype errors_ = 0;
     qsizetype values_ = 0;
     qsizetype valueStart_ = -1;
+    qsizetype valueLength_ = 0;   // of the value as the page holds it
 };
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -26,6 +27,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 #include <QToolButton>
@@ -412,6 +414,7 @@ void SiteManager::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     fitToWindow();
+    fitLinksColumn();
     fitTitleColumn();
 }
 
@@ -419,28 +422,42 @@ void SiteManager::fitColumnsToValues()
 {
     if (resultList->topLevelItemCount() == 0)
         return;
-    // The links are shown whole after every fill, up to half the screen's
-    // width; a tip shows one that is still cut.
-    if (widestLink_) {
-        const int limit = std::max(px(1440), AvailableArea(*this).width() / 2);
-        const QModelIndex widest = resultList->model()->index(resultList->indexOfTopLevelItem(widestLink_), 0);
-        const int needs = resultList->sizeHintForIndex(widest).width() + kColumnRoom;
-        if (resultList->columnWidth(0) < needs)
-            resultList->setColumnWidth(0, std::min(needs, limit));
-    }
     // Once, at the first fill: the status is shown whole (never narrower
-    // than designed), the third column takes the rest of the width, or
-    // what its values need.
-    if (columnsFitted_)
-        return;
+    // than designed).
+    const bool firstFill = !columnsFitted_;
     columnsFitted_ = true;
-    resultList->resizeColumnToContents(1);
-    resultList->setColumnWidth(1, std::max(px(1440), resultList->columnWidth(1) + kColumnRoom));
+    if (firstFill) {
+        resultList->resizeColumnToContents(1);
+        resultList->setColumnWidth(1, std::max(px(1440), resultList->columnWidth(1) + kColumnRoom));
+    }
+    fitLinksColumn();
+    if (!firstFill)
+        return;
+    // The third column takes the rest of the width, or what its values need.
     resultList->resizeColumnToContents(2);
     const int titleNeeds = resultList->columnWidth(2) + kColumnRoom;
     fitTitleColumn();
     if (resultList->columnWidth(2) < titleNeeds)
         resultList->setColumnWidth(2, titleNeeds);
+}
+
+void SiteManager::fitLinksColumn()
+{
+    // The links are shown whole, up to half the screen's width and never so
+    // wide that the status leaves the list's view: the links give way, and a
+    // tip shows one that is cut.
+    if (!widestLink_)
+        return;
+    const int visible = resultList->width() - 2 * resultList->frameWidth()
+                        - resultList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, resultList);
+    const int room = std::max(px(1440), std::min(AvailableArea(*this).width() / 2, visible - resultList->columnWidth(1)));
+    const QModelIndex widest = resultList->model()->index(resultList->indexOfTopLevelItem(widestLink_), 0);
+    const int needs = resultList->sizeHintForIndex(widest).width() + kColumnRoom;
+    const int width = resultList->columnWidth(0);
+    if (width < needs && width < room)
+        resultList->setColumnWidth(0, std::min(needs, room));
+    else if (width > room)
+        resultList->setColumnWidth(0, room);
 }
 
 void SiteManager::fitTitleColumn()
@@ -499,8 +516,12 @@ bool SiteManager::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     // The menu key (or Shift+F10) opens the functions at the current entry.
-    if (event->type() == QEvent::ContextMenu && (watched == resultList || watched == fileList)
-        && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+    // The window system turns only the menu key into a context menu event.
+    const bool shiftF10 = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F10
+                          && static_cast<QKeyEvent*>(event)->modifiers() == Qt::ShiftModifier;
+    if ((watched == resultList || watched == fileList)
+        && (shiftF10 || (event->type() == QEvent::ContextMenu
+                         && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard))) {
         QRect at;
         if (watched == resultList && resultList->currentItem())
             at = resultList->visualItemRect(resultList->currentItem());

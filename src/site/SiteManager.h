@@ -119,11 +119,14 @@ private:
     void placeInformation();
     void readPlacement();
 
+    // The folder a link from the root ("/") of the page is read from.
+    QString siteFolderOf(const QString& page) const;
     // The page branch of a file click, and the analysis at load.
     void analysePage(const QString& page, bool atLoad);
     void showPicture(const QString& file);
     void prepareResultList(const QString& thirdHeader);
     void fitTitleColumn();
+    void fitLinksColumn();
     void fitColumnsToValues();
     void addRow(const ResultRow& row);
     void showLine(QLabel* label, const QString& text);

@@ -3,6 +3,7 @@
 
 #include "site/SiteManager.h"
 
+#include "core/ProjectList.h"
 #include "core/Runtime.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
@@ -59,6 +60,18 @@ void SiteManager::showLine(QLabel* label, const QString& text)
 {
     label->setText(text);
     label->show();
+}
+
+QString SiteManager::siteFolderOf(const QString& page) const
+{
+    // The folder the full window shows (this one's, or the open one's when
+    // one page is checked on its own), else the project the page belongs to.
+    const SiteManager* full = IsFullWindow() ? this : SiteManager::Instance(true);
+    QStringList projects;
+    ProjectList list(ProjectList::Stored());
+    for (const int slot : list.TakenSlots())
+        projects << list.At(slot).folder;
+    return SiteFolderOf(page, full ? full->folderList->Path() : QString(), projects);
 }
 
 // ---- the file click -----------------------------------------------------
@@ -155,7 +168,7 @@ void SiteManager::analysePage(const QString& page, bool atLoad)
     };
     hooks.row = [this](const ResultRow& row) { addRow(row); };
     hooks.step = [&slices] { slices(); };
-    const PageAnalysis result = AnalysePage(page, folder, hooks);
+    const PageAnalysis result = AnalysePage(page, siteFolderOf(page), hooks);
 
     siteState.PageTitle = result.pageTitle;
     siteState.TotalBytes = result.totalBytes;

@@ -1,6 +1,7 @@
 #include "site/SitePage.h"
 
 #include "core/TextCodec.h"
+#include "site/LinkReading.h"
 
 #include <algorithm>
 
@@ -34,15 +35,20 @@ enum class TagRead { Ended, Stopped, CutOff };
 // Reads the attributes of a tag from just after its name to its ">",
 // handing each to 'each' until it answers true. CutOff: the text ends
 // inside a value (a quote that never closes, an unquoted value at the end).
+// 'end', when given, receives where the reading stopped: the tag's ">" (or
+// the end of the text) once it has Ended.
 template <class Each>
-TagRead ReadAttributes(QStringView text, qsizetype at, Each&& each)
+TagRead ReadAttributes(QStringView text, qsizetype at, Each&& each, qsizetype* end = nullptr)
 {
     const qsizetype n = text.size();
     for (;;) {
         while (at < n && (IsBlank(text[at].unicode()) || text[at] == u'/'))
             ++at;
-        if (at >= n || text[at] == u'>')
+        if (at >= n || text[at] == u'>') {
+            if (end)
+                *end = at;
             return TagRead::Ended;
+        }
         const qsizetype nameStart = at++;   // a name may begin with "="
         while (at < n && !IsBlank(text[at].unicode()) && text[at] != u'/' && text[at] != u'>' && text[at] != u'=')
             ++at;
@@ -86,7 +92,86 @@ bool NameIs(QStringView upperName, QStringView name)
     return name.compare(upperName, Qt::CaseInsensitive) == 0;
 }
 
+using Ranges = QList<std::pair<qsizetype, qsizetype>>;
+
+// Walks the tags of an upper-cased text from 'at' on, skipping the text of
+// scripts and styles (ranges, in order), and hands each tag's name and the
+// position after it to 'each' until it answers true. Returns where the
+// walk stopped: the tag's "<", or the end of the text.
+template <class Each>
+qsizetype WalkTags(QStringView upper, const Ranges& rawText, qsizetype at, Each&& each)
+{
+    auto range = std::lower_bound(rawText.begin(), rawText.end(), at,
+                                  [](const std::pair<qsizetype, qsizetype>& r, qsizetype p) { return r.second <= p; });
+    while (at < upper.size()) {
+        const qsizetype open = upper.indexOf(u'<', at);
+        if (open < 0)
+            break;
+        while (range != rawText.end() && range->second <= open)
+            ++range;
+        if (range != rawText.end() && range->first <= open) {
+            at = range->second;   // inside a script: no tag
+            continue;
+        }
+        const qsizetype nameEnd = TagNameEnd(upper, open);
+        at = open + 1;
+        if (nameEnd < 0)
+            continue;
+        at = nameEnd;
+        if (each(upper.sliced(open + 1, nameEnd - open - 1), nameEnd))
+            return open;
+    }
+    return upper.size();
+}
+
 } // namespace
+
+QList<std::pair<qsizetype, qsizetype>> RawTextRanges(QStringView upper)
+{
+    Ranges ranges;
+    for (const QStringView element : {QStringView(u"SCRIPT"), QStringView(u"STYLE")}) {
+        const QString open = u'<' + element.toString();
+        const QString close = QStringLiteral("</") + element.toString();
+        for (qsizetype at = upper.indexOf(open); at >= 0 && at < upper.size(); at = upper.indexOf(open, at)) {
+            const qsizetype nameEnd = TagNameEnd(upper, at);
+            if (nameEnd != at + open.size()) {
+                at += open.size();   // a longer name ("<SCRIPTS"): no such element
+                continue;
+            }
+            qsizetype tagEnd = upper.size();
+            if (ReadAttributes(upper, nameEnd, [](const TagAttribute&) { return false; }, &tagEnd) != TagRead::Ended
+                || tagEnd >= upper.size()) {
+                break;   // the tag never ends
+            }
+            const qsizetype start = tagEnd + 1;
+            // The text ends at the first "</SCRIPT" followed by a blank, "/" or ">".
+            qsizetype end = start;
+            for (;;) {
+                end = upper.indexOf(close, end);
+                if (end < 0) {
+                    end = upper.size();
+                    break;
+                }
+                const qsizetype after = end + close.size();
+                if (after >= upper.size() || IsBlank(upper[after].unicode()) || upper[after] == u'/' || upper[after] == u'>')
+                    break;
+                end = after;
+            }
+            if (end > start)
+                ranges.push_back({start, end});
+            at = end;
+        }
+    }
+    std::sort(ranges.begin(), ranges.end());
+    // A STYLE opened inside a script's text (or the other way round) is no element.
+    Ranges outer;
+    for (const auto& range : ranges) {
+        if (!outer.isEmpty() && range.first < outer.back().second)
+            continue;
+        outer.push_back(range);
+    }
+    return outer;
+}
 
 QString UpperSameLength(const QString& text)
 {
@@ -145,6 +230,8 @@ void SitePage::SetBytes(const QByteArray& bytes)
     utf8_ = IsValidUtf8(bytes);
     text_ = EraseComments(QString::fromLatin1(bytes));
     upper_ = UpperSameLength(text_);
+    rawText_ = RawTextRanges(upper_);
+    anchors_.reset();
     // After loading: the caret at 0, a new search, and a finished scan, so
     // that every scan that follows clears FindDone first.
     Caret = 0;
@@ -167,16 +254,45 @@ void SitePage::Clear()
     SetBytes(QByteArray());
 }
 
-QString SitePage::Decode(const QString& raw) const
+QString DecodePageValue(const QString& raw, bool utf8)
 {
     const QByteArray bytes = raw.toLatin1();
-    if (utf8_) {
+    if (utf8) {
         // A value cut out of valid UTF-8 at ASCII delimiters is valid UTF-8.
         if (bytes.startsWith("\xEF\xBB\xBF"))
             return Utf8ToText(QByteArrayView(bytes).sliced(3));
         return Utf8ToText(bytes);
     }
     return DecodeWindows1252(bytes);
+}
+
+const QSet<QString>& SitePage::AnchorNames() const
+{
+    if (!anchors_)
+        anchors_ = AnchorNamesOf(text_, upper_, utf8_);
+    return *anchors_;
+}
+
+std::optional<QString> SitePage::FirstAttribute(QStringView upperTag, QStringView upperName) const
+{
+    // Most pages have no such tag at all.
+    if (upper_.indexOf(u'<' + upperTag.toString()) < 0)
+        return std::nullopt;
+    std::optional<QString> value;
+    const QStringView upper(upper_);
+    WalkTags(upper, rawText_, 0, [&](QStringView tag, qsizetype nameEnd) {
+        if (tag != upperTag)
+            return false;
+        ReadAttributes(upper, nameEnd, [&](const TagAttribute& attribute) {
+            if (!NameIs(upperName, attribute.name))
+                return false;
+            if (attribute.valueStart >= 0)
+                value = text_.mid(attribute.valueStart, attribute.valueEnd - attribute.valueStart);
+            return true;
+        });
+        return value.has_value();
+    });
+    return value;
 }
 
 std::optional<SitePage::Hit> SitePage::Step(QStringView upperOpening, QStringView upperDelimiter)
@@ -207,67 +323,73 @@ std::optional<SitePage::Hit> SitePage::Step(QStringView upperOpening, QStringVie
 
 std::optional<SitePage::Hit> SitePage::StepAttribute(QStringView upperName, std::initializer_list<QStringView> upperTags)
 {
+    return stepAttribute([upperName, upperTags](QStringView tag) {
+        if (upperTags.size() > 0 && std::none_of(upperTags.begin(), upperTags.end(), [tag](QStringView wanted) { return tag == wanted; }))
+            return QStringView();
+        return upperName;
+    });
+}
+
+std::optional<SitePage::Hit> SitePage::StepAttribute(AttributeOfTag attributeOf)
+{
+    return stepAttribute(attributeOf);
+}
+
+template <class AttributeOf>
+std::optional<SitePage::Hit> SitePage::stepAttribute(AttributeOf&& attributeOf)
+{
     FindDone = false;
     NewSearch = false;
     const QStringView upper(upper_);
     // Every "<" is looked at, also one inside a value of a tag without a
-    // hit, so that a stray quote in a script cannot hide the links after it.
-    for (qsizetype at = Caret; at < upper.size();) {
-        const qsizetype open = upper.indexOf(u'<', at);
-        if (open < 0)
-            break;
-        const qsizetype nameEnd = TagNameEnd(upper, open);
-        at = open + 1;
-        if (nameEnd < 0)
-            continue;
-        at = nameEnd;
-        if (upperTags.size() > 0) {
-            const QStringView tag = upper.sliced(open + 1, nameEnd - open - 1);
-            if (std::none_of(upperTags.begin(), upperTags.end(), [tag](QStringView wanted) { return tag == wanted; }))
-                continue;
-        }
-        TagAttribute found;
+    // hit, so that a stray quote in a script cannot hide the links after it;
+    // the text of a script or a style holds no tags.
+    TagAttribute found;
+    WalkTags(upper, rawText_, Caret, [&](QStringView tag, qsizetype nameEnd) {
+        const QStringView wanted = attributeOf(tag);
+        if (wanted.isEmpty())
+            return false;
         ReadAttributes(upper, nameEnd, [&](const TagAttribute& attribute) {
-            if (!NameIs(upperName, attribute.name))
+            if (!NameIs(wanted, attribute.name))
                 return false;
-            if (attribute.valueStart < 0)
-                return true;   // only the first of a name counts, even without a value
-            found = attribute;
-            return true;
+            if (attribute.valueStart >= 0)
+                found = attribute;
+            return true;   // only the first of a name counts, even without a value
         });
-        if (found.valueStart >= 0) {
-            Hit hit;
-            hit.valueStart = found.valueStart;
-            hit.location = found.valueEnd + 1;
-            hit.value = text_.mid(found.valueStart, found.valueEnd - found.valueStart);
-            Caret = FindPosition = hit.location;
-            return hit;
-        }
+        return found.valueStart >= 0;
+    });
+    if (found.valueStart >= 0) {
+        Hit hit;
+        hit.valueStart = found.valueStart;
+        hit.location = found.valueEnd + 1;
+        hit.value = text_.mid(found.valueStart, found.valueEnd - found.valueStart);
+        Caret = FindPosition = hit.location;
+        return hit;
     }
     Caret = FindPosition = upper_.size();
     FindDone = true;
     return std::nullopt;
 }
 
-QSet<QString> AnchorNamesOf(const QString& upperText)
+QSet<QString> AnchorNamesOf(const QString& text, const QString& upperText, bool utf8)
 {
     static const QString name = QStringLiteral("NAME");
     static const QString id = QStringLiteral("ID");
     QSet<QString> names;
-    const QStringView text(upperText);
-    for (qsizetype at = 0; at < text.size();) {
-        const qsizetype open = text.indexOf(u'<', at);
-        if (open < 0)
-            break;
-        const qsizetype nameEnd = TagNameEnd(text, open);
-        at = nameEnd < 0 ? open + 1 : nameEnd;
-        if (nameEnd < 0)
-            continue;
-        ReadAttributes(text, nameEnd, [&](const TagAttribute& attribute) {
+    const QStringView upper(upperText);
+    WalkTags(upper, RawTextRanges(upper), 0, [&](QStringView, qsizetype nameEnd) {
+        ReadAttributes(upper, nameEnd, [&](const TagAttribute& attribute) {
             if (attribute.valueStart >= 0 && (NameIs(name, attribute.name) || NameIs(id, attribute.name)))
-                names.insert(text.sliced(attribute.valueStart, attribute.valueEnd - attribute.valueStart).toString());
+                names.insert(AnchorKey(DecodePageValue(text.mid(attribute.valueStart, attribute.valueEnd - attribute.valueStart), utf8)));
             return false;
         });
-    }
+        return false;
+    });
     return names;
+}
+
+QSet<QString> AnchorNamesOfBytes(const QByteArray& bytes)
+{
+    const QString text = QString::fromLatin1(bytes);
+    return AnchorNamesOf(text, UpperSameLength(text), IsValidUtf8(bytes));
 }

@@ -12,19 +12,34 @@
 
 #include "site/SiteFiles.h"
 
+#include <QList>
 #include <QString>
 #include <QSet>
 #include <QStringView>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 // Upper-cases character by character, keeping the length ("ß" stays "ß"), so
 // that positions in the upper text are positions in the text.
 QString UpperSameLength(const QString& text);
 
-// The values of every NAME and ID attribute in the tags of an upper-cased
-// text, each once: the anchors a link's fragment may name.
-QSet<QString> AnchorNamesOf(const QString& upperText);
+// Where the text of a SCRIPT or STYLE element lies in an upper-cased text,
+// as [start, end) pairs in order: a browser reads no tag there, so a link
+// written in a script's string is no link. An element that is never closed
+// runs to the end of the text.
+QList<std::pair<qsizetype, qsizetype>> RawTextRanges(QStringView upperText);
+
+// The anchors of a text (one character per byte) and its upper-cased copy:
+// the values of every NAME and ID attribute of its tags outside scripts, each
+// decoded as the page is (UTF-8, else Windows-1252) and read by AnchorKey.
+QSet<QString> AnchorNamesOf(const QString& text, const QString& upperText, bool utf8);
+// The same for the bytes of a whole file, its comments kept.
+QSet<QString> AnchorNamesOfBytes(const QByteArray& bytes);
+// A value cut out of a page's bytes (one character per byte) as the user
+// reads it: UTF-8 when the page is valid UTF-8 (a byte order mark dropped),
+// else Windows-1252.
+QString DecodePageValue(const QString& raw, bool utf8);
 
 // The text with every "<!--" .. "-->" comment cut out. After a comment the
 // search for the next one starts two characters after its ">", so a comment
@@ -46,8 +61,13 @@ public:
     const QString& Upper() const { return upper_; }
     // A value of the text as the user reads it: the page's bytes decoded as
     // UTF-8 when the page is valid UTF-8, else as Windows-1252.
-    QString Decode(const QString& raw) const;
+    QString Decode(const QString& raw) const { return DecodePageValue(raw, utf8_); }
     bool IsUtf8() const { return utf8_; }
+    // The anchors of the held text (AnchorNamesOf), read once.
+    const QSet<QString>& AnchorNames() const;
+    // The value of the first attribute named upperName in the first tag
+    // named upperTag (both upper case) outside scripts that has it, as written.
+    std::optional<QString> FirstAttribute(QStringView upperTag, QStringView upperName) const;
 
     // The scan state.
     qsizetype Caret = 0;
@@ -83,9 +103,19 @@ public:
     // the value. Nothing, with FindDone set, when no such attribute follows
     // (one whose value the end of the text cuts off is none).
     std::optional<Hit> StepAttribute(QStringView upperName, std::initializer_list<QStringView> upperTags = {});
+    // The same with the attribute chosen by the tag: attributeOf gives, for
+    // a tag's upper-cased name, the upper-cased name of the attribute to read
+    // there, or an empty view for a tag that gives none.
+    using AttributeOfTag = QStringView (*)(QStringView upperTag);
+    std::optional<Hit> StepAttribute(AttributeOfTag attributeOf);
 
 private:
+    template <class AttributeOf>
+    std::optional<Hit> stepAttribute(AttributeOf&& attributeOf);
+
     QString text_;
     QString upper_;
+    QList<std::pair<qsizetype, qsizetype>> rawText_;   // RawTextRanges of upper_
+    mutable std::optional<QSet<QString>> anchors_;
     bool utf8_ = true;
 };

@@ -291,6 +291,27 @@ private slots:
                                                 "Doubleclick a file to open it in Corvane."));
     }
 
+    // A run's messages belong to the window, whichever window the window
+    // system has made active meanwhile (under a real display, the main window
+    // when a message box closes before the window comes back): answering the
+    // last one leaves the window in front, with the Results tab it points to.
+    void aRunsMessagesStayOverTheWindow()
+    {
+        file("a.htm", "<b>x</b>\r\n");
+        startWithDocument();
+        GlobalReplaceWindow& window = open();
+        selectFiles(window, {"a.htm"});
+        for (const char* button : {"cmdFind", "cmdReplace"}) {
+            ui().clear();
+            QApplication::setActiveWindow(session.window.get());
+            run(window, "<b>", "<strong>", Gui::child<QPushButton>(window, button));
+            QCOMPARE(prompts().size(), button == QByteArray("cmdFind") ? 1 : 2);
+            for (const QPointer<QWidget>& owner : ui().messageOwners)
+                QCOMPARE(owner.data(), static_cast<QWidget*>(&window));
+        }
+        QCOMPARE(prompts().last(), replaceDone(1, 0, folder + "/"));
+    }
+
     // A replace run rewrites the files with hits and nothing else, lists a
     // count per file and appends its block to the report.
     void replacesInTheSelectedFiles()

@@ -172,6 +172,11 @@ private slots:
         QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->size(), QSize(width, height));
         QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->pixmap().size(), QSize(width, height));
         QCOMPARE(Gui::child<QLabel>(viewer, "Panel1")->text(), readout(width, height));
+        // On one line, whole, inside the window.
+        const QLabel* panel = Gui::child<QLabel>(viewer, "Panel1");
+        QVERIFY(panel->contentsRect().width() >= panel->fontMetrics().horizontalAdvance(panel->text()));
+        QVERIFY(panel->height() < 2 * panel->fontMetrics().lineSpacing());
+        QVERIFY(viewer.rect().contains(QRect(panel->mapTo(&viewer, QPoint(0, 0)), panel->size())));
         QVERIFY(Gui::child<QLabel>(viewer, "picImage")->toolTip().isEmpty());
         QTest::mouseMove(viewer.windowHandle(), Gui::child<QLabel>(viewer, "picImage")->mapTo(&viewer, QPoint(1, 1)));
         QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->toolTip(), QString("Width=%1 pixels    Height=%2 pixels").arg(width).arg(height));
@@ -238,9 +243,11 @@ private slots:
         ImageViewerWindow& viewer = open(picture("a.gif", 10, 10));
         const QSize screen = screenSize();
         QCOMPARE(viewer.pos(), QPoint(qRound(screen.width() * 15 / 2.0 / 15), qRound(screen.height() * 15 / 2.0 / 15)));
-        // 2500 twips high; wide enough for the whole caption in the title bar.
+        // 2500 twips high; wide enough for the whole caption in the title bar
+        // and the read-out on one line.
         QCOMPARE(viewer.height(), TwipsToPixels(2500));
-        QCOMPARE(viewer.width(), std::max(TwipsToPixels(2500), Ui::MessageBoxWidthForTitle("Image Viewer")));
+        QVERIFY(viewer.minimumWidth() >= Ui::MessageBoxWidthForTitle("Image Viewer"));
+        QCOMPARE(viewer.width(), std::max(TwipsToPixels(2500), viewer.minimumWidth()));
         QVERIFY(viewer.width() > TwipsToPixels(2500));
         viewer.move(30, 45);
         viewer.resize(300, 200);

@@ -11,6 +11,7 @@
 #include "core/SettingsStore.h"
 #include "core/SafeWriter.h"
 #include "core/SharedState.h"
+#include "site/PageAnalysis.h"
 #include "site/SiteCheck.h"
 #include "site/SiteManager.h"
 #include "site/SiteState.h"
@@ -278,6 +279,102 @@ private slots:
         // Every error but a missing title has its line in BrokenLinks.txt.
         const QByteArray broken = bytesOf(site + "/BrokenLinks.txt");
         QCOMPARE(broken.count("\r\n          "), rows.size() - rows.filter("Missing Title").size());
+    }
+
+    // Check Links on one page and Check Site read a page's addresses alike,
+    // as a browser does: the same links are broken in both, the others OK.
+    void bothChecksReadAddressesAlike_data()
+    {
+        QTest::addColumn<QStringList>("files");        // name, then content, in pairs
+        QTest::addColumn<QByteArray>("main");
+        QTest::addColumn<QStringList>("checkLinks");   // Check Links: link | status, in the list's order
+        QTest::addColumn<QStringList>("checkSite");    // Check Site: its error rows (the site's folder "~")
+        QTest::addColumn<int>("pages");
+
+        QTest::newRow("addresses that name no file")
+            << QStringList{"a.htm", "<title>a</title>"}
+            << QByteArray("<a href=\"tel:+15550100\"> <a href=\"data:text/html,hi\"> <img src=\"data:image/gif;base64,R0lGOD\"> "
+                          "<a href=\"news:comp.infosystems\"> <a href=\"Whats-Up+1.0:x\"> <a href=\"//example.com/page.html\"> "
+                          "<a href=\"\\\\host\\share\\x.htm\"> <a href=\"java\nscript:go()\"> <a href=\"file://elsewhere/a.htm\"> "
+                          "<a href=\"file://SITE/a.htm\"> <a href=\"file://SITE/gone.htm\"> <a href=\"c:\\site\\gone.htm\"> "
+                          "<a href=\"http://example.com/\">")
+            << QStringList{"file://SITE/a.htm | OK", "file://SITE/gone.htm | Broken Link", "c:\\site\\gone.htm | Broken Link",
+                           "http://example.com/ | Unverified remote link"}
+            << QStringList{"file://~/gone.htm | Broken Link", "c:\\site\\gone.htm | Broken Link"} << 2;
+        QTest::newRow("anchors named outside ASCII")
+            << QStringList{"other.html", "<h2 id=\"\u00fcber\">", "latin.html", "Windows-1252 <p id=\"\u00fcber\">"}
+            << QByteArray("<title>caf\xC3\xA9</title><a name=\"caf\xC3\xA9\"></a><p id=\"na\xC3\xAFve\">"
+                          "<a href=\"#caf\xC3\xA9\"> <a href=\"#NA\xC3\x8FVE\"> <a href=\"other.html#\xC3\xBC" "ber\"> "
+                          "<a href=\"#caf%C3%A9\"> <a href=\"#caf&#233;\"> <a href=\"latin.html#\xC3\xBC" "ber\"> <a href=\"#gone\">")
+            << QStringList{QString::fromUtf8("#caf\u00e9 | OK"), QString::fromUtf8("#NA\u00cfVE | OK"),
+                           QString::fromUtf8("other.html#\u00fcber | OK"), "#caf%C3%A9 | OK", "#caf&#233; | OK",
+                           QString::fromUtf8("latin.html#\u00fcber | OK"), "#gone | Broken Anchor"}
+            << QStringList{"#gone | Broken Anchor"} << 1;
+        QTest::newRow("scripts")
+            << QStringList{"here.js", "var x = 1;"}
+            << QByteArray("<script src=\"miss.js\"></script><script type=\"text/javascript\" src=\"here.js\"></script>"
+                          "<script>var u = \"<a href='gone.html'>\"; document.write('<img src=\"gone.gif\">');</script>"
+                          "<style>/* <a href=\"gone2.html\"> */</style><a href=\"after.html\">")
+            << QStringList{"miss.js | Broken Link", "here.js | OK", "after.html | Broken Link"}
+            << QStringList{"miss.js | Broken Link", "after.html | Broken Link"} << 2;
+        QTest::newRow("a base")
+            << QStringList{"sub/p.html", "<title>p</title>", "sub/pic.gif", "gif", "top.html", "<title>t</title>",
+                           "sub/index.html", "<a name=\"x\">", "p.html", "<title>not this one</title>"}
+            << QByteArray("<head><base href=\"sub/\"></head><a href=\"p.html\"> <a href=\"gone.html\"> <a href=\"/top.html\"> "
+                          "<a href=\"#x\"> <a href=\"#y\"> <img src=\"pic.gif\">")
+            << QStringList{"p.html | OK", "gone.html | Broken Link", "/top.html | OK", "#x | OK", "#y | Broken Anchor",
+                           "pic.gif | OK"}
+            << QStringList{"gone.html | Broken Link", "#y | Broken Anchor"} << 3;
+        QTest::newRow("a base naming a file")
+            << QStringList{"sub/p.html", "<title>p</title><a name=\"x\">"}
+            << QByteArray("<base target=\"_top\"><base href=\"sub/p.html\"><base href=\"other/\"><a href=\"\"> <a href=\"#x\"> "
+                          "<a href=\"../index.htm\">")
+            << QStringList{" | OK", "#x | OK", "../index.htm | OK"} << QStringList{} << 2;
+        QTest::newRow("a base on the web")
+            << QStringList{"p.html", "<title>p</title>"}
+            << QByteArray("<base href=\"http://example.com/\"><a href=\"p.html\"> <a href=\"#x\">")
+            << QStringList{"p.html | Unverified remote link", "#x | Unverified remote link"} << QStringList{} << 1;
+        QTest::newRow("blanks and line breaks")
+            << QStringList{"page.html", "<title>p</title>", "pic.gif", "gif"}
+            << QByteArray("<a href=\"\npage.html\"> <a href=\"pa\nge.html\"> <a href=\" page.html\t\"> <a href=\"page.html\r\n\"> "
+                          "<img src=\"pi\r\nc.gif\"> <a href=\"gone\n.html\">")
+            << QStringList{"page.html | OK", "page.html | OK", "page.html | OK", "page.html | OK", "gone.html | Broken Link",
+                           "pic.gif | OK"}
+            << QStringList{"gone.html | Broken Link"} << 2;
+        QTest::newRow("empty fragments")
+            << QStringList{"page.html", "<title>p</title>"}
+            << QByteArray("<a href=\"missing.html#\"> <a href=\"page.html#\"> <a href=\"#\"> <a href=\"nodir/#\">")
+            << QStringList{"missing.html# | Broken Anchor", "page.html# | OK", "# | OK", "nodir/# | Broken Anchor"}
+            << QStringList{"missing.html# | Broken Anchor", "nodir/# | Broken Anchor"} << 1;
+    }
+    void bothChecksReadAddressesAlike()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QByteArray, main);
+        QFETCH(QStringList, checkLinks);
+        QFETCH(QStringList, checkSite);
+        QFETCH(int, pages);
+        for (qsizetype i = 0; i + 1 < files.size(); i += 2)
+            put(site, files[i], files[i].startsWith("latin") ? files[i + 1].toLatin1() : files[i + 1].toUtf8());
+        main.replace("SITE", site.toUtf8());
+        put(site, "index.htm", main);
+        auto bySite = [this](QStringList rows) { return rows.replaceInStrings("SITE", site); };
+
+        QStringList listed;
+        for (const ResultRow& row : AnalysePage(site + "/index.htm", site).rows)
+            listed << row.link + " | " + row.status;
+        QCOMPARE(listed, bySite(checkLinks));
+
+        const Checked checked = check();
+        QStringList errors;
+        for (const QString& row : checked.rows)
+            errors << row.section(" | ", 0, 1);
+        QCOMPARE(errors, checkSite);
+        QCOMPARE(checked.result.pages, pages);
+        QVERIFY(ui().messages.isEmpty());
+        // The reports hold every address on one line of its own.
+        for (const QByteArray& line : bytesOf(site + "/LinkReport.txt").split('\n'))
+            QVERIFY2(line.isEmpty() || line.endsWith('\r'), line.constData());
     }
 
     void linkCyclesAndLinkedFilesEndOnce()

@@ -9,6 +9,7 @@
 #include "SiteFixtures.h"
 
 #include "core/FileControls.h"
+#include "core/ProjectList.h"
 #include "core/Runtime.h"
 #include "core/ScreenArea.h"
 #include "core/SettingsStore.h"
@@ -398,6 +399,131 @@ private slots:
         form->Action(MenuItem::CheckLinks)->trigger();
         QCOMPARE(rows, 2);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+    }
+
+    // Check Links on a page in a folder of the site reads a link from the
+    // root ("/root.htm") from the site's folder, as Check Site does: the
+    // folder the site manager shows, or the page's project's; without
+    // either, the page's own folder.
+    void checkLinksReadsRootLinksFromTheSite_data()
+    {
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("the site manager's folder") << "manager" << "/root.htm | OK | Root";
+        QTest::newRow("the project's folder") << "project" << "/root.htm | OK | Root";
+        QTest::newRow("neither") << "" << "/root.htm | Broken Link | ";
+    }
+    void checkLinksReadsRootLinksFromTheSite()
+    {
+        QFETCH(QString, site);
+        QFETCH(QString, row);
+        put(this->site, "root.htm", "<title>Root</title>");
+        put(this->site, "sub/in.htm", "<title>In</title><a href=\"/root.htm\">r</a>");
+        ProjectList projects(ProjectList::Stored());
+        projects.Create({"Another", this->site + "/sub/deeper", this->site});
+        if (site == "project")
+            projects.Create({"Site", this->site, this->site});
+        start();
+        if (site == "manager")
+            openFullWindow();
+        DocumentWindow* form = OpenDocumentFile(this->site + "/sub/in.htm");
+        QVERIFY(form);
+        QStringList rows;
+        ui().onDialog("SiteMngr", [&rows](QDialog& dialog) {
+            rows = rowsOf(Gui::child<QTreeWidget>(dialog, "ListView1"));
+            return int(QDialog::Accepted);
+        });
+        form->Action(MenuItem::CheckLinks)->trigger();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].section(" | ", 0, 2), row);
+    }
+
+    // At its size, and narrower, a window shows a long link cut (whole in a
+    // tip) and the link's status beside it, never out of view.
+    void theStatusStaysInViewBesideALongLink_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("Check Links") << false;
+        QTest::newRow("the full window") << true;
+    }
+    void theStatusStaysInViewBesideALongLink()
+    {
+        QFETCH(bool, full);
+        const QByteArray longest = "a/much/longer/path/to/a/page/that/is/not/there/" + QByteArray(400, 'y') + ".htm";
+        put(site, "index.htm", "<title>Home</title><a href=\"a.htm\">A</a><a href=\"" + longest + "\">y</a>");
+        start();
+        QStringList seen;
+        auto look = [&seen, &longest](SiteManager& window) {
+            QTreeWidget* list = Gui::child<QTreeWidget>(window, "ListView1");
+            QCOMPARE(list->topLevelItemCount(), 2);
+            const QModelIndex status = list->model()->index(1, 1);
+            QCOMPARE(status.data().toString(), QString("Broken Link"));
+            const QRect statusRect = list->visualRect(status);
+            seen << QString::number(statusRect.left() >= 0 && statusRect.right() < list->viewport()->width()
+                                    && statusRect.width() >= list->sizeHintForIndex(status).width());
+            const QModelIndex cut = list->model()->index(1, 0);
+            const QPoint at = list->visualRect(cut).center();
+            QHelpEvent hover(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(list->viewport(), &hover);
+            seen << QToolTip::text();
+            QToolTip::hideText();
+        };
+        // At its size, and made narrower.
+        auto lookTwice = [&look](SiteManager& window) {
+            look(window);
+            window.resize(window.width() * 4 / 5, window.height());
+            QCoreApplication::processEvents();
+            look(window);
+        };
+        if (full) {
+            SiteManager& window = openFullWindow();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            clickFile(window, "index.htm");
+            lookTwice(window);
+        } else {
+            DocumentWindow* form = OpenDocumentFile(site + "/index.htm");
+            QVERIFY(form);
+            ui().onDialog("SiteMngr", [&lookTwice](QDialog& dialog) {
+                Gui::showActive(dialog);
+                Gui::grab(&dialog, "CheckLinksLongLink");
+                lookTwice(static_cast<SiteManager&>(dialog));
+                return int(QDialog::Accepted);
+            });
+            form->Action(MenuItem::CheckLinks)->trigger();
+        }
+        QCOMPARE(seen, (QStringList{"1", QString(longest), "1", QString(longest)}));
+    }
+
+    // Shift+F10 opens the Functions menu over either list, as the menu key does.
+    void theFunctionsOpenFromTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("the file list") << "File1";
+        QTest::newRow("the result list") << "ListView1";
+    }
+    void theFunctionsOpenFromTheKeyboard()
+    {
+        QFETCH(QString, list);
+        start();
+        SiteManager& window = openFullWindow();
+        QApplication::setActiveWindow(&window);
+        clickFile(window, "index.htm");
+        if (list == "ListView1") {
+            QTreeWidget* results = Gui::child<QTreeWidget>(window, "ListView1");
+            QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, results->visualItemRect(results->topLevelItem(1)).center());
+        }
+        QCOMPARE(QApplication::focusWidget(), Gui::child<QWidget>(window, list));
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                opened = popup->objectName();
+                popup->close();
+            }
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(opened, QString("mnuFunctions"));
+        // The menu acts on the entry that had the focus.
+        QCOMPARE(shared.CurrentFile, site + (list == "File1" ? "/index.htm" : "/gone.htm"));
     }
 
     void theSideBarsCheckOpensModeless()

@@ -136,6 +136,15 @@ private slots:
         QTest::newRow("cut off by the end") << "<a href=\"a\"><a href='b" << QStringList{"a"} << QList<qsizetype>{11};
         QTest::newRow("another tag's attribute") << "<img src=a><a hrefx=b><abbr href=c>" << QStringList{"c"}
                                                  << QList<qsizetype>{35};
+        // A browser reads no tag in the text of a script or a style.
+        QTest::newRow("a link in a script's string") << "<script>var u = \"<a href='gone.html'>\";</script><a href=b>"
+                                                     << QStringList{"b"} << QList<qsizetype>{58};
+        QTest::newRow("a link in a style") << "<STYLE type=text/css>/*<a href=x>*/</style ><a href=\"y\">" << QStringList{"y"}
+                                           << QList<qsizetype>{55};
+        QTest::newRow("a script's source") << "<script src=\"s.js\"><a href=x></script\t><a href=z>" << QStringList{"z"}
+                                           << QList<qsizetype>{49};
+        QTest::newRow("a script never closed") << "<script>x<a href=a>" << QStringList{} << QList<qsizetype>{};
+        QTest::newRow("no script: a longer name") << "<scripts><a href=a></scripts>" << QStringList{"a"} << QList<qsizetype>{19};
     }
     void attributeScans()
     {
@@ -164,8 +173,12 @@ private slots:
             if (const auto hit = page.StepAttribute(u"SRC", {u"FRAME", u"IFRAME"}))
                 sources << hit->value;
         QCOMPARE(sources, (QStringList{"b", "c"}));
-        QVERIFY(AnchorNamesOf(UpperSameLength("<a name=top><p id = 'Intro'><a name=\"x y\" id=z>"))
-                == (QSet<QString>{"TOP", "INTRO", "X Y", "Z"}));
+        // The anchors: every NAME and ID, in upper case, decoded as the page
+        // is, none in a script.
+        page.SetBytes("<a name=top><p id = 'Intro'><a name=\"x y\" id=z><script>'<a name=no>'</script><b id=caf&#233;>"
+                      "<i id=\"na\xC3\xAFve\">");
+        QCOMPARE(page.AnchorNames(), (QSet<QString>{"TOP", "INTRO", "X Y", "Z", QString::fromUtf8("CAF\u00c9"),
+                                                    QString::fromUtf8("NA\u00cfVE")}));
     }
 
     void aNewScanStartsAtTheBeginning()
