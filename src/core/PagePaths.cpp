@@ -117,25 +117,16 @@ QString PageTitleOf(const QString& pageText)
     return pageText.mid(t, e - t).trimmed();
 }
 
-void GetPageTitle()
+QString LinkedPageTitle(const QString& path)
 {
-    shared.LinkedPageTitle.clear();
-    const QString& link = shared.CurrentLink;
-    if (!link.endsWith(QLatin1String("htm")) && !link.endsWith(QLatin1String("html")))
-        return;
+    if (!path.endsWith(QLatin1String("htm")) && !path.endsWith(QLatin1String("html")))
+        return QString();
     QString text;
-    if (!ReadTextFile(shared.CurrentFolder + link, &text)) {
-        Ui::MsgBox(QStringLiteral("Can't open file: ") + shared.CurrentFolder + link);
-        return;
+    if (!ReadTextFile(path, &text)) {
+        Ui::MsgBox(QStringLiteral("Can't open file: ") + path);
+        return QString();
     }
-    shared.LinkedPageTitle = PageTitleOf(text);
-}
-
-void ResolveLinkPath()
-{
-    const ResolvedLink resolved = ResolveLink(shared.CurrentFolder, shared.CurrentLink, shared.SiteFolder);
-    shared.CurrentFolder = resolved.folder;
-    shared.CurrentLink = resolved.link;
+    return PageTitleOf(text);
 }
 
 ResolvedLink ResolveLink(const QString& currentFolder, const QString& currentLink, const QString& siteFolder)

@@ -36,22 +36,20 @@ bool FileExists(const QString& path);
 // The file's length in bytes, or -1 when it cannot be measured.
 qint64 GetFileLength(const QString& path);
 
-// Reads shared.CurrentFolder and shared.CurrentLink and sets
-// shared.LinkedPageTitle to the title of that page ("" when it has none or
-// when the link does not end in "htm" or "html"). A page that cannot be read
-// is reported with "Can't open file: " and its path.
-void GetPageTitle();
+// The title of the linked page at the path ("" when it has none or when the
+// path does not end in "htm" or "html"). A page that cannot be read is
+// reported with "Can't open file: " and its path.
+QString LinkedPageTitle(const QString& path);
 
 // The text of a page's TITLE element without surrounding blanks; "" when the
 // page has no complete TITLE element.
 QString PageTitleOf(const QString& pageText);
 
-// Rewrites shared.CurrentLink and shared.CurrentFolder so that the folder
-// followed by the link names the linked file: backslashes become "/", a link
-// from the site's root is resolved against shared.SiteFolder, and "." and
-// ".." steps are taken (never above "/").
-void ResolveLinkPath();
-// The same on values: the folder (ending in "/") and the link relative to it.
+// Resolves a link found in a page of the folder so that the folder followed
+// by the link names the linked file: backslashes become "/", a link from the
+// site's root is resolved against the site's folder, and "." and ".." steps
+// are taken (never above "/"). The folder ends in "/"; the link is relative
+// to it.
 struct ResolvedLink {
     QString folder;
     QString link;

@@ -34,12 +34,10 @@ struct SharedState {
     QString MetaKeywordsTag;
     QString MetaRefreshTag;
     // Results of shared dialogs and conversions
-    // Site check: the link found last, the folder it is resolved against and
-    // the site's main folder (both with a trailing "/"), the linked page's title.
-    QString CurrentLink;
+    // The folder a command works in and the site's main folder (both with a
+    // trailing "/").
     QString CurrentFolder;
     QString SiteFolder;
-    QString LinkedPageTitle;
     long long DownloadTime = 0;    // half-seconds
     long long DownloadMinutes = 0;
     long long DownloadSeconds = 0;

@@ -65,11 +65,9 @@ QString PageChecker::linkedTitle(const QString& path)
     const auto known = titles_.constFind(path);
     if (known != titles_.constEnd())
         return *known;
-    shared.CurrentFolder = FolderOfPath(path);
-    shared.CurrentLink = path.mid(shared.CurrentFolder.size());
-    GetPageTitle();
-    titles_.insert(path, shared.LinkedPageTitle);
-    return shared.LinkedPageTitle;
+    const QString title = LinkedPageTitle(path);
+    titles_.insert(path, title);
+    return title;
 }
 
 std::optional<ResultRow> PageChecker::CheckParse(const QString& opening, const SitePage::Hit& hit)

@@ -178,12 +178,9 @@ private slots:
         QFETCH(QString, link);
         QFETCH(QString, resolvedFolder);
         QFETCH(QString, resolvedLink);
-        shared.SiteFolder = "/web/";
-        shared.CurrentFolder = folder;
-        shared.CurrentLink = link;
-        ResolveLinkPath();
-        QCOMPARE(shared.CurrentFolder, resolvedFolder);
-        QCOMPARE(shared.CurrentLink, resolvedLink);
+        const ResolvedLink resolved = ResolveLink(folder, link, "/web/");
+        QCOMPARE(resolved.folder, resolvedFolder);
+        QCOMPARE(resolved.link, resolvedLink);
     }
 
     void downloadTimes_data()
@@ -230,26 +227,14 @@ private slots:
         writeFile(folder + "b.html", "<title>Caf\xE9</title>");
         writeFile(folder + "c.htm", "<title>never closed");
         writeFile(folder + "PAGE.HTM", "<title>Upper</title>");
-        shared.CurrentFolder = folder;
 
-        shared.CurrentLink = "a.htm";
-        GetPageTitle();
-        QCOMPARE(shared.LinkedPageTitle, QString("My page"));
-        shared.CurrentLink = "b.html";
-        GetPageTitle();
-        QCOMPARE(shared.LinkedPageTitle, QString::fromUtf8("Café"));
-        shared.CurrentLink = "c.htm";
-        GetPageTitle();
-        QCOMPARE(shared.LinkedPageTitle, QString());
-        shared.CurrentLink = "PAGE.HTM";
-        GetPageTitle();
-        QCOMPARE(shared.LinkedPageTitle, QString());
+        QCOMPARE(LinkedPageTitle(folder + "a.htm"), QString("My page"));
+        QCOMPARE(LinkedPageTitle(folder + "b.html"), QString::fromUtf8("Café"));
+        QCOMPARE(LinkedPageTitle(folder + "c.htm"), QString());
+        QCOMPARE(LinkedPageTitle(folder + "PAGE.HTM"), QString());
         QVERIFY(ui().messages.isEmpty());
 
-        shared.LinkedPageTitle = "old";
-        shared.CurrentLink = "gone.htm";
-        GetPageTitle();
-        QCOMPARE(shared.LinkedPageTitle, QString());
+        QCOMPARE(LinkedPageTitle(folder + "gone.htm"), QString());
         QCOMPARE(ui().lastMessage(), "Can't open file: " + folder + "gone.htm");
         QCOMPARE(ui().messages.back().title, QString("Corvane 2002"));
         QCOMPARE(ui().messages.back().style, int(MbOkOnly));
