@@ -1,6 +1,5 @@
 #include "core/SettingsKeys.h"
 
-#include "core/Preferences.h"
 #include "core/Runtime.h"
 #include "core/SettingsStore.h"
 
@@ -13,12 +12,12 @@ bool Apps::BrowserOverridden()
 
 QString Apps::Program(const QString& key)
 {
-    return Settings::Read(Section, key, kUnsetProgram);
+    return Settings::Read(Section, key, UnsetProgram);
 }
 
 bool Apps::ProgramUnset(const QString& stored)
 {
-    return stored.compare(QLatin1String(kUnsetProgram), Qt::CaseInsensitive) == 0;
+    return stored.compare(UnsetProgram, Qt::CaseInsensitive) == 0;
 }
 
 CustomButtons::Button CustomButtons::StoredButton(long long n)

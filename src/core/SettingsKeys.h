@@ -25,9 +25,11 @@ inline constexpr QLatin1StringView Override{"Override"};   // "1": the user's ow
 // Whether browser #1 is the user's own program rather than the desktop's
 // browser: "Override" (default "0") is anything but "0".
 bool BrowserOverridden();
+// The stored path meaning "no program chosen".
+inline constexpr QLatin1StringView UnsetProgram{"c:\\"};
 // The stored path of a program key (Browser, Browser2, FTPClient,
 // ImageMapper, PrinterProgram), as stored; an absent key reads as the mark
-// kUnsetProgram (core/Preferences.h).
+// UnsetProgram.
 QString Program(const QString& key);
 // Whether a stored path is the mark of no program chosen, in any letter case.
 bool ProgramUnset(const QString& stored);
