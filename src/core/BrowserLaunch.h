@@ -4,10 +4,10 @@
 //
 // Browser #1 and #2 are the programs of the settings keys "Browser" and
 // "Browser2" of section "Apps". An unset one (empty or the mark
-// kUnsetProgram) is looked up as the desktop's default browser in the classes
-// root, or asked for, and stored. With "Override" "0", browser #1 is whatever
-// the desktop opens the file with. A browser receives the file as one
-// argument, never through a shell.
+// SettingsKeys::Apps::UnsetProgram) is looked up as the desktop's default
+// browser in the classes root, or asked for, and stored. With "Override"
+// "0", browser #1 is whatever the desktop opens the file with. A browser
+// receives the file as one argument, never through a shell.
 
 #include <QString>
 

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 
-inline constexpr const char* kUnsetProgram = "c:\\";   // stored path meaning "no program chosen"
 inline constexpr int kDefaultFontSize = 10;
 
 struct Preferences {

@@ -190,7 +190,7 @@ QByteArray randomName(const char* prefix)
 // ---- the writer ---------------------------------------------------------------------------------
 
 SafeFileWriter::SafeFileWriter(const QString& path, const WriteOptions& options)
-    : d_(std::make_unique<State>())
+    : d_(std::make_unique<FileState>())
 {
     d_->options = options;
     result_.path = path;
@@ -208,7 +208,7 @@ bool SafeFileWriter::InPlace() const
 
 bool SafeFileWriter::Open()
 {
-    State& d = *d_;
+    FileState& d = *d_;
     if (d.opened)
         return result_.ok() && !d.finished;
     d.opened = true;
@@ -334,7 +334,7 @@ bool SafeFileWriter::failWith(int error)
 
 bool SafeFileWriter::Write(const char* data, qsizetype size)
 {
-    State& d = *d_;
+    FileState& d = *d_;
     if (!d.opened || d.finished || d.fd < 0)
         return false;
     // In place, the file is written only once every byte is known: the
@@ -360,7 +360,7 @@ bool SafeFileWriter::Write(const char* data, qsizetype size)
 
 bool SafeFileWriter::writeWhole(QByteArrayView bytes)
 {
-    State& d = *d_;
+    FileState& d = *d_;
     if (!d.opened || d.finished || d.fd < 0 || !d.buffer.isEmpty() || d.inPlace)
         return Write(bytes);
     // Straight to the file: the bytes are all there is.
@@ -386,7 +386,7 @@ bool writeBuffer(int fd, QByteArray& buffer, qint64& written)
 
 bool SafeFileWriter::finishUnsynced()
 {
-    State& d = *d_;
+    FileState& d = *d_;
     if (!d.opened || d.finished || d.fd < 0 || d.inPlace)
         return false;
     PlanTarget planTarget(d.target);
@@ -397,7 +397,7 @@ bool SafeFileWriter::finishUnsynced()
 
 bool SafeFileWriter::replaceTarget(bool syncFolderAfter)
 {
-    State& d = *d_;
+    FileState& d = *d_;
     if (d.finished || d.temporary.isEmpty())
         return false;
     PlanTarget planTarget(d.target);
@@ -414,7 +414,7 @@ bool SafeFileWriter::replaceTarget(bool syncFolderAfter)
 
 bool SafeFileWriter::commitInPlace(QByteArrayView bytes)
 {
-    State& d = *d_;
+    FileState& d = *d_;
     if (!d.opened || d.finished || d.fd < 0 || !d.inPlace)
         return false;
     PlanTarget planTarget(d.target);
@@ -447,7 +447,7 @@ bool SafeFileWriter::commitInPlace(QByteArrayView bytes)
 
 bool SafeFileWriter::Commit()
 {
-    State& d = *d_;
+    FileState& d = *d_;
     if (!d.opened && !Open())
         return false;
     if (d.finished || d.fd < 0)
@@ -467,7 +467,7 @@ bool SafeFileWriter::Commit()
 
 void SafeFileWriter::Cancel()
 {
-    State& d = *d_;
+    FileState& d = *d_;
     if (!d.opened || d.finished)
         return;
     PlanTarget planTarget(d.target);

@@ -33,6 +33,7 @@
 // the disk once and then renames them all: each target is whole, old or new,
 // whenever the program is stopped.
 
+#include "core/WriteFaults.h"   // the failures tests play (WriteFaults::Fail)
 #include "core/WriteResult.h"
 
 #include <QByteArray>
@@ -41,7 +42,6 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <memory>
 
 // The host's name as the names of files the program leaves behind carry it
@@ -56,6 +56,10 @@ bool ProcessOfThisHostGone(qint64 pid, const QByteArray& host, qint64 lastWritte
 
 // Writes one file, as a stream of bytes: Open, Write as often as needed,
 // Commit. Destroyed before Commit, nothing changes.
+namespace SafeWriting {
+struct FileState;
+}
+
 class SafeFileWriter {
 public:
     explicit SafeFileWriter(const QString& path, const WriteOptions& options = {});
@@ -77,7 +81,6 @@ public:
 
 private:
     friend class SafeWriteBatch;
-    struct State;
     // The first half of Commit for a batch: the temporary file is complete
     // and closed, not yet synced nor renamed.
     bool finishUnsynced();
@@ -90,7 +93,7 @@ private:
     bool commitInPlace(QByteArrayView bytes);
     // Drops the write and records the failed step's error.
     bool failWith(int error);
-    std::unique_ptr<State> d_;
+    std::unique_ptr<SafeWriting::FileState> d_;
     WriteResult result_;
 };
 
@@ -160,27 +163,3 @@ void MarkSafetyCopiesReported(const QList<SafetyCopy>& copies);
 // copies whose save finished, whose file is as it was or holds exactly the
 // new bytes of the record).
 void TidySafetyCopies();
-
-// ---- failures played by tests ----------------------------------------------------------
-
-// The disk's failures, played through a plan so that every writer can be
-// tried against a full disk, a read-only folder and the rest without
-// privileges. The program itself never sets a plan.
-namespace WriteFaults {
-enum class Step {
-    CreateTemporary,  // making the temporary file beside the target
-    Write,            // each write to the file (temporary or in place)
-    Close,            // the final close of the written file
-    Sync,             // each sync of a file, a folder or a disk
-    Rename,           // the rename over the target
-    SafetyCopy,       // the copy of the old file into the data folder
-};
-// The nth time (counted from 1, from this call on) that the step is taken it
-// fails with the error (errno); nth 0: every time. Given a folder, only the
-// steps of files in it count.
-void Fail(Step step, int nth, int error, const QString& under = {});
-// Runs the action each time the step is about to be taken for a file in the
-// folder (a test holds a save there while another process saves).
-void Before(Step step, std::function<void()> action, const QString& under);
-void Clear();
-} // namespace WriteFaults

@@ -1,9 +1,11 @@
 #pragma once
 // The safe writer's own parts, shared by its three units: the single writer
 // (SafeWriter.cpp), the batch (SafeWriteBatch.cpp) and the leftovers and
-// safety copies (SafeWriterLeftovers.cpp). Nothing else includes this.
+// safety copies (SafeWriterLeftovers.cpp). Nothing else includes this. It needs nothing
+// of the writer's header (core/SafeWriter.h), which names its state only.
 
-#include "core/SafeWriter.h"
+#include "core/WriteFaults.h"
+#include "core/WriteResult.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -101,9 +103,8 @@ void markSafetyCopyFinished(const QString& copy);
 // Puts the old bytes back into the file from its copy; false when that failed too.
 bool restoreFromCopy(const QByteArray& target, const QString& copy, qint64 size, bool noFollow);
 
-} // namespace SafeWriting
-
-struct SafeFileWriter::State {
+// The state of one SafeFileWriter.
+struct FileState {
     WriteOptions options;
     QByteArray target;      // the file replaced: the name asked for, links followed
     QByteArray temporary;   // empty when written in place
@@ -118,3 +119,5 @@ struct SafeFileWriter::State {
     // In place: the copy of the old file (its record beside it).
     QString copy;
 };
+
+} // namespace SafeWriting

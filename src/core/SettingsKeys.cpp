@@ -1,8 +1,10 @@
 #include "core/SettingsKeys.h"
 
-#include "core/Preferences.h"
 #include "core/Runtime.h"
 #include "core/SettingsStore.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace SettingsKeys {
 
@@ -13,12 +15,12 @@ bool Apps::BrowserOverridden()
 
 QString Apps::Program(const QString& key)
 {
-    return Settings::Read(Section, key, kUnsetProgram);
+    return Settings::Read(Section, key, UnsetProgram);
 }
 
 bool Apps::ProgramUnset(const QString& stored)
 {
-    return stored.compare(QLatin1String(kUnsetProgram), Qt::CaseInsensitive) == 0;
+    return stored.compare(UnsetProgram, Qt::CaseInsensitive) == 0;
 }
 
 CustomButtons::Button CustomButtons::StoredButton(long long n)
@@ -30,6 +32,11 @@ CustomButtons::Button CustomButtons::StoredButton(long long n)
 QString FavoriteURLs::StoredURL(int n)
 {
     return Settings::Read(Section, URL(n), QString());
+}
+
+QString Font::StoredRecentFontName()
+{
+    return Settings::Read(Section, RecentFontName, QString());
 }
 
 bool Miscellaneous::FileListDockedLeft()
@@ -53,6 +60,65 @@ bool Miscellaneous::TipOfTheDayShown()
     return Settings::Read(Section, TipOfTheDay, "on").toLower() == QLatin1String("on");
 }
 
+int Miscellaneous::StoredTipNumber()
+{
+    const auto number = ToNumber(Settings::Read(Section, DailyTipNumber, "1"));
+    if (!number)
+        return 0;
+    const long long rounded = RoundHalfEven(*number);
+    if (rounded < std::numeric_limits<qint16>::min() || rounded > std::numeric_limits<qint16>::max())
+        return 0;
+    return static_cast<int>(rounded);
+}
+
+int Miscellaneous::ShortcutBarGroup()
+{
+    const QString stored = Settings::Read(Section, DefaultShortcutBarGroup, QString());
+    return stored.isEmpty() ? 1 : ValInt(stored);
+}
+
+QString Miscellaneous::StoredEmailAddress()
+{
+    return Settings::Read(Section, EmailAddress, QString());
+}
+
+bool Miscellaneous::IsFirstRun()
+{
+    return Settings::Read(Section, FirstRun, "yes").toLower() == QLatin1String("yes");
+}
+
+bool Miscellaneous::StartScreenShown()
+{
+    const QString stored = Settings::Read(Section, MainMenuBox, "on").toLower();
+    return stored == QLatin1String("on") || stored.isEmpty();
+}
+
+bool Miscellaneous::PicViewerHintPending()
+{
+    return Val(Settings::Read(Section, PicViewerFirstTime, "1")) == 1;
+}
+
+bool Miscellaneous::SaveWarningShown()
+{
+    const QString stored = Settings::Read(Section, SaveWarning, "on");
+    return stored == QLatin1String("on") || stored.isEmpty();
+}
+
+QString Miscellaneous::StoredSearchKeyword(int n)
+{
+    return Settings::Read(Section, SearchKeyword(n), QString());
+}
+
+long long SiteManager::StoredPlacement(QLatin1StringView key)
+{
+    const char* fallback = "";
+    if (key == LeftXCoord || key == LeftYCoord)
+        fallback = "0";
+    else if (key == WindowXSize || key == WindowYSize)
+        fallback = "5000";
+    return RoundHalfEven(Val(Settings::Read(Section, key, fallback)));
+}
+
 std::optional<QString> Startup::UsedRecentFile(int n)
 {
     const QString stored = Settings::Read(Section, RecentFile(n), NotUsed);
@@ -64,6 +130,29 @@ std::optional<QString> Startup::UsedRecentFile(int n)
 bool Toolbars::ToolbarShown(QLatin1StringView key)
 {
     return Settings::Read(Section, key, "on").compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
+}
+
+int Window::MainWindowPlacement(QLatin1StringView key)
+{
+    if (key == WindowXSize || key == WindowYSize)
+        return ValInt(Settings::Read(Section, key, "5000"));
+    return std::max(0, ValInt(Settings::Read(Section, key, "0")));
+}
+
+int Window::SideBarTwips(QLatin1StringView key)
+{
+    return ValInt(Settings::Read(Section, key, QString()));
+}
+
+int Window::SideBarPage()
+{
+    return ValInt(Settings::Read(Section, SideBarTab, "2"));
+}
+
+QString Window::StoredPicViewerPlacement(QLatin1StringView key)
+{
+    const bool size = key == PicViewerWindowXSize || key == PicViewerWindowYSize;
+    return Settings::Read(Section, key, size ? "2500" : "0");
 }
 
 } // namespace SettingsKeys

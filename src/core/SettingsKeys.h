@@ -1,11 +1,13 @@
 #pragma once
 // The sections and keys of the settings store (core/SettingsStore.h), by
 // section. The texts are what users' settings files hold: never change one.
+// Every key is named here, and a numbered key has a function beside it.
 // Keys that LoadSettings and SaveSettings handle for the Preferences dialog
-// are rows of the key table in core/Preferences.cpp; a key read or written
-// anywhere else is named here, and a numbered key has a function beside it.
-// A key that several places read has one reader beside it, so that all of
-// them take a hand-edited value the same way.
+// are read by their row of the key table in core/Preferences.cpp, which
+// holds their default and rule; every other key is read by its one typed
+// reader beside it (the table's row calls the reader of a key read
+// elsewhere too), so that every place takes a hand-edited value the same
+// way. Nothing reads a key with Settings::Read at its call site.
 
 #include <QLatin1StringView>
 #include <QString>
@@ -25,9 +27,11 @@ inline constexpr QLatin1StringView Override{"Override"};   // "1": the user's ow
 // Whether browser #1 is the user's own program rather than the desktop's
 // browser: "Override" (default "0") is anything but "0".
 bool BrowserOverridden();
+// The stored path meaning "no program chosen".
+inline constexpr QLatin1StringView UnsetProgram{"c:\\"};
 // The stored path of a program key (Browser, Browser2, FTPClient,
 // ImageMapper, PrinterProgram), as stored; an absent key reads as the mark
-// kUnsetProgram (core/Preferences.h).
+// UnsetProgram.
 QString Program(const QString& key);
 // Whether a stored path is the mark of no program chosen, in any letter case.
 bool ProgramUnset(const QString& stored);
@@ -36,6 +40,17 @@ bool ProgramUnset(const QString& stored);
 // The switches and colours of tag colouring (read by LoadSettings).
 namespace ColoredTags {
 inline constexpr QLatin1StringView Section{"ColoredTags"};
+inline constexpr QLatin1StringView ColorTags{"ColorTags"};
+inline constexpr QLatin1StringView HTMLTagColor{"HTMLTagColor"};
+inline constexpr QLatin1StringView QuoteColorTags{"QuoteColorTags"};
+inline constexpr QLatin1StringView QuoteTagColor{"QuoteTagColor"};
+inline constexpr QLatin1StringView TableColorTags{"TableColorTags"};
+inline constexpr QLatin1StringView TableTagColor{"TableTagColor"};
+inline constexpr QLatin1StringView CommentColorTags{"CommentColorTags"};
+inline constexpr QLatin1StringView CommentTagColor{"CommentTagColor"};
+inline constexpr QLatin1StringView CommentTagItalic{"CommentTagItalic"};
+inline constexpr QLatin1StringView ASPColorTags{"ASPColorTags"};
+inline constexpr QLatin1StringView ASPTagColor{"ASPTagColor"};
 } // namespace ColoredTags
 
 namespace CustomButtons {
@@ -68,7 +83,14 @@ QString StoredURL(int n);
 
 namespace Font {
 inline constexpr QLatin1StringView Section{"Font"};
+// The editor's font (read by LoadSettings).
+inline constexpr QLatin1StringView FontName{"FontName"};
+inline constexpr QLatin1StringView FontSize{"FontSize"};
+inline constexpr QLatin1StringView Bold{"Bold"};
+inline constexpr QLatin1StringView HTMLTagFont{"HTMLTagFont"};
 inline constexpr QLatin1StringView RecentFontName{"RecentFontName"};   // the face chosen last in Format Characters
+// The face chosen last in Format Characters as stored ("" when absent).
+QString StoredRecentFontName();
 } // namespace Font
 
 namespace Menu {
@@ -96,16 +118,37 @@ inline constexpr QLatin1StringView BeginnerTableWizard{"BeginnerTableWizard"};
 // (default "on") is exactly "on" or empty.
 bool StepByStepTableWizard();
 inline constexpr QLatin1StringView DailyTipNumber{"DailyTipNumber"};
+// The tip of the day to show next: "DailyTipNumber" (default "1") as a
+// 16-bit whole number (a fraction rounded half to even); 0 for a text that
+// is no number or a number outside the 16-bit range.
+int StoredTipNumber();
 inline constexpr QLatin1StringView DefaultShortcutBarGroup{"DefaultShortcutBarGroup"};
+// The shortcut bar's group shown at start-up: "DefaultShortcutBarGroup" as
+// a whole number; 1 when it is empty or absent.
+int ShortcutBarGroup();
 inline constexpr QLatin1StringView EmailAddress{"EmailAddress"};
+// The address last given to an e-mail link as stored ("" when absent).
+QString StoredEmailAddress();
 inline constexpr QLatin1StringView FileList{"FileList"};   // the file list's filter: html, image, both or all
 // The file list's filter as stored (default "both"), in lower case.
 QString FileListView();
 inline constexpr QLatin1StringView FirstRun{"FirstRun"};
+// Whether this is the program's first run: "FirstRun" (default "yes") is
+// "yes" in any letter case.
+bool IsFirstRun();
 inline constexpr QLatin1StringView MainMenuBox{"MainMenuBox"};
+// Whether the start screen shows at start-up: "MainMenuBox" (default "on")
+// is "on" in any letter case, or empty.
+bool StartScreenShown();
 inline constexpr QLatin1StringView Path{"Path"};
 inline constexpr QLatin1StringView PicViewerFirstTime{"PicViewerFirstTime"};
+// Whether the picture viewer's hint is still to be given:
+// "PicViewerFirstTime" (default "1") read as a number is 1.
+bool PicViewerHintPending();
 inline constexpr QLatin1StringView SaveWarning{"SaveWarning"};
+// Whether saving an untitled page first offers the save warning:
+// "SaveWarning" (default "on") is exactly "on" or empty.
+bool SaveWarningShown();
 inline constexpr QLatin1StringView ShowFileList{"ShowFileList"};
 inline constexpr QLatin1StringView ShowPageProps{"ShowPageProps"};
 inline constexpr QLatin1StringView TipOfTheDay{"TipOfTheDay"};
@@ -114,6 +157,20 @@ inline constexpr QLatin1StringView TipOfTheDay{"TipOfTheDay"};
 bool TipOfTheDayShown();
 // The words of the find box's list, newest first.
 inline QString SearchKeyword(int n) { return QLatin1StringView("SearchKeyword ") + QString::number(n); }
+// Word n of the find box's list as stored ("" when absent).
+QString StoredSearchKeyword(int n);
+// The switches of the Preferences dialog (read by LoadSettings).
+inline constexpr QLatin1StringView EnableAutotab{"EnableAutotab"};
+inline constexpr QLatin1StringView TagCase{"TagCase"};
+inline constexpr QLatin1StringView BlankNewDoc{"BlankNewDoc"};
+inline constexpr QLatin1StringView StartNewDoc{"StartNewDoc"};
+inline constexpr QLatin1StringView OpenMRUDoc{"OpenMRUDoc"};
+inline constexpr QLatin1StringView RTFCascaded{"RTFCascaded"};
+inline constexpr QLatin1StringView HRPropsBox{"HRPropsBox"};
+inline constexpr QLatin1StringView EndingPtag{"EndingPtag"};
+inline constexpr QLatin1StringView useDIVtag{"useDIVtag"};
+inline constexpr QLatin1StringView BRcarriageReturn{"BRcarriageReturn"};
+inline constexpr QLatin1StringView WordWrap{"WordWrap"};
 } // namespace Miscellaneous
 
 namespace Projects {
@@ -132,12 +189,17 @@ inline constexpr QLatin1StringView WindowXSize{"WindowXSize"};
 inline constexpr QLatin1StringView WindowYSize{"WindowYSize"};
 inline constexpr QLatin1StringView FileListWidth{"FileListWidth"};
 inline constexpr QLatin1StringView File1Top{"File1Top"};
+// One of these keys as a whole number (its leading number rounded half to
+// even): the place defaults to "0", the size to "5000" (a size of 0 or 5000
+// is three quarters of the screen), the panes to "" (0: as designed).
+long long StoredPlacement(QLatin1StringView key);
 } // namespace SiteManager
 
 namespace Startup {
 inline constexpr QLatin1StringView Section{"Startup"};
 inline QString RecentFile(int n) { return QLatin1StringView("RecentFile") + QString::number(n); }
 inline constexpr QLatin1StringView NotUsed{"Not Used"};   // marks an empty entry
+inline constexpr QLatin1StringView NumberOfMRUFiles{"NumberOfMRUFiles"};   // read by LoadSettings
 // Recent file n, or nothing for an empty entry: one whose first eight
 // characters are "Not Used" in any letter case (an absent key reads so).
 std::optional<QString> UsedRecentFile(int n);
@@ -163,13 +225,27 @@ inline constexpr QLatin1StringView LeftXCoord{"LeftXCoord"};
 inline constexpr QLatin1StringView LeftYCoord{"LeftYCoord"};
 inline constexpr QLatin1StringView WindowXSize{"WindowXSize"};
 inline constexpr QLatin1StringView WindowYSize{"WindowYSize"};
+// The main window's place or size (LeftXCoord, LeftYCoord, WindowXSize,
+// WindowYSize) as a whole number: the place defaults to "0" and is never
+// below 0, the size defaults to "5000" (0, or 5000 both ways: the screen's).
+int MainWindowPlacement(QLatin1StringView key);
 inline constexpr QLatin1StringView FileListWidth{"FileListWidth"};
 inline constexpr QLatin1StringView File1Top{"File1Top"};
+// The side bar's width or its file list's top (FileListWidth, File1Top) as
+// a whole number; 0 (as designed) when absent.
+int SideBarTwips(QLatin1StringView key);
 inline constexpr QLatin1StringView SideBarTab{"SideBarTab"};
+// The side bar's page shown at start-up: "SideBarTab" (default "2") as a
+// whole number, 1 to 4 for a page.
+int SideBarPage();
 inline constexpr QLatin1StringView PicViewerLeftXCoord{"PicViewerLeftXCoord"};
 inline constexpr QLatin1StringView PicViewerLeftYCoord{"PicViewerLeftYCoord"};
 inline constexpr QLatin1StringView PicViewerWindowXSize{"PicViewerWindowXSize"};
 inline constexpr QLatin1StringView PicViewerWindowYSize{"PicViewerWindowYSize"};
+// The picture viewer's place or size as stored, for the viewer's rules
+// (site/ImageViewerLayout): the place defaults to "0" (centred on the
+// screen), the size to "2500".
+QString StoredPicViewerPlacement(QLatin1StringView key);
 } // namespace Window
 
 } // namespace SettingsKeys

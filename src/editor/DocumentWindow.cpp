@@ -9,7 +9,6 @@
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "editor/Document.h"
-#include "editor/DocumentFiles.h"
 #include "editor/DocumentIO.h"
 #include "editor/MenuItems.h"
 #include "editor/RecentFiles.h"
@@ -316,9 +315,18 @@ bool DocumentWindow::agreeToClose()
     return true;
 }
 
+namespace {
+DocumentWindow::Saver windowSaver = nullptr;
+} // namespace
+
+void DocumentWindow::SetSaver(Saver saver)
+{
+    windowSaver = saver;
+}
+
 bool DocumentWindow::saveBeforeClosing(const QString& file)
 {
-    const bool saved = SaveDocumentTo(*document_, file);
+    const bool saved = windowSaver && windowSaver(*document_, file);
     textBox_->setFocus();
     return saved;
 }

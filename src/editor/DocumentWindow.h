@@ -93,6 +93,13 @@ public:
     void ShowInState(bool normal);
     // The close question and the slot; false when the window stays open.
     bool agreeToClose();
+    // How a window saves its document when the close question is answered
+    // Yes: false when nothing was saved (the user has been told). The File
+    // commands (editor/DocumentFiles) give it when the editor registers its
+    // windows, so that the window needs nothing of them; until then a window
+    // with changes stays open rather than close unsaved.
+    using Saver = bool (*)(Document& document, const QString& file);
+    static void SetSaver(Saver saver);
 
     // Edit Tag: selects the tag before the caret and opens the dialog of its
     // kind (its entry "EditTag/<kind>" in the dialog registry) with the tag's

@@ -3,6 +3,7 @@
 #include "core/DialogArgs.h"
 #include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
+#include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
 #include "editor/DocumentWindow.h"
 #include "editor/ImportExport.h"
@@ -13,6 +14,8 @@
 
 void RegisterEditorDialogs()
 {
+    // A document window saves before it closes through the File commands.
+    DocumentWindow::SetSaver(&SaveDocumentTo);
     // The find window: from the toolbar with the text for its Find box
     // (DialogArg::FindText), from the Edit menu with Find, Replace or FindNext.
     Dialogs::Register(DialogName::FindReplace, [](const QVariant& argument) {

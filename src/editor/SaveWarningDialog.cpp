@@ -70,8 +70,7 @@ void SaveWarningDialog::done(int result)
 
 bool SaveWarningCheck()
 {
-    const QString setting = Settings::Read(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::SaveWarning, "on");
-    if (setting != QLatin1String("on") && !setting.isEmpty())
+    if (!SettingsKeys::Miscellaneous::SaveWarningShown())
         return true;
     DocumentWindow* active = ActiveForm();
     if (!active || !active->IsUntitled())

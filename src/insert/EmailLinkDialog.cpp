@@ -67,8 +67,7 @@ EmailLinkDialog::EmailLinkDialog(QWidget* parent)
     resize(440, 290);
 
     // Load: the last address, selected so that typing replaces it.
-    addressBox->setText(Settings::Read(SettingsKeys::Miscellaneous::Section,
-                                       SettingsKeys::Miscellaneous::EmailAddress));
+    addressBox->setText(SettingsKeys::Miscellaneous::StoredEmailAddress());
     addressBox->selectAll();
     addressBox->setFocus();
 }

@@ -154,7 +154,7 @@ TextFormatDialog::TextFormatDialog(QWidget* parent)
     });
     faceBox->addItems(faces);
     faceBox->setCurrentIndex(-1);
-    setFaceText(Settings::Read(SettingsKeys::Font::Section, SettingsKeys::Font::RecentFontName));
+    setFaceText(SettingsKeys::Font::StoredRecentFontName());
     faceBox->setFocus();
 }
 

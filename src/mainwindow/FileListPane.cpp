@@ -42,7 +42,7 @@ constexpr Twips kDesignedFile1Top = 3400;
 
 bool viewerHintPending()
 {
-    return Val(Settings::Read(Misc::Section, Misc::PicViewerFirstTime, "1")) == 1;
+    return Misc::PicViewerHintPending();
 }
 
 // The image viewer is open when a window of its title is on screen.

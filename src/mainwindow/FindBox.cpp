@@ -30,7 +30,7 @@ void FindBox::LoadWords()
 {
     clear();
     for (int n = 1; n <= 5; ++n)
-        addItem(Settings::Read(Misc::Section, Misc::SearchKeyword(n), ""));
+        addItem(Misc::StoredSearchKeyword(n));
     setCurrentIndex(-1);
     setEditText(QString());
 }

@@ -543,10 +543,10 @@ void MainWindow::restoreWindowGeometry()
 {
     const int twips = TwipsPerPixel();
     const QRect screenArea = AvailableArea(*this);
-    const int left = std::max(0, ValInt(Settings::Read(Win::Section, Win::LeftXCoord, "0")));
-    const int top = std::max(0, ValInt(Settings::Read(Win::Section, Win::LeftYCoord, "0")));
-    int width = ValInt(Settings::Read(Win::Section, Win::WindowXSize, "5000"));
-    int height = ValInt(Settings::Read(Win::Section, Win::WindowYSize, "5000"));
+    const int left = Win::MainWindowPlacement(Win::LeftXCoord);
+    const int top = Win::MainWindowPlacement(Win::LeftYCoord);
+    const int width = Win::MainWindowPlacement(Win::WindowXSize);
+    const int height = Win::MainWindowPlacement(Win::WindowYSize);
     int widthPx = width / twips;
     int heightPx = height / twips;
     if (width == 0 || (width == 5000 && height == 5000))
@@ -579,7 +579,7 @@ void MainWindow::Start(const QString& commandLine)
     // records the user's home folder, which becomes the working folder and
     // the image folder unless they are set already (the program's own folder
     // is read-only once installed).
-    if (Settings::Read(Misc::Section, Misc::FirstRun, "yes").toLower() == QLatin1String("yes")) {
+    if (Misc::IsFirstRun()) {
         SetRegistryForEditWithCV();
         const QString home = QDir::homePath();
         Settings::Save(Misc::Section, Misc::Path, home);
@@ -620,8 +620,7 @@ void MainWindow::Start(const QString& commandLine)
     sideBar_->ShowWorkingFolder();
 
     // 23, 24: the start screen and the tip of the day, each modal.
-    const QString mainMenuBox = Settings::Read(Misc::Section, Misc::MainMenuBox, "on").toLower();
-    if (mainMenuBox == QLatin1String("on") || mainMenuBox.isEmpty())
+    if (Misc::StartScreenShown())
         Dialogs::Open(DialogName::StartScreen);
     if (Misc::TipOfTheDayShown())
         Dialogs::Open(DialogName::TipOfTheDay);

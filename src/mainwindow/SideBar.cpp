@@ -183,11 +183,11 @@ void SideBar::layoutToolsPage()
 
 void SideBar::RestoreLayout()
 {
-    const int stored = ValInt(Settings::Read(Win::Section, Win::FileListWidth, QString()));
+    const int stored = Win::SideBarTwips(Win::FileListWidth);
     if (stored != 0)
         SetWidth(float(stored));
 
-    const int tab = ValInt(Settings::Read(Win::Section, Win::SideBarTab, "2"));
+    const int tab = Win::SideBarPage();
     if (tab >= 1 && tab <= 4) {
         if (pageTabs->currentIndex() == tab - 1)
             showChosenPage();
@@ -198,7 +198,7 @@ void SideBar::RestoreLayout()
     Dock(prefs.AlignFileListLeft == 1);
     setVisible(prefs.ShowFileList);
 
-    filePage->RestoreSplit(float(ValInt(Settings::Read(Win::Section, Win::File1Top, QString()))));
+    filePage->RestoreSplit(float(Win::SideBarTwips(Win::File1Top)));
 }
 
 void SideBar::LoadShortcutBar()
@@ -206,8 +206,7 @@ void SideBar::LoadShortcutBar()
     shortcutBar->SetImageLists(SideBarIcons::ShortcutLargeImages(), SideBarIcons::ShortcutSmallImages());
     ::LoadShortcutBar(*shortcutBar);
     LoadCustomButtons();
-    const QString group = Settings::Read(Misc::Section, Misc::DefaultShortcutBarGroup, QString());
-    shortcutBar->SetCurrentGroup(group.isEmpty() ? 1 : ValInt(group));
+    shortcutBar->SetCurrentGroup(Misc::ShortcutBarGroup());
 }
 
 void SideBar::LoadCustomButtons()

@@ -5,22 +5,10 @@
 #include "core/SettingsStore.h"
 
 #include <QFile>
-#include <limits>
 
 namespace {
 namespace Misc = SettingsKeys::Miscellaneous;
 } // namespace
-
-int TipNumberFrom(const QString& stored)
-{
-    const auto number = ToNumber(stored);
-    if (!number)
-        return 0;
-    const long long rounded = RoundHalfEven(*number);
-    if (rounded < std::numeric_limits<qint16>::min() || rounded > std::numeric_limits<qint16>::max())
-        return 0;
-    return static_cast<int>(rounded);
-}
 
 QStringList TipLines(const QByteArray& fileBytes)
 {
@@ -42,7 +30,7 @@ QString TipAt(const QStringList& lines, int n)
 
 QString TakeNextTip(const QString& tipsFile)
 {
-    int n = TipNumberFrom(Settings::Read(Misc::Section, Misc::DailyTipNumber, "1"));
+    int n = Misc::StoredTipNumber();
     if (n > kLastTip) {
         n = 1;
         Settings::Save(Misc::Section, Misc::DailyTipNumber, QStringLiteral("1"));

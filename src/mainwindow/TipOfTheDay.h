@@ -8,9 +8,6 @@
 
 inline constexpr int kLastTip = 19;
 
-// The stored number as a 16-bit whole number (a fraction rounded); 0 for a
-// text that is no number or a number outside the 16-bit range.
-int TipNumberFrom(const QString& stored);
 // The lines of the tips file (CR LF or LF breaks; one final break ends the last line).
 QStringList TipLines(const QByteArray& fileBytes);
 // Line n of the lines, counted from 1: the last line when there are fewer,

@@ -136,12 +136,12 @@ void ImageViewerWindow::placeFromSettings()
 {
     QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
-    const long long left = ImageViewerLayout::StoredCoordinate(
-        Settings::Read(Win::Section, Win::PicViewerLeftXCoord, "0"), PixelsToTwips(screenSize.width()));
-    const long long top = ImageViewerLayout::StoredCoordinate(
-        Settings::Read(Win::Section, Win::PicViewerLeftYCoord, "0"), PixelsToTwips(screenSize.height()));
-    const long long width = ImageViewerLayout::StoredSize(Settings::Read(Win::Section, Win::PicViewerWindowXSize, "2500"));
-    const long long height = ImageViewerLayout::StoredSize(Settings::Read(Win::Section, Win::PicViewerWindowYSize, "2500"));
+    const long long left = ImageViewerLayout::StoredCoordinate(Win::StoredPicViewerPlacement(Win::PicViewerLeftXCoord),
+                                                               PixelsToTwips(screenSize.width()));
+    const long long top = ImageViewerLayout::StoredCoordinate(Win::StoredPicViewerPlacement(Win::PicViewerLeftYCoord),
+                                                              PixelsToTwips(screenSize.height()));
+    const long long width = ImageViewerLayout::StoredSize(Win::StoredPicViewerPlacement(Win::PicViewerWindowXSize));
+    const long long height = ImageViewerLayout::StoredSize(Win::StoredPicViewerPlacement(Win::PicViewerWindowYSize));
     PlaceWithinArea(*this, QRect(signedPixels(left), signedPixels(top), pixels(width), pixels(height)), AvailableArea(*this));
     centrePicture();
     picImage->setFrameShape(QFrame::NoFrame);

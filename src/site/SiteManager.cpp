@@ -641,13 +641,12 @@ void SiteManager::SetUp(const std::optional<QString>& pageToCheck)
 
 void SiteManager::readPlacement()
 {
-    auto read = [](QLatin1StringView key, const char* fallback) { return Val(Settings::Read(Placement::Section, key, fallback)); };
     QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
-    const long long left = RoundHalfEven(read(Placement::LeftXCoord, "0"));
-    const long long top = RoundHalfEven(read(Placement::LeftYCoord, "0"));
-    long long width = RoundHalfEven(read(Placement::WindowXSize, "5000"));
-    long long height = RoundHalfEven(read(Placement::WindowYSize, "5000"));
+    const long long left = Placement::StoredPlacement(Placement::LeftXCoord);
+    const long long top = Placement::StoredPlacement(Placement::LeftYCoord);
+    long long width = Placement::StoredPlacement(Placement::WindowXSize);
+    long long height = Placement::StoredPlacement(Placement::WindowYSize);
     if (width == 0 || width == 5000)
         width = RoundHalfEven(0.75 * screenSize.width() * kTwips);
     if (height == 0 || height == 5000)
@@ -655,14 +654,14 @@ void SiteManager::readPlacement()
     const QSize size = width > 0 && height > 0 ? QSize(px(width), px(height)) : this->size();
     PlaceWithinArea(*this, QRect(QPoint(px(left), px(top)), size), AvailableArea(*this));
 
-    const long long fileListTop = RoundHalfEven(read(Placement::File1Top, ""));
+    const long long fileListTop = Placement::StoredPlacement(Placement::File1Top);
     if (fileListTop != 0) {
         g_.fileList.top = fileListTop;
         if (fileListTop - g_.folderList.top - 65 >= 0)
             g_.folderList.height = fileListTop - g_.folderList.top - 65;
         g_.horizontalSplitter.top = fileListTop - 65;
     }
-    const long long paneWidth = RoundHalfEven(read(Placement::FileListWidth, ""));
+    const long long paneWidth = Placement::StoredPlacement(Placement::FileListWidth);
     if (paneWidth != 0)
         SiteLayout::SetPaneWidth(g_, paneWidth);
     g_.verticalSplitter.left = g_.filePane.width - 50;

@@ -767,6 +767,40 @@ private slots:
         QCOMPARE(StoredFormValues().*tick, expected);
     }
 
+    // The switches read at start-up and before a save take a hand-edited
+    // text as their one reader says: its letter case, an empty value, a
+    // number with more after it.
+    void startUpSwitchesTakeHandEditedTexts_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");   // "<absent>": no key
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("save warning absent") << "SaveWarning" << "<absent>" << true;
+        QTest::newRow("save warning empty") << "SaveWarning" << "" << true;
+        QTest::newRow("save warning On") << "SaveWarning" << "On" << false;
+        QTest::newRow("first run YES") << "FirstRun" << "YES" << true;
+        QTest::newRow("first run empty") << "FirstRun" << "" << false;
+        QTest::newRow("start screen ON") << "MainMenuBox" << "ON" << true;
+        QTest::newRow("start screen empty") << "MainMenuBox" << "" << true;
+        QTest::newRow("start screen off") << "MainMenuBox" << "off" << false;
+        QTest::newRow("viewer hint 1.0x") << "PicViewerFirstTime" << "1.0x" << true;
+        QTest::newRow("viewer hint empty") << "PicViewerFirstTime" << "" << false;
+    }
+    void startUpSwitchesTakeHandEditedTexts()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(bool, expected);
+        namespace Misc = SettingsKeys::Miscellaneous;
+        const std::map<QString, bool (*)()> readers = {
+            {"SaveWarning", &Misc::SaveWarningShown}, {"FirstRun", &Misc::IsFirstRun},
+            {"MainMenuBox", &Misc::StartScreenShown}, {"PicViewerFirstTime", &Misc::PicViewerHintPending},
+        };
+        if (stored != "<absent>")
+            Settings::Save("Miscellaneous", key, stored);
+        QCOMPARE(readers.at(key)(), expected);
+    }
+
     // An entry whose first eight characters are "Not Used" in any letter
     // case is an empty recent file, whatever follows them; the mark of no program in any letter case is an unset program,
     // whose box shows nothing.
