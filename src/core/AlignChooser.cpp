@@ -142,18 +142,18 @@ AlignPreviewFrame::AlignPreviewFrame(const Scene& scene, QWidget* labelParent, Q
 {
     // The frame measures 3735 by 1290 twips; the scene is drawn inside it.
     canvas_ = new QWidget(this);
-    canvas_->setObjectName(u"previewCanvas"_s);
+    canvas_->setObjectName(PreviewCanvas);
     canvas_->setFixedSize(3735 / scene_.twipsPerPixel, 1290 / scene_.twipsPerPixel);
     canvas_->setAutoFillBackground(true);
     QPalette white = canvas_->palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);
     canvas_->setPalette(white);
-    element(u"Redtext"_s, Redtext, scene_.red, QString());
-    element(u"Leftimage"_s, Leftimage, scene_.blue, scene_.boxText);
-    element(u"Leftimage2"_s, Leftimage2, scene_.blue, scene_.boxText);
-    element(u"Rightimage"_s, Rightimage, scene_.blue, scene_.boxText);
-    QLabel* text = element(u"Toplabel"_s, Toplabel, QColor(), QString());
+    element(RedBoxLabel, Redtext, scene_.red, QString());
+    element(BlueBoxLabel, Leftimage, scene_.blue, scene_.boxText);
+    element(LeftBlueBoxLabel, Leftimage2, scene_.blue, scene_.boxText);
+    element(RightBlueBoxLabel, Rightimage, scene_.blue, scene_.boxText);
+    QLabel* text = element(NeighbourTextLabel, Toplabel, QColor(), QString());
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text->setWordWrap(true);
     // A small font in which the one-line text fits its line.
@@ -169,11 +169,11 @@ AlignPreviewFrame::AlignPreviewFrame(const Scene& scene, QWidget* labelParent, Q
     layout->addWidget(canvas_);
 
     legendRed_ = new QLabel(u"Red box is an existing image or object on the same line."_s, labelParent);
-    legendRed_->setObjectName(u"Label10"_s);
+    legendRed_->setObjectName(RedLegendLabel);
     legendBlue_ = new QLabel(scene_.blueLegend, labelParent);
-    legendBlue_->setObjectName(u"Label11"_s);
+    legendBlue_->setObjectName(BlueLegendLabel);
     explanation_ = new QLabel(labelParent);
-    explanation_->setObjectName(u"Label12"_s);
+    explanation_->setObjectName(ExplanationLabel);
     for (QLabel* label : {legendRed_, legendBlue_, explanation_}) {
         label->setWordWrap(true);
         // Hidden until a choice, but keeping their room: the dialog does not jump.
@@ -216,24 +216,24 @@ void AlignPreviewFrame::Show(const QString& entry)
     const auto show = [&](const QString& name, Element which) {
         canvas_->findChild<QLabel*>(name)->setVisible(preview.shown & which);
     };
-    show(u"Redtext"_s, Redtext);
-    show(u"Leftimage"_s, Leftimage);
-    show(u"Leftimage2"_s, Leftimage2);
-    show(u"Rightimage"_s, Rightimage);
-    show(u"Toplabel"_s, Toplabel);
+    show(RedBoxLabel, Redtext);
+    show(BlueBoxLabel, Leftimage);
+    show(LeftBlueBoxLabel, Leftimage2);
+    show(RightBlueBoxLabel, Rightimage);
+    show(NeighbourTextLabel, Toplabel);
     legendRed_->setVisible(preview.shown & Element::RedLegend);
     legendBlue_->setVisible(preview.shown & Element::BlueLegend);
     explanation_->setVisible(preview.shown & Element::Explanation);
     explanation_->setText(preview.explanation);
 
     // The text line keeps its width and grows downward as its text wraps.
-    auto* text = canvas_->findChild<QLabel*>(u"Toplabel"_s);
+    auto* text = canvas_->findChild<QLabel*>(NeighbourTextLabel);
     text->setText(preview.toplabelText);
     QRect line = toPixels(scene_.toplabel);
     line.moveTop(preview.toplabelTop / scene_.twipsPerPixel);
     line.setHeight(std::max(line.height(), text->heightForWidth(line.width())));
     text->setGeometry(line);
-    auto* blue = canvas_->findChild<QLabel*>(u"Leftimage"_s);
+    auto* blue = canvas_->findChild<QLabel*>(BlueBoxLabel);
     QRect box = toPixels(scene_.leftimage);
     box.moveTop(preview.leftimageTop / scene_.twipsPerPixel);
     blue->setGeometry(box);

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QGroupBox>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 
@@ -72,12 +73,22 @@ Preview PreviewFor(const Scene& scene, const QString& entry);
 
 // The "Align Preview" frame of a scene, with the two legends and the
 // explanation line, which the dialog places beside and under it. The
-// children keep the names the dialogs' code and tests use: "Redtext",
-// "Leftimage", "Leftimage2", "Rightimage", "Toplabel", "Label10", "Label11",
-// "Label12".
+// children keep the names the dialogs' code and tests use (below).
 class AlignPreviewFrame : public QGroupBox {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView RedBoxLabel{"Redtext"};
+    static constexpr QLatin1StringView BlueBoxLabel{"Leftimage"};
+    static constexpr QLatin1StringView LeftBlueBoxLabel{"Leftimage2"};
+    static constexpr QLatin1StringView RightBlueBoxLabel{"Rightimage"};
+    static constexpr QLatin1StringView NeighbourTextLabel{"Toplabel"};
+    static constexpr QLatin1StringView RedLegendLabel{"Label10"};
+    static constexpr QLatin1StringView BlueLegendLabel{"Label11"};
+    static constexpr QLatin1StringView ExplanationLabel{"Label12"};
+    static constexpr QLatin1StringView PreviewCanvas{"previewCanvas"};
+
     // The legends and the explanation are created as children of labelParent.
     AlignPreviewFrame(const AlignChooser::Scene& scene, QWidget* labelParent, QWidget* parent = nullptr);
 

@@ -15,25 +15,25 @@
 
 ChooseFolderDialog::ChooseFolderDialog(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("DirForm"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Choose Folder"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setProperty("HelpContextID", kDirFormHelpTopic);
 
     folderBox = new QLineEdit(this);
-    folderBox->setObjectName(QStringLiteral("Text1"));
+    folderBox->setObjectName(FolderBox);
     folderList = new DirListBox(this);
-    folderList->setObjectName(QStringLiteral("Dir1"));
+    folderList->setObjectName(FolderList);
     driveList = new DriveListBox(this);
-    driveList->setObjectName(QStringLiteral("Drive1"));
+    driveList->setObjectName(DriveList);
     // Long volume names do not widen the dialog.
     driveList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     driveList->setMinimumContentsLength(12);
     okButton = new QPushButton(QStringLiteral("&OK"), this);
-    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton->setObjectName(OkButton);
     okButton->setDefault(true);
     cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancelButton->setObjectName(QStringLiteral("Command2"));
+    cancelButton->setObjectName(CancelButton);
     cancelButton->setAutoDefault(false);
     for (QPushButton* button : {okButton, cancelButton})
         button->setMinimumWidth(TwipsToPixels(1100));

@@ -12,31 +12,31 @@
 CustomMenuDialog::CustomMenuDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("CustomMenufrm"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Custom Menu Settings"));
 
     auto* frame = new QGroupBox(QStringLiteral("Include these items in your Custom menus"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    auto box = [frame](const char* name, const char* caption, const QString& group) {
+    auto box = [frame](QLatin1StringView name, const char* caption, const QString& group) {
         auto* check = new QCheckBox(QString::fromLatin1(caption), frame);
-        check->setObjectName(QString::fromLatin1(name));
+        check->setObjectName(name);
         check->setChecked(MenuGroupShown(group));
         return check;
     };
-    structureCheck = box("Check2", "Structure Tags", prefs.StructMenu);
-    formsCheck = box("Check7", "Forms", prefs.FormsMenu);
-    tablesCheck = box("Check8", "Tables", prefs.TablesMenu);
-    effectsCheck = box("Check10", "Special Effects", prefs.IEMenu);
-    javaCheck = box("Check11", "Java/JavaScript", prefs.JavaMenu);
+    structureCheck = box(StructureCheck, "Structure Tags", prefs.StructMenu);
+    formsCheck = box(FormsCheck, "Forms", prefs.FormsMenu);
+    tablesCheck = box(TablesCheck, "Tables", prefs.TablesMenu);
+    effectsCheck = box(EffectsCheck, "Special Effects", prefs.IEMenu);
+    javaCheck = box(JavaCheck, "Java/JavaScript", prefs.JavaMenu);
     auto* boxes = new QVBoxLayout(frame);
     for (QCheckBox* check : {structureCheck, formsCheck, tablesCheck, effectsCheck, javaCheck})
         boxes->addWidget(check);
 
     okButton = new QPushButton(QStringLiteral("&OK"), this);
-    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton->setObjectName(OkButton);
     okButton->setDefault(true);
     cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancelButton->setObjectName(QStringLiteral("Command2"));
+    cancelButton->setObjectName(CancelButton);
     connect(okButton, &QPushButton::clicked, this, &CustomMenuDialog::acceptGroups);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -2,6 +2,7 @@
 // The custom menu level: which groups of menu items a document window shows.
 
 #include <QDialog>
+#include <QLatin1StringView>
 #include <QString>
 
 class QCheckBox;
@@ -20,6 +21,17 @@ inline QString MenuGroupValue(bool shown)
 class CustomMenuDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"CustomMenufrm"};
+    static constexpr QLatin1StringView StructureCheck{"Check2"};
+    static constexpr QLatin1StringView FormsCheck{"Check7"};
+    static constexpr QLatin1StringView TablesCheck{"Check8"};
+    static constexpr QLatin1StringView EffectsCheck{"Check10"};
+    static constexpr QLatin1StringView JavaCheck{"Check11"};
+    static constexpr QLatin1StringView OkButton{"Command1"};
+    static constexpr QLatin1StringView CancelButton{"Command2"};
+
     // The boxes start ticked as the groups are now, so that OK changes only
     // what the user changed; Cancel closes, changing nothing.
     explicit CustomMenuDialog(QWidget* parent = nullptr);

@@ -25,12 +25,12 @@ const QWidget* topicHolder(const QWidget* button)
     return button->window();
 }
 
-QPushButton* addButton(QDialog* dialog, QHBoxLayout* row, const QString& caption, const char* name)
+QPushButton* addButton(QDialog* dialog, QHBoxLayout* row, const QString& caption, QLatin1StringView name)
 {
     if (caption.isEmpty())
         return nullptr;
     auto* button = new QPushButton(caption, dialog);
-    button->setObjectName(QLatin1String(name));
+    button->setObjectName(name);
     button->setMinimumWidth(88);
     row->addWidget(button);
     return button;
@@ -46,10 +46,10 @@ DialogButtonRow MakeDialogButtonRow(QDialog* dialog, int helpTopic, const QStrin
     // the band's none, and the buttons would touch.
     row.layout->setSpacing(6);
     row.layout->addStretch(1);
-    row.ok = addButton(dialog, row.layout, okCaption, "cmdOK");
-    row.cancel = addButton(dialog, row.layout, cancelCaption, "cmdCancel");
+    row.ok = addButton(dialog, row.layout, okCaption, DialogPart::OkButton);
+    row.cancel = addButton(dialog, row.layout, cancelCaption, DialogPart::CancelButton);
     if (!helpCaption.isEmpty()) {
-        row.help = MakeHelpButton(dialog, QStringLiteral("cmdHelp"));
+        row.help = MakeHelpButton(dialog, DialogPart::HelpButton);
         row.help->setText(helpCaption);
         row.layout->addWidget(row.help);
     }
@@ -71,13 +71,13 @@ WizardButtonRow MakeWizardButtonRow(QDialog* dialog, int helpTopic, bool withPre
     delete row.layout;
     WizardButtonRow wizard;
     wizard.next = row.ok;
-    wizard.next->setObjectName(QStringLiteral("cmdNext"));
+    wizard.next->setObjectName(DialogPart::NextButton);
     wizard.cancel = row.cancel;
     wizard.help = row.help;
     wizard.help->setToolTip(QStringLiteral("Click here for help"));
     if (withPrevious) {
         wizard.previous = new QPushButton(QStringLiteral("<< &Previous"), dialog);
-        wizard.previous->setObjectName(QStringLiteral("cmdPrevious"));
+        wizard.previous->setObjectName(DialogPart::PreviousButton);
     }
     wizard.layout = LayOutWizardButtons(wizard.previous, wizard.next, wizard.cancel, wizard.help);
     return wizard;
@@ -152,7 +152,7 @@ QWidget* MakeHeadingBand(QWidget* parent, const QString& title, const QString& t
                          QLabel** textLabel)
 {
     auto* band = new QFrame(parent);
-    band->setObjectName(QStringLiteral("picHeading"));
+    band->setObjectName(DialogPart::HeadingBand);
     band->setFrameShape(QFrame::StyledPanel);
     band->setAutoFillBackground(true);
     QPalette palette = band->palette();
@@ -164,13 +164,13 @@ QWidget* MakeHeadingBand(QWidget* parent, const QString& title, const QString& t
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(4);
     auto* heading = new QLabel(title, band);
-    heading->setObjectName(QStringLiteral("lblHeading"));
+    heading->setObjectName(DialogPart::HeadingLabel);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     layout->addWidget(heading);
     auto* explanation = new QLabel(text, band);
-    explanation->setObjectName(QStringLiteral("lblHeadingText"));
+    explanation->setObjectName(DialogPart::HeadingTextLabel);
     explanation->setWordWrap(true);
     explanation->setContentsMargins(12, 0, 0, 0);
     explanation->setVisible(!text.isEmpty());

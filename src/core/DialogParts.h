@@ -2,6 +2,7 @@
 // Pieces that most dialogs share: the row of OK, Cancel and Help buttons and
 // the white heading band with a bold title and a line of explanation.
 
+#include <QLatin1StringView>
 #include <QString>
 
 class QDialog;
@@ -11,6 +12,19 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
+
+// The object names of the parts built here, which tests (and, where said, the
+// program) find them by. Never change the texts.
+namespace DialogPart {
+inline constexpr QLatin1StringView OkButton{"cmdOK"};
+inline constexpr QLatin1StringView CancelButton{"cmdCancel"};
+inline constexpr QLatin1StringView HelpButton{"cmdHelp"};
+inline constexpr QLatin1StringView NextButton{"cmdNext"};
+inline constexpr QLatin1StringView PreviousButton{"cmdPrevious"};
+inline constexpr QLatin1StringView HeadingBand{"picHeading"};
+inline constexpr QLatin1StringView HeadingLabel{"lblHeading"};
+inline constexpr QLatin1StringView HeadingTextLabel{"lblHeadingText"};
+} // namespace DialogPart
 
 struct DialogButtonRow {
     QPushButton* ok = nullptr;
@@ -55,7 +69,7 @@ void ShowHelpFor(const QWidget* window);
 // The Help button, one look in every window: a push button "&Help" that
 // opens the help topic of the window it sits in. Enter never presses it:
 // Enter is the dialog's default button.
-QPushButton* MakeHelpButton(QWidget* parent, const QString& name = QStringLiteral("cmdHelp"),
+QPushButton* MakeHelpButton(QWidget* parent, const QString& name = QString(DialogPart::HelpButton),
                             const QString& toolTip = QString());
 
 // A dialog's title-bar buttons: a dialog offers Close only; one whose size

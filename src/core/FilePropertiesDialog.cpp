@@ -36,14 +36,14 @@ QString PermissionText(QFileDevice::Permissions p)
 FilePropertiesDialog::FilePropertiesDialog(const QString& path, QWidget* parent) : QDialog(parent)
 {
     const QFileInfo info(path);
-    setObjectName(QStringLiteral("FileProperties"));
+    setObjectName(WindowName);
     setWindowTitle(info.fileName().isEmpty() ? path : info.fileName() + QStringLiteral(" Properties"));
 
     auto* heading = new QHBoxLayout;
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(info.isDir() ? QStyle::SP_DirIcon : QStyle::SP_FileIcon).pixmap(32, 32));
     auto* name = new QLabel(info.fileName().isEmpty() ? path : info.fileName(), this);
-    name->setObjectName(QStringLiteral("lblName"));
+    name->setObjectName(NameLabel);
     name->setTextFormat(Qt::PlainText);
     name->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont bold = name->font();
@@ -69,7 +69,7 @@ FilePropertiesDialog::FilePropertiesDialog(const QString& path, QWidget* parent)
         add(QStringLiteral("Link to:"), info.symLinkTarget());
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(OkButton);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* line = new QFrame(this);

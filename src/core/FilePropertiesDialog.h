@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QFileDevice>
+#include <QLatin1StringView>
 #include <QString>
 
 class QFormLayout;
@@ -11,6 +12,12 @@ class QFormLayout;
 class FilePropertiesDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"FileProperties"};
+    static constexpr QLatin1StringView NameLabel{"lblName"};
+    static constexpr QLatin1StringView OkButton{"cmdOK"};
+
     explicit FilePropertiesDialog(const QString& path, QWidget* parent = nullptr);
     // The value shown beside a caption ("Size:"), for tests.
     QString Value(const QString& caption) const;

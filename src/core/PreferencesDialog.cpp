@@ -48,16 +48,16 @@ using Form = PreferencesFormValues;
 PreferencesDialog::PreferencesDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("OptionsFrm"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Preferences"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setProperty("HelpContextID", kOptionsHelpTopic);
     instance = this;
 
     categoryLabel = new QLabel(QStringLiteral("Category:"), this);
-    categoryLabel->setObjectName(QStringLiteral("lblCategory"));
+    categoryLabel->setObjectName(CategoryLabel);
     categoryList = new QListWidget(this);
-    categoryList->setObjectName(QStringLiteral("lstCategory"));
+    categoryList->setObjectName(CategoryList);
     categoryList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int widest = 0;
     for (const QString& text : OptionsCategories())
@@ -67,29 +67,29 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
     categoryLabel->setBuddy(categoryList);
 
     pages = new QStackedWidget(this);
-    pages->setObjectName(QStringLiteral("Pages"));
+    pages->setObjectName(Pages);
     const std::array<QWidget* (PreferencesDialog::*)(), 8> builders = {
         &PreferencesDialog::buildStartupPage, &PreferencesDialog::buildScreenPage,    &PreferencesDialog::buildTagsPage,
         &PreferencesDialog::buildCustomButtonsPage, &PreferencesDialog::buildFavoritesPage, &PreferencesDialog::buildMenusPage,
         &PreferencesDialog::buildAppsPage,   &PreferencesDialog::buildMiscPage};
     for (size_t i = 0; i < builders.size(); ++i) {
         categoryPages[i] = (this->*builders[i])();
-        categoryPages[i]->setObjectName(QStringLiteral("Picture2(%1)").arg(i));
+        categoryPages[i]->setObjectName(CategoryPage(int(i)));
         pages->addWidget(categoryPages[i]);
     }
 
     // The button bar at the bottom right: OK, Cancel and the small Help button.
     auto* buttonBar = new QWidget(this);
-    buttonBar->setObjectName(QStringLiteral("Picture3"));
+    buttonBar->setObjectName(ButtonBar);
     okButton = new QPushButton(QStringLiteral("&OK"), buttonBar);
-    okButton->setObjectName(QStringLiteral("Command3"));
+    okButton->setObjectName(OkButton);
     okButton->setDefault(true);
     cancelButton = new QPushButton(QStringLiteral("&Cancel"), buttonBar);
-    cancelButton->setObjectName(QStringLiteral("Command4"));
+    cancelButton->setObjectName(CancelButton);
     cancelButton->setAutoDefault(false);
     for (QPushButton* button : {okButton, cancelButton})
         button->setMinimumWidth(TwipsToPixels(1215));
-    helpButton = MakeHelpButton(buttonBar, QStringLiteral("Command20"));
+    helpButton = MakeHelpButton(buttonBar, HelpButton);
     auto* bar = new QHBoxLayout(buttonBar);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->addStretch(1);

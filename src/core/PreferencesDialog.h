@@ -19,6 +19,7 @@
 #include "core/Preferences.h"
 
 #include <QDialog>
+#include <QLatin1StringView>
 #include <QPointer>
 #include <array>
 #include <cstdint>
@@ -44,6 +45,83 @@ inline constexpr int kOptionsHelpTopic = 48;
 class PreferencesDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"OptionsFrm"};
+    static constexpr QLatin1StringView CategoryLabel{"lblCategory"};
+    static constexpr QLatin1StringView CategoryList{"lstCategory"};
+    static constexpr QLatin1StringView Pages{"Pages"};
+    static constexpr QLatin1StringView ButtonBar{"Picture3"};
+    static constexpr QLatin1StringView OkButton{"Command3"};
+    static constexpr QLatin1StringView CancelButton{"Command4"};
+    static constexpr QLatin1StringView HelpButton{"Command20"};
+    static constexpr QLatin1StringView TipOfTheDayCheck{"Check4"};
+    static constexpr QLatin1StringView CascadeCheck{"Check14"};
+    static constexpr QLatin1StringView PagePropertiesCheck{"Check12"};
+    static constexpr QLatin1StringView NewDocumentCheck{"Check13"};
+    static constexpr QLatin1StringView RecentDocumentCheck{"Check20"};
+    static constexpr QLatin1StringView BlankPageCheck{"Check9"};
+    static constexpr QLatin1StringView WebFolderBox{"Text1"};
+    static constexpr QLatin1StringView BrowseWebFolderButton{"Command1"};
+    static constexpr QLatin1StringView ImageFolderBox{"Text6"};
+    static constexpr QLatin1StringView BrowseImageFolderButton{"Command9"};
+    static constexpr QLatin1StringView UpperCaseCheck{"Check8"};
+    static constexpr QLatin1StringView EndingParagraphCheck{"Check19"};
+    static constexpr QLatin1StringView DivAlignCheck{"Check16"};
+    static constexpr QLatin1StringView LineBreakCheck{"Check17"};
+    static constexpr QLatin1StringView BeginnerOption{"Option6"};
+    static constexpr QLatin1StringView IntermediateOption{"Option5"};
+    static constexpr QLatin1StringView AdvancedOption{"Option3"};
+    static constexpr QLatin1StringView CustomOption{"Option4"};
+    static constexpr QLatin1StringView BrowserBox{"Text4"};
+    static constexpr QLatin1StringView BrowseBrowserButton{"Command2"};
+    static constexpr QLatin1StringView OverrideCheck{"Check21"};
+    static constexpr QLatin1StringView SecondBrowserBox{"Text9"};
+    static constexpr QLatin1StringView BrowseSecondBrowserButton{"Command17"};
+    static constexpr QLatin1StringView GraphicsProgramBox{"Text8"};
+    static constexpr QLatin1StringView BrowseGraphicsButton{"Command7"};
+    static constexpr QLatin1StringView FtpClientBox{"Text10"};
+    static constexpr QLatin1StringView BrowseFtpButton{"Command8"};
+    static constexpr QLatin1StringView PrintProgramLabel{"Label22"};
+    static constexpr QLatin1StringView PrintProgramBox{"Text7"};
+    static constexpr QLatin1StringView BrowsePrintButton{"Command16"};
+    static constexpr QLatin1StringView WordWrapCheck{"Check6"};
+    static constexpr QLatin1StringView TableWizardCheck{"Check7"};
+    static constexpr QLatin1StringView LineDialogCheck{"Check3"};
+    static constexpr QLatin1StringView FileListCheck{"Check15"};
+    static constexpr QLatin1StringView FileListLeftCheck{"Check18"};
+    static constexpr QLatin1StringView AutoTabCheck{"chkAutoTab"};
+    static constexpr QLatin1StringView RecentFilesBox{"Text13"};
+    static constexpr QLatin1StringView RecentFilesUpDown{"UpDown2"};
+    static constexpr QLatin1StringView AutoSaveCheck{"chkAutoSave"};
+    static constexpr QLatin1StringView AutoSaveMinutesBox{"txtAutoSaveMinutes"};
+    static constexpr QLatin1StringView AutoSaveUpDown{"UpDownAutoSave"};
+    static constexpr QLatin1StringView ButtonNumberBox{"txtCustomButton"};
+    static constexpr QLatin1StringView ButtonNumberUpDown{"UpDown3"};
+    static constexpr QLatin1StringView SaveButton{"cmdSaveCustomButton"};
+    static constexpr QLatin1StringView RemoveButton{"cmdRemoveCustomButton"};
+    static constexpr QLatin1StringView ButtonNameBox{"txtCustButtToolTip"};
+    static constexpr QLatin1StringView StartTagBox{"txtCustButtInsText"};
+    static constexpr QLatin1StringView EndTagBox{"txtCustButtEndText"};
+    static constexpr QLatin1StringView FavoriteList{"List1"};
+    static constexpr QLatin1StringView UrlBox{"Text3"};
+    static constexpr QLatin1StringView ReplaceUrlButton{"Command11"};
+    static constexpr QLatin1StringView ScreenFontBox{"Combo3"};
+    static constexpr QLatin1StringView MoreScreenFontsButton{"Command23"};
+    static constexpr QLatin1StringView FontSizeBox{"Text5"};
+    static constexpr QLatin1StringView FontSizeUpDown{"UpDown1"};
+    static constexpr QLatin1StringView BoldCheck{"chkBold"};
+    static constexpr QLatin1StringView TagFontBox{"Combo1"};
+    static constexpr QLatin1StringView MoreTagFontsButton{"Command24"};
+    static constexpr QLatin1StringView ColorTagsCheck{"Check5"};
+    static constexpr QLatin1StringView QuoteColorCheck{"Check1"};
+    static constexpr QLatin1StringView TableColorCheck{"Check2"};
+    static constexpr QLatin1StringView CommentColorCheck{"Check10"};
+    static constexpr QLatin1StringView AspColorCheck{"chkASPTagColor"};
+    static constexpr QLatin1StringView ColorPreview{"rtfPreview"};
+    static QString CategoryPage(int i) { return QStringLiteral("Picture2(%1)").arg(i); }
+    static QString TagColorSwatch(int i) { return QStringLiteral("Label27(%1)").arg(i); }
+
     explicit PreferencesDialog(QWidget* parent = nullptr);
     ~PreferencesDialog() override;
 

@@ -24,7 +24,7 @@ using namespace WidgetBuilders;
 
 namespace {
 // The multi-line boxes of a custom button, all of one height.
-QPlainTextEdit* buttonTextBox(QWidget* parent, const char* name)
+QPlainTextEdit* buttonTextBox(QWidget* parent, QLatin1StringView name)
 {
     QPlainTextEdit* box = WidgetBuilders::multiLineBox(parent, name);
     box->setFixedHeight(TwipsToPixels(735));
@@ -63,27 +63,27 @@ QWidget* PreferencesDialog::buildCustomButtonsPage()
                                          "into your document when the button is clicked."));
     auto* numberLabel = label(frame, "Label15(1)", QStringLiteral("Button:"));
     buttonNumberBox = new QLineEdit(QStringLiteral("1"), frame);
-    buttonNumberBox->setObjectName(QStringLiteral("txtCustomButton"));
+    buttonNumberBox->setObjectName(ButtonNumberBox);
     buttonNumberBox->setReadOnly(true);
     buttonNumberBox->setFixedWidth(TwipsToPixels(495));
     numberLabel->setBuddy(buttonNumberBox);
     buttonNumberUpDown = new UpDown(buttonNumberBox, 1, 20, frame);
-    buttonNumberUpDown->setObjectName(QStringLiteral("UpDown3"));
+    buttonNumberUpDown->setObjectName(ButtonNumberUpDown);
     saveButton = new QPushButton(QStringLiteral("&Save Button"), frame);
-    saveButton->setObjectName(QStringLiteral("cmdSaveCustomButton"));
+    saveButton->setObjectName(SaveButton);
     removeButton = new QPushButton(QStringLiteral("&Remove Button"), frame);
-    removeButton->setObjectName(QStringLiteral("cmdRemoveCustomButton"));
+    removeButton->setObjectName(RemoveButton);
     for (QPushButton* button : {saveButton, removeButton})
         button->setAutoDefault(false);
     auto* nameLabel = label(frame, "Label15(0)", QStringLiteral("Button Name:"));
     buttonNameBox = new QLineEdit(frame);
-    buttonNameBox->setObjectName(QStringLiteral("txtCustButtToolTip"));
+    buttonNameBox->setObjectName(ButtonNameBox);
     nameLabel->setBuddy(buttonNameBox);
     auto* startTagLabel = label(frame, "Label9", QStringLiteral("Inserted Text (Start Tag):"));
-    startTagBox = buttonTextBox(frame, "txtCustButtInsText");
+    startTagBox = buttonTextBox(frame, StartTagBox);
     startTagLabel->setBuddy(startTagBox);
     auto* endTagLabel = label(frame, "Label6", QStringLiteral("End Tag (Optional):"));
-    endTagBox = buttonTextBox(frame, "txtCustButtEndText");
+    endTagBox = buttonTextBox(frame, EndTagBox);
     endTagLabel->setBuddy(endTagBox);
 
     auto* numberRow = new QHBoxLayout;
@@ -168,16 +168,16 @@ QWidget* PreferencesDialog::buildFavoritesPage()
     outer->addWidget(frame, 1);
 
     favoriteList = new QListWidget(frame);
-    favoriteList->setObjectName(QStringLiteral("List1"));
+    favoriteList->setObjectName(FavoriteList);
     favoriteList->setFixedHeight(favoriteList->fontMetrics().height() * 5 + 12);
     auto* favoritesHint = wrapped(frame, "Label17",
                             QStringLiteral("Select a URL or empty space above, type a new URL in the text box below and click "
                                            "the 'Replace/Insert URL' button.  Click OK when finished."));
     urlBox = new QLineEdit(frame);
-    urlBox->setObjectName(QStringLiteral("Text3"));
+    urlBox->setObjectName(UrlBox);
     urlBox->installEventFilter(this);
     replaceUrlButton = new QPushButton(QStringLiteral("&Replace/Insert URL"), frame);
-    replaceUrlButton->setObjectName(QStringLiteral("Command11"));
+    replaceUrlButton->setObjectName(ReplaceUrlButton);
     replaceUrlButton->setAutoDefault(false);
 
     auto* buttonRow = new QHBoxLayout;

@@ -26,10 +26,10 @@ using namespace WidgetBuilders;
 
 namespace {
 // The small Browse button with a picture and the tooltip "Browse...".
-QToolButton* browseButton(QWidget* parent, const char* name, bool folder)
+QToolButton* browseButton(QWidget* parent, QLatin1StringView name, bool folder)
 {
     auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
+    button->setObjectName(name);
     button->setIcon(parent->style()->standardIcon(folder ? QStyle::SP_DirOpenIcon : QStyle::SP_FileIcon));
     button->setIconSize(QSize(16, 16));
     button->setToolTip(QStringLiteral("Browse..."));
@@ -75,18 +75,18 @@ QWidget* PreferencesDialog::buildStartupPage()
 {
     QGroupBox* frame = nullptr;
     QWidget* container = page(frame, QStringLiteral("Startup"));
-    tipOfTheDayCheck = check(frame, "Check4", QStringLiteral("Show the Tip of the Day at startup"));
-    cascadeCheck = check(frame, "Check14", QStringLiteral("Cascade documents when opening them"));
-    pagePropertiesCheck = check(frame, "Check12", QStringLiteral("Show Page Properties dialog box for each new document"));
-    newDocumentCheck = check(frame, "Check13", QStringLiteral("Open new document on startup"));
-    recentDocumentCheck = check(frame, "Check20", QStringLiteral("Open most recently used document on startup"));
-    blankPageCheck = check(frame, "Check9", QStringLiteral("Start new documents with a blank page"));
+    tipOfTheDayCheck = check(frame, TipOfTheDayCheck, QStringLiteral("Show the Tip of the Day at startup"));
+    cascadeCheck = check(frame, CascadeCheck, QStringLiteral("Cascade documents when opening them"));
+    pagePropertiesCheck = check(frame, PagePropertiesCheck, QStringLiteral("Show Page Properties dialog box for each new document"));
+    newDocumentCheck = check(frame, NewDocumentCheck, QStringLiteral("Open new document on startup"));
+    recentDocumentCheck = check(frame, RecentDocumentCheck, QStringLiteral("Open most recently used document on startup"));
+    blankPageCheck = check(frame, BlankPageCheck, QStringLiteral("Start new documents with a blank page"));
     auto* webFolderLabel = label(frame, "Label1", QStringLiteral("Default Web Page Folder:"));
-    webFolderBox = box(frame, "Text1", QStringLiteral("This is the folder where you store your HTML files"));
-    browseWebFolderButton = browseButton(frame, "Command1", true);
+    webFolderBox = box(frame, WebFolderBox, QStringLiteral("This is the folder where you store your HTML files"));
+    browseWebFolderButton = browseButton(frame, BrowseWebFolderButton, true);
     auto* imageFolderLabel = label(frame, "Label8", QStringLiteral("Default Image Folder:"));
-    imageFolderBox = box(frame, "Text6", QStringLiteral("This is the folder where you store your images"));
-    browseImageFolderButton = browseButton(frame, "Command9", true);
+    imageFolderBox = box(frame, ImageFolderBox, QStringLiteral("This is the folder where you store your images"));
+    browseImageFolderButton = browseButton(frame, BrowseImageFolderButton, true);
     webFolderLabel->setBuddy(webFolderBox);
     imageFolderLabel->setBuddy(imageFolderBox);
 
@@ -136,10 +136,10 @@ QWidget* PreferencesDialog::buildTagsPage()
 {
     QGroupBox* frame = nullptr;
     QWidget* container = page(frame, QStringLiteral("HTML tags"));
-    upperCaseCheck = check(frame, "Check8", QStringLiteral("Use uppercase HTML tags"));
-    endingParagraphCheck = check(frame, "Check19", QStringLiteral("Use ending </P> tag when inserting <P>"));
-    divAlignCheck = check(frame, "Check16", QStringLiteral("Use <DIV align=> tag instead of <P align=> tag"));
-    lineBreakCheck = check(frame, "Check17", QStringLiteral("Automatically insert carriage return when <BR> tag is inserted"));
+    upperCaseCheck = check(frame, UpperCaseCheck, QStringLiteral("Use uppercase HTML tags"));
+    endingParagraphCheck = check(frame, EndingParagraphCheck, QStringLiteral("Use ending </P> tag when inserting <P>"));
+    divAlignCheck = check(frame, DivAlignCheck, QStringLiteral("Use <DIV align=> tag instead of <P align=> tag"));
+    lineBreakCheck = check(frame, LineBreakCheck, QStringLiteral("Automatically insert carriage return when <BR> tag is inserted"));
     auto* layout = new QVBoxLayout(frame);
     for (QCheckBox* box : {upperCaseCheck, endingParagraphCheck, divAlignCheck, lineBreakCheck})
         layout->addWidget(box);
@@ -155,21 +155,21 @@ QWidget* PreferencesDialog::buildMenusPage()
     QWidget* container = page(frame, QStringLiteral("Pick Menu System"));
     struct Row {
         QRadioButton** option;
-        const char* name;
+        QLatin1StringView name;
         const char* caption;
         const char* labelName;
         const char* description;
     };
     const Row rows[] = {
-        {&beginnerOption, "Option6", "Minimal -", "Label23",
+        {&beginnerOption, BeginnerOption, "Minimal -", "Label23",
          "Advanced HTML tags and other rarely used tags are removed from this menu so as not to frighten new users.  "
          "This menu system is for beginners who use only the basic HTML tags."},
-        {&intermediateOption, "Option5", "Typical -", "Label24",
+        {&intermediateOption, IntermediateOption, "Typical -", "Label24",
          "Most rarely-used HTML tags are removed from this menu system.  HTML Forms and Tables are included.  "
          "Internet Explorer and Java tags are also added to this menu."},
-        {&advancedOption, "Option3", "Maximum -", "Label25",
+        {&advancedOption, AdvancedOption, "Maximum -", "Label25",
          "All the HTML tags you could ever dream of are included in this menu system.  For advanced users only."},
-        {&customOption, "Option4", "Custom -", "Label26",
+        {&customOption, CustomOption, "Custom -", "Label26",
          "Take your pick!!  Choose from a variety of menu items for your very own custom Corvane menus.  "
          "This way you get just what you want."},
     };
@@ -178,7 +178,7 @@ QWidget* PreferencesDialog::buildMenusPage()
     int row = 0;
     for (const Row& r : rows) {
         *r.option = new QRadioButton(QString::fromLatin1(r.caption), frame);
-        (*r.option)->setObjectName(QLatin1String(r.name));
+        (*r.option)->setObjectName(r.name);
         QLabel* description = wrapped(frame, r.labelName, QString::fromLatin1(r.description));
         grid->addWidget(*r.option, row, 0, Qt::AlignTop);
         grid->addWidget(description, row, 1, Qt::AlignTop);
@@ -245,11 +245,11 @@ QWidget* PreferencesDialog::buildAppsPage()
     auto* upper = new QGridLayout(browsers);
     upper->addWidget(wrapped(browsers, "Label19", QStringLiteral("Specify the path/filename of the Web browsers to preview your Web pages.")),
                      0, 0, 1, 4);
-    browserBox = box(browsers, "Text4");
-    browseBrowserButton = browseButton(browsers, "Command2", false);
-    overrideCheck = check(browsers, "Check21", QStringLiteral("Override"));
-    secondBrowserBox = box(browsers, "Text9");
-    browseSecondBrowserButton = browseButton(browsers, "Command17", false);
+    browserBox = box(browsers, BrowserBox);
+    browseBrowserButton = browseButton(browsers, BrowseBrowserButton, false);
+    overrideCheck = check(browsers, OverrideCheck, QStringLiteral("Override"));
+    secondBrowserBox = box(browsers, SecondBrowserBox);
+    browseSecondBrowserButton = browseButton(browsers, BrowseSecondBrowserButton, false);
     programRow(upper, 1, label(browsers, "Label3", QStringLiteral("Browser #1:")), browserBox, browseBrowserButton);
     upper->addWidget(overrideCheck, 1, 3);
     programRow(upper, 2, label(browsers, "Label4", QStringLiteral("Browser #2:")), secondBrowserBox, browseSecondBrowserButton);
@@ -260,16 +260,16 @@ QWidget* PreferencesDialog::buildAppsPage()
     auto* lower = new QGridLayout(helpers);
     lower->addWidget(wrapped(helpers, "Label20", QStringLiteral("Enter the path and filename of the helper applications that you wish to use.")),
                      0, 0, 1, 3);
-    graphicsProgramBox = box(helpers, "Text8");
-    browseGraphicsButton = browseButton(helpers, "Command7", false);
-    ftpClientBox = box(helpers, "Text10");
-    browseFtpButton = browseButton(helpers, "Command8", false);
+    graphicsProgramBox = box(helpers, GraphicsProgramBox);
+    browseGraphicsButton = browseButton(helpers, BrowseGraphicsButton, false);
+    ftpClientBox = box(helpers, FtpClientBox);
+    browseFtpButton = browseButton(helpers, BrowseFtpButton, false);
     programRow(lower, 1, label(helpers, "Label7", QStringLiteral("Graphics App:")), graphicsProgramBox, browseGraphicsButton);
     programRow(lower, 2, label(helpers, "Label10", QStringLiteral("FTP Client:")), ftpClientBox, browseFtpButton);
     // The print program's row is never shown; its box carries the stored value to OK.
-    printProgramLabel = label(helpers, "Label22", QStringLiteral("Program used to Print documents:"));
-    printProgramBox = box(helpers, "Text7");
-    browsePrintButton = browseButton(helpers, "Command16", false);
+    printProgramLabel = label(helpers, PrintProgramLabel, QStringLiteral("Program used to Print documents:"));
+    printProgramBox = box(helpers, PrintProgramBox);
+    browsePrintButton = browseButton(helpers, BrowsePrintButton, false);
     programRow(lower, 3, printProgramLabel, printProgramBox, browsePrintButton);
     for (QWidget* hidden : {static_cast<QWidget*>(printProgramLabel), static_cast<QWidget*>(printProgramBox), static_cast<QWidget*>(browsePrintButton)})
         hidden->setVisible(false);
@@ -314,28 +314,28 @@ QWidget* PreferencesDialog::buildMiscPage()
 {
     QGroupBox* frame = nullptr;
     QWidget* container = page(frame, QStringLiteral("Miscellaneous"));
-    wordWrapCheck = check(frame, "Check6", QStringLiteral("Word Wrap"));
-    tableWizardCheck = check(frame, "Check7", QStringLiteral("Use Beginner Table Wizard"));
-    lineDialogCheck = check(frame, "Check3", QStringLiteral("Show properties box when inserting <HR> Horizontal line"));
-    fileListCheck = check(frame, "Check15", QStringLiteral("Show File List"));
-    fileListLeftCheck = check(frame, "Check18", QStringLiteral("Align File List on left side"));
-    autoTabCheck = check(frame, "chkAutoTab", QStringLiteral("Enable AutoTabbing"));
+    wordWrapCheck = check(frame, WordWrapCheck, QStringLiteral("Word Wrap"));
+    tableWizardCheck = check(frame, TableWizardCheck, QStringLiteral("Use Beginner Table Wizard"));
+    lineDialogCheck = check(frame, LineDialogCheck, QStringLiteral("Show properties box when inserting <HR> Horizontal line"));
+    fileListCheck = check(frame, FileListCheck, QStringLiteral("Show File List"));
+    fileListLeftCheck = check(frame, FileListLeftCheck, QStringLiteral("Align File List on left side"));
+    autoTabCheck = check(frame, AutoTabCheck, QStringLiteral("Enable AutoTabbing"));
 
-    recentFilesBox = box(frame, "Text13");
+    recentFilesBox = box(frame, RecentFilesBox);
     recentFilesBox->setReadOnly(true);
     recentFilesBox->setFixedWidth(TwipsToPixels(495));
     recentFilesUpDown = new UpDown(recentFilesBox, 1, 10, frame);
-    recentFilesUpDown->setObjectName(QStringLiteral("UpDown2"));
+    recentFilesUpDown->setObjectName(RecentFilesUpDown);
     auto* recentFilesLabel = wrapped(frame, "Label29", QStringLiteral("# of files on Most Recently Used file list (located under the File menu)"));
     recentFilesLabel->setBuddy(recentFilesBox);
 
-    autoSaveCheck = check(frame, "chkAutoSave", QStringLiteral("Autosave every"));
-    autoSaveMinutesBox = box(frame, "txtAutoSaveMinutes");
+    autoSaveCheck = check(frame, AutoSaveCheck, QStringLiteral("Autosave every"));
+    autoSaveMinutesBox = box(frame, AutoSaveMinutesBox);
     autoSaveMinutesBox->setReadOnly(true);
     autoSaveMinutesBox->setFixedWidth(TwipsToPixels(495));
     autoSaveMinutesBox->setEnabled(false);
     autoSaveUpDown = new UpDown(autoSaveMinutesBox, 1, 30, frame);
-    autoSaveUpDown->setObjectName(QStringLiteral("UpDownAutoSave"));
+    autoSaveUpDown->setObjectName(AutoSaveUpDown);
     autoSaveUpDown->setEnabled(false);
     auto* minutesLabel = label(frame, "Label12", QStringLiteral("minutes"));
 

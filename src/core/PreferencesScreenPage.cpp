@@ -28,10 +28,10 @@
 using namespace WidgetBuilders;
 
 namespace {
-QComboBox* fontList(QWidget* parent, const char* name)
+QComboBox* fontList(QWidget* parent, QLatin1StringView name)
 {
     auto* combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(name));
+    combo->setObjectName(name);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMinimumContentsLength(14);
@@ -50,27 +50,27 @@ QWidget* PreferencesDialog::buildScreenPage()
     outer->addWidget(frame, 1);
 
     auto* screenFontLabel = label(frame, "Label2", QStringLiteral("Screen Font:"));
-    screenFontBox = fontList(frame, "Combo3");
+    screenFontBox = fontList(frame, ScreenFontBox);
     screenFontBox->setToolTip(QStringLiteral("This is the screen font you wish to use in Corvane's document window"));
     screenFontLabel->setBuddy(screenFontBox);
     moreScreenFontsButton = new QPushButton(QStringLiteral("more"), frame);
-    moreScreenFontsButton->setObjectName(QStringLiteral("Command23"));
+    moreScreenFontsButton->setObjectName(MoreScreenFontsButton);
     moreScreenFontsButton->setToolTip(QStringLiteral("Click here to browse for more Fonts"));
     auto* sizeLabel = label(frame, "Label5", QStringLiteral("Size:"));
     fontSizeBox = new QLineEdit(frame);
-    fontSizeBox->setObjectName(QStringLiteral("Text5"));
+    fontSizeBox->setObjectName(FontSizeBox);
     fontSizeBox->setToolTip(QStringLiteral("This is the size of Corvane's screen font"));
     fontSizeBox->setFixedWidth(TwipsToPixels(555));
     sizeLabel->setBuddy(fontSizeBox);
     fontSizeUpDown = new UpDown(fontSizeBox, 8, 48, frame);
-    fontSizeUpDown->setObjectName(QStringLiteral("UpDown1"));
+    fontSizeUpDown->setObjectName(FontSizeUpDown);
     boldCheck = new QCheckBox(QStringLiteral("Bold"), frame);
-    boldCheck->setObjectName(QStringLiteral("chkBold"));
+    boldCheck->setObjectName(BoldCheck);
     auto* tagFontLabel = label(frame, "Label28", QStringLiteral("HTML Font:"));
-    tagFontBox = fontList(frame, "Combo1");
+    tagFontBox = fontList(frame, TagFontBox);
     tagFontLabel->setBuddy(tagFontBox);
     moreTagFontsButton = new QPushButton(QStringLiteral("more"), frame);
-    moreTagFontsButton->setObjectName(QStringLiteral("Command24"));
+    moreTagFontsButton->setObjectName(MoreTagFontsButton);
     for (QPushButton* more : {moreScreenFontsButton, moreTagFontsButton})
         more->setFixedWidth(TwipsToPixels(615));
 
@@ -100,20 +100,20 @@ QWidget* PreferencesDialog::buildScreenPage()
     separator->setFrameShadow(QFrame::Sunken);
 
     colorTagsCheck = new QCheckBox(QStringLiteral("Use Colored Tags"), frame);
-    colorTagsCheck->setObjectName(QStringLiteral("Check5"));
+    colorTagsCheck->setObjectName(ColorTagsCheck);
     auto* tagsLabel = label(frame, "Label11", QStringLiteral("HTML tags"));
     quoteColorCheck = new QCheckBox(QStringLiteral("Quoted items"), frame);
-    quoteColorCheck->setObjectName(QStringLiteral("Check1"));
+    quoteColorCheck->setObjectName(QuoteColorCheck);
     tableColorCheck = new QCheckBox(QStringLiteral("Table Tags"), frame);
-    tableColorCheck->setObjectName(QStringLiteral("Check2"));
+    tableColorCheck->setObjectName(TableColorCheck);
     commentColorCheck = new QCheckBox(QStringLiteral("Comment Tags"), frame);
-    commentColorCheck->setObjectName(QStringLiteral("Check10"));
+    commentColorCheck->setObjectName(CommentColorCheck);
     aspColorCheck = new QCheckBox(QStringLiteral("ASP Tags"), frame);
-    aspColorCheck->setObjectName(QStringLiteral("chkASPTagColor"));
+    aspColorCheck->setObjectName(AspColorCheck);
     const QColor designed = palette().color(QPalette::Window);
     for (int i = 0; i < 5; ++i) {
         auto* swatch = new ColorSwatch(QStringLiteral("Select"), frame);
-        swatch->setObjectName(QStringLiteral("Label27(%1)").arg(i));
+        swatch->setObjectName(TagColorSwatch(i));
         swatch->setFixedSize(TwipsToPixels(735), std::max(TwipsToPixels(240), swatch->fontMetrics().height() + 4));
         swatch->setColor(designed);
         QSizePolicy policy = swatch->sizePolicy();
@@ -125,7 +125,7 @@ QWidget* PreferencesDialog::buildScreenPage()
 
     auto* previewLabel = label(frame, "Label13", QStringLiteral("Preview:"));
     colorPreview = new TextControl(frame);
-    colorPreview->setObjectName(QStringLiteral("rtfPreview"));
+    colorPreview->setObjectName(ColorPreview);
     colorPreview->setFixedSize(TwipsToPixels(2415) + 40, TwipsToPixels(1815));
     colorPreview->SendScintilla(QsciScintillaBase::SCI_SETHSCROLLBAR, 0UL);
     colorPreview->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 1UL);

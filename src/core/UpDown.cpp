@@ -13,9 +13,9 @@ UpDown::UpDown(QLineEdit* buddy, int min, int max, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto makeArrow = [this, layout](Qt::ArrowType arrow, const char* name, int direction) {
+    auto makeArrow = [this, layout](Qt::ArrowType arrow, QLatin1StringView name, int direction) {
         auto* button = new QToolButton(this);
-        button->setObjectName(QLatin1String(name));
+        button->setObjectName(name);
         button->setArrowType(arrow);
         button->setAutoRepeat(true);
         button->setFocusPolicy(Qt::NoFocus);
@@ -24,8 +24,8 @@ UpDown::UpDown(QLineEdit* buddy, int min, int max, QWidget* parent)
         layout->addWidget(button);
         return button;
     };
-    up_ = makeArrow(Qt::UpArrow, "up", +1);
-    down_ = makeArrow(Qt::DownArrow, "down", -1);
+    up_ = makeArrow(Qt::UpArrow, UpButton, +1);
+    down_ = makeArrow(Qt::DownArrow, DownButton, -1);
     setFixedWidth(16);
 }
 

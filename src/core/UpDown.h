@@ -4,6 +4,7 @@
 // types into the box is never restricted; the arrows start from the box's
 // leading number.
 
+#include <QLatin1StringView>
 #include <QWidget>
 
 class QLineEdit;
@@ -12,6 +13,11 @@ class QToolButton;
 class UpDown : public QWidget {
     Q_OBJECT
 public:
+    // The object names of the arrows, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView UpButton{"up"};
+    static constexpr QLatin1StringView DownButton{"down"};
+
     explicit UpDown(QLineEdit* buddy, int min = 0, int max = 100, QWidget* parent = nullptr);
 
     void setRange(int min, int max);

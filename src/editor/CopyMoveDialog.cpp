@@ -20,21 +20,21 @@ CopyMoveDialog::CopyMoveDialog(Operation operation, QWidget* parent)
     : QDialog(parent)
     , operation_(operation)
 {
-    setObjectName(QStringLiteral("FileFunct"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Copy Files"));
     headingLabel = new QLabel(this);
-    headingLabel->setObjectName(QStringLiteral("Label1"));
+    headingLabel->setObjectName(HeadingLabel);
     targetLabel = new QLabel(this);
-    targetLabel->setObjectName(QStringLiteral("Label2"));
+    targetLabel->setObjectName(TargetLabel);
     folderLabel = new QLabel(this);
-    folderLabel->setObjectName(QStringLiteral("Label3"));
+    folderLabel->setObjectName(FolderLabel);
     newNameBox = new QLineEdit(this);
-    newNameBox->setObjectName(QStringLiteral("Text1"));
+    newNameBox->setObjectName(NewNameBox);
     newNameBox->installEventFilter(this);
     driveBox = new DriveListBox(this);
-    driveBox->setObjectName(QStringLiteral("Drive1"));
+    driveBox->setObjectName(DriveBox);
     folderList = new DirListBox(this);
-    folderList->setObjectName(QStringLiteral("Dir1"));
+    folderList->setObjectName(FolderList);
     folderList->setMinimumSize(260, 180);
 
     auto* grid = new QGridLayout;
@@ -48,9 +48,9 @@ CopyMoveDialog::CopyMoveDialog(Operation operation, QWidget* parent)
     grid->setColumnStretch(1, 1);
     DialogButtonRow buttons = MakeDialogButtonRow(this, kFileFunctHelpTopic, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
     okButton = buttons.ok;
-    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton->setObjectName(OkButton);
     cancelButton = buttons.cancel;
-    cancelButton->setObjectName(QStringLiteral("Command2"));
+    cancelButton->setObjectName(CancelButton);
     auto* column = new QVBoxLayout(this);
     column->addLayout(grid, 1);
     column->addLayout(buttons.layout);

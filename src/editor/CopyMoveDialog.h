@@ -4,6 +4,7 @@
 // file. It acts on the main window's lists through the host.
 
 #include <QDialog>
+#include <QLatin1StringView>
 #include <QStringList>
 
 class DirListBox;
@@ -17,6 +18,18 @@ inline constexpr int kFileFunctHelpTopic = 330;
 class CopyMoveDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"FileFunct"};
+    static constexpr QLatin1StringView HeadingLabel{"Label1"};
+    static constexpr QLatin1StringView TargetLabel{"Label2"};
+    static constexpr QLatin1StringView FolderLabel{"Label3"};
+    static constexpr QLatin1StringView NewNameBox{"Text1"};
+    static constexpr QLatin1StringView DriveBox{"Drive1"};
+    static constexpr QLatin1StringView FolderList{"Dir1"};
+    static constexpr QLatin1StringView OkButton{"Command1"};
+    static constexpr QLatin1StringView CancelButton{"Command2"};
+
     enum class Operation { Copy, Move, Rename };
     CopyMoveDialog(Operation operation, QWidget* parent = nullptr);
 

@@ -70,14 +70,14 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 FindReplaceWindow::FindReplaceWindow(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmFindReplace"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Find/Replace"));
     setProperty("HelpContextID", kFindReplaceHelpTopic);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
     pageTabs = new QTabBar(this);
-    pageTabs->setObjectName(QStringLiteral("TabStrip1"));
+    pageTabs->setObjectName(PageTabs);
     pageTabs->addTab(kPad + QStringLiteral("Find") + kPad);
     pageTabs->addTab(kPad + QStringLiteral("Replace") + kPad);
     pageTabs->setTabToolTip(0, QStringLiteral("Find text"));
@@ -89,15 +89,15 @@ FindReplaceWindow::FindReplaceWindow(QWidget* parent)
     page->setObjectName(QStringLiteral("Page"));
 
     findLabel = new QLabel(QStringLiteral("Fi&nd:"), page);
-    findLabel->setObjectName(QStringLiteral("lblFind"));
+    findLabel->setObjectName(FindLabel);
     findBox = new QLineEdit(page);
-    findBox->setObjectName(QStringLiteral("txtFind"));
+    findBox->setObjectName(FindBox);
     findBox->setToolTip(QStringLiteral("This is the text to be found"));
     findLabel->setBuddy(findBox);
     replaceLabel = new QLabel(QStringLiteral("Re&place:"), page);
-    replaceLabel->setObjectName(QStringLiteral("lblReplace"));
+    replaceLabel->setObjectName(ReplaceLabel);
     replaceBox = new QLineEdit(page);
-    replaceBox->setObjectName(QStringLiteral("txtReplace"));
+    replaceBox->setObjectName(ReplaceBox);
     replaceBox->setToolTip(QStringLiteral("This is the text that will replace the found text"));
     replaceLabel->setBuddy(replaceBox);
     // Hidden on the Find page, the replace controls keep their room: the
@@ -106,12 +106,12 @@ FindReplaceWindow::FindReplaceWindow(QWidget* parent)
     WidgetBuilders::keepPlaceWhenHidden(replaceBox);
 
     directionGroup = new QGroupBox(QStringLiteral("Direction"), page);
-    directionGroup->setObjectName(QStringLiteral("Frame1"));
+    directionGroup->setObjectName(DirectionGroup);
     directionOptions[0] = new QRadioButton(QStringLiteral("&Up"), directionGroup);
-    directionOptions[0]->setObjectName(QStringLiteral("optDirection(0)"));
+    directionOptions[0]->setObjectName(DirectionOption(0));
     directionOptions[0]->setToolTip(QStringLiteral("Search for text above the current cursor location"));
     directionOptions[1] = new QRadioButton(QStringLiteral("&Down"), directionGroup);
-    directionOptions[1]->setObjectName(QStringLiteral("optDirection(1)"));
+    directionOptions[1]->setObjectName(DirectionOption(1));
     directionOptions[1]->setToolTip(QStringLiteral("Search for text below the current cursor location"));
     auto* directions = new QHBoxLayout(directionGroup);
     directions->setContentsMargins(10, 4, 10, 6);
@@ -121,16 +121,16 @@ FindReplaceWindow::FindReplaceWindow(QWidget* parent)
     directions->addStretch(1);
 
     matchCaseCheck = new QCheckBox(QStringLiteral("Match &Case"), page);
-    matchCaseCheck->setObjectName(QStringLiteral("chkCase"));
+    matchCaseCheck->setObjectName(MatchCaseCheck);
     matchCaseCheck->setToolTip(QStringLiteral("Specifies a case-sensitive search"));
 
-    findNextButton = button(this, QStringLiteral("cmdFind"), QStringLiteral("&Find Next"),
+    findNextButton = button(this, FindNextButton, QStringLiteral("&Find Next"),
                      QStringLiteral("Click here to find the next instance of the text"));
-    replaceButton = button(this, QStringLiteral("cmdReplace"), QStringLiteral("&Replace"),
+    replaceButton = button(this, ReplaceButton, QStringLiteral("&Replace"),
                         QStringLiteral("Click here to replace the currently selected 'found' text"));
-    replaceAllButton = button(this, QStringLiteral("cmdReplaceAll"), QStringLiteral("Replace &All"),
+    replaceAllButton = button(this, ReplaceAllButton, QStringLiteral("Replace &All"),
                            QStringLiteral("Click here to replace all instances of the 'found' text"));
-    cancelButton = button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), QString());
+    cancelButton = button(this, CancelButton, QStringLiteral("&Cancel"), QString());
     WidgetBuilders::keepPlaceWhenHidden(replaceButton);
     WidgetBuilders::keepPlaceWhenHidden(replaceAllButton);
 

@@ -5,6 +5,7 @@
 // hit or all of them. Its Find page hides the replacing controls.
 
 #include <QDialog>
+#include <QLatin1StringView>
 
 class QCheckBox;
 class QGroupBox;
@@ -19,6 +20,22 @@ inline constexpr int kFindReplaceHelpTopic = 340;
 class FindReplaceWindow : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"frmFindReplace"};
+    static constexpr QLatin1StringView PageTabs{"TabStrip1"};
+    static constexpr QLatin1StringView FindLabel{"lblFind"};
+    static constexpr QLatin1StringView FindBox{"txtFind"};
+    static constexpr QLatin1StringView ReplaceLabel{"lblReplace"};
+    static constexpr QLatin1StringView ReplaceBox{"txtReplace"};
+    static constexpr QLatin1StringView DirectionGroup{"Frame1"};
+    static constexpr QLatin1StringView MatchCaseCheck{"chkCase"};
+    static constexpr QLatin1StringView FindNextButton{"cmdFind"};
+    static constexpr QLatin1StringView ReplaceButton{"cmdReplace"};
+    static constexpr QLatin1StringView ReplaceAllButton{"cmdReplaceAll"};
+    static constexpr QLatin1StringView CancelButton{"cmdCancel"};
+    static QString DirectionOption(int i) { return QStringLiteral("optDirection(%1)").arg(i); }
+
     explicit FindReplaceWindow(QWidget* parent = nullptr);
     ~FindReplaceWindow() override;
 

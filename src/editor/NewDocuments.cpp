@@ -152,13 +152,13 @@ QString TemplateFolder()
 TemplatesDialog::TemplatesDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Templates"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Templates"));
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(QStringLiteral("Select a template and click OK to open:"), this);
-    label->setObjectName(QStringLiteral("Label1"));
+    label->setObjectName(CaptionLabel);
     templateList = new QListWidget(this);
-    templateList->setObjectName(QStringLiteral("File1"));
+    templateList->setObjectName(TemplateList);
     const QStringList names = QDir(TemplateFolder()).entryList({QStringLiteral("*.cvt")}, QDir::Files, QDir::Name);
     templateList->addItems(names);
     // The list opens with nothing chosen, so that OK makes the default new
@@ -174,8 +174,8 @@ TemplatesDialog::TemplatesDialog(QWidget* parent)
     });
     // OK and Cancel; the dialog has no help topic of its own.
     const DialogButtonRow buttons = MakeDialogButtonRow(this, 0, QStringLiteral("&OK"), QStringLiteral("&Cancel"), QString());
-    buttons.ok->setObjectName(QStringLiteral("Command1"));
-    buttons.cancel->setObjectName(QStringLiteral("Command2"));
+    buttons.ok->setObjectName(OkButton);
+    buttons.cancel->setObjectName(CancelButton);
     layout->addWidget(label);
     layout->addWidget(templateList);
     layout->addLayout(buttons.layout);

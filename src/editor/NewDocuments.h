@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QLatin1StringView>
 #include <QString>
 
 class QListWidget;
@@ -31,6 +32,14 @@ QString TemplateFolder();
 class TemplatesDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"Templates"};
+    static constexpr QLatin1StringView TemplateList{"File1"};
+    static constexpr QLatin1StringView CaptionLabel{"Label1"};
+    static constexpr QLatin1StringView OkButton{"Command1"};
+    static constexpr QLatin1StringView CancelButton{"Command2"};
+
     explicit TemplatesDialog(QWidget* parent = nullptr);
 
 private:

@@ -19,17 +19,17 @@
 NewFolderDialog::NewFolderDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmNewFolder"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Create Folder"));
     driveBox = new DriveListBox(this);
-    driveBox->setObjectName(QStringLiteral("Drive1"));
+    driveBox->setObjectName(DriveBox);
     folderList = new DirListBox(this);
-    folderList->setObjectName(QStringLiteral("Dir1"));
+    folderList->setObjectName(FolderList);
     folderList->setMinimumSize(260, 180);
     nameLabel = new QLabel(QStringLiteral("Type name of new folder here -->"), this);
-    nameLabel->setObjectName(QStringLiteral("Label1"));
+    nameLabel->setObjectName(NameLabel);
     folderNameBox = new QLineEdit(this);
-    folderNameBox->setObjectName(QStringLiteral("txtNewFolderName"));
+    folderNameBox->setObjectName(FolderNameBox);
     DialogButtonRow buttons = MakeDialogButtonRow(this, kNewFolderHelpTopic, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
     okButton = buttons.ok;
     cancelButton = buttons.cancel;

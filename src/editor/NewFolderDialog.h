@@ -3,6 +3,7 @@
 // shows, picked with its drive and folder lists.
 
 #include <QDialog>
+#include <QLatin1StringView>
 
 class DirListBox;
 class DriveListBox;
@@ -15,6 +16,14 @@ inline constexpr int kNewFolderHelpTopic = 331;
 class NewFolderDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"frmNewFolder"};
+    static constexpr QLatin1StringView DriveBox{"Drive1"};
+    static constexpr QLatin1StringView FolderList{"Dir1"};
+    static constexpr QLatin1StringView NameLabel{"Label1"};
+    static constexpr QLatin1StringView FolderNameBox{"txtNewFolderName"};
+
     explicit NewFolderDialog(QWidget* parent = nullptr);
 
     // Shows the file list's folder and puts the focus in the name box.

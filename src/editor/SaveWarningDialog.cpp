@@ -18,21 +18,21 @@
 SaveWarningDialog::SaveWarningDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Save_warning"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Warning: Save document"));
     adviceLabel = new QLabel(this);
-    adviceLabel->setObjectName(QStringLiteral("Label1"));
+    adviceLabel->setObjectName(AdviceLabel);
     adviceLabel->setWordWrap(true);
     adviceLabel->setText(QStringLiteral("Corvane advises you to save your document before inserting any images, hyperlinks or objects.")
                     + QStringLiteral("\r\n\r\n")
                     + QStringLiteral("Click 'YES' to save your document or click 'NO' to proceed without saving."));
     dontShowAgainCheck = new QCheckBox(QStringLiteral("Don't show me this again"), this);
-    dontShowAgainCheck->setObjectName(QStringLiteral("Check1"));
+    dontShowAgainCheck->setObjectName(DontShowAgainCheck);
     auto* yes = new QPushButton(QStringLiteral("&Yes"), this);
-    yes->setObjectName(QStringLiteral("Command1"));
+    yes->setObjectName(YesButton);
     yes->setDefault(true);
     auto* no = new QPushButton(QStringLiteral("&No"), this);
-    no->setObjectName(QStringLiteral("Command2"));
+    no->setObjectName(NoButton);
     connect(yes, &QPushButton::clicked, this, &SaveWarningDialog::saveFirst);
     connect(no, &QPushButton::clicked, this, &SaveWarningDialog::goOnUnsaved);
 

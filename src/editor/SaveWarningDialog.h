@@ -3,6 +3,7 @@
 // relative to its folder (a link, an image, a sound) is inserted into it.
 
 #include <QDialog>
+#include <QLatin1StringView>
 
 class QCheckBox;
 class QLabel;
@@ -10,6 +11,14 @@ class QLabel;
 class SaveWarningDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"Save_warning"};
+    static constexpr QLatin1StringView AdviceLabel{"Label1"};
+    static constexpr QLatin1StringView DontShowAgainCheck{"Check1"};
+    static constexpr QLatin1StringView YesButton{"Command1"};
+    static constexpr QLatin1StringView NoButton{"Command2"};
+
     // How the dialog closed: Yes (Accepted), No, or Esc and the close box
     // (Rejected), which cancel the command that asked.
     static constexpr int NoAnswer = 2;

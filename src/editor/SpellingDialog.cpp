@@ -14,12 +14,12 @@
 SpellingDialog::SpellingDialog(const SpellQuestion& question, QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmSpelling"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Spelling"));
     setProperty("HelpContextID", kSpellingHelpTopic);
 
     wordBox = new QLineEdit(question.word, this);
-    wordBox->setObjectName(QStringLiteral("txtWord"));
+    wordBox->setObjectName(WordBox);
     wordBox->setReadOnly(true);
     wordBox->setFocusPolicy(Qt::NoFocus);
     QFont bold = wordBox->font();
@@ -30,10 +30,10 @@ SpellingDialog::SpellingDialog(const SpellQuestion& question, QWidget* parent)
     wordBox->setPalette(palette);
 
     changeToBox = new QLineEdit(question.suggestions.value(0, question.word), this);
-    changeToBox->setObjectName(QStringLiteral("txtChangeTo"));
+    changeToBox->setObjectName(ChangeToBox);
 
     suggestionList = new QListWidget(this);
-    suggestionList->setObjectName(QStringLiteral("lstSuggestions"));
+    suggestionList->setObjectName(SuggestionList);
     suggestionList->addItems(question.suggestions);
     if (question.suggestions.isEmpty()) {
         auto* none = new QListWidgetItem(QStringLiteral("(no suggestions)"), suggestionList);
@@ -48,19 +48,19 @@ SpellingDialog::SpellingDialog(const SpellQuestion& question, QWidget* parent)
     auto* suggestionsLabel = new QLabel(QStringLiteral("Suggestio&ns:"), this);
     suggestionsLabel->setBuddy(suggestionList);
 
-    auto button = [this](const QString& caption, const char* name) {
+    auto button = [this](const QString& caption, QLatin1StringView name) {
         auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
+        b->setObjectName(name);
         b->setMinimumWidth(96);
         return b;
     };
-    ignoreButton = button(QStringLiteral("&Ignore"), "cmdIgnore");
-    ignoreAllButton = button(QStringLiteral("I&gnore All"), "cmdIgnoreAll");
-    changeButton = button(QStringLiteral("&Change"), "cmdChange");
-    changeAllButton = button(QStringLiteral("Change A&ll"), "cmdChangeAll");
-    addWordButton = button(QStringLiteral("&Add"), "cmdAdd");
-    cancelButton = button(QStringLiteral("Cancel"), "cmdCancel");
-    helpButton = button(QStringLiteral("&Help"), "cmdHelp");
+    ignoreButton = button(QStringLiteral("&Ignore"), IgnoreButton);
+    ignoreAllButton = button(QStringLiteral("I&gnore All"), IgnoreAllButton);
+    changeButton = button(QStringLiteral("&Change"), ChangeButton);
+    changeAllButton = button(QStringLiteral("Change A&ll"), ChangeAllButton);
+    addWordButton = button(QStringLiteral("&Add"), AddWordButton);
+    cancelButton = button(QStringLiteral("Cancel"), CancelButton);
+    helpButton = button(QStringLiteral("&Help"), HelpButton);
 
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(8);

@@ -27,11 +27,11 @@ HotspotLinkDialog::HotspotLinkDialog(HotspotState& state, QStringList& areaLines
     , state_(state)
     , areaLines_(areaLines)
 {
-    setObjectName(u"UsemapURL"_s);
+    setObjectName(WindowName);
     setWindowTitle(u"Specify URL to link to"_s);
 
     urlBox = new QComboBox(this);
-    urlBox->setObjectName(u"Combo1"_s);
+    urlBox->setObjectName(UrlBox);
     urlBox->setEditable(true);
     urlBox->setCompleter(nullptr);   // what is typed stays as typed
     urlBox->setInsertPolicy(QComboBox::NoInsert);
@@ -43,15 +43,15 @@ HotspotLinkDialog::HotspotLinkDialog(HotspotState& state, QStringList& areaLines
     urlBox->setEditText(QString());
     urlBox->setMinimumWidth(300);
     urlLabel = new QLabel(u"Link the hotspot to this URL:"_s, this);
-    urlLabel->setObjectName(u"Label8"_s);
+    urlLabel->setObjectName(UrlLabel);
     urlLabel->setBuddy(urlBox);
-    browsePageButton = MakePictureButton(this, u"Command4"_s, QIcon(ResourcePath(u"images/browse.png"_s)),
+    browsePageButton = MakePictureButton(this, BrowsePageButton, QIcon(ResourcePath(u"images/browse.png"_s)),
                                          u"Browse for local Web page..."_s);
     favoritesButton =
-        MakePictureButton(this, u"Command3"_s, Picture::Favorites, u"Browse Internet Explorer Favorites..."_s);
+        MakePictureButton(this, FavoritesButton, Picture::Favorites, u"Browse Internet Explorer Favorites..."_s);
 
     targetBox = new QComboBox(this);
-    targetBox->setObjectName(u"Combo2"_s);
+    targetBox->setObjectName(TargetBox);
     targetBox->setEditable(true);
     targetBox->setCompleter(nullptr);   // what is typed stays as typed
     targetBox->setInsertPolicy(QComboBox::NoInsert);
@@ -60,14 +60,14 @@ HotspotLinkDialog::HotspotLinkDialog(HotspotState& state, QStringList& areaLines
     targetBox->setCurrentIndex(-1);
     targetBox->setEditText(QString());
     targetLabel = new QLabel(u"If using Frames, type the name of the frame you wish to target:"_s, this);
-    targetLabel->setObjectName(u"Label9"_s);
+    targetLabel->setObjectName(TargetLabel);
     targetLabel->setBuddy(targetBox);
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, QString());
     okButton = row.ok;
-    okButton->setObjectName(u"Command1"_s);
+    okButton->setObjectName(OkButton);
     cancelButton = row.cancel;
-    cancelButton->setObjectName(u"Command2"_s);
+    cancelButton->setObjectName(CancelButton);
 
     auto* urlRow = new QHBoxLayout;
     urlRow->setSpacing(4);

@@ -7,6 +7,7 @@
 #include "page/Hotspots.h"
 
 #include <QDialog>
+#include <QLatin1StringView>
 
 class QComboBox;
 class QLabel;
@@ -16,6 +17,18 @@ class QToolButton;
 class HotspotLinkDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"UsemapURL"};
+    static constexpr QLatin1StringView UrlBox{"Combo1"};
+    static constexpr QLatin1StringView UrlLabel{"Label8"};
+    static constexpr QLatin1StringView BrowsePageButton{"Command4"};
+    static constexpr QLatin1StringView FavoritesButton{"Command3"};
+    static constexpr QLatin1StringView TargetBox{"Combo2"};
+    static constexpr QLatin1StringView TargetLabel{"Label9"};
+    static constexpr QLatin1StringView OkButton{"Command1"};
+    static constexpr QLatin1StringView CancelButton{"Command2"};
+
     HotspotLinkDialog(HotspotState& state, QStringList& areaLines, QWidget* parent = nullptr);
 
 protected:

@@ -53,11 +53,11 @@ bool isUntitled(const QString& caption)
 ImageDialog::ImageDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(u"frmImage"_s);
+    setObjectName(WindowName);
     setWindowTitle(u"Insert Image"_s);
     shared.CurrentImageFile.clear();
 
-    pageTabs = named(new QTabWidget(this), u"TabStrip1"_s);
+    pageTabs = named(new QTabWidget(this), PageTabs);
     const struct {
         QWidget* page;
         const char16_t* caption;
@@ -75,9 +75,9 @@ ImageDialog::ImageDialog(QWidget* parent)
     }
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, QString());
-    okButton = named(row.ok, u"LgraphOK"_s);
-    cancelButton = named(row.cancel, u"CANCELBUT"_s);
-    helpButton = MakeHelpButton(this, u"Command8"_s);
+    okButton = named(row.ok, OkButton);
+    cancelButton = named(row.cancel, CancelButton);
+    helpButton = MakeHelpButton(this, HelpButton);
     row.layout->addWidget(helpButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pageTabs, 1);
@@ -97,15 +97,15 @@ ImageDialog::ImageDialog(QWidget* parent)
 QWidget* ImageDialog::buildSelectPage()
 {
     auto* page = named(new QWidget(this), u"Picture1(0)"_s);
-    imageFileBox = box(page, u"GraphText"_s, u"This is the filename of the image to be displayed on the Web page"_s);
+    imageFileBox = box(page, ImageFileBox, u"This is the filename of the image to be displayed on the Web page"_s);
     imageFileBox->installEventFilter(this);
-    browseImageButton = button(page, u"Command2"_s, u"Browse for image..."_s);
-    driveList = named(new DriveListBox(page), u"Drive1"_s);
-    folderList = named(new DirListBox(page), u"Dir1"_s);
-    fileList = named(new FileListBox(page), u"File1"_s);
+    browseImageButton = button(page, BrowseImageButton, u"Browse for image..."_s);
+    driveList = named(new DriveListBox(page), DriveList);
+    folderList = named(new DirListBox(page), FolderList);
+    fileList = named(new FileListBox(page), FileList);
     fileList->setSelectionMode(QAbstractItemView::SingleSelection);
     fileList->setPattern(kImagePattern);
-    freeImagesButton = button(page, u"Command4"_s, u"Go to free images"_s);
+    freeImagesButton = button(page, FreeImagesButton, u"Go to free images"_s);
 
     // The preview shows the picture at its own size; a large one scrolls.
     auto* scroller = named(new QScrollArea(page), u"PreviewArea"_s);
@@ -113,11 +113,11 @@ QWidget* ImageDialog::buildSelectPage()
     scroller->setAlignment(Qt::AlignCenter);
     scroller->setMinimumHeight(150);
     scroller->setBackgroundRole(QPalette::Base);
-    picturePreview = named(new QLabel, u"Picture2"_s);
+    picturePreview = named(new QLabel, PicturePreview);
     picturePreview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     scroller->setWidget(picturePreview);
-    pictureWidthLabel = named(new QLabel(page), u"Label15"_s);
-    pictureHeightLabel = named(new QLabel(page), u"Label16"_s);
+    pictureWidthLabel = named(new QLabel(page), PictureWidthLabel);
+    pictureHeightLabel = named(new QLabel(page), PictureHeightLabel);
     pictureWidthLabel->hide();
     pictureHeightLabel->hide();
 
@@ -162,10 +162,10 @@ QWidget* ImageDialog::buildLayoutPage()
 {
     auto* page = named(new QWidget(this), u"Picture1(1)"_s);
     auto* alternatives = named(new QGroupBox(u"Image Alternatives"_s, page), u"Frame1"_s);
-    altTextBox = box(alternatives, u"Alt"_s, u"This is the text to replace the image in text-only browsers"_s);
+    altTextBox = box(alternatives, AltTextBox, u"This is the text to replace the image in text-only browsers"_s);
     lowResolutionBox =
-        box(alternatives, u"Text8"_s, u"This is the image to display while Web page is loading the main image"_s);
-    browseLowResolutionButton = button(alternatives, u"Command3"_s, u"Browse for image..."_s);
+        box(alternatives, LowResolutionBox, u"This is the image to display while Web page is loading the main image"_s);
+    browseLowResolutionButton = button(alternatives, BrowseLowResolutionButton, u"Browse for image..."_s);
     auto* alternativesGrid = new QGridLayout(alternatives);
     alternativesGrid->addWidget(caption(u"Enter ALTernative text to replace image in text browsers:"_s, altTextBox), 0,
                                 0, 1, 2);
@@ -175,19 +175,19 @@ QWidget* ImageDialog::buildLayoutPage()
     alternativesGrid->addWidget(browseLowResolutionButton, 3, 1);
 
     auto* frame = named(new QGroupBox(u"Layout"_s, page), u"Frame3"_s);
-    widthBox = box(frame, u"Text1"_s, u"This is the width of the image, specified in pixels"_s);
-    heightBox = box(frame, u"Text2"_s, u"This is the height of the image, specified  in pixels"_s);
-    borderBox = box(frame, u"Text3"_s, u"This is the width of border around image, specified in pixels"_s);
+    widthBox = box(frame, WidthBox, u"This is the width of the image, specified in pixels"_s);
+    heightBox = box(frame, HeightBox, u"This is the height of the image, specified  in pixels"_s);
+    borderBox = box(frame, BorderBox, u"This is the width of border around image, specified in pixels"_s);
     verticalSpaceBox =
-        box(frame, u"Text4"_s, u"This is the amount of clear space above and below the image, specified in pixels"_s);
-    horizontalSpaceBox = box(frame, u"Text5"_s,
+        box(frame, VerticalSpaceBox, u"This is the amount of clear space above and below the image, specified in pixels"_s);
+    horizontalSpaceBox = box(frame, HorizontalSpaceBox,
                 u"This is the amount of clear space to the left and right of the image, specified in pixels"_s);
     for (QLineEdit* edit : {widthBox, heightBox, borderBox, verticalSpaceBox, horizontalSpaceBox})
         edit->setMaximumWidth(64);
-    borderUpDown = named(new UpDown(borderBox, 0, 20, frame), u"UpDown1"_s);
-    verticalSpaceUpDown = named(new UpDown(verticalSpaceBox, 0, 100, frame), u"UpDown2"_s);
-    horizontalSpaceUpDown = named(new UpDown(horizontalSpaceBox, 0, 100, frame), u"UpDown3"_s);
-    alignBox = named(new QComboBox(frame), u"Combo1"_s);
+    borderUpDown = named(new UpDown(borderBox, 0, 20, frame), BorderUpDown);
+    verticalSpaceUpDown = named(new UpDown(verticalSpaceBox, 0, 100, frame), VerticalSpaceUpDown);
+    horizontalSpaceUpDown = named(new UpDown(horizontalSpaceBox, 0, 100, frame), HorizontalSpaceUpDown);
+    alignBox = named(new QComboBox(frame), AlignBox);
     alignBox->addItems(AlignChooser::Entries());
     alignBox->setCurrentIndex(-1);
     alignBox->setToolTip(u"This is the alignment of the image with surrounding text"_s);
@@ -210,7 +210,7 @@ QWidget* ImageDialog::buildLayoutPage()
     fields->setColumnMinimumWidth(2, 16);
     fields->setColumnStretch(4, 1);
 
-    alignPreview = named(new AlignPreviewFrame(ImageAlignScene(), frame, frame), u"Frame2"_s);
+    alignPreview = named(new AlignPreviewFrame(ImageAlignScene(), frame, frame), AlignPreview);
     auto* legends = new QVBoxLayout;
     legends->addStretch(1);
     legends->addWidget(alignPreview->RedLegend());
@@ -244,7 +244,7 @@ QWidget* ImageDialog::buildLinkPage()
 {
     auto* page = named(new QWidget(this), u"Picture1(2)"_s);
     auto* frame = named(new QGroupBox(u"Link"_s, page), u"Frame4"_s);
-    linkBox = named(new QComboBox(frame), u"XimageLink"_s);
+    linkBox = named(new QComboBox(frame), LinkBox);
     linkBox->setEditable(true);
     linkBox->setCompleter(nullptr);   // what is typed stays as typed
     linkBox->setInsertPolicy(QComboBox::NoInsert);
@@ -254,8 +254,8 @@ QWidget* ImageDialog::buildLinkPage()
         linkBox->addItem(prefs.FavoriteURLs[size_t(i)]);
     linkBox->setCurrentIndex(-1);
     linkBox->setEditText(QString());
-    favoritesButton = button(frame, u"Command1"_s, u"Browse Internet Explorer Favorites..."_s);
-    browseLinkButton = button(frame, u"Command5"_s, u"Browse for file..."_s);
+    favoritesButton = button(frame, FavoritesButton, u"Browse Internet Explorer Favorites..."_s);
+    browseLinkButton = button(frame, BrowseLinkButton, u"Browse for file..."_s);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(favoritesButton);
@@ -278,11 +278,11 @@ QWidget* ImageDialog::buildAdvancedPage()
 {
     auto* page = named(new QWidget(this), u"Picture1(3)"_s);
     auto* mapFrame = named(new QGroupBox(u"ImageMap"_s, page), u"Frame5"_s);
-    useMapCheck = named(new QCheckBox(u"USEMAP - Client Side ImageMap"_s, mapFrame), u"Check2"_s);
+    useMapCheck = named(new QCheckBox(u"USEMAP - Client Side ImageMap"_s, mapFrame), UseMapCheck);
     useMapCheck->setToolTip(u"This sets the image to be a client-side image map"_s);
-    mapNameBox = box(mapFrame, u"Text7"_s, u"This is the mapname for this image"_s);
-    mapNameLabel = named(caption(u"Map name:"_s, mapNameBox), u"Label22"_s);
-    isMapCheck = named(new QCheckBox(u"ISMAP - Server Side ImageMap"_s, mapFrame), u"Check3"_s);
+    mapNameBox = box(mapFrame, MapNameBox, u"This is the mapname for this image"_s);
+    mapNameLabel = named(caption(u"Map name:"_s, mapNameBox), MapNameLabel);
+    isMapCheck = named(new QCheckBox(u"ISMAP - Server Side ImageMap"_s, mapFrame), IsMapCheck);
     isMapCheck->setToolTip(u"This sets the image to be a server-side imagemap"_s);
     mapNameLabel->setEnabled(false);
     mapNameBox->setEnabled(false);
@@ -295,9 +295,9 @@ QWidget* ImageDialog::buildAdvancedPage()
     mapGrid->setColumnStretch(2, 1);
 
     auto* videoFrame = named(new QGroupBox(u"Video"_s, page), u"Frame6"_s);
-    videoFileBox = box(videoFrame, u"Text6"_s, u"This is the filename of the video to display on the Web page"_s);
-    browseVideoButton = button(videoFrame, u"Command7"_s, u"Browse for file..."_s);
-    loopBox = named(new QComboBox(videoFrame), u"Combo2"_s);
+    videoFileBox = box(videoFrame, VideoFileBox, u"This is the filename of the video to display on the Web page"_s);
+    browseVideoButton = button(videoFrame, BrowseVideoButton, u"Browse for file..."_s);
+    loopBox = named(new QComboBox(videoFrame), LoopBox);
     loopBox->setEditable(true);
     loopBox->setCompleter(nullptr);   // what is typed stays as typed
     loopBox->setInsertPolicy(QComboBox::NoInsert);
@@ -305,7 +305,7 @@ QWidget* ImageDialog::buildAdvancedPage()
         loopBox->addItem(QString::number(i));
     loopBox->addItem(u"Infinite"_s);
     loopBox->setToolTip(u"This specifies the number of times to play the video.  Infinite=forever."_s);
-    startBox = named(new QComboBox(videoFrame), u"Combo3"_s);
+    startBox = named(new QComboBox(videoFrame), StartBox);
     startBox->setEditable(true);
     startBox->setCompleter(nullptr);   // what is typed stays as typed
     startBox->setInsertPolicy(QComboBox::NoInsert);
@@ -316,7 +316,7 @@ QWidget* ImageDialog::buildAdvancedPage()
         combo->setCurrentIndex(-1);
         combo->setEditText(QString());
     }
-    controlsCheck = named(new QCheckBox(u"VCR Controls"_s, videoFrame), u"Check1"_s);
+    controlsCheck = named(new QCheckBox(u"VCR Controls"_s, videoFrame), ControlsCheck);
     controlsCheck->setToolTip(u"Select this to display VCR controls for the video"_s);
     auto* notice = named(new QLabel(u"Only Internet Explorer supports this video property.  Use the 'Insert "
                                     "Sound/Multimedia Object' dialog box to insert video files that work in both "
@@ -357,8 +357,8 @@ QWidget* ImageDialog::buildEffectsPage()
         u"lblMouseOverDesc"_s);
     description->setWordWrap(true);
     mouseOverImageBox =
-        box(page, u"txtMouseOverImage"_s, u"This is the filename of the image to be displayed on the Web page"_s);
-    browseMouseOverButton = button(page, u"cmdBrowse"_s, u"Browse for image..."_s);
+        box(page, MouseOverImageBox, u"This is the filename of the image to be displayed on the Web page"_s);
+    browseMouseOverButton = button(page, BrowseMouseOverButton, u"Browse for image..."_s);
     auto* row = new QHBoxLayout;
     row->addWidget(mouseOverImageBox, 1);
     row->addWidget(browseMouseOverButton);

@@ -8,6 +8,7 @@
 #include "page/ImageMarkup.h"
 
 #include <QDialog>
+#include <QLatin1StringView>
 
 class AlignPreviewFrame;
 class DirListBox;
@@ -26,6 +27,50 @@ class UpDown;
 class ImageDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"frmImage"};
+    static constexpr QLatin1StringView PageTabs{"TabStrip1"};
+    static constexpr QLatin1StringView OkButton{"LgraphOK"};
+    static constexpr QLatin1StringView CancelButton{"CANCELBUT"};
+    static constexpr QLatin1StringView HelpButton{"Command8"};
+    static constexpr QLatin1StringView ImageFileBox{"GraphText"};
+    static constexpr QLatin1StringView BrowseImageButton{"Command2"};
+    static constexpr QLatin1StringView DriveList{"Drive1"};
+    static constexpr QLatin1StringView FolderList{"Dir1"};
+    static constexpr QLatin1StringView FileList{"File1"};
+    static constexpr QLatin1StringView FreeImagesButton{"Command4"};
+    static constexpr QLatin1StringView PicturePreview{"Picture2"};
+    static constexpr QLatin1StringView PictureWidthLabel{"Label15"};
+    static constexpr QLatin1StringView PictureHeightLabel{"Label16"};
+    static constexpr QLatin1StringView AltTextBox{"Alt"};
+    static constexpr QLatin1StringView LowResolutionBox{"Text8"};
+    static constexpr QLatin1StringView BrowseLowResolutionButton{"Command3"};
+    static constexpr QLatin1StringView WidthBox{"Text1"};
+    static constexpr QLatin1StringView HeightBox{"Text2"};
+    static constexpr QLatin1StringView BorderBox{"Text3"};
+    static constexpr QLatin1StringView VerticalSpaceBox{"Text4"};
+    static constexpr QLatin1StringView HorizontalSpaceBox{"Text5"};
+    static constexpr QLatin1StringView BorderUpDown{"UpDown1"};
+    static constexpr QLatin1StringView VerticalSpaceUpDown{"UpDown2"};
+    static constexpr QLatin1StringView HorizontalSpaceUpDown{"UpDown3"};
+    static constexpr QLatin1StringView AlignBox{"Combo1"};
+    static constexpr QLatin1StringView AlignPreview{"Frame2"};
+    static constexpr QLatin1StringView LinkBox{"XimageLink"};
+    static constexpr QLatin1StringView FavoritesButton{"Command1"};
+    static constexpr QLatin1StringView BrowseLinkButton{"Command5"};
+    static constexpr QLatin1StringView UseMapCheck{"Check2"};
+    static constexpr QLatin1StringView MapNameBox{"Text7"};
+    static constexpr QLatin1StringView MapNameLabel{"Label22"};
+    static constexpr QLatin1StringView IsMapCheck{"Check3"};
+    static constexpr QLatin1StringView VideoFileBox{"Text6"};
+    static constexpr QLatin1StringView BrowseVideoButton{"Command7"};
+    static constexpr QLatin1StringView LoopBox{"Combo2"};
+    static constexpr QLatin1StringView StartBox{"Combo3"};
+    static constexpr QLatin1StringView ControlsCheck{"Check1"};
+    static constexpr QLatin1StringView MouseOverImageBox{"txtMouseOverImage"};
+    static constexpr QLatin1StringView BrowseMouseOverButton{"cmdBrowse"};
+
     explicit ImageDialog(QWidget* parent = nullptr);
 
     // Opens the dialog empty, or, with the text of an IMG tag that Edit Tag

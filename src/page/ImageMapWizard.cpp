@@ -75,7 +75,7 @@ QPixmap shapeIcon(int index)
 ImageMapWizard::ImageMapWizard(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(u"Usemap"_s);
+    setObjectName(WindowName);
     setWindowTitle(u"Image Map Wizard"_s);
     setProperty("HelpContextID", kHelpTopic);
     setSizeGripEnabled(true);
@@ -93,7 +93,7 @@ ImageMapWizard::ImageMapWizard(QWidget* parent)
 
 QWidget* ImageMapWizard::buildImagePage()
 {
-    auto* page = named(new QWidget(this), u"Picture2(0)"_s);
+    auto* page = named(new QWidget(this), ImagePage);
     page->setAutoFillBackground(true);
     page->setMouseTracking(true);
     page->installEventFilter(this);
@@ -105,19 +105,19 @@ QWidget* ImageMapWizard::buildImagePage()
     band->setObjectName(u"lblHeadingBkg"_s);
     band->setMinimumHeight(TwipsToPixels(855));
 
-    imageFileBox = named(new QLineEdit(page), u"Text8"_s);
+    imageFileBox = named(new QLineEdit(page), ImageFileBox);
     imageFileBox->setToolTip(u"This is the filename of the image to be mapped"_s);
-    browseImageButton = named(new QToolButton(page), u"Command7"_s);
+    browseImageButton = named(new QToolButton(page), BrowseImageButton);
     browseImageButton->setIcon(QIcon(ResourcePath(u"images/browse.png"_s)));
     browseImageButton->setIconSize(QSize(16, 16));
     browseImageButton->setToolTip(u"Browse for image..."_s);
     browseImageButton->setAccessibleName(u"Browse for image..."_s);
     browseImageButton->setFixedHeight(imageFileBox->sizeHint().height());
-    mapNameBox = named(new QLineEdit(page), u"Text1"_s);
+    mapNameBox = named(new QLineEdit(page), MapNameBox);
     mapNameBox->setToolTip(u"This is the name of the image map"_s);
-    nextButton = named(new QPushButton(u"&Next >>"_s, page), u"Command4"_s);
-    imagePageCancelButton = named(new QPushButton(u"&Cancel"_s, page), u"cmdCancel"_s);
-    auto* help = MakeHelpButton(page, u"cmdHelp"_s, u"Click here for help"_s);
+    nextButton = named(new QPushButton(u"&Next >>"_s, page), NextButton);
+    imagePageCancelButton = named(new QPushButton(u"&Cancel"_s, page), ImagePageCancelButton);
+    auto* help = MakeHelpButton(page, ImagePageHelpButton, u"Click here for help"_s);
     auto* imageCaption = named(new QLabel(u"Select image:"_s, page), u"Label13"_s);
     imageCaption->setBuddy(imageFileBox);
     auto* mapNameCaption = named(new QLabel(u"Image map name:"_s, page), u"Label1"_s);
@@ -127,7 +127,7 @@ QWidget* ImageMapWizard::buildImagePage()
     auto* previewArea = named(new QScrollArea(page), u"PreviewArea"_s);
     previewArea->setFrameShape(QFrame::StyledPanel);
     previewArea->setBackgroundRole(QPalette::Base);
-    imagePreview = named(new QLabel, u"Picture5"_s);
+    imagePreview = named(new QLabel, ImagePreview);
     imagePreview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     previewArea->setWidget(imagePreview);
     previewArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -179,19 +179,19 @@ QWidget* ImageMapWizard::buildImagePage()
 
 QFrame* ImageMapWizard::buildDrawingPage()
 {
-    auto* page = named(new QFrame(this), u"Picture2(1)"_s);
+    auto* page = named(new QFrame(this), DrawingPage);
     page->setFrameShape(QFrame::Box);
     page->setMouseTracking(true);
     page->installEventFilter(this);
-    instructionLabel = named(new QLabel(u"<-- Select an area shape in the left column to begin."_s, page), u"Label7"_s);
+    instructionLabel = named(new QLabel(u"<-- Select an area shape in the left column to begin."_s, page), InstructionLabel);
     instructionLabel->setAlignment(Qt::AlignCenter);
     instructionLabel->setAutoFillBackground(true);
     QPalette grey = instructionLabel->palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     grey.setColor(QPalette::WindowText, Qt::black);
     instructionLabel->setPalette(grey);
-    coordinatesLabel = named(new QLabel(page), u"Label10"_s);
-    drawingPicture = named(new HotspotCanvas(page), u"Picture1"_s);
+    coordinatesLabel = named(new QLabel(page), CoordinatesLabel);
+    drawingPicture = named(new HotspotCanvas(page), DrawingPicture);
     drawingPicture->move(TwipsToPixels(kSurfaceLeft), TwipsToPixels(kSurfaceTop));
     connect(drawingPicture, &HotspotCanvas::Clicked, this, &ImageMapWizard::clickDrawing);
     connect(drawingPicture, &HotspotCanvas::Moved, this, &ImageMapWizard::showCoordinates);
@@ -200,7 +200,7 @@ QFrame* ImageMapWizard::buildDrawingPage()
 
 QWidget* ImageMapWizard::buildColumn()
 {
-    auto* column = named(new QWidget(this), u"Picture3"_s);
+    auto* column = named(new QWidget(this), ShapeColumn);
     column->setMouseTracking(true);
     column->installEventFilter(this);
     auto* caption = named(new QLabel(u"Select Area shape:"_s, column), u"Label4"_s);
@@ -208,13 +208,13 @@ QWidget* ImageMapWizard::buildColumn()
     caption->adjustSize();
     for (int i = 0; i < 3; ++i) {
         const HotspotShapeEntry& entry = HotspotShapeEntryAt(i);
-        shapePictures[i] = named(new ClickLabel(QString(), column), QStringLiteral("Picture4(%1)").arg(i));
+        shapePictures[i] = named(new ClickLabel(QString(), column), ShapePicture(i));
         shapePictures[i]->setPixmap(shapeIcon(i));
         shapePictures[i]->setGeometry(10, 38 + i * 36, 26, 26);
         shapePictures[i]->setAlignment(Qt::AlignCenter);
         shapePictures[i]->setProperty("Tag", u"False"_s);
         shapePictures[i]->setToolTip(entry.label);
-        shapeLabels[i] = named(new ClickLabel(u' ' + entry.label + u' ', column), QStringLiteral("Label3(%1)").arg(i));
+        shapeLabels[i] = named(new ClickLabel(u' ' + entry.label + u' ', column), ShapeLabel(i));
         shapeLabels[i]->setGeometry(42, 40 + i * 36, 80, 22);
         for (QLabel* part : {static_cast<QLabel*>(shapePictures[i]), static_cast<QLabel*>(shapeLabels[i])}) {
             part->setMouseTracking(true);
@@ -225,11 +225,11 @@ QWidget* ImageMapWizard::buildColumn()
         connect(shapeLabels[i], &ClickLabel::clicked, this, [this, i] { ChooseShape(i); });
     }
 
-    undoButton = named(new QPushButton(u"&Undo"_s, column), u"Command5"_s);
+    undoButton = named(new QPushButton(u"&Undo"_s, column), UndoButton);
     undoButton->setToolTip(u"Click here to undo the last operation"_s);
-    doneButton = named(new QPushButton(u"&Done"_s, column), u"Command2"_s);
-    cancelButton = named(new QPushButton(u"&Cancel"_s, column), u"Command1"_s);
-    helpButton = MakeHelpButton(column, u"Command8"_s, u"Click here for help"_s);
+    doneButton = named(new QPushButton(u"&Done"_s, column), DoneButton);
+    cancelButton = named(new QPushButton(u"&Cancel"_s, column), CancelButton);
+    helpButton = MakeHelpButton(column, HelpButton, u"Click here for help"_s);
     helpButton->setMinimumWidth(0);   // beside Cancel, in the column's width
     const int buttonHeight = cancelButton->sizeHint().height();
     undoButton->setGeometry(8, 0, 116, buttonHeight);

@@ -7,6 +7,7 @@
 #include "page/Hotspots.h"
 
 #include <QDialog>
+#include <QLatin1StringView>
 
 class ClickLabel;
 class HotspotCanvas;
@@ -19,6 +20,29 @@ class QToolButton;
 class ImageMapWizard : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"Usemap"};
+    static constexpr QLatin1StringView ImagePage{"Picture2(0)"};
+    static constexpr QLatin1StringView ImageFileBox{"Text8"};
+    static constexpr QLatin1StringView BrowseImageButton{"Command7"};
+    static constexpr QLatin1StringView MapNameBox{"Text1"};
+    static constexpr QLatin1StringView NextButton{"Command4"};
+    static constexpr QLatin1StringView ImagePageCancelButton{"cmdCancel"};
+    static constexpr QLatin1StringView ImagePageHelpButton{"cmdHelp"};
+    static constexpr QLatin1StringView ImagePreview{"Picture5"};
+    static constexpr QLatin1StringView DrawingPage{"Picture2(1)"};
+    static constexpr QLatin1StringView InstructionLabel{"Label7"};
+    static constexpr QLatin1StringView CoordinatesLabel{"Label10"};
+    static constexpr QLatin1StringView DrawingPicture{"Picture1"};
+    static constexpr QLatin1StringView ShapeColumn{"Picture3"};
+    static constexpr QLatin1StringView UndoButton{"Command5"};
+    static constexpr QLatin1StringView DoneButton{"Command2"};
+    static constexpr QLatin1StringView CancelButton{"Command1"};
+    static constexpr QLatin1StringView HelpButton{"Command8"};
+    static QString ShapePicture(int i) { return QStringLiteral("Picture4(%1)").arg(i); }
+    static QString ShapeLabel(int i) { return QStringLiteral("Label3(%1)").arg(i); }
+
     explicit ImageMapWizard(QWidget* parent = nullptr);
 
     static void Open();

@@ -35,12 +35,12 @@ QPlainTextEdit* textArea(QWidget* parent, const QString& name, const QString& ti
 MetaTagsDialog::MetaTagsDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(u"Metatags"_s);
+    setObjectName(WindowName);
     setWindowTitle(u"META Tags"_s);
 
     auto* describe = named(new QGroupBox(u"Web page description"_s, this), u"Frame1"_s);
     descriptionBox =
-        textArea(describe, u"Text1"_s, u"This text is a description of the Web page (for search engine use)"_s);
+        textArea(describe, DescriptionBox, u"This text is a description of the Web page (for search engine use)"_s);
     auto* describeLayout = new QVBoxLayout(describe);
     describeLayout->addWidget(
         wrapped(describe, QString(), u"Type a description (250 characters) of your Web page for search engines to use."_s));
@@ -48,7 +48,7 @@ MetaTagsDialog::MetaTagsDialog(QWidget* parent)
 
     auto* keywords = named(new QGroupBox(u"Web page keywords"_s, this), u"Frame2"_s);
     keywordsBox =
-        textArea(keywords, u"Text2"_s, u"This text represents keywords for the Web page (for search engine use)"_s);
+        textArea(keywords, KeywordsBox, u"This text represents keywords for the Web page (for search engine use)"_s);
     auto* keywordsLayout = new QVBoxLayout(keywords);
     keywordsLayout->addWidget(
         wrapped(keywords, QString(),
@@ -57,19 +57,19 @@ MetaTagsDialog::MetaTagsDialog(QWidget* parent)
     keywordsLayout->addWidget(keywordsBox);
 
     auto* splash = named(new QGroupBox(u"Make this Web page into a Splash Screen"_s, this), u"Frame3"_s);
-    splashCheck = named(new QCheckBox(u"Make this page a splash screen."_s, splash), u"Check1"_s);
+    splashCheck = named(new QCheckBox(u"Make this page a splash screen."_s, splash), SplashCheck);
     splashCheck->setToolTip(u"Select this to make the current Web page into a splash page"_s);
-    secondsBox = named(new QLineEdit(splash), u"Text3"_s);
+    secondsBox = named(new QLineEdit(splash), SecondsBox);
     secondsBox->setToolTip(u"This is the number of seconds to pause before the 2nd Web page is displayed"_s);
     secondsBox->setFixedWidth(56);
-    secondsUpDown = named(new UpDown(secondsBox, 0, 60, splash), u"UpDown1"_s);
-    nextPageBox = named(new QLineEdit(splash), u"Text4"_s);
+    secondsUpDown = named(new UpDown(secondsBox, 0, 60, splash), SecondsUpDown);
+    nextPageBox = named(new QLineEdit(splash), NextPageBox);
     nextPageBox->setToolTip(
         u"This is the URL (address) of the Web page to load after the splash screen Web page has expired"_s);
     secondsLabel =
-        named(new QLabel(u"Number of seconds to wait before loading second page:"_s, splash), u"lblSplashSeconds"_s);
+        named(new QLabel(u"Number of seconds to wait before loading second page:"_s, splash), SecondsLabel);
     secondsLabel->setBuddy(secondsBox);
-    nextPageLabel = named(new QLabel(u"URL of second Web page:"_s, splash), u"lblSplashURL"_s);
+    nextPageLabel = named(new QLabel(u"URL of second Web page:"_s, splash), NextPageLabel);
     nextPageLabel->setBuddy(nextPageBox);
     auto* seconds = new QHBoxLayout;
     seconds->setSpacing(0);
@@ -99,9 +99,9 @@ MetaTagsDialog::MetaTagsDialog(QWidget* parent)
     nextPageBox->setEnabled(false);
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
-    okButton = named(row.ok, u"Command1"_s);
-    cancelButton = named(row.cancel, u"Command2"_s);
-    helpButton = named(row.help, u"Command8"_s);
+    okButton = named(row.ok, OkButton);
+    cancelButton = named(row.cancel, CancelButton);
+    helpButton = named(row.help, HelpButton);
     helpButton->setToolTip(u"Click here for help..."_s);
 
     auto* layout = new QVBoxLayout(this);

@@ -39,11 +39,6 @@ using namespace WidgetBuilders;
 namespace {
 constexpr int kHelpTopic = 651;
 
-QString indexed(const char* name, int index)
-{
-    return QString::fromLatin1(name) + u'(' + QString::number(index) + u')';
-}
-
 void setPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
 {
     QPalette palette = widget->palette();
@@ -55,19 +50,19 @@ void setPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& co
 PagePropertiesDialog::PagePropertiesDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(u"BGCOLOR"_s);
+    setObjectName(WindowName);
     setWindowTitle(u"Web Page Properties"_s);
     // The colour names of the five fields.
     if (HTMLColorTable[0][0].isEmpty())
         FillHTMLColorTable();
 
-    pageTabs = named(new QTabWidget(this), u"TabStrip1"_s);
+    pageTabs = named(new QTabWidget(this), PageTabs);
     const QString captions[6] = {u" Page Title "_s, u" Colors "_s, u" Background image "_s, u" Margins "_s,
                                  u" Meta Tags "_s, u" File Properties"_s};
     QWidget* pages[6] = {buildTitlePage(), buildColorsPage(), buildBackgroundPage(), buildMarginsPage(),
                          buildMetaPage(), buildFilePage()};
     for (int i = 0; i < 6; ++i) {
-        tabPages[i] = named(pages[i], indexed("Picture2", i));
+        tabPages[i] = named(pages[i], TabPage(i));
         pageTabs->addTab(pages[i], captions[i]);
     }
 
@@ -95,7 +90,7 @@ QWidget* PagePropertiesDialog::buildTitlePage()
 {
     auto* page = new QWidget(this);
     auto* frame = named(new QGroupBox(u"Enter the Title of your Web page"_s, page), u"Frame1"_s);
-    titleBox = named(new QLineEdit(u"Document title should be typed here"_s, frame), u"Text5"_s);
+    titleBox = named(new QLineEdit(u"Document title should be typed here"_s, frame), TitleBox);
     titleBox->setToolTip(u"This is the Web page title (important for search engine listings)"_s);
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(titleBox);
@@ -129,20 +124,20 @@ QWidget* PagePropertiesDialog::buildColorsPage()
         label->setFixedSize(label->sizeHint());
         return label;
     };
-    backgroundColorBox = colorBox(u"cmbBGColor"_s);
-    backgroundSwatch = swatch(u"Label9"_s);
+    backgroundColorBox = colorBox(BackgroundColorBox);
+    backgroundSwatch = swatch(BackgroundSwatch);
     grid->addWidget(caption(u"Background color:"_s, backgroundColorBox), 0, 0);
     grid->addWidget(backgroundColorBox, 0, 1);
     grid->addWidget(backgroundSwatch, 0, 2);
     const QString labels[4] = {u"Text Color:"_s, u"Link Color:"_s, u"Visited Link Color:"_s, u"Active Link Color:"_s};
     for (int i = 0; i < 4; ++i) {
-        colorBoxes[i] = colorBox(indexed("cmbColor", i));
-        colorSwatches[i] = swatch(indexed("lblSelectColor", i));
+        colorBoxes[i] = colorBox(ColorBox(i));
+        colorSwatches[i] = swatch(FieldSwatch(i));
         grid->addWidget(caption(labels[i], colorBoxes[i]), i + 1, 0);
         grid->addWidget(colorBoxes[i], i + 1, 1);
         grid->addWidget(colorSwatches[i], i + 1, 2);
     }
-    otherPageButton = named(new QPushButton(u"Another Web Page"_s, frame), u"Command4"_s);
+    otherPageButton = named(new QPushButton(u"Another Web Page"_s, frame), OtherPageButton);
     otherPageButton->setToolTip(u"Click to select Web page..."_s);
     grid->addWidget(caption(u"Get Colors from:"_s, otherPageButton), 5, 0);
     grid->addWidget(otherPageButton, 5, 1, 1, 2);
@@ -150,7 +145,7 @@ QWidget* PagePropertiesDialog::buildColorsPage()
     grid->setColumnStretch(1, 1);
 
     auto* previewFrame = named(new QGroupBox(u"Preview"_s, page), u"Frame3"_s);
-    colorPreview = named(new QFrame(previewFrame), u"lblPreviewBkg"_s);
+    colorPreview = named(new QFrame(previewFrame), ColorPreview);
     // A border drawn all round: a sunken panel's light edges vanish on a white page.
     colorPreview->setFrameShape(QFrame::StyledPanel);
     colorPreview->setFrameShadow(QFrame::Plain);
@@ -162,7 +157,7 @@ QWidget* PagePropertiesDialog::buildColorsPage()
                                 QColor(0x00, 0x00, 0xFF)};
     samples->addStretch(1);
     for (int i = 0; i < 4; ++i) {
-        previewSamples[i] = named(new QLabel(sampleTexts[i], colorPreview), indexed("lblPreviewColor", i));
+        previewSamples[i] = named(new QLabel(sampleTexts[i], colorPreview), PreviewSample(i));
         previewSamples[i]->setAlignment(Qt::AlignCenter);
         if (i > 0) {
             QFont font = previewSamples[i]->font();
@@ -195,19 +190,19 @@ QWidget* PagePropertiesDialog::buildBackgroundPage()
 {
     auto* page = new QWidget(this);
     auto* frame = named(new QGroupBox(u"Enter image filename for background:"_s, page), u"Frame4"_s);
-    backgroundImageBox = named(new QLineEdit(frame), u"Text9"_s);
+    backgroundImageBox = named(new QLineEdit(frame), BackgroundImageBox);
     backgroundImageBox->setToolTip(u"This is the image to be used as the Web page background"_s);
-    browseImageButton = named(new QToolButton(frame), u"Command6"_s);
+    browseImageButton = named(new QToolButton(frame), BrowseImageButton);
     browseImageButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     browseImageButton->setToolTip(u"Browse for image..."_s);
     browseImageButton->setAccessibleName(u"Browse"_s);
     fixedBackgroundCheck = named(
-        new QCheckBox(u"Make background image a fixed watermark (Internet Explorer only)"_s, frame), u"Check1"_s);
+        new QCheckBox(u"Make background image a fixed watermark (Internet Explorer only)"_s, frame), FixedBackgroundCheck);
     fixedBackgroundCheck->setToolTip(u"This sets the background image to be nonscrollable"_s);
 
-    backgroundPicture = named(new QLabel, u"Picture1"_s);
+    backgroundPicture = named(new QLabel, BackgroundPicture);
     backgroundPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* previewArea = named(new QScrollArea(frame), u"PreviewArea"_s);
+    auto* previewArea = named(new QScrollArea(frame), BackgroundPreview);
     backgroundPreview_ = previewArea;
     previewArea->setWidget(backgroundPicture);
     previewArea->setWidgetResizable(false);
@@ -233,12 +228,12 @@ QWidget* PagePropertiesDialog::buildMarginsPage()
     auto* page = new QWidget(this);
     auto* intro = new QLabel(u"Enter the margin size (in pixels) measured from the top and left side of the browser window."_s, page);
     intro->setWordWrap(true);
-    leftMarginBox = named(new QLineEdit(page), u"Text12"_s);
+    leftMarginBox = named(new QLineEdit(page), LeftMarginBox);
     leftMarginBox->setToolTip(u"This is the size of the Web page left margin, specified in pixels"_s);
-    topMarginBox = named(new QLineEdit(page), u"Text13"_s);
+    topMarginBox = named(new QLineEdit(page), TopMarginBox);
     topMarginBox->setToolTip(u"This is the size of the Web page top margin, specified in pixels"_s);
-    leftMarginUpDown = named(new UpDown(leftMarginBox, 0, 500, page), u"UpDown1"_s);
-    topMarginUpDown = named(new UpDown(topMarginBox, 0, 500, page), u"UpDown2"_s);
+    leftMarginUpDown = named(new UpDown(leftMarginBox, 0, 500, page), LeftMarginUpDown);
+    topMarginUpDown = named(new UpDown(topMarginBox, 0, 500, page), TopMarginUpDown);
     auto cell = [](QLineEdit* edit, UpDown* arrows) {
         edit->setFixedWidth(64);
         auto* box = new QHBoxLayout;
@@ -268,7 +263,7 @@ QWidget* PagePropertiesDialog::buildMetaPage()
     auto* intro = new QLabel(u"Click here to set your Web page's META information.  This includes your Web page description, "
                              "keywords and splash screen effects:"_s, page);
     intro->setWordWrap(true);
-    metaTagsButton = named(new QPushButton(u"Specify &Meta Tags..."_s, page), u"Command3"_s);
+    metaTagsButton = named(new QPushButton(u"Specify &Meta Tags..."_s, page), MetaTagsButton);
     metaTagsButton->setToolTip(u"Click here to specify Meta Tags for your Web page"_s);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(intro);
@@ -282,7 +277,7 @@ QWidget* PagePropertiesDialog::buildMetaPage()
 QWidget* PagePropertiesDialog::buildFilePage()
 {
     auto* page = new QWidget(this);
-    fileIcon = named(new QLabel(page), u"Picture5"_s);
+    fileIcon = named(new QLabel(page), FileIcon);
     fileIcon->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32));
     fileIcon->setAlignment(Qt::AlignTop);
     auto label = [page](const QString& name, const QString& text) {
@@ -290,13 +285,13 @@ QWidget* PagePropertiesDialog::buildFilePage()
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         return value;
     };
-    fileNameLabel = label(u"lblPropName"_s, InfoCaptions::Name);
-    fileTypeLabel = label(u"lblPropType"_s, InfoCaptions::Type);
-    fileSizeLabel = label(u"lblPropSize"_s, InfoCaptions::Size);
-    modifiedLabel = label(u"lblPropModify"_s, InfoCaptions::Modified);
-    pageTitleLabel = label(u"lblPropTitle"_s, InfoCaptions::Title);
-    totalSizeLabel = label(u"lblPropTotal"_s, InfoCaptions::Total);
-    downloadTimeLabel = label(u"lblProp288"_s, InfoCaptions::Time);
+    fileNameLabel = label(FileNameLabel, InfoCaptions::Name);
+    fileTypeLabel = label(FileTypeLabel, InfoCaptions::Type);
+    fileSizeLabel = label(FileSizeLabel, InfoCaptions::Size);
+    modifiedLabel = label(ModifiedLabel, InfoCaptions::Modified);
+    pageTitleLabel = label(PageTitleLabel, InfoCaptions::Title);
+    totalSizeLabel = label(TotalSizeLabel, InfoCaptions::Total);
+    downloadTimeLabel = label(DownloadTimeLabel, InfoCaptions::Time);
     fileNameLabel->setWordWrap(true);
     pageTitleLabel->setWordWrap(true);
     auto* lines = new QVBoxLayout;
@@ -313,12 +308,12 @@ QWidget* PagePropertiesDialog::buildFilePage()
 
 QWidget* PagePropertiesDialog::buildBottomStrip()
 {
-    bottomStrip = named(new QWidget(this), u"Picture3"_s);
-    dontShowCheck = named(new QCheckBox(u"Don't show this when starting a new document"_s, bottomStrip), u"Check2"_s);
+    bottomStrip = named(new QWidget(this), BottomStrip);
+    dontShowCheck = named(new QCheckBox(u"Don't show this when starting a new document"_s, bottomStrip), DontShowCheck);
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
-    okButton = named(row.ok, u"Command2"_s);
-    cancelButton = named(row.cancel, u"Command1"_s);
-    helpButton = named(row.help, u"Command5"_s);
+    okButton = named(row.ok, OkButton);
+    cancelButton = named(row.cancel, CancelButton);
+    helpButton = named(row.help, HelpButton);
     helpButton->setToolTip(u"Click for help..."_s);
     auto* layout = new QHBoxLayout(bottomStrip);
     layout->setContentsMargins(0, 0, 0, 0);

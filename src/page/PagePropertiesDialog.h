@@ -9,6 +9,7 @@
 #include "page/PagePropertiesText.h"
 
 #include <QDialog>
+#include <QLatin1StringView>
 #include <array>
 #include <memory>
 
@@ -29,6 +30,43 @@ class UpDown;
 class PagePropertiesDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"BGCOLOR"};
+    static constexpr QLatin1StringView PageTabs{"TabStrip1"};
+    static constexpr QLatin1StringView TitleBox{"Text5"};
+    static constexpr QLatin1StringView BackgroundColorBox{"cmbBGColor"};
+    static constexpr QLatin1StringView BackgroundSwatch{"Label9"};
+    static constexpr QLatin1StringView OtherPageButton{"Command4"};
+    static constexpr QLatin1StringView ColorPreview{"lblPreviewBkg"};
+    static constexpr QLatin1StringView BackgroundImageBox{"Text9"};
+    static constexpr QLatin1StringView BrowseImageButton{"Command6"};
+    static constexpr QLatin1StringView FixedBackgroundCheck{"Check1"};
+    static constexpr QLatin1StringView BackgroundPicture{"Picture1"};
+    static constexpr QLatin1StringView BackgroundPreview{"PreviewArea"};
+    static constexpr QLatin1StringView LeftMarginBox{"Text12"};
+    static constexpr QLatin1StringView TopMarginBox{"Text13"};
+    static constexpr QLatin1StringView LeftMarginUpDown{"UpDown1"};
+    static constexpr QLatin1StringView TopMarginUpDown{"UpDown2"};
+    static constexpr QLatin1StringView MetaTagsButton{"Command3"};
+    static constexpr QLatin1StringView FileIcon{"Picture5"};
+    static constexpr QLatin1StringView FileNameLabel{"lblPropName"};
+    static constexpr QLatin1StringView FileTypeLabel{"lblPropType"};
+    static constexpr QLatin1StringView FileSizeLabel{"lblPropSize"};
+    static constexpr QLatin1StringView ModifiedLabel{"lblPropModify"};
+    static constexpr QLatin1StringView PageTitleLabel{"lblPropTitle"};
+    static constexpr QLatin1StringView TotalSizeLabel{"lblPropTotal"};
+    static constexpr QLatin1StringView DownloadTimeLabel{"lblProp288"};
+    static constexpr QLatin1StringView BottomStrip{"Picture3"};
+    static constexpr QLatin1StringView DontShowCheck{"Check2"};
+    static constexpr QLatin1StringView OkButton{"Command2"};
+    static constexpr QLatin1StringView CancelButton{"Command1"};
+    static constexpr QLatin1StringView HelpButton{"Command5"};
+    static QString TabPage(int i) { return QStringLiteral("Picture2(%1)").arg(i); }
+    static QString ColorBox(int i) { return QStringLiteral("cmbColor(%1)").arg(i); }
+    static QString FieldSwatch(int i) { return QStringLiteral("lblSelectColor(%1)").arg(i); }
+    static QString PreviewSample(int i) { return QStringLiteral("lblPreviewColor(%1)").arg(i); }
+
     explicit PagePropertiesDialog(QWidget* parent = nullptr);
     ~PagePropertiesDialog() override;
 

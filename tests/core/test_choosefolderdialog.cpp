@@ -29,7 +29,7 @@ private slots:
         root = TestEnvironment::current().newFolder("chooser");
         QVERIFY(QDir(root).mkpath("site/pages"));
         QVERIFY(QDir(root).mkpath("other"));
-        ui().onDialog("DirForm", [this](QDialog& dialog) {
+        ui().onDialog(ChooseFolderDialog::WindowName, [this](QDialog& dialog) {
             Gui::showActive(dialog);
             if (step)
                 step(static_cast<ChooseFolderDialog&>(dialog));
@@ -61,23 +61,23 @@ private slots:
         step = [&](ChooseFolderDialog& form) {
             QCOMPARE(form.windowTitle(), QString("Choose Folder"));
             QCOMPARE(shared.DirFormPath, QString());
-            starts << Gui::child<QLineEdit>(form, "Text1")->text();
-            QCOMPARE(Gui::child<DirListBox>(form, "Dir1")->Path(), Gui::child<QLineEdit>(form, "Text1")->text());
+            starts << Gui::child<QLineEdit>(form, ChooseFolderDialog::FolderBox)->text();
+            QCOMPARE(Gui::child<DirListBox>(form, ChooseFolderDialog::FolderList)->Path(), Gui::child<QLineEdit>(form, ChooseFolderDialog::FolderBox)->text());
             // Double-click "site", then "pages".
             for (const QString& name : {QString("site"), QString("pages")}) {
-                const auto found = Gui::child<DirListBox>(form, "Dir1")->findItems(name, Qt::MatchEndsWith);
+                const auto found = Gui::child<DirListBox>(form, ChooseFolderDialog::FolderList)->findItems(name, Qt::MatchEndsWith);
                 QVERIFY(!found.isEmpty());
-                Gui::doubleClickRow(Gui::child<DirListBox>(form, "Dir1"), Gui::child<DirListBox>(form, "Dir1")->row(found.front()));
+                Gui::doubleClickRow(Gui::child<DirListBox>(form, ChooseFolderDialog::FolderList), Gui::child<DirListBox>(form, ChooseFolderDialog::FolderList)->row(found.front()));
             }
-            QCOMPARE(Gui::child<QLineEdit>(form, "Text1")->text(), root + "/site/pages");
-            Steps::grab(form, "DirForm");
-            Gui::click(Gui::child<QPushButton>(form, "Command1"));
+            QCOMPARE(Gui::child<QLineEdit>(form, ChooseFolderDialog::FolderBox)->text(), root + "/site/pages");
+            Steps::grab(form, ChooseFolderDialog::WindowName);
+            Gui::click(Gui::child<QPushButton>(form, ChooseFolderDialog::OkButton));
         };
         QCOMPARE(ChooseFolderDialog::Choose(nullptr), root + "/site/pages");
         QCOMPARE(shared.DirFormPath, root + "/site/pages");
 
         step = [&](ChooseFolderDialog& form) {
-            starts << Gui::child<QLineEdit>(form, "Text1")->text();
+            starts << Gui::child<QLineEdit>(form, ChooseFolderDialog::FolderBox)->text();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         };
         QCOMPARE(ChooseFolderDialog::Choose(nullptr), QString());
@@ -92,8 +92,8 @@ private slots:
     {
         shared.DirFormPath = root + "/gone";
         step = [&](ChooseFolderDialog& form) {
-            QCOMPARE(Gui::child<DirListBox>(form, "Dir1")->Path(), root);
-            QVERIFY(Gui::focused() == Gui::child<QLineEdit>(form, "Text1"));
+            QCOMPARE(Gui::child<DirListBox>(form, ChooseFolderDialog::FolderList)->Path(), root);
+            QVERIFY(Gui::focused() == Gui::child<QLineEdit>(form, ChooseFolderDialog::FolderBox));
             QTest::keyClicks(Gui::focused(), "/no/such folder ");
             QTest::keyClick(Gui::focused(), Qt::Key_Return);
         };
@@ -127,17 +127,17 @@ private slots:
             return QList<Volume>{{"/", "", true}, {volume, "Stick", ready}};
         });
         step = [&](ChooseFolderDialog& form) {
-            QCOMPARE(Gui::child<DriveListBox>(form, "Drive1")->Drive(), QString("/"));
-            QVERIFY(Gui::choose(Gui::child<DriveListBox>(form, "Drive1"), volume + "  [Stick]"));
+            QCOMPARE(Gui::child<DriveListBox>(form, ChooseFolderDialog::DriveList)->Drive(), QString("/"));
+            QVERIFY(Gui::choose(Gui::child<DriveListBox>(form, ChooseFolderDialog::DriveList), volume + "  [Stick]"));
             QCOMPARE(ui().lastMessage(), message);
-            QCOMPARE(Gui::child<DirListBox>(form, "Dir1")->Path(), root);
-            QCOMPARE(Gui::child<QLineEdit>(form, "Text1")->text(), root);
-            QCOMPARE(Gui::child<DriveListBox>(form, "Drive1")->Drive(), volume);
+            QCOMPARE(Gui::child<DirListBox>(form, ChooseFolderDialog::FolderList)->Path(), root);
+            QCOMPARE(Gui::child<QLineEdit>(form, ChooseFolderDialog::FolderBox)->text(), root);
+            QCOMPARE(Gui::child<DriveListBox>(form, ChooseFolderDialog::DriveList)->Drive(), volume);
             // A drive that can be read goes to its root.
-            QVERIFY(Gui::choose(Gui::child<DriveListBox>(form, "Drive1"), "/"));
-            QCOMPARE(Gui::child<QLineEdit>(form, "Text1")->text(), QString("/"));
+            QVERIFY(Gui::choose(Gui::child<DriveListBox>(form, ChooseFolderDialog::DriveList), "/"));
+            QCOMPARE(Gui::child<QLineEdit>(form, ChooseFolderDialog::FolderBox)->text(), QString("/"));
             QCOMPARE(ui().messages.size(), 1);
-            Gui::click(Gui::child<QPushButton>(form, "Command2"));
+            Gui::click(Gui::child<QPushButton>(form, ChooseFolderDialog::CancelButton));
         };
         QCOMPARE(ChooseFolderDialog::Choose(nullptr), QString());
     }

@@ -8,6 +8,7 @@
 
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
+#include "core/CustomMenuDialog.h"
 #include "core/DialogArgs.h"
 #include "core/DialogNames.h"
 #include "core/ChooseFolderDialog.h"
@@ -37,12 +38,12 @@ QString stored(const char* section, const char* key)
 // The category list has the focus when the dialog opens: the keys choose the page.
 void chooseCategory(PreferencesDialog& form, int index)
 {
-    QCOMPARE(Gui::focused(), static_cast<QWidget*>(Gui::child<QListWidget>(form, "lstCategory")));
+    QCOMPARE(Gui::focused(), static_cast<QWidget*>(Gui::child<QListWidget>(form, PreferencesDialog::CategoryList)));
     QTest::keyClick(Gui::focused(), Qt::Key_Home);
     for (int i = 0; i < index; ++i)
         QTest::keyClick(Gui::focused(), Qt::Key_Down);
-    QCOMPARE(Gui::child<QStackedWidget>(form, "Pages")->currentIndex(), index);
-    QVERIFY(Gui::child(form, QString("Picture2(%1)").arg(index))->isVisible());
+    QCOMPARE(Gui::child<QStackedWidget>(form, PreferencesDialog::Pages)->currentIndex(), index);
+    QVERIFY(Gui::child(form, PreferencesDialog::CategoryPage(index))->isVisible());
 }
 
 // A host that counts the rebuilds of the shortcut bar's custom buttons.
@@ -54,7 +55,7 @@ struct CountingHost : NullAppHost {
 // The colour of the preview's text at a position.
 std::int32_t previewColorAt(PreferencesDialog& form, const QString& text)
 {
-    TextControl* preview = Gui::child<TextControl>(form, "rtfPreview");
+    TextControl* preview = Gui::child<TextControl>(form, PreferencesDialog::ColorPreview);
     const int at = static_cast<int>(preview->Text().indexOf(text));
     preview->setSelStart(at + 1);
     preview->setSelLength(1);
@@ -82,7 +83,7 @@ class TestPreferencesDialog : public QObject {
 private slots:
     void initTestCase()
     {
-        ui().onDialog("OptionsFrm", [this](QDialog& dialog) {
+        ui().onDialog(PreferencesDialog::WindowName, [this](QDialog& dialog) {
             Gui::showActive(dialog);
             if (step)
                 step(static_cast<PreferencesDialog&>(dialog));
@@ -90,7 +91,7 @@ private slots:
             Gui::closedOver(dialog);
             return dialog.result();
         });
-        ui().onDialog("DirForm", [this](QDialog& dialog) {
+        ui().onDialog(ChooseFolderDialog::WindowName, [this](QDialog& dialog) {
             Gui::showActive(dialog);
             if (folderStep)
                 folderStep(static_cast<ChooseFolderDialog&>(dialog));
@@ -124,22 +125,22 @@ private slots:
         DocumentWindow* form = NewBlankDocument();
         openPreferences([](PreferencesDialog& dialog) {
             QCOMPARE(dialog.windowTitle(), QString("Preferences"));
-            QCOMPARE(Gui::child<QListWidget>(dialog, "lstCategory")->count(), 8);
-            QCOMPARE(Gui::child<QListWidget>(dialog, "lstCategory")->item(6)->text(), QString("Previewers/Apps"));
-            QCOMPARE(Gui::child<QListWidget>(dialog, "lstCategory")->currentRow(), 0);
-            QVERIFY(Gui::child<QCheckBox>(dialog, "Check4")->isChecked());
-            QVERIFY(Gui::child(dialog, "Picture2(0)")->isVisible());
+            QCOMPARE(Gui::child<QListWidget>(dialog, PreferencesDialog::CategoryList)->count(), 8);
+            QCOMPARE(Gui::child<QListWidget>(dialog, PreferencesDialog::CategoryList)->item(6)->text(), QString("Previewers/Apps"));
+            QCOMPARE(Gui::child<QListWidget>(dialog, PreferencesDialog::CategoryList)->currentRow(), 0);
+            QVERIFY(Gui::child<QCheckBox>(dialog, PreferencesDialog::TipOfTheDayCheck)->isChecked());
+            QVERIFY(Gui::child(dialog, PreferencesDialog::CategoryPage(0))->isVisible());
             for (size_t i = 1; i < 8; ++i)
-                QVERIFY(!Gui::child(dialog, QString("Picture2(%1)").arg(i))->isVisible());
+                QVERIFY(!Gui::child(dialog, PreferencesDialog::CategoryPage(i))->isVisible());
             for (int page = 7; page >= 0; --page) {
                 chooseCategory(dialog, page);
                 Steps::grab(dialog, QString("OptionsFrm-%1").arg(page));
-                Gui::child<QListWidget>(dialog, "lstCategory")->setFocus();
+                Gui::child<QListWidget>(dialog, PreferencesDialog::CategoryList)->setFocus();
             }
-            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
+            Gui::click(Gui::child<QPushButton>(dialog, PreferencesDialog::OkButton));
             QVERIFY(!dialog.isVisible());
         });
-        QCOMPARE(ui().dialogsShown, QStringList{"OptionsFrm"});
+        QCOMPARE(ui().dialogsShown, QStringList{PreferencesDialog::WindowName});
         QVERIFY(form->textControl()->hasFocus());
         QVERIFY(!PreferencesDialog::Instance());
         QCOMPARE(stored("Miscellaneous", "TipOfTheDay"), QString("on"));
@@ -150,13 +151,13 @@ private slots:
         session.start();
         openPreferences([](PreferencesDialog& dialog) {
             chooseCategory(dialog, 7);
-            QVERIFY(!Gui::child<QCheckBox>(dialog, "chkAutoSave")->isChecked());
-            QVERIFY(!Gui::child<QLineEdit>(dialog, "txtAutoSaveMinutes")->isEnabled());
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtAutoSaveMinutes")->text(), QString());
-            Gui::click(Gui::child<QCheckBox>(dialog, "chkAutoSave"));
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtAutoSaveMinutes")->text(), QString("10"));
-            QVERIFY(Gui::child<QLineEdit>(dialog, "txtAutoSaveMinutes")->isEnabled());
-            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
+            QVERIFY(!Gui::child<QCheckBox>(dialog, PreferencesDialog::AutoSaveCheck)->isChecked());
+            QVERIFY(!Gui::child<QLineEdit>(dialog, PreferencesDialog::AutoSaveMinutesBox)->isEnabled());
+            QCOMPARE(Gui::child<QLineEdit>(dialog, PreferencesDialog::AutoSaveMinutesBox)->text(), QString());
+            Gui::click(Gui::child<QCheckBox>(dialog, PreferencesDialog::AutoSaveCheck));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, PreferencesDialog::AutoSaveMinutesBox)->text(), QString("10"));
+            QVERIFY(Gui::child<QLineEdit>(dialog, PreferencesDialog::AutoSaveMinutesBox)->isEnabled());
+            Gui::click(Gui::child<QPushButton>(dialog, PreferencesDialog::OkButton));
         });
         QCOMPARE(stored("Miscellaneous", "AutoSave"), QString("10"));
         QCOMPARE(prefs.AutoSave, 10);
@@ -164,13 +165,13 @@ private slots:
         // Reopened it shows the minutes; the spinner steps them; Cancel stores nothing.
         openPreferences([](PreferencesDialog& dialog) {
             chooseCategory(dialog, 7);
-            QVERIFY(Gui::child<QCheckBox>(dialog, "chkAutoSave")->isChecked());
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtAutoSaveMinutes")->text(), QString("10"));
-            QVERIFY(Gui::child<QLineEdit>(dialog, "txtAutoSaveMinutes")->isReadOnly());
-            Gui::click(Gui::child<UpDown>(dialog, "UpDownAutoSave")->findChild<QToolButton*>("up"));
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtAutoSaveMinutes")->text(), QString("11"));
-            Gui::click(Gui::child<QCheckBox>(dialog, "chkAutoSave"));
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtAutoSaveMinutes")->text(), QString());
+            QVERIFY(Gui::child<QCheckBox>(dialog, PreferencesDialog::AutoSaveCheck)->isChecked());
+            QCOMPARE(Gui::child<QLineEdit>(dialog, PreferencesDialog::AutoSaveMinutesBox)->text(), QString("10"));
+            QVERIFY(Gui::child<QLineEdit>(dialog, PreferencesDialog::AutoSaveMinutesBox)->isReadOnly());
+            Gui::click(Gui::child<UpDown>(dialog, PreferencesDialog::AutoSaveUpDown)->findChild<QToolButton*>(UpDown::UpButton));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, PreferencesDialog::AutoSaveMinutesBox)->text(), QString("11"));
+            Gui::click(Gui::child<QCheckBox>(dialog, PreferencesDialog::AutoSaveCheck));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, PreferencesDialog::AutoSaveMinutesBox)->text(), QString());
             QTest::keyClick(Gui::focused(), Qt::Key_Escape);
         });
         QCOMPARE(stored("Miscellaneous", "AutoSave"), QString("10"));
@@ -182,19 +183,19 @@ private slots:
         session.start();
         openPreferences([](PreferencesDialog& dialog) {
             chooseCategory(dialog, 6);
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "Text4")->text(), QString("default browser"));
-            QVERIFY(!Gui::child<QLineEdit>(dialog, "Text4")->isEnabled() && !Gui::child<QToolButton>(dialog, "Command2")->isEnabled());
-            QVERIFY(Gui::child<QLineEdit>(dialog, "Text7")->isHidden());
-            Gui::click(Gui::child<QCheckBox>(dialog, "Check21"));
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "Text4")->text(), QString());
-            QCOMPARE(Gui::focused(), static_cast<QWidget*>(Gui::child<QLineEdit>(dialog, "Text4")));
-            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, PreferencesDialog::BrowserBox)->text(), QString("default browser"));
+            QVERIFY(!Gui::child<QLineEdit>(dialog, PreferencesDialog::BrowserBox)->isEnabled() && !Gui::child<QToolButton>(dialog, PreferencesDialog::BrowseBrowserButton)->isEnabled());
+            QVERIFY(Gui::child<QLineEdit>(dialog, PreferencesDialog::PrintProgramBox)->isHidden());
+            Gui::click(Gui::child<QCheckBox>(dialog, PreferencesDialog::OverrideCheck));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, PreferencesDialog::BrowserBox)->text(), QString());
+            QCOMPARE(Gui::focused(), static_cast<QWidget*>(Gui::child<QLineEdit>(dialog, PreferencesDialog::BrowserBox)));
+            Gui::click(Gui::child<QPushButton>(dialog, PreferencesDialog::OkButton));
             QCOMPARE(ui().lastMessage(), QString("If you are overriding the default browser, you must enter the path and "
                                                  "filename of a different browser in the Browser #1 input box."));
             QVERIFY(dialog.isVisible());
-            Gui::click(Gui::child<QCheckBox>(dialog, "Check21"));
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "Text4")->text(), QString("default browser"));
-            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
+            Gui::click(Gui::child<QCheckBox>(dialog, PreferencesDialog::OverrideCheck));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, PreferencesDialog::BrowserBox)->text(), QString("default browser"));
+            Gui::click(Gui::child<QPushButton>(dialog, PreferencesDialog::OkButton));
             QVERIFY(!dialog.isVisible());
         });
         QCOMPARE(stored("Apps", "Override"), QString("0"));
@@ -206,11 +207,11 @@ private slots:
         ui().answerFile({"/opt/other/browser"});
         openPreferences([](PreferencesDialog& dialog) {
             chooseCategory(dialog, 6);
-            QVERIFY(Gui::child<QCheckBox>(dialog, "Check21")->isChecked());
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "Text4")->text(), QString("/usr/bin/firefox"));
-            Gui::click(Gui::child<QToolButton>(dialog, "Command2"));
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "Text4")->text(), QString("/opt/other/browser"));
-            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
+            QVERIFY(Gui::child<QCheckBox>(dialog, PreferencesDialog::OverrideCheck)->isChecked());
+            QCOMPARE(Gui::child<QLineEdit>(dialog, PreferencesDialog::BrowserBox)->text(), QString("/usr/bin/firefox"));
+            Gui::click(Gui::child<QToolButton>(dialog, PreferencesDialog::BrowseBrowserButton));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, PreferencesDialog::BrowserBox)->text(), QString("/opt/other/browser"));
+            Gui::click(Gui::child<QPushButton>(dialog, PreferencesDialog::OkButton));
         });
         QCOMPARE(stored("Apps", "Browser"), QString("/opt/other/browser"));
         QCOMPARE(stored("Apps", "Override"), QString("1"));
@@ -219,8 +220,8 @@ private slots:
         bool checked = false;
         openPreferences([&checked](PreferencesDialog& dialog) {
             chooseCategory(dialog, 6);
-            checked = Gui::child<QCheckBox>(dialog, "Check21")->isChecked() && Gui::child<QLineEdit>(dialog, "Text4")->isEnabled();
-            Gui::click(Gui::child<QPushButton>(dialog, "Command4"));
+            checked = Gui::child<QCheckBox>(dialog, PreferencesDialog::OverrideCheck)->isChecked() && Gui::child<QLineEdit>(dialog, PreferencesDialog::BrowserBox)->isEnabled();
+            Gui::click(Gui::child<QPushButton>(dialog, PreferencesDialog::CancelButton));
         });
         QVERIFY(checked);
         // The picker lists programs first, then every file.
@@ -243,8 +244,8 @@ private slots:
         QCOMPARE(prefs.WorkingDirectory, project);
         QString shown;
         openPreferences([&shown](PreferencesDialog& dialog) {
-            shown = Gui::child<QLineEdit>(dialog, "Text1")->text();
-            Gui::click(Gui::child<QPushButton>(dialog, "Command4"));
+            shown = Gui::child<QLineEdit>(dialog, PreferencesDialog::WebFolderBox)->text();
+            Gui::click(Gui::child<QPushButton>(dialog, PreferencesDialog::CancelButton));
         });
         QVERIFY(shown != project);
         QCOMPARE(prefs.WorkingDirectory, project);
@@ -258,23 +259,23 @@ private slots:
         Settings::Save("Directory", "WorkingDirectory", "/srv/web");
         Settings::Save("Miscellaneous", "TipOfTheDay", "Off");
         session.start();
-        folderStep = [](ChooseFolderDialog& chooser) { Gui::click(Gui::child<QPushButton>(chooser, "Command2")); };
+        folderStep = [](ChooseFolderDialog& chooser) { Gui::click(Gui::child<QPushButton>(chooser, ChooseFolderDialog::CancelButton)); };
         openPreferences([](PreferencesDialog& dialog) {
-            QVERIFY(!Gui::child<QCheckBox>(dialog, "Check13")->isChecked());
-            QVERIFY(Gui::child<QCheckBox>(dialog, "Check20")->isChecked());
-            QVERIFY(!Gui::child<QCheckBox>(dialog, "Check4")->isChecked());
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "Text1")->text(), QString("/srv/web"));
-            Gui::click(Gui::child<QToolButton>(dialog, "Command1"));
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "Text1")->text(), QString());
+            QVERIFY(!Gui::child<QCheckBox>(dialog, PreferencesDialog::NewDocumentCheck)->isChecked());
+            QVERIFY(Gui::child<QCheckBox>(dialog, PreferencesDialog::RecentDocumentCheck)->isChecked());
+            QVERIFY(!Gui::child<QCheckBox>(dialog, PreferencesDialog::TipOfTheDayCheck)->isChecked());
+            QCOMPARE(Gui::child<QLineEdit>(dialog, PreferencesDialog::WebFolderBox)->text(), QString("/srv/web"));
+            Gui::click(Gui::child<QToolButton>(dialog, PreferencesDialog::BrowseWebFolderButton));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, PreferencesDialog::WebFolderBox)->text(), QString());
             // Ticking one start-up choice clears the other.
-            Gui::click(Gui::child<QCheckBox>(dialog, "Check13"));
-            QVERIFY(!Gui::child<QCheckBox>(dialog, "Check20")->isChecked());
-            Gui::click(Gui::child<QCheckBox>(dialog, "Check13"));
-            QVERIFY(!Gui::child<QCheckBox>(dialog, "Check13")->isChecked() && !Gui::child<QCheckBox>(dialog, "Check20")->isChecked());
-            Gui::click(Gui::child<QCheckBox>(dialog, "Check20"));
-            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
+            Gui::click(Gui::child<QCheckBox>(dialog, PreferencesDialog::NewDocumentCheck));
+            QVERIFY(!Gui::child<QCheckBox>(dialog, PreferencesDialog::RecentDocumentCheck)->isChecked());
+            Gui::click(Gui::child<QCheckBox>(dialog, PreferencesDialog::NewDocumentCheck));
+            QVERIFY(!Gui::child<QCheckBox>(dialog, PreferencesDialog::NewDocumentCheck)->isChecked() && !Gui::child<QCheckBox>(dialog, PreferencesDialog::RecentDocumentCheck)->isChecked());
+            Gui::click(Gui::child<QCheckBox>(dialog, PreferencesDialog::RecentDocumentCheck));
+            Gui::click(Gui::child<QPushButton>(dialog, PreferencesDialog::OkButton));
         });
-        QCOMPARE(ui().dialogsShown, (QStringList{"OptionsFrm", "DirForm"}));
+        QCOMPARE(ui().dialogsShown, (QStringList{PreferencesDialog::WindowName, ChooseFolderDialog::WindowName}));
         QCOMPARE(stored("Miscellaneous", "StartNewDoc"), QString("0"));
         QCOMPARE(stored("Miscellaneous", "OpenMRUDoc"), QString("1"));
         QCOMPARE(stored("Directory", "WorkingDirectory"), QString("/srv/web"));
@@ -283,12 +284,12 @@ private slots:
         // A folder chosen in the chooser is stored.
         const QString folder = TestEnvironment::current().newFolder("images");
         folderStep = [folder](ChooseFolderDialog& chooser) {
-            Gui::typeInto(Gui::child<QLineEdit>(chooser, "Text1"), folder);
-            Gui::click(Gui::child<QPushButton>(chooser, "Command1"));
+            Gui::typeInto(Gui::child<QLineEdit>(chooser, ChooseFolderDialog::FolderBox), folder);
+            Gui::click(Gui::child<QPushButton>(chooser, ChooseFolderDialog::OkButton));
         };
         openPreferences([](PreferencesDialog& dialog) {
-            Gui::click(Gui::child<QToolButton>(dialog, "Command9"));
-            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
+            Gui::click(Gui::child<QToolButton>(dialog, PreferencesDialog::BrowseImageFolderButton));
+            Gui::click(Gui::child<QPushButton>(dialog, PreferencesDialog::OkButton));
         });
         QCOMPARE(stored("Directory", "ImageDirectory"), folder);
     }
@@ -299,8 +300,8 @@ private slots:
         ui().answerColor(QColor(0x12, 0x34, 0x56));
         openPreferences([](PreferencesDialog& dialog) {
             chooseCategory(dialog, 1);
-            QVERIFY(Gui::child<QCheckBox>(dialog, "Check5")->isChecked() && Gui::child<QCheckBox>(dialog, "Check10")->isChecked());
-            ColorSwatch* comments = Gui::child<ColorSwatch>(dialog, "Label27(3)");
+            QVERIFY(Gui::child<QCheckBox>(dialog, PreferencesDialog::ColorTagsCheck)->isChecked() && Gui::child<QCheckBox>(dialog, PreferencesDialog::CommentColorCheck)->isChecked());
+            ColorSwatch* comments = Gui::child<ColorSwatch>(dialog, PreferencesDialog::TagColorSwatch(3));
             QCOMPARE(comments->caption(), QString("Select"));
             QCOMPARE(previewColorAt(dialog, "comment"), 10526880);
             QCOMPARE(previewColorAt(dialog, "table"), 2793472);
@@ -314,10 +315,10 @@ private slots:
             QCOMPARE(previewColorAt(dialog, "comment"), picked);
             // Quoted items off: the swatch goes, quoted values show black.
             QCOMPARE(previewColorAt(dialog, "quoted text"), 12615680);
-            Gui::click(Gui::child<QCheckBox>(dialog, "Check1"));
-            QVERIFY(Gui::child<ColorSwatch>(dialog, "Label27(1)")->isHidden());
+            Gui::click(Gui::child<QCheckBox>(dialog, PreferencesDialog::QuoteColorCheck));
+            QVERIFY(Gui::child<ColorSwatch>(dialog, PreferencesDialog::TagColorSwatch(1))->isHidden());
             QCOMPARE(previewColorAt(dialog, "quoted text"), 0);
-            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
+            Gui::click(Gui::child<QPushButton>(dialog, PreferencesDialog::OkButton));
         });
         QCOMPARE(stored("ColoredTags", "CommentTagColor"), QString::number(0x12 | (0x34 << 8) | (0x56 << 16)));
         QCOMPARE(stored("ColoredTags", "QuoteColorTags"), QString("off"));
@@ -336,11 +337,11 @@ private slots:
         session.start();
         openPreferences([](PreferencesDialog& dialog) {
             chooseCategory(dialog, 1);
-            QVERIFY(!Gui::child<QCheckBox>(dialog, "Check5")->isChecked());
-            QVERIFY(!Gui::child<QCheckBox>(dialog, "Check1")->isEnabled() && !Gui::child<ColorSwatch>(dialog, "Label27(0)")->isEnabled() && !Gui::child<QComboBox>(dialog, "Combo1")->isEnabled());
-            QVERIFY(Gui::child<QCheckBox>(dialog, "Check1")->isChecked() && !Gui::child<QCheckBox>(dialog, "Check2")->isChecked());
+            QVERIFY(!Gui::child<QCheckBox>(dialog, PreferencesDialog::ColorTagsCheck)->isChecked());
+            QVERIFY(!Gui::child<QCheckBox>(dialog, PreferencesDialog::QuoteColorCheck)->isEnabled() && !Gui::child<ColorSwatch>(dialog, PreferencesDialog::TagColorSwatch(0))->isEnabled() && !Gui::child<QComboBox>(dialog, PreferencesDialog::TagFontBox)->isEnabled());
+            QVERIFY(Gui::child<QCheckBox>(dialog, PreferencesDialog::QuoteColorCheck)->isChecked() && !Gui::child<QCheckBox>(dialog, PreferencesDialog::TableColorCheck)->isChecked());
             QCOMPARE(dialog.SwatchColor(4), QString("255"));
-            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
+            Gui::click(Gui::child<QPushButton>(dialog, PreferencesDialog::OkButton));
         });
         QCOMPARE(stored("ColoredTags", "ColorTags"), QString("off"));
         for (const char* key : {"QuoteColorTags", "CommentColorTags", "ASPColorTags"})
@@ -350,8 +351,8 @@ private slots:
 
         openPreferences([](PreferencesDialog& dialog) {
             chooseCategory(dialog, 1);
-            Gui::click(Gui::child<QCheckBox>(dialog, "Check5"));
-            QVERIFY(Gui::child<QCheckBox>(dialog, "Check1")->isEnabled() && Gui::child<ColorSwatch>(dialog, "Label27(0)")->isEnabled());
+            Gui::click(Gui::child<QCheckBox>(dialog, PreferencesDialog::ColorTagsCheck));
+            QVERIFY(Gui::child<QCheckBox>(dialog, PreferencesDialog::QuoteColorCheck)->isEnabled() && Gui::child<ColorSwatch>(dialog, PreferencesDialog::TagColorSwatch(0))->isEnabled());
             QCOMPARE(dialog.SwatchColor(0), QString("3277055"));
             QCOMPARE(previewColorAt(dialog, "html"), 3277055);
             QTest::keyClick(Gui::focused(), Qt::Key_Escape);
@@ -368,16 +369,16 @@ private slots:
         openPreferences([](PreferencesDialog& dialog) {
             chooseCategory(dialog, 1);
             // The stored "MS Sans Serif", which Linux lacks, shows as the font used in its place.
-            QCOMPARE(Gui::child<QComboBox>(dialog, "Combo3")->currentText(), QFontInfo(QFont("MS Sans Serif")).family());
-            QVERIFY(QFontDatabase::hasFamily(Gui::child<QComboBox>(dialog, "Combo3")->currentText()));
-            QCOMPARE(Gui::child<QComboBox>(dialog, "Combo3")->itemText(0), QString("Arial"));
-            Gui::click(Gui::child<QPushButton>(dialog, "Command23"));
-            QCOMPARE(Gui::child<QComboBox>(dialog, "Combo3")->currentText(), QString("DejaVu Serif"));
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "Text5")->text(), QString("10.5"));
-            Gui::click(Gui::child<QPushButton>(dialog, "Command24"));   // cancelled: nothing changes
-            QCOMPARE(Gui::child<QComboBox>(dialog, "Combo1")->currentText(), QFontInfo(QFont("MS Sans Serif")).family());
-            Gui::click(Gui::child<QCheckBox>(dialog, "chkBold"));
-            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
+            QCOMPARE(Gui::child<QComboBox>(dialog, PreferencesDialog::ScreenFontBox)->currentText(), QFontInfo(QFont("MS Sans Serif")).family());
+            QVERIFY(QFontDatabase::hasFamily(Gui::child<QComboBox>(dialog, PreferencesDialog::ScreenFontBox)->currentText()));
+            QCOMPARE(Gui::child<QComboBox>(dialog, PreferencesDialog::ScreenFontBox)->itemText(0), QString("Arial"));
+            Gui::click(Gui::child<QPushButton>(dialog, PreferencesDialog::MoreScreenFontsButton));
+            QCOMPARE(Gui::child<QComboBox>(dialog, PreferencesDialog::ScreenFontBox)->currentText(), QString("DejaVu Serif"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, PreferencesDialog::FontSizeBox)->text(), QString("10.5"));
+            Gui::click(Gui::child<QPushButton>(dialog, PreferencesDialog::MoreTagFontsButton));   // cancelled: nothing changes
+            QCOMPARE(Gui::child<QComboBox>(dialog, PreferencesDialog::TagFontBox)->currentText(), QFontInfo(QFont("MS Sans Serif")).family());
+            Gui::click(Gui::child<QCheckBox>(dialog, PreferencesDialog::BoldCheck));
+            Gui::click(Gui::child<QPushButton>(dialog, PreferencesDialog::OkButton));
         });
         QCOMPARE(stored("Font", "FontName"), QString("DejaVu Serif"));
         QCOMPARE(stored("Font", "FontSize"), QString("10.5"));
@@ -392,37 +393,37 @@ private slots:
         MainWindow& window = session.start();
         openPreferences([&window](PreferencesDialog& dialog) {
             chooseCategory(dialog, 3);
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtCustomButton")->text(), QString("1"));
-            QVERIFY(Gui::child<QPushButton>(dialog, "cmdSaveCustomButton")->isEnabled());
-            Gui::click(Gui::child<UpDown>(dialog, "UpDown3")->findChild<QToolButton*>("up"));
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtCustomButton")->text(), QString("2"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, PreferencesDialog::ButtonNumberBox)->text(), QString("1"));
+            QVERIFY(Gui::child<QPushButton>(dialog, PreferencesDialog::SaveButton)->isEnabled());
+            Gui::click(Gui::child<UpDown>(dialog, PreferencesDialog::ButtonNumberUpDown)->findChild<QToolButton*>(UpDown::UpButton));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, PreferencesDialog::ButtonNumberBox)->text(), QString("2"));
             QCOMPARE(stored("CustomButtons", "ButtonName1"), QString());
             QCOMPARE(stored("CustomButtons", "ButtonStartTag1"), QString());
             QCOMPARE(stored("CustomButtons", "ButtonEndTag1"), QString());
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtCustButtToolTip")->text(), QString("Bold"));
-            QCOMPARE(Gui::child<QPlainTextEdit>(dialog, "txtCustButtEndText")->toPlainText(), QString("</B>"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, PreferencesDialog::ButtonNameBox)->text(), QString("Bold"));
+            QCOMPARE(Gui::child<QPlainTextEdit>(dialog, PreferencesDialog::EndTagBox)->toPlainText(), QString("</B>"));
 
             // Remove empties the button's keys and rebuilds the shortcut bar.
             CountingHost counting;
             SetHost(&counting);
-            Gui::click(Gui::child<QPushButton>(dialog, "cmdRemoveCustomButton"));
+            Gui::click(Gui::child<QPushButton>(dialog, PreferencesDialog::RemoveButton));
             SetHost(&window);
             QCOMPARE(counting.customButtonLoads, 1);
             QCOMPARE(stored("CustomButtons", "ButtonName2"), QString());
             QCOMPARE(stored("CustomButtons", "ButtonStartTag2"), QString());
-            QVERIFY(!Gui::child<QPushButton>(dialog, "cmdSaveCustomButton")->isEnabled());
+            QVERIFY(!Gui::child<QPushButton>(dialog, PreferencesDialog::SaveButton)->isEnabled());
 
             // A new button of two lines; the spinner stores it on the way to 3.
-            Gui::typeInto(Gui::child<QLineEdit>(dialog, "txtCustButtToolTip"), "Note");
-            QVERIFY(Gui::child<QPushButton>(dialog, "cmdSaveCustomButton")->isEnabled());
-            Gui::click(Gui::child<QPlainTextEdit>(dialog, "txtCustButtInsText"));
+            Gui::typeInto(Gui::child<QLineEdit>(dialog, PreferencesDialog::ButtonNameBox), "Note");
+            QVERIFY(Gui::child<QPushButton>(dialog, PreferencesDialog::SaveButton)->isEnabled());
+            Gui::click(Gui::child<QPlainTextEdit>(dialog, PreferencesDialog::StartTagBox));
             Gui::typeHere("<DIV>");
             QTest::keyClick(Gui::focused(), Qt::Key_Return);
             Gui::typeHere("<P>");
-            Gui::click(Gui::child<UpDown>(dialog, "UpDown3")->findChild<QToolButton*>("up"));
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtCustButtToolTip")->text(), QString());
-            Gui::click(Gui::child<UpDown>(dialog, "UpDown3")->findChild<QToolButton*>("down"));
-            QCOMPARE(Gui::child<QPlainTextEdit>(dialog, "txtCustButtInsText")->toPlainText(), QString("<DIV>\n<P>"));
+            Gui::click(Gui::child<UpDown>(dialog, PreferencesDialog::ButtonNumberUpDown)->findChild<QToolButton*>(UpDown::UpButton));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, PreferencesDialog::ButtonNameBox)->text(), QString());
+            Gui::click(Gui::child<UpDown>(dialog, PreferencesDialog::ButtonNumberUpDown)->findChild<QToolButton*>(UpDown::DownButton));
+            QCOMPARE(Gui::child<QPlainTextEdit>(dialog, PreferencesDialog::StartTagBox)->toPlainText(), QString("<DIV>\n<P>"));
             QTest::keyClick(Gui::focused(), Qt::Key_Escape);
         });
         // Cancel does not take back what the page stored.
@@ -437,9 +438,9 @@ private slots:
         session.start();
         openPreferences([](PreferencesDialog& dialog) {
             chooseCategory(dialog, 4);
-            QCOMPARE(Gui::child<QListWidget>(dialog, "List1")->count(), 2);
-            QCOMPARE(Gui::child<QListWidget>(dialog, "List1")->item(1)->text(), QString("http://b.example/"));
-            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
+            QCOMPARE(Gui::child<QListWidget>(dialog, PreferencesDialog::FavoriteList)->count(), 2);
+            QCOMPARE(Gui::child<QListWidget>(dialog, PreferencesDialog::FavoriteList)->item(1)->text(), QString("http://b.example/"));
+            Gui::click(Gui::child<QPushButton>(dialog, PreferencesDialog::OkButton));
         });
         QCOMPARE(stored("Favorite URLs", "URL16"), QString("http://a.example/"));
         QCOMPARE(stored("Favorite URLs", "URL17"), QString("http://b.example/"));
@@ -450,30 +451,30 @@ private slots:
         openPreferences([](PreferencesDialog& dialog) {
             chooseCategory(dialog, 4);
             // Enter with nothing selected asks for a position.
-            Gui::typeInto(Gui::child<QLineEdit>(dialog, "Text3"), "http://c.example/");
+            Gui::typeInto(Gui::child<QLineEdit>(dialog, PreferencesDialog::UrlBox), "http://c.example/");
             QTest::keyClick(Gui::focused(), Qt::Key_Return);
             QCOMPARE(ui().lastMessage(), QString("Select a position in the list above and then type your favorite URL.  "
                                                  "Then click the button."));
             QVERIFY(dialog.isVisible());
             for (const char* url : {"http://d.example/", "http://e.example/"}) {
-                Gui::click(Gui::child<QPushButton>(dialog, "Command11"));
-                QCOMPARE(Gui::focused(), static_cast<QWidget*>(Gui::child<QLineEdit>(dialog, "Text3")));
+                Gui::click(Gui::child<QPushButton>(dialog, PreferencesDialog::ReplaceUrlButton));
+                QCOMPARE(Gui::focused(), static_cast<QWidget*>(Gui::child<QLineEdit>(dialog, PreferencesDialog::UrlBox)));
                 Gui::typeHere(url);
             }
-            Gui::click(Gui::child<QPushButton>(dialog, "Command11"));
-            QCOMPARE(Gui::child<QListWidget>(dialog, "List1")->count(), 5);
+            Gui::click(Gui::child<QPushButton>(dialog, PreferencesDialog::ReplaceUrlButton));
+            QCOMPARE(Gui::child<QListWidget>(dialog, PreferencesDialog::FavoriteList)->count(), 5);
             Gui::typeHere("http://f.example/");
-            Gui::click(Gui::child<QPushButton>(dialog, "Command11"));
+            Gui::click(Gui::child<QPushButton>(dialog, PreferencesDialog::ReplaceUrlButton));
             QCOMPARE(ui().lastMessage(), QString("Only 5 Favorite URLs are allowed."));
-            QCOMPARE(Gui::child<QListWidget>(dialog, "List1")->count(), 5);
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "Text3")->text(), QString("http://f.example/"));
+            QCOMPARE(Gui::child<QListWidget>(dialog, PreferencesDialog::FavoriteList)->count(), 5);
+            QCOMPARE(Gui::child<QLineEdit>(dialog, PreferencesDialog::UrlBox)->text(), QString("http://f.example/"));
             // Enter on entry 0 replaces it and selects entry 1.
-            Gui::clickRow(Gui::child<QListWidget>(dialog, "List1"), 0);
-            QCOMPARE(Gui::focused(), static_cast<QWidget*>(Gui::child<QLineEdit>(dialog, "Text3")));
+            Gui::clickRow(Gui::child<QListWidget>(dialog, PreferencesDialog::FavoriteList), 0);
+            QCOMPARE(Gui::focused(), static_cast<QWidget*>(Gui::child<QLineEdit>(dialog, PreferencesDialog::UrlBox)));
             QTest::keyClick(Gui::focused(), Qt::Key_Return);
-            QCOMPARE(Gui::child<QListWidget>(dialog, "List1")->item(0)->text(), QString("http://f.example/"));
-            QCOMPARE(Gui::child<QListWidget>(dialog, "List1")->selectedItems().value(0), Gui::child<QListWidget>(dialog, "List1")->item(1));
-            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
+            QCOMPARE(Gui::child<QListWidget>(dialog, PreferencesDialog::FavoriteList)->item(0)->text(), QString("http://f.example/"));
+            QCOMPARE(Gui::child<QListWidget>(dialog, PreferencesDialog::FavoriteList)->selectedItems().value(0), Gui::child<QListWidget>(dialog, PreferencesDialog::FavoriteList)->item(1));
+            Gui::click(Gui::child<QPushButton>(dialog, PreferencesDialog::OkButton));
         });
         QCOMPARE(stored("Favorite URLs", "URL16"), QString("http://f.example/"));
         QCOMPARE(stored("Favorite URLs", "URL20"), QString("http://e.example/"));
@@ -483,22 +484,23 @@ private slots:
     {
         Settings::Save("Menu", "MenuSystem", "Beginner");
         session.start();
-        ui().onDialog("CustomMenufrm", [](QDialog& dialog) { return dialog.result(); });
+        ui().onDialog(CustomMenuDialog::WindowName, [](QDialog& dialog) { return dialog.result(); });
         openPreferences([](PreferencesDialog& dialog) {
             chooseCategory(dialog, 5);
-            for (const char* option : {"Option6", "Option5", "Option3", "Option4"})
+            for (QLatin1StringView option : {PreferencesDialog::BeginnerOption, PreferencesDialog::IntermediateOption,
+                                             PreferencesDialog::AdvancedOption, PreferencesDialog::CustomOption})
                 QVERIFY(!Gui::child<QRadioButton>(dialog, option)->isChecked());
             // The keyboard selects "Custom -" without the dialog; a click opens it.
-            Gui::click(Gui::child<QRadioButton>(dialog, "Option3"));
+            Gui::click(Gui::child<QRadioButton>(dialog, PreferencesDialog::AdvancedOption));
             QTest::keyClick(Gui::focused(), Qt::Key_Down);
-            QVERIFY(Gui::child<QRadioButton>(dialog, "Option4")->isChecked());
-            QVERIFY(!ui().dialogsShown.contains("CustomMenufrm"));
-            Gui::click(Gui::child<QRadioButton>(dialog, "Option4"));
-            QCOMPARE(ui().dialogsShown.count("CustomMenufrm"), 1);
-            QTest::mouseClick(Gui::child<QRadioButton>(dialog, "Option4"), Qt::RightButton);
-            QCOMPARE(ui().dialogsShown.count("CustomMenufrm"), 2);
-            Gui::click(Gui::child<QRadioButton>(dialog, "Option6"));
-            Gui::click(Gui::child<QPushButton>(dialog, "Command3"));
+            QVERIFY(Gui::child<QRadioButton>(dialog, PreferencesDialog::CustomOption)->isChecked());
+            QVERIFY(!ui().dialogsShown.contains(CustomMenuDialog::WindowName));
+            Gui::click(Gui::child<QRadioButton>(dialog, PreferencesDialog::CustomOption));
+            QCOMPARE(ui().dialogsShown.count(CustomMenuDialog::WindowName), 1);
+            QTest::mouseClick(Gui::child<QRadioButton>(dialog, PreferencesDialog::CustomOption), Qt::RightButton);
+            QCOMPARE(ui().dialogsShown.count(CustomMenuDialog::WindowName), 2);
+            Gui::click(Gui::child<QRadioButton>(dialog, PreferencesDialog::BeginnerOption));
+            Gui::click(Gui::child<QPushButton>(dialog, PreferencesDialog::OkButton));
         });
         QCOMPARE(stored("Menu", "MenuSystem"), QString("beginner"));
     }
@@ -511,14 +513,14 @@ private slots:
         QVERIFY(Dialogs::Open(DialogName::Preferences, DialogArg::Mode(3)));
         PreferencesDialog* dialog = PreferencesDialog::Instance();
         QVERIFY(dialog && dialog->isVisible() && !dialog->isModal());
-        QCOMPARE(Gui::child<QListWidget>(*dialog, "lstCategory")->currentRow(), 3);
-        QVERIFY(Gui::child(*dialog, "Picture2(3)")->isVisible());
+        QCOMPARE(Gui::child<QListWidget>(*dialog, PreferencesDialog::CategoryList)->currentRow(), 3);
+        QVERIFY(Gui::child(*dialog, PreferencesDialog::CategoryPage(3))->isVisible());
         QVERIFY(ui().dialogsShown.isEmpty());
         QVERIFY(Dialogs::Open(DialogName::Preferences, DialogArg::Mode(4)));
         QCOMPARE(PreferencesDialog::Instance(), dialog);
-        QCOMPARE(Gui::child<QStackedWidget>(*dialog, "Pages")->currentIndex(), 4);
+        QCOMPARE(Gui::child<QStackedWidget>(*dialog, PreferencesDialog::Pages)->currentIndex(), 4);
         QPointer<PreferencesDialog> watch(dialog);
-        Gui::click(Gui::child<QPushButton>(*dialog, "Command3"));
+        Gui::click(Gui::child<QPushButton>(*dialog, PreferencesDialog::OkButton));
         QTRY_VERIFY(!watch);
         QVERIFY(!PreferencesDialog::Instance());
         Q_UNUSED(window);

@@ -59,10 +59,10 @@ class TestFindWindow : public QObject {
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(session.active()->textControl()));
     }
 
-    void menu(const char* item)
+    void menu(QLatin1StringView item)
     {
         QAction* action = session.active()->Action(item);
-        QVERIFY2(action && action->isEnabled(), item);
+        QVERIFY2(action && action->isEnabled(), item.data());
         action->trigger();
         QCoreApplication::processEvents();
     }
@@ -93,22 +93,22 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->parentWidget(), static_cast<QWidget*>(session.window.get()));
         QCOMPARE(w->windowTitle(), QString("Find/Replace"));
-        QCOMPARE(Gui::child<QLineEdit>(*w, "txtFind")->text(), QString("abc"));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, "txtFind")));
+        QCOMPARE(Gui::child<QLineEdit>(*w, FindReplaceWindow::FindBox)->text(), QString("abc"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, FindReplaceWindow::FindBox)));
         // The Find page, Down, Match Case clear.
-        QCOMPARE(Gui::child<QTabBar>(*w, "TabStrip1")->currentIndex(), 0);
-        QVERIFY(Gui::child<QLineEdit>(*w, "txtReplace")->isHidden() && Gui::child<QLabel>(*w, "lblReplace")->isHidden());
-        QVERIFY(Gui::child<QPushButton>(*w, "cmdReplace")->isHidden() && Gui::child<QPushButton>(*w, "cmdReplaceAll")->isHidden());
-        QVERIFY(Gui::child<QRadioButton>(*w, "optDirection(1)")->isChecked());
-        QVERIFY(!Gui::child<QCheckBox>(*w, "chkCase")->isChecked());
+        QCOMPARE(Gui::child<QTabBar>(*w, FindReplaceWindow::PageTabs)->currentIndex(), 0);
+        QVERIFY(Gui::child<QLineEdit>(*w, FindReplaceWindow::ReplaceBox)->isHidden() && Gui::child<QLabel>(*w, FindReplaceWindow::ReplaceLabel)->isHidden());
+        QVERIFY(Gui::child<QPushButton>(*w, FindReplaceWindow::ReplaceButton)->isHidden() && Gui::child<QPushButton>(*w, FindReplaceWindow::ReplaceAllButton)->isHidden());
+        QVERIFY(Gui::child<QRadioButton>(*w, FindReplaceWindow::DirectionOption(1))->isChecked());
+        QVERIFY(!Gui::child<QCheckBox>(*w, FindReplaceWindow::MatchCaseCheck)->isChecked());
         QVERIFY(findState.NewSearch);
 
         // Emptied, the buttons go off; typed into, they come on.
         keyIntoFocus(Qt::Key_A, Qt::ControlModifier);
         keyIntoFocus(Qt::Key_Delete);
-        QVERIFY(!Gui::child<QPushButton>(*w, "cmdFind")->isEnabled() && !Gui::child<QPushButton>(*w, "cmdReplace")->isEnabled() && !Gui::child<QPushButton>(*w, "cmdReplaceAll")->isEnabled());
+        QVERIFY(!Gui::child<QPushButton>(*w, FindReplaceWindow::FindNextButton)->isEnabled() && !Gui::child<QPushButton>(*w, FindReplaceWindow::ReplaceButton)->isEnabled() && !Gui::child<QPushButton>(*w, FindReplaceWindow::ReplaceAllButton)->isEnabled());
         typeIntoFocus("ABC");
-        QVERIFY(Gui::child<QPushButton>(*w, "cmdFind")->isEnabled() && Gui::child<QPushButton>(*w, "cmdReplace")->isEnabled() && Gui::child<QPushButton>(*w, "cmdReplaceAll")->isEnabled());
+        QVERIFY(Gui::child<QPushButton>(*w, FindReplaceWindow::FindNextButton)->isEnabled() && Gui::child<QPushButton>(*w, FindReplaceWindow::ReplaceButton)->isEnabled() && Gui::child<QPushButton>(*w, FindReplaceWindow::ReplaceAllButton)->isEnabled());
 
         // A new search finds the selected occurrence itself, then the next ones.
         keyIntoFocus(Qt::Key_Return);
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(box->SelLength(), 3);
         keyIntoFocus(Qt::Key_Return);
         QCOMPARE(box->SelStart(), 9);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, "txtFind")));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, FindReplaceWindow::FindBox)));
         QCOMPARE(findState.FindText, QString("ABC"));
         QCOMPARE(findState.LastFindText, QString("ABC"));
         keyIntoFocus(Qt::Key_Return);
@@ -124,14 +124,14 @@ private slots:
         keyIntoFocus(Qt::Key_Return);
         QCOMPARE(ui().lastMessage(), kFinishedSearching);
         QCOMPARE(box->SelStart(), 14);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, "txtFind")));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, FindReplaceWindow::FindBox)));
 
         // Match Case and Up, clicked.
-        Gui::click(Gui::child<QCheckBox>(*w, "chkCase"));
+        Gui::click(Gui::child<QCheckBox>(*w, FindReplaceWindow::MatchCaseCheck));
         QCOMPARE(findState.FindMatchCase, 1);
-        Gui::click(Gui::child<QRadioButton>(*w, "optDirection(0)"));
+        Gui::click(Gui::child<QRadioButton>(*w, FindReplaceWindow::DirectionOption(0)));
         QCOMPARE(findState.FindDirection, 0);
-        Gui::typeInto(Gui::child<QLineEdit>(*w, "txtFind"), "abc");
+        Gui::typeInto(Gui::child<QLineEdit>(*w, FindReplaceWindow::FindBox), "abc");
         keyIntoFocus(Qt::Key_Return);
         QCOMPARE(box->SelStart(), 9);
         keyIntoFocus(Qt::Key_Return);
@@ -145,38 +145,38 @@ private slots:
         findState.LastFindText = "older";
         keyIntoFocus(Qt::Key_F, Qt::ControlModifier);
         FindReplaceWindow* w = window();
-        QCOMPARE(Gui::child<QLineEdit>(*w, "txtFind")->text(), QString("older"));
-        QCOMPARE(Gui::child<QLineEdit>(*w, "txtFind")->selectedText(), QString("older"));
+        QCOMPARE(Gui::child<QLineEdit>(*w, FindReplaceWindow::FindBox)->text(), QString("older"));
+        QCOMPARE(Gui::child<QLineEdit>(*w, FindReplaceWindow::FindBox)->selectedText(), QString("older"));
         typeIntoFocus("new");
-        QCOMPARE(Gui::child<QLineEdit>(*w, "txtFind")->text(), QString("new"));
+        QCOMPARE(Gui::child<QLineEdit>(*w, FindReplaceWindow::FindBox)->text(), QString("new"));
     }
 
     void replaceFindsAndReplacesInTurn()
     {
         TextControl* box = document("zzz one\r\none two one", 0, 3);
-        menu("mnuReplace");
+        menu(MenuItem::Replace);
         FindReplaceWindow* w = window();
-        QCOMPARE(Gui::child<QTabBar>(*w, "TabStrip1")->currentIndex(), 1);
-        QVERIFY(Gui::child<QLineEdit>(*w, "txtReplace")->isVisible() && Gui::child<QPushButton>(*w, "cmdReplace")->isVisible() && Gui::child<QPushButton>(*w, "cmdReplaceAll")->isVisible());
-        QCOMPARE(Gui::child<QLineEdit>(*w, "txtFind")->text(), QString("zzz"));
+        QCOMPARE(Gui::child<QTabBar>(*w, FindReplaceWindow::PageTabs)->currentIndex(), 1);
+        QVERIFY(Gui::child<QLineEdit>(*w, FindReplaceWindow::ReplaceBox)->isVisible() && Gui::child<QPushButton>(*w, FindReplaceWindow::ReplaceButton)->isVisible() && Gui::child<QPushButton>(*w, FindReplaceWindow::ReplaceAllButton)->isVisible());
+        QCOMPARE(Gui::child<QLineEdit>(*w, FindReplaceWindow::FindBox)->text(), QString("zzz"));
         // Text was selected: the Replace box comes first.
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, "txtReplace")));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, FindReplaceWindow::ReplaceBox)));
         typeIntoFocus("1");
-        Gui::typeInto(Gui::child<QLineEdit>(*w, "txtFind"), "one");
+        Gui::typeInto(Gui::child<QLineEdit>(*w, FindReplaceWindow::FindBox), "one");
 
         // The selection is not the search text; Replace replaces it anyway.
-        Gui::click(Gui::child<QPushButton>(*w, "cmdReplace"));
+        Gui::click(Gui::child<QPushButton>(*w, FindReplaceWindow::ReplaceButton));
         QCOMPARE(box->Text(), QString("1 one\r\none two one"));
         QCOMPARE(box->SelStart(), 1);
         QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
         // Nothing selected: it finds; then it replaces; and so on.
-        Gui::click(Gui::child<QPushButton>(*w, "cmdReplace"));
+        Gui::click(Gui::child<QPushButton>(*w, FindReplaceWindow::ReplaceButton));
         QCOMPARE(selected(box), QString("one"));
         QCOMPARE(box->SelStart(), 2);
-        Gui::click(Gui::child<QPushButton>(*w, "cmdReplace"));
+        Gui::click(Gui::child<QPushButton>(*w, FindReplaceWindow::ReplaceButton));
         QCOMPARE(box->Text(), QString("1 1\r\none two one"));
         // Enter in the Replace box does what the button does.
-        Gui::click(Gui::child<QLineEdit>(*w, "txtReplace"));
+        Gui::click(Gui::child<QLineEdit>(*w, FindReplaceWindow::ReplaceBox));
         keyIntoFocus(Qt::Key_Return);
         QCOMPARE(box->SelStart(), 5);
         QCOMPARE(selected(box), QString("one"));
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(box->Text(), QString("1 1\r\n1 two one"));
 
         // Replace All from there: the one that is left.
-        Gui::click(Gui::child<QPushButton>(*w, "cmdReplaceAll"));
+        Gui::click(Gui::child<QPushButton>(*w, FindReplaceWindow::ReplaceAllButton));
         QCOMPARE(box->Text(), QString("1 1\r\n1 two 1"));
         QCOMPARE(ui().lastMessage(), ReplaceAllMessage(1));
         session.active()->Action(MenuItem::Undo)->trigger();
@@ -194,15 +194,15 @@ private slots:
     void replaceAllFromTheMenuWithTheWindowsPage()
     {
         TextControl* box = document("<B>x</B>\r\n<b>y</b>\r\n<B>z</B>");
-        menu("mnuReplace");
+        menu(MenuItem::Replace);
         FindReplaceWindow* w = window();
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, "txtFind")));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, FindReplaceWindow::FindBox)));
         typeIntoFocus("<b>");
-        Gui::typeInto(Gui::child<QLineEdit>(*w, "txtReplace"), "<strong>");
+        Gui::typeInto(Gui::child<QLineEdit>(*w, FindReplaceWindow::ReplaceBox), "<strong>");
         // Replace All deletes the hits when the Replace box is emptied again.
-        Gui::typeInto(Gui::child<QLineEdit>(*w, "txtReplace"), "");
-        QVERIFY(Gui::child<QPushButton>(*w, "cmdReplaceAll")->isEnabled());
-        Gui::click(Gui::child<QPushButton>(*w, "cmdReplaceAll"));
+        Gui::typeInto(Gui::child<QLineEdit>(*w, FindReplaceWindow::ReplaceBox), "");
+        QVERIFY(Gui::child<QPushButton>(*w, FindReplaceWindow::ReplaceAllButton)->isEnabled());
+        Gui::click(Gui::child<QPushButton>(*w, FindReplaceWindow::ReplaceAllButton));
         QCOMPARE(box->Text(), QString("x</B>\r\ny</b>\r\nz</B>"));
         QCOMPARE(ui().lastMessage(), ReplaceAllMessage(3));
         // The caret stands after the last replacement, and the status bar says its line.
@@ -214,19 +214,19 @@ private slots:
         focusDocument();
         keyIntoFocus(Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(window(), w);
-        QCOMPARE(Gui::child<QTabBar>(*w, "TabStrip1")->currentIndex(), 1);
+        QCOMPARE(Gui::child<QTabBar>(*w, FindReplaceWindow::PageTabs)->currentIndex(), 1);
         // A click on the Find tab hides the replacing controls.
-        Gui::clickAt(Gui::child<QTabBar>(*w, "TabStrip1"), Gui::child<QTabBar>(*w, "TabStrip1")->tabRect(0).center());
-        QVERIFY(Gui::child<QLineEdit>(*w, "txtReplace")->isHidden() && Gui::child<QPushButton>(*w, "cmdReplaceAll")->isHidden());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, "txtFind")));
+        Gui::clickAt(Gui::child<QTabBar>(*w, FindReplaceWindow::PageTabs), Gui::child<QTabBar>(*w, FindReplaceWindow::PageTabs)->tabRect(0).center());
+        QVERIFY(Gui::child<QLineEdit>(*w, FindReplaceWindow::ReplaceBox)->isHidden() && Gui::child<QPushButton>(*w, FindReplaceWindow::ReplaceAllButton)->isHidden());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, FindReplaceWindow::FindBox)));
         // Ctrl+Tab and Shift+Ctrl+Tab turn the page, as in the other tabbed windows.
         keyIntoFocus(Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(Gui::child<QTabBar>(*w, "TabStrip1")->currentIndex(), 1);
-        QVERIFY(!Gui::child<QLineEdit>(*w, "txtReplace")->isHidden());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, "txtFind")));
+        QCOMPARE(Gui::child<QTabBar>(*w, FindReplaceWindow::PageTabs)->currentIndex(), 1);
+        QVERIFY(!Gui::child<QLineEdit>(*w, FindReplaceWindow::ReplaceBox)->isHidden());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, FindReplaceWindow::FindBox)));
         keyIntoFocus(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(Gui::child<QTabBar>(*w, "TabStrip1")->currentIndex(), 0);
-        QVERIFY(Gui::child<QLineEdit>(*w, "txtReplace")->isHidden());
+        QCOMPARE(Gui::child<QTabBar>(*w, FindReplaceWindow::PageTabs)->currentIndex(), 0);
+        QVERIFY(Gui::child<QLineEdit>(*w, FindReplaceWindow::ReplaceBox)->isHidden());
     }
 
     void cancelKeepsTheTextForF3AndTheCloseBoxDoesNot()
@@ -246,9 +246,9 @@ private slots:
         w = window();
         QVERIFY(w);
         typeIntoFocus("wxy");
-        Gui::click(Gui::child<QCheckBox>(*w, "chkCase"));
-        Gui::click(Gui::child<QRadioButton>(*w, "optDirection(0)"));
-        Gui::click(Gui::child<QPushButton>(*w, "cmdCancel"));
+        Gui::click(Gui::child<QCheckBox>(*w, FindReplaceWindow::MatchCaseCheck));
+        Gui::click(Gui::child<QRadioButton>(*w, FindReplaceWindow::DirectionOption(0)));
+        Gui::click(Gui::child<QPushButton>(*w, FindReplaceWindow::CancelButton));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!FindReplaceWindow::Instance());
         QCOMPARE(findState.FindText, QString("wxy"));
@@ -267,8 +267,8 @@ private slots:
         // Opened again, it starts afresh.
         keyIntoFocus(Qt::Key_F, Qt::ControlModifier);
         w = window();
-        QVERIFY(Gui::child<QRadioButton>(*w, "optDirection(1)")->isChecked());
-        QVERIFY(!Gui::child<QCheckBox>(*w, "chkCase")->isChecked());
+        QVERIFY(Gui::child<QRadioButton>(*w, FindReplaceWindow::DirectionOption(1))->isChecked());
+        QVERIFY(!Gui::child<QCheckBox>(*w, FindReplaceWindow::MatchCaseCheck)->isChecked());
         QCOMPARE(findState.FindMatchCase, 0);
         QCOMPARE(findState.FindDirection, 1);
         // Esc is Cancel.
@@ -291,7 +291,7 @@ private slots:
         QVERIFY(second != first);
         QCOMPARE(Host().ActiveTextBox(), second);
         window();
-        Gui::click(Gui::child<QPushButton>(*w, "cmdFind"));
+        Gui::click(Gui::child<QPushButton>(*w, FindReplaceWindow::FindNextButton));
         QCOMPARE(second->SelStart(), 3);
         QCOMPARE(selected(second), QString("two"));
         QCOMPARE(first->SelStart(), 4);
@@ -303,8 +303,8 @@ private slots:
         keyIntoFocus(Qt::Key_F3);
         FindReplaceWindow* w = window();
         QVERIFY(w && w->isVisible());
-        QCOMPARE(Gui::child<QTabBar>(*w, "TabStrip1")->currentIndex(), 0);
-        QVERIFY(Gui::child<QLineEdit>(*w, "txtReplace")->isHidden());
+        QCOMPARE(Gui::child<QTabBar>(*w, FindReplaceWindow::PageTabs)->currentIndex(), 0);
+        QVERIFY(Gui::child<QLineEdit>(*w, FindReplaceWindow::ReplaceBox)->isHidden());
         QVERIFY(ui().messages.isEmpty());
     }
 
@@ -317,38 +317,38 @@ private slots:
         QTest::mouseClick(qobject_cast<QToolButton*>(bar->widgetForAction(find)), Qt::LeftButton);
         FindReplaceWindow* w = window();
         QVERIFY(w);
-        QCOMPARE(Gui::child<QLineEdit>(*w, "txtFind")->text(), QString("abc"));
-        QVERIFY(Gui::child<QPushButton>(*w, "cmdFind")->isEnabled());
+        QCOMPARE(Gui::child<QLineEdit>(*w, FindReplaceWindow::FindBox)->text(), QString("abc"));
+        QVERIFY(Gui::child<QPushButton>(*w, FindReplaceWindow::FindNextButton)->isEnabled());
     }
 
     void captionsAccessKeysAndTooltips()
     {
         document("text");
-        menu("mnuSFind");
+        menu(MenuItem::Find);
         FindReplaceWindow* w = window();
-        QCOMPARE(Gui::child<QTabBar>(*w, "TabStrip1")->tabText(0), QString("      Find      "));
-        QCOMPARE(Gui::child<QTabBar>(*w, "TabStrip1")->tabText(1), QString("      Replace      "));
-        QCOMPARE(Gui::child<QTabBar>(*w, "TabStrip1")->tabToolTip(0), QString("Find text"));
-        QCOMPARE(Gui::child<QTabBar>(*w, "TabStrip1")->tabToolTip(1), QString("Replace text"));
-        QCOMPARE(Gui::child<QLabel>(*w, "lblFind")->text(), QString("Fi&nd:"));
-        QCOMPARE(Gui::child<QLabel>(*w, "lblFind")->buddy(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, "txtFind")));
-        QCOMPARE(Gui::child<QLabel>(*w, "lblReplace")->text(), QString("Re&place:"));
-        QCOMPARE(Gui::child<QLineEdit>(*w, "txtFind")->toolTip(), QString("This is the text to be found"));
-        QCOMPARE(Gui::child<QLineEdit>(*w, "txtReplace")->toolTip(), QString("This is the text that will replace the found text"));
-        QCOMPARE(Gui::child<QGroupBox>(*w, "Frame1")->title(), QString("Direction"));
-        QCOMPARE(Gui::child<QRadioButton>(*w, "optDirection(0)")->text(), QString("&Up"));
-        QCOMPARE(Gui::child<QRadioButton>(*w, "optDirection(0)")->toolTip(), QString("Search for text above the current cursor location"));
-        QCOMPARE(Gui::child<QRadioButton>(*w, "optDirection(1)")->text(), QString("&Down"));
-        QCOMPARE(Gui::child<QRadioButton>(*w, "optDirection(1)")->toolTip(), QString("Search for text below the current cursor location"));
-        QCOMPARE(Gui::child<QCheckBox>(*w, "chkCase")->text(), QString("Match &Case"));
-        QCOMPARE(Gui::child<QCheckBox>(*w, "chkCase")->toolTip(), QString("Specifies a case-sensitive search"));
-        QCOMPARE(Gui::child<QPushButton>(*w, "cmdFind")->text(), QString("&Find Next"));
-        QCOMPARE(Gui::child<QPushButton>(*w, "cmdFind")->toolTip(), QString("Click here to find the next instance of the text"));
-        QCOMPARE(Gui::child<QPushButton>(*w, "cmdReplace")->text(), QString("&Replace"));
-        QCOMPARE(Gui::child<QPushButton>(*w, "cmdReplace")->toolTip(), QString("Click here to replace the currently selected 'found' text"));
-        QCOMPARE(Gui::child<QPushButton>(*w, "cmdReplaceAll")->text(), QString("Replace &All"));
-        QCOMPARE(Gui::child<QPushButton>(*w, "cmdReplaceAll")->toolTip(), QString("Click here to replace all instances of the 'found' text"));
-        QCOMPARE(Gui::child<QPushButton>(*w, "cmdCancel")->text(), QString("&Cancel"));
+        QCOMPARE(Gui::child<QTabBar>(*w, FindReplaceWindow::PageTabs)->tabText(0), QString("      Find      "));
+        QCOMPARE(Gui::child<QTabBar>(*w, FindReplaceWindow::PageTabs)->tabText(1), QString("      Replace      "));
+        QCOMPARE(Gui::child<QTabBar>(*w, FindReplaceWindow::PageTabs)->tabToolTip(0), QString("Find text"));
+        QCOMPARE(Gui::child<QTabBar>(*w, FindReplaceWindow::PageTabs)->tabToolTip(1), QString("Replace text"));
+        QCOMPARE(Gui::child<QLabel>(*w, FindReplaceWindow::FindLabel)->text(), QString("Fi&nd:"));
+        QCOMPARE(Gui::child<QLabel>(*w, FindReplaceWindow::FindLabel)->buddy(), static_cast<QWidget*>(Gui::child<QLineEdit>(*w, FindReplaceWindow::FindBox)));
+        QCOMPARE(Gui::child<QLabel>(*w, FindReplaceWindow::ReplaceLabel)->text(), QString("Re&place:"));
+        QCOMPARE(Gui::child<QLineEdit>(*w, FindReplaceWindow::FindBox)->toolTip(), QString("This is the text to be found"));
+        QCOMPARE(Gui::child<QLineEdit>(*w, FindReplaceWindow::ReplaceBox)->toolTip(), QString("This is the text that will replace the found text"));
+        QCOMPARE(Gui::child<QGroupBox>(*w, FindReplaceWindow::DirectionGroup)->title(), QString("Direction"));
+        QCOMPARE(Gui::child<QRadioButton>(*w, FindReplaceWindow::DirectionOption(0))->text(), QString("&Up"));
+        QCOMPARE(Gui::child<QRadioButton>(*w, FindReplaceWindow::DirectionOption(0))->toolTip(), QString("Search for text above the current cursor location"));
+        QCOMPARE(Gui::child<QRadioButton>(*w, FindReplaceWindow::DirectionOption(1))->text(), QString("&Down"));
+        QCOMPARE(Gui::child<QRadioButton>(*w, FindReplaceWindow::DirectionOption(1))->toolTip(), QString("Search for text below the current cursor location"));
+        QCOMPARE(Gui::child<QCheckBox>(*w, FindReplaceWindow::MatchCaseCheck)->text(), QString("Match &Case"));
+        QCOMPARE(Gui::child<QCheckBox>(*w, FindReplaceWindow::MatchCaseCheck)->toolTip(), QString("Specifies a case-sensitive search"));
+        QCOMPARE(Gui::child<QPushButton>(*w, FindReplaceWindow::FindNextButton)->text(), QString("&Find Next"));
+        QCOMPARE(Gui::child<QPushButton>(*w, FindReplaceWindow::FindNextButton)->toolTip(), QString("Click here to find the next instance of the text"));
+        QCOMPARE(Gui::child<QPushButton>(*w, FindReplaceWindow::ReplaceButton)->text(), QString("&Replace"));
+        QCOMPARE(Gui::child<QPushButton>(*w, FindReplaceWindow::ReplaceButton)->toolTip(), QString("Click here to replace the currently selected 'found' text"));
+        QCOMPARE(Gui::child<QPushButton>(*w, FindReplaceWindow::ReplaceAllButton)->text(), QString("Replace &All"));
+        QCOMPARE(Gui::child<QPushButton>(*w, FindReplaceWindow::ReplaceAllButton)->toolTip(), QString("Click here to replace all instances of the 'found' text"));
+        QCOMPARE(Gui::child<QPushButton>(*w, FindReplaceWindow::CancelButton)->text(), QString("&Cancel"));
         QCOMPARE(w->property("HelpContextID").toInt(), kFindReplaceHelpTopic);
         QCOMPARE(session.active()->Action(MenuItem::Find)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
         QCOMPARE(session.active()->Action(MenuItem::FindNext)->shortcut(), QKeySequence(Qt::Key_F3));

@@ -218,9 +218,9 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("file");
-        for (const char* item : {"mnuImportTextFile", "mnuOpenUNIX", "FileInsert"}) {
-            QTest::newRow(qPrintable(QString(item) + ", /dev/zero")) << item << "/dev/zero";
-            QTest::newRow(qPrintable(QString(item) + ", named pipe")) << item << "<pipe>";
+        for (QLatin1StringView item : {MenuItem::ImportTextFile, MenuItem::OpenUnixFile, MenuItem::InsertFile}) {
+            QTest::newRow(qPrintable(QString(item) + ", /dev/zero")) << QString(item) << "/dev/zero";
+            QTest::newRow(qPrintable(QString(item) + ", named pipe")) << QString(item) << "<pipe>";
         }
     }
     void specialFilesAreNotRead()

@@ -56,15 +56,15 @@ class TestSpellCheck : public QObject {
     QList<int> selectionStarts;
     bool startedInChangeTo = true;
 
-    static Step ignore() { return [](SpellingDialog& d) { Gui::click(Gui::child<QPushButton>(d, "cmdIgnore")); }; }
-    static Step ignoreAll() { return [](SpellingDialog& d) { Gui::click(Gui::child<QPushButton>(d, "cmdIgnoreAll")); }; }
-    static Step add() { return [](SpellingDialog& d) { Gui::click(Gui::child<QPushButton>(d, "cmdAdd")); }; }
-    static Step cancel() { return [](SpellingDialog& d) { Gui::click(Gui::child<QPushButton>(d, "cmdCancel")); }; }
+    static Step ignore() { return [](SpellingDialog& d) { Gui::click(Gui::child<QPushButton>(d, SpellingDialog::IgnoreButton)); }; }
+    static Step ignoreAll() { return [](SpellingDialog& d) { Gui::click(Gui::child<QPushButton>(d, SpellingDialog::IgnoreAllButton)); }; }
+    static Step add() { return [](SpellingDialog& d) { Gui::click(Gui::child<QPushButton>(d, SpellingDialog::AddWordButton)); }; }
+    static Step cancel() { return [](SpellingDialog& d) { Gui::click(Gui::child<QPushButton>(d, SpellingDialog::CancelButton)); }; }
     static Step change(const QString& to, bool all = false)
     {
         return [to, all](SpellingDialog& d) {
-            Gui::typeInto(Gui::child<QLineEdit>(d, "txtChangeTo"), to);
-            Gui::click(all ? Gui::child<QPushButton>(d, "cmdChangeAll") : Gui::child<QPushButton>(d, "cmdChange"));
+            Gui::typeInto(Gui::child<QLineEdit>(d, SpellingDialog::ChangeToBox), to);
+            Gui::click(all ? Gui::child<QPushButton>(d, SpellingDialog::ChangeAllButton) : Gui::child<QPushButton>(d, SpellingDialog::ChangeButton));
         };
     }
 
@@ -81,11 +81,11 @@ private slots:
         selectionStarts.clear();
         dictionary = std::make_shared<WordListDictionary>(kKnownWords);
         SetSpellEngineFactory([this] { return std::make_unique<MarkupSpellEngine>(dictionary); });
-        ui().onDialog("frmSpelling", [this](QDialog& dialog) {
+        ui().onDialog(SpellingDialog::WindowName, [this](QDialog& dialog) {
             auto& d = static_cast<SpellingDialog&>(dialog);
             Gui::showActive(d);
-            wordsShown << Gui::child<QLineEdit>(d, "txtWord")->text();
-            startedInChangeTo = startedInChangeTo && QApplication::focusWidget() == Gui::child<QLineEdit>(d, "txtChangeTo");
+            wordsShown << Gui::child<QLineEdit>(d, SpellingDialog::WordBox)->text();
+            startedInChangeTo = startedInChangeTo && QApplication::focusWidget() == Gui::child<QLineEdit>(d, SpellingDialog::ChangeToBox);
             TextControl* box = ActiveForm()->textControl();
             selectionsShown << box->SelText();
             selectionStarts << box->SelStart();
@@ -133,13 +133,13 @@ private slots:
     {
         SpellingDialog dialog(SpellQuestion{"wrld", {"world", "word"}});
         QCOMPARE(dialog.windowTitle(), QString("Spelling"));
-        QCOMPARE(Gui::child<QLineEdit>(dialog, "txtChangeTo")->text(), QString("world"));
-        QVERIFY(Gui::child<QPushButton>(dialog, "cmdChange")->isDefault());
+        QCOMPARE(Gui::child<QLineEdit>(dialog, SpellingDialog::ChangeToBox)->text(), QString("world"));
+        QVERIFY(Gui::child<QPushButton>(dialog, SpellingDialog::ChangeButton)->isDefault());
         QCOMPARE(dialog.property("HelpContextID").toInt(), kSpellingHelpTopic);
         QVERIFY(QFileInfo::exists(ResourcePath(QString("help/%1.html").arg(kSpellingHelpTopic))));
         SpellingDialog none(SpellQuestion{"zzq", {}});
-        QCOMPARE(Gui::child<QLineEdit>(none, "txtChangeTo")->text(), QString("zzq"));
-        QVERIFY(Gui::child<QPushButton>(none, "cmdIgnore")->isDefault());
+        QCOMPARE(Gui::child<QLineEdit>(none, SpellingDialog::ChangeToBox)->text(), QString("zzq"));
+        QVERIFY(Gui::child<QPushButton>(none, SpellingDialog::IgnoreButton)->isDefault());
     }
 
     void changeAllReplacesTheLaterOnes()
@@ -290,14 +290,14 @@ private slots:
                                         "<a title=\"recieve\" href=\"page.htm\">We recieve it</a>&nbsp;today.");
         form->textControl()->setSelStart(0);
         steps = {[](SpellingDialog& d) {
-                     QListWidget* suggestions = Gui::child<QListWidget>(d, "lstSuggestions");
+                     QListWidget* suggestions = Gui::child<QListWidget>(d, SpellingDialog::SuggestionList);
                      const auto items = suggestions->findItems("test", Qt::MatchExactly);
                      QVERIFY(!items.isEmpty());
                      // A picture for a person to look at, when CORVANE_SHOTS names a folder.
                      if (const QString shots = qEnvironmentVariable("CORVANE_SHOTS"); !shots.isEmpty())
                          d.grab().save(QDir(shots).filePath("frmSpelling.png"));
                      Gui::clickRow(suggestions, suggestions->row(items.front()));
-                     Gui::click(Gui::child<QPushButton>(d, "cmdChange"));
+                     Gui::click(Gui::child<QPushButton>(d, SpellingDialog::ChangeButton));
                  },
                  change("receive")};
         QAction* button = session.window->toolbars()->Button(Gui::child<QToolBar>(*session.window, "tbrTools"), "Spellcheck");

@@ -6,11 +6,13 @@
 #include "GuiDriver.h"
 #include "ImageFixtures.h"
 
+#include "core/AlignChooser.h"
 #include "core/FileControls.h"
 #include "core/Folders.h"
 #include "core/Preferences.h"
 #include "core/Runtime.h"
 #include "core/SettingsStore.h"
+#include "core/UpDown.h"
 #include "mainwindow/HelpWindow.h"
 #include "page/ImageDialog.h"
 #include "core/MenuItemNames.h"
@@ -62,7 +64,7 @@ class TestImageDialog : public QObject, public DialogSession {
     }
     static void clickTab(QDialog& d, int index)
     {
-        auto* tabs = child<QTabWidget>(d, "TabStrip1");
+        auto* tabs = child<QTabWidget>(d, ImageDialog::PageTabs);
         QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
     }
     static int row(QListWidget* list, const QString& name)
@@ -103,54 +105,54 @@ private slots:
     {
         start();
         TextControl* box = savedPage(kPage, int(kPage.indexOf("Text")));
-        ui().onDialog("frmImage", [&](QDialog& d) {
+        ui().onDialog(ImageDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             expect(d.windowTitle() == "Insert Image", "caption");
-            expectFocus("GraphText", "the dialog starts in the file name");
-            auto* tabs = child<QTabWidget>(d, "TabStrip1");
+            expectFocus(ImageDialog::ImageFileBox, "the dialog starts in the file name");
+            auto* tabs = child<QTabWidget>(d, ImageDialog::PageTabs);
             const QStringList captions = {" Select image ", " Alternatives and Layout ", " Link to URL ", " Advanced ", " Special Effects "};
             for (int i = 0; i < captions.size(); ++i)
                 expect(tabs->tabText(i) == captions[i] && !tabs->tabToolTip(i).isEmpty(), "tab " + captions[i]);
-            auto* files = child<FileListBox>(d, "File1");
+            auto* files = child<FileListBox>(d, ImageDialog::FileList);
             expect(items(files) == QStringList({"a.gif", "B.JPG", "broken.gif"}), "the list: " + items(files).join(" "));
-            expect(!child(d, "Label15")->isVisible(), "no size before a preview");
+            expect(!child(d, ImageDialog::PictureWidthLabel)->isVisible(), "no size before a preview");
 
             // OK without a file name: the message, the first tab, the file name box.
             clickTab(d, 1);
-            expectFocus("Alt", "the second tab starts in the alternative text");
-            Gui::click(child(d, "LgraphOK"));
+            expectFocus(ImageDialog::AltTextBox, "the second tab starts in the alternative text");
+            Gui::click(child(d, ImageDialog::OkButton));
             expect(ui().lastMessage() == "Please enter image filename in the box below.", "the empty file name message");
             expect(tabs->currentIndex() == 0, "back on the first tab");
-            expectFocus("GraphText", "focus after the message");
+            expectFocus(ImageDialog::ImageFileBox, "focus after the message");
 
             Gui::clickRow(files, row(files, "B.JPG"));
-            expect(child<QLineEdit>(d, "GraphText")->text() == "images/B.JPG", "the file name relative to the page");
-            expect(child<QLineEdit>(d, "Text1")->text() == "5" && child<QLineEdit>(d, "Text2")->text() == "4", "the size");
-            expect(child<QLabel>(d, "Label15")->text() == "Image width (pixels):  5"
-                       && child<QLabel>(d, "Label16")->text() == "Image height (pixels):  4"
-                       && child(d, "Label15")->isVisible(),
+            expect(child<QLineEdit>(d, ImageDialog::ImageFileBox)->text() == "images/B.JPG", "the file name relative to the page");
+            expect(child<QLineEdit>(d, ImageDialog::WidthBox)->text() == "5" && child<QLineEdit>(d, ImageDialog::HeightBox)->text() == "4", "the size");
+            expect(child<QLabel>(d, ImageDialog::PictureWidthLabel)->text() == "Image width (pixels):  5"
+                       && child<QLabel>(d, ImageDialog::PictureHeightLabel)->text() == "Image height (pixels):  4"
+                       && child(d, ImageDialog::PictureWidthLabel)->isVisible(),
                    "the size captions");
-            expectFocus("File1", "the focus stays on the list");
+            expectFocus(ImageDialog::FileList, "the focus stays on the list");
             Gui::grab(&d, "frmImage-select");
             Gui::clickRow(files, row(files, "broken.gif"));
-            expect(child<QLabel>(d, "Picture2")->pixmap().isNull() && !child(d, "Label15")->isVisible()
-                       && child<QLineEdit>(d, "Text1")->text().isEmpty(),
+            expect(child<QLabel>(d, ImageDialog::PicturePreview)->pixmap().isNull() && !child(d, ImageDialog::PictureWidthLabel)->isVisible()
+                       && child<QLineEdit>(d, ImageDialog::WidthBox)->text().isEmpty(),
                    "a file that is no picture clears the preview and the size");
-            expect(child<QLabel>(d, "Picture2")->text() == "broken.gif\nis not a picture."
-                       && child(d, "Picture2")->isVisible(),
-                   "and says that it is not a picture: " + child<QLabel>(d, "Picture2")->text());
+            expect(child<QLabel>(d, ImageDialog::PicturePreview)->text() == "broken.gif\nis not a picture."
+                       && child(d, ImageDialog::PicturePreview)->isVisible(),
+                   "and says that it is not a picture: " + child<QLabel>(d, ImageDialog::PicturePreview)->text());
             Gui::grab(&d, "frmImage-not-a-picture");
             Gui::clickRow(files, row(files, "a.gif"));
-            expect(child<QLineEdit>(d, "Text1")->text() == "3" && shared.CurrentImageFile == site + "/images/a.gif",
+            expect(child<QLineEdit>(d, ImageDialog::WidthBox)->text() == "3" && shared.CurrentImageFile == site + "/images/a.gif",
                    "the picture clicked last");
             // Another kind of file: only the folder and the file are noted.
             files->setPattern("*.*");
             Gui::clickRow(files, row(files, "notes.txt"));
             expect(shared.CurrentFolder == site + "/images/" && shared.CurrentFile == site + "/images/notes.txt",
                    "the folder and file of any click");
-            expect(child<QLineEdit>(d, "GraphText")->text() == "images/a.gif" && child<QLineEdit>(d, "Text1")->text() == "3",
+            expect(child<QLineEdit>(d, ImageDialog::ImageFileBox)->text() == "images/a.gif" && child<QLineEdit>(d, ImageDialog::WidthBox)->text() == "3",
                    "another kind of file changes nothing else");
-            Gui::click(child(d, "LgraphOK"));
+            Gui::click(child(d, ImageDialog::OkButton));
             return d.result();
         });
         session.active()->Action(MenuItem::Image)->trigger();
@@ -167,42 +169,42 @@ private slots:
     {
         start();
         TextControl* box = savedPage(kPage, 3);   // the caret in the head: the image goes after the BODY tag
-        ui().onDialog("frmImage", [&](QDialog& d) {
+        ui().onDialog(ImageDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             Gui::typeHere("pic.gif");
             expect(shared.CurrentImageFile == site + "/pic.gif", "typing names the image beside the page");
             clickTab(d, 1);
             Gui::typeHere("Logo");
             for (int i = 0; i < 3; ++i)
-                Gui::click(child(*child(d, "UpDown1"), "up"));
-            auto* align = child<QComboBox>(d, "Combo1");
-            expect(!child(d, "Redtext")->isVisible() && !child(d, "Label12")->isVisible(), "an empty preview at first");
+                Gui::click(child(*child(d, ImageDialog::BorderUpDown), UpDown::UpButton));
+            auto* align = child<QComboBox>(d, ImageDialog::AlignBox);
+            expect(!child(d, AlignPreviewFrame::RedBoxLabel)->isVisible() && !child(d, AlignPreviewFrame::ExplanationLabel)->isVisible(), "an empty preview at first");
             expect(Gui::choose(align, "Absmiddle"), "Absmiddle chosen");
-            expect(child(d, "Redtext")->isVisible() && child(d, "Leftimage")->y() == 600 / 15,
+            expect(child(d, AlignPreviewFrame::RedBoxLabel)->isVisible() && child(d, AlignPreviewFrame::BlueBoxLabel)->y() == 600 / 15,
                    "the blue box beside the middle of the red one");
-            expect(child<QLabel>(d, "Label12")->text() == "Aligns the middle of the image with the middle of the largest item in the line.",
+            expect(child<QLabel>(d, AlignPreviewFrame::ExplanationLabel)->text() == "Aligns the middle of the image with the middle of the largest item in the line.",
                    "the explanation");
             Gui::grab(&d, "frmImage-layout");
             expect(Gui::choose(align, "Left"), "Left chosen");
-            expect(!child(d, "Redtext")->isVisible() && child(d, "Leftimage2")->isVisible() && child(d, "Label10")->isVisible(),
+            expect(!child(d, AlignPreviewFrame::RedBoxLabel)->isVisible() && child(d, AlignPreviewFrame::LeftBlueBoxLabel)->isVisible() && child(d, AlignPreviewFrame::RedLegendLabel)->isVisible(),
                    "Left: the box at the margin, no red box, the legends");
             clickTab(d, 2);
-            expectFocus("XimageLink", "the link tab starts in the link");
+            expectFocus(ImageDialog::LinkBox, "the link tab starts in the link");
             Gui::typeHere("next.htm");
             Gui::grab(&d, "frmImage-link");
             clickTab(d, 3);
-            expectFocus("Text6", "the advanced tab starts in the video file");
-            expect(!child(d, "Text7")->isEnabled(), "no map name without USEMAP");
-            Gui::click(child(d, "Check2"));
-            expect(child(d, "Text7")->isEnabled() && child(d, "Label22")->isEnabled(), "USEMAP enables the map name");
-            expectFocus("Text7", "and goes to it");
+            expectFocus(ImageDialog::VideoFileBox, "the advanced tab starts in the video file");
+            expect(!child(d, ImageDialog::MapNameBox)->isEnabled(), "no map name without USEMAP");
+            Gui::click(child(d, ImageDialog::UseMapCheck));
+            expect(child(d, ImageDialog::MapNameBox)->isEnabled() && child(d, ImageDialog::MapNameLabel)->isEnabled(), "USEMAP enables the map name");
+            expectFocus(ImageDialog::MapNameBox, "and goes to it");
             Gui::typeHere("nav");
             Gui::grab(&d, "frmImage-advanced");
             clickTab(d, 4);
-            expectFocus("txtMouseOverImage", "the effects tab starts in the mouse-over image");
+            expectFocus(ImageDialog::MouseOverImageBox, "the effects tab starts in the mouse-over image");
             Gui::typeHere("over.gif");
             Gui::grab(&d, "frmImage-effects");
-            Gui::click(child(d, "Command8"));
+            Gui::click(child(d, ImageDialog::HelpButton));
             Gui::showActive(d);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             return d.result();
@@ -224,14 +226,14 @@ private slots:
         start();
         TextControl* box = session.active()->textControl();
         box->setText(kPage);
-        ui().onDialog("frmImage", [&](QDialog& d) {
+        ui().onDialog(ImageDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            auto* files = child<FileListBox>(d, "File1");
+            auto* files = child<FileListBox>(d, ImageDialog::FileList);
             Gui::clickRow(files, row(files, "a.gif"));
-            expect(child<QLineEdit>(d, "GraphText")->text() == "a.gif", "a bare file name");
-            Gui::typeInto(child(d, "GraphText"), "b.gif");
+            expect(child<QLineEdit>(d, ImageDialog::ImageFileBox)->text() == "a.gif", "a bare file name");
+            Gui::typeInto(child(d, ImageDialog::ImageFileBox), "b.gif");
             expect(shared.CurrentImageFile.isEmpty(), "typing in an untitled page names no image");
-            Gui::click(child(d, "CANCELBUT"));
+            Gui::click(child(d, ImageDialog::CancelButton));
             return d.result();
         });
         session.active()->Action(MenuItem::Image)->trigger();
@@ -248,11 +250,11 @@ private slots:
         start();
         const QString fragment = "<P>Old text</P>";
         TextControl* box = savedPage(fragment, 3, 3);
-        ui().onDialog("frmImage", [&](QDialog& d) {
+        ui().onDialog(ImageDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            auto* files = child<FileListBox>(d, "File1");
+            auto* files = child<FileListBox>(d, ImageDialog::FileList);
             Gui::clickRow(files, row(files, "a.gif"));
-            Gui::click(child(d, "LgraphOK"));
+            Gui::click(child(d, ImageDialog::OkButton));
             return d.result();
         });
         session.active()->Action(MenuItem::Image)->trigger();
@@ -268,50 +270,50 @@ private slots:
     {
         start();
         savedPage(kPage, 0);
-        ui().onDialog("frmImage", [&](QDialog& d) {
+        ui().onDialog(ImageDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             clickTab(d, 2);
             ui().answerFile({site + "/docs/next.htm"});
-            Gui::click(child(d, "Command5"));
+            Gui::click(child(d, ImageDialog::BrowseLinkButton));
             const FileDialogRequest link = ui().fileRequests.back();
             expect(link.initialFolder == site + "/images" && link.filters.value(link.filterIndex).startsWith("HTML Files"),
                    "the link browse starts in the image folder on HTML files");
-            expect(child<QComboBox>(d, "XimageLink")->currentText() == "docs/next.htm", "the link relative to the page");
+            expect(child<QComboBox>(d, ImageDialog::LinkBox)->currentText() == "docs/next.htm", "the link relative to the page");
             expect(prefs.ImageDirectory == site + "/docs", "the working folder becomes the image folder");
             ui().answerFile({site + "/site.url"});
-            Gui::click(child(d, "Command1"));
-            expect(child<QComboBox>(d, "XimageLink")->currentText() == "http://example.com/", "the favourite's address");
-            expectFocus("XimageLink", "focus after the favourite");
+            Gui::click(child(d, ImageDialog::FavoritesButton));
+            expect(child<QComboBox>(d, ImageDialog::LinkBox)->currentText() == "http://example.com/", "the favourite's address");
+            expectFocus(ImageDialog::LinkBox, "focus after the favourite");
 
             clickTab(d, 0);
             ui().cancelFile();
-            Gui::click(child(d, "Command2"));
+            Gui::click(child(d, ImageDialog::BrowseImageButton));
             expect(ui().fileRequests.back().initialFolder == site + "/docs", "the image browse starts in the new image folder");
-            expect(child<QLineEdit>(d, "GraphText")->text().isEmpty() && prefs.ImageDirectory == site + "/docs",
+            expect(child<QLineEdit>(d, ImageDialog::ImageFileBox)->text().isEmpty() && prefs.ImageDirectory == site + "/docs",
                    "a cancelled browse changes nothing");
             ui().answerFile({site + "/images/B.JPG"});
-            Gui::click(child(d, "Command2"));
-            expect(child<QLineEdit>(d, "GraphText")->text() == "images/B.JPG" && child<QLineEdit>(d, "Text2")->text() == "4",
+            Gui::click(child(d, ImageDialog::BrowseImageButton));
+            expect(child<QLineEdit>(d, ImageDialog::ImageFileBox)->text() == "images/B.JPG" && child<QLineEdit>(d, ImageDialog::HeightBox)->text() == "4",
                    "the chosen picture, previewed and measured");
             expect(prefs.ImageDirectory == site + "/images/", "its folder becomes the image folder");
-            expectFocus("GraphText", "focus after the image browse");
+            expectFocus(ImageDialog::ImageFileBox, "focus after the image browse");
             ui().answerFile({site + "/images/broken.gif"});
-            Gui::click(child(d, "Command2"));
-            expect(child<QLabel>(d, "Picture2")->text() == "broken.gif\nis not a picture.",
+            Gui::click(child(d, ImageDialog::BrowseImageButton));
+            expect(child<QLabel>(d, ImageDialog::PicturePreview)->text() == "broken.gif\nis not a picture.",
                    "a browsed file that is no picture is said to be none");
 
             clickTab(d, 3);
             ui().answerFile({site + "/clip.avi"});
-            Gui::click(child(d, "Command7"));
-            expect(child<QLineEdit>(d, "Text6")->text() == "clip.avi", "the video clip");
-            expectFocus("Text6", "focus after the video browse");
+            Gui::click(child(d, ImageDialog::BrowseVideoButton));
+            expect(child<QLineEdit>(d, ImageDialog::VideoFileBox)->text() == "clip.avi", "the video clip");
+            expectFocus(ImageDialog::VideoFileBox, "focus after the video browse");
 
             clickTab(d, 0);
-            Gui::click(child(d, "Command4"));
-            auto* files = child<FileListBox>(d, "File1");
+            Gui::click(child(d, ImageDialog::FreeImagesButton));
+            auto* files = child<FileListBox>(d, ImageDialog::FileList);
             expect(files->Path() == ResourcePath("images") && prefs.ImageDirectory == files->Path(), "the free images");
             expect(items(files).contains("bullet_blue.gif") && items(files).contains("sky.jpg"), "our own pictures listed");
-            Gui::click(child(d, "CANCELBUT"));
+            Gui::click(child(d, ImageDialog::CancelButton));
             return d.result();
         });
         session.active()->Action(MenuItem::Image)->trigger();
@@ -348,18 +350,18 @@ private slots:
         start(upper);
         TextControl* box = savedPage(before + tag + after, int(before.size()), int(tag.size()));
         shared.EditTagMode = 1;
-        ui().onDialog("frmImage", [&](QDialog& d) {
+        ui().onDialog(ImageDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             const ImageTagReading reading = ReadImageTag(tag);
-            expect(child<QLineEdit>(d, "GraphText")->text() == reading.fields.Src, "the file read");
-            expect(child<QLineEdit>(d, "Text1")->text() == reading.fields.Width, "the width read");
-            expect(child<QComboBox>(d, "Combo1")->currentText() == align, "the alignment chosen: " + align);
-            expect(child<QCheckBox>(d, "Check2")->isChecked() == reading.fields.UseMap
-                       && child(d, "Text7")->isEnabled() == reading.fields.UseMap,
+            expect(child<QLineEdit>(d, ImageDialog::ImageFileBox)->text() == reading.fields.Src, "the file read");
+            expect(child<QLineEdit>(d, ImageDialog::WidthBox)->text() == reading.fields.Width, "the width read");
+            expect(child<QComboBox>(d, ImageDialog::AlignBox)->currentText() == align, "the alignment chosen: " + align);
+            expect(child<QCheckBox>(d, ImageDialog::UseMapCheck)->isChecked() == reading.fields.UseMap
+                       && child(d, ImageDialog::MapNameBox)->isEnabled() == reading.fields.UseMap,
                    "the map name read");
             if (!align.isEmpty())
-                expect(!child(d, "Label12")->isHidden(), "the preview of the alignment read");
-            Gui::click(child(d, "LgraphOK"));
+                expect(!child(d, AlignPreviewFrame::ExplanationLabel)->isHidden(), "the preview of the alignment read");
+            Gui::click(child(d, ImageDialog::OkButton));
             return d.result();
         });
         QVERIFY(Dialogs::Open(DialogName::EditTagImage, tag.mid(1)));

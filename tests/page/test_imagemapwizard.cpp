@@ -11,6 +11,7 @@
 #include "core/Twips.h"
 #include "mainwindow/HelpWindow.h"
 #include "page/HotspotCanvas.h"
+#include "page/HotspotLinkDialog.h"
 #include "page/ImageMapWizard.h"
 #include "core/MenuItemNames.h"
 
@@ -52,8 +53,8 @@ class TestImageMapWizard : public QObject, public DialogSession {
         TextControl* box = session.active()->textControl();
         box->setText(kPage);
         box->setSelStart(int(kPage.indexOf("\r\n\r\n")) + 2);
-        ui().onDialog("Usemap", [this](QDialog& d) { return wizardStep(d); });
-        ui().onDialog("UsemapURL", [this](QDialog& d) { return urlStep(d); });
+        ui().onDialog(ImageMapWizard::WindowName, [this](QDialog& d) { return wizardStep(d); });
+        ui().onDialog(HotspotLinkDialog::WindowName, [this](QDialog& d) { return urlStep(d); });
         return box;
     }
     void openWizard() { session.chooseMenuItem(MenuItem::ImageMapWizard); }
@@ -62,9 +63,9 @@ class TestImageMapWizard : public QObject, public DialogSession {
     {
         Gui::showActive(d);
         ui().answerFile({picture});
-        Gui::click(child<QToolButton>(d, "Command7"));
-        Gui::typeInto(child<QLineEdit>(d, "Text1"), name);
-        Gui::click(child<QPushButton>(d, "Command4"));
+        Gui::click(child<QToolButton>(d, ImageMapWizard::BrowseImageButton));
+        Gui::typeInto(child<QLineEdit>(d, ImageMapWizard::MapNameBox), name);
+        Gui::click(child<QPushButton>(d, ImageMapWizard::NextButton));
         Gui::showActive(d);
     }
     // A URL dialog step that types the URL (and picks the target) and presses Enter.
@@ -72,17 +73,17 @@ class TestImageMapWizard : public QObject, public DialogSession {
     {
         return [this, url, target](QDialog& d) {
             Gui::showActive(d);
-            expectFocus("Combo1", "the URL dialog starts in the URL");
+            expectFocus(HotspotLinkDialog::UrlBox, "the URL dialog starts in the URL");
             Gui::typeHere(url);
             if (!target.isEmpty())
-                expect(Gui::choose(child<QComboBox>(d, "Combo2"), target), "target " + target);
+                expect(Gui::choose(child<QComboBox>(d, HotspotLinkDialog::TargetBox), target), "target " + target);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             return d.result();
         };
     }
     static void clickImage(ImageMapWizard& d, QPoint pixel)
     {
-        QTest::mouseClick(child<HotspotCanvas>(d, "Picture1"), Qt::LeftButton, {}, pixel);
+        QTest::mouseClick(child<HotspotCanvas>(d, ImageMapWizard::DrawingPicture), Qt::LeftButton, {}, pixel);
     }
 
 private slots:
@@ -111,36 +112,36 @@ private slots:
         TextControl* box = start();
         wizardStep = [&](QDialog& dialog) {
             auto& d = static_cast<ImageMapWizard&>(dialog);
-            auto* instruction = child<QLabel>(d, "Label7");
-            auto* canvas = child<HotspotCanvas>(d, "Picture1");
-            auto* circle = child<ClickLabel>(d, "Picture4(0)");
-            auto* rectangle = child<ClickLabel>(d, "Picture4(1)");
+            auto* instruction = child<QLabel>(d, ImageMapWizard::InstructionLabel);
+            auto* canvas = child<HotspotCanvas>(d, ImageMapWizard::DrawingPicture);
+            auto* circle = child<ClickLabel>(d, ImageMapWizard::ShapePicture(0));
+            auto* rectangle = child<ClickLabel>(d, ImageMapWizard::ShapePicture(1));
             Gui::showActive(d);
             expect(d.windowTitle() == "Image Map Wizard", "caption");
             expect(d.width() * kTwipsPerPixel == 8730 && d.height() * kTwipsPerPixel == 5460, "the size at start");
-            expectFocus("Text8", "the wizard starts in the file box");
-            Gui::click(child<QPushButton>(d, "Command4"));
+            expectFocus(ImageMapWizard::ImageFileBox, "the wizard starts in the file box");
+            Gui::click(child<QPushButton>(d, ImageMapWizard::NextButton));
             expect(ui().lastMessage() == "Enter an image filename.", "no image");
-            expectFocus("Text8", "focus after the first message");
+            expectFocus(ImageMapWizard::ImageFileBox, "focus after the first message");
             ui().answerFile({site + "/images/notes.gif"});
-            Gui::click(child<QToolButton>(d, "Command7"));
-            expect(child<QLineEdit>(d, "Text8")->text().isEmpty()
+            Gui::click(child<QToolButton>(d, ImageMapWizard::BrowseImageButton));
+            expect(child<QLineEdit>(d, ImageMapWizard::ImageFileBox)->text().isEmpty()
                        && ui().lastMessage().startsWith("This file cannot be shown as a picture"),
                    "a file that is no picture is refused");
             ui().answerFile({site + "/images/top.gif"});
-            Gui::click(child<QToolButton>(d, "Command7"));
-            expect(child<QLineEdit>(d, "Text8")->text() == "images/top.gif", "the picture relative to the page");
+            Gui::click(child<QToolButton>(d, ImageMapWizard::BrowseImageButton));
+            expect(child<QLineEdit>(d, ImageMapWizard::ImageFileBox)->text() == "images/top.gif", "the picture relative to the page");
             expect(shared.CurrentImageFile == site + "/images/top.gif" && prefs.ImageDirectory == site + "/images/",
                    "the picture's full path and folder");
-            expectFocus("Text1", "focus after the browse");
-            Gui::click(child<QPushButton>(d, "Command4"));
+            expectFocus(ImageMapWizard::MapNameBox, "focus after the browse");
+            Gui::click(child<QPushButton>(d, ImageMapWizard::NextButton));
             expect(ui().lastMessage() == "Enter a name for your image map.", "no name");
-            expectFocus("Text1", "focus after the second message");
+            expectFocus(ImageMapWizard::MapNameBox, "focus after the second message");
             Gui::grab(&d, "Usemap-step1");
             Gui::typeHere("nav");
-            Gui::click(child<QPushButton>(d, "Command4"));
+            Gui::click(child<QPushButton>(d, ImageMapWizard::NextButton));
             Gui::showActive(d);
-            expect(!child<QWidget>(d, "Picture2(0)")->isVisible() && child<QFrame>(d, "Picture2(1)")->isVisible()
+            expect(!child<QWidget>(d, ImageMapWizard::ImagePage)->isVisible() && child<QFrame>(d, ImageMapWizard::DrawingPage)->isVisible()
                        && canvas->size() == QSize(200, 80),
                    "the drawing page");
             expect(instruction->text() == "<-- Select an area shape in the left column to begin.",
@@ -149,13 +150,13 @@ private slots:
             clickImage(d, QPoint(5, 5));
             expect(ui().lastMessage() == "Select an area shape before clicking on the image.", "no shape yet");
             QTest::mouseMove(d.windowHandle(), canvas->mapTo(&d, QPoint(12, 40)));
-            expect(child<QLabel>(d, "Label10")->text() == "Coordinates: (12, 40)",
-                   "the coordinates: " + child<QLabel>(d, "Label10")->text());
+            expect(child<QLabel>(d, ImageMapWizard::CoordinatesLabel)->text() == "Coordinates: (12, 40)",
+                   "the coordinates: " + child<QLabel>(d, ImageMapWizard::CoordinatesLabel)->text());
 
-            Gui::click(child<ClickLabel>(d, "Label3(0)"));
+            Gui::click(child<ClickLabel>(d, ImageMapWizard::ShapeLabel(0)));
             expect(instruction->text() == "Click the center point of the circle shape.", "circle chosen");
             expect(circle->frameShape() == QFrame::Box && circle->property("Tag") == "True"
-                       && child<ClickLabel>(d, "Label3(0)")->palette().color(QPalette::WindowText)
+                       && child<ClickLabel>(d, ImageMapWizard::ShapeLabel(0))->palette().color(QPalette::WindowText)
                               == QColor(255, 255, 0),
                    "the circle's marks");
             clickImage(d, QPoint(40, 40));
@@ -175,21 +176,21 @@ private slots:
             urlStep = [&](QDialog& url) {
                 Gui::showActive(url);
                 Gui::grab(&url, "UsemapURL");
-                Gui::click(child(url, "Command1"));
+                Gui::click(child(url, HotspotLinkDialog::OkButton));
                 expect(ui().lastMessage() == "Enter URL to link image area to.", "an empty URL");
-                expectFocus("Combo1", "focus after the message");
+                expectFocus(HotspotLinkDialog::UrlBox, "focus after the message");
                 Gui::typeHere("news.htm");
-                expect(Gui::choose(child<QComboBox>(url, "Combo2"), "_top"), "the target chosen");
-                Gui::click(child(url, "Command1"));
+                expect(Gui::choose(child<QComboBox>(url, HotspotLinkDialog::TargetBox), "_top"), "the target chosen");
+                Gui::click(child(url, HotspotLinkDialog::OkButton));
                 return url.result();
             };
             clickImage(d, QPoint(190, 70));
             expect(d.AreaLines().size() == 2, "two hotspots");
             expect(canvas->Surface().pixelColor(190, 40) == QColor(125, 0, 0), "the rectangle's right side");
             Gui::grab(&d, "Usemap-step2");
-            Gui::click(child<QPushButton>(d, "Command8"));
+            Gui::click(child<QPushButton>(d, ImageMapWizard::HelpButton));
             Gui::showActive(d);
-            Gui::click(child<QPushButton>(d, "Command2"));
+            Gui::click(child<QPushButton>(d, ImageMapWizard::DoneButton));
             return d.result();
         };
         openWizard();
@@ -215,42 +216,42 @@ private slots:
         wizardStep = [&](QDialog& dialog) {
             auto& d = static_cast<ImageMapWizard&>(dialog);
             Gui::showActive(d);
-            expectFocus("Text8", "the wizard starts in the file box");
-            expect(child<QPushButton>(d, "Command4")->text() == "&Next >>"
-                       && child<QPushButton>(d, "Command4")->isDefault(),
+            expectFocus(ImageMapWizard::ImageFileBox, "the wizard starts in the file box");
+            expect(child<QPushButton>(d, ImageMapWizard::NextButton)->text() == "&Next >>"
+                       && child<QPushButton>(d, ImageMapWizard::NextButton)->isDefault(),
                    "Next: access key, default button");
-            auto* help = d.findChild<QPushButton*>("cmdHelp");
+            auto* help = d.findChild<QPushButton*>(ImageMapWizard::ImagePageHelpButton);
             expect(help && help->isVisible() && help->text() == "&Help", "a Help button");
             Gui::typeHere("images/notes.gif");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            expectFocus("Text1", "Tab reaches the map name");
+            expectFocus(ImageMapWizard::MapNameBox, "Tab reaches the map name");
             Gui::typeHere("garden");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
-            expect(child<QLineEdit>(d, "Text1")->text() == "garden",
-                   "Alt+Q types nothing: " + child<QLineEdit>(d, "Text1")->text());
+            expect(child<QLineEdit>(d, ImageMapWizard::MapNameBox)->text() == "garden",
+                   "Alt+Q types nothing: " + child<QLineEdit>(d, ImageMapWizard::MapNameBox)->text());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             expect(ui().lastMessage() == "This file cannot be shown as a picture:\r\n" + site + "/images/notes.gif",
                    "a typed file that is no picture: " + ui().lastMessage());
-            expectFocus("Text8", "focus after the message");
-            expect(child<QWidget>(d, "Picture2(0)")->isVisible(), "still step 1");
+            expectFocus(ImageMapWizard::ImageFileBox, "focus after the message");
+            expect(child<QWidget>(d, ImageMapWizard::ImagePage)->isVisible(), "still step 1");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
             Gui::typeHere("images/top.gif");
             Gui::grab(&d, "Usemap-step1-typed");
             // An access key clicks its button a moment later.
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
-            expect(QTest::qWaitFor([&] { return child<QFrame>(d, "Picture2(1)")->isVisible(); }, 5000),
+            expect(QTest::qWaitFor([&] { return child<QFrame>(d, ImageMapWizard::DrawingPage)->isVisible(); }, 5000),
                    "Alt+N turns to step 2");
             Gui::showActive(d);
-            expect(child<QFrame>(d, "Picture2(1)")->isVisible()
-                       && child<HotspotCanvas>(d, "Picture1")->size() == QSize(200, 80),
+            expect(child<QFrame>(d, ImageMapWizard::DrawingPage)->isVisible()
+                       && child<HotspotCanvas>(d, ImageMapWizard::DrawingPicture)->size() == QSize(200, 80),
                    "the typed picture on step 2");
             expect(shared.CurrentImageFile == site + "/images/top.gif", "its full path");
-            Gui::click(child<ClickLabel>(d, "Label3(0)"));
+            Gui::click(child<ClickLabel>(d, ImageMapWizard::ShapeLabel(0)));
             clickImage(d, QPoint(40, 40));
             urlStep = [&](QDialog& url) {
                 Gui::showActive(url);
-                expectFocus("Combo1", "the URL dialog starts in the URL");
+                expectFocus(HotspotLinkDialog::UrlBox, "the URL dialog starts in the URL");
                 Gui::typeHere("home");
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::AltModifier);
                 QTest::keyClick(QApplication::focusWidget(), '@', Qt::ControlModifier | Qt::AltModifier);
@@ -259,7 +260,7 @@ private slots:
                 return url.result();
             };
             clickImage(d, QPoint(40, 70));
-            Gui::click(child<QPushButton>(d, "Command2"));
+            Gui::click(child<QPushButton>(d, ImageMapWizard::DoneButton));
             return d.result();
         };
         openWizard();
@@ -283,10 +284,10 @@ private slots:
             const QRect outer = d.frameGeometry();
             expect(outer.topLeft() == screen.topLeft() + QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2),
                    "and is centred");
-            auto* column = child<QWidget>(d, "Picture3");
-            auto* cancelButton = child<QPushButton>(d, "Command1");
-            auto* doneButton = child<QPushButton>(d, "Command2");
-            auto* undoButton = child<QPushButton>(d, "Command5");
+            auto* column = child<QWidget>(d, ImageMapWizard::ShapeColumn);
+            auto* cancelButton = child<QPushButton>(d, ImageMapWizard::CancelButton);
+            auto* doneButton = child<QPushButton>(d, ImageMapWizard::DoneButton);
+            auto* undoButton = child<QPushButton>(d, ImageMapWizard::UndoButton);
             for (const QSize size : {QSize(700, 560), QSize(640, 480)}) {
                 d.resize(size);
                 const int height = column->height() * kTwipsPerPixel;
@@ -296,10 +297,10 @@ private slots:
                 const int undo = (doneButton->y() - undoButton->y() - undoButton->height()) * kTwipsPerPixel;
                 expect(column->height() == size.height() && std::abs(cancel - 150) < kTwipsPerPixel
                            && std::abs(done - 100) < kTwipsPerPixel && std::abs(undo - 200) < kTwipsPerPixel
-                           && child<QPushButton>(d, "Command8")->y() == cancelButton->y(),
+                           && child<QPushButton>(d, ImageMapWizard::HelpButton)->y() == cancelButton->y(),
                        QString("the column's gaps %1 %2 %3").arg(cancel).arg(done).arg(undo));
             }
-            Gui::click(child<QPushButton>(d, "Command2"));
+            Gui::click(child<QPushButton>(d, ImageMapWizard::DoneButton));
             return d.result();
         };
         openWizard();
@@ -314,7 +315,7 @@ private slots:
             auto& d = static_cast<ImageMapWizard&>(dialog);
             toDrawing(d, site + "/images/big.jpg");
             expect(d.frameGeometry() == screen, "a picture larger than the screen: the window fills it");
-            Gui::click(child<QPushButton>(d, "Command2"));
+            Gui::click(child<QPushButton>(d, ImageMapWizard::DoneButton));
             return d.result();
         };
         openWizard();
@@ -329,7 +330,7 @@ private slots:
         wizardStep = [&](QDialog& dialog) {
             auto& d = static_cast<ImageMapWizard&>(dialog);
             toDrawing(d, site + "/images/top.gif");
-            Gui::click(child<ClickLabel>(d, "Label3(1)"));
+            Gui::click(child<ClickLabel>(d, ImageMapWizard::ShapeLabel(1)));
             // Esc cancels: no line, and the next click starts a new rectangle.
             urlStep = [&](QDialog& url) {
                 Gui::showActive(url);
@@ -342,7 +343,7 @@ private slots:
             expect(d.AreaLines().isEmpty() && d.Hotspot().HotspotClickStep == 1, "Esc adds nothing");
             urlStep = [&](QDialog& url) {
                 Gui::showActive(url);
-                Gui::click(child(url, "Command2"));
+                Gui::click(child(url, HotspotLinkDialog::CancelButton));
                 return url.result();
             };
             clickImage(d, QPoint(10, 10));
@@ -353,11 +354,11 @@ private slots:
             urlStep = [&](QDialog& url) {
                 Gui::showActive(url);
                 ui().answerFile({site + "/a.htm"});
-                Gui::click(child(url, "Command4"));
+                Gui::click(child(url, HotspotLinkDialog::BrowsePageButton));
                 ui().cancelFile();
-                Gui::click(child(url, "Command3"));
-                expect(child<QComboBox>(url, "Combo1")->currentText() == "a.htm", "the page browsed for, kept by a cancelled picker");
-                expectFocus("Combo1", "focus back in the URL");
+                Gui::click(child(url, HotspotLinkDialog::FavoritesButton));
+                expect(child<QComboBox>(url, HotspotLinkDialog::UrlBox)->currentText() == "a.htm", "the page browsed for, kept by a cancelled picker");
+                expectFocus(HotspotLinkDialog::UrlBox, "focus back in the URL");
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 return url.result();
             };
@@ -366,21 +367,21 @@ private slots:
             urlStep = answerUrl("b.htm", "_blank");
             clickImage(d, QPoint(100, 10));
             clickImage(d, QPoint(120, 30));
-            Gui::click(child<ClickLabel>(d, "Label3(2)"));
+            Gui::click(child<ClickLabel>(d, ImageMapWizard::ShapeLabel(2)));
             urlStep = answerUrl("c.htm");
             for (const QPoint p : {QPoint(150, 10), QPoint(190, 10), QPoint(170, 60), QPoint(152, 11)})
                 clickImage(d, p);
             expect(d.AreaLines().size() == 3, "three hotspots");
-            expect(child<HotspotCanvas>(d, "Picture1")->Surface().pixelColor(170, 10) == QColor(125, 0, 0),
+            expect(child<HotspotCanvas>(d, ImageMapWizard::DrawingPicture)->Surface().pixelColor(170, 10) == QColor(125, 0, 0),
                    "the polygon drawn");
-            Gui::click(child<QPushButton>(d, "Command5"));
+            Gui::click(child<QPushButton>(d, ImageMapWizard::UndoButton));
             expect(d.AreaLines().size() == 2, "Undo leaves two");
-            const QImage surface = child<HotspotCanvas>(d, "Picture1")->Surface();
+            const QImage surface = child<HotspotCanvas>(d, ImageMapWizard::DrawingPicture)->Surface();
             expect(surface.pixelColor(170, 10) == QColor(Qt::white) && surface.pixelColor(20, 10) == QColor(Qt::white),
                    "the polygon and the cancelled outline wiped");
             expect(surface.pixelColor(60, 10) == QColor(125, 0, 0) && surface.pixelColor(110, 30) == QColor(125, 0, 0),
                    "the two rectangles drawn again");
-            Gui::click(child<QPushButton>(d, "Command2"));
+            Gui::click(child<QPushButton>(d, ImageMapWizard::DoneButton));
             return d.result();
         };
         openWizard();

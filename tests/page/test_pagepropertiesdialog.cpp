@@ -15,6 +15,8 @@
 #include "core/Runtime.h"
 #include "core/SettingsStore.h"
 #include "mainwindow/HelpWindow.h"
+#include "core/UpDown.h"
+#include "page/MetaTagsDialog.h"
 #include "page/PagePropertiesDialog.h"
 #include "core/MenuItemNames.h"
 
@@ -34,7 +36,7 @@ namespace {
 
 void clickTab(QDialog& d, int index)
 {
-    QTabBar* bar = child<QTabWidget>(d, "TabStrip1")->tabBar();
+    QTabBar* bar = child<QTabWidget>(d, PagePropertiesDialog::PageTabs)->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 
@@ -89,17 +91,18 @@ private slots:
         Settings::Save("Miscellaneous", "TagCase", upper ? "upper" : "lower");
         SetClock([] { return QDateTime(QDate(2002, 3, 5), QTime(9, 30)); });
         TextControl* box = document("");
-        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+        ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             auto& dialog = static_cast<PagePropertiesDialog&>(d);
             expectEqual(d.windowTitle(), QString("Web Page Properties"), "caption");
-            auto* title = child<QLineEdit>(d, "Text5");
+            auto* title = child<QLineEdit>(d, PagePropertiesDialog::TitleBox);
             expectEqual(title->text(), upper ? QString("Document Title should be typed here")
                                              : QString("document title should be typed here"), "title read");
             expectEqual(title->selectedText() == title->text(), upper, "title selected");
-            expectEqual(Gui::focusedName(), QString("Text5"), "focus at opening");
-            for (const char* name : {"cmbBGColor", "cmbColor(0)", "cmbColor(3)", "Text9", "Text12", "Text13"})
-                expect(text(d, name).isEmpty(), QString(name) + " empty");
+            expectEqual(Gui::focusedName(), QString(PagePropertiesDialog::TitleBox), "focus at opening");
+            for (const QString& name : {QString(PagePropertiesDialog::BackgroundColorBox), PagePropertiesDialog::ColorBox(0), PagePropertiesDialog::ColorBox(3), QString(PagePropertiesDialog::BackgroundImageBox),
+                                         QString(PagePropertiesDialog::LeftMarginBox), QString(PagePropertiesDialog::TopMarginBox)})
+                expect(text(d, name).isEmpty(), name + " empty");
             expectEqual(dialog.ExtraBodyAttributes(), QString(), "nothing extra");
             if (upper) {
                 Gui::grab(&d, "BGCOLOR-title");
@@ -107,7 +110,7 @@ private slots:
                 Gui::typeHere("Home");
                 expectEqual(title->text(), QString("Home"), "typed over");
             }
-            Gui::click(child(d, "Command1"));
+            Gui::click(child(d, PagePropertiesDialog::CancelButton));
             return d.result();
         });
         openFromMenu();
@@ -125,28 +128,29 @@ private slots:
     {
         TextControl* box = document(kPage, 2);
         const int attributes = int(kPage.indexOf("<BODY") + 5);
-        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+        ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             auto& dialog = static_cast<PagePropertiesDialog&>(d);
             expectEqual(shared.EditTagMode, 1, "editing the BODY tag");
             expectEqual(box->SelStart(), attributes, "selection start");
             expectEqual(box->SelText(), QString(" BGCOLOR=\"#FFFFCC\" link=navy onload=\"start()\" leftmargin=4>"), "selection");
-            expectEqual(text(d, "Text5"), QString("Our Team"), "title");
-            expect(child<QLineEdit>(d, "Text5")->selectedText().isEmpty(), "a page's own title is not selected");
-            expectEqual(text(d, "cmbBGColor"), QString("FFFFCC"), "background");
-            expectEqual(text(d, "cmbColor(1)"), QString("navy"), "link");
-            expectEqual(text(d, "Text12"), QString("4"), "left margin");
+            expectEqual(text(d, PagePropertiesDialog::TitleBox), QString("Our Team"), "title");
+            expect(child<QLineEdit>(d, PagePropertiesDialog::TitleBox)->selectedText().isEmpty(), "a page's own title is not selected");
+            expectEqual(text(d, PagePropertiesDialog::BackgroundColorBox), QString("FFFFCC"), "background");
+            expectEqual(text(d, PagePropertiesDialog::ColorBox(1)), QString("navy"), "link");
+            expectEqual(text(d, PagePropertiesDialog::LeftMarginBox), QString("4"), "left margin");
             expectEqual(dialog.ExtraBodyAttributes(), QString(" onload=\"start()\" "), "extra attributes");
             expectEqual(dialog.MarkupValue(0), QString("#FFFFCC"), "background value");
             expectEqual(dialog.MarkupValue(2), QString("navy"), "link value");
-            expectEqual(child<ColorSwatch>(d, "Label9")->color(), QColor(255, 255, 0xCC), "background swatch");
-            expectEqual(windowColor(child(d, "lblPreviewBkg")), QColor(255, 255, 0xCC), "preview area");
-            expectEqual(textColor(child(d, "lblPreviewColor(1)")), QColor(0, 0, 0x80), "linked text sample");
-            expectEqual(textColor(child(d, "lblPreviewColor(2)")), QColor(0x80, 0, 0x80), "visited sample starts purple");
-            expectEqual(textColor(child(d, "lblPreviewColor(3)")), QColor(0, 0, 0xFF), "active sample starts blue");
-            expectEqual(child<ColorSwatch>(d, "lblSelectColor(1)")->caption(), QString("Select"), "swatch caption");
+            expectEqual(child<ColorSwatch>(d, PagePropertiesDialog::BackgroundSwatch)->color(), QColor(255, 255, 0xCC), "background swatch");
+            expectEqual(windowColor(child(d, PagePropertiesDialog::ColorPreview)), QColor(255, 255, 0xCC), "preview area");
+            expectEqual(textColor(child(d, PagePropertiesDialog::PreviewSample(1))), QColor(0, 0, 0x80), "linked text sample");
+            expectEqual(textColor(child(d, PagePropertiesDialog::PreviewSample(2))), QColor(0x80, 0, 0x80), "visited sample starts purple");
+            expectEqual(textColor(child(d, PagePropertiesDialog::PreviewSample(3))), QColor(0, 0, 0xFF), "active sample starts blue");
+            expectEqual(child<ColorSwatch>(d, PagePropertiesDialog::FieldSwatch(1))->caption(), QString("Select"), "swatch caption");
             // Each tab brings its page forward and focuses its field.
-            const char* focus[] = {"Text5", "cmbBGColor", "Text9", "Text12", "Command3"};
+            const QLatin1StringView focus[] = {PagePropertiesDialog::TitleBox, PagePropertiesDialog::BackgroundColorBox, PagePropertiesDialog::BackgroundImageBox, PagePropertiesDialog::LeftMarginBox,
+                                               PagePropertiesDialog::MetaTagsButton};
             for (int i : {1, 2, 3, 4, 0}) {
                 clickTab(d, i);
                 if (i == 1)
@@ -157,7 +161,7 @@ private slots:
                     Gui::grab(&d, "BGCOLOR-margins");
                 if (i == 4)
                     Gui::grab(&d, "BGCOLOR-meta");
-                expect(child<QTabWidget>(d, "TabStrip1")->currentWidget() == child(d, QString("Picture2(%1)").arg(i)),
+                expect(child<QTabWidget>(d, PagePropertiesDialog::PageTabs)->currentWidget() == child(d, PagePropertiesDialog::TabPage(i)),
                        "page in front");
                 const QString name = Gui::focused() && Gui::focused()->parentWidget()
                                              && qobject_cast<QComboBox*>(Gui::focused()->parentWidget())
@@ -167,16 +171,16 @@ private slots:
             }
             // Typing into a colour field: the markup value and the colours follow.
             clickTab(d, 1);
-            Gui::typeInto(child(d, "cmbColor(0)"), "ff8800");
+            Gui::typeInto(child(d, PagePropertiesDialog::ColorBox(0)), "ff8800");
             expectEqual(dialog.MarkupValue(1), QString("#ff8800"), "typed digits");
-            expectEqual(textColor(child(d, "lblPreviewColor(0)")), QColor(255, 136, 0), "normal text sample");
-            Gui::typeInto(child(d, "cmbBGColor"), "");
+            expectEqual(textColor(child(d, PagePropertiesDialog::PreviewSample(0))), QColor(255, 136, 0), "normal text sample");
+            Gui::typeInto(child(d, PagePropertiesDialog::BackgroundColorBox), "");
             expectEqual(dialog.MarkupValue(0), QString(), "emptied background");
-            expectEqual(windowColor(child(d, "lblPreviewBkg")), QColor(192, 192, 192), "light grey");
-            expect(Gui::choose(child<QComboBox>(d, "cmbColor(2)"), "teal"), "teal chosen");
+            expectEqual(windowColor(child(d, PagePropertiesDialog::ColorPreview)), QColor(192, 192, 192), "light grey");
+            expect(Gui::choose(child<QComboBox>(d, PagePropertiesDialog::ColorBox(2)), "teal"), "teal chosen");
             expectEqual(dialog.MarkupValue(3), QString("teal"), "chosen name");
-            expectEqual(child<ColorSwatch>(d, "lblSelectColor(2)")->color(), QColor(0, 0x80, 0x80), "teal swatch");
-            Gui::click(child(d, "Command1"));
+            expectEqual(child<ColorSwatch>(d, PagePropertiesDialog::FieldSwatch(2))->color(), QColor(0, 0x80, 0x80), "teal swatch");
+            Gui::click(child(d, PagePropertiesDialog::CancelButton));
             return d.result();
         });
         openFromMenu();
@@ -191,12 +195,12 @@ private slots:
     {
         const QString page = "<TITLE>Notes</TITLE>\r\n<P>one <B>two</B></P>";
         TextControl* box = document(page, 30, 3);
-        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+        ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            expectEqual(text(d, "Text5"), QString("Notes"), "title");
+            expectEqual(text(d, PagePropertiesDialog::TitleBox), QString("Notes"), "title");
             expectEqual(shared.EditTagMode, 0, "no tag to edit");
             expectEqual(static_cast<PagePropertiesDialog&>(d).ExtraBodyAttributes(), QString(), "nothing read");
-            Gui::click(child(d, "Command1"));
+            Gui::click(child(d, PagePropertiesDialog::CancelButton));
             return d.result();
         });
         openFromMenu();
@@ -212,19 +216,19 @@ private slots:
     {
         document(kPage);
         QStringList walked;
-        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+        ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             clickTab(d, 2);
-            child(d, "Text9")->setFocus();
+            child(d, PagePropertiesDialog::BackgroundImageBox)->setFocus();
             for (int i = 0; i < 4; ++i) {
                 QTest::keyClick(Gui::focused(), Qt::Key_Tab);
                 walked << Gui::focusedName();
             }
-            Gui::click(child(d, "Command1"));
+            Gui::click(child(d, PagePropertiesDialog::CancelButton));
             return d.result();
         });
         openFromMenu();
-        QCOMPARE(walked, (QStringList{"Command6", "Check1", "PreviewArea", "Check2"}));
+        QCOMPARE(walked, (QStringList{PagePropertiesDialog::BrowseImageButton, PagePropertiesDialog::FixedBackgroundCheck, PagePropertiesDialog::BackgroundPreview, PagePropertiesDialog::DontShowCheck}));
     }
 
     void colorsFromAnotherPage()
@@ -233,13 +237,13 @@ private slots:
         writeBytes(folder + "/plain.htm", "<html><body bgcolor=\"#000000\" link=\"RED\" vlink=\"x onload=y\">hi</body></html>");
         writeBytes(folder + "/nobody.htm", "<html><p>none</p></html>");
         document("<BODY TEXT=\"#00FF00\" BGCOLOR=white>\r\n</BODY>");
-        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+        ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             clickTab(d, 1);
-            auto* another = child(d, "Command4");
+            auto* another = child(d, PagePropertiesDialog::OtherPageButton);
             ui().cancelFile();
             Gui::click(another);
-            expectEqual(text(d, "cmbColor(0)") + "|" + text(d, "cmbBGColor"), QString("00FF00|white"), "cancel changes nothing");
+            expectEqual(text(d, PagePropertiesDialog::ColorBox(0)) + "|" + text(d, PagePropertiesDialog::BackgroundColorBox), QString("00FF00|white"), "cancel changes nothing");
             expect(ui().messages.isEmpty(), "no message after a cancel");
             ui().answerFile({folder + "/missing.htm"});
             Gui::click(another);
@@ -247,16 +251,16 @@ private slots:
             ui().answerFile({folder + "/nobody.htm"});
             Gui::click(another);
             expectEqual(ui().lastMessage(), QString("No colors in this HTML document."), "no BODY");
-            expectEqual(text(d, "cmbBGColor"), QString("white"), "nothing taken from a page without colours");
+            expectEqual(text(d, PagePropertiesDialog::BackgroundColorBox), QString("white"), "nothing taken from a page without colours");
             ui().answerFile({folder + "/plain.htm"});
             Gui::click(another);
-            expectEqual(QStringList({text(d, "cmbBGColor"), text(d, "cmbColor(0)"), text(d, "cmbColor(1)"),
-                                     text(d, "cmbColor(2)"), text(d, "cmbColor(3)")}).join("|"),
+            expectEqual(QStringList({text(d, PagePropertiesDialog::BackgroundColorBox), text(d, PagePropertiesDialog::ColorBox(0)), text(d, PagePropertiesDialog::ColorBox(1)),
+                                     text(d, PagePropertiesDialog::ColorBox(2)), text(d, PagePropertiesDialog::ColorBox(3))}).join("|"),
                         QString("000000||RED||"), "colours taken");
             expectEqual(static_cast<PagePropertiesDialog&>(d).MarkupValue(2), QString("RED"), "a name keeps its letters");
             expect(ui().fileRequests.back().filters.value(ui().fileRequests.back().filterIndex).startsWith("HTML files"),
                    "web pages offered first");
-            Gui::click(child(d, "Command1"));
+            Gui::click(child(d, PagePropertiesDialog::CancelButton));
             return d.result();
         });
         openFromMenu();
@@ -279,26 +283,26 @@ private slots:
         QFETCH(QString, digits);
         Settings::Save("Miscellaneous", "TagCase", upper ? "upper" : "lower");
         document("<BODY>\r\n</BODY>");
-        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+        ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             clickTab(d, 1);
             auto& dialog = static_cast<PagePropertiesDialog&>(d);
-            auto* swatch = child<ColorSwatch>(d, "lblSelectColor(1)");
+            auto* swatch = child<ColorSwatch>(d, PagePropertiesDialog::FieldSwatch(1));
             Gui::click(swatch);   // cancelled
             expectEqual(swatch->caption(), QString(), "caption gone after a cancel");
-            expectEqual(text(d, "cmbColor(1)"), QString(), "nothing picked");
+            expectEqual(text(d, PagePropertiesDialog::ColorBox(1)), QString(), "nothing picked");
             ui().answerColor(QColor(188, 10, 0));
             Gui::click(swatch);
-            expectEqual(text(d, "cmbColor(1)"), digits, "picked digits");
+            expectEqual(text(d, PagePropertiesDialog::ColorBox(1)), digits, "picked digits");
             expectEqual(dialog.MarkupValue(2), "#" + digits, "markup value");
-            expectEqual(textColor(child(d, "lblPreviewColor(1)")), QColor(188, 10, 0), "sample");
+            expectEqual(textColor(child(d, PagePropertiesDialog::PreviewSample(1))), QColor(188, 10, 0), "sample");
             ui().answerColor(QColor(255, 255, 255));
-            Gui::click(child(d, "Label9"));
-            expectEqual(text(d, "cmbBGColor"), upper ? QString("FFFFFF") : QString("ffffff"), "white");
-            expectEqual(windowColor(child(d, "lblPreviewBkg")), QColor(255, 255, 255), "white preview");
-            expectEqual(child<ColorSwatch>(d, "Label9")->caption(), QString(), "background caption gone");
-            expectEqual(child<ColorSwatch>(d, "lblSelectColor(0)")->caption(), QString("Select"), "others keep theirs");
-            Gui::click(child(d, "Command1"));
+            Gui::click(child(d, PagePropertiesDialog::BackgroundSwatch));
+            expectEqual(text(d, PagePropertiesDialog::BackgroundColorBox), upper ? QString("FFFFFF") : QString("ffffff"), "white");
+            expectEqual(windowColor(child(d, PagePropertiesDialog::ColorPreview)), QColor(255, 255, 255), "white preview");
+            expectEqual(child<ColorSwatch>(d, PagePropertiesDialog::BackgroundSwatch)->caption(), QString(), "background caption gone");
+            expectEqual(child<ColorSwatch>(d, PagePropertiesDialog::FieldSwatch(0))->caption(), QString("Select"), "others keep theirs");
+            Gui::click(child(d, PagePropertiesDialog::CancelButton));
             return d.result();
         });
         openFromMenu();
@@ -313,47 +317,47 @@ private slots:
         Settings::Save("Miscellaneous", "TagCase", "upper");
         document("<HTML><HEAD></HEAD><BODY></BODY></HTML>");
         int openings = 0;
-        ui().onDialog("Metatags", [&](QDialog& m) {
+        ui().onDialog(MetaTagsDialog::WindowName, [&](QDialog& m) {
             Gui::showActive(m);
             ++openings;
             expectEqual(m.windowTitle(), QString("META Tags"), "caption");
-            expect(child<QPlainTextEdit>(m, "Text1")->toPlainText().isEmpty() && !child(m, "Text3")->isVisible(),
+            expect(child<QPlainTextEdit>(m, MetaTagsDialog::DescriptionBox)->toPlainText().isEmpty() && !child(m, MetaTagsDialog::SecondsBox)->isVisible(),
                    "starts empty, splash boxes hidden");
             if (openings == 1) {
-                expectEqual(Gui::focusedName(), QString("Text1"), "focus in the description");
+                expectEqual(Gui::focusedName(), QString(MetaTagsDialog::DescriptionBox), "focus in the description");
                 Gui::typeHere("Our team");
-                Gui::typeInto(child(m, "Text2"), "team, people");
-                Gui::click(child(m, "Check1"));
-                expect(child(m, "Text3")->isVisible() && child(m, "Text4")->isEnabled(), "splash boxes shown");
-                expectEqual(Gui::focusedName(), QString("Text3"), "focus in the seconds");
-                Gui::click(child(*child(m, "UpDown1"), "up"));
-                expectEqual(text(m, "Text3"), QString("1"), "spinner steps");
+                Gui::typeInto(child(m, MetaTagsDialog::KeywordsBox), "team, people");
+                Gui::click(child(m, MetaTagsDialog::SplashCheck));
+                expect(child(m, MetaTagsDialog::SecondsBox)->isVisible() && child(m, MetaTagsDialog::NextPageBox)->isEnabled(), "splash boxes shown");
+                expectEqual(Gui::focusedName(), QString(MetaTagsDialog::SecondsBox), "focus in the seconds");
+                Gui::click(child(*child(m, MetaTagsDialog::SecondsUpDown), UpDown::UpButton));
+                expectEqual(text(m, MetaTagsDialog::SecondsBox), QString("1"), "spinner steps");
                 Gui::grab(&m, "Metatags");
-                Gui::click(child(m, "Command1"));
+                Gui::click(child(m, MetaTagsDialog::OkButton));
                 expectEqual(ui().lastMessage(),
                             QString("Please enter the number of seconds and the Web page URL for the splash screen."),
                             "splash message");
                 expect(m.isVisible(), "still open");
-                expectEqual(Gui::focusedName(), QString("Text3"), "focus back in the seconds");
-                Gui::click(child(m, "Command2"));
+                expectEqual(Gui::focusedName(), QString(MetaTagsDialog::SecondsBox), "focus back in the seconds");
+                Gui::click(child(m, MetaTagsDialog::CancelButton));
             } else {
-                Gui::click(child(m, "Command2"));
+                Gui::click(child(m, MetaTagsDialog::CancelButton));
             }
             return m.result();
         });
-        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+        ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             clickTab(d, 4);
-            Gui::click(child(d, "Command3"));
+            Gui::click(child(d, PagePropertiesDialog::MetaTagsButton));
             Gui::showActive(d);
             expectEqual(shared.MetaDescriptionTag, QString("<META Name=\"description\" Content=\"Our team\">\r\n"), "description");
             expectEqual(shared.MetaKeywordsTag, QString("<META Name=\"keywords\" Content=\"team, people\">\r\n"), "keywords");
             expectEqual(shared.MetaRefreshTag, QString(), "no refresh");
-            expectEqual(Gui::focusedName(), QString("Command2"), "focus on OK");
-            Gui::click(child(d, "Command3"));   // reopened and cancelled
+            expectEqual(Gui::focusedName(), QString(PagePropertiesDialog::OkButton), "focus on OK");
+            Gui::click(child(d, PagePropertiesDialog::MetaTagsButton));   // reopened and cancelled
             Gui::showActive(d);
             expect(!shared.MetaKeywordsTag.isEmpty(), "earlier lines wait");
-            Gui::click(child(d, "Command1"));
+            Gui::click(child(d, PagePropertiesDialog::CancelButton));
             return d.result();
         });
         openFromMenu();
@@ -368,30 +372,30 @@ private slots:
         const QString page = "<HTML>\r\n<HEAD>\r\n<TITLE>Old</TITLE>\r\n</HEAD>\r\n<BODY onload=\"go()\" BGCOLOR=silver>\r\n"
                              "<P>Hi</P>\r\n</BODY>\r\n</HTML>";
         TextControl* box = document(page, 0);
-        ui().onDialog("Metatags", [&](QDialog& m) {
+        ui().onDialog(MetaTagsDialog::WindowName, [&](QDialog& m) {
             Gui::showActive(m);
             Gui::typeHere("Our page");
-            Gui::typeInto(child(m, "Text2"), "a, b");
-            Gui::click(child(m, "Command1"));
+            Gui::typeInto(child(m, MetaTagsDialog::KeywordsBox), "a, b");
+            Gui::click(child(m, MetaTagsDialog::OkButton));
             return m.result();
         });
-        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+        ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            Gui::typeInto(child(d, "Text5"), "New Title");
+            Gui::typeInto(child(d, PagePropertiesDialog::TitleBox), "New Title");
             clickTab(d, 1);
-            expect(Gui::choose(child<QComboBox>(d, "cmbColor(0)"), "navy"), "navy chosen");
-            Gui::typeInto(child(d, "cmbColor(1)"), "ff8800");
+            expect(Gui::choose(child<QComboBox>(d, PagePropertiesDialog::ColorBox(0)), "navy"), "navy chosen");
+            Gui::typeInto(child(d, PagePropertiesDialog::ColorBox(1)), "ff8800");
             clickTab(d, 2);
             Gui::typeHere("Back.GIF");
-            Gui::click(child(d, "Check1"));
+            Gui::click(child(d, PagePropertiesDialog::FixedBackgroundCheck));
             clickTab(d, 3);
             Gui::typeHere("10");
-            Gui::click(child(*child(d, "UpDown2"), "up"));
-            Gui::click(child(*child(d, "UpDown2"), "up"));
+            Gui::click(child(*child(d, PagePropertiesDialog::TopMarginUpDown), UpDown::UpButton));
+            Gui::click(child(*child(d, PagePropertiesDialog::TopMarginUpDown), UpDown::UpButton));
             clickTab(d, 4);
-            Gui::click(child(d, "Command3"));
+            Gui::click(child(d, PagePropertiesDialog::MetaTagsButton));
             Gui::showActive(d);
-            Gui::click(child(d, "Command2"));
+            Gui::click(child(d, PagePropertiesDialog::OkButton));
             return d.result();
         });
         openFromMenu();
@@ -418,19 +422,19 @@ private slots:
         Settings::Save("Miscellaneous", "TagCase", "lower");
         const QString page = "<HTML><BODY>x</BODY></HTML>";
         TextControl* box = document(page, 0);
-        ui().onDialog("Metatags", [&](QDialog& m) {
+        ui().onDialog(MetaTagsDialog::WindowName, [&](QDialog& m) {
             Gui::showActive(m);
             Gui::typeHere("Our page");
-            Gui::click(child(m, "Command1"));
+            Gui::click(child(m, MetaTagsDialog::OkButton));
             return m.result();
         });
-        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+        ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            Gui::typeInto(child(d, "Text5"), "");   // no title: the META lines alone need the HEAD
+            Gui::typeInto(child(d, PagePropertiesDialog::TitleBox), "");   // no title: the META lines alone need the HEAD
             clickTab(d, 4);
-            Gui::click(child(d, "Command3"));
+            Gui::click(child(d, PagePropertiesDialog::MetaTagsButton));
             Gui::showActive(d);
-            Gui::click(child(d, "Command2"));
+            Gui::click(child(d, PagePropertiesDialog::OkButton));
             return d.result();
         });
         openFromMenu();
@@ -447,19 +451,19 @@ private slots:
         Settings::Save("Miscellaneous", "TagCase", "upper");
         const QString page = "<HTML><HEAD><TITLE>T</TITLE></HEAD><BODY BGPROPERTIES=fixed>\r\n</BODY></HTML>";
         TextControl* box = document(page, 0);
-        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+        ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            expect(child<QCheckBox>(d, "Check1")->isChecked(), "fixed read");
+            expect(child<QCheckBox>(d, PagePropertiesDialog::FixedBackgroundCheck)->isChecked(), "fixed read");
             clickTab(d, 2);
             Gui::typeHere("   ");
-            Gui::click(child(d, "Command2"));
+            Gui::click(child(d, PagePropertiesDialog::OkButton));
             expectEqual(ui().lastMessage(), QString("You have specified that the background image is fixed.  Please enter a "
                                                     "filename for the background image."), "message");
             expect(d.isVisible(), "still open");
             expectEqual(box->Text(), page, "nothing written");
-            expectEqual(Gui::focusedName(), QString("Text9"), "focus in the picture box");
-            Gui::typeInto(child(d, "Text9"), "bg.gif");
-            Gui::click(child(d, "Command2"));
+            expectEqual(Gui::focusedName(), QString(PagePropertiesDialog::BackgroundImageBox), "focus in the picture box");
+            Gui::typeInto(child(d, PagePropertiesDialog::BackgroundImageBox), "bg.gif");
+            Gui::click(child(d, PagePropertiesDialog::OkButton));
             return d.result();
         });
         openFromMenu();
@@ -476,23 +480,23 @@ private slots:
         Settings::Save("Miscellaneous", "TagCase", "lower");
         const QString page = "<HTML><HEAD></HEAD><BODY TEXT=red>x</BODY></HTML>";
         TextControl* box = document(page, 0);
-        ui().onDialog("Metatags", [&](QDialog& m) {
+        ui().onDialog(MetaTagsDialog::WindowName, [&](QDialog& m) {
             Gui::showActive(m);
             Gui::typeHere("words");
-            Gui::click(child(m, "Command1"));
+            Gui::click(child(m, MetaTagsDialog::OkButton));
             return m.result();
         });
         bool ok = false;
-        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+        ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             if (!ok) {
-                Gui::typeInto(child(d, "Text5"), "Changed");
+                Gui::typeInto(child(d, PagePropertiesDialog::TitleBox), "Changed");
                 clickTab(d, 4);
-                Gui::click(child(d, "Command3"));
+                Gui::click(child(d, PagePropertiesDialog::MetaTagsButton));
                 Gui::showActive(d);
-                Gui::click(child(d, "Command1"));
+                Gui::click(child(d, PagePropertiesDialog::CancelButton));
             } else {
-                Gui::click(child(d, "Command2"));
+                Gui::click(child(d, PagePropertiesDialog::OkButton));
             }
             return d.result();
         });
@@ -517,26 +521,26 @@ private slots:
     void keysAfterMetaTags()
     {
         document(kPage, 0);
-        for (const char* name : {"BGCOLOR", "Metatags"})
+        for (QLatin1StringView name : {PagePropertiesDialog::WindowName, MetaTagsDialog::WindowName})
             ui().onDialog(name, [](QDialog& d) { return d.exec(); });
-        const auto tabs = [] { return child<QTabWidget>(*QApplication::activeWindow(), "TabStrip1"); };
+        const auto tabs = [] { return child<QTabWidget>(*QApplication::activeWindow(), PagePropertiesDialog::PageTabs); };
         QString focusAfter;
         QList<int> tabsTurned;
         KeyboardUser user;
-        user.waitForActive("BGCOLOR");
+        user.waitForActive(PagePropertiesDialog::WindowName);
         for (int i = 0; i < 4; ++i)
             user.press(Qt::Key_Tab, Qt::ControlModifier);
         user.then([&] { tabsTurned << tabs()->currentIndex(); });
-        user.press(Qt::Key_M, Qt::AltModifier).waitForActive("Metatags").type("words").press(Qt::Key_O, Qt::AltModifier);
-        user.waitForActive("BGCOLOR").then([&] { focusAfter = Gui::focusedName(); });
+        user.press(Qt::Key_M, Qt::AltModifier).waitForActive(MetaTagsDialog::WindowName).type("words").press(Qt::Key_O, Qt::AltModifier);
+        user.waitForActive(PagePropertiesDialog::WindowName).then([&] { focusAfter = Gui::focusedName(); });
         user.press(Qt::Key_Tab, Qt::ControlModifier).then([&] { tabsTurned << tabs()->currentIndex(); });
         user.press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier).then([&] { tabsTurned << tabs()->currentIndex(); });
         user.press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier).then([&] { tabsTurned << tabs()->currentIndex(); });
-        user.press(Qt::Key_Escape).waitUntilClosed("BGCOLOR");
+        user.press(Qt::Key_Escape).waitUntilClosed(PagePropertiesDialog::WindowName);
         user.start();
         openFromMenu();
         QVERIFY2(user.finish(), qPrintable(user.problems.join("\n")));
-        QCOMPARE(focusAfter, QString("Command2"));
+        QCOMPARE(focusAfter, QString(PagePropertiesDialog::OkButton));
         QCOMPARE(tabsTurned, (QList<int>{4, 5, 4, 3}));
     }
 
@@ -562,11 +566,11 @@ private slots:
         const int length = selection ? 4 : 0;
         TextControl* box = document(page, start, length);
         box->setFocus();
-        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+        ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             expectEqual(box->SelText(), QString(" BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\">"), "the tag selected");
             if (closing == "Cancel")
-                Gui::click(child(d, "Command1"));
+                Gui::click(child(d, PagePropertiesDialog::CancelButton));
             else if (closing == "Esc")
                 QTest::keyClick(Gui::focused(), Qt::Key_Escape);
             else
@@ -602,12 +606,12 @@ private slots:
         QFETCH(QString, after);
         Settings::Save("Miscellaneous", "ShowPageProps", before);
         document("<BODY>", 0);
-        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+        ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            expectEqual(child<QCheckBox>(d, "Check2")->isChecked(), before == "0", "box from the preference");
+            expectEqual(child<QCheckBox>(d, PagePropertiesDialog::DontShowCheck)->isChecked(), before == "0", "box from the preference");
             if (click)
-                Gui::click(child(d, "Check2"));
-            Gui::click(child(d, "Command2"));
+                Gui::click(child(d, PagePropertiesDialog::DontShowCheck));
+            Gui::click(child(d, PagePropertiesDialog::OkButton));
             return d.result();
         });
         openFromMenu();
@@ -626,34 +630,34 @@ private slots:
         image.fill(Qt::red);
         image.save(folder + "/pics/back.png");
         document("<BODY>\r\n</BODY>", 0);
-        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+        ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             clickTab(d, 2);
             ui().answerFile({folder + "/pics/back.png"});
-            Gui::click(child(d, "Command6"));
-            expectEqual(text(d, "Text9"), QString("back.png"), "bare name for an untitled page");
-            expectEqual(child<QLabel>(d, "Picture1")->pixmap().size(), QSize(40, 30), "preview");
+            Gui::click(child(d, PagePropertiesDialog::BrowseImageButton));
+            expectEqual(text(d, PagePropertiesDialog::BackgroundImageBox), QString("back.png"), "bare name for an untitled page");
+            expectEqual(child<QLabel>(d, PagePropertiesDialog::BackgroundPicture)->pixmap().size(), QSize(40, 30), "preview");
             expectEqual(prefs.ImageDirectory, folder + "/pics/", "image folder follows");
             expect(ui().fileRequests.back().filters.value(ui().fileRequests.back().filterIndex).startsWith("Graphics Files"),
                    "pictures offered first");
             prefs.ImageDirectory = "/elsewhere/";
             ui().cancelFile();
-            Gui::click(child(d, "Command6"));
-            expectEqual(text(d, "Text9"), QString("back.png"), "a cancel changes nothing");
+            Gui::click(child(d, PagePropertiesDialog::BrowseImageButton));
+            expectEqual(text(d, PagePropertiesDialog::BackgroundImageBox), QString("back.png"), "a cancel changes nothing");
             expectEqual(prefs.ImageDirectory, QString("/elsewhere/"), "folder kept after a cancel");
             Gui::grab(&d, "BGCOLOR-background-picked");
-            Gui::click(child(d, "Command1"));
+            Gui::click(child(d, PagePropertiesDialog::CancelButton));
             return d.result();
         });
         openFromMenu();
         saveAs(folder + "/page.htm");
-        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+        ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             clickTab(d, 2);
             ui().answerFile({folder + "/pics/back.png"});
-            Gui::click(child(d, "Command6"));
-            expectEqual(text(d, "Text9"), QString("pics/back.png"), "relative to the saved page");
-            Gui::click(child(d, "Command2"));
+            Gui::click(child(d, PagePropertiesDialog::BrowseImageButton));
+            expectEqual(text(d, PagePropertiesDialog::BackgroundImageBox), QString("pics/back.png"), "relative to the saved page");
+            Gui::click(child(d, PagePropertiesDialog::OkButton));
             return d.result();
         });
         openFromMenu();
@@ -676,17 +680,17 @@ private slots:
         QAction* button = window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrInsert"), "Page Properties");
         QVERIFY(button && button->isEnabled());
         int opened = 0;
-        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+        ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             ++opened;
             if (opened == 2) {
-                expectEqual(text(d, "Text5"), QString("Document Title should be typed here"), "new page's title");
+                expectEqual(text(d, PagePropertiesDialog::TitleBox), QString("Document Title should be typed here"), "new page's title");
                 Gui::typeHere("Fresh");
                 clickTab(d, 1);
-                Gui::typeInto(child(d, "cmbBGColor"), "white");
-                Gui::click(child(d, "Command2"));
+                Gui::typeInto(child(d, PagePropertiesDialog::BackgroundColorBox), "white");
+                Gui::click(child(d, PagePropertiesDialog::OkButton));
             } else {
-                Gui::click(child(d, "Command1"));
+                Gui::click(child(d, PagePropertiesDialog::CancelButton));
             }
             return d.result();
         });
@@ -720,14 +724,14 @@ private slots:
         Settings::Save("Miscellaneous", "TagCase", "upper");
         MainWindow& window = session.start();
         prefs.ShowPageProps = 1;
-        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+        ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             Gui::typeHere("Fresh");
             if (!background.isEmpty()) {
                 clickTab(d, 1);
-                Gui::typeInto(child(d, "cmbBGColor"), background);
+                Gui::typeInto(child(d, PagePropertiesDialog::BackgroundColorBox), background);
             }
-            Gui::click(child(d, "Command2"));
+            Gui::click(child(d, PagePropertiesDialog::OkButton));
             return d.result();
         });
         Gui::click(Gui::child<QToolBar>(window, "tbrFile")->widgetForAction(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFile"), "New")));
@@ -751,14 +755,14 @@ private slots:
         const QString page = "<HTML><HEAD><TITLE>T</TITLE></HEAD>\r\n" + tag + "\r\n</BODY></HTML>";
         TextControl* box = document(page, int(page.indexOf(tag)), int(tag.size()));
         shared.EditTagMode = 1;
-        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+        ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            expectEqual(text(d, "cmbBGColor") + "|" + text(d, "Text13") + "|" + text(d, "Text9"), QString("FFFFFF|3|a.gif"),
+            expectEqual(text(d, PagePropertiesDialog::BackgroundColorBox) + "|" + text(d, PagePropertiesDialog::TopMarginBox) + "|" + text(d, PagePropertiesDialog::BackgroundImageBox), QString("FFFFFF|3|a.gif"),
                         "fields from the tag");
-            expect(child<QCheckBox>(d, "Check1")->isChecked(), "fixed");
+            expect(child<QCheckBox>(d, PagePropertiesDialog::FixedBackgroundCheck)->isChecked(), "fixed");
             clickTab(d, 1);
-            Gui::typeInto(child(d, "cmbBGColor"), "yellow");
-            Gui::click(child(d, "Command2"));
+            Gui::typeInto(child(d, PagePropertiesDialog::BackgroundColorBox), "yellow");
+            Gui::click(child(d, PagePropertiesDialog::OkButton));
             return d.result();
         });
         QVERIFY(Dialogs::Open(DialogName::EditTagPageProperties, tag.mid(1)));
@@ -784,11 +788,11 @@ private slots:
         const QString page = head + "<BODY data-text=\"dark\" TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" "
                                     "BACKGROUND=\"bg_text=1.gif\">\r\n</BODY></HTML>";
         TextControl* box = document(page, head.size() + 10);
-        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+        ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            expectEqual(text(d, "cmbColor(0)") + "|" + text(d, "cmbBGColor") + "|" + text(d, "Text9"),
+            expectEqual(text(d, PagePropertiesDialog::ColorBox(0)) + "|" + text(d, PagePropertiesDialog::BackgroundColorBox) + "|" + text(d, PagePropertiesDialog::BackgroundImageBox),
                         QString("000000|FFFFFF|bg_text=1.gif"), "fields");
-            Gui::click(child(d, "Command2"));
+            Gui::click(child(d, PagePropertiesDialog::OkButton));
             return d.result();
         });
         session.chooseMenuItem(command);
@@ -807,28 +811,28 @@ private slots:
         document("<HTML><TITLE>Info</TITLE><BODY><IMG SRC=\"logo.gif\"></BODY></HTML>", 0);
         saveAs(folder + "/info.htm");
         const qint64 size = QFileInfo(folder + "/info.htm").size();
-        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+        ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            expectEqual(child<QLabel>(d, "lblPropSize")->text(), QString("File Size:"), "caption before the visit");
+            expectEqual(child<QLabel>(d, PagePropertiesDialog::FileSizeLabel)->text(), QString("File Size:"), "caption before the visit");
             clickTab(d, 5);
             Gui::grab(&d, "BGCOLOR-file");
-            expectEqual(child<QLabel>(d, "lblPropName")->text(), "File name:     " + folder + "/info.htm", "name");
-            expectEqual(child<QLabel>(d, "lblPropType")->text(), QString("File Type:     HTML Document"), "type");
-            expectEqual(child<QLabel>(d, "lblPropTitle")->text(), QString("Web Page Title:     Info"), "title");
-            expectEqual(child<QLabel>(d, "lblPropSize")->text(), "File Size:    " + Str(size) + " bytes", "size");
-            expectEqual(child<QLabel>(d, "lblPropTotal")->text(),
+            expectEqual(child<QLabel>(d, PagePropertiesDialog::FileNameLabel)->text(), "File name:     " + folder + "/info.htm", "name");
+            expectEqual(child<QLabel>(d, PagePropertiesDialog::FileTypeLabel)->text(), QString("File Type:     HTML Document"), "type");
+            expectEqual(child<QLabel>(d, PagePropertiesDialog::PageTitleLabel)->text(), QString("Web Page Title:     Info"), "title");
+            expectEqual(child<QLabel>(d, PagePropertiesDialog::FileSizeLabel)->text(), "File Size:    " + Str(size) + " bytes", "size");
+            expectEqual(child<QLabel>(d, PagePropertiesDialog::TotalSizeLabel)->text(),
                         "File size including all images contained within it:    " + Str(size + 1000) + " bytes", "total");
-            expectEqual(child<QLabel>(d, "lblProp288")->text(), QString("Time to download using a 28.8 modem:    0m 0s"), "time");
+            expectEqual(child<QLabel>(d, PagePropertiesDialog::DownloadTimeLabel)->text(), QString("Time to download using a 28.8 modem:    0m 0s"), "time");
             expect(static_cast<PagePropertiesDialog&>(d).FilePropertiesDone(), "computed");
             writeBytes(folder + "/logo.gif", QByteArray(100000, 'p'));
             clickTab(d, 0);
             clickTab(d, 5);
-            expectEqual(child<QLabel>(d, "lblPropTotal")->text(),
+            expectEqual(child<QLabel>(d, PagePropertiesDialog::TotalSizeLabel)->text(),
                         "File size including all images contained within it:    " + Str(size + 1000) + " bytes",
                         "the same at the second visit");
-            Gui::click(child(d, "Command5"));
+            Gui::click(child(d, PagePropertiesDialog::HelpButton));
             Gui::showActive(d);
-            Gui::click(child(d, "Command1"));
+            Gui::click(child(d, PagePropertiesDialog::CancelButton));
             return d.result();
         });
         openFromMenu();
@@ -842,12 +846,12 @@ private slots:
         document("<HTML><BODY></BODY></HTML>", 0);
         saveAs(folder + "/gone.htm");
         QFile::remove(folder + "/gone.htm");
-        ui().onDialog("BGCOLOR", [&](QDialog& d) {
+        ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             clickTab(d, 5);
             expectEqual(ui().lastMessage(), "Can't open file: " + folder + "/gone.htm", "message");
-            expectEqual(child<QLabel>(d, "lblPropSize")->text(), QString("File Size:     0 bytes"), "size");
-            Gui::click(child(d, "Command1"));
+            expectEqual(child<QLabel>(d, PagePropertiesDialog::FileSizeLabel)->text(), QString("File Size:     0 bytes"), "size");
+            Gui::click(child(d, PagePropertiesDialog::CancelButton));
             return d.result();
         });
         openFromMenu();
