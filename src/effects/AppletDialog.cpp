@@ -38,16 +38,16 @@ constexpr int kHelpTopic = 29;
 AppletDialog::AppletDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(u"Applet"_s);
+    setObjectName(WindowName);
     setWindowTitle(u"Java Applet"_s);
-    pageTabs = named(new QTabWidget(this), u"TabStrip1"_s);
+    pageTabs = named(new QTabWidget(this), PageTabs);
     pageTabs->addTab(buildPropertiesPage(), u" Applet Properties "_s);
     pageTabs->addTab(buildLayoutPage(), u" Layout "_s);
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
-    okButton = named(row.ok, u"Command1"_s);
-    cancelButton = named(row.cancel, u"Command2"_s);
-    helpButton = named(row.help, u"Command3"_s);
+    okButton = named(row.ok, OkButton);
+    cancelButton = named(row.cancel, CancelButton);
+    helpButton = named(row.help, HelpButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pageTabs, 1);
     layout->addLayout(row.layout);
@@ -56,7 +56,7 @@ AppletDialog::AppletDialog(QWidget* parent)
     connect(okButton, &QPushButton::clicked, this, &AppletDialog::insertApplet);
 
     // Tab order: the first tab's boxes, the buttons, then the second tab's boxes.
-    QWidget* order[] = {classFileBox, btnBrowse, altTextBox, codeBaseBox, parameterList,
+    QWidget* order[] = {classFileBox, browseButton, altTextBox, codeBaseBox, parameterList,
                         insertParameterButton, okButton, cancelButton, helpButton, widthBox,
                         heightBox, hspaceBox, vspaceBox, alignBox};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
@@ -80,30 +80,30 @@ AppletDialog* AppletDialog::Current()
 
 QWidget* AppletDialog::buildPropertiesPage()
 {
-    auto* page = named(new QWidget(this), u"Picture1(0)"_s);
-    classFileBox = box(page, u"Text1"_s, u"This is the filename of the Java class file"_s);
-    btnBrowse = named(new QPushButton(page), u"btnBrowse"_s);
-    btnBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    btnBrowse->setToolTip(u"Browse for local Web page..."_s);
-    btnBrowse->setAccessibleName(u"Browse"_s);
-    altTextBox = box(page, u"Text4"_s,
+    auto* page = named(new QWidget(this), Page(0));
+    classFileBox = box(page, ClassFileBox, u"This is the filename of the Java class file"_s);
+    browseButton = named(new QPushButton(page), BrowseButton);
+    browseButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    browseButton->setToolTip(u"Browse for local Web page..."_s);
+    browseButton->setAccessibleName(u"Browse"_s);
+    altTextBox = box(page, AltTextBox,
                      u"This is the text that is displayed in place of the applet in non-supporting browsers"_s);
-    codeBaseBox = box(page, u"Text5"_s, u"This is the folder that contains the Java applet class file"_s);
+    codeBaseBox = box(page, CodeBaseBox, u"This is the folder that contains the Java applet class file"_s);
 
     auto* grid = new QGridLayout;
     grid->addWidget(caption(u"Java Applet &filename:"_s, classFileBox), 0, 0, 1, 2);
     grid->addWidget(classFileBox, 1, 0);
-    grid->addWidget(btnBrowse, 1, 1);
+    grid->addWidget(browseButton, 1, 1);
     grid->addWidget(caption(u"&ALTernative text for browsers not supporting Java:"_s, altTextBox), 2, 0, 1, 2);
     grid->addWidget(altTextBox, 3, 0);
     grid->addWidget(caption(u"Code&base (Applet directory):"_s, codeBaseBox), 4, 0, 1, 2);
     grid->addWidget(codeBaseBox, 5, 0);
 
-    auto* frame = named(new QGroupBox(u"Parameters"_s, page), u"Frame1"_s);
-    parameterList = named(new QListWidget(frame), u"List1"_s);
+    auto* frame = named(new QGroupBox(u"Parameters"_s, page), ParametersFrame);
+    parameterList = named(new QListWidget(frame), ParameterList);
     parameterList->setToolTip(u"Doubleclick to edit a parameter"_s);
     parameterList->setMinimumHeight(54);
-    insertParameterButton = named(new QPushButton(u"&Insert..."_s, frame), u"Command4"_s);
+    insertParameterButton = named(new QPushButton(u"&Insert..."_s, frame), InsertParameterButton);
     insertParameterButton->setToolTip(u"Click here to insert an applet parameter"_s);
     auto* parameters = new QGridLayout(frame);
     parameters->addWidget(new QLabel(u"Insert applet parameters in the box below:"_s, frame), 0, 0, 1, 2);
@@ -114,7 +114,7 @@ QWidget* AppletDialog::buildPropertiesPage()
     layout->addLayout(grid);
     layout->addWidget(frame, 1);
 
-    connect(btnBrowse, &QPushButton::clicked, this, &AppletDialog::browseForClassFile);
+    connect(browseButton, &QPushButton::clicked, this, &AppletDialog::browseForClassFile);
     connect(insertParameterButton, &QPushButton::clicked, this, &AppletDialog::openParameterDialog);
     connect(parameterList, &QListWidget::itemDoubleClicked, this, &AppletDialog::openParameterDialog);
     return page;
@@ -122,18 +122,18 @@ QWidget* AppletDialog::buildPropertiesPage()
 
 QWidget* AppletDialog::buildLayoutPage()
 {
-    auto* page = named(new QWidget(this), u"Picture1(1)"_s);
-    auto* frame = named(new QGroupBox(u"Layout"_s, page), u"Frame2"_s);
-    widthBox = box(frame, u"Text3"_s, u"This is the width of the applet, specified in pixels"_s);
-    heightBox = box(frame, u"Text2"_s, u"This is the height of the applet, specified in pixels"_s);
-    hspaceBox = box(frame, u"Text7"_s,
+    auto* page = named(new QWidget(this), Page(1));
+    auto* frame = named(new QGroupBox(u"Layout"_s, page), LayoutFrame);
+    widthBox = box(frame, WidthBox, u"This is the width of the applet, specified in pixels"_s);
+    heightBox = box(frame, HeightBox, u"This is the height of the applet, specified in pixels"_s);
+    hspaceBox = box(frame, HspaceBox,
                     u"This is the amount of clear space to the left and right of the applet (in pixels)"_s);
-    vspaceBox = box(frame, u"Text6"_s, u"This is the amount of clear space above and below the applet (in pixels)"_s);
+    vspaceBox = box(frame, VspaceBox, u"This is the amount of clear space above and below the applet (in pixels)"_s);
     for (QLineEdit* edit : {widthBox, heightBox, hspaceBox, vspaceBox})
         edit->setMaximumWidth(64);
-    hspaceUpDown = named(new UpDown(hspaceBox, 0, 100, frame), u"UpDown1"_s);
-    vspaceUpDown = named(new UpDown(vspaceBox, 0, 100, frame), u"UpDown2"_s);
-    alignBox = named(new QComboBox(frame), u"Combo1"_s);
+    hspaceUpDown = named(new UpDown(hspaceBox, 0, 100, frame), HspaceUpDown);
+    vspaceUpDown = named(new UpDown(vspaceBox, 0, 100, frame), VspaceUpDown);
+    alignBox = named(new QComboBox(frame), AlignBox);
     alignBox->addItems(AlignItems());
     alignBox->setCurrentIndex(-1);
     alignBox->setToolTip(u"This sets the applet's alignment to neighboring text"_s);
@@ -160,7 +160,7 @@ QWidget* AppletDialog::buildLayoutPage()
     fields->setColumnStretch(3, 1);
 
     // The preview: a red box for an image on the line, blue boxes for the applet.
-    preview_ = named(new AlignPreviewFrame(AppletScene(), frame, frame), u"Frame3"_s);
+    preview_ = named(new AlignPreviewFrame(AppletScene(), frame, frame), PreviewFrame);
     legendRed_ = preview_->RedLegend();
     legendBlue_ = preview_->BlueLegend();
     alignExplanationLabel = preview_->Explanation();

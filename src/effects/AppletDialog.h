@@ -7,7 +7,9 @@
 #include "effects/AppletMarkup.h"
 
 #include <QDialog>
+#include <QLatin1StringView>
 #include <QPointer>
+#include <QString>
 
 class QComboBox;
 class QLabel;
@@ -22,6 +24,32 @@ class AlignPreviewFrame;
 class AppletDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"Applet"};
+    static constexpr QLatin1StringView PageTabs{"TabStrip1"};
+    static constexpr QLatin1StringView ClassFileBox{"Text1"};
+    static constexpr QLatin1StringView BrowseButton{"btnBrowse"};
+    static constexpr QLatin1StringView AltTextBox{"Text4"};
+    static constexpr QLatin1StringView CodeBaseBox{"Text5"};
+    static constexpr QLatin1StringView ParametersFrame{"Frame1"};
+    static constexpr QLatin1StringView ParameterList{"List1"};
+    static constexpr QLatin1StringView InsertParameterButton{"Command4"};
+    static constexpr QLatin1StringView LayoutFrame{"Frame2"};
+    static constexpr QLatin1StringView WidthBox{"Text3"};
+    static constexpr QLatin1StringView HeightBox{"Text2"};
+    static constexpr QLatin1StringView HspaceBox{"Text7"};
+    static constexpr QLatin1StringView VspaceBox{"Text6"};
+    static constexpr QLatin1StringView HspaceUpDown{"UpDown1"};
+    static constexpr QLatin1StringView VspaceUpDown{"UpDown2"};
+    static constexpr QLatin1StringView AlignBox{"Combo1"};
+    static constexpr QLatin1StringView PreviewFrame{"Frame3"};
+    static constexpr QLatin1StringView OkButton{"Command1"};
+    static constexpr QLatin1StringView CancelButton{"Command2"};
+    static constexpr QLatin1StringView HelpButton{"Command3"};
+    // The properties page (0) and the layout page (1).
+    static QString Page(int i) { return QStringLiteral("Picture1(%1)").arg(i); }
+
     explicit AppletDialog(QWidget* parent = nullptr);
     ~AppletDialog() override;
 
@@ -62,7 +90,7 @@ private:
 
     QTabWidget* pageTabs = nullptr;
     QLineEdit* classFileBox = nullptr;
-    QPushButton* btnBrowse = nullptr;
+    QPushButton* browseButton = nullptr;
     QLineEdit* altTextBox = nullptr;   // alternative text
     QLineEdit* codeBaseBox = nullptr;
     QListWidget* parameterList = nullptr;

@@ -24,27 +24,27 @@ constexpr int kHelpTopic = 30;
 AppletParameterDialog::AppletParameterDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(u"Parametr"_s);
+    setObjectName(WindowName);
     setWindowTitle(u"Applet Parameter"_s);
     nameBox = new QLineEdit(this);
-    nameBox->setObjectName(u"Text1"_s);
+    nameBox->setObjectName(NameBox);
     nameBox->setToolTip(u"This is the name of the applet parameter"_s);
     valueBox = new QLineEdit(this);
-    valueBox->setObjectName(u"Text2"_s);
+    valueBox->setObjectName(ValueBox);
     valueBox->setToolTip(u"This is the value of the applet parameter"_s);
     auto* heading = new QLabel(u"Enter Java applet parameters below:"_s, this);
-    heading->setObjectName(u"Label1"_s);
+    heading->setObjectName(HeadingLabel);
     auto* form = new QFormLayout;
     form->addRow(u"Parameter &name:"_s, nameBox);
     form->addRow(u"Parameter &value:"_s, valueBox);
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&Insert"_s, u"&Cancel"_s, u"&Help"_s);
     insertButton = row.ok;
-    insertButton->setObjectName(u"Command1"_s);
+    insertButton->setObjectName(InsertButton);
     cancelButton = row.cancel;
-    cancelButton->setObjectName(u"Command2"_s);
+    cancelButton->setObjectName(CancelButton);
     helpButton = row.help;
-    helpButton->setObjectName(u"Command22"_s);
+    helpButton->setObjectName(HelpButton);
     helpButton->setToolTip(u"Click here for help..."_s);
     connect(insertButton, &QPushButton::clicked, this, &AppletParameterDialog::insertParameter);
 

@@ -5,6 +5,7 @@
 // dialog open, it rewrites that tag in the document instead.
 
 #include <QDialog>
+#include <QLatin1StringView>
 
 class QLineEdit;
 class QPushButton;
@@ -12,6 +13,16 @@ class QPushButton;
 class AppletParameterDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"Parametr"};
+    static constexpr QLatin1StringView NameBox{"Text1"};
+    static constexpr QLatin1StringView ValueBox{"Text2"};
+    static constexpr QLatin1StringView HeadingLabel{"Label1"};
+    static constexpr QLatin1StringView InsertButton{"Command1"};
+    static constexpr QLatin1StringView CancelButton{"Command2"};
+    static constexpr QLatin1StringView HelpButton{"Command22"};
+
     explicit AppletParameterDialog(QWidget* parent = nullptr);
 
     // Opens the dialog empty, or, with the text of a PARAM tag selected in the

@@ -27,7 +27,7 @@ constexpr int kHelpTopic = 28;
 BackgroundSoundDialog::BackgroundSoundDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(u"BGSound"_s);
+    setObjectName(WindowName);
     setWindowTitle(QString());
     QWidget* band = MakeHeadingBand(this, u"Background Sound"_s,
                                     u"Only Internet Explorer supports this feature.   To insert sounds that work with ALL "
@@ -35,13 +35,13 @@ BackgroundSoundDialog::BackgroundSoundDialog(QWidget* parent)
     file_ = new SoundFileRow(this, FilePicker::Sounds, u"This is the sound file to be played when the Web page loads"_s,
                              u"Browse for sound file..."_s);
     soundFileBox = file_->box;
-    soundFileBox->setObjectName(u"Text1"_s);
+    soundFileBox->setObjectName(SoundFileBox);
     browseButton = file_->browse;
-    browseButton->setObjectName(u"Command6"_s);
+    browseButton->setObjectName(BrowseButton);
     playButton = file_->play;
-    playButton->setObjectName(u"Command1"_s);
+    playButton->setObjectName(PlayButton);
     loopBox = new QComboBox(this);
-    loopBox->setObjectName(u"Combo1"_s);
+    loopBox->setObjectName(LoopBox);
     loopBox->setEditable(true);
     loopBox->setCompleter(nullptr);   // what is typed stays as typed
     loopBox->addItems({u"None"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"10"_s, u"Infinite"_s});
@@ -64,11 +64,11 @@ BackgroundSoundDialog::BackgroundSoundDialog(QWidget* parent)
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
     okButton = row.ok;
-    okButton->setObjectName(u"Command2"_s);
+    okButton->setObjectName(OkButton);
     cancelButton = row.cancel;
-    cancelButton->setObjectName(u"Command3"_s);
+    cancelButton->setObjectName(CancelButton);
     helpButton = row.help;
-    helpButton->setObjectName(u"Command5"_s);
+    helpButton->setObjectName(HelpButton);
     helpButton->setToolTip(u"Click for help..."_s);
     connect(okButton, &QPushButton::clicked, this, &BackgroundSoundDialog::insertSound);
 

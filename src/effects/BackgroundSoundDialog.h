@@ -3,6 +3,7 @@
 // written into the page's body.
 
 #include <QDialog>
+#include <QLatin1StringView>
 
 class QComboBox;
 class QLineEdit;
@@ -12,6 +13,17 @@ class SoundFileRow;
 class BackgroundSoundDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"BGSound"};
+    static constexpr QLatin1StringView SoundFileBox{"Text1"};
+    static constexpr QLatin1StringView BrowseButton{"Command6"};
+    static constexpr QLatin1StringView PlayButton{"Command1"};
+    static constexpr QLatin1StringView LoopBox{"Combo1"};
+    static constexpr QLatin1StringView OkButton{"Command2"};
+    static constexpr QLatin1StringView CancelButton{"Command3"};
+    static constexpr QLatin1StringView HelpButton{"Command5"};
+
     explicit BackgroundSoundDialog(QWidget* parent = nullptr);
     static void Open();
 

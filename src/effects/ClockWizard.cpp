@@ -48,7 +48,7 @@ const QStringList kFontStyles = {"Normal", "Bold", "Italic", "Bold Italic"};
 const QStringList kFontSizes = {"4", "6", "8", "9", "10", "11", "12", "14", "16",
                                 "18", "20", "22", "24", "28", "30", "36", "48", "72"};
 
-QComboBox* fixedList(QWidget* parent, const char* name, const QStringList& items, int chosen)
+QComboBox* fixedList(QWidget* parent, QLatin1StringView name, const QStringList& items, int chosen)
 {
     auto* combo = named(new QComboBox(parent), name);
     combo->addItems(items);
@@ -60,38 +60,38 @@ QComboBox* fixedList(QWidget* parent, const char* name, const QStringList& items
 ClockWizard::ClockWizard(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmDateTime"));
+    setObjectName(WindowName);
     setWindowTitle(QString());
 
     QWidget* band = MakeHeadingBand(this, kHeading + QStringLiteral("1") + QLatin1String(kPageTexts[0].suffix),
-                                    QLatin1String(kPageTexts[0].instruction), &lblHeading, &lblSubHeading);
-    band->setObjectName(QStringLiteral("lblHeaderBkg"));
-    lblSubHeading->setObjectName(QStringLiteral("lblSubHeading"));
+                                    QLatin1String(kPageTexts[0].instruction), &headingLabel, &subHeadingLabel);
+    band->setObjectName(HeadingBand);
+    subHeadingLabel->setObjectName(SubHeadingLabel);
 
-    picPages = named(new QStackedWidget(this), "picPages");
-    picPage[0] = buildChoicePage();
-    picPage[1] = buildDatePage();
-    picPage[2] = buildTimePage();
-    picPage[3] = buildLookPage();
+    pages = named(new QStackedWidget(this), Pages);
+    stepPages[0] = buildChoicePage();
+    stepPages[1] = buildDatePage();
+    stepPages[2] = buildTimePage();
+    stepPages[3] = buildLookPage();
     for (int i = 0; i < 4; ++i) {
-        picPage[i]->setObjectName(QStringLiteral("picPage(%1)").arg(i));
-        picPages->addWidget(picPage[i]);
+        stepPages[i]->setObjectName(StepPage(i));
+        pages->addWidget(stepPages[i]);
     }
 
     const WizardButtonRow row = MakeWizardButtonRow(this, kHelpTopic, true);
-    cmdNext = row.next;
-    cmdPrevious = row.previous;
-    cmdCancel = row.cancel;
-    cmdHelp = row.help;
-    connect(cmdNext, &QPushButton::clicked, this, &ClockWizard::goToNextPage);
-    connect(cmdPrevious, &QPushButton::clicked, this, &ClockWizard::goToPreviousPage);
+    nextButton = row.next;
+    previousButton = row.previous;
+    cancelButton = row.cancel;
+    helpButton = row.help;
+    connect(nextButton, &QPushButton::clicked, this, &ClockWizard::goToNextPage);
+    connect(previousButton, &QPushButton::clicked, this, &ClockWizard::goToPreviousPage);
 
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
     QVBoxLayout* body = MakeBodyUnderBand(this, band);
-    body->addWidget(picPages, 1);
+    body->addWidget(pages, 1);
     body->addWidget(line);
     body->addLayout(row.layout);
 
@@ -101,7 +101,7 @@ ClockWizard::ClockWizard(QWidget* parent)
 
 QWidget* ClockWizard::buildChoicePage()
 {
-    auto* page = new QWidget(picPages);
+    auto* page = new QWidget(pages);
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(4, 8, 4, 4);
     grid->setVerticalSpacing(14);
@@ -110,57 +110,57 @@ QWidget* ClockWizard::buildChoicePage()
         "Display the date on your Web page in a format like: \"Monday, April 3, 2001\"",
         "Display the time on your Web page in a format like: \"12:31 pm\"",
         "Display both the date and time on your Web page in a format like: \"Monday, April 3, 2001  12:31 pm\""};
-    const char* labelNames[3] = {"Label8", "Label9", "Label10"};
     for (int i = 0; i < 3; ++i) {
-        optDateTime[i] = new QRadioButton(QLatin1String(captions[i]), page);
-        optDateTime[i]->setObjectName(QStringLiteral("optDateTime(%1)").arg(i));
+        dateTimeOptions[i] = new QRadioButton(QLatin1String(captions[i]), page);
+        dateTimeOptions[i]->setObjectName(DateTimeOption(i));
         auto* label = new ClickLabel(QLatin1String(explanations[i]), page);
-        label->setObjectName(QLatin1String(labelNames[i]));
+        label->setObjectName(DateTimeLabels[i]);
         label->setWordWrap(true);
         dateTimeLabels[i] = label;
-        QRadioButton* option = optDateTime[i];
+        QRadioButton* option = dateTimeOptions[i];
         connect(label, &ClickLabel::clicked, option, [option] { option->setChecked(true); });
-        grid->addWidget(optDateTime[i], i, 0, Qt::AlignTop);
+        grid->addWidget(dateTimeOptions[i], i, 0, Qt::AlignTop);
         grid->addWidget(label, i, 1, Qt::AlignTop);
     }
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(3, 1);
-    optDateTime[0]->setChecked(true);
+    dateTimeOptions[0]->setChecked(true);
     return page;
 }
 
 QWidget* ClockWizard::buildDatePage()
 {
-    auto* page = new QWidget(picPages);
+    auto* page = new QWidget(pages);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 8, 4, 4);
-    auto* label = named(new QLabel(QStringLiteral("Date Format"), page), "Label7");
-    lstDateTimeFormat = named(new QListWidget(page), "lstDateTimeFormat");
-    lstDateTimeFormat->addItems(ClockDateFormats());
-    lstDateTimeFormat->setCurrentRow(-1);
-    lstDateTimeFormat->clearSelection();
-    label->setBuddy(lstDateTimeFormat);
-    chkDayOfWeek = named(new QCheckBox(QStringLiteral("Show the day of the week (Monday, Tuesday, etc.)"), page),
-                         "chkDayOfWeek");
+    auto* label = named(new QLabel(QStringLiteral("Date Format"), page), DateFormatLabel);
+    dateFormatList = named(new QListWidget(page), DateFormatList);
+    dateFormatList->addItems(ClockDateFormats());
+    dateFormatList->setCurrentRow(-1);
+    dateFormatList->clearSelection();
+    label->setBuddy(dateFormatList);
+    dayOfWeekCheck = named(new QCheckBox(QStringLiteral("Show the day of the week (Monday, Tuesday, etc.)"), page),
+                         DayOfWeekCheck);
     layout->addWidget(label);
-    layout->addWidget(lstDateTimeFormat, 1);
-    layout->addWidget(chkDayOfWeek);
+    layout->addWidget(dateFormatList, 1);
+    layout->addWidget(dayOfWeekCheck);
     return page;
 }
 
 QWidget* ClockWizard::buildTimePage()
 {
-    auto* page = new QWidget(picPages);
+    auto* page = new QWidget(pages);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 8, 4, 4);
-    auto* frame = named(new QGroupBox(QStringLiteral("Time Format"), page), "Frame2");
+    auto* frame = named(new QGroupBox(QStringLiteral("Time Format"), page), TimeFormatFrame);
     auto* boxes = new QVBoxLayout(frame);
     boxes->setSpacing(10);
-    chkMilitaryTime = named(new QCheckBox(QStringLiteral("24 hour clock (military time)"), frame), "chkMilitaryTime");
-    chkShowSeconds = named(new QCheckBox(QStringLiteral("Show seconds"), frame), "chkShowSeconds");
-    chkShowAMPM = named(new QCheckBox(QStringLiteral("Show AM/PM"), frame), "chkShowAMPM");
-    chkShowTimeBeforeDate = named(new QCheckBox(QStringLiteral("Show Time before Date"), frame), "chkShowTimeBeforeDate");
-    for (QCheckBox* box : {chkMilitaryTime, chkShowSeconds, chkShowAMPM, chkShowTimeBeforeDate})
+    militaryTimeCheck = named(new QCheckBox(QStringLiteral("24 hour clock (military time)"), frame), MilitaryTimeCheck);
+    showSecondsCheck = named(new QCheckBox(QStringLiteral("Show seconds"), frame), ShowSecondsCheck);
+    showAmPmCheck = named(new QCheckBox(QStringLiteral("Show AM/PM"), frame), ShowAmPmCheck);
+    showTimeBeforeDateCheck = named(new QCheckBox(QStringLiteral("Show Time before Date"), frame),
+                                    ShowTimeBeforeDateCheck);
+    for (QCheckBox* box : {militaryTimeCheck, showSecondsCheck, showAmPmCheck, showTimeBeforeDateCheck})
         boxes->addWidget(box);
     layout->addWidget(frame);
     layout->addStretch(1);
@@ -169,29 +169,31 @@ QWidget* ClockWizard::buildTimePage()
 
 QWidget* ClockWizard::buildLookPage()
 {
-    auto* page = new QWidget(picPages);
+    auto* page = new QWidget(pages);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 8, 4, 4);
-    auto* frame = named(new QGroupBox(QStringLiteral("Clock properties"), page), "Frame1");
+    auto* frame = named(new QGroupBox(QStringLiteral("Clock properties"), page), PropertiesFrame);
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(10);
 
-    cboFont = fixedList(frame, "cboFont", kFonts, 0);
-    cmdMoreFonts = named(new QPushButton(QStringLiteral("more..."), frame), "cmdMoreFonts");
-    cboFontStyle = fixedList(frame, "cboFontStyle", kFontStyles, 0);
-    cboFontSize = fixedList(frame, "cboFontSize", kFontSizes, 6);
-    cboFontSize->setEditable(true);
-    cboFontSize->setCompleter(nullptr);   // what is typed stays as typed
-    cboFontSize->setInsertPolicy(QComboBox::NoInsert);
-    cboFontSize->setCurrentIndex(6);
-    lblFontColor = new ColorSwatch(QStringLiteral("Click to Select Color"), QStringLiteral("Click here to select a color"), frame);
-    lblFontColor->setObjectName(QStringLiteral("lblFontColor"));
-    lblBGColor = new ColorSwatch(QStringLiteral("Click to Select Color"), QStringLiteral("Click here to select a color"), frame);
-    lblBGColor->setObjectName(QStringLiteral("lblBGColor"));
-    txtPadding = named(new QLineEdit(QStringLiteral("2"), frame), "txtPadding");
-    txtPadding->setMaximumWidth(60);
-    paddingUpDown = new UpDown(txtPadding, 0, 100, frame);
-    paddingUpDown->setObjectName(QStringLiteral("UpDown1"));
+    fontBox = fixedList(frame, FontBox, kFonts, 0);
+    moreFontsButton = named(new QPushButton(QStringLiteral("more..."), frame), MoreFontsButton);
+    fontStyleBox = fixedList(frame, FontStyleBox, kFontStyles, 0);
+    fontSizeBox = fixedList(frame, FontSizeBox, kFontSizes, 6);
+    fontSizeBox->setEditable(true);
+    fontSizeBox->setCompleter(nullptr);   // what is typed stays as typed
+    fontSizeBox->setInsertPolicy(QComboBox::NoInsert);
+    fontSizeBox->setCurrentIndex(6);
+    fontColorSwatch = new ColorSwatch(QStringLiteral("Click to Select Color"),
+                                      QStringLiteral("Click here to select a color"), frame);
+    fontColorSwatch->setObjectName(FontColorSwatch);
+    backgroundColorSwatch = new ColorSwatch(QStringLiteral("Click to Select Color"),
+                                            QStringLiteral("Click here to select a color"), frame);
+    backgroundColorSwatch->setObjectName(BackgroundColorSwatch);
+    paddingBox = named(new QLineEdit(QStringLiteral("2"), frame), PaddingBox);
+    paddingBox->setMaximumWidth(60);
+    paddingUpDown = new UpDown(paddingBox, 0, 100, frame);
+    paddingUpDown->setObjectName(PaddingUpDown);
 
     auto addRow = [grid, frame](int row, const char* caption, QWidget* field) {
         auto* label = new QLabel(QLatin1String(caption), frame);
@@ -199,25 +201,25 @@ QWidget* ClockWizard::buildLookPage()
         grid->addWidget(label, row, 0);
         grid->addWidget(field, row, 1);
     };
-    addRow(0, "Font:", cboFont);
-    grid->addWidget(cmdMoreFonts, 0, 2);
-    addRow(1, "Font style:", cboFontStyle);
-    addRow(2, "Font size:", cboFontSize);
-    addRow(3, "Font color:", lblFontColor);
-    addRow(4, "Background color:", lblBGColor);
+    addRow(0, "Font:", fontBox);
+    grid->addWidget(moreFontsButton, 0, 2);
+    addRow(1, "Font style:", fontStyleBox);
+    addRow(2, "Font size:", fontSizeBox);
+    addRow(3, "Font color:", fontColorSwatch);
+    addRow(4, "Background color:", backgroundColorSwatch);
     auto* padding = new QWidget(frame);
     auto* paddingRow = new QHBoxLayout(padding);
     paddingRow->setContentsMargins(0, 0, 0, 0);
     paddingRow->setSpacing(0);
-    paddingRow->addWidget(txtPadding);
+    paddingRow->addWidget(paddingBox);
     paddingRow->addWidget(paddingUpDown);
     paddingRow->addStretch(1);
     addRow(5, "Padding:", padding);
     grid->setColumnStretch(1, 1);
 
-    connect(cmdMoreFonts, &QPushButton::clicked, this, &ClockWizard::chooseMoreFonts);
-    connect(lblFontColor, &ColorSwatch::clicked, this, &ClockWizard::pickFontColor);
-    connect(lblBGColor, &ColorSwatch::clicked, this, &ClockWizard::pickBackgroundColor);
+    connect(moreFontsButton, &QPushButton::clicked, this, &ClockWizard::chooseMoreFonts);
+    connect(fontColorSwatch, &ColorSwatch::clicked, this, &ClockWizard::pickFontColor);
+    connect(backgroundColorSwatch, &ColorSwatch::clicked, this, &ClockWizard::pickBackgroundColor);
     layout->addWidget(frame);
     layout->addStretch(1);
     return page;
@@ -225,17 +227,17 @@ QWidget* ClockWizard::buildLookPage()
 
 ClockShows ClockWizard::shows() const
 {
-    if (optDateTime[1]->isChecked())
+    if (dateTimeOptions[1]->isChecked())
         return ClockShows::Time;
-    if (optDateTime[2]->isChecked())
+    if (dateTimeOptions[2]->isChecked())
         return ClockShows::Both;
     return ClockShows::Date;
 }
 
 void ClockWizard::setHeading(int page)
 {
-    lblHeading->setText(kHeading + QString::number(steps_.CurrentStep) + QLatin1String(kPageTexts[page - 1].suffix));
-    lblSubHeading->setText(QLatin1String(kPageTexts[page - 1].instruction));
+    headingLabel->setText(kHeading + QString::number(steps_.CurrentStep) + QLatin1String(kPageTexts[page - 1].suffix));
+    subHeadingLabel->setText(QLatin1String(kPageTexts[page - 1].instruction));
 }
 
 void ClockWizard::goToNextPage()
@@ -252,31 +254,31 @@ void ClockWizard::ChangePage(int page)
 {
     steps_.CurrentPage = page;
     if (page == 3 || page == 4) {
-        const bool chosen = !lstDateTimeFormat->selectedItems().isEmpty();
+        const bool chosen = !dateFormatList->selectedItems().isEmpty();
         if (!steps_.AcceptDateFormat(shows(), chosen)) {
             Ui::MsgBox(QStringLiteral("Please select a Date format from the list below."));
             // Back on the date page, with the step it had.
             page = 2;
-            lstDateTimeFormat->setFocus();
+            dateFormatList->setFocus();
         }
     }
     switch (page) {
     case 1:
-        cmdPrevious->setEnabled(false);
-        cmdNext->setText(QStringLiteral("&Next >>"));
+        previousButton->setEnabled(false);
+        nextButton->setText(QStringLiteral("&Next >>"));
         break;
     case 2:
-        cmdPrevious->setEnabled(true);
-        cmdNext->setText(QStringLiteral("&Next >>"));
+        previousButton->setEnabled(true);
+        nextButton->setText(QStringLiteral("&Next >>"));
         break;
     case 3:
-        cmdPrevious->setEnabled(true);
-        cmdNext->setText(QStringLiteral("&Next >>"));
-        chkShowTimeBeforeDate->setEnabled(shows() == ClockShows::Both);
+        previousButton->setEnabled(true);
+        nextButton->setText(QStringLiteral("&Next >>"));
+        showTimeBeforeDateCheck->setEnabled(shows() == ClockShows::Both);
         break;
     case 4:
-        cmdPrevious->setEnabled(true);
-        cmdNext->setText(QStringLiteral("&Done"));
+        previousButton->setEnabled(true);
+        nextButton->setText(QStringLiteral("&Done"));
         break;
     case 5:
         CreateCode();
@@ -286,26 +288,26 @@ void ClockWizard::ChangePage(int page)
         return;
     }
     setHeading(page);
-    picPages->setCurrentIndex(page - 1);
+    pages->setCurrentIndex(page - 1);
 }
 
 ClockSettings ClockWizard::Settings() const
 {
     ClockSettings settings;
     settings.show = shows();
-    const QList<QListWidgetItem*> chosen = lstDateTimeFormat->selectedItems();
+    const QList<QListWidgetItem*> chosen = dateFormatList->selectedItems();
     settings.dateFormat = chosen.isEmpty() ? QString() : chosen.first()->text();
-    settings.dayOfWeek = chkDayOfWeek->isChecked();
-    settings.militaryTime = chkMilitaryTime->isChecked();
-    settings.showSeconds = chkShowSeconds->isChecked();
-    settings.showAMPM = chkShowAMPM->isChecked();
-    settings.timeBeforeDate = chkShowTimeBeforeDate->isChecked();
+    settings.dayOfWeek = dayOfWeekCheck->isChecked();
+    settings.militaryTime = militaryTimeCheck->isChecked();
+    settings.showSeconds = showSecondsCheck->isChecked();
+    settings.showAMPM = showAmPmCheck->isChecked();
+    settings.timeBeforeDate = showTimeBeforeDateCheck->isChecked();
     settings.backgroundColorHex = backgroundColorHex_;
     settings.fontColorHex = fontColorHex_;
-    settings.fontStyle = cboFontStyle->currentText();
-    settings.font = cboFont->currentText();
-    settings.fontSize = cboFontSize->currentText();
-    settings.padding = txtPadding->text();
+    settings.fontStyle = fontStyleBox->currentText();
+    settings.font = fontBox->currentText();
+    settings.fontSize = fontSizeBox->currentText();
+    settings.padding = paddingBox->text();
     return settings;
 }
 
@@ -327,12 +329,12 @@ bool ClockWizard::pickColor(ColorSwatch* swatch, QString& hex)
 
 void ClockWizard::pickBackgroundColor()
 {
-    pickColor(lblBGColor, backgroundColorHex_);
+    pickColor(backgroundColorSwatch, backgroundColorHex_);
 }
 
 void ClockWizard::pickFontColor()
 {
-    pickColor(lblFontColor, fontColorHex_);
+    pickColor(fontColorSwatch, fontColorHex_);
 }
 
 void ClockWizard::chooseMoreFonts()
@@ -343,11 +345,11 @@ void ClockWizard::chooseMoreFonts()
     if (!dialog.ShowFont())
         return;
     // A font outside the ten joins the list, so that the box can show it.
-    int index = cboFont->findText(dialog.FontName, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    int index = fontBox->findText(dialog.FontName, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     if (index < 0) {
-        cboFont->addItem(dialog.FontName);
-        index = cboFont->count() - 1;
+        fontBox->addItem(dialog.FontName);
+        index = fontBox->count() - 1;
     }
-    cboFont->setCurrentIndex(index);
-    cboFontSize->setCurrentText(QString::number(dialog.FontSize));
+    fontBox->setCurrentIndex(index);
+    fontSizeBox->setCurrentText(QString::number(dialog.FontSize));
 }

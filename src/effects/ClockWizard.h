@@ -7,6 +7,8 @@
 #include "effects/ClockCode.h"
 
 #include <QDialog>
+#include <QLatin1StringView>
+#include <QString>
 
 class ClickLabel;
 class ColorSwatch;
@@ -23,6 +25,37 @@ class UpDown;
 class ClockWizard : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"frmDateTime"};
+    static constexpr QLatin1StringView HeadingBand{"lblHeaderBkg"};
+    static constexpr QLatin1StringView SubHeadingLabel{"lblSubHeading"};
+    static constexpr QLatin1StringView Pages{"picPages"};
+    static constexpr QLatin1StringView DateFormatLabel{"Label7"};
+    static constexpr QLatin1StringView DateFormatList{"lstDateTimeFormat"};
+    static constexpr QLatin1StringView DayOfWeekCheck{"chkDayOfWeek"};
+    static constexpr QLatin1StringView TimeFormatFrame{"Frame2"};
+    static constexpr QLatin1StringView MilitaryTimeCheck{"chkMilitaryTime"};
+    static constexpr QLatin1StringView ShowSecondsCheck{"chkShowSeconds"};
+    static constexpr QLatin1StringView ShowAmPmCheck{"chkShowAMPM"};
+    static constexpr QLatin1StringView ShowTimeBeforeDateCheck{"chkShowTimeBeforeDate"};
+    static constexpr QLatin1StringView PropertiesFrame{"Frame1"};
+    static constexpr QLatin1StringView FontBox{"cboFont"};
+    static constexpr QLatin1StringView MoreFontsButton{"cmdMoreFonts"};
+    static constexpr QLatin1StringView FontStyleBox{"cboFontStyle"};
+    static constexpr QLatin1StringView FontSizeBox{"cboFontSize"};
+    static constexpr QLatin1StringView FontColorSwatch{"lblFontColor"};
+    static constexpr QLatin1StringView BackgroundColorSwatch{"lblBGColor"};
+    static constexpr QLatin1StringView PaddingBox{"txtPadding"};
+    static constexpr QLatin1StringView PaddingUpDown{"UpDown1"};
+    // The pages of the four steps, from 0.
+    static QString StepPage(int i) { return QStringLiteral("picPage(%1)").arg(i); }
+    // The options: the date (0), the time (1), both (2).
+    static QString DateTimeOption(int i) { return QStringLiteral("optDateTime(%1)").arg(i); }
+    // The explanations beside the three options.
+    static constexpr QLatin1StringView DateTimeLabels[3]{QLatin1StringView("Label8"), QLatin1StringView("Label9"),
+                                                         QLatin1StringView("Label10")};
+
     static constexpr int kHelpTopic = 311;
 
     explicit ClockWizard(QWidget* parent = nullptr);
@@ -57,30 +90,30 @@ private:
     QWidget* buildTimePage();
     QWidget* buildLookPage();
 
-    QLabel* lblHeading = nullptr;
-    QLabel* lblSubHeading = nullptr;
-    QStackedWidget* picPages = nullptr;   // picPage(0) to picPage(3)
-    QWidget* picPage[4] = {};
-    QRadioButton* optDateTime[3] = {};
+    QLabel* headingLabel = nullptr;
+    QLabel* subHeadingLabel = nullptr;
+    QStackedWidget* pages = nullptr;   // the four stepPages
+    QWidget* stepPages[4] = {};
+    QRadioButton* dateTimeOptions[3] = {};
     ClickLabel* dateTimeLabels[3] = {};   // the explanations beside the options
-    QListWidget* lstDateTimeFormat = nullptr;
-    QCheckBox* chkDayOfWeek = nullptr;
-    QCheckBox* chkMilitaryTime = nullptr;
-    QCheckBox* chkShowSeconds = nullptr;
-    QCheckBox* chkShowAMPM = nullptr;
-    QCheckBox* chkShowTimeBeforeDate = nullptr;
-    QComboBox* cboFont = nullptr;
-    QPushButton* cmdMoreFonts = nullptr;
-    QComboBox* cboFontStyle = nullptr;
-    QComboBox* cboFontSize = nullptr;
-    ColorSwatch* lblFontColor = nullptr;
-    ColorSwatch* lblBGColor = nullptr;
-    QLineEdit* txtPadding = nullptr;
+    QListWidget* dateFormatList = nullptr;
+    QCheckBox* dayOfWeekCheck = nullptr;
+    QCheckBox* militaryTimeCheck = nullptr;
+    QCheckBox* showSecondsCheck = nullptr;
+    QCheckBox* showAmPmCheck = nullptr;
+    QCheckBox* showTimeBeforeDateCheck = nullptr;
+    QComboBox* fontBox = nullptr;
+    QPushButton* moreFontsButton = nullptr;
+    QComboBox* fontStyleBox = nullptr;
+    QComboBox* fontSizeBox = nullptr;
+    ColorSwatch* fontColorSwatch = nullptr;
+    ColorSwatch* backgroundColorSwatch = nullptr;
+    QLineEdit* paddingBox = nullptr;
     UpDown* paddingUpDown = nullptr;
-    QPushButton* cmdPrevious = nullptr;
-    QPushButton* cmdNext = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdHelp = nullptr;
+    QPushButton* previousButton = nullptr;
+    QPushButton* nextButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
     QString backgroundColorHex_;
     QString fontColorHex_;

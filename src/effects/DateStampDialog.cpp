@@ -25,18 +25,18 @@ constexpr int kHelpTopic = 49;
 DateStampDialog::DateStampDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(u"DateTime"_s);
+    setObjectName(WindowName);
     setWindowTitle(u"Insert Date and Time Stamp"_s);
     precedingTextBox = new QLineEdit(u"This page last updated"_s, this);
-    precedingTextBox->setObjectName(u"Text1"_s);
+    precedingTextBox->setObjectName(PrecedingTextBox);
     precedingTextBox->setToolTip(u"This is the text that will precede the date on the Web page"_s);
     auto* textLabel = new QLabel(u"&Text to precede Date/Time:"_s, this);
     textLabel->setBuddy(precedingTextBox);
 
     auto* frame = new QGroupBox(u"Date/Time format"_s, this);
-    frame->setObjectName(u"Frame1"_s);
+    frame->setObjectName(FormatFrame);
     formatBox = new QComboBox(frame);
-    formatBox->setObjectName(u"Combo1"_s);
+    formatBox->setObjectName(FormatBox);
     formatBox->addItems(DateStamp::Entries());
     formatBox->setCurrentIndex(0);
     formatBox->setToolTip(u"This sets which format the time/date will be displayed in"_s);
@@ -48,11 +48,11 @@ DateStampDialog::DateStampDialog(QWidget* parent)
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
     okButton = row.ok;
-    okButton->setObjectName(u"Command1"_s);
+    okButton->setObjectName(OkButton);
     cancelButton = row.cancel;
-    cancelButton->setObjectName(u"Command2"_s);
+    cancelButton->setObjectName(CancelButton);
     helpButton = row.help;
-    helpButton->setObjectName(u"Command8"_s);
+    helpButton->setObjectName(HelpButton);
     helpButton->setToolTip(u"Click here for help..."_s);
     connect(okButton, &QPushButton::clicked, this, &DateStampDialog::insertStamp);
 

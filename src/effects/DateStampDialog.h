@@ -3,6 +3,7 @@
 // is pressed, after a preceding text, in place of the document's selection.
 
 #include <QDialog>
+#include <QLatin1StringView>
 
 class QComboBox;
 class QLineEdit;
@@ -11,6 +12,16 @@ class QPushButton;
 class DateStampDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"DateTime"};
+    static constexpr QLatin1StringView PrecedingTextBox{"Text1"};
+    static constexpr QLatin1StringView FormatFrame{"Frame1"};
+    static constexpr QLatin1StringView FormatBox{"Combo1"};
+    static constexpr QLatin1StringView OkButton{"Command1"};
+    static constexpr QLatin1StringView CancelButton{"Command2"};
+    static constexpr QLatin1StringView HelpButton{"Command8"};
+
     explicit DateStampDialog(QWidget* parent = nullptr);
     static void Open();
 

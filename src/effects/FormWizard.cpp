@@ -67,7 +67,7 @@ constexpr RowMarkers kRowMarkers[] = {
 FormWizard::FormWizard(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(u"FormElement"_s);
+    setObjectName(WindowName);
     setWindowTitle(u"Form Wizard"_s);
     setProperty("HelpContextID", kHelpTopic);
 
@@ -95,22 +95,22 @@ FormWizard::FormWizard(QWidget* parent)
 
 QWidget* FormWizard::buildFormStep()
 {
-    auto* page = named(new QWidget(this), u"Picture1"_s);
+    auto* page = named(new QWidget(this), FormStepPage);
     auto* band = MakeHeadingBand(page, QString(), QString());
 
-    auto* propertiesGroup = named(new QGroupBox(u"Form Properties"_s, page), u"Frame2"_s);
+    auto* propertiesGroup = named(new QGroupBox(u"Form Properties"_s, page), PropertiesFrame);
     auto* grid = new QGridLayout(propertiesGroup);
-    auto* formNameLabel = named(new QLabel(u"Form name:"_s, propertiesGroup), u"Label16"_s);
-    txtFormName = named(new QLineEdit(propertiesGroup), u"txtFormName"_s);
-    formNameLabel->setBuddy(txtFormName);
-    formNameOptionalLabel = optionalNote(propertiesGroup, u"lblOptional1"_s);
+    auto* formNameLabel = named(new QLabel(u"Form name:"_s, propertiesGroup), FormNameLabel);
+    formNameBox = named(new QLineEdit(propertiesGroup), FormNameBox);
+    formNameLabel->setBuddy(formNameBox);
+    formNameOptionalLabel = optionalNote(propertiesGroup, FormNameOptionalLabel);
     grid->addWidget(formNameLabel, 0, 0);
-    grid->addWidget(txtFormName, 0, 1);
+    grid->addWidget(formNameBox, 0, 1);
     grid->addWidget(formNameOptionalLabel, 0, 2);
 
-    auto* methodLabel = named(new QLabel(u"Form method:"_s, propertiesGroup), u"Label13"_s);
-    getOption = named(new QRadioButton(u"GET"_s, propertiesGroup), u"Option3"_s);
-    postOption = named(new QRadioButton(u"POST"_s, propertiesGroup), u"Option4"_s);
+    auto* methodLabel = named(new QLabel(u"Form method:"_s, propertiesGroup), MethodLabel);
+    getOption = named(new QRadioButton(u"GET"_s, propertiesGroup), GetOption);
+    postOption = named(new QRadioButton(u"POST"_s, propertiesGroup), PostOption);
     auto* methods = new QHBoxLayout;
     methods->addWidget(getOption);
     methods->addSpacing(12);
@@ -121,11 +121,11 @@ QWidget* FormWizard::buildFormStep()
 
     auto* actionLabel = named(
         new QLabel(u"Form Action (the path and filename of the script used to process the form):"_s, propertiesGroup),
-        u"Label18"_s);
+        ActionLabel);
     actionLabel->setWordWrap(true);
-    actionBox = named(new QLineEdit(propertiesGroup), u"Text2"_s);
+    actionBox = named(new QLineEdit(propertiesGroup), ActionBox);
     actionLabel->setBuddy(actionBox);
-    actionOptionalLabel = optionalNote(propertiesGroup, u"lblOptional2"_s);
+    actionOptionalLabel = optionalNote(propertiesGroup, ActionOptionalLabel);
     grid->addWidget(actionLabel, 2, 0, 1, 3);
     grid->addWidget(actionBox, 3, 0, 1, 2);
     grid->addWidget(actionOptionalLabel, 3, 2);
@@ -133,31 +133,31 @@ QWidget* FormWizard::buildFormStep()
     emailLabel = named(new QLabel(u"Enter the email address that you want the form output to be emailed to (your email "
                                   "address):"_s,
                                   propertiesGroup),
-                       u"Label17"_s);
+                       EmailLabel);
     emailLabel->setWordWrap(true);
-    emailBox = named(new QLineEdit(propertiesGroup), u"Text7"_s);
+    emailBox = named(new QLineEdit(propertiesGroup), EmailBox);
     emailLabel->setBuddy(emailBox);
-    emailOptionalLabel = optionalNote(propertiesGroup, u"lblOptional3"_s);
+    emailOptionalLabel = optionalNote(propertiesGroup, EmailOptionalLabel);
     grid->addWidget(emailLabel, 4, 0, 1, 3);
     grid->addWidget(emailBox, 5, 0, 1, 2);
     grid->addWidget(emailOptionalLabel, 5, 2);
     grid->setColumnStretch(1, 1);
 
-    auto* mailGroup = named(new QGroupBox(page), u"Frame1"_s);
+    auto* mailGroup = named(new QGroupBox(page), MailFrame);
     auto* mail = new QHBoxLayout(mailGroup);
     const QString mailCaption = u"Use Corvane's CGI script for processing this form (recommended if you don't have a "
                                 "processing script or are a beginner at making forms)"_s;
-    mailScriptCheck = named(new QCheckBox(mailGroup), u"Check4"_s);
+    mailScriptCheck = named(new QCheckBox(mailGroup), MailScriptCheck);
     mailScriptCheck->setAccessibleName(mailCaption);
-    auto* mailScriptCaption = named(new QLabel(mailCaption, mailGroup), u"lblCheck4"_s);
+    auto* mailScriptCaption = named(new QLabel(mailCaption, mailGroup), MailScriptLabel);
     mailScriptCaption->setWordWrap(true);
     mailScriptCaption->installEventFilter(this);
     mail->addWidget(mailScriptCheck, 0, Qt::AlignTop);
     mail->addWidget(mailScriptCaption, 1);
 
-    nextButton = named(new QPushButton(u"&Next >>"_s, page), u"Command4"_s);
-    formStepCancelButton = named(new QPushButton(u"&Cancel"_s, page), u"cmdCancel1"_s);
-    formStepHelpButton = named(new QPushButton(u"&Help"_s, page), u"cmdHelp1"_s);
+    nextButton = named(new QPushButton(u"&Next >>"_s, page), NextButton);
+    formStepCancelButton = named(new QPushButton(u"&Cancel"_s, page), FormStepCancelButton);
+    formStepHelpButton = named(new QPushButton(u"&Help"_s, page), FormStepHelpButton);
     QHBoxLayout* buttons = LayOutWizardButtons(nullptr, nextButton, formStepCancelButton, formStepHelpButton);
 
     auto* body = new QVBoxLayout;
@@ -179,16 +179,16 @@ QWidget* FormWizard::buildFormStep()
 
 QWidget* FormWizard::buildPalette()
 {
-    auto* panel = named(new QWidget(this), u"Picture4"_s);
+    auto* panel = named(new QWidget(this), PalettePanel);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(12, 10, 6, 10);
     layout->setSpacing(4);
-    auto* caption = named(new QLabel(u"Select Input Field Type:"_s, panel), u"lblPalette"_s);
+    auto* caption = named(new QLabel(u"Select Input Field Type:"_s, panel), PaletteLabel);
     layout->addWidget(caption);
     layout->addSpacing(4);
     for (int i = 0; i < kFieldTypes; ++i) {
         auto* button = new PictureLabelButton(QString::fromLatin1(Arrangement(i).paletteCaption), FormFieldPicture(i), panel);
-        button->setObjectName(u"Pellwick1(%1)"_s.arg(i));
+        button->setObjectName(FieldTypeButton(i));
         button->setHoverColor(kBlue);
         button->setFixedHeight(25);
         fieldTypeButtons[i] = button;
@@ -207,27 +207,27 @@ QWidget* FormWizard::buildPalette()
 
 QWidget* FormWizard::buildFieldPage()
 {
-    auto* page = named(new QWidget(this), u"Picture2"_s);
-    lblTitle = named(new QLabel(page), u"lblTitle"_s);
-    lblTitle->setAutoFillBackground(true);
-    QPalette band = lblTitle->palette();
+    auto* page = named(new QWidget(this), FieldPage);
+    titleLabel = named(new QLabel(page), TitleLabel);
+    titleLabel->setAutoFillBackground(true);
+    QPalette band = titleLabel->palette();
     band.setColor(QPalette::Window, QColor(0, 0, 128));
     band.setColor(QPalette::WindowText, Qt::white);
-    lblTitle->setPalette(band);
-    QFont bold = lblTitle->font();
+    titleLabel->setPalette(band);
+    QFont bold = titleLabel->font();
     bold.setBold(true);
-    lblTitle->setFont(bold);
-    lblTitle->setMinimumHeight(22);
+    titleLabel->setFont(bold);
+    titleLabel->setMinimumHeight(22);
 
-    lblFieldLabel = named(new QLabel(u"Form Field Label:"_s, page), u"lblFieldLabel"_s);
-    txtFieldLabel = named(new QLineEdit(page), u"txtFieldLabel"_s);
-    txtFieldLabel->setToolTip(u"Specify the text that will be displayed on the Web page next to the Form field"_s);
-    lblFieldLabel->setBuddy(txtFieldLabel);
+    fieldLabelLabel = named(new QLabel(u"Form Field Label:"_s, page), FieldLabelLabel);
+    fieldLabelBox = named(new QLineEdit(page), FieldLabelBox);
+    fieldLabelBox->setToolTip(u"Specify the text that will be displayed on the Web page next to the Form field"_s);
+    fieldLabelLabel->setBuddy(fieldLabelBox);
     auto* labelRow = new QHBoxLayout;
-    labelRow->addWidget(lblFieldLabel);
-    labelRow->addWidget(txtFieldLabel, 1);
+    labelRow->addWidget(fieldLabelLabel);
+    labelRow->addWidget(fieldLabelBox, 1);
 
-    attributesGroup = named(new QGroupBox(u"Attributes"_s, page), u"Frame3"_s);
+    attributesGroup = named(new QGroupBox(u"Attributes"_s, page), AttributesGroup);
     auto* frameLayout = new QVBoxLayout(attributesGroup);
     auto* grid = new QGridLayout;
     frameLayout->addLayout(grid);
@@ -240,64 +240,64 @@ QWidget* FormWizard::buildFieldPage()
         if (input)
             grid->addWidget(input, r, 1);
     };
-    txtName = named(new QLineEdit(attributesGroup), u"txtName"_s);
-    row(0, lblName, u"Name:"_s, u"lblName"_s, txtName);
-    txtValue = named(new QLineEdit(attributesGroup), u"txtValue"_s);
-    chkMultiple = named(new QCheckBox(attributesGroup), u"chkMultiple"_s);
+    nameBox = named(new QLineEdit(attributesGroup), NameBox);
+    row(0, nameLabel, u"Name:"_s, NameLabel, nameBox);
+    valueBox = named(new QLineEdit(attributesGroup), ValueBox);
+    multipleCheck = named(new QCheckBox(attributesGroup), MultipleCheck);
     auto* valueCell = new QHBoxLayout;
-    valueCell->addWidget(txtValue, 1);
-    valueCell->addWidget(chkMultiple);
-    row(1, lblValue, u"Value:"_s, u"lblValue"_s, nullptr);
-    lblValue->setBuddy(txtValue);
+    valueCell->addWidget(valueBox, 1);
+    valueCell->addWidget(multipleCheck);
+    row(1, valueLabel, u"Value:"_s, ValueLabel, nullptr);
+    valueLabel->setBuddy(valueBox);
     grid->addLayout(valueCell, 1, 1);
-    txtSize = named(new QLineEdit(attributesGroup), u"txtSize"_s);
-    row(2, lblSize, u"Size:"_s, u"lblSize"_s, txtSize);
-    txtMaxlength = named(new QLineEdit(attributesGroup), u"txtMaxlength"_s);
-    row(3, lblMaxLength, u"MaxLength:"_s, u"lblMaxLength"_s, txtMaxlength);
-    checkedCheck = named(new QCheckBox(attributesGroup), u"CheckedVal"_s);
-    row(4, lblChecked, u"Checked:"_s, u"lblChecked"_s, checkedCheck);
-    txtSrc = named(new QLineEdit(attributesGroup), u"txtSrc"_s);
-    row(5, lblSource, u"Source:"_s, u"lblSource"_s, txtSrc);
-    txtRows = named(new QLineEdit(attributesGroup), u"txtRows"_s);
-    txtColumns = named(new QLineEdit(attributesGroup), u"txtColumns"_s);
-    lblColumns = named(new QLabel(u"Columns:"_s, attributesGroup), u"lblColumns"_s);
-    lblColumns->setBuddy(txtColumns);
-    for (QLineEdit* box : {txtRows, txtColumns})
+    sizeBox = named(new QLineEdit(attributesGroup), SizeBox);
+    row(2, sizeLabel, u"Size:"_s, SizeLabel, sizeBox);
+    maxLengthBox = named(new QLineEdit(attributesGroup), MaxLengthBox);
+    row(3, maxLengthLabel, u"MaxLength:"_s, MaxLengthLabel, maxLengthBox);
+    checkedCheck = named(new QCheckBox(attributesGroup), CheckedCheck);
+    row(4, checkedLabel, u"Checked:"_s, CheckedLabel, checkedCheck);
+    sourceBox = named(new QLineEdit(attributesGroup), SourceBox);
+    row(5, sourceLabel, u"Source:"_s, SourceLabel, sourceBox);
+    rowsBox = named(new QLineEdit(attributesGroup), RowsBox);
+    columnsBox = named(new QLineEdit(attributesGroup), ColumnsBox);
+    columnsLabel = named(new QLabel(u"Columns:"_s, attributesGroup), ColumnsLabel);
+    columnsLabel->setBuddy(columnsBox);
+    for (QLineEdit* box : {rowsBox, columnsBox})
         box->setMaximumWidth(48);
     auto* rowsCell = new QHBoxLayout;
-    rowsCell->addWidget(txtRows);
+    rowsCell->addWidget(rowsBox);
     rowsCell->addSpacing(8);
-    rowsCell->addWidget(lblColumns);
-    rowsCell->addWidget(txtColumns);
+    rowsCell->addWidget(columnsLabel);
+    rowsCell->addWidget(columnsBox);
     rowsCell->addStretch(1);
-    row(6, lblRows, u"Rows:"_s, u"lblRows"_s, nullptr);
-    lblRows->setBuddy(txtRows);
+    row(6, rowsLabel, u"Rows:"_s, RowsLabel, nullptr);
+    rowsLabel->setBuddy(rowsBox);
     grid->addLayout(rowsCell, 6, 1);
     for (int i = 0; i < 5; ++i)
-        lblRequired[i] = marker(attributesGroup, u"lblRequired(%1)"_s.arg(i), true);
+        requiredLabels[i] = marker(attributesGroup, RequiredLabel(i), true);
     for (int i = 0; i < 6; ++i)
-        lblOptional[i] = marker(attributesGroup, u"lblOptional(%1)"_s.arg(i), false);
+        optionalLabels[i] = marker(attributesGroup, OptionalLabel(i), false);
     for (int r = 0; r < 7; ++r) {
         auto* cell = new QHBoxLayout;
         if (kRowMarkers[r].required >= 0)
-            cell->addWidget(lblRequired[kRowMarkers[r].required]);
+            cell->addWidget(requiredLabels[kRowMarkers[r].required]);
         if (kRowMarkers[r].optional >= 0)
-            cell->addWidget(lblOptional[kRowMarkers[r].optional]);
+            cell->addWidget(optionalLabels[kRowMarkers[r].optional]);
         grid->addLayout(cell, r, 2);
     }
 
-    cmdInsertFormField = named(new QPushButton(u"Insert Form &Field"_s, page), u"cmdInsertFormField"_s);
-    cmdInsertMenuItem = named(new QPushButton(u"Insert &Menu item(s)"_s, page), u"cmdInsertMenuItem"_s);
-    cmdDropdownDone = named(new QPushButton(u"Done with &Dropdown menu"_s, page), u"cmdDropdownDone"_s);
-    cmdDone = named(new QPushButton(u"&Done with Form"_s, page), u"cmdDone"_s);
-    fieldPageCancelButton = named(new QPushButton(u"&Cancel"_s, page), u"cmdCancel2"_s);
-    fieldPageHelpButton = named(new QPushButton(u"&Help"_s, page), u"cmdHelp2"_s);
+    insertFieldButton = named(new QPushButton(u"Insert Form &Field"_s, page), InsertFieldButton);
+    insertMenuItemButton = named(new QPushButton(u"Insert &Menu item(s)"_s, page), InsertMenuItemButton);
+    dropdownDoneButton = named(new QPushButton(u"Done with &Dropdown menu"_s, page), DropdownDoneButton);
+    doneButton = named(new QPushButton(u"&Done with Form"_s, page), DoneButton);
+    fieldPageCancelButton = named(new QPushButton(u"&Cancel"_s, page), FieldPageCancelButton);
+    fieldPageHelpButton = named(new QPushButton(u"&Help"_s, page), FieldPageHelpButton);
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(cmdInsertFormField);
-    buttons->addWidget(cmdInsertMenuItem);
-    buttons->addWidget(cmdDropdownDone);
+    buttons->addWidget(insertFieldButton);
+    buttons->addWidget(insertMenuItemButton);
+    buttons->addWidget(dropdownDoneButton);
     buttons->addStretch(1);
-    buttons->addWidget(cmdDone);
+    buttons->addWidget(doneButton);
     buttons->addWidget(fieldPageCancelButton);
     buttons->addWidget(fieldPageHelpButton);
 
@@ -306,14 +306,14 @@ QWidget* FormWizard::buildFieldPage()
     middle->addLayout(buttons);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(6, 10, 11, 11);
-    layout->addWidget(lblTitle);
+    layout->addWidget(titleLabel);
     layout->addLayout(labelRow);
     layout->addLayout(middle, 1);
 
-    connect(cmdInsertFormField, &QPushButton::clicked, this, &FormWizard::insertField);
-    connect(cmdInsertMenuItem, &QPushButton::clicked, this, &FormWizard::insertMenuItem);
-    connect(cmdDropdownDone, &QPushButton::clicked, this, &FormWizard::finishDropdown);
-    connect(cmdDone, &QPushButton::clicked, this, &FormWizard::finishForm);
+    connect(insertFieldButton, &QPushButton::clicked, this, &FormWizard::insertField);
+    connect(insertMenuItemButton, &QPushButton::clicked, this, &FormWizard::insertMenuItem);
+    connect(dropdownDoneButton, &QPushButton::clicked, this, &FormWizard::finishDropdown);
+    connect(doneButton, &QPushButton::clicked, this, &FormWizard::finishForm);
     connect(fieldPageCancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(fieldPageHelpButton, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
     return page;
@@ -323,8 +323,8 @@ void FormWizard::setUpFormStep()
 {
     formStepPage->show();
     fieldArea_->hide();
-    cmdInsertMenuItem->hide();
-    lblTitle->setText(QString());
+    insertMenuItemButton->hide();
+    titleLabel->setText(QString());
     // As wide as the field page will need, so that the window keeps its width.
     resize(std::max(9045 / kTwipsPerPixel, fieldAreaWidth()), 5790 / kTwipsPerPixel);
     auto* heading = formStepPage->findChild<QLabel*>(u"lblHeading"_s);
@@ -340,14 +340,14 @@ void FormWizard::setUpFormStep()
     fieldPage->hide();
     applyHints(InitialHints());
     nextButton->setDefault(true);
-    txtFormName->setFocus();
+    formNameBox->setFocus();
 }
 
 void FormWizard::PrepareSingleField(int type)
 {
     singleField_ = true;
     formStepPage->hide();
-    cmdDone->hide();
+    doneButton->hide();
     setWindowTitle(u"Insert Form Field"_s);
     nextButton->setDefault(false);
     palettePanel->hide();
@@ -415,14 +415,14 @@ void FormWizard::goToFields()
     }
     const FormMethod method = getOption->isChecked() ? Get : postOption->isChecked() ? Post : NoMethod;
     formCode_ =
-        FormStart(txtFormName->text(), method, actionBox->text(), mailScriptCheck->isChecked(), emailBox->text());
+        FormStart(formNameBox->text(), method, actionBox->text(), mailScriptCheck->isChecked(), emailBox->text());
     formStepPage->hide();
     nextButton->setDefault(false);
     // The field page shows at once with Done, Cancel and Help; its boxes and
     // Insert Form Field come with the field type chosen in the palette.
     fieldPage->show();
-    cmdInsertFormField->hide();
-    lblTitle->setText(u" Select an input field type on the left"_s);
+    insertFieldButton->hide();
+    titleLabel->setText(u" Select an input field type on the left"_s);
     fieldArea_->show();
     fieldTypeButtons[0]->setFocus();
 }
@@ -432,14 +432,14 @@ void FormWizard::goToFields()
 QWidget* FormWizard::hintBox(HintBox box) const
 {
     switch (box) {
-    case HintBox::Name: return txtName;
-    case HintBox::Value: return txtValue;
-    case HintBox::Size: return txtSize;
-    case HintBox::MaxLength: return txtMaxlength;
-    case HintBox::Src: return txtSrc;
-    case HintBox::Rows: return txtRows;
-    case HintBox::Columns: return txtColumns;
-    case HintBox::Multiple: return chkMultiple;
+    case HintBox::Name: return nameBox;
+    case HintBox::Value: return valueBox;
+    case HintBox::Size: return sizeBox;
+    case HintBox::MaxLength: return maxLengthBox;
+    case HintBox::Src: return sourceBox;
+    case HintBox::Rows: return rowsBox;
+    case HintBox::Columns: return columnsBox;
+    case HintBox::Multiple: return multipleCheck;
     case HintBox::Checked: return checkedCheck;
     }
     return nullptr;
@@ -454,20 +454,20 @@ void FormWizard::applyHints(const QList<Hint>& hints)
 void FormWizard::resetPage()
 {
     fieldPage->show();
-    cmdInsertFormField->show();
-    for (QLabel* label : lblRequired)
+    insertFieldButton->show();
+    for (QLabel* label : requiredLabels)
         label->hide();
-    for (QLabel* label : lblOptional)
+    for (QLabel* label : optionalLabels)
         label->hide();
     for (QWidget* widget : Widgets{
-             txtName, txtValue, txtSize, txtMaxlength, checkedCheck, txtSrc, txtRows, txtColumns, chkMultiple, lblName,
-             lblValue, lblSize, lblMaxLength, lblChecked, lblSource, lblRows, lblColumns, cmdInsertMenuItem,
-             cmdDropdownDone, txtFieldLabel, lblFieldLabel})
+             nameBox, valueBox, sizeBox, maxLengthBox, checkedCheck, sourceBox, rowsBox, columnsBox, multipleCheck, nameLabel,
+             valueLabel, sizeLabel, maxLengthLabel, checkedLabel, sourceLabel, rowsLabel, columnsLabel, insertMenuItemButton,
+             dropdownDoneButton, fieldLabelBox, fieldLabelLabel})
         widget->hide();
-    lblValue->setText(u"Value:"_s);
-    lblMaxLength->setText(u"Maxlength:"_s);
-    lblChecked->setText(u"Checked:"_s);
-    lblSource->setText(u"Source:"_s);
+    valueLabel->setText(u"Value:"_s);
+    maxLengthLabel->setText(u"Maxlength:"_s);
+    checkedLabel->setText(u"Checked:"_s);
+    sourceLabel->setText(u"Source:"_s);
 }
 
 int FormWizard::fieldAreaWidth()
@@ -490,9 +490,9 @@ void FormWizard::selectFieldType(int index)
     resetPage();
     arrangeRows(index);
     const FieldArrangement& arrangement = Arrangement(index);
-    lblTitle->setText(QString::fromLatin1(arrangement.title));
+    titleLabel->setText(QString::fromLatin1(arrangement.title));
     applyHints(arrangement.hints);
-    cmdInsertFormField->setDefault(true);
+    insertFieldButton->setDefault(true);
     fieldType_ = index;
 }
 
@@ -500,38 +500,38 @@ void FormWizard::arrangeRows(int index)
 {
     const FieldArrangement& arrangement = Arrangement(index);
     const auto shown = [&](Row row) { return (arrangement.rows & row) != 0; };
-    lblName->setVisible(shown(NameRow));
-    txtName->setVisible(shown(NameRow));
-    lblValue->setVisible(shown(ValueRow));
-    txtValue->setVisible(shown(ValueRow) && !arrangement.multipleInValueRow);
-    chkMultiple->setVisible(shown(ValueRow) && arrangement.multipleInValueRow);
-    lblValue->setBuddy(arrangement.multipleInValueRow ? static_cast<QWidget*>(chkMultiple) : txtValue);
+    nameLabel->setVisible(shown(NameRow));
+    nameBox->setVisible(shown(NameRow));
+    valueLabel->setVisible(shown(ValueRow));
+    valueBox->setVisible(shown(ValueRow) && !arrangement.multipleInValueRow);
+    multipleCheck->setVisible(shown(ValueRow) && arrangement.multipleInValueRow);
+    valueLabel->setBuddy(arrangement.multipleInValueRow ? static_cast<QWidget*>(multipleCheck) : valueBox);
     if (shown(ValueRow))
-        lblValue->setText(QString::fromLatin1(arrangement.valueCaption));
-    lblSize->setVisible(shown(SizeRow));
-    txtSize->setVisible(shown(SizeRow));
-    lblMaxLength->setVisible(shown(MaxLengthRow));
-    txtMaxlength->setVisible(shown(MaxLengthRow));
-    lblChecked->setVisible(shown(CheckedRow));
+        valueLabel->setText(QString::fromLatin1(arrangement.valueCaption));
+    sizeLabel->setVisible(shown(SizeRow));
+    sizeBox->setVisible(shown(SizeRow));
+    maxLengthLabel->setVisible(shown(MaxLengthRow));
+    maxLengthBox->setVisible(shown(MaxLengthRow));
+    checkedLabel->setVisible(shown(CheckedRow));
     checkedCheck->setVisible(shown(CheckedRow));
-    lblSource->setVisible(shown(SourceRow));
-    txtSrc->setVisible(shown(SourceRow));
-    for (QWidget* widget : Widgets{lblRows, txtRows, lblColumns, txtColumns})
+    sourceLabel->setVisible(shown(SourceRow));
+    sourceBox->setVisible(shown(SourceRow));
+    for (QWidget* widget : Widgets{rowsLabel, rowsBox, columnsLabel, columnsBox})
         widget->setVisible(shown(RowsColumnsRow));
     for (const RowMarkers& markers : kRowMarkers) {
         if (markers.required >= 0 && (arrangement.required & markers.row))
-            lblRequired[markers.required]->show();
+            requiredLabels[markers.required]->show();
         if (markers.optional >= 0 && (arrangement.optional & markers.row))
-            lblOptional[markers.optional]->show();
+            optionalLabels[markers.optional]->show();
     }
-    lblFieldLabel->setVisible(arrangement.labelShown);
-    txtFieldLabel->setVisible(arrangement.labelShown);
+    fieldLabelLabel->setVisible(arrangement.labelShown);
+    fieldLabelBox->setVisible(arrangement.labelShown);
 }
 
 void FormWizard::chooseFieldType(int index)
 {
     PictureLabelButton* clicked = fieldTypeButtons[index];
-    if (!cmdDone->isEnabled()) {
+    if (!doneButton->isEnabled()) {
         Ui::MsgBox(u"Please finish creating the Pulldown menu"_s);
         clicked->setCaptionColor(0);
         clicked->setLookFlag(false);
@@ -549,8 +549,8 @@ void FormWizard::chooseFieldType(int index)
         }
     }
     selectFieldType(index);
-    focusIfShown(txtName);
-    focusIfShown(txtFieldLabel);
+    focusIfShown(nameBox);
+    focusIfShown(fieldLabelBox);
 }
 
 void FormWizard::clearOtherHovers(int index)
@@ -573,7 +573,7 @@ bool FormWizard::eventFilter(QObject* watched, QEvent* event)
         clearHovers();
     else if (event->type() == QEvent::Leave && watched == palettePanel)
         clearHovers();
-    else if (event->type() == QEvent::MouseButtonRelease && watched->objectName() == QLatin1String("lblCheck4")) {
+    else if (event->type() == QEvent::MouseButtonRelease && watched->objectName() == MailScriptLabel) {
         // The caption of the mail option ticks its box as the box itself does.
         mailScriptCheck->click();
         return true;
@@ -586,24 +586,24 @@ bool FormWizard::eventFilter(QObject* watched, QEvent* event)
 void FormWizard::insertField()
 {
     FieldInput input;
-    input.label = txtFieldLabel->text();
-    input.name = txtName->text();
-    input.value = txtValue->text();
-    input.size = txtSize->text();
-    input.maxLength = txtMaxlength->text();
-    input.src = txtSrc->text();
-    input.rows = txtRows->text();
-    input.columns = txtColumns->text();
+    input.label = fieldLabelBox->text();
+    input.name = nameBox->text();
+    input.value = valueBox->text();
+    input.size = sizeBox->text();
+    input.maxLength = maxLengthBox->text();
+    input.src = sourceBox->text();
+    input.rows = rowsBox->text();
+    input.columns = columnsBox->text();
     input.checked = checkedCheck->isChecked();
-    input.multiple = chkMultiple->isChecked();
+    input.multiple = multipleCheck->isChecked();
     if (const auto refusal = CheckField(fieldType_, input)) {
         Ui::MsgBox(refusal->message);
         switch (refusal->focus) {
-        case FieldBox::Name: txtName->setFocus(); break;
-        case FieldBox::Value: txtValue->setFocus(); break;
-        case FieldBox::Rows: txtRows->setFocus(); break;
-        case FieldBox::Columns: txtColumns->setFocus(); break;
-        case FieldBox::OptionText: txtMaxlength->setFocus(); break;
+        case FieldBox::Name: nameBox->setFocus(); break;
+        case FieldBox::Value: valueBox->setFocus(); break;
+        case FieldBox::Rows: rowsBox->setFocus(); break;
+        case FieldBox::Columns: columnsBox->setFocus(); break;
+        case FieldBox::OptionText: maxLengthBox->setFocus(); break;
         }
         return;
     }
@@ -611,22 +611,22 @@ void FormWizard::insertField()
 
     if (fieldType_ == Dropdown) {
         // The option editor: one menu item at a time until the menu is done.
-        lblMaxLength->setText(u"Option:"_s);
-        lblSource->setText(u"Value:"_s);
-        lblChecked->setText(u"Selected:"_s);
-        for (QWidget* widget : Widgets{lblMaxLength, txtMaxlength, lblRequired[4], lblSource, txtSrc,
-                                lblOptional[5], lblChecked, checkedCheck, lblOptional[2]})
+        maxLengthLabel->setText(u"Option:"_s);
+        sourceLabel->setText(u"Value:"_s);
+        checkedLabel->setText(u"Selected:"_s);
+        for (QWidget* widget : Widgets{maxLengthLabel, maxLengthBox, requiredLabels[4], sourceLabel, sourceBox,
+                                optionalLabels[5], checkedLabel, checkedCheck, optionalLabels[2]})
             widget->show();
-        cmdDone->setEnabled(false);
-        cmdInsertMenuItem->show();
-        cmdDropdownDone->show();
-        for (QWidget* widget : Widgets{lblName, txtName, lblRequired[0], lblOptional[4], lblValue,
-                                txtValue, lblRequired[1], lblOptional[3], lblSize, txtSize, lblOptional[0],
-                                txtFieldLabel, lblFieldLabel, chkMultiple, cmdInsertFormField})
+        doneButton->setEnabled(false);
+        insertMenuItemButton->show();
+        dropdownDoneButton->show();
+        for (QWidget* widget : Widgets{nameLabel, nameBox, requiredLabels[0], optionalLabels[4], valueLabel,
+                                valueBox, requiredLabels[1], optionalLabels[3], sizeLabel, sizeBox, optionalLabels[0],
+                                fieldLabelBox, fieldLabelLabel, multipleCheck, insertFieldButton})
             widget->hide();
-        txtMaxlength->setFocus();
+        maxLengthBox->setFocus();
         applyHints(OptionEditorHints());
-        cmdInsertMenuItem->setDefault(true);
+        insertMenuItemButton->setDefault(true);
     }
 
     if (singleField_) {
@@ -641,24 +641,24 @@ void FormWizard::insertField()
         formCode_ += WizardFieldLine(text);
     }
 
-    for (QLineEdit* box : {txtFieldLabel, txtName, txtValue, txtSize, txtMaxlength, txtSrc, txtRows, txtColumns})
+    for (QLineEdit* box : {fieldLabelBox, nameBox, valueBox, sizeBox, maxLengthBox, sourceBox, rowsBox, columnsBox})
         box->clear();
     checkedCheck->setChecked(false);
-    chkMultiple->setChecked(false);
-    focusIfShown(txtName);
-    focusIfShown(txtFieldLabel);
+    multipleCheck->setChecked(false);
+    focusIfShown(nameBox);
+    focusIfShown(fieldLabelBox);
 }
 
 void FormWizard::insertMenuItem()
 {
-    if (txtMaxlength->text().isEmpty())
+    if (maxLengthBox->text().isEmpty())
         Ui::MsgBox(u"Please enter required attribute."_s);
     else
-        formCode_ += OptionLine(txtMaxlength->text(), txtSrc->text(), checkedCheck->isChecked());
-    txtMaxlength->clear();
-    txtSrc->clear();
+        formCode_ += OptionLine(maxLengthBox->text(), sourceBox->text(), checkedCheck->isChecked());
+    maxLengthBox->clear();
+    sourceBox->clear();
     checkedCheck->setChecked(false);
-    txtMaxlength->setFocus();
+    maxLengthBox->setFocus();
 }
 
 void FormWizard::finishDropdown()
@@ -670,10 +670,10 @@ void FormWizard::finishDropdown()
         closeToDocument();
         return;
     }
-    cmdDropdownDone->hide();
-    cmdDone->setEnabled(true);
+    dropdownDoneButton->hide();
+    doneButton->setEnabled(true);
     selectFieldType(Dropdown);
-    focusIfShown(txtFieldLabel);
+    focusIfShown(fieldLabelBox);
 }
 
 void FormWizard::finishForm()

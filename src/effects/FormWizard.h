@@ -8,6 +8,8 @@
 #include "effects/FormMarkup.h"
 
 #include <QDialog>
+#include <QLatin1StringView>
+#include <QString>
 #include <array>
 
 class PictureLabelButton;
@@ -22,6 +24,66 @@ class QWidget;
 class FormWizard : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"FormElement"};
+    static constexpr QLatin1StringView FormStepPage{"Picture1"};
+    static constexpr QLatin1StringView PropertiesFrame{"Frame2"};
+    static constexpr QLatin1StringView FormNameLabel{"Label16"};
+    static constexpr QLatin1StringView FormNameBox{"txtFormName"};
+    static constexpr QLatin1StringView FormNameOptionalLabel{"lblOptional1"};
+    static constexpr QLatin1StringView MethodLabel{"Label13"};
+    static constexpr QLatin1StringView GetOption{"Option3"};
+    static constexpr QLatin1StringView PostOption{"Option4"};
+    static constexpr QLatin1StringView ActionLabel{"Label18"};
+    static constexpr QLatin1StringView ActionBox{"Text2"};
+    static constexpr QLatin1StringView ActionOptionalLabel{"lblOptional2"};
+    static constexpr QLatin1StringView EmailLabel{"Label17"};
+    static constexpr QLatin1StringView EmailBox{"Text7"};
+    static constexpr QLatin1StringView EmailOptionalLabel{"lblOptional3"};
+    static constexpr QLatin1StringView MailFrame{"Frame1"};
+    static constexpr QLatin1StringView MailScriptCheck{"Check4"};
+    static constexpr QLatin1StringView MailScriptLabel{"lblCheck4"};   // the program finds it by its name
+    static constexpr QLatin1StringView NextButton{"Command4"};
+    static constexpr QLatin1StringView FormStepCancelButton{"cmdCancel1"};
+    static constexpr QLatin1StringView FormStepHelpButton{"cmdHelp1"};
+    static constexpr QLatin1StringView PalettePanel{"Picture4"};
+    static constexpr QLatin1StringView PaletteLabel{"lblPalette"};
+    static constexpr QLatin1StringView FieldPage{"Picture2"};
+    static constexpr QLatin1StringView TitleLabel{"lblTitle"};
+    static constexpr QLatin1StringView FieldLabelLabel{"lblFieldLabel"};
+    static constexpr QLatin1StringView FieldLabelBox{"txtFieldLabel"};
+    static constexpr QLatin1StringView AttributesGroup{"Frame3"};
+    static constexpr QLatin1StringView NameLabel{"lblName"};
+    static constexpr QLatin1StringView NameBox{"txtName"};
+    static constexpr QLatin1StringView ValueLabel{"lblValue"};
+    static constexpr QLatin1StringView ValueBox{"txtValue"};
+    static constexpr QLatin1StringView MultipleCheck{"chkMultiple"};
+    static constexpr QLatin1StringView SizeLabel{"lblSize"};
+    static constexpr QLatin1StringView SizeBox{"txtSize"};
+    static constexpr QLatin1StringView MaxLengthLabel{"lblMaxLength"};
+    static constexpr QLatin1StringView MaxLengthBox{"txtMaxlength"};
+    static constexpr QLatin1StringView CheckedLabel{"lblChecked"};
+    static constexpr QLatin1StringView CheckedCheck{"CheckedVal"};
+    static constexpr QLatin1StringView SourceLabel{"lblSource"};
+    static constexpr QLatin1StringView SourceBox{"txtSrc"};
+    static constexpr QLatin1StringView RowsLabel{"lblRows"};
+    static constexpr QLatin1StringView RowsBox{"txtRows"};
+    static constexpr QLatin1StringView ColumnsLabel{"lblColumns"};
+    static constexpr QLatin1StringView ColumnsBox{"txtColumns"};
+    static constexpr QLatin1StringView InsertFieldButton{"cmdInsertFormField"};
+    static constexpr QLatin1StringView InsertMenuItemButton{"cmdInsertMenuItem"};
+    static constexpr QLatin1StringView DropdownDoneButton{"cmdDropdownDone"};
+    static constexpr QLatin1StringView DoneButton{"cmdDone"};
+    static constexpr QLatin1StringView FieldPageCancelButton{"cmdCancel2"};
+    static constexpr QLatin1StringView FieldPageHelpButton{"cmdHelp2"};
+    // The palette's buttons, one per field type from 0.
+    static QString FieldTypeButton(int i) { return QStringLiteral("Pellwick1(%1)").arg(i); }
+    // The red "Required" markers, from 0.
+    static QString RequiredLabel(int i) { return QStringLiteral("lblRequired(%1)").arg(i); }
+    // The blue "Optional" markers, from 0.
+    static QString OptionalLabel(int i) { return QStringLiteral("lblOptional(%1)").arg(i); }
+
     explicit FormWizard(QWidget* parent = nullptr);
 
     // Opens the window modally: with no field type as the Form Wizard, with a
@@ -70,7 +132,7 @@ private:
 
     // The form step.
     QWidget* formStepPage = nullptr;
-    QLineEdit* txtFormName = nullptr;
+    QLineEdit* formNameBox = nullptr;
     QRadioButton* getOption = nullptr;
     QRadioButton* postOption = nullptr;
     QLineEdit* actionBox = nullptr;
@@ -88,33 +150,33 @@ private:
     QWidget* palettePanel = nullptr;
     std::array<PictureLabelButton*, 11> fieldTypeButtons{};
     QWidget* fieldPage = nullptr;
-    QLabel* lblTitle = nullptr;
-    QLabel* lblFieldLabel = nullptr;
-    QLineEdit* txtFieldLabel = nullptr;
+    QLabel* titleLabel = nullptr;
+    QLabel* fieldLabelLabel = nullptr;
+    QLineEdit* fieldLabelBox = nullptr;
     QGroupBox* attributesGroup = nullptr;
-    QLabel* lblName = nullptr;
-    QLineEdit* txtName = nullptr;
-    QLabel* lblValue = nullptr;
-    QLineEdit* txtValue = nullptr;
-    QCheckBox* chkMultiple = nullptr;
-    QLabel* lblSize = nullptr;
-    QLineEdit* txtSize = nullptr;
-    QLabel* lblMaxLength = nullptr;
-    QLineEdit* txtMaxlength = nullptr;
-    QLabel* lblChecked = nullptr;
+    QLabel* nameLabel = nullptr;
+    QLineEdit* nameBox = nullptr;
+    QLabel* valueLabel = nullptr;
+    QLineEdit* valueBox = nullptr;
+    QCheckBox* multipleCheck = nullptr;
+    QLabel* sizeLabel = nullptr;
+    QLineEdit* sizeBox = nullptr;
+    QLabel* maxLengthLabel = nullptr;
+    QLineEdit* maxLengthBox = nullptr;
+    QLabel* checkedLabel = nullptr;
     QCheckBox* checkedCheck = nullptr;
-    QLabel* lblSource = nullptr;
-    QLineEdit* txtSrc = nullptr;
-    QLabel* lblRows = nullptr;
-    QLineEdit* txtRows = nullptr;
-    QLabel* lblColumns = nullptr;
-    QLineEdit* txtColumns = nullptr;
-    std::array<QLabel*, 5> lblRequired{};
-    std::array<QLabel*, 6> lblOptional{};
-    QPushButton* cmdInsertFormField = nullptr;
-    QPushButton* cmdInsertMenuItem = nullptr;
-    QPushButton* cmdDropdownDone = nullptr;
-    QPushButton* cmdDone = nullptr;
+    QLabel* sourceLabel = nullptr;
+    QLineEdit* sourceBox = nullptr;
+    QLabel* rowsLabel = nullptr;
+    QLineEdit* rowsBox = nullptr;
+    QLabel* columnsLabel = nullptr;
+    QLineEdit* columnsBox = nullptr;
+    std::array<QLabel*, 5> requiredLabels{};
+    std::array<QLabel*, 6> optionalLabels{};
+    QPushButton* insertFieldButton = nullptr;
+    QPushButton* insertMenuItemButton = nullptr;
+    QPushButton* dropdownDoneButton = nullptr;
+    QPushButton* doneButton = nullptr;
     QPushButton* fieldPageCancelButton = nullptr;
     QPushButton* fieldPageHelpButton = nullptr;
     QWidget* fieldArea_ = nullptr;

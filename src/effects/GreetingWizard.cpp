@@ -25,32 +25,32 @@ using namespace WidgetBuilders;
 GreetingWizard::GreetingWizard(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmPersonalize"));
+    setObjectName(WindowName);
     setWindowTitle(QString());
 
     QWidget* band = MakeHeadingBand(this, QStringLiteral("Personalize your Web page"),
                                     QStringLiteral("Display your visitor's name when they visit your Web page.  Also, "
                                                    "show how many times they've visited your page and the date and "
                                                    "time of their last visit."),
-                                    &lblHeading, &lblHeadingText);
-    band->setObjectName(QStringLiteral("lblHeadingBkg"));
+                                    &headingLabel, &headingTextLabel);
+    band->setObjectName(HeadingBand);
 
-    pages = named(new QStackedWidget(this), "Pages");
+    pages = named(new QStackedWidget(this), Pages);
     stepPages[0] = buildAskPage();
     stepPages[1] = buildGreetingPage();
     stepPages[2] = buildExtrasPage();
     for (int i = 0; i < 3; ++i) {
-        stepPages[i]->setObjectName(QStringLiteral("Picture1(%1)").arg(i));
+        stepPages[i]->setObjectName(StepPage(i));
         pages->addWidget(stepPages[i]);
     }
 
     const WizardButtonRow row = MakeWizardButtonRow(this, kHelpTopic, true);
-    cmdNext = row.next;
-    cmdPrevious = row.previous;
-    cmdCancel = row.cancel;
-    cmdHelp = row.help;
-    connect(cmdNext, &QPushButton::clicked, this, &GreetingWizard::goToNextPage);
-    connect(cmdPrevious, &QPushButton::clicked, this, &GreetingWizard::goToPreviousPage);
+    nextButton = row.next;
+    previousButton = row.previous;
+    cancelButton = row.cancel;
+    helpButton = row.help;
+    connect(nextButton, &QPushButton::clicked, this, &GreetingWizard::goToNextPage);
+    connect(previousButton, &QPushButton::clicked, this, &GreetingWizard::goToPreviousPage);
 
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
@@ -62,7 +62,7 @@ GreetingWizard::GreetingWizard(QWidget* parent)
 
     currentPage_ = 1;
     ChangePage(currentPage_);
-    txtFormText->selectAll();
+    formTextBox->selectAll();
     ResizeInTwips(this, 6795, 4380);
 }
 
@@ -75,18 +75,18 @@ QWidget* GreetingWizard::buildAskPage()
                             QStringLiteral("Specify the text to appear when asking the visitor for their name.  For "
                                            "example, \"Please enter your name\"")),
                     0, 0, 1, 2);
-    txtFormText = named(new QLineEdit(kDefaultNameRequest, page), "txtFormText");
+    formTextBox = named(new QLineEdit(kDefaultNameRequest, page), FormTextBox);
     auto* askLabel = new QLabel(QStringLiteral("Ask the visitor for their name:"), page);
-    askLabel->setBuddy(txtFormText);
-    cboAskMethod = named(new QComboBox(page), "cboAskMethod");
-    cboAskMethod->addItems({QStringLiteral("Popup box"), QStringLiteral("Web page Form")});
-    cboAskMethod->setCurrentIndex(0);
+    askLabel->setBuddy(formTextBox);
+    askMethodBox = named(new QComboBox(page), AskMethodBox);
+    askMethodBox->addItems({QStringLiteral("Popup box"), QStringLiteral("Web page Form")});
+    askMethodBox->setCurrentIndex(0);
     auto* methodLabel = new QLabel(QStringLiteral("Ask the visitor using a:"), page);
-    methodLabel->setBuddy(cboAskMethod);
+    methodLabel->setBuddy(askMethodBox);
     grid->addWidget(askLabel, 1, 0);
-    grid->addWidget(txtFormText, 1, 1);
+    grid->addWidget(formTextBox, 1, 1);
     grid->addWidget(methodLabel, 2, 0);
-    grid->addWidget(cboAskMethod, 2, 1, Qt::AlignLeft);
+    grid->addWidget(askMethodBox, 2, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(3, 1);
     return page;
@@ -99,11 +99,11 @@ QWidget* GreetingWizard::buildGreetingPage()
     grid->setContentsMargins(4, 8, 4, 4);
     grid->addWidget(wrapped(page, QString(), QStringLiteral("Specify the text to appear when greeting the visitor:")),
                     0, 0, 1, 2);
-    txtGreeting = named(new QLineEdit(QStringLiteral("Hello, "), page), "txtGreeting");
+    greetingBox = named(new QLineEdit(QStringLiteral("Hello, "), page), GreetingBox);
     auto* label = new QLabel(QStringLiteral("Greeting:"), page);
-    label->setBuddy(txtGreeting);
+    label->setBuddy(greetingBox);
     grid->addWidget(label, 1, 0);
-    grid->addWidget(txtGreeting, 1, 1);
+    grid->addWidget(greetingBox, 1, 1);
     grid->addWidget(wrapped(page, QString(),
                             QStringLiteral("A returning visitor is greeted with this text followed by their name, so "
                                            "make it something friendly, such as \"Hello, Mary\".")),
@@ -121,16 +121,16 @@ QWidget* GreetingWizard::buildExtrasPage()
     layout->setContentsMargins(4, 8, 4, 4);
     layout->addWidget(wrapped(
         page, QString(), QStringLiteral("To show additional information to your visitor check the boxes below.")));
-    auto* frame = named(new QGroupBox(QStringLiteral("Time of last visit and number of visits"), page), "Frame1");
+    auto* frame = named(new QGroupBox(QStringLiteral("Time of last visit and number of visits"), page), VisitsFrame);
     auto* boxes = new QVBoxLayout(frame);
-    chkVisits = named(new QCheckBox(QStringLiteral("Show the number of times the user has visited your Web page"),
+    visitsCheck = named(new QCheckBox(QStringLiteral("Show the number of times the user has visited your Web page"),
                                     frame),
-                      "chkVisits");
-    chkLastVisit = named(
+                      VisitsCheck);
+    lastVisitCheck = named(
         new QCheckBox(QStringLiteral("Show the date and time of the user's last visit to your Web page"), frame),
-        "chkLastVisit");
-    boxes->addWidget(chkVisits);
-    boxes->addWidget(chkLastVisit);
+        LastVisitCheck);
+    boxes->addWidget(visitsCheck);
+    boxes->addWidget(lastVisitCheck);
     layout->addWidget(frame);
     layout->addStretch(1);
     return page;
@@ -153,30 +153,30 @@ void GreetingWizard::ChangePage(int& page)
     switch (page) {
     case 1:
         pages->setCurrentWidget(stepPages[0]);
-        cmdPrevious->setEnabled(false);
-        txtFormText->setFocus();
+        previousButton->setEnabled(false);
+        formTextBox->setFocus();
         break;
     case 2:
-        if (txtFormText->text().isEmpty()) {
+        if (formTextBox->text().isEmpty()) {
             Ui::MsgBox(QStringLiteral("Please enter text for the name entry form in the box below."));
-            txtFormText->setFocus();
+            formTextBox->setFocus();
             page = 1;
             return;
         }
-        cmdNext->setText(QStringLiteral("&Next >>"));
-        cmdPrevious->setEnabled(true);
+        nextButton->setText(QStringLiteral("&Next >>"));
+        previousButton->setEnabled(true);
         pages->setCurrentWidget(stepPages[1]);
-        txtGreeting->selectAll();
-        txtGreeting->setFocus();
+        greetingBox->selectAll();
+        greetingBox->setFocus();
         break;
     case 3:
-        if (txtGreeting->text().isEmpty()) {
+        if (greetingBox->text().isEmpty()) {
             Ui::MsgBox(QStringLiteral("Please enter text for the greeting in the box below."));
-            txtGreeting->setFocus();
+            greetingBox->setFocus();
             page = 2;
             return;
         }
-        cmdNext->setText(QStringLiteral("&Done"));
+        nextButton->setText(QStringLiteral("&Done"));
         pages->setCurrentWidget(stepPages[2]);
         break;
     case 4:
@@ -192,11 +192,11 @@ void GreetingWizard::ChangePage(int& page)
 GreetingSettings GreetingWizard::Settings() const
 {
     GreetingSettings settings;
-    settings.askText = txtFormText->text();
-    settings.greeting = txtGreeting->text();
-    settings.popupBox = cboAskMethod->currentText() == QLatin1String("Popup box");
-    settings.showVisits = chkVisits->isChecked();
-    settings.showLastVisit = chkLastVisit->isChecked();
+    settings.askText = formTextBox->text();
+    settings.greeting = greetingBox->text();
+    settings.popupBox = askMethodBox->currentText() == QLatin1String("Popup box");
+    settings.showVisits = visitsCheck->isChecked();
+    settings.showLastVisit = lastVisitCheck->isChecked();
     return settings;
 }
 

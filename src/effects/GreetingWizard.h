@@ -6,6 +6,8 @@
 #include "effects/GreetingCode.h"
 
 #include <QDialog>
+#include <QLatin1StringView>
+#include <QString>
 
 class QCheckBox;
 class QComboBox;
@@ -17,6 +19,20 @@ class QStackedWidget;
 class GreetingWizard : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"frmPersonalize"};
+    static constexpr QLatin1StringView HeadingBand{"lblHeadingBkg"};
+    static constexpr QLatin1StringView Pages{"Pages"};
+    static constexpr QLatin1StringView FormTextBox{"txtFormText"};
+    static constexpr QLatin1StringView AskMethodBox{"cboAskMethod"};
+    static constexpr QLatin1StringView GreetingBox{"txtGreeting"};
+    static constexpr QLatin1StringView VisitsFrame{"Frame1"};
+    static constexpr QLatin1StringView VisitsCheck{"chkVisits"};
+    static constexpr QLatin1StringView LastVisitCheck{"chkLastVisit"};
+    // The pages of the three steps, from 0.
+    static QString StepPage(int i) { return QStringLiteral("Picture1(%1)").arg(i); }
+
     static constexpr int kHelpTopic = 313;
 
     explicit GreetingWizard(QWidget* parent = nullptr);
@@ -38,19 +54,19 @@ private:
     QWidget* buildGreetingPage();
     QWidget* buildExtrasPage();
 
-    QLabel* lblHeading = nullptr;
-    QLabel* lblHeadingText = nullptr;
+    QLabel* headingLabel = nullptr;
+    QLabel* headingTextLabel = nullptr;
     QStackedWidget* pages = nullptr;
     QWidget* stepPages[3] = {};
-    QComboBox* cboAskMethod = nullptr;
-    QLineEdit* txtFormText = nullptr;
-    QLineEdit* txtGreeting = nullptr;
-    QCheckBox* chkVisits = nullptr;
-    QCheckBox* chkLastVisit = nullptr;
-    QPushButton* cmdPrevious = nullptr;
-    QPushButton* cmdNext = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdHelp = nullptr;
+    QComboBox* askMethodBox = nullptr;
+    QLineEdit* formTextBox = nullptr;
+    QLineEdit* greetingBox = nullptr;
+    QCheckBox* visitsCheck = nullptr;
+    QCheckBox* lastVisitCheck = nullptr;
+    QPushButton* previousButton = nullptr;
+    QPushButton* nextButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
     int currentPage_ = 1;
 };

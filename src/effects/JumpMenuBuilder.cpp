@@ -23,7 +23,7 @@
 using namespace WidgetBuilders;
 
 namespace {
-QToolButton* arrowButton(QWidget* parent, Qt::ArrowType arrow, const char* name, const char* toolTip)
+QToolButton* arrowButton(QWidget* parent, Qt::ArrowType arrow, QLatin1StringView name, const char* toolTip)
 {
     auto* button = named(new QToolButton(parent), name, toolTip);
     button->setArrowType(arrow);
@@ -37,58 +37,59 @@ QToolButton* arrowButton(QWidget* parent, Qt::ArrowType arrow, const char* name,
 JumpMenuBuilder::JumpMenuBuilder(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Pulldown"));
+    setObjectName(WindowName);
     setWindowTitle(QString());
 
     QWidget* band = MakeHeadingBand(this, QStringLiteral("Dropdown Menu"),
                                     QStringLiteral("Create dropdown menus with menu items that link to other Web "
                                                    "pages.  Get started by clicking the 'Add Menu Item' button below."),
-                                    &lblHeading, &lblSubHeading);
-    lblSubHeading->setObjectName(QStringLiteral("lblSubHeading"));
+                                    &headingLabel, &subHeadingLabel);
+    subHeadingLabel->setObjectName(SubHeadingLabel);
 
-    itemTextList = named(new QListWidget(this), "List1");
-    itemAddressList = named(new QListWidget(this), "List2");
+    itemTextList = named(new QListWidget(this), ItemTextList);
+    itemAddressList = named(new QListWidget(this), ItemAddressList);
     auto* itemsLabel = new QLabel(QStringLiteral("Menu items:"), this);
     itemsLabel->setBuddy(itemTextList);
     auto* urlsLabel = new QLabel(QStringLiteral("Link to this URL:"), this);
     urlsLabel->setBuddy(itemAddressList);
-    cmdMoveUp = arrowButton(this, Qt::UpArrow, "cmdMoveUp", "Move Up");
-    cmdMoveDown = arrowButton(this, Qt::DownArrow, "cmdMoveDown", "Move Down");
+    moveUpButton = arrowButton(this, Qt::UpArrow, MoveUpButton, "Move Up");
+    moveDownButton = arrowButton(this, Qt::DownArrow, MoveDownButton, "Move Down");
 
-    addItemButton = named(new QPushButton(QStringLiteral("&Add Menu item..."), this), "Command1",
+    addItemButton = named(new QPushButton(QStringLiteral("&Add Menu item..."), this), AddItemButton,
                      "Click here to insert menu items");
-    cmdEdit = named(new QPushButton(QStringLiteral("&Edit Menu item..."), this), "cmdEdit",
+    editItemButton = named(new QPushButton(QStringLiteral("&Edit Menu item..."), this), EditItemButton,
                     "Click here to edit an existing menu item");
-    removeItemButton = named(new QPushButton(QStringLiteral("&Remove Menu item"), this), "Command2",
+    removeItemButton = named(new QPushButton(QStringLiteral("&Remove Menu item"), this), RemoveItemButton,
                      "Click here to remove a menu item");
-    addSeparatorButton = named(new QPushButton(QStringLiteral("Add &separator"), this), "Command3",
+    addSeparatorButton = named(new QPushButton(QStringLiteral("Add &separator"), this), AddSeparatorButton,
                      "Click here to insert a menu separator bar");
 
-    auto* properties = named(new QGroupBox(QStringLiteral("Properties"), this), "Frame1");
-    displayOptions[0] = named(new QRadioButton(QStringLiteral("Display as a dropdown menu"), properties), "Option1(0)",
+    auto* properties = named(new QGroupBox(QStringLiteral("Properties"), this), PropertiesFrame);
+    displayOptions[0] = named(new QRadioButton(QStringLiteral("Display as a dropdown menu"), properties),
+                              DisplayOption(0),
                        "This will display the menu as a one-line dropdown menu");
-    displayOptions[1] = named(new QRadioButton(QStringLiteral("Display all menu items"), properties), "Option1(1)",
+    displayOptions[1] = named(new QRadioButton(QStringLiteral("Display all menu items"), properties), DisplayOption(1),
                        "This will display all the menu items in long form");
     displayOptions[0]->setChecked(true);
-    cboTarget = named(new QComboBox(properties), "cboTarget",
+    targetBox = named(new QComboBox(properties), TargetBox,
                       "This is the name of the target frame that will display the Web page");
-    cboTarget->setEditable(true);
-    cboTarget->setCompleter(nullptr);   // what is typed stays as typed
-    cboTarget->setInsertPolicy(QComboBox::NoInsert);
-    cboTarget->addItems({QStringLiteral("blank - Open in new window"), QStringLiteral("parent"), QStringLiteral("self"),
+    targetBox->setEditable(true);
+    targetBox->setCompleter(nullptr);   // what is typed stays as typed
+    targetBox->setInsertPolicy(QComboBox::NoInsert);
+    targetBox->addItems({QStringLiteral("blank - Open in new window"), QStringLiteral("parent"), QStringLiteral("self"),
                          QStringLiteral("top")});
-    cboTarget->setCurrentText(QStringLiteral("self"));
+    targetBox->setCurrentText(QStringLiteral("self"));
     auto* targetLabel = new QLabel(QStringLiteral("Target frame (optional, only if using Frames):"), properties);
-    targetLabel->setBuddy(cboTarget);
+    targetLabel->setBuddy(targetBox);
 
     DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QStringLiteral("&Done"), QStringLiteral("&Cancel"),
                                               QStringLiteral("&Help"));
-    cmdDone = row.ok;
-    cmdDone->setObjectName(QStringLiteral("cmdDone"));
+    doneButton = row.ok;
+    doneButton->setObjectName(DoneButton);
     cancelButton = row.cancel;
-    cancelButton->setObjectName(QStringLiteral("Command5"));
+    cancelButton->setObjectName(CancelButton);
     helpButton = row.help;
-    helpButton->setObjectName(QStringLiteral("Command6"));
+    helpButton->setObjectName(HelpButton);
     helpButton->setToolTip(QStringLiteral("Click here for help"));
 
     // Lists with their move buttons; the item buttons beside them.
@@ -99,14 +100,14 @@ JumpMenuBuilder::JumpMenuBuilder(QWidget* parent)
     lists->addWidget(itemAddressList, 1, 1);
     auto* moves = new QVBoxLayout;
     moves->addStretch(1);
-    moves->addWidget(cmdMoveUp);
-    moves->addWidget(cmdMoveDown);
+    moves->addWidget(moveUpButton);
+    moves->addWidget(moveDownButton);
     moves->addStretch(1);
     lists->addLayout(moves, 1, 2);
     lists->setColumnStretch(0, 1);
     lists->setColumnStretch(1, 1);
     auto* itemButtons = new QHBoxLayout;
-    for (QPushButton* button : {addItemButton, cmdEdit, removeItemButton, addSeparatorButton})
+    for (QPushButton* button : {addItemButton, editItemButton, removeItemButton, addSeparatorButton})
         itemButtons->addWidget(button);
     itemButtons->addStretch(1);
 
@@ -114,7 +115,7 @@ JumpMenuBuilder::JumpMenuBuilder(QWidget* parent)
     propertiesLayout->addWidget(displayOptions[0], 0, 0);
     propertiesLayout->addWidget(displayOptions[1], 1, 0);
     propertiesLayout->addWidget(targetLabel, 0, 1);
-    propertiesLayout->addWidget(cboTarget, 1, 1);
+    propertiesLayout->addWidget(targetBox, 1, 1);
     propertiesLayout->setColumnStretch(1, 1);
 
     QVBoxLayout* body = MakeBodyUnderBand(this, band);
@@ -128,12 +129,12 @@ JumpMenuBuilder::JumpMenuBuilder(QWidget* parent)
     connect(itemTextList, &QListWidget::itemDoubleClicked, this, &JumpMenuBuilder::editMenuItem);
     connect(itemAddressList, &QListWidget::itemDoubleClicked, this, &JumpMenuBuilder::editMenuItem);
     connect(addItemButton, &QPushButton::clicked, this, &JumpMenuBuilder::addMenuItem);
-    connect(cmdEdit, &QPushButton::clicked, this, &JumpMenuBuilder::editMenuItem);
+    connect(editItemButton, &QPushButton::clicked, this, &JumpMenuBuilder::editMenuItem);
     connect(removeItemButton, &QPushButton::clicked, this, &JumpMenuBuilder::removeMenuItem);
     connect(addSeparatorButton, &QPushButton::clicked, this, &JumpMenuBuilder::addSeparator);
-    connect(cmdMoveUp, &QToolButton::clicked, this, &JumpMenuBuilder::moveItemUp);
-    connect(cmdMoveDown, &QToolButton::clicked, this, &JumpMenuBuilder::moveItemDown);
-    connect(cmdDone, &QPushButton::clicked, this, &JumpMenuBuilder::finishMenu);
+    connect(moveUpButton, &QToolButton::clicked, this, &JumpMenuBuilder::moveItemUp);
+    connect(moveDownButton, &QToolButton::clicked, this, &JumpMenuBuilder::moveItemDown);
+    connect(doneButton, &QPushButton::clicked, this, &JumpMenuBuilder::finishMenu);
 
     disableButtons();
     ResizeInTwips(this, 6930, 7020);
@@ -219,8 +220,8 @@ void JumpMenuBuilder::PutItem(int row, const JumpMenuItem& item, bool replace)
 
 void JumpMenuBuilder::setButtons(bool enabled)
 {
-    for (QWidget* button : {static_cast<QWidget*>(cmdEdit), static_cast<QWidget*>(cmdMoveUp),
-                            static_cast<QWidget*>(cmdMoveDown), static_cast<QWidget*>(removeItemButton)})
+    for (QWidget* button : {static_cast<QWidget*>(editItemButton), static_cast<QWidget*>(moveUpButton),
+                            static_cast<QWidget*>(moveDownButton), static_cast<QWidget*>(removeItemButton)})
         button->setEnabled(enabled);
 }
 
@@ -323,7 +324,7 @@ void JumpMenuBuilder::finishMenu()
         return;
     }
     const EffectCode code =
-        JumpMenuCode(Items(), JumpMenuTarget(cboTarget->currentText()), displayOptions[1]->isChecked());
+        JumpMenuCode(Items(), JumpMenuTarget(targetBox->currentText()), displayOptions[1]->isChecked());
     handedBack_ = {code.head, code.body};
     accept();
 }
@@ -333,67 +334,67 @@ void JumpMenuBuilder::finishMenu()
 JumpMenuItemDialog::JumpMenuItemDialog(JumpMenuBuilder& builder, QWidget* parent)
     : QDialog(parent), builder_(builder)
 {
-    setObjectName(QStringLiteral("PulldownURL"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Specify Menu item and URL"));
 
-    txtMenuItem = named(new QLineEdit(this), "txtMenuItem", "This is the text to be displayed in the pulldown menu");
-    txtMenuItemURL = named(new QLineEdit(this), "txtMenuItemURL",
+    menuItemBox = named(new QLineEdit(this), MenuItemBox, "This is the text to be displayed in the pulldown menu");
+    menuItemAddressBox = named(new QLineEdit(this), MenuItemAddressBox,
                            "This is the Web page URL (address) to be displayed when the menu item is selected");
-    cmdBrowseURL = named(new QPushButton(QStringLiteral("Browse for URL..."), this), "cmdBrowseURL");
+    browseAddressButton = named(new QPushButton(QStringLiteral("Browse for URL..."), this), BrowseAddressButton);
     auto* textLabel = new QLabel(QStringLiteral("Menu item text:"), this);
-    textLabel->setBuddy(txtMenuItem);
+    textLabel->setBuddy(menuItemBox);
     auto* urlLabel = new QLabel(QStringLiteral("Link menu item to this Web page:"), this);
-    urlLabel->setBuddy(txtMenuItemURL);
+    urlLabel->setBuddy(menuItemAddressBox);
 
     DialogButtonRow row = MakeDialogButtonRow(this, JumpMenuBuilder::kHelpTopic, QStringLiteral("&OK"),
                                               QStringLiteral("&Cancel"), QString());
-    cmdOK = row.ok;
-    cmdCancel = row.cancel;
+    okButton = row.ok;
+    cancelButton = row.cancel;
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(textLabel, 0, 0, 1, 2);
-    layout->addWidget(txtMenuItem, 1, 0, 1, 2);
+    layout->addWidget(menuItemBox, 1, 0, 1, 2);
     layout->addWidget(urlLabel, 2, 0, 1, 2);
-    layout->addWidget(txtMenuItemURL, 3, 0);
-    layout->addWidget(cmdBrowseURL, 3, 1);
+    layout->addWidget(menuItemAddressBox, 3, 0);
+    layout->addWidget(browseAddressButton, 3, 1);
     layout->setRowMinimumHeight(4, 8);
     layout->addLayout(row.layout, 5, 0, 1, 2);
     layout->setColumnStretch(0, 1);
 
-    connect(cmdBrowseURL, &QPushButton::clicked, this, &JumpMenuItemDialog::browseForAddress);
-    connect(cmdOK, &QPushButton::clicked, this, &JumpMenuItemDialog::acceptItem);
+    connect(browseAddressButton, &QPushButton::clicked, this, &JumpMenuItemDialog::browseForAddress);
+    connect(okButton, &QPushButton::clicked, this, &JumpMenuItemDialog::acceptItem);
 
     if (builder_.MenuItemEditMode() == 1) {
         const int selected = builder_.SelectedRow();
         if (selected >= 0) {
             const JumpMenuItem item = builder_.Items().at(selected);
-            txtMenuItem->setText(item.text);
-            txtMenuItemURL->setText(item.url);
+            menuItemBox->setText(item.text);
+            menuItemAddressBox->setText(item.url);
         }
     }
-    txtMenuItem->setFocus();
+    menuItemBox->setFocus();
     resize(QSize(440, 0).expandedTo(minimumSizeHint()));
 }
 
 void JumpMenuItemDialog::browseForAddress()
 {
-    BrowseInto(txtMenuItemURL);
+    BrowseInto(menuItemAddressBox);
 }
 
 void JumpMenuItemDialog::acceptItem()
 {
-    if (txtMenuItem->text().isEmpty()) {
+    if (menuItemBox->text().isEmpty()) {
         Ui::MsgBox(QStringLiteral("Enter menu item text in the text input box or click Cancel."));
-        txtMenuItem->setFocus();
+        menuItemBox->setFocus();
         return;
     }
-    if (txtMenuItemURL->text().isEmpty()) {
+    if (menuItemAddressBox->text().isEmpty()) {
         Ui::MsgBox(QStringLiteral("Enter a Web page URL in the text input box or click Cancel."));
-        txtMenuItemURL->setFocus();
+        menuItemAddressBox->setFocus();
         return;
     }
-    txtMenuItemURL->setText(JumpMenuURL(txtMenuItemURL->text()));
-    const JumpMenuItem item{txtMenuItem->text(), txtMenuItemURL->text()};
+    menuItemAddressBox->setText(JumpMenuURL(menuItemAddressBox->text()));
+    const JumpMenuItem item{menuItemBox->text(), menuItemAddressBox->text()};
     if (builder_.MenuItemEditMode() == 1)
         builder_.PutItem(builder_.SelectedRow(), item, true);
     else

@@ -8,6 +8,8 @@
 #include "effects/JumpMenuCode.h"
 
 #include <QDialog>
+#include <QLatin1StringView>
+#include <QString>
 
 class QComboBox;
 class QLabel;
@@ -20,6 +22,26 @@ class QToolButton;
 class JumpMenuBuilder : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"Pulldown"};
+    static constexpr QLatin1StringView SubHeadingLabel{"lblSubHeading"};
+    static constexpr QLatin1StringView ItemTextList{"List1"};
+    static constexpr QLatin1StringView ItemAddressList{"List2"};
+    static constexpr QLatin1StringView MoveUpButton{"cmdMoveUp"};
+    static constexpr QLatin1StringView MoveDownButton{"cmdMoveDown"};
+    static constexpr QLatin1StringView AddItemButton{"Command1"};
+    static constexpr QLatin1StringView EditItemButton{"cmdEdit"};
+    static constexpr QLatin1StringView RemoveItemButton{"Command2"};
+    static constexpr QLatin1StringView AddSeparatorButton{"Command3"};
+    static constexpr QLatin1StringView PropertiesFrame{"Frame1"};
+    static constexpr QLatin1StringView TargetBox{"cboTarget"};
+    static constexpr QLatin1StringView DoneButton{"cmdDone"};
+    static constexpr QLatin1StringView CancelButton{"Command5"};
+    static constexpr QLatin1StringView HelpButton{"Command6"};
+    // The display options: as a drop-down menu (0), all items (1).
+    static QString DisplayOption(int i) { return QStringLiteral("Option1(%1)").arg(i); }
+
     static constexpr int kHelpTopic = 312;
     // The code OK built; empty until then (and after Cancel).
     const DialogArg::HandedBackCode& HandedBack() const { return handedBack_; }
@@ -57,19 +79,19 @@ private:
     JumpMenuItem itemAt(int row) const;
     void setButtons(bool enabled);
 
-    QLabel* lblHeading = nullptr;
-    QLabel* lblSubHeading = nullptr;
+    QLabel* headingLabel = nullptr;
+    QLabel* subHeadingLabel = nullptr;
     QListWidget* itemTextList = nullptr;   // the menu items' texts
     QListWidget* itemAddressList = nullptr;   // their addresses
     QPushButton* addItemButton = nullptr;
-    QPushButton* cmdEdit = nullptr;
+    QPushButton* editItemButton = nullptr;
     QPushButton* removeItemButton = nullptr;
     QPushButton* addSeparatorButton = nullptr;
-    QToolButton* cmdMoveUp = nullptr;
-    QToolButton* cmdMoveDown = nullptr;
+    QToolButton* moveUpButton = nullptr;
+    QToolButton* moveDownButton = nullptr;
     QRadioButton* displayOptions[2] = {};   // drop-down, all items
-    QComboBox* cboTarget = nullptr;
-    QPushButton* cmdDone = nullptr;
+    QComboBox* targetBox = nullptr;
+    QPushButton* doneButton = nullptr;
     QPushButton* cancelButton = nullptr;
     QPushButton* helpButton = nullptr;
 
@@ -82,16 +104,23 @@ private:
 class JumpMenuItemDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"PulldownURL"};
+    static constexpr QLatin1StringView MenuItemBox{"txtMenuItem"};
+    static constexpr QLatin1StringView MenuItemAddressBox{"txtMenuItemURL"};
+    static constexpr QLatin1StringView BrowseAddressButton{"cmdBrowseURL"};
+
     explicit JumpMenuItemDialog(JumpMenuBuilder& builder, QWidget* parent = nullptr);
 
 private:
     void browseForAddress();
     void acceptItem();
 
-    QLineEdit* txtMenuItem = nullptr;
-    QLineEdit* txtMenuItemURL = nullptr;
-    QPushButton* cmdBrowseURL = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
+    QLineEdit* menuItemBox = nullptr;
+    QLineEdit* menuItemAddressBox = nullptr;
+    QPushButton* browseAddressButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
     JumpMenuBuilder& builder_;
 };

@@ -35,40 +35,41 @@ void addRow(QGridLayout* grid, int row, const char* caption, QWidget* field, QWi
 MarqueeDialog::MarqueeDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Marquee"));
+    setObjectName(WindowName);
     setWindowTitle(QString());
 
     QWidget* band = MakeHeadingBand(this, QStringLiteral("Marquee Text Ticker"),
                                     QStringLiteral("Use this to create scrolling text on your Web page.  Only Internet "
                                                    "Explorer supports this MARQUEE tag."),
-                                    &lblHeading, &lblHeadingText);
-    band->setObjectName(QStringLiteral("lblHeadingBkg"));
+                                    &headingLabel, &headingTextLabel);
+    band->setObjectName(HeadingBand);
 
-    marqueeTextBox = named(new QLineEdit(this), "Text1", "This is the text that will appear in the scrolling marquee");
+    marqueeTextBox = named(new QLineEdit(this), MarqueeTextBox,
+                           "This is the text that will appear in the scrolling marquee");
     auto* textLabel = new QLabel(QStringLiteral("Marquee text:"), this);
     textLabel->setBuddy(marqueeTextBox);
-    auto* optional = named(new QLabel(QStringLiteral("The following attributes are optional."), this), "Label12");
+    auto* optional = named(new QLabel(QStringLiteral("The following attributes are optional."), this), OptionalLabel);
 
     // Layout
-    auto* layoutFrame = named(new QGroupBox(QStringLiteral("Layout"), this), "Frame4");
+    auto* layoutFrame = named(new QGroupBox(QStringLiteral("Layout"), this), LayoutFrame);
     auto* layoutGrid = new QGridLayout(layoutFrame);
-    widthBox = named(new QLineEdit(layoutFrame), "Text3", "This is the width of the marquee, specified in pixels");
-    heightBox = named(new QLineEdit(layoutFrame), "Text2", "This is the height of the marquee, specified in pixels");
-    backgroundBox = named(new QLineEdit(layoutFrame), "Text4", "This is the background color of the marquee");
+    widthBox = named(new QLineEdit(layoutFrame), WidthBox, "This is the width of the marquee, specified in pixels");
+    heightBox = named(new QLineEdit(layoutFrame), HeightBox, "This is the height of the marquee, specified in pixels");
+    backgroundBox = named(new QLineEdit(layoutFrame), BackgroundBox, "This is the background color of the marquee");
     MakeColorBox(backgroundBox);
     backgroundSwatch = new ColorSwatch(QStringLiteral("Select Color"), QStringLiteral("Click to select color..."),
                                        layoutFrame);
-    backgroundSwatch->setObjectName(QStringLiteral("Label14"));
-    alignBox = named(new QComboBox(layoutFrame), "Combo1", "This is the alignment of the marquee to neighboring text");
+    backgroundSwatch->setObjectName(BackgroundSwatch);
+    alignBox = named(new QComboBox(layoutFrame), AlignBox, "This is the alignment of the marquee to neighboring text");
     alignBox->addItems({QStringLiteral("None"), QStringLiteral("Top"), QStringLiteral("Middle"),
                       QStringLiteral("Bottom(Default)")});
     alignBox->setCurrentIndex(-1);
-    vspaceBox = named(new QLineEdit(layoutFrame), "Text6",
+    vspaceBox = named(new QLineEdit(layoutFrame), VspaceBox,
                   "This is the amount of clear space above and below the marquee, specified in pixels");
-    vspaceUpDown = named(new UpDown(vspaceBox, 0, 999, layoutFrame), "UpDown1");
-    hspaceBox = named(new QLineEdit(layoutFrame), "Text7",
+    vspaceUpDown = named(new UpDown(vspaceBox, 0, 999, layoutFrame), VspaceUpDown);
+    hspaceBox = named(new QLineEdit(layoutFrame), HspaceBox,
                   "This is the amount of clear space on the left and right sides of the marquee, specified in pixels");
-    hspaceUpDown = named(new UpDown(hspaceBox, 0, 999, layoutFrame), "UpDown2");
+    hspaceUpDown = named(new UpDown(hspaceBox, 0, 999, layoutFrame), HspaceUpDown);
     for (QLineEdit* box : {widthBox, heightBox, backgroundBox})
         box->setFixedWidth(80);
     addRow(layoutGrid, 0, "Width (pixels):", widthBox);
@@ -82,15 +83,15 @@ MarqueeDialog::MarqueeDialog(QWidget* parent)
     layoutGrid->setRowStretch(7, 1);
 
     // Behaviour
-    auto* behaviorFrame = named(new QGroupBox(QStringLiteral("Behavior"), this), "Frame3");
+    auto* behaviorFrame = named(new QGroupBox(QStringLiteral("Behavior"), this), BehaviorFrame);
     auto* behaviorGrid = new QGridLayout(behaviorFrame);
-    cboDirection = named(new QComboBox(behaviorFrame), "cboDirection");
-    cboDirection->addItems({QStringLiteral("Left to Right"), QStringLiteral("Right to Left")});
-    cboDirection->setCurrentIndex(0);
-    behaviorBox = named(new QComboBox(behaviorFrame), "Combo2",
+    directionBox = named(new QComboBox(behaviorFrame), DirectionBox);
+    directionBox->addItems({QStringLiteral("Left to Right"), QStringLiteral("Right to Left")});
+    directionBox->setCurrentIndex(0);
+    behaviorBox = named(new QComboBox(behaviorFrame), BehaviorBox,
                         "This specifies how the marquee displays the scrolling text");
     behaviorBox->addItems({QStringLiteral("Scroll(Default)"), QStringLiteral("Slide"), QStringLiteral("Alternate")});
-    loopBox = named(new QComboBox(behaviorFrame), "Combo3",
+    loopBox = named(new QComboBox(behaviorFrame), LoopBox,
                    "This specifies the number of times to repeat the scrolling marquee. Infinite=forever.");
     loopBox->setEditable(true);
     loopBox->setCompleter(nullptr);   // what is typed stays as typed
@@ -98,14 +99,14 @@ MarqueeDialog::MarqueeDialog(QWidget* parent)
     loopBox->addItems({QStringLiteral("None"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                       QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
                       QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("Infinite")});
-    scrollAmountBox = named(new QLineEdit(behaviorFrame), "Text8",
+    scrollAmountBox = named(new QLineEdit(behaviorFrame), ScrollAmountBox,
                   "This specifies the distance of each marquee movement, specified in pixels");
-    scrollAmountUpDown = named(new UpDown(scrollAmountBox, 0, 999, behaviorFrame), "UpDown3");
-    scrollDelayBox = named(new QLineEdit(behaviorFrame), "Text9",
+    scrollAmountUpDown = named(new UpDown(scrollAmountBox, 0, 999, behaviorFrame), ScrollAmountUpDown);
+    scrollDelayBox = named(new QLineEdit(behaviorFrame), ScrollDelayBox,
                   "This specifies the amount of time between each marquee movement");
-    scrollDelayUpDown = named(new UpDown(scrollDelayBox, 0, 60000, behaviorFrame), "UpDown4");
+    scrollDelayUpDown = named(new UpDown(scrollDelayBox, 0, 60000, behaviorFrame), ScrollDelayUpDown);
     scrollDelayUpDown->setIncrement(10);
-    addRow(behaviorGrid, 0, "Direction:", cboDirection);
+    addRow(behaviorGrid, 0, "Direction:", directionBox);
     addRow(behaviorGrid, 1, "Behavior:", behaviorBox);
     addRow(behaviorGrid, 2, "Loop:", loopBox);
     auto* pixels = new QLabel(QStringLiteral("pixels"), behaviorFrame);
@@ -120,11 +121,11 @@ MarqueeDialog::MarqueeDialog(QWidget* parent)
     DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QStringLiteral("&OK"), QStringLiteral("&Cancel"),
                                               QStringLiteral("&Help"));
     okButton = row.ok;
-    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton->setObjectName(OkButton);
     cancelButton = row.cancel;
-    cancelButton->setObjectName(QStringLiteral("Command2"));
+    cancelButton->setObjectName(CancelButton);
     helpButton = row.help;
-    helpButton->setObjectName(QStringLiteral("Command8"));
+    helpButton->setObjectName(HelpButton);
     helpButton->setToolTip(QStringLiteral("Click here for help..."));
 
     auto* frames = new QHBoxLayout;
@@ -187,7 +188,7 @@ MarqueeSettings MarqueeDialog::Settings() const
 {
     MarqueeSettings settings;
     settings.text = marqueeTextBox->text();
-    settings.rightToLeft = cboDirection->currentText() == QLatin1String("Right to Left");
+    settings.rightToLeft = directionBox->currentText() == QLatin1String("Right to Left");
     settings.alignFragment = alignFragment_;
     settings.behaviorFragment = behaviorFragment_;
     settings.loopFragment = loopFragment_;

@@ -31,7 +31,7 @@ constexpr int kHelpTopic = 22;
 MultimediaObjectDialog::MultimediaObjectDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(u"EMBEDITEM"_s);
+    setObjectName(WindowName);
     setWindowTitle(QString());
     QWidget* band = MakeHeadingBand(
         this, u"Embed Sound/Multimedia object"_s,
@@ -40,13 +40,13 @@ MultimediaObjectDialog::MultimediaObjectDialog(QWidget* parent)
                              u"This is the sound/video/multimedia object you wish to embed in the Web page"_s,
                              u"Browse for file..."_s);
     fileBox = file_->box;
-    fileBox->setObjectName(u"Text1"_s);
+    fileBox->setObjectName(FileBox);
     browseButton = file_->browse;
-    browseButton->setObjectName(u"Command14"_s);
+    browseButton->setObjectName(BrowseButton);
     playButton = file_->play;
-    playButton->setObjectName(u"Command1"_s);
+    playButton->setObjectName(PlayButton);
     altTextBox = new QLineEdit(this);
-    altTextBox->setObjectName(u"Text4"_s);
+    altTextBox->setObjectName(AltTextBox);
     altTextBox->setToolTip(u"This is text that will be displayed in browsers that don't support the object"_s);
 
     auto* top = new QGridLayout;
@@ -58,22 +58,22 @@ MultimediaObjectDialog::MultimediaObjectDialog(QWidget* parent)
     top->addWidget(altTextBox, 3, 0);
 
     auto* layoutFrame = new QGroupBox(u"Layout"_s, this);
-    layoutFrame->setObjectName(u"Frame1"_s);
+    layoutFrame->setObjectName(LayoutFrame);
     widthBox = new QLineEdit(layoutFrame);
-    widthBox->setObjectName(u"Text2"_s);
+    widthBox->setObjectName(WidthBox);
     widthBox->setToolTip(u"This is the width of the object, specified in pixels"_s);
     heightBox = new QLineEdit(layoutFrame);
-    heightBox->setObjectName(u"Text3"_s);
+    heightBox->setObjectName(HeightBox);
     heightBox->setToolTip(u"This is the height of the object, specified in pixels"_s);
     for (QLineEdit* edit : {widthBox, heightBox})
         edit->setMaximumWidth(64);
     controlsBox = new QComboBox(layoutFrame);
-    controlsBox->setObjectName(u"Combo1"_s);
+    controlsBox->setObjectName(ControlsBox);
     controlsBox->addItems({u"Hidden"_s, u"Small"_s, u"Normal"_s});
     controlsBox->setCurrentIndex(-1);
     controlsBox->setToolTip(u"This sets the VCR control style to be displayed"_s);
     alignBox = new QComboBox(layoutFrame);
-    alignBox->setObjectName(u"Combo2"_s);
+    alignBox->setObjectName(AlignBox);
     alignBox->addItems({u"Top"_s, u"Middle"_s, u"Bottom"_s});
     alignBox->setCurrentIndex(-1);
     alignBox->setToolTip(u"This is the alignment of the object to neighboring text"_s);
@@ -91,12 +91,12 @@ MultimediaObjectDialog::MultimediaObjectDialog(QWidget* parent)
     grid->setColumnStretch(1, 1);
 
     auto* properties = new QGroupBox(u"Properties"_s, this);
-    properties->setObjectName(u"Frame2"_s);
+    properties->setObjectName(PropertiesFrame);
     autostartCheck = new QCheckBox(u"Auto&start"_s, properties);
-    autostartCheck->setObjectName(u"Check1"_s);
+    autostartCheck->setObjectName(AutostartCheck);
     autostartCheck->setToolTip(u"This sets the object to start automatically when the Web page loads"_s);
     loopCheck = new QCheckBox(u"&Loop the sound"_s, properties);
-    loopCheck->setObjectName(u"Check2"_s);
+    loopCheck->setObjectName(LoopCheck);
     loopCheck->setToolTip(u"This sets the object to play forever"_s);
     auto* checks = new QVBoxLayout(properties);
     checks->addWidget(autostartCheck);
@@ -108,11 +108,11 @@ MultimediaObjectDialog::MultimediaObjectDialog(QWidget* parent)
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
     okButton = row.ok;
-    okButton->setObjectName(u"Command3"_s);
+    okButton->setObjectName(OkButton);
     cancelButton = row.cancel;
-    cancelButton->setObjectName(u"Command2"_s);
+    cancelButton->setObjectName(CancelButton);
     helpButton = row.help;
-    helpButton->setObjectName(u"Command5"_s);
+    helpButton->setObjectName(HelpButton);
     connect(okButton, &QPushButton::clicked, this, &MultimediaObjectDialog::insertObject);
 
     auto* body = new QVBoxLayout;

@@ -4,6 +4,7 @@
 // looping, written into the page's body.
 
 #include <QDialog>
+#include <QLatin1StringView>
 
 class QCheckBox;
 class QComboBox;
@@ -14,6 +15,25 @@ class SoundFileRow;
 class MultimediaObjectDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"EMBEDITEM"};
+    static constexpr QLatin1StringView FileBox{"Text1"};
+    static constexpr QLatin1StringView BrowseButton{"Command14"};
+    static constexpr QLatin1StringView PlayButton{"Command1"};
+    static constexpr QLatin1StringView AltTextBox{"Text4"};
+    static constexpr QLatin1StringView LayoutFrame{"Frame1"};
+    static constexpr QLatin1StringView WidthBox{"Text2"};
+    static constexpr QLatin1StringView HeightBox{"Text3"};
+    static constexpr QLatin1StringView ControlsBox{"Combo1"};
+    static constexpr QLatin1StringView AlignBox{"Combo2"};
+    static constexpr QLatin1StringView PropertiesFrame{"Frame2"};
+    static constexpr QLatin1StringView AutostartCheck{"Check1"};
+    static constexpr QLatin1StringView LoopCheck{"Check2"};
+    static constexpr QLatin1StringView OkButton{"Command3"};
+    static constexpr QLatin1StringView CancelButton{"Command2"};
+    static constexpr QLatin1StringView HelpButton{"Command5"};
+
     explicit MultimediaObjectDialog(QWidget* parent = nullptr);
     static void Open();
 

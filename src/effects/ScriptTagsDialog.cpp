@@ -26,48 +26,48 @@ constexpr int kHelpTopic = 25;
 ScriptTagsDialog::ScriptTagsDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(u"frmScriptTags"_s);
+    setObjectName(WindowName);
     setWindowTitle(u"Script tags"_s);
-    cmbLanguage = new QComboBox(this);
-    cmbLanguage->setObjectName(u"cmbLanguage"_s);
-    cmbLanguage->setToolTip(u"This is the language the script will be written in"_s);
-    cmbLanguage->addItems(ScriptTags::Languages());
-    txtSrc = new QLineEdit(this);
-    txtSrc->setObjectName(u"txtSrc"_s);
-    chkInsertIntoHead = new QCheckBox(u"&Insert script tags into HEAD section"_s, this);
-    chkInsertIntoHead->setObjectName(u"chkInsertIntoHead"_s);
-    chkInsertIntoHead->setToolTip(
+    languageBox = new QComboBox(this);
+    languageBox->setObjectName(LanguageBox);
+    languageBox->setToolTip(u"This is the language the script will be written in"_s);
+    languageBox->addItems(ScriptTags::Languages());
+    sourceBox = new QLineEdit(this);
+    sourceBox->setObjectName(SourceBox);
+    insertIntoHeadCheck = new QCheckBox(u"&Insert script tags into HEAD section"_s, this);
+    insertIntoHeadCheck->setObjectName(InsertIntoHeadCheck);
+    insertIntoHeadCheck->setToolTip(
         u"This specifies the scripting tags will be inserted into the HEAD section of the document"_s);
-    chkRunAtServer = new QCheckBox(u"&RunAt=Server"_s, this);
-    chkRunAtServer->setObjectName(u"chkRunAtServer"_s);
-    chkRunAtServer->setToolTip(u"This specifies that the script will be interpreted by the server (not the browser)"_s);
+    runAtServerCheck = new QCheckBox(u"&RunAt=Server"_s, this);
+    runAtServerCheck->setObjectName(RunAtServerCheck);
+    runAtServerCheck->setToolTip(u"This specifies that the script will be interpreted by the server (not the browser)"_s);
 
     auto* language = new QLabel(u"&Language:"_s, this);
-    language->setBuddy(cmbLanguage);
+    language->setBuddy(languageBox);
     auto* external = new QLabel(u"&External file:"_s, this);
-    external->setBuddy(txtSrc);
+    external->setBuddy(sourceBox);
     auto* optional = new QLabel(u"(optional)"_s, this);
     optional->setStyleSheet(u"color: #0000ff;"_s);
     auto* grid = new QGridLayout;
     grid->addWidget(language, 0, 0);
-    grid->addWidget(cmbLanguage, 0, 1);
+    grid->addWidget(languageBox, 0, 1);
     grid->addWidget(external, 1, 0);
-    grid->addWidget(txtSrc, 1, 1);
+    grid->addWidget(sourceBox, 1, 1);
     grid->addWidget(optional, 1, 2);
-    grid->addWidget(chkInsertIntoHead, 2, 0, 1, 3);
-    grid->addWidget(chkRunAtServer, 3, 0, 1, 3);
+    grid->addWidget(insertIntoHeadCheck, 2, 0, 1, 3);
+    grid->addWidget(runAtServerCheck, 3, 0, 1, 3);
     grid->setColumnStretch(1, 1);
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
-    cmdOK = row.ok;
-    cmdCancel = row.cancel;
-    cmdHelp = row.help;
-    cmdHelp->setToolTip(u"Click here for help..."_s);
-    for (QPushButton* button : {cmdOK, cmdCancel, cmdHelp}) {
+    okButton = row.ok;
+    cancelButton = row.cancel;
+    helpButton = row.help;
+    helpButton->setToolTip(u"Click here for help..."_s);
+    for (QPushButton* button : {okButton, cancelButton, helpButton}) {
         button->setDefault(false);
         button->setAutoDefault(false);
     }
-    connect(cmdOK, &QPushButton::clicked, this, &ScriptTagsDialog::insertScriptTags);
+    connect(okButton, &QPushButton::clicked, this, &ScriptTagsDialog::insertScriptTags);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -75,37 +75,38 @@ ScriptTagsDialog::ScriptTagsDialog(QWidget* parent)
     layout->addLayout(row.layout);
     setMinimumWidth(420);
 
-    connect(cmbLanguage, &QComboBox::currentIndexChanged, this, &ScriptTagsDialog::enableForLanguage);
-    cmbLanguage->setCurrentIndex(0);
+    connect(languageBox, &QComboBox::currentIndexChanged, this, &ScriptTagsDialog::enableForLanguage);
+    languageBox->setCurrentIndex(0);
     enableForLanguage();
-    cmbLanguage->setFocus();
+    languageBox->setFocus();
 }
 
 void ScriptTagsDialog::enableForLanguage()
 {
-    const QString language = cmbLanguage->currentText();
+    const QString language = languageBox->currentText();
     // A disabled box keeps its tick.
-    chkRunAtServer->setEnabled(ScriptTags::RunAtAllowed(language));
+    runAtServerCheck->setEnabled(ScriptTags::RunAtAllowed(language));
     if (!ScriptTags::ExternalFileAllowed(language))
-        txtSrc->clear();
-    txtSrc->setEnabled(ScriptTags::ExternalFileAllowed(language));
+        sourceBox->clear();
+    sourceBox->setEnabled(ScriptTags::ExternalFileAllowed(language));
 }
 
 void ScriptTagsDialog::insertScriptTags()
 {
-    if (cmbLanguage->currentIndex() < 0) {
+    if (languageBox->currentIndex() < 0) {
         Ui::MsgBox(u"Please select a language."_s);
         return;
     }
-    if (chkInsertIntoHead->isChecked()) {
+    if (insertIntoHeadCheck->isChecked()) {
         if (TextControl* box = HostDocuments().ActiveTextBox()) {
             const qsizetype headEnd = box->Text().indexOf(u"</HEAD>"_s, 0, Qt::CaseInsensitive);
             if (headEnd >= 0)
                 box->setSelStart(static_cast<int>(headEnd));
         }
     }
-    const QString language = cmbLanguage->currentText();
-    InsertTagPair(ScriptTags::StartText(language, chkRunAtServer->isChecked(), txtSrc->text()), ScriptTags::EndText(),
+    const QString language = languageBox->currentText();
+    InsertTagPair(ScriptTags::StartText(language, runAtServerCheck->isChecked(), sourceBox->text()),
+                  ScriptTags::EndText(),
                   false);
     accept();
 }

@@ -3,6 +3,7 @@
 // the caret, around the selection, or at the end of the page's HEAD.
 
 #include <QDialog>
+#include <QLatin1StringView>
 
 class QCheckBox;
 class QComboBox;
@@ -12,6 +13,14 @@ class QPushButton;
 class ScriptTagsDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"frmScriptTags"};
+    static constexpr QLatin1StringView LanguageBox{"cmbLanguage"};
+    static constexpr QLatin1StringView SourceBox{"txtSrc"};
+    static constexpr QLatin1StringView InsertIntoHeadCheck{"chkInsertIntoHead"};
+    static constexpr QLatin1StringView RunAtServerCheck{"chkRunAtServer"};
+
     explicit ScriptTagsDialog(QWidget* parent = nullptr);
     static void Open();
 
@@ -23,11 +32,11 @@ private:
     void enableForLanguage();
     void insertScriptTags();
 
-    QComboBox* cmbLanguage = nullptr;
-    QLineEdit* txtSrc = nullptr;
-    QCheckBox* chkInsertIntoHead = nullptr;
-    QCheckBox* chkRunAtServer = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdHelp = nullptr;
+    QComboBox* languageBox = nullptr;
+    QLineEdit* sourceBox = nullptr;
+    QCheckBox* insertIntoHeadCheck = nullptr;
+    QCheckBox* runAtServerCheck = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 };

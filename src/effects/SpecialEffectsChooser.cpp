@@ -51,43 +51,43 @@ QString SpecialEffectsChooser::DialogFor(const QString& entry)
 SpecialEffectsChooser::SpecialEffectsChooser(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmSpecialEffects"));
+    setObjectName(WindowName);
     setWindowTitle(QString());
 
     QWidget* band = MakeHeadingBand(
         this, QStringLiteral("Special Effects"),
         QStringLiteral("Select a special effect from the list below.  Click the 'Next >>' button to continue."),
-        &lblHeading, &lblHeadingText);
-    band->setObjectName(QStringLiteral("lblHeadingBkg"));
+        &headingLabel, &headingTextLabel);
+    band->setObjectName(HeadingBand);
 
-    lstSpecialEffects = new QListWidget(this);
-    lstSpecialEffects->setObjectName(QStringLiteral("lstSpecialEffects"));
+    effectList = new QListWidget(this);
+    effectList->setObjectName(EffectList);
     for (const QString& entry : Entries()) {
-        auto* item = new QListWidgetItem(entry, lstSpecialEffects);
+        auto* item = new QListWidgetItem(entry, effectList);
         // An effect whose window is not part of the program cannot be chosen.
         if (!Dialogs::IsRegistered(DialogFor(entry)))
             item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
     }
-    lstSpecialEffects->setCurrentRow(-1);
-    lstSpecialEffects->clearSelection();
-    WidgetBuilders::noFocusMarkWithoutAChoice(lstSpecialEffects);
+    effectList->setCurrentRow(-1);
+    effectList->clearSelection();
+    WidgetBuilders::noFocusMarkWithoutAChoice(effectList);
 
     const WizardButtonRow row = MakeWizardButtonRow(this, kHelpTopic, false);
-    cmdNext = row.next;
-    cmdCancel = row.cancel;
-    cmdHelp = row.help;
-    connect(cmdNext, &QPushButton::clicked, this, &SpecialEffectsChooser::openChosenEffect);
-    connect(lstSpecialEffects, &QListWidget::itemDoubleClicked, this, &SpecialEffectsChooser::openChosenEffect);
+    nextButton = row.next;
+    cancelButton = row.cancel;
+    helpButton = row.help;
+    connect(nextButton, &QPushButton::clicked, this, &SpecialEffectsChooser::openChosenEffect);
+    connect(effectList, &QListWidget::itemDoubleClicked, this, &SpecialEffectsChooser::openChosenEffect);
 
     QVBoxLayout* body = MakeBodyUnderBand(this, band);
-    body->addWidget(lstSpecialEffects, 1);
+    body->addWidget(effectList, 1);
     body->addLayout(row.layout);
     ResizeInTwips(this, 5655, 4140);
 }
 
 void SpecialEffectsChooser::openChosenEffect()
 {
-    const QList<QListWidgetItem*> selected = lstSpecialEffects->selectedItems();
+    const QList<QListWidgetItem*> selected = effectList->selectedItems();
     const QString chosen = selected.isEmpty() ? QString() : selected.first()->text();
 
     if (chosen == kBackgroundSound) {

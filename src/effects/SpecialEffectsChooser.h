@@ -5,6 +5,7 @@
 // and gives the focus back to the document's text.
 
 #include <QDialog>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,12 @@ class QPushButton;
 class SpecialEffectsChooser : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"frmSpecialEffects"};
+    static constexpr QLatin1StringView HeadingBand{"lblHeadingBkg"};
+    static constexpr QLatin1StringView EffectList{"lstSpecialEffects"};
+
     static constexpr int kHelpTopic = 310;
 
     explicit SpecialEffectsChooser(QWidget* parent = nullptr);
@@ -27,10 +34,10 @@ private:
     // Opens the window of the chosen effect (Next, or a double click).
     void openChosenEffect();
 
-    QLabel* lblHeading = nullptr;
-    QLabel* lblHeadingText = nullptr;
-    QListWidget* lstSpecialEffects = nullptr;
-    QPushButton* cmdNext = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdHelp = nullptr;
+    QLabel* headingLabel = nullptr;
+    QLabel* headingTextLabel = nullptr;
+    QListWidget* effectList = nullptr;
+    QPushButton* nextButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 };

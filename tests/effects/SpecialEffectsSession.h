@@ -6,6 +6,11 @@
 
 #include "DialogSteps.h"
 
+#include "core/MenuItemNames.h"
+#include "effects/ClockWizard.h"
+#include "effects/GreetingWizard.h"
+#include "effects/JumpMenuBuilder.h"
+#include "effects/MarqueeDialog.h"
 #include "effects/SpecialEffectsChooser.h"
 
 #include <QComboBox>
@@ -29,7 +34,7 @@ public:
         resetSteps();
         inChooser = {};
         chooserResult = -1;
-        ui().onDialog("frmSpecialEffects", [this](QDialog& dialog) {
+        ui().onDialog(SpecialEffectsChooser::WindowName, [this](QDialog& dialog) {
             auto& chooser = static_cast<SpecialEffectsChooser&>(dialog);
             Gui::showActive(chooser);
             if (inChooser)
@@ -39,7 +44,8 @@ public:
             chooserResult = chooser.result();
             return chooser.result();
         });
-        handle({"frmDateTime", "Pulldown", "PulldownURL", "Marquee", "frmPersonalize"});
+        handle({ClockWizard::WindowName, JumpMenuBuilder::WindowName, JumpMenuItemDialog::WindowName,
+                MarqueeDialog::WindowName, GreetingWizard::WindowName});
     }
 
     // A new page holding the text, the caret at the offset; the focus is in
@@ -55,7 +61,7 @@ public:
         return box;
     }
 
-    void openThroughMenu() { session.chooseMenuItem("mnuSpecialEffectsMain", "S&pecial Effects..."); }
+    void openThroughMenu() { session.chooseMenuItem(MenuItem::SpecialEffects, "S&pecial Effects..."); }
     void openThroughToolbar() { session.clickToolbarButton(Gui::child<QToolBar>(*session.window, "tbrSpecialEffects"), 1); }
 
     // Chooses an entry with a click and presses Next, or double-clicks it.
@@ -63,9 +69,9 @@ public:
     {
         const int row = static_cast<int>(SpecialEffectsChooser::Entries().indexOf(entry));
         if (doubleClick) {
-            Gui::doubleClickRow(Gui::child<QListWidget>(chooser, "lstSpecialEffects"), row);
+            Gui::doubleClickRow(Gui::child<QListWidget>(chooser, SpecialEffectsChooser::EffectList), row);
         } else {
-            Gui::clickRow(Gui::child<QListWidget>(chooser, "lstSpecialEffects"), row);
+            Gui::clickRow(Gui::child<QListWidget>(chooser, SpecialEffectsChooser::EffectList), row);
             Gui::click(Gui::child<QPushButton>(chooser, "cmdNext"));
         }
     }

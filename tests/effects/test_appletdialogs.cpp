@@ -9,6 +9,7 @@
 #include "core/DialogRegistry.h"
 #include "core/SettingsStore.h"
 #include "effects/AppletDialog.h"
+#include "effects/AppletParameterDialog.h"
 #include "mainwindow/HelpWindow.h"
 #include "core/MenuItemNames.h"
 
@@ -30,28 +31,28 @@ class TestAppletDialogs : public QObject, public DialogSession {
     // The parameter dialog answers with a name and a value, or with nothing.
     void answerParameter(const QString& name, const QString& value)
     {
-        ui().onDialog("Parametr", [this, name, value](QDialog& d) {
+        ui().onDialog(AppletParameterDialog::WindowName, [this, name, value](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
-            expectFocus("Text1", "the parameter dialog starts in its name box");
+            expectFocus(AppletParameterDialog::NameBox, "the parameter dialog starts in its name box");
             Steps::type(name);
-            Steps::typeInto(d, "Text2", value);
+            Steps::typeInto(d, AppletParameterDialog::ValueBox, value);
             Steps::grab(d, "Parametr");
-            Steps::click(child(d, "Command1"));
+            Steps::click(child(d, AppletParameterDialog::InsertButton));
             return d.result();
         });
     }
     static QStringList lines(QDialog& d)
     {
         QStringList texts;
-        auto* list = child<QListWidget>(d, "List1");
+        auto* list = child<QListWidget>(d, AppletDialog::ParameterList);
         for (int i = 0; i < list->count(); ++i)
             texts << list->item(i)->text();
         return texts;
     }
     static void layoutTab(QDialog& d)
     {
-        auto* tabs = child<QTabWidget>(d, "TabStrip1");
+        auto* tabs = child<QTabWidget>(d, AppletDialog::PageTabs);
         QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
     }
 
@@ -80,36 +81,36 @@ private slots:
         box->setSelText("Text");   // an edit the user could still undo
         box->setSelStart(int(kPage.indexOf("Text")));
         answerParameter("speed", "10");
-        ui().onDialog("Applet", [&](QDialog& d) {
+        ui().onDialog(AppletDialog::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
             expect(d.windowTitle() == "Java Applet", "caption");
-            expect(child<QTabWidget>(d, "TabStrip1")->tabText(0) == " Applet Properties ", "first tab");
-            expectFocus("Text1", "focus at opening");
-            Steps::click(child(d, "Command1"));
+            expect(child<QTabWidget>(d, AppletDialog::PageTabs)->tabText(0) == " Applet Properties ", "first tab");
+            expectFocus(AppletDialog::ClassFileBox, "focus at opening");
+            Steps::click(child(d, AppletDialog::OkButton));
             expect(ui().lastMessage() == "Please enter Applet name in the box below.", "no class file");
-            expectFocus("Text1", "focus after the message");
+            expectFocus(AppletDialog::ClassFileBox, "focus after the message");
             expect(box->CanUndo(), "a refused OK keeps the undo history");
             Steps::type("Clock.class");
-            Steps::typeInto(d, "Text4", "Clock");
-            Steps::typeInto(d, "Text5", "classes");
-            Steps::click(child(d, "Command4"));
+            Steps::typeInto(d, AppletDialog::AltTextBox, "Clock");
+            Steps::typeInto(d, AppletDialog::CodeBaseBox, "classes");
+            Steps::click(child(d, AppletDialog::InsertParameterButton));
             Steps::show(d);   // back from the parameter dialog
             expect(lines(d).size() == 1, "one parameter line");
             Steps::grab(d, "Applet-properties");
             layoutTab(d);
-            expectFocus("Text3", "the Layout tab starts in the width");
+            expectFocus(AppletDialog::WidthBox, "the Layout tab starts in the width");
             Steps::type("200");
-            Steps::typeInto(d, "Text2", "100");
+            Steps::typeInto(d, AppletDialog::HeightBox, "100");
             // Five clicks on the up arrow of the horizontal space.
             for (int i = 0; i < 5; ++i)
-                Steps::click(child(*child(d, "UpDown1"), "up"));
-            expect(child<QLineEdit>(d, "Text7")->text() == "5", "the up-down control steps the box");
-            expect(Steps::choose(child<QComboBox>(d, "Combo1"), "Middle"), "Middle chosen");
+                Steps::click(child(*child(d, AppletDialog::HspaceUpDown), "up"));
+            expect(child<QLineEdit>(d, AppletDialog::HspaceBox)->text() == "5", "the up-down control steps the box");
+            expect(Steps::choose(child<QComboBox>(d, AppletDialog::AlignBox), "Middle"), "Middle chosen");
             expect(child<QLabel>(d, "Label12")->text() == "Aligns the middle of the applet with the middle of the baseline text.",
                    "the explanation");
             Steps::grab(d, "Applet-layout");
-            Steps::click(child(d, "Command1"));
+            Steps::click(child(d, AppletDialog::OkButton));
             return d.result();
         });
         session.active()->Action(MenuItem::JavaApplet)->trigger();
@@ -125,12 +126,12 @@ private slots:
     {
         Settings::Save("Miscellaneous", "TagCase", "upper");
         TextControl* box = document(kPage, 3);   // the caret in the HEAD: the applet goes after the BODY tag
-        ui().onDialog("Applet", [&](QDialog& d) {
+        ui().onDialog(AppletDialog::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
-            auto* list = child<QListWidget>(d, "List1");
+            auto* list = child<QListWidget>(d, AppletDialog::ParameterList);
             auto insert = [&] {
-                Steps::click(child(d, "Command4"));
+                Steps::click(child(d, AppletDialog::InsertParameterButton));
                 Steps::show(d);
             };
             answerParameter("a", "1");
@@ -159,8 +160,8 @@ private slots:
             expect(lines(d) == QStringList({"<PARAM NAME=\"A\" VALUE=\"one\">", "<PARAM NAME=\"B\" VALUE=\"two\">",
                                             "<PARAM NAME=\"d\" VALUE=\"4\">"}),
                    "lines: " + lines(d).join(" | "));
-            Steps::typeInto(d, "Text1", "x.class");
-            Steps::click(child(d, "Command1"));
+            Steps::typeInto(d, AppletDialog::ClassFileBox, "x.class");
+            Steps::click(child(d, AppletDialog::OkButton));
             return d.result();
         });
         session.active()->Action(MenuItem::JavaApplet)->trigger();
@@ -178,20 +179,21 @@ private slots:
         ui().answerFile({folder + "/page.htm"});
         session.active()->Action(MenuItem::SaveAs)->trigger();
         document(kPage, 0);
-        ui().onDialog("Applet", [&](QDialog& d) {
+        ui().onDialog(AppletDialog::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
             ui().answerFile({folder + "/classes/Clock.class"});
-            Steps::click(child(d, "btnBrowse"));
-            expect(child<QLineEdit>(d, "Text1")->text() == "classes/Clock.class", "relative path");
-            expectFocus("Text1", "focus after browsing");
+            Steps::click(child(d, AppletDialog::BrowseButton));
+            expect(child<QLineEdit>(d, AppletDialog::ClassFileBox)->text() == "classes/Clock.class", "relative path");
+            expectFocus(AppletDialog::ClassFileBox, "focus after browsing");
             ui().cancelFile();
-            Steps::click(child(d, "btnBrowse"));
-            expect(child<QLineEdit>(d, "Text1")->text() == "classes/Clock.class", "a cancelled browse changes nothing");
+            Steps::click(child(d, AppletDialog::BrowseButton));
+            expect(child<QLineEdit>(d, AppletDialog::ClassFileBox)->text() == "classes/Clock.class",
+                   "a cancelled browse changes nothing");
             expect(ui().fileRequests.back().filters.value(ui().fileRequests.back().filterIndex).startsWith("Java Class files"),
                    "the class files are offered first");
-            Steps::click(child(d, "Command3"));
-            Steps::click(child(d, "Command2"));
+            Steps::click(child(d, AppletDialog::HelpButton));
+            Steps::click(child(d, AppletDialog::CancelButton));
             return d.result();
         });
         session.active()->Action(MenuItem::JavaApplet)->trigger();
@@ -212,16 +214,17 @@ private slots:
         TextControl* box = document(page, 6, int(start.size()));
         shared.EditTagMode = 1;
         answerParameter("y", "2");
-        ui().onDialog("Applet", [&](QDialog& d) {
+        ui().onDialog(AppletDialog::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
-            expect(child<QLineEdit>(d, "Text1")->text() == "Old.class", "class file read");
-            expect(child<QComboBox>(d, "Combo1")->currentText() == "Bottom(Default)", "bottom chooses the default item");
-            Steps::click(child(d, "Command4"));
+            expect(child<QLineEdit>(d, AppletDialog::ClassFileBox)->text() == "Old.class", "class file read");
+            expect(child<QComboBox>(d, AppletDialog::AlignBox)->currentText() == "Bottom(Default)",
+                   "bottom chooses the default item");
+            Steps::click(child(d, AppletDialog::InsertParameterButton));
             Steps::show(d);
             layoutTab(d);
-            Steps::typeInto(d, "Text3", "20");
-            Steps::click(child(d, "Command1"));
+            Steps::typeInto(d, AppletDialog::WidthBox, "20");
+            Steps::click(child(d, AppletDialog::OkButton));
             return d.result();
         });
         QVERIFY(Dialogs::Open(DialogName::EditTagApplet, start.mid(1)));
@@ -237,11 +240,11 @@ private slots:
         const QString start = "<applet code=\"a.class\" align=\"Center\">";
         TextControl* box = document("<body>\r\n" + start + "</applet></body>", 8, int(start.size()));
         shared.EditTagMode = 1;
-        ui().onDialog("Applet", [&](QDialog& d) {
+        ui().onDialog(AppletDialog::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
-            expect(child<QComboBox>(d, "Combo1")->currentIndex() == -1, "nothing chosen");
-            Steps::click(child(d, "Command1"));
+            expect(child<QComboBox>(d, AppletDialog::AlignBox)->currentIndex() == -1, "nothing chosen");
+            Steps::click(child(d, AppletDialog::OkButton));
             return d.result();
         });
         QVERIFY(Dialogs::Open(DialogName::EditTagApplet, start.mid(1)));
@@ -257,13 +260,14 @@ private slots:
         const QString page = "<BODY>\r\n<APPLET CODE=\"a.class\">\r\n\t" + tag + "\r\n</APPLET>";
         TextControl* box = document(page, int(page.indexOf(tag)), int(tag.size()));
         shared.EditTagMode = 1;
-        ui().onDialog("Parametr", [&](QDialog& d) {
+        ui().onDialog(AppletParameterDialog::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
-            expect(child<QLineEdit>(d, "Text1")->text() == "speed" && child<QLineEdit>(d, "Text2")->text() == "10",
+            expect(child<QLineEdit>(d, AppletParameterDialog::NameBox)->text() == "speed"
+                   && child<QLineEdit>(d, AppletParameterDialog::ValueBox)->text() == "10",
                    "name and value read");
-            Steps::typeInto(d, "Text2", "20");
-            Steps::click(child(d, "Command1"));
+            Steps::typeInto(d, AppletParameterDialog::ValueBox, "20");
+            Steps::click(child(d, AppletParameterDialog::InsertButton));
             return d.result();
         });
         QVERIFY(Dialogs::Open(DialogName::EditTagAppletParameter, tag.mid(1)));
@@ -277,11 +281,11 @@ private slots:
     void theAlignmentPreview()
     {
         document(kPage, 0);
-        ui().onDialog("Applet", [&](QDialog& d) {
+        ui().onDialog(AppletDialog::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
             layoutTab(d);
-            auto* combo = child<QComboBox>(d, "Combo1");
+            auto* combo = child<QComboBox>(d, AppletDialog::AlignBox);
             expect(combo->currentIndex() == -1 && !child(d, "Redtext")->isVisibleTo(&d), "an empty preview at first");
             Steps::choose(combo, "Left");
             expect(!child(d, "Redtext")->isVisibleTo(&d) && child(d, "Leftimage2")->isVisibleTo(&d)
@@ -290,7 +294,7 @@ private slots:
             Steps::grab(d, "Applet-left");
             Steps::choose(combo, "None");
             expect(!child(d, "Label12")->isVisibleTo(&d) && !child(d, "Leftimage2")->isVisibleTo(&d), "None empties it");
-            Steps::click(child(d, "Command2"));
+            Steps::click(child(d, AppletDialog::CancelButton));
             return d.result();
         });
         session.active()->Action(MenuItem::JavaApplet)->trigger();

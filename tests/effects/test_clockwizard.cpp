@@ -41,7 +41,7 @@ class TestClockWizard : public QObject {
     {
         fx.page("<HTML><BODY>\r\n</BODY></HTML>", 14);
         handedBack = {};
-        fx.steps["frmDateTime"] = [this, steps](QDialog& dialog) {
+        fx.steps[ClockWizard::WindowName] = [this, steps](QDialog& dialog) {
             auto& wizard = static_cast<ClockWizard&>(dialog);
             const int result = steps(wizard);
             handedBack = wizard.HandedBack();
@@ -49,7 +49,7 @@ class TestClockWizard : public QObject {
         };
         fx.inChooser = [](SpecialEffectsChooser& chooser) { EffectsSession::choose(chooser, "Digital Clock"); };
         fx.openThroughMenu();
-        QVERIFY(ui().dialogsShown.contains("frmDateTime"));
+        QVERIFY(ui().dialogsShown.contains(ClockWizard::WindowName));
     }
 
 private slots:
@@ -65,22 +65,24 @@ private slots:
         runWizard([](ClockWizard& wizard) {
             [&] {
                 QCOMPARE(heading(wizard), QString("Digital Clock - Step 1: Select Date and/or Time"));
-                QCOMPARE(child<QLabel>(wizard, "lblSubHeading")->text(),
+                QCOMPARE(child<QLabel>(wizard, ClockWizard::SubHeadingLabel)->text(),
                          QString("From the choices below, select the item you wish to be displayed on your Web page: "
                                  "date only, time only or both."));
                 QVERIFY(child<QRadioButton>(wizard, QString("optDateTime(%1)").arg(0))->isChecked());
                 QVERIFY(!child<QPushButton>(wizard, "cmdPrevious")->isEnabled());
                 QCOMPARE(child<QPushButton>(wizard, "cmdNext")->text(), QString("&Next >>"));
-                QCOMPARE(child<QListWidget>(wizard, "lstDateTimeFormat")->count(), 12);
-                QVERIFY(child<QListWidget>(wizard, "lstDateTimeFormat")->selectedItems().isEmpty());
-                QCOMPARE(child<QComboBox>(wizard, "cboFont")->currentText(), QString("Arial"));
-                QCOMPARE(child<QComboBox>(wizard, "cboFont")->count(), 10);
-                QCOMPARE(child<QComboBox>(wizard, "cboFontStyle")->currentText(), QString("Normal"));
-                QCOMPARE(child<QComboBox>(wizard, "cboFontSize")->count(), 18);
-                QCOMPARE(child<QComboBox>(wizard, "cboFontSize")->currentText(), QString("12"));
-                QCOMPARE(child<QLineEdit>(wizard, "txtPadding")->text(), QString("2"));
-                QCOMPARE(child<ColorSwatch>(wizard, "lblBGColor")->caption(), QString("Click to Select Color"));
-                QCOMPARE(child<ColorSwatch>(wizard, "lblFontColor")->toolTip(), QString("Click here to select a color"));
+                QCOMPARE(child<QListWidget>(wizard, ClockWizard::DateFormatList)->count(), 12);
+                QVERIFY(child<QListWidget>(wizard, ClockWizard::DateFormatList)->selectedItems().isEmpty());
+                QCOMPARE(child<QComboBox>(wizard, ClockWizard::FontBox)->currentText(), QString("Arial"));
+                QCOMPARE(child<QComboBox>(wizard, ClockWizard::FontBox)->count(), 10);
+                QCOMPARE(child<QComboBox>(wizard, ClockWizard::FontStyleBox)->currentText(), QString("Normal"));
+                QCOMPARE(child<QComboBox>(wizard, ClockWizard::FontSizeBox)->count(), 18);
+                QCOMPARE(child<QComboBox>(wizard, ClockWizard::FontSizeBox)->currentText(), QString("12"));
+                QCOMPARE(child<QLineEdit>(wizard, ClockWizard::PaddingBox)->text(), QString("2"));
+                QCOMPARE(child<ColorSwatch>(wizard, ClockWizard::BackgroundColorSwatch)->caption(),
+                         QString("Click to Select Color"));
+                QCOMPARE(child<ColorSwatch>(wizard, ClockWizard::FontColorSwatch)->toolTip(),
+                         QString("Click here to select a color"));
                 QCOMPARE(wizard.property("HelpContextID").toInt(), ClockWizard::kHelpTopic);
                 QVERIFY(HelpWindow::PageFor(ClockWizard::kHelpTopic).endsWith("help/311.html"));
                 // Nothing to hand back before anything is chosen.
@@ -98,17 +100,17 @@ private slots:
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QStringList>("headings");   // after Next, Next, Previous, Previous (and Next)
-        QTest::newRow("date only") << "Label8"
+        QTest::newRow("date only") << QString(ClockWizard::DateTimeLabels[0])
                                    << QStringList{"Digital Clock - Step 2: Set Date format",
                                                   "Digital Clock - Step 3: Set clock properties",
                                                   "Digital Clock - Step 2: Set Date format",
                                                   "Digital Clock - Step 1: Select Date and/or Time"};
-        QTest::newRow("time only") << "Label9"
+        QTest::newRow("time only") << QString(ClockWizard::DateTimeLabels[1])
                                    << QStringList{"Digital Clock - Step 2: Set Time format",
                                                   "Digital Clock - Step 3: Set clock properties",
                                                   "Digital Clock - Step 2: Set Time format",
                                                   "Digital Clock - Step 1: Select Date and/or Time"};
-        QTest::newRow("both") << "Label10"
+        QTest::newRow("both") << QString(ClockWizard::DateTimeLabels[2])
                               << QStringList{"Digital Clock - Step 2: Set Date format",
                                              "Digital Clock - Step 3: Set Time format",
                                              "Digital Clock - Step 2: Set Date format",
@@ -126,13 +128,13 @@ private slots:
             click(child<QPushButton>(wizard, "cmdNext"));
             seen << heading(wizard);
             if (wizard.CurrentPage() == 3)
-                timeBeforeDateEnabled = child<QCheckBox>(wizard, "chkShowTimeBeforeDate")->isEnabled();
+                timeBeforeDateEnabled = child<QCheckBox>(wizard, ClockWizard::ShowTimeBeforeDateCheck)->isEnabled();
             if (wizard.CurrentPage() == 2)
-                clickRow(child<QListWidget>(wizard, "lstDateTimeFormat"), 4);
+                clickRow(child<QListWidget>(wizard, ClockWizard::DateFormatList), 4);
             click(child<QPushButton>(wizard, "cmdNext"));
             seen << heading(wizard);
             if (wizard.CurrentPage() == 3)
-                timeBeforeDateEnabled = child<QCheckBox>(wizard, "chkShowTimeBeforeDate")->isEnabled();
+                timeBeforeDateEnabled = child<QCheckBox>(wizard, ClockWizard::ShowTimeBeforeDateCheck)->isEnabled();
             lastCaption = child<QPushButton>(wizard, "cmdNext")->text();
             click(child<QPushButton>(wizard, "cmdPrevious"));
             seen << heading(wizard);
@@ -143,8 +145,8 @@ private slots:
         });
         QCOMPARE(seen, headings);
         QVERIFY(ui().messages.isEmpty());
-        QCOMPARE(timeBeforeDateEnabled, label == "Label10");
-        QCOMPARE(lastCaption, label == "Label10" ? QString("&Next >>") : QString("&Done"));
+        QCOMPARE(timeBeforeDateEnabled, label == ClockWizard::DateTimeLabels[2]);
+        QCOMPARE(lastCaption, label == ClockWizard::DateTimeLabels[2] ? QString("&Next >>") : QString("&Done"));
         QVERIFY(handedBack.isEmpty());
     }
 
@@ -165,11 +167,12 @@ private slots:
             [&] {
                 QCOMPARE(ui().lastMessage(), QString("Please select a Date format from the list below."));
                 QCOMPARE(heading(wizard), QString("Digital Clock - Step 2: Set Date format"));
-                QCOMPARE(child<QStackedWidget>(wizard, "picPages")->currentWidget(), child(wizard, "picPage(1)"));
+                QCOMPARE(child<QStackedWidget>(wizard, ClockWizard::Pages)->currentWidget(),
+                         child(wizard, ClockWizard::StepPage(1)));
                 QCOMPARE(wizard.CurrentPage(), 2);
                 QCOMPARE(wizard.CurrentStep(), 2);
             }();
-            clickRow(child<QListWidget>(wizard, "lstDateTimeFormat"), 0);
+            clickRow(child<QListWidget>(wizard, ClockWizard::DateFormatList), 0);
             click(child<QPushButton>(wizard, "cmdNext"));
             [&] {
                 QCOMPARE(heading(wizard), option == 0 ? QString("Digital Clock - Step 3: Set clock properties")
@@ -192,26 +195,26 @@ private slots:
         runWizard([&](ClockWizard& wizard) {
             click(child<QRadioButton>(wizard, QString("optDateTime(%1)").arg(2)));
             click(child<QPushButton>(wizard, "cmdNext"));
-            clickRow(child<QListWidget>(wizard, "lstDateTimeFormat"), 4);   // 11/28/01
-            click(child<QCheckBox>(wizard, "chkDayOfWeek"));
+            clickRow(child<QListWidget>(wizard, ClockWizard::DateFormatList), 4);   // 11/28/01
+            click(child<QCheckBox>(wizard, ClockWizard::DayOfWeekCheck));
             click(child<QPushButton>(wizard, "cmdNext"));
-            click(child<QCheckBox>(wizard, "chkShowSeconds"));
-            click(child<QCheckBox>(wizard, "chkShowTimeBeforeDate"));
+            click(child<QCheckBox>(wizard, ClockWizard::ShowSecondsCheck));
+            click(child<QCheckBox>(wizard, ClockWizard::ShowTimeBeforeDateCheck));
             click(child<QPushButton>(wizard, "cmdNext"));
-            click(child<ColorSwatch>(wizard, "lblFontColor"));
-            click(child<ColorSwatch>(wizard, "lblBGColor"));
-            click(child<QPushButton>(wizard, "cmdMoreFonts"));
+            click(child<ColorSwatch>(wizard, ClockWizard::FontColorSwatch));
+            click(child<ColorSwatch>(wizard, ClockWizard::BackgroundColorSwatch));
+            click(child<QPushButton>(wizard, ClockWizard::MoreFontsButton));
             [&] {
                 QCOMPARE(wizard.FontColorHex(), QString("#123456"));
                 QCOMPARE(wizard.BackgroundColorHex(), QString("#FFFF00"));
-                QVERIFY(child<ColorSwatch>(wizard, "lblBGColor")->caption().isEmpty());
-                QCOMPARE(child<QComboBox>(wizard, "cboFont")->currentText(), QString("Verdana"));
-                QCOMPARE(child<QComboBox>(wizard, "cboFont")->count(), 11);
-                QCOMPARE(child<QComboBox>(wizard, "cboFontSize")->currentText(), QString("14"));
+                QVERIFY(child<ColorSwatch>(wizard, ClockWizard::BackgroundColorSwatch)->caption().isEmpty());
+                QCOMPARE(child<QComboBox>(wizard, ClockWizard::FontBox)->currentText(), QString("Verdana"));
+                QCOMPARE(child<QComboBox>(wizard, ClockWizard::FontBox)->count(), 11);
+                QCOMPARE(child<QComboBox>(wizard, ClockWizard::FontSizeBox)->currentText(), QString("14"));
             }();
-            [&] { QVERIFY(choose(child<QComboBox>(wizard, "cboFontStyle"), "Bold Italic")); }();
-            typeInto(child<QComboBox>(wizard, "cboFontSize"), "16");
-            typeInto(child<QLineEdit>(wizard, "txtPadding"), "5px");
+            [&] { QVERIFY(choose(child<QComboBox>(wizard, ClockWizard::FontStyleBox), "Bold Italic")); }();
+            typeInto(child<QComboBox>(wizard, ClockWizard::FontSizeBox), "16");
+            typeInto(child<QLineEdit>(wizard, ClockWizard::PaddingBox), "5px");
             click(child<QPushButton>(wizard, "cmdNext"));   // Done
             return wizard.result();
         });
@@ -237,9 +240,9 @@ private slots:
     {
         runWizard([&](ClockWizard& wizard) {
             click(child<QPushButton>(wizard, "cmdNext"));
-            clickRow(child<QListWidget>(wizard, "lstDateTimeFormat"), 2);
+            clickRow(child<QListWidget>(wizard, ClockWizard::DateFormatList), 2);
             click(child<QPushButton>(wizard, "cmdNext"));
-            typeInto(child<QLineEdit>(wizard, "txtPadding"), "4\"</script>");
+            typeInto(child<QLineEdit>(wizard, ClockWizard::PaddingBox), "4\"</script>");
             click(child<QPushButton>(wizard, "cmdNext"));
             return wizard.result();
         });
@@ -254,18 +257,19 @@ private slots:
     {
         runWizard([&](ClockWizard& wizard) {
             click(child<QPushButton>(wizard, "cmdNext"));
-            clickRow(child<QListWidget>(wizard, "lstDateTimeFormat"), 2);
+            clickRow(child<QListWidget>(wizard, ClockWizard::DateFormatList), 2);
             click(child<QPushButton>(wizard, "cmdNext"));
-            click(child<ColorSwatch>(wizard, "lblBGColor"));
-            click(child<QPushButton>(wizard, "cmdMoreFonts"));
-            click(child<UpDown>(wizard, "UpDown1")->findChild<QWidget*>("up"));
-            click(child<UpDown>(wizard, "UpDown1")->findChild<QWidget*>("up"));
+            click(child<ColorSwatch>(wizard, ClockWizard::BackgroundColorSwatch));
+            click(child<QPushButton>(wizard, ClockWizard::MoreFontsButton));
+            click(child<UpDown>(wizard, ClockWizard::PaddingUpDown)->findChild<QWidget*>("up"));
+            click(child<UpDown>(wizard, ClockWizard::PaddingUpDown)->findChild<QWidget*>("up"));
             [&] {
-                QCOMPARE(child<ColorSwatch>(wizard, "lblBGColor")->caption(), QString("Click to Select Color"));
+                QCOMPARE(child<ColorSwatch>(wizard, ClockWizard::BackgroundColorSwatch)->caption(),
+                         QString("Click to Select Color"));
                 QVERIFY(wizard.BackgroundColorHex().isEmpty());
-                QCOMPARE(child<QComboBox>(wizard, "cboFont")->currentText(), QString("Arial"));
-                QCOMPARE(child<QComboBox>(wizard, "cboFontSize")->currentText(), QString("12"));
-                QCOMPARE(child<QLineEdit>(wizard, "txtPadding")->text(), QString("4"));
+                QCOMPARE(child<QComboBox>(wizard, ClockWizard::FontBox)->currentText(), QString("Arial"));
+                QCOMPARE(child<QComboBox>(wizard, ClockWizard::FontSizeBox)->currentText(), QString("12"));
+                QCOMPARE(child<QLineEdit>(wizard, ClockWizard::PaddingBox)->text(), QString("4"));
             }();
             click(child<QPushButton>(wizard, "cmdNext"));
             return wizard.result();

@@ -11,10 +11,12 @@
 #include "core/ColorSwatch.h"
 #include "core/Colors.h"
 #include "core/Twips.h"
-#include "effects/MarqueeDialog.h"
-#include "effects/JumpMenuBuilder.h"
+#include "effects/BackgroundSoundDialog.h"
 #include "effects/ClockWizard.h"
 #include "effects/GreetingWizard.h"
+#include "effects/JumpMenuBuilder.h"
+#include "effects/MarqueeDialog.h"
+#include "effects/SpecialEffectsChooser.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -64,19 +66,19 @@ private slots:
     void digitalClock()
     {
         ui().answerColor(QColor(0, 0, 128));
-        const QString text = runEffect("Digital Clock", "frmDateTime", [](QDialog& dialog) {
+        const QString text = runEffect("Digital Clock", ClockWizard::WindowName, [](QDialog& dialog) {
             auto& wizard = static_cast<ClockWizard&>(dialog);
-            click(child<ClickLabel>(wizard, "Label10"));            // both
+            click(child<ClickLabel>(wizard, ClockWizard::DateTimeLabels[2]));            // both
             click(child<QPushButton>(wizard, "cmdNext"));
-            clickRow(child<QListWidget>(wizard, "lstDateTimeFormat"), 0);
-            click(child<QCheckBox>(wizard, "chkDayOfWeek"));
+            clickRow(child<QListWidget>(wizard, ClockWizard::DateFormatList), 0);
+            click(child<QCheckBox>(wizard, ClockWizard::DayOfWeekCheck));
             click(child<QPushButton>(wizard, "cmdNext"));
-            click(child<QCheckBox>(wizard, "chkShowAMPM"));
+            click(child<QCheckBox>(wizard, ClockWizard::ShowAmPmCheck));
             click(child<QPushButton>(wizard, "cmdNext"));
-            click(child<ColorSwatch>(wizard, "lblBGColor"));
-            [&] { QVERIFY(choose(child<QComboBox>(wizard, "cboFont"), "Times New Roman")); }();
-            [&] { QVERIFY(choose(child<QComboBox>(wizard, "cboFontStyle"), "Bold")); }();
-            [&] { QVERIFY(choose(child<QComboBox>(wizard, "cboFontSize"), "10")); }();
+            click(child<ColorSwatch>(wizard, ClockWizard::BackgroundColorSwatch));
+            [&] { QVERIFY(choose(child<QComboBox>(wizard, ClockWizard::FontBox), "Times New Roman")); }();
+            [&] { QVERIFY(choose(child<QComboBox>(wizard, ClockWizard::FontStyleBox), "Bold")); }();
+            [&] { QVERIFY(choose(child<QComboBox>(wizard, ClockWizard::FontSizeBox), "10")); }();
             click(child<QPushButton>(wizard, "cmdNext"));            // Done
             return wizard.result();
         });
@@ -99,10 +101,10 @@ private slots:
 
     void digitalClockCancelled()
     {
-        const QString text = runEffect("Digital Clock", "frmDateTime", [](QDialog& dialog) {
+        const QString text = runEffect("Digital Clock", ClockWizard::WindowName, [](QDialog& dialog) {
             auto& wizard = static_cast<ClockWizard&>(dialog);
             click(child<QPushButton>(wizard, "cmdNext"));
-            clickRow(child<QListWidget>(wizard, "lstDateTimeFormat"), 3);
+            clickRow(child<QListWidget>(wizard, ClockWizard::DateFormatList), 3);
             click(child<QPushButton>(wizard, "cmdCancel"));
             return wizard.result();
         }, true);
@@ -114,21 +116,21 @@ private slots:
     {
         // The items, typed into the item dialog one after the other.
         QStringList items = {"Home", "index.htm", "Products", "www.example.com/products"};
-        fx.steps["PulldownURL"] = [&items](QDialog& dialog) {
+        fx.steps[JumpMenuItemDialog::WindowName] = [&items](QDialog& dialog) {
             auto& item = static_cast<JumpMenuItemDialog&>(dialog);
-            typeInto(child<QLineEdit>(item, "txtMenuItem"), items.takeFirst());
-            typeInto(child<QLineEdit>(item, "txtMenuItemURL"), items.takeFirst());
+            typeInto(child<QLineEdit>(item, JumpMenuItemDialog::MenuItemBox), items.takeFirst());
+            typeInto(child<QLineEdit>(item, JumpMenuItemDialog::MenuItemAddressBox), items.takeFirst());
             click(child<QPushButton>(item, "cmdOK"));
             return item.result();
         };
-        const QString text = runEffect("Dropdown/Jumpto Menu", "Pulldown", [](QDialog& dialog) {
+        const QString text = runEffect("Dropdown/Jumpto Menu", JumpMenuBuilder::WindowName, [](QDialog& dialog) {
             auto& builder = static_cast<JumpMenuBuilder&>(dialog);
-            click(child<QPushButton>(builder, "Command1"));
-            click(child<QPushButton>(builder, "Command3"));
-            click(child<QPushButton>(builder, "Command1"));
-            click(child<QRadioButton>(builder, "Option1(1)"));
-            typeInto(child<QComboBox>(builder, "cboTarget"), "main");
-            click(child<QPushButton>(builder, "cmdDone"));
+            click(child<QPushButton>(builder, JumpMenuBuilder::AddItemButton));
+            click(child<QPushButton>(builder, JumpMenuBuilder::AddSeparatorButton));
+            click(child<QPushButton>(builder, JumpMenuBuilder::AddItemButton));
+            click(child<QRadioButton>(builder, JumpMenuBuilder::DisplayOption(1)));
+            typeInto(child<QComboBox>(builder, JumpMenuBuilder::TargetBox), "main");
+            click(child<QPushButton>(builder, JumpMenuBuilder::DoneButton));
             return builder.result();
         }, true);
         QCOMPARE(text, before
@@ -173,53 +175,53 @@ private slots:
         QFETCH(QString, element);
         prefs.TagCase = tagCase;
         ui().answerColor(QColor(255, 0, 0));
-        const QString text = runEffect("Scrolling Marquee", "Marquee", [variant](QDialog& dialog) {
+        const QString text = runEffect("Scrolling Marquee", MarqueeDialog::WindowName, [variant](QDialog& dialog) {
             auto& marquee = static_cast<MarqueeDialog&>(dialog);
             switch (variant) {
             case 0:
                 // OK without a text: the message, the dialog stays; the text
                 // box has the focus again.
-                click(child<QPushButton>(marquee, "Command1"));
+                click(child<QPushButton>(marquee, MarqueeDialog::OkButton));
                 [&] {
                     QCOMPARE(ui().lastMessage(), QString("Please enter text to be marqueed in the box below."));
                     QVERIFY(marquee.isVisible());
-                    QCOMPARE(focused(), child<QLineEdit>(marquee, "Text1"));
+                    QCOMPARE(focused(), child<QLineEdit>(marquee, MarqueeDialog::MarqueeTextBox));
                 }();
                 typeHere("Hello");
                 break;
             case 1:
-                typeInto(child<QLineEdit>(marquee, "Text1"), "Big News");
-                [&] { QVERIFY(choose(child<QComboBox>(marquee, "cboDirection"), "Right to Left")); }();
-                [&] { QVERIFY(choose(child<QComboBox>(marquee, "Combo2"), "Alternate")); }();
-                [&] { QVERIFY(choose(child<QComboBox>(marquee, "Combo3"), "None")); }();
-                typeInto(child<QLineEdit>(marquee, "Text3"), "200");
-                typeInto(child<QLineEdit>(marquee, "Text2"), "50");
-                click(child<ColorSwatch>(marquee, "Label14"));
+                typeInto(child<QLineEdit>(marquee, MarqueeDialog::MarqueeTextBox), "Big News");
+                [&] { QVERIFY(choose(child<QComboBox>(marquee, MarqueeDialog::DirectionBox), "Right to Left")); }();
+                [&] { QVERIFY(choose(child<QComboBox>(marquee, MarqueeDialog::BehaviorBox), "Alternate")); }();
+                [&] { QVERIFY(choose(child<QComboBox>(marquee, MarqueeDialog::LoopBox), "None")); }();
+                typeInto(child<QLineEdit>(marquee, MarqueeDialog::WidthBox), "200");
+                typeInto(child<QLineEdit>(marquee, MarqueeDialog::HeightBox), "50");
+                click(child<ColorSwatch>(marquee, MarqueeDialog::BackgroundSwatch));
                 [&] {
-                    QCOMPARE(child<QLineEdit>(marquee, "Text4")->text(), QString("FF0000"));
-                    QVERIFY(child<ColorSwatch>(marquee, "Label14")->caption().isEmpty());
+                    QCOMPARE(child<QLineEdit>(marquee, MarqueeDialog::BackgroundBox)->text(), QString("FF0000"));
+                    QVERIFY(child<ColorSwatch>(marquee, MarqueeDialog::BackgroundSwatch)->caption().isEmpty());
                 }();
                 break;
             case 2:
-                typeInto(child<QLineEdit>(marquee, "Text1"), "Hi");
-                [&] { QVERIFY(choose(child<QComboBox>(marquee, "Combo1"), "Bottom(Default)")); }();
-                [&] { QVERIFY(choose(child<QComboBox>(marquee, "Combo1"), "None")); }();
-                [&] { QVERIFY(choose(child<QComboBox>(marquee, "Combo2"), "Slide")); }();
-                typeInto(child<QComboBox>(marquee, "Combo3"), "5");
-                click(child<UpDown>(marquee, "UpDown1")->findChild<QWidget*>("up"));
-                click(child<UpDown>(marquee, "UpDown1")->findChild<QWidget*>("up"));
-                typeInto(child<QLineEdit>(marquee, "Text7"), "10");
-                click(child<UpDown>(marquee, "UpDown3")->findChild<QWidget*>("up"));
-                click(child<UpDown>(marquee, "UpDown4")->findChild<QWidget*>("up"));
-                click(child<UpDown>(marquee, "UpDown4")->findChild<QWidget*>("up"));
+                typeInto(child<QLineEdit>(marquee, MarqueeDialog::MarqueeTextBox), "Hi");
+                [&] { QVERIFY(choose(child<QComboBox>(marquee, MarqueeDialog::AlignBox), "Bottom(Default)")); }();
+                [&] { QVERIFY(choose(child<QComboBox>(marquee, MarqueeDialog::AlignBox), "None")); }();
+                [&] { QVERIFY(choose(child<QComboBox>(marquee, MarqueeDialog::BehaviorBox), "Slide")); }();
+                typeInto(child<QComboBox>(marquee, MarqueeDialog::LoopBox), "5");
+                click(child<UpDown>(marquee, MarqueeDialog::VspaceUpDown)->findChild<QWidget*>("up"));
+                click(child<UpDown>(marquee, MarqueeDialog::VspaceUpDown)->findChild<QWidget*>("up"));
+                typeInto(child<QLineEdit>(marquee, MarqueeDialog::HspaceBox), "10");
+                click(child<UpDown>(marquee, MarqueeDialog::ScrollAmountUpDown)->findChild<QWidget*>("up"));
+                click(child<UpDown>(marquee, MarqueeDialog::ScrollDelayUpDown)->findChild<QWidget*>("up"));
+                click(child<UpDown>(marquee, MarqueeDialog::ScrollDelayUpDown)->findChild<QWidget*>("up"));
                 break;
             case 3:
-                typeInto(child<QLineEdit>(marquee, "Text1"), "Hi");
-                [&] { QVERIFY(choose(child<QComboBox>(marquee, "Combo1"), "Top")); }();
-                typeInto(child<QComboBox>(marquee, "Combo3"), "");
+                typeInto(child<QLineEdit>(marquee, MarqueeDialog::MarqueeTextBox), "Hi");
+                [&] { QVERIFY(choose(child<QComboBox>(marquee, MarqueeDialog::AlignBox), "Top")); }();
+                typeInto(child<QComboBox>(marquee, MarqueeDialog::LoopBox), "");
                 break;
             }
-            click(child<QPushButton>(marquee, "Command1"));
+            click(child<QPushButton>(marquee, MarqueeDialog::OkButton));
             // The element alone, for the body: no head code.
             [&] { QVERIFY(marquee.HandedBack().head.isEmpty()); }();
             return marquee.result();
@@ -233,8 +235,8 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("window");
-        QTest::newRow("digital clock") << "Digital Clock" << "frmDateTime";
-        QTest::newRow("personal greeting") << "Personal Greeting" << "frmPersonalize";
+        QTest::newRow("digital clock") << "Digital Clock" << QString(ClockWizard::WindowName);
+        QTest::newRow("personal greeting") << "Personal Greeting" << QString(GreetingWizard::WindowName);
     }
     void wizardButtonsByTab()
     {
@@ -264,25 +266,25 @@ private slots:
         const QString page = "<HTML><HEAD></HEAD><BODY></BODY></HTML>";
         TextControl* box = fx.page(page, 0);   // the caret outside the body
         QStringList seen;
-        fx.steps["frmPersonalize"] = [&seen](QDialog& dialog) {
+        fx.steps[GreetingWizard::WindowName] = [&seen](QDialog& dialog) {
             auto& wizard = static_cast<GreetingWizard&>(dialog);
             seen << child<QLabel>(wizard, "lblHeading")->text();
             // The request text is selected and has the focus: typing replaces it.
-            [&] { QCOMPARE(focused(), child<QLineEdit>(wizard, "txtFormText")); }();
+            [&] { QCOMPARE(focused(), child<QLineEdit>(wizard, GreetingWizard::FormTextBox)); }();
             QTest::keyClick(focused(), Qt::Key_Delete);
             click(child<QPushButton>(wizard, "cmdNext"));
             seen << ui().lastMessage() << QString::number(wizard.CurrentPage())
                  << (child<QPushButton>(wizard, "cmdPrevious")->isEnabled() ? "previous on" : "previous off");
             typeHere("What's your \"name\"? </script>");
-            [&] { QVERIFY(choose(child<QComboBox>(wizard, "cboAskMethod"), "Web page Form")); }();
+            [&] { QVERIFY(choose(child<QComboBox>(wizard, GreetingWizard::AskMethodBox), "Web page Form")); }();
             click(child<QPushButton>(wizard, "cmdNext"));
-            typeInto(child<QLineEdit>(wizard, "txtGreeting"), "");
+            typeInto(child<QLineEdit>(wizard, GreetingWizard::GreetingBox), "");
             click(child<QPushButton>(wizard, "cmdNext"));
             seen << ui().lastMessage() << QString::number(wizard.CurrentPage());
             typeHere("Hello</b>,");
             click(child<QPushButton>(wizard, "cmdNext"));
             seen << child<QPushButton>(wizard, "cmdNext")->text();
-            click(child<QCheckBox>(wizard, "chkLastVisit"));
+            click(child<QCheckBox>(wizard, GreetingWizard::LastVisitCheck));
             click(child<QPushButton>(wizard, "cmdNext"));   // Done
             return wizard.result();
         };
@@ -302,11 +304,12 @@ private slots:
 
     void personalGreetingCancelled()
     {
-        const QString text = runEffect("Personal Greeting", "frmPersonalize", [](QDialog& dialog) {
+        const QString text = runEffect("Personal Greeting", GreetingWizard::WindowName, [](QDialog& dialog) {
             auto& wizard = static_cast<GreetingWizard&>(dialog);
             click(child<QPushButton>(wizard, "cmdNext"));
             click(child<QPushButton>(wizard, "cmdPrevious"));
-            [&] { QCOMPARE(child<QStackedWidget>(wizard, "Pages")->currentWidget(), child(wizard, "Picture1(0)")); }();
+            [&] { QCOMPARE(child<QStackedWidget>(wizard, GreetingWizard::Pages)->currentWidget(),
+                           child(wizard, GreetingWizard::StepPage(0))); }();
             click(child<QPushButton>(wizard, "cmdCancel"));
             return wizard.result();
         });
@@ -321,7 +324,8 @@ private slots:
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("window");
-        const QStringList windows = {"BGSound", "frmDateTime", "Pulldown", "frmIframe", "Marquee", "frmPersonalize"};
+        const QStringList windows = {BackgroundSoundDialog::WindowName, ClockWizard::WindowName, JumpMenuBuilder::WindowName,
+                                     "frmIframe", MarqueeDialog::WindowName, GreetingWizard::WindowName};
         for (int row = 0; row < 6; ++row)
             QTest::newRow(qPrintable(SpecialEffectsChooser::Entries().at(row))) << row << windows[row];
     }
@@ -330,20 +334,21 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, window);
         Settings::Save("Miscellaneous", "SaveWarning", "off");
-        for (const char* name : {"frmSpecialEffects", "BGSound", "frmDateTime", "Pulldown", "frmIframe", "Marquee",
-                                 "frmPersonalize"})
+        for (const QString& name : QStringList{SpecialEffectsChooser::WindowName, BackgroundSoundDialog::WindowName,
+                                               ClockWizard::WindowName, JumpMenuBuilder::WindowName, "frmIframe",
+                                               MarqueeDialog::WindowName, GreetingWizard::WindowName})
             ui().onDialog(name, [](QDialog& dialog) { return dialog.exec(); });
         TextControl* box = fx.page(before + after, static_cast<int>(before.size()));
         KeyboardUser user;
-        user.waitForActive("frmSpecialEffects").press(Qt::Key_Home);
+        user.waitForActive(SpecialEffectsChooser::WindowName).press(Qt::Key_Home);
         for (int i = 0; i < row; ++i)
             user.press(Qt::Key_Down);
         user.press(Qt::Key_Return).waitForActive(window).press(Qt::Key_Escape);
-        user.waitUntilClosed("frmSpecialEffects").type("X");
+        user.waitUntilClosed(SpecialEffectsChooser::WindowName).type("X");
         user.start();
         fx.openThroughMenu();
         QVERIFY2(user.finish(), qPrintable(user.problems.join("\n")));
-        QCOMPARE(ui().dialogsShown, (QStringList{"frmSpecialEffects", window}));
+        QCOMPARE(ui().dialogsShown, (QStringList{SpecialEffectsChooser::WindowName, window}));
         QCOMPARE(box->Text(), before + "X" + after);
     }
 };

@@ -49,7 +49,7 @@ private slots:
         QAction* button = window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrInsert"), "Form Wizard");
         QVERIFY(button && button->isEnabled());
         button->trigger();
-        QCOMPARE(ui().dialogsShown, QStringList{"FormElement"});
+        QCOMPARE(ui().dialogsShown, QStringList{FormWizard::WindowName});
     }
 
     void workedExample_data()
@@ -79,38 +79,39 @@ private slots:
         QFETCH(QString, form);
         Settings::Save("Miscellaneous", "TagCase", upper ? "upper" : "lower");
         TextControl* box = document("A\r\nB", 3);
-        ui().onDialog("FormElement", [&](QDialog& d) {
+        ui().onDialog(FormWizard::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
             expect(d.windowTitle() == "Form Wizard", "caption");
-            expectFocus("txtFormName", "focus at opening");
+            expectFocus(FormWizard::FormNameBox, "focus at opening");
             Steps::grab(d, "FormElement-step1");
             Steps::type("order");
-            Steps::tick(child<QCheckBox>(d, "Check4"));
-            expectFocus("Text7", "focus after the mail option");
+            Steps::tick(child<QCheckBox>(d, FormWizard::MailScriptCheck));
+            expectFocus(FormWizard::EmailBox, "focus after the mail option");
             Steps::type("ADDRESS");
-            Steps::click(child(d, "Command4"));
+            Steps::click(child(d, FormWizard::NextButton));
             Steps::click(palette(d, 0));
-            expectFocus("txtFieldLabel", "focus after Text box");
+            expectFocus(FormWizard::FieldLabelBox, "focus after Text box");
             Steps::type("Name: ");
-            Steps::typeInto(d, "txtName", "n");
+            Steps::typeInto(d, FormWizard::NameBox, "n");
             Steps::grab(d, "FormElement-textbox");
-            Steps::click(child(d, "cmdInsertFormField"));
-            expect(child<QLineEdit>(d, "txtName")->text().isEmpty() && Steps::focusedName() == "txtFieldLabel",
+            Steps::click(child(d, FormWizard::InsertFieldButton));
+            expect(child<QLineEdit>(d, FormWizard::NameBox)->text().isEmpty()
+                   && Steps::focusedName() == FormWizard::FieldLabelBox,
                    "boxes emptied for the next field");
             // A text area's default text stands alone between its tags.
             Steps::click(palette(d, 1));
-            Steps::typeInto(d, "txtFieldLabel", "Note: ");
-            Steps::typeInto(d, "txtName", "c");
-            Steps::typeInto(d, "txtValue", "Hello");
-            Steps::typeInto(d, "txtRows", "3");
-            Steps::typeInto(d, "txtColumns", "20");
-            Steps::click(child(d, "cmdInsertFormField"));
+            Steps::typeInto(d, FormWizard::FieldLabelBox, "Note: ");
+            Steps::typeInto(d, FormWizard::NameBox, "c");
+            Steps::typeInto(d, FormWizard::ValueBox, "Hello");
+            Steps::typeInto(d, FormWizard::RowsBox, "3");
+            Steps::typeInto(d, FormWizard::ColumnsBox, "20");
+            Steps::click(child(d, FormWizard::InsertFieldButton));
             Steps::click(palette(d, 8));
-            expectFocus("txtName", "focus after Submit button");
-            Steps::typeInto(d, "txtValue", "Send");
-            Steps::click(child(d, "cmdInsertFormField"));
-            Steps::click(child(d, "cmdDone"));
+            expectFocus(FormWizard::NameBox, "focus after Submit button");
+            Steps::typeInto(d, FormWizard::ValueBox, "Send");
+            Steps::click(child(d, FormWizard::InsertFieldButton));
+            Steps::click(child(d, FormWizard::DoneButton));
             return d.result();
         });
         openWizard();
@@ -129,35 +130,37 @@ private slots:
     void theFormStepsMessages()
     {
         TextControl* box = document("AB", 1);
-        ui().onDialog("FormElement", [&](QDialog& d) {
+        ui().onDialog(FormWizard::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
-            auto next = [&] { Steps::click(child(d, "Command4")); };
-            Steps::typeInto(d, "Text2", "x.cgi");
+            auto next = [&] { Steps::click(child(d, FormWizard::NextButton)); };
+            Steps::typeInto(d, FormWizard::ActionBox, "x.cgi");
             next();
             expect(ui().lastMessage() == "Choose a Form Method.", "no method");
-            Steps::tick(child<QRadioButton>(d, "Option3"));
-            expectFocus("Text2", "a method sends the focus to the action");
-            expect(!shown(d, "lblOptional2"), "the action is no longer optional");
-            Steps::typeInto(d, "Text2", "");
+            Steps::tick(child<QRadioButton>(d, FormWizard::GetOption));
+            expectFocus(FormWizard::ActionBox, "a method sends the focus to the action");
+            expect(!shown(d, FormWizard::ActionOptionalLabel), "the action is no longer optional");
+            Steps::typeInto(d, FormWizard::ActionBox, "");
             next();
             expect(ui().lastMessage() == "Input a Form Action in the text box.", "no action");
-            expectFocus("Text2", "focus on the action");
-            auto* mail = child<QCheckBox>(d, "Check4");
+            expectFocus(FormWizard::ActionBox, "focus on the action");
+            auto* mail = child<QCheckBox>(d, FormWizard::MailScriptCheck);
             Steps::tick(mail);
-            expect(child<QLineEdit>(d, "Text2")->text() == "formmail.cgi", "the mail script's action");
-            expect(child<QRadioButton>(d, "Option4")->isChecked(), "POST chosen");
+            expect(child<QLineEdit>(d, FormWizard::ActionBox)->text() == "formmail.cgi", "the mail script's action");
+            expect(child<QRadioButton>(d, FormWizard::PostOption)->isChecked(), "POST chosen");
             next();
             expect(ui().lastMessage() == "Enter your email address in the box below.", "no address");
-            expectFocus("Text7", "focus on the address");
+            expectFocus(FormWizard::EmailBox, "focus on the address");
             Steps::type("me@example.org");
             Steps::tick(mail);
-            expect(child<QLineEdit>(d, "Text2")->text().isEmpty(), "unticked: no action");
-            expect(!child<QRadioButton>(d, "Option3")->isChecked() && !child<QRadioButton>(d, "Option4")->isChecked(),
+            expect(child<QLineEdit>(d, FormWizard::ActionBox)->text().isEmpty(), "unticked: no action");
+            expect(!child<QRadioButton>(d, FormWizard::GetOption)->isChecked()
+                   && !child<QRadioButton>(d, FormWizard::PostOption)->isChecked(),
                    "unticked: no method");
-            expect(!shown(d, "Text7") && child<QLineEdit>(d, "Text7")->text() == "me@example.org", "address kept hidden");
-            expect(shown(d, "Picture1") && ui().messages.size() == 3, "the form step stays");
-            Steps::click(child(d, "cmdCancel1"));
+            expect(!shown(d, FormWizard::EmailBox)
+                   && child<QLineEdit>(d, FormWizard::EmailBox)->text() == "me@example.org", "address kept hidden");
+            expect(shown(d, FormWizard::FormStepPage) && ui().messages.size() == 3, "the form step stays");
+            Steps::click(child(d, FormWizard::FormStepCancelButton));
             return d.result();
         });
         openWizard();
@@ -169,23 +172,25 @@ private slots:
     {
         Settings::Save("Miscellaneous", "TagCase", "lower");
         TextControl* box = document("AB", 1);
-        ui().onDialog("FormElement", [&](QDialog& d) {
+        ui().onDialog(FormWizard::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
             const int width = d.width();
-            Steps::click(child(d, "Command4"));
+            Steps::click(child(d, FormWizard::NextButton));
             // Like the other wizards: the page with Done, Cancel and Help at
             // once; Insert Form Field comes with a field type.
-            expect(!shown(d, "Picture1") && shown(d, "Picture4") && shown(d, "Picture2"), "palette and page");
-            expect(shown(d, "cmdDone") && shown(d, "cmdCancel2") && shown(d, "cmdHelp2") && !shown(d, "cmdInsertFormField"),
+            expect(!shown(d, FormWizard::FormStepPage) && shown(d, FormWizard::PalettePanel)
+                   && shown(d, FormWizard::FieldPage), "palette and page");
+            expect(shown(d, FormWizard::DoneButton) && shown(d, FormWizard::FieldPageCancelButton)
+                   && shown(d, FormWizard::FieldPageHelpButton) && !shown(d, FormWizard::InsertFieldButton),
                    "the buttons before a field type");
             Steps::grab(d, "FormElement-no-type-yet");
             expect(d.width() == width, "the window keeps its width at Next");
             Steps::click(palette(d, 0));
             expect(d.width() == width, "and when a field type is chosen");
-            expect(shown(d, "cmdInsertFormField"), "Insert Form Field with a field type");
+            expect(shown(d, FormWizard::InsertFieldButton), "Insert Form Field with a field type");
             Steps::click(palette(d, 7));
-            Steps::click(child(d, "cmdDone"));
+            Steps::click(child(d, FormWizard::DoneButton));
             return d.result();
         });
         openWizard();
@@ -196,31 +201,38 @@ private slots:
     void theArrangementFollowsTheType()
     {
         document("", 0);
-        ui().onDialog("FormElement", [&](QDialog& d) {
+        ui().onDialog(FormWizard::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
-            Steps::click(child(d, "Command4"));
+            Steps::click(child(d, FormWizard::NextButton));
             Steps::click(palette(d, 0));
-            Steps::typeInto(d, "txtName", "abc");
+            Steps::typeInto(d, FormWizard::NameBox, "abc");
             Steps::click(palette(d, 6));
-            expect(child<QLineEdit>(d, "txtName")->text() == "abc", "Image keeps the typed name");
-            expect(!shown(d, "txtFieldLabel") && !shown(d, "lblValue") && shown(d, "txtSrc"), "Image rows");
-            expect(shown(d, "lblRequired(0)") && shown(d, "lblRequired(2)") && !shown(d, "lblOptional(4)"), "Image markers");
-            expect(child<QLabel>(d, "lblTitle")->text() == " Image", "Image title");
+            expect(child<QLineEdit>(d, FormWizard::NameBox)->text() == "abc", "Image keeps the typed name");
+            expect(!shown(d, FormWizard::FieldLabelBox) && !shown(d, FormWizard::ValueLabel)
+                   && shown(d, FormWizard::SourceBox), "Image rows");
+            expect(shown(d, FormWizard::RequiredLabel(0)) && shown(d, FormWizard::RequiredLabel(2))
+                   && !shown(d, FormWizard::OptionalLabel(4)), "Image markers");
+            expect(child<QLabel>(d, FormWizard::TitleLabel)->text() == " Image", "Image title");
             Steps::grab(d, "FormElement-image");
             Steps::click(palette(d, 8));
-            expect(shown(d, "lblOptional(4)") && !shown(d, "lblRequired(0)"), "Submit: name optional");
-            expect(child<QLabel>(d, "lblValue")->text() == "Button text:" && shown(d, "lblRequired(1)"),
+            expect(shown(d, FormWizard::OptionalLabel(4)) && !shown(d, FormWizard::RequiredLabel(0)),
+                   "Submit: name optional");
+            expect(child<QLabel>(d, FormWizard::ValueLabel)->text() == "Button text:"
+                   && shown(d, FormWizard::RequiredLabel(1)),
                    "Submit: button text required");
             Steps::click(palette(d, 9));
-            expect(!shown(d, "txtName") && shown(d, "txtValue") && !shown(d, "txtSize") && !shown(d, "txtSrc"),
+            expect(!shown(d, FormWizard::NameBox) && shown(d, FormWizard::ValueBox) && !shown(d, FormWizard::SizeBox)
+                   && !shown(d, FormWizard::SourceBox),
                    "Reset: the Value row only");
             Steps::click(palette(d, 2));
-            expect(child<QLabel>(d, "lblValue")->text() == "Multiple:" && shown(d, "chkMultiple") && !shown(d, "txtValue"),
+            expect(child<QLabel>(d, FormWizard::ValueLabel)->text() == "Multiple:"
+                   && shown(d, FormWizard::MultipleCheck) && !shown(d, FormWizard::ValueBox),
                    "Dropdown: the Multiple box");
-            expect(child(d, "chkMultiple")->toolTip() == "Allows users to select multiple menu items", "Dropdown hint");
+            expect(child(d, FormWizard::MultipleCheck)->toolTip() == "Allows users to select multiple menu items",
+                   "Dropdown hint");
             Steps::grab(d, "FormElement-dropdown");
-            Steps::click(child(d, "cmdCancel2"));
+            Steps::click(child(d, FormWizard::FieldPageCancelButton));
             return d.result();
         });
         openWizard();
@@ -230,10 +242,10 @@ private slots:
     void hoverLooks()
     {
         document("", 0);
-        ui().onDialog("FormElement", [&](QDialog& d) {
+        ui().onDialog(FormWizard::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
-            Steps::click(child(d, "Command4"));
+            Steps::click(child(d, FormWizard::NextButton));
             Steps::click(palette(d, 1));   // chosen and latched by the click, then unlatched by the window
             moveOnto(d, palette(d, 3));
             expect(palette(d, 3)->Hovered(), "hover look on the button under the mouse");
@@ -243,10 +255,10 @@ private slots:
             moveOnto(d, palette(d, 5));
             expect(!palette(d, 4)->Hovered() && palette(d, 5)->Hovered(), "the next button ends the hover look");
             expect(palette(d, 1)->LookFlag() && !palette(d, 3)->LookFlag(), "only the chosen type looks chosen");
-            QWidget* panel = child(d, "Picture4");
+            QWidget* panel = child(d, FormWizard::PalettePanel);
             moveOnto(d, panel, QPoint(panel->width() / 2, panel->height() - 4));
             expect(!palette(d, 3)->Hovered() && !palette(d, 5)->Hovered(), "the panel ends every hover look");
-            Steps::click(child(d, "cmdCancel2"));
+            Steps::click(child(d, FormWizard::FieldPageCancelButton));
             return d.result();
         });
         openWizard();
@@ -257,34 +269,39 @@ private slots:
     {
         Settings::Save("Miscellaneous", "TagCase", "lower");
         TextControl* box = document("", 0);
-        ui().onDialog("FormElement", [&](QDialog& d) {
+        ui().onDialog(FormWizard::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
             auto& form = static_cast<FormWizard&>(d);
-            Steps::click(child(d, "Command4"));
+            Steps::click(child(d, FormWizard::NextButton));
             Steps::click(palette(d, 2));
-            Steps::typeInto(d, "txtName", "m");
-            Steps::click(child(d, "cmdInsertFormField"));
-            expect(child<QLabel>(d, "lblMaxLength")->text() == "Option:" && Steps::focusedName() == "txtMaxlength",
+            Steps::typeInto(d, FormWizard::NameBox, "m");
+            Steps::click(child(d, FormWizard::InsertFieldButton));
+            expect(child<QLabel>(d, FormWizard::MaxLengthLabel)->text() == "Option:"
+                   && Steps::focusedName() == FormWizard::MaxLengthBox,
                    "the option editor");
-            expect(!child(d, "cmdDone")->isEnabled() && shown(d, "cmdInsertMenuItem") && !shown(d, "txtName"),
+            expect(!child(d, FormWizard::DoneButton)->isEnabled() && shown(d, FormWizard::InsertMenuItemButton)
+                   && !shown(d, FormWizard::NameBox),
                    "editor buttons");
             Steps::grab(d, "FormElement-options");
-            Steps::typeInto(d, "txtSrc", "v");
-            Steps::click(child(d, "cmdInsertMenuItem"));
+            Steps::typeInto(d, FormWizard::SourceBox, "v");
+            Steps::click(child(d, FormWizard::InsertMenuItemButton));
             expect(ui().lastMessage() == "Please enter required attribute.", "an empty item is refused");
-            expect(child<QLineEdit>(d, "txtSrc")->text().isEmpty() && Steps::focusedName() == "txtMaxlength",
+            expect(child<QLineEdit>(d, FormWizard::SourceBox)->text().isEmpty()
+                   && Steps::focusedName() == FormWizard::MaxLengthBox,
                    "the option boxes emptied");
             Steps::click(palette(d, 4));
             expect(ui().lastMessage() == "Please finish creating the Pulldown menu", "palette refused");
-            expect(form.CurrentFieldType() == 2 && shown(d, "cmdInsertMenuItem") && !palette(d, 4)->LookFlag(),
+            expect(form.CurrentFieldType() == 2 && shown(d, FormWizard::InsertMenuItemButton)
+                   && !palette(d, 4)->LookFlag(),
                    "the editor stays, the button plain");
-            Steps::typeInto(d, "txtMaxlength", "One");
-            Steps::click(child(d, "cmdInsertMenuItem"));
-            Steps::click(child(d, "cmdDropdownDone"));
-            expect(child(d, "cmdDone")->isEnabled() && shown(d, "chkMultiple") && !shown(d, "cmdDropdownDone"),
+            Steps::typeInto(d, FormWizard::MaxLengthBox, "One");
+            Steps::click(child(d, FormWizard::InsertMenuItemButton));
+            Steps::click(child(d, FormWizard::DropdownDoneButton));
+            expect(child(d, FormWizard::DoneButton)->isEnabled() && shown(d, FormWizard::MultipleCheck)
+                   && !shown(d, FormWizard::DropdownDoneButton),
                    "back to the dropdown menu");
-            Steps::click(child(d, "cmdDone"));
+            Steps::click(child(d, FormWizard::DoneButton));
             return d.result();
         });
         openWizard();
@@ -296,19 +313,20 @@ private slots:
     {
         Settings::Save("Miscellaneous", "TagCase", "lower");
         TextControl* box = document("aXYZb", 1, 3);
-        ui().onDialog("FormElement", [&](QDialog& d) {
+        ui().onDialog(FormWizard::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
             expect(d.windowTitle() == "Insert Form Field", "caption");
-            expect(!shown(d, "Picture1") && !shown(d, "Picture4") && !shown(d, "cmdDone"), "the field page alone");
+            expect(!shown(d, FormWizard::FormStepPage) && !shown(d, FormWizard::PalettePanel)
+                   && !shown(d, FormWizard::DoneButton), "the field page alone");
             expect(palette(d, 0)->LookFlag() && palette(d, 0)->CaptionColor() == palette(d, 0)->HoverColor(),
                    "the type's button chosen");
-            expectFocus("txtFieldLabel", "focus in the label");
+            expectFocus(FormWizard::FieldLabelBox, "focus in the label");
             Steps::grab(d, "FormElement-single");
             Steps::type("Name: ");
-            Steps::typeInto(d, "txtName", "user");
-            Steps::typeInto(d, "txtSize", "20");
-            Steps::click(child(d, "cmdInsertFormField"));
+            Steps::typeInto(d, FormWizard::NameBox, "user");
+            Steps::typeInto(d, FormWizard::SizeBox, "20");
+            Steps::click(child(d, FormWizard::InsertFieldButton));
             expect(!d.isVisible(), "closed after the field");
             return d.result();
         });
@@ -328,16 +346,16 @@ private slots:
     {
         QFETCH(bool, onFieldPage);
         TextControl* box = document("AB", 1);
-        ui().onDialog("FormElement", [&](QDialog& d) {
+        ui().onDialog(FormWizard::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
             if (onFieldPage) {
-                Steps::click(child(d, "Command4"));
+                Steps::click(child(d, FormWizard::NextButton));
                 Steps::click(palette(d, 0));
-                Steps::typeInto(d, "txtName", "q");
-                Steps::click(child(d, "cmdInsertFormField"));
-                Steps::click(child(d, "cmdHelp2"));
-                Steps::click(child(d, "cmdCancel2"));
+                Steps::typeInto(d, FormWizard::NameBox, "q");
+                Steps::click(child(d, FormWizard::InsertFieldButton));
+                Steps::click(child(d, FormWizard::FieldPageHelpButton));
+                Steps::click(child(d, FormWizard::FieldPageCancelButton));
             } else {
                 Steps::press(Qt::Key_F1);
                 Steps::press(Qt::Key_Escape);
@@ -359,11 +377,11 @@ private slots:
     {
         Settings::Save("Miscellaneous", "TagCase", "lower");
         TextControl* box = document("AB", 1);
-        ui().onDialog("FormElement", [](QDialog& d) { return d.exec(); });
+        ui().onDialog(FormWizard::WindowName, [](QDialog& d) { return d.exec(); });
         KeyboardUser user;
         // Enter is Next; Alt+D Done with Form, from the field type palette.
-        user.waitForActive("FormElement").press(Qt::Key_Return).press(Qt::Key_D, Qt::AltModifier);
-        user.waitUntilClosed("FormElement").type("X");
+        user.waitForActive(FormWizard::WindowName).press(Qt::Key_Return).press(Qt::Key_D, Qt::AltModifier);
+        user.waitUntilClosed(FormWizard::WindowName).type("X");
         user.start();
         openWizard();
         QVERIFY2(user.finish(), qPrintable(user.problems.join("\n")));

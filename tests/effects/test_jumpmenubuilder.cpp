@@ -21,6 +21,9 @@ using namespace Gui;
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 const QString separator = "--------------------";
+// The builder's buttons that act on the chosen row.
+constexpr QLatin1StringView rowButtons[] = {JumpMenuBuilder::EditItemButton, JumpMenuBuilder::RemoveItemButton,
+                                            JumpMenuBuilder::MoveUpButton, JumpMenuBuilder::MoveDownButton};
 } // namespace
 
 class TestJumpMenuBuilder : public QObject {
@@ -39,7 +42,7 @@ class TestJumpMenuBuilder : public QObject {
         if (!fx.session.active())
             fx.page("<HTML><BODY>\r\n</BODY></HTML>", 14);
         handedBack = {};
-        fx.steps["Pulldown"] = [this, steps](QDialog& dialog) {
+        fx.steps[JumpMenuBuilder::WindowName] = [this, steps](QDialog& dialog) {
             auto& builder = static_cast<JumpMenuBuilder&>(dialog);
             const int result = steps(builder);
             handedBack = builder.HandedBack();
@@ -47,15 +50,15 @@ class TestJumpMenuBuilder : public QObject {
         };
         fx.inChooser = [](SpecialEffectsChooser& chooser) { EffectsSession::choose(chooser, "Dropdown/Jumpto Menu"); };
         fx.openThroughMenu();
-        QVERIFY(ui().dialogsShown.contains("Pulldown"));
+        QVERIFY(ui().dialogsShown.contains(JumpMenuBuilder::WindowName));
     }
 
     // Types a text and an address into a fresh item dialog and presses OK.
     void addStep(const QString& text, const QString& url)
     {
         itemSteps.push_back([text, url](JumpMenuItemDialog& item) {
-            typeInto(child<QLineEdit>(item, "txtMenuItem"), text);
-            typeInto(child<QLineEdit>(item, "txtMenuItemURL"), url);
+            typeInto(child<QLineEdit>(item, JumpMenuItemDialog::MenuItemBox), text);
+            typeInto(child<QLineEdit>(item, JumpMenuItemDialog::MenuItemAddressBox), url);
             click(child<QPushButton>(item, "cmdOK"));
             return item.result();
         });
@@ -77,10 +80,10 @@ private slots:
         itemDialogTexts.clear();
         fx.session.start();
         // Every item dialog goes through the queued steps; with none left it is cancelled.
-        fx.steps["PulldownURL"] = [this](QDialog& dialog) {
+        fx.steps[JumpMenuItemDialog::WindowName] = [this](QDialog& dialog) {
             auto& item = static_cast<JumpMenuItemDialog&>(dialog);
-            itemDialogTexts << child<QLineEdit>(item, "txtMenuItem")->text() + "|"
-                                   + child<QLineEdit>(item, "txtMenuItemURL")->text();
+            itemDialogTexts << child<QLineEdit>(item, JumpMenuItemDialog::MenuItemBox)->text() + "|"
+                                   + child<QLineEdit>(item, JumpMenuItemDialog::MenuItemAddressBox)->text();
             if (itemSteps.empty()) {
                 click(child<QPushButton>(item, "cmdCancel"));
                 return item.result();
@@ -97,17 +100,17 @@ private slots:
         runBuilder([](JumpMenuBuilder& builder) {
             [&] {
                 QCOMPARE(child<QLabel>(builder, "lblHeading")->text(), QString("Dropdown Menu"));
-                QCOMPARE(child<QComboBox>(builder, "cboTarget")->currentText(), QString("self"));
-                QCOMPARE(child<QComboBox>(builder, "cboTarget")->count(), 4);
-                QVERIFY(child<QRadioButton>(builder, "Option1(0)")->isChecked());
+                QCOMPARE(child<QComboBox>(builder, JumpMenuBuilder::TargetBox)->currentText(), QString("self"));
+                QCOMPARE(child<QComboBox>(builder, JumpMenuBuilder::TargetBox)->count(), 4);
+                QVERIFY(child<QRadioButton>(builder, JumpMenuBuilder::DisplayOption(0))->isChecked());
                 QCOMPARE(builder.property("HelpContextID").toInt(), JumpMenuBuilder::kHelpTopic);
                 QVERIFY(HelpWindow::PageFor(JumpMenuBuilder::kHelpTopic).endsWith("help/312.html"));
-                for (const char* button : {"cmdEdit", "Command2", "cmdMoveUp", "cmdMoveDown"})
+                for (QLatin1StringView button : rowButtons)
                     QVERIFY(!child(builder, button)->isEnabled());
                 QVERIFY(builder.HandedBack().isEmpty());
             }();
             // Done on an empty list is refused and the builder stays open.
-            click(child<QPushButton>(builder, "cmdDone"));
+            click(child<QPushButton>(builder, JumpMenuBuilder::DoneButton));
             [&] {
                 QCOMPARE(ui().lastMessage(), QString("Please enter 1 or more menu items in the list below."));
                 QVERIFY(builder.isVisible());
@@ -115,7 +118,7 @@ private slots:
             // The empty-list refusals of the buttons that are disabled here.
             builder.editMenuItem();
             builder.removeMenuItem();
-            click(child<QPushButton>(builder, "Command5"));
+            click(child<QPushButton>(builder, JumpMenuBuilder::CancelButton));
             return builder.result();
         });
         QCOMPARE(ui().messages.size(), 3);
@@ -131,17 +134,17 @@ private slots:
     {
         itemSteps.push_back([](JumpMenuItemDialog& item) {
             click(child<QPushButton>(item, "cmdOK"));
-            [&] { QCOMPARE(focused(), child<QLineEdit>(item, "txtMenuItem")); }();
+            [&] { QCOMPARE(focused(), child<QLineEdit>(item, JumpMenuItemDialog::MenuItemBox)); }();
             typeHere("Home");
             click(child<QPushButton>(item, "cmdOK"));
-            [&] { QCOMPARE(focused(), child<QLineEdit>(item, "txtMenuItemURL")); }();
+            [&] { QCOMPARE(focused(), child<QLineEdit>(item, JumpMenuItemDialog::MenuItemAddressBox)); }();
             typeHere("WWW.Example.com");
             click(child<QPushButton>(item, "cmdOK"));
             return item.result();
         });
         itemSteps.push_back([](JumpMenuItemDialog& item) {
-            typeInto(child<QLineEdit>(item, "txtMenuItem"), "Not added");
-            typeInto(child<QLineEdit>(item, "txtMenuItemURL"), "x.htm");
+            typeInto(child<QLineEdit>(item, JumpMenuItemDialog::MenuItemBox), "Not added");
+            typeInto(child<QLineEdit>(item, JumpMenuItemDialog::MenuItemAddressBox), "x.htm");
             click(child<QPushButton>(item, "cmdCancel"));
             return item.result();
         });
@@ -149,13 +152,13 @@ private slots:
         bool buttonsOn = false;
         runBuilder([&](JumpMenuBuilder& builder) {
             [&] { QCOMPARE(builder.windowTitle(), QString()); }();
-            click(child<QPushButton>(builder, "Command1"));
-            click(child<QPushButton>(builder, "Command1"));
+            click(child<QPushButton>(builder, JumpMenuBuilder::AddItemButton));
+            click(child<QPushButton>(builder, JumpMenuBuilder::AddItemButton));
             result = rows(builder);
             buttonsOn = true;
-            for (const char* button : {"cmdEdit", "Command2", "cmdMoveUp", "cmdMoveDown"})
+            for (QLatin1StringView button : rowButtons)
                 buttonsOn = buttonsOn && child(builder, button)->isEnabled();
-            click(child<QPushButton>(builder, "Command5"));
+            click(child<QPushButton>(builder, JumpMenuBuilder::CancelButton));
             return builder.result();
         });
         QCOMPARE(ui().messages.size(), 2);
@@ -174,51 +177,51 @@ private slots:
         addStep("News", "news.htm");
         // The edit: the dialog shows the row, the user changes its text.
         itemSteps.push_back([](JumpMenuItemDialog& item) {
-            typeInto(child<QLineEdit>(item, "txtMenuItem"), "Start");
+            typeInto(child<QLineEdit>(item, JumpMenuItemDialog::MenuItemBox), "Start");
             click(child<QPushButton>(item, "cmdOK"));
             return item.result();
         });
         QStringList seen;
         QStringList messages;
         runBuilder([&](JumpMenuBuilder& builder) {
-            click(child<QPushButton>(builder, "Command1"));
-            click(child<QPushButton>(builder, "Command3"));
-            click(child<QPushButton>(builder, "Command1"));
+            click(child<QPushButton>(builder, JumpMenuBuilder::AddItemButton));
+            click(child<QPushButton>(builder, JumpMenuBuilder::AddSeparatorButton));
+            click(child<QPushButton>(builder, JumpMenuBuilder::AddItemButton));
             seen << rows(builder).join(", ");
             // Nothing selected: every row command refuses.
-            for (const char* button : {"cmdEdit", "Command2", "cmdMoveUp", "cmdMoveDown"})
+            for (QLatin1StringView button : rowButtons)
                 click(child(builder, button));
             // A click in the address list selects the row in both lists.
-            clickRow(child<QListWidget>(builder, "List2"), 1);
-            seen << QString::number(child<QListWidget>(builder, "List1")->currentRow());
-            click(child<QPushButton>(builder, "cmdEdit"));            // the separator
-            clickRow(child<QListWidget>(builder, "List1"), 0);
-            click(child<QToolButton>(builder, "cmdMoveUp"));          // the first row
-            clickRow(child<QListWidget>(builder, "List1"), 2);
-            click(child<QToolButton>(builder, "cmdMoveDown"));        // the last row
+            clickRow(child<QListWidget>(builder, JumpMenuBuilder::ItemAddressList), 1);
+            seen << QString::number(child<QListWidget>(builder, JumpMenuBuilder::ItemTextList)->currentRow());
+            click(child<QPushButton>(builder, JumpMenuBuilder::EditItemButton));            // the separator
+            clickRow(child<QListWidget>(builder, JumpMenuBuilder::ItemTextList), 0);
+            click(child<QToolButton>(builder, JumpMenuBuilder::MoveUpButton));          // the first row
+            clickRow(child<QListWidget>(builder, JumpMenuBuilder::ItemTextList), 2);
+            click(child<QToolButton>(builder, JumpMenuBuilder::MoveDownButton));        // the last row
             for (const MessageRequest& message : ui().messages)
                 messages << message.prompt;
             seen << rows(builder).join(", ");
-            click(child<QToolButton>(builder, "cmdMoveUp"));          // News above the separator
+            click(child<QToolButton>(builder, JumpMenuBuilder::MoveUpButton));          // News above the separator
             seen << rows(builder).join(", ") + " @" + QString::number(builder.SelectedRow());
-            clickRow(child<QListWidget>(builder, "List1"), 0);
-            click(child<QToolButton>(builder, "cmdMoveDown"));        // Home below News
+            clickRow(child<QListWidget>(builder, JumpMenuBuilder::ItemTextList), 0);
+            click(child<QToolButton>(builder, JumpMenuBuilder::MoveDownButton));        // Home below News
             seen << rows(builder).join(", ") + " @" + QString::number(builder.SelectedRow());
-            doubleClickRow(child<QListWidget>(builder, "List2"), 1);  // edit Home in place
+            doubleClickRow(child<QListWidget>(builder, JumpMenuBuilder::ItemAddressList), 1);  // edit Home in place
             seen << rows(builder).join(", ") + " @" + QString::number(builder.SelectedRow());
-            clickRow(child<QListWidget>(builder, "List1"), 1);
-            click(child<QPushButton>(builder, "Command2"));           // a middle row: the next one is selected
+            clickRow(child<QListWidget>(builder, JumpMenuBuilder::ItemTextList), 1);
+            click(child<QPushButton>(builder, JumpMenuBuilder::RemoveItemButton));   // a middle row: the next one is selected
             seen << rows(builder).join(", ") + " @" + QString::number(builder.SelectedRow());
-            click(child<QPushButton>(builder, "Command2"));           // the last row: nothing selected
+            click(child<QPushButton>(builder, JumpMenuBuilder::RemoveItemButton));   // the last row: nothing selected
             seen << rows(builder).join(", ") + " @" + QString::number(builder.SelectedRow());
-            seen << (child<QPushButton>(builder, "cmdEdit")->isEnabled() ? "on" : "off");
-            clickRow(child<QListWidget>(builder, "List1"), 0);
-            click(child<QPushButton>(builder, "Command2"));           // the only row: the buttons go off
+            seen << (child<QPushButton>(builder, JumpMenuBuilder::EditItemButton)->isEnabled() ? "on" : "off");
+            clickRow(child<QListWidget>(builder, JumpMenuBuilder::ItemTextList), 0);
+            click(child<QPushButton>(builder, JumpMenuBuilder::RemoveItemButton));   // the only row: the buttons go off
             QString state = QString::number(builder.RowCount()) + " ";
-            for (const char* button : {"cmdEdit", "Command2", "cmdMoveUp", "cmdMoveDown"})
+            for (QLatin1StringView button : rowButtons)
                 state += child(builder, button)->isEnabled() ? "on" : "off";
             seen << state;
-            click(child<QPushButton>(builder, "Command5"));
+            click(child<QPushButton>(builder, JumpMenuBuilder::CancelButton));
             return builder.result();
         });
         QCOMPARE(messages, (QStringList{"Select a menu item from the list in order to edit it.",
@@ -254,17 +257,17 @@ private slots:
         QVERIFY(OpenDocumentFile(folder + "/site/index.htm"));
         ui().answerFile({folder + "/site/pages/news.htm"});
         itemSteps.push_back([](JumpMenuItemDialog& item) {
-            typeInto(child<QLineEdit>(item, "txtMenuItem"), "News");
-            click(child<QPushButton>(item, "cmdBrowseURL"));
-            [&] { QCOMPARE(focused(), child<QLineEdit>(item, "txtMenuItemURL")); }();
+            typeInto(child<QLineEdit>(item, JumpMenuItemDialog::MenuItemBox), "News");
+            click(child<QPushButton>(item, JumpMenuItemDialog::BrowseAddressButton));
+            [&] { QCOMPARE(focused(), child<QLineEdit>(item, JumpMenuItemDialog::MenuItemAddressBox)); }();
             click(child<QPushButton>(item, "cmdOK"));
             return item.result();
         });
         QStringList result;
         runBuilder([&](JumpMenuBuilder& builder) {
-            click(child<QPushButton>(builder, "Command1"));
+            click(child<QPushButton>(builder, JumpMenuBuilder::AddItemButton));
             result = rows(builder);
-            click(child<QPushButton>(builder, "Command5"));
+            click(child<QPushButton>(builder, JumpMenuBuilder::CancelButton));
             return builder.result();
         });
         QCOMPARE(result, QStringList{"News|pages/news.htm"});
@@ -291,16 +294,16 @@ private slots:
         addStep("Home", "index.htm");
         addStep("Mail", "www.example.com/mail");
         runBuilder([&](JumpMenuBuilder& builder) {
-            click(child<QPushButton>(builder, "Command1"));
-            click(child<QPushButton>(builder, "Command3"));
-            click(child<QPushButton>(builder, "Command1"));
+            click(child<QPushButton>(builder, JumpMenuBuilder::AddItemButton));
+            click(child<QPushButton>(builder, JumpMenuBuilder::AddSeparatorButton));
+            click(child<QPushButton>(builder, JumpMenuBuilder::AddItemButton));
             if (showAll)
-                click(child<QRadioButton>(builder, "Option1(1)"));
+                click(child<QRadioButton>(builder, JumpMenuBuilder::DisplayOption(1)));
             if (target.startsWith('='))
-                typeInto(child<QComboBox>(builder, "cboTarget"), target.mid(1));
+                typeInto(child<QComboBox>(builder, JumpMenuBuilder::TargetBox), target.mid(1));
             else if (!target.isEmpty())
-                [&] { QVERIFY(choose(child<QComboBox>(builder, "cboTarget"), target)); }();
-            click(child<QPushButton>(builder, "cmdDone"));
+                [&] { QVERIFY(choose(child<QComboBox>(builder, JumpMenuBuilder::TargetBox), target)); }();
+            click(child<QPushButton>(builder, JumpMenuBuilder::DoneButton));
             return builder.result();
         });
         const EffectCode expected = JumpMenuCode(

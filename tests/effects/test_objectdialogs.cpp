@@ -8,8 +8,14 @@
 #include "core/DialogRegistry.h"
 #include "core/Runtime.h"
 #include "core/SettingsStore.h"
+#include "effects/AppletDialog.h"
+#include "effects/BackgroundSoundDialog.h"
 #include "effects/DateStamp.h"
+#include "effects/DateStampDialog.h"
+#include "effects/MultimediaObjectDialog.h"
+#include "effects/ScriptTagsDialog.h"
 #include "effects/SoundPlayback.h"
+#include "effects/XmlDocumentDialog.h"
 #include "mainwindow/HelpWindow.h"
 #include "core/MenuItemNames.h"
 
@@ -66,8 +72,8 @@ private slots:
     void theMenuItems()
     {
         session.start();
-        for (const char* name : {"mnuembed", "mnuDate"})
-            QVERIFY2(session.active()->Action(name)->isEnabled(), name);
+        for (QLatin1StringView name : {MenuItem::SoundOrMultimediaObject, MenuItem::DateAndTimeStamp})
+            QVERIFY2(session.active()->Action(name)->isEnabled(), name.data());
         QVERIFY(Dialogs::IsRegistered(DialogName::BackgroundSound));
     }
 
@@ -76,32 +82,35 @@ private slots:
         Settings::Save("Miscellaneous", "TagCase", "upper");
         TextControl* box = document(kPage, 12);   // the caret in the HEAD
         box->setSelText("y");
-        ui().onDialog("BGSound", [&](QDialog& d) {
+        ui().onDialog(BackgroundSoundDialog::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
             expect(child<QLabel>(d, "lblHeading")->text() == "Background Sound", "heading");
-            expectFocus("Text1", "focus at opening");
-            expect(!child(d, "Command1")->isEnabled(), "play disabled at opening");
-            Steps::typeInto(d, "Combo1", "3");
-            Steps::click(child(d, "Command2"));
+            expectFocus(BackgroundSoundDialog::SoundFileBox, "focus at opening");
+            expect(!child(d, BackgroundSoundDialog::PlayButton)->isEnabled(), "play disabled at opening");
+            Steps::typeInto(d, BackgroundSoundDialog::LoopBox, "3");
+            Steps::click(child(d, BackgroundSoundDialog::OkButton));
             expect(ui().lastMessage() == "Please enter sound filename in the box below.", "no file");
-            expectFocus("Text1", "focus after the message");
-            expect(d.isVisible() && child<QComboBox>(d, "Combo1")->currentText() == "3", "entries kept");
+            expectFocus(BackgroundSoundDialog::SoundFileBox, "focus after the message");
+            expect(d.isVisible() && child<QComboBox>(d, BackgroundSoundDialog::LoopBox)->currentText() == "3",
+                   "entries kept");
             expect(box->CanUndo(), "a refused OK keeps the undo history");
-            browse(d, "Command6", "intro.WAV");
-            expect(child<QLineEdit>(d, "Text1")->text() == "intro.WAV" && child(d, "Command1")->isEnabled(),
+            browse(d, BackgroundSoundDialog::BrowseButton, "intro.WAV");
+            expect(child<QLineEdit>(d, BackgroundSoundDialog::SoundFileBox)->text() == "intro.WAV"
+                   && child(d, BackgroundSoundDialog::PlayButton)->isEnabled(),
                    "a wave file: play enabled");
-            Steps::click(child(d, "Command1"));
-            browse(d, "Command6", "theme.mid");
-            expect(!child(d, "Command1")->isEnabled(), "a MIDI file: play disabled");
-            browse(d, "Command6", "intro.wav");
-            browse(d, "Command6", "");
-            expect(child<QLineEdit>(d, "Text1")->text() == "intro.wav" && child(d, "Command1")->isEnabled(),
+            Steps::click(child(d, BackgroundSoundDialog::PlayButton));
+            browse(d, BackgroundSoundDialog::BrowseButton, "theme.mid");
+            expect(!child(d, BackgroundSoundDialog::PlayButton)->isEnabled(), "a MIDI file: play disabled");
+            browse(d, BackgroundSoundDialog::BrowseButton, "intro.wav");
+            browse(d, BackgroundSoundDialog::BrowseButton, "");
+            expect(child<QLineEdit>(d, BackgroundSoundDialog::SoundFileBox)->text() == "intro.wav"
+                   && child(d, BackgroundSoundDialog::PlayButton)->isEnabled(),
                    "a cancelled browse changes nothing");
             expect(ui().fileRequests.back().filters.value(ui().fileRequests.back().filterIndex).startsWith("WAV Files"),
                    "wave files offered first");
             Steps::grab(d, "BGSound");
-            Steps::click(child(d, "Command2"));
+            Steps::click(child(d, BackgroundSoundDialog::OkButton));
             return d.result();
         });
         QVERIFY(Dialogs::Open(DialogName::BackgroundSound));
@@ -117,30 +126,32 @@ private slots:
         Settings::Save("Miscellaneous", "TagCase", "upper");
         TextControl* box = document(kPage, int(kPage.indexOf("Text")));
         box->setSelText("y");
-        ui().onDialog("EMBEDITEM", [&](QDialog& d) {
+        ui().onDialog(MultimediaObjectDialog::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
             expect(child<QLabel>(d, "lblHeading")->text() == "Embed Sound/Multimedia object", "heading");
-            expect(child<QComboBox>(d, "Combo1")->currentIndex() == -1 && child<QComboBox>(d, "Combo2")->currentIndex() == -1,
+            expect(child<QComboBox>(d, MultimediaObjectDialog::ControlsBox)->currentIndex() == -1
+                   && child<QComboBox>(d, MultimediaObjectDialog::AlignBox)->currentIndex() == -1,
                    "nothing chosen in the lists");
-            Steps::typeInto(d, "Text2", "320");
-            Steps::click(child(d, "Command3"));
+            Steps::typeInto(d, MultimediaObjectDialog::WidthBox, "320");
+            Steps::click(child(d, MultimediaObjectDialog::OkButton));
             expect(ui().lastMessage() == "Please enter object to be embedded in the box below.", "no file");
-            expect(d.isVisible() && child<QLineEdit>(d, "Text2")->text() == "320", "entries kept");
+            expect(d.isVisible() && child<QLineEdit>(d, MultimediaObjectDialog::WidthBox)->text() == "320",
+                   "entries kept");
             expect(box->CanUndo(), "the undo buffer is left alone");
-            browse(d, "Command14", "intro.swf");
-            expect(!child(d, "Command1")->isEnabled(), "Flash: play disabled");
-            browse(d, "Command14", "Ding.Wav");
-            Steps::click(child(d, "Command1"));
-            Steps::typeInto(d, "Text1", "media/clip.avi");
-            Steps::typeInto(d, "Text3", "240");
-            expect(Steps::choose(child<QComboBox>(d, "Combo1"), "Small"), "controls chosen");
-            expect(Steps::choose(child<QComboBox>(d, "Combo2"), "Middle"), "alignment chosen");
-            Steps::tick(child<QCheckBox>(d, "Check1"));
-            Steps::typeInto(d, "Text4", "Intro clip");
+            browse(d, MultimediaObjectDialog::BrowseButton, "intro.swf");
+            expect(!child(d, MultimediaObjectDialog::PlayButton)->isEnabled(), "Flash: play disabled");
+            browse(d, MultimediaObjectDialog::BrowseButton, "Ding.Wav");
+            Steps::click(child(d, MultimediaObjectDialog::PlayButton));
+            Steps::typeInto(d, MultimediaObjectDialog::FileBox, "media/clip.avi");
+            Steps::typeInto(d, MultimediaObjectDialog::HeightBox, "240");
+            expect(Steps::choose(child<QComboBox>(d, MultimediaObjectDialog::ControlsBox), "Small"), "controls chosen");
+            expect(Steps::choose(child<QComboBox>(d, MultimediaObjectDialog::AlignBox), "Middle"), "alignment chosen");
+            Steps::tick(child<QCheckBox>(d, MultimediaObjectDialog::AutostartCheck));
+            Steps::typeInto(d, MultimediaObjectDialog::AltTextBox, "Intro clip");
             Steps::grab(d, "EMBEDITEM");
-            Steps::click(child(d, "Command5"));
-            Steps::click(child(d, "Command3"));
+            Steps::click(child(d, MultimediaObjectDialog::HelpButton));
+            Steps::click(child(d, MultimediaObjectDialog::OkButton));
             return d.result();
         });
         session.active()->Action(MenuItem::SoundOrMultimediaObject)->trigger();
@@ -157,21 +168,22 @@ private slots:
         const QDateTime when(QDate(2003, 7, 3), QTime(9, 5));
         SetClock([when] { return when; });
         TextControl* box = document("A[old]B", 1, 5);
-        ui().onDialog("DateTime", [&](QDialog& d) {
+        ui().onDialog(DateStampDialog::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
             expect(d.windowTitle() == "Insert Date and Time Stamp", "caption");
-            expectFocus("Text1", "focus at opening");
-            expect(child<QLineEdit>(d, "Text1")->selectedText() == "This page last updated", "the preceding text selected");
-            auto* formats = child<QComboBox>(d, "Combo1");
+            expectFocus(DateStampDialog::PrecedingTextBox, "focus at opening");
+            expect(child<QLineEdit>(d, DateStampDialog::PrecedingTextBox)->selectedText() == "This page last updated",
+                   "the preceding text selected");
+            auto* formats = child<QComboBox>(d, DateStampDialog::FormatBox);
             expect(formats->count() == 8 && formats->currentIndex() == 0, "eight entries, the first chosen");
             formats->setCurrentIndex(-1);   // a state a user cannot reach: the list always has a choice
-            Steps::click(child(d, "Command1"));
+            Steps::click(child(d, DateStampDialog::OkButton));
             expect(ui().lastMessage() == "Select a Date/Time format." && d.isVisible(), "no format");
             expect(Steps::choose(formats, "5/28/01 10:30 PM"), "the combined format");
-            Steps::typeInto(d, "Text1", "Updated:");
+            Steps::typeInto(d, DateStampDialog::PrecedingTextBox, "Updated:");
             Steps::grab(d, "DateTime");
-            Steps::click(child(d, "Command1"));
+            Steps::click(child(d, DateStampDialog::OkButton));
             return d.result();
         });
         session.active()->Action(MenuItem::DateAndTimeStamp)->trigger();
@@ -192,15 +204,15 @@ private slots:
     {
         QFETCH(bool, ok);
         MainWindow& window = session.start();
-        ui().onDialog("frmXMLdoc", [&](QDialog& d) {
+        ui().onDialog(XmlDocumentDialog::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
             expect(d.windowTitle() == "New XML document", "caption");
-            expect(child<QComboBox>(d, "cboVersion")->currentText() == "1.0", "version 1.0");
+            expect(child<QComboBox>(d, XmlDocumentDialog::VersionBox)->currentText() == "1.0", "version 1.0");
             Steps::grab(d, "frmXMLdoc");
-            Steps::typeInto(child<QComboBox>(d, "cboVersion")->lineEdit(), " 1.1 ");
-            Steps::tick(child<QCheckBox>(d, "chkStandalone"));
-            Steps::typeInto(d, "txtStyleSheetFilename", "style.css");
+            Steps::typeInto(child<QComboBox>(d, XmlDocumentDialog::VersionBox)->lineEdit(), " 1.1 ");
+            Steps::tick(child<QCheckBox>(d, XmlDocumentDialog::StandaloneCheck));
+            Steps::typeInto(d, XmlDocumentDialog::StyleSheetBox, "style.css");
             Steps::click(child(d, ok ? "cmdOK" : "cmdCancel"));
             return d.result();
         });
@@ -222,9 +234,10 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("tab");
-        QTest::newRow("applet layout") << QString(MenuItem::JavaApplet) << "Applet" << 1;
-        QTest::newRow("multimedia object") << QString(MenuItem::SoundOrMultimediaObject) << "EMBEDITEM" << -1;
-        QTest::newRow("script tags") << QString(MenuItem::ScriptTags) << "frmScriptTags" << -1;
+        QTest::newRow("applet layout") << QString(MenuItem::JavaApplet) << QString(AppletDialog::WindowName) << 1;
+        QTest::newRow("multimedia object") << QString(MenuItem::SoundOrMultimediaObject)
+                                           << QString(MultimediaObjectDialog::WindowName) << -1;
+        QTest::newRow("script tags") << QString(MenuItem::ScriptTags) << QString(ScriptTagsDialog::WindowName) << -1;
     }
     void altHOpensTheHelp()
     {
@@ -265,14 +278,14 @@ private slots:
         QFETCH(QString, stylesheet);
         QFETCH(QString, text);
         MainWindow& window = session.start();
-        ui().onDialog("frmXMLdoc", [&](QDialog& d) {
+        ui().onDialog(XmlDocumentDialog::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
-            expect(Gui::focusedControlName() == "cboVersion", "focus in the version box");
+            expect(Gui::focusedControlName() == XmlDocumentDialog::VersionBox, "focus in the version box");
             if (!stylesheet.isEmpty()) {
                 for (int i = 0; i < 2; ++i)
                     QTest::keyClick(Gui::focused(), Qt::Key_Tab);
-                expect(Gui::focusedName() == "txtStyleSheetFilename", "Tab reaches the stylesheet box");
+                expect(Gui::focusedName() == XmlDocumentDialog::StyleSheetBox, "Tab reaches the stylesheet box");
                 QTest::keyClicks(Gui::focused(), stylesheet);
             }
             QTest::keyClick(Gui::focused(), Qt::Key_Return);

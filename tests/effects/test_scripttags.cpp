@@ -6,6 +6,7 @@
 #include "core/SettingsStore.h"
 #include "mainwindow/HelpWindow.h"
 #include "core/MenuItemNames.h"
+#include "effects/ScriptTagsDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,18 +27,18 @@ private slots:
     {
         Settings::Save("Miscellaneous", "TagCase", "upper");
         TextControl* box = document("AB", 1);
-        ui().onDialog("frmScriptTags", [&](QDialog& d) {
+        ui().onDialog(ScriptTagsDialog::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
             expect(d.windowTitle() == "Script tags", "caption");
-            auto* language = child<QComboBox>(d, "cmbLanguage");
-            expect(language->currentText() == "JavaScript" && !child(d, "chkRunAtServer")->isEnabled()
-                       && child(d, "txtSrc")->isEnabled(),
+            auto* language = child<QComboBox>(d, ScriptTagsDialog::LanguageBox);
+            expect(language->currentText() == "JavaScript" && !child(d, ScriptTagsDialog::RunAtServerCheck)->isEnabled()
+                       && child(d, ScriptTagsDialog::SourceBox)->isEnabled(),
                    "the state at opening");
             Steps::grab(d, "frmScriptTags");
             expect(Steps::choose(language, "JScript"), "JScript chosen");
-            Steps::tick(child<QCheckBox>(d, "chkRunAtServer"));
-            Steps::typeInto(d, "txtSrc", " lib/menu.js ");
+            Steps::tick(child<QCheckBox>(d, ScriptTagsDialog::RunAtServerCheck));
+            Steps::typeInto(d, ScriptTagsDialog::SourceBox, " lib/menu.js ");
             Steps::click(child(d, "cmdOK"));
             return d.result();
         });
@@ -54,7 +55,7 @@ private slots:
     {
         Settings::Save("Miscellaneous", "TagCase", "lower");
         TextControl* box = document("AB", 1);
-        ui().onDialog("frmScriptTags", [&](QDialog& d) {
+        ui().onDialog(ScriptTagsDialog::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
             Steps::click(child(d, "cmdOK"));
@@ -70,12 +71,12 @@ private slots:
     {
         Settings::Save("Miscellaneous", "TagCase", "upper");
         TextControl* box = document("", 0);
-        ui().onDialog("frmScriptTags", [&](QDialog& d) {
+        ui().onDialog(ScriptTagsDialog::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
-            auto* language = child<QComboBox>(d, "cmbLanguage");
-            auto* runAt = child<QCheckBox>(d, "chkRunAtServer");
-            auto* src = child<QLineEdit>(d, "txtSrc");
+            auto* language = child<QComboBox>(d, ScriptTagsDialog::LanguageBox);
+            auto* runAt = child<QCheckBox>(d, ScriptTagsDialog::RunAtServerCheck);
+            auto* src = child<QLineEdit>(d, ScriptTagsDialog::SourceBox);
             Steps::typeInto(src, "x.vbs");
             Steps::choose(language, "VBScript");
             expect(src->text().isEmpty() && !src->isEnabled() && runAt->isEnabled(), "VBScript: no external file");
@@ -110,10 +111,10 @@ private slots:
         QFETCH(QString, expected);
         Settings::Save("Miscellaneous", "TagCase", "upper");
         TextControl* box = document(page, int(page.indexOf("Sel")), 3);
-        ui().onDialog("frmScriptTags", [&](QDialog& d) {
+        ui().onDialog(ScriptTagsDialog::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
-            Steps::tick(child<QCheckBox>(d, "chkInsertIntoHead"));
+            Steps::tick(child<QCheckBox>(d, ScriptTagsDialog::InsertIntoHeadCheck));
             Steps::click(child(d, "cmdOK"));
             return d.result();
         });
@@ -124,14 +125,14 @@ private slots:
     void enterPressesNoButton()
     {
         TextControl* box = document("AB", 1);
-        ui().onDialog("frmScriptTags", [&](QDialog& d) {
+        ui().onDialog(ScriptTagsDialog::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
-            Steps::click(child(d, "txtSrc"));
+            Steps::click(child(d, ScriptTagsDialog::SourceBox));
             Steps::press(Qt::Key_Return);
             expect(d.isVisible() && d.result() == 0, "still open");
             // A list without a choice is refused (the list always has one for a user).
-            child<QComboBox>(d, "cmbLanguage")->setCurrentIndex(-1);
+            child<QComboBox>(d, ScriptTagsDialog::LanguageBox)->setCurrentIndex(-1);
             Steps::click(child(d, "cmdOK"));
             expect(ui().lastMessage() == "Please select a language." && d.isVisible(), "no language");
             Steps::click(child(d, "cmdHelp"));
@@ -149,10 +150,10 @@ private slots:
     {
         TextControl* box = document("AB", 1);
         bool closed = false;
-        ui().onDialog("frmScriptTags", [&](QDialog& d) {
+        ui().onDialog(ScriptTagsDialog::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
-            Steps::click(child(d, "txtSrc"));
+            Steps::click(child(d, ScriptTagsDialog::SourceBox));
             QTest::keyClicks(QApplication::focusWidget(), "x.js");
             Steps::press(Qt::Key_Escape);
             closed = !d.isVisible() && d.result() == QDialog::Rejected;

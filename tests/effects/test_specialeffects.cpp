@@ -10,6 +10,12 @@
 #include "editor/DocumentFiles.h"
 #include "editor/SaveWarningDialog.h"
 #include "mainwindow/HelpWindow.h"
+#include "effects/BackgroundSoundDialog.h"
+#include "effects/ClockWizard.h"
+#include "effects/GreetingWizard.h"
+#include "effects/JumpMenuBuilder.h"
+#include "effects/MarqueeDialog.h"
+#include "effects/SpecialEffectsChooser.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -43,7 +49,7 @@ class TestSpecialEffects : public QObject {
                 if (!handBack.contains(name))
                     return QVariant();
                 const auto [head, body] = handBack.value(name);
-                if (name == "BGSound" || name == "frmPersonalize") {
+                if (name == BackgroundSoundDialog::WindowName || name == GreetingWizard::WindowName) {
                     QString h = head;
                     QString b = body;
                     InsertHeadAndBodyCode(h, b);
@@ -61,7 +67,8 @@ private slots:
         opened.clear();
         handBack.clear();
         Dialogs::Clear();
-        registerStandIns({"BGSound", "frmDateTime", "Pulldown", "frmIframe", "Marquee", "frmPersonalize"});
+        registerStandIns({BackgroundSoundDialog::WindowName, ClockWizard::WindowName, JumpMenuBuilder::WindowName,
+                          "frmIframe", MarqueeDialog::WindowName, GreetingWizard::WindowName});
         fx.session.start();
     }
     void cleanup() { fx.finish(); }
@@ -75,15 +82,15 @@ private slots:
         bool allEnabled = true;
         QString heading, text;
         fx.inChooser = [&](SpecialEffectsChooser& chooser) {
-            for (int i = 0; i < child<QListWidget>(chooser, "lstSpecialEffects")->count(); ++i) {
-                entries << child<QListWidget>(chooser, "lstSpecialEffects")->item(i)->text();
-                allEnabled = allEnabled && (child<QListWidget>(chooser, "lstSpecialEffects")->item(i)->flags() & Qt::ItemIsEnabled);
+            auto* list = child<QListWidget>(chooser, SpecialEffectsChooser::EffectList);
+            for (int i = 0; i < list->count(); ++i) {
+                entries << list->item(i)->text();
+                allEnabled = allEnabled && (list->item(i)->flags() & Qt::ItemIsEnabled);
             }
-            noneSelected = child<QListWidget>(chooser, "lstSpecialEffects")->selectedItems().isEmpty();
+            noneSelected = list->selectedItems().isEmpty();
             // The list has the focus, and no entry looks chosen: it bears no focus mark.
             QCoreApplication::processEvents();
-            noFocusMark = QApplication::focusWidget() == child<QListWidget>(chooser, "lstSpecialEffects")
-                          && !child<QListWidget>(chooser, "lstSpecialEffects")->currentIndex().isValid();
+            noFocusMark = QApplication::focusWidget() == list && !list->currentIndex().isValid();
             heading = child<QLabel>(chooser, "lblHeading")->text();
             text = child<QLabel>(chooser, "lblHeadingText")->text();
             // Next with nothing chosen: the message, and the chooser stays.
@@ -106,7 +113,7 @@ private slots:
         QCOMPARE(heading, QString("Special Effects"));
         QCOMPARE(text, QString("Select a special effect from the list below.  Click the 'Next >>' button to continue."));
         QCOMPARE(ui().messages.size(), 1);
-        QCOMPARE(opened, QStringList{"Marquee"});
+        QCOMPARE(opened, QStringList{MarqueeDialog::WindowName});
         QCOMPARE(fx.chooserResult, int(QDialog::Accepted));
         QCOMPARE(box->Text(), page);
     }
@@ -120,7 +127,8 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<bool>("toolbar");
         QTest::addColumn<bool>("doubleClick");
-        const QStringList dialogs = {"BGSound", "frmDateTime", "Pulldown", "frmIframe", "Marquee", "frmPersonalize"};
+        const QStringList dialogs = {BackgroundSoundDialog::WindowName, ClockWizard::WindowName, JumpMenuBuilder::WindowName,
+                                     "frmIframe", MarqueeDialog::WindowName, GreetingWizard::WindowName};
         for (int i = 0; i < 6; ++i) {
             const QString entry = SpecialEffectsChooser::Entries().at(i);
             QTest::addRow("%s, menu, Next", qPrintable(entry)) << entry << dialogs[i] << false << false;
@@ -140,7 +148,7 @@ private slots:
             fx.openThroughToolbar();
         else
             fx.openThroughMenu();
-        QCOMPARE(ui().dialogsShown.count("frmSpecialEffects"), 1);
+        QCOMPARE(ui().dialogsShown.count(SpecialEffectsChooser::WindowName), 1);
         QCOMPARE(opened, QStringList{dialog});
         QVERIFY(!fx.chooserOpenAfterSteps);
         QCOMPARE(QApplication::focusWidget(), box);
@@ -204,14 +212,16 @@ private slots:
             QCOMPARE(fx.chooserResult, int(QDialog::Accepted));
         }
         QCOMPARE(box->Text(), page);
-        QCOMPARE(opened, (QStringList{"frmDateTime", "Pulldown", "frmIframe", "Marquee"}));
+        QCOMPARE(opened,
+                 (QStringList{ClockWizard::WindowName, JumpMenuBuilder::WindowName, "frmIframe",
+                              MarqueeDialog::WindowName}));
     }
 
     void cancelInsertsNothingAndLeavesTheFocus()
     {
         fx.page(page, inBody);
         fx.inChooser = [&](SpecialEffectsChooser& chooser) {
-            clickRow(child<QListWidget>(chooser, "lstSpecialEffects"), 1);
+            clickRow(child<QListWidget>(chooser, SpecialEffectsChooser::EffectList), 1);
             click(child<QPushButton>(chooser, "cmdCancel"));
         };
         fx.openThroughToolbar();
@@ -267,14 +277,15 @@ private slots:
         const auto all = Dialogs::Registered();
         Dialogs::Clear();
         for (auto it = all.cbegin(); it != all.cend(); ++it)
-            if (it.key() != "frmIframe" && it.key() != "BGSound")
+            if (it.key() != "frmIframe" && it.key() != BackgroundSoundDialog::WindowName)
                 Dialogs::Register(it.key(), it.value());
         TextControl* box = fx.page(page, inBody);
         QStringList enabled;
         fx.inChooser = [&](SpecialEffectsChooser& chooser) {
-            for (int i = 0; i < child<QListWidget>(chooser, "lstSpecialEffects")->count(); ++i)
-                if (child<QListWidget>(chooser, "lstSpecialEffects")->item(i)->flags() & Qt::ItemIsEnabled)
-                    enabled << child<QListWidget>(chooser, "lstSpecialEffects")->item(i)->text();
+            auto* list = child<QListWidget>(chooser, SpecialEffectsChooser::EffectList);
+            for (int i = 0; i < list->count(); ++i)
+                if (list->item(i)->flags() & Qt::ItemIsEnabled)
+                    enabled << list->item(i)->text();
             // A click on a disabled entry chooses nothing.
             EffectsSession::choose(chooser, "Inline Frame");
             [&] { QVERIFY(chooser.isVisible()); }();

@@ -27,10 +27,9 @@ public:
     // Called as a window opens, before it is shown (what the window met).
     std::function<void(const QString& window, QDialog& dialog)> opening;
 
-    void handle(std::initializer_list<const char*> windows)
+    void handle(std::initializer_list<QString> windows)
     {
-        for (const char* name : windows) {
-            const QString window = QLatin1String(name);
+        for (const QString& window : windows) {
             TestEnvironment::current().ui().onDialog(window, [this, window](QDialog& dialog) {
                 shown << window;
                 if (opening)
