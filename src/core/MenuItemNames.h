@@ -85,6 +85,9 @@ inline constexpr QLatin1StringView OtherTagsItem{"mnuOtherHTMLSub"};
 inline constexpr QLatin1StringView StructureTag{"mnuStructureTagsSub"};
 inline constexpr QLatin1StringView ListItem{"mnuListItem"};
 inline constexpr QLatin1StringView ConvertTextToList{"mnuListCnvrt"};
+inline constexpr QLatin1StringView BulletedList{"BulletList"};
+inline constexpr QLatin1StringView DescriptiveList{"DescriptList"};
+inline constexpr QLatin1StringView NumberedList{"NumList"};
 inline constexpr QLatin1StringView Hyperlink{"mnuHypertext"};
 inline constexpr QLatin1StringView EmailLink{"mnuEmailLink"};
 inline constexpr QLatin1StringView InsertAnchor{"mnuAnchor"};
@@ -105,6 +108,7 @@ inline constexpr QLatin1StringView TableTag{"mnuTableTable"};
 inline constexpr QLatin1StringView TableRow{"mnuTableRow"};
 inline constexpr QLatin1StringView TableHeader{"mnuTableHeader"};
 inline constexpr QLatin1StringView TableData{"mnuTableData"};
+inline constexpr QLatin1StringView ConvertTextToTable{"TblCnvrt"};
 inline constexpr QLatin1StringView FormWizard{"mnuForm"};
 inline constexpr QLatin1StringView FrameWizard{"mnuFrameMaker"};
 

@@ -17,10 +17,10 @@
 #include <QVBoxLayout>
 
 namespace {
-QLabel* whiteLabel(QWidget* parent, const char* name, const QString& text, int pointSize, bool bold)
+QLabel* whiteLabel(QWidget* parent, QLatin1StringView name, const QString& text, int pointSize, bool bold)
 {
     auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
+    label->setObjectName(name);
     QFont font = label->font();
     if (pointSize > 0)
         font.setPointSize(pointSize);
@@ -36,26 +36,27 @@ QLabel* whiteLabel(QWidget* parent, const char* name, const QString& text, int p
 AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("AboutFrm"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("About Corvane 2002"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setProperty("HelpContextID", kAboutHelpTopic);
 
     blackPanel = new QFrame(this);
-    blackPanel->setObjectName(QStringLiteral("Picture1"));
+    blackPanel->setObjectName(BlackPanel);
     blackPanel->setAutoFillBackground(true);
     QPalette black = blackPanel->palette();
     black.setColor(QPalette::Window, Qt::black);
     blackPanel->setPalette(black);
     logoPicture = new QLabel(blackPanel);
-    logoPicture->setObjectName(QStringLiteral("Picture2"));
+    logoPicture->setObjectName(LogoPicture);
     logoPicture->setPixmap(WelcomePictures::Logo(128));
-    auto* title = whiteLabel(blackPanel, "Label1", QStringLiteral("Corvane 2002"), 20, true);
-    versionLabel = whiteLabel(blackPanel, "Label2", QString(), 0, false);
-    auto* line = whiteLabel(blackPanel, "Label5", QStringLiteral("The HTML editor for authors who write their pages by hand."), 0, false);
+    auto* title = whiteLabel(blackPanel, TitleLabel, QStringLiteral("Corvane 2002"), 20, true);
+    versionLabel = whiteLabel(blackPanel, VersionLabel, QString(), 0, false);
+    auto* line = whiteLabel(blackPanel, DescriptionLabel,
+                            QStringLiteral("The HTML editor for authors who write their pages by hand."), 0, false);
     line->setWordWrap(true);
     addressLabel = new ClickLabel(QStringLiteral("www.corvane.example"), blackPanel);
-    addressLabel->setObjectName(QStringLiteral("Label3"));
+    addressLabel->setObjectName(AddressLabel);
     addressLabel->setCursor(Qt::PointingHandCursor);
     addressLabel->setToolTip(kMakerAddress);
     QFont underlined = addressLabel->font();
@@ -66,7 +67,7 @@ AboutBox::AboutBox(QWidget* parent)
 
     // The maker's lines stand with the name, so the black panel holds one
     // block, centred, beside a picture of its height.
-    mailLabel = whiteLabel(blackPanel, "Label4", QStringLiteral("E-mail: info@corvane.example"), 0, false);
+    mailLabel = whiteLabel(blackPanel, MailLabel, QStringLiteral("E-mail: info@corvane.example"), 0, false);
     mailLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* texts = new QVBoxLayout;
@@ -87,7 +88,7 @@ AboutBox::AboutBox(QWidget* parent)
     panel->addLayout(texts, 1);
 
     okButton = new QPushButton(QStringLiteral("&OK"), this);
-    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton->setObjectName(OkButton);
     okButton->setDefault(true);
     okButton->setMinimumWidth(TwipsToPixels(1215));
     auto* bottom = new QHBoxLayout;

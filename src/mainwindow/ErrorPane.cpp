@@ -20,30 +20,30 @@ constexpr int kTitleCrossSize = 22;   // pixels: the close cross, square
 ErrorPane::ErrorPane(QWidget* parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("picErrorList"));
+    setObjectName(ControlName);
     setProperty("HelpContextID", kErrorPaneHelpTopic);
-    lblErrorList = new DragBar(QStringLiteral("lblErrorList"), Qt::SizeVerCursor, this);
-    lblErrorList->setText(QStringLiteral(" Error/Warning List"));
-    lblErrorList->setAutoFillBackground(true);
-    lblErrorList->setBackgroundRole(QPalette::Highlight);
-    lblErrorList->setForegroundRole(QPalette::HighlightedText);
-    txtTidyErrors = new QPlainTextEdit(this);
-    txtTidyErrors->setObjectName(QStringLiteral("txtTidyErrors"));
-    txtTidyErrors->setReadOnly(true);
-    txtTidyErrors->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtTidyErrors->viewport()->setCursor(Qt::ArrowCursor);
-    cmdCloseValidator = new QToolButton(this);
-    cmdCloseValidator->setObjectName(QStringLiteral("cmdCloseValidator"));
-    cmdCloseValidator->setIcon(SideBarIcons::TitleCloseIcon(palette().color(QPalette::HighlightedText)));
-    cmdCloseValidator->setAutoRaise(true);
-    cmdCloseValidator->setStyleSheet(QLatin1String(SideBarIcons::kTitleCrossStyle));
-    cmdCloseValidator->setToolTip(QStringLiteral("Close the error list"));
-    cmdCloseValidator->setCursor(Qt::ArrowCursor);
-    connect(cmdCloseValidator, &QToolButton::clicked, this, &QWidget::hide);
+    titleLabel = new DragBar(SideBarRules::kErrorTitle, Qt::SizeVerCursor, this);
+    titleLabel->setText(QStringLiteral(" Error/Warning List"));
+    titleLabel->setAutoFillBackground(true);
+    titleLabel->setBackgroundRole(QPalette::Highlight);
+    titleLabel->setForegroundRole(QPalette::HighlightedText);
+    errorsBox = new QPlainTextEdit(this);
+    errorsBox->setObjectName(ErrorsBox);
+    errorsBox->setReadOnly(true);
+    errorsBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    errorsBox->viewport()->setCursor(Qt::ArrowCursor);
+    closeButton = new QToolButton(this);
+    closeButton->setObjectName(CloseButton);
+    closeButton->setIcon(SideBarIcons::TitleCloseIcon(palette().color(QPalette::HighlightedText)));
+    closeButton->setAutoRaise(true);
+    closeButton->setStyleSheet(QLatin1String(SideBarIcons::kTitleCrossStyle));
+    closeButton->setToolTip(QStringLiteral("Close the error list"));
+    closeButton->setCursor(Qt::ArrowCursor);
+    connect(closeButton, &QToolButton::clicked, this, &QWidget::hide);
 
     // The pane, its title and its close button take drops and do nothing.
-    for (QWidget* control : {static_cast<QWidget*>(this), static_cast<QWidget*>(lblErrorList),
-                             static_cast<QWidget*>(cmdCloseValidator)})
+    for (QWidget* control : {static_cast<QWidget*>(this), static_cast<QWidget*>(titleLabel),
+                             static_cast<QWidget*>(closeButton)})
         ControlDrag::AcceptDrops(control, {});
     hide();
     SetPaneHeight(height_);
@@ -53,7 +53,7 @@ void ErrorPane::ShowErrors(const QString& text)
 {
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    txtTidyErrors->setPlainText(plain);
+    errorsBox->setPlainText(plain);
     show();
 }
 
@@ -83,9 +83,9 @@ void ErrorPane::layoutPane()
     // The title is tall enough for a close cross large enough to see and to
     // hit; the cross is square, at the title's right end.
     const int titleHeight = std::max({px(215), fontMetrics().height() + 2, kTitleCrossSize});
-    lblErrorList->setGeometry(0, 0, px(layout.titleWidth), titleHeight);
-    cmdCloseValidator->setGeometry(px(layout.titleWidth) - titleHeight, 0, titleHeight, titleHeight);
-    cmdCloseValidator->setIconSize(QSize(titleHeight - 6, titleHeight - 6));
+    titleLabel->setGeometry(0, 0, px(layout.titleWidth), titleHeight);
+    closeButton->setGeometry(px(layout.titleWidth) - titleHeight, 0, titleHeight, titleHeight);
+    closeButton->setIconSize(QSize(titleHeight - 6, titleHeight - 6));
     const int textTop = std::max(px(240), titleHeight + 2);
-    txtTidyErrors->setGeometry(0, textTop, px(layout.textWidth), std::max(0, height() - textTop - px(10)));
+    errorsBox->setGeometry(0, textTop, px(layout.textWidth), std::max(0, height() - textTop - px(10)));
 }

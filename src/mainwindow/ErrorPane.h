@@ -4,6 +4,7 @@
 // and warning text, and a close button. Hidden until the validator shows a
 // list; its height lasts until the program ends.
 
+#include <QLatin1StringView>
 #include <QWidget>
 
 class DragBar;
@@ -15,6 +16,13 @@ inline constexpr int kErrorPaneHelpTopic = 222;
 class ErrorPane : public QWidget {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView ControlName{"picErrorList"};
+    static constexpr QLatin1StringView ErrorsBox{"txtTidyErrors"};
+    static constexpr QLatin1StringView CloseButton{"cmdCloseValidator"};
+    // The title is dragged by its name, SideBarRules::kErrorTitle.
+
     explicit ErrorPane(QWidget* parent);
 
     // Fills the text with the list and shows the pane.
@@ -34,7 +42,7 @@ private:
     void layoutPane();
     float height_ = 1800;
 
-    DragBar* lblErrorList = nullptr;
-    QPlainTextEdit* txtTidyErrors = nullptr;
-    QToolButton* cmdCloseValidator = nullptr;
+    DragBar* titleLabel = nullptr;
+    QPlainTextEdit* errorsBox = nullptr;
+    QToolButton* closeButton = nullptr;
 };

@@ -72,7 +72,7 @@ void focusActiveText()
 SideBarFileList::SideBarFileList(QWidget* parent)
     : FileListBox(parent)
 {
-    setObjectName(QStringLiteral("File1"));
+    setObjectName(ControlName);
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
     setMouseTracking(true);
@@ -117,14 +117,14 @@ FileListPane::FileListPane(MainToolbars& toolbars, QWidget* parent)
     : QWidget(parent)
     , toolbars_(toolbars)
 {
-    setObjectName(QStringLiteral("picSideBar(0)"));
+    setObjectName(ControlName);
     driveList = new DriveListBox(this);
-    driveList->setObjectName(QStringLiteral("Drive1"));
+    driveList->setObjectName(DriveList);
     folderList = new DirListBox(this);
-    folderList->setObjectName(QStringLiteral("Dir1"));
+    folderList->setObjectName(FolderList);
     folderList->viewport()->setCursor(Qt::ArrowCursor);
     fileList = new SideBarFileList(this);
-    listSplitter = new DragBar(QStringLiteral("Hsplitter"), Qt::SizeVerCursor, this);
+    listSplitter = new DragBar(SideBarRules::kHsplitter, Qt::SizeVerCursor, this);
     listSplitter->setAutoFillBackground(true);
     listSplitter->setBackgroundRole(QPalette::Button);
     listSplitter->raise();

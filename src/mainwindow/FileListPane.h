@@ -9,6 +9,7 @@
 #include "core/FileControls.h"
 #include "mainwindow/SideBarRules.h"
 
+#include <QLatin1StringView>
 #include <QMenu>
 #include <QPointer>
 #include <QWidget>
@@ -22,6 +23,10 @@ class MainToolbars;
 class SideBarFileList : public FileListBox {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView ControlName{"File1"};
+
     explicit SideBarFileList(QWidget* parent);
 
 signals:
@@ -38,6 +43,13 @@ protected:
 class FileListPane : public QWidget {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView ControlName{"picSideBar(0)"};
+    static constexpr QLatin1StringView DriveList{"Drive1"};
+    static constexpr QLatin1StringView FolderList{"Dir1"};
+    // The splitter is dragged by its name, SideBarRules::kHsplitter.
+
     FileListPane(MainToolbars& toolbars, QWidget* parent);
 
     // The lists at a folder: the drive list shows its volume (without moving

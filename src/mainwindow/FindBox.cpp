@@ -18,7 +18,7 @@ namespace Misc = SettingsKeys::Miscellaneous;
 FindBox::FindBox(QWidget* parent)
     : QComboBox(parent)
 {
-    setObjectName(QStringLiteral("cboFind"));
+    setObjectName(ControlName);
     setEditable(true);
     // No completion into a listed word: "tab" with "table" listed searches "tab".
     setCompleter(nullptr);

@@ -8,11 +8,16 @@
 // combo box that holds the focus, which hands the others to its text field.
 // It offers no completion, so the word searched is the word typed.
 
+#include <QLatin1StringView>
 #include <QComboBox>
 
 class FindBox : public QComboBox {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView ControlName{"cboFind"};
+
     explicit FindBox(QWidget* parent = nullptr);
 
     // Start-up: the five remembered words, empty ones included; the text empty.

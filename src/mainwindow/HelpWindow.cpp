@@ -12,12 +12,12 @@
 HelpWindow::HelpWindow(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("HelpWindow"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Corvane Help"));
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(false);
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
-    close->setObjectName(QStringLiteral("cmdClose"));
+    close->setObjectName(CloseButton);
     close->setMinimumWidth(88);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::close);

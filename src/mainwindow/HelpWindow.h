@@ -1,6 +1,7 @@
 #pragma once
 // The help window: our own short HTML pages, one per help topic number.
 
+#include <QLatin1StringView>
 #include <QDialog>
 
 class QTextBrowser;
@@ -8,6 +9,11 @@ class QTextBrowser;
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"HelpWindow"};
+    static constexpr QLatin1StringView CloseButton{"cmdClose"};
+
     explicit HelpWindow(QWidget* parent = nullptr);
     void ShowTopic(int topic);
     int Topic() const { return topic_; }

@@ -54,7 +54,7 @@ MainToolbars::MainToolbars(QMainWindow* window)
 {
     ToolbarIcons::SetUpIconTheme();
     auto* holder = new QToolBar(QStringLiteral("Toolbars"), window);
-    holder->setObjectName(QStringLiteral("ToolbarStripHolder"));
+    holder->setObjectName(StripHolder);
     holder->setMovable(false);
     holder->setFloatable(false);
     holder->toggleViewAction()->setVisible(false);
@@ -64,7 +64,7 @@ MainToolbars::MainToolbars(QMainWindow* window)
     window->addToolBar(Qt::TopToolBarArea, holder);
 
     strip = new QWidget(holder);
-    strip->setObjectName(QStringLiteral("Picture1"));
+    strip->setObjectName(Strip);
     strip->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(strip, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { emit menuRequested(strip->mapToGlobal(at)); });
@@ -72,17 +72,18 @@ MainToolbars::MainToolbars(QMainWindow* window)
 
     for (const ToolbarSpec& spec : ToolbarTable())
         bars_ << build(spec);
-    tbrFile = bars_.value(0);
-    tbrFormat = bars_.value(1);
-    tbrInsert = bars_.value(2);
-    tbrSpecialEffects = bars_.value(3);
-    tbrTools = bars_.value(4);
+    fileToolbar = bars_.value(0);
+    formatToolbar = bars_.value(1);
+    insertToolbar = bars_.value(2);
+    specialEffectsToolbar = bars_.value(3);
+    toolsToolbar = bars_.value(4);
 
     // File and Format on the first row; Insert, Special Effects and Tools on the second.
     auto* rows = new QVBoxLayout(strip);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    for (const QList<QToolBar*>& row : {QList<QToolBar*>{tbrFile, tbrFormat}, QList<QToolBar*>{tbrInsert, tbrSpecialEffects, tbrTools}}) {
+    for (const QList<QToolBar*>& row :
+         {QList<QToolBar*>{fileToolbar, formatToolbar}, QList<QToolBar*>{insertToolbar, specialEffectsToolbar, toolsToolbar}}) {
         auto* line = new QHBoxLayout;
         line->setSpacing(6);
         for (QToolBar* bar : row)
@@ -92,9 +93,9 @@ MainToolbars::MainToolbars(QMainWindow* window)
     }
 
     // The Special Effects toolbar: its one button with the caption beside the picture, and no menu.
-    tbrSpecialEffects->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    specialEffectsToolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     for (QToolBar* bar : bars_) {
-        if (bar == tbrSpecialEffects) {
+        if (bar == specialEffectsToolbar) {
             bar->setContextMenuPolicy(Qt::PreventContextMenu);
             continue;
         }
@@ -118,12 +119,12 @@ QToolBar* MainToolbars::build(const ToolbarSpec& spec)
             action->setText(QStringLiteral("Separator"));
             break;
         case ToolbarEntry::FindBoxPlace: {
-            cboFind = new FindBox(bar);
+            findBox = new FindBox(bar);
             // 1575 twips at 15 twips a pixel, or more on a denser screen.
             const QScreen* screen = strip->screen();
             const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-            cboFind->setMinimumWidth(static_cast<int>(1575 * std::max(dpi, 96.0) / 1440.0));
-            action = bar->addWidget(cboFind);
+            findBox->setMinimumWidth(static_cast<int>(1575 * std::max(dpi, 96.0) / 1440.0));
+            action = bar->addWidget(findBox);
             break;
         }
         case ToolbarEntry::Button: {
@@ -266,7 +267,7 @@ void MainToolbars::SetSaveEnabled(bool on)
 
 bool MainToolbars::SaveEnabled() const
 {
-    const QAction* save = Button(tbrFile, QStringLiteral("Save"));
+    const QAction* save = Button(fileToolbar, QStringLiteral("Save"));
     return save && save->isEnabled();
 }
 

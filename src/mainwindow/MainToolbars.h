@@ -8,6 +8,7 @@
 // document follow whether one is open; Save follows whether the active
 // document is modified) and the dialog or command it opens is registered.
 
+#include <QLatin1StringView>
 #include <QIcon>
 #include <QList>
 #include <QObject>
@@ -54,10 +55,20 @@ const QList<ToolbarSpec>& ToolbarTable();
 class MainToolbars : public QObject {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView FileToolbar{"tbrFile"};
+    static constexpr QLatin1StringView FormatToolbar{"tbrFormat"};
+    static constexpr QLatin1StringView InsertToolbar{"tbrInsert"};
+    static constexpr QLatin1StringView SpecialEffectsToolbar{"tbrSpecialEffects"};
+    static constexpr QLatin1StringView ToolsToolbar{"tbrTools"};
+    static constexpr QLatin1StringView StripHolder{"ToolbarStripHolder"};
+    static constexpr QLatin1StringView Strip{"Picture1"};
+
     explicit MainToolbars(QMainWindow* window);
 
     // The find box among the toolbars.
-    FindBox& Find() const { return *cboFind; }
+    FindBox& Find() const { return *findBox; }
 
     // A button by its number (from 1, separators and the find box's place
     // counted) or by its key (letter case ignored); an item of a button's
@@ -109,10 +120,10 @@ private:
     bool saveOn_ = true;
 
     QWidget* strip = nullptr;   // the strip that holds the toolbars
-    QToolBar* tbrFile = nullptr;
-    QToolBar* tbrFormat = nullptr;
-    QToolBar* tbrInsert = nullptr;
-    QToolBar* tbrSpecialEffects = nullptr;
-    QToolBar* tbrTools = nullptr;
-    FindBox* cboFind = nullptr;
+    QToolBar* fileToolbar = nullptr;
+    QToolBar* formatToolbar = nullptr;
+    QToolBar* insertToolbar = nullptr;
+    QToolBar* specialEffectsToolbar = nullptr;
+    QToolBar* toolsToolbar = nullptr;
+    FindBox* findBox = nullptr;
 };

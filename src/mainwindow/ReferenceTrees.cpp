@@ -34,14 +34,14 @@ ReferencePage::ReferencePage(bool asp, QWidget* parent)
     , asp_(asp)
 {
     tree = new QTreeWidget(this);
-    tree->setObjectName(asp ? QStringLiteral("tvwASPList") : QStringLiteral("tvwJSList"));
+    tree->setObjectName(asp ? AspTree : JsTree);
     tree->setHeaderHidden(true);
     tree->setColumnCount(1);
     tree->setRootIsDecorated(true);
     tree->setUniformRowHeights(true);
     tree->viewport()->setCursor(Qt::ArrowCursor);
     descriptionBox = new QTextBrowser(this);
-    descriptionBox->setObjectName(asp ? QStringLiteral("rtfASPDescription") : QStringLiteral("rtfJSDescription"));
+    descriptionBox->setObjectName(asp ? AspDescriptionBox : JsDescriptionBox);
     descriptionBox->setOpenLinks(false);
     descriptionBox->viewport()->setCursor(Qt::ArrowCursor);
     descriptionBox->setPlainText(ReferenceHintText(asp));

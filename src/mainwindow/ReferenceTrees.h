@@ -7,6 +7,7 @@
 
 #include "mainwindow/ReferenceItems.h"
 
+#include <QLatin1StringView>
 #include <QWidget>
 
 class QTextBrowser;
@@ -22,6 +23,13 @@ QString ReferenceDescriptionHtml(const QString& heading, const QString& syntax, 
 class ReferencePage : public QWidget {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView AspTree{"tvwASPList"};
+    static constexpr QLatin1StringView JsTree{"tvwJSList"};
+    static constexpr QLatin1StringView AspDescriptionBox{"rtfASPDescription"};
+    static constexpr QLatin1StringView JsDescriptionBox{"rtfJSDescription"};
+
     // The ASP page (tvwASPList, rtfASPDescription) or the JavaScript page
     // (tvwJSList, rtfJSDescription).
     ReferencePage(bool asp, QWidget* parent);

@@ -35,7 +35,7 @@ QString wrapped(const QString& caption)
 ShortcutBar::ShortcutBar(QWidget* parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("SSListBar1"));
+    setObjectName(ControlName);
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(1);

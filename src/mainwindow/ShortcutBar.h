@@ -9,6 +9,7 @@
 // Each item is a QAction named by its key (its button shows the action), so
 // menus' tools such as the dialog catalogue see the bar's items too.
 
+#include <QLatin1StringView>
 #include <QHash>
 #include <QIcon>
 #include <QList>
@@ -22,6 +23,10 @@ class QVBoxLayout;
 class ShortcutBar : public QWidget {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView ControlName{"SSListBar1"};
+
     explicit ShortcutBar(QWidget* parent = nullptr);
 
     // The pictures of the two image lists by key.

@@ -70,35 +70,35 @@ SideBar::SideBar(const SideBarFrame& frame, QBoxLayout* row, ErrorPane& errors)
     , row_(row)
     , errors_(errors)
 {
-    setObjectName(QStringLiteral("Picture3"));
+    setObjectName(SideBarRules::kSideBar);
     setAutoFillBackground(true);
     setProperty("HelpContextID", kSideBarHelpTopic);
 
-    lblFileList = new QLabel(QStringLiteral(" File List"), this);
-    lblFileList->setObjectName(QStringLiteral("lblFileList"));
-    lblFileList->setAutoFillBackground(true);
-    lblFileList->setBackgroundRole(QPalette::Highlight);
-    lblFileList->setForegroundRole(QPalette::HighlightedText);
-    cmdCloseFileList = new QToolButton(this);
-    cmdCloseFileList->setObjectName(QStringLiteral("cmdCloseFileList"));
-    cmdCloseFileList->setIcon(SideBarIcons::TitleCloseIcon(palette().color(QPalette::HighlightedText)));
-    cmdCloseFileList->setAutoRaise(true);
-    cmdCloseFileList->setStyleSheet(QLatin1String(SideBarIcons::kTitleCrossStyle));
-    cmdCloseFileList->setToolTip(QStringLiteral("Close the side bar"));
-    connect(cmdCloseFileList, &QToolButton::clicked, this, &SideBar::closeSideBar);
+    titleLabel = new QLabel(QStringLiteral(" File List"), this);
+    titleLabel->setObjectName(TitleLabel);
+    titleLabel->setAutoFillBackground(true);
+    titleLabel->setBackgroundRole(QPalette::Highlight);
+    titleLabel->setForegroundRole(QPalette::HighlightedText);
+    closeButton = new QToolButton(this);
+    closeButton->setObjectName(CloseButton);
+    closeButton->setIcon(SideBarIcons::TitleCloseIcon(palette().color(QPalette::HighlightedText)));
+    closeButton->setAutoRaise(true);
+    closeButton->setStyleSheet(QLatin1String(SideBarIcons::kTitleCrossStyle));
+    closeButton->setToolTip(QStringLiteral("Close the side bar"));
+    connect(closeButton, &QToolButton::clicked, this, &SideBar::closeSideBar);
 
     pageTabs = new QTabWidget(this);
-    pageTabs->setObjectName(QStringLiteral("TabStrip1"));
+    pageTabs->setObjectName(PageTabs);
     pageTabs->setDocumentMode(false);
     pageTabs->tabBar()->setExpanding(false);
     filePage = new FileListPane(frame_.toolbars, pageTabs);
     toolsPage = new QWidget(pageTabs);
-    toolsPage->setObjectName(QStringLiteral("picSideBar(1)"));
+    toolsPage->setObjectName(ToolsPage);
     shortcutBar = new ShortcutBar(toolsPage);
     aspPage = new ReferencePage(true, pageTabs);
-    aspPage->setObjectName(QStringLiteral("picSideBar(2)"));
+    aspPage->setObjectName(AspPage);
     jsPage = new ReferencePage(false, pageTabs);
-    jsPage->setObjectName(QStringLiteral("picSideBar(3)"));
+    jsPage->setObjectName(JsPage);
     const QList<QWidget*> pages = {filePage, toolsPage, aspPage, jsPage};
     for (int i = 0; i < 4; ++i)
         pageTabs->addTab(pages[i], QString::fromLatin1(kTabs[i].key));
@@ -106,7 +106,7 @@ SideBar::SideBar(const SideBarFrame& frame, QBoxLayout* row, ErrorPane& errors)
     connect(shortcutBar, &ShortcutBar::ItemClick, this,
             [this](const QString& key) { RunShortcutItem(key, shortcutBar->CurrentGroupKey()); });
 
-    edgeSplitter = new DragBar(QStringLiteral("Vsplitter"), Qt::SizeHorCursor, this);
+    edgeSplitter = new DragBar(SideBarRules::kVsplitter, Qt::SizeHorCursor, this);
     edgeSplitter->setAutoFillBackground(true);
     edgeSplitter->setBackgroundRole(QPalette::Button);
 
@@ -158,12 +158,12 @@ void SideBar::layoutBar()
     const SideBarRules::Layout layout = SideBarRules::SideBarLayout(width_, float(height() * tpp), dockedLeft_);
     // The title keeps its designed height unless its font, or a close cross
     // large enough to see and to hit, needs more.
-    const int titleHeight = std::max({px(215), lblFileList->fontMetrics().height() + 2, kTitleCrossSize});
-    lblFileList->setGeometry(px(25), px(25), px(layout.titleWidth), titleHeight);
+    const int titleHeight = std::max({px(215), titleLabel->fontMetrics().height() + 2, kTitleCrossSize});
+    titleLabel->setGeometry(px(25), px(25), px(layout.titleWidth), titleHeight);
     // The cross is square, at the title's right end (where the designed one ends).
     const int crossSize = std::max(px(200), titleHeight);
-    cmdCloseFileList->setGeometry(px(layout.closeLeft) + px(200) - crossSize, px(25), crossSize, titleHeight);
-    cmdCloseFileList->setIconSize(QSize(crossSize - 6, crossSize - 6));
+    closeButton->setGeometry(px(layout.closeLeft) + px(200) - crossSize, px(25), crossSize, titleHeight);
+    closeButton->setIconSize(QSize(crossSize - 6, crossSize - 6));
     const int tabTop = std::max(px(layout.tabTop), px(25) + titleHeight + 3);
     pageTabs->setGeometry(px(layout.tabLeft), tabTop, px(layout.tabWidth), std::max(0, height() - tabTop - px(60)));
     edgeSplitter->setGeometry(px(layout.vsplitterLeft), 0, px(SideBarRules::kSplitterWidth), px(layout.vsplitterHeight));
@@ -252,7 +252,7 @@ void SideBar::showChosenPage()
         aspPage->BuildTree();
     else if (index == 3)
         jsPage->BuildTree();
-    lblFileList->setText(QString::fromLatin1(kTabs[index].title));
+    titleLabel->setText(QString::fromLatin1(kTabs[index].title));
 }
 
 void SideBar::closeSideBar()
@@ -316,7 +316,7 @@ void SideBar::acceptDrops()
         ControlDrag::AcceptDrops(page->tree, to(Target::Tree, page->tree));
         ControlDrag::AcceptDrops(page->descriptionBox, to(Target::Description, page->descriptionBox));
     }
-    ControlDrag::AcceptDrops(errors_.txtTidyErrors, to(Target::TidyErrors, errors_.txtTidyErrors));
+    ControlDrag::AcceptDrops(errors_.errorsBox, to(Target::TidyErrors, errors_.errorsBox));
     QWidget* background = &frame_.area;
     ControlDrag::AcceptDrops(background, [this, background](const QString& source, QPoint point) {
         // A drop on a document window's frame is not one on the background.
@@ -325,7 +325,7 @@ void SideBar::acceptDrops()
         Drop(Target::MainWidget, source, point, background);
     });
     // The controls without a drop rule take drops and do nothing.
-    for (QWidget* control : {static_cast<QWidget*>(lblFileList), static_cast<QWidget*>(cmdCloseFileList),
+    for (QWidget* control : {static_cast<QWidget*>(titleLabel), static_cast<QWidget*>(closeButton),
                              static_cast<QWidget*>(pageTabs), static_cast<QWidget*>(edgeSplitter),
                              static_cast<QWidget*>(filePage), static_cast<QWidget*>(filePage->listSplitter), toolsPage,
                              static_cast<QWidget*>(aspPage), static_cast<QWidget*>(jsPage)})

@@ -11,6 +11,7 @@
 
 #include "mainwindow/SideBarRules.h"
 
+#include <QLatin1StringView>
 #include <QWidget>
 
 class DragBar;
@@ -41,6 +42,17 @@ struct SideBarFrame {
 class SideBar : public QWidget {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView TitleLabel{"lblFileList"};
+    static constexpr QLatin1StringView CloseButton{"cmdCloseFileList"};
+    static constexpr QLatin1StringView PageTabs{"TabStrip1"};
+    static constexpr QLatin1StringView ToolsPage{"picSideBar(1)"};
+    static constexpr QLatin1StringView AspPage{"picSideBar(2)"};
+    static constexpr QLatin1StringView JsPage{"picSideBar(3)"};
+    // The bar itself and its edge are dragged by their names, SideBarRules::kSideBar
+    // and kVsplitter; the file list's page is FileListPane::ControlName.
+
     // Puts itself into the row beside the window area; the error pane is the
     // main window's, whose height some drops change.
     SideBar(const SideBarFrame& frame, QBoxLayout* row, ErrorPane& errors);
@@ -95,8 +107,8 @@ private:
     float width_ = 3600;
     bool dockedLeft_ = true;
 
-    QLabel* lblFileList = nullptr;
-    QToolButton* cmdCloseFileList = nullptr;
+    QLabel* titleLabel = nullptr;
+    QToolButton* closeButton = nullptr;
     QTabWidget* pageTabs = nullptr;
     DragBar* edgeSplitter = nullptr;
     FileListPane* filePage = nullptr;   // picSideBar(0)

@@ -19,7 +19,7 @@
 StartScreen::StartScreen(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("mainmenu"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Corvane Main Menu"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setProperty("HelpContextID", kStartScreenHelpTopic);
@@ -27,21 +27,21 @@ StartScreen::StartScreen(QWidget* parent)
     setWindowModality(Qt::WindowModal);
 
     using WelcomePictures::Button;
-    auto button = [this](const char* name, const QString& caption, Button picture) {
+    auto button = [this](QLatin1StringView name, const QString& caption, Button picture) {
         auto* b = new QPushButton(WelcomePictures::ForButton(picture), caption, this);
-        b->setObjectName(QLatin1String(name));
+        b->setObjectName(name);
         b->setIconSize(QSize(32, 32));
         b->setMinimumSize(TwipsToPixels(2700), TwipsToPixels(720));
         b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 10px; }"));
         return b;
     };
-    startButton = button("Command2", QStringLiteral("Start Corvane"), Button::Start);
-    beginnersButton = button("Command3", QStringLiteral("For beginners"), Button::Beginners);
-    tutorialButton = button("Command1", QStringLiteral("HTML Tutorial"), Button::Tutorial);
-    howToButton = button("Command4", QStringLiteral("How to use Corvane"), Button::HowTo);
+    startButton = button(StartButton, QStringLiteral("Start Corvane"), Button::Start);
+    beginnersButton = button(BeginnersButton, QStringLiteral("For beginners"), Button::Beginners);
+    tutorialButton = button(TutorialButton, QStringLiteral("HTML Tutorial"), Button::Tutorial);
+    howToButton = button(HowToButton, QStringLiteral("How to use Corvane"), Button::HowTo);
     startButton->setDefault(true);
     dontShowAgainCheck = new QCheckBox(QStringLiteral("Don't show this screen again"), this);
-    dontShowAgainCheck->setObjectName(QStringLiteral("Check1"));
+    dontShowAgainCheck->setObjectName(DontShowAgainCheck);
 
     auto* grid = new QGridLayout;
     grid->setSpacing(TwipsToPixels(150));

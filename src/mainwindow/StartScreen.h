@@ -3,6 +3,7 @@
 // turns it off: start at once, start with the beginners' wizard, or read one
 // of two help topics in a help window that stays usable beside it.
 
+#include <QLatin1StringView>
 #include <QDialog>
 #include <QPointer>
 
@@ -15,6 +16,15 @@ inline constexpr int kStartScreenHelpTopic = 251;
 class StartScreen : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"mainmenu"};
+    static constexpr QLatin1StringView TutorialButton{"Command1"};
+    static constexpr QLatin1StringView StartButton{"Command2"};
+    static constexpr QLatin1StringView BeginnersButton{"Command3"};
+    static constexpr QLatin1StringView HowToButton{"Command4"};
+    static constexpr QLatin1StringView DontShowAgainCheck{"Check1"};
+
     explicit StartScreen(QWidget* parent = nullptr);
 
     // Shows the start screen modally over the main window.

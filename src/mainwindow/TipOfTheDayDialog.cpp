@@ -21,50 +21,50 @@
 TipOfTheDayDialog::TipOfTheDayDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("DailyTip"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Tip Of The Day"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setProperty("HelpContextID", kDailyTipHelpTopic);
 
     bulbPicture = new QLabel(this);
-    bulbPicture->setObjectName(QStringLiteral("Picture1"));
+    bulbPicture->setObjectName(BulbPicture);
     bulbPicture->setPixmap(WelcomePictures::Bulb());
     bulbPicture->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     headingLabel = new QLabel(QStringLiteral("Tip of the Day"), this);
-    headingLabel->setObjectName(QStringLiteral("Label1"));
+    headingLabel->setObjectName(HeadingLabel);
     QFont heading(QStringLiteral("Times New Roman"));
     heading.setPointSize(16);
     heading.setBold(true);
     headingLabel->setFont(heading);
-    txtTips = new QPlainTextEdit(this);
-    txtTips->setObjectName(QStringLiteral("txtTips"));
-    txtTips->setReadOnly(true);
-    txtTips->setTabChangesFocus(true);
-    txtTips->setMinimumSize(TwipsToPixels(4800), TwipsToPixels(1200));
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdOK->setMinimumWidth(TwipsToPixels(1215));
+    tipsBox = new QPlainTextEdit(this);
+    tipsBox->setObjectName(TipsBox);
+    tipsBox->setReadOnly(true);
+    tipsBox->setTabChangesFocus(true);
+    tipsBox->setMinimumSize(TwipsToPixels(4800), TwipsToPixels(1200));
+    okButton = new QPushButton(QStringLiteral("&OK"), this);
+    okButton->setObjectName(OkButton);
+    okButton->setDefault(true);
+    okButton->setMinimumWidth(TwipsToPixels(1215));
     dontShowAgainCheck = new QCheckBox(QStringLiteral("Don't show this screen again"), this);
-    dontShowAgainCheck->setObjectName(QStringLiteral("Check1"));
+    dontShowAgainCheck->setObjectName(DontShowAgainCheck);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(TwipsToPixels(180), TwipsToPixels(180), TwipsToPixels(180), TwipsToPixels(180));
     grid->setHorizontalSpacing(TwipsToPixels(180));
     grid->addWidget(bulbPicture, 0, 0, 2, 1);
     grid->addWidget(headingLabel, 0, 1);
-    grid->addWidget(txtTips, 1, 1);
+    grid->addWidget(tipsBox, 1, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(dontShowAgainCheck);
     bottom->addStretch(1);
-    bottom->addWidget(cmdOK);
+    bottom->addWidget(okButton);
     grid->addLayout(bottom, 2, 0, 1, 2);
     grid->setColumnStretch(1, 1);
 
     // Tab walks the window as it reads: the tip, the check box, then OK.
-    setTabOrder(txtTips, dontShowAgainCheck);
-    setTabOrder(dontShowAgainCheck, cmdOK);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    setTabOrder(tipsBox, dontShowAgainCheck);
+    setTabOrder(dontShowAgainCheck, okButton);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     setFixedSize(sizeHint());
 }
 
@@ -77,8 +77,8 @@ void TipOfTheDayDialog::Run()
 
 void TipOfTheDayDialog::showNextTip()
 {
-    txtTips->setPlainText(TakeNextTip(ResourcePath(QStringLiteral("tips.txt"))));
-    cmdOK->setFocus();
+    tipsBox->setPlainText(TakeNextTip(ResourcePath(QStringLiteral("tips.txt"))));
+    okButton->setFocus();
 }
 
 void TipOfTheDayDialog::done(int result)

@@ -228,7 +228,7 @@ const QList<ToolbarSpec>& ToolbarTable()
 {
     // key, caption, tooltip, picture, dialog or command opened, needs a document, what it does
     static const QList<ToolbarSpec> table = {
-        {"tbrFile", {
+        {MainToolbars::FileToolbar.data(), {
             button("New", "New", "New Document", [] { return ThemeIcon({"document-new"}, Page); }, {}, false,
              newDocument, {{"HTML", "HTML document", newDocumentOfKind}, {"ASP", "ASP document", newDocumentOfKind},
                            {"CSS", "CSS document", newDocumentOfKind}, {"XML", "XML document", newDocumentOfKind},
@@ -249,7 +249,7 @@ const QList<ToolbarSpec>& ToolbarTable()
             button("Find", "Find", "Find/Search (Ctrl-F)", [] { return ThemeIcon({"edit-find"}, Magnifier); }, Name::FindReplace, true, find),
             findBoxPlace(),
         }},
-        {"tbrFormat", {
+        {MainToolbars::FormatToolbar.data(), {
             button("Bold", "Bold", "Bold (Ctrl-B)", [] { return ThemeIcon({"format-text-bold"}, [] { return Glyph(QStringLiteral("B")); }); }, {}, true,
              thenFocus<bold>),
             button("Italic", "Italic", "Italic (Ctrl-I)",
@@ -279,7 +279,7 @@ const QList<ToolbarSpec>& ToolbarTable()
             button("Comment", "Comment", "Insert Comment", [] { return ThemeIcon({"edit-comment", "insert-comment"}, Bubble); },
              {}, true, thenFocus<comment>),
         }},
-        {"tbrInsert", {
+        {MainToolbars::InsertToolbar.data(), {
             dialogButton("Page Properties", "Page Properties", "Page Properties (colors, background, etc.)",
              [] { return ThemeIcon({"document-properties"}, PageProperties); }, Name::PageProperties, true),
             dialogButton("Hyperlink", "Hyperlink", "Insert Hyperlink",
@@ -300,11 +300,11 @@ const QList<ToolbarSpec>& ToolbarTable()
             dialogButton("Numbered List", "Numbered List", "Create Numbered List", [] { return ThemeIcon({"format-list-ordered"}, [] { return ListLines(true); }); },
              Name::NumberedList, true),
         }},
-        {"tbrSpecialEffects", {
+        {MainToolbars::SpecialEffectsToolbar.data(), {
             dialogButton("Special Effects", " Special Effects  ", "Insert a Special Effect", [] { return ThemeIcon({"tools-wizard", "draw-star"}, Star); },
              Name::SpecialEffects, true),
         }},
-        {"tbrTools", {
+        {MainToolbars::ToolsToolbar.data(), {
             dialogButton("Browser1", "Browser1", "Preview Web page with Browser #1 (F5)",
              [] { return ThemeIcon(kBrowserIcons, Globe, QStringLiteral("1")); }, Name::PreviewInBrowser, true, QVariant(DialogArg::Browser)),
             dialogButton("Browser2", "Browser2", "Preview Web page with Browser #2 (F6)",

@@ -86,14 +86,14 @@ inline FileListPane& Files(MainWindow& window) { return window.sideBar()->FilePa
 
 inline int FileRow(MainWindow& window, const QString& name)
 {
-    const auto found = Gui::child<SideBarFileList>(Files(window), "File1")->findItems(name, Qt::MatchExactly);
-    return found.isEmpty() ? -1 : Gui::child<SideBarFileList>(Files(window), "File1")->row(found.front());
+    const auto found = Gui::child<SideBarFileList>(Files(window), SideBarFileList::ControlName)->findItems(name, Qt::MatchExactly);
+    return found.isEmpty() ? -1 : Gui::child<SideBarFileList>(Files(window), SideBarFileList::ControlName)->row(found.front());
 }
 
 // A click on the side bar's tab with the caption.
 inline void ClickTab(MainWindow& window, const QString& caption)
 {
-    QTabBar* tabs = Gui::child<QTabWidget>(Bar(window), "TabStrip1")->tabBar();
+    QTabBar* tabs = Gui::child<QTabWidget>(Bar(window), SideBar::PageTabs)->tabBar();
     for (int i = 0; i < tabs->count(); ++i)
         if (tabs->tabText(i) == caption)
             QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(i).center());
@@ -102,7 +102,7 @@ inline void ClickTab(MainWindow& window, const QString& caption)
 // Double-clicks a folder of the folder list (its entry is indented).
 inline bool OpenFolder(MainWindow& window, const QString& name)
 {
-    DirListBox* dirs = Gui::child<DirListBox>(Files(window), "Dir1");
+    DirListBox* dirs = Gui::child<DirListBox>(Files(window), FileListPane::FolderList);
     for (int row = 0; row < dirs->count(); ++row) {
         if (dirs->item(row)->text().trimmed() == name) {
             Gui::doubleClickRow(dirs, row);
@@ -114,7 +114,7 @@ inline bool OpenFolder(MainWindow& window, const QString& name)
 
 inline void ClickFile(MainWindow& window, const QString& name, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    SideBarFileList* list = Gui::child<SideBarFileList>(Files(window), "File1");
+    SideBarFileList* list = Gui::child<SideBarFileList>(Files(window), SideBarFileList::ControlName);
     const int row = FileRow(window, name);
     QVERIFY2(row >= 0, qPrintable(name + " is not listed"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, Gui::rowPoint(list, row));
@@ -124,12 +124,12 @@ inline void DoubleClickFile(MainWindow& window, const QString& name)
 {
     const int row = FileRow(window, name);
     QVERIFY2(row >= 0, qPrintable(name + " is not listed"));
-    Gui::doubleClickRow(Gui::child<SideBarFileList>(Files(window), "File1"), row);
+    Gui::doubleClickRow(Gui::child<SideBarFileList>(Files(window), SideBarFileList::ControlName), row);
 }
 
 inline void RightClickFile(MainWindow& window, const QString& name)
 {
-    SideBarFileList* list = Gui::child<SideBarFileList>(Files(window), "File1");
+    SideBarFileList* list = Gui::child<SideBarFileList>(Files(window), SideBarFileList::ControlName);
     const int row = FileRow(window, name);
     QVERIFY2(row >= 0, qPrintable(name + " is not listed"));
     QTest::mouseClick(list->viewport(), Qt::RightButton, Qt::NoModifier, Gui::rowPoint(list, row));

@@ -60,7 +60,7 @@ private slots:
             collect(menu->actions(), "document " + menu->objectName(), namedBy);
         for (QToolBar* bar : window.toolbars()->Toolbars())
             collect(bar->actions(), bar->objectName(), namedBy);
-        collect(Gui::child<ShortcutBar>(*window.sideBar(), "SSListBar1")->ItemActions(), "shortcut bar", namedBy);
+        collect(Gui::child<ShortcutBar>(*window.sideBar(), ShortcutBar::ControlName)->ItemActions(), "shortcut bar", namedBy);
         QVERIFY(namedBy.size() > 30);
 
         QStringList missing;

@@ -536,7 +536,7 @@ private slots:
         LoadRecentFileMenu();
         for (int i = 1; i <= 4; ++i) {
             QCOMPARE(window.RecentFileCaption(i), recentList(4)[i - 1]);
-            QCOMPARE(form->Action(QString("mnuRecentFile(%1)").arg(i))->data().toString(), recentList(4)[i - 1]);
+            QCOMPARE(form->Action(MenuItem::Numbered(MenuItem::RecentFile, i))->data().toString(), recentList(4)[i - 1]);
         }
         QVERIFY(!form->Action(MenuItem::Numbered(MenuItem::RecentFile, 5))->isVisible());
     }

@@ -30,8 +30,8 @@ std::function<int(QDialog&)> newFolderStep;
 QStringList listed(MainWindow& window)
 {
     QStringList names;
-    for (int i = 0; i < Gui::child<SideBarFileList>(Files(window), "File1")->count(); ++i)
-        names << Gui::child<SideBarFileList>(Files(window), "File1")->item(i)->text();
+    for (int i = 0; i < Gui::child<SideBarFileList>(Files(window), SideBarFileList::ControlName)->count(); ++i)
+        names << Gui::child<SideBarFileList>(Files(window), SideBarFileList::ControlName)->item(i)->text();
     return names;
 }
 
@@ -112,7 +112,7 @@ private slots:
         MainWindow& window = start(true);
         QCOMPARE(session.active()->Caption(), QString("Untitled:1"));
         select(window, {"page.htm", "x.jpeg", "a.htm"});
-        command(window, "a.htm", "mnuRightFileOpen");
+        command(window, "a.htm", MenuItem::FileListOpen);
         QStringList captions;
         for (QWidget* form : window.DocumentWindowsInOrder())
             captions << static_cast<DocumentWindow*>(form)->Caption();
@@ -130,7 +130,7 @@ private slots:
         ui().answerMessage(MbYes);
         ui().answerMessage(MbNo);
         ui().answerMessage(MbYes);
-        command(window, "page.htm", "mnuFileDelete");
+        command(window, "page.htm", MenuItem::FileListDelete);
         QCOMPARE(ui().messages.size(), 3);
         const MessageRequest& first = ui().messages.front();
         QCOMPARE(first.prompt, "Are you sure you want to delete " + root + "/a.htm");
@@ -146,7 +146,7 @@ private slots:
         ui().messages.clear();
         select(window, {"main.css", "x.jpeg"});
         QFile::remove(root + "/x.jpeg");
-        command(window, "main.css", "mnuFileDelete");
+        command(window, "main.css", MenuItem::FileListDelete);
         QCOMPARE(ui().messages.size(), 3);
         QCOMPARE(ui().lastMessage(), "The file could not be deleted:\r\n\r\n" + root + "/x.jpeg: File not found");
         QVERIFY(!QFile::exists(root + "/main.css"));
@@ -173,7 +173,7 @@ private slots:
             return f.result();
         };
         ClickFile(window, "a.htm");
-        command(window, "a.htm", "mnuRename");
+        command(window, "a.htm", MenuItem::FileListRename);
         QCOMPARE(title, QString("Rename File"));
         QCOMPARE(label1, QString("Rename:   a.htm"));
         QCOMPARE(label2, QString("To:"));
@@ -196,7 +196,7 @@ private slots:
             return result;
         };
         ClickFile(window, "renamed.htm");
-        command(window, "renamed.htm", "mnuRename");
+        command(window, "renamed.htm", MenuItem::FileListRename);
         QCOMPARE(readBytes(root + "/renamed.htm"), QByteArray("<p>A</p>\r\n"));
         QCOMPARE(readBytes(root + "/page.htm"), QByteArray("<p>Go</p>\r\n"));
         QCOMPARE(ui().lastMessage(), "The file could not be renamed:\r\n\r\n" + root
@@ -213,7 +213,7 @@ private slots:
             return f.result();
         };
         select(window, {"main.css", "page.htm"});
-        command(window, "page.htm", "mnuRename");
+        command(window, "page.htm", MenuItem::FileListRename);
         QVERIFY(QFile::exists(root + "/entered.htm"));
         QVERIFY(QFile::exists(root + "/main.css"));
         QVERIFY(!QFile::exists(root + "/page.htm"));
@@ -232,7 +232,7 @@ private slots:
             return f.result();
         };
         select(window, {"entered.htm", "notes.txt", "main.css"});
-        command(window, "main.css", "mnuRename");
+        command(window, "main.css", MenuItem::FileListRename);
         QCOMPARE(label1, QString("Rename:   main.css"));
         QCOMPARE(readBytes(root + "/chosen.htm"), QByteArray("p { color: red }\r\n"));
         QVERIFY(!QFile::exists(root + "/main.css"));
@@ -261,7 +261,7 @@ private slots:
             return f.result();
         };
         select(window, {"a.htm", "main.css"});
-        command(window, "main.css", "mnuFileCopy");
+        command(window, "main.css", MenuItem::FileListCopy);
         QCOMPARE(title, QString("Copy File"));
         QCOMPARE(label1, QString("Copy File to the specified directory below:"));
         QCOMPARE(label2, QString("Drive:"));
@@ -275,7 +275,7 @@ private slots:
         // selection is moved.
         writeBytes(root + "/target/page.htm", "other\r\n");
         select(window, {"page.htm", "x.jpeg"});
-        command(window, "page.htm", "mnuFileMove");
+        command(window, "page.htm", MenuItem::FileListMove);
         QCOMPARE(title, QString("Move File"));
         QCOMPARE(label1, QString("Move File to the specified directory below:"));
         QCOMPARE(readBytes(root + "/page.htm"), QByteArray("<p>Go</p>\r\n"));
@@ -284,7 +284,7 @@ private slots:
         QCOMPARE(ui().lastMessage(), "The file could not be moved:\r\n\r\n" + root
                                          + "/target/page.htm: a file of that name is already there");
         select(window, {"page.htm"});
-        command(window, "page.htm", "mnuFileCopy");
+        command(window, "page.htm", MenuItem::FileListCopy);
         QCOMPARE(readBytes(root + "/target/page.htm"), QByteArray("other\r\n"));
         QCOMPARE(ui().lastMessage(), "The file could not be copied:\r\n\r\n" + root
                                          + "/target/page.htm: a file of that name is already there");
@@ -292,12 +292,12 @@ private slots:
         // A file that went away meanwhile (the list still shows it).
         QFile::remove(root + "/gone.htm");
         select(window, {"gone.htm"});
-        command(window, "gone.htm", "mnuFileCopy");
+        command(window, "gone.htm", MenuItem::FileListCopy);
         QCOMPARE(ui().lastMessage(), "The file could not be copied:\r\n\r\n" + root + "/gone.htm: File not found");
 
         // Moved for real.
         select(window, {"notes.txt"});
-        command(window, "notes.txt", "mnuFileMove");
+        command(window, "notes.txt", MenuItem::FileListMove);
         QVERIFY(!QFile::exists(root + "/notes.txt"));
         QCOMPARE(readBytes(root + "/target/notes.txt"), QByteArray("notes\r\n"));
         QVERIFY(!listed(window).contains("notes.txt"));
@@ -322,7 +322,7 @@ private slots:
             return f.result();
         };
         select(window, {"a.htm"});
-        command(window, "a.htm", "mnuFileMove");
+        command(window, "a.htm", MenuItem::FileListMove);
         QCOMPARE(readBytes(root + "/a.htm"), QByteArray("<p>A</p>\r\n"));
         QVERIFY(!QFile::exists(target + "/a.htm"));
         // Said, with the reason.
@@ -338,8 +338,8 @@ private slots:
         DocumentWindow* page = session.active();
         // The commands of a list that has no current entry say so.
         ClickFile(window, "a.htm");
-        Gui::child<SideBarFileList>(Files(window), "File1")->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-        QVERIFY(Gui::child<SideBarFileList>(Files(window), "File1")->FileName().isEmpty());
+        Gui::child<SideBarFileList>(Files(window), SideBarFileList::ControlName)->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        QVERIFY(Gui::child<SideBarFileList>(Files(window), SideBarFileList::ControlName)->FileName().isEmpty());
         page->Action(MenuItem::FileListCopy)->trigger();
         QCOMPARE(ui().lastMessage(), QString("No file is selected."));
         page->Action(MenuItem::FileListRename)->trigger();
@@ -365,12 +365,12 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             return f.result();
         };
-        QTest::mouseClick(Gui::child<DirListBox>(Files(window), "Dir1")->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
-        QVERIFY(Gui::chooseMenuItem(Files(window).LastPopup(), "mnuRightFileMenu2NewFolder"));
+        QTest::mouseClick(Gui::child<DirListBox>(Files(window), FileListPane::FolderList)->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+        QVERIFY(Gui::chooseMenuItem(Files(window).LastPopup(), MenuItem::NewFolder));
         QCOMPARE(steps, (QStringList{"Create Folder", "Type name of new folder here -->", root,
                                      "Please enter the name of the folder you wish to create.", "0"}));
         // An existing name: the folder list moves into it.
-        QCOMPARE(Gui::child<DirListBox>(Files(window), "Dir1")->Path(), root + "/sub");
+        QCOMPARE(Gui::child<DirListBox>(Files(window), FileListPane::FolderList)->Path(), root + "/sub");
         QCOMPARE(listed(window), QStringList{"b.shtml"});
 
         newFolderStep = [](QDialog& dialog) {
@@ -380,10 +380,10 @@ private slots:
             Gui::click(Gui::child<QPushButton>(f, "cmdOK"));
             return f.result();
         };
-        QTest::mouseClick(Gui::child<DirListBox>(Files(window), "Dir1")->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
-        QVERIFY(Gui::chooseMenuItem(Files(window).LastPopup(), "mnuRightFileMenu2NewFolder"));
+        QTest::mouseClick(Gui::child<DirListBox>(Files(window), FileListPane::FolderList)->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+        QVERIFY(Gui::chooseMenuItem(Files(window).LastPopup(), MenuItem::NewFolder));
         QVERIFY(QFileInfo(root + "/sub/fresh").isDir());
-        QCOMPARE(Gui::child<DirListBox>(Files(window), "Dir1")->Path(), root + "/sub/fresh");
+        QCOMPARE(Gui::child<DirListBox>(Files(window), FileListPane::FolderList)->Path(), root + "/sub/fresh");
 
         // A name that cannot become a folder is said so; the dialog stays.
         writeBytes(root + "/sub/fresh/taken.htm", "x");
@@ -399,12 +399,12 @@ private slots:
             }
             return int(QDialog::Rejected);
         };
-        QTest::mouseClick(Gui::child<DirListBox>(Files(window), "Dir1")->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
-        QVERIFY(Gui::chooseMenuItem(Files(window).LastPopup(), "mnuRightFileMenu2NewFolder"));
+        QTest::mouseClick(Gui::child<DirListBox>(Files(window), FileListPane::FolderList)->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+        QVERIFY(Gui::chooseMenuItem(Files(window).LastPopup(), MenuItem::NewFolder));
         QCOMPARE(steps, (QStringList{"The folder could not be created: " + root + "/sub/fresh/taken.htm", "0",
                                      "The folder could not be created: " + root + "/sub/fresh/no/such", "0"}));
         QVERIFY(QFileInfo(root + "/sub/fresh/taken.htm").isFile());
-        QCOMPARE(Gui::child<DirListBox>(Files(window), "Dir1")->Path(), root + "/sub/fresh");
+        QCOMPARE(Gui::child<DirListBox>(Files(window), FileListPane::FolderList)->Path(), root + "/sub/fresh");
     }
 
     void showImagesOnly()
@@ -418,7 +418,7 @@ private slots:
         QVERIFY(first != second);
         OpenFolder(window, "img");
         QCOMPARE(listed(window), (QStringList{"dot.gif", "page.htm", "photo.JPG", "scan.bmp"}));
-        command(window, "dot.gif", "mnuImageview");
+        command(window, "dot.gif", MenuItem::FileListShowImages);
         QCOMPARE(listed(window), (QStringList{"dot.gif", "photo.JPG"}));
         QCOMPARE(Settings::Read("Miscellaneous", "FileList"), QString("image"));
         QVERIFY(second->Action(MenuItem::FileListShowImages)->isChecked());
@@ -437,10 +437,10 @@ private slots:
                    << (check && check->modeless ? "modeless" : "modal");
         });
         MainWindow& window = start();
-        command(window, "b.HTM", "mnuVerify");
+        command(window, "b.HTM", MenuItem::FileListCheckLinks);
         QCOMPARE(ui().lastMessage(), QString("Corvane can't verify this type of file."));
         QVERIFY(opened.isEmpty());
-        command(window, "a.htm", "mnuVerify");
+        command(window, "a.htm", MenuItem::FileListCheckLinks);
         QCOMPARE(opened, (QStringList{root + "/a.htm", root + "/", "modal"}));
     }
 
@@ -455,11 +455,11 @@ private slots:
         RightClickFile(window, "scan.bmp");
         QVERIFY(page->Action(MenuItem::FileListViewImage)->isVisible());
         QVERIFY(page->Action(MenuItem::FileListViewImage)->isEnabled());
-        QVERIFY(Gui::chooseMenuItem(Files(window).LastPopup(), "mnuRightFileView"));
+        QVERIFY(Gui::chooseMenuItem(Files(window).LastPopup(), MenuItem::FileListViewImage));
         QCOMPARE(viewed, QStringList{root + "/img/scan.bmp"});
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl()));
 
-        command(window, "dot.gif", "mnuRightFileProps");
+        command(window, "dot.gif", MenuItem::FileListProperties);
         QCOMPARE(ui().dialogsShown.last(), QString("FileProperties"));
 
         OpenFolder(window, QFileInfo(root).fileName());
@@ -482,7 +482,7 @@ private slots:
             pathAfter = Gui::child<DirListBox>(f, "Dir1")->Path();
             return int(QDialog::Rejected);
         };
-        command(window, "a.htm", "mnuFileCopy");
+        command(window, "a.htm", MenuItem::FileListCopy);
         QCOMPARE(ui().lastMessage(), QString("Drive not ready."));
         QCOMPARE(pathAfter, root);
     }

@@ -50,7 +50,7 @@ class TestFindBox : public QObject {
     static void clickFindBox(MainWindow& window)
     {
         QApplication::setActiveWindow(&window);
-        FindBox* box = Gui::child<FindBox>(window, "cboFind");
+        FindBox* box = Gui::child<FindBox>(window, FindBox::ControlName);
         const QPoint at(box->width() / 3, box->height() / 2);
         QWidget* target = box->childAt(at) ? box->childAt(at) : box;
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(box, at));
@@ -117,14 +117,14 @@ private slots:
     void startUpFillsFiveEntries()
     {
         MainWindow& window = session.startEmpty();
-        QCOMPARE(listOf(Gui::child<FindBox>(window, "cboFind")), (QStringList{"", "", "", "", ""}));
-        QCOMPARE(Gui::child<FindBox>(window, "cboFind")->currentText(), QString());
+        QCOMPARE(listOf(Gui::child<FindBox>(window, FindBox::ControlName)), (QStringList{"", "", "", "", ""}));
+        QCOMPARE(Gui::child<FindBox>(window, FindBox::ControlName)->currentText(), QString());
         session.stop();
 
         storeWords({"img", "table", "", "font"});
         MainWindow& again = session.startEmpty();
-        QCOMPARE(listOf(Gui::child<FindBox>(again, "cboFind")), (QStringList{"img", "table", "", "font", ""}));
-        QCOMPARE(Gui::child<FindBox>(again, "cboFind")->currentText(), QString());
+        QCOMPARE(listOf(Gui::child<FindBox>(again, FindBox::ControlName)), (QStringList{"img", "table", "", "font", ""}));
+        QCOMPARE(Gui::child<FindBox>(again, FindBox::ControlName)->currentText(), QString());
     }
 
     // Enter finds the next occurrence down the active document, ignoring
@@ -143,12 +143,12 @@ private slots:
         QCOMPARE(text->SelLength(), 5);
         QCOMPARE(findState.FindText, QString("table"));
         QCOMPARE(findState.LastFindText, QString("table"));
-        QCOMPARE(listOf(Gui::child<FindBox>(window, "cboFind")), (QStringList{"table", "img", "font", "", ""}));
+        QCOMPARE(listOf(Gui::child<FindBox>(window, FindBox::ControlName)), (QStringList{"table", "img", "font", "", ""}));
         QCOMPARE(storedWords(), (QStringList{"table", "img", "font", "", ""}));
-        QCOMPARE(Gui::child<FindBox>(window, "cboFind")->currentText(), QString("table"));
+        QCOMPARE(Gui::child<FindBox>(window, FindBox::ControlName)->currentText(), QString("table"));
 
         // Enter again goes on to the next one, whatever its letter case.
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<FindBox>(window, "cboFind")));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<FindBox>(window, FindBox::ControlName)));
         pressEnter();
         QCOMPARE(text->SelStart(), 23);
         QCOMPARE(text->SelLength(), 5);
@@ -162,14 +162,14 @@ private slots:
         text->setSelStart(0);
         search(window, "TABLE");
         QCOMPARE(text->SelStart(), 1);
-        QCOMPARE(Gui::child<FindBox>(window, "cboFind")->currentText(), QString("TABLE"));
+        QCOMPARE(Gui::child<FindBox>(window, FindBox::ControlName)->currentText(), QString("TABLE"));
         QCOMPARE(storedWords().first(), QString("table"));
 
         ui().answerMessage(MbNo);   // the document's changes are not saved
         QVERIFY(session.close());
         QCOMPARE(Settings::Read("Miscellaneous", "SearchKeyword 1"), QString("table"));
         MainWindow& again = session.startEmpty();
-        QCOMPARE(listOf(Gui::child<FindBox>(again, "cboFind")), (QStringList{"table", "img", "font", "", ""}));
+        QCOMPARE(listOf(Gui::child<FindBox>(again, FindBox::ControlName)), (QStringList{"table", "img", "font", "", ""}));
     }
 
     // The word searched is the word typed: no completion into a listed word.
@@ -182,7 +182,7 @@ private slots:
         text->setSelStart(0);
         search(window, "tab");
         QCOMPARE(findState.FindText, QString("tab"));
-        QCOMPARE(Gui::child<FindBox>(window, "cboFind")->currentText(), QString("tab"));
+        QCOMPARE(Gui::child<FindBox>(window, FindBox::ControlName)->currentText(), QString("tab"));
         QCOMPARE(text->SelStart(), 1);
         QCOMPARE(text->SelLength(), 3);
         QCOMPARE(storedWords(), (QStringList{"tab", "table", "", "", ""}));
@@ -206,7 +206,7 @@ private slots:
         for (const QString& word : QStringList{"a", "b", "c", "d", "e", "f"})
             search(window, word);
         QCOMPARE(storedWords(), (QStringList{"f", "e", "d", "c", "b"}));
-        QCOMPARE(listOf(Gui::child<FindBox>(window, "cboFind")), (QStringList{"f", "e", "d", "c", "b"}));
+        QCOMPARE(listOf(Gui::child<FindBox>(window, FindBox::ControlName)), (QStringList{"f", "e", "d", "c", "b"}));
     }
 
     void emptyBoxIgnoresEnter()
@@ -217,7 +217,7 @@ private slots:
         search(window, "");
         QVERIFY(ui().messages.isEmpty());
         QCOMPARE(findState.FindText, QString());
-        QCOMPARE(listOf(Gui::child<FindBox>(window, "cboFind")), (QStringList{"img", "", "", "", ""}));
+        QCOMPARE(listOf(Gui::child<FindBox>(window, FindBox::ControlName)), (QStringList{"img", "", "", "", ""}));
     }
 
     void withoutADocumentTheWordIsStillRemembered()

@@ -116,8 +116,8 @@ private slots:
         MainToolbars& bars = *window.toolbars();
         if (path >= FileNewNoTemplate) {
             // The user was in the find box before.
-            Gui::click(Gui::child<FindBox>(window, "cboFind"));
-            QCOMPARE(QApplication::focusWidget(), Gui::child<FindBox>(window, "cboFind")->focusWidget());
+            Gui::click(Gui::child<FindBox>(window, FindBox::ControlName));
+            QCOMPARE(QApplication::focusWidget(), Gui::child<FindBox>(window, FindBox::ControlName)->focusWidget());
         }
         switch (path) {
         case FileNewNoTemplate:
@@ -133,7 +133,7 @@ private slots:
                 Gui::closedOver(dialog);
                 return int(QDialog::Rejected);
             });
-            clickToolbarButton(Gui::child<QToolBar>(window, "tbrFile"), bars.Button(Gui::child<QToolBar>(window, "tbrFile"), "New"));
+            clickToolbarButton(Gui::child<QToolBar>(window, MainToolbars::FileToolbar), bars.Button(Gui::child<QToolBar>(window, MainToolbars::FileToolbar), "New"));
             break;
         case FileOpen:
         case OpenButton:
@@ -141,7 +141,7 @@ private slots:
             if (path == FileOpen)
                 session.active()->Action(MenuItem::OpenDocuments)->trigger();
             else
-                clickToolbarButton(Gui::child<QToolBar>(window, "tbrFile"), bars.Button(Gui::child<QToolBar>(window, "tbrFile"), "Open"));
+                clickToolbarButton(Gui::child<QToolBar>(window, MainToolbars::FileToolbar), bars.Button(Gui::child<QToolBar>(window, MainToolbars::FileToolbar), "Open"));
             activate(&window);   // the file dialog has closed
             break;
         default:
@@ -154,7 +154,7 @@ private slots:
         typeIntoFocus("xyz");
         QCOMPARE(form->textControl()->Text().size(), before.size() + 3);
         QVERIFY(form->textControl()->Text().contains("xyz"));
-        QVERIFY(Gui::child<FindBox>(window, "cboFind")->currentText().isEmpty());
+        QVERIFY(Gui::child<FindBox>(window, FindBox::ControlName)->currentText().isEmpty());
     }
 
     // A screen smaller than the window was, or a first start on a screen with

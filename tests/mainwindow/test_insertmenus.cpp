@@ -42,19 +42,19 @@ QList<TagItem> allTagItems()
     };
     const QKeySequence shiftF[] = {{}, QKeySequence("Shift+F1"), QKeySequence("Shift+F2"), QKeySequence("Shift+F3"),
                                    QKeySequence("Shift+F4"), QKeySequence("Shift+F5"), QKeySequence("Shift+F6")};
-    pair("mnuHeadingsSub(1)", "<H&1> - Large", "H1", shiftF[1]);
-    pair("mnuHeadingsSub(2)", "<H&2>", "H2", shiftF[2]);
-    pair("mnuHeadingsSub(3)", "<H&3>", "H3", shiftF[3]);
-    pair("mnuHeadingsSub(4)", "<H&4>", "H4", shiftF[4]);
-    pair("mnuHeadingsSub(5)", "<H&5>", "H5", shiftF[5]);
-    pair("mnuHeadingsSub(6)", "<H&6> - Small", "H6", shiftF[6]);
-    pair("mnuPhysicalStyles(0)", "&Bold - <B>", "B", QKeySequence("Ctrl+B"));
-    pair("mnuPhysicalStyles(1)", "&Italic - <I>", "I", QKeySequence("Ctrl+I"));
-    pair("mnuPhysicalStyles(2)", "Stri&kethrough - <S>", "S");
-    pair("mnuPhysicalStyles(3)", "&Subscript - <SUB>", "SUB", QKeySequence("Ctrl+F1"));
-    pair("mnuPhysicalStyles(4)", "Su&perscript - <SUP>", "SUP", QKeySequence("Shift+Ctrl+F1"));
-    pair("mnuPhysicalStyles(5)", "&Typewriter Text - <TT>", "TT");
-    pair("mnuPhysicalStyles(6)", "&Underline - <U>", "U", QKeySequence("Ctrl+U"));
+    pair(MenuItem::Numbered(MenuItem::Heading, 1), "<H&1> - Large", "H1", shiftF[1]);
+    pair(MenuItem::Numbered(MenuItem::Heading, 2), "<H&2>", "H2", shiftF[2]);
+    pair(MenuItem::Numbered(MenuItem::Heading, 3), "<H&3>", "H3", shiftF[3]);
+    pair(MenuItem::Numbered(MenuItem::Heading, 4), "<H&4>", "H4", shiftF[4]);
+    pair(MenuItem::Numbered(MenuItem::Heading, 5), "<H&5>", "H5", shiftF[5]);
+    pair(MenuItem::Numbered(MenuItem::Heading, 6), "<H&6> - Small", "H6", shiftF[6]);
+    pair(MenuItem::Numbered(MenuItem::PhysicalStyle, 0), "&Bold - <B>", "B", QKeySequence("Ctrl+B"));
+    pair(MenuItem::Numbered(MenuItem::PhysicalStyle, 1), "&Italic - <I>", "I", QKeySequence("Ctrl+I"));
+    pair(MenuItem::Numbered(MenuItem::PhysicalStyle, 2), "Stri&kethrough - <S>", "S");
+    pair(MenuItem::Numbered(MenuItem::PhysicalStyle, 3), "&Subscript - <SUB>", "SUB", QKeySequence("Ctrl+F1"));
+    pair(MenuItem::Numbered(MenuItem::PhysicalStyle, 4), "Su&perscript - <SUP>", "SUP", QKeySequence("Shift+Ctrl+F1"));
+    pair(MenuItem::Numbered(MenuItem::PhysicalStyle, 5), "&Typewriter Text - <TT>", "TT");
+    pair(MenuItem::Numbered(MenuItem::PhysicalStyle, 6), "&Underline - <U>", "U", QKeySequence("Ctrl+U"));
     const char* const logical[][2] = {
         {"&Abbreviation - <ABBREV>", "ABBREV"}, {"Acron&ym - <ACRONYM>", "ACRONYM"}, {"Ar&gument - <ARG>", "ARG"},
         {"A&uthor - <AU>", "AU"}, {"C&itation - <CITE>", "CITE"}, {"&Code - <CODE>", "CODE"},
@@ -63,35 +63,38 @@ QList<TagItem> allTagItems()
         {"&Inserted Text - <INS>", "INS"}, {"&Keyboard - <KBD>", "KBD"}, {"&Person - <PERSON>", "PERSON"},
         {"&Sample - <SAMP>", "SAMP"}, {"Stron&g Emphasis - <STRONG>", "STRONG"}, {"&Variable - <VAR>", "VAR"}};
     for (int i = 0; i < 18; ++i)
-        pair(QString("mnuLogicalStyles(%1)").arg(i), logical[i][0], logical[i][1]);
-    pair("mnuParagraphSub(1)", "A&ddress - <ADDRESS>", "ADDRESS");
-    pair("mnuParagraphSub(2)", "B&yline - <BYLINE>", "BYLINE");
-    items << TagItem{"mnuParagraphSub(3)", "&Comment - <!-- -->", {}, "<!--", "-->"};
-    pair("mnuParagraphSub(4)", "Di&vision - <DIV>", "DIV");
-    pair("mnuParagraphSub(5)", "&Listing - <LISTING>", "LISTING");
-    pair("mnuParagraphSub(6)", "Li&teral - <LIT>", "LIT");
-    pair("mnuParagraphSub(7)", "&Paragraph - <P>", "P", QKeySequence("Ctrl+P"));   // with EndingPtag 1
-    pair("mnuParagraphSub(8)", "P&reformatted Text - <PRE>", "PRE");
-    pair("mnuParagraphSub(9)", "Spa&n - <SPAN>", "SPAN");
-    pair("mnuPAlignSub(5)", "&Indent", "BLOCKQUOTE");
-    items << TagItem{"mnuOtherHTMLSub(1)", "Line &Break - <BR>", QKeySequence("Ctrl+K"), "<BR>", ""};   // BRcarriageReturn 0
-    pair("mnuOtherHTMLSub(2)", "&No Break - <NOBR>", "NOBR");
-    items << TagItem{"mnuOtherHTMLSub(3)", "&Word Break - <WBR>", {}, "<WBR>", ""};
-    items << TagItem{"mnuOtherHTMLSub(4)", "Non-breaking s&pace - &&nbsp;", QKeySequence("Ctrl+N"), "&nbsp;", "", true};
-    pair("mnuStructureTagsSub(0)", "&Banner", "BANNER");
-    items << TagItem{"mnuStructureTagsSub(1)", "B&ase", {}, "<BASE>", ""};
-    pair("mnuStructureTagsSub(2)", "Bo&dy", "BODY");
-    pair("mnuStructureTagsSub(3)", "&Head", "HEAD");
-    pair("mnuStructureTagsSub(4)", "HT&ML", "HTML");
-    items << TagItem{"mnuStructureTagsSub(5)", "&IsIndex", {}, "<ISINDEX>", ""};
-    items << TagItem{"mnuStructureTagsSub(6)", "&Link", {}, "<LINK HREF=\"\" REL=\"\">", ""};
-    items << TagItem{"mnuStructureTagsSub(7)", "&Nextid", {}, "<NEXTID>", ""};
-    pair("mnuStructureTagsSub(8)", "&Title", "TITLE");
-    items << TagItem{"mnuListItem", "Li&st Item - <LI>", QKeySequence("Ctrl+L"), "<LI>", ""};
-    pair("mnuTableTable", "Ta&ble - <TABLE>", "TABLE", QKeySequence("Ctrl+T"));
-    pair("mnuTableData", "&Data - <TD>", "TD", QKeySequence("Ctrl+D"));
-    pair("mnuTableHeader", "&Header - <TH>", "TH");
-    pair("mnuTableRow", "&Row - <TR>", "TR", QKeySequence("Ctrl+R"));
+        pair(MenuItem::Numbered(MenuItem::LogicalStyle, i), logical[i][0], logical[i][1]);
+    pair(MenuItem::Numbered(MenuItem::ParagraphItem, 1), "A&ddress - <ADDRESS>", "ADDRESS");
+    pair(MenuItem::Numbered(MenuItem::ParagraphItem, 2), "B&yline - <BYLINE>", "BYLINE");
+    items << TagItem{MenuItem::Numbered(MenuItem::ParagraphItem, 3), "&Comment - <!-- -->", {}, "<!--", "-->"};
+    pair(MenuItem::Numbered(MenuItem::ParagraphItem, 4), "Di&vision - <DIV>", "DIV");
+    pair(MenuItem::Numbered(MenuItem::ParagraphItem, 5), "&Listing - <LISTING>", "LISTING");
+    pair(MenuItem::Numbered(MenuItem::ParagraphItem, 6), "Li&teral - <LIT>", "LIT");
+    // with EndingPtag 1
+    pair(MenuItem::Numbered(MenuItem::ParagraphItem, 7), "&Paragraph - <P>", "P", QKeySequence("Ctrl+P"));
+    pair(MenuItem::Numbered(MenuItem::ParagraphItem, 8), "P&reformatted Text - <PRE>", "PRE");
+    pair(MenuItem::Numbered(MenuItem::ParagraphItem, 9), "Spa&n - <SPAN>", "SPAN");
+    pair(MenuItem::Numbered(MenuItem::AlignItem, 5), "&Indent", "BLOCKQUOTE");
+    // with BRcarriageReturn 0
+    items << TagItem{MenuItem::Numbered(MenuItem::OtherTagsItem, 1), "Line &Break - <BR>", QKeySequence("Ctrl+K"), "<BR>", ""};
+    pair(MenuItem::Numbered(MenuItem::OtherTagsItem, 2), "&No Break - <NOBR>", "NOBR");
+    items << TagItem{MenuItem::Numbered(MenuItem::OtherTagsItem, 3), "&Word Break - <WBR>", {}, "<WBR>", ""};
+    items << TagItem{MenuItem::Numbered(MenuItem::OtherTagsItem, 4), "Non-breaking s&pace - &&nbsp;", QKeySequence("Ctrl+N"),
+                     "&nbsp;", "", true};
+    pair(MenuItem::Numbered(MenuItem::StructureTag, 0), "&Banner", "BANNER");
+    items << TagItem{MenuItem::Numbered(MenuItem::StructureTag, 1), "B&ase", {}, "<BASE>", ""};
+    pair(MenuItem::Numbered(MenuItem::StructureTag, 2), "Bo&dy", "BODY");
+    pair(MenuItem::Numbered(MenuItem::StructureTag, 3), "&Head", "HEAD");
+    pair(MenuItem::Numbered(MenuItem::StructureTag, 4), "HT&ML", "HTML");
+    items << TagItem{MenuItem::Numbered(MenuItem::StructureTag, 5), "&IsIndex", {}, "<ISINDEX>", ""};
+    items << TagItem{MenuItem::Numbered(MenuItem::StructureTag, 6), "&Link", {}, "<LINK HREF=\"\" REL=\"\">", ""};
+    items << TagItem{MenuItem::Numbered(MenuItem::StructureTag, 7), "&Nextid", {}, "<NEXTID>", ""};
+    pair(MenuItem::Numbered(MenuItem::StructureTag, 8), "&Title", "TITLE");
+    items << TagItem{MenuItem::ListItem, "Li&st Item - <LI>", QKeySequence("Ctrl+L"), "<LI>", ""};
+    pair(MenuItem::TableTag, "Ta&ble - <TABLE>", "TABLE", QKeySequence("Ctrl+T"));
+    pair(MenuItem::TableData, "&Data - <TD>", "TD", QKeySequence("Ctrl+D"));
+    pair(MenuItem::TableHeader, "&Header - <TH>", "TH");
+    pair(MenuItem::TableRow, "&Row - <TR>", "TR", QKeySequence("Ctrl+R"));
     return items;
 }
 
@@ -99,15 +102,22 @@ QList<TagItem> allTagItems()
 const QList<std::pair<QString, QString>>& dialogItems()
 {
     static const QList<std::pair<QString, QString>> items = {
-        {"mnuPageProps", DialogName::PageProperties}, {"mnuAnchor", DialogName::Anchor}, {"mnuEmailLink", DialogName::EmailLink},
-        {"mnuHypertext", DialogName::Hyperlink}, {"Graphics", DialogName::Image}, {"mnuJavaApplet", DialogName::Applet},
-        {"BulletList", DialogName::BulletedList}, {"DescriptList", DialogName::DefinitionList}, {"NumList", DialogName::NumberedList},
-        {"mnuListCnvrt", DialogName::ConvertText}, {"mnuembed", DialogName::MultimediaObject}, {"mnuChars", DialogName::SpecialCharacters},
-        {"mnuTableMaker", DialogName::TableWizard}, {"TblCnvrt", DialogName::ConvertText}, {"mnuForm", DialogName::FormWizard},
-        {"mnuFrameMaker", DialogName::FrameChooser}, {"mnuImageMap", DialogName::ImageMapWizard}, {"mnuScriptTags", DialogName::ScriptTags},
-        {"mnuSpecialEffectsMain", DialogName::SpecialEffects}, {"mnuDate", DialogName::DateStamp}, {"mnuFormatChar", DialogName::TextFormat},
-        {"mnuCSSsub(0)", DialogName::StyleBuilder}, {"mnuCSSsub(1)", DialogName::StyleManager}, {"mnuCSSsub(2)", DialogName::StyleBuilder},
-        {"mnuCSSsub(4)", DialogName::StyleManager}, {"HTMLCnvrt", DialogName::ConvertText},
+        {MenuItem::PageProperties, DialogName::PageProperties}, {MenuItem::InsertAnchor, DialogName::Anchor},
+        {MenuItem::EmailLink, DialogName::EmailLink}, {MenuItem::Hyperlink, DialogName::Hyperlink},
+        {MenuItem::Image, DialogName::Image}, {MenuItem::JavaApplet, DialogName::Applet},
+        {MenuItem::BulletedList, DialogName::BulletedList}, {MenuItem::DescriptiveList, DialogName::DefinitionList},
+        {MenuItem::NumberedList, DialogName::NumberedList}, {MenuItem::ConvertTextToList, DialogName::ConvertText},
+        {MenuItem::SoundOrMultimediaObject, DialogName::MultimediaObject},
+        {MenuItem::SpecialCharacters, DialogName::SpecialCharacters}, {MenuItem::TableWizard, DialogName::TableWizard},
+        {MenuItem::ConvertTextToTable, DialogName::ConvertText}, {MenuItem::FormWizard, DialogName::FormWizard},
+        {MenuItem::FrameWizard, DialogName::FrameChooser}, {MenuItem::ImageMapWizard, DialogName::ImageMapWizard},
+        {MenuItem::ScriptTags, DialogName::ScriptTags}, {MenuItem::SpecialEffects, DialogName::SpecialEffects},
+        {MenuItem::DateAndTimeStamp, DialogName::DateStamp}, {MenuItem::FormatText, DialogName::TextFormat},
+        {MenuItem::Numbered(MenuItem::StyleItem, 0), DialogName::StyleBuilder},
+        {MenuItem::Numbered(MenuItem::StyleItem, 1), DialogName::StyleManager},
+        {MenuItem::Numbered(MenuItem::StyleItem, 2), DialogName::StyleBuilder},
+        {MenuItem::Numbered(MenuItem::StyleItem, 4), DialogName::StyleManager},
+        {MenuItem::ConvertToListOrTable, DialogName::ConvertText},
     };
     return items;
 }
@@ -244,11 +254,11 @@ private slots:
         Settings::Save("Miscellaneous", "TagCase", upper ? "upper" : "lower");
         Settings::Save("Miscellaneous", "useDIVtag", div ? "1" : "0");
         TextControl* box = document("x", 0, 1);
-        trigger(QString("mnuPAlignSub(%1)").arg(index));
+        trigger(MenuItem::Numbered(MenuItem::AlignItem, index));
         QCOMPARE(box->Text(), expected);
         QCOMPARE(box->SelText(), QString("x"));
         const QStringList captions = {"&Left Justify", "&Center", "&Right Justify", "&Justify"};
-        QCOMPARE(session.active()->Action(QString("mnuPAlignSub(%1)").arg(index))->text(), captions[index]);
+        QCOMPARE(session.active()->Action(MenuItem::Numbered(MenuItem::AlignItem, index))->text(), captions[index]);
         QCOMPARE(session.active()->Action(MenuItem::Numbered(MenuItem::AlignItem, 1))->shortcut(), QKeySequence("Ctrl+E"));
     }
 
@@ -270,7 +280,7 @@ private slots:
         box->setSelStart(1);
         box->setSelLength(2);
         shared.EditTagMode = 1;
-        trigger("mnuParagraphSub(7)");
+        trigger(MenuItem::Numbered(MenuItem::ParagraphItem, 7));
         QCOMPARE(box->Text(), expected);
         QCOMPARE(box->SelStart(), 4);
         QCOMPARE(box->SelLength(), 0);
@@ -286,7 +296,7 @@ private slots:
         Settings::Save("Miscellaneous", "BRcarriageReturn", "1");
         Settings::Save("Miscellaneous", "TagCase", "lower");
         TextControl* box = document("abcd", 2);
-        trigger("mnuOtherHTMLSub(1)");
+        trigger(MenuItem::Numbered(MenuItem::OtherTagsItem, 1));
         QCOMPARE(box->Text(), QString("ab<br>\r\ncd"));
         QCOMPARE(box->SelStart(), 8);
         QCOMPARE(box->LineFromChar(box->SelStart()), 1);
@@ -328,7 +338,7 @@ private slots:
                 Dialogs::Register(it.key(), it.value());
         }
         QVERIFY(session.active()->Action(MenuItem::HorizontalLine)->isEnabled());
-        trigger("mnuHR");
+        trigger(MenuItem::HorizontalLine);
         QCOMPARE(box->Text(), expected);
         QCOMPARE(opened.size(), dialogShown ? 1 : 0);
     }
@@ -340,12 +350,12 @@ private slots:
         Settings::Save("Miscellaneous", "HRPropsBox", "1");
         const QString page = "<HTML><HEAD></HEAD><BODY>\r\ntext\r\n</BODY></HTML>";
         TextControl* box = document(page, page.indexOf("text") + 2);
-        trigger("mnuHR");
+        trigger(MenuItem::HorizontalLine);
         QCOMPARE(box->Text(), QString("<HTML><HEAD></HEAD><BODY>\r\nte<HR>xt\r\n</BODY></HTML>"));
         // Outside the body it goes right after the BODY start tag.
         box->setText(page);
         box->setSelStart(0);
-        trigger("mnuHR");
+        trigger(MenuItem::HorizontalLine);
         QCOMPARE(box->Text(), QString("<HTML><HEAD></HEAD><BODY>\r\n\r\n<HR>\r\ntext\r\n</BODY></HTML>"));
     }
 
@@ -360,7 +370,7 @@ private slots:
         }));
         const QString page = "<BODY>\r\nwrite to me\r\n</BODY>";
         TextControl* box = document(page, 14, 2);
-        trigger("mnuEmailLink");
+        trigger(MenuItem::EmailLink);
         QCOMPARE(handed.toString(), QString("to"));
         QCOMPARE(box->Text(), QString("<BODY>\r\nwrite <A HREF=\"mailto:me@example.org\">to</A> me\r\n</BODY>"));
         QVERIFY(box->hasFocus());
@@ -368,7 +378,7 @@ private slots:
         // Nothing selected: the dialog gets nothing; cancelled: nothing inserted.
         box->setText(page);
         box->setSelStart(10);
-        trigger("mnuEmailLink");
+        trigger(MenuItem::EmailLink);
         QVERIFY(!handed.isValid());
         QCOMPARE(box->Text(), page);
         QVERIFY(!box->CanUndo());
@@ -386,12 +396,12 @@ private slots:
         QCOMPARE(box->Text(), QString("abcd"));
         QVERIFY(!Documents().Slot(session.active()->Tag()).Modified);
 
-        trigger("mnuPhysicalStyles(0)");
+        trigger(MenuItem::Numbered(MenuItem::PhysicalStyle, 0));
         QCOMPARE(box->Text(), QString("ab<B></B>cd"));
         repeat->trigger();
         QCOMPARE(box->Text(), QString("ab<B><B></B></B>cd"));
         // A single tag does not change what is repeated.
-        trigger("mnuOtherHTMLSub(1)");
+        trigger(MenuItem::Numbered(MenuItem::OtherTagsItem, 1));
         repeat->trigger();
         QCOMPARE(box->Text(), QString("ab<B><B><BR><B></B></B></B>cd"));
         // The repeated pair follows the tag case at the time.
@@ -417,9 +427,8 @@ private slots:
         session.start();
         // The offer to save the untitled page first is answered No.
         ui().onDialog("Save_warning", [](QDialog&) { return SaveWarningDialog::NoAnswer; });
-        const QString css = "mnuCSSsub";
         for (const auto& [item, dialog] : dialogItems()) {
-            if (item == "mnuFrameMaker")
+            if (item == MenuItem::FrameWizard)
                 continue;   // below
             opened.clear();
             QAction* action = session.active()->Action(item);
@@ -429,10 +438,10 @@ private slots:
             QCOMPARE(opened[0].dialog, dialog);
         }
         // The style items pass the mode.
-        const std::pair<const char*, int> modes[] = {{"mnuCSSsub(0)", 1}, {"mnuCSSsub(1)", 3}, {"mnuCSSsub(2)", 4}, {"mnuCSSsub(4)", 1}};
-        for (const auto& [item, mode] : modes) {
+        const std::pair<int, int> modes[] = {{0, 1}, {1, 3}, {2, 4}, {4, 1}};
+        for (const auto& [index, mode] : modes) {
             opened.clear();
-            trigger(item);
+            trigger(MenuItem::Numbered(MenuItem::StyleItem, index));
             QCOMPARE(opened[0].argument.toInt(), mode);
         }
     }
@@ -441,9 +450,10 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("warned");
-        for (const char* item : {"mnuHypertext", "Graphics", "mnuImageMap", "mnuembed"})
-            QTest::newRow(item) << item << true;
-        QTest::newRow("mnuAnchor") << QString(MenuItem::InsertAnchor) << false;
+        for (QLatin1StringView item :
+             {MenuItem::Hyperlink, MenuItem::Image, MenuItem::ImageMapWizard, MenuItem::SoundOrMultimediaObject})
+            QTest::newRow(item.data()) << QString(item) << true;
+        QTest::newRow(MenuItem::InsertAnchor.data()) << QString(MenuItem::InsertAnchor) << false;
     }
     void saveWarningComesFirst()
     {
@@ -481,7 +491,7 @@ private slots:
         registerDialogs();
         session.start();
         session.active()->setCaption(caption);
-        trigger("mnuCSSsub(1)");
+        trigger(MenuItem::Numbered(MenuItem::StyleItem, 1));
         QCOMPARE(opened.isEmpty(), refused);
         QCOMPARE(ui().lastMessage(), refused ? QString("You cannot apply a style to a CSS document.  Use the Style "
                                                        "Manager to add or edit a style.")
@@ -506,7 +516,7 @@ private slots:
             caretThen = page->textControl()->SelStart();
             QCOMPARE(shared.CreatingNewDocument, 0);
         };
-        trigger("mnuFrameMaker");
+        trigger(MenuItem::FrameWizard);
         SetClock({});
         QVERIFY(page && page != first);
         QCOMPARE(session.active(), page);

@@ -113,7 +113,7 @@ private slots:
         QStringList menus;
         for (QAction* action : window.menuBar()->actions())
             menus << action->objectName();
-        QCOMPARE(menus, (QStringList{"mnuFile", "mnuEditMain", "mnuViewMain", "mnuHelpMain"}));
+        QCOMPARE(menus, (QStringList{MenuItem::FileMenu, MenuItem::EditMenu, MenuItem::ViewMenu, MenuItem::HelpMenu}));
 
         // A document replaces them; closing the last one brings them back.
         NewBlankDocument();
@@ -121,7 +121,7 @@ private slots:
         QVERIFY(window.toolbars()->DocumentButtonsOn());
         session.active()->Action(MenuItem::CloseDocument)->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(window.menuBar()->actions().first()->objectName(), QString("mnuFile"));
+        QCOMPARE(window.menuBar()->actions().first()->objectName(), QString(MenuItem::FileMenu));
         QVERIFY(!window.toolbars()->DocumentButtonsOn());
     }
 
@@ -494,7 +494,7 @@ private slots:
         MainWindow& window = session.start();
         DocumentWindow* form = session.active();
         form->Action(MenuItem::Numbered(MenuItem::HelpItem, 6))->trigger();
-        auto* help = window.findChild<HelpWindow*>("HelpWindow");
+        auto* help = window.findChild<HelpWindow*>(HelpWindow::WindowName);
         QVERIFY(help && help->isVisible());
         QCOMPARE(help->Topic(), 10);
         // The window keeps the topic: F1 in it opens the tutorial again.
@@ -540,17 +540,17 @@ private slots:
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
         MainWindow& window = session.start();
         window.FrameAction(MenuItem::Numbered(MenuItem::HelpItem, 3))->trigger();   // Help > Tutorial
-        auto* help = window.findChild<QDialog*>("HelpWindow");
+        auto* help = window.findChild<QDialog*>(HelpWindow::WindowName);
         QVERIFY(help && help->isVisible());
         QVERIFY(QFile::exists(ResourcePath("help/10.html")));
         for (int topic : {0, 10, 33, 40, 42})
             QVERIFY2(QFile::exists(ResourcePath(QString("help/%1.html").arg(topic))), qPrintable(QString::number(topic)));
         // The page stands in a margin, and a Close button below it closes the window.
-        Gui::grab(help, "HelpWindow");
+        Gui::grab(help, HelpWindow::WindowName);
         auto* page = help->findChild<QTextBrowser*>();
         QVERIFY(page->geometry().left() >= 6 && page->geometry().top() >= 6);
         QVERIFY(page->geometry().right() <= help->width() - 7);
-        auto* close = help->findChild<QPushButton*>("cmdClose");
+        auto* close = help->findChild<QPushButton*>(HelpWindow::CloseButton);
         QVERIFY(close && close->isVisible());
         QCOMPARE(close->text(), QString("&Close"));
         QVERIFY(close->geometry().top() > page->geometry().bottom());

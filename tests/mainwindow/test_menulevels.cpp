@@ -27,30 +27,36 @@
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 
+// The items of a numbered group, in the order given.
+QStringList numbered(QLatin1StringView group, std::initializer_list<int> indexes)
+{
+    QStringList items;
+    for (int index : indexes)
+        items << MenuItem::Numbered(group, index);
+    return items;
+}
+
 // Hidden as the menus are designed, whatever the level.
-const QStringList designedHidden = {
-    "mnuLogicalStyles(0)", "mnuLogicalStyles(1)", "mnuLogicalStyles(2)", "mnuLogicalStyles(3)", "mnuLogicalStyles(6)",
-    "mnuLogicalStyles(7)", "mnuLogicalStyles(8)", "mnuLogicalStyles(11)", "mnuLogicalStyles(12)",
-    "mnuLogicalStyles(14)", "mnuParagraphSub(2)", "mnuParagraphSub(5)", "mnuParagraphSub(6)",
-    "mnuStructureTagsSub(0)"};
+const QStringList designedHidden = numbered(MenuItem::LogicalStyle, {0, 1, 2, 3, 6, 7, 8, 11, 12, 14})
+                                   + numbered(MenuItem::ParagraphItem, {2, 5, 6})
+                                   + numbered(MenuItem::StructureTag, {0});
 
-const QStringList beginnerOnly = {
-    "mnuLogicalStylesMain", "mnuembed", "mnuImageMap", "mnuTableMaker", "mnuSpecialEffectsMain", "sep4",
-    "mnuJavaApplet", "mnuScriptingMain", "mnuPhysicalStyles(3)", "mnuPhysicalStyles(4)", "mnuTable", "mnuForm",
-    "mnuCSSMain", "sep51", "mnuFrameMaker", "mnuParagraphSub(4)", "mnuParagraphSub(8)", "mnuParagraphSub(9)",
-    "mnuAnchor"};
+const QStringList beginnerOnly = QStringList{MenuItem::LogicalStylesMenu, MenuItem::SoundOrMultimediaObject,
+                                             MenuItem::ImageMapWizard, MenuItem::TableWizard, MenuItem::SpecialEffects,
+                                             "sep4", MenuItem::JavaApplet, MenuItem::ScriptingMenu}
+                                 + numbered(MenuItem::PhysicalStyle, {3, 4})
+                                 + QStringList{MenuItem::TableMenu, MenuItem::FormWizard, MenuItem::StyleSheetsMenu,
+                                               "sep51", MenuItem::FrameWizard}
+                                 + numbered(MenuItem::ParagraphItem, {4, 8, 9}) + QStringList{MenuItem::InsertAnchor};
 
-const QStringList rarelyUsed = {
-    "mnuStructureTagsSub(0)", "mnuStructureTagsSub(1)", "mnuStructureTagsSub(5)", "mnuStructureTagsSub(6)",
-    "mnuStructureTagsSub(7)", "mnuParagraphSub(2)", "mnuParagraphSub(5)", "mnuParagraphSub(6)",
-    "mnuLogicalStyles(0)", "mnuLogicalStyles(1)", "mnuLogicalStyles(2)", "mnuLogicalStyles(3)",
-    "mnuLogicalStyles(4)", "mnuLogicalStyles(5)", "mnuLogicalStyles(6)", "mnuLogicalStyles(7)",
-    "mnuLogicalStyles(8)", "mnuLogicalStyles(10)", "mnuLogicalStyles(11)", "mnuLogicalStyles(12)",
-    "mnuLogicalStyles(13)", "mnuLogicalStyles(14)", "mnuLogicalStyles(15)", "mnuLogicalStyles(17)",
-    "mnuPhysicalStyles(2)", "mnuOtherHTMLSub(2)", "mnuOtherHTMLSub(3)"};
+const QStringList rarelyUsed = numbered(MenuItem::StructureTag, {0, 1, 5, 6, 7})
+                               + numbered(MenuItem::ParagraphItem, {2, 5, 6})
+                               + numbered(MenuItem::LogicalStyle, {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 17})
+                               + numbered(MenuItem::PhysicalStyle, {2}) + numbered(MenuItem::OtherTagsItem, {2, 3});
 
-const QStringList everyCustomGroup = {
-    "mnuOtherHTMLSub(0)", "mnuForm", "mnuTable", "mnuSpecialEffectsMain", "mnuJavaApplet", "mnuScriptingMain"};
+const QStringList everyCustomGroup = {MenuItem::Numbered(MenuItem::OtherTagsItem, 0), MenuItem::FormWizard,
+                                      MenuItem::TableMenu, MenuItem::SpecialEffects, MenuItem::JavaApplet,
+                                      MenuItem::ScriptingMenu};
 
 // The captions of one menu (and of each submenu) that share an access key:
 // "where: Alt+X: caption, caption". Only items the menu shows count.
@@ -131,9 +137,9 @@ private slots:
         QTest::newRow("custom, every group off")
             << "custom" << "StructMenu FormsMenu TablesMenu IEMenu JavaMenu AnchorMenu NetscapeMenu"
             << (everyCustomGroup + designedHidden);
-        QTest::newRow("custom, tables off") << "custom" << "TablesMenu" << (QStringList{"mnuTable"} + designedHidden);
+        QTest::newRow("custom, tables off") << "custom" << "TablesMenu" << (QStringList{MenuItem::TableMenu} + designedHidden);
         QTest::newRow("custom, Java off") << "custom" << "JavaMenu"
-                                          << (QStringList{"mnuJavaApplet", "mnuScriptingMain"} + designedHidden);
+                                          << (QStringList{MenuItem::JavaApplet, MenuItem::ScriptingMenu} + designedHidden);
     }
     void levelsHideTheirGroups()
     {
@@ -249,7 +255,7 @@ private slots:
             for (const char* group : {"StructMenu", "AnchorMenu", "FormsMenu", "NetscapeMenu", "IEMenu", "JavaMenu"})
                 QCOMPARE(Settings::Read("Menu", group, "<missing>"), QString());
             LoadSettings();
-            QCOMPARE(sorted(HiddenMenuItems(prefs.MenuSystem)), QStringList{"mnuTable"});
+            QCOMPARE(sorted(HiddenMenuItems(prefs.MenuSystem)), QStringList{MenuItem::TableMenu});
         }
     }
 

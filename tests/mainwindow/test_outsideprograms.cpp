@@ -53,7 +53,7 @@ class TestOutsidePrograms : public QObject {
         return form;
     }
 
-    void trigger(const char* item) { session.chooseMenuItem(item); }
+    void trigger(const QString& item) { session.chooseMenuItem(item); }
 
 private slots:
     void init()
@@ -79,20 +79,20 @@ private slots:
         Settings::Save("Apps", "Browser2", "/opt/second/browser");
         Settings::Save("Apps", "Override", "0");
         savedPage("my $HOME page.htm", "<html></html>");
-        trigger("mnuBrowser2");
+        trigger(MenuItem::ViewWithBrowser2);
         QCOMPARE(ui().started.size(), 1);
         QCOMPARE(ui().started[0].program, QString("/opt/second/browser"));
         QCOMPARE(ui().started[0].arguments, QStringList{folder + "/my $HOME page.htm"});
         QVERIFY(ui().openedUrls.isEmpty());
 
         // The Tools toolbar's button does the same.
-        QToolBar* tools = Gui::child<QToolBar>(*session.window, "tbrTools");
+        QToolBar* tools = Gui::child<QToolBar>(*session.window, MainToolbars::ToolsToolbar);
         QTest::mouseClick(tools->widgetForAction(session.window->toolbars()->Button(tools, "Browser2")), Qt::LeftButton);
         QCOMPARE(ui().started.size(), 2);
         // With "Override" "1", browser #1 is the stored program, on F5.
         Settings::Save("Apps", "Override", "1");
         Settings::Save("Apps", "Browser", "/opt/first/browser");
-        trigger("mnuBrowser1");
+        trigger(MenuItem::ViewWithBrowser1);
         QCOMPARE(ui().started.back().program, QString("/opt/first/browser"));
         QCOMPARE(session.active()->Action(MenuItem::ViewWithBrowser1)->shortcut(), QKeySequence(Qt::Key_F5));
     }
@@ -103,7 +103,7 @@ private slots:
     {
         setBrowserCommand(*root, "\"/opt/My Browser/run\" --new-window %u");
         savedPage("page.htm", "<p>x</p>");
-        trigger("mnuBrowser1");
+        trigger(MenuItem::ViewWithBrowser1);
         QCOMPARE(stored("Browser"), QString("/opt/My Browser/run"));
         QCOMPARE(prefs.Browser, QString("/opt/My Browser/run"));
         QCOMPARE(shared.ClassesRootValue, QString("/opt/My Browser/run"));
@@ -116,7 +116,7 @@ private slots:
     {
         savedPage("page.htm", "<p>x</p>");
         ui().answerFile({"/usr/local/bin/viewer"});
-        trigger("mnuBrowser2");
+        trigger(MenuItem::ViewWithBrowser2);
         QCOMPARE(ui().messages.size(), 1);
         QCOMPARE(ui().messages[0].prompt, kNotFound);
         QCOMPARE(ui().fileRequests.size(), 1);
@@ -127,10 +127,10 @@ private slots:
         ui().clear();
         Settings::Save("Apps", "Browser", "c:\\");
         Settings::Save("Apps", "Override", "1");
-        trigger("mnuBrowser1");
+        trigger(MenuItem::ViewWithBrowser1);
         QCOMPARE(stored("Browser"), QString());
         QVERIFY(ui().started.isEmpty());
-        trigger("mnuBrowser1");
+        trigger(MenuItem::ViewWithBrowser1);
         QCOMPARE(ui().messages.size(), 2);
     }
 
@@ -141,7 +141,7 @@ private slots:
         ui().failingPrograms << "/gone/browser";
         savedPage("page.htm", "<p>x</p>");
         ui().answerMessage(MbYes);
-        trigger("mnuBrowser2");
+        trigger(MenuItem::ViewWithBrowser2);
         QCOMPARE(ui().messages.size(), 1);
         QCOMPARE(ui().messages[0].title, QString("Incorrect Browser path/filename"));
         QCOMPARE(ui().messages[0].prompt, QString("Could not locate browser using the specified path/filename found in "
@@ -164,8 +164,8 @@ private slots:
         QTest::keyClick(form->textControl(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(form->textControl(), "!");
         QVERIFY(Documents().Slot(form->Tag()).Modified);
-        trigger("mnuBrowser2");
-        trigger("mnuBrowser2");
+        trigger(MenuItem::ViewWithBrowser2);
+        trigger(MenuItem::ViewWithBrowser2);
         QCOMPARE(ui().started.size(), 2);
         const QString first = ui().started[0].arguments.value(0);
         const QString second = ui().started[1].arguments.value(0);
@@ -194,7 +194,7 @@ private slots:
         QVERIFY(form);
         form->textControl()->setSelText("!");
         WriteFaults::Fail(WriteFaults::Step::Write, 1, ENOSPC, folder);
-        trigger("mnuBrowser2");
+        trigger(MenuItem::ViewWithBrowser2);
         WriteFaults::Clear();
         QVERIFY(ui().started.isEmpty());
         QCOMPARE(ui().messages.size(), 1);
@@ -211,11 +211,11 @@ private slots:
         DocumentWindow* form = NewBlankDocument();
         form->textControl()->setText("<b>new</b>");
         // Cancelled: nothing shown, the focus back in the page.
-        trigger("mnuBrowser2");
+        trigger(MenuItem::ViewWithBrowser2);
         QCOMPARE(ui().lastMessage(), QString("Save the document in order to view it using a browser."));
         QVERIFY(ui().started.isEmpty());
         ui().answerFile({folder + "/new page.htm"});
-        trigger("mnuBrowser2");
+        trigger(MenuItem::ViewWithBrowser2);
         QCOMPARE(form->Caption(), folder + "/new page.htm");
         QCOMPARE(readBytes(folder + "/new page.htm"), QByteArray("<b>new</b>\r\n"));
         QCOMPARE(ui().started.back().arguments, QStringList{folder + "/new page.htm"});
@@ -224,7 +224,7 @@ private slots:
     void anEmptyDocumentHasNothingToShow()
     {
         NewBlankDocument()->textControl()->setText(QString());
-        trigger("mnuBrowser1");
+        trigger(MenuItem::ViewWithBrowser1);
         QCOMPARE(ui().lastMessage(), QString("Open a document in order to link to browser."));
         QVERIFY(ui().started.isEmpty() && ui().openedUrls.isEmpty() && ui().fileRequests.isEmpty());
     }
@@ -252,7 +252,7 @@ private slots:
         QFETCH(QString, title);
         DocumentWindow* form = NewBlankDocument();
         form->textControl()->setFocus();
-        trigger(item.toLatin1());
+        trigger(item);
         QCOMPARE(ui().lastMessage(), message);
         QCOMPARE(ui().fileRequests.size(), 1);
         const FileDialogRequest request = ui().fileRequests[0];
@@ -265,14 +265,14 @@ private slots:
         QVERIFY(ui().started.isEmpty());
 
         ui().answerFile({"/usr/bin/the program"});
-        trigger(item.toLatin1());
+        trigger(item);
         QCOMPARE(Settings::Read("Apps", key), QString("/usr/bin/the program"));
         QCOMPARE(ui().started.size(), 1);
         QCOMPARE(ui().started[0].program, QString("/usr/bin/the program"));
         QVERIFY(ui().started[0].arguments.isEmpty());
         // From now on it starts without a question.
         ui().messages.clear();
-        trigger(item.toLatin1());
+        trigger(item);
         QCOMPARE(ui().started.size(), 2);
         QVERIFY(ui().messages.isEmpty());
     }
@@ -281,7 +281,7 @@ private slots:
     {
         // An empty path asks nothing and starts nothing.
         Settings::Save("Apps", "FTPClient", "");
-        QToolBar* tools = Gui::child<QToolBar>(*session.window, "tbrTools");
+        QToolBar* tools = Gui::child<QToolBar>(*session.window, MainToolbars::ToolsToolbar);
         QTest::mouseClick(tools->widgetForAction(session.window->toolbars()->Button(tools, "FTP")), Qt::LeftButton);
         QVERIFY(ui().messages.isEmpty() && ui().started.isEmpty() && ui().fileRequests.isEmpty());
         // One that fails asks whether to view the settings; No opens nothing.

@@ -19,12 +19,12 @@ namespace {
 // A reference page's tree and description box, found by their object names.
 QTreeWidget* treeOf(const ReferencePage& page)
 {
-    return Gui::child<QTreeWidget>(page, page.IsAsp() ? "tvwASPList" : "tvwJSList");
+    return Gui::child<QTreeWidget>(page, page.IsAsp() ? ReferencePage::AspTree : ReferencePage::JsTree);
 }
 
 QTextBrowser* descriptionOf(const ReferencePage& page)
 {
-    return Gui::child<QTextBrowser>(page, page.IsAsp() ? "rtfASPDescription" : "rtfJSDescription");
+    return Gui::child<QTextBrowser>(page, page.IsAsp() ? ReferencePage::AspDescriptionBox : ReferencePage::JsDescriptionBox);
 }
 
 QStringList topLevel(QTreeWidget* tree)
@@ -115,8 +115,8 @@ private slots:
     void builtWhenFirstShownAndOnce()
     {
         MainWindow& window = start();
-        ReferencePage& asp = *Gui::child<ReferencePage>(Bar(window), "picSideBar(2)");
-        ReferencePage& js = *Gui::child<ReferencePage>(Bar(window), "picSideBar(3)");
+        ReferencePage& asp = *Gui::child<ReferencePage>(Bar(window), SideBar::AspPage);
+        ReferencePage& js = *Gui::child<ReferencePage>(Bar(window), SideBar::JsPage);
         QCOMPARE(treeOf(asp)->topLevelItemCount(), 0);
         QCOMPARE(treeOf(js)->topLevelItemCount(), 0);
         QCOMPARE(descriptionOf(asp)->toPlainText(), ReferenceHintText(true));
@@ -125,7 +125,7 @@ private slots:
                          "events.  Click on an item for a description.  Double-click an item to insert it into your document."));
 
         ClickTab(window, "ASP");
-        QCOMPARE(Gui::child<QLabel>(Bar(window), "lblFileList")->text(), QString(" ASP Tree"));
+        QCOMPARE(Gui::child<QLabel>(Bar(window), SideBar::TitleLabel)->text(), QString(" ASP Tree"));
         QCOMPARE(topLevel(treeOf(asp)),
                  (QStringList{"Application", "ASPError", "ObjectContext", "Request", "Response", "Server", "Session"}));
         QCOMPARE(asp.Items().Count(), 69);
@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(js.Builds(), 0);
 
         ClickTab(window, "JavaScript");
-        QCOMPARE(Gui::child<QLabel>(Bar(window), "lblFileList")->text(), QString(" JavaScript Tree"));
+        QCOMPARE(Gui::child<QLabel>(Bar(window), SideBar::TitleLabel)->text(), QString(" JavaScript Tree"));
         QCOMPARE(topLevel(treeOf(js)), (QStringList{"Array", "Date", "Document", "Form", "History", "Location", "Math",
                                                  "Navigator", "String", "Window"}));
         QCOMPARE(js.Items().Count(), 217);
@@ -159,10 +159,10 @@ private slots:
     {
         Settings::Save("Window", "SideBarTab", "4");
         MainWindow& window = start();
-        QCOMPARE(Gui::child<ReferencePage>(Bar(window), "picSideBar(3)")->Builds(), 1);
-        QCOMPARE(treeOf(*Gui::child<ReferencePage>(Bar(window), "picSideBar(3)"))->topLevelItemCount(), 10);
-        QCOMPARE(Gui::child<ReferencePage>(Bar(window), "picSideBar(2)")->Builds(), 0);
-        QCOMPARE(Gui::child<QLabel>(Bar(window), "lblFileList")->text(), QString(" JavaScript Tree"));
+        QCOMPARE(Gui::child<ReferencePage>(Bar(window), SideBar::JsPage)->Builds(), 1);
+        QCOMPARE(treeOf(*Gui::child<ReferencePage>(Bar(window), SideBar::JsPage))->topLevelItemCount(), 10);
+        QCOMPARE(Gui::child<ReferencePage>(Bar(window), SideBar::AspPage)->Builds(), 0);
+        QCOMPARE(Gui::child<QLabel>(Bar(window), SideBar::TitleLabel)->text(), QString(" JavaScript Tree"));
     }
 
     void doubleClickInsertsTheClickedItem()
@@ -173,19 +173,19 @@ private slots:
         box->setText("ab");
         box->setSelStart(1);
         ClickTab(window, "ASP");
-        QTreeWidget* asp = treeOf(*Gui::child<ReferencePage>(Bar(window), "picSideBar(2)"));
+        QTreeWidget* asp = treeOf(*Gui::child<ReferencePage>(Bar(window), SideBar::AspPage));
         QTreeWidgetItem* redirect = showItem(asp, "Response", "Redirect");
         QVERIFY(redirect);
-        QTextBrowser* description = descriptionOf(*Gui::child<ReferencePage>(Bar(window), "picSideBar(2)"));
+        QTextBrowser* description = descriptionOf(*Gui::child<ReferencePage>(Bar(window), SideBar::AspPage));
         QCOMPARE(description->toPlainText(),
-                 QString("Response.Redirect(url)\n\n") + FindReferenceItem(Gui::child<ReferencePage>(Bar(window), "picSideBar(2)")->Items(), "Response.Redirect")->Description);
+                 QString("Response.Redirect(url)\n\n") + FindReferenceItem(Gui::child<ReferencePage>(Bar(window), SideBar::AspPage)->Items(), "Response.Redirect")->Description);
         QVERIFY(boldAt(description, 1));
         QVERIFY(!boldAt(description, 19));   // the syntax is plain
         doubleClickNode(asp, redirect);
         QCOMPARE(box->Text(), QString("aResponse.Redirect(url)b"));
 
         ClickTab(window, "JavaScript");
-        QTreeWidget* js = treeOf(*Gui::child<ReferencePage>(Bar(window), "picSideBar(3)"));
+        QTreeWidget* js = treeOf(*Gui::child<ReferencePage>(Bar(window), SideBar::JsPage));
         QTreeWidgetItem* pow = showItem(js, "Math", "pow");
         doubleClickNode(js, pow);
         QCOMPARE(box->Text(), QString("aResponse.Redirect(url)Math.pow(value1, value2)b"));
@@ -207,12 +207,12 @@ private slots:
         DocumentWindow* form = NewBlankDocument();
         form->textControl()->setText("ab");
         ClickTab(window, "ASP");
-        QTreeWidget* asp = treeOf(*Gui::child<ReferencePage>(Bar(window), "picSideBar(2)"));
+        QTreeWidget* asp = treeOf(*Gui::child<ReferencePage>(Bar(window), SideBar::AspPage));
         showItem(asp, "Request", "Item");
-        QCOMPARE(descriptionOf(*Gui::child<ReferencePage>(Bar(window), "picSideBar(2)"))->toPlainText().trimmed(), QString("Request.Item"));
+        QCOMPARE(descriptionOf(*Gui::child<ReferencePage>(Bar(window), SideBar::AspPage))->toPlainText().trimmed(), QString("Request.Item"));
         QTreeWidgetItem* application = node(asp, "Application");
         clickNode(asp, application);
-        QTextBrowser* description = descriptionOf(*Gui::child<ReferencePage>(Bar(window), "picSideBar(2)"));
+        QTextBrowser* description = descriptionOf(*Gui::child<ReferencePage>(Bar(window), SideBar::AspPage));
         QCOMPARE(description->toPlainText(),
                  QString("Application object\n\nThis object is used to maintain state and global information in the Web server."));
         QVERIFY(boldAt(description, 3));
@@ -238,11 +238,11 @@ private slots:
         ClickTab(window, "ASP");
         const int tpp = window.TwipsPerPixel();
         // On a tree only the splitter bar counts; on a description box anything.
-        QVERIFY(Drop(treeOf(*Gui::child<ReferencePage>(Bar(window), "picSideBar(2)")), QPoint(200, 20), "Vsplitter"));
+        QVERIFY(Drop(treeOf(*Gui::child<ReferencePage>(Bar(window), SideBar::AspPage)), QPoint(200, 20), SideBarRules::kVsplitter));
         QCOMPARE(Bar(window).Width(), float(200 * tpp));
-        QVERIFY(Drop(treeOf(*Gui::child<ReferencePage>(Bar(window), "picSideBar(2)")), QPoint(150, 20), "lblErrorList"));
+        QVERIFY(Drop(treeOf(*Gui::child<ReferencePage>(Bar(window), SideBar::AspPage)), QPoint(150, 20), SideBarRules::kErrorTitle));
         QCOMPARE(Bar(window).Width(), float(200 * tpp));
-        QVERIFY(Drop(descriptionOf(*Gui::child<ReferencePage>(Bar(window), "picSideBar(2)")), QPoint(140, 10), "Label1"));
+        QVERIFY(Drop(descriptionOf(*Gui::child<ReferencePage>(Bar(window), SideBar::AspPage)), QPoint(140, 10), SideBarRules::kFileDrag));
         QCOMPARE(Bar(window).Width(), float(140 * tpp));
     }
 };

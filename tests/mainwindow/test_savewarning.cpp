@@ -153,7 +153,7 @@ private slots:
         });
         insertHyperlink(session.active());
         QCOMPARE(hyperlinkOpened, opened);
-        QToolBar* insert = session.window->findChild<QToolBar*>("tbrInsert");
+        QToolBar* insert = session.window->findChild<QToolBar*>(MainToolbars::InsertToolbar);
         QVERIFY(insert);
         session.window->toolbars()->Button(insert, "Hyperlink")->trigger();
         QCOMPARE(hyperlinkOpened, 2 * opened);

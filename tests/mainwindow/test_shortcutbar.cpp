@@ -20,7 +20,7 @@ using namespace SideBarFixture;
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 
-ShortcutBar& bar(MainWindow& window) { return *Gui::child<ShortcutBar>(*window.sideBar(), "SSListBar1"); }
+ShortcutBar& bar(MainWindow& window) { return *Gui::child<ShortcutBar>(*window.sideBar(), ShortcutBar::ControlName); }
 
 QStringList keysOf(ShortcutBar& b, int group)
 {
@@ -309,9 +309,9 @@ private slots:
         Settings::Save("Miscellaneous", "AlignFileListLeft", "1");
         MainWindow& window = session.start();
         const int tpp = window.TwipsPerPixel();
-        QVERIFY(Drop(&bar(window), QPoint(167, 40), "Vsplitter"));
+        QVERIFY(Drop(&bar(window), QPoint(167, 40), SideBarRules::kVsplitter));
         QCOMPARE(window.sideBar()->Width(), float(167 * tpp));
-        QVERIFY(Drop(&bar(window), QPoint(120, 40), "lblErrorList"));
+        QVERIFY(Drop(&bar(window), QPoint(120, 40), SideBarRules::kErrorTitle));
         QCOMPARE(window.sideBar()->Width(), float(167 * tpp));
     }
 };

@@ -85,22 +85,22 @@ private slots:
         MainWindow& window = session.start();
         SideBar& bar = Bar(window);
         QVERIFY(bar.isVisible());
-        QCOMPARE(Gui::child<QTabWidget>(bar, "TabStrip1")->currentIndex(), 1);
-        QCOMPARE(Gui::child<QLabel>(bar, "lblFileList")->text(), QString(" Tools"));
+        QCOMPARE(Gui::child<QTabWidget>(bar, SideBar::PageTabs)->currentIndex(), 1);
+        QCOMPARE(Gui::child<QLabel>(bar, SideBar::TitleLabel)->text(), QString(" Tools"));
         QVERIFY(!window.errorPane()->isVisible());
         Settings::Save("Directory", "WorkingDirectory", root);
         session.stop();
 
         MainWindow& again = session.start();
-        QCOMPARE(Gui::child<DirListBox>(Files(again), "Dir1")->Path(), root);
-        QCOMPARE(Gui::child<SideBarFileList>(Files(again), "File1")->Path(), root);
+        QCOMPARE(Gui::child<DirListBox>(Files(again), FileListPane::FolderList)->Path(), root);
+        QCOMPARE(Gui::child<SideBarFileList>(Files(again), SideBarFileList::ControlName)->Path(), root);
         // The "both" view: pages and pictures, no text files or style sheets.
         QStringList names;
-        for (int i = 0; i < Gui::child<SideBarFileList>(Files(again), "File1")->count(); ++i)
-            names << Gui::child<SideBarFileList>(Files(again), "File1")->item(i)->text();
+        for (int i = 0; i < Gui::child<SideBarFileList>(Files(again), SideBarFileList::ControlName)->count(); ++i)
+            names << Gui::child<SideBarFileList>(Files(again), SideBarFileList::ControlName)->item(i)->text();
         QCOMPARE(names, (QStringList{"a.htm", "page.htm"}));
         ClickTab(again, "File");
-        QCOMPARE(Gui::child<QLabel>(Bar(again), "lblFileList")->text(), QString(" File List"));
+        QCOMPARE(Gui::child<QLabel>(Bar(again), SideBar::TitleLabel)->text(), QString(" File List"));
     }
 
     void doubleClickOpensAPageAndInsertsAPicture()
@@ -121,7 +121,7 @@ private slots:
 
         Settings::Save("Miscellaneous", "FileList", "all");
         QVERIFY(OpenFolder(window, "img"));
-        QCOMPARE(Gui::child<SideBarFileList>(Files(window), "File1")->Path(), root + "/img");
+        QCOMPARE(Gui::child<SideBarFileList>(Files(window), SideBarFileList::ControlName)->Path(), root + "/img");
         DoubleClickFile(window, "dot.gif");
         QCOMPARE(page->textControl()->Text(), QString("<img src=\"img/dot.gif\" width=\"3\" height=\"2\"><p>Go</p>"));
         QCOMPARE(page->textControl()->CanUndo(), true);
@@ -162,7 +162,7 @@ private slots:
         selectWithKeys(page, 3, 2);
         QVERIFY(OpenFolder(window, "sub"));
         ClickFile(window, "b.shtml");
-        QVERIFY(Drop(textOf(page), QPoint(40, 10), "Label1"));
+        QVERIFY(Drop(textOf(page), QPoint(40, 10), SideBarRules::kFileDrag));
         QCOMPARE(page->textControl()->Text(), QString("<p><A HREF=\"sub/b.shtml\">Go</A></p>"));
         QCOMPARE(page->textControl()->SelStart(), 31);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl()));
@@ -176,13 +176,13 @@ private slots:
         keyIntoFocus(Qt::Key_Home, Qt::ControlModifier);
         page->textControl()->setFocus();
         keyIntoFocus(Qt::Key_Home, Qt::ControlModifier);
-        QVERIFY(Drop(textOf(page), QPoint(40, 10), "Label1"));
+        QVERIFY(Drop(textOf(page), QPoint(40, 10), SideBarRules::kFileDrag));
         QVERIFY(page->textControl()->Text().startsWith("<link rel=\"StyleSheet\" href=\"main.css\"><p>"));
 
         // A .jpeg inserts nothing and the text keeps the focus.
         const QString before = page->textControl()->Text();
         ClickFile(window, "x.jpeg");
-        QVERIFY(Drop(textOf(page), QPoint(40, 10), "Label1"));
+        QVERIFY(Drop(textOf(page), QPoint(40, 10), SideBarRules::kFileDrag));
         QCOMPARE(page->textControl()->Text(), before);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl()));
         QVERIFY(!ui().dialogsShown.contains("Save_warning"));
@@ -195,14 +195,14 @@ private slots:
         DocumentWindow* blank = session.active();
         blank->textControl()->setText(QString());
         ClickFile(window, "a.htm");
-        QVERIFY(Drop(textOf(blank), QPoint(40, 10), "Label1"));
+        QVERIFY(Drop(textOf(blank), QPoint(40, 10), SideBarRules::kFileDrag));
         QCOMPARE(blank->textControl()->Text(), QString("<a href=\"a.htm\"></a>"));
         QCOMPARE(blank->textControl()->SelStart(), 16);   // between the tags
         QVERIFY(!ui().dialogsShown.contains("Save_warning"));
 
         // With the warning on, it comes first.
         Settings::Save("Miscellaneous", "SaveWarning", "on");
-        QVERIFY(Drop(textOf(blank), QPoint(40, 10), "Label1"));
+        QVERIFY(Drop(textOf(blank), QPoint(40, 10), SideBarRules::kFileDrag));
         QCOMPARE(ui().dialogsShown.count("Save_warning"), 1);
     }
 
@@ -216,7 +216,7 @@ private slots:
         ClickFile(window, "page.htm");
         QApplication::setActiveWindow(&window);
         first->textControl()->setSelStart(0);
-        QVERIFY(Drop(textOf(first), QPoint(10, 10), "Label1"));
+        QVERIFY(Drop(textOf(first), QPoint(10, 10), SideBarRules::kFileDrag));
         QCOMPARE(session.active(), first);
         QCOMPARE(first->textControl()->Text(), QString("<A HREF=\"page.htm\"></A><p>Go</p>"));
         QCOMPARE(second->textControl()->Text(), QString("<p>A</p>"));
@@ -234,45 +234,45 @@ private slots:
         QCOMPARE(bar.x(), 0);
 
         // The splitter bar dropped on the drive list: left-docked, the drop's x.
-        QVERIFY(Drop(Gui::child<DriveListBox>(Files(window), "Drive1"), QPoint(2400 / tpp, 5), "Vsplitter"));
+        QVERIFY(Drop(Gui::child<DriveListBox>(Files(window), FileListPane::DriveList), QPoint(2400 / tpp, 5), SideBarRules::kVsplitter));
         QCOMPARE(bar.Width(), float(2400));
         QCOMPARE(bar.width(), 2400 / tpp);
-        QCOMPARE(Gui::child<DragBar>(bar, "Vsplitter")->x(), (2400 - 50) / tpp);
+        QCOMPARE(Gui::child<DragBar>(bar, SideBarRules::kVsplitter)->x(), (2400 - 50) / tpp);
         // At 600 twips or less nothing changes.
-        QVERIFY(Drop(Gui::child<SideBarFileList>(Files(window), "File1"), QPoint(600 / tpp, 5), "Vsplitter"));
+        QVERIFY(Drop(Gui::child<SideBarFileList>(Files(window), SideBarFileList::ControlName), QPoint(600 / tpp, 5), SideBarRules::kVsplitter));
         QCOMPARE(bar.Width(), float(2400));
         // Dropped on the window area, beyond half the window's width: ignored.
         QMdiArea* area = window.mdiArea();
-        Drop(area->viewport(), QPoint(area->width() - 5, 50), "Vsplitter");
+        Drop(area->viewport(), QPoint(area->width() - 5, 50), SideBarRules::kVsplitter);
         QCOMPARE(bar.Width(), float(2400));
         // A drop on the tab strip or on the toolbars does nothing.
-        Drop(Gui::child<QTabWidget>(bar, "TabStrip1")->tabBar(), QPoint(3, 3), "Vsplitter");
-        Drop(&window, window.toolbars()->Toolbars().first()->geometry().center(), "Picture3");
+        Drop(Gui::child<QTabWidget>(bar, SideBar::PageTabs)->tabBar(), QPoint(3, 3), SideBarRules::kVsplitter);
+        Drop(&window, window.toolbars()->Toolbars().first()->geometry().center(), SideBarRules::kSideBar);
         QCOMPARE(bar.Width(), float(2400));
         QVERIFY(bar.DockedLeft());
 
         // The side bar dropped near the right edge docks there; the side is stored.
-        Drop(area->viewport(), QPoint(area->width() - 10, 40), "Picture3");
+        Drop(area->viewport(), QPoint(area->width() - 10, 40), SideBarRules::kSideBar);
         QVERIFY(!bar.DockedLeft());
         QCOMPARE(Settings::Read("Miscellaneous", "AlignFileListLeft"), QString("0"));
         QVERIFY(bar.x() > area->x());
-        QCOMPARE(Gui::child<DragBar>(bar, "Vsplitter")->x(), 0);
+        QCOMPARE(Gui::child<DragBar>(bar, SideBarRules::kVsplitter)->x(), 0);
         // Right-docked, a drop inside it narrows it by x.
-        QVERIFY(Drop(Gui::child<DriveListBox>(Files(window), "Drive1"), QPoint(300 / tpp, 5), "Vsplitter"));
+        QVERIFY(Drop(Gui::child<DriveListBox>(Files(window), FileListPane::DriveList), QPoint(300 / tpp, 5), SideBarRules::kVsplitter));
         QCOMPARE(bar.Width(), float(2400 - 300));
 
         // The file list's splitter: on the folder list below 200 twips nothing, at 300 the split.
-        Drop(Gui::child<DirListBox>(Files(window), "Dir1"), QPoint(5, 195 / tpp), "Hsplitter");
+        Drop(Gui::child<DirListBox>(Files(window), FileListPane::FolderList), QPoint(5, 195 / tpp), SideBarRules::kHsplitter);
         QCOMPARE(Files(window).CurrentSplit().folderListHeight, float(2955));
-        Drop(Gui::child<DirListBox>(Files(window), "Dir1"), QPoint(5, 300 / tpp), "Hsplitter");
+        Drop(Gui::child<DirListBox>(Files(window), FileListPane::FolderList), QPoint(5, 300 / tpp), SideBarRules::kHsplitter);
         QCOMPARE(Files(window).CurrentSplit().folderListHeight, float(300));
         QCOMPARE(Files(window).CurrentSplit().fileListTop, float(715));
-        QCOMPARE(Gui::child<SideBarFileList>(Files(window), "File1")->y(), 715 / tpp);
+        QCOMPARE(Gui::child<SideBarFileList>(Files(window), SideBarFileList::ControlName)->y(), 715 / tpp);
 
         // The side bar dropped on a document's text, near its left edge, docks left again.
         DocumentWindow* page = openListed(window, "page.htm");
         const QString text = page->textControl()->Text();
-        Drop(textOf(page), QPoint(1900 / tpp, 30), "Picture3");
+        Drop(textOf(page), QPoint(1900 / tpp, 30), SideBarRules::kSideBar);
         QVERIFY(bar.DockedLeft());
         QCOMPARE(Settings::Read("Miscellaneous", "AlignFileListLeft"), QString("1"));
         QCOMPARE(page->textControl()->Text(), text);
@@ -285,22 +285,22 @@ private slots:
         MainWindow& window = start();
         ErrorPane& pane = *window.errorPane();
         QVERIFY(!pane.isVisible());
-        QCOMPARE(Gui::child<DragBar>(pane, "lblErrorList")->text(), QString(" Error/Warning List"));
+        QCOMPARE(Gui::child<DragBar>(pane, SideBarRules::kErrorTitle)->text(), QString(" Error/Warning List"));
         Host().ShowErrorList("line 1 column 1 - Warning: missing <!DOCTYPE> declaration\r\nline 2 - Error: <x> is not recognized");
         QVERIFY(pane.isVisible());
-        QCOMPARE(Gui::child<QPlainTextEdit>(pane, "txtTidyErrors")->toPlainText(),
+        QCOMPARE(Gui::child<QPlainTextEdit>(pane, ErrorPane::ErrorsBox)->toPlainText(),
                  QString("line 1 column 1 - Warning: missing <!DOCTYPE> declaration\nline 2 - Error: <x> is not recognized"));
         QVERIFY(pane.y() + pane.height() <= window.statusBar()->y());
 
         // The title dropped on the error text: the pane ends where the title was dropped.
         const int tpp = window.TwipsPerPixel();
-        QVERIFY(Drop(Gui::child<QPlainTextEdit>(pane, "txtTidyErrors"), QPoint(10, 300 / tpp), "lblErrorList"));
+        QVERIFY(Drop(Gui::child<QPlainTextEdit>(pane, ErrorPane::ErrorsBox), QPoint(10, 300 / tpp), SideBarRules::kErrorTitle));
         QCOMPARE(pane.PaneHeight(), float(1550 - 300));
         QCOMPARE(pane.height(), 1250 / tpp);
         // So that less than 500 would remain: ignored.
-        QVERIFY(Drop(Gui::child<QPlainTextEdit>(pane, "txtTidyErrors"), QPoint(10, 800 / tpp), "lblErrorList"));
+        QVERIFY(Drop(Gui::child<QPlainTextEdit>(pane, ErrorPane::ErrorsBox), QPoint(10, 800 / tpp), SideBarRules::kErrorTitle));
         QCOMPARE(pane.PaneHeight(), float(1250));
-        Gui::click(Gui::child<QToolButton>(pane, "cmdCloseValidator"));
+        Gui::click(Gui::child<QToolButton>(pane, ErrorPane::CloseButton));
         QVERIFY(!pane.isVisible());
     }
 
@@ -309,9 +309,9 @@ private slots:
         Settings::Save("Miscellaneous", "AlignFileListLeft", "1");
         MainWindow& window = start();
         const int tpp = window.TwipsPerPixel();
-        Drop(Gui::child<DriveListBox>(Files(window), "Drive1"), QPoint(2700 / tpp, 5), "Vsplitter");
-        Drop(Gui::child<DirListBox>(Files(window), "Dir1"), QPoint(5, 600 / tpp), "Hsplitter");
-        Drop(window.mdiArea()->viewport(), QPoint(window.mdiArea()->width() - 10, 40), "Picture3");
+        Drop(Gui::child<DriveListBox>(Files(window), FileListPane::DriveList), QPoint(2700 / tpp, 5), SideBarRules::kVsplitter);
+        Drop(Gui::child<DirListBox>(Files(window), FileListPane::FolderList), QPoint(5, 600 / tpp), SideBarRules::kHsplitter);
+        Drop(window.mdiArea()->viewport(), QPoint(window.mdiArea()->width() - 10, 40), SideBarRules::kSideBar);
         ClickTab(window, "ASP");
         window.FrameAction(MenuItem::Numbered(MenuItem::MainWindowViewItem, 0))->trigger();
         QVERIFY(!Bar(window).isVisible());
@@ -327,8 +327,8 @@ private slots:
         QVERIFY(!again.FrameAction(MenuItem::Numbered(MenuItem::MainWindowViewItem, 0))->isChecked());
         QCOMPARE(bar.Width(), float(2700));
         QVERIFY(!bar.DockedLeft());
-        QCOMPARE(Gui::child<QTabWidget>(bar, "TabStrip1")->currentIndex(), 2);
-        QCOMPARE(Gui::child<QLabel>(bar, "lblFileList")->text(), QString(" ASP Tree"));
+        QCOMPARE(Gui::child<QTabWidget>(bar, SideBar::PageTabs)->currentIndex(), 2);
+        QCOMPARE(Gui::child<QLabel>(bar, SideBar::TitleLabel)->text(), QString(" ASP Tree"));
         QCOMPARE(Files(again).CurrentSplit().fileListTop, float(1015));
         again.FrameAction(MenuItem::Numbered(MenuItem::MainWindowViewItem, 0))->trigger();
         QVERIFY(bar.isVisible());
@@ -340,7 +340,7 @@ private slots:
         MainWindow& window = start();
         DocumentWindow* page = openListed(window, "page.htm");
         QVERIFY(page->Action(MenuItem::ViewFileList)->isChecked());
-        Gui::click(Gui::child<QToolButton>(Bar(window), "cmdCloseFileList"));
+        Gui::click(Gui::child<QToolButton>(Bar(window), SideBar::CloseButton));
         QVERIFY(!Bar(window).isVisible());
         QVERIFY(!page->Action(MenuItem::ViewFileList)->isChecked());
         QVERIFY(!window.FrameAction(MenuItem::Numbered(MenuItem::MainWindowViewItem, 0))->isChecked());
@@ -350,7 +350,7 @@ private slots:
         QVERIFY(page->Action(MenuItem::ViewFileList)->isChecked());
         QVERIFY(window.FrameAction(MenuItem::Numbered(MenuItem::MainWindowViewItem, 0))->isChecked());
         // A window opened later sets its tick from the side bar's state.
-        Gui::click(Gui::child<QToolButton>(Bar(window), "cmdCloseFileList"));
+        Gui::click(Gui::child<QToolButton>(Bar(window), SideBar::CloseButton));
         NewBlankDocument();
         QVERIFY(!session.active()->Action(MenuItem::ViewFileList)->isChecked());
     }
@@ -376,7 +376,7 @@ private slots:
         QCOMPARE(Gui::focused(), static_cast<QWidget*>(second->textControl()));
         if (focusInFileList)
             ClickFile(window, "page.htm");
-        Gui::click(Gui::child<QToolButton>(Bar(window), "cmdCloseFileList"));
+        Gui::click(Gui::child<QToolButton>(Bar(window), SideBar::CloseButton));
         QCoreApplication::processEvents();
         QVERIFY(!Bar(window).isVisible());
         QCOMPARE(session.active(), second);
@@ -400,7 +400,7 @@ private slots:
         QCOMPARE(Files(window).LastPopup(), page->fileListMenu());
         QVERIFY(page->fileListMenu()->isVisible());
         page->fileListMenu()->hide();
-        QTest::mouseClick(Gui::child<DirListBox>(Files(window), "Dir1")->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+        QTest::mouseClick(Gui::child<DirListBox>(Files(window), FileListPane::FolderList)->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
         QCOMPARE(Files(window).LastPopup(), page->folderListMenu());
         page->folderListMenu()->hide();
     }
@@ -424,14 +424,14 @@ private slots:
         OpenFolder(window, QFileInfo(root).fileName());
         ClickFile(window, "a.htm");   // not a picture
         QCOMPARE(shown, (QStringList{root + "/img/dot.gif", root + "/img/scan.bmp"}));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<SideBarFileList>(Files(window), "File1")));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Gui::child<SideBarFileList>(Files(window), SideBarFileList::ControlName)));
         QVERIFY(ui().messages.isEmpty());
     }
 
     void statusHintOverTheFileList()
     {
         MainWindow& window = start();
-        QTest::mouseMove(Gui::child<SideBarFileList>(Files(window), "File1")->viewport(), QPoint(10, 10));
+        QTest::mouseMove(Gui::child<SideBarFileList>(Files(window), SideBarFileList::ControlName)->viewport(), QPoint(10, 10));
         QCOMPARE(window.statusPanels()->Text(1), QString("Drag and drop files into document, doubleclick to open, or right-click for more."));
     }
 
@@ -441,10 +441,10 @@ private slots:
             return QList<Volume>{{"/", QString(), true}, {"/media/cdrom", "CD", false}};
         });
         MainWindow& window = start();
-        Gui::child<DriveListBox>(Files(window), "Drive1")->Refresh();
-        QVERIFY(Gui::choose(Gui::child<DriveListBox>(Files(window), "Drive1"), "/media/cdrom  [CD]"));
+        Gui::child<DriveListBox>(Files(window), FileListPane::DriveList)->Refresh();
+        QVERIFY(Gui::choose(Gui::child<DriveListBox>(Files(window), FileListPane::DriveList), "/media/cdrom  [CD]"));
         QCOMPARE(ui().lastMessage(), QString("Drive not ready."));
-        QCOMPARE(Gui::child<DirListBox>(Files(window), "Dir1")->Path(), root);
+        QCOMPARE(Gui::child<DirListBox>(Files(window), FileListPane::FolderList)->Path(), root);
     }
 };
 

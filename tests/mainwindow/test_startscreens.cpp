@@ -42,7 +42,7 @@ class TestStartScreens : public QObject {
     std::function<void(AboutBox&)> aboutStep;
 
     template <typename Window>
-    static void handle(const char* name, std::function<void(Window&)>& step)
+    static void handle(QLatin1StringView name, std::function<void(Window&)>& step)
     {
         ui().onDialog(name, [&step](QDialog& dialog) {
             Gui::showActive(dialog);
@@ -57,9 +57,9 @@ class TestStartScreens : public QObject {
 private slots:
     void initTestCase()
     {
-        handle<StartScreen>("mainmenu", menuStep);
-        handle<TipOfTheDayDialog>("DailyTip", tipStep);
-        handle<AboutBox>("AboutFrm", aboutStep);
+        handle<StartScreen>(StartScreen::WindowName, menuStep);
+        handle<TipOfTheDayDialog>(TipOfTheDayDialog::WindowName, tipStep);
+        handle<AboutBox>(AboutBox::WindowName, aboutStep);
         // A tips file of numbered lines.
         fixture = TestEnvironment::current().newFolder("fixture");
         QByteArray tips;
@@ -72,9 +72,9 @@ private slots:
     {
         TestEnvironment::current().reset();
         Dialogs::Clear();
-        handle<StartScreen>("mainmenu", menuStep);
-        handle<TipOfTheDayDialog>("DailyTip", tipStep);
-        handle<AboutBox>("AboutFrm", aboutStep);
+        handle<StartScreen>(StartScreen::WindowName, menuStep);
+        handle<TipOfTheDayDialog>(TipOfTheDayDialog::WindowName, tipStep);
+        handle<AboutBox>(AboutBox::WindowName, aboutStep);
     }
 
     void cleanup()
@@ -130,14 +130,14 @@ private slots:
         Settings::Save("Miscellaneous", "DailyTipNumber", "7");
         tipStep = [](TipOfTheDayDialog& tip) {
             QCOMPARE(tip.windowTitle(), QString("Tip Of The Day"));
-            QCOMPARE(Gui::child<QPlainTextEdit>(tip, "txtTips")->toPlainText(), QString("Tip number 7"));
-            QCOMPARE(Gui::child<QLabel>(tip, "Label1")->font().family(), QString("Times New Roman"));
-            Steps::grab(tip, "DailyTip");
-            Gui::click(Gui::child<QCheckBox>(tip, "Check1"));
+            QCOMPARE(Gui::child<QPlainTextEdit>(tip, TipOfTheDayDialog::TipsBox)->toPlainText(), QString("Tip number 7"));
+            QCOMPARE(Gui::child<QLabel>(tip, TipOfTheDayDialog::HeadingLabel)->font().family(), QString("Times New Roman"));
+            Steps::grab(tip, TipOfTheDayDialog::WindowName);
+            Gui::click(Gui::child<QCheckBox>(tip, TipOfTheDayDialog::DontShowAgainCheck));
             tip.close();
         };
         session.start();
-        QCOMPARE(ui().dialogsShown, QStringList{"DailyTip"});
+        QCOMPARE(ui().dialogsShown, QStringList{TipOfTheDayDialog::WindowName});
         QCOMPARE(misc("DailyTipNumber"), QString("8"));
         QCOMPARE(misc("TipOfTheDay"), QString("off"));
         session.stop();
@@ -146,7 +146,7 @@ private slots:
 
         // OK without the tick leaves it on.
         Settings::Save("Miscellaneous", "TipOfTheDay", "On");
-        tipStep = [](TipOfTheDayDialog& tip) { Gui::click(Gui::child<QPushButton>(tip, "cmdOK")); };
+        tipStep = [](TipOfTheDayDialog& tip) { Gui::click(Gui::child<QPushButton>(tip, TipOfTheDayDialog::OkButton)); };
         session.start();
         QCOMPARE(misc("TipOfTheDay"), QString("On"));
         QCOMPARE(misc("DailyTipNumber"), QString("9"));
@@ -164,13 +164,14 @@ private slots:
             for (int i = 0; i < 3; ++i) {
                 QTest::keyClick(Gui::focused(), Qt::Key_Tab);
                 walked << Gui::focusedName();
-                if (Gui::focused() == Gui::child<QCheckBox>(tip, "Check1"))
+                if (Gui::focused() == Gui::child<QCheckBox>(tip, TipOfTheDayDialog::DontShowAgainCheck))
                     QTest::keyClick(Gui::focused(), Qt::Key_Space);
             }
             QTest::keyClick(Gui::focused(), Qt::Key_Return);
         };
         session.start();
-        QCOMPARE(walked, (QStringList{"cmdOK", "txtTips", "Check1", "cmdOK"}));
+        QCOMPARE(walked, (QStringList{TipOfTheDayDialog::OkButton, TipOfTheDayDialog::TipsBox, TipOfTheDayDialog::DontShowAgainCheck,
+                                      TipOfTheDayDialog::OkButton}));
         QCOMPARE(misc("TipOfTheDay"), QString("off"));
     }
 
@@ -182,8 +183,8 @@ private slots:
         Settings::Save("Miscellaneous", "StartNewDoc", "1");
         menuStep = [](StartScreen& screen) {
             QCOMPARE(screen.windowTitle(), QString("Corvane Main Menu"));
-            Steps::grab(screen, "mainmenu");
-            Gui::click(Gui::child<QPushButton>(screen, "Command3"));
+            Steps::grab(screen, StartScreen::WindowName);
+            Gui::click(Gui::child<QPushButton>(screen, StartScreen::BeginnersButton));
         };
         session.start();
         QCOMPARE(opened, QStringList{"WebWiz"});
@@ -205,16 +206,16 @@ private slots:
         Settings::Save("Miscellaneous", "MainMenuBox", "ON");
         QPointer<HelpWindow> help;
         menuStep = [&help](StartScreen& screen) {
-            Gui::click(Gui::child<QPushButton>(screen, "Command1"));
+            Gui::click(Gui::child<QPushButton>(screen, StartScreen::TutorialButton));
             help = screen.Help();
             QVERIFY(help && help->isVisible());
             QCOMPARE(help->Topic(), 10);
             // A window of its own: the start screen does not block it.
             QVERIFY(!help->parentWidget());
-            Gui::click(Gui::child<QPushButton>(screen, "Command4"));
+            Gui::click(Gui::child<QPushButton>(screen, StartScreen::HowToButton));
             QCOMPARE(help->Topic(), 40);
             QVERIFY(screen.isVisible());
-            Gui::click(Gui::child<QCheckBox>(screen, "Check1"));
+            Gui::click(Gui::child<QCheckBox>(screen, StartScreen::DontShowAgainCheck));
             screen.close();
         };
         session.start();
@@ -223,21 +224,21 @@ private slots:
         help->close();
         session.stop();
         session.start();
-        QCOMPARE(ui().dialogsShown, QStringList{"mainmenu"});
+        QCOMPARE(ui().dialogsShown, QStringList{StartScreen::WindowName});
     }
 
     void aboutBoxFromBothHelpMenus()
     {
         aboutStep = [](AboutBox& about) {
             QCOMPARE(about.windowTitle(), QString("About Corvane 2002"));
-            QCOMPARE(Gui::child<QLabel>(about, "Label2")->text(), QString("Version 2002.05"));
+            QCOMPARE(Gui::child<QLabel>(about, AboutBox::VersionLabel)->text(), QString("Version 2002.05"));
             // A dialog of a fixed size: Close in its title bar, neither minimise nor maximise.
             QCOMPARE(about.windowType(), Qt::Dialog);
             QVERIFY(about.windowFlags() & Qt::WindowCloseButtonHint);
             QVERIFY(!(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-            Steps::grab(about, "AboutFrm");
-            Gui::click(Gui::child<ClickLabel>(about, "Label3"));
-            Gui::click(Gui::child<QPushButton>(about, "Command1"));
+            Steps::grab(about, AboutBox::WindowName);
+            Gui::click(Gui::child<ClickLabel>(about, AboutBox::AddressLabel));
+            Gui::click(Gui::child<QPushButton>(about, AboutBox::OkButton));
         };
         MainWindow& window = session.start();
         QAction* frameItem = window.FrameAction(MenuItem::Numbered(MenuItem::HelpItem, 5));
@@ -245,7 +246,7 @@ private slots:
         frameItem->trigger();
         QCOMPARE(ui().openedUrls, QList<QUrl>{QUrl("http://www.corvane.example/")});
         NewBlankDocument()->Action(MenuItem::Numbered(MenuItem::HelpItem, 10))->trigger();
-        QCOMPARE(ui().dialogsShown, (QStringList{"AboutFrm", "AboutFrm"}));
+        QCOMPARE(ui().dialogsShown, (QStringList{AboutBox::WindowName, AboutBox::WindowName}));
     }
 
     // The first start writes a valid entry; later starts leave it alone.

@@ -135,6 +135,8 @@ private slots:
 
     void insertButtons_data()
     {
+        // The toolbars by their object names.
+        const QString format = MainToolbars::FormatToolbar;
         QTest::addColumn<QString>("toolbar");
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("tagCase");
@@ -146,29 +148,29 @@ private slots:
 
         // The document holds "one two" with "two" selected, or with the
         // caret at its end and nothing selected.
-        QTest::newRow("Bold wraps the selection") << "tbrFormat" << "Bold" << 0 << 0 << 0 << "one <b>two</b>" << 7 << true;
-        QTest::newRow("Bold in upper case") << "tbrFormat" << "Bold" << 1 << 0 << 0 << "one <B>two</B>" << 7 << true;
-        QTest::newRow("Italic") << "tbrFormat" << "Italic" << 0 << 0 << 0 << "one <i>two</i>" << -1 << true;
-        QTest::newRow("Underline") << "tbrFormat" << "Underline" << 1 << 0 << 0 << "one <U>two</U>" << -1 << true;
-        QTest::newRow("Align Left") << "tbrFormat" << "Align Left" << 0 << 0 << 0 << "one <p align=\"left\">two</p>" << -1 << true;
-        QTest::newRow("Align Center in lower case with P") << "tbrFormat" << "Align Center" << 0 << 0 << 0
+        QTest::newRow("Bold wraps the selection") << format << "Bold" << 0 << 0 << 0 << "one <b>two</b>" << 7 << true;
+        QTest::newRow("Bold in upper case") << format << "Bold" << 1 << 0 << 0 << "one <B>two</B>" << 7 << true;
+        QTest::newRow("Italic") << format << "Italic" << 0 << 0 << 0 << "one <i>two</i>" << -1 << true;
+        QTest::newRow("Underline") << format << "Underline" << 1 << 0 << 0 << "one <U>two</U>" << -1 << true;
+        QTest::newRow("Align Left") << format << "Align Left" << 0 << 0 << 0 << "one <p align=\"left\">two</p>" << -1 << true;
+        QTest::newRow("Align Center in lower case with P") << format << "Align Center" << 0 << 0 << 0
                                                            << "one <p align=\"center\">two</p>" << -1 << true;
-        QTest::newRow("Align Center in upper case with DIV") << "tbrFormat" << "Align Center" << 1 << 1 << 0
+        QTest::newRow("Align Center in upper case with DIV") << format << "Align Center" << 1 << 1 << 0
                                                              << "one <DIV ALIGN=\"Center\">two</DIV>" << -1 << true;
-        QTest::newRow("Align Right with DIV") << "tbrFormat" << "Align Right" << 0 << 1 << 0
+        QTest::newRow("Align Right with DIV") << format << "Align Right" << 0 << 1 << 0
                                               << "one <div align=\"right\">two</div>" << -1 << true;
-        QTest::newRow("Justify") << "tbrFormat" << "Justify" << 1 << 0 << 0 << "one <P ALIGN=\"Justify\">two</P>" << -1 << true;
-        QTest::newRow("Indent") << "tbrFormat" << "Indent" << 0 << 0 << 0 << "one <blockquote>two</blockquote>" << -1 << true;
-        QTest::newRow("Comment") << "tbrFormat" << "Comment" << 1 << 0 << 0 << "one <!--two-->" << -1 << true;
-        QTest::newRow("Comment at the caret") << "tbrFormat" << "Comment" << 1 << 0 << 0 << "one two<!---->" << 11 << false;
-        QTest::newRow("BR with a line break") << "tbrFormat" << "BR" << 0 << 0 << 1 << "one <br>" + crlf << 10 << true;
-        QTest::newRow("BR without a line break") << "tbrFormat" << "BR" << 1 << 0 << 0 << "one <BR>" << 8 << true;
-        QTest::newRow("Clear=All with a line break") << "tbrFormat" << "BRClearAll" << 0 << 0 << 1
+        QTest::newRow("Justify") << format << "Justify" << 1 << 0 << 0 << "one <P ALIGN=\"Justify\">two</P>" << -1 << true;
+        QTest::newRow("Indent") << format << "Indent" << 0 << 0 << 0 << "one <blockquote>two</blockquote>" << -1 << true;
+        QTest::newRow("Comment") << format << "Comment" << 1 << 0 << 0 << "one <!--two-->" << -1 << true;
+        QTest::newRow("Comment at the caret") << format << "Comment" << 1 << 0 << 0 << "one two<!---->" << 11 << false;
+        QTest::newRow("BR with a line break") << format << "BR" << 0 << 0 << 1 << "one <br>" + crlf << 10 << true;
+        QTest::newRow("BR without a line break") << format << "BR" << 1 << 0 << 0 << "one <BR>" << 8 << true;
+        QTest::newRow("Clear=All with a line break") << format << "BRClearAll" << 0 << 0 << 1
                                                      << "one <br clear=\"all\">" + crlf << -1 << true;
-        QTest::newRow("Clear=Left in upper case") << "tbrFormat" << "BRClearLeft" << 1 << 0 << 0
+        QTest::newRow("Clear=Left in upper case") << format << "BRClearLeft" << 1 << 0 << 0
                                                   << "one <BR CLEAR=\"Left\">" << -1 << true;
-        QTest::newRow("Clear=Right") << "tbrFormat" << "BRClearRight" << 0 << 0 << 0 << "one <br clear=\"right\">" << -1 << true;
-        QTest::newRow("HR without its dialog") << "tbrFormat" << "HR" << 0 << 0 << 0 << "one <hr>" << -1 << true;
+        QTest::newRow("Clear=Right") << format << "BRClearRight" << 0 << 0 << 0 << "one <br clear=\"right\">" << -1 << true;
+        QTest::newRow("HR without its dialog") << format << "HR" << 0 << 0 << 0 << "one <hr>" << -1 << true;
     }
     void insertButtons()
     {
@@ -204,14 +206,14 @@ private slots:
         prefs.HRPropsBox = 1;
         prefs.TagCase = 1;
         TextControl* box = document("<BODY>" + crlf + "x" + crlf + "</BODY>", 9, 0);
-        click(window, "tbrFormat", "HR");
+        click(window, MainToolbars::FormatToolbar, "HR");
         QCOMPARE(opened, QStringList{DialogName::HorizontalLine});
         QVERIFY2(box->Text().contains("<HR WIDTH=\"50%\">"), qPrintable(box->Text()));
 
         // Cancelled: both codes stay empty and nothing goes in.
         Dialogs::Register(DialogName::HorizontalLine, [] {});
         const QString before = box->Text();
-        click(window, "tbrFormat", "HR");
+        click(window, MainToolbars::FormatToolbar, "HR");
         QCOMPARE(box->Text(), before);
     }
 
@@ -219,25 +221,27 @@ private slots:
     // program open them through the registry, by name, with what they need.
     void commandButtons_data()
     {
+        // The toolbars by their object names.
+        const QString format = MainToolbars::FormatToolbar, insert = MainToolbars::InsertToolbar, effects = MainToolbars::SpecialEffectsToolbar, tools = MainToolbars::ToolsToolbar;
         QTest::addColumn<QString>("toolbar");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("Format") << "tbrFormat" << "Format" << QStringList{DialogName::TextFormat};
-        QTest::newRow("Page Properties") << "tbrInsert" << "Page Properties" << QStringList{DialogName::PageProperties};
-        QTest::newRow("Anchor") << "tbrInsert" << "Anchor" << QStringList{DialogName::Anchor};
-        QTest::newRow("Special Characters") << "tbrInsert" << "Special Characters" << QStringList{DialogName::SpecialCharacters};
-        QTest::newRow("Table Wizard") << "tbrInsert" << "Table Wizard" << QStringList{DialogName::TableWizard};
-        QTest::newRow("Form Wizard") << "tbrInsert" << "Form Wizard" << QStringList{DialogName::FormWizard};
-        QTest::newRow("Bulleted List") << "tbrInsert" << "Bulleted List" << QStringList{DialogName::BulletedList};
-        QTest::newRow("Numbered List") << "tbrInsert" << "Numbered List" << QStringList{DialogName::NumberedList};
-        QTest::newRow("Special Effects") << "tbrSpecialEffects" << "Special Effects" << QStringList{DialogName::SpecialEffects};
-        QTest::newRow("Browser1") << "tbrTools" << "Browser1" << QStringList{QString(DialogName::PreviewInBrowser) + "(Browser)"};
-        QTest::newRow("Browser2") << "tbrTools" << "Browser2" << QStringList{QString(DialogName::PreviewInBrowser) + "(Browser2)"};
-        QTest::newRow("Spellcheck") << "tbrTools" << "Spellcheck" << QStringList{DialogName::SpellCheck};
-        QTest::newRow("Check Links") << "tbrTools" << "Check Links" << QStringList{DialogName::VerifyLinks};
-        QTest::newRow("Validate") << "tbrTools" << "Validate" << QStringList{DialogName::ValidatorWizard};
-        QTest::newRow("FTP") << "tbrTools" << "FTP" << QStringList{QString(DialogName::RunOutsideProgram) + "(FTP)"};
-        QTest::newRow("keys ignore letter case") << "tbrInsert" << "table wizard" << QStringList{DialogName::TableWizard};
+        QTest::newRow("Format") << format << "Format" << QStringList{DialogName::TextFormat};
+        QTest::newRow("Page Properties") << insert << "Page Properties" << QStringList{DialogName::PageProperties};
+        QTest::newRow("Anchor") << insert << "Anchor" << QStringList{DialogName::Anchor};
+        QTest::newRow("Special Characters") << insert << "Special Characters" << QStringList{DialogName::SpecialCharacters};
+        QTest::newRow("Table Wizard") << insert << "Table Wizard" << QStringList{DialogName::TableWizard};
+        QTest::newRow("Form Wizard") << insert << "Form Wizard" << QStringList{DialogName::FormWizard};
+        QTest::newRow("Bulleted List") << insert << "Bulleted List" << QStringList{DialogName::BulletedList};
+        QTest::newRow("Numbered List") << insert << "Numbered List" << QStringList{DialogName::NumberedList};
+        QTest::newRow("Special Effects") << effects << "Special Effects" << QStringList{DialogName::SpecialEffects};
+        QTest::newRow("Browser1") << tools << "Browser1" << QStringList{QString(DialogName::PreviewInBrowser) + "(Browser)"};
+        QTest::newRow("Browser2") << tools << "Browser2" << QStringList{QString(DialogName::PreviewInBrowser) + "(Browser2)"};
+        QTest::newRow("Spellcheck") << tools << "Spellcheck" << QStringList{DialogName::SpellCheck};
+        QTest::newRow("Check Links") << tools << "Check Links" << QStringList{DialogName::VerifyLinks};
+        QTest::newRow("Validate") << tools << "Validate" << QStringList{DialogName::ValidatorWizard};
+        QTest::newRow("FTP") << tools << "FTP" << QStringList{QString(DialogName::RunOutsideProgram) + "(FTP)"};
+        QTest::newRow("keys ignore letter case") << insert << "table wizard" << QStringList{DialogName::TableWizard};
     }
     void commandButtons()
     {
@@ -273,7 +277,7 @@ private slots:
         MainWindow& window = session.startEmpty();
         NewBlankDocument();
         ui().onDialog("Save_warning", [](QDialog&) { return SaveWarningDialog::NoAnswer; });   // No: go on unsaved
-        click(window, "tbrInsert", key);
+        click(window, MainToolbars::InsertToolbar, key);
         QCOMPARE(ui().dialogsShown.contains("Save_warning"), warned);
         QCOMPARE(opened, QStringList{dialog});
     }
@@ -297,39 +301,39 @@ private slots:
             QString states;
             QToolBar* b = bar(window, toolbar);
             for (int n = 1; QAction* place = window.toolbars()->Button(b, n); ++n)
-                states += place->isSeparator() ? '-' : b->widgetForAction(place) == Gui::child<FindBox>(window, "cboFind") ? 'f'
+                states += place->isSeparator() ? '-' : b->widgetForAction(place) == Gui::child<FindBox>(window, FindBox::ControlName) ? 'f'
                         : place->isEnabled() ? '1' : '0';
             return states;
         };
         QVERIFY(!window.toolbars()->DocumentButtonsOn());
-        QCOMPARE(enabled("tbrFile"), QString("1100-000-0f"));
-        QCOMPARE(enabled("tbrFormat"), QString("0000-00000-000"));
-        QCOMPARE(enabled("tbrInsert"), QString("0000000000"));
-        QCOMPARE(enabled("tbrSpecialEffects"), QString("0"));
-        QCOMPARE(enabled("tbrTools"), QString("00-000001"));
-        QVERIFY(Gui::child<FindBox>(window, "cboFind")->isEnabled());
+        QCOMPARE(enabled(MainToolbars::FileToolbar), QString("1100-000-0f"));
+        QCOMPARE(enabled(MainToolbars::FormatToolbar), QString("0000-00000-000"));
+        QCOMPARE(enabled(MainToolbars::InsertToolbar), QString("0000000000"));
+        QCOMPARE(enabled(MainToolbars::SpecialEffectsToolbar), QString("0"));
+        QCOMPARE(enabled(MainToolbars::ToolsToolbar), QString("00-000001"));
+        QVERIFY(Gui::child<FindBox>(window, FindBox::ControlName)->isEnabled());
 
         NewBlankDocument();
         QVERIFY(window.toolbars()->DocumentButtonsOn());
         // Save waits for a change; Print and Find wait for their commands.
-        QCOMPARE(enabled("tbrFile"), QString("1100-111-0f"));
-        QCOMPARE(enabled("tbrFormat"), QString("1111-11111-111"));
-        QCOMPARE(enabled("tbrInsert"), QString("0000000000"));
-        QCOMPARE(enabled("tbrSpecialEffects"), QString("0"));
-        QCOMPARE(enabled("tbrTools"), QString("00-110001"));
+        QCOMPARE(enabled(MainToolbars::FileToolbar), QString("1100-111-0f"));
+        QCOMPARE(enabled(MainToolbars::FormatToolbar), QString("1111-11111-111"));
+        QCOMPARE(enabled(MainToolbars::InsertToolbar), QString("0000000000"));
+        QCOMPARE(enabled(MainToolbars::SpecialEffectsToolbar), QString("0"));
+        QCOMPARE(enabled(MainToolbars::ToolsToolbar), QString("00-110001"));
 
         session.active()->Action(MenuItem::CloseDocument)->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window.toolbars()->DocumentButtonsOn());
-        QCOMPARE(enabled("tbrFormat"), QString("0000-00000-000"));
-        QCOMPARE(enabled("tbrFile"), QString("1100-000-0f"));
+        QCOMPARE(enabled(MainToolbars::FormatToolbar), QString("0000-00000-000"));
+        QCOMPARE(enabled(MainToolbars::FileToolbar), QString("1100-000-0f"));
 
         // Opening a file switches them on as well; a command that has since
         // arrived is usable.
         registerRecorder(DialogName::Hyperlink);
         QVERIFY(OpenDocumentFile(path));
         QVERIFY(window.toolbars()->DocumentButtonsOn());
-        QCOMPARE(enabled("tbrInsert"), QString("0100000000"));
+        QCOMPARE(enabled(MainToolbars::InsertToolbar), QString("0100000000"));
         QVERIFY(!window.toolbars()->SaveEnabled());
     }
 
@@ -338,12 +342,12 @@ private slots:
         for (const QString& name : allCommands)
             registerRecorder(name);
         MainWindow& window = session.startEmpty();
-        for (QToolBar* b : {Gui::child<QToolBar>(window, "tbrFormat"), Gui::child<QToolBar>(window, "tbrInsert"), Gui::child<QToolBar>(window, "tbrSpecialEffects")})
+        for (QToolBar* b : {Gui::child<QToolBar>(window, MainToolbars::FormatToolbar), Gui::child<QToolBar>(window, MainToolbars::InsertToolbar), Gui::child<QToolBar>(window, MainToolbars::SpecialEffectsToolbar)})
             for (int n = 1; QAction* place = window.toolbars()->Button(b, n); ++n)
                 QVERIFY(place->isSeparator() || !place->isEnabled());
-        QVERIFY(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrTools"), "FTP")->isEnabled());
+        QVERIFY(window.toolbars()->Button(Gui::child<QToolBar>(window, MainToolbars::ToolsToolbar), "FTP")->isEnabled());
         NewBlankDocument();
-        for (QToolBar* b : {Gui::child<QToolBar>(window, "tbrFormat"), Gui::child<QToolBar>(window, "tbrInsert"), Gui::child<QToolBar>(window, "tbrSpecialEffects"), Gui::child<QToolBar>(window, "tbrTools")})
+        for (QToolBar* b : {Gui::child<QToolBar>(window, MainToolbars::FormatToolbar), Gui::child<QToolBar>(window, MainToolbars::InsertToolbar), Gui::child<QToolBar>(window, MainToolbars::SpecialEffectsToolbar), Gui::child<QToolBar>(window, MainToolbars::ToolsToolbar)})
             for (int n = 1; window.toolbars()->Button(b, n); ++n)
                 QVERIFY(window.toolbars()->Button(b, n)->isEnabled());
     }
@@ -351,53 +355,55 @@ private slots:
     void buttonsAsDesigned()
     {
         MainWindow& window = session.startEmpty();
-        QAction* save = window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFile"), 3);
+        QAction* save = window.toolbars()->Button(Gui::child<QToolBar>(window, MainToolbars::FileToolbar), 3);
         QCOMPARE(save->data().toString(), QString("Save"));
         QCOMPARE(save->toolTip(), QString("Save (Ctrl-S)"));
-        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFormat"), "BR")->text(), QString("Line Break"));
-        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFormat"), 12)->data().toString(), QString("BR"));
-        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrInsert"), 7)->toolTip(), QString("Frame Wizard"));
-        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrTools"), 9)->data().toString(), QString("FTP"));
-        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrSpecialEffects"), 1)->iconText(), QString(" Special Effects  "));
-        QCOMPARE(Gui::child<FindBox>(window, "cboFind")->toolTip(), QString("Type and press the Enter key to find text in the document"));
+        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, MainToolbars::FormatToolbar), "BR")->text(), QString("Line Break"));
+        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, MainToolbars::FormatToolbar), 12)->data().toString(), QString("BR"));
+        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, MainToolbars::InsertToolbar), 7)->toolTip(), QString("Frame Wizard"));
+        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, MainToolbars::ToolsToolbar), 9)->data().toString(), QString("FTP"));
+        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, MainToolbars::SpecialEffectsToolbar), 1)->iconText(), QString(" Special Effects  "));
+        QCOMPARE(Gui::child<FindBox>(window, FindBox::ControlName)->toolTip(), QString("Type and press the Enter key to find text in the document"));
         QStringList newItems;
-        for (QAction* item : window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFile"), "New")->menu()->actions())
+        for (QAction* item : window.toolbars()->Button(Gui::child<QToolBar>(window, MainToolbars::FileToolbar), "New")->menu()->actions())
             newItems << item->text() + "=" + item->data().toString();
         QCOMPARE(newItems, (QStringList{"HTML document=HTML", "ASP document=ASP", "CSS document=CSS",
                                         "XML document=XML", "XSL document=XSL"}));
-        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFormat"), "BR")->menu()->actions().size(), 3);
+        QCOMPARE(window.toolbars()->Button(Gui::child<QToolBar>(window, MainToolbars::FormatToolbar), "BR")->menu()->actions().size(), 3);
     }
 
     // Every button shows the icon theme's picture for its action (Breeze
     // where the desktop's theme has none), our own where no theme has one.
     void buttonsShowThemeIcons_data()
     {
+        // The toolbars by their object names.
+        const QString file = MainToolbars::FileToolbar, format = MainToolbars::FormatToolbar, insert = MainToolbars::InsertToolbar, effects = MainToolbars::SpecialEffectsToolbar, tools = MainToolbars::ToolsToolbar;
         QTest::addColumn<QString>("toolbar");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("icon");
-        const std::tuple<const char*, const char*, const char*> rows[] = {
-            {"tbrFile", "New", "document-new"}, {"tbrFile", "Open", "document-open"}, {"tbrFile", "Save", "document-save"},
-            {"tbrFile", "Print", "document-print"}, {"tbrFile", "Cut", "edit-cut"}, {"tbrFile", "Copy", "edit-copy"},
-            {"tbrFile", "Paste", "edit-paste"}, {"tbrFile", "Find", "edit-find"},
-            {"tbrFormat", "Bold", "format-text-bold"}, {"tbrFormat", "Italic", "format-text-italic"},
-            {"tbrFormat", "Underline", "format-text-underline"}, {"tbrFormat", "Format", "format-text-color"},
-            {"tbrFormat", "Align Left", "format-justify-left"}, {"tbrFormat", "Align Center", "format-justify-center"},
-            {"tbrFormat", "Align Right", "format-justify-right"}, {"tbrFormat", "Justify", "format-justify-fill"},
-            {"tbrFormat", "Indent", "format-indent-more"}, {"tbrFormat", "BR", "key-enter"},
-            {"tbrFormat", "HR", "insert-horizontal-rule"}, {"tbrFormat", "Comment", "edit-comment"},
-            {"tbrInsert", "Page Properties", "document-properties"}, {"tbrInsert", "Hyperlink", "insert-link"},
-            {"tbrInsert", "Image", "insert-image"}, {"tbrInsert", "Anchor", "anchor"},
-            {"tbrInsert", "Special Characters", "accessories-character-map"}, {"tbrInsert", "Table Wizard", "insert-table"},
-            {"tbrInsert", "Frames", "view-split-left-right"}, {"tbrInsert", "Form Wizard", "view-form"},
-            {"tbrInsert", "Bulleted List", "format-list-unordered"}, {"tbrInsert", "Numbered List", "format-list-ordered"},
-            {"tbrSpecialEffects", "Special Effects", "tools-wizard"},
-            {"tbrTools", "Browser1", "internet-web-browser"}, {"tbrTools", "Browser2", "internet-web-browser"},
-            {"tbrTools", "Color Tags", "format-text-code"}, {"tbrTools", "Color Picker", "color-picker"},
-            {"tbrTools", "Spellcheck", "tools-check-spelling"}, {"tbrTools", "Check Links", "link"},
-            {"tbrTools", "Validate", "dialog-ok-apply"}, {"tbrTools", "FTP", "cloud-upload"},
+        const std::tuple<QString, const char*, const char*> rows[] = {
+            {file, "New", "document-new"}, {file, "Open", "document-open"}, {file, "Save", "document-save"},
+            {file, "Print", "document-print"}, {file, "Cut", "edit-cut"}, {file, "Copy", "edit-copy"},
+            {file, "Paste", "edit-paste"}, {file, "Find", "edit-find"},
+            {format, "Bold", "format-text-bold"}, {format, "Italic", "format-text-italic"},
+            {format, "Underline", "format-text-underline"}, {format, "Format", "format-text-color"},
+            {format, "Align Left", "format-justify-left"}, {format, "Align Center", "format-justify-center"},
+            {format, "Align Right", "format-justify-right"}, {format, "Justify", "format-justify-fill"},
+            {format, "Indent", "format-indent-more"}, {format, "BR", "key-enter"},
+            {format, "HR", "insert-horizontal-rule"}, {format, "Comment", "edit-comment"},
+            {insert, "Page Properties", "document-properties"}, {insert, "Hyperlink", "insert-link"},
+            {insert, "Image", "insert-image"}, {insert, "Anchor", "anchor"},
+            {insert, "Special Characters", "accessories-character-map"}, {insert, "Table Wizard", "insert-table"},
+            {insert, "Frames", "view-split-left-right"}, {insert, "Form Wizard", "view-form"},
+            {insert, "Bulleted List", "format-list-unordered"}, {insert, "Numbered List", "format-list-ordered"},
+            {effects, "Special Effects", "tools-wizard"},
+            {tools, "Browser1", "internet-web-browser"}, {tools, "Browser2", "internet-web-browser"},
+            {tools, "Color Tags", "format-text-code"}, {tools, "Color Picker", "color-picker"},
+            {tools, "Spellcheck", "tools-check-spelling"}, {tools, "Check Links", "link"},
+            {tools, "Validate", "dialog-ok-apply"}, {tools, "FTP", "cloud-upload"},
         };
         for (const auto& [toolbar, key, icon] : rows)
-            QTest::newRow(key) << QString(toolbar) << QString(key) << QString(icon);
+            QTest::newRow(key) << toolbar << QString(key) << QString(icon);
     }
     void buttonsShowThemeIcons()
     {
@@ -436,8 +442,8 @@ private slots:
         MainWindow& window = session.startEmpty();
         registerRecorder(DialogName::PreviewInBrowser);
         window.toolbars()->Refresh();
-        QToolBar* format = Gui::child<QToolBar>(window, "tbrFormat");
-        QToolBar* tools = Gui::child<QToolBar>(window, "tbrTools");
+        QToolBar* format = Gui::child<QToolBar>(window, MainToolbars::FormatToolbar);
+        QToolBar* tools = Gui::child<QToolBar>(window, MainToolbars::ToolsToolbar);
         QAction* boldButton = window.toolbars()->Button(format, "Bold");
         QAction* browser = window.toolbars()->Button(tools, "Browser1");
         QVERIFY(!boldButton->isEnabled() && !browser->isEnabled());
@@ -460,13 +466,13 @@ private slots:
         registerRecorder(DialogName::PageProperties);
         MainWindow& window = session.startEmpty();
         prefs.ShowPageProps = 1;
-        click(window, "tbrFile", "New");
+        click(window, MainToolbars::FileToolbar, "New");
         QVERIFY(session.active());
         QVERIFY(session.active()->textControl()->Text().startsWith("<!DOCTYPE HTML PUBLIC"));
         QCOMPARE(opened, QStringList{DialogName::PageProperties});
         QVERIFY(!window.toolbars()->SaveEnabled());
 
-        click(window, "tbrFile", "ASP");
+        click(window, MainToolbars::FileToolbar, "ASP");
         QVERIFY(session.active()->textControl()->Text().startsWith("<%@ Language=VBScript %>"));
         QCOMPARE(opened, QStringList{DialogName::PageProperties});
         QCOMPARE(window.DocumentWindowsInOrder().size(), 2);
@@ -480,8 +486,8 @@ private slots:
         QTest::addColumn<QString>("toolbar");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("menuItem");   // chosen from the button's drop-down
-        QTest::newRow("line break drop-down") << "tbrFormat" << "BR" << "BRClearLeft";
-        QTest::newRow("new document drop-down") << "tbrFile" << "New" << "HTML";
+        QTest::newRow("line break drop-down") << QString(MainToolbars::FormatToolbar) << "BR" << "BRClearLeft";
+        QTest::newRow("new document drop-down") << QString(MainToolbars::FileToolbar) << "New" << "HTML";
     }
     void noButtonStaysFramedOnceThePointerLeft()
     {
@@ -527,7 +533,7 @@ private slots:
         form->textControl()->setSelStart(10);
         form->textControl()->setSelText("new");
         QVERIFY(window.toolbars()->SaveEnabled());
-        click(window, "tbrFile", "Save");
+        click(window, MainToolbars::FileToolbar, "Save");
         QCOMPARE(readBytes(path), QByteArray("<p>old</p>new\r\n"));
         QVERIFY(!window.toolbars()->SaveEnabled());
         QVERIFY(!Documents().Slot(form->Tag()).Modified);
@@ -542,7 +548,7 @@ private slots:
         form->textControl()->setSelText("typed");
         QVERIFY(window.toolbars()->SaveEnabled());
         ui().cancelFile();
-        click(window, "tbrFile", "Save");
+        click(window, MainToolbars::FileToolbar, "Save");
         QCOMPARE(ui().fileRequests.size(), 1);
         QCOMPARE(ui().fileRequests[0].title, QString("Save As"));
         QVERIFY(window.toolbars()->SaveEnabled());
@@ -553,21 +559,21 @@ private slots:
     {
         MainWindow& window = session.startEmpty();
         TextControl* box = document("hello world", 0, 5);
-        click(window, "tbrFile", "Cut");
+        click(window, MainToolbars::FileToolbar, "Cut");
         QCOMPARE(QApplication::clipboard()->text(), QString("hello"));
         QCOMPARE(box->Text(), QString(" world"));
         box->setSelStart(6);
-        click(window, "tbrFile", "Paste");
+        click(window, MainToolbars::FileToolbar, "Paste");
         QCOMPARE(box->Text(), QString(" worldhello"));
         box->setSelStart(1);
         box->setSelLength(5);
-        click(window, "tbrFile", "Copy");
+        click(window, MainToolbars::FileToolbar, "Copy");
         QCOMPARE(QApplication::clipboard()->text(), QString("world"));
         QCOMPARE(box->Text(), QString(" worldhello"));
         // Pasted line breaks become the document's own.
         QApplication::clipboard()->setText("a\nb\rc");
         box->setSelStart(0);
-        click(window, "tbrFile", "Paste");
+        click(window, MainToolbars::FileToolbar, "Paste");
         QCOMPARE(box->Text(), "a" + crlf + "b" + crlf + "c worldhello");
     }
 
@@ -577,12 +583,12 @@ private slots:
         MainWindow& window = session.startEmpty();
         NewBlankDocument();
         ui().answerMessage(MbNo);
-        click(window, "tbrFile", "Print");
+        click(window, MainToolbars::FileToolbar, "Print");
         QCOMPARE(ui().lastMessage(), QString("Do you want to print this entire HTML document?"));
         QCOMPARE(ui().messages.back().style, int(MbYesNo));
         QVERIFY(opened.isEmpty());
         ui().answerMessage(MbYes);
-        click(window, "tbrFile", "Print");
+        click(window, MainToolbars::FileToolbar, "Print");
         QCOMPARE(opened, QStringList{DialogName::PrintDocument});
     }
 
@@ -594,13 +600,13 @@ private slots:
         findState.LastFindText = "earlier";
         findState.NewSearch = false;
         document("find abc here", 5, 3);
-        click(window, "tbrFile", "Find");
+        click(window, MainToolbars::FileToolbar, "Find");
         QCOMPARE(argument.value("txtFind").toString(), QString("abc"));
         QCOMPARE(argument.value("selectAll").toBool(), false);
         QVERIFY(findState.NewSearch);
 
         session.active()->textControl()->setSelLength(0);
-        click(window, "tbrFile", "Find");
+        click(window, MainToolbars::FileToolbar, "Find");
         QCOMPARE(argument.value("txtFind").toString(), QString("earlier"));
         QCOMPARE(argument.value("selectAll").toBool(), true);
     }
@@ -620,7 +626,7 @@ private slots:
         TextControl* box = document("ab", 1, 0);
         if (chosen)
             ui().answerColor(QColor(255, 0, 0));
-        click(window, "tbrTools", "Color Picker");
+        click(window, MainToolbars::ToolsToolbar, "Color Picker");
         QCOMPARE(box->Text(), expected);
     }
 
@@ -646,7 +652,7 @@ private slots:
         session.active()->SetModified(false);
         const int plain = box->StyleAt(0);
         QCOMPARE(box->StyleAt(12), plain);
-        click(window, "tbrTools", "Color Tags");
+        click(window, MainToolbars::ToolsToolbar, "Color Tags");
         QCOMPARE(box->StyleAt(0) != plain, tagsColored);
         QCOMPARE(box->StyleAt(12) != box->StyleAt(18), commentColored);
         QVERIFY(box->isVisible());
@@ -674,7 +680,7 @@ private slots:
         NewBlankDocument();   // the button, as every Insert button, needs a document
         prefs.ColorTags = 1;
         shared.NewDocumentTitle = title;
-        click(window, "tbrInsert", "Frames");
+        click(window, MainToolbars::InsertToolbar, "Frames");
 
         const QString comment = "<!-- Created on March 05, 2002  at 03:07 PM -->";
         const QString expected =
@@ -700,11 +706,11 @@ private slots:
         Settings::Save("Toolbars", "Insert", "of");
         Settings::Save("Toolbars", "Tools", "off");
         MainWindow& window = session.startEmpty();
-        QVERIFY(!Gui::child<QToolBar>(window, "tbrFile")->isHidden());
-        QVERIFY(Gui::child<QToolBar>(window, "tbrFormat")->isHidden());
-        QVERIFY(!Gui::child<QToolBar>(window, "tbrInsert")->isHidden());
-        QVERIFY(Gui::child<QToolBar>(window, "tbrTools")->isHidden());
-        QVERIFY(!Gui::child<QToolBar>(window, "tbrSpecialEffects")->isHidden());
+        QVERIFY(!Gui::child<QToolBar>(window, MainToolbars::FileToolbar)->isHidden());
+        QVERIFY(Gui::child<QToolBar>(window, MainToolbars::FormatToolbar)->isHidden());
+        QVERIFY(!Gui::child<QToolBar>(window, MainToolbars::InsertToolbar)->isHidden());
+        QVERIFY(Gui::child<QToolBar>(window, MainToolbars::ToolsToolbar)->isHidden());
+        QVERIFY(!Gui::child<QToolBar>(window, MainToolbars::SpecialEffectsToolbar)->isHidden());
         DocumentWindow* form = NewBlankDocument();
         QCOMPARE(form->Action(MenuItem::FileToolbar)->isChecked(), true);
         QCOMPARE(form->Action(MenuItem::FormatToolbar)->isChecked(), false);
@@ -718,15 +724,15 @@ private slots:
         MainWindow& window = session.startEmpty();
         DocumentWindow* form = NewBlankDocument();
         QApplication::processEvents();
-        const QPoint effects = Gui::child<QToolBar>(window, "tbrSpecialEffects")->pos();
-        const QPoint tools = Gui::child<QToolBar>(window, "tbrTools")->pos();
+        const QPoint effects = Gui::child<QToolBar>(window, MainToolbars::SpecialEffectsToolbar)->pos();
+        const QPoint tools = Gui::child<QToolBar>(window, MainToolbars::ToolsToolbar)->pos();
         form->Action(MenuItem::InsertToolbar)->trigger();   // View > Toolbars > Insert
         QApplication::processEvents();
-        QCOMPARE(Gui::child<QToolBar>(window, "tbrSpecialEffects")->pos(), effects);
-        QCOMPARE(Gui::child<QToolBar>(window, "tbrTools")->pos(), tools);
-        QVERIFY(Gui::child<QToolBar>(window, "tbrInsert")->isHidden());
+        QCOMPARE(Gui::child<QToolBar>(window, MainToolbars::SpecialEffectsToolbar)->pos(), effects);
+        QCOMPARE(Gui::child<QToolBar>(window, MainToolbars::ToolsToolbar)->pos(), tools);
+        QVERIFY(Gui::child<QToolBar>(window, MainToolbars::InsertToolbar)->isHidden());
         form->Action(MenuItem::InsertToolbar)->trigger();
-        QVERIFY(!Gui::child<QToolBar>(window, "tbrInsert")->isHidden());
+        QVERIFY(!Gui::child<QToolBar>(window, MainToolbars::InsertToolbar)->isHidden());
     }
 
     void rightClickShowsTheToolbarsMenu()
@@ -736,20 +742,20 @@ private slots:
 
         DocumentWindow* form = NewBlankDocument();
         QMenu* menu = form->Action(MenuItem::ToolbarsMenu)->menu();
-        for (QWidget* target : {static_cast<QWidget*>(Gui::child<QToolBar>(window, "tbrFormat")), Gui::child<QWidget>(window, "Picture1")}) {
+        for (QWidget* target : {static_cast<QWidget*>(Gui::child<QToolBar>(window, MainToolbars::FormatToolbar)), Gui::child<QWidget>(window, MainToolbars::Strip)}) {
             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
             QApplication::sendEvent(target, &event);
             QVERIFY(menu->isVisible());
             menu->hide();
         }
         // The Special Effects toolbar has no such menu.
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), Gui::child<QToolBar>(window, "tbrSpecialEffects")->mapToGlobal(QPoint(2, 2)));
-        QApplication::sendEvent(Gui::child<QToolBar>(window, "tbrSpecialEffects"), &event);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), Gui::child<QToolBar>(window, MainToolbars::SpecialEffectsToolbar)->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(Gui::child<QToolBar>(window, MainToolbars::SpecialEffectsToolbar), &event);
         QVERIFY(!menu->isVisible());
 
         // Its items work as from the View menu.
         form->Action(MenuItem::ToolsToolbar)->trigger();
-        QVERIFY(Gui::child<QToolBar>(window, "tbrTools")->isHidden());
+        QVERIFY(Gui::child<QToolBar>(window, MainToolbars::ToolsToolbar)->isHidden());
         QCOMPARE(Settings::Read("Toolbars", "Tools"), QString("off"));
     }
 };

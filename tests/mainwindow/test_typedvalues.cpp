@@ -286,10 +286,10 @@ private slots:
             << kBefore + "<MARQUEE DIRECTION=\"Right\" BEHAVIOR=Scroll LOOP=Infinite BGCOLOR=\"#FF0000\">News</MARQUEE>"
                    + kAfter;
         QTest::newRow("style builder")
-            << "mnuCSSsub(2)" << QStringList{"frmCSS|type:txtFontColor:#FF0000|click:cmdOK"}
+            << MenuItem::Numbered(MenuItem::StyleItem, 2) << QStringList{"frmCSS|type:txtFontColor:#FF0000|click:cmdOK"}
             << kBefore + "<span style=\"color:#FF0000;\"></span>" + kAfter;
         QTest::newRow("style builder, three digits")
-            << "mnuCSSsub(2)" << QStringList{"frmCSS|type:txtFontColor:#F00|click:cmdOK"}
+            << MenuItem::Numbered(MenuItem::StyleItem, 2) << QStringList{"frmCSS|type:txtFontColor:#F00|click:cmdOK"}
             << kBefore + "<span style=\"color:#F00;\"></span>" + kAfter;
         QTest::newRow("text format") << QString(MenuItem::FormatText) << QStringList{"FormatChar|type:Combo3:Arial|type:Text1:#00FF00|click:Command3"}
                                      << kBefore + "<FONT FACE=\"Arial\" COLOR=\"#00FF00\"></FONT>" + kAfter;
@@ -329,7 +329,7 @@ private slots:
             << QString(MenuItem::PageProperties) << QStringList{"BGCOLOR|type:Text5:a </title> & <b>|click:Command2"}
             << "<HTML>\r\n<HEAD>\r\n<TITLE>a &lt;/title> & <b></TITLE>\r\n</HEAD>\r\n<BODY>\r\n" + kAfter;
         QTest::newRow("style rule")
-            << "mnuCSSsub(0)"
+            << MenuItem::Numbered(MenuItem::StyleItem, 0)
             << QStringList{"frmCSS|click:optCSSElementType(1)|type:txtCSSElementName:x|click:cmdNextPrevious"
                            "|type:cmbFont:a</Style>b|click:cmdOK"}
             << "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n\r\n<STYLE type=\"text/css\">\r\n.x\r\n{\r\n"

@@ -348,16 +348,22 @@ private slots:
         QStringList items;
         for (QAction* action : session.active()->editMenu()->actions())
             items << (action->isSeparator() ? QString("-") : action->objectName() + "=" + action->text());
-        QCOMPARE(items, (QStringList{"mnuUndo=&Undo", "-", "mnuEditTag=&Edit Tag...", "-",
-                                     "cut=Cu&t                 Ctrl-X", "copy=&Copy              Ctrl-C",
-                                     "paste=&Paste             Ctrl-V", "mnuSelectAll=&Select All       Ctrl-A", "-",
-                                     "mnuSFind=&Find...", "mnuSFindNext=Find &Next", "mnuReplace=&Replace...",
-                                     "mnuGlobalReplace=&Global Find and Replace...", "-", "mnuWordWrap=&Word Wrap"}));
+        const auto item = [](QLatin1StringView name, const char* caption) { return QString(name) + '=' + caption; };
+        QCOMPARE(items, (QStringList{item(MenuItem::Undo, "&Undo"), "-", item(MenuItem::EditTag, "&Edit Tag..."), "-",
+                                     item(MenuItem::Cut, "Cu&t                 Ctrl-X"),
+                                     item(MenuItem::Copy, "&Copy              Ctrl-C"),
+                                     item(MenuItem::Paste, "&Paste             Ctrl-V"),
+                                     item(MenuItem::SelectAll, "&Select All       Ctrl-A"), "-",
+                                     item(MenuItem::Find, "&Find..."), item(MenuItem::FindNext, "Find &Next"),
+                                     item(MenuItem::Replace, "&Replace..."),
+                                     item(MenuItem::GlobalFindAndReplace, "&Global Find and Replace..."), "-",
+                                     item(MenuItem::WordWrap, "&Word Wrap")}));
         // The key names in the captions are text: the items carry no shortcut.
-        for (const char* name : {"mnuUndo", "cut", "copy", "paste", "mnuSelectAll"})
+        for (QLatin1StringView name : {MenuItem::Undo, MenuItem::Cut, MenuItem::Copy, MenuItem::Paste, MenuItem::SelectAll})
             QVERIFY(session.active()->Action(name)->shortcut().isEmpty());
-        for (const char* name : {"mnuEditTag", "mnuSFind", "mnuSFindNext", "mnuReplace", "mnuGlobalReplace"})
-            QVERIFY2(session.active()->Action(name)->isEnabled(), name);
+        for (QLatin1StringView name :
+             {MenuItem::EditTag, MenuItem::Find, MenuItem::FindNext, MenuItem::Replace, MenuItem::GlobalFindAndReplace})
+            QVERIFY2(session.active()->Action(name)->isEnabled(), name.data());
     }
 
     void rightClickShowsTheEditMenuAndMovingShowsTheHint()

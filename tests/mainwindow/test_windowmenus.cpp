@@ -60,20 +60,20 @@ private slots:
         QVERIFY(second->Action(MenuItem::FileToolbar)->isChecked());
 
         first->Action(MenuItem::FileToolbar)->trigger();
-        QVERIFY(Gui::child<QToolBar>(window, "tbrFile")->isHidden());
+        QVERIFY(Gui::child<QToolBar>(window, MainToolbars::FileToolbar)->isHidden());
         QCOMPARE(Settings::Read("Toolbars", "File"), QString("off"));
         QVERIFY(!first->Action(MenuItem::FileToolbar)->isChecked());
         QVERIFY(!second->Action(MenuItem::FileToolbar)->isChecked());
         // The other toolbars are not touched.
         QVERIFY(second->Action(MenuItem::ToolsToolbar)->isChecked());
-        QVERIFY(!Gui::child<QToolBar>(window, "tbrTools")->isHidden());
+        QVERIFY(!Gui::child<QToolBar>(window, MainToolbars::ToolsToolbar)->isHidden());
 
         // A window opened now starts with the item unticked.
         DocumentWindow* third = NewBlankDocument();
         QVERIFY(!third->Action(MenuItem::FileToolbar)->isChecked());
 
         second->Action(MenuItem::FileToolbar)->trigger();
-        QVERIFY(!Gui::child<QToolBar>(window, "tbrFile")->isHidden());
+        QVERIFY(!Gui::child<QToolBar>(window, MainToolbars::FileToolbar)->isHidden());
         QCOMPARE(Settings::Read("Toolbars", "File"), QString("on"));
         for (DocumentWindow* form : {first, second, third})
             QVERIFY(form->Action(MenuItem::FileToolbar)->isChecked());
@@ -84,10 +84,10 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("toolbar");
         QTest::addColumn<QString>("key");
-        QTest::newRow("File") << QString(MenuItem::FileToolbar) << "tbrFile" << "File";
-        QTest::newRow("Tools") << QString(MenuItem::ToolsToolbar) << "tbrTools" << "Tools";
-        QTest::newRow("Format") << QString(MenuItem::FormatToolbar) << "tbrFormat" << "Format";
-        QTest::newRow("Insert") << QString(MenuItem::InsertToolbar) << "tbrInsert" << "Insert";
+        QTest::newRow("File") << QString(MenuItem::FileToolbar) << QString(MainToolbars::FileToolbar) << "File";
+        QTest::newRow("Tools") << QString(MenuItem::ToolsToolbar) << QString(MainToolbars::ToolsToolbar) << "Tools";
+        QTest::newRow("Format") << QString(MenuItem::FormatToolbar) << QString(MainToolbars::FormatToolbar) << "Format";
+        QTest::newRow("Insert") << QString(MenuItem::InsertToolbar) << QString(MainToolbars::InsertToolbar) << "Insert";
     }
     void eachItemDrivesItsOwnToolbar()
     {
@@ -115,7 +115,8 @@ private slots:
         QStringList names;
         for (QAction* action : second->viewMenu()->actions())
             names << (action->isSeparator() ? QString("-") : action->objectName());
-        QCOMPARE(names, (QStringList{"mnuBrowser1", "mnuBrowser2", "-", "mnuFileList", "mnuViewToolbars", "-", "mnuPrefs"}));
+        QCOMPARE(names, (QStringList{MenuItem::ViewWithBrowser1, MenuItem::ViewWithBrowser2, "-", MenuItem::ViewFileList,
+                                     MenuItem::ToolbarsMenu, "-", MenuItem::Preferences}));
         QCOMPARE(second->Action(MenuItem::ViewWithBrowser1)->shortcut(), QKeySequence(Qt::Key_F5));
         QCOMPARE(second->Action(MenuItem::ViewWithBrowser2)->shortcut(), QKeySequence(Qt::Key_F6));
         QVERIFY(second->Action(MenuItem::Preferences)->isEnabled());
@@ -140,11 +141,15 @@ private slots:
         QStringList items;
         for (QAction* action : form->windowMenu()->actions())
             items << (action->isSeparator() ? QString("-") : action->objectName() + "=" + action->text());
-        QCOMPARE(items, (QStringList{"mnuWindowArrange(0)=&Cascade", "mnuWindowArrange(1)=Tile &Horizontally",
-                                     "mnuWindowArrange(2)=Tile &Vertically", "mnuWindowArrange(3)=&Arrange Icons", "-",
-                                     "mnuWindowMove(0)=Move to &Previous document    Ctrl+Tab",
-                                     "mnuWindowMove(1)=Move to &Next document          Shift+Ctrl+Tab", "-",
-                                     "mnuCloseAll=Cl&ose All"}));
+        const auto item = [](const QString& name, const char* caption) { return name + '=' + caption; };
+        using MenuItem::Numbered;
+        QCOMPARE(items, (QStringList{item(Numbered(MenuItem::WindowArrangement, 0), "&Cascade"),
+                                     item(Numbered(MenuItem::WindowArrangement, 1), "Tile &Horizontally"),
+                                     item(Numbered(MenuItem::WindowArrangement, 2), "Tile &Vertically"),
+                                     item(Numbered(MenuItem::WindowArrangement, 3), "&Arrange Icons"), "-",
+                                     item(Numbered(MenuItem::WindowMove, 0), "Move to &Previous document    Ctrl+Tab"),
+                                     item(Numbered(MenuItem::WindowMove, 1), "Move to &Next document          Shift+Ctrl+Tab"),
+                                     "-", item(MenuItem::CloseAll, "Cl&ose All")}));
     }
 
     // The open windows are listed by caption, the active one ticked; an
@@ -161,10 +166,10 @@ private slots:
         QStringList entries;
         QAction* secondItem = nullptr;
         for (QAction* action : third->windowMenu()->actions()) {
-            if (!action->objectName().startsWith("mnuWindowList("))
+            if (!action->objectName().startsWith(QString(MenuItem::WindowList) + '('))
                 continue;
             entries << action->text() + (action->isChecked() ? " *" : "");
-            if (action->objectName() == "mnuWindowList(2)")
+            if (action->objectName() == MenuItem::Numbered(MenuItem::WindowList, 2))
                 secondItem = action;
         }
         QString escaped = path;
@@ -176,7 +181,7 @@ private slots:
         FillWindowList(*second);
         int count = 0;
         for (QAction* action : second->windowMenu()->actions())
-            count += action->objectName().startsWith("mnuWindowList(");
+            count += action->objectName().startsWith(QString(MenuItem::WindowList) + '(');
         QCOMPARE(count, 3);
         Q_UNUSED(first);
     }

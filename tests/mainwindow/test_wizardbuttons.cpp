@@ -6,6 +6,8 @@
 #include "MainWindowSession.h"
 #include "GuiDriver.h"
 
+#include "core/MenuItemNames.h"
+
 #include <QPushButton>
 
 namespace {
@@ -33,21 +35,21 @@ private slots:
     {
         QTest::addColumn<Opening>("opening");
         QTest::addColumn<QStringList>("buttons");   // object names, left to right
-        QTest::newRow("table") << Opening{"mnuTableMaker", "TableSizeForm", {}, {}}
+        QTest::newRow("table") << Opening{MenuItem::TableWizard, "TableSizeForm", {}, {}}
                                << QStringList{"Command10", "Command7", "cmdCancel(0)", "cmdHelp(0)"};
-        QTest::newRow("form") << Opening{"mnuForm", "FormElement", {}, {}}
+        QTest::newRow("form") << Opening{MenuItem::FormWizard, "FormElement", {}, {}}
                               << QStringList{"Command4", "cmdCancel1", "cmdHelp1"};
-        QTest::newRow("frameset") << Opening{"mnuFrameMaker", "FrameMaker", "Frames", "Command1"}
+        QTest::newRow("frameset") << Opening{MenuItem::FrameWizard, "FrameMaker", "Frames", "Command1"}
                                   << QStringList{"Command2", "Command1", "Command8"};
-        QTest::newRow("custom-made frames") << Opening{"mnuFrameMaker", "CstmFrame", "Frames", "Command2"}
+        QTest::newRow("custom-made frames") << Opening{MenuItem::FrameWizard, "CstmFrame", "Frames", "Command2"}
                                             << QStringList{"Command2", "Command1", "Command3"};
-        QTest::newRow("image map") << Opening{"mnuImageMap", "Usemap", {}, {}}
+        QTest::newRow("image map") << Opening{MenuItem::ImageMapWizard, "Usemap", {}, {}}
                                    << QStringList{"Command4", "cmdCancel", "cmdHelp"};
-        QTest::newRow("validator") << Opening{"mnuToolsValidate", "frmValidate", {}, {}}
+        QTest::newRow("validator") << Opening{MenuItem::ValidateHtml, "frmValidate", {}, {}}
                                    << QStringList{"cmdPrevious", "cmdNext", "cmdCancel", "cmdHelp"};
-        QTest::newRow("statistics") << Opening{"mnuWebPageStats", "Stats", {}, {}}
+        QTest::newRow("statistics") << Opening{MenuItem::WebPageStatistics, "Stats", {}, {}}
                                     << QStringList{"Command4", "Command1", "Command2", "Command8"};
-        QTest::newRow("beginner") << Opening{"mnuHelp(5)", "WebWiz", {}, {}}
+        QTest::newRow("beginner") << Opening{MenuItem::Numbered(MenuItem::HelpItem, 5), "WebWiz", {}, {}}
                                   << QStringList{"Previous", "NextButton", "Command1"};
     }
     void oneRowForEveryWizard()
