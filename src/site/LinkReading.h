@@ -28,9 +28,6 @@ class SitePage;
 // control characters at both ends cut, and every tab and line break inside
 // removed (works on a page's bytes and on its text alike).
 QString AddressOf(const QString& value);
-// Numeric character references and "&amp;" decoded, as in an attribute's
-// value; anything else (a surrogate, a reference without its ";") as written.
-QString DecodeReferences(const QString& text);
 // True for "mailto:", "ftp://", "http://" and "https://" values, in any case.
 bool IsRemoteLink(const QString& value);
 // Where a link's fragment begins: its first "#" that is not the "&#" of a
@@ -41,9 +38,6 @@ qsizetype FragmentStart(const QString& link);
 // cut, and %XX escapes decoded as UTF-8 ("my%20page.htm?x=1" asks for
 // "my page.htm"). The checks look for it when no file has the name as written.
 QString LinkFileName(const QString& link);
-// An anchor's name (a NAME or ID value, or a link's fragment, each as the
-// user reads it) as the checks compare names: references decoded, upper case.
-QString AnchorKey(const QString& name);
 // True when the anchors (AnchorKey of each) hold the fragment, as written or
 // with its %XX escapes decoded as UTF-8.
 bool AnchorNamed(const QSet<QString>& anchors, const QString& fragment);

@@ -1,7 +1,6 @@
 #include "site/SitePage.h"
 
 #include "core/TextCodec.h"
-#include "site/LinkReading.h"
 
 #include <algorithm>
 
@@ -171,6 +170,44 @@ QList<std::pair<qsizetype, qsizetype>> RawTextRanges(QStringView upper)
         outer.push_back(range);
     }
     return outer;
+}
+
+QString DecodeReferences(const QString& text)
+{
+    if (!text.contains(u'&'))
+        return text;
+    QString decoded;
+    decoded.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'&' && text.mid(i, 5).compare(QLatin1String("&amp;"), Qt::CaseInsensitive) == 0) {
+            decoded += u'&';
+            i += 4;
+            continue;
+        }
+        if (c == u'&' && i + 2 < text.size() && text[i + 1] == u'#') {
+            const bool hex = text[i + 2] == u'x' || text[i + 2] == u'X';
+            const qsizetype digits = i + (hex ? 3 : 2);
+            const qsizetype semicolon = text.indexOf(u';', digits);
+            bool ok = false;
+            const uint code = semicolon > digits && semicolon - digits <= 8
+                                  ? text.mid(digits, semicolon - digits).toUInt(&ok, hex ? 16 : 10)
+                                  : 0;
+            if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
+                const char32_t character = code;
+                decoded += QString::fromUcs4(&character, 1);
+                i = semicolon;
+                continue;
+            }
+        }
+        decoded += c;
+    }
+    return decoded;
+}
+
+QString AnchorKey(const QString& name)
+{
+    return UpperSameLength(DecodeReferences(name));
 }
 
 QString UpperSameLength(const QString& text)

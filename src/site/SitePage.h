@@ -24,6 +24,13 @@
 // that positions in the upper text are positions in the text.
 QString UpperSameLength(const QString& text);
 
+// Numeric character references and "&amp;" decoded, as in an attribute's
+// value; anything else (a surrogate, a reference without its ";") as written.
+QString DecodeReferences(const QString& text);
+// An anchor's name (a NAME or ID value, or a link's fragment, each as the
+// user reads it) as the checks compare names: references decoded, upper case.
+QString AnchorKey(const QString& name);
+
 // Where the text of a SCRIPT or STYLE element lies in an upper-cased text,
 // as [start, end) pairs in order: a browser reads no tag there, so a link
 // written in a script's string is no link. An element that is never closed
