@@ -29,22 +29,31 @@ public:
 
     void handle(std::initializer_list<const char*> windows)
     {
-        for (const char* name : windows) {
-            const QString window = QLatin1String(name);
-            TestEnvironment::current().ui().onDialog(window, [this, window](QDialog& dialog) {
-                shown << window;
-                if (opening)
-                    opening(window, dialog);
-                Gui::showActive(dialog);
-                if (const auto step = steps.value(window))
-                    step(dialog);
-                else
-                    dialog.reject();
-                Gui::closedOver(dialog);
-                results[window] = dialog.result();
-                return dialog.result();
-            });
-        }
+        for (const char* name : windows)
+            handleWindow(QLatin1String(name));
+    }
+    void handle(std::initializer_list<QLatin1StringView> windows)
+    {
+        for (QLatin1StringView name : windows)
+            handleWindow(name);
+    }
+
+    // Registers the handler that shows the window and runs its steps (or cancels it).
+    void handleWindow(const QString& window)
+    {
+        TestEnvironment::current().ui().onDialog(window, [this, window](QDialog& dialog) {
+            shown << window;
+            if (opening)
+                opening(window, dialog);
+            Gui::showActive(dialog);
+            if (const auto step = steps.value(window))
+                step(dialog);
+            else
+                dialog.reject();
+            Gui::closedOver(dialog);
+            results[window] = dialog.result();
+            return dialog.result();
+        });
     }
 
     // No steps, nothing shown yet.
