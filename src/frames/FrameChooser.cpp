@@ -1,5 +1,6 @@
 #include "frames/FrameChooser.h"
 
+#include "core/DialogNames.h"
 #include "core/DialogParts.h"
 #include "core/Twips.h"
 #include "core/DialogRegistry.h"
@@ -18,17 +19,17 @@ const QString kCatalogueWizard = QStringLiteral("CstmFrame");
 FrameChooser::FrameChooser(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Frames"));
+    setObjectName(DialogName::FrameChooser);
     setWindowTitle(QStringLiteral("Frames"));
     setProperty("HelpContextID", kHelpTopic);
 
     choiceGroup = new QGroupBox(QStringLiteral("How do you want to make your Frames?"), this);
-    choiceGroup->setObjectName(QStringLiteral("Frame1"));
+    choiceGroup->setObjectName(ChoiceGroup);
     doItYourselfButton = new QPushButton(QStringLiteral("Do-it-yourself"), choiceGroup);
-    doItYourselfButton->setObjectName(QStringLiteral("Command1"));
+    doItYourselfButton->setObjectName(DoItYourselfButton);
     doItYourselfButton->setToolTip(QStringLiteral("Draw the frame boundaries yourself and fill in each frame"));
     customMadeButton = new QPushButton(QStringLiteral("Custom-made Frames templates"), choiceGroup);
-    customMadeButton->setObjectName(QStringLiteral("Command2"));
+    customMadeButton->setObjectName(CustomMadeButton);
     customMadeButton->setToolTip(QStringLiteral("Choose one of ten ready-made frame layouts"));
 
     // The catalogue can be chosen only when its window is part of the program.

@@ -5,6 +5,7 @@
 // window afterwards, so that no window is torn down inside its own handler.
 
 #include <QDialog>
+#include <QLatin1StringView>
 
 class QGroupBox;
 class QPushButton;
@@ -12,6 +13,12 @@ class QPushButton;
 class FrameChooser : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView ChoiceGroup{"Frame1"};
+    static constexpr QLatin1StringView DoItYourselfButton{"Command1"};
+    static constexpr QLatin1StringView CustomMadeButton{"Command2"};
+
     static constexpr int kHelpTopic = 801;
     enum class Choice { None, DoItYourself, CustomMade };
 

@@ -1,5 +1,6 @@
 #include "frames/FrameLayoutCatalogue.h"
 
+#include "core/DialogNames.h"
 #include "core/FilePicker.h"
 #include "core/Colorize.h"
 #include "core/DialogParts.h"
@@ -32,10 +33,10 @@ const char* const kPreviewCaptions[kFrameSlots] = {"Top Frame", "Main Frame", "B
 const char* const kSlotWords[kFrameSlots] = {"Top", "Main", "Bottom", "Side"};
 const char* const kSlotWordsLower[kFrameSlots] = {"top", "main", "bottom", "side"};
 
-QGroupBox* rowsGroup(QWidget* parent, const char* name, const QString& title)
+QGroupBox* rowsGroup(QWidget* parent, QLatin1StringView name, const QString& title)
 {
     auto* group = new QGroupBox(title, parent);
-    group->setObjectName(QLatin1String(name));
+    group->setObjectName(name);
     return group;
 }
 } // namespace
@@ -56,10 +57,15 @@ QString FrameLayoutCatalogue::StepText(int step)
     }
 }
 
+QString FrameLayoutCatalogue::PreviewBox(int slot)
+{
+    return QLatin1String(kPreviewNames[slot]);
+}
+
 FrameLayoutCatalogue::FrameLayoutCatalogue(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("CstmFrame"));
+    setObjectName(DialogName::FrameLayoutCatalogue);
     setWindowTitle(QStringLiteral("Custom-Made Frames"));
     setProperty("HelpContextID", kHelpTopic);
 
@@ -69,11 +75,11 @@ FrameLayoutCatalogue::FrameLayoutCatalogue(QWidget* parent)
 
     // The preview: a box per frame, placed in twips.
     previewGroup = new QGroupBox(QStringLiteral("Preview"), this);
-    previewGroup->setObjectName(QStringLiteral("Frame1"));
+    previewGroup->setObjectName(PreviewGroup);
     previewGroup->setFixedSize(TwipsToPixelsX(this, 3855), TwipsToPixelsY(this, 3465));
     for (int slot = 0; slot < kFrameSlots; ++slot) {
         auto* box = new QLabel(QLatin1String(kPreviewCaptions[slot]), previewGroup);
-        box->setObjectName(QLatin1String(kPreviewNames[slot]));
+        box->setObjectName(PreviewBox(slot));
         box->setAlignment(Qt::AlignCenter);
         box->setWordWrap(true);
         box->setFrameShape(QFrame::Box);
@@ -92,12 +98,12 @@ FrameLayoutCatalogue::FrameLayoutCatalogue(QWidget* parent)
     // Step 0: the layouts.
     auto* layoutStep = new QWidget(this);
     layoutListLabel = new QLabel(QStringLiteral("Frame Configuration:"), layoutStep);
-    layoutListLabel->setObjectName(QStringLiteral("Label6"));
+    layoutListLabel->setObjectName(LayoutListLabel);
     QFont bold = layoutListLabel->font();
     bold.setBold(true);
     layoutListLabel->setFont(bold);
     layoutList = new QListWidget(layoutStep);
-    layoutList->setObjectName(QStringLiteral("List1"));
+    layoutList->setObjectName(LayoutList);
     layoutList->setToolTip(QStringLiteral("Click here to select a frame layout"));
     layoutList->addItems(FrameLayoutTexts());
     layoutListLabel->setBuddy(layoutList);
@@ -107,10 +113,10 @@ FrameLayoutCatalogue::FrameLayoutCatalogue(QWidget* parent)
     layoutColumn->addWidget(layoutList, 1);
 
     // Step 1: the addresses; step 2: the names.
-    urlGroup = rowsGroup(this, "Frame3", QStringLiteral("Specify Frame URLs"));
+    urlGroup = rowsGroup(this, UrlGroup, QStringLiteral("Specify Frame URLs"));
     auto* urls = new QGridLayout(urlGroup);
     urls->setVerticalSpacing(2);
-    nameGroup = rowsGroup(this, "frameFrameNames", QStringLiteral("Specify Frame names"));
+    nameGroup = rowsGroup(this, NameGroup, QStringLiteral("Specify Frame names"));
     auto* names = new QGridLayout(nameGroup);
     names->setVerticalSpacing(2);
     for (int slot = 0; slot < kFrameSlots; ++slot) {
@@ -165,18 +171,18 @@ FrameLayoutCatalogue::FrameLayoutCatalogue(QWidget* parent)
                                           "Other frame properties can be added.  Check the help file for other "
                                           "properties that you can use."),
                            this);
-    doneLabel->setObjectName(QStringLiteral("Label8"));
+    doneLabel->setObjectName(DoneLabel);
     doneLabel->setWordWrap(true);
     doneLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     doneLabel->setContentsMargins(2, TwipsToPixelsY(this, 240), 0, 0);
 
     previousButton = new QPushButton(QStringLiteral("<< &Previous"), this);
-    previousButton->setObjectName(QStringLiteral("Command2"));
+    previousButton->setObjectName(PreviousButton);
     nextButton = new QPushButton(QStringLiteral("&Next >>"), this);
-    nextButton->setObjectName(QStringLiteral("Command1"));
+    nextButton->setObjectName(NextButton);
     nextButton->setDefault(true);
     cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancelButton->setObjectName(QStringLiteral("Command3"));
+    cancelButton->setObjectName(CancelButton);
     connect(nextButton, &QPushButton::clicked, this, &FrameLayoutCatalogue::goForward);
     connect(previousButton, &QPushButton::clicked, this, &FrameLayoutCatalogue::goBack);
     connect(cancelButton, &QPushButton::clicked, this, &FrameLayoutCatalogue::reject);

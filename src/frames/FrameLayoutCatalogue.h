@@ -7,6 +7,7 @@
 #include "frames/FrameLayouts.h"
 
 #include <QDialog>
+#include <QLatin1StringView>
 
 class QGroupBox;
 class QLabel;
@@ -19,6 +20,27 @@ class QToolButton;
 class FrameLayoutCatalogue : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView HeadingLabel{"lblHeading"};   // named by the heading band
+    static constexpr QLatin1StringView InstructionLabel{"lblHeadingText"};   // named by the heading band
+    static constexpr QLatin1StringView PreviewGroup{"Frame1"};
+    static constexpr QLatin1StringView LayoutListLabel{"Label6"};
+    static constexpr QLatin1StringView LayoutList{"List1"};
+    static constexpr QLatin1StringView UrlGroup{"Frame3"};
+    static constexpr QLatin1StringView NameGroup{"frameFrameNames"};
+    static constexpr QLatin1StringView DoneLabel{"Label8"};
+    static constexpr QLatin1StringView PreviousButton{"Command2"};
+    static constexpr QLatin1StringView NextButton{"Command1"};
+    static constexpr QLatin1StringView CancelButton{"Command3"};
+    // The preview box, address box, browse button and name box of a frame (TopSlot to SideSlot).
+    static QString PreviewBox(int slot);
+    static QString UrlBox(int slot) { return QStringLiteral("Combo1(%1)").arg(slot); }
+    static QString BrowseButton(int slot) { return QStringLiteral("cmdBrowse(%1)").arg(slot); }
+    static QString NameLabel(int slot) { return QStringLiteral("lblFrameName(%1)").arg(slot); }
+    static QString NameBox(int slot) { return QStringLiteral("txtFrameName(%1)").arg(slot); }
+    static QString UrlLabel(int slot) { return QStringLiteral("Label7(%1)").arg(slot); }
+
     static constexpr int kHelpTopic = 803;
 
     explicit FrameLayoutCatalogue(QWidget* parent = nullptr);

@@ -28,7 +28,7 @@
 using namespace WidgetBuilders;
 
 namespace {
-QScrollBar* boundaryBar(QWidget* parent, Qt::Orientation orientation, const char* name)
+QScrollBar* boundaryBar(QWidget* parent, Qt::Orientation orientation, QLatin1StringView name)
 {
     auto* bar = named(new QScrollBar(orientation, parent), name);
     bar->setRange(0, 100);
@@ -48,12 +48,12 @@ QScrollBar* boundaryBar(QWidget* parent, Qt::Orientation orientation, const char
 FramesetBuilder::FramesetBuilder(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("FrameMaker"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Frame Wizard"));
     setProperty("HelpContextID", kHelpTopic);
 
     pages = new QStackedWidget(this);
-    pages->setObjectName(QStringLiteral("Picture2"));
+    pages->setObjectName(Pages);
     layoutPage = buildLayoutPage();
     cellPage = buildCellPage();
     pages->addWidget(layoutPage);
@@ -73,14 +73,14 @@ FramesetBuilder::FramesetBuilder(QWidget* parent)
 QWidget* FramesetBuilder::buildLayoutPage()
 {
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("Picture2(0)"));
+    page->setObjectName(LayoutPage);
 
-    layoutGroup = named(new QGroupBox(QStringLiteral("Use scrollbars to create Frame layout"), page), "Frame2");
+    layoutGroup = named(new QGroupBox(QStringLiteral("Use scrollbars to create Frame layout"), page), LayoutGroup);
     preview = new FramePreview(layoutGroup);
-    firstColumnBar = boundaryBar(layoutGroup, Qt::Horizontal, "HScroll1");
-    secondColumnBar = boundaryBar(layoutGroup, Qt::Horizontal, "HScroll2");
-    firstRowBar = boundaryBar(layoutGroup, Qt::Vertical, "VScroll1");
-    secondRowBar = boundaryBar(layoutGroup, Qt::Vertical, "VScroll2");
+    firstColumnBar = boundaryBar(layoutGroup, Qt::Horizontal, FirstColumnBar);
+    secondColumnBar = boundaryBar(layoutGroup, Qt::Horizontal, SecondColumnBar);
+    firstRowBar = boundaryBar(layoutGroup, Qt::Vertical, FirstRowBar);
+    secondRowBar = boundaryBar(layoutGroup, Qt::Vertical, SecondRowBar);
     auto* grid = new QGridLayout(layoutGroup);
     grid->setSpacing(2);
     // Centred in the group: the bars on the left and below the picture.
@@ -94,10 +94,10 @@ QWidget* FramesetBuilder::buildLayoutPage()
     for (QScrollBar* bar : {firstColumnBar, secondColumnBar, firstRowBar, secondRowBar})
         connect(bar, &QScrollBar::valueChanged, this, &FramesetBuilder::showBoundaries);
 
-    propertiesGroup = named(new QGroupBox(QStringLiteral("Frame Properties"), page), "Frame1");
-    frameBorderCheck = named(new QCheckBox(QStringLiteral("Frame Border"), propertiesGroup), "Check1");
+    propertiesGroup = named(new QGroupBox(QStringLiteral("Frame Properties"), page), PropertiesGroup);
+    frameBorderCheck = named(new QCheckBox(QStringLiteral("Frame Border"), propertiesGroup), FrameBorderCheck);
     auto* spacingLabel = named(new QLabel(QStringLiteral("Space between Frames (pixels):"), propertiesGroup), "Label1");
-    spacingBox = named(new QLineEdit(propertiesGroup), "Text1");
+    spacingBox = named(new QLineEdit(propertiesGroup), SpacingBox);
     spacingBox->setFixedWidth(56);
     spacingLabel->setBuddy(spacingBox);
     auto* options = new QHBoxLayout(propertiesGroup);
@@ -107,9 +107,9 @@ QWidget* FramesetBuilder::buildLayoutPage()
     options->addWidget(spacingBox);
     options->addStretch(1);
 
-    helpButton = MakeHelpButton(page, QStringLiteral("Command8"), QStringLiteral("Click here for help..."));
-    nextButton = named(new QPushButton(QStringLiteral("&Next >>"), page), "Command2");
-    cancelButton = named(new QPushButton(QStringLiteral("&Cancel"), page), "Command1");
+    helpButton = MakeHelpButton(page, HelpButton, QStringLiteral("Click here for help..."));
+    nextButton = named(new QPushButton(QStringLiteral("&Next >>"), page), NextButton);
+    cancelButton = named(new QPushButton(QStringLiteral("&Cancel"), page), CancelButton);
     QHBoxLayout* buttons = LayOutWizardButtons(nullptr, nextButton, cancelButton, helpButton);
 
     auto* layout = new QVBoxLayout(page);
@@ -136,7 +136,7 @@ QWidget* FramesetBuilder::buildLayoutPage()
 QWidget* FramesetBuilder::buildCellPage()
 {
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("Picture2(1)"));
+    page->setObjectName(CellPage);
 
     instructionsLabel =
         named(new QLabel(QStringLiteral("Frame cells are numbered from left to right, then top to bottom, as shown "
@@ -145,7 +145,7 @@ QWidget* FramesetBuilder::buildCellPage()
                              + QStringLiteral("Fill in the boxes below for each frame cell.  The current frame "
                                               "is noted in the lower left corner of this dialog box."),
                          page),
-              "Label5");
+              InstructionsLabel);
     instructionsLabel->setWordWrap(true);
     cellNumbers = new CellNumbersPicture(page);
     auto* top = new QHBoxLayout;
@@ -154,7 +154,7 @@ QWidget* FramesetBuilder::buildCellPage()
     top->addWidget(cellNumbers, 0, Qt::AlignTop);
 
     auto* urlGroup = named(new QGroupBox(QStringLiteral("URL"), page), "Frame5");
-    urlBox = named(new QComboBox(urlGroup), "Combo1",
+    urlBox = named(new QComboBox(urlGroup), UrlBox,
                    "This is the URL (address) of the Web page that will be displayed in the frame");
     urlBox->setEditable(true);
     urlBox->setCompleter(nullptr);   // what is typed stays as typed
@@ -164,8 +164,8 @@ QWidget* FramesetBuilder::buildCellPage()
     urlBox->setCurrentIndex(-1);
     urlBox->setEditText(QString());
     browseButton =
-        MakePictureButton(urlGroup, "Command14", Picture::OpenFolder, QStringLiteral("Browse for Web page..."));
-    favoritesButton = MakePictureButton(urlGroup, "Command6", Picture::Favorites,
+        MakePictureButton(urlGroup, BrowseButton, Picture::OpenFolder, QStringLiteral("Browse for Web page..."));
+    favoritesButton = MakePictureButton(urlGroup, FavoritesButton, Picture::Favorites,
                                         QStringLiteral("Browse Internet Explorer Favorites..."));
     auto* urlRow = new QHBoxLayout(urlGroup);
     urlRow->addWidget(urlBox, 1);
@@ -174,7 +174,7 @@ QWidget* FramesetBuilder::buildCellPage()
 
     auto* nameGroup = named(new QGroupBox(QStringLiteral("Frame Name"), page), "Frame4");
     auto* nameLabel = named(new QLabel(QStringLiteral("Type a name for this frame cell:"), nameGroup), "Label7");
-    nameBox = named(new QLineEdit(nameGroup), "Text2", "This is the name for this particular frame");
+    nameBox = named(new QLineEdit(nameGroup), NameBox, "This is the name for this particular frame");
     nameLabel->setBuddy(nameBox);
     auto* nameRow = new QHBoxLayout(nameGroup);
     nameRow->addWidget(nameLabel);
@@ -182,7 +182,7 @@ QWidget* FramesetBuilder::buildCellPage()
 
     auto* optionsGroup = named(new QGroupBox(QStringLiteral("Layout (optional)"), page), "Frame3");
     auto* scrollingLabel = named(new QLabel(QStringLiteral("Scrollbars:"), optionsGroup), "Label4");
-    scrollingBox = named(new QComboBox(optionsGroup), "Combo2", "This specifies the type of scrollbars for the frame");
+    scrollingBox = named(new QComboBox(optionsGroup), ScrollingBox, "This specifies the type of scrollbars for the frame");
     scrollingBox->setEditable(true);
     scrollingBox->setCompleter(nullptr);   // what is typed stays as typed
     scrollingBox->setInsertPolicy(QComboBox::NoInsert);
@@ -191,17 +191,17 @@ QWidget* FramesetBuilder::buildCellPage()
     scrollingBox->setEditText(QString());
     scrollingBox->setMinimumWidth(100);
     scrollingLabel->setBuddy(scrollingBox);
-    resizeableCheck = named(new QCheckBox(QStringLiteral("Resizeable"), optionsGroup), "Check2",
+    resizeableCheck = named(new QCheckBox(QStringLiteral("Resizeable"), optionsGroup), ResizeableCheck,
                             "This allows the user to click on frame borders and resize the frame on the Web page");
     auto* marginHeightLabel = named(new QLabel(QStringLiteral("Margin Height:"), optionsGroup), "Label2");
     marginHeightBox =
-        named(new QLineEdit(optionsGroup), "Text4", "This is the height of the frame margin, specified in pixels");
-    marginHeightUpDown = named(new UpDown(marginHeightBox, 0, 500, optionsGroup), "UpDown1");
+        named(new QLineEdit(optionsGroup), MarginHeightBox, "This is the height of the frame margin, specified in pixels");
+    marginHeightUpDown = named(new UpDown(marginHeightBox, 0, 500, optionsGroup), MarginHeightUpDown);
     marginHeightLabel->setBuddy(marginHeightBox);
     auto* marginWidthLabel = named(new QLabel(QStringLiteral("Margin Width:"), optionsGroup), "Label3");
     marginWidthBox =
-        named(new QLineEdit(optionsGroup), "Text3", "This is the width of the frame margin, specified in pixels");
-    marginWidthUpDown = named(new UpDown(marginWidthBox, 0, 500, optionsGroup), "UpDown2");
+        named(new QLineEdit(optionsGroup), MarginWidthBox, "This is the width of the frame margin, specified in pixels");
+    marginWidthUpDown = named(new UpDown(marginWidthBox, 0, 500, optionsGroup), MarginWidthUpDown);
     marginWidthLabel->setBuddy(marginWidthBox);
     auto* options = new QGridLayout(optionsGroup);
     options->setHorizontalSpacing(8);
@@ -214,16 +214,16 @@ QWidget* FramesetBuilder::buildCellPage()
     options->addWidget(fieldRow(optionsGroup, {marginWidthBox, marginWidthUpDown}, 56), 1, 3);
     options->setColumnStretch(4, 1);
 
-    cellCaptionLabel = named(new QLabel(page), "Label6");
+    cellCaptionLabel = named(new QLabel(page), CellCaptionLabel);
     QFont bold = cellCaptionLabel->font();
     bold.setBold(true);
     cellCaptionLabel->setFont(bold);
     QPalette blue = cellCaptionLabel->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     cellCaptionLabel->setPalette(blue);
-    enterCellButton = named(new QPushButton(QStringLiteral("&Enter Frame Cell Properties"), page), "Command5");
-    cellCancelButton = named(new QPushButton(QStringLiteral("&Cancel"), page), "Command4");
-    cellHelpButton = MakeHelpButton(page, QStringLiteral("Command3"), QStringLiteral("Click here for help..."));
+    enterCellButton = named(new QPushButton(QStringLiteral("&Enter Frame Cell Properties"), page), EnterCellButton);
+    cellCancelButton = named(new QPushButton(QStringLiteral("&Cancel"), page), CellCancelButton);
+    cellHelpButton = MakeHelpButton(page, CellHelpButton, QStringLiteral("Click here for help..."));
     QHBoxLayout* buttons = LayOutWizardButtons(nullptr, enterCellButton, cellCancelButton, cellHelpButton);
     buttons->insertWidget(0, cellCaptionLabel);
 

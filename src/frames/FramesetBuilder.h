@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <array>
+#include <QLatin1StringView>
 
 class CellNumbersPicture;
 class FramePreview;
@@ -25,6 +26,41 @@ class UpDown;
 class FramesetBuilder : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"FrameMaker"};
+    static constexpr QLatin1StringView Pages{"Picture2"};
+    static constexpr QLatin1StringView LayoutPage{"Picture2(0)"};
+    static constexpr QLatin1StringView CellPage{"Picture2(1)"};
+    static constexpr QLatin1StringView LayoutGroup{"Frame2"};
+    static constexpr QLatin1StringView Preview{"Picture1"};   // the FramePreview names itself so
+    static constexpr QLatin1StringView CellNumbers{"Picture4"};   // the CellNumbersPicture names itself so
+    static constexpr QLatin1StringView FirstColumnBar{"HScroll1"};
+    static constexpr QLatin1StringView SecondColumnBar{"HScroll2"};
+    static constexpr QLatin1StringView FirstRowBar{"VScroll1"};
+    static constexpr QLatin1StringView SecondRowBar{"VScroll2"};
+    static constexpr QLatin1StringView PropertiesGroup{"Frame1"};
+    static constexpr QLatin1StringView FrameBorderCheck{"Check1"};
+    static constexpr QLatin1StringView SpacingBox{"Text1"};
+    static constexpr QLatin1StringView NextButton{"Command2"};
+    static constexpr QLatin1StringView CancelButton{"Command1"};
+    static constexpr QLatin1StringView HelpButton{"Command8"};
+    static constexpr QLatin1StringView InstructionsLabel{"Label5"};
+    static constexpr QLatin1StringView UrlBox{"Combo1"};
+    static constexpr QLatin1StringView BrowseButton{"Command14"};
+    static constexpr QLatin1StringView FavoritesButton{"Command6"};
+    static constexpr QLatin1StringView NameBox{"Text2"};
+    static constexpr QLatin1StringView ScrollingBox{"Combo2"};
+    static constexpr QLatin1StringView ResizeableCheck{"Check2"};
+    static constexpr QLatin1StringView MarginHeightBox{"Text4"};
+    static constexpr QLatin1StringView MarginHeightUpDown{"UpDown1"};
+    static constexpr QLatin1StringView MarginWidthBox{"Text3"};
+    static constexpr QLatin1StringView MarginWidthUpDown{"UpDown2"};
+    static constexpr QLatin1StringView CellCaptionLabel{"Label6"};
+    static constexpr QLatin1StringView EnterCellButton{"Command5"};
+    static constexpr QLatin1StringView CellCancelButton{"Command4"};
+    static constexpr QLatin1StringView CellHelpButton{"Command3"};
+
     static constexpr int kHelpTopic = 802;
     // Twips the preview's lines move for one step of a bar.
     static constexpr int kTwipsPerColumnStep = 45;

@@ -1,5 +1,6 @@
 #include "frames/InlineFrameDialog.h"
 
+#include "core/DialogNames.h"
 #include "core/DialogParts.h"
 #include "core/Twips.h"
 #include "core/Ui.h"
@@ -23,7 +24,7 @@ using namespace WidgetBuilders;
 InlineFrameDialog::InlineFrameDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmIframe"));
+    setObjectName(DialogName::InlineFrame);
     setWindowTitle(QString());
     setProperty("HelpContextID", kHelpTopic);
 
@@ -36,20 +37,20 @@ InlineFrameDialog::InlineFrameDialog(QWidget* parent)
 
     // Required properties
     auto* required = named(new QGroupBox(QStringLiteral("Required Frame Properties"), this), "Frame2");
-    addressBox = named(new QComboBox(required), "Combo1",
+    addressBox = named(new QComboBox(required), AddressBox,
                        "This is the URL (address) of the Web page to be displayed in the inline frame");
     addressBox->setEditable(true);
     addressBox->setCompleter(nullptr);   // what is typed stays as typed
     addressBox->setInsertPolicy(QComboBox::NoInsert);
     browseButton =
-        MakePictureButton(required, "cmdBrowse", Picture::OpenFolder, QStringLiteral("Browse for local Web page..."));
-    favoritesButton = MakePictureButton(required, "cmdFavorites", Picture::Favorites,
+        MakePictureButton(required, BrowseButton, Picture::OpenFolder, QStringLiteral("Browse for local Web page..."));
+    favoritesButton = MakePictureButton(required, FavoritesButton, Picture::Favorites,
                                         QStringLiteral("Browse Internet Explorer Favorites..."));
-    widthBox = named(new QLineEdit(required), "Text1",
+    widthBox = named(new QLineEdit(required), WidthBox,
                      "This is the width of the inline frame, specified in pixels or percentage of screen width");
-    heightBox = named(new QLineEdit(required), "Text2",
+    heightBox = named(new QLineEdit(required), HeightBox,
                       "This is the height of the inline frame, specified in pixels or percentage of screen height");
-    alternativeTextBox = named(new QLineEdit(required), "Text6",
+    alternativeTextBox = named(new QLineEdit(required), AlternativeTextBox,
                                "This text will replace the frame in browsers that don't support inline frames");
     auto* source = new QHBoxLayout;
     source->setSpacing(4);
@@ -70,7 +71,7 @@ InlineFrameDialog::InlineFrameDialog(QWidget* parent)
     // Layout
     auto* layoutGroup = named(new QGroupBox(QStringLiteral("Layout"), this), "Frame1");
     alignmentBox =
-        named(new QComboBox(layoutGroup), "Combo2", "This is the alignment of the frame to neighboring text");
+        named(new QComboBox(layoutGroup), AlignmentBox, "This is the alignment of the frame to neighboring text");
     alignmentBox->setEditable(true);
     alignmentBox->setInsertPolicy(QComboBox::NoInsert);
     alignmentBox->addItems({QStringLiteral("None"), QStringLiteral("Left"), QStringLiteral("Center"),
@@ -78,15 +79,15 @@ InlineFrameDialog::InlineFrameDialog(QWidget* parent)
     alignmentBox->setCurrentIndex(0);
     alignmentBox->setMinimumWidth(110);
     horizontalSpaceBox =
-        named(new QLineEdit(layoutGroup), "Text3",
+        named(new QLineEdit(layoutGroup), HorizontalSpaceBox,
               "This is the amount of clear space to the left and right of the frame, specified in pixels");
-    horizontalSpaceUpDown = named(new UpDown(horizontalSpaceBox, 0, 100, layoutGroup), "UpDown1");
-    verticalSpaceBox = named(new QLineEdit(layoutGroup), "Text4",
+    horizontalSpaceUpDown = named(new UpDown(horizontalSpaceBox, 0, 100, layoutGroup), HorizontalSpaceUpDown);
+    verticalSpaceBox = named(new QLineEdit(layoutGroup), VerticalSpaceBox,
                              "This is the amount of clear space above and below the frame, specified in pixels");
-    verticalSpaceUpDown = named(new UpDown(verticalSpaceBox, 0, 100, layoutGroup), "UpDown2");
-    frameBorderCheck = named(new QCheckBox(QStringLiteral("Frame Border:"), layoutGroup), "Check2",
+    verticalSpaceUpDown = named(new UpDown(verticalSpaceBox, 0, 100, layoutGroup), VerticalSpaceUpDown);
+    frameBorderCheck = named(new QCheckBox(QStringLiteral("Frame Border:"), layoutGroup), FrameBorderCheck,
                              "This specifies if the frame has a border");
-    scrollBarsCheck = named(new QCheckBox(QStringLiteral("Scroll bars"), layoutGroup), "Check1",
+    scrollBarsCheck = named(new QCheckBox(QStringLiteral("Scroll bars"), layoutGroup), ScrollBarsCheck,
                             "This specifies if the frame has scrollbars");
     auto* layoutGrid = new QGridLayout(layoutGroup);
     // Top to bottom in the order Tab reaches them: spacing, then alignment.
@@ -107,7 +108,7 @@ InlineFrameDialog::InlineFrameDialog(QWidget* parent)
     DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QStringLiteral("&OK"), QStringLiteral("&Cancel"), QString());
     okButton = row.ok;
     cancelButton = row.cancel;
-    helpButton = MakeHelpButton(this, QStringLiteral("cmdHelp"), QStringLiteral("Click here for help..."));
+    helpButton = MakeHelpButton(this, HelpButton, QStringLiteral("Click here for help..."));
     row.layout->addWidget(helpButton);
 
     QVBoxLayout* body = MakeBodyUnderBand(this, band);

@@ -8,6 +8,7 @@
 #include "frames/IframeCode.h"
 
 #include <QDialog>
+#include <QLatin1StringView>
 
 class QCheckBox;
 class QComboBox;
@@ -20,6 +21,26 @@ class UpDown;
 class InlineFrameDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView HeadingLabel{"lblHeading"};   // named by the heading band
+    static constexpr QLatin1StringView AddressBox{"Combo1"};
+    static constexpr QLatin1StringView BrowseButton{"cmdBrowse"};
+    static constexpr QLatin1StringView FavoritesButton{"cmdFavorites"};
+    static constexpr QLatin1StringView WidthBox{"Text1"};
+    static constexpr QLatin1StringView HeightBox{"Text2"};
+    static constexpr QLatin1StringView AlternativeTextBox{"Text6"};
+    static constexpr QLatin1StringView AlignmentBox{"Combo2"};
+    static constexpr QLatin1StringView HorizontalSpaceBox{"Text3"};
+    static constexpr QLatin1StringView HorizontalSpaceUpDown{"UpDown1"};
+    static constexpr QLatin1StringView VerticalSpaceBox{"Text4"};
+    static constexpr QLatin1StringView VerticalSpaceUpDown{"UpDown2"};
+    static constexpr QLatin1StringView FrameBorderCheck{"Check2"};
+    static constexpr QLatin1StringView ScrollBarsCheck{"Check1"};
+    static constexpr QLatin1StringView OkButton{"cmdOK"};   // named by the button row
+    static constexpr QLatin1StringView CancelButton{"cmdCancel"};   // named by the button row
+    static constexpr QLatin1StringView HelpButton{"cmdHelp"};
+
     static constexpr int kHelpTopic = 804;
     // The code OK built; empty until then (and after Cancel).
     const DialogArg::HandedBackCode& HandedBack() const { return handedBack_; }

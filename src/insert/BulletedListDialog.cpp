@@ -27,55 +27,55 @@ BulletedListDialog::BulletedListDialog(QWidget* parent)
     setObjectName(u"Bulleted"_s);
     setWindowTitle(u"Bulleted (Unordered) List"_s);
     auto* itemLabel = label(this, u"Label1"_s, u"Enter text for each bulleted list item:"_s);
-    txtListItem = multiLineBox(this, u"txtListItem"_s, u"This is the text that will appear in the list"_s);
+    listItemBox = multiLineBox(this, u"txtListItem"_s, u"This is the text that will appear in the list"_s);
 
     auto* frame = named(new QGroupBox(u"Bullet type"_s, this), u"Frame1"_s);
     auto* shapes = new QHBoxLayout(frame);
     bulletTypes_ = new QButtonGroup(this);
     const QString captions[] = {u"Disc"_s, u"Circle"_s, u"Square"_s};
     for (int i = 0; i < 3; ++i) {
-        optBulletType[i] = named(new QRadioButton(captions[i], frame), u"optBulletType(%1)"_s.arg(i),
+        bulletTypeOptions[i] = named(new QRadioButton(captions[i], frame), u"optBulletType(%1)"_s.arg(i),
                                  u"This sets the bullet shape"_s);
-        bulletTypes_->addButton(optBulletType[i], i);
-        shapes->addWidget(optBulletType[i]);
+        bulletTypes_->addButton(bulletTypeOptions[i], i);
+        shapes->addWidget(bulletTypeOptions[i]);
     }
     shapes->addStretch(1);
 
-    cmdAddListItem = named(new QPushButton(u"&Add a List Item"_s, this), u"cmdAddListItem"_s,
+    addListItemButton = named(new QPushButton(u"&Add a List Item"_s, this), u"cmdAddListItem"_s,
                            u"Click here to start a new list"_s);
-    cmdDone = named(new QPushButton(u"&Done"_s, this), u"cmdDone"_s, u"Click here to add to an existing list"_s);
-    cmdDone->setEnabled(false);
-    connect(cmdAddListItem, &QPushButton::clicked, this, &BulletedListDialog::addListItem);
-    connect(cmdDone, &QPushButton::clicked, this, &BulletedListDialog::insertList);
+    doneButton = named(new QPushButton(u"&Done"_s, this), u"cmdDone"_s, u"Click here to add to an existing list"_s);
+    doneButton->setEnabled(false);
+    connect(addListItemButton, &QPushButton::clicked, this, &BulletedListDialog::addListItem);
+    connect(doneButton, &QPushButton::clicked, this, &BulletedListDialog::insertList);
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QString(), u"&Cancel"_s, u"&Help"_s);
-    cmdCancel = row.cancel;
-    cmdHelp = row.help;
-    cmdHelp->setToolTip(u"Click for help..."_s);
-    row.layout->insertWidget(1, cmdAddListItem);
-    row.layout->insertWidget(2, cmdDone);
-    cmdAddListItem->setDefault(true);
+    cancelButton = row.cancel;
+    helpButton = row.help;
+    helpButton->setToolTip(u"Click for help..."_s);
+    row.layout->insertWidget(1, addListItemButton);
+    row.layout->insertWidget(2, doneButton);
+    addListItemButton->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(itemLabel);
-    layout->addWidget(txtListItem, 1);
+    layout->addWidget(listItemBox, 1);
     layout->addWidget(frame);
     layout->addLayout(row.layout);
     resize(470, 300);
 
-    ListDialogParts::SetText(txtListItem, ListDialogParts::SelectedText());
-    txtListItem->setFocus();
+    ListDialogParts::SetText(listItemBox, ListDialogParts::SelectedText());
+    listItemBox->setFocus();
 }
 
 void BulletedListDialog::addListItem()
 {
-    if (ListDialogParts::AddListItem(txtListItem, listCode_, u"Bulleted"_s))
-        cmdDone->setEnabled(true);
+    if (ListDialogParts::AddListItem(listItemBox, listCode_, u"Bulleted"_s))
+        doneButton->setEnabled(true);
 }
 
 void BulletedListDialog::insertList()
 {
     const bool upper = prefs.TagCase == 1;
-    if (const QString item = ListDialogParts::TextOf(txtListItem); !item.isEmpty())
+    if (const QString item = ListDialogParts::TextOf(listItemBox); !item.isEmpty())
         listCode_ += ListItem(item, upper);
     listCode_ = BulletedList(listCode_, bulletTypes_->checkedId(), upper);
     ListDialogParts::ReplaceSelection(listCode_);

@@ -27,10 +27,10 @@ private:
     QButtonGroup* bulletTypes_ = nullptr;
     QString listCode_;
 
-    QPlainTextEdit* txtListItem = nullptr;
-    QRadioButton* optBulletType[3] = {};
-    QPushButton* cmdAddListItem = nullptr;
-    QPushButton* cmdDone = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdHelp = nullptr;
+    QPlainTextEdit* listItemBox = nullptr;
+    QRadioButton* bulletTypeOptions[3] = {};
+    QPushButton* addListItemButton = nullptr;
+    QPushButton* doneButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 };

@@ -42,80 +42,80 @@ DefinitionListDialog::DefinitionListDialog(QWidget* parent)
     setObjectName(u"Descriptive"_s);
     setWindowTitle(u"Descriptive List"_s);
     auto* topicLabel = label(this, u"Label1"_s, u"List Topic:"_s);
-    txtListTopic = named(new QLineEdit(this), u"txtListTopic"_s, u"This is the text to be used as a list topic"_s);
-    cmdBold = styleButton(this, u"cmdBold"_s, u"B"_s, u"This sets the selected text to bold"_s);
-    cmdItalic = styleButton(this, u"cmdItalic"_s, u"I"_s, u"This sets the selected text to italic"_s);
-    cmdUnderline = styleButton(this, u"cmdUnderline"_s, u"U"_s, u"This sets the selected text to be underlined"_s);
-    connect(cmdBold, &QToolButton::clicked, this, [this] { styleTopic(u"B"_s); });
-    connect(cmdItalic, &QToolButton::clicked, this, [this] { styleTopic(u"I"_s); });
-    connect(cmdUnderline, &QToolButton::clicked, this, [this] { styleTopic(u"U"_s); });
+    listTopicBox = named(new QLineEdit(this), u"txtListTopic"_s, u"This is the text to be used as a list topic"_s);
+    boldButton = styleButton(this, u"cmdBold"_s, u"B"_s, u"This sets the selected text to bold"_s);
+    italicButton = styleButton(this, u"cmdItalic"_s, u"I"_s, u"This sets the selected text to italic"_s);
+    underlineButton = styleButton(this, u"cmdUnderline"_s, u"U"_s, u"This sets the selected text to be underlined"_s);
+    connect(boldButton, &QToolButton::clicked, this, [this] { styleTopic(u"B"_s); });
+    connect(italicButton, &QToolButton::clicked, this, [this] { styleTopic(u"I"_s); });
+    connect(underlineButton, &QToolButton::clicked, this, [this] { styleTopic(u"U"_s); });
     auto* textLabel = label(this, u"Label2"_s, u"Text to follow List Topic:"_s);
-    txtListDescription = multiLineBox(
+    listDescriptionBox = multiLineBox(
         this, u"txtListDescription"_s, u"This is the text to be used as the list text describing the topic"_s);
 
-    cmdAddListItem = named(new QPushButton(u"&Add a List Item"_s, this), u"cmdAddListItem"_s,
+    addListItemButton = named(new QPushButton(u"&Add a List Item"_s, this), u"cmdAddListItem"_s,
                            u"Click here to start a new list"_s);
-    cmdDone = named(new QPushButton(u"&Done"_s, this), u"cmdDone"_s, u"Click here to add to an existing list"_s);
-    cmdDone->setEnabled(false);
-    connect(cmdAddListItem, &QPushButton::clicked, this, &DefinitionListDialog::addListItem);
-    connect(cmdDone, &QPushButton::clicked, this, &DefinitionListDialog::insertList);
+    doneButton = named(new QPushButton(u"&Done"_s, this), u"cmdDone"_s, u"Click here to add to an existing list"_s);
+    doneButton->setEnabled(false);
+    connect(addListItemButton, &QPushButton::clicked, this, &DefinitionListDialog::addListItem);
+    connect(doneButton, &QPushButton::clicked, this, &DefinitionListDialog::insertList);
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QString(), u"&Cancel"_s, u"&Help"_s);
-    cmdCancel = row.cancel;
-    cmdHelp = row.help;
-    cmdHelp->setToolTip(u"Click here for help..."_s);
-    row.layout->insertWidget(1, cmdAddListItem);
-    row.layout->insertWidget(2, cmdDone);
-    cmdAddListItem->setDefault(true);
+    cancelButton = row.cancel;
+    helpButton = row.help;
+    helpButton->setToolTip(u"Click here for help..."_s);
+    row.layout->insertWidget(1, addListItemButton);
+    row.layout->insertWidget(2, doneButton);
+    addListItemButton->setDefault(true);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
     grid->addWidget(topicLabel, 0, 0, 1, 4);
-    grid->addWidget(txtListTopic, 1, 0);
-    grid->addWidget(cmdBold, 1, 1);
-    grid->addWidget(cmdItalic, 1, 2);
-    grid->addWidget(cmdUnderline, 1, 3);
+    grid->addWidget(listTopicBox, 1, 0);
+    grid->addWidget(boldButton, 1, 1);
+    grid->addWidget(italicButton, 1, 2);
+    grid->addWidget(underlineButton, 1, 3);
     grid->setColumnStretch(0, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(4);
     layout->addWidget(textLabel);
-    layout->addWidget(txtListDescription, 1);
+    layout->addWidget(listDescriptionBox, 1);
     layout->addLayout(row.layout);
     resize(470, 320);
-    txtListTopic->setFocus();
+    listTopicBox->setFocus();
 }
 
 void DefinitionListDialog::styleTopic(const QString& tagName)
 {
-    txtListTopic->setText(StyledTopic(txtListTopic->text(), tagName));
-    txtListTopic->setFocus();
+    listTopicBox->setText(StyledTopic(listTopicBox->text(), tagName));
+    listTopicBox->setFocus();
 }
 
 void DefinitionListDialog::addListItem()
 {
-    if (txtListTopic->text().isEmpty()) {
+    if (listTopicBox->text().isEmpty()) {
         Ui::MsgBox(u"Please enter text for a Descriptive list Topic."_s);
-        txtListTopic->setFocus();
+        listTopicBox->setFocus();
         return;
     }
-    const QString text = ListDialogParts::TextOf(txtListDescription);
+    const QString text = ListDialogParts::TextOf(listDescriptionBox);
     if (text.isEmpty()) {
         Ui::MsgBox(u"Please enter text for the Descriptive list Text."_s);
-        txtListDescription->setFocus();
+        listDescriptionBox->setFocus();
         return;
     }
-    listCode_ += DefinitionPair(txtListTopic->text(), text, prefs.TagCase == 1);
-    txtListTopic->clear();
-    txtListDescription->clear();
-    txtListTopic->setFocus();
-    cmdDone->setEnabled(true);
+    listCode_ += DefinitionPair(listTopicBox->text(), text, prefs.TagCase == 1);
+    listTopicBox->clear();
+    listDescriptionBox->clear();
+    listTopicBox->setFocus();
+    doneButton->setEnabled(true);
 }
 
 void DefinitionListDialog::insertList()
 {
     const bool upper = prefs.TagCase == 1;
-    const QString topic = txtListTopic->text();
-    const QString text = ListDialogParts::TextOf(txtListDescription);
+    const QString topic = listTopicBox->text();
+    const QString text = ListDialogParts::TextOf(listDescriptionBox);
     if (!topic.isEmpty() || !text.isEmpty())
         listCode_ += DefinitionPair(topic, text, upper);
     listCode_ = DefinitionList(listCode_, upper);

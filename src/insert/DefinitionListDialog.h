@@ -25,13 +25,13 @@ private:
 
     QString listCode_;
 
-    QLineEdit* txtListTopic = nullptr;
-    QPlainTextEdit* txtListDescription = nullptr;
-    QToolButton* cmdBold = nullptr;
-    QToolButton* cmdItalic = nullptr;
-    QToolButton* cmdUnderline = nullptr;
-    QPushButton* cmdAddListItem = nullptr;
-    QPushButton* cmdDone = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdHelp = nullptr;
+    QLineEdit* listTopicBox = nullptr;
+    QPlainTextEdit* listDescriptionBox = nullptr;
+    QToolButton* boldButton = nullptr;
+    QToolButton* italicButton = nullptr;
+    QToolButton* underlineButton = nullptr;
+    QPushButton* addListItemButton = nullptr;
+    QPushButton* doneButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 };

@@ -41,14 +41,14 @@ EmailLinkDialog::EmailLinkDialog(QWidget* parent)
     linkTextBox = named(new QLineEdit(this), u"MailToText"_s,
                        u"This is the text that will be the hyperlink on the Web page"_s);
     auto* subjectLabel = label(this, u"Label4"_s, u"Email subject:"_s);
-    txtSubject = named(new QLineEdit(this), u"txtSubject"_s, u"This is the default subject of the email message"_s);
+    subjectBox = named(new QLineEdit(this), u"txtSubject"_s, u"This is the default subject of the email message"_s);
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
-    cmdOK = row.ok;
-    cmdCancel = row.cancel;
-    cmdHelp = row.help;
-    cmdHelp->setToolTip(u"Click here for help..."_s);
-    connect(cmdOK, &QPushButton::clicked, this, &EmailLinkDialog::insertEmailLink);
+    okButton = row.ok;
+    cancelButton = row.cancel;
+    helpButton = row.help;
+    helpButton->setToolTip(u"Click here for help..."_s);
+    connect(okButton, &QPushButton::clicked, this, &EmailLinkDialog::insertEmailLink);
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(11, 10, 11, 11);
@@ -59,7 +59,7 @@ EmailLinkDialog::EmailLinkDialog(QWidget* parent)
     body->addWidget(linkTextBox);
     body->addSpacing(6);
     body->addWidget(subjectLabel);
-    body->addWidget(txtSubject);
+    body->addWidget(subjectBox);
     body->addStretch(1);
     body->addSpacing(8);
     body->addLayout(row.layout);
@@ -80,7 +80,7 @@ void EmailLinkDialog::insertEmailLink()
         (problem.focus == LinkBox::Email ? addressBox : linkTextBox)->setFocus();
         return;
     }
-    handedBack_ = {QString(), MailToElement(addressBox->text(), linkTextBox->text(), txtSubject->text(),
+    handedBack_ = {QString(), MailToElement(addressBox->text(), linkTextBox->text(), subjectBox->text(),
                                             prefs.TagCase == 1)};
     Settings::Save(SettingsKeys::Miscellaneous::Section, SettingsKeys::Miscellaneous::EmailAddress, addressBox->text());
     accept();

@@ -32,8 +32,8 @@ private:
 
     QLineEdit* addressBox = nullptr;
     QLineEdit* linkTextBox = nullptr;
-    QLineEdit* txtSubject = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdHelp = nullptr;
+    QLineEdit* subjectBox = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 };

@@ -44,11 +44,11 @@ HorizontalLineDialog::HorizontalLineDialog(QWidget* parent)
     noShadingCheck = named(new QCheckBox(u"No Shading       "_s, propertiesGroup), u"Check1"_s,
                            u"Select this to make an unshaded line"_s);
     auto* alignLabel = label(propertiesGroup, u"Label5"_s, u"Align:"_s);
-    cmbAlign = editableList(propertiesGroup, u"cmbAlign"_s, {}, u"This is the alignment of the line"_s);
-    QWidget::setTabOrder(cmbAlign, noShadingCheck);   // the shading box stands below the alignment
+    alignBox = editableList(propertiesGroup, u"cmbAlign"_s, {}, u"This is the alignment of the line"_s);
+    QWidget::setTabOrder(alignBox, noShadingCheck);   // the shading box stands below the alignment
     thicknessBox->setFixedWidth(60);
     lengthBox->setFixedWidth(60);
-    cmbAlign->setFixedWidth(110);
+    alignBox->setFixedWidth(110);
 
     auto* grid = new QGridLayout(propertiesGroup);
     grid->setHorizontalSpacing(6);
@@ -63,7 +63,7 @@ HorizontalLineDialog::HorizontalLineDialog(QWidget* parent)
     grid->addWidget(lengthBox, 1, 1);
     grid->addWidget(lengthUnitLabel, 1, 2);
     grid->addWidget(alignLabel, 2, 0);
-    grid->addWidget(cmbAlign, 2, 1, 1, 2, Qt::AlignLeft);
+    grid->addWidget(alignBox, 2, 1, 1, 2, Qt::AlignLeft);
     grid->addWidget(noShadingCheck, 3, 0, 1, 3);
     grid->setColumnStretch(3, 1);
 
@@ -84,9 +84,9 @@ HorizontalLineDialog::HorizontalLineDialog(QWidget* parent)
 
     // Load.
     thicknessBox->setText(u"1"_s);
-    cmbAlign->addItems({u"Left"_s, u"Right"_s, u"Center"_s});
-    cmbAlign->setCurrentIndex(-1);
-    cmbAlign->setEditText(QString());
+    alignBox->addItems({u"Left"_s, u"Right"_s, u"Center"_s});
+    alignBox->setCurrentIndex(-1);
+    alignBox->setEditText(QString());
     thicknessBox->setFocus();
 }
 
@@ -95,7 +95,7 @@ void HorizontalLineDialog::fillFrom(const HorizontalLineFields& fields)
     lengthBox->setText(fields.length);
     thicknessBox->setText(fields.thickness);
     noShadingCheck->setChecked(fields.noShade);
-    cmbAlign->setEditText(fields.align);
+    alignBox->setEditText(fields.align);
     otherAttributes_ = fields.otherAttributes;
 }
 
@@ -105,7 +105,7 @@ void HorizontalLineDialog::acceptLine()
     fields.thickness = thicknessBox->text();
     fields.length = lengthBox->text();
     fields.noShade = noShadingCheck->isChecked();
-    fields.align = cmbAlign->currentText();
+    fields.align = alignBox->currentText();
     fields.otherAttributes = otherAttributes_;
     handedBack_ = {QString(), HorizLineTag(fields)};
     accept();

@@ -47,7 +47,7 @@ private:
     UpDown* thicknessUpDown = nullptr;
     QLineEdit* lengthBox = nullptr;
     QCheckBox* noShadingCheck = nullptr;
-    QComboBox* cmbAlign = nullptr;
+    QComboBox* alignBox = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
     QPushButton* helpButton = nullptr;

@@ -132,20 +132,20 @@ QWidget* HyperlinkDialog::buildEffectsPage()
     auto* page = named(new QWidget(this), u"Picture1(1)"_s);
     mouseOverGroup = named(new QGroupBox(u"When the mouse is moved over the link..."_s, page), u"Frame2"_s);
     auto* statusTextLabel = label(mouseOverGroup, u"Label5"_s, u"Display this text in browser status bar:"_s);
-    txtStatusOver = named(new QLineEdit(mouseOverGroup), u"txtStatusOver"_s,
+    statusOverBox = named(new QLineEdit(mouseOverGroup), u"txtStatusOver"_s,
                           u"This text will display in the browser's status bar when the user's mouse moves over the "
                           "hyperlink"_s);
     auto* screenTipLabel = label(mouseOverGroup, u"Label7"_s, u"Display a screen tip:*"_s);
-    txtToolTip = named(new QLineEdit(mouseOverGroup), u"txtToolTip"_s,
+    toolTipBox = named(new QLineEdit(mouseOverGroup), u"txtToolTip"_s,
                        u"This is the text that will be displayed as a screen tip when hyperlink is moused over"_s);
-    chkBold = named(new QCheckBox(u"Bold the text *"_s, mouseOverGroup), u"chkBold"_s);
-    chkUnderline = named(new QCheckBox(u"Underline the text *"_s, mouseOverGroup), u"chkUnderline"_s);
+    boldCheck = named(new QCheckBox(u"Bold the text *"_s, mouseOverGroup), u"chkBold"_s);
+    underlineCheck = named(new QCheckBox(u"Underline the text *"_s, mouseOverGroup), u"chkUnderline"_s);
     auto* textColorLabel = label(mouseOverGroup, u"Label9"_s, u"Change text color:*"_s);
-    lblTextColorPicker = named(new ColorSwatch(u"Click to select color"_s, u"Click to select color..."_s,
+    textColorSwatch = named(new ColorSwatch(u"Click to select color"_s, u"Click to select color..."_s,
                                                mouseOverGroup),
                                u"lblTextColorPicker"_s);
-    lblTextColorPicker->setColor(Qt::white);
-    connect(lblTextColorPicker, &ColorSwatch::clicked, this, &HyperlinkDialog::pickTextColor);
+    textColorSwatch->setColor(Qt::white);
+    connect(textColorSwatch, &ColorSwatch::clicked, this, &HyperlinkDialog::pickTextColor);
     auto* browserNoteLabel = label(mouseOverGroup, u"Label8"_s, u"* Only available in Internet Explorer"_s);
     QFont small = browserNoteLabel->font();
     small.setItalic(true);
@@ -153,14 +153,14 @@ QWidget* HyperlinkDialog::buildEffectsPage()
 
     auto* grid = new QGridLayout(mouseOverGroup);
     grid->addWidget(statusTextLabel, 0, 0, 1, 2);
-    grid->addWidget(txtStatusOver, 1, 0, 1, 2);
+    grid->addWidget(statusOverBox, 1, 0, 1, 2);
     grid->addWidget(screenTipLabel, 2, 0, 1, 2);
-    grid->addWidget(txtToolTip, 3, 0, 1, 2);
+    grid->addWidget(toolTipBox, 3, 0, 1, 2);
     grid->setRowMinimumHeight(4, 8);
-    grid->addWidget(chkBold, 5, 0, 1, 2);
-    grid->addWidget(chkUnderline, 6, 0, 1, 2);
+    grid->addWidget(boldCheck, 5, 0, 1, 2);
+    grid->addWidget(underlineCheck, 6, 0, 1, 2);
     grid->addWidget(textColorLabel, 7, 0);
-    grid->addWidget(lblTextColorPicker, 7, 1, Qt::AlignLeft);
+    grid->addWidget(textColorSwatch, 7, 1, Qt::AlignLeft);
     grid->setRowStretch(8, 1);
     grid->addWidget(browserNoteLabel, 9, 0, 1, 2);
     grid->setColumnStretch(1, 1);
@@ -189,9 +189,9 @@ void HyperlinkDialog::loadChoices()
     const LinkHoverLook look = CurrentLinkHoverLook();
     const QString code = HoverSwatchCode(look.color);
     if (!code.isEmpty())
-        lblTextColorPicker->setColorFromHex(code);
-    chkBold->setChecked(look.bold);
-    chkUnderline->setChecked(look.underline);
+        textColorSwatch->setColorFromHex(code);
+    boldCheck->setChecked(look.bold);
+    underlineCheck->setChecked(look.underline);
 
     const TextControl* box = HostDocuments().ActiveTextBox();
     const QString selected = box ? box->SelText() : QString();
@@ -211,8 +211,8 @@ HyperlinkFields HyperlinkDialog::fields() const
     f.target = targetFrameBox->currentText();
     f.toAnchor = anchorCheck->isChecked();
     f.bookmark = anchorNameBox->text();
-    f.statusText = txtStatusOver->text();
-    f.toolTip = txtToolTip->text();
+    f.statusText = statusOverBox->text();
+    f.toolTip = toolTipBox->text();
     f.otherAttributes = otherAttributes_;
     return f;
 }
@@ -222,8 +222,8 @@ void HyperlinkDialog::fillFrom(const HyperlinkFields& f)
     addressBox->setEditText(f.url);
     targetFrameBox->setEditText(f.target);
     linkTextBox->setText(f.text);
-    txtStatusOver->setText(f.statusText);
-    txtToolTip->setText(f.toolTip);
+    statusOverBox->setText(f.statusText);
+    toolTipBox->setText(f.toolTip);
     otherAttributes_ = f.otherAttributes;
 }
 
@@ -263,7 +263,7 @@ void HyperlinkDialog::insertLink()
         box->setSelText(HyperlinkElement(f, prefs.TagCase == 1));
         // The hover effects, as rules of the page (or of the style sheet).
         const bool webPage = !ActiveDocumentIsStyleSheet();
-        for (const auto& [name, declarations] : LinkHoverRulesToWrite(chkBold->isChecked(), chkUnderline->isChecked()))
+        for (const auto& [name, declarations] : LinkHoverRulesToWrite(boldCheck->isChecked(), underlineCheck->isChecked()))
             WriteStyleToPage(name, declarations, webPage, false);
     }
     accept();
@@ -284,7 +284,7 @@ void HyperlinkDialog::focusTabsFirstBox(int index)
     if (index == 0)
         linkTextBox->setFocus();
     else
-        txtStatusOver->setFocus();
+        statusOverBox->setFocus();
 }
 
 void HyperlinkDialog::browseForPage()
@@ -299,10 +299,10 @@ void HyperlinkDialog::pickFavorite()
 
 void HyperlinkDialog::pickTextColor()
 {
-    const std::optional<QColor> picked = PickColorFor(lblTextColorPicker);
+    const std::optional<QColor> picked = PickColorFor(textColorSwatch);
     if (!picked)
         return;
-    lblTextColorPicker->setCaption(QString());
+    textColorSwatch->setCaption(QString());
     SetLinkHoverColor(ColorToHTMLHex(*picked));
 }
 

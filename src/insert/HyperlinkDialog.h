@@ -64,11 +64,11 @@ private:
     QLineEdit* anchorNameBox = nullptr;
     // Special Effects
     QGroupBox* mouseOverGroup = nullptr;
-    QLineEdit* txtStatusOver = nullptr;
-    QLineEdit* txtToolTip = nullptr;
-    QCheckBox* chkBold = nullptr;
-    QCheckBox* chkUnderline = nullptr;
-    ColorSwatch* lblTextColorPicker = nullptr;
+    QLineEdit* statusOverBox = nullptr;
+    QLineEdit* toolTipBox = nullptr;
+    QCheckBox* boldCheck = nullptr;
+    QCheckBox* underlineCheck = nullptr;
+    ColorSwatch* textColorSwatch = nullptr;
     // Buttons
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;

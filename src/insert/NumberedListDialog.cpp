@@ -27,73 +27,73 @@ NumberedListDialog::NumberedListDialog(QWidget* parent)
     setObjectName(u"Numbered"_s);
     setWindowTitle(u"Numbered (Ordered) List"_s);
     auto* itemLabel = label(this, u"Label1"_s, u"Enter text for each Numbered list item:"_s);
-    txtListItem = multiLineBox(this, u"txtListItem"_s, u"This is the text for each numbered list item"_s);
+    listItemBox = multiLineBox(this, u"txtListItem"_s, u"This is the text for each numbered list item"_s);
 
     auto* frame = named(new QGroupBox(u"Number Type"_s, this), u"Frame1"_s);
     auto* typeLabel = label(frame, u"Label2"_s, u"Number type:"_s);
-    cmbNumberType = editableList(frame, u"cmbNumberType"_s,
+    numberTypeBox = editableList(frame, u"cmbNumberType"_s,
                                  {u"Numbers (default)"_s, u"Uppercase letters (A)"_s,
                                   u"Lowercase letters (a)"_s, u"Large Roman numerals (I)"_s,
                                   u"Small Roman numerals (i)"_s},
                                  u"This is the number style that the list will display"_s);
-    cmbNumberType->setCurrentIndex(0);
+    numberTypeBox->setCurrentIndex(0);
     auto* startLabel = label(frame, u"Label3"_s, u"Start with the number:"_s);
-    txtStartNumber = named(new QLineEdit(u"1"_s, frame), u"txtStartNumber"_s,
+    startNumberBox = named(new QLineEdit(u"1"_s, frame), u"txtStartNumber"_s,
                            u"This is the number that the list will start numbering with"_s);
-    txtStartNumber->setFixedWidth(50);
-    startNumberUpDown = named(new UpDown(txtStartNumber, 1, 50, frame), u"UpDown1"_s);
+    startNumberBox->setFixedWidth(50);
+    startNumberUpDown = named(new UpDown(startNumberBox, 1, 50, frame), u"UpDown1"_s);
     auto* grid = new QGridLayout(frame);
     grid->addWidget(typeLabel, 0, 0);
-    grid->addWidget(cmbNumberType, 0, 1, 1, 3);
+    grid->addWidget(numberTypeBox, 0, 1, 1, 3);
     grid->addWidget(startLabel, 1, 0);
-    grid->addWidget(txtStartNumber, 1, 1);
+    grid->addWidget(startNumberBox, 1, 1);
     grid->addWidget(startNumberUpDown, 1, 2, Qt::AlignLeft);
     grid->setHorizontalSpacing(6);
     grid->setColumnStretch(3, 1);
 
     addItemButton = named(new QPushButton(u"&Add a List Item"_s, this), u"SubmitOL"_s,
                           u"Click here to start a new list"_s);
-    cmdDone = named(new QPushButton(u"&Done"_s, this), u"cmdDone"_s, u"Click here to add to an existing list"_s);
-    cmdDone->setEnabled(false);
+    doneButton = named(new QPushButton(u"&Done"_s, this), u"cmdDone"_s, u"Click here to add to an existing list"_s);
+    doneButton->setEnabled(false);
     connect(addItemButton, &QPushButton::clicked, this, &NumberedListDialog::addListItem);
-    connect(cmdDone, &QPushButton::clicked, this, &NumberedListDialog::insertList);
+    connect(doneButton, &QPushButton::clicked, this, &NumberedListDialog::insertList);
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QString(), u"&Cancel"_s, u"&Help"_s);
-    cmdCancel = row.cancel;
-    cmdHelp = row.help;
-    cmdHelp->setToolTip(u"Click here for help..."_s);
+    cancelButton = row.cancel;
+    helpButton = row.help;
+    helpButton->setToolTip(u"Click here for help..."_s);
     row.layout->insertWidget(1, addItemButton);
-    row.layout->insertWidget(2, cmdDone);
+    row.layout->insertWidget(2, doneButton);
     addItemButton->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(itemLabel);
-    layout->addWidget(txtListItem, 1);
+    layout->addWidget(listItemBox, 1);
     layout->addWidget(frame);
     layout->addLayout(row.layout);
     resize(470, 340);
 
-    ListDialogParts::SetText(txtListItem, ListDialogParts::SelectedText());
-    txtListItem->setFocus();
+    ListDialogParts::SetText(listItemBox, ListDialogParts::SelectedText());
+    listItemBox->setFocus();
 }
 
 void NumberedListDialog::addListItem()
 {
-    if (ListDialogParts::AddListItem(txtListItem, listCode_, u"Numbered"_s))
-        cmdDone->setEnabled(true);
+    if (ListDialogParts::AddListItem(listItemBox, listCode_, u"Numbered"_s))
+        doneButton->setEnabled(true);
 }
 
 void NumberedListDialog::insertList()
 {
-    if (!StartNumberAccepted(txtStartNumber->text())) {
+    if (!StartNumberAccepted(startNumberBox->text())) {
         Ui::MsgBox(kStartNumberMessage);
-        txtStartNumber->setFocus();
-        txtStartNumber->selectAll();
+        startNumberBox->setFocus();
+        startNumberBox->selectAll();
         return;
     }
     const bool upper = prefs.TagCase == 1;
-    if (const QString item = ListDialogParts::TextOf(txtListItem); !item.isEmpty())
+    if (const QString item = ListDialogParts::TextOf(listItemBox); !item.isEmpty())
         listCode_ += ListItem(item, upper);
-    listCode_ = NumberedList(listCode_, cmbNumberType->currentText(), txtStartNumber->text(), upper);
+    listCode_ = NumberedList(listCode_, numberTypeBox->currentText(), startNumberBox->text(), upper);
     ListDialogParts::ReplaceSelection(listCode_);
     accept();
     FocusActiveDocument();

@@ -24,12 +24,12 @@ private:
 
     QString listCode_;
 
-    QPlainTextEdit* txtListItem = nullptr;
-    QComboBox* cmbNumberType = nullptr;
-    QLineEdit* txtStartNumber = nullptr;
+    QPlainTextEdit* listItemBox = nullptr;
+    QComboBox* numberTypeBox = nullptr;
+    QLineEdit* startNumberBox = nullptr;
     UpDown* startNumberUpDown = nullptr;
     QPushButton* addItemButton = nullptr;
-    QPushButton* cmdDone = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdHelp = nullptr;
+    QPushButton* doneButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "core/BrowserLaunch.h"
 #include "core/FilePicker.h"
+#include "core/DialogNames.h"
 #include "core/DialogParts.h"
 #include "core/Folders.h"
 #include "core/Runtime.h"
@@ -40,7 +41,7 @@ constexpr int px(int twips) { return twips / kTwipsPerPixel; }
 StatisticsWizard::StatisticsWizard(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Stats"));
+    setObjectName(DialogName::StatisticsWizard);
     setWindowTitle(QStringLiteral("Web Page Statistics"));
     setProperty("HelpContextID", kStatsHelpTopic);
 
@@ -48,13 +49,13 @@ StatisticsWizard::StatisticsWizard(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    QWidget* band = MakeHeadingBand(this, kIntroductionHeading, kIntroductionText, &lblHeading, &lblHeadingText);
+    QWidget* band = MakeHeadingBand(this, kIntroductionHeading, kIntroductionText, &headingLabel, &headingTextLabel);
     band->setObjectName(QStringLiteral("lblHeadingBkg"));
     band->setMinimumHeight(px(960));   // room for the longer text of the second page
     layout->addWidget(band);
 
     pages = new QStackedWidget(this);
-    pages->setObjectName(QStringLiteral("Picture1"));
+    pages->setObjectName(Pages);
     pages->addWidget(buildIntroductionPage());
     pages->addWidget(buildLogFilePage());
     layout->addWidget(pages, 1);
@@ -71,7 +72,7 @@ StatisticsWizard::StatisticsWizard(QWidget* parent)
 QWidget* StatisticsWizard::buildIntroductionPage()
 {
     auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("Picture1(0)"));
+    page->setObjectName(IntroductionPage);
 
     auto* chartPicture = new QLabel(page);
     chartPicture->setObjectName(QStringLiteral("Picture2"));
@@ -120,15 +121,15 @@ QWidget* StatisticsWizard::buildIntroductionPage()
 QWidget* StatisticsWizard::buildLogFilePage()
 {
     auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("Picture1(1)"));
+    page->setObjectName(LogFilePage);
 
     logPathBox = new QLineEdit(page);
-    logPathBox->setObjectName(QStringLiteral("Text1"));
+    logPathBox->setObjectName(LogPathBox);
     logPathBox->setToolTip(QStringLiteral("This is the path and filename of the accesslog.txt file"));
     logPathBox->setMinimumWidth(px(3015));
 
     browseButton = new QToolButton(page);
-    browseButton->setObjectName(QStringLiteral("Command3"));
+    browseButton->setObjectName(BrowseButton);
     browseButton->setIcon(QIcon(ResourcePath(QStringLiteral("images/browse.png"))));
     browseButton->setIconSize(QSize(16, 16));
     browseButton->setToolTip(QStringLiteral("Browse for file..."));
@@ -177,17 +178,17 @@ QWidget* StatisticsWizard::buildButtonStrip()
     etch->setFrameShadow(QFrame::Sunken);
 
     previousButton = new QPushButton(QStringLiteral("<< &Previous"), strip);
-    previousButton->setObjectName(QStringLiteral("Command4"));
+    previousButton->setObjectName(PreviousButton);
     previousButton->setEnabled(false);
     nextButton = new QPushButton(QStringLiteral("&Next >>"), strip);
-    nextButton->setObjectName(QStringLiteral("Command1"));
+    nextButton->setObjectName(NextButton);
     nextButton->setDefault(true);
     cancelButton = new QPushButton(QStringLiteral("&Cancel"), strip);
-    cancelButton->setObjectName(QStringLiteral("Command2"));
+    cancelButton->setObjectName(CancelButton);
     for (QPushButton* button : {previousButton, nextButton, cancelButton})
         button->setMinimumWidth(px(1200));
     // The Help button every window has; it opens the window's topic.
-    helpButton = MakeHelpButton(strip, QStringLiteral("Command8"));
+    helpButton = MakeHelpButton(strip, HelpButton);
 
     connect(previousButton, &QPushButton::clicked, this, &StatisticsWizard::goToIntroduction);
     connect(nextButton, &QPushButton::clicked, this, &StatisticsWizard::goToNextStep);
@@ -205,8 +206,8 @@ QWidget* StatisticsWizard::buildButtonStrip()
 
 void StatisticsWizard::showIntroductionTexts()
 {
-    lblHeading->setText(kIntroductionHeading);
-    lblHeadingText->setText(kIntroductionText);
+    headingLabel->setText(kIntroductionHeading);
+    headingTextLabel->setText(kIntroductionText);
 }
 
 void StatisticsWizard::goToNextStep()
@@ -217,8 +218,8 @@ void StatisticsWizard::goToNextStep()
         nextButton->setText(QStringLiteral("View Statistics"));
         previousButton->setEnabled(true);
         logPathBox->setFocus();
-        lblHeading->setText(kLogFileHeading);
-        lblHeadingText->setText(kLogFileText);
+        headingLabel->setText(kLogFileHeading);
+        headingTextLabel->setText(kLogFileText);
         return;
     }
     CurrentStep = 1;

@@ -5,6 +5,7 @@
 // The window stays open after a run, so that another log can be analysed.
 
 #include <QDialog>
+#include <QLatin1StringView>
 
 class QLabel;
 class QLineEdit;
@@ -19,6 +20,20 @@ class StatisticsWizard : public QDialog {
     Q_OBJECT
 public:
     explicit StatisticsWizard(QWidget* parent = nullptr);
+
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView HeadingLabel{"lblHeading"};          // named by the heading band
+    static constexpr QLatin1StringView HeadingTextLabel{"lblHeadingText"};  // named by the heading band
+    static constexpr QLatin1StringView Pages{"Picture1"};
+    static constexpr QLatin1StringView IntroductionPage{"Picture1(0)"};
+    static constexpr QLatin1StringView LogFilePage{"Picture1(1)"};
+    static constexpr QLatin1StringView LogPathBox{"Text1"};
+    static constexpr QLatin1StringView BrowseButton{"Command3"};
+    static constexpr QLatin1StringView PreviousButton{"Command4"};
+    static constexpr QLatin1StringView NextButton{"Command1"};
+    static constexpr QLatin1StringView CancelButton{"Command2"};
+    static constexpr QLatin1StringView HelpButton{"Command8"};
 
     // 0 while the introduction page shows, 1 on the log-file page.
     int CurrentStep = 0;
@@ -36,8 +51,8 @@ private:
     // The path checks, the analysis and the page.
     void viewStatistics();
 
-    QLabel* lblHeading = nullptr;
-    QLabel* lblHeadingText = nullptr;
+    QLabel* headingLabel = nullptr;
+    QLabel* headingTextLabel = nullptr;
     QStackedWidget* pages = nullptr;     // the two pages
     QLineEdit* logPathBox = nullptr;     // the log's path
     QToolButton* browseButton = nullptr;

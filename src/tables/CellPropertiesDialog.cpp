@@ -27,7 +27,7 @@ using namespace WidgetBuilders;
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
-QLineEdit* Edit(QWidget* parent, const char* name, const QString& tip, int maxLength = 0)
+QLineEdit* Edit(QWidget* parent, const QString& name, const QString& tip, int maxLength = 0)
 {
     QLineEdit* edit = box(parent, name, tip);
     const QString sample = maxLength > 0 ? QStringLiteral("DDDDDDD") : QStringLiteral("00000");
@@ -37,7 +37,7 @@ QLineEdit* Edit(QWidget* parent, const char* name, const QString& tip, int maxLe
     return edit;
 }
 
-QWidget* WithUpDown(QWidget* parent, QLineEdit* edit, UpDown*& upDown, const char* name, int min, int max)
+QWidget* WithUpDown(QWidget* parent, QLineEdit* edit, UpDown*& upDown, const QString& name, int min, int max)
 {
     upDown = named(new UpDown(edit, min, max, parent), name);
     return fieldRow(parent, {edit, upDown}, 0, 1);
@@ -60,7 +60,7 @@ int SpanLimit(const QString& countText)
 
 CellPropertiesDialog::CellPropertiesDialog(TableGrid& grid, QWidget* parent) : QDialog(parent), grid_(grid)
 {
-    setObjectName(QStringLiteral("frmTableChange"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Change Table properties"));
     targets_ = grid_.Selection();
     single_ = targets_.single();
@@ -71,7 +71,7 @@ CellPropertiesDialog::CellPropertiesDialog(TableGrid& grid, QWidget* parent) : Q
 
     auto* layout = new QVBoxLayout(this);
     tabs = new QTabWidget(this);
-    tabs->setObjectName(QStringLiteral("TabStrip1"));
+    tabs->setObjectName(Tabs);
     cellPage = buildCellPage();
     sizePage = buildSizePage();
     tabs->addTab(cellPage, QStringLiteral(" Cell Properties "));
@@ -129,26 +129,26 @@ CellPropertiesDialog::CellPropertiesDialog(TableGrid& grid, QWidget* parent) : Q
 QWidget* CellPropertiesDialog::buildCellPage()
 {
     auto* page = new QWidget(tabs);
-    page->setObjectName(QStringLiteral("Picture1(0)"));
+    page->setObjectName(CellPage);
     auto* layout = new QHBoxLayout(page);
 
     auto* cell = new QGroupBox(QStringLiteral("Cell Properties"), page);
     auto* cellGrid = new QGridLayout(cell);
-    rowSpanBox = Edit(cell, "txtRowSpan", QStringLiteral("This is the number of rows the table cell will occupy"));
+    rowSpanBox = Edit(cell, RowSpanBox, QStringLiteral("This is the number of rows the table cell will occupy"));
     columnSpanBox =
-        Edit(cell, "txtColSpan", QStringLiteral("This is the number of columns the table cell will occupy"));
+        Edit(cell, ColumnSpanBox, QStringLiteral("This is the number of columns the table cell will occupy"));
     horizontalAlignBox = editableList(
-        cell, "cmbHorizAlign",
+        cell, HorizontalAlignBox,
         {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right"), QStringLiteral("Justify")},
         QStringLiteral("This is the horizontal alignment of the cell contents"));
     verticalAlignBox = editableList(
-        cell, "cmbVertAlign",
+        cell, VerticalAlignBox,
         {QStringLiteral("Top"), QStringLiteral("Middle"), QStringLiteral("Bottom"), QStringLiteral("Baseline")},
         QStringLiteral("This is the vertical alignment of the cell contents"));
     cellGrid->addWidget(caption(QStringLiteral("&Row Span:"), rowSpanBox), 0, 0);
-    cellGrid->addWidget(WithUpDown(cell, rowSpanBox, rowSpanUpDown, "UpDown2", 1, 50), 0, 1);
+    cellGrid->addWidget(WithUpDown(cell, rowSpanBox, rowSpanUpDown, RowSpanUpDown, 1, 50), 0, 1);
     cellGrid->addWidget(caption(QStringLiteral("Co&lumn Span:"), columnSpanBox), 1, 0);
-    cellGrid->addWidget(WithUpDown(cell, columnSpanBox, columnSpanUpDown, "UpDown1", 1, 50), 1, 1);
+    cellGrid->addWidget(WithUpDown(cell, columnSpanBox, columnSpanUpDown, ColumnSpanUpDown, 1, 50), 1, 1);
     cellGrid->addWidget(caption(QStringLiteral("Hori&zontal Alignment:"), horizontalAlignBox), 2, 0);
     cellGrid->addWidget(horizontalAlignBox, 2, 1);
     cellGrid->addWidget(caption(QStringLiteral("&Vertical Alignment:"), verticalAlignBox), 3, 0);
@@ -161,22 +161,22 @@ QWidget* CellPropertiesDialog::buildCellPage()
     colorGrid->addWidget(new QLabel(QStringLiteral("Pick"), colors), 0, 2, Qt::AlignHCenter);
     struct Row {
         QLineEdit*& box;
-        const char* boxName;
+        QLatin1StringView boxName;
         ColorSwatch*& swatch;
-        const char* swatchName;
+        QLatin1StringView swatchName;
         QString caption;
         QString tip;
         bool border;
     };
     const Row rows[] = {
-        {backgroundColorBox, "txtBackgroundColor", backgroundColorSwatch, "lblBackgroundColor",
+        {backgroundColorBox, BackgroundColorBox, backgroundColorSwatch, BackgroundColorSwatch,
          QStringLiteral("&Background Color:"), QStringLiteral("This is the background color of the table cell"), false},
-        {borderColorBox, "txtBorderColor", borderColorSwatch, "lblBorderColor", QStringLiteral("B&order Color:"),
+        {borderColorBox, BorderColorBox, borderColorSwatch, BorderColorSwatch, QStringLiteral("B&order Color:"),
          QStringLiteral("This is the border color of the table cell"), true},
-        {borderHighlightBox, "txtBorderHighlight", borderHighlightSwatch, "lblBorderHighlight",
+        {borderHighlightBox, BorderHighlightBox, borderHighlightSwatch, BorderHighlightSwatch,
          QStringLiteral("Border Hi&ghlight:"), QStringLiteral("This is the border highlight color of the table cell"),
          true},
-        {borderShadowBox, "txtBorderShadow", borderShadowSwatch, "lblBorderShadow", QStringLiteral("Border &Shadow:"),
+        {borderShadowBox, BorderShadowBox, borderShadowSwatch, BorderShadowSwatch, QStringLiteral("Border &Shadow:"),
          QStringLiteral("This is the border shadow color of the table cell"), true},
     };
     int r = 1;
@@ -184,7 +184,7 @@ QWidget* CellPropertiesDialog::buildCellPage()
         row.box = Edit(colors, row.boxName, row.tip, 6);
         MakeColorBox(row.box);
         row.swatch = new ColorSwatch(QString(), colors);
-        row.swatch->setObjectName(QLatin1String(row.swatchName));
+        row.swatch->setObjectName(row.swatchName);
         QLabel* label = caption(row.caption, row.box);
         colorGrid->addWidget(label, r, 0);
         colorGrid->addWidget(row.box, r, 1);
@@ -201,20 +201,20 @@ QWidget* CellPropertiesDialog::buildCellPage()
 QWidget* CellPropertiesDialog::buildSizePage()
 {
     auto* page = new QWidget(tabs);
-    page->setObjectName(QStringLiteral("Picture1(1)"));
+    page->setObjectName(SizePage);
     auto* layout = new QVBoxLayout(page);
     auto* size = new QGroupBox(QStringLiteral("Change table size"), page);
     auto* grid = new QGridLayout(size);
-    rowsBox = Edit(size, "txtRow", QStringLiteral("This is the number of rows in the table"));
-    columnsBox = Edit(size, "txtCol", QStringLiteral("This is the number of columns in the table"));
+    rowsBox = Edit(size, RowsBox, QStringLiteral("This is the number of rows in the table"));
+    columnsBox = Edit(size, ColumnsBox, QStringLiteral("This is the number of columns in the table"));
     auto* rows = new QLabel(QStringLiteral("Number of &Rows:"), size);
     rows->setBuddy(rowsBox);
     auto* cols = new QLabel(QStringLiteral("Number of &Columns:"), size);
     cols->setBuddy(columnsBox);
     grid->addWidget(rows, 0, 0);
-    grid->addWidget(WithUpDown(size, rowsBox, rowsUpDown, "UpDown4", 1, 100), 0, 1);
+    grid->addWidget(WithUpDown(size, rowsBox, rowsUpDown, RowsUpDown, 1, 100), 0, 1);
     grid->addWidget(cols, 1, 0);
-    grid->addWidget(WithUpDown(size, columnsBox, columnsUpDown, "UpDown3", 1, 100), 1, 1);
+    grid->addWidget(WithUpDown(size, columnsBox, columnsUpDown, ColumnsUpDown, 1, 100), 1, 1);
     grid->setColumnStretch(1, 1);
     layout->addWidget(size);
     layout->addStretch(1);

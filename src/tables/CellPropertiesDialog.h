@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <array>
+#include <QLatin1StringView>
 
 class ColorSwatch;
 class QComboBox;
@@ -20,6 +21,34 @@ class UpDown;
 class CellPropertiesDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"frmTableChange"};
+    static constexpr QLatin1StringView Tabs{"TabStrip1"};
+    static constexpr QLatin1StringView CellPage{"Picture1(0)"};
+    static constexpr QLatin1StringView SizePage{"Picture1(1)"};
+    static constexpr QLatin1StringView RowSpanBox{"txtRowSpan"};
+    static constexpr QLatin1StringView ColumnSpanBox{"txtColSpan"};
+    static constexpr QLatin1StringView RowSpanUpDown{"UpDown2"};
+    static constexpr QLatin1StringView ColumnSpanUpDown{"UpDown1"};
+    static constexpr QLatin1StringView HorizontalAlignBox{"cmbHorizAlign"};
+    static constexpr QLatin1StringView VerticalAlignBox{"cmbVertAlign"};
+    static constexpr QLatin1StringView BackgroundColorBox{"txtBackgroundColor"};
+    static constexpr QLatin1StringView BackgroundColorSwatch{"lblBackgroundColor"};
+    static constexpr QLatin1StringView BorderColorBox{"txtBorderColor"};
+    static constexpr QLatin1StringView BorderColorSwatch{"lblBorderColor"};
+    static constexpr QLatin1StringView BorderHighlightBox{"txtBorderHighlight"};
+    static constexpr QLatin1StringView BorderHighlightSwatch{"lblBorderHighlight"};
+    static constexpr QLatin1StringView BorderShadowBox{"txtBorderShadow"};
+    static constexpr QLatin1StringView BorderShadowSwatch{"lblBorderShadow"};
+    static constexpr QLatin1StringView RowsBox{"txtRow"};
+    static constexpr QLatin1StringView ColumnsBox{"txtCol"};
+    static constexpr QLatin1StringView RowsUpDown{"UpDown4"};
+    static constexpr QLatin1StringView ColumnsUpDown{"UpDown3"};
+    static constexpr QLatin1StringView OkButton{"cmdOK"};   // named by the button row
+    static constexpr QLatin1StringView CancelButton{"cmdCancel"};   // named by the button row
+    static constexpr QLatin1StringView HelpButton{"cmdHelp"};   // named by the button row
+
     static constexpr int kHelpTopic = 703;
 
     // The fields of the cell page, in the order OK writes them.

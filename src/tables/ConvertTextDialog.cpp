@@ -29,19 +29,19 @@ ConvertTextDialog::ConvertTextDialog(QWidget* parent) : QDialog(parent)
     auto* body = new QVBoxLayout;
     body->setContentsMargins(11, 8, 11, 11);
     auto* table = new QGroupBox(QStringLiteral("Convert to Table"), this);
-    table->setObjectName(QStringLiteral("Frame1"));
+    table->setObjectName(TableGroup);
     auto* grid = new QGridLayout(table);
-    auto option = [this](QWidget* parent, const char* name, const QString& caption) {
+    auto option = [this](QWidget* parent, QLatin1StringView name, const QString& caption) {
         auto* button = new QRadioButton(caption, parent);
-        button->setObjectName(QLatin1String(name));
+        button->setObjectName(name);
         return button;
     };
-    spaceOption = option(table, "Option1", QStringLiteral("&Space Delimited"));
-    tabOption = option(table, "Option2", QStringLiteral("&Tab Delimited"));
-    commaOption = option(table, "Option3", QStringLiteral("Co&mma Delimited"));
-    ownDelimiterOption = option(table, "optUserDefined", QStringLiteral("&User-defined delimiter"));
+    spaceOption = option(table, SpaceOption, QStringLiteral("&Space Delimited"));
+    tabOption = option(table, TabOption, QStringLiteral("&Tab Delimited"));
+    commaOption = option(table, CommaOption, QStringLiteral("Co&mma Delimited"));
+    ownDelimiterOption = option(table, OwnDelimiterOption, QStringLiteral("&User-defined delimiter"));
     delimiterBox = new QLineEdit(table);
-    delimiterBox->setObjectName(QStringLiteral("Text1"));
+    delimiterBox->setObjectName(DelimiterBox);
     delimiterBox->setFixedWidth(delimiterBox->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")) + 12);
     auto* example = new QLabel(QStringLiteral("Example"), table);
     example->setObjectName(QStringLiteral("Label4"));
@@ -73,9 +73,9 @@ ConvertTextDialog::ConvertTextDialog(QWidget* parent) : QDialog(parent)
     body->addWidget(table);
 
     auto* list = new QGroupBox(QStringLiteral("Convert to List"), this);
-    list->setObjectName(QStringLiteral("Frame2"));
+    list->setObjectName(ListGroup);
     auto* listLayout = new QVBoxLayout(list);
-    listOption = option(list, "Option4", QStringLiteral("Convert Selected Text to &List"));
+    listOption = option(list, ListOption, QStringLiteral("Convert Selected Text to &List"));
     listLayout->addWidget(listOption);
     body->addWidget(list);
 
@@ -86,11 +86,11 @@ ConvertTextDialog::ConvertTextDialog(QWidget* parent) : QDialog(parent)
 
     DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
     okButton = row.ok;
-    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton->setObjectName(OkButton);
     cancelButton = row.cancel;
-    cancelButton->setObjectName(QStringLiteral("Command2"));
+    cancelButton->setObjectName(CancelButton);
     helpButton = row.help;
-    helpButton->setObjectName(QStringLiteral("Command5"));
+    helpButton->setObjectName(HelpButton);
     body->addStretch(1);
     body->addLayout(row.layout);
     layout->addLayout(body, 1);

@@ -57,7 +57,7 @@ QStringList FontNames()
 
 TableGridEditor::TableGridEditor(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("HTMLTable"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Table Wizard"));
     setProperty("HelpContextID", kHelpTopic);
     setSizeGripEnabled(true);
@@ -70,9 +70,9 @@ TableGridEditor::TableGridEditor(QWidget* parent) : QDialog(parent)
     auto* stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(0, 0, 0, 0);
     cellTextLabel = new QLabel(QStringLiteral("Cell Text:"), strip);
-    cellTextLabel->setObjectName(QStringLiteral("Label22"));
+    cellTextLabel->setObjectName(CellTextLabel);
     cellTextBox = new QLineEdit(strip);
-    cellTextBox->setObjectName(QStringLiteral("Text7"));
+    cellTextBox->setObjectName(CellTextBox);
     // The 255-character rule warns; nothing is ever cut.
     cellTextBox->setMaxLength(std::numeric_limits<int>::max());
     cellTextLabel->setBuddy(cellTextBox);
@@ -84,16 +84,16 @@ TableGridEditor::TableGridEditor(QWidget* parent) : QDialog(parent)
 
     // The grid with the row-height bar beside it and the column-width bar below.
     grid = new TableGrid(this);
-    grid->setObjectName(QStringLiteral("Grid1"));
+    grid->setObjectName(Grid);
     rowHeightBar = new QScrollBar(Qt::Vertical, this);
-    rowHeightBar->setObjectName(QStringLiteral("VScroll1"));
+    rowHeightBar->setObjectName(RowHeightBar);
     rowHeightBar->setRange(100, 1000);
     rowHeightBar->setSingleStep(10);
     rowHeightBar->setPageStep(50);
     rowHeightBar->setValue(100);
     rowHeightBar->setToolTip(QStringLiteral("Height of every row"));
     columnWidthBar = new QScrollBar(Qt::Horizontal, this);
-    columnWidthBar->setObjectName(QStringLiteral("HScroll1"));
+    columnWidthBar->setObjectName(ColumnWidthBar);
     columnWidthBar->setRange(350, 2500);
     columnWidthBar->setSingleStep(50);
     columnWidthBar->setPageStep(200);
@@ -115,12 +115,12 @@ TableGridEditor::TableGridEditor(QWidget* parent) : QDialog(parent)
     // Buttons.
     auto* buttons = new QHBoxLayout;
     helpButton = new QPushButton(QStringLiteral("&Help"), this);
-    helpButton->setObjectName(QStringLiteral("Command8"));
+    helpButton->setObjectName(HelpButton);
     helpButton->setToolTip(QStringLiteral("Click here for help..."));
     doneButton = new QPushButton(QStringLiteral("&Done"), this);
-    doneButton->setObjectName(QStringLiteral("Command1"));
+    doneButton->setObjectName(DoneButton);
     cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancelButton->setObjectName(QStringLiteral("Command2"));
+    cancelButton->setObjectName(CancelButton);
     buttons->addWidget(helpButton);
     buttons->addStretch(1);
     buttons->addWidget(doneButton);
@@ -194,7 +194,7 @@ TableGridEditor::~TableGridEditor()
 QHBoxLayout* TableGridEditor::buildToolbar()
 {
     toolbar = new QToolBar(this);
-    toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar->setObjectName(Toolbar);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     struct Button {
         const char* key;
@@ -225,28 +225,28 @@ QHBoxLayout* TableGridEditor::buildToolbar()
     row->setSpacing(4);
     toolbar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     row->addWidget(toolbar);
-    fontNameBox = editableList(fonts, "cmbFontName", FontNames(), QStringLiteral("Font name"));
+    fontNameBox = editableList(fonts, FontNameBox, FontNames(), QStringLiteral("Font name"));
     fontNameBox->setMinimumContentsLength(12);
     browseFontsButton = new QPushButton(QStringLiteral("more"), fonts);
-    browseFontsButton->setObjectName(QStringLiteral("cmdBrowseFonts"));
+    browseFontsButton->setObjectName(BrowseFontsButton);
     browseFontsButton->setToolTip(QStringLiteral("Click to browse more fonts..."));
     browseFontsButton->setAutoDefault(false);
     browseFontsButton->setFixedWidth(browseFontsButton->fontMetrics().horizontalAdvance(QStringLiteral("more")) + 20);
     QStringList sizes;
     for (int i = 1; i <= 7; ++i)
         sizes << QString::number(i);
-    fontSizeBox = editableList(fonts, "cmbFontSize", sizes, QStringLiteral("Font size"));
+    fontSizeBox = editableList(fonts, FontSizeBox, sizes, QStringLiteral("Font size"));
     // Wide enough for a size such as "+2" or "-1" beside the arrow, in any font.
     fontSizeBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     fontSizeBox->setMinimumContentsLength(3);
     fontSizeBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     fontColorBox = new QLineEdit(fonts);
-    fontColorBox->setObjectName(QStringLiteral("txtFontColor"));
+    fontColorBox->setObjectName(FontColorBox);
     fontColorBox->setToolTip(QStringLiteral("Font color"));
     MakeColorBox(fontColorBox);
     fontColorBox->setFixedWidth(fontColorBox->fontMetrics().horizontalAdvance(QStringLiteral("DDDDDDD")) + 10);
     fontColorSwatch = new ColorSwatch(QString(), fonts);
-    fontColorSwatch->setObjectName(QStringLiteral("picSelectFontColor"));
+    fontColorSwatch->setObjectName(FontColorSwatch);
     fontColorSwatch->setToolTip(QStringLiteral("Click to select Font color"));
     auto* fontLabel = new QLabel(QStringLiteral("&Font:"), fonts);
     fontLabel->setBuddy(fontNameBox);

@@ -9,6 +9,7 @@
 #include "tables/TableMarkup.h"
 
 #include <QDialog>
+#include <QLatin1StringView>
 
 class ColorSwatch;
 class QAction;
@@ -24,6 +25,24 @@ class QToolBar;
 class TableGridEditor : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"HTMLTable"};
+    static constexpr QLatin1StringView CellTextLabel{"Label22"};
+    static constexpr QLatin1StringView CellTextBox{"Text7"};
+    static constexpr QLatin1StringView Grid{"Grid1"};
+    static constexpr QLatin1StringView RowHeightBar{"VScroll1"};
+    static constexpr QLatin1StringView ColumnWidthBar{"HScroll1"};
+    static constexpr QLatin1StringView HelpButton{"Command8"};
+    static constexpr QLatin1StringView DoneButton{"Command1"};
+    static constexpr QLatin1StringView CancelButton{"Command2"};
+    static constexpr QLatin1StringView Toolbar{"Toolbar1"};
+    static constexpr QLatin1StringView FontNameBox{"cmbFontName"};
+    static constexpr QLatin1StringView BrowseFontsButton{"cmdBrowseFonts"};
+    static constexpr QLatin1StringView FontSizeBox{"cmbFontSize"};
+    static constexpr QLatin1StringView FontColorBox{"txtFontColor"};
+    static constexpr QLatin1StringView FontColorSwatch{"picSelectFontColor"};
+
     static constexpr int kHelpTopic = 702;
     static constexpr int kMaxCellText = 255;
 

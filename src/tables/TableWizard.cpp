@@ -1,5 +1,6 @@
 #include "tables/TableWizard.h"
 
+#include "core/DialogNames.h"
 #include "core/Colors.h"
 #include "core/ColorBox.h"
 #include "core/DialogParts.h"
@@ -41,7 +42,7 @@ QStringList Percentages()
     return list;
 }
 
-QLineEdit* NamedEdit(QWidget* parent, const char* name, const QString& tip = QString(), int maxLength = 0)
+QLineEdit* NamedEdit(QWidget* parent, const QString& name, const QString& tip = QString(), int maxLength = 0)
 {
     QLineEdit* edit = box(parent, name, tip);
     if (maxLength > 0) {
@@ -52,7 +53,7 @@ QLineEdit* NamedEdit(QWidget* parent, const char* name, const QString& tip = QSt
 }
 
 // A number box with its up-down arrows directly beside it.
-QWidget* WithUpDown(QWidget* parent, QLineEdit* edit, UpDown*& upDown, const char* name, int max)
+QWidget* WithUpDown(QWidget* parent, QLineEdit* edit, UpDown*& upDown, const QString& name, int max)
 {
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     upDown = named(new UpDown(edit, 0, max, parent), name);
@@ -73,11 +74,11 @@ QLabel* Note(QWidget* parent, const QString& text)
 // each named (a caption without a name is not kept).
 struct ColorRow {
     QLineEdit*& box;
-    const char* boxName;
+    QString boxName;
     ColorSwatch*& swatch;
-    const char* swatchName;
+    QString swatchName;
     QLabel** label;
-    const char* labelName;
+    QString labelName;
     QString caption;
     QString tip;
 };
@@ -93,11 +94,11 @@ int AddColorRows(QWidget* parent, QGridLayout* grid, int row, std::initializer_l
         auto* label = new QLabel(color.caption, parent);
         label->setBuddy(color.box);
         if (color.label) {
-            label->setObjectName(QLatin1String(color.labelName));
+            label->setObjectName(color.labelName);
             *color.label = label;
         }
         color.swatch = new ColorSwatch(swatchCaption, parent);
-        color.swatch->setObjectName(QLatin1String(color.swatchName));
+        color.swatch->setObjectName(color.swatchName);
         grid->addWidget(label, row, 0);
         grid->addWidget(color.box, row, 1);
         grid->addWidget(color.swatch, row, 2);
@@ -155,7 +156,7 @@ protected:
 
 TableWizard::TableWizard(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("TableSizeForm"));
+    setObjectName(DialogName::TableWizard);
     setWindowTitle(QStringLiteral("Table Wizard"));
     setProperty("HelpContextID", kHelpTopic);
 
@@ -198,10 +199,10 @@ QWidget* TableWizard::stepButtons(QWidget* page, int step, QPushButton*& previou
 {
     auto* row = new QWidget(page);
     auto* help = new QPushButton(QStringLiteral("&Help"), row);
-    help->setObjectName(QStringLiteral("cmdHelp(%1)").arg(step - 1));
+    help->setObjectName(StepHelpButton(step - 1));
     connect(help, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
     auto* cancel = new QPushButton(QStringLiteral("&Cancel"), row);
-    cancel->setObjectName(QStringLiteral("cmdCancel(%1)").arg(step - 1));
+    cancel->setObjectName(StepCancelButton(step - 1));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     cancelButtons[step - 1] = cancel;
@@ -218,20 +219,20 @@ QWidget* TableWizard::stepButtons(QWidget* page, int step, QPushButton*& previou
 void TableWizard::buildStepOne()
 {
     stepOnePage = new QWidget(pages);
-    stepOnePage->setObjectName(QStringLiteral("Picture1"));
+    stepOnePage->setObjectName(StepOnePage);
     auto* layout = new QVBoxLayout(stepOnePage);
     auto* body = new QHBoxLayout;
     auto* counts = new QGridLayout;
-    rowsBox = NamedEdit(stepOnePage, "Text9", QStringLiteral("This is the number of rows in the table"));
-    columnsBox = NamedEdit(stepOnePage, "Text10", QStringLiteral("This is the number of columns in the table"));
+    rowsBox = NamedEdit(stepOnePage, RowsBox, QStringLiteral("This is the number of rows in the table"));
+    columnsBox = NamedEdit(stepOnePage, ColumnsBox, QStringLiteral("This is the number of columns in the table"));
     auto* rowsLabel = new QLabel(QStringLiteral("# of &Rows:"), stepOnePage);
     rowsLabel->setBuddy(rowsBox);
     auto* colsLabel = new QLabel(QStringLiteral("# of C&olumns:"), stepOnePage);
     colsLabel->setBuddy(columnsBox);
     counts->addWidget(rowsLabel, 0, 0);
-    counts->addWidget(WithUpDown(stepOnePage, rowsBox, rowsUpDown, "UpDown8", 50), 0, 1);
+    counts->addWidget(WithUpDown(stepOnePage, rowsBox, rowsUpDown, RowsUpDown, 50), 0, 1);
     counts->addWidget(colsLabel, 1, 0);
-    counts->addWidget(WithUpDown(stepOnePage, columnsBox, columnsUpDown, "UpDown9", 50), 1, 1);
+    counts->addWidget(WithUpDown(stepOnePage, columnsBox, columnsUpDown, ColumnsUpDown, 50), 1, 1);
     counts->setRowStretch(2, 1);
     body->addLayout(counts);
     body->addSpacing(16);
@@ -241,9 +242,9 @@ void TableWizard::buildStepOne()
     body->addWidget(example, 1);
     layout->addLayout(body, 1);
     layout->addWidget(stepButtons(stepOnePage, 1, stepOnePreviousButton, stepOneNextButton));
-    stepOnePreviousButton->setObjectName(QStringLiteral("Command10"));
+    stepOnePreviousButton->setObjectName(StepOnePreviousButton);
     stepOnePreviousButton->setEnabled(false);
-    stepOneNextButton->setObjectName(QStringLiteral("Command7"));
+    stepOneNextButton->setObjectName(StepOneNextButton);
     connect(stepOneNextButton, &QPushButton::clicked, this, &TableWizard::checkCountsAndGoToStepTwo);
     watchCount(rowsBox, true, QString());
     watchCount(columnsBox, false, QString());
@@ -253,7 +254,7 @@ void TableWizard::buildStepOne()
 void TableWizard::buildStepTwo()
 {
     stepTwoPage = new QWidget(pages);
-    stepTwoPage->setObjectName(QStringLiteral("Picture2"));
+    stepTwoPage->setObjectName(StepTwoPage);
     auto* layout = new QVBoxLayout(stepTwoPage);
 
     auto* borders = new QGroupBox(QStringLiteral("Table and cell borders"), stepTwoPage);
@@ -261,7 +262,7 @@ void TableWizard::buildStepTwo()
     QStringList sizes;
     for (int i = 0; i <= 10; ++i)
         sizes << QString::number(i);
-    borderSizeBox = editableList(borders, "cmbBorderSize", sizes,
+    borderSizeBox = editableList(borders, BorderSizeBox, sizes,
                                  QStringLiteral("This is the thickness of the table border, specified in pixels"));
     borderSizeBox->setCurrentIndex(0);
     auto* sizeLabel = new QLabel(QStringLiteral("&Border Size:"), borders);
@@ -275,8 +276,8 @@ void TableWizard::buildStepTwo()
 
     auto* caption = new QGroupBox(QStringLiteral("Table Caption"), stepTwoPage);
     auto* captionLayout = new QGridLayout(caption);
-    captionBox = NamedEdit(caption, "Text1", QStringLiteral("This is the text for the table caption "));
-    captionLocationBox = editableList(caption, "cmbCaptionLocation", {kCaptionAbove, kCaptionBelow},
+    captionBox = NamedEdit(caption, CaptionBox, QStringLiteral("This is the text for the table caption "));
+    captionLocationBox = editableList(caption, CaptionLocationBox, {kCaptionAbove, kCaptionBelow},
                                       QStringLiteral("This is the location of the table caption"));
     captionLocationBox->setEnabled(false);
     auto* textLabel = new QLabel(QStringLiteral("Caption &text:"), caption);
@@ -291,8 +292,8 @@ void TableWizard::buildStepTwo()
     layout->addStretch(1);
 
     layout->addWidget(stepButtons(stepTwoPage, 2, stepTwoPreviousButton, stepTwoNextButton));
-    stepTwoPreviousButton->setObjectName(QStringLiteral("Command8"));
-    stepTwoNextButton->setObjectName(QStringLiteral("Command3"));
+    stepTwoPreviousButton->setObjectName(StepTwoPreviousButton);
+    stepTwoNextButton->setObjectName(StepTwoNextButton);
     connect(stepTwoPreviousButton, &QPushButton::clicked, this, &TableWizard::backToStepOne);
     connect(stepTwoNextButton, &QPushButton::clicked, this, &TableWizard::goToStepThree);
     connect(borderSizeBox, &QComboBox::editTextChanged, this, &TableWizard::enableBorderColors);
@@ -304,24 +305,24 @@ void TableWizard::buildStepTwo()
 void TableWizard::buildStepThree()
 {
     stepThreePage = new QWidget(pages);
-    stepThreePage->setObjectName(QStringLiteral("Picture3"));
+    stepThreePage->setObjectName(StepThreePage);
     auto* layout = new QVBoxLayout(stepThreePage);
 
     auto* spacing = new QGroupBox(QStringLiteral("Padding and Spacing"), stepThreePage);
     auto* spacingLayout = new QGridLayout(spacing);
-    spacingBox = NamedEdit(spacing, "Text2", QStringLiteral("This is the amount of space between cells"));
+    spacingBox = NamedEdit(spacing, SpacingBox, QStringLiteral("This is the amount of space between cells"));
     paddingBox = NamedEdit(
-        spacing, "Text3", QStringLiteral("This is the amount of space between the cell borders and the cell contents"));
+        spacing, PaddingBox, QStringLiteral("This is the amount of space between the cell borders and the cell contents"));
     auto* spacingLabel = new QLabel(QStringLiteral("Cell &Spacing (specified in pixels):"), spacing);
     spacingLabel->setBuddy(spacingBox);
     auto* paddingLabel = new QLabel(QStringLiteral("Cell P&adding (specified in pixels):"), spacing);
     paddingLabel->setBuddy(paddingBox);
     spacingLayout->addWidget(spacingLabel, 0, 0);
-    spacingLayout->addWidget(WithUpDown(spacing, spacingBox, spacingUpDown, "UpDown6", 30), 0, 1);
+    spacingLayout->addWidget(WithUpDown(spacing, spacingBox, spacingUpDown, SpacingUpDown, 30), 0, 1);
     spacingLayout->addWidget(Note(spacing, QStringLiteral("Cell Spacing is the amount of space between each cell.")),
                              1, 0, 1, 2);
     spacingLayout->addWidget(paddingLabel, 2, 0);
-    spacingLayout->addWidget(WithUpDown(spacing, paddingBox, paddingUpDown, "UpDown7", 30), 2, 1);
+    spacingLayout->addWidget(WithUpDown(spacing, paddingBox, paddingUpDown, PaddingUpDown, 30), 2, 1);
     spacingLayout->addWidget(
         Note(spacing, QStringLiteral("Cell Padding is the amount of space between the cell borders and the cell contents.")),
         3, 0, 1, 2);
@@ -331,10 +332,10 @@ void TableWizard::buildStepThree()
     auto* size = new QGroupBox(QStringLiteral("Table width and height"), stepThreePage);
     auto* sizeLayout = new QGridLayout(size);
     widthBox =
-        editableList(size, "Combo3", Percentages(),
+        editableList(size, WidthBox, Percentages(),
                      QStringLiteral("This is the width of the table in pixels or percent of browser screen width"));
     heightBox =
-        editableList(size, "Combo4", Percentages(),
+        editableList(size, HeightBox, Percentages(),
                      QStringLiteral("This is the height of the table in pixels or percent of browser screen height"));
     auto* widthLabel = new QLabel(QStringLiteral("Table &Width (specified in pixels or percentage of browser width):"), size);
     widthLabel->setWordWrap(true);
@@ -352,8 +353,8 @@ void TableWizard::buildStepThree()
     layout->addStretch(1);
 
     layout->addWidget(stepButtons(stepThreePage, 3, stepThreePreviousButton, stepThreeNextButton));
-    stepThreePreviousButton->setObjectName(QStringLiteral("Command6"));
-    stepThreeNextButton->setObjectName(QStringLiteral("Command4"));
+    stepThreePreviousButton->setObjectName(StepThreePreviousButton);
+    stepThreeNextButton->setObjectName(StepThreeNextButton);
     connect(stepThreePreviousButton, &QPushButton::clicked, this, &TableWizard::backToStepTwo);
     connect(stepThreeNextButton, &QPushButton::clicked, this, &TableWizard::goToStepFour);
     pages->addWidget(stepThreePage);
@@ -362,20 +363,20 @@ void TableWizard::buildStepThree()
 void TableWizard::buildStepFour()
 {
     stepFourPage = new QWidget(pages);
-    stepFourPage->setObjectName(QStringLiteral("Picture4"));
+    stepFourPage->setObjectName(StepFourPage);
     auto* layout = new QVBoxLayout(stepFourPage);
     auto* colors = new QGroupBox(QStringLiteral("Table Colors"), stepFourPage);
     auto* grid = new QGridLayout(colors);
     const int r = AddColorRows(
         colors, grid, 0,
-        {{backgroundColorBox, "Text4", backgroundColorSwatch, "Label15", nullptr, "",
+        {{backgroundColorBox, BackgroundColorBox, backgroundColorSwatch, BackgroundColorSwatch, nullptr, "",
           QStringLiteral("&Background Color:"), QStringLiteral("This is the background color of the table cells")},
-         {borderColorBox, "Text5", borderColorSwatch, "Label16", &borderColorLabel, "Label11",
+         {borderColorBox, BorderColorBox, borderColorSwatch, BorderColorSwatch, &borderColorLabel, BorderColorLabel,
           QStringLiteral("*B&order Color:"), QStringLiteral("This is the border color of the table")},
-         {borderHighlightBox, "Text7", borderHighlightSwatch, "Label17", &borderHighlightLabel, "Label12",
+         {borderHighlightBox, BorderHighlightBox, borderHighlightSwatch, BorderHighlightSwatch, &borderHighlightLabel, BorderHighlightLabel,
           QStringLiteral("*Border Hi&ghlight:"),
           QStringLiteral("This is the border highlight color of the table cells")},
-         {borderShadowBox, "Text8", borderShadowSwatch, "Label18", &borderShadowLabel, "Label13",
+         {borderShadowBox, BorderShadowBox, borderShadowSwatch, BorderShadowSwatch, &borderShadowLabel, BorderShadowLabel,
           QStringLiteral("*Border &Shadow:"), QStringLiteral("This is the border shadow color of the table cells")}},
         QStringLiteral("Select Color"));
     grid->setColumnStretch(3, 1);
@@ -388,8 +389,8 @@ void TableWizard::buildStepFour()
         w->setEnabled(false);
 
     layout->addWidget(stepButtons(stepFourPage, 4, stepFourPreviousButton, finishButton));
-    stepFourPreviousButton->setObjectName(QStringLiteral("Command5"));
-    finishButton->setObjectName(QStringLiteral("Command1"));
+    stepFourPreviousButton->setObjectName(StepFourPreviousButton);
+    finishButton->setObjectName(FinishButton);
     connect(stepFourPreviousButton, &QPushButton::clicked, this, &TableWizard::backToStepThree);
     connect(finishButton, &QPushButton::clicked, this, &TableWizard::finishFourSteps);
     pages->addWidget(stepFourPage);
@@ -398,33 +399,33 @@ void TableWizard::buildStepFour()
 void TableWizard::buildOnePage()
 {
     formPage = new QWidget(pages);
-    formPage->setObjectName(QStringLiteral("Picture5"));
+    formPage->setObjectName(FormPage);
     auto* layout = new QVBoxLayout(formPage);
     layout->addWidget(new QLabel(QStringLiteral("Enter the number of Rows and Columns in your Table:"), formPage));
 
     auto* columns = new QHBoxLayout;
     auto* left = new QGridLayout;
-    formRowsBox = NamedEdit(formPage, "Text12", QStringLiteral("This is the number of rows in the table"));
-    formColumnsBox = NamedEdit(formPage, "Text11", QStringLiteral("This is the number of columns in the table"));
-    formBorderSizeBox = NamedEdit(formPage, "Text13");
-    formSpacingBox = NamedEdit(formPage, "Text14");
-    formPaddingBox = NamedEdit(formPage, "Text15");
+    formRowsBox = NamedEdit(formPage, FormRowsBox, QStringLiteral("This is the number of rows in the table"));
+    formColumnsBox = NamedEdit(formPage, FormColumnsBox, QStringLiteral("This is the number of columns in the table"));
+    formBorderSizeBox = NamedEdit(formPage, FormBorderSizeBox);
+    formSpacingBox = NamedEdit(formPage, FormSpacingBox);
+    formPaddingBox = NamedEdit(formPage, FormPaddingBox);
     formBorderCheck = new QCheckBox(QStringLiteral("&Border"), formPage);
-    formBorderCheck->setObjectName(QStringLiteral("Check2"));
-    auto addRow = [&](int row, const QString& caption, QLineEdit* edit, UpDown*& upDown, const char* name, int max) {
+    formBorderCheck->setObjectName(FormBorderCheck);
+    auto addRow = [&](int row, const QString& caption, QLineEdit* edit, UpDown*& upDown, const QString& name, int max) {
         auto* label = new QLabel(caption, formPage);
         label->setBuddy(edit);
         left->addWidget(label, row, 0);
         left->addWidget(WithUpDown(formPage, edit, upDown, name, max), row, 1);
     };
-    addRow(0, QStringLiteral("# of &Rows:"), formRowsBox, formRowsUpDown, "UpDown1", 50);
-    addRow(1, QStringLiteral("# of C&olumns:"), formColumnsBox, formColumnsUpDown, "UpDown2", 50);
+    addRow(0, QStringLiteral("# of &Rows:"), formRowsBox, formRowsUpDown, FormRowsUpDown, 50);
+    addRow(1, QStringLiteral("# of C&olumns:"), formColumnsBox, formColumnsUpDown, FormColumnsUpDown, 50);
     left->addWidget(formBorderCheck, 2, 0, 1, 2);
-    addRow(3, QStringLiteral("Border &Size:"), formBorderSizeBox, formBorderSizeUpDown, "UpDown3", 20);
-    addRow(4, QStringLiteral("Cell S&pacing:"), formSpacingBox, formSpacingUpDown, "UpDown4", 30);
-    addRow(5, QStringLiteral("Cell P&adding:"), formPaddingBox, formPaddingUpDown, "UpDown5", 30);
-    formWidthBox = editableList(formPage, "Combo5", Percentages());
-    formHeightBox = editableList(formPage, "Combo2", Percentages());
+    addRow(3, QStringLiteral("Border &Size:"), formBorderSizeBox, formBorderSizeUpDown, FormBorderSizeUpDown, 20);
+    addRow(4, QStringLiteral("Cell S&pacing:"), formSpacingBox, formSpacingUpDown, FormSpacingUpDown, 30);
+    addRow(5, QStringLiteral("Cell P&adding:"), formPaddingBox, formPaddingUpDown, FormPaddingUpDown, 30);
+    formWidthBox = editableList(formPage, FormWidthBox, Percentages());
+    formHeightBox = editableList(formPage, FormHeightBox, Percentages());
     auto* widthLabel = new QLabel(QStringLiteral("Table &Width:"), formPage);
     widthLabel->setBuddy(formWidthBox);
     auto* heightLabel = new QLabel(QStringLiteral("Table H&eight:"), formPage);
@@ -440,11 +441,11 @@ void TableWizard::buildOnePage()
     auto* right = new QVBoxLayout;
     auto* caption = new QGroupBox(QStringLiteral("Table Caption"), formPage);
     auto* captionLayout = new QVBoxLayout(caption);
-    formCaptionBox = NamedEdit(caption, "Text16");
+    formCaptionBox = NamedEdit(caption, FormCaptionBox);
     formAlignTopOption = new QRadioButton(QStringLiteral("Align &Top"), caption);
-    formAlignTopOption->setObjectName(QStringLiteral("Option3"));
+    formAlignTopOption->setObjectName(FormAlignTopOption);
     formAlignBottomOption = new QRadioButton(QStringLiteral("Align Botto&m"), caption);
-    formAlignBottomOption->setObjectName(QStringLiteral("Option4"));
+    formAlignBottomOption->setObjectName(FormAlignBottomOption);
     captionLayout->addWidget(formCaptionBox);
     auto* options = new QHBoxLayout;
     options->addWidget(formAlignTopOption);
@@ -458,13 +459,13 @@ void TableWizard::buildOnePage()
     auto* pick = new QLabel(QStringLiteral("Pick"), colors);
     grid->addWidget(pick, 0, 2, Qt::AlignHCenter);
     AddColorRows(colors, grid, 1,
-                 {{formBackgroundColorBox, "Text17", formBackgroundColorSwatch, "Label35", nullptr, "",
+                 {{formBackgroundColorBox, FormBackgroundColorBox, formBackgroundColorSwatch, FormBackgroundColorSwatch, nullptr, "",
                    QStringLiteral("Back&ground Color:"), QString()},
-                  {formBorderColorBox, "Text18", formBorderColorSwatch, "Label36", &formBorderColorLabel, "Label33",
+                  {formBorderColorBox, FormBorderColorBox, formBorderColorSwatch, FormBorderColorSwatch, &formBorderColorLabel, FormBorderColorLabel,
                    QStringLiteral("Bor&der Color:"), QString()},
-                  {formBorderLightBox, "Text19", formBorderLightSwatch, "Label37", &formBorderLightLabel, "Label32",
+                  {formBorderLightBox, FormBorderLightBox, formBorderLightSwatch, FormBorderLightSwatch, &formBorderLightLabel, FormBorderLightLabel,
                    QStringLiteral("BorderColor&Light:"), QString()},
-                  {formBorderDarkBox, "Text20", formBorderDarkSwatch, "Label38", &formBorderDarkLabel, "Label31",
+                  {formBorderDarkBox, FormBorderDarkBox, formBorderDarkSwatch, FormBorderDarkSwatch, &formBorderDarkLabel, FormBorderDarkLabel,
                    QStringLiteral("BorderColorDar&k:"), QString()}},
                  QString());
     right->addWidget(colors);
@@ -473,12 +474,12 @@ void TableWizard::buildOnePage()
     layout->addLayout(columns, 1);
 
     auto* help = new QPushButton(QStringLiteral("&Help"), formPage);
-    help->setObjectName(QStringLiteral("cmdHelp(4)"));
+    help->setObjectName(FormHelpButton);
     connect(help, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
     continueButton = new QPushButton(QStringLiteral("Co&ntinue..."), formPage);
-    continueButton->setObjectName(QStringLiteral("Command9"));
+    continueButton->setObjectName(ContinueButton);
     formCancelButton = new QPushButton(QStringLiteral("&Cancel"), formPage);
-    formCancelButton->setObjectName(QStringLiteral("Command2"));
+    formCancelButton->setObjectName(FormCancelButton);
     for (QPushButton* button : {continueButton, formCancelButton})
         button->setAutoDefault(false);
     continueButton->setDefault(true);

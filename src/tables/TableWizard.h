@@ -5,6 +5,7 @@
 // then shows the grid editor.
 
 #include <QDialog>
+#include <QLatin1StringView>
 
 class ColorSwatch;
 class QCheckBox;
@@ -19,6 +20,82 @@ class UpDown;
 class TableWizard : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView HeadingBand{"picHeading"};   // named by the heading band
+    static constexpr QLatin1StringView HeadingLabel{"lblHeading"};   // named by the heading band
+    static constexpr QLatin1StringView InstructionLabel{"lblHeadingText"};   // named by the heading band
+    static constexpr QLatin1StringView StepOnePage{"Picture1"};
+    static constexpr QLatin1StringView RowsBox{"Text9"};
+    static constexpr QLatin1StringView ColumnsBox{"Text10"};
+    static constexpr QLatin1StringView RowsUpDown{"UpDown8"};
+    static constexpr QLatin1StringView ColumnsUpDown{"UpDown9"};
+    static constexpr QLatin1StringView StepOnePreviousButton{"Command10"};
+    static constexpr QLatin1StringView StepOneNextButton{"Command7"};
+    static constexpr QLatin1StringView StepTwoPage{"Picture2"};
+    static constexpr QLatin1StringView BorderSizeBox{"cmbBorderSize"};
+    static constexpr QLatin1StringView CaptionBox{"Text1"};
+    static constexpr QLatin1StringView CaptionLocationBox{"cmbCaptionLocation"};
+    static constexpr QLatin1StringView StepTwoPreviousButton{"Command8"};
+    static constexpr QLatin1StringView StepTwoNextButton{"Command3"};
+    static constexpr QLatin1StringView StepThreePage{"Picture3"};
+    static constexpr QLatin1StringView SpacingBox{"Text2"};
+    static constexpr QLatin1StringView PaddingBox{"Text3"};
+    static constexpr QLatin1StringView SpacingUpDown{"UpDown6"};
+    static constexpr QLatin1StringView PaddingUpDown{"UpDown7"};
+    static constexpr QLatin1StringView WidthBox{"Combo3"};
+    static constexpr QLatin1StringView HeightBox{"Combo4"};
+    static constexpr QLatin1StringView StepThreePreviousButton{"Command6"};
+    static constexpr QLatin1StringView StepThreeNextButton{"Command4"};
+    static constexpr QLatin1StringView StepFourPage{"Picture4"};
+    static constexpr QLatin1StringView BackgroundColorBox{"Text4"};
+    static constexpr QLatin1StringView BackgroundColorSwatch{"Label15"};
+    static constexpr QLatin1StringView BorderColorBox{"Text5"};
+    static constexpr QLatin1StringView BorderColorSwatch{"Label16"};
+    static constexpr QLatin1StringView BorderColorLabel{"Label11"};
+    static constexpr QLatin1StringView BorderHighlightBox{"Text7"};
+    static constexpr QLatin1StringView BorderHighlightSwatch{"Label17"};
+    static constexpr QLatin1StringView BorderHighlightLabel{"Label12"};
+    static constexpr QLatin1StringView BorderShadowBox{"Text8"};
+    static constexpr QLatin1StringView BorderShadowSwatch{"Label18"};
+    static constexpr QLatin1StringView BorderShadowLabel{"Label13"};
+    static constexpr QLatin1StringView StepFourPreviousButton{"Command5"};
+    static constexpr QLatin1StringView FinishButton{"Command1"};
+    static constexpr QLatin1StringView FormPage{"Picture5"};
+    static constexpr QLatin1StringView FormRowsBox{"Text12"};
+    static constexpr QLatin1StringView FormColumnsBox{"Text11"};
+    static constexpr QLatin1StringView FormBorderSizeBox{"Text13"};
+    static constexpr QLatin1StringView FormSpacingBox{"Text14"};
+    static constexpr QLatin1StringView FormPaddingBox{"Text15"};
+    static constexpr QLatin1StringView FormRowsUpDown{"UpDown1"};
+    static constexpr QLatin1StringView FormColumnsUpDown{"UpDown2"};
+    static constexpr QLatin1StringView FormBorderSizeUpDown{"UpDown3"};
+    static constexpr QLatin1StringView FormSpacingUpDown{"UpDown4"};
+    static constexpr QLatin1StringView FormPaddingUpDown{"UpDown5"};
+    static constexpr QLatin1StringView FormBorderCheck{"Check2"};
+    static constexpr QLatin1StringView FormWidthBox{"Combo5"};
+    static constexpr QLatin1StringView FormHeightBox{"Combo2"};
+    static constexpr QLatin1StringView FormCaptionBox{"Text16"};
+    static constexpr QLatin1StringView FormAlignTopOption{"Option3"};
+    static constexpr QLatin1StringView FormAlignBottomOption{"Option4"};
+    static constexpr QLatin1StringView FormBackgroundColorBox{"Text17"};
+    static constexpr QLatin1StringView FormBackgroundColorSwatch{"Label35"};
+    static constexpr QLatin1StringView FormBorderColorBox{"Text18"};
+    static constexpr QLatin1StringView FormBorderColorSwatch{"Label36"};
+    static constexpr QLatin1StringView FormBorderColorLabel{"Label33"};
+    static constexpr QLatin1StringView FormBorderLightBox{"Text19"};
+    static constexpr QLatin1StringView FormBorderLightSwatch{"Label37"};
+    static constexpr QLatin1StringView FormBorderLightLabel{"Label32"};
+    static constexpr QLatin1StringView FormBorderDarkBox{"Text20"};
+    static constexpr QLatin1StringView FormBorderDarkSwatch{"Label38"};
+    static constexpr QLatin1StringView FormBorderDarkLabel{"Label31"};
+    static constexpr QLatin1StringView FormHelpButton{"cmdHelp(4)"};
+    static constexpr QLatin1StringView ContinueButton{"Command9"};
+    static constexpr QLatin1StringView FormCancelButton{"Command2"};
+    // The Help and Cancel buttons of a step of the four-step wizard (0 to 3).
+    static QString StepHelpButton(int index) { return QStringLiteral("cmdHelp(%1)").arg(index); }
+    static QString StepCancelButton(int index) { return QStringLiteral("cmdCancel(%1)").arg(index); }
+
     static constexpr int kHelpTopic = 701;
 
     explicit TableWizard(QWidget* parent = nullptr);

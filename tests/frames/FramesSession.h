@@ -8,7 +8,10 @@
 #include "DialogSteps.h"
 
 #include "core/AppHost.h"
+#include "core/DialogNames.h"
+#include "core/MenuItemNames.h"
 #include "frames/FrameChooser.h"
+#include "frames/FramesetBuilder.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -27,13 +30,13 @@ public:
         pageText.clear();
         caret = -1;
         opening = [this](const QString& window, QDialog&) {
-            if (window == "Frames" && Host().ActiveTextBox()) {
+            if (window == DialogName::FrameChooser && Host().ActiveTextBox()) {
                 page = Host().ActiveTextBox();
                 pageText = page->Text();
                 caret = page->SelStart();
             }
         };
-        handle({"Frames", "FrameMaker", "CstmFrame", "frmIframe", "frmSpecialEffects"});
+        handle({DialogName::FrameChooser, FramesetBuilder::WindowName, DialogName::FrameLayoutCatalogue, DialogName::InlineFrame, DialogName::SpecialEffects});
     }
 
     // A document to start from, with the focus in its text.
@@ -49,7 +52,7 @@ public:
     {
         if (!session.active())
             document();
-        session.chooseMenuItem("mnuFrameMaker", "F&rame Wizard...");
+        session.chooseMenuItem(MenuItem::FrameWizard, "F&rame Wizard...");
     }
 
     void openThroughButton()

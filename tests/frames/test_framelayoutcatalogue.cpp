@@ -33,33 +33,32 @@ const QString urlMessage = "Please enter a URL for each frame.";
 // The wizard's controls of a frame (TopSlot to SideSlot), by their names.
 QLabel* previewBox(FrameLayoutCatalogue& wizard, int slot)
 {
-    const char* const names[kFrameSlots] = {"lblTopFrame", "lblMainFrame", "lblBottomFrame", "lblSideFrame"};
-    return child<QLabel>(wizard, names[slot]);
+    return child<QLabel>(wizard, FrameLayoutCatalogue::PreviewBox(slot));
 }
 QComboBox* urlBox(FrameLayoutCatalogue& wizard, int slot)
 {
-    return child<QComboBox>(wizard, QStringLiteral("Combo1(%1)").arg(slot));
+    return child<QComboBox>(wizard, FrameLayoutCatalogue::UrlBox(slot));
 }
 QLineEdit* nameBox(FrameLayoutCatalogue& wizard, int slot)
 {
-    return child<QLineEdit>(wizard, QStringLiteral("txtFrameName(%1)").arg(slot));
+    return child<QLineEdit>(wizard, FrameLayoutCatalogue::NameBox(slot));
 }
 QToolButton* browseButton(FrameLayoutCatalogue& wizard, int slot)
 {
-    return child<QToolButton>(wizard, QStringLiteral("cmdBrowse(%1)").arg(slot));
+    return child<QToolButton>(wizard, FrameLayoutCatalogue::BrowseButton(slot));
 }
 
 // What the wizard shows: the step's parts that are visible.
 QString panel(FrameLayoutCatalogue& wizard)
 {
     QStringList parts;
-    if (child<QListWidget>(wizard, "List1")->isVisible())
+    if (child<QListWidget>(wizard, FrameLayoutCatalogue::LayoutList)->isVisible())
         parts << "layouts";
-    if (child<QGroupBox>(wizard, "Frame3")->isVisible())
+    if (child<QGroupBox>(wizard, FrameLayoutCatalogue::UrlGroup)->isVisible())
         parts << "urls";
-    if (child<QGroupBox>(wizard, "frameFrameNames")->isVisible())
+    if (child<QGroupBox>(wizard, FrameLayoutCatalogue::NameGroup)->isVisible())
         parts << "names";
-    if (child<QLabel>(wizard, "Label8")->isVisible())
+    if (child<QLabel>(wizard, FrameLayoutCatalogue::DoneLabel)->isVisible())
         parts << "done";
     return parts.join(',');
 }
@@ -81,8 +80,8 @@ class TestFrameLayoutCatalogue : public QObject {
     // button), then the wizard's steps.
     void wizard(std::function<void(FrameLayoutCatalogue&)> steps, bool button = false)
     {
-        fx.steps["Frames"] = [](QDialog& dialog) { QTest::keyClick(focused(), Qt::Key_Return); Q_UNUSED(dialog); };
-        fx.steps["CstmFrame"] = [steps](QDialog& dialog) { steps(static_cast<FrameLayoutCatalogue&>(dialog)); };
+        fx.steps[DialogName::FrameChooser] = [](QDialog& dialog) { QTest::keyClick(focused(), Qt::Key_Return); Q_UNUSED(dialog); };
+        fx.steps[DialogName::FrameLayoutCatalogue] = [steps](QDialog& dialog) { steps(static_cast<FrameLayoutCatalogue&>(dialog)); };
         if (button)
             fx.openThroughButton();
         else
@@ -102,7 +101,7 @@ class TestFrameLayoutCatalogue : public QObject {
             click(child<QPushButton>(chooser, "cmdNext"));
         };
         handedBack = {};
-        fx.steps["frmIframe"] = [this, steps](QDialog& dialog) {
+        fx.steps[DialogName::InlineFrame] = [this, steps](QDialog& dialog) {
             auto& frame = static_cast<InlineFrameDialog&>(dialog);
             steps(frame);
             handedBack = frame.HandedBack();
@@ -133,11 +132,11 @@ private slots:
         int topFrameWidth = 0;
         wizard([&](FrameLayoutCatalogue& w) {
             title = w.windowTitle();
-            heading = child<QLabel>(w, "lblHeading")->text();
-            text = child<QLabel>(w, "lblHeadingText")->text();
-            previousEnabled = child<QPushButton>(w, "Command2")->isEnabled();
-            QCOMPARE(child<QListWidget>(w, "List1")->count(), 10);
-            QCOMPARE(child<QListWidget>(w, "List1")->currentRow(), 0);
+            heading = child<QLabel>(w, FrameLayoutCatalogue::HeadingLabel)->text();
+            text = child<QLabel>(w, FrameLayoutCatalogue::InstructionLabel)->text();
+            previousEnabled = child<QPushButton>(w, FrameLayoutCatalogue::PreviousButton)->isEnabled();
+            QCOMPARE(child<QListWidget>(w, FrameLayoutCatalogue::LayoutList)->count(), 10);
+            QCOMPARE(child<QListWidget>(w, FrameLayoutCatalogue::LayoutList)->currentRow(), 0);
             QCOMPARE(panel(w), QString("layouts"));
             rows0 = shownRows(w);
             topBox = previewBox(w, TopSlot)->geometry();
@@ -145,27 +144,27 @@ private slots:
             topFrameWidth = TwipsToPixelsX(&w, 3560);
             QVERIFY(!previewBox(w, BottomSlot)->isVisible() && !previewBox(w, SideSlot)->isVisible());
 
-            clickRow(child<QListWidget>(w, "List1"), 3);
+            clickRow(child<QListWidget>(w, FrameLayoutCatalogue::LayoutList), 3);
             rows3 = shownRows(w);
             QVERIFY(previewBox(w, SideSlot)->isVisible() && !previewBox(w, TopSlot)->isVisible());
             QCOMPARE(previewBox(w, SideSlot)->geometry(), QRect(TwipsToPixelsX(&w, 120), TwipsToPixelsY(&w, 240),
                                                                 TwipsToPixelsX(&w, 615), TwipsToPixelsY(&w, 3100)));
-            click(child<QPushButton>(w, "Command1"));
+            click(child<QPushButton>(w, FrameLayoutCatalogue::NextButton));
             QCoreApplication::processEvents();
             main3 = urlBox(w, MainSlot)->geometry();
             side3 = urlBox(w, SideSlot)->geometry();
             QVERIFY(urlBox(w, SideSlot)->isVisible() && !urlBox(w, BottomSlot)->isVisible());
             // The top row is not used: the focus stays on the button.
-            QCOMPARE(focused(), child<QPushButton>(w, "Command1"));
-            click(child<QPushButton>(w, "Command2"));
+            QCOMPARE(focused(), child<QPushButton>(w, FrameLayoutCatalogue::NextButton));
+            click(child<QPushButton>(w, FrameLayoutCatalogue::PreviousButton));
             QCOMPARE(panel(w), QString("layouts"));
-            clickRow(child<QListWidget>(w, "List1"), 8);
+            clickRow(child<QListWidget>(w, FrameLayoutCatalogue::LayoutList), 8);
             rows8 = shownRows(w);
-            click(child<QPushButton>(w, "Command1"));
+            click(child<QPushButton>(w, FrameLayoutCatalogue::NextButton));
             QCoreApplication::processEvents();
             main8 = urlBox(w, MainSlot)->geometry();
             side8 = urlBox(w, SideSlot)->geometry();
-            click(child<QPushButton>(w, "Command3"));
+            click(child<QPushButton>(w, FrameLayoutCatalogue::CancelButton));
         });
         QCOMPARE(title, QString("Custom-Made Frames"));
         QCOMPARE(heading, QString("Custom-made Frames"));
@@ -194,27 +193,27 @@ private slots:
         QWidget* focusAfterMessage = nullptr;
         QWidget* mainBox = nullptr;
         wizard([&](FrameLayoutCatalogue& w) {
-            click(child<QPushButton>(w, "Command1"));
+            click(child<QPushButton>(w, FrameLayoutCatalogue::NextButton));
             QCOMPARE(focused(), urlBox(w, TopSlot));
-            QCOMPARE(child<QLabel>(w, "lblHeadingText")->text(), FrameLayoutCatalogue::StepText(1));
+            QCOMPARE(child<QLabel>(w, FrameLayoutCatalogue::InstructionLabel)->text(), FrameLayoutCatalogue::StepText(1));
             typeHere("banner.htm");
-            click(child<QPushButton>(w, "Command1"));
+            click(child<QPushButton>(w, FrameLayoutCatalogue::NextButton));
             messages << ui().lastMessage();
             focusAfterMessage = focused();
             mainBox = urlBox(w, MainSlot);
             QCOMPARE(w.Step(), 1);
             QCOMPARE(panel(w), QString("urls"));
             typeHere(" ");                       // a blank is an address
-            click(child<QPushButton>(w, "Command1"));
+            click(child<QPushButton>(w, FrameLayoutCatalogue::NextButton));
             QCOMPARE(panel(w), QString("names"));
             QCOMPARE(focused(), nameBox(w, TopSlot));
-            click(child<QPushButton>(w, "Command1"));
-            doneCaption = child<QPushButton>(w, "Command1")->text();
+            click(child<QPushButton>(w, FrameLayoutCatalogue::NextButton));
+            doneCaption = child<QPushButton>(w, FrameLayoutCatalogue::NextButton)->text();
             afterNext = panel(w);
-            click(child<QPushButton>(w, "Command2"));
-            click(child<QPushButton>(w, "Command2"));
+            click(child<QPushButton>(w, FrameLayoutCatalogue::PreviousButton));
+            click(child<QPushButton>(w, FrameLayoutCatalogue::PreviousButton));
             afterBack = panel(w);
-            nextCaption = child<QPushButton>(w, "Command1")->text();
+            nextCaption = child<QPushButton>(w, FrameLayoutCatalogue::NextButton)->text();
             urls = urlBox(w, TopSlot)->currentText() + "|" + urlBox(w, MainSlot)->currentText();
             QTest::keyClick(focused(), Qt::Key_Escape);
         });
@@ -226,7 +225,7 @@ private slots:
         QCOMPARE(afterBack, QString("urls"));
         QCOMPARE(nextCaption, QString("&Next >>"));
         QCOMPARE(urls, QString("banner.htm| "));
-        QCOMPARE(fx.results.value("CstmFrame"), int(QDialog::Rejected));
+        QCOMPARE(fx.results.value(DialogName::FrameLayoutCatalogue), int(QDialog::Rejected));
         QCOMPARE(fx.page->Text(), fx.pageText);
     }
 
@@ -243,14 +242,14 @@ private slots:
         const QString files[4] = {"banner.htm", "home.htm", "footer.htm", "menu.htm"};
         wizard(
             [&](FrameLayoutCatalogue& w) {
-                clickRow(child<QListWidget>(w, "List1"), 9);
-                click(child<QPushButton>(w, "Command1"));
+                clickRow(child<QListWidget>(w, FrameLayoutCatalogue::LayoutList), 9);
+                click(child<QPushButton>(w, FrameLayoutCatalogue::NextButton));
                 for (int slot = 0; slot < kFrameSlots; ++slot)
                     typeInto(urlBox(w, slot), files[slot]);
-                click(child<QPushButton>(w, "Command1"));
+                click(child<QPushButton>(w, FrameLayoutCatalogue::NextButton));
                 typeInto(nameBox(w, MainSlot), " content ");
-                click(child<QPushButton>(w, "Command1"));
-                QCOMPARE(child<QLabel>(w, "Label8")->text(),
+                click(child<QPushButton>(w, FrameLayoutCatalogue::NextButton));
+                QCOMPARE(child<QLabel>(w, FrameLayoutCatalogue::DoneLabel)->text(),
                          QString("Default frame sizes have been used.  They can be edited in the HTML "
                                  "code by changing the existing percentages or by specifying dimensions "
                                  "in pixels.\n\nOther frame properties can be added.  Check the help "
@@ -259,11 +258,11 @@ private slots:
                     ++yields;
                     openWhileColouring = w.isVisible();
                 });
-                click(child<QPushButton>(w, "Command1"));   // Done
+                click(child<QPushButton>(w, FrameLayoutCatalogue::NextButton));   // Done
                 SetColorizeSliceForTesting(0);
             },
             true);
-        QCOMPARE(fx.results.value("CstmFrame"), int(QDialog::Accepted));
+        QCOMPARE(fx.results.value(DialogName::FrameLayoutCatalogue), int(QDialog::Accepted));
         const QString frameset = CatalogueFramesetText(9, {files[0], files[1], files[2], files[3]}, {"", " content ", "", ""});
         QVERIFY(frameset.contains("<FRAME SRC=\"home.htm\" NAME=\"content\">"));
         QCOMPARE(fx.page->Text(), fx.expectedWith(frameset));
@@ -286,20 +285,20 @@ private slots:
         fx.session.start();
         QString completed;
         wizard([&](FrameLayoutCatalogue& w) {
-            clickRow(child<QListWidget>(w, "List1"), 9);
-            click(child<QPushButton>(w, "Command1"));
+            clickRow(child<QListWidget>(w, FrameLayoutCatalogue::LayoutList), 9);
+            click(child<QPushButton>(w, FrameLayoutCatalogue::NextButton));
             typeInto(urlBox(w, TopSlot), "index.html");
             completed = urlBox(w, TopSlot)->currentText();
             typeInto(urlBox(w, MainSlot), "a\"b<&>c.htm");
             typeInto(urlBox(w, BottomSlot), "f.htm");
             typeInto(urlBox(w, SideSlot), "s.htm");
-            click(child<QPushButton>(w, "Command1"));
+            click(child<QPushButton>(w, FrameLayoutCatalogue::NextButton));
             typeInto(nameBox(w, MainSlot), "x\"y<&>z");
-            click(child<QPushButton>(w, "Command1"));
-            click(child<QPushButton>(w, "Command1"));   // Done
+            click(child<QPushButton>(w, FrameLayoutCatalogue::NextButton));
+            click(child<QPushButton>(w, FrameLayoutCatalogue::NextButton));   // Done
         });
         QCOMPARE(completed, QString("index.html"));
-        QCOMPARE(fx.results.value("CstmFrame"), int(QDialog::Accepted));
+        QCOMPARE(fx.results.value(DialogName::FrameLayoutCatalogue), int(QDialog::Accepted));
         QVERIFY(fx.page->Text().contains("<FRAME SRC=\"a%22b<&>c.htm\" NAME=\"x&quot;y<&>z\">"));
         QVERIFY(fx.page->Text().contains("<FRAME SRC=\"index.html\" NAME="));
     }
@@ -309,12 +308,12 @@ private slots:
     void keysAlone()
     {
         wizard([&](FrameLayoutCatalogue& w) {
-            QCOMPARE(focused(), child<QListWidget>(w, "List1"));
+            QCOMPARE(focused(), child<QListWidget>(w, FrameLayoutCatalogue::LayoutList));
             QTest::keyClick(focused(), Qt::Key_Down);
             QTest::keyClick(focused(), Qt::Key_Down);
             QTest::keyClick(focused(), Qt::Key_Down);   // "Side frame only"
             QTest::keyClick(focused(), Qt::Key_Return);
-            QCOMPARE(focused(), child<QPushButton>(w, "Command1"));   // no top frame in this layout
+            QCOMPARE(focused(), child<QPushButton>(w, FrameLayoutCatalogue::NextButton));   // no top frame in this layout
             QTest::keyClick(focused(), Qt::Key_Tab);     // Cancel
             QTest::keyClick(focused(), Qt::Key_Tab);     // the main frame's address
             typeHere("home.htm");
@@ -322,7 +321,7 @@ private slots:
             QTest::keyClick(focused(), Qt::Key_Tab);
             typeHere("menu.htm");
             QTest::keyClick(focused(), Qt::Key_Return);
-            QCOMPARE(focused(), child<QPushButton>(w, "Command1"));   // no top frame's name either
+            QCOMPARE(focused(), child<QPushButton>(w, FrameLayoutCatalogue::NextButton));   // no top frame's name either
             QTest::keyClick(focused(), Qt::Key_Tab);
             QTest::keyClick(focused(), Qt::Key_Tab);     // the main frame's name
             typeHere("nav");
@@ -330,7 +329,7 @@ private slots:
             QCOMPARE(panel(w), QString("done"));
             QTest::keyClick(focused(), Qt::Key_Return);
         });
-        QCOMPARE(fx.results.value("CstmFrame"), int(QDialog::Accepted));
+        QCOMPARE(fx.results.value(DialogName::FrameLayoutCatalogue), int(QDialog::Accepted));
         QCOMPARE(fx.page->Text(), fx.expectedWith(CatalogueFramesetText(3, {"", "home.htm", "", "menu.htm"}, {"", "nav", "", ""})));
     }
 
@@ -348,7 +347,7 @@ private slots:
         QString browsed, afterCancel, workingFolder, helpPage;
         QStringList list;
         wizard([&](FrameLayoutCatalogue& w) {
-            click(child<QPushButton>(w, "Command1"));
+            click(child<QPushButton>(w, FrameLayoutCatalogue::NextButton));
             for (int i = 0; i < urlBox(w, MainSlot)->count(); ++i)
                 list << urlBox(w, MainSlot)->itemText(i);
             click(browseButton(w, MainSlot));
@@ -360,7 +359,7 @@ private slots:
             QTest::keyClick(focused(), Qt::Key_F1);
             if (auto* help = fx.session.window->findChild<HelpWindow*>())
                 helpPage = HelpWindow::PageFor(help->Topic());
-            click(child<QPushButton>(w, "Command3"));
+            click(child<QPushButton>(w, FrameLayoutCatalogue::CancelButton));
         });
         QCOMPARE(browsed, QString("news.htm"));
         QCOMPARE(afterCancel, QString("news.htm"));
@@ -374,7 +373,7 @@ private slots:
         fx.shown.clear();
         wizard([&](FrameLayoutCatalogue& w) {
             again = QString::number(w.Step()) + panel(w) + urlBox(w, MainSlot)->currentText();
-            click(child<QPushButton>(w, "Command3"));
+            click(child<QPushButton>(w, FrameLayoutCatalogue::CancelButton));
         });
         QCOMPARE(again, QString("0layouts"));
     }
@@ -392,26 +391,26 @@ private slots:
         QString codesAtOpen = "?";
         inlineFrame([&](InlineFrameDialog& d) {
             codesAtOpen = d.HandedBack().head + d.HandedBack().body;
-            click(child<QPushButton>(d, "cmdOK"));
+            click(child<QPushButton>(d, InlineFrameDialog::OkButton));
             messages << ui().lastMessage();
-            afterFirst = focused() == child<QComboBox>(d, "Combo1") ? child<QComboBox>(d, "Combo1") : nullptr;
+            afterFirst = focused() == child<QComboBox>(d, InlineFrameDialog::AddressBox) ? child<QComboBox>(d, InlineFrameDialog::AddressBox) : nullptr;
             typeHere("page.htm");
-            typeInto(child<QLineEdit>(d, "Text2"), "200");
-            click(child<QPushButton>(d, "cmdOK"));
+            typeInto(child<QLineEdit>(d, InlineFrameDialog::HeightBox), "200");
+            click(child<QPushButton>(d, InlineFrameDialog::OkButton));
             messages << ui().lastMessage();
-            afterSecond = focused() == child<QLineEdit>(d, "Text1") ? child<QLineEdit>(d, "Text1") : nullptr;
+            afterSecond = focused() == child<QLineEdit>(d, InlineFrameDialog::WidthBox) ? child<QLineEdit>(d, InlineFrameDialog::WidthBox) : nullptr;
             QCOMPARE(d.windowTitle(), QString());
-            QCOMPARE(child<QLabel>(d, "lblHeading")->text(), QString("Inline Frame"));
-            QCOMPARE(child<QComboBox>(d, "Combo2")->currentText(), QString("None"));
-            QCOMPARE(child<QComboBox>(d, "Combo1")->count(), 0);
-            click(child<QPushButton>(d, "cmdCancel"));
+            QCOMPARE(child<QLabel>(d, InlineFrameDialog::HeadingLabel)->text(), QString("Inline Frame"));
+            QCOMPARE(child<QComboBox>(d, InlineFrameDialog::AlignmentBox)->currentText(), QString("None"));
+            QCOMPARE(child<QComboBox>(d, InlineFrameDialog::AddressBox)->count(), 0);
+            click(child<QPushButton>(d, InlineFrameDialog::CancelButton));
         });
         QCOMPARE(codesAtOpen, QString());
         QCOMPARE(messages, QStringList({"Please enter Source URL in the box below.",
                                         "Please enter Frame width and height in the appropriate box below."}));
         QVERIFY(afterFirst);
         QVERIFY(afterSecond);
-        QCOMPARE(fx.results.value("frmIframe"), int(QDialog::Rejected));
+        QCOMPARE(fx.results.value(DialogName::InlineFrame), int(QDialog::Rejected));
         QVERIFY(handedBack.isEmpty());
         QCOMPARE(fx.session.active()->textControl()->Text(), QString("<HTML><BODY>\r\n</BODY></HTML>"));
     }
@@ -433,22 +432,22 @@ private slots:
         ui().cancelFile();
         QStringList addresses;
         inlineFrame([&](InlineFrameDialog& d) {
-            click(child<QToolButton>(d, "cmdFavorites"));   // the shortcut's address
-            addresses << child<QComboBox>(d, "Combo1")->currentText();
-            click(child<QToolButton>(d, "cmdFavorites"));   // cancelled: kept
-            addresses << child<QComboBox>(d, "Combo1")->currentText();
-            click(child<QToolButton>(d, "cmdBrowse"));   // the bare file name
-            addresses << child<QComboBox>(d, "Combo1")->currentText();
-            click(child<QToolButton>(d, "cmdBrowse"));   // cancelled: kept
-            addresses << child<QComboBox>(d, "Combo1")->currentText();
-            QCOMPARE(focused(), child<QComboBox>(d, "Combo1"));
-            typeInto(child<QLineEdit>(d, "Text1"), "300");
-            typeInto(child<QLineEdit>(d, "Text2"), "200");
-            typeInto(child<QLineEdit>(d, "Text6"), "Inline page");
-            click(child<UpDown>(d, "UpDown1")->findChild<QToolButton*>("up"));
-            QVERIFY(choose(child<QComboBox>(d, "Combo2"), "Center"));
-            click(child<QCheckBox>(d, "Check2"));
-            click(child<QPushButton>(d, "cmdOK"));
+            click(child<QToolButton>(d, InlineFrameDialog::FavoritesButton));   // the shortcut's address
+            addresses << child<QComboBox>(d, InlineFrameDialog::AddressBox)->currentText();
+            click(child<QToolButton>(d, InlineFrameDialog::FavoritesButton));   // cancelled: kept
+            addresses << child<QComboBox>(d, InlineFrameDialog::AddressBox)->currentText();
+            click(child<QToolButton>(d, InlineFrameDialog::BrowseButton));   // the bare file name
+            addresses << child<QComboBox>(d, InlineFrameDialog::AddressBox)->currentText();
+            click(child<QToolButton>(d, InlineFrameDialog::BrowseButton));   // cancelled: kept
+            addresses << child<QComboBox>(d, InlineFrameDialog::AddressBox)->currentText();
+            QCOMPARE(focused(), child<QComboBox>(d, InlineFrameDialog::AddressBox));
+            typeInto(child<QLineEdit>(d, InlineFrameDialog::WidthBox), "300");
+            typeInto(child<QLineEdit>(d, InlineFrameDialog::HeightBox), "200");
+            typeInto(child<QLineEdit>(d, InlineFrameDialog::AlternativeTextBox), "Inline page");
+            click(child<UpDown>(d, InlineFrameDialog::HorizontalSpaceUpDown)->findChild<QToolButton*>("up"));
+            QVERIFY(choose(child<QComboBox>(d, InlineFrameDialog::AlignmentBox), "Center"));
+            click(child<QCheckBox>(d, InlineFrameDialog::FrameBorderCheck));
+            click(child<QPushButton>(d, InlineFrameDialog::OkButton));
         });
         QCOMPARE(addresses, QStringList({"http://www.example.com/", "http://www.example.com/", "page.htm", "page.htm"}));
         const QString element = "<iframe src=\"page.htm\" height=\"200\" width=\"300\" hspace=\"1\" frameborder=\"1\" "
@@ -467,21 +466,21 @@ private slots:
         QList<int> layoutTops;
         inlineFrame([&](InlineFrameDialog& d) {
             // The layout fields stand in the order Tab reaches them.
-            for (QWidget* field : {child(d, "Text3"), child(d, "Text4"), child(d, "Combo2")})
+            for (QWidget* field : {child(d, InlineFrameDialog::HorizontalSpaceBox), child(d, InlineFrameDialog::VerticalSpaceBox), child(d, InlineFrameDialog::AlignmentBox)})
                 layoutTops << field->mapTo(&d, QPoint()).y();
-            child<QComboBox>(d, "Combo1")->setFocus();
+            child<QComboBox>(d, InlineFrameDialog::AddressBox)->setFocus();
             for (int i = 0; i < 14; ++i) {
                 order << focused()->objectName();
                 QTest::keyClick(focused(), Qt::Key_Tab);
             }
-            click(child<QPushButton>(d, "cmdHelp"));
+            click(child<QPushButton>(d, InlineFrameDialog::HelpButton));
             helpTopic = fx.session.window->findChild<HelpWindow*>()->Topic();
             d.reject();
         });
         QCOMPARE(helpTopic, InlineFrameDialog::kHelpTopic);
         QVERIFY(HelpWindow::PageFor(InlineFrameDialog::kHelpTopic).endsWith("help/804.html"));
-        QCOMPARE(order, QStringList({"Combo1", "cmdBrowse", "cmdFavorites", "Text1", "Text2", "Text6", "Text3", "Text4",
-                                     "Combo2", "Check2", "Check1", "cmdOK", "cmdCancel", "cmdHelp"}));
+        QCOMPARE(order, QStringList({InlineFrameDialog::AddressBox, InlineFrameDialog::BrowseButton, InlineFrameDialog::FavoritesButton, InlineFrameDialog::WidthBox, InlineFrameDialog::HeightBox, InlineFrameDialog::AlternativeTextBox, InlineFrameDialog::HorizontalSpaceBox, InlineFrameDialog::VerticalSpaceBox,
+                                     InlineFrameDialog::AlignmentBox, InlineFrameDialog::FrameBorderCheck, InlineFrameDialog::ScrollBarsCheck, InlineFrameDialog::OkButton, InlineFrameDialog::CancelButton, InlineFrameDialog::HelpButton}));
         QVERIFY2(layoutTops[0] < layoutTops[1] && layoutTops[1] < layoutTops[2], qPrintable(QDebug::toString(layoutTops)));
     }
 };

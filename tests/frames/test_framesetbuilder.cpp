@@ -47,8 +47,8 @@ class TestFramesetBuilder : public QObject {
     // The chooser's "Do-it-yourself", then the builder's steps.
     void build(std::function<void(FramesetBuilder&)> inBuilder, bool button = false)
     {
-        fx.steps["Frames"] = [](QDialog& dialog) { click(child<QPushButton>(dialog, "Command1")); };
-        fx.steps["FrameMaker"] = [inBuilder](QDialog& dialog) { inBuilder(static_cast<FramesetBuilder&>(dialog)); };
+        fx.steps[DialogName::FrameChooser] = [](QDialog& dialog) { click(child<QPushButton>(dialog, FrameChooser::DoItYourselfButton)); };
+        fx.steps[FramesetBuilder::WindowName] = [inBuilder](QDialog& dialog) { inBuilder(static_cast<FramesetBuilder&>(dialog)); };
         if (button)
             fx.openThroughButton();
         else
@@ -78,14 +78,15 @@ private slots:
         QString caption, defaultButton, heading;
         bool catalogueEnabled = false;
         int helpTopic = -1;
-        fx.steps["Frames"] = [&](QDialog& dialog) {
+        fx.steps[DialogName::FrameChooser] = [&](QDialog& dialog) {
             auto& chooser = static_cast<FrameChooser&>(dialog);
             caption = chooser.windowTitle();
-            heading = child<QGroupBox>(chooser, "Frame1")->title();
-            catalogueEnabled = child<QPushButton>(chooser, "Command2")->isEnabled();
-            defaultButton = child<QPushButton>(chooser, "Command2")->isDefault()   ? "Command2"
-                            : child<QPushButton>(chooser, "Command1")->isDefault() ? "Command1"
-                                                                                   : "";
+            heading = child<QGroupBox>(chooser, FrameChooser::ChoiceGroup)->title();
+            catalogueEnabled = child<QPushButton>(chooser, FrameChooser::CustomMadeButton)->isEnabled();
+            defaultButton = child<QPushButton>(chooser, FrameChooser::CustomMadeButton)->isDefault() ? QString(FrameChooser::CustomMadeButton)
+                            : child<QPushButton>(chooser, FrameChooser::DoItYourselfButton)->isDefault()
+                                ? QString(FrameChooser::DoItYourselfButton)
+                                : QString();
             QTest::keyClick(focused(), Qt::Key_F1);
             if (auto* help = fx.session.window->findChild<HelpWindow*>())
                 helpTopic = help->Topic();
@@ -96,18 +97,18 @@ private slots:
             fx.openThroughButton();
         else
             fx.openThroughMenu();
-        QCOMPARE(fx.shown, QStringList{"Frames"});
+        QCOMPARE(fx.shown, QStringList{DialogName::FrameChooser});
         QVERIFY(fx.page && fx.page != first->textControl());
         QVERIFY(fx.pageText.startsWith("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Frameset//EN\""));
         QVERIFY(fx.pageText.mid(fx.caret).startsWith(crlf + crlf + crlf + crlf + "</HTML>"));
         QVERIFY(Host().ActiveCaption().startsWith("Untitled"));
-        QCOMPARE(caption, QString("Frames"));
+        QCOMPARE(caption, QString(DialogName::FrameChooser));
         QCOMPARE(heading, QString("How do you want to make your Frames?"));
         QCOMPARE(catalogueEnabled, Dialogs::IsRegistered(DialogName::FrameLayoutCatalogue));
-        QCOMPARE(defaultButton, QString(catalogueEnabled ? "Command2" : "Command1"));
+        QCOMPARE(defaultButton, QString(catalogueEnabled ? FrameChooser::CustomMadeButton : FrameChooser::DoItYourselfButton));
         QCOMPARE(helpTopic, FrameChooser::kHelpTopic);
         QVERIFY(HelpWindow::PageFor(FrameChooser::kHelpTopic).endsWith("help/801.html"));
-        QCOMPARE(fx.results.value("Frames"), int(QDialog::Rejected));
+        QCOMPARE(fx.results.value(DialogName::FrameChooser), int(QDialog::Rejected));
         QCOMPARE(fx.page->Text(), fx.pageText);
     }
 
@@ -120,27 +121,27 @@ private slots:
         int helpTopic = -1;
         build([&](FramesetBuilder& builder) {
             QCOMPARE(builder.windowTitle(), QString("Frame Wizard"));
-            QCOMPARE(child<QStackedWidget>(builder, "Picture2")->currentIndex(), 0);
-            click(child<QPushButton>(builder, "Command2"));
+            QCOMPARE(child<QStackedWidget>(builder, FramesetBuilder::Pages)->currentIndex(), 0);
+            click(child<QPushButton>(builder, FramesetBuilder::NextButton));
             messages << ui().lastMessage();
-            QVERIFY(scrollTo(child<QScrollBar>(builder, "HScroll1"), 20));
-            QCOMPARE(child<FramePreview>(builder, "Picture1")->LinePosition(1), 900);
-            QVERIFY(scrollTo(child<QScrollBar>(builder, "HScroll1"), 0));
-            QCOMPARE(child<FramePreview>(builder, "Picture1")->LinePosition(1), 0);
-            click(child<QPushButton>(builder, "Command2"));
+            QVERIFY(scrollTo(child<QScrollBar>(builder, FramesetBuilder::FirstColumnBar), 20));
+            QCOMPARE(child<FramePreview>(builder, FramesetBuilder::Preview)->LinePosition(1), 900);
+            QVERIFY(scrollTo(child<QScrollBar>(builder, FramesetBuilder::FirstColumnBar), 0));
+            QCOMPARE(child<FramePreview>(builder, FramesetBuilder::Preview)->LinePosition(1), 0);
+            click(child<QPushButton>(builder, FramesetBuilder::NextButton));
             messages << ui().lastMessage();
-            pageAfter = child<QStackedWidget>(builder, "Picture2")->currentIndex();
+            pageAfter = child<QStackedWidget>(builder, FramesetBuilder::Pages)->currentIndex();
             // Help opens the builder's page.
-            click(child<QPushButton>(builder, "Command8"));
+            click(child<QPushButton>(builder, FramesetBuilder::HelpButton));
             helpTopic = fx.session.window->findChild<HelpWindow*>()->Topic();
-            click(child<QPushButton>(builder, "Command1"));
+            click(child<QPushButton>(builder, FramesetBuilder::CancelButton));
         });
         QCOMPARE(messages, QStringList({emptyLayout, emptyLayout}));
         QCOMPARE(ui().messages.size(), 2);
         QCOMPARE(pageAfter, 0);
         QCOMPARE(helpTopic, FramesetBuilder::kHelpTopic);
         QVERIFY(HelpWindow::PageFor(FramesetBuilder::kHelpTopic).endsWith("help/802.html"));
-        QCOMPARE(fx.results.value("FrameMaker"), int(QDialog::Rejected));
+        QCOMPARE(fx.results.value(FramesetBuilder::WindowName), int(QDialog::Rejected));
         QCOMPARE(fx.page->Text(), fx.pageText);
     }
 
@@ -154,47 +155,47 @@ private slots:
         QStringList captions;
         QStringList carried;
         build([&](FramesetBuilder& builder) {
-            QVERIFY(scrollTo(child<QScrollBar>(builder, "VScroll2"), 40));
-            QVERIFY(scrollTo(child<QScrollBar>(builder, "HScroll1"), 70));
-            QVERIFY(scrollTo(child<QScrollBar>(builder, "HScroll2"), 30));
-            QCOMPARE(child<FramePreview>(builder, "Picture1")->LinePosition(5), 40 * 35);
-            QCOMPARE(child<FramePreview>(builder, "Picture1")->LinePosition(1), 70 * 45);
-            QCOMPARE(child<FramePreview>(builder, "Picture1")->LinePosition(2), 30 * 45);
-            QCOMPARE(child<FramePreview>(builder, "Picture1")->LinePosition(4), 0);
-            click(child<QCheckBox>(builder, "Check1"));
-            typeInto(child<QLineEdit>(builder, "Text1"), "2");
-            click(child<QPushButton>(builder, "Command2"));
-            QCOMPARE(child<QStackedWidget>(builder, "Picture2")->currentIndex(), 1);
-            QCOMPARE(focused(), child<QComboBox>(builder, "Combo1"));
+            QVERIFY(scrollTo(child<QScrollBar>(builder, FramesetBuilder::SecondRowBar), 40));
+            QVERIFY(scrollTo(child<QScrollBar>(builder, FramesetBuilder::FirstColumnBar), 70));
+            QVERIFY(scrollTo(child<QScrollBar>(builder, FramesetBuilder::SecondColumnBar), 30));
+            QCOMPARE(child<FramePreview>(builder, FramesetBuilder::Preview)->LinePosition(5), 40 * 35);
+            QCOMPARE(child<FramePreview>(builder, FramesetBuilder::Preview)->LinePosition(1), 70 * 45);
+            QCOMPARE(child<FramePreview>(builder, FramesetBuilder::Preview)->LinePosition(2), 30 * 45);
+            QCOMPARE(child<FramePreview>(builder, FramesetBuilder::Preview)->LinePosition(4), 0);
+            click(child<QCheckBox>(builder, FramesetBuilder::FrameBorderCheck));
+            typeInto(child<QLineEdit>(builder, FramesetBuilder::SpacingBox), "2");
+            click(child<QPushButton>(builder, FramesetBuilder::NextButton));
+            QCOMPARE(child<QStackedWidget>(builder, FramesetBuilder::Pages)->currentIndex(), 1);
+            QCOMPARE(focused(), child<QComboBox>(builder, FramesetBuilder::UrlBox));
             for (int cell = 1; cell <= 6; ++cell) {
-                captions << child<QLabel>(builder, "Label6")->text();
+                captions << child<QLabel>(builder, FramesetBuilder::CellCaptionLabel)->text();
                 if (cell == 2)
-                    carried << child<QComboBox>(builder, "Combo1")->currentText()
-                            << child<QLineEdit>(builder, "Text2")->text()
-                            << child<QComboBox>(builder, "Combo2")->currentText()
-                            << (child<QCheckBox>(builder, "Check2")->isChecked() ? "checked" : "unchecked")
-                            << child<QLineEdit>(builder, "Text4")->text() << child<QLineEdit>(builder, "Text3")->text();
+                    carried << child<QComboBox>(builder, FramesetBuilder::UrlBox)->currentText()
+                            << child<QLineEdit>(builder, FramesetBuilder::NameBox)->text()
+                            << child<QComboBox>(builder, FramesetBuilder::ScrollingBox)->currentText()
+                            << (child<QCheckBox>(builder, FramesetBuilder::ResizeableCheck)->isChecked() ? "checked" : "unchecked")
+                            << child<QLineEdit>(builder, FramesetBuilder::MarginHeightBox)->text() << child<QLineEdit>(builder, FramesetBuilder::MarginWidthBox)->text();
                 typeHere(QString("page%1.htm").arg(cell));
                 if (cell == 1) {
-                    typeInto(child<QLineEdit>(builder, "Text2"), "menu");
-                    QVERIFY(choose(child<QComboBox>(builder, "Combo2"), "No"));
-                    click(child<QCheckBox>(builder, "Check2"));
-                    typeInto(child<QLineEdit>(builder, "Text4"), "4");
-                    clickArrow(child<UpDown>(builder, "UpDown2"), "up", 3);
+                    typeInto(child<QLineEdit>(builder, FramesetBuilder::NameBox), "menu");
+                    QVERIFY(choose(child<QComboBox>(builder, FramesetBuilder::ScrollingBox), "No"));
+                    click(child<QCheckBox>(builder, FramesetBuilder::ResizeableCheck));
+                    typeInto(child<QLineEdit>(builder, FramesetBuilder::MarginHeightBox), "4");
+                    clickArrow(child<UpDown>(builder, FramesetBuilder::MarginWidthUpDown), "up", 3);
                 } else if (cell == 2) {
-                    click(child<QCheckBox>(builder, "Check2"));   // cell 2 and the rest may not be resized
+                    click(child<QCheckBox>(builder, FramesetBuilder::ResizeableCheck));   // cell 2 and the rest may not be resized
                 } else if (cell == 6) {
-                    typeInto(child<QLineEdit>(builder, "Text2"), "main");
+                    typeInto(child<QLineEdit>(builder, FramesetBuilder::NameBox), "main");
                 }
-                click(child<QPushButton>(builder, "Command5"));
+                click(child<QPushButton>(builder, FramesetBuilder::EnterCellButton));
                 if (cell < 6)
-                    QCOMPARE(focused(), child<QComboBox>(builder, "Combo1"));
+                    QCOMPARE(focused(), child<QComboBox>(builder, FramesetBuilder::UrlBox));
             }
         });
         QCOMPARE(captions, QStringList({"Frame 1", "Frame 2", "Frame 3", "Frame 4", "Frame 5", "Frame 6"}));
         // Cell 2 started with the address and name emptied, the rest kept.
         QCOMPARE(carried, QStringList({"", "", "No", "checked", "4", "3"}));
-        QCOMPARE(fx.results.value("FrameMaker"), int(QDialog::Accepted));
+        QCOMPARE(fx.results.value(FramesetBuilder::WindowName), int(QDialog::Accepted));
         QString frameset = "<FRAMESET ROWS=\"40%,*\" FRAMEBORDER=\"1\" FRAMESPACING=\"2\" BORDER=\"2\">";
         const QString cells[7] = {
             "",
@@ -228,7 +229,7 @@ private slots:
         QString bars;
         build([&](FramesetBuilder& builder) {
             // The bars from the keyboard: right and down move towards 100.
-            QCOMPARE(focused(), child<QScrollBar>(builder, "HScroll1"));
+            QCOMPARE(focused(), child<QScrollBar>(builder, FramesetBuilder::FirstColumnBar));
             for (int i = 0; i < 5; ++i)
                 QTest::keyClick(focused(), Qt::Key_Right);
             QTest::keyClick(focused(), Qt::Key_Left);
@@ -237,18 +238,18 @@ private slots:
             QTest::keyClick(focused(), Qt::Key_PageDown);
             QTest::keyClick(focused(), Qt::Key_Down);
             bars = QString("%1 %2")
-                       .arg(child<QScrollBar>(builder, "HScroll1")->value())
-                       .arg(child<QScrollBar>(builder, "VScroll1")->value());
+                       .arg(child<QScrollBar>(builder, FramesetBuilder::FirstColumnBar)->value())
+                       .arg(child<QScrollBar>(builder, FramesetBuilder::FirstRowBar)->value());
             QTest::keyClick(focused(), Qt::Key_Return);   // Next
             typeHere("a.htm");
             QTest::keyClick(focused(), Qt::Key_Return);   // Enter Frame Cell Properties
-            captionBefore = child<QLabel>(builder, "Label6")->text();
+            captionBefore = child<QLabel>(builder, FramesetBuilder::CellCaptionLabel)->text();
             typeHere("b.htm");
             QTest::keyClick(focused(), Qt::Key_Escape);
         }, true);
         QCOMPARE(bars, QString("4 11"));
         QCOMPARE(captionBefore, QString("Frame 2"));
-        QCOMPARE(fx.results.value("FrameMaker"), int(QDialog::Rejected));
+        QCOMPARE(fx.results.value(FramesetBuilder::WindowName), int(QDialog::Rejected));
         QCOMPARE(fx.page->Text(), fx.pageText);
     }
 
@@ -270,21 +271,21 @@ private slots:
         QStringList seen;
         QStringList list;
         build([&](FramesetBuilder& builder) {
-            QVERIFY(scrollTo(child<QScrollBar>(builder, "VScroll1"), 60));
-            click(child<QPushButton>(builder, "Command2"));
-            for (int i = 0; i < child<QComboBox>(builder, "Combo1")->count(); ++i)
-                list << child<QComboBox>(builder, "Combo1")->itemText(i);
-            click(child<QToolButton>(builder, "Command14"));
-            seen << child<QComboBox>(builder, "Combo1")->currentText();
-            QCOMPARE(focused(), child<QComboBox>(builder, "Combo1"));
-            click(child<QToolButton>(builder, "Command14"));
-            seen << child<QComboBox>(builder, "Combo1")->currentText();
-            click(child<QToolButton>(builder, "Command6"));
-            seen << child<QComboBox>(builder, "Combo1")->currentText();
-            click(child<QToolButton>(builder, "Command6"));
-            seen << child<QComboBox>(builder, "Combo1")->currentText();
-            QCOMPARE(focused(), child<QComboBox>(builder, "Combo1"));
-            click(child<QPushButton>(builder, "Command1"));
+            QVERIFY(scrollTo(child<QScrollBar>(builder, FramesetBuilder::FirstRowBar), 60));
+            click(child<QPushButton>(builder, FramesetBuilder::NextButton));
+            for (int i = 0; i < child<QComboBox>(builder, FramesetBuilder::UrlBox)->count(); ++i)
+                list << child<QComboBox>(builder, FramesetBuilder::UrlBox)->itemText(i);
+            click(child<QToolButton>(builder, FramesetBuilder::BrowseButton));
+            seen << child<QComboBox>(builder, FramesetBuilder::UrlBox)->currentText();
+            QCOMPARE(focused(), child<QComboBox>(builder, FramesetBuilder::UrlBox));
+            click(child<QToolButton>(builder, FramesetBuilder::BrowseButton));
+            seen << child<QComboBox>(builder, FramesetBuilder::UrlBox)->currentText();
+            click(child<QToolButton>(builder, FramesetBuilder::FavoritesButton));
+            seen << child<QComboBox>(builder, FramesetBuilder::UrlBox)->currentText();
+            click(child<QToolButton>(builder, FramesetBuilder::FavoritesButton));
+            seen << child<QComboBox>(builder, FramesetBuilder::UrlBox)->currentText();
+            QCOMPARE(focused(), child<QComboBox>(builder, FramesetBuilder::UrlBox));
+            click(child<QPushButton>(builder, FramesetBuilder::CancelButton));
         });
         QCOMPARE(seen, QStringList({"news.htm", "news.htm", "http://www.example.com/", "http://www.example.com/"}));
         QCOMPARE(list.size(), 20);
@@ -304,17 +305,17 @@ private slots:
         Settings::Save("Favorite URLs", "URL3", "index.html#links");
         fx.session.start();
         build([&](FramesetBuilder& builder) {
-            QVERIFY(scrollTo(child<QScrollBar>(builder, "VScroll1"), 50));
-            click(child<QPushButton>(builder, "Command2"));
+            QVERIFY(scrollTo(child<QScrollBar>(builder, FramesetBuilder::FirstRowBar), 50));
+            click(child<QPushButton>(builder, FramesetBuilder::NextButton));
             typeHere("index.html");
-            QCOMPARE(child<QComboBox>(builder, "Combo1")->currentText(), QString("index.html"));
-            typeInto(child<QComboBox>(builder, "Combo1"), "a\"b<&>c.htm");
-            typeInto(child<QLineEdit>(builder, "Text2"), "x\"y<&>z");
-            click(child<QPushButton>(builder, "Command5"));
+            QCOMPARE(child<QComboBox>(builder, FramesetBuilder::UrlBox)->currentText(), QString("index.html"));
+            typeInto(child<QComboBox>(builder, FramesetBuilder::UrlBox), "a\"b<&>c.htm");
+            typeInto(child<QLineEdit>(builder, FramesetBuilder::NameBox), "x\"y<&>z");
+            click(child<QPushButton>(builder, FramesetBuilder::EnterCellButton));
             typeHere("index.html");
-            click(child<QPushButton>(builder, "Command5"));
+            click(child<QPushButton>(builder, FramesetBuilder::EnterCellButton));
         });
-        QCOMPARE(fx.results.value("FrameMaker"), int(QDialog::Accepted));
+        QCOMPARE(fx.results.value(FramesetBuilder::WindowName), int(QDialog::Accepted));
         const QString frameset = "<FRAMESET ROWS=\"50%,*\" FRAMEBORDER=\"0\">" + crlf + in1
                                  + "<FRAME SRC=\"a%22b<&>c.htm\" NAME=\"x&quot;y<&>z\" NORESIZE>" + crlf + in1
                                  + "<FRAME SRC=\"index.html\" NORESIZE>" + tail;
@@ -326,13 +327,13 @@ private slots:
     {
         QStringList layoutOrder, cellOrder;
         build([&](FramesetBuilder& builder) {
-            child<QScrollBar>(builder, "HScroll1")->setFocus();
+            child<QScrollBar>(builder, FramesetBuilder::FirstColumnBar)->setFocus();
             for (int i = 0; i < 9; ++i) {
                 layoutOrder << focused()->objectName();
                 QTest::keyClick(focused(), Qt::Key_Tab);
             }
-            QVERIFY(scrollTo(child<QScrollBar>(builder, "HScroll1"), 50));
-            click(child<QPushButton>(builder, "Command2"));
+            QVERIFY(scrollTo(child<QScrollBar>(builder, FramesetBuilder::FirstColumnBar), 50));
+            click(child<QPushButton>(builder, FramesetBuilder::NextButton));
             for (int i = 0; i < 11; ++i) {
                 QWidget* widget = focused();
                 cellOrder << widget->objectName();
@@ -340,10 +341,10 @@ private slots:
             }
             builder.reject();
         });
-        QCOMPARE(layoutOrder, QStringList({"HScroll1", "HScroll2", "VScroll1", "VScroll2", "Check1", "Text1",
-                                           "Command2", "Command1", "Command8"}));
-        QCOMPARE(cellOrder, QStringList({"Combo1", "Command14", "Command6", "Text2", "Combo2", "Check2", "Text4", "Text3",
-                                         "Command5", "Command4", "Command3"}));
+        QCOMPARE(layoutOrder, QStringList({FramesetBuilder::FirstColumnBar, FramesetBuilder::SecondColumnBar, FramesetBuilder::FirstRowBar, FramesetBuilder::SecondRowBar, FramesetBuilder::FrameBorderCheck, FramesetBuilder::SpacingBox,
+                                           FramesetBuilder::NextButton, FramesetBuilder::CancelButton, FramesetBuilder::HelpButton}));
+        QCOMPARE(cellOrder, QStringList({FramesetBuilder::UrlBox, FramesetBuilder::BrowseButton, FramesetBuilder::FavoritesButton, FramesetBuilder::NameBox, FramesetBuilder::ScrollingBox, FramesetBuilder::ResizeableCheck, FramesetBuilder::MarginHeightBox, FramesetBuilder::MarginWidthBox,
+                                         FramesetBuilder::EnterCellButton, FramesetBuilder::CellCancelButton, FramesetBuilder::CellHelpButton}));
     }
 };
 

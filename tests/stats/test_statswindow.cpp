@@ -4,6 +4,7 @@
 #include "MainWindowSession.h"
 #include "TestDesktop.h"
 
+#include "core/DialogNames.h"
 #include "core/Folders.h"
 #include "core/SettingsStore.h"
 #include "mainwindow/HelpWindow.h"
@@ -40,7 +41,7 @@ void press(Qt::Key key) { QTest::keyClick(focused(), key); }
 
 QString headings(const StatisticsWizard& wizard)
 {
-    return Gui::child<QLabel>(wizard, "lblHeading")->text() + " | " + Gui::child<QLabel>(wizard, "lblHeadingText")->text();
+    return Gui::child<QLabel>(wizard, StatisticsWizard::HeadingLabel)->text() + " | " + Gui::child<QLabel>(wizard, StatisticsWizard::HeadingTextLabel)->text();
 }
 } // namespace
 
@@ -57,7 +58,7 @@ class TestStatsWindow : public QObject {
         QVERIFY(item);
         QVERIFY(item->isEnabled());
         bool ran = false;
-        ui().onDialog("Stats", [&](QDialog& dialog) {
+        ui().onDialog(DialogName::StatisticsWizard, [&](QDialog& dialog) {
             auto& wizard = static_cast<StatisticsWizard&>(dialog);
             showWizard(wizard);
             check(wizard);
@@ -97,13 +98,13 @@ private slots:
         runWizard([&](StatisticsWizard& wizard) {
             QCOMPARE(wizard.windowTitle(), QString("Web Page Statistics"));
             QCOMPARE(headings(wizard), QString("Web page statistics | Corvane lets you analyze the traffic to your Web page."));
-            QVERIFY(!Gui::child<QPushButton>(wizard, "Command4")->isEnabled());
-            QCOMPARE(focused(), Gui::child<QPushButton>(wizard, "Command1"));
+            QVERIFY(!Gui::child<QPushButton>(wizard, StatisticsWizard::PreviousButton)->isEnabled());
+            QCOMPARE(focused(), Gui::child<QPushButton>(wizard, StatisticsWizard::NextButton));
             press(Qt::Key_Return);
             QCOMPARE(wizard.CurrentStep, 1);
-            QCOMPARE(Gui::child<QStackedWidget>(wizard, "Picture1")->currentWidget()->objectName(), QString("Picture1(1)"));
-            QCOMPARE(Gui::child<QPushButton>(wizard, "Command1")->text(), QString("View Statistics"));
-            QCOMPARE(focused(), Gui::child<QLineEdit>(wizard, "Text1"));
+            QCOMPARE(Gui::child<QStackedWidget>(wizard, StatisticsWizard::Pages)->currentWidget()->objectName(), QString(StatisticsWizard::LogFilePage));
+            QCOMPARE(Gui::child<QPushButton>(wizard, StatisticsWizard::NextButton)->text(), QString("View Statistics"));
+            QCOMPARE(focused(), Gui::child<QLineEdit>(wizard, StatisticsWizard::LogPathBox));
             QTest::keyClicks(focused(), "  " + first + " ");
             press(Qt::Key_Return);
 
@@ -117,17 +118,17 @@ private slots:
             QVERIFY(ui().messages.isEmpty());
             QVERIFY(wizard.isVisible());
             QCOMPARE(wizard.CurrentStep, 1);
-            QCOMPARE(Gui::child<QLabel>(wizard, "lblHeading")->text(), QString("Analyzing your Web page statistics"));
+            QCOMPARE(Gui::child<QLabel>(wizard, StatisticsWizard::HeadingLabel)->text(), QString("Analyzing your Web page statistics"));
 
-            Gui::child<QLineEdit>(wizard, "Text1")->selectAll();
-            QTest::keyClicks(Gui::child<QLineEdit>(wizard, "Text1"), second);
-            QTest::mouseClick(Gui::child<QPushButton>(wizard, "Command1"), Qt::LeftButton);
+            Gui::child<QLineEdit>(wizard, StatisticsWizard::LogPathBox)->selectAll();
+            QTest::keyClicks(Gui::child<QLineEdit>(wizard, StatisticsWizard::LogPathBox), second);
+            QTest::mouseClick(Gui::child<QPushButton>(wizard, StatisticsWizard::NextButton), Qt::LeftButton);
             QCOMPARE(ui().openedUrls.size(), 2);
             QVERIFY(readBytes(StatsPagePath()).contains("Total Hits:  2<BR><BR>"));
             QCOMPARE(wizard.CurrentStep, 1);
             QVERIFY(wizard.isVisible());
         });
-        QCOMPARE(ui().dialogsShown, QStringList{"Stats"});
+        QCOMPARE(ui().dialogsShown, QStringList{DialogName::StatisticsWizard});
     }
 
     // The page is shown as the document preview shows one: browser #1 of the
@@ -202,14 +203,14 @@ private slots:
         path.replace("<folder>", folder);
         message.replace("<folder>", folder);
         runWizard([&](StatisticsWizard& wizard) {
-            QTest::mouseClick(Gui::child<QPushButton>(wizard, "Command1"), Qt::LeftButton);
-            QTest::keyClicks(Gui::child<QLineEdit>(wizard, "Text1"), path);
-            QTest::mouseClick(Gui::child<QPushButton>(wizard, "Command1"), Qt::LeftButton);
+            QTest::mouseClick(Gui::child<QPushButton>(wizard, StatisticsWizard::NextButton), Qt::LeftButton);
+            QTest::keyClicks(Gui::child<QLineEdit>(wizard, StatisticsWizard::LogPathBox), path);
+            QTest::mouseClick(Gui::child<QPushButton>(wizard, StatisticsWizard::NextButton), Qt::LeftButton);
             QCOMPARE(ui().lastMessage(), message);
             QCOMPARE(ui().messages.back().style, style);
             QCOMPARE(ui().messages.size(), 1);
             if (focusInPathBox)
-                QCOMPARE(focused(), Gui::child<QLineEdit>(wizard, "Text1"));
+                QCOMPARE(focused(), Gui::child<QLineEdit>(wizard, StatisticsWizard::LogPathBox));
             QVERIFY(ui().openedUrls.isEmpty());
             QVERIFY(!QFile::exists(StatsPagePath()));
             QVERIFY(wizard.isVisible());
@@ -244,14 +245,14 @@ private slots:
         runWizard([&](StatisticsWizard& wizard) {
             press(Qt::Key_Return);
             QTest::keyClicks(focused(), "/logs/accesslog.txt");
-            QTest::mouseClick(Gui::child<QPushButton>(wizard, "Command4"), Qt::LeftButton);
+            QTest::mouseClick(Gui::child<QPushButton>(wizard, StatisticsWizard::PreviousButton), Qt::LeftButton);
             QCOMPARE(wizard.CurrentStep, 0);
-            QCOMPARE(Gui::child<QStackedWidget>(wizard, "Picture1")->currentWidget()->objectName(), QString("Picture1(0)"));
-            QCOMPARE(Gui::child<QPushButton>(wizard, "Command1")->text(), QString("&Next >>"));
-            QVERIFY(!Gui::child<QPushButton>(wizard, "Command4")->isEnabled());
+            QCOMPARE(Gui::child<QStackedWidget>(wizard, StatisticsWizard::Pages)->currentWidget()->objectName(), QString(StatisticsWizard::IntroductionPage));
+            QCOMPARE(Gui::child<QPushButton>(wizard, StatisticsWizard::NextButton)->text(), QString("&Next >>"));
+            QVERIFY(!Gui::child<QPushButton>(wizard, StatisticsWizard::PreviousButton)->isEnabled());
             QCOMPARE(headings(wizard), QString("Web page statistics | Corvane lets you analyze the traffic to your Web page."));
-            QTest::mouseClick(Gui::child<QPushButton>(wizard, "Command1"), Qt::LeftButton);
-            QCOMPARE(Gui::child<QLineEdit>(wizard, "Text1")->text(), QString("/logs/accesslog.txt"));
+            QTest::mouseClick(Gui::child<QPushButton>(wizard, StatisticsWizard::NextButton), Qt::LeftButton);
+            QCOMPARE(Gui::child<QLineEdit>(wizard, StatisticsWizard::LogPathBox)->text(), QString("/logs/accesslog.txt"));
             QCOMPARE(headings(wizard), QString("Analyzing your Web page statistics | Follow the instructions below to "
                                                "analyze your collected Web page visitor data.  The resulting statistics "
                                                "will be presented to you in a series of charts in your Web browser."));
@@ -264,16 +265,16 @@ private slots:
         runWizard([&](StatisticsWizard& wizard) {
             press(Qt::Key_Return);
             ui().answerFile({folder + "/accesslog.txt"});
-            QTest::mouseClick(wizard.findChild<QWidget*>("Command3"), Qt::LeftButton);
-            QCOMPARE(Gui::child<QLineEdit>(wizard, "Text1")->text(), folder + "/accesslog.txt");
-            QCOMPARE(focused(), Gui::child<QLineEdit>(wizard, "Text1"));
+            QTest::mouseClick(wizard.findChild<QWidget*>(StatisticsWizard::BrowseButton), Qt::LeftButton);
+            QCOMPARE(Gui::child<QLineEdit>(wizard, StatisticsWizard::LogPathBox)->text(), folder + "/accesslog.txt");
+            QCOMPARE(focused(), Gui::child<QLineEdit>(wizard, StatisticsWizard::LogPathBox));
             const FileDialogRequest& request = ui().fileRequests.back();
             QCOMPARE(request.title, QString("Browse"));
             QCOMPARE(request.filterIndex, 1);
             QCOMPARE(request.filters.size(), 2);
             ui().cancelFile();
-            QTest::mouseClick(wizard.findChild<QWidget*>("Command3"), Qt::LeftButton);
-            QCOMPARE(Gui::child<QLineEdit>(wizard, "Text1")->text(), QString());
+            QTest::mouseClick(wizard.findChild<QWidget*>(StatisticsWizard::BrowseButton), Qt::LeftButton);
+            QCOMPARE(Gui::child<QLineEdit>(wizard, StatisticsWizard::LogPathBox)->text(), QString());
         });
     }
 
@@ -283,13 +284,13 @@ private slots:
         QVERIFY(QFile::exists(HelpWindow::PageFor(kStatsHelpTopic)));
         QVERIFY(HelpWindow::PageFor(kStatsHelpTopic).endsWith(QString("/%1.html").arg(kStatsHelpTopic)));
         runWizard([&](StatisticsWizard& wizard) {
-            QTest::mouseClick(Gui::child<QPushButton>(wizard, "Command8"), Qt::LeftButton);
+            QTest::mouseClick(Gui::child<QPushButton>(wizard, StatisticsWizard::HelpButton), Qt::LeftButton);
             auto* help = session.window->findChild<HelpWindow*>("HelpWindow");
             QVERIFY(help);
             QCOMPARE(help->Topic(), kStatsHelpTopic);
             help->hide();
             QApplication::setActiveWindow(&wizard);
-            QTest::keyClick(Gui::child<QLineEdit>(wizard, "Text1"), Qt::Key_F1);
+            QTest::keyClick(Gui::child<QLineEdit>(wizard, StatisticsWizard::LogPathBox), Qt::Key_F1);
             QVERIFY(help->isVisible());
             QCOMPARE(help->Topic(), kStatsHelpTopic);
         });
@@ -305,8 +306,8 @@ private slots:
         });
         runWizard([&](StatisticsWizard& wizard) {
             QCOMPARE(wizard.CurrentStep, 0);
-            QTest::mouseClick(Gui::child<QPushButton>(wizard, "Command1"), Qt::LeftButton);
-            QCOMPARE(Gui::child<QLineEdit>(wizard, "Text1")->text(), QString());
+            QTest::mouseClick(Gui::child<QPushButton>(wizard, StatisticsWizard::NextButton), Qt::LeftButton);
+            QCOMPARE(Gui::child<QLineEdit>(wizard, StatisticsWizard::LogPathBox)->text(), QString());
             press(Qt::Key_Escape);
             QVERIFY(!wizard.isVisible());
         });

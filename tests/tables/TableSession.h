@@ -6,6 +6,7 @@
 #include "GuiDriver.h"
 #include "MainWindowSession.h"
 
+#include "core/DialogNames.h"
 #include "core/SettingsStore.h"
 #include "tables/TableGridEditor.h"
 #include "tables/TableModel.h"
@@ -61,21 +62,21 @@ inline void fillFourStepWizard(TableWizard& wizard, const QString& rows, const Q
     pressKey(Qt::Key_Tab);
     // Past the up-down arrows (no focus of their own) to the columns box.
     type(cols);
-    click(Gui::child<QPushButton>(wizard, "Command7"));
+    click(Gui::child<QPushButton>(wizard, TableWizard::StepOneNextButton));
     if (extra)
         extra(wizard);
     if (wizard.CurrentStep() == 2)
-        click(Gui::child<QPushButton>(wizard, "Command3"));
+        click(Gui::child<QPushButton>(wizard, TableWizard::StepTwoNextButton));
     if (wizard.CurrentStep() == 3)
-        click(Gui::child<QPushButton>(wizard, "Command4"));
+        click(Gui::child<QPushButton>(wizard, TableWizard::StepThreeNextButton));
     if (wizard.CurrentStep() == 4)
-        click(Gui::child<QPushButton>(wizard, "Command1"));
+        click(Gui::child<QPushButton>(wizard, TableWizard::FinishButton));
 }
 
 // The grid editor's cell grid.
 inline TableGrid* cellGrid(QWidget& editor)
 {
-    return Gui::child<TableGrid>(editor, "Grid1");
+    return Gui::child<TableGrid>(editor, TableGridEditor::Grid);
 }
 
 inline QPoint cellCenter(TableGrid& grid, int row, int col)
@@ -90,7 +91,7 @@ inline void clickCell(TableGrid& grid, int row, int col, Qt::KeyboardModifiers m
 
 inline void clickButton(TableGridEditor& table, const QString& key)
 {
-    QWidget* button = Gui::child<QToolBar>(table, "Toolbar1")->widgetForAction(table.Button(key));
+    QWidget* button = Gui::child<QToolBar>(table, TableGridEditor::Toolbar)->widgetForAction(table.Button(key));
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
@@ -126,20 +127,20 @@ public:
     void designTable(const QString& rows, const QString& cols, std::function<void(TableGridEditor&)> body,
                      const std::function<void(TableWizard&)>& extra = {})
     {
-        ui().onDialog(QStringLiteral("TableSizeForm"), [rows, cols, extra](QDialog& dialog) {
+        ui().onDialog(DialogName::TableWizard, [rows, cols, extra](QDialog& dialog) {
             auto& wizard = static_cast<TableWizard&>(dialog);
             if (!activate(wizard))
                 return -1;
             fillFourStepWizard(wizard, rows, cols, extra);
             return wizard.result();
         });
-        ui().onDialog(QStringLiteral("HTMLTable"), [body = std::move(body)](QDialog& dialog) {
+        ui().onDialog(TableGridEditor::WindowName, [body = std::move(body)](QDialog& dialog) {
             auto& grid = static_cast<TableGridEditor&>(dialog);
             if (!activate(grid))
                 return -1;
             body(grid);
             if (grid.isVisible())
-                Gui::child<QPushButton>(grid, "Command2")->click();
+                Gui::child<QPushButton>(grid, TableGridEditor::CancelButton)->click();
             return grid.result();
         });
         openWizard();

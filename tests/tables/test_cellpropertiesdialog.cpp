@@ -28,7 +28,7 @@ const QString kSpan =
 // Opens the properties dialog from the toolbar; the handler drives it.
 void changeProperties(TableGridEditor& table, std::function<void(CellPropertiesDialog&)> body)
 {
-    ui().onDialog("frmTableChange", [body = std::move(body)](QDialog& dialog) {
+    ui().onDialog(CellPropertiesDialog::WindowName, [body = std::move(body)](QDialog& dialog) {
         auto& change = static_cast<CellPropertiesDialog&>(dialog);
         if (!activate(change))
             return -1;
@@ -40,7 +40,7 @@ void changeProperties(TableGridEditor& table, std::function<void(CellPropertiesD
 
 void showSizePage(CellPropertiesDialog& change)
 {
-    QTabBar* tabs = Gui::child<QTabWidget>(change, "TabStrip1")->tabBar();
+    QTabBar* tabs = Gui::child<QTabWidget>(change, CellPropertiesDialog::Tabs)->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
 }
 
@@ -94,15 +94,15 @@ private slots:
             clickCell(*cellGrid(t), 2, 2, Qt::ShiftModifier);
             changeProperties(t, [&](CellPropertiesDialog& c) {
                 seen << c.windowTitle() + "|" + QApplication::focusWidget()->objectName() + "|"
-                            + Gui::child<QLineEdit>(c, "txtRowSpan")->text()
-                            + Gui::child<QComboBox>(c, "cmbHorizAlign")->currentText() + "|"
-                            + Gui::child<QLineEdit>(c, "txtRow")->text() + "x"
-                            + Gui::child<QLineEdit>(c, "txtCol")->text();
-                seen << QString::number(Gui::child<QLineEdit>(c, "txtBorderColor")->isEnabled());
-                chooseItem(Gui::child<QComboBox>(c, "cmbHorizAlign"), "Center");
-                click(Gui::child<QPushButton>(c, "cmdOK"));
+                            + Gui::child<QLineEdit>(c, CellPropertiesDialog::RowSpanBox)->text()
+                            + Gui::child<QComboBox>(c, CellPropertiesDialog::HorizontalAlignBox)->currentText() + "|"
+                            + Gui::child<QLineEdit>(c, CellPropertiesDialog::RowsBox)->text() + "x"
+                            + Gui::child<QLineEdit>(c, CellPropertiesDialog::ColumnsBox)->text();
+                seen << QString::number(Gui::child<QLineEdit>(c, CellPropertiesDialog::BorderColorBox)->isEnabled());
+                chooseItem(Gui::child<QComboBox>(c, CellPropertiesDialog::HorizontalAlignBox), "Center");
+                click(Gui::child<QPushButton>(c, CellPropertiesDialog::OkButton));
             });
-            QTest::mouseClick(Gui::child<QPushButton>(t, "Command1"), Qt::LeftButton);
+            QTest::mouseClick(Gui::child<QPushButton>(t, TableGridEditor::DoneButton), Qt::LeftButton);
             seen << QString::number(t.isVisible());
         });
         QCOMPARE(seen, (QStringList{"Change Table properties|txtRowSpan||3x2", "1", "0"}));
@@ -128,11 +128,11 @@ private slots:
                 clickCell(*cellGrid(t), 1, 1);
                 clickButton(t, "Header");
                 clickCell(*cellGrid(t), 2, 1);
-                chooseItem(Gui::child<QComboBox>(t, "cmbFontName"), "Courier New");
-                QTest::mouseClick(Gui::child<QPushButton>(t, "Command1"), Qt::LeftButton);
+                chooseItem(Gui::child<QComboBox>(t, TableGridEditor::FontNameBox), "Courier New");
+                QTest::mouseClick(Gui::child<QPushButton>(t, TableGridEditor::DoneButton), Qt::LeftButton);
             },
             [](TableWizard& w) {
-                Gui::child<QLineEdit>(w, "Text1")->setFocus();
+                Gui::child<QLineEdit>(w, TableWizard::CaptionBox)->setFocus();
                 type("Prices");
             });
         QCOMPARE(box->Text(), QString("<table border=\"0\">\r\n<caption align=\"top\">Prices</caption>\r\n"
@@ -149,29 +149,29 @@ private slots:
             clickCell(*cellGrid(t), 1, 1);
             changeProperties(t, [](CellPropertiesDialog& c) {
                 type("2");   // row span, where the focus is
-                typeInto(Gui::child<QLineEdit>(c, "txtColSpan"), "3");
-                click(Gui::child<QPushButton>(c, "cmdOK"));
+                typeInto(Gui::child<QLineEdit>(c, CellPropertiesDialog::ColumnSpanBox), "3");
+                click(Gui::child<QPushButton>(c, CellPropertiesDialog::OkButton));
             });
             clickCell(*cellGrid(t), 2, 1);
             changeProperties(t, [](CellPropertiesDialog& c) {
-                QTest::mouseClick(Gui::child<UpDown>(c, "UpDown2")->findChild<QWidget*>("up"), Qt::LeftButton);
-                click(Gui::child<QPushButton>(c, "cmdOK"));
+                QTest::mouseClick(Gui::child<UpDown>(c, CellPropertiesDialog::RowSpanUpDown)->findChild<QWidget*>("up"), Qt::LeftButton);
+                click(Gui::child<QPushButton>(c, CellPropertiesDialog::OkButton));
             });
             spans << tableModel.CellRowSpan(1, 1) + tableModel.CellColSpan(1, 1) + "|" + tableModel.CellRowSpan(2, 1);
             // A stored span shows when one cell is selected.
             clickCell(*cellGrid(t), 1, 1);
             changeProperties(t, [&](CellPropertiesDialog& c) {
-                spans << Gui::child<QLineEdit>(c, "txtRowSpan")->text() + Gui::child<QLineEdit>(c, "txtColSpan")->text()
+                spans << Gui::child<QLineEdit>(c, CellPropertiesDialog::RowSpanBox)->text() + Gui::child<QLineEdit>(c, CellPropertiesDialog::ColumnSpanBox)->text()
                              + QString::number(c.Changed(CellPropertiesDialog::RowSpan));
                 c.reject();
             });
             // A block: a click into the empty row span box, then OK.
             clickCell(*cellGrid(t), 2, 1, Qt::ShiftModifier);
             changeProperties(t, [&](CellPropertiesDialog& c) {
-                spans << Gui::child<QLineEdit>(c, "txtRowSpan")->text() + "|"
+                spans << Gui::child<QLineEdit>(c, CellPropertiesDialog::RowSpanBox)->text() + "|"
                              + QString::number(c.Changed(CellPropertiesDialog::RowSpan));
-                QTest::mouseClick(Gui::child<QLineEdit>(c, "txtRowSpan"), Qt::LeftButton);
-                click(Gui::child<QPushButton>(c, "cmdOK"));
+                QTest::mouseClick(Gui::child<QLineEdit>(c, CellPropertiesDialog::RowSpanBox), Qt::LeftButton);
+                click(Gui::child<QPushButton>(c, CellPropertiesDialog::OkButton));
             });
             spans << tableModel.CellRowSpan(1, 1) + "|" + tableModel.CellRowSpan(2, 1) + "|" + tableModel.CellColSpan(1, 1);
         });
@@ -197,10 +197,10 @@ private slots:
             fillCells(t, {"a", "b", "c", "d", "e"});
             changeProperties(t, [&](CellPropertiesDialog& c) {
                 showSizePage(c);
-                typeInto(Gui::child<QLineEdit>(c, "txtRow"), "3");
+                typeInto(Gui::child<QLineEdit>(c, CellPropertiesDialog::RowsBox), "3");
                 ui().answerMessage(answer);
-                click(Gui::child<QPushButton>(c, "cmdOK"));
-                shown = Gui::child<QLineEdit>(c, "txtRow")->text() + "x" + Gui::child<QLineEdit>(c, "txtCol")->text();
+                click(Gui::child<QPushButton>(c, CellPropertiesDialog::OkButton));
+                shown = Gui::child<QLineEdit>(c, CellPropertiesDialog::RowsBox)->text() + "x" + Gui::child<QLineEdit>(c, CellPropertiesDialog::ColumnsBox)->text();
             });
             gridRows = cellGrid(t)->Rows();
             for (int i = 1; i < gridRows; ++i)
@@ -235,11 +235,11 @@ private slots:
         bool closed = false;
         tables.designTable("3", "2", [&](TableGridEditor& t) {
             changeProperties(t, [&](CellPropertiesDialog& c) {
-                typeInto(Gui::child<QLineEdit>(c, "txtBackgroundColor"), "FF0000");
+                typeInto(Gui::child<QLineEdit>(c, CellPropertiesDialog::BackgroundColorBox), "FF0000");
                 showSizePage(c);
-                typeInto(Gui::child<QLineEdit>(c, "txtCol"), count);
-                click(Gui::child<QPushButton>(c, "cmdOK"));
-                shown = Gui::child<QLineEdit>(c, "txtRow")->text() + "x" + Gui::child<QLineEdit>(c, "txtCol")->text();
+                typeInto(Gui::child<QLineEdit>(c, CellPropertiesDialog::ColumnsBox), count);
+                click(Gui::child<QPushButton>(c, CellPropertiesDialog::OkButton));
+                shown = Gui::child<QLineEdit>(c, CellPropertiesDialog::RowsBox)->text() + "x" + Gui::child<QLineEdit>(c, CellPropertiesDialog::ColumnsBox)->text();
                 closed = !c.isVisible();
             });
             QCOMPARE(cellGrid(t)->Cols(), 3);
@@ -260,14 +260,14 @@ private slots:
             changeProperties(t, [&](CellPropertiesDialog& c) {
                 type("4");
                 showSizePage(c);
-                click(Gui::child<QPushButton>(c, "cmdOK"));
+                click(Gui::child<QPushButton>(c, CellPropertiesDialog::OkButton));
                 seen << QString::number(c.isVisible()) + "|"
-                            + QString::number(Gui::child<QTabWidget>(c, "TabStrip1")->currentIndex()) + "|"
+                            + QString::number(Gui::child<QTabWidget>(c, CellPropertiesDialog::Tabs)->currentIndex()) + "|"
                             + QApplication::focusWidget()->objectName() + "|" + tableModel.CellRowSpan(1, 1);
                 showSizePage(c);
                 seen << QApplication::focusWidget()->objectName();
-                typeInto(Gui::child<QLineEdit>(c, "txtRow"), "4");
-                click(Gui::child<QPushButton>(c, "cmdOK"));
+                typeInto(Gui::child<QLineEdit>(c, CellPropertiesDialog::RowsBox), "4");
+                click(Gui::child<QPushButton>(c, CellPropertiesDialog::OkButton));
                 seen << QString::number(c.isVisible());
             });
             seen << QString::number(tableModel.TableRows) + "|" + tableModel.CellRowSpan(1, 1) + "|"
@@ -275,7 +275,7 @@ private slots:
         });
         QCOMPARE(ui().messages.size(), 1);
         QCOMPARE(ui().lastMessage(), kSpan);
-        QCOMPARE(seen, (QStringList{"1|0|txtRowSpan|", "txtRow", "0", "4|4|4"}));
+        QCOMPARE(seen, (QStringList{"1|0|txtRowSpan|", CellPropertiesDialog::RowsBox, "0", "4|4|4"}));
     }
 
     void growingWritesTheBlockChosenAtOpening()
@@ -285,14 +285,14 @@ private slots:
             clickCell(*cellGrid(t), 1, 2);
             clickCell(*cellGrid(t), 2, 2, Qt::ShiftModifier);
             changeProperties(t, [&](CellPropertiesDialog& c) {
-                chooseItem(Gui::child<QComboBox>(c, "cmbVertAlign"), "Bottom");
+                chooseItem(Gui::child<QComboBox>(c, CellPropertiesDialog::VerticalAlignBox), "Bottom");
                 showSizePage(c);
-                typeInto(Gui::child<QLineEdit>(c, "txtRow"), "3");
-                click(Gui::child<QPushButton>(c, "cmdOK"));
+                typeInto(Gui::child<QLineEdit>(c, CellPropertiesDialog::RowsBox), "3");
+                click(Gui::child<QPushButton>(c, CellPropertiesDialog::OkButton));
             });
             QCOMPARE(cellGrid(t)->Row(), 1);
             QCOMPARE(cellGrid(t)->Col(), 1);
-            QTest::mouseClick(Gui::child<QPushButton>(t, "Command1"), Qt::LeftButton);
+            QTest::mouseClick(Gui::child<QPushButton>(t, TableGridEditor::DoneButton), Qt::LeftButton);
         });
         QCOMPARE(box->Text(), QString("<TABLE BORDER=\"0\">\r\n"
                                       "\t<TR>\r\n\t\t<TD></TD>\r\n\t\t<TD VALIGN=\"Bottom\"></TD></TR>\r\n"
@@ -332,18 +332,18 @@ private slots:
             QVERIFY(menu);
             QAction* item = menu->actions().value(0);
             QCOMPARE(item->text(), QString("Cell Properties..."));
-            ui().onDialog("frmTableChange", [&](QDialog& dialog) {
+            ui().onDialog(CellPropertiesDialog::WindowName, [&](QDialog& dialog) {
                 auto& c = static_cast<CellPropertiesDialog&>(dialog);
                 activate(c);
-                typeInto(Gui::child<QLineEdit>(c, "txtBackgroundColor"), "00ff00");
-                seen << Gui::child<ColorSwatch>(c, "lblBackgroundColor")->color().name();
-                typeInto(Gui::child<QLineEdit>(c, "txtBackgroundColor"), "");
-                seen << Gui::child<ColorSwatch>(c, "lblBackgroundColor")->color().name();
+                typeInto(Gui::child<QLineEdit>(c, CellPropertiesDialog::BackgroundColorBox), "00ff00");
+                seen << Gui::child<ColorSwatch>(c, CellPropertiesDialog::BackgroundColorSwatch)->color().name();
+                typeInto(Gui::child<QLineEdit>(c, CellPropertiesDialog::BackgroundColorBox), "");
+                seen << Gui::child<ColorSwatch>(c, CellPropertiesDialog::BackgroundColorSwatch)->color().name();
                 ui().answerColor(QColor(0xAB, 0xCD, 0xEF));
-                QTest::mouseClick(Gui::child<ColorSwatch>(c, "lblBackgroundColor"), Qt::LeftButton);
-                seen << Gui::child<QLineEdit>(c, "txtBackgroundColor")->text() + "|"
+                QTest::mouseClick(Gui::child<ColorSwatch>(c, CellPropertiesDialog::BackgroundColorSwatch), Qt::LeftButton);
+                seen << Gui::child<QLineEdit>(c, CellPropertiesDialog::BackgroundColorBox)->text() + "|"
                             + QApplication::focusWidget()->objectName();
-                click(Gui::child<QPushButton>(c, "cmdOK"));
+                click(Gui::child<QPushButton>(c, CellPropertiesDialog::OkButton));
                 return c.result();
             });
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
@@ -353,7 +353,7 @@ private slots:
                     colored += tableModel.CellBgColor(r, col) == "ABCDEF";
             seen << QString::number(colored);
         });
-        QCOMPARE(ui().dialogsShown.count("frmTableChange"), 1);
+        QCOMPARE(ui().dialogsShown.count(CellPropertiesDialog::WindowName), 1);
         QCOMPARE(seen, (QStringList{"#00ff00", "#c0c0c0", "ABCDEF|txtBackgroundColor", "4"}));
     }
 
@@ -397,19 +397,19 @@ private slots:
         tables.designTable(
             "1", "1",
             [&](TableGridEditor& t) {
-                QTest::mouseClick(Gui::child<QPushButton>(t, "Command8"), Qt::LeftButton);
+                QTest::mouseClick(Gui::child<QPushButton>(t, TableGridEditor::HelpButton), Qt::LeftButton);
                 help();
                 changeProperties(t, [&](CellPropertiesDialog& c) {
-                    QTest::mouseClick(c.findChild<QPushButton*>("cmdHelp"), Qt::LeftButton);
+                    QTest::mouseClick(c.findChild<QPushButton*>(CellPropertiesDialog::HelpButton), Qt::LeftButton);
                     help();
                 });
             },
             [&](TableWizard& w) {
-                QTest::mouseClick(w.findChild<QPushButton*>("cmdHelp(1)"), Qt::LeftButton);
+                QTest::mouseClick(w.findChild<QPushButton*>(TableWizard::StepHelpButton(1)), Qt::LeftButton);
                 help();
             });
-        ui().onDialog("Convert", [&](QDialog& dialog) {
-            QTest::mouseClick(Gui::child<QPushButton>(dialog, "Command5"), Qt::LeftButton);
+        ui().onDialog(DialogName::ConvertText, [&](QDialog& dialog) {
+            QTest::mouseClick(Gui::child<QPushButton>(dialog, ConvertTextDialog::HelpButton), Qt::LeftButton);
             help();
             return 0;
         });
@@ -425,7 +425,7 @@ private slots:
             type("x");
             tables.session.active()->closeWindow();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QTest::mouseClick(Gui::child<QPushButton>(t, "Command1"), Qt::LeftButton);
+            QTest::mouseClick(Gui::child<QPushButton>(t, TableGridEditor::DoneButton), Qt::LeftButton);
             closed = !t.isVisible();
         });
         QVERIFY(closed);

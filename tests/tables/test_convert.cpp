@@ -91,32 +91,32 @@ private slots:
         box->setSelStart(2);
         box->setSelLength(6);
         QStringList seen;
-        ui().onDialog("Convert", [&](QDialog& dialog) {
+        ui().onDialog(DialogName::ConvertText, [&](QDialog& dialog) {
             auto& c = static_cast<ConvertTextDialog&>(dialog);
             activate(c);
             seen << c.windowTitle();
-            const auto option = [&c](const char* name) { return Gui::child<QRadioButton>(c, name); };
+            const auto option = [&c](QLatin1StringView name) { return Gui::child<QRadioButton>(c, name); };
             for (QRadioButton* button :
-                 {option("Option1"), option("Option2"), option("Option3"), option("optUserDefined"), option("Option4")})
+                 {option(ConvertTextDialog::SpaceOption), option(ConvertTextDialog::TabOption), option(ConvertTextDialog::CommaOption), option(ConvertTextDialog::OwnDelimiterOption), option(ConvertTextDialog::ListOption)})
                 if (button->isChecked())
                     seen << button->objectName();
-            if (item == "mnuListCnvrt") {
-                click(option("Option1"));
-                click(option("Option4"));
+            if (item == MenuItem::ConvertTextToList) {
+                click(option(ConvertTextDialog::SpaceOption));
+                click(option(ConvertTextDialog::ListOption));
             } else if (item == "TblCnvrt") {
-                click(option("optUserDefined"));
+                click(option(ConvertTextDialog::OwnDelimiterOption));
                 seen << QApplication::focusWidget()->objectName();
                 type("-");
-                click(option("Option4"));
-                click(option("Option1"));
+                click(option(ConvertTextDialog::ListOption));
+                click(option(ConvertTextDialog::SpaceOption));
             } else {
-                click(option("Option3"));
-                Gui::child<QLineEdit>(c, "Text1")->setFocus();
+                click(option(ConvertTextDialog::CommaOption));
+                Gui::child<QLineEdit>(c, ConvertTextDialog::DelimiterBox)->setFocus();
                 type("|");   // typing chooses the user-defined delimiter
-                seen << QString::number(option("optUserDefined")->isChecked())
-                            + QString::number(option("Option3")->isChecked());
+                seen << QString::number(option(ConvertTextDialog::OwnDelimiterOption)->isChecked())
+                            + QString::number(option(ConvertTextDialog::CommaOption)->isChecked());
             }
-            click(Gui::child<QPushButton>(c, "Command1"));
+            click(Gui::child<QPushButton>(c, ConvertTextDialog::OkButton));
             return c.result();
         });
         form.Action(item)->trigger();
@@ -125,10 +125,10 @@ private slots:
         QCOMPARE(box->Text(), QString("x a b\r\nc y"));
         QCOMPARE(seen.first(), QString("Convert to List or Table"));
         if (item == "TblCnvrt")
-            QCOMPARE(seen.last(), QString("Text1"));
+            QCOMPARE(seen.last(), QString(ConvertTextDialog::DelimiterBox));
         if (item == "HTMLCnvrt")
             QCOMPARE(seen.last(), QString("10"));
-        QCOMPARE(seen.size(), item == "mnuListCnvrt" ? 1 : 2);   // nothing chosen at the start
+        QCOMPARE(seen.size(), item == MenuItem::ConvertTextToList ? 1 : 2);   // nothing chosen at the start
     }
 
     void noChoiceAndCancel()
@@ -139,12 +139,12 @@ private slots:
         box->setSelStart(0);
         box->setSelLength(3);
         bool stayed = false;
-        ui().onDialog("Convert", [&](QDialog& dialog) {
+        ui().onDialog(DialogName::ConvertText, [&](QDialog& dialog) {
             auto& c = static_cast<ConvertTextDialog&>(dialog);
             activate(c);
-            click(Gui::child<QPushButton>(c, "Command1"));
+            click(Gui::child<QPushButton>(c, ConvertTextDialog::OkButton));
             stayed = c.isVisible();
-            click(Gui::child<QPushButton>(c, "Command2"));
+            click(Gui::child<QPushButton>(c, ConvertTextDialog::CancelButton));
             return c.result();
         });
         form.Action(MenuItem::ConvertTextToList)->trigger();

@@ -54,16 +54,16 @@ private slots:
             seen << QString("%1,%2|%3")
                         .arg(cellGrid(t)->Row())
                         .arg(cellGrid(t)->Col())
-                        .arg(Gui::child<QLineEdit>(t, "Text7")->text());
+                        .arg(Gui::child<QLineEdit>(t, TableGridEditor::CellTextBox)->text());
             // Back on the first cell through the grid: "x" replaces "abc".
             clickCell(*cellGrid(t), 1, 1);
-            seen << Gui::child<QLineEdit>(t, "Text7")->text() + "|"
-                        + QString::number(Gui::child<QLineEdit>(t, "Text7")->cursorPosition()) + "|"
+            seen << Gui::child<QLineEdit>(t, TableGridEditor::CellTextBox)->text() + "|"
+                        + QString::number(Gui::child<QLineEdit>(t, TableGridEditor::CellTextBox)->cursorPosition()) + "|"
                         + QApplication::focusWidget()->objectName();
             cellGrid(t)->setFocus();
             type("x");
             seen << cellGrid(t)->TextMatrix(1, 1) + "|"
-                        + QString::number(Gui::child<QLineEdit>(t, "Text7")->cursorPosition()) + "|"
+                        + QString::number(Gui::child<QLineEdit>(t, TableGridEditor::CellTextBox)->cursorPosition()) + "|"
                         + QApplication::focusWidget()->objectName();
             type("yz");
             seen << cellGrid(t)->TextMatrix(1, 1);
@@ -91,7 +91,7 @@ private slots:
             seen << QString("%1,%2|%3")
                         .arg(cellGrid(t)->Row())
                         .arg(cellGrid(t)->Col())
-                        .arg(Gui::child<QLineEdit>(t, "Text7")->text());
+                        .arg(Gui::child<QLineEdit>(t, TableGridEditor::CellTextBox)->text());
             pressKey(Qt::Key_Return);
             pressKey(Qt::Key_Return);   // the last row: stays
             const TableGrid::Block block = cellGrid(t)->Selection();
@@ -100,7 +100,7 @@ private slots:
             clickCell(*cellGrid(t), 1, 1);
             clickCell(*cellGrid(t), 2, 2, Qt::ShiftModifier);
             seen << QString::number(cellGrid(t)->Selection().single());
-            Gui::child<QLineEdit>(t, "Text7")->setFocus();
+            Gui::child<QLineEdit>(t, TableGridEditor::CellTextBox)->setFocus();
             type("q");
             seen << QString::number(cellGrid(t)->Selection().single()) + "|"
                         + QApplication::focusWidget()->objectName();
@@ -118,24 +118,24 @@ private slots:
         QString firstCellColor;
         QStringList swatch;
         tables.designTable("3", "3", [&](TableGridEditor& t) {
-            QCOMPARE(Gui::child<QComboBox>(t, "cmbFontName")->count(), 12);
-            QCOMPARE(Gui::child<QComboBox>(t, "cmbFontName")->itemText(0), QString("Arial"));
-            QCOMPARE(Gui::child<QComboBox>(t, "cmbFontName")->itemText(6), QString("MS Sans Serif"));
-            QCOMPARE(Gui::child<QComboBox>(t, "cmbFontName")->itemText(11), QString("Wingdings"));
-            QCOMPARE(Gui::child<QComboBox>(t, "cmbFontSize")->count(), 7);
+            QCOMPARE(Gui::child<QComboBox>(t, TableGridEditor::FontNameBox)->count(), 12);
+            QCOMPARE(Gui::child<QComboBox>(t, TableGridEditor::FontNameBox)->itemText(0), QString("Arial"));
+            QCOMPARE(Gui::child<QComboBox>(t, TableGridEditor::FontNameBox)->itemText(6), QString("MS Sans Serif"));
+            QCOMPARE(Gui::child<QComboBox>(t, TableGridEditor::FontNameBox)->itemText(11), QString("Wingdings"));
+            QCOMPARE(Gui::child<QComboBox>(t, TableGridEditor::FontSizeBox)->count(), 7);
             // One cell: a typed colour paints the swatch.
-            Gui::child<QLineEdit>(t, "txtFontColor")->setFocus();
+            Gui::child<QLineEdit>(t, TableGridEditor::FontColorBox)->setFocus();
             type("00FF00");
-            swatch << Gui::child<ColorSwatch>(t, "picSelectFontColor")->color().name();
+            swatch << Gui::child<ColorSwatch>(t, TableGridEditor::FontColorSwatch)->color().name();
             clickCell(*cellGrid(t), 2, 1);
             clickCell(*cellGrid(t), 3, 3, Qt::ShiftModifier);
-            swatch << Gui::child<ColorSwatch>(t, "picSelectFontColor")->color().name();
-            chooseItem(Gui::child<QComboBox>(t, "cmbFontName"), "Arial");
-            Gui::child<QLineEdit>(t, "txtFontColor")->setFocus();
-            Gui::child<QLineEdit>(t, "txtFontColor")->selectAll();
+            swatch << Gui::child<ColorSwatch>(t, TableGridEditor::FontColorSwatch)->color().name();
+            chooseItem(Gui::child<QComboBox>(t, TableGridEditor::FontNameBox), "Arial");
+            Gui::child<QLineEdit>(t, TableGridEditor::FontColorBox)->setFocus();
+            Gui::child<QLineEdit>(t, TableGridEditor::FontColorBox)->selectAll();
             type("FF0000");
-            swatch << Gui::child<ColorSwatch>(t, "picSelectFontColor")->color().name();
-            Gui::child<QComboBox>(t, "cmbFontSize")->setFocus();
+            swatch << Gui::child<ColorSwatch>(t, TableGridEditor::FontColorSwatch)->color().name();
+            Gui::child<QComboBox>(t, TableGridEditor::FontSizeBox)->setFocus();
             type("3");
             for (int r = 1; r <= 3; ++r)
                 for (int c = 1; c <= 3; ++c) {
@@ -160,23 +160,23 @@ private slots:
             QAction* header = t.Button("Header");
             clickButton(t, "Header");
             seen << QString::number(int(tableModel.CellHeader(1, 1)));
-            chooseItem(Gui::child<QComboBox>(t, "cmbFontName"), "Courier");
+            chooseItem(Gui::child<QComboBox>(t, TableGridEditor::FontNameBox), "Courier");
             // The main window's font dialog for more fonts.
             ui().answerFont(QFont("Courier New"));
-            QTest::mouseClick(Gui::child<QPushButton>(t, "cmdBrowseFonts"), Qt::LeftButton);
+            QTest::mouseClick(Gui::child<QPushButton>(t, TableGridEditor::BrowseFontsButton), Qt::LeftButton);
             seen << tableModel.CellFontFace(1, 1) + "|" + QString::number(MainCommonDialog().Flags);
             ui().answerColor(QColor(0x12, 0x34, 0x56));
-            QTest::mouseClick(Gui::child<ColorSwatch>(t, "picSelectFontColor"), Qt::LeftButton);
+            QTest::mouseClick(Gui::child<ColorSwatch>(t, TableGridEditor::FontColorSwatch), Qt::LeftButton);
             seen << tableModel.CellFontColor(1, 1) + "|"
-                        + Gui::child<ColorSwatch>(t, "picSelectFontColor")->color().name() + "|"
+                        + Gui::child<ColorSwatch>(t, TableGridEditor::FontColorSwatch)->color().name() + "|"
                         + QApplication::focusWidget()->objectName();
             clickCell(*cellGrid(t), 2, 2);
-            seen << QString::number(header->isChecked()) + "|" + Gui::child<QComboBox>(t, "cmbFontName")->currentText()
-                        + "|" + Gui::child<QLineEdit>(t, "txtFontColor")->text() + "|"
-                        + Gui::child<ColorSwatch>(t, "picSelectFontColor")->color().name();
+            seen << QString::number(header->isChecked()) + "|" + Gui::child<QComboBox>(t, TableGridEditor::FontNameBox)->currentText()
+                        + "|" + Gui::child<QLineEdit>(t, TableGridEditor::FontColorBox)->text() + "|"
+                        + Gui::child<ColorSwatch>(t, TableGridEditor::FontColorSwatch)->color().name();
             clickCell(*cellGrid(t), 1, 1);
-            seen << QString::number(header->isChecked()) + "|" + Gui::child<QComboBox>(t, "cmbFontName")->currentText()
-                        + "|" + Gui::child<QLineEdit>(t, "txtFontColor")->text();
+            seen << QString::number(header->isChecked()) + "|" + Gui::child<QComboBox>(t, TableGridEditor::FontNameBox)->currentText()
+                        + "|" + Gui::child<QLineEdit>(t, TableGridEditor::FontColorBox)->text();
             clickButton(t, "Header");   // released: an ordinary cell again
             seen << QString::number(int(tableModel.CellHeader(1, 1))) + QString::number(tableModel.IsHeaderCell(1, 1));
             // The header button for a block.
@@ -210,8 +210,8 @@ private slots:
         int room = 0;
         int needed = 0;
         tables.designTable("1", "1", [&](TableGridEditor& t) {
-            chooseItem(Gui::child<QComboBox>(t, "cmbFontSize"), "7");
-            const QWidget* text = Gui::child<QComboBox>(t, "cmbFontSize")->lineEdit();
+            chooseItem(Gui::child<QComboBox>(t, TableGridEditor::FontSizeBox), "7");
+            const QWidget* text = Gui::child<QComboBox>(t, TableGridEditor::FontSizeBox)->lineEdit();
             room = text->contentsRect().width() - 4;   // a line edit's own margins
             needed = text->fontMetrics().horizontalAdvance("+7");
             Gui::grab(&t, QString("HTMLTable-%1pt").arg(pointSize));
@@ -253,15 +253,15 @@ private slots:
         int headerWidth = 0;
         int headerWidthAfter = 0;
         tables.designTable("2", "3", [&](TableGridEditor& t) {
-            QCOMPARE(Gui::child<QScrollBar>(t, "HScroll1")->value(), 350);
-            QCOMPARE(Gui::child<QScrollBar>(t, "VScroll1")->value(), 100);
+            QCOMPARE(Gui::child<QScrollBar>(t, TableGridEditor::ColumnWidthBar)->value(), 350);
+            QCOMPARE(Gui::child<QScrollBar>(t, TableGridEditor::RowHeightBar)->value(), 100);
             headerWidth = cellGrid(t)->verticalHeader()->width();
             // 350 and three pages of 200 make 950, one step of 50 more 1000.
             for (int i = 0; i < 3; ++i)
-                QTest::keyClick(Gui::child<QScrollBar>(t, "HScroll1"), Qt::Key_PageDown);
-            QTest::keyClick(Gui::child<QScrollBar>(t, "HScroll1"), Qt::Key_Left);
-            QCOMPARE(Gui::child<QScrollBar>(t, "HScroll1")->value(), 1000);
-            QTest::keyClick(Gui::child<QScrollBar>(t, "VScroll1"), Qt::Key_End);
+                QTest::keyClick(Gui::child<QScrollBar>(t, TableGridEditor::ColumnWidthBar), Qt::Key_PageDown);
+            QTest::keyClick(Gui::child<QScrollBar>(t, TableGridEditor::ColumnWidthBar), Qt::Key_Left);
+            QCOMPARE(Gui::child<QScrollBar>(t, TableGridEditor::ColumnWidthBar)->value(), 1000);
+            QTest::keyClick(Gui::child<QScrollBar>(t, TableGridEditor::RowHeightBar), Qt::Key_End);
             for (int j = 1; j <= 3; ++j)
                 widths << cellGrid(t)->columnWidth(j - 1);
             for (int i = 1; i <= 2; ++i)
@@ -310,15 +310,15 @@ private slots:
         const QString before = session().active()->textControl()->Text();
         tables.designTable("3", "3", [&](TableGridEditor& t) {
             clickButton(t, "Header");
-            chooseItem(Gui::child<QComboBox>(t, "cmbFontName"), "Symbol");
-            Gui::child<QComboBox>(t, "cmbFontSize")->setFocus();
+            chooseItem(Gui::child<QComboBox>(t, TableGridEditor::FontNameBox), "Symbol");
+            Gui::child<QComboBox>(t, TableGridEditor::FontSizeBox)->setFocus();
             type("5");
-            Gui::child<QLineEdit>(t, "txtFontColor")->setFocus();
+            Gui::child<QLineEdit>(t, TableGridEditor::FontColorBox)->setFocus();
             type("ABCDEF");
             tableModel.CellAlign(2, 2) = "Center";
             tableModel.CellRowSpan(3, 3) = "2";
             QVERIFY(!allCellsEmpty());
-            QTest::mouseClick(Gui::child<QPushButton>(t, "Command2"), Qt::LeftButton);
+            QTest::mouseClick(Gui::child<QPushButton>(t, TableGridEditor::CancelButton), Qt::LeftButton);
             QVERIFY(!t.isVisible());
         });
         QVERIFY(allCellsEmpty());

@@ -247,23 +247,23 @@ private slots:
         QFETCH(QString, rows);
         tables.start();
         bool checked = false;
-        ui().onDialog("TableSizeForm", [&](QDialog& dialog) {
+        ui().onDialog(DialogName::TableWizard, [&](QDialog& dialog) {
             auto& wizard = static_cast<TableWizard&>(dialog);
             if (!activate(wizard))
                 return -1;
-            checked = QApplication::focusWidget() == Gui::child<QLineEdit>(wizard, "Text9") && wizard.IsFourStep()
-                      && Gui::child<QLabel>(wizard, "lblHeading")->text() == "Step 1"
-                      && !Gui::child<QPushButton>(wizard, "Command10")->isEnabled();
+            checked = QApplication::focusWidget() == Gui::child<QLineEdit>(wizard, TableWizard::RowsBox) && wizard.IsFourStep()
+                      && Gui::child<QLabel>(wizard, TableWizard::HeadingLabel)->text() == "Step 1"
+                      && !Gui::child<QPushButton>(wizard, TableWizard::StepOnePreviousButton)->isEnabled();
             type(rows);
-            click(Gui::child<QPushButton>(wizard, "Command7"));
-            checked = checked && wizard.CurrentStep() == 1 && Gui::child<QLineEdit>(wizard, "Text9")->text().isEmpty()
-                      && QApplication::focusWidget() == Gui::child<QLineEdit>(wizard, "Text9");
+            click(Gui::child<QPushButton>(wizard, TableWizard::StepOneNextButton));
+            checked = checked && wizard.CurrentStep() == 1 && Gui::child<QLineEdit>(wizard, TableWizard::RowsBox)->text().isEmpty()
+                      && QApplication::focusWidget() == Gui::child<QLineEdit>(wizard, TableWizard::RowsBox);
             // Then the columns box is checked the same way.
             type("3");
-            click(Gui::child<QPushButton>(wizard, "Command7"));
+            click(Gui::child<QPushButton>(wizard, TableWizard::StepOneNextButton));
             checked = checked && wizard.CurrentStep() == 1
-                      && QApplication::focusWidget() == Gui::child<QLineEdit>(wizard, "Text10");
-            click(Gui::child<QPushButton>(wizard, "cmdCancel(0)"));
+                      && QApplication::focusWidget() == Gui::child<QLineEdit>(wizard, TableWizard::ColumnsBox);
+            click(Gui::child<QPushButton>(wizard, TableWizard::StepCancelButton(0)));
             return wizard.result();
         });
         tables.openWizard();
@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(ui().messages[0].prompt, QString("Enter a number between 1 and 100 for table rows."));
         QCOMPARE(ui().messages[0].style, int(MbOkOnly));
         QCOMPARE(ui().messages[1].prompt, QString("Enter a number between 1 and 100 for table columns."));
-        QVERIFY(!ui().dialogsShown.contains("HTMLTable"));
+        QVERIFY(!ui().dialogsShown.contains(TableGridEditor::WindowName));
     }
 
     void countsAboveOneHundred()
@@ -280,17 +280,17 @@ private slots:
         tables.start();
         QString afterRows;
         QString afterCols;
-        ui().onDialog("TableSizeForm", [&](QDialog& dialog) {
+        ui().onDialog(DialogName::TableWizard, [&](QDialog& dialog) {
             auto& wizard = static_cast<TableWizard&>(dialog);
             activate(wizard);
             type("100");
-            afterRows = Gui::child<QLineEdit>(wizard, "Text9")->text();
+            afterRows = Gui::child<QLineEdit>(wizard, TableWizard::RowsBox)->text();
             type("0");   // 1000
-            afterRows += "|" + Gui::child<QLineEdit>(wizard, "Text9")->text();
-            Gui::child<QLineEdit>(wizard, "Text10")->setFocus();
+            afterRows += "|" + Gui::child<QLineEdit>(wizard, TableWizard::RowsBox)->text();
+            Gui::child<QLineEdit>(wizard, TableWizard::ColumnsBox)->setFocus();
             type("150");
-            afterCols = Gui::child<QLineEdit>(wizard, "Text10")->text();
-            click(Gui::child<QPushButton>(wizard, "cmdCancel(0)"));
+            afterCols = Gui::child<QLineEdit>(wizard, TableWizard::ColumnsBox)->text();
+            click(Gui::child<QPushButton>(wizard, TableWizard::StepCancelButton(0)));
             return wizard.result();
         });
         tables.openWizard();
@@ -305,63 +305,63 @@ private slots:
     {
         tables.start();
         QStringList seen;
-        ui().onDialog("TableSizeForm", [&](QDialog& dialog) {
+        ui().onDialog(DialogName::TableWizard, [&](QDialog& dialog) {
             auto& w = static_cast<TableWizard&>(dialog);
             activate(w);
             type("3");
-            Gui::child<QLineEdit>(w, "Text10")->setFocus();
+            Gui::child<QLineEdit>(w, TableWizard::ColumnsBox)->setFocus();
             type("2");
-            click(Gui::child<QPushButton>(w, "Command7"));
-            seen << Gui::child<QLabel>(w, "lblHeading")->text() + "/" + Gui::child<QLabel>(w, "lblHeadingText")->text()
+            click(Gui::child<QPushButton>(w, TableWizard::StepOneNextButton));
+            seen << Gui::child<QLabel>(w, TableWizard::HeadingLabel)->text() + "/" + Gui::child<QLabel>(w, TableWizard::InstructionLabel)->text()
                         + "/" + QApplication::focusWidget()->objectName();
             // Border size: colours follow the text; the caption location follows the caption.
-            seen << QString::number(Gui::child<QLineEdit>(w, "Text5")->isEnabled());
-            Gui::child<QComboBox>(w, "cmbBorderSize")->setFocus();
-            Gui::child<QComboBox>(w, "cmbBorderSize")->lineEdit()->selectAll();
+            seen << QString::number(Gui::child<QLineEdit>(w, TableWizard::BorderColorBox)->isEnabled());
+            Gui::child<QComboBox>(w, TableWizard::BorderSizeBox)->setFocus();
+            Gui::child<QComboBox>(w, TableWizard::BorderSizeBox)->lineEdit()->selectAll();
             type("2");
-            seen << QString::number(Gui::child<QLineEdit>(w, "Text5")->isEnabled()
-                                    && Gui::child<ColorSwatch>(w, "Label17")->isEnabled()
-                                    && Gui::child<QLabel>(w, "Label13")->isEnabled());
-            Gui::child<QComboBox>(w, "cmbCaptionLocation")->isEnabled() ? seen << "on" : seen << "off";
-            Gui::child<QLineEdit>(w, "Text1")->setFocus();
+            seen << QString::number(Gui::child<QLineEdit>(w, TableWizard::BorderColorBox)->isEnabled()
+                                    && Gui::child<ColorSwatch>(w, TableWizard::BorderHighlightSwatch)->isEnabled()
+                                    && Gui::child<QLabel>(w, TableWizard::BorderShadowLabel)->isEnabled());
+            Gui::child<QComboBox>(w, TableWizard::CaptionLocationBox)->isEnabled() ? seen << "on" : seen << "off";
+            Gui::child<QLineEdit>(w, TableWizard::CaptionBox)->setFocus();
             type("Sales");
-            Gui::child<QComboBox>(w, "cmbCaptionLocation")->setCurrentIndex(1);
+            Gui::child<QComboBox>(w, TableWizard::CaptionLocationBox)->setCurrentIndex(1);
             type("!");
-            seen << Gui::child<QComboBox>(w, "cmbCaptionLocation")->currentText();
-            Gui::child<QLineEdit>(w, "Text1")->clear();
-            seen << QString::number(Gui::child<QComboBox>(w, "cmbCaptionLocation")->isEnabled())
-                        + Gui::child<QComboBox>(w, "cmbCaptionLocation")->currentText();
+            seen << Gui::child<QComboBox>(w, TableWizard::CaptionLocationBox)->currentText();
+            Gui::child<QLineEdit>(w, TableWizard::CaptionBox)->clear();
+            seen << QString::number(Gui::child<QComboBox>(w, TableWizard::CaptionLocationBox)->isEnabled())
+                        + Gui::child<QComboBox>(w, TableWizard::CaptionLocationBox)->currentText();
             type("Sales");
-            click(Gui::child<QPushButton>(w, "Command3"));
-            seen << Gui::child<QLabel>(w, "lblHeading")->text() + "/" + QApplication::focusWidget()->objectName();
+            click(Gui::child<QPushButton>(w, TableWizard::StepTwoNextButton));
+            seen << Gui::child<QLabel>(w, TableWizard::HeadingLabel)->text() + "/" + QApplication::focusWidget()->objectName();
             type("80%");
-            click(Gui::child<QPushButton>(w, "Command4"));
-            seen << Gui::child<QLabel>(w, "lblHeading")->text() + "/" + QApplication::focusWidget()->objectName();
+            click(Gui::child<QPushButton>(w, TableWizard::StepThreeNextButton));
+            seen << Gui::child<QLabel>(w, TableWizard::HeadingLabel)->text() + "/" + QApplication::focusWidget()->objectName();
             // A colour picked through the swatch.
             ui().answerColor(QColor(0x00, 0x00, 0x80));
-            QTest::mouseClick(Gui::child<ColorSwatch>(w, "Label16"), Qt::LeftButton);
-            seen << Gui::child<QLineEdit>(w, "Text5")->text() + "/" + QApplication::focusWidget()->objectName() + "/"
-                        + Gui::child<ColorSwatch>(w, "Label16")->color().name();
+            QTest::mouseClick(Gui::child<ColorSwatch>(w, TableWizard::BorderColorSwatch), Qt::LeftButton);
+            seen << Gui::child<QLineEdit>(w, TableWizard::BorderColorBox)->text() + "/" + QApplication::focusWidget()->objectName() + "/"
+                        + Gui::child<ColorSwatch>(w, TableWizard::BorderColorSwatch)->color().name();
             ui().colorAnswers.clear();
-            QTest::mouseClick(Gui::child<ColorSwatch>(w, "Label15"), Qt::LeftButton);   // cancelled
-            seen << Gui::child<QLineEdit>(w, "Text4")->text();
-            Gui::child<QLineEdit>(w, "Text4")->setFocus();
+            QTest::mouseClick(Gui::child<ColorSwatch>(w, TableWizard::BackgroundColorSwatch), Qt::LeftButton);   // cancelled
+            seen << Gui::child<QLineEdit>(w, TableWizard::BackgroundColorBox)->text();
+            Gui::child<QLineEdit>(w, TableWizard::BackgroundColorBox)->setFocus();
             type("FFFFCC");
             // Back and forth keeps the fields.
-            click(Gui::child<QPushButton>(w, "Command5"));
-            seen << Gui::child<QLabel>(w, "lblHeading")->text() + "/"
-                        + Gui::child<QComboBox>(w, "Combo3")->currentText();
-            click(Gui::child<QPushButton>(w, "Command6"));
-            click(Gui::child<QPushButton>(w, "Command8"));
-            seen << Gui::child<QLabel>(w, "lblHeading")->text() + "/" + QApplication::focusWidget()->objectName() + "/"
-                        + Gui::child<QLineEdit>(w, "Text9")->text();
-            click(Gui::child<QPushButton>(w, "Command7"));
-            click(Gui::child<QPushButton>(w, "Command3"));
-            click(Gui::child<QPushButton>(w, "Command4"));
-            click(Gui::child<QPushButton>(w, "Command1"));
+            click(Gui::child<QPushButton>(w, TableWizard::StepFourPreviousButton));
+            seen << Gui::child<QLabel>(w, TableWizard::HeadingLabel)->text() + "/"
+                        + Gui::child<QComboBox>(w, TableWizard::WidthBox)->currentText();
+            click(Gui::child<QPushButton>(w, TableWizard::StepThreePreviousButton));
+            click(Gui::child<QPushButton>(w, TableWizard::StepTwoPreviousButton));
+            seen << Gui::child<QLabel>(w, TableWizard::HeadingLabel)->text() + "/" + QApplication::focusWidget()->objectName() + "/"
+                        + Gui::child<QLineEdit>(w, TableWizard::RowsBox)->text();
+            click(Gui::child<QPushButton>(w, TableWizard::StepOneNextButton));
+            click(Gui::child<QPushButton>(w, TableWizard::StepTwoNextButton));
+            click(Gui::child<QPushButton>(w, TableWizard::StepThreeNextButton));
+            click(Gui::child<QPushButton>(w, TableWizard::FinishButton));
             return w.result();
         });
-        ui().onDialog("HTMLTable", [](QDialog& dialog) { return dialog.result(); });
+        ui().onDialog(TableGridEditor::WindowName, [](QDialog& dialog) { return dialog.result(); });
         tables.openWizard();
         QCOMPARE(seen, (QStringList{"Step 2/The following properties are optional./Text1", "0", "1", "off",
                                     "Above the table", "0", "Step 3/Combo3", "Step 4/Text4",
@@ -398,7 +398,7 @@ private slots:
             QCOMPARE(cellGrid(grid)->rowHeight(0), TableGrid::TwipsToPixels(600));
             QCOMPARE(cellGrid(grid)->columnWidth(1), TableGrid::TwipsToPixels(2500));
         });
-        QCOMPARE(ui().dialogsShown, (QStringList{"TableSizeForm", "HTMLTable"}));
+        QCOMPARE(ui().dialogsShown, (QStringList{DialogName::TableWizard, TableGridEditor::WindowName}));
         QCOMPARE(gridRows, 4);
         QCOMPARE(gridCols, 3);
         QCOMPARE(rows, 3);
@@ -414,16 +414,16 @@ private slots:
         tables.start();
         tableModel.TableBgColor = " BGCOLOR=\"#FF0000\"";
         tableModel.TableWidth = " WIDTH=\"5\"";
-        ui().onDialog("TableSizeForm", [](QDialog& dialog) {
+        ui().onDialog(DialogName::TableWizard, [](QDialog& dialog) {
             auto& wizard = static_cast<TableWizard&>(dialog);
             activate(wizard);
             type("3");
-            click(Gui::child<QPushButton>(wizard, "Command7"));
-            click(Gui::child<QPushButton>(wizard, "cmdCancel(1)"));
+            click(Gui::child<QPushButton>(wizard, TableWizard::StepOneNextButton));
+            click(Gui::child<QPushButton>(wizard, TableWizard::StepCancelButton(1)));
             return wizard.result();
         });
         tables.openWizard();
-        QCOMPARE(ui().dialogsShown, QStringList{"TableSizeForm"});
+        QCOMPARE(ui().dialogsShown, QStringList{DialogName::TableWizard});
         // The opening emptied the colours; the rest stays for nobody to read.
         QCOMPARE(tableModel.TableBgColor, QString());
         QCOMPARE(tableModel.TableWidth, QString(" WIDTH=\"5\""));
@@ -435,40 +435,40 @@ private slots:
         Settings::Save("Miscellaneous", "BeginnerTableWizard", "off");
         QStringList seen;
         int gridRows = 0;
-        ui().onDialog("TableSizeForm", [&](QDialog& dialog) {
+        ui().onDialog(DialogName::TableWizard, [&](QDialog& dialog) {
             auto& w = static_cast<TableWizard&>(dialog);
             activate(w);
-            seen << QString::number(w.IsFourStep()) + QString::number(Gui::child<QWidget>(w, "picHeading")->isVisible())
+            seen << QString::number(w.IsFourStep()) + QString::number(Gui::child<QWidget>(w, TableWizard::HeadingBand)->isVisible())
                         + QApplication::focusWidget()->objectName();
-            seen << QString::number(Gui::child<QLineEdit>(w, "Text13")->isEnabled())
-                        + QString::number(Gui::child<QRadioButton>(w, "Option3")->isEnabled())
-                        + QString::number(Gui::child<QLineEdit>(w, "Text18")->isEnabled())
-                        + QString::number(Gui::child<QLineEdit>(w, "Text17")->isEnabled());
+            seen << QString::number(Gui::child<QLineEdit>(w, TableWizard::FormBorderSizeBox)->isEnabled())
+                        + QString::number(Gui::child<QRadioButton>(w, TableWizard::FormAlignTopOption)->isEnabled())
+                        + QString::number(Gui::child<QLineEdit>(w, TableWizard::FormBorderColorBox)->isEnabled())
+                        + QString::number(Gui::child<QLineEdit>(w, TableWizard::FormBackgroundColorBox)->isEnabled());
             type("150");
-            seen << Gui::child<QLineEdit>(w, "Text12")->text();
-            click(Gui::child<QPushButton>(w, "Command9"));
+            seen << Gui::child<QLineEdit>(w, TableWizard::FormRowsBox)->text();
+            click(Gui::child<QPushButton>(w, TableWizard::ContinueButton));
             seen << QApplication::focusWidget()->objectName();
-            Gui::child<QLineEdit>(w, "Text12")->selectAll();
+            Gui::child<QLineEdit>(w, TableWizard::FormRowsBox)->selectAll();
             type("2");
-            Gui::child<QLineEdit>(w, "Text11")->setFocus();
+            Gui::child<QLineEdit>(w, TableWizard::FormColumnsBox)->setFocus();
             type("3");
-            click(Gui::child<QCheckBox>(w, "Check2"));
+            click(Gui::child<QCheckBox>(w, TableWizard::FormBorderCheck));
             seen << QApplication::focusWidget()->objectName()
-                        + QString::number(Gui::child<QLineEdit>(w, "Text18")->isEnabled())
-                        + QString::number(Gui::child<ColorSwatch>(w, "Label36")->isEnabled());
-            Gui::child<QLineEdit>(w, "Text16")->setFocus();
+                        + QString::number(Gui::child<QLineEdit>(w, TableWizard::FormBorderColorBox)->isEnabled())
+                        + QString::number(Gui::child<ColorSwatch>(w, TableWizard::FormBorderColorSwatch)->isEnabled());
+            Gui::child<QLineEdit>(w, TableWizard::FormCaptionBox)->setFocus();
             type("Cap");
-            seen << QString::number(Gui::child<QRadioButton>(w, "Option3")->isEnabled());
-            click(Gui::child<QRadioButton>(w, "Option4"));
-            click(Gui::child<QPushButton>(w, "Command9"));
+            seen << QString::number(Gui::child<QRadioButton>(w, TableWizard::FormAlignTopOption)->isEnabled());
+            click(Gui::child<QRadioButton>(w, TableWizard::FormAlignBottomOption));
+            click(Gui::child<QPushButton>(w, TableWizard::ContinueButton));
             return w.result();
         });
-        ui().onDialog("HTMLTable", [&](QDialog& dialog) {
+        ui().onDialog(TableGridEditor::WindowName, [&](QDialog& dialog) {
             gridRows = cellGrid(dialog)->Rows();
             return dialog.result();
         });
         tables.openWizard();
-        QCOMPARE(seen, (QStringList{"00Text12", "0001", "100", "Text12", "Text1311", "1"}));
+        QCOMPARE(seen, (QStringList{"00Text12", "0001", "100", TableWizard::FormRowsBox, "Text1311", "1"}));
         QCOMPARE(ui().messages.size(), 2);
         QCOMPARE(ui().messages[0].prompt, QString("Enter a number between 1 and 100 for the number of table rows."));
         QCOMPARE(ui().messages[1].prompt, QString("The maximum number of table rows is 50."));
@@ -505,25 +505,25 @@ private slots:
             return help ? help->Topic() : -1;
         };
         QString seen;
-        ui().onDialog("TableSizeForm", [&](QDialog& dialog) {
+        ui().onDialog(DialogName::TableWizard, [&](QDialog& dialog) {
             auto& w = static_cast<TableWizard&>(dialog);
             activate(w);
             if (step > 1) {
                 type("2");
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 type("2");
-                QPushButton* const next[] = {Gui::child<QPushButton>(w, "Command7"),
-                                             Gui::child<QPushButton>(w, "Command3"),
-                                             Gui::child<QPushButton>(w, "Command4")};
+                QPushButton* const next[] = {Gui::child<QPushButton>(w, TableWizard::StepOneNextButton),
+                                             Gui::child<QPushButton>(w, TableWizard::StepTwoNextButton),
+                                             Gui::child<QPushButton>(w, TableWizard::StepThreeNextButton)};
                 for (int i = 0; i < step - 1; ++i) {
                     if (i == 1)
-                        chooseItem(Gui::child<QComboBox>(w, "cmbBorderSize"),
+                        chooseItem(Gui::child<QComboBox>(w, TableWizard::BorderSizeBox),
                                    "2");   // the border colours of step 4 come on
                     click(next[i]);
                 }
             }
             if (outcome == "Align Bottom") {
-                Gui::child<QLineEdit>(w, "Text16")->setFocus();
+                Gui::child<QLineEdit>(w, TableWizard::FormCaptionBox)->setFocus();
                 type("Cap");   // a caption brings the alignment choices on
             }
             const int topic = w.property("HelpContextID").toInt();
@@ -532,13 +532,13 @@ private slots:
             if (outcome == "help")
                 seen = QTest::qWaitFor([&] { return helpShown() == topic; }, 5000) ? "help" : "no help";
             else if (outcome == "Align Bottom")
-                seen = QTest::qWaitFor([&] { return Gui::child<QRadioButton>(w, "Option4")->isChecked(); }, 5000)
+                seen = QTest::qWaitFor([&] { return Gui::child<QRadioButton>(w, TableWizard::FormAlignBottomOption)->isChecked(); }, 5000)
                            ? outcome
                            : "not chosen";
             else
-                seen = QTest::qWaitFor([&] { return Gui::child<QLabel>(w, "lblHeading")->text() == outcome; }, 5000)
+                seen = QTest::qWaitFor([&] { return Gui::child<QLabel>(w, TableWizard::HeadingLabel)->text() == outcome; }, 5000)
                            ? outcome
-                           : Gui::child<QLabel>(w, "lblHeading")->text();
+                           : Gui::child<QLabel>(w, TableWizard::HeadingLabel)->text();
             return int(QDialog::Rejected);
         });
         tables.openWizard();
@@ -552,7 +552,7 @@ private slots:
         tables.start();
         Settings::Save("Miscellaneous", "BeginnerTableWizard", "off");
         QStringList walked;
-        ui().onDialog("TableSizeForm", [&](QDialog& dialog) {
+        ui().onDialog(DialogName::TableWizard, [&](QDialog& dialog) {
             activate(dialog);
             const auto next = [&walked] {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -577,10 +577,12 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             return dialog.result();
         });
-        ui().onDialog("HTMLTable", [](QDialog& dialog) { return dialog.result(); });
+        ui().onDialog(TableGridEditor::WindowName, [](QDialog& dialog) { return dialog.result(); });
         tables.openWizard();
-        QCOMPARE(walked, (QStringList{"Text11", "Check2", "Text13", "Text14", "Text15", "Combo5", "Combo2", "Text16"}));
-        QCOMPARE(ui().dialogsShown, (QStringList{"TableSizeForm", "HTMLTable"}));
+        QCOMPARE(walked, (QStringList{TableWizard::FormColumnsBox, TableWizard::FormBorderCheck, TableWizard::FormBorderSizeBox,
+                                      TableWizard::FormSpacingBox, TableWizard::FormPaddingBox, TableWizard::FormWidthBox,
+                                      TableWizard::FormHeightBox, TableWizard::FormCaptionBox}));
+        QCOMPARE(ui().dialogsShown, (QStringList{DialogName::TableWizard, TableGridEditor::WindowName}));
         QCOMPARE(tableModel.TableRows, 2);
         QCOMPARE(tableModel.TableCols, 3);
         QCOMPARE(tableModel.TableCellSpacing, QString(" CELLSPACING=\"4\""));
