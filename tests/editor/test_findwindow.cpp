@@ -11,6 +11,7 @@
 #include "editor/FindReplaceWindow.h"
 #include "editor/NewDocuments.h"
 #include "core/MenuItemNames.h"
+#include "mainwindow/MainToolbars.h"
 
 #include <QGroupBox>
 #include <QCheckBox>
@@ -311,7 +312,7 @@ private slots:
     void toolbarFindOpensTheWindowWithTheSelection()
     {
         document("find abc here", 5, 3);
-        QToolBar* bar = session.window->findChild<QToolBar*>("tbrFile");
+        QToolBar* bar = session.window->findChild<QToolBar*>(MainToolbars::FileToolbar);
         QAction* find = session.window->toolbars()->Button(bar, "Find");
         QVERIFY(find && find->isEnabled());
         QTest::mouseClick(qobject_cast<QToolButton*>(bar->widgetForAction(find)), Qt::LeftButton);

@@ -12,6 +12,7 @@
 #include "editor/ImportExport.h"
 #include "editor/RecentFiles.h"
 #include "core/MenuItemNames.h"
+#include "mainwindow/MainToolbars.h"
 
 #include <QElapsedTimer>
 #include <QMdiSubWindow>
@@ -283,7 +284,7 @@ private slots:
         QVERIFY(isMaximised(form));
         QCOMPARE(Settings::Read("Startup", "RecentFile1", "Not Used"), path);
         QCOMPARE(prefs.WorkingDirectory, folder + "/");
-        QVERIFY(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFile"), "Cut")->isEnabled());
+        QVERIFY(window.toolbars()->Button(Gui::child<QToolBar>(window, MainToolbars::FileToolbar), "Cut")->isEnabled());
 
         // Saved with the editor's line breaks.
         form->Action(MenuItem::Save)->trigger();

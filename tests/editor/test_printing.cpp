@@ -7,6 +7,7 @@
 #include "core/Twips.h"
 #include "editor/Printing.h"
 #include "core/MenuItemNames.h"
+#include "mainwindow/MainToolbars.h"
 
 #include <QMdiSubWindow>
 #include <QPrinter>
@@ -227,7 +228,7 @@ private slots:
     void toolbarPrint()
     {
         session.startWithDocument(numberedLines(3));
-        QAction* button = session.window->toolbars()->Button(Gui::child<QToolBar>(*session.window, "tbrFile"), "Print");
+        QAction* button = session.window->toolbars()->Button(Gui::child<QToolBar>(*session.window, MainToolbars::FileToolbar), "Print");
         QVERIFY(button->isEnabled());
         ui().answerMessage(MbYes);
         button->trigger();

@@ -11,6 +11,7 @@
 #include "editor/SpellEngine.h"
 #include "editor/SpellingDialog.h"
 #include "core/MenuItemNames.h"
+#include "mainwindow/MainToolbars.h"
 
 #include <QPushButton>
 #include <QListWidget>
@@ -300,7 +301,7 @@ private slots:
                      Gui::click(Gui::child<QPushButton>(d, SpellingDialog::ChangeButton));
                  },
                  change("receive")};
-        QAction* button = session.window->toolbars()->Button(Gui::child<QToolBar>(*session.window, "tbrTools"), "Spellcheck");
+        QAction* button = session.window->toolbars()->Button(Gui::child<QToolBar>(*session.window, MainToolbars::ToolsToolbar), "Spellcheck");
         QVERIFY(button->isEnabled());
         button->trigger();
         QCOMPARE(wordsShown, QStringList({"tset", "recieve"}));

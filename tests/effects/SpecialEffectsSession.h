@@ -6,12 +6,15 @@
 
 #include "DialogSteps.h"
 
+#include "core/DialogParts.h"
 #include "core/MenuItemNames.h"
 #include "effects/ClockWizard.h"
 #include "effects/GreetingWizard.h"
 #include "effects/JumpMenuBuilder.h"
 #include "effects/MarqueeDialog.h"
 #include "effects/SpecialEffectsChooser.h"
+#include "mainwindow/FindBox.h"
+#include "mainwindow/MainToolbars.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -57,12 +60,12 @@ public:
         box->setText(text);
         box->setSelStart(caret);
         QApplication::setActiveWindow(session.window.get());
-        Gui::child<FindBox>(*session.window, "cboFind")->setFocus();
+        Gui::child<FindBox>(*session.window, FindBox::ControlName)->setFocus();
         return box;
     }
 
     void openThroughMenu() { session.chooseMenuItem(MenuItem::SpecialEffects, "S&pecial Effects..."); }
-    void openThroughToolbar() { session.clickToolbarButton(Gui::child<QToolBar>(*session.window, "tbrSpecialEffects"), 1); }
+    void openThroughToolbar() { session.clickToolbarButton(Gui::child<QToolBar>(*session.window, MainToolbars::SpecialEffectsToolbar), 1); }
 
     // Chooses an entry with a click and presses Next, or double-clicks it.
     static void choose(SpecialEffectsChooser& chooser, const QString& entry, bool doubleClick = false)
@@ -72,7 +75,7 @@ public:
             Gui::doubleClickRow(Gui::child<QListWidget>(chooser, SpecialEffectsChooser::EffectList), row);
         } else {
             Gui::clickRow(Gui::child<QListWidget>(chooser, SpecialEffectsChooser::EffectList), row);
-            Gui::click(Gui::child<QPushButton>(chooser, "cmdNext"));
+            Gui::click(Gui::child<QPushButton>(chooser, DialogPart::NextButton));
         }
     }
 };

@@ -3,6 +3,7 @@
 // tags selected in the document.
 
 #include "DialogSession.h"
+#include "core/AlignChooser.h"
 #include "core/DialogNames.h"
 #include "ModalDialogSteps.h"
 
@@ -107,7 +108,7 @@ private slots:
                 Steps::click(child(*child(d, AppletDialog::HspaceUpDown), "up"));
             expect(child<QLineEdit>(d, AppletDialog::HspaceBox)->text() == "5", "the up-down control steps the box");
             expect(Steps::choose(child<QComboBox>(d, AppletDialog::AlignBox), "Middle"), "Middle chosen");
-            expect(child<QLabel>(d, "Label12")->text() == "Aligns the middle of the applet with the middle of the baseline text.",
+            expect(child<QLabel>(d, AlignPreviewFrame::ExplanationLabel)->text() == "Aligns the middle of the applet with the middle of the baseline text.",
                    "the explanation");
             Steps::grab(d, "Applet-layout");
             Steps::click(child(d, AppletDialog::OkButton));
@@ -286,14 +287,14 @@ private slots:
                 return -1;
             layoutTab(d);
             auto* combo = child<QComboBox>(d, AppletDialog::AlignBox);
-            expect(combo->currentIndex() == -1 && !child(d, "Redtext")->isVisibleTo(&d), "an empty preview at first");
+            expect(combo->currentIndex() == -1 && !child(d, AlignPreviewFrame::RedBoxLabel)->isVisibleTo(&d), "an empty preview at first");
             Steps::choose(combo, "Left");
-            expect(!child(d, "Redtext")->isVisibleTo(&d) && child(d, "Leftimage2")->isVisibleTo(&d)
-                       && child(d, "Label10")->isVisibleTo(&d) && child(d, "Label11")->isVisibleTo(&d),
+            expect(!child(d, AlignPreviewFrame::RedBoxLabel)->isVisibleTo(&d) && child(d, AlignPreviewFrame::LeftBlueBoxLabel)->isVisibleTo(&d)
+                       && child(d, AlignPreviewFrame::RedLegendLabel)->isVisibleTo(&d) && child(d, AlignPreviewFrame::BlueLegendLabel)->isVisibleTo(&d),
                    "Left: the legends stay without the red box");
             Steps::grab(d, "Applet-left");
             Steps::choose(combo, "None");
-            expect(!child(d, "Label12")->isVisibleTo(&d) && !child(d, "Leftimage2")->isVisibleTo(&d), "None empties it");
+            expect(!child(d, AlignPreviewFrame::ExplanationLabel)->isVisibleTo(&d) && !child(d, AlignPreviewFrame::LeftBlueBoxLabel)->isVisibleTo(&d), "None empties it");
             Steps::click(child(d, AppletDialog::CancelButton));
             return d.result();
         });

@@ -5,6 +5,7 @@
 
 #include "core/Colors.h"
 #include "core/CommonDialog.h"
+#include "core/DialogParts.h"
 #include "core/SettingsStore.h"
 #include "core/UpDown.h"
 #include "core/ClickLabel.h"
@@ -25,7 +26,7 @@ ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 
 QString heading(ClockWizard& wizard)
 {
-    return child<QLabel>(wizard, "lblHeading")->text();
+    return child<QLabel>(wizard, DialogPart::HeadingLabel)->text();
 }
 } // namespace
 
@@ -68,9 +69,9 @@ private slots:
                 QCOMPARE(child<QLabel>(wizard, ClockWizard::SubHeadingLabel)->text(),
                          QString("From the choices below, select the item you wish to be displayed on your Web page: "
                                  "date only, time only or both."));
-                QVERIFY(child<QRadioButton>(wizard, QString("optDateTime(%1)").arg(0))->isChecked());
-                QVERIFY(!child<QPushButton>(wizard, "cmdPrevious")->isEnabled());
-                QCOMPARE(child<QPushButton>(wizard, "cmdNext")->text(), QString("&Next >>"));
+                QVERIFY(child<QRadioButton>(wizard, ClockWizard::DateTimeOption(0))->isChecked());
+                QVERIFY(!child<QPushButton>(wizard, DialogPart::PreviousButton)->isEnabled());
+                QCOMPARE(child<QPushButton>(wizard, DialogPart::NextButton)->text(), QString("&Next >>"));
                 QCOMPARE(child<QListWidget>(wizard, ClockWizard::DateFormatList)->count(), 12);
                 QVERIFY(child<QListWidget>(wizard, ClockWizard::DateFormatList)->selectedItems().isEmpty());
                 QCOMPARE(child<QComboBox>(wizard, ClockWizard::FontBox)->currentText(), QString("Arial"));
@@ -88,7 +89,7 @@ private slots:
                 // Nothing to hand back before anything is chosen.
                 QVERIFY(wizard.HandedBack().isEmpty());
             }();
-            click(child<QPushButton>(wizard, "cmdCancel"));
+            click(child<QPushButton>(wizard, DialogPart::CancelButton));
             return wizard.result();
         });
         QVERIFY(handedBack.head.isEmpty());
@@ -125,22 +126,22 @@ private slots:
         QString lastCaption;
         runWizard([&](ClockWizard& wizard) {
             click(wizard.findChild<QLabel*>(label));
-            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QPushButton>(wizard, DialogPart::NextButton));
             seen << heading(wizard);
             if (wizard.CurrentPage() == 3)
                 timeBeforeDateEnabled = child<QCheckBox>(wizard, ClockWizard::ShowTimeBeforeDateCheck)->isEnabled();
             if (wizard.CurrentPage() == 2)
                 clickRow(child<QListWidget>(wizard, ClockWizard::DateFormatList), 4);
-            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QPushButton>(wizard, DialogPart::NextButton));
             seen << heading(wizard);
             if (wizard.CurrentPage() == 3)
                 timeBeforeDateEnabled = child<QCheckBox>(wizard, ClockWizard::ShowTimeBeforeDateCheck)->isEnabled();
-            lastCaption = child<QPushButton>(wizard, "cmdNext")->text();
-            click(child<QPushButton>(wizard, "cmdPrevious"));
+            lastCaption = child<QPushButton>(wizard, DialogPart::NextButton)->text();
+            click(child<QPushButton>(wizard, DialogPart::PreviousButton));
             seen << heading(wizard);
-            click(child<QPushButton>(wizard, "cmdPrevious"));
+            click(child<QPushButton>(wizard, DialogPart::PreviousButton));
             seen << heading(wizard);
-            click(child<QPushButton>(wizard, "cmdCancel"));
+            click(child<QPushButton>(wizard, DialogPart::CancelButton));
             return wizard.result();
         });
         QCOMPARE(seen, headings);
@@ -161,9 +162,9 @@ private slots:
     {
         QFETCH(int, option);
         runWizard([&](ClockWizard& wizard) {
-            click(child<QRadioButton>(wizard, QString("optDateTime(%1)").arg(option)));
-            click(child<QPushButton>(wizard, "cmdNext"));
-            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QRadioButton>(wizard, ClockWizard::DateTimeOption(option)));
+            click(child<QPushButton>(wizard, DialogPart::NextButton));
+            click(child<QPushButton>(wizard, DialogPart::NextButton));
             [&] {
                 QCOMPARE(ui().lastMessage(), QString("Please select a Date format from the list below."));
                 QCOMPARE(heading(wizard), QString("Digital Clock - Step 2: Set Date format"));
@@ -173,12 +174,12 @@ private slots:
                 QCOMPARE(wizard.CurrentStep(), 2);
             }();
             clickRow(child<QListWidget>(wizard, ClockWizard::DateFormatList), 0);
-            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QPushButton>(wizard, DialogPart::NextButton));
             [&] {
                 QCOMPARE(heading(wizard), option == 0 ? QString("Digital Clock - Step 3: Set clock properties")
                                                       : QString("Digital Clock - Step 3: Set Time format"));
             }();
-            click(child<QPushButton>(wizard, "cmdCancel"));
+            click(child<QPushButton>(wizard, DialogPart::CancelButton));
             return wizard.result();
         });
         QCOMPARE(ui().messages.size(), 1);
@@ -193,14 +194,14 @@ private slots:
         ui().answerFont(QFont("Verdana", 14));
         ClockSettings expected;
         runWizard([&](ClockWizard& wizard) {
-            click(child<QRadioButton>(wizard, QString("optDateTime(%1)").arg(2)));
-            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QRadioButton>(wizard, ClockWizard::DateTimeOption(2)));
+            click(child<QPushButton>(wizard, DialogPart::NextButton));
             clickRow(child<QListWidget>(wizard, ClockWizard::DateFormatList), 4);   // 11/28/01
             click(child<QCheckBox>(wizard, ClockWizard::DayOfWeekCheck));
-            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QPushButton>(wizard, DialogPart::NextButton));
             click(child<QCheckBox>(wizard, ClockWizard::ShowSecondsCheck));
             click(child<QCheckBox>(wizard, ClockWizard::ShowTimeBeforeDateCheck));
-            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QPushButton>(wizard, DialogPart::NextButton));
             click(child<ColorSwatch>(wizard, ClockWizard::FontColorSwatch));
             click(child<ColorSwatch>(wizard, ClockWizard::BackgroundColorSwatch));
             click(child<QPushButton>(wizard, ClockWizard::MoreFontsButton));
@@ -215,7 +216,7 @@ private slots:
             [&] { QVERIFY(choose(child<QComboBox>(wizard, ClockWizard::FontStyleBox), "Bold Italic")); }();
             typeInto(child<QComboBox>(wizard, ClockWizard::FontSizeBox), "16");
             typeInto(child<QLineEdit>(wizard, ClockWizard::PaddingBox), "5px");
-            click(child<QPushButton>(wizard, "cmdNext"));   // Done
+            click(child<QPushButton>(wizard, DialogPart::NextButton));   // Done
             return wizard.result();
         });
         expected.show = ClockShows::Both;
@@ -239,11 +240,11 @@ private slots:
     void typedValuesStayInTheScriptString()
     {
         runWizard([&](ClockWizard& wizard) {
-            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QPushButton>(wizard, DialogPart::NextButton));
             clickRow(child<QListWidget>(wizard, ClockWizard::DateFormatList), 2);
-            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QPushButton>(wizard, DialogPart::NextButton));
             typeInto(child<QLineEdit>(wizard, ClockWizard::PaddingBox), "4\"</script>");
-            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QPushButton>(wizard, DialogPart::NextButton));
             return wizard.result();
         });
         QVERIFY(handedBack.head.contains("\r\n       strClock = \"<span style=';font-family:Arial;font-size:12pt;"
@@ -256,9 +257,9 @@ private slots:
     void cancelledDialogsAreSilent()
     {
         runWizard([&](ClockWizard& wizard) {
-            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QPushButton>(wizard, DialogPart::NextButton));
             clickRow(child<QListWidget>(wizard, ClockWizard::DateFormatList), 2);
-            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QPushButton>(wizard, DialogPart::NextButton));
             click(child<ColorSwatch>(wizard, ClockWizard::BackgroundColorSwatch));
             click(child<QPushButton>(wizard, ClockWizard::MoreFontsButton));
             click(child<UpDown>(wizard, ClockWizard::PaddingUpDown)->findChild<QWidget*>("up"));
@@ -271,7 +272,7 @@ private slots:
                 QCOMPARE(child<QComboBox>(wizard, ClockWizard::FontSizeBox)->currentText(), QString("12"));
                 QCOMPARE(child<QLineEdit>(wizard, ClockWizard::PaddingBox)->text(), QString("4"));
             }();
-            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QPushButton>(wizard, DialogPart::NextButton));
             return wizard.result();
         });
         QVERIFY(ui().messages.isEmpty());

@@ -5,6 +5,8 @@
 #include "KeyboardUser.h"
 #include "SpecialEffectsSession.h"
 
+#include "core/DialogNames.h"
+#include "core/DialogParts.h"
 #include "core/Preferences.h"
 #include "core/UpDown.h"
 #include "core/ClickLabel.h"
@@ -69,17 +71,17 @@ private slots:
         const QString text = runEffect("Digital Clock", ClockWizard::WindowName, [](QDialog& dialog) {
             auto& wizard = static_cast<ClockWizard&>(dialog);
             click(child<ClickLabel>(wizard, ClockWizard::DateTimeLabels[2]));            // both
-            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QPushButton>(wizard, DialogPart::NextButton));
             clickRow(child<QListWidget>(wizard, ClockWizard::DateFormatList), 0);
             click(child<QCheckBox>(wizard, ClockWizard::DayOfWeekCheck));
-            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QPushButton>(wizard, DialogPart::NextButton));
             click(child<QCheckBox>(wizard, ClockWizard::ShowAmPmCheck));
-            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QPushButton>(wizard, DialogPart::NextButton));
             click(child<ColorSwatch>(wizard, ClockWizard::BackgroundColorSwatch));
             [&] { QVERIFY(choose(child<QComboBox>(wizard, ClockWizard::FontBox), "Times New Roman")); }();
             [&] { QVERIFY(choose(child<QComboBox>(wizard, ClockWizard::FontStyleBox), "Bold")); }();
             [&] { QVERIFY(choose(child<QComboBox>(wizard, ClockWizard::FontSizeBox), "10")); }();
-            click(child<QPushButton>(wizard, "cmdNext"));            // Done
+            click(child<QPushButton>(wizard, DialogPart::NextButton));            // Done
             return wizard.result();
         });
         ClockSettings settings;
@@ -103,9 +105,9 @@ private slots:
     {
         const QString text = runEffect("Digital Clock", ClockWizard::WindowName, [](QDialog& dialog) {
             auto& wizard = static_cast<ClockWizard&>(dialog);
-            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QPushButton>(wizard, DialogPart::NextButton));
             clickRow(child<QListWidget>(wizard, ClockWizard::DateFormatList), 3);
-            click(child<QPushButton>(wizard, "cmdCancel"));
+            click(child<QPushButton>(wizard, DialogPart::CancelButton));
             return wizard.result();
         }, true);
         QCOMPARE(text, before + after);
@@ -120,7 +122,7 @@ private slots:
             auto& item = static_cast<JumpMenuItemDialog&>(dialog);
             typeInto(child<QLineEdit>(item, JumpMenuItemDialog::MenuItemBox), items.takeFirst());
             typeInto(child<QLineEdit>(item, JumpMenuItemDialog::MenuItemAddressBox), items.takeFirst());
-            click(child<QPushButton>(item, "cmdOK"));
+            click(child<QPushButton>(item, DialogPart::OkButton));
             return item.result();
         };
         const QString text = runEffect("Dropdown/Jumpto Menu", JumpMenuBuilder::WindowName, [](QDialog& dialog) {
@@ -242,7 +244,7 @@ private slots:
     {
         QFETCH(QString, entry);
         QFETCH(QString, window);
-        const QStringList row = {"cmdPrevious", "cmdNext", "cmdCancel", "cmdHelp"};
+        const QStringList row = {DialogPart::PreviousButton, DialogPart::NextButton, DialogPart::CancelButton, DialogPart::HelpButton};
         QStringList walked;
         const QString text = runEffect(entry, window, [&](QDialog& wizard) {
             QTest::keyClick(focused(), Qt::Key_Return);   // Next
@@ -268,24 +270,24 @@ private slots:
         QStringList seen;
         fx.steps[GreetingWizard::WindowName] = [&seen](QDialog& dialog) {
             auto& wizard = static_cast<GreetingWizard&>(dialog);
-            seen << child<QLabel>(wizard, "lblHeading")->text();
+            seen << child<QLabel>(wizard, DialogPart::HeadingLabel)->text();
             // The request text is selected and has the focus: typing replaces it.
             [&] { QCOMPARE(focused(), child<QLineEdit>(wizard, GreetingWizard::FormTextBox)); }();
             QTest::keyClick(focused(), Qt::Key_Delete);
-            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QPushButton>(wizard, DialogPart::NextButton));
             seen << ui().lastMessage() << QString::number(wizard.CurrentPage())
-                 << (child<QPushButton>(wizard, "cmdPrevious")->isEnabled() ? "previous on" : "previous off");
+                 << (child<QPushButton>(wizard, DialogPart::PreviousButton)->isEnabled() ? "previous on" : "previous off");
             typeHere("What's your \"name\"? </script>");
             [&] { QVERIFY(choose(child<QComboBox>(wizard, GreetingWizard::AskMethodBox), "Web page Form")); }();
-            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QPushButton>(wizard, DialogPart::NextButton));
             typeInto(child<QLineEdit>(wizard, GreetingWizard::GreetingBox), "");
-            click(child<QPushButton>(wizard, "cmdNext"));
+            click(child<QPushButton>(wizard, DialogPart::NextButton));
             seen << ui().lastMessage() << QString::number(wizard.CurrentPage());
             typeHere("Hello</b>,");
-            click(child<QPushButton>(wizard, "cmdNext"));
-            seen << child<QPushButton>(wizard, "cmdNext")->text();
+            click(child<QPushButton>(wizard, DialogPart::NextButton));
+            seen << child<QPushButton>(wizard, DialogPart::NextButton)->text();
             click(child<QCheckBox>(wizard, GreetingWizard::LastVisitCheck));
-            click(child<QPushButton>(wizard, "cmdNext"));   // Done
+            click(child<QPushButton>(wizard, DialogPart::NextButton));   // Done
             return wizard.result();
         };
         fx.inChooser = [](SpecialEffectsChooser& chooser) { EffectsSession::choose(chooser, "Personal Greeting", true); };
@@ -306,11 +308,11 @@ private slots:
     {
         const QString text = runEffect("Personal Greeting", GreetingWizard::WindowName, [](QDialog& dialog) {
             auto& wizard = static_cast<GreetingWizard&>(dialog);
-            click(child<QPushButton>(wizard, "cmdNext"));
-            click(child<QPushButton>(wizard, "cmdPrevious"));
+            click(child<QPushButton>(wizard, DialogPart::NextButton));
+            click(child<QPushButton>(wizard, DialogPart::PreviousButton));
             [&] { QCOMPARE(child<QStackedWidget>(wizard, GreetingWizard::Pages)->currentWidget(),
                            child(wizard, GreetingWizard::StepPage(0))); }();
-            click(child<QPushButton>(wizard, "cmdCancel"));
+            click(child<QPushButton>(wizard, DialogPart::CancelButton));
             return wizard.result();
         });
         QCOMPARE(text, before + after);
@@ -325,7 +327,7 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("window");
         const QStringList windows = {BackgroundSoundDialog::WindowName, ClockWizard::WindowName, JumpMenuBuilder::WindowName,
-                                     "frmIframe", MarqueeDialog::WindowName, GreetingWizard::WindowName};
+                                     DialogName::InlineFrame, MarqueeDialog::WindowName, GreetingWizard::WindowName};
         for (int row = 0; row < 6; ++row)
             QTest::newRow(qPrintable(SpecialEffectsChooser::Entries().at(row))) << row << windows[row];
     }
@@ -335,7 +337,7 @@ private slots:
         QFETCH(QString, window);
         Settings::Save("Miscellaneous", "SaveWarning", "off");
         for (const QString& name : QStringList{SpecialEffectsChooser::WindowName, BackgroundSoundDialog::WindowName,
-                                               ClockWizard::WindowName, JumpMenuBuilder::WindowName, "frmIframe",
+                                               ClockWizard::WindowName, JumpMenuBuilder::WindowName, DialogName::InlineFrame,
                                                MarqueeDialog::WindowName, GreetingWizard::WindowName})
             ui().onDialog(name, [](QDialog& dialog) { return dialog.exec(); });
         TextControl* box = fx.page(before + after, static_cast<int>(before.size()));

@@ -14,6 +14,7 @@
 #include "effects/PictureLabelButton.h"
 #include "mainwindow/HelpWindow.h"
 #include "core/MenuItemNames.h"
+#include "mainwindow/MainToolbars.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,7 +29,7 @@ class TestFormWizard : public QObject, public DialogSession {
     Q_OBJECT
 
     void openWizard() { session.active()->Action(MenuItem::FormWizard)->trigger(); }
-    static PictureLabelButton* palette(QDialog& d, int type) { return child<PictureLabelButton>(d, QString("Pellwick1(%1)").arg(type)); }
+    static PictureLabelButton* palette(QDialog& d, int type) { return child<PictureLabelButton>(d, FormWizard::FieldTypeButton(type)); }
     // The mouse moved over a point of a widget of the dialog (its middle by default).
     static void moveOnto(QDialog& d, QWidget* widget, QPoint at = {})
     {
@@ -46,7 +47,7 @@ private slots:
         QAction* item = session.active()->Action(MenuItem::FormWizard);
         QCOMPARE(item->text(), QString("&Form Wizard..."));
         QVERIFY(item->isEnabled());
-        QAction* button = window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrInsert"), "Form Wizard");
+        QAction* button = window.toolbars()->Button(Gui::child<QToolBar>(window, MainToolbars::InsertToolbar), "Form Wizard");
         QVERIFY(button && button->isEnabled());
         button->trigger();
         QCOMPARE(ui().dialogsShown, QStringList{FormWizard::WindowName});

@@ -4,6 +4,7 @@
 #include "SpecialEffectsSession.h"
 
 #include "core/CommonDialog.h"
+#include "core/DialogParts.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 #include "effects/JumpMenuBuilder.h"
@@ -59,7 +60,7 @@ class TestJumpMenuBuilder : public QObject {
         itemSteps.push_back([text, url](JumpMenuItemDialog& item) {
             typeInto(child<QLineEdit>(item, JumpMenuItemDialog::MenuItemBox), text);
             typeInto(child<QLineEdit>(item, JumpMenuItemDialog::MenuItemAddressBox), url);
-            click(child<QPushButton>(item, "cmdOK"));
+            click(child<QPushButton>(item, DialogPart::OkButton));
             return item.result();
         });
     }
@@ -85,7 +86,7 @@ private slots:
             itemDialogTexts << child<QLineEdit>(item, JumpMenuItemDialog::MenuItemBox)->text() + "|"
                                    + child<QLineEdit>(item, JumpMenuItemDialog::MenuItemAddressBox)->text();
             if (itemSteps.empty()) {
-                click(child<QPushButton>(item, "cmdCancel"));
+                click(child<QPushButton>(item, DialogPart::CancelButton));
                 return item.result();
             }
             auto step = std::move(itemSteps.front());
@@ -99,7 +100,7 @@ private slots:
     {
         runBuilder([](JumpMenuBuilder& builder) {
             [&] {
-                QCOMPARE(child<QLabel>(builder, "lblHeading")->text(), QString("Dropdown Menu"));
+                QCOMPARE(child<QLabel>(builder, DialogPart::HeadingLabel)->text(), QString("Dropdown Menu"));
                 QCOMPARE(child<QComboBox>(builder, JumpMenuBuilder::TargetBox)->currentText(), QString("self"));
                 QCOMPARE(child<QComboBox>(builder, JumpMenuBuilder::TargetBox)->count(), 4);
                 QVERIFY(child<QRadioButton>(builder, JumpMenuBuilder::DisplayOption(0))->isChecked());
@@ -133,19 +134,19 @@ private slots:
     void itemDialogChecks()
     {
         itemSteps.push_back([](JumpMenuItemDialog& item) {
-            click(child<QPushButton>(item, "cmdOK"));
+            click(child<QPushButton>(item, DialogPart::OkButton));
             [&] { QCOMPARE(focused(), child<QLineEdit>(item, JumpMenuItemDialog::MenuItemBox)); }();
             typeHere("Home");
-            click(child<QPushButton>(item, "cmdOK"));
+            click(child<QPushButton>(item, DialogPart::OkButton));
             [&] { QCOMPARE(focused(), child<QLineEdit>(item, JumpMenuItemDialog::MenuItemAddressBox)); }();
             typeHere("WWW.Example.com");
-            click(child<QPushButton>(item, "cmdOK"));
+            click(child<QPushButton>(item, DialogPart::OkButton));
             return item.result();
         });
         itemSteps.push_back([](JumpMenuItemDialog& item) {
             typeInto(child<QLineEdit>(item, JumpMenuItemDialog::MenuItemBox), "Not added");
             typeInto(child<QLineEdit>(item, JumpMenuItemDialog::MenuItemAddressBox), "x.htm");
-            click(child<QPushButton>(item, "cmdCancel"));
+            click(child<QPushButton>(item, DialogPart::CancelButton));
             return item.result();
         });
         QStringList result;
@@ -178,7 +179,7 @@ private slots:
         // The edit: the dialog shows the row, the user changes its text.
         itemSteps.push_back([](JumpMenuItemDialog& item) {
             typeInto(child<QLineEdit>(item, JumpMenuItemDialog::MenuItemBox), "Start");
-            click(child<QPushButton>(item, "cmdOK"));
+            click(child<QPushButton>(item, DialogPart::OkButton));
             return item.result();
         });
         QStringList seen;
@@ -260,7 +261,7 @@ private slots:
             typeInto(child<QLineEdit>(item, JumpMenuItemDialog::MenuItemBox), "News");
             click(child<QPushButton>(item, JumpMenuItemDialog::BrowseAddressButton));
             [&] { QCOMPARE(focused(), child<QLineEdit>(item, JumpMenuItemDialog::MenuItemAddressBox)); }();
-            click(child<QPushButton>(item, "cmdOK"));
+            click(child<QPushButton>(item, DialogPart::OkButton));
             return item.result();
         });
         QStringList result;

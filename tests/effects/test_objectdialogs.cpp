@@ -5,6 +5,7 @@
 #include "core/DialogNames.h"
 #include "ModalDialogSteps.h"
 
+#include "core/DialogParts.h"
 #include "core/DialogRegistry.h"
 #include "core/Runtime.h"
 #include "core/SettingsStore.h"
@@ -18,6 +19,7 @@
 #include "effects/XmlDocumentDialog.h"
 #include "mainwindow/HelpWindow.h"
 #include "core/MenuItemNames.h"
+#include "mainwindow/MainToolbars.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -85,7 +87,7 @@ private slots:
         ui().onDialog(BackgroundSoundDialog::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
-            expect(child<QLabel>(d, "lblHeading")->text() == "Background Sound", "heading");
+            expect(child<QLabel>(d, DialogPart::HeadingLabel)->text() == "Background Sound", "heading");
             expectFocus(BackgroundSoundDialog::SoundFileBox, "focus at opening");
             expect(!child(d, BackgroundSoundDialog::PlayButton)->isEnabled(), "play disabled at opening");
             Steps::typeInto(d, BackgroundSoundDialog::LoopBox, "3");
@@ -129,7 +131,7 @@ private slots:
         ui().onDialog(MultimediaObjectDialog::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
-            expect(child<QLabel>(d, "lblHeading")->text() == "Embed Sound/Multimedia object", "heading");
+            expect(child<QLabel>(d, DialogPart::HeadingLabel)->text() == "Embed Sound/Multimedia object", "heading");
             expect(child<QComboBox>(d, MultimediaObjectDialog::ControlsBox)->currentIndex() == -1
                    && child<QComboBox>(d, MultimediaObjectDialog::AlignBox)->currentIndex() == -1,
                    "nothing chosen in the lists");
@@ -213,10 +215,10 @@ private slots:
             Steps::typeInto(child<QComboBox>(d, XmlDocumentDialog::VersionBox)->lineEdit(), " 1.1 ");
             Steps::tick(child<QCheckBox>(d, XmlDocumentDialog::StandaloneCheck));
             Steps::typeInto(d, XmlDocumentDialog::StyleSheetBox, "style.css");
-            Steps::click(child(d, ok ? "cmdOK" : "cmdCancel"));
+            Steps::click(child(d, ok ? DialogPart::OkButton : DialogPart::CancelButton));
             return d.result();
         });
-        QAction* item = window.toolbars()->MenuItem(Gui::child<QToolBar>(window, "tbrFile"), "XML");
+        QAction* item = window.toolbars()->MenuItem(Gui::child<QToolBar>(window, MainToolbars::FileToolbar), "XML");
         QVERIFY(item);
         item->trigger();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
@@ -292,7 +294,7 @@ private slots:
             expect(!d.isVisible(), "Enter closes the dialog");
             return d.result();
         });
-        window.toolbars()->MenuItem(Gui::child<QToolBar>(window, "tbrFile"), "XML")->trigger();
+        window.toolbars()->MenuItem(Gui::child<QToolBar>(window, MainToolbars::FileToolbar), "XML")->trigger();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
         QCOMPARE(session.active()->textControl()->Text(), text);
     }

@@ -3,6 +3,7 @@
 #include "DialogSession.h"
 #include "ModalDialogSteps.h"
 
+#include "core/DialogParts.h"
 #include "core/SettingsStore.h"
 #include "mainwindow/HelpWindow.h"
 #include "core/MenuItemNames.h"
@@ -39,7 +40,7 @@ private slots:
             expect(Steps::choose(language, "JScript"), "JScript chosen");
             Steps::tick(child<QCheckBox>(d, ScriptTagsDialog::RunAtServerCheck));
             Steps::typeInto(d, ScriptTagsDialog::SourceBox, " lib/menu.js ");
-            Steps::click(child(d, "cmdOK"));
+            Steps::click(child(d, DialogPart::OkButton));
             return d.result();
         });
         open();
@@ -58,7 +59,7 @@ private slots:
         ui().onDialog(ScriptTagsDialog::WindowName, [&](QDialog& d) {
             if (!Steps::show(d))
                 return -1;
-            Steps::click(child(d, "cmdOK"));
+            Steps::click(child(d, DialogPart::OkButton));
             return d.result();
         });
         open();
@@ -85,7 +86,7 @@ private slots:
             expect(src->isEnabled() && src->text().isEmpty(), "JavaScript: the file box again, empty");
             expect(!runAt->isEnabled() && runAt->isChecked(), "a disabled box keeps its tick");
             Steps::choose(language, "JavaScript1.2");
-            Steps::click(child(d, "cmdOK"));
+            Steps::click(child(d, DialogPart::OkButton));
             return d.result();
         });
         open();
@@ -115,7 +116,7 @@ private slots:
             if (!Steps::show(d))
                 return -1;
             Steps::tick(child<QCheckBox>(d, ScriptTagsDialog::InsertIntoHeadCheck));
-            Steps::click(child(d, "cmdOK"));
+            Steps::click(child(d, DialogPart::OkButton));
             return d.result();
         });
         open();
@@ -133,10 +134,10 @@ private slots:
             expect(d.isVisible() && d.result() == 0, "still open");
             // A list without a choice is refused (the list always has one for a user).
             child<QComboBox>(d, ScriptTagsDialog::LanguageBox)->setCurrentIndex(-1);
-            Steps::click(child(d, "cmdOK"));
+            Steps::click(child(d, DialogPart::OkButton));
             expect(ui().lastMessage() == "Please select a language." && d.isVisible(), "no language");
-            Steps::click(child(d, "cmdHelp"));
-            Steps::click(child(d, "cmdCancel"));
+            Steps::click(child(d, DialogPart::HelpButton));
+            Steps::click(child(d, DialogPart::CancelButton));
             return d.result();
         });
         open();

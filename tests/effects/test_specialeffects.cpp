@@ -6,9 +6,11 @@
 #include "core/DialogArgs.h"
 #include "core/DialogNames.h"
 
+#include "core/DialogParts.h"
 #include "core/Insertion.h"
 #include "editor/DocumentFiles.h"
 #include "editor/SaveWarningDialog.h"
+#include "mainwindow/FindBox.h"
 #include "mainwindow/HelpWindow.h"
 #include "effects/BackgroundSoundDialog.h"
 #include "effects/ClockWizard.h"
@@ -43,8 +45,8 @@ class TestSpecialEffects : public QObject {
     {
         for (const QString& name : names) {
             Dialogs::Register(name, Dialogs::Asker([this, name](const QVariant&) {
-                if (ui().dialogsShown.contains("Save_warning"))
-                    opened << "Save_warning";
+                if (ui().dialogsShown.contains(SaveWarningDialog::WindowName))
+                    opened << SaveWarningDialog::WindowName;
                 opened << name;
                 if (!handBack.contains(name))
                     return QVariant();
@@ -68,7 +70,7 @@ private slots:
         handBack.clear();
         Dialogs::Clear();
         registerStandIns({BackgroundSoundDialog::WindowName, ClockWizard::WindowName, JumpMenuBuilder::WindowName,
-                          "frmIframe", MarqueeDialog::WindowName, GreetingWizard::WindowName});
+                          DialogName::InlineFrame, MarqueeDialog::WindowName, GreetingWizard::WindowName});
         fx.session.start();
     }
     void cleanup() { fx.finish(); }
@@ -91,10 +93,10 @@ private slots:
             // The list has the focus, and no entry looks chosen: it bears no focus mark.
             QCoreApplication::processEvents();
             noFocusMark = QApplication::focusWidget() == list && !list->currentIndex().isValid();
-            heading = child<QLabel>(chooser, "lblHeading")->text();
-            text = child<QLabel>(chooser, "lblHeadingText")->text();
+            heading = child<QLabel>(chooser, DialogPart::HeadingLabel)->text();
+            text = child<QLabel>(chooser, DialogPart::HeadingTextLabel)->text();
             // Next with nothing chosen: the message, and the chooser stays.
-            click(child<QPushButton>(chooser, "cmdNext"));
+            click(child<QPushButton>(chooser, DialogPart::NextButton));
             [&] {
                 QCOMPARE(ui().lastMessage(), QString("Please select a special effect from the list below."));
                 QVERIFY(chooser.isVisible());
@@ -128,7 +130,7 @@ private slots:
         QTest::addColumn<bool>("toolbar");
         QTest::addColumn<bool>("doubleClick");
         const QStringList dialogs = {BackgroundSoundDialog::WindowName, ClockWizard::WindowName, JumpMenuBuilder::WindowName,
-                                     "frmIframe", MarqueeDialog::WindowName, GreetingWizard::WindowName};
+                                     DialogName::InlineFrame, MarqueeDialog::WindowName, GreetingWizard::WindowName};
         for (int i = 0; i < 6; ++i) {
             const QString entry = SpecialEffectsChooser::Entries().at(i);
             QTest::addRow("%s, menu, Next", qPrintable(entry)) << entry << dialogs[i] << false << false;
@@ -213,7 +215,7 @@ private slots:
         }
         QCOMPARE(box->Text(), page);
         QCOMPARE(opened,
-                 (QStringList{ClockWizard::WindowName, JumpMenuBuilder::WindowName, "frmIframe",
+                 (QStringList{ClockWizard::WindowName, JumpMenuBuilder::WindowName, DialogName::InlineFrame,
                               MarqueeDialog::WindowName}));
     }
 
@@ -222,12 +224,12 @@ private slots:
         fx.page(page, inBody);
         fx.inChooser = [&](SpecialEffectsChooser& chooser) {
             clickRow(child<QListWidget>(chooser, SpecialEffectsChooser::EffectList), 1);
-            click(child<QPushButton>(chooser, "cmdCancel"));
+            click(child<QPushButton>(chooser, DialogPart::CancelButton));
         };
         fx.openThroughToolbar();
         QVERIFY(opened.isEmpty());
         QCOMPARE(fx.chooserResult, int(QDialog::Rejected));
-        QCOMPARE(QApplication::focusWidget(), Gui::child<FindBox>(*fx.session.window, "cboFind"));
+        QCOMPARE(QApplication::focusWidget(), Gui::child<FindBox>(*fx.session.window, FindBox::ControlName));
     }
 
     // The save warning comes before the background sound only, for an
@@ -262,10 +264,10 @@ private slots:
             QVERIFY(SaveDocumentAs(path));
         }
         fx.inChooser = [&](SpecialEffectsChooser& chooser) { EffectsSession::choose(chooser, entry); };
-        ui().onDialog("Save_warning", [](QDialog&) { return SaveWarningDialog::NoAnswer; });   // No: go on unsaved
+        ui().onDialog(SaveWarningDialog::WindowName, [](QDialog&) { return SaveWarningDialog::NoAnswer; });   // No: go on unsaved
         fx.openThroughMenu();
         const QString dialog = SpecialEffectsChooser::DialogFor(entry);
-        QCOMPARE(opened, (warned ? QStringList{"Save_warning", dialog} : QStringList{dialog}));
+        QCOMPARE(opened, (warned ? QStringList{SaveWarningDialog::WindowName, dialog} : QStringList{dialog}));
     }
 
     // Effects whose windows are not part of the program are shown disabled.
@@ -277,7 +279,7 @@ private slots:
         const auto all = Dialogs::Registered();
         Dialogs::Clear();
         for (auto it = all.cbegin(); it != all.cend(); ++it)
-            if (it.key() != "frmIframe" && it.key() != BackgroundSoundDialog::WindowName)
+            if (it.key() != DialogName::InlineFrame && it.key() != BackgroundSoundDialog::WindowName)
                 Dialogs::Register(it.key(), it.value());
         TextControl* box = fx.page(page, inBody);
         QStringList enabled;
@@ -289,7 +291,7 @@ private slots:
             // A click on a disabled entry chooses nothing.
             EffectsSession::choose(chooser, "Inline Frame");
             [&] { QVERIFY(chooser.isVisible()); }();
-            click(child<QPushButton>(chooser, "cmdCancel"));
+            click(child<QPushButton>(chooser, DialogPart::CancelButton));
         };
         fx.openThroughMenu();
         QCOMPARE(enabled, (QStringList{"Digital Clock", "Dropdown/Jumpto Menu", "Scrolling Marquee", "Personal Greeting"}));

@@ -12,6 +12,7 @@
 #include "core/MenuItemNames.h"
 #include "frames/FrameChooser.h"
 #include "frames/FramesetBuilder.h"
+#include "mainwindow/MainToolbars.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -59,7 +60,7 @@ public:
     {
         if (!session.active())
             document();
-        session.clickToolbarButton(Gui::child<QToolBar>(*session.window, "tbrInsert"), QStringLiteral("Frames"));
+        session.clickToolbarButton(Gui::child<QToolBar>(*session.window, MainToolbars::InsertToolbar), QStringLiteral("Frames"));
     }
 
     // The page as it is now, and as it was with the text put at the caret.

@@ -94,11 +94,11 @@ class TestFrameLayoutCatalogue : public QObject {
 
     void inlineFrame(std::function<void(InlineFrameDialog&)> steps)
     {
-        fx.steps["frmSpecialEffects"] = [](QDialog& dialog) {
+        fx.steps[SpecialEffectsChooser::WindowName] = [](QDialog& dialog) {
             auto& chooser = static_cast<SpecialEffectsChooser&>(dialog);
-            clickRow(child<QListWidget>(chooser, "lstSpecialEffects"),
+            clickRow(child<QListWidget>(chooser, SpecialEffectsChooser::EffectList),
                      static_cast<int>(SpecialEffectsChooser::Entries().indexOf("Inline Frame")));
-            click(child<QPushButton>(chooser, "cmdNext"));
+            click(child<QPushButton>(chooser, DialogPart::NextButton));
         };
         handedBack = {};
         fx.steps[DialogName::InlineFrame] = [this, steps](QDialog& dialog) {

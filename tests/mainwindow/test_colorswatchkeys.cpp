@@ -7,6 +7,8 @@
 
 #include "core/ColorSwatch.h"
 #include "core/MenuItemNames.h"
+#include "core/PreferencesDialog.h"
+#include "page/PagePropertiesDialog.h"
 
 #include <QListWidget>
 #include <QTabWidget>
@@ -36,10 +38,10 @@ private slots:
     {
         QTest::addColumn<Opening>("opening");
         QTest::addColumn<int>("swatches");
-        QTest::newRow("page properties") << Opening{MenuItem::PageProperties, "BGCOLOR", 1, -1} << 5;
+        QTest::newRow("page properties") << Opening{MenuItem::PageProperties, PagePropertiesDialog::WindowName, 1, -1} << 5;
         QTest::newRow("text format") << Opening{MenuItem::FormatText, "FormatChar", -1, -1} << 1;
         QTest::newRow("hyperlink") << Opening{MenuItem::Hyperlink, "frmHyperlink", 1, -1} << 1;
-        QTest::newRow("preferences") << Opening{MenuItem::Preferences, "OptionsFrm", -1, 1} << 5;
+        QTest::newRow("preferences") << Opening{MenuItem::Preferences, PreferencesDialog::WindowName, -1, 1} << 5;
     }
     void tabReachesEverySwatch()
     {
@@ -54,7 +56,7 @@ private slots:
             if (opening.tab >= 0)
                 Gui::clickTab(Gui::child<QTabWidget>(d, "TabStrip1"), opening.tab);
             if (opening.category >= 0)
-                Gui::clickRow(Gui::child<QListWidget>(d, "lstCategory"), opening.category);
+                Gui::clickRow(Gui::child<QListWidget>(d, PreferencesDialog::CategoryList), opening.category);
             for (ColorSwatch* swatch : d.findChildren<ColorSwatch*>())
                 if (swatch->isVisibleTo(&d) && swatch->isEnabled())
                     shown << swatch->objectName();

@@ -401,15 +401,15 @@ private slots:
     void templatesDialog()
     {
         MainWindow& window = session.startEmpty();
-        ui().onDialog("Templates", [](QDialog& dialog) {
+        ui().onDialog(TemplatesDialog::WindowName, [](QDialog& dialog) {
             auto& templates = static_cast<TemplatesDialog&>(dialog);
-            QListWidget* list = Gui::child<QListWidget>(templates, "File1");
+            QListWidget* list = Gui::child<QListWidget>(templates, TemplatesDialog::TemplateList);
             const auto found = list->findItems("Home Page.cvt", Qt::MatchExactly);
             if (found.isEmpty())
                 return int(QDialog::Rejected);
             const QRect place = list->visualItemRect(found.first());
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
-            QTest::mouseClick(templates.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            QTest::mouseClick(templates.findChild<QPushButton*>(TemplatesDialog::OkButton), Qt::LeftButton);
             return dialog.result();
         });
         window.FrameAction(MenuItem::NewDocument)->trigger();
@@ -419,8 +419,8 @@ private slots:
         QVERIFY(form->textControl()->Text().contains("Welcome to my home page"));
 
         // OK with nothing selected starts a new HTML page.
-        ui().onDialog("Templates", [](QDialog& dialog) {
-            QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        ui().onDialog(TemplatesDialog::WindowName, [](QDialog& dialog) {
+            QTest::mouseClick(dialog.findChild<QPushButton*>(TemplatesDialog::OkButton), Qt::LeftButton);
             return dialog.result();
         });
         session.active()->Action(MenuItem::NewDocument)->trigger();
@@ -432,7 +432,7 @@ private slots:
         // the next, and Enter opens the one shown selected.
         for (const int downs : {0, 1, 2}) {
             QStringList shownSelected;
-            ui().onDialog("Templates", [&shownSelected, downs](QDialog& dialog) {
+            ui().onDialog(TemplatesDialog::WindowName, [&shownSelected, downs](QDialog& dialog) {
                 // A dialog whose size can change: Close and Maximise, no Minimise.
                 if (dialog.windowType() != Qt::Dialog || !(dialog.windowFlags() & Qt::WindowMaximizeButtonHint)
                     || (dialog.windowFlags() & Qt::WindowMinimizeButtonHint))
@@ -441,7 +441,7 @@ private slots:
                 auto& templates = static_cast<TemplatesDialog&>(dialog);
                 for (int i = 0; i < downs; ++i)
                     QTest::keyClick(Gui::focused(), Qt::Key_Down);
-                for (const QListWidgetItem* item : Gui::child<QListWidget>(templates, "File1")->selectedItems())
+                for (const QListWidgetItem* item : Gui::child<QListWidget>(templates, TemplatesDialog::TemplateList)->selectedItems())
                     shownSelected << item->text();
                 QTest::keyClick(Gui::focused(), Qt::Key_Return);
                 return dialog.result();

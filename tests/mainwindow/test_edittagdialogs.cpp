@@ -8,6 +8,10 @@
 #include "editor/EditTag.h"
 #include "editor/NewDocuments.h"
 #include "core/MenuItemNames.h"
+#include "effects/AppletDialog.h"
+#include "effects/AppletParameterDialog.h"
+#include "page/ImageDialog.h"
+#include "page/PagePropertiesDialog.h"
 
 #include <QAction>
 #include <QDialog>
@@ -51,10 +55,10 @@ private slots:
         QTest::addColumn<QString>("tagName");
         const QString head = "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\r\n<P>one ";
         const QString tail = " two</P>\r\n</BODY></HTML>";
-        QTest::newRow("IMG") << "frmImage" << head << "<IMG SRC=\"x.gif\" WIDTH=\"3\" HEIGHT=\"2\">" << tail << "<IMG";
-        QTest::newRow("APPLET") << "Applet" << head << "<APPLET CODE=\"A.class\" WIDTH=\"10\" HEIGHT=\"20\">"
+        QTest::newRow("IMG") << QString(ImageDialog::WindowName) << head << "<IMG SRC=\"x.gif\" WIDTH=\"3\" HEIGHT=\"2\">" << tail << "<IMG";
+        QTest::newRow("APPLET") << QString(AppletDialog::WindowName) << head << "<APPLET CODE=\"A.class\" WIDTH=\"10\" HEIGHT=\"20\">"
                                 << "\r\n</APPLET>" + tail << "<APPLET";
-        QTest::newRow("PARAM") << "Parametr" << head << "<PARAM NAME=\"speed\" VALUE=\"5\">" << tail << "<PARAM";
+        QTest::newRow("PARAM") << QString(AppletParameterDialog::WindowName) << head << "<PARAM NAME=\"speed\" VALUE=\"5\">" << tail << "<PARAM";
         QTest::newRow("A") << "frmHyperlink" << head << "<A HREF=\"page.htm\">more</A>" << tail << "<A ";
         QTest::newRow("FONT") << "FormatChar" << head << "<FONT COLOR=\"#FF0000\">" << "red</FONT>" + tail << "<FONT";
         QTest::newRow("HR") << "frmHorizLine" << head << "<HR WIDTH=\"50%\">" << tail << "<HR";
@@ -100,7 +104,7 @@ private slots:
         box->setText("<A HREF=\"<=\"><IMG SRC=\" \" BORDER=\"<=\" ISMAP></A>");
         box->setSelStart(35);
         QString opened;
-        ui().onDialog("frmImage", [&](QDialog& d) {
+        ui().onDialog(ImageDialog::WindowName, [&](QDialog& d) {
             opened = box->SelText();
             d.show();
             QApplication::setActiveWindow(&d);
@@ -125,9 +129,9 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("IMG") << "frmImage" << "<IMG SRC=\"x.gif\" CLASS=\"pic\">" << " CLASS=\"pic\"";
-        QTest::newRow("APPLET") << "Applet" << "<APPLET CODE=\"A.class\" NAME=\"clock\">\r\n</APPLET>" << " NAME=\"clock\"";
-        QTest::newRow("PARAM") << "Parametr" << "<PARAM NAME=\"speed\" VALUE=\"5\" VALUETYPE=\"data\" ID=\"p1\">"
+        QTest::newRow("IMG") << QString(ImageDialog::WindowName) << "<IMG SRC=\"x.gif\" CLASS=\"pic\">" << " CLASS=\"pic\"";
+        QTest::newRow("APPLET") << QString(AppletDialog::WindowName) << "<APPLET CODE=\"A.class\" NAME=\"clock\">\r\n</APPLET>" << " NAME=\"clock\"";
+        QTest::newRow("PARAM") << QString(AppletParameterDialog::WindowName) << "<PARAM NAME=\"speed\" VALUE=\"5\" VALUETYPE=\"data\" ID=\"p1\">"
                                << " VALUETYPE=\"data\" ID=\"p1\"";
         QTest::newRow("A") << "frmHyperlink" << "<A HREF=\"page.htm\" CLASS=\"nav\">more</A>" << " CLASS=\"nav\"";
         QTest::newRow("FONT") << "FormatChar" << "<FONT COLOR=\"#FF0000\" CLASS=\"big\">red</FONT>" << " CLASS=\"big\"";
@@ -166,18 +170,18 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("closing");
-        const std::pair<const char*, const char*> kinds[] = {
-            {"frmImage", "<IMG SRC=\"x.gif\">"},
-            {"Applet", "<APPLET CODE=\"A.class\">"},
-            {"Parametr", "<PARAM NAME=\"speed\" VALUE=\"5\">"},
+        const std::pair<QString, const char*> kinds[] = {
+            {ImageDialog::WindowName, "<IMG SRC=\"x.gif\">"},
+            {AppletDialog::WindowName, "<APPLET CODE=\"A.class\">"},
+            {AppletParameterDialog::WindowName, "<PARAM NAME=\"speed\" VALUE=\"5\">"},
             {"frmHyperlink", "<A HREF=\"page.htm\">more</A>"},
             {"FormatChar", "<FONT COLOR=\"#FF0000\">"},
             {"frmHorizLine", "<HR WIDTH=\"50%\">"},
-            {"BGCOLOR", "<BODY TEXT=\"red\">"},
+            {PagePropertiesDialog::WindowName, "<BODY TEXT=\"red\">"},
         };
         for (const auto& [dialog, element] : kinds)
             for (const char* closing : {"Cancel", "Esc", "close box"})
-                QTest::addRow("%s, %s", dialog, closing) << dialog << element << closing;
+                QTest::addRow("%s, %s", qPrintable(dialog), closing) << dialog << element << closing;
     }
     void closedWithoutOkPutsTheCaretBack()
     {

@@ -10,6 +10,7 @@
 #include "core/TextCodec.h"
 #include "editor/DocumentFiles.h"
 #include "core/MenuItemNames.h"
+#include "editor/NewDocuments.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -205,8 +206,8 @@ private slots:
         const auto shown = [&] { return session.window->statusPanels()->Text(1); };
         QVERIFY2(shown().contains("not valid UTF-8"), qPrintable(shown()));
         if (newPage) {
-            ui().onDialog("Templates", [](QDialog& dialog) {
-                QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            ui().onDialog(TemplatesDialog::WindowName, [](QDialog& dialog) {
+                QTest::mouseClick(dialog.findChild<QPushButton*>(TemplatesDialog::OkButton), Qt::LeftButton);
                 return dialog.result();
             });
             session.active()->Action(MenuItem::NewDocument)->trigger();
@@ -249,8 +250,8 @@ private slots:
             }, Qt::QueuedConnection);
         });
         if (newPage) {
-            ui().onDialog("Templates", [](QDialog& dialog) {
-                QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            ui().onDialog(TemplatesDialog::WindowName, [](QDialog& dialog) {
+                QTest::mouseClick(dialog.findChild<QPushButton*>(TemplatesDialog::OkButton), Qt::LeftButton);
                 return dialog.result();
             });
             session.active()->Action(MenuItem::NewDocument)->trigger();

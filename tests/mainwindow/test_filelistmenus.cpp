@@ -6,7 +6,9 @@
 
 #include "core/DialogArgs.h"
 #include "core/DialogNames.h"
+#include "core/DialogParts.h"
 #include "core/FileControls.h"
+#include "core/FilePropertiesDialog.h"
 #include "core/SettingsStore.h"
 #include "editor/CopyMoveDialog.h"
 #include "editor/NewFolderDialog.h"
@@ -84,8 +86,8 @@ class TestFileListMenus : public QObject {
 private slots:
     void initTestCase()
     {
-        ui().onDialog("FileFunct", [](QDialog& dialog) { return fileFunctStep(dialog); });
-        ui().onDialog("frmNewFolder", [](QDialog& dialog) { return newFolderStep(dialog); });
+        ui().onDialog(CopyMoveDialog::WindowName, [](QDialog& dialog) { return fileFunctStep(dialog); });
+        ui().onDialog(NewFolderDialog::WindowName, [](QDialog& dialog) { return newFolderStep(dialog); });
     }
     void init()
     {
@@ -162,14 +164,14 @@ private slots:
             auto& f = static_cast<CopyMoveDialog&>(dialog);
             Gui::showActive(dialog);
             title = f.windowTitle();
-            label1 = Gui::child<QLabel>(f, "Label1")->text();
-            label2 = Gui::child<QLabel>(f, "Label2")->text();
-            label3Shown = Gui::child<QLabel>(f, "Label3")->isVisible();
-            const QLineEdit* newName = Gui::child<QLineEdit>(f, "Text1");
+            label1 = Gui::child<QLabel>(f, CopyMoveDialog::HeadingLabel)->text();
+            label2 = Gui::child<QLabel>(f, CopyMoveDialog::TargetLabel)->text();
+            label3Shown = Gui::child<QLabel>(f, CopyMoveDialog::FolderLabel)->isVisible();
+            const QLineEdit* newName = Gui::child<QLineEdit>(f, CopyMoveDialog::NewNameBox);
             textShown = newName->isVisible() && newName->selectedText() == newName->text();
-            listsShown = Gui::child<DriveListBox>(f, "Drive1")->isVisible() || Gui::child<DirListBox>(f, "Dir1")->isVisible();
-            Gui::typeInto(Gui::child<QLineEdit>(f, "Text1"), typedName);
-            Gui::click(Gui::child<QPushButton>(f, "Command1"));
+            listsShown = Gui::child<DriveListBox>(f, CopyMoveDialog::DriveBox)->isVisible() || Gui::child<DirListBox>(f, CopyMoveDialog::FolderList)->isVisible();
+            Gui::typeInto(Gui::child<QLineEdit>(f, CopyMoveDialog::NewNameBox), typedName);
+            Gui::click(Gui::child<QPushButton>(f, CopyMoveDialog::OkButton));
             return f.result();
         };
         ClickFile(window, "a.htm");
@@ -208,8 +210,8 @@ private slots:
         fileFunctStep = [](QDialog& dialog) {
             auto& f = static_cast<CopyMoveDialog&>(dialog);
             Gui::showActive(dialog);
-            Gui::typeInto(Gui::child<QLineEdit>(f, "Text1"), "entered.htm");
-            QTest::keyClick(Gui::child<QLineEdit>(f, "Text1"), Qt::Key_Return);
+            Gui::typeInto(Gui::child<QLineEdit>(f, CopyMoveDialog::NewNameBox), "entered.htm");
+            QTest::keyClick(Gui::child<QLineEdit>(f, CopyMoveDialog::NewNameBox), Qt::Key_Return);
             return f.result();
         };
         select(window, {"main.css", "page.htm"});
@@ -226,9 +228,9 @@ private slots:
         fileFunctStep = [&](QDialog& dialog) {
             auto& f = static_cast<CopyMoveDialog&>(dialog);
             Gui::showActive(dialog);
-            label1 = Gui::child<QLabel>(f, "Label1")->text();
-            Gui::typeInto(Gui::child<QLineEdit>(f, "Text1"), typedName);
-            Gui::click(Gui::child<QPushButton>(f, "Command1"));
+            label1 = Gui::child<QLabel>(f, CopyMoveDialog::HeadingLabel)->text();
+            Gui::typeInto(Gui::child<QLineEdit>(f, CopyMoveDialog::NewNameBox), typedName);
+            Gui::click(Gui::child<QPushButton>(f, CopyMoveDialog::OkButton));
             return f.result();
         };
         select(window, {"entered.htm", "notes.txt", "main.css"});
@@ -251,13 +253,13 @@ private slots:
             auto& f = static_cast<CopyMoveDialog&>(dialog);
             Gui::showActive(dialog);
             title = f.windowTitle();
-            label1 = Gui::child<QLabel>(f, "Label1")->text();
-            label2 = Gui::child<QLabel>(f, "Label2")->text();
-            label3 = Gui::child<QLabel>(f, "Label3")->isVisible() ? Gui::child<QLabel>(f, "Label3")->text() : QString();
-            DirListBox* folders = Gui::child<DirListBox>(f, "Dir1");
-            if (Gui::child<QLineEdit>(f, "Text1")->isVisible() || folders->Path() != root || !enterFolder(folders, "target"))
+            label1 = Gui::child<QLabel>(f, CopyMoveDialog::HeadingLabel)->text();
+            label2 = Gui::child<QLabel>(f, CopyMoveDialog::TargetLabel)->text();
+            label3 = Gui::child<QLabel>(f, CopyMoveDialog::FolderLabel)->isVisible() ? Gui::child<QLabel>(f, CopyMoveDialog::FolderLabel)->text() : QString();
+            DirListBox* folders = Gui::child<DirListBox>(f, CopyMoveDialog::FolderList);
+            if (Gui::child<QLineEdit>(f, CopyMoveDialog::NewNameBox)->isVisible() || folders->Path() != root || !enterFolder(folders, "target"))
                 return int(QDialog::Rejected);
-            Gui::click(Gui::child<QPushButton>(f, "Command1"));
+            Gui::click(Gui::child<QPushButton>(f, CopyMoveDialog::OkButton));
             return f.result();
         };
         select(window, {"a.htm", "main.css"});
@@ -316,9 +318,9 @@ private slots:
         MainWindow& window = start();
         fileFunctStep = [&](QDialog& dialog) {
             auto& f = static_cast<CopyMoveDialog&>(dialog);
-            Gui::child<DirListBox>(f, "Dir1")->setPath(target);
+            Gui::child<DirListBox>(f, CopyMoveDialog::FolderList)->setPath(target);
             Gui::showActive(dialog);
-            Gui::click(Gui::child<QPushButton>(f, "Command1"));
+            Gui::click(Gui::child<QPushButton>(f, CopyMoveDialog::OkButton));
             return f.result();
         };
         select(window, {"a.htm"});
@@ -358,10 +360,10 @@ private slots:
         newFolderStep = [&](QDialog& dialog) {
             auto& f = static_cast<NewFolderDialog&>(dialog);
             Gui::showActive(dialog);
-            steps << f.windowTitle() << Gui::child<QLabel>(f, "Label1")->text() << Gui::child<DirListBox>(f, "Dir1")->Path();
-            Gui::click(Gui::child<QPushButton>(f, "cmdOK"));   // no name yet
+            steps << f.windowTitle() << Gui::child<QLabel>(f, NewFolderDialog::NameLabel)->text() << Gui::child<DirListBox>(f, NewFolderDialog::FolderList)->Path();
+            Gui::click(Gui::child<QPushButton>(f, DialogPart::OkButton));   // no name yet
             steps << ui().lastMessage() << QString::number(f.result());
-            Gui::typeInto(Gui::child<QLineEdit>(f, "txtNewFolderName"), "sub");
+            Gui::typeInto(Gui::child<QLineEdit>(f, NewFolderDialog::FolderNameBox), "sub");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             return f.result();
         };
@@ -376,8 +378,8 @@ private slots:
         newFolderStep = [](QDialog& dialog) {
             auto& f = static_cast<NewFolderDialog&>(dialog);
             Gui::showActive(dialog);
-            Gui::typeInto(Gui::child<QLineEdit>(f, "txtNewFolderName"), "fresh");
-            Gui::click(Gui::child<QPushButton>(f, "cmdOK"));
+            Gui::typeInto(Gui::child<QLineEdit>(f, NewFolderDialog::FolderNameBox), "fresh");
+            Gui::click(Gui::child<QPushButton>(f, DialogPart::OkButton));
             return f.result();
         };
         QTest::mouseClick(Gui::child<DirListBox>(Files(window), FileListPane::FolderList)->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
@@ -392,9 +394,9 @@ private slots:
             auto& f = static_cast<NewFolderDialog&>(dialog);
             Gui::showActive(dialog);
             for (const QString& name : {QString("taken.htm"), QString("no/such")}) {
-                Gui::child<QLineEdit>(f, "txtNewFolderName")->clear();
-                Gui::typeInto(Gui::child<QLineEdit>(f, "txtNewFolderName"), name);
-                Gui::click(Gui::child<QPushButton>(f, "cmdOK"));
+                Gui::child<QLineEdit>(f, NewFolderDialog::FolderNameBox)->clear();
+                Gui::typeInto(Gui::child<QLineEdit>(f, NewFolderDialog::FolderNameBox), name);
+                Gui::click(Gui::child<QPushButton>(f, DialogPart::OkButton));
                 steps << ui().lastMessage() << QString::number(f.result());
             }
             return int(QDialog::Rejected);
@@ -460,7 +462,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl()));
 
         command(window, "dot.gif", MenuItem::FileListProperties);
-        QCOMPARE(ui().dialogsShown.last(), QString("FileProperties"));
+        QCOMPARE(ui().dialogsShown.last(), QString(FilePropertiesDialog::WindowName));
 
         OpenFolder(window, QFileInfo(root).fileName());
         RightClickFile(window, "a.htm");
@@ -478,8 +480,8 @@ private slots:
         fileFunctStep = [&](QDialog& dialog) {
             auto& f = static_cast<CopyMoveDialog&>(dialog);
             Gui::showActive(dialog);
-            Gui::choose(Gui::child<DriveListBox>(f, "Drive1"), "/media/usb  [STICK]");
-            pathAfter = Gui::child<DirListBox>(f, "Dir1")->Path();
+            Gui::choose(Gui::child<DriveListBox>(f, CopyMoveDialog::DriveBox), "/media/usb  [STICK]");
+            pathAfter = Gui::child<DirListBox>(f, CopyMoveDialog::FolderList)->Path();
             return int(QDialog::Rejected);
         };
         command(window, "a.htm", MenuItem::FileListCopy);

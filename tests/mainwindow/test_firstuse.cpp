@@ -15,6 +15,7 @@
 #include "editor/NewDocuments.h"
 #include "mainwindow/WindowArrange.h"
 #include "core/MenuItemNames.h"
+#include "page/PagePropertiesDialog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,16 +44,16 @@ void activate(QWidget* window)
 // none), OK clicked.
 void answerTemplates(const QString& name)
 {
-    ui().onDialog("Templates", [name](QDialog& dialog) {
+    ui().onDialog(TemplatesDialog::WindowName, [name](QDialog& dialog) {
         Gui::showActive(dialog);
         auto& templates = static_cast<TemplatesDialog&>(dialog);
         if (!name.isEmpty()) {
-            QListWidget* list = Gui::child<QListWidget>(templates, "File1");
+            QListWidget* list = Gui::child<QListWidget>(templates, TemplatesDialog::TemplateList);
             const auto found = list->findItems(name, Qt::MatchExactly);
             if (!found.isEmpty())
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(found.first()).center());
         }
-        Gui::click(dialog.findChild<QPushButton*>("Command1"));
+        Gui::click(dialog.findChild<QPushButton*>(TemplatesDialog::OkButton));
         Gui::closedOver(dialog);
         return dialog.result();
     });
@@ -127,7 +128,7 @@ private slots:
             break;
         case NewButton:
             // A new page opens the page properties dialog first; the user closes it.
-            ui().onDialog("BGCOLOR", [](QDialog& dialog) {
+            ui().onDialog(PagePropertiesDialog::WindowName, [](QDialog& dialog) {
                 Gui::showActive(dialog);
                 QTest::keyClick(&dialog, Qt::Key_Escape);
                 Gui::closedOver(dialog);

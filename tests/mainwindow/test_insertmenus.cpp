@@ -142,7 +142,7 @@ class TestInsertMenus : public QObject {
             Q_UNUSED(item);
             const QString name = dialog;
             Dialogs::Register(name, [this, name](const QVariant& argument) {
-                opened << Opened{name, argument, int(ui().dialogsShown.count("Save_warning"))};
+                opened << Opened{name, argument, int(ui().dialogsShown.count(SaveWarningDialog::WindowName))};
                 if (onOpen)
                     onOpen(name);
             });
@@ -426,7 +426,7 @@ private slots:
         registerDialogs();
         session.start();
         // The offer to save the untitled page first is answered No.
-        ui().onDialog("Save_warning", [](QDialog&) { return SaveWarningDialog::NoAnswer; });
+        ui().onDialog(SaveWarningDialog::WindowName, [](QDialog&) { return SaveWarningDialog::NoAnswer; });
         for (const auto& [item, dialog] : dialogItems()) {
             if (item == MenuItem::FrameWizard)
                 continue;   // below
@@ -466,7 +466,7 @@ private slots:
         for (const int answer : {int(QDialog::Accepted), SaveWarningDialog::NoAnswer, int(QDialog::Rejected)}) {
             opened.clear();
             ui().dialogsShown.clear();
-            ui().onDialog("Save_warning", [answer](QDialog&) { return answer; });
+            ui().onDialog(SaveWarningDialog::WindowName, [answer](QDialog&) { return answer; });
             trigger(item);
             const bool goesOn = !warned || answer != QDialog::Rejected;
             QCOMPARE(opened.size(), goesOn ? 1 : 0);

@@ -14,6 +14,7 @@
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 
+#include "editor/NewDocuments.h"
 #include "mainwindow/CommandLine.h"
 #include "mainwindow/HelpWindow.h"
 #include "GuiDriver.h"
@@ -435,8 +436,8 @@ private slots:
         QVERIFY(text->LineFromChar(text->SelStart()) > 5);
         QCOMPARE(window.statusPanels()->Text(4), line);
         // File > New, OK with no template chosen: a second new page, the same line.
-        ui().onDialog("Templates", [](QDialog& dialog) {
-            QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        ui().onDialog(TemplatesDialog::WindowName, [](QDialog& dialog) {
+            QTest::mouseClick(dialog.findChild<QPushButton*>(TemplatesDialog::OkButton), Qt::LeftButton);
             return dialog.result();
         });
         first->textControl()->setSelStart(0);

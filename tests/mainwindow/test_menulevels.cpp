@@ -268,29 +268,29 @@ private slots:
         prefs.IEMenu = "off";
         prefs.JavaMenu = "maybe";  // anything but "off" shows
         prefs.AnchorMenu = "x";
-        ui().onDialog("CustomMenufrm", [](QDialog& dialog) {
+        ui().onDialog(CustomMenuDialog::WindowName, [](QDialog& dialog) {
             auto& custom = static_cast<CustomMenuDialog&>(dialog);
             if (custom.windowTitle() != "Custom Menu Settings"
                 || custom.findChild<QGroupBox*>()->title() != "Include these items in your Custom menus")
                 return -1;
-            auto box = [&custom](const char* name) { return Gui::child<QCheckBox>(custom, name); };
+            auto box = [&custom](QLatin1StringView name) { return Gui::child<QCheckBox>(custom, name); };
             const QList<std::pair<QCheckBox*, QString>> boxes = {
-                {box("Check2"), "Structure Tags"}, {box("Check7"), "Forms"}, {box("Check8"), "Tables"},
-                {box("Check10"), "Special Effects"}, {box("Check11"), "Java/JavaScript"}};
+                {box(CustomMenuDialog::StructureCheck), "Structure Tags"}, {box(CustomMenuDialog::FormsCheck), "Forms"}, {box(CustomMenuDialog::TablesCheck), "Tables"},
+                {box(CustomMenuDialog::EffectsCheck), "Special Effects"}, {box(CustomMenuDialog::JavaCheck), "Java/JavaScript"}};
             for (const auto& [check, caption] : boxes)
                 if (check->text() != caption)
                     return -2;
-            if (!box("Check2")->isChecked() || !box("Check7")->isChecked() || box("Check8")->isChecked()
-                || box("Check10")->isChecked() || !box("Check11")->isChecked())
+            if (!box(CustomMenuDialog::StructureCheck)->isChecked() || !box(CustomMenuDialog::FormsCheck)->isChecked() || box(CustomMenuDialog::TablesCheck)->isChecked()
+                || box(CustomMenuDialog::EffectsCheck)->isChecked() || !box(CustomMenuDialog::JavaCheck)->isChecked())
                 return -3;
             // The user turns tables on and structure tags off, and confirms.
-            clickOn(box("Check8"));
-            clickOn(box("Check2"));
-            clickOn(Gui::child<QPushButton>(custom, "Command1"));
+            clickOn(box(CustomMenuDialog::TablesCheck));
+            clickOn(box(CustomMenuDialog::StructureCheck));
+            clickOn(Gui::child<QPushButton>(custom, CustomMenuDialog::OkButton));
             return custom.result();
         });
         ShowCustomMenuDialog();
-        QVERIFY(ui().dialogsShown.contains("CustomMenufrm"));
+        QVERIFY(ui().dialogsShown.contains(CustomMenuDialog::WindowName));
         QCOMPARE(prefs.StructMenu, QString("off"));
         QCOMPARE(prefs.FormsMenu, QString("on"));
         QCOMPARE(prefs.TablesMenu, QString("on"));
@@ -305,21 +305,21 @@ private slots:
     {
         prefs = Preferences{};
         prefs.TablesMenu = "on";
-        ui().onDialog("CustomMenufrm", [](QDialog& dialog) {
+        ui().onDialog(CustomMenuDialog::WindowName, [](QDialog& dialog) {
             auto& custom = static_cast<CustomMenuDialog&>(dialog);
-            clickOn(Gui::child<QPushButton>(custom, "Command2"));
+            clickOn(Gui::child<QPushButton>(custom, CustomMenuDialog::CancelButton));
             return custom.result();
         });
         ShowCustomMenuDialog();
         QCOMPARE(prefs.TablesMenu, QString("on"));
         QVERIFY(prefs.StructMenu.isEmpty());
 
-        ui().onDialog("CustomMenufrm", [](QDialog& dialog) {
+        ui().onDialog(CustomMenuDialog::WindowName, [](QDialog& dialog) {
             auto& custom = static_cast<CustomMenuDialog&>(dialog);
-            for (const char* name : {"Check2", "Check7", "Check8", "Check10", "Check11"})
+            for (QLatin1StringView name : {CustomMenuDialog::StructureCheck, CustomMenuDialog::FormsCheck, CustomMenuDialog::TablesCheck, CustomMenuDialog::EffectsCheck, CustomMenuDialog::JavaCheck})
                 if (QCheckBox* box = Gui::child<QCheckBox>(custom, name); box->isChecked())
                     clickOn(box);
-            clickOn(Gui::child<QPushButton>(custom, "Command1"));
+            clickOn(Gui::child<QPushButton>(custom, CustomMenuDialog::OkButton));
             return custom.result();
         });
         ShowCustomMenuDialog();

@@ -6,6 +6,7 @@
 
 #include "core/ClassesRoot.h"
 #include "core/Preferences.h"
+#include "core/PreferencesDialog.h"
 #include "core/SafeWriter.h"
 #include "editor/DocumentFiles.h"
 #include "editor/OutsidePrograms.h"
@@ -148,7 +149,7 @@ private slots:
                                                   "the Preferences.  Check your Preference settings.  Would you like to "
                                                   "view your settings now?"));
         QCOMPARE(ui().messages[0].style, int(MbYesNo));
-        QVERIFY(ui().dialogsShown.contains("OptionsFrm"));
+        QVERIFY(ui().dialogsShown.contains(PreferencesDialog::WindowName));
     }
 
     // A modified page is shown from a new hidden copy beside it; the page stays modified.
@@ -294,7 +295,7 @@ private slots:
         QCOMPARE(ui().messages[0].prompt, QString("Could not locate external program using the specified path/filename "
                                                   "found in the Preferences.  Check your Preferences settings.  Would you "
                                                   "like to view your settings now?"));
-        QVERIFY(!ui().dialogsShown.contains("OptionsFrm"));
+        QVERIFY(!ui().dialogsShown.contains(PreferencesDialog::WindowName));
     }
 };
 

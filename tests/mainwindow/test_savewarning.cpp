@@ -26,7 +26,7 @@ void insertHyperlink(DocumentWindow* form)
 }
 
 // A click on a button of the dialog.
-void clickButton(QDialog& dialog, const char* name)
+void clickButton(QDialog& dialog, QLatin1StringView name)
 {
     auto* button = dialog.findChild<QPushButton*>(name);
     QVERIFY(button);
@@ -77,21 +77,21 @@ private slots:
             session.active()->Action(MenuItem::SaveAs)->trigger();
         }
         insertHyperlink(session.active());
-        QCOMPARE(ui().dialogsShown.contains("Save_warning"), shown);
+        QCOMPARE(ui().dialogsShown.contains(SaveWarningDialog::WindowName), shown);
     }
 
     void theDialogsTextsAndTheBox()
     {
         session.start();
-        ui().onDialog("Save_warning", [](QDialog& dialog) {
+        ui().onDialog(SaveWarningDialog::WindowName, [](QDialog& dialog) {
             auto& warning = static_cast<SaveWarningDialog&>(dialog);
             if (warning.windowTitle() != "Warning: Save document")
                 return -1;
-            if (Gui::child<QLabel>(warning, "Label1")->text() != "Corvane advises you to save your document before inserting any images, "
+            if (Gui::child<QLabel>(warning, SaveWarningDialog::AdviceLabel)->text() != "Corvane advises you to save your document before inserting any images, "
                                           "hyperlinks or objects.\r\n\r\nClick 'YES' to save your document or click "
                                           "'NO' to proceed without saving.")
                 return -2;
-            QCheckBox* dontShowAgain = Gui::child<QCheckBox>(warning, "Check1");
+            QCheckBox* dontShowAgain = Gui::child<QCheckBox>(warning, SaveWarningDialog::DontShowAgainCheck);
             QTest::mouseClick(dontShowAgain, Qt::LeftButton, Qt::NoModifier, QPoint(6, dontShowAgain->height() / 2));
             warning.reject();   // Esc or the close box
             return warning.result();
@@ -106,8 +106,8 @@ private slots:
     void yesSavesTheDocumentFirst()
     {
         session.start();
-        ui().onDialog("Save_warning", [](QDialog& dialog) {
-            clickButton(dialog, "Command1");   // Yes
+        ui().onDialog(SaveWarningDialog::WindowName, [](QDialog& dialog) {
+            clickButton(dialog, SaveWarningDialog::YesButton);   // Yes
             return dialog.result();
         });
         // Save As cancelled: still untitled, and the next check warns again.
@@ -139,7 +139,7 @@ private slots:
         QFETCH(int, opened);
         session.start();
         const QString before = session.active()->textControl()->Text();
-        ui().onDialog("Save_warning", [key](QDialog& dialog) {
+        ui().onDialog(SaveWarningDialog::WindowName, [key](QDialog& dialog) {
             Gui::showActive(dialog);
             if (!dialog.isAncestorOf(Gui::focused()))
                 return -1;
@@ -157,7 +157,7 @@ private slots:
         QVERIFY(insert);
         session.window->toolbars()->Button(insert, "Hyperlink")->trigger();
         QCOMPARE(hyperlinkOpened, 2 * opened);
-        QCOMPARE(ui().dialogsShown.count("Save_warning"), 2);
+        QCOMPARE(ui().dialogsShown.count(SaveWarningDialog::WindowName), 2);
         QVERIFY(session.active()->IsUntitled());
         QCOMPARE(session.active()->textControl()->Text(), before);
     }

@@ -7,8 +7,11 @@
 #include "core/AppHost.h"
 #include "core/DialogArgs.h"
 #include "core/DialogNames.h"
+#include "core/PreferencesDialog.h"
 #include "core/SettingsStore.h"
 #include "editor/NewDocuments.h"
+#include "effects/FormWizard.h"
+#include "effects/ScriptTagsDialog.h"
 #include "mainwindow/HelpWindow.h"
 #include "mainwindow/ShortcutBar.h"
 
@@ -272,7 +275,7 @@ private slots:
         clickItem(window, "Custom", "Add custom button");
         clickItem(window, "Custom", "Add custom button");
         QCOMPARE(opened.size(), 2);
-        QCOMPARE(opened[1].first, QString("OptionsFrm"));
+        QCOMPARE(opened[1].first, QString(PreferencesDialog::WindowName));
         QCOMPARE(DialogArg::ModeOf(opened[1].second), std::optional<int>(3));
         clickItem(window, "Help", "HTMLReference");
         HelpWindow* help = window.findChild<HelpWindow*>();
@@ -295,13 +298,13 @@ private slots:
         clickItem(window, "Forms", "FormWizard");
         clickItem(window, "Scripting", "Script tags");
         QCOMPARE(opened.size(), 5);
-        QCOMPARE(opened[0].first, QString("TableSizeForm"));
-        QCOMPARE(opened[1].first, QString("FormElement"));
+        QCOMPARE(opened[0].first, QString(DialogName::TableWizard));
+        QCOMPARE(opened[1].first, QString(FormWizard::WindowName));
         QCOMPARE(DialogArg::ModeOf(opened[1].second), std::optional<int>(3));
         QCOMPARE(DialogArg::ModeOf(opened[2].second), std::optional<int>(10));
-        QCOMPARE(opened[3].first, QString("FormElement"));
+        QCOMPARE(opened[3].first, QString(FormWizard::WindowName));
         QVERIFY(!opened[3].second.isValid());
-        QCOMPARE(opened[4].first, QString("frmScriptTags"));
+        QCOMPARE(opened[4].first, QString(ScriptTagsDialog::WindowName));
     }
 
     void aSplitterDroppedOnTheBar()

@@ -13,6 +13,7 @@
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 #include "editor/NewDocuments.h"
+#include "editor/SaveWarningDialog.h"
 #include "mainwindow/ShortcutBar.h"
 #include "core/MenuItemNames.h"
 
@@ -185,7 +186,7 @@ private slots:
         QVERIFY(Drop(textOf(page), QPoint(40, 10), SideBarRules::kFileDrag));
         QCOMPARE(page->textControl()->Text(), before);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->textControl()));
-        QVERIFY(!ui().dialogsShown.contains("Save_warning"));
+        QVERIFY(!ui().dialogsShown.contains(SaveWarningDialog::WindowName));
     }
 
     void anUntitledDocumentGetsTheBareName()
@@ -198,12 +199,12 @@ private slots:
         QVERIFY(Drop(textOf(blank), QPoint(40, 10), SideBarRules::kFileDrag));
         QCOMPARE(blank->textControl()->Text(), QString("<a href=\"a.htm\"></a>"));
         QCOMPARE(blank->textControl()->SelStart(), 16);   // between the tags
-        QVERIFY(!ui().dialogsShown.contains("Save_warning"));
+        QVERIFY(!ui().dialogsShown.contains(SaveWarningDialog::WindowName));
 
         // With the warning on, it comes first.
         Settings::Save("Miscellaneous", "SaveWarning", "on");
         QVERIFY(Drop(textOf(blank), QPoint(40, 10), SideBarRules::kFileDrag));
-        QCOMPARE(ui().dialogsShown.count("Save_warning"), 1);
+        QCOMPARE(ui().dialogsShown.count(SaveWarningDialog::WindowName), 1);
     }
 
     void aDropOnAnotherDocumentActivatesIt()

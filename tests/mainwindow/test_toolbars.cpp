@@ -276,9 +276,9 @@ private slots:
         Settings::Save("Miscellaneous", "SaveWarning", setting);
         MainWindow& window = session.startEmpty();
         NewBlankDocument();
-        ui().onDialog("Save_warning", [](QDialog&) { return SaveWarningDialog::NoAnswer; });   // No: go on unsaved
+        ui().onDialog(SaveWarningDialog::WindowName, [](QDialog&) { return SaveWarningDialog::NoAnswer; });   // No: go on unsaved
         click(window, MainToolbars::InsertToolbar, key);
-        QCOMPARE(ui().dialogsShown.contains("Save_warning"), warned);
+        QCOMPARE(ui().dialogsShown.contains(SaveWarningDialog::WindowName), warned);
         QCOMPARE(opened, QStringList{dialog});
     }
 

@@ -14,10 +14,12 @@
 #include "core/SharedState.h"
 #include "editor/InsertMenus.h"
 #include "editor/NewDocuments.h"
+#include "effects/AppletDialog.h"
 #include "effects/AppletMarkup.h"
 #include "effects/FormMarkup.h"
 #include "effects/JumpMenuCode.h"
 #include "effects/MarqueeCode.h"
+#include "effects/MultimediaObjectDialog.h"
 #include "effects/ObjectMarkup.h"
 #include "effects/ScriptTagsMarkup.h"
 #include "effects/XmlDeclaration.h"
@@ -26,7 +28,9 @@
 #include "insert/WebWizardSteps.h"
 #include "mainwindow/ToolbarCommands.h"
 #include "page/Hotspots.h"
+#include "page/ImageDialog.h"
 #include "page/MetaTagLines.h"
+#include "page/PagePropertiesDialog.h"
 #include "styles/StyleMarkup.h"
 #include "core/MenuItemNames.h"
 
@@ -181,17 +185,19 @@ private slots:
             << QStringList{"type:Email:%V%", "type:MailToText:Mail", "type:txtSubject:%V%", "click:cmdOK"}
             << kBefore + "<A HREF=\"mailto:a%22b%3C&%3Ec?subject=a%22b%3C%26%3Ec\">Mail</A>" + kAfter << "<A HREF"
             << QStringList{"httpsite=mailto:a%22b%3C&%3Ec?subject=a%22b%3C%26%3Ec"} << "LtextOK" << "" << "frmHyperlink";
-        QTest::newRow("image") << QString(MenuItem::Image) << "frmImage"
+        QTest::newRow("image") << QString(MenuItem::Image) << QString(ImageDialog::WindowName)
                                << QStringList{"type:GraphText:%V%", "tab:TabStrip1:1", "type:Alt:%V%", "click:LgraphOK"}
                                << kBefore + "<IMG SRC=\"a%22b<&>c\" NAME=\"%NAME%\"  ID=\"%NAME%\" ALT=\"a&quot;b<&>c\" BORDER=\"0\">"
                                       + kAfter
-                               << "<IMG" << QStringList{"GraphText=a%22b<&>c", "Alt=%V%"} << "LgraphOK" << "" << "frmImage";
-        QTest::newRow("applet") << QString(MenuItem::JavaApplet) << "Applet"
+                               << "<IMG" << QStringList{"GraphText=a%22b<&>c", "Alt=%V%"} << QString(ImageDialog::OkButton) << ""
+                               << QString(ImageDialog::WindowName);
+        QTest::newRow("applet") << QString(MenuItem::JavaApplet) << QString(AppletDialog::WindowName)
                                 << QStringList{"type:Text1:A.class", "type:Text4:%V%", "click:Command1"}
                                 << kBefore + "<APPLET CODE=\"A.class\" ALT=\"a&quot;b<&>c\">\r\n</APPLET>" + kAfter
-                                << "<APPLET" << QStringList{"Text1=A.class", "Text4=%V%"} << "Command1" << "" << "Applet";
+                                << "<APPLET" << QStringList{"Text1=A.class", "Text4=%V%"} << QString(AppletDialog::OkButton) << ""
+                                << QString(AppletDialog::WindowName);
         QTest::newRow("multimedia object")
-            << QString(MenuItem::SoundOrMultimediaObject) << "EMBEDITEM" << QStringList{"type:Text1:%V%", "type:Text4:%V%", "click:Command3"}
+            << QString(MenuItem::SoundOrMultimediaObject) << QString(MultimediaObjectDialog::WindowName) << QStringList{"type:Text1:%V%", "type:Text4:%V%", "click:Command3"}
             << kBefore + "<EMBED SRC=\"a%22b<&>c\" ALT=\"a&quot;b<&>c\">" + kAfter << "" << QStringList{} << "" << "" << "";
         QTest::newRow("text format") << QString(MenuItem::FormatText) << "FormatChar"
                                      << QStringList{"type:Combo3:%V%", "click:Command3"}
@@ -201,12 +207,12 @@ private slots:
             << QString(MenuItem::HorizontalLine) << "frmHorizLine" << QStringList{"type:Text2:%V%", "click:Command1"}
             << kBefore + "<hr size=\"1\" width=\"a&quot;b<&>c\">" + kAfter << "<hr" << QStringList{"Text2=%V%"} << "Command1" << "" << "frmHorizLine";
         QTest::newRow("page properties")
-            << QString(MenuItem::PageProperties) << "BGCOLOR" << QStringList{"tab:TabStrip1:2", "type:Text9:%V%", "click:Command2"}
+            << QString(MenuItem::PageProperties) << QString(PagePropertiesDialog::WindowName) << QStringList{"tab:TabStrip1:2", "type:Text9:%V%", "click:Command2"}
             << "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY BACKGROUND=\"a%22b<&>c\">\r\n" + kAfter
-            << "<BODY" << QStringList{"Text9=a%22b<&>c"} << "Command2"
+            << "<BODY" << QStringList{"Text9=a%22b<&>c"} << QString(PagePropertiesDialog::OkButton)
             // What the dialog does not show is written back as the reader left it: two blanks.
             << "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY BACKGROUND=\"a%22b<&>c\"  >\r\n" + kAfter
-            << "BGCOLOR";
+            << QString(PagePropertiesDialog::WindowName);
     }
     void throughTheDialogAndBackThroughEditTag()
     {
@@ -460,9 +466,9 @@ private slots:
         QTest::addColumn<QString>("caretAfter");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
-        QTest::newRow("caret after the tag") << "<IMG SRC=\"x.gif\" ALT=\"1<2 or 3>2\">" << ">" << "Alt" << "1<2 or 3>2";
-        QTest::newRow("caret inside the value") << "<IMG SRC=\"x.gif\" ALT=\"1<2 or 3>2\">" << "<2" << "Alt" << "1<2 or 3>2";
-        QTest::newRow("a closing slash after the quote") << "<IMG ALT=\"a<b>\"/>" << "/>" << "Alt" << "a<b>";
+        QTest::newRow("caret after the tag") << "<IMG SRC=\"x.gif\" ALT=\"1<2 or 3>2\">" << ">" << QString(ImageDialog::AltTextBox) << "1<2 or 3>2";
+        QTest::newRow("caret inside the value") << "<IMG SRC=\"x.gif\" ALT=\"1<2 or 3>2\">" << "<2" << QString(ImageDialog::AltTextBox) << "1<2 or 3>2";
+        QTest::newRow("a closing slash after the quote") << "<IMG ALT=\"a<b>\"/>" << "/>" << QString(ImageDialog::AltTextBox) << "a<b>";
         QTest::newRow("link text after a title with angles")
             << "<A HREF=\"x.htm\" TITLE=\"<b>\">link</A>" << "li" << "txtToolTip" << "<b>";
         QTest::newRow("angles in the address too")
@@ -478,7 +484,7 @@ private slots:
         TextControl* box = newPage(kBefore + tag + kAfter, kBefore.size() + tag.lastIndexOf(caretAfter) + caretAfter.size());
         QString seen;
         QString selected;
-        const QString dialog = tag.startsWith("<A") ? "frmHyperlink" : "frmImage";
+        const QString dialog = tag.startsWith("<A") ? QString("frmHyperlink") : QString(ImageDialog::WindowName);
         ui().onDialog(dialog, [&](QDialog& d) {
             Gui::showActive(d);
             seen = shown(d, field);

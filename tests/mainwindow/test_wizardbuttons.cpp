@@ -6,7 +6,15 @@
 #include "MainWindowSession.h"
 #include "GuiDriver.h"
 
+#include "core/DialogNames.h"
 #include "core/MenuItemNames.h"
+#include "effects/FormWizard.h"
+#include "frames/FrameChooser.h"
+#include "frames/FrameLayoutCatalogue.h"
+#include "frames/FramesetBuilder.h"
+#include "page/ImageMapWizard.h"
+#include "stats/StatisticsWizard.h"
+#include "tables/TableWizard.h"
 
 #include <QPushButton>
 
@@ -35,20 +43,26 @@ private slots:
     {
         QTest::addColumn<Opening>("opening");
         QTest::addColumn<QStringList>("buttons");   // object names, left to right
-        QTest::newRow("table") << Opening{MenuItem::TableWizard, "TableSizeForm", {}, {}}
-                               << QStringList{"Command10", "Command7", "cmdCancel(0)", "cmdHelp(0)"};
-        QTest::newRow("form") << Opening{MenuItem::FormWizard, "FormElement", {}, {}}
-                              << QStringList{"Command4", "cmdCancel1", "cmdHelp1"};
-        QTest::newRow("frameset") << Opening{MenuItem::FrameWizard, "FrameMaker", "Frames", "Command1"}
-                                  << QStringList{"Command2", "Command1", "Command8"};
-        QTest::newRow("custom-made frames") << Opening{MenuItem::FrameWizard, "CstmFrame", "Frames", "Command2"}
-                                            << QStringList{"Command2", "Command1", "Command3"};
-        QTest::newRow("image map") << Opening{MenuItem::ImageMapWizard, "Usemap", {}, {}}
-                                   << QStringList{"Command4", "cmdCancel", "cmdHelp"};
+        QTest::newRow("table") << Opening{MenuItem::TableWizard, DialogName::TableWizard, {}, {}}
+                               << QStringList{TableWizard::StepOnePreviousButton, TableWizard::StepOneNextButton,
+                                              TableWizard::StepCancelButton(0), TableWizard::StepHelpButton(0)};
+        QTest::newRow("form") << Opening{MenuItem::FormWizard, FormWizard::WindowName, {}, {}}
+                              << QStringList{FormWizard::NextButton, FormWizard::FormStepCancelButton, FormWizard::FormStepHelpButton};
+        QTest::newRow("frameset") << Opening{MenuItem::FrameWizard, FramesetBuilder::WindowName, DialogName::FrameChooser,
+                                             FrameChooser::DoItYourselfButton}
+                                  << QStringList{FramesetBuilder::NextButton, FramesetBuilder::CancelButton, FramesetBuilder::HelpButton};
+        QTest::newRow("custom-made frames") << Opening{MenuItem::FrameWizard, DialogName::FrameLayoutCatalogue, DialogName::FrameChooser,
+                                                       FrameChooser::CustomMadeButton}
+                                            << QStringList{FrameLayoutCatalogue::PreviousButton, FrameLayoutCatalogue::NextButton,
+                                                           FrameLayoutCatalogue::CancelButton};
+        QTest::newRow("image map") << Opening{MenuItem::ImageMapWizard, ImageMapWizard::WindowName, {}, {}}
+                                   << QStringList{ImageMapWizard::NextButton, ImageMapWizard::ImagePageCancelButton,
+                                                  ImageMapWizard::ImagePageHelpButton};
         QTest::newRow("validator") << Opening{MenuItem::ValidateHtml, "frmValidate", {}, {}}
                                    << QStringList{"cmdPrevious", "cmdNext", "cmdCancel", "cmdHelp"};
-        QTest::newRow("statistics") << Opening{MenuItem::WebPageStatistics, "Stats", {}, {}}
-                                    << QStringList{"Command4", "Command1", "Command2", "Command8"};
+        QTest::newRow("statistics") << Opening{MenuItem::WebPageStatistics, DialogName::StatisticsWizard, {}, {}}
+                                    << QStringList{StatisticsWizard::PreviousButton, StatisticsWizard::NextButton,
+                                                   StatisticsWizard::CancelButton, StatisticsWizard::HelpButton};
         QTest::newRow("beginner") << Opening{MenuItem::Numbered(MenuItem::HelpItem, 5), "WebWiz", {}, {}}
                                   << QStringList{"Previous", "NextButton", "Command1"};
     }

@@ -14,6 +14,7 @@
 #include "core/SettingsStore.h"
 #include "core/UpDown.h"
 #include "mainwindow/HelpWindow.h"
+#include "mainwindow/MainToolbars.h"
 #include "page/ImageDialog.h"
 #include "core/MenuItemNames.h"
 
@@ -209,7 +210,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             return d.result();
         });
-        QAction* button = session.window->toolbars()->Button(Gui::child<QToolBar>(*session.window, "tbrInsert"), "Image");
+        QAction* button = session.window->toolbars()->Button(Gui::child<QToolBar>(*session.window, MainToolbars::InsertToolbar), "Image");
         QVERIFY(button && button->isEnabled());
         button->trigger();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));

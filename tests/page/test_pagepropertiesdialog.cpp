@@ -16,6 +16,7 @@
 #include "core/SettingsStore.h"
 #include "mainwindow/HelpWindow.h"
 #include "core/UpDown.h"
+#include "mainwindow/MainToolbars.h"
 #include "page/MetaTagsDialog.h"
 #include "page/PagePropertiesDialog.h"
 #include "core/MenuItemNames.h"
@@ -677,7 +678,7 @@ private slots:
         MainWindow& window = session.start();
         QVERIFY(session.active()->Action(MenuItem::PageProperties)->isEnabled());
         QCOMPARE(session.active()->Action(MenuItem::PageProperties)->text(), QString("Pa&ge Properties..."));
-        QAction* button = window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrInsert"), "Page Properties");
+        QAction* button = window.toolbars()->Button(Gui::child<QToolBar>(window, MainToolbars::InsertToolbar), "Page Properties");
         QVERIFY(button && button->isEnabled());
         int opened = 0;
         ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
@@ -694,17 +695,17 @@ private slots:
             }
             return d.result();
         });
-        Gui::click(Gui::child<QToolBar>(window, "tbrInsert")->widgetForAction(button));
+        Gui::click(Gui::child<QToolBar>(window, MainToolbars::InsertToolbar)->widgetForAction(button));
         QCOMPARE(opened, 1);
         prefs.ShowPageProps = 1;
-        Gui::click(Gui::child<QToolBar>(window, "tbrFile")->widgetForAction(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFile"), "New")));
+        Gui::click(Gui::child<QToolBar>(window, MainToolbars::FileToolbar)->widgetForAction(window.toolbars()->Button(Gui::child<QToolBar>(window, MainToolbars::FileToolbar), "New")));
         QCOMPARE(opened, 2);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
         const QString text = session.active()->textControl()->Text();
         QVERIFY(text.contains("<TITLE>Fresh</TITLE>"));
         QVERIFY(text.contains("\r\n\r\n<BODY BGCOLOR=\"white\">\r\n"));
         prefs.ShowPageProps = 0;
-        Gui::click(Gui::child<QToolBar>(window, "tbrFile")->widgetForAction(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFile"), "New")));
+        Gui::click(Gui::child<QToolBar>(window, MainToolbars::FileToolbar)->widgetForAction(window.toolbars()->Button(Gui::child<QToolBar>(window, MainToolbars::FileToolbar), "New")));
         QCOMPARE(opened, 2);
     }
 
@@ -734,7 +735,7 @@ private slots:
             Gui::click(child(d, PagePropertiesDialog::OkButton));
             return d.result();
         });
-        Gui::click(Gui::child<QToolBar>(window, "tbrFile")->widgetForAction(window.toolbars()->Button(Gui::child<QToolBar>(window, "tbrFile"), "New")));
+        Gui::click(Gui::child<QToolBar>(window, MainToolbars::FileToolbar)->widgetForAction(window.toolbars()->Button(Gui::child<QToolBar>(window, MainToolbars::FileToolbar), "New")));
         prefs.ShowPageProps = 0;
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
         TextControl* box = session.active()->textControl();

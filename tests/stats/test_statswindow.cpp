@@ -285,7 +285,7 @@ private slots:
         QVERIFY(HelpWindow::PageFor(kStatsHelpTopic).endsWith(QString("/%1.html").arg(kStatsHelpTopic)));
         runWizard([&](StatisticsWizard& wizard) {
             QTest::mouseClick(Gui::child<QPushButton>(wizard, StatisticsWizard::HelpButton), Qt::LeftButton);
-            auto* help = session.window->findChild<HelpWindow*>("HelpWindow");
+            auto* help = session.window->findChild<HelpWindow*>(HelpWindow::WindowName);
             QVERIFY(help);
             QCOMPARE(help->Topic(), kStatsHelpTopic);
             help->hide();

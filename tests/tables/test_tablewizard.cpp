@@ -468,7 +468,8 @@ private slots:
             return dialog.result();
         });
         tables.openWizard();
-        QCOMPARE(seen, (QStringList{"00Text12", "0001", "100", TableWizard::FormRowsBox, "Text1311", "1"}));
+        QCOMPARE(seen, (QStringList{QString("00") + TableWizard::FormRowsBox, "0001", "100", TableWizard::FormRowsBox,
+                                    QString(TableWizard::FormBorderSizeBox) + "11", "1"}));
         QCOMPARE(ui().messages.size(), 2);
         QCOMPARE(ui().messages[0].prompt, QString("Enter a number between 1 and 100 for the number of table rows."));
         QCOMPARE(ui().messages[1].prompt, QString("The maximum number of table rows is 50."));
