@@ -22,12 +22,12 @@ using namespace WidgetBuilders;
 AnchorDialog::AnchorDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(u"Anchor1"_s);
+    setObjectName(WindowName);
     setWindowTitle(u"Anchor target"_s);
     auto* nameLabel = label(this, u"Label5"_s, u"Anchor/Bookmark name:"_s);
-    anchorNameBox = named(new QLineEdit(this), u"Target"_s, u"This is the name of the target anchor"_s);
+    anchorNameBox = named(new QLineEdit(this), AnchorNameBox, u"This is the name of the target anchor"_s);
     auto* textLabel = label(this, u"Label4"_s, u"Anchored text that will appear on the Web page:"_s);
-    anchoredTextBox = named(new QLineEdit(this), u"Source"_s,
+    anchoredTextBox = named(new QLineEdit(this), AnchoredTextBox,
                    u"This text will appear on the Web page at the location of the target"_s);
     auto* hintLabel = label(this, u"Label1"_s, u"To link to this anchor, use the 'Insert HyperLink' function."_s);
     hintLabel->setWordWrap(true);
@@ -36,9 +36,9 @@ AnchorDialog::AnchorDialog(QWidget* parent)
     hintLabel->setFont(hint);
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
-    okButton = named(row.ok, u"Command1"_s);
-    cancelButton = named(row.cancel, u"Command2"_s);
-    helpButton = named(row.help, u"Command3"_s, u"Click here for help..."_s);
+    okButton = named(row.ok, OkButton);
+    cancelButton = named(row.cancel, CancelButton);
+    helpButton = named(row.help, HelpButton, u"Click here for help..."_s);
     connect(okButton, &QPushButton::clicked, this, &AnchorDialog::insertAnchor);
 
     auto* layout = new QVBoxLayout(this);

@@ -39,11 +39,11 @@ QLabel* explanation(QWidget* parent, const QString& name, int screen)
 BeginnerWizard::BeginnerWizard(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(u"WebWiz"_s);
+    setObjectName(WindowName);
     setWindowTitle(u"Web Wizard"_s);
     setProperty("HelpContextID", kHelpTopic);
 
-    titleLabel = label(this, u"Label1"_s, u"Web Wizard!"_s);
+    titleLabel = label(this, TitleLabel, u"Web Wizard!"_s);
     QFont title(u"Times New Roman"_s, 30);
     title.setBold(true);
     title.setItalic(true);
@@ -53,13 +53,14 @@ BeginnerWizard::BeginnerWizard(QWidget* parent)
     titleLabel->setPalette(palette);
     titleLabel->setAlignment(Qt::AlignCenter);
 
-    const char* labels[] = {"", "Label2", "Label3", "Head", "BodyLabel", "TextLabel", "LinkLabel", "ImageLabel", "Finish"};
+    const QLatin1StringView labels[] = {{}, IntroductionLabel, HtmlLabel, HeadLabel, BodyLabel,
+                                        TextLabel, LinkLabel, ImageLabel, FinishLabel};
     for (int screen = 1; screen <= kScreens; ++screen)
-        screens[screen] = buildScreen(screen, QLatin1String(labels[screen]));
+        screens[screen] = buildScreen(screen, labels[screen]);
 
-    previousButton = named(new QPushButton(u"<< &Previous"_s, this), u"Previous"_s);
-    nextButton = named(new QPushButton(u"&Next >>"_s, this), u"NextButton"_s);
-    exitButton = named(new QPushButton(u"&Exit"_s, this), u"Command1"_s);
+    previousButton = named(new QPushButton(u"<< &Previous"_s, this), PreviousButton);
+    nextButton = named(new QPushButton(u"&Next >>"_s, this), NextButton);
+    exitButton = named(new QPushButton(u"&Exit"_s, this), ExitButton);
     for (QPushButton* button : {previousButton, nextButton, exitButton})
         button->setAutoDefault(false);
     nextButton->setDefault(true);
@@ -97,7 +98,7 @@ BeginnerWizard::BeginnerWizard(QWidget* parent)
 
 QWidget* BeginnerWizard::buildScreen(int screen, const QString& labelName)
 {
-    auto* page = named(new QWidget(this), u"Screen%1"_s.arg(screen));
+    auto* page = named(new QWidget(this), ScreenPage(screen));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(explanation(page, labelName, screen));
@@ -109,29 +110,29 @@ QWidget* BeginnerWizard::buildScreen(int screen, const QString& labelName)
     };
     switch (screen) {
     case 2:
-        htmlButton = button(u"Command4"_s, u"&Insert <HTML> Tag"_s, Html);
+        htmlButton = button(HtmlButton, u"&Insert <HTML> Tag"_s, Html);
         layout->addWidget(htmlButton, 0, Qt::AlignHCenter);
         break;
     case 3:
-        titleBox = named(new QLineEdit(page), u"TitleText"_s);
-        headButton = button(u"HeadCommand"_s, u"&Insert <HEAD> Tag and Title"_s, Head);
+        titleBox = named(new QLineEdit(page), TitleBox);
+        headButton = button(HeadButton, u"&Insert <HEAD> Tag and Title"_s, Head);
         layout->addWidget(titleBox);
         layout->addWidget(headButton, 0, Qt::AlignHCenter);
         break;
     case 4:
-        bodyButton = button(u"BodyCommand"_s, u"&Insert <BODY> tags"_s, Body);
+        bodyButton = button(BodyButton, u"&Insert <BODY> tags"_s, Body);
         layout->addWidget(bodyButton, 0, Qt::AlignHCenter);
         break;
     case 5:
-        textBox = named(new QLineEdit(page), u"TextBox"_s);
-        textButton = button(u"TextCommand"_s, u"&Insert Text into Document"_s, Text);
+        textBox = named(new QLineEdit(page), TextBox);
+        textButton = button(TextButton, u"&Insert Text into Document"_s, Text);
         layout->addWidget(textBox);
         layout->addWidget(textButton, 0, Qt::AlignHCenter);
         break;
     case 6: {
-        hypertextBox = named(new QLineEdit(page), u"Link"_s);
-        linkAddressBox = editableList(page, u"LinkSite"_s, {});
-        linkButton = button(u"LinkCommand"_s, u"&Insert Hypertext Code"_s, WebWizard::Link);
+        hypertextBox = named(new QLineEdit(page), HypertextBox);
+        linkAddressBox = editableList(page, LinkAddressBox, {});
+        linkButton = button(LinkButton, u"&Insert Hypertext Code"_s, WebWizard::Link);
         auto* grid = new QGridLayout;
         grid->addWidget(label(page, u"Label5"_s, u"Hypertext:"_s), 0, 0);
         grid->addWidget(hypertextBox, 0, 1);
@@ -142,11 +143,11 @@ QWidget* BeginnerWizard::buildScreen(int screen, const QString& labelName)
         break;
     }
     case 7: {
-        imageFileBox = named(new QLineEdit(page), u"ImageText"_s);
-        browseButton = named(new QPushButton(u"&Browse..."_s, page), u"WebWizBrowse"_s);
+        imageFileBox = named(new QLineEdit(page), ImageFileBox);
+        browseButton = named(new QPushButton(u"&Browse..."_s, page), BrowseButton);
         browseButton->setAutoDefault(false);
         connect(browseButton, &QPushButton::clicked, this, &BeginnerWizard::browseForImage);
-        imageButton = button(u"ImageCommand"_s, u"&Insert Image Code"_s, Image);
+        imageButton = button(ImageButton, u"&Insert Image Code"_s, Image);
         auto* row = new QHBoxLayout;
         row->addWidget(imageFileBox, 1);
         row->addWidget(browseButton);

@@ -5,6 +5,7 @@
 #include "insert/WebWizardSteps.h"
 
 #include <QDialog>
+#include <QLatin1StringView>
 
 class QComboBox;
 class QLabel;
@@ -14,6 +15,35 @@ class QPushButton;
 class BeginnerWizard : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"WebWiz"};
+    static constexpr QLatin1StringView TitleLabel{"Label1"};
+    static constexpr QLatin1StringView IntroductionLabel{"Label2"};
+    static constexpr QLatin1StringView HtmlLabel{"Label3"};
+    static constexpr QLatin1StringView HeadLabel{"Head"};
+    static constexpr QLatin1StringView BodyLabel{"BodyLabel"};
+    static constexpr QLatin1StringView TextLabel{"TextLabel"};
+    static constexpr QLatin1StringView LinkLabel{"LinkLabel"};
+    static constexpr QLatin1StringView ImageLabel{"ImageLabel"};
+    static constexpr QLatin1StringView FinishLabel{"Finish"};
+    static constexpr QLatin1StringView HtmlButton{"Command4"};
+    static constexpr QLatin1StringView TitleBox{"TitleText"};
+    static constexpr QLatin1StringView HeadButton{"HeadCommand"};
+    static constexpr QLatin1StringView BodyButton{"BodyCommand"};
+    static constexpr QLatin1StringView TextBox{"TextBox"};
+    static constexpr QLatin1StringView TextButton{"TextCommand"};
+    static constexpr QLatin1StringView HypertextBox{"Link"};
+    static constexpr QLatin1StringView LinkAddressBox{"LinkSite"};
+    static constexpr QLatin1StringView LinkButton{"LinkCommand"};
+    static constexpr QLatin1StringView ImageFileBox{"ImageText"};
+    static constexpr QLatin1StringView BrowseButton{"WebWizBrowse"};
+    static constexpr QLatin1StringView ImageButton{"ImageCommand"};
+    static constexpr QLatin1StringView PreviousButton{"Previous"};
+    static constexpr QLatin1StringView NextButton{"NextButton"};
+    static constexpr QLatin1StringView ExitButton{"Command1"};
+    static QString ScreenPage(int screen) { return QStringLiteral("Screen%1").arg(screen); }
+
     static constexpr int kHelpTopic = 24;
     static constexpr int kScreens = 8;
 

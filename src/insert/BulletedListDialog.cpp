@@ -24,26 +24,26 @@ using namespace WidgetBuilders;
 BulletedListDialog::BulletedListDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(u"Bulleted"_s);
+    setObjectName(WindowName);
     setWindowTitle(u"Bulleted (Unordered) List"_s);
     auto* itemLabel = label(this, u"Label1"_s, u"Enter text for each bulleted list item:"_s);
-    listItemBox = multiLineBox(this, u"txtListItem"_s, u"This is the text that will appear in the list"_s);
+    listItemBox = multiLineBox(this, ListItemBox, u"This is the text that will appear in the list"_s);
 
-    auto* frame = named(new QGroupBox(u"Bullet type"_s, this), u"Frame1"_s);
+    auto* frame = named(new QGroupBox(u"Bullet type"_s, this), BulletTypeGroup);
     auto* shapes = new QHBoxLayout(frame);
     bulletTypes_ = new QButtonGroup(this);
     const QString captions[] = {u"Disc"_s, u"Circle"_s, u"Square"_s};
     for (int i = 0; i < 3; ++i) {
-        bulletTypeOptions[i] = named(new QRadioButton(captions[i], frame), u"optBulletType(%1)"_s.arg(i),
+        bulletTypeOptions[i] = named(new QRadioButton(captions[i], frame), BulletTypeOption(i),
                                  u"This sets the bullet shape"_s);
         bulletTypes_->addButton(bulletTypeOptions[i], i);
         shapes->addWidget(bulletTypeOptions[i]);
     }
     shapes->addStretch(1);
 
-    addListItemButton = named(new QPushButton(u"&Add a List Item"_s, this), u"cmdAddListItem"_s,
+    addListItemButton = named(new QPushButton(u"&Add a List Item"_s, this), AddListItemButton,
                            u"Click here to start a new list"_s);
-    doneButton = named(new QPushButton(u"&Done"_s, this), u"cmdDone"_s, u"Click here to add to an existing list"_s);
+    doneButton = named(new QPushButton(u"&Done"_s, this), DoneButton, u"Click here to add to an existing list"_s);
     doneButton->setEnabled(false);
     connect(addListItemButton, &QPushButton::clicked, this, &BulletedListDialog::addListItem);
     connect(doneButton, &QPushButton::clicked, this, &BulletedListDialog::insertList);

@@ -39,13 +39,13 @@ QToolButton* styleButton(QWidget* parent, const QString& name, const QString& le
 DefinitionListDialog::DefinitionListDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(u"Descriptive"_s);
+    setObjectName(WindowName);
     setWindowTitle(u"Descriptive List"_s);
     auto* topicLabel = label(this, u"Label1"_s, u"List Topic:"_s);
-    listTopicBox = named(new QLineEdit(this), u"txtListTopic"_s, u"This is the text to be used as a list topic"_s);
-    boldButton = styleButton(this, u"cmdBold"_s, u"B"_s, u"This sets the selected text to bold"_s);
-    italicButton = styleButton(this, u"cmdItalic"_s, u"I"_s, u"This sets the selected text to italic"_s);
-    underlineButton = styleButton(this, u"cmdUnderline"_s, u"U"_s, u"This sets the selected text to be underlined"_s);
+    listTopicBox = named(new QLineEdit(this), ListTopicBox, u"This is the text to be used as a list topic"_s);
+    boldButton = styleButton(this, BoldButton, u"B"_s, u"This sets the selected text to bold"_s);
+    italicButton = styleButton(this, ItalicButton, u"I"_s, u"This sets the selected text to italic"_s);
+    underlineButton = styleButton(this, UnderlineButton, u"U"_s, u"This sets the selected text to be underlined"_s);
     connect(boldButton, &QToolButton::clicked, this, [this] { styleTopic(u"B"_s); });
     connect(italicButton, &QToolButton::clicked, this, [this] { styleTopic(u"I"_s); });
     connect(underlineButton, &QToolButton::clicked, this, [this] { styleTopic(u"U"_s); });
@@ -53,9 +53,9 @@ DefinitionListDialog::DefinitionListDialog(QWidget* parent)
     listDescriptionBox = multiLineBox(
         this, u"txtListDescription"_s, u"This is the text to be used as the list text describing the topic"_s);
 
-    addListItemButton = named(new QPushButton(u"&Add a List Item"_s, this), u"cmdAddListItem"_s,
+    addListItemButton = named(new QPushButton(u"&Add a List Item"_s, this), AddListItemButton,
                            u"Click here to start a new list"_s);
-    doneButton = named(new QPushButton(u"&Done"_s, this), u"cmdDone"_s, u"Click here to add to an existing list"_s);
+    doneButton = named(new QPushButton(u"&Done"_s, this), DoneButton, u"Click here to add to an existing list"_s);
     doneButton->setEnabled(false);
     connect(addListItemButton, &QPushButton::clicked, this, &DefinitionListDialog::addListItem);
     connect(doneButton, &QPushButton::clicked, this, &DefinitionListDialog::insertList);

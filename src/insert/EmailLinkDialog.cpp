@@ -25,23 +25,23 @@ namespace {
 EmailLinkDialog::EmailLinkDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(u"frmMailTo"_s);
+    setObjectName(WindowName);
     setWindowTitle(QString());
     QLabel* subHeading = nullptr;
     QWidget* band = MakeHeadingBand(this, u"Email Link"_s,
                                     u"Create a link to your email address on your Web page.  When the user clicks on "
                                     "the link it will allow them to write an email message to you."_s,
                                     nullptr, &subHeading);
-    band->setObjectName(u"lblHeadingBkg"_s);
-    subHeading->setObjectName(u"lblSubHeading"_s);
+    band->setObjectName(HeadingBand);
+    subHeading->setObjectName(SubHeadingLabel);
 
     auto* addressLabel = label(this, u"Label1"_s, u"Email address:"_s);
-    addressBox = named(new QLineEdit(this), u"Email"_s, u"This is the email address you wish to link to"_s);
+    addressBox = named(new QLineEdit(this), AddressBox, u"This is the email address you wish to link to"_s);
     auto* linkTextLabel = label(this, u"Label2"_s, u"Text that will appear as hypertext on the Web page:"_s);
-    linkTextBox = named(new QLineEdit(this), u"MailToText"_s,
+    linkTextBox = named(new QLineEdit(this), LinkTextBox,
                        u"This is the text that will be the hyperlink on the Web page"_s);
     auto* subjectLabel = label(this, u"Label4"_s, u"Email subject:"_s);
-    subjectBox = named(new QLineEdit(this), u"txtSubject"_s, u"This is the default subject of the email message"_s);
+    subjectBox = named(new QLineEdit(this), SubjectBox, u"This is the default subject of the email message"_s);
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
     okButton = row.ok;

@@ -5,6 +5,7 @@
 #include "core/DialogArgs.h"
 
 #include <QDialog>
+#include <QLatin1StringView>
 #include <QVariant>
 
 class QLineEdit;
@@ -13,6 +14,15 @@ class QPushButton;
 class EmailLinkDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"frmMailTo"};
+    static constexpr QLatin1StringView HeadingBand{"lblHeadingBkg"};
+    static constexpr QLatin1StringView SubHeadingLabel{"lblSubHeading"};
+    static constexpr QLatin1StringView AddressBox{"Email"};
+    static constexpr QLatin1StringView LinkTextBox{"MailToText"};
+    static constexpr QLatin1StringView SubjectBox{"txtSubject"};
+
     static constexpr int kHelpTopic = 503;
 
     explicit EmailLinkDialog(QWidget* parent = nullptr);

@@ -22,29 +22,29 @@ using namespace WidgetBuilders;
 HorizontalLineDialog::HorizontalLineDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(u"frmHorizLine"_s);
+    setObjectName(WindowName);
     setWindowTitle(QString());
     QLabel* subHeading = nullptr;
     QWidget* band = MakeHeadingBand(this, u"Horizontal Line"_s,
                                     u"Set the properties below and click OK to insert a horizontal line."_s, nullptr,
                                     &subHeading);
-    band->setObjectName(u"lblHeadingBkg"_s);
-    subHeading->setObjectName(u"lblSubHeading"_s);
+    band->setObjectName(HeadingBand);
+    subHeading->setObjectName(SubHeadingLabel);
 
-    propertiesGroup = named(new QGroupBox(u"Line properties"_s, this), u"Frame1"_s);
+    propertiesGroup = named(new QGroupBox(u"Line properties"_s, this), PropertiesGroup);
     auto* thicknessLabel = label(propertiesGroup, u"Label1"_s, u"Line thickness:"_s);
-    thicknessBox = named(new QLineEdit(propertiesGroup), u"Text1"_s,
+    thicknessBox = named(new QLineEdit(propertiesGroup), ThicknessBox,
                          u"This is the thickness of the line, specified in pixels"_s);
-    thicknessUpDown = named(new UpDown(thicknessBox, 1, 50, propertiesGroup), u"UpDown1"_s);
+    thicknessUpDown = named(new UpDown(thicknessBox, 1, 50, propertiesGroup), ThicknessUpDown);
     auto* thicknessUnitLabel = label(propertiesGroup, u"Label3"_s, u"pixels"_s);
     auto* lengthLabel = label(propertiesGroup, u"Label2"_s, u"Length of line:"_s);
-    lengthBox = named(new QLineEdit(propertiesGroup), u"Text2"_s,
+    lengthBox = named(new QLineEdit(propertiesGroup), LengthBox,
                   u"This is the horizontal length of the line, specified in pixels or percentage of screen width"_s);
     auto* lengthUnitLabel = label(propertiesGroup, u"Label4"_s, u"pixels/percent"_s);
-    noShadingCheck = named(new QCheckBox(u"No Shading       "_s, propertiesGroup), u"Check1"_s,
+    noShadingCheck = named(new QCheckBox(u"No Shading       "_s, propertiesGroup), NoShadingCheck,
                            u"Select this to make an unshaded line"_s);
     auto* alignLabel = label(propertiesGroup, u"Label5"_s, u"Align:"_s);
-    alignBox = editableList(propertiesGroup, u"cmbAlign"_s, {}, u"This is the alignment of the line"_s);
+    alignBox = editableList(propertiesGroup, AlignBox, {}, u"This is the alignment of the line"_s);
     QWidget::setTabOrder(alignBox, noShadingCheck);   // the shading box stands below the alignment
     thicknessBox->setFixedWidth(60);
     lengthBox->setFixedWidth(60);
@@ -68,9 +68,9 @@ HorizontalLineDialog::HorizontalLineDialog(QWidget* parent)
     grid->setColumnStretch(3, 1);
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
-    okButton = named(row.ok, u"Command1"_s);
-    cancelButton = named(row.cancel, u"Command2"_s);
-    helpButton = named(row.help, u"Command8"_s, u"Click here for help..."_s);
+    okButton = named(row.ok, OkButton);
+    cancelButton = named(row.cancel, CancelButton);
+    helpButton = named(row.help, HelpButton, u"Click here for help..."_s);
     connect(okButton, &QPushButton::clicked, this, &HorizontalLineDialog::acceptLine);
 
     auto* body = new QVBoxLayout;

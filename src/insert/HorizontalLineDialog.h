@@ -7,6 +7,7 @@
 #include "insert/HorizontalLineMarkup.h"
 
 #include <QDialog>
+#include <QLatin1StringView>
 #include <QVariant>
 
 class QCheckBox;
@@ -19,6 +20,21 @@ class UpDown;
 class HorizontalLineDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"frmHorizLine"};
+    static constexpr QLatin1StringView HeadingBand{"lblHeadingBkg"};
+    static constexpr QLatin1StringView SubHeadingLabel{"lblSubHeading"};
+    static constexpr QLatin1StringView PropertiesGroup{"Frame1"};
+    static constexpr QLatin1StringView ThicknessBox{"Text1"};
+    static constexpr QLatin1StringView ThicknessUpDown{"UpDown1"};
+    static constexpr QLatin1StringView LengthBox{"Text2"};
+    static constexpr QLatin1StringView NoShadingCheck{"Check1"};
+    static constexpr QLatin1StringView AlignBox{"cmbAlign"};
+    static constexpr QLatin1StringView OkButton{"Command1"};
+    static constexpr QLatin1StringView CancelButton{"Command2"};
+    static constexpr QLatin1StringView HelpButton{"Command8"};
+
     static constexpr int kHelpTopic = 504;
 
     explicit HorizontalLineDialog(QWidget* parent = nullptr);

@@ -39,10 +39,10 @@ const QString kExampleSite = u"http://www.example.com/"_s;
 HyperlinkDialog::HyperlinkDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(u"frmHyperlink"_s);
+    setObjectName(WindowName);
     setWindowTitle(u"HyperLink"_s);
 
-    pageTabs = named(new QTabWidget(this), u"TabStrip1"_s);
+    pageTabs = named(new QTabWidget(this), PageTabs);
     tabPages[0] = buildPropertiesPage();
     tabPages[1] = buildEffectsPage();
     pageTabs->addTab(tabPages[0], u" Properties "_s);
@@ -50,11 +50,11 @@ HyperlinkDialog::HyperlinkDialog(QWidget* parent)
     connect(pageTabs, &QTabWidget::currentChanged, this, &HyperlinkDialog::focusTabsFirstBox);
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
-    okButton = named(row.ok, u"LtextOK"_s);
-    cancelButton = named(row.cancel, u"Command2"_s);
-    helpButton = named(row.help, u"Command8"_s, u"Click here for help..."_s);
+    okButton = named(row.ok, OkButton);
+    cancelButton = named(row.cancel, CancelButton);
+    helpButton = named(row.help, HelpButton, u"Click here for help..."_s);
     connect(okButton, &QPushButton::clicked, this, &HyperlinkDialog::insertLink);
-    auto* strip = named(new QWidget(this), u"Picture2"_s);
+    auto* strip = named(new QWidget(this), ButtonStrip);
     row.layout->setContentsMargins(0, 0, 0, 0);
     strip->setLayout(row.layout);
 
@@ -73,34 +73,34 @@ HyperlinkDialog::~HyperlinkDialog()
 
 QWidget* HyperlinkDialog::buildPropertiesPage()
 {
-    auto* page = named(new QWidget(this), u"Picture1(0)"_s);
+    auto* page = named(new QWidget(this), TabPage(0));
     const QString textTip = u"This text will be displayed and clickable on the Web page."_s;
     auto* linkTextLabel = label(page, u"Label1"_s, u"Hyperlink text:"_s, textTip);
-    linkTextBox = named(new QLineEdit(page), u"LText1"_s, textTip);
+    linkTextBox = named(new QLineEdit(page), LinkTextBox, textTip);
     auto* addressLabel = label(page, u"Label2"_s, u"URL of Web page or file to link to:"_s,
                          u"This is the address (URL) to link the hypertext to (for example, "_s + kExampleSite
                              + u" or a local Web page like support.html)"_s);
-    addressBox = editableList(page, u"httpsite"_s, {},
+    addressBox = editableList(page, AddressBox, {},
                             u"This is the address (URL) to link to (for example, "_s + kExampleSite
                                 + u" or a local Web page like support.html)"_s);
-    browseButton = MakePictureButton(page, u"Command1"_s, style()->standardIcon(QStyle::SP_DirOpenIcon),
+    browseButton = MakePictureButton(page, BrowseButton, style()->standardIcon(QStyle::SP_DirOpenIcon),
                                  u"Browse for local Web page..."_s);
-    favoritesButton = MakePictureButton(page, u"Command3"_s, Picture::Favorites,
+    favoritesButton = MakePictureButton(page, FavoritesButton, Picture::Favorites,
                                         u"Browse Internet Explorer Favorites..."_s);
     for (QToolButton* button : {browseButton, favoritesButton})
         button->setFixedSize(28, 24);
     connect(browseButton, &QToolButton::clicked, this, &HyperlinkDialog::browseForPage);
     connect(favoritesButton, &QToolButton::clicked, this, &HyperlinkDialog::pickFavorite);
 
-    advancedGroup = named(new QGroupBox(u"Advanced"_s, page), u"Frame1"_s);
+    advancedGroup = named(new QGroupBox(u"Advanced"_s, page), AdvancedGroup);
     auto* targetFrameLabel = label(advancedGroup, u"Label4"_s,
                                    u"If using HTML Frames, enter name of frame to target:"_s);
-    targetFrameBox = editableList(advancedGroup, u"Combo1"_s, {},
+    targetFrameBox = editableList(advancedGroup, TargetFrameBox, {},
                           u"This is the name of the frame where the Web page will be displayed"_s);
-    anchorCheck = named(new QCheckBox(u"Link to an anchor?"_s, advancedGroup), u"Check1"_s,
+    anchorCheck = named(new QCheckBox(u"Link to an anchor?"_s, advancedGroup), AnchorCheck,
                    u"Links the hypertext to an anchor target in a Web page"_s);
-    anchorNameLabel = label(advancedGroup, u"Label3"_s, u"Anchor name:"_s, u"The name of the anchor to link to"_s);
-    anchorNameBox = named(new QLineEdit(advancedGroup), u"Text1"_s, u"This is the name of the anchor to link to"_s);
+    anchorNameLabel = label(advancedGroup, AnchorNameLabel, u"Anchor name:"_s, u"The name of the anchor to link to"_s);
+    anchorNameBox = named(new QLineEdit(advancedGroup), AnchorNameBox, u"This is the name of the anchor to link to"_s);
     anchorNameLabel->setEnabled(false);
     anchorNameBox->setEnabled(false);
     connect(anchorCheck, &QCheckBox::clicked, this, &HyperlinkDialog::enableAnchorName);
@@ -129,21 +129,21 @@ QWidget* HyperlinkDialog::buildPropertiesPage()
 
 QWidget* HyperlinkDialog::buildEffectsPage()
 {
-    auto* page = named(new QWidget(this), u"Picture1(1)"_s);
-    mouseOverGroup = named(new QGroupBox(u"When the mouse is moved over the link..."_s, page), u"Frame2"_s);
+    auto* page = named(new QWidget(this), TabPage(1));
+    mouseOverGroup = named(new QGroupBox(u"When the mouse is moved over the link..."_s, page), MouseOverGroup);
     auto* statusTextLabel = label(mouseOverGroup, u"Label5"_s, u"Display this text in browser status bar:"_s);
-    statusOverBox = named(new QLineEdit(mouseOverGroup), u"txtStatusOver"_s,
+    statusOverBox = named(new QLineEdit(mouseOverGroup), StatusOverBox,
                           u"This text will display in the browser's status bar when the user's mouse moves over the "
                           "hyperlink"_s);
     auto* screenTipLabel = label(mouseOverGroup, u"Label7"_s, u"Display a screen tip:*"_s);
-    toolTipBox = named(new QLineEdit(mouseOverGroup), u"txtToolTip"_s,
+    toolTipBox = named(new QLineEdit(mouseOverGroup), ToolTipBox,
                        u"This is the text that will be displayed as a screen tip when hyperlink is moused over"_s);
-    boldCheck = named(new QCheckBox(u"Bold the text *"_s, mouseOverGroup), u"chkBold"_s);
-    underlineCheck = named(new QCheckBox(u"Underline the text *"_s, mouseOverGroup), u"chkUnderline"_s);
+    boldCheck = named(new QCheckBox(u"Bold the text *"_s, mouseOverGroup), BoldCheck);
+    underlineCheck = named(new QCheckBox(u"Underline the text *"_s, mouseOverGroup), UnderlineCheck);
     auto* textColorLabel = label(mouseOverGroup, u"Label9"_s, u"Change text color:*"_s);
     textColorSwatch = named(new ColorSwatch(u"Click to select color"_s, u"Click to select color..."_s,
                                                mouseOverGroup),
-                               u"lblTextColorPicker"_s);
+                               TextColorSwatch);
     textColorSwatch->setColor(Qt::white);
     connect(textColorSwatch, &ColorSwatch::clicked, this, &HyperlinkDialog::pickTextColor);
     auto* browserNoteLabel = label(mouseOverGroup, u"Label8"_s, u"* Only available in Internet Explorer"_s);

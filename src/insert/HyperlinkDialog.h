@@ -6,6 +6,7 @@
 #include "insert/LinkMarkup.h"
 
 #include <QDialog>
+#include <QLatin1StringView>
 #include <QVariant>
 
 class ColorSwatch;
@@ -21,6 +22,31 @@ class QToolButton;
 class HyperlinkDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"frmHyperlink"};
+    static constexpr QLatin1StringView PageTabs{"TabStrip1"};
+    static constexpr QLatin1StringView LinkTextBox{"LText1"};
+    static constexpr QLatin1StringView AddressBox{"httpsite"};
+    static constexpr QLatin1StringView BrowseButton{"Command1"};
+    static constexpr QLatin1StringView FavoritesButton{"Command3"};
+    static constexpr QLatin1StringView AdvancedGroup{"Frame1"};
+    static constexpr QLatin1StringView TargetFrameBox{"Combo1"};
+    static constexpr QLatin1StringView AnchorCheck{"Check1"};
+    static constexpr QLatin1StringView AnchorNameLabel{"Label3"};
+    static constexpr QLatin1StringView AnchorNameBox{"Text1"};
+    static constexpr QLatin1StringView MouseOverGroup{"Frame2"};
+    static constexpr QLatin1StringView StatusOverBox{"txtStatusOver"};
+    static constexpr QLatin1StringView ToolTipBox{"txtToolTip"};
+    static constexpr QLatin1StringView BoldCheck{"chkBold"};
+    static constexpr QLatin1StringView UnderlineCheck{"chkUnderline"};
+    static constexpr QLatin1StringView TextColorSwatch{"lblTextColorPicker"};
+    static constexpr QLatin1StringView ButtonStrip{"Picture2"};
+    static constexpr QLatin1StringView OkButton{"LtextOK"};
+    static constexpr QLatin1StringView CancelButton{"Command2"};
+    static constexpr QLatin1StringView HelpButton{"Command8"};
+    static QString TabPage(int i) { return QStringLiteral("Picture1(%1)").arg(i); }
+
     static constexpr int kHelpTopic = 501;
 
     explicit HyperlinkDialog(QWidget* parent = nullptr);

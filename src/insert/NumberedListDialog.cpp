@@ -24,24 +24,24 @@ using namespace WidgetBuilders;
 NumberedListDialog::NumberedListDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(u"Numbered"_s);
+    setObjectName(WindowName);
     setWindowTitle(u"Numbered (Ordered) List"_s);
     auto* itemLabel = label(this, u"Label1"_s, u"Enter text for each Numbered list item:"_s);
-    listItemBox = multiLineBox(this, u"txtListItem"_s, u"This is the text for each numbered list item"_s);
+    listItemBox = multiLineBox(this, ListItemBox, u"This is the text for each numbered list item"_s);
 
-    auto* frame = named(new QGroupBox(u"Number Type"_s, this), u"Frame1"_s);
+    auto* frame = named(new QGroupBox(u"Number Type"_s, this), NumberTypeGroup);
     auto* typeLabel = label(frame, u"Label2"_s, u"Number type:"_s);
-    numberTypeBox = editableList(frame, u"cmbNumberType"_s,
+    numberTypeBox = editableList(frame, NumberTypeBox,
                                  {u"Numbers (default)"_s, u"Uppercase letters (A)"_s,
                                   u"Lowercase letters (a)"_s, u"Large Roman numerals (I)"_s,
                                   u"Small Roman numerals (i)"_s},
                                  u"This is the number style that the list will display"_s);
     numberTypeBox->setCurrentIndex(0);
     auto* startLabel = label(frame, u"Label3"_s, u"Start with the number:"_s);
-    startNumberBox = named(new QLineEdit(u"1"_s, frame), u"txtStartNumber"_s,
+    startNumberBox = named(new QLineEdit(u"1"_s, frame), StartNumberBox,
                            u"This is the number that the list will start numbering with"_s);
     startNumberBox->setFixedWidth(50);
-    startNumberUpDown = named(new UpDown(startNumberBox, 1, 50, frame), u"UpDown1"_s);
+    startNumberUpDown = named(new UpDown(startNumberBox, 1, 50, frame), StartNumberUpDown);
     auto* grid = new QGridLayout(frame);
     grid->addWidget(typeLabel, 0, 0);
     grid->addWidget(numberTypeBox, 0, 1, 1, 3);
@@ -51,9 +51,9 @@ NumberedListDialog::NumberedListDialog(QWidget* parent)
     grid->setHorizontalSpacing(6);
     grid->setColumnStretch(3, 1);
 
-    addItemButton = named(new QPushButton(u"&Add a List Item"_s, this), u"SubmitOL"_s,
+    addItemButton = named(new QPushButton(u"&Add a List Item"_s, this), AddItemButton,
                           u"Click here to start a new list"_s);
-    doneButton = named(new QPushButton(u"&Done"_s, this), u"cmdDone"_s, u"Click here to add to an existing list"_s);
+    doneButton = named(new QPushButton(u"&Done"_s, this), DoneButton, u"Click here to add to an existing list"_s);
     doneButton->setEnabled(false);
     connect(addItemButton, &QPushButton::clicked, this, &NumberedListDialog::addListItem);
     connect(doneButton, &QPushButton::clicked, this, &NumberedListDialog::insertList);

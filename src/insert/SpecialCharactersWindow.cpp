@@ -47,7 +47,7 @@ QPixmap DrawCharacterPicture(int page)
 CharacterPicture::CharacterPicture(int page, QWidget* parent)
     : QWidget(parent), page_(page), picture_(DrawCharacterPicture(page))
 {
-    setObjectName(u"Picture%1"_s.arg(page));
+    setObjectName(SpecialCharactersWindow::PagePicture(page));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -160,15 +160,15 @@ void CharacterPicture::focusOutEvent(QFocusEvent* event)
 SpecialCharactersWindow::SpecialCharactersWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(u"Vowels"_s);
+    setObjectName(WindowName);
     setWindowTitle(u"Special Characters"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setProperty("HelpContextID", kHelpTopic);
 
-    pageTabs = WidgetBuilders::named(new QTabWidget(this), u"TabStrip1"_s);
+    pageTabs = WidgetBuilders::named(new QTabWidget(this), PageTabs);
     const QString captions[] = {u" Vowels "_s, u" Various "_s, u" Math "_s};
     for (int page = 1; page <= kCharacterPages; ++page) {
-        auto* panel = WidgetBuilders::named(new QWidget(pageTabs), u"Picture4(%1)"_s.arg(page - 1));
+        auto* panel = WidgetBuilders::named(new QWidget(pageTabs), TabPage(page - 1));
         // The picture box takes every click, beside and below the picture too.
         characterPictures[page - 1] = new CharacterPicture(page, panel);
         connect(characterPictures[page - 1], &CharacterPicture::released, this,

@@ -4,6 +4,7 @@
 // the character's text at the caret of the active document and gives that
 // document the focus back.
 
+#include <QLatin1StringView>
 #include <QPointer>
 #include <QWidget>
 
@@ -45,6 +46,14 @@ private:
 class SpecialCharactersWindow : public QWidget {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"Vowels"};
+    static constexpr QLatin1StringView PageTabs{"TabStrip1"};
+    static QString TabPage(int i) { return QStringLiteral("Picture4(%1)").arg(i); }
+    // The picture of a page (1 to 3).
+    static QString PagePicture(int page) { return QStringLiteral("Picture%1").arg(page); }
+
     static constexpr int kHelpTopic = 54;
 
     explicit SpecialCharactersWindow(QWidget* parent = nullptr);

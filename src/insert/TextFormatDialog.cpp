@@ -32,49 +32,49 @@ namespace {
 TextFormatDialog::TextFormatDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(u"FormatChar"_s);
+    setObjectName(WindowName);
     setWindowTitle(u"Format Text"_s);
 
     auto* faceLabel = label(this, u"Label1"_s, u"Font Face:"_s);
     faceBox = editableList(
-        this, u"Combo3"_s, {},
+        this, FaceBox, {},
         u"This is the font name to be used.  Multiple names can be used if separated by commas"_s);
-    moreFontsButton = named(new QPushButton(u"more"_s, this), u"Command1"_s, u"Click for more fonts..."_s);
+    moreFontsButton = named(new QPushButton(u"more"_s, this), MoreFontsButton, u"Click for more fonts..."_s);
     moreFontsButton->setAutoDefault(false);
     auto* sizeLabel = label(this, u"Label2"_s, u"Font Size:"_s);
-    sizeBox = editableList(this, u"Combo1"_s, {}, u"This is the size of the text"_s);
+    sizeBox = editableList(this, SizeBox, {}, u"This is the size of the text"_s);
     auto* colorLabel = label(this, u"Label4"_s, u"Font Color:"_s);
-    colorBox = named(new QLineEdit(this), u"Text1"_s, u"This is the color of the text (in hexadecimal format)"_s);
-    MakeColorBox(colorBox);
-    colorSwatch = named(new ColorSwatch(u"Select"_s, u"Click to select color..."_s, this), u"Label3"_s);
+    textColorBox = named(new QLineEdit(this), TextColorBox, u"This is the color of the text (in hexadecimal format)"_s);
+    MakeColorBox(textColorBox);
+    textColorSwatch = named(new ColorSwatch(u"Select"_s, u"Click to select color..."_s, this), TextColorSwatch);
     auto* positionLabel = label(this, u"Label5"_s, u"Position:"_s);
-    positionBox = editableList(this, u"Combo2"_s, {},
+    positionBox = editableList(this, PositionBox, {},
                           u"This sets the text to be subscripted or superscripted"_s);
 
-    auto* physical = named(new QGroupBox(u"Physical Styles"_s, this), u"Frame1"_s);
-    boldCheck = check(physical, u"Check1"_s, u"Bold"_s);
-    italicCheck = check(physical, u"Check2"_s, u"Italic"_s);
-    underlineCheck = check(physical, u"Check3"_s, u"Underline"_s);
-    strikethroughCheck = check(physical, u"Check4"_s, u"Strikethrough"_s);
-    typewriterCheck = check(physical, u"Check5"_s, u"Typewriter Text"_s);
+    auto* physical = named(new QGroupBox(u"Physical Styles"_s, this), PhysicalStylesGroup);
+    boldCheck = check(physical, BoldCheck, u"Bold"_s);
+    italicCheck = check(physical, ItalicCheck, u"Italic"_s);
+    underlineCheck = check(physical, UnderlineCheck, u"Underline"_s);
+    strikethroughCheck = check(physical, StrikethroughCheck, u"Strikethrough"_s);
+    typewriterCheck = check(physical, TypewriterCheck, u"Typewriter Text"_s);
     auto* physicalLayout = new QVBoxLayout(physical);
     for (QCheckBox* box : {boldCheck, italicCheck, underlineCheck, strikethroughCheck, typewriterCheck})
         physicalLayout->addWidget(box);
     physicalLayout->addStretch(1);
-    auto* logical = named(new QGroupBox(u"Logical Styles"_s, this), u"Frame2"_s);
-    codeCheck = check(logical, u"Check7"_s, u"Code <CODE>"_s);
-    emphasisCheck = check(logical, u"Check9"_s, u"Emphasis <EM>"_s);
-    keyboardCheck = check(logical, u"Check10"_s, u"Keyboard <KBD>"_s);
-    sampleCheck = check(logical, u"Check12"_s, u"Sample <SAMP>"_s);
-    strongCheck = check(logical, u"Check13"_s, u"Strong <STRONG>"_s);
-    variableCheck = check(logical, u"Check14"_s, u"Variable <VAR>"_s);
+    auto* logical = named(new QGroupBox(u"Logical Styles"_s, this), LogicalStylesGroup);
+    codeCheck = check(logical, CodeCheck, u"Code <CODE>"_s);
+    emphasisCheck = check(logical, EmphasisCheck, u"Emphasis <EM>"_s);
+    keyboardCheck = check(logical, KeyboardCheck, u"Keyboard <KBD>"_s);
+    sampleCheck = check(logical, SampleCheck, u"Sample <SAMP>"_s);
+    strongCheck = check(logical, StrongCheck, u"Strong <STRONG>"_s);
+    variableCheck = check(logical, VariableCheck, u"Variable <VAR>"_s);
     auto* logicalLayout = new QVBoxLayout(logical);
     for (QCheckBox* box : {codeCheck, emphasisCheck, keyboardCheck, sampleCheck, strongCheck, variableCheck})
         logicalLayout->addWidget(box);
 
-    exampleGroup = named(new QGroupBox(u"Example"_s, this), u"Frame3"_s);
+    exampleGroup = named(new QGroupBox(u"Example"_s, this), ExampleGroup);
     exampleGroup->setFixedHeight(96);
-    exampleLabel = label(exampleGroup, u"Label6"_s, u"Example text"_s);
+    exampleLabel = label(exampleGroup, ExampleLabel, u"Example text"_s);
     exampleLabel->setAlignment(Qt::AlignCenter);
     exampleLabel->setFont(QFont(u"Courier New"_s, 12));
     auto* exampleLayout = new QVBoxLayout(exampleGroup);
@@ -82,9 +82,9 @@ TextFormatDialog::TextFormatDialog(QWidget* parent)
     exampleLayout->addWidget(exampleLabel, 0, Qt::AlignCenter);
 
     const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
-    okButton = named(row.ok, u"Command3"_s);
-    cancelButton = named(row.cancel, u"Command2"_s);
-    helpButton = named(row.help, u"Command5"_s, u"Click here for help..."_s);
+    okButton = named(row.ok, OkButton);
+    cancelButton = named(row.cancel, CancelButton);
+    helpButton = named(row.help, HelpButton, u"Click here for help..."_s);
     connect(okButton, &QPushButton::clicked, this, &TextFormatDialog::applyFormat);
 
     auto* fields = new QGridLayout;
@@ -96,10 +96,10 @@ TextFormatDialog::TextFormatDialog(QWidget* parent)
     fields->addWidget(sizeBox, 3, 0);
     fields->addWidget(colorLabel, 4, 0, 1, 2);
     auto* colorRow = new QHBoxLayout;
-    colorRow->addWidget(colorBox);
-    colorRow->addWidget(colorSwatch);
+    colorRow->addWidget(textColorBox);
+    colorRow->addWidget(textColorSwatch);
     colorRow->addStretch(1);
-    colorBox->setFixedWidth(80);
+    textColorBox->setFixedWidth(80);
     fields->addLayout(colorRow, 5, 0, 1, 2);
     fields->addWidget(positionLabel, 6, 0, 1, 2);
     fields->addWidget(positionBox, 7, 0);
@@ -120,7 +120,7 @@ TextFormatDialog::TextFormatDialog(QWidget* parent)
     connect(faceBox->lineEdit(), &QLineEdit::textEdited, this, &TextFormatDialog::showTypedFaceInExample);
     connect(faceBox, &QComboBox::activated, this, &TextFormatDialog::showPickedFaceInExample);
     connect(moreFontsButton, &QPushButton::clicked, this, &TextFormatDialog::chooseMoreFonts);
-    connect(colorSwatch, &ColorSwatch::clicked, this, &TextFormatDialog::pickTextColor);
+    connect(textColorSwatch, &ColorSwatch::clicked, this, &TextFormatDialog::pickTextColor);
     connect(boldCheck, &QCheckBox::toggled, this, [this](bool on) {
         QFont f = exampleLabel->font();
         f.setBold(on);
@@ -211,14 +211,14 @@ void TextFormatDialog::chooseMoreFonts()
 
 void TextFormatDialog::pickTextColor()
 {
-    if (const std::optional<QColor> picked = PickColorFor(colorSwatch)) {
-        colorBox->setText(ColorToHTMLHex(*picked));
-        colorBox->setFocus();
+    if (const std::optional<QColor> picked = PickColorFor(textColorSwatch)) {
+        textColorBox->setText(ColorToHTMLHex(*picked));
+        textColorBox->setFocus();
         QPalette palette = exampleLabel->palette();
         palette.setColor(QPalette::WindowText, *picked);
         exampleLabel->setPalette(palette);
     }
-    colorSwatch->setCaption(QString());
+    textColorSwatch->setCaption(QString());
 }
 
 TextFormatFields TextFormatDialog::fields() const
@@ -226,7 +226,7 @@ TextFormatFields TextFormatDialog::fields() const
     TextFormatFields f;
     f.face = faceBox->currentText();
     f.size = sizeBox->currentText();
-    f.color = colorBox->text();
+    f.color = textColorBox->text();
     f.position = positionBox->currentText();
     f.bold = boldCheck->isChecked();
     f.italic = italicCheck->isChecked();
@@ -246,8 +246,8 @@ TextFormatFields TextFormatDialog::fields() const
 void TextFormatDialog::fillFrom(const TextFormatFields& f)
 {
     // A colour name longer than the box's six characters is kept whole.
-    MakeColorBox(colorBox, std::max<int>(6, int(ColorBoxText(f.color).size())));
-    colorBox->setText(f.color);
+    MakeColorBox(textColorBox, std::max<int>(6, int(ColorBoxText(f.color).size())));
+    textColorBox->setText(f.color);
     sizeBox->setEditText(f.size);
     setFaceText(f.face);
     otherAttributes_ = f.otherAttributes;

@@ -7,6 +7,7 @@
 #include "insert/TextFormatMarkup.h"
 
 #include <QDialog>
+#include <QLatin1StringView>
 #include <QVariant>
 
 class ColorSwatch;
@@ -20,6 +21,34 @@ class QPushButton;
 class TextFormatDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"FormatChar"};
+    static constexpr QLatin1StringView FaceBox{"Combo3"};
+    static constexpr QLatin1StringView MoreFontsButton{"Command1"};
+    static constexpr QLatin1StringView SizeBox{"Combo1"};
+    static constexpr QLatin1StringView TextColorBox{"Text1"};
+    static constexpr QLatin1StringView TextColorSwatch{"Label3"};
+    static constexpr QLatin1StringView PositionBox{"Combo2"};
+    static constexpr QLatin1StringView PhysicalStylesGroup{"Frame1"};
+    static constexpr QLatin1StringView BoldCheck{"Check1"};
+    static constexpr QLatin1StringView ItalicCheck{"Check2"};
+    static constexpr QLatin1StringView UnderlineCheck{"Check3"};
+    static constexpr QLatin1StringView StrikethroughCheck{"Check4"};
+    static constexpr QLatin1StringView TypewriterCheck{"Check5"};
+    static constexpr QLatin1StringView LogicalStylesGroup{"Frame2"};
+    static constexpr QLatin1StringView CodeCheck{"Check7"};
+    static constexpr QLatin1StringView EmphasisCheck{"Check9"};
+    static constexpr QLatin1StringView KeyboardCheck{"Check10"};
+    static constexpr QLatin1StringView SampleCheck{"Check12"};
+    static constexpr QLatin1StringView StrongCheck{"Check13"};
+    static constexpr QLatin1StringView VariableCheck{"Check14"};
+    static constexpr QLatin1StringView ExampleGroup{"Frame3"};
+    static constexpr QLatin1StringView ExampleLabel{"Label6"};
+    static constexpr QLatin1StringView OkButton{"Command3"};
+    static constexpr QLatin1StringView CancelButton{"Command2"};
+    static constexpr QLatin1StringView HelpButton{"Command5"};
+
     static constexpr int kHelpTopic = 10;
 
     explicit TextFormatDialog(QWidget* parent = nullptr);
@@ -50,8 +79,8 @@ private:
     QComboBox* faceBox = nullptr;
     QPushButton* moreFontsButton = nullptr;
     QComboBox* sizeBox = nullptr;
-    QLineEdit* colorBox = nullptr;   // colour
-    ColorSwatch* colorSwatch = nullptr;   // colour swatch
+    QLineEdit* textColorBox = nullptr;   // colour
+    ColorSwatch* textColorSwatch = nullptr;   // colour swatch
     QComboBox* positionBox = nullptr;
     QCheckBox* boldCheck = nullptr;
     QCheckBox* italicCheck = nullptr;

@@ -6,6 +6,7 @@
 
 #include "core/AppHost.h"
 #include "core/Folders.h"
+#include "core/MenuItemNames.h"
 #include "editor/DocumentTable.h"
 #include "insert/SpecialCharactersWindow.h"
 
@@ -19,13 +20,14 @@ class TestCharWindow : public QObject {
     // A click (press and release) on a page's picture, where a user clicks.
     void clickPicture(int page, QPoint point, Qt::MouseButton button = Qt::LeftButton)
     {
-        QWidget* picture = window()->findChild<QWidget*>(QString("Picture%1").arg(page));
+        QWidget* picture = window()->findChild<QWidget*>(SpecialCharactersWindow::PagePicture(page));
         QVERIFY(picture && picture->isVisible());
         QTest::mouseClick(picture, button, Qt::NoModifier, point);
     }
     void openFromToolbar()
     {
-        QAction* button = s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrInsert"), "Special Characters");
+        QAction* button = s.toolbarButton(Gui::child<QToolBar>(*s.session.window, MainToolbars::InsertToolbar),
+                                          "Special Characters");
         QVERIFY(button && button->isEnabled());
         button->trigger();
         QVERIFY(window() && window()->isVisible());
@@ -47,25 +49,26 @@ private slots:
     void theWindow()
     {
         s.document("");
-        QVERIFY(s.menuItem("mnuChars")->isEnabled());
-        s.menuItem("mnuChars")->trigger();
+        QVERIFY(s.menuItem(MenuItem::SpecialCharacters)->isEnabled());
+        s.menuItem(MenuItem::SpecialCharacters)->trigger();
         SpecialCharactersWindow* w = window();
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->windowTitle(), QString("Special Characters"));
         QVERIFY(w->windowFlags() & Qt::Tool);
         QCOMPARE(w->parentWidget(), static_cast<QWidget*>(s.session.window.get()));
         QVERIFY(w->minimumSize() == w->maximumSize());
-        QCOMPARE(Gui::child<QTabWidget>(*w, "TabStrip1")->count(), 3);
-        QCOMPARE(Gui::child<QTabWidget>(*w, "TabStrip1")->tabText(0), QString(" Vowels "));
-        QCOMPARE(Gui::child<QTabWidget>(*w, "TabStrip1")->tabText(1), QString(" Various "));
-        QCOMPARE(Gui::child<QTabWidget>(*w, "TabStrip1")->tabText(2), QString(" Math "));
-        QCOMPARE(Gui::child<QTabWidget>(*w, "TabStrip1")->currentIndex(), 0);
+        QCOMPARE(Gui::child<QTabWidget>(*w, SpecialCharactersWindow::PageTabs)->count(), 3);
+        QCOMPARE(Gui::child<QTabWidget>(*w, SpecialCharactersWindow::PageTabs)->tabText(0), QString(" Vowels "));
+        QCOMPARE(Gui::child<QTabWidget>(*w, SpecialCharactersWindow::PageTabs)->tabText(1), QString(" Various "));
+        QCOMPARE(Gui::child<QTabWidget>(*w, SpecialCharactersWindow::PageTabs)->tabText(2), QString(" Math "));
+        QCOMPARE(Gui::child<QTabWidget>(*w, SpecialCharactersWindow::PageTabs)->currentIndex(), 0);
         for (int page = 1; page <= 3; ++page) {
-            Gui::clickTab(Gui::child<QTabWidget>(*w, "TabStrip1"), page - 1);
+            Gui::clickTab(Gui::child<QTabWidget>(*w, SpecialCharactersWindow::PageTabs), page - 1);
             Gui::grab(w, QString("Vowels-%1").arg(page));
             // Every page's picture box is 6420 by 2550 twips, whatever its picture's size.
-            QCOMPARE(Gui::child<CharacterPicture>(*w, QString("Picture%1").arg(page))->size(), QSize(428, 170));
-            QVERIFY(Gui::child<CharacterPicture>(*w, QString("Picture%1").arg(page))->isVisible());
+            QCOMPARE(Gui::child<CharacterPicture>(*w, SpecialCharactersWindow::PagePicture(page))->size(),
+                     QSize(428, 170));
+            QVERIFY(Gui::child<CharacterPicture>(*w, SpecialCharactersWindow::PagePicture(page))->isVisible());
         }
     }
 
@@ -84,7 +87,7 @@ private slots:
         QCOMPARE(box->Text(), QString("<BODY>\r\n&Aacute; text\r\n</BODY>"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
         // Another page, a click below its last row: the last chosen text again.
-        Gui::clickTab(Gui::child<QTabWidget>(*window(), "TabStrip1"), 2);
+        Gui::clickTab(Gui::child<QTabWidget>(*window(), SpecialCharactersWindow::PageTabs), 2);
         clickPicture(3, {10, 163});
         QCOMPARE(box->Text(), QString("<BODY>\r\n&Aacute;&Aacute; text\r\n</BODY>"));
         // The right button inserts too; each click is one undo step.
@@ -94,7 +97,7 @@ private slots:
         QCOMPARE(box->Text(), QString("<BODY>\r\n&Aacute;&Aacute; text\r\n</BODY>"));
         QVERIFY(!box->CanUndo());
         // A blank cell chooses the empty text, which leaves the selection as it is.
-        Gui::clickTab(Gui::child<QTabWidget>(*window(), "TabStrip1"), 1);
+        Gui::clickTab(Gui::child<QTabWidget>(*window(), SpecialCharactersWindow::PageTabs), 1);
         box->setSelStart(8);
         box->setSelLength(8);
         clickPicture(2, {160, 30});
@@ -107,7 +110,7 @@ private slots:
         QCOMPARE(window()->ChosenChar(), QString("&#161;"));
         clickPicture(2, {400, 30});
         clickPicture(2, {100, 160});
-        Gui::clickTab(Gui::child<QTabWidget>(*window(), "TabStrip1"), 2);
+        Gui::clickTab(Gui::child<QTabWidget>(*window(), SpecialCharactersWindow::PageTabs), 2);
         clickPicture(3, {420, 10});
         QCOMPARE(box->Text(), QString("<BODY>\r\n&#161;&#161;&#161;&#161;&Aacute; text\r\n</BODY>"));
     }
@@ -136,19 +139,19 @@ private slots:
         s.document("");
         openFromToolbar();
         SpecialCharactersWindow* w = window();
-        Gui::clickTab(Gui::child<QTabWidget>(*w, "TabStrip1"), 2);
+        Gui::clickTab(Gui::child<QTabWidget>(*w, SpecialCharactersWindow::PageTabs), 2);
         clickPicture(3, {10, 140});
         QCOMPARE(w->ChosenChar(), QString("&lt;"));
-        s.menuItem("mnuChars")->trigger();
+        s.menuItem(MenuItem::SpecialCharacters)->trigger();
         QCOMPARE(window(), w);
-        QCOMPARE(Gui::child<QTabWidget>(*w, "TabStrip1")->currentIndex(), 2);
+        QCOMPARE(Gui::child<QTabWidget>(*w, SpecialCharactersWindow::PageTabs)->currentIndex(), 2);
         QCOMPARE(w->ChosenChar(), QString("&lt;"));
         // Closed, it is released: the next one starts afresh.
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window());
         openFromToolbar();
-        QCOMPARE(Gui::child<QTabWidget>(*window(), "TabStrip1")->currentIndex(), 0);
+        QCOMPARE(Gui::child<QTabWidget>(*window(), SpecialCharactersWindow::PageTabs)->currentIndex(), 0);
         QVERIFY(window()->ChosenChar().isEmpty());
     }
 
@@ -158,7 +161,7 @@ private slots:
     void theKeyboard()
     {
         TextControl* box = s.document("");
-        s.menuItem("mnuChars")->trigger();
+        s.menuItem(MenuItem::SpecialCharacters)->trigger();
         const auto activate = [] {
             window()->activateWindow();
             QApplication::setActiveWindow(window());
@@ -168,7 +171,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         };
         activate();
-        QCOMPARE(QApplication::focusWidget(), Gui::child(*window(), "Picture1"));
+        QCOMPARE(QApplication::focusWidget(), Gui::child(*window(), SpecialCharactersWindow::PagePicture(1)));
         Gui::grab(window(), "Vowels-focus");
         press(Qt::Key_Enter);
         QCOMPARE(box->Text(), QString("&Agrave;"));
@@ -187,15 +190,15 @@ private slots:
         QCOMPARE(box->Text(), QString("&Agrave;&aacute;&Yacute;"));
         activate();
         press(Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(Gui::child<QTabWidget>(*window(), "TabStrip1")->currentIndex(), 1);
-        QCOMPARE(QApplication::focusWidget(), Gui::child(*window(), "Picture2"));
+        QCOMPARE(Gui::child<QTabWidget>(*window(), SpecialCharactersWindow::PageTabs)->currentIndex(), 1);
+        QCOMPARE(QApplication::focusWidget(), Gui::child(*window(), SpecialCharactersWindow::PagePicture(2)));
         press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(Gui::child<QTabWidget>(*window(), "TabStrip1")->currentIndex(), 0);
-        QCOMPARE(QApplication::focusWidget(), Gui::child(*window(), "Picture1"));
+        QCOMPARE(Gui::child<QTabWidget>(*window(), SpecialCharactersWindow::PageTabs)->currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), Gui::child(*window(), SpecialCharactersWindow::PagePicture(1)));
         press(Qt::Key_Tab, Qt::ControlModifier);
         press(Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(Gui::child<QTabWidget>(*window(), "TabStrip1")->currentIndex(), 2);
-        QCOMPARE(QApplication::focusWidget(), Gui::child(*window(), "Picture3"));
+        QCOMPARE(Gui::child<QTabWidget>(*window(), SpecialCharactersWindow::PageTabs)->currentIndex(), 2);
+        QCOMPARE(QApplication::focusWidget(), Gui::child(*window(), SpecialCharactersWindow::PagePicture(3)));
         press(Qt::Key_Space);
         QCOMPARE(box->Text(), QString("&Agrave;&aacute;&Yacute;<FONT FACE=\"Symbol\">A</FONT>"));
         activate();
@@ -209,7 +212,7 @@ private slots:
         openFromToolbar();
         window()->activateWindow();
         QApplication::setActiveWindow(window());
-        QCOMPARE(QApplication::focusWidget(), Gui::child(*window(), "Picture1"));
+        QCOMPARE(QApplication::focusWidget(), Gui::child(*window(), SpecialCharactersWindow::PagePicture(1)));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QCOMPARE(s.helpTopicShown(), 54);
         QVERIFY(QFile::exists(ResourcePath("help/54.html")));

@@ -6,8 +6,17 @@
 #include "core/DialogNames.h"
 
 #include "core/ColorSwatch.h"
+#include "core/DialogParts.h"
 #include "core/Folders.h"
+#include "core/MenuItemNames.h"
 #include "core/SharedState.h"
+#include "core/UpDown.h"
+#include "insert/BulletedListDialog.h"
+#include "insert/DefinitionListDialog.h"
+#include "insert/HorizontalLineDialog.h"
+#include "insert/NumberedListDialog.h"
+#include "insert/TextFormatDialog.h"
+#include "page/ImageDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,14 +48,19 @@ private slots:
     void theCommandsAreEnabled()
     {
         s.document("");
-        for (const char* name : {"NumList", "BulletList", "DescriptList", "mnuFormatChar", "mnuHR"})
-            QVERIFY2(s.menuItem(name)->isEnabled(), name);
+        for (const QLatin1StringView name : {MenuItem::NumberedList, MenuItem::BulletedList, MenuItem::DescriptiveList,
+                                             MenuItem::FormatText, MenuItem::HorizontalLine})
+            QVERIFY2(s.menuItem(name)->isEnabled(), qPrintable(QString(name)));
         for (const char* key : {"Numbered List", "Bulleted List"})
-            QVERIFY2(s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrInsert"), key)->isEnabled(), key);
+            QVERIFY2(
+                s.toolbarButton(Gui::child<QToolBar>(*s.session.window, MainToolbars::InsertToolbar), key)->isEnabled(),
+                key);
         for (const char* key : {"Format", "HR"})
-            QVERIFY2(s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrFormat"), key)->isEnabled(), key);
-        for (const char* name : {"EditTag/HR", "EditTag/FONT"})
-            QVERIFY2(Dialogs::IsRegistered(name), name);
+            QVERIFY2(
+                s.toolbarButton(Gui::child<QToolBar>(*s.session.window, MainToolbars::FormatToolbar), key)->isEnabled(),
+                key);
+        for (const QLatin1StringView name : {DialogName::EditTagHorizontalLine, DialogName::EditTagTextFormat})
+            QVERIFY2(Dialogs::IsRegistered(name), qPrintable(QString(name)));
     }
 
     // ---- horizontal line -------------------------------------------------------------
@@ -57,33 +71,34 @@ private slots:
         Settings::Save("Miscellaneous", "TagCase", "upper");
         const int caret = int(kBody.indexOf("The"));
         TextControl* box = s.document(kBody, caret);
-        ui().onDialog("frmHorizLine", [&](QDialog& d) {
+        ui().onDialog(HorizontalLineDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            s.expect(child<QLabel>(d, "lblHeading")->text() == "Horizontal Line", "heading");
-            s.expect(child<QLineEdit>(d, "Text1")->text() == "1", "thickness 1");
+            s.expect(child<QLabel>(d, DialogPart::HeadingLabel)->text() == "Horizontal Line", "heading");
+            s.expect(child<QLineEdit>(d, HorizontalLineDialog::ThicknessBox)->text() == "1", "thickness 1");
             Gui::grab(&d, "frmHorizLine");
-            Gui::click(child(d, "Command1"));
+            Gui::click(child(d, HorizontalLineDialog::OkButton));
             return d.result();
         });
-        s.menuItem("mnuHR")->trigger();
+        s.menuItem(MenuItem::HorizontalLine)->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QCOMPARE(box->Text(), QString(kBody).insert(caret, "<hr size=\"1\">"));
 
         box->setText(kBody);
         box->setSelStart(caret);
-        ui().onDialog("frmHorizLine", [&](QDialog& d) {
+        ui().onDialog(HorizontalLineDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            auto* up = child<QToolButton>(*child(d, "UpDown1"), "up");
+            auto* up = child<QToolButton>(*child(d, HorizontalLineDialog::ThicknessUpDown), UpDown::UpButton);
             Gui::click(up);
             Gui::click(up);
-            s.expect(child<QLineEdit>(d, "Text1")->text() == "3", "the arrows step the thickness");
-            Gui::typeInto(child(d, "Text2"), "50%");
-            s.expect(Gui::choose(child<QComboBox>(d, "cmbAlign"), "Center"), "alignment chosen");
-            Gui::click(child(d, "Check1"));
-            Gui::click(child(d, "Command1"));
+            s.expect(child<QLineEdit>(d, HorizontalLineDialog::ThicknessBox)->text() == "3",
+                     "the arrows step the thickness");
+            Gui::typeInto(child(d, HorizontalLineDialog::LengthBox), "50%");
+            s.expect(Gui::choose(child<QComboBox>(d, HorizontalLineDialog::AlignBox), "Center"), "alignment chosen");
+            Gui::click(child(d, HorizontalLineDialog::NoShadingCheck));
+            Gui::click(child(d, HorizontalLineDialog::OkButton));
             return d.result();
         });
-        s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrFormat"), "HR")->trigger();
+        s.toolbarButton(Gui::child<QToolBar>(*s.session.window, MainToolbars::FormatToolbar), "HR")->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QCOMPARE(box->Text(), QString(kBody).insert(caret, "<hr size=\"3\" width=\"50%\" align=\"center\" noshade>"));
     }
@@ -95,24 +110,24 @@ private slots:
         Settings::Save("Miscellaneous", "HRPropsBox", "1");
         const int caret = int(kBody.indexOf("The"));
         TextControl* box = s.document(kBody, caret);
-        ui().onDialog("frmHorizLine", [&](QDialog& d) {
+        ui().onDialog(HorizontalLineDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            s.expectFocus("Text1", "at opening");
+            s.expectFocus(HorizontalLineDialog::ThicknessBox, "at opening");
             QTest::keyClick(Gui::focused(), Qt::Key_A, Qt::ControlModifier);
             Gui::typeHere("3");
             QTest::keyClick(Gui::focused(), Qt::Key_Tab);
-            s.expectFocus("Text2", "after the thickness");
+            s.expectFocus(HorizontalLineDialog::LengthBox, "after the thickness");
             Gui::typeHere("50%");
             QTest::keyClick(Gui::focused(), Qt::Key_Tab);
-            s.expectFocus("cmbAlign", "after the length");
+            s.expectFocus(HorizontalLineDialog::AlignBox, "after the length");
             Gui::typeHere("Right");
             QTest::keyClick(Gui::focused(), Qt::Key_Tab);
-            s.expectFocus("Check1", "after the alignment");
+            s.expectFocus(HorizontalLineDialog::NoShadingCheck, "after the alignment");
             QTest::keyClick(Gui::focused(), Qt::Key_Space);
             QTest::keyClick(Gui::focused(), Qt::Key_Return);
             return d.result();
         });
-        s.menuItem("mnuHR")->trigger();
+        s.menuItem(MenuItem::HorizontalLine)->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QCOMPARE(box->Text(), QString(kBody).insert(caret, "<hr size=\"3\" width=\"50%\" align=\"right\" noshade>"));
     }
@@ -131,16 +146,16 @@ private slots:
         const QString tag = "<HR WIDTH=\"50%\" noshade class=\"thin\">";
         const QString page = "<HTML><BODY>" + tag + "\r\nText</BODY></HTML>";
         TextControl* box = s.document(page, 14);   // the caret inside the rule
-        ui().onDialog("frmHorizLine", [&](QDialog& d) {
+        ui().onDialog(HorizontalLineDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            s.expect(child<QLineEdit>(d, "Text1")->text().isEmpty(), "no thickness");
-            s.expect(child<QLineEdit>(d, "Text2")->text() == "50%", "length");
-            s.expect(child<QCheckBox>(d, "Check1")->isChecked(), "no shading");
-            Gui::typeInto(child(d, "Text2"), "75%");
-            Gui::click(child(d, ok ? "Command1" : "Command2"));
+            s.expect(child<QLineEdit>(d, HorizontalLineDialog::ThicknessBox)->text().isEmpty(), "no thickness");
+            s.expect(child<QLineEdit>(d, HorizontalLineDialog::LengthBox)->text() == "50%", "length");
+            s.expect(child<QCheckBox>(d, HorizontalLineDialog::NoShadingCheck)->isChecked(), "no shading");
+            Gui::typeInto(child(d, HorizontalLineDialog::LengthBox), "75%");
+            Gui::click(child(d, ok ? HorizontalLineDialog::OkButton : HorizontalLineDialog::CancelButton));
             return d.result();
         });
-        s.menuItem("mnuEditTag")->trigger();
+        s.menuItem(MenuItem::EditTag)->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QCOMPARE(box->Text(), ok ? QString("<HTML><BODY><hr width=\"75%\" noshade class=\"thin\">\r\nText</BODY></HTML>") : page);
         QCOMPARE(shared.EditTagMode, 0);
@@ -153,27 +168,32 @@ private slots:
         Settings::Save("Miscellaneous", "TagCase", "upper");
         const QString page = "<BODY>\r\nApples and more\r\n</BODY>";
         TextControl* box = s.document(page, 8, 6);
-        ui().onDialog("Numbered", [&](QDialog& d) {
+        ui().onDialog(NumberedListDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             s.expect(d.windowTitle() == "Numbered (Ordered) List", "caption");
-            s.expect(child<QPlainTextEdit>(d, "txtListItem")->toPlainText() == "Apples", "the selection is the first item");
-            s.expect(!child(d, "cmdDone")->isEnabled(), "Done waits for an item");
-            s.expect(child<QComboBox>(d, "cmbNumberType")->currentText() == "Numbers (default)", "number type");
-            s.expectFocus("txtListItem", "at opening");
-            Gui::click(child(d, "SubmitOL"));
-            s.expect(child(d, "cmdDone")->isEnabled(), "Done after the first item");
-            s.expectFocus("txtListItem", "after Add");
-            s.expectRefusal(d, "SubmitOL", "Please enter text for a Numbered List item.", "txtListItem");
+            s.expect(child<QPlainTextEdit>(d, NumberedListDialog::ListItemBox)->toPlainText() == "Apples",
+                     "the selection is the first item");
+            s.expect(!child(d, NumberedListDialog::DoneButton)->isEnabled(), "Done waits for an item");
+            s.expect(child<QComboBox>(d, NumberedListDialog::NumberTypeBox)->currentText() == "Numbers (default)",
+                     "number type");
+            s.expectFocus(NumberedListDialog::ListItemBox, "at opening");
+            Gui::click(child(d, NumberedListDialog::AddItemButton));
+            s.expect(child(d, NumberedListDialog::DoneButton)->isEnabled(), "Done after the first item");
+            s.expectFocus(NumberedListDialog::ListItemBox, "after Add");
+            s.expectRefusal(d, NumberedListDialog::AddItemButton, "Please enter text for a Numbered List item.",
+                            NumberedListDialog::ListItemBox);
             Gui::typeHere("Pears");
-            s.expect(Gui::choose(child<QComboBox>(d, "cmbNumberType"), "Uppercase letters (A)"), "type chosen");
-            Gui::typeInto(child(d, "txtStartNumber"), "0");
-            s.expectRefusal(d, "cmdDone", "The Start value must be equal to or greater than 1.", "txtStartNumber");
+            s.expect(Gui::choose(child<QComboBox>(d, NumberedListDialog::NumberTypeBox), "Uppercase letters (A)"),
+                     "type chosen");
+            Gui::typeInto(child(d, NumberedListDialog::StartNumberBox), "0");
+            s.expectRefusal(d, NumberedListDialog::DoneButton, "The Start value must be equal to or greater than 1.",
+                            NumberedListDialog::StartNumberBox);
             Gui::typeHere("3");
             Gui::grab(&d, "Numbered");
-            Gui::click(child(d, "cmdDone"));
+            Gui::click(child(d, NumberedListDialog::DoneButton));
             return d.result();
         });
-        s.menuItem("NumList")->trigger();
+        s.menuItem(MenuItem::NumberedList)->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         const QString list = "\r\n<OL TYPE=\"A\" START=\"3\">\r\n\t<LI> Apples\r\n\t<LI> Pears\r\n</OL>\r\n";
         QCOMPARE(box->Text(), "<BODY>\r\n" + list + " and more\r\n</BODY>");
@@ -184,22 +204,24 @@ private slots:
     {
         Settings::Save("Miscellaneous", "TagCase", "lower");
         TextControl* box = s.document("<BODY>\r\nx y\r\n</BODY>", 9, 2);
-        ui().onDialog("Bulleted", [&](QDialog& d) {
+        ui().onDialog(BulletedListDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            auto* item = child<QPlainTextEdit>(d, "txtListItem");
+            auto* item = child<QPlainTextEdit>(d, BulletedListDialog::ListItemBox);
             Gui::typeInto(item, "");
-            s.expectRefusal(d, "cmdAddListItem", "Please enter text for a Bulleted List item.", "txtListItem");
+            s.expectRefusal(d, BulletedListDialog::AddListItemButton, "Please enter text for a Bulleted List item.",
+                            BulletedListDialog::ListItemBox);
             Gui::typeHere("One");
             QTest::keyClick(Gui::focused(), Qt::Key_Return);
             Gui::typeHere("line");
-            Gui::click(child(d, "cmdAddListItem"));
+            Gui::click(child(d, BulletedListDialog::AddListItemButton));
             Gui::typeHere("Two");
-            Gui::click(child(d, "optBulletType(1)"));
+            Gui::click(child(d, BulletedListDialog::BulletTypeOption(1)));
             Gui::grab(&d, "Bulleted");
-            Gui::click(child(d, "cmdDone"));
+            Gui::click(child(d, BulletedListDialog::DoneButton));
             return d.result();
         });
-        s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrInsert"), "Bulleted List")->trigger();
+        s.toolbarButton(Gui::child<QToolBar>(*s.session.window, MainToolbars::InsertToolbar), "Bulleted List")
+            ->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QCOMPARE(box->Text(), QString("<BODY>\r\nx\r\n<ul type=\"circle\">\r\n\t<li> One\r\nline\r\n\t<li> Two\r\n</ul>\r\n</BODY>"));
     }
@@ -208,25 +230,30 @@ private slots:
     {
         Settings::Save("Miscellaneous", "TagCase", "upper");
         TextControl* box = s.document("<BODY>\r\nold\r\n</BODY>", 8, 3);
-        ui().onDialog("Descriptive", [&](QDialog& d) {
+        ui().onDialog(DefinitionListDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            s.expect(child<QLineEdit>(d, "txtListTopic")->text().isEmpty(), "the selection is not offered");
-            s.expectFocus("txtListTopic", "at opening");
-            s.expectRefusal(d, "cmdAddListItem", "Please enter text for a Descriptive list Topic.", "txtListTopic");
-            Gui::click(child(d, "cmdBold"));
-            s.expectFocus("txtListTopic", "after Bold");
-            s.expect(child<QLineEdit>(d, "txtListTopic")->text() == "<B></B>", "Bold on an empty topic");
-            s.expectRefusal(d, "cmdAddListItem", "Please enter text for the Descriptive list Text.", "txtListDescription");
+            s.expect(child<QLineEdit>(d, DefinitionListDialog::ListTopicBox)->text().isEmpty(),
+                     "the selection is not offered");
+            s.expectFocus(DefinitionListDialog::ListTopicBox, "at opening");
+            s.expectRefusal(d, DefinitionListDialog::AddListItemButton,
+                            "Please enter text for a Descriptive list Topic.", DefinitionListDialog::ListTopicBox);
+            Gui::click(child(d, DefinitionListDialog::BoldButton));
+            s.expectFocus(DefinitionListDialog::ListTopicBox, "after Bold");
+            s.expect(child<QLineEdit>(d, DefinitionListDialog::ListTopicBox)->text() == "<B></B>",
+                     "Bold on an empty topic");
+            s.expectRefusal(d, DefinitionListDialog::AddListItemButton,
+                            "Please enter text for the Descriptive list Text.",
+                            DefinitionListDialog::ListDescriptionBox);
             Gui::typeHere("Meaning");
-            Gui::click(child(d, "cmdAddListItem"));
-            s.expectFocus("txtListTopic", "after Add");
+            Gui::click(child(d, DefinitionListDialog::AddListItemButton));
+            s.expectFocus(DefinitionListDialog::ListTopicBox, "after Add");
             Gui::typeHere("Last");
-            Gui::click(child(d, "cmdItalic"));
+            Gui::click(child(d, DefinitionListDialog::ItalicButton));
             Gui::grab(&d, "Descriptive");
-            Gui::click(child(d, "cmdDone"));
+            Gui::click(child(d, DefinitionListDialog::DoneButton));
             return d.result();
         });
-        s.menuItem("DescriptList")->trigger();
+        s.menuItem(MenuItem::DescriptiveList)->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QCOMPARE(box->Text(), QString("<BODY>\r\n\r\n<DL>\r\n\t<DT> <B></B>\r\n\t\t<DD> Meaning\r\n\t<DT> <I>Last</I>\r\n\t\t<DD> "
                                       "\r\n</DL>\r\n\r\n</BODY>"));
@@ -236,15 +263,16 @@ private slots:
     {
         const QString page = "<BODY>\r\nApples\r\n</BODY>";
         TextControl* box = s.document(page, 8, 6);
-        ui().onDialog("Numbered", [&](QDialog& d) {
+        ui().onDialog(NumberedListDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            Gui::click(child(d, "SubmitOL"));
+            Gui::click(child(d, NumberedListDialog::AddItemButton));
             Gui::typeHere("Pears");
-            Gui::click(child(d, "SubmitOL"));
-            Gui::click(child(d, "cmdCancel"));
+            Gui::click(child(d, NumberedListDialog::AddItemButton));
+            Gui::click(child(d, DialogPart::CancelButton));
             return d.result();
         });
-        s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrInsert"), "Numbered List")->trigger();
+        s.toolbarButton(Gui::child<QToolBar>(*s.session.window, MainToolbars::InsertToolbar), "Numbered List")
+            ->trigger();
         QCOMPARE(box->Text(), page);
         QCOMPARE(box->SelText(), QString("Apples"));
     }
@@ -267,28 +295,28 @@ private slots:
         Settings::Save("Miscellaneous", "TagCase", tagCase);
         const int note = int(kBody.indexOf("Note"));
         TextControl* box = s.document(kBody, note, 4);
-        ui().onDialog("FormatChar", [&](QDialog& d) {
+        ui().onDialog(TextFormatDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             s.expect(d.windowTitle() == "Format Text", "caption");
-            auto* faces = child<QComboBox>(d, "Combo3");
+            auto* faces = child<QComboBox>(d, TextFormatDialog::FaceBox);
             s.expect(faces->count() == 11 && faces->itemText(0) == "Arial" && faces->itemText(5) == "MS Sans Serif"
                          && faces->itemText(10) == "Wingdings",
                      "the eleven faces in order");
             s.expect(faces->currentText().isEmpty(), "no recent face");
-            s.expect(child<QComboBox>(d, "Combo1")->currentText() == "Default", "size Default");
+            s.expect(child<QComboBox>(d, TextFormatDialog::SizeBox)->currentText() == "Default", "size Default");
             Gui::typeInto(faces, "Arial");
-            s.expect(Gui::choose(child<QComboBox>(d, "Combo1"), "3"), "size chosen");
-            Gui::typeInto(child(d, "Text1"), "FF0000");
-            Gui::click(child(d, "Check1"));
-            s.expect(Gui::choose(child<QComboBox>(d, "Combo2"), "Superscript"), "position chosen");
+            s.expect(Gui::choose(child<QComboBox>(d, TextFormatDialog::SizeBox), "3"), "size chosen");
+            Gui::typeInto(child(d, TextFormatDialog::TextColorBox), "FF0000");
+            Gui::click(child(d, TextFormatDialog::BoldCheck));
+            s.expect(Gui::choose(child<QComboBox>(d, TextFormatDialog::PositionBox), "Superscript"), "position chosen");
             Gui::grab(&d, "FormatChar");
-            Gui::click(child(d, "Command3"));
+            Gui::click(child(d, TextFormatDialog::OkButton));
             return d.result();
         });
         if (tagCase == "upper")
-            s.menuItem("mnuFormatChar")->trigger();
+            s.menuItem(MenuItem::FormatText)->trigger();
         else
-            s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrFormat"), "Format")->trigger();
+            s.toolbarButton(Gui::child<QToolBar>(*s.session.window, MainToolbars::FormatToolbar), "Format")->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QCOMPARE(box->Text(), QString(kBody).replace("Note", start + "Note" + end));
         QCOMPARE(box->SelText(), QString("Note"));
@@ -302,44 +330,48 @@ private slots:
         Settings::Save("Font", "RecentFontName", "Courier");
         const int note = int(kBody.indexOf("Note"));
         TextControl* box = s.document(kBody, note);
-        auto pointSize = [](QDialog& d) { return child<QLabel>(d, "Label6")->font().pointSize(); };
-        ui().onDialog("FormatChar", [&](QDialog& d) {
+        auto pointSize
+            = [](QDialog& d) { return child<QLabel>(d, TextFormatDialog::ExampleLabel)->font().pointSize(); };
+        ui().onDialog(TextFormatDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            auto* faces = child<QComboBox>(d, "Combo3");
+            auto* faces = child<QComboBox>(d, TextFormatDialog::FaceBox);
             s.expect(faces->currentText() == "Courier", "the recent face");
             s.expect(pointSize(d) == 12, "Courier New 12 at first");
-            s.expect(Gui::choose(child<QComboBox>(d, "Combo1"), "3"), "size chosen");
+            s.expect(Gui::choose(child<QComboBox>(d, TextFormatDialog::SizeBox), "3"), "size chosen");
             s.expect(pointSize(d) == 11, "size 3 shows 11 points");
             s.expect(Gui::choose(faces, "Arial"), "face picked");
-            s.expect(child<QLabel>(d, "Label6")->font().family() == "Arial" && pointSize(d) == 11,
+            s.expect(child<QLabel>(d, TextFormatDialog::ExampleLabel)->font().family() == "Arial" && pointSize(d) == 11,
                      "a picked face leaves the size");
             Gui::typeInto(faces, "Arial");
             s.expect(pointSize(d) == 12, "a typed face: four times the size number");
             ui().answerFont(QFont("Times New Roman"));
-            Gui::click(child(d, "Command1"));
+            Gui::click(child(d, TextFormatDialog::MoreFontsButton));
             s.expect(faces->currentText() == "Times New Roman", "more fonts");
             ui().answerColor(QColor(0, 0, 255));
-            Gui::click(child(d, "Label3"));
-            s.expect(child<QLineEdit>(d, "Text1")->text() == "0000FF" && child<ColorSwatch>(d, "Label3")->caption().isEmpty(),
+            Gui::click(child(d, TextFormatDialog::TextColorSwatch));
+            s.expect(child<QLineEdit>(d, TextFormatDialog::TextColorBox)->text() == "0000FF"
+                         && child<ColorSwatch>(d, TextFormatDialog::TextColorSwatch)->caption().isEmpty(),
                      "colour picked");
-            s.expectFocus("Text1", "after picking a colour");
-            s.expect(child<QLabel>(d, "Label6")->palette().color(QPalette::WindowText) == QColor(0, 0, 255), "example colour");
-            Gui::click(child(d, "Command2"));
+            s.expectFocus(TextFormatDialog::TextColorBox, "after picking a colour");
+            s.expect(child<QLabel>(d, TextFormatDialog::ExampleLabel)->palette().color(QPalette::WindowText)
+                         == QColor(0, 0, 255),
+                     "example colour");
+            Gui::click(child(d, TextFormatDialog::CancelButton));
             return d.result();
         });
-        s.menuItem("mnuFormatChar")->trigger();
+        s.menuItem(MenuItem::FormatText)->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QCOMPARE(box->Text(), kBody);
         QCOMPARE(Settings::Read("Font", "RecentFontName"), QString("Courier"));   // Cancel writes nothing
 
-        ui().onDialog("FormatChar", [&](QDialog& d) {
+        ui().onDialog(TextFormatDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            Gui::typeInto(child(d, "Combo3"), "");
-            Gui::click(child(d, "Check2"));
-            Gui::click(child(d, "Command3"));
+            Gui::typeInto(child(d, TextFormatDialog::FaceBox), "");
+            Gui::click(child(d, TextFormatDialog::ItalicCheck));
+            Gui::click(child(d, TextFormatDialog::OkButton));
             return d.result();
         });
-        s.menuItem("mnuFormatChar")->trigger();
+        s.menuItem(MenuItem::FormatText)->trigger();
         QCOMPARE(box->Text(), QString(kBody).insert(note, "<I></I>"));
         QCOMPARE(box->SelStart(), note + 3);
         QCOMPARE(Settings::Read("Font", "RecentFontName"), QString("Courier"));   // no face, nothing written
@@ -365,17 +397,17 @@ private slots:
         const QString page = "<BODY>" + tag + "Hi</FONT></BODY>";
         TextControl* box = s.document(page, 6, tag.size());
         shared.EditTagMode = 1;
-        ui().onDialog("FormatChar", [&](QDialog& d) {
+        ui().onDialog(TextFormatDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             const QString face = tag.contains("Arial") ? "Arial" : "";
-            s.expect(child<QComboBox>(d, "Combo3")->currentText() == face, "face read");
-            s.expect(child<QComboBox>(d, "Combo1")->currentText().isEmpty(), "no size");
-            s.expect(child<QLineEdit>(d, "Text1")->text() == (tag.contains("red") ? "red" : tag.contains("#00FF00") ? "00FF00" : ""),
-                     "colour read without its #");
-            Gui::click(child(d, "Check1"));   // no start tag without its end tag on this path
+            s.expect(child<QComboBox>(d, TextFormatDialog::FaceBox)->currentText() == face, "face read");
+            s.expect(child<QComboBox>(d, TextFormatDialog::SizeBox)->currentText().isEmpty(), "no size");
+            const QString color = tag.contains("red") ? "red" : tag.contains("#00FF00") ? "00FF00" : "";
+            s.expect(child<QLineEdit>(d, TextFormatDialog::TextColorBox)->text() == color, "colour read without its #");
+            Gui::click(child(d, TextFormatDialog::BoldCheck));   // no start tag without its end tag on this path
             if (clear)
-                Gui::typeInto(child(d, "Combo3"), "");
-            Gui::click(child(d, "Command3"));
+                Gui::typeInto(child(d, TextFormatDialog::FaceBox), "");
+            Gui::click(child(d, TextFormatDialog::OkButton));
             return d.result();
         });
         QVERIFY(Dialogs::Open(DialogName::EditTagTextFormat, tag.mid(1)));
@@ -390,26 +422,26 @@ private slots:
     void theFontDialogKeepsItsCaption()
     {
         s.document(kBody);
-        ui().onDialog("frmImage", [](QDialog& d) {
+        ui().onDialog(ImageDialog::WindowName, [](QDialog& d) {
             Gui::showActive(d);
-            Gui::click(child(d, "Command2"));   // the file dialog is cancelled
-            Gui::click(child(d, "CANCELBUT"));
+            Gui::click(child(d, ImageDialog::BrowseImageButton));   // the file dialog is cancelled
+            Gui::click(child(d, ImageDialog::CancelButton));
             return d.result();
         });
-        s.menuItem("Graphics")->trigger();
-        const auto moreFonts = [](const QString& window, const QString& button) {
-            ui().onDialog(window, [button](QDialog& d) {
+        s.menuItem(MenuItem::Image)->trigger();
+        const auto moreFonts = [](const QString& window, const QString& button, const QString& cancel) {
+            ui().onDialog(window, [button, cancel](QDialog& d) {
                 Gui::showActive(d);
                 Gui::click(child(d, button));   // the font dialog is cancelled
-                Gui::click(child(d, d.findChild<QWidget*>("cmdCancel2") ? "cmdCancel2" : "Command2"));
+                Gui::click(child(d, cancel));
                 return d.result();
             });
         };
-        moreFonts("FormatChar", "Command1");
-        s.menuItem("mnuFormatChar")->trigger();
-        s.menuItem("mnuUNIXsave")->trigger();
-        moreFonts("frmCSS", "cmdMoreFonts");
-        s.menuItem("mnuCSSsub(2)")->trigger();
+        moreFonts(TextFormatDialog::WindowName, TextFormatDialog::MoreFontsButton, TextFormatDialog::CancelButton);
+        s.menuItem(MenuItem::FormatText)->trigger();
+        s.menuItem(MenuItem::SaveAsUnixFormat)->trigger();
+        moreFonts("frmCSS", "cmdMoreFonts", "cmdCancel2");
+        s.menuItem(MenuItem::Numbered(MenuItem::StyleItem, 2))->trigger();
         QCOMPARE(ui().fileRequests.size(), 2);
         QCOMPARE(ui().fileRequests.back().title, QString("Save UNIX File As..."));
         QCOMPARE(ui().fontTitles, QStringList({"Font", "Font"}));
@@ -418,11 +450,14 @@ private slots:
     void helpTopics()
     {
         s.document("");
-        const QList<std::pair<const char*, int>> topics = {
-            {"frmHorizLine", 504}, {"Numbered", 6}, {"Bulleted", 5}, {"Descriptive", 7}, {"FormatChar", 10}};
+        const QList<std::pair<QLatin1StringView, int>> topics = {{HorizontalLineDialog::WindowName, 504},
+                                                                 {NumberedListDialog::WindowName, 6},
+                                                                 {BulletedListDialog::WindowName, 5},
+                                                                 {DefinitionListDialog::WindowName, 7},
+                                                                 {TextFormatDialog::WindowName, 10}};
         for (const auto& entry : topics) {
             // Named copies: clang 14 does not capture structured bindings in a lambda.
-            const char* name = entry.first;
+            const QString name = entry.first;
             const int topic = entry.second;
             ui().onDialog(name, [&](QDialog& d) {
                 Gui::showActive(d);

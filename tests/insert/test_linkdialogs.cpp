@@ -5,10 +5,15 @@
 #include "core/DialogNames.h"
 
 #include "core/ColorSwatch.h"
+#include "core/DialogParts.h"
 #include "core/Folders.h"
+#include "core/MenuItemNames.h"
 #include "core/Runtime.h"
 #include "core/SharedState.h"
 #include "editor/DocumentFiles.h"
+#include "insert/AnchorDialog.h"
+#include "insert/EmailLinkDialog.h"
+#include "insert/HyperlinkDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,7 +38,7 @@ class TestLinkDialogs : public QObject {
     // OK clicked and refused with the message, the focus left in the control.
     void refused(QDialog& d, const QString& message, const QString& focus)
     {
-        s.expectRefusal(d, "LtextOK", message, focus);
+        s.expectRefusal(d, HyperlinkDialog::OkButton, message, focus);
     }
 
 private slots:
@@ -48,10 +53,12 @@ private slots:
     void theCommandsAreEnabled()
     {
         s.document("");
-        for (const char* name : {"mnuHypertext", "mnuAnchor", "mnuEmailLink"})
-            QVERIFY2(s.menuItem(name)->isEnabled(), name);
+        for (const QLatin1StringView name : {MenuItem::Hyperlink, MenuItem::InsertAnchor, MenuItem::EmailLink})
+            QVERIFY2(s.menuItem(name)->isEnabled(), qPrintable(QString(name)));
         for (const char* key : {"Hyperlink", "Anchor"})
-            QVERIFY2(s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrInsert"), key)->isEnabled(), key);
+            QVERIFY2(
+                s.toolbarButton(Gui::child<QToolBar>(*s.session.window, MainToolbars::InsertToolbar), key)->isEnabled(),
+                key);
         QVERIFY(Dialogs::IsRegistered(DialogName::EditTagLink));
     }
 
@@ -65,45 +72,48 @@ private slots:
         box->setSelText("word");
         box->setSelStart(8);
         box->setSelLength(4);
-        ui().onDialog("frmHyperlink", [&](QDialog& d) {
+        ui().onDialog(HyperlinkDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             s.expect(d.windowTitle() == "HyperLink", "caption");
-            auto* url = child<QComboBox>(d, "httpsite");
-            s.expect(child<QLineEdit>(d, "LText1")->text() == "word", "the selection is the link text");
-            s.expectFocus("httpsite", "at opening with a selection");
+            auto* url = child<QComboBox>(d, HyperlinkDialog::AddressBox);
+            s.expect(child<QLineEdit>(d, HyperlinkDialog::LinkTextBox)->text() == "word",
+                     "the selection is the link text");
+            s.expectFocus(HyperlinkDialog::AddressBox, "at opening with a selection");
             s.expect(url->currentText().isEmpty() && url->count() == 21 && url->itemText(0) == "http://"
                          && url->itemText(1).isEmpty() && url->itemText(2) == "b.htm",
                      "http:// and the twenty favourite slots");
-            s.expect(child<QComboBox>(d, "Combo1")->count() == 4, "four targets");
+            s.expect(child<QComboBox>(d, HyperlinkDialog::TargetFrameBox)->count() == 4, "four targets");
             Gui::grab(&d, "frmHyperlink");
 
-            Gui::typeInto(child(d, "LText1"), "");
+            Gui::typeInto(child(d, HyperlinkDialog::LinkTextBox), "");
             Gui::typeInto(url, "http://");
-            refused(d, "Please enter text to be linked in the box below.", "LText1");
+            refused(d, "Please enter text to be linked in the box below.", HyperlinkDialog::LinkTextBox);
             Gui::typeHere("Home");
             Gui::typeInto(url, "");
-            refused(d, "Please enter the URL you wish to link to.", "httpsite");
+            refused(d, "Please enter the URL you wish to link to.", HyperlinkDialog::AddressBox);
             Gui::typeHere("http://");
-            refused(d, "Please enter Web site to be linked in the appropriate box", "httpsite");
+            refused(d, "Please enter Web site to be linked in the appropriate box", HyperlinkDialog::AddressBox);
             Gui::typeInto(url, "page.htm");
-            Gui::click(child(d, "Check1"));
-            s.expectFocus("Text1", "the anchor box ticked");
-            refused(d, "Please enter the bookmark name you wish to link to.", "Text1");
+            Gui::click(child(d, HyperlinkDialog::AnchorCheck));
+            s.expectFocus(HyperlinkDialog::AnchorNameBox, "the anchor box ticked");
+            refused(d, "Please enter the bookmark name you wish to link to.", HyperlinkDialog::AnchorNameBox);
             s.expect(Settings::Read("Favorite URLs", "URL1") == "page.htm", "a refused OK remembers the address");
             s.expect(box->CanUndo(), "a refused OK keeps the undo history");
-            Gui::click(child(d, "Check1"));
-            s.expect(!child(d, "Text1")->isEnabled() && !child(d, "Label3")->isEnabled(), "the anchor box off again");
+            Gui::click(child(d, HyperlinkDialog::AnchorCheck));
+            s.expect(!child(d, HyperlinkDialog::AnchorNameBox)->isEnabled()
+                         && !child(d, HyperlinkDialog::AnchorNameLabel)->isEnabled(),
+                     "the anchor box off again");
 
-            s.expect(Gui::choose(child<QComboBox>(d, "Combo1"), "_top"), "target chosen");
-            Gui::clickTab(child<QTabWidget>(d, "TabStrip1"), 1);
-            s.expectFocus("txtStatusOver", "on the effects tab");
+            s.expect(Gui::choose(child<QComboBox>(d, HyperlinkDialog::TargetFrameBox), "_top"), "target chosen");
+            Gui::clickTab(child<QTabWidget>(d, HyperlinkDialog::PageTabs), 1);
+            s.expectFocus(HyperlinkDialog::StatusOverBox, "on the effects tab");
             Gui::typeHere("Tom's home");   // the apostrophe must not end the script's string
-            Gui::typeInto(child(d, "txtToolTip"), "Home Page");
+            Gui::typeInto(child(d, HyperlinkDialog::ToolTipBox), "Home Page");
             Gui::grab(&d, "frmHyperlink-effects");
-            Gui::click(child(d, "LtextOK"));
+            Gui::click(child(d, HyperlinkDialog::OkButton));
             return d.result();
         });
-        s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrInsert"), "Hyperlink")->trigger();
+        s.toolbarButton(Gui::child<QToolBar>(*s.session.window, MainToolbars::InsertToolbar), "Hyperlink")->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QCOMPARE(box->Text(), "<BODY>\r\n<A HREF=\"page.htm\" TARGET=\"_top\" OnMouseOver=\"window.status='Tom\\'s home'; "
                               "return true\" OnMouseOut=\"window.status=' '; return true\" TITLE=\"Home Page\">Home</A>\r\n</BODY>");
@@ -116,17 +126,17 @@ private slots:
     {
         Settings::Save("Miscellaneous", "TagCase", "lower");
         TextControl* box = s.document("<BODY>\r\n\r\n</BODY>", 8);
-        ui().onDialog("frmHyperlink", [&](QDialog& d) {
+        ui().onDialog(HyperlinkDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            s.expectFocus("LText1", "at opening without a selection");
+            s.expectFocus(HyperlinkDialog::LinkTextBox, "at opening without a selection");
             Gui::typeHere("Top");
-            s.expect(Gui::choose(child<QComboBox>(d, "httpsite"), "http://"), "http:// chosen");
-            Gui::click(child(d, "Check1"));
+            s.expect(Gui::choose(child<QComboBox>(d, HyperlinkDialog::AddressBox), "http://"), "http:// chosen");
+            Gui::click(child(d, HyperlinkDialog::AnchorCheck));
             Gui::typeHere("top");
-            Gui::click(child(d, "LtextOK"));
+            Gui::click(child(d, HyperlinkDialog::OkButton));
             return d.result();
         });
-        s.menuItem("mnuHypertext")->trigger();
+        s.menuItem(MenuItem::Hyperlink)->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QCOMPARE(box->Text(), QString("<BODY>\r\n<a href=\"#top\">Top</a>\r\n</BODY>"));
         QCOMPARE(Settings::Read("Favorite URLs", "URL1"), QString("http://"));
@@ -151,29 +161,29 @@ private slots:
         s.document("");
         if (saved)
             QVERIFY(OpenDocumentFile(folder + "/pages/a.htm"));
-        ui().onDialog("frmHyperlink", [&](QDialog& d) {
+        ui().onDialog(HyperlinkDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            auto* url = child<QComboBox>(d, "httpsite");
+            auto* url = child<QComboBox>(d, HyperlinkDialog::AddressBox);
             Gui::typeInto(url, "x.htm");
             ui().cancelFile();
-            Gui::click(child(d, "Command1"));
+            Gui::click(child(d, HyperlinkDialog::BrowseButton));
             s.expect(url->currentText() == "x.htm", "a cancelled browse keeps the address");
             ui().answerFile({folder + "/other/b.htm"});
-            Gui::click(child(d, "Command1"));
+            Gui::click(child(d, HyperlinkDialog::BrowseButton));
             s.expect(url->currentText() == expected, "browsed: " + url->currentText());
-            s.expectFocus("httpsite", "after browsing");
+            s.expectFocus(HyperlinkDialog::AddressBox, "after browsing");
             const FileDialogRequest request = ui().fileRequests.back();
             s.expect(request.filters.value(request.filterIndex).startsWith("HTML files"), "HTML files offered first");
             ui().cancelFile();
-            Gui::click(child(d, "Command3"));
+            Gui::click(child(d, HyperlinkDialog::FavoritesButton));
             s.expect(url->currentText() == expected, "a cancelled picker keeps the address");
             ui().answerFile({folder + "/site.url"});
-            Gui::click(child(d, "Command3"));
+            Gui::click(child(d, HyperlinkDialog::FavoritesButton));
             s.expect(url->currentText() == "http://www.example.org/", "the shortcut's address");
-            Gui::click(child(d, "Command2"));
+            Gui::click(child(d, HyperlinkDialog::CancelButton));
             return d.result();
         });
-        s.menuItem("mnuHypertext")->trigger();
+        s.menuItem(MenuItem::Hyperlink)->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
     }
 
@@ -181,20 +191,20 @@ private slots:
     {
         Settings::Save("Miscellaneous", "TagCase", "lower");
         TextControl* box = s.document(kPage, kPage.indexOf("word"), 4);
-        ui().onDialog("frmHyperlink", [&](QDialog& d) {
+        ui().onDialog(HyperlinkDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            Gui::typeInto(child(d, "httpsite"), "a.htm");
-            Gui::clickTab(child<QTabWidget>(d, "TabStrip1"), 1);
-            auto* swatch = child<ColorSwatch>(d, "lblTextColorPicker");
+            Gui::typeInto(child(d, HyperlinkDialog::AddressBox), "a.htm");
+            Gui::clickTab(child<QTabWidget>(d, HyperlinkDialog::PageTabs), 1);
+            auto* swatch = child<ColorSwatch>(d, HyperlinkDialog::TextColorSwatch);
             ui().answerColor(QColor(255, 0, 0));
             Gui::click(swatch);
             s.expect(swatch->color() == QColor(255, 0, 0) && swatch->caption().isEmpty(), "the swatch shows the colour");
-            Gui::click(child(d, "chkBold"));
-            Gui::click(child(d, "chkUnderline"));
-            Gui::click(child(d, "LtextOK"));
+            Gui::click(child(d, HyperlinkDialog::BoldCheck));
+            Gui::click(child(d, HyperlinkDialog::UnderlineCheck));
+            Gui::click(child(d, HyperlinkDialog::OkButton));
             return d.result();
         });
-        s.menuItem("mnuHypertext")->trigger();
+        s.menuItem(MenuItem::Hyperlink)->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         const QString rules = "\r\nA:visited\r\n{\r\n\ttext-decoration:none;\r\n}\r\n"
                               "\r\nA:link\r\n{\r\n\ttext-decoration:none;\r\n}\r\n"
@@ -204,7 +214,7 @@ private slots:
         // The status bar follows the caret, not the style block written above it.
         QTRY_COMPARE(s.session.window->statusPanels()->Text(4), "Line: " + Str(box->LineFromChar(box->SelStart()) + 1));
         // One Undo takes back the link and its rules (it took back the last rule).
-        s.menuItem("mnuUndo")->trigger();
+        s.menuItem(MenuItem::Undo)->trigger();
         QCOMPARE(box->Text(), kPage);
     }
 
@@ -238,15 +248,15 @@ private slots:
                             - box->SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line));
         // A long address: the paragraph needs more screen lines.
         const QString address = "pages/" + QString(120, u'x') + ".htm";
-        ui().onDialog("frmHyperlink", [&](QDialog& d) {
+        ui().onDialog(HyperlinkDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            Gui::typeInto(child(d, "httpsite"), address);
-            Gui::clickTab(child<QTabWidget>(d, "TabStrip1"), 1);
-            Gui::click(child(d, "chkBold"));
-            Gui::click(child(d, "LtextOK"));
+            Gui::typeInto(child(d, HyperlinkDialog::AddressBox), address);
+            Gui::clickTab(child<QTabWidget>(d, HyperlinkDialog::PageTabs), 1);
+            Gui::click(child(d, HyperlinkDialog::BoldCheck));
+            Gui::click(child(d, HyperlinkDialog::OkButton));
             return d.result();
         });
-        s.menuItem("mnuHypertext")->trigger();
+        s.menuItem(MenuItem::Hyperlink)->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QVERIFY(box->Text().contains("<a href=\"" + address + "\">paragraph</a>"));
         QVERIFY(box->Text().contains("A:hover"));
@@ -289,22 +299,23 @@ private slots:
                                               : "<STYLE>A:hover { color:" + color + "; font-weight:bold }</STYLE>";
         const QString page = "<HTML><HEAD>" + style + "</HEAD><BODY>word</BODY></HTML>";
         TextControl* box = s.document(page, page.indexOf("word"), 4);
-        ui().onDialog("frmHyperlink", [&](QDialog& d) {
+        ui().onDialog(HyperlinkDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            s.expect(child<ColorSwatch>(d, "lblTextColorPicker")->color() == swatch, "the swatch at opening");
-            s.expect(child<QCheckBox>(d, "chkBold")->isChecked() == !color.isEmpty(), "bold read");
-            Gui::typeInto(child(d, "httpsite"), "a.htm");
+            s.expect(child<ColorSwatch>(d, HyperlinkDialog::TextColorSwatch)->color() == swatch,
+                     "the swatch at opening");
+            s.expect(child<QCheckBox>(d, HyperlinkDialog::BoldCheck)->isChecked() == !color.isEmpty(), "bold read");
+            Gui::typeInto(child(d, HyperlinkDialog::AddressBox), "a.htm");
             if (color.isEmpty()) {
-                Gui::click(child(d, "LtextOK"));
+                Gui::click(child(d, HyperlinkDialog::OkButton));
             } else {
-                Gui::clickTab(child<QTabWidget>(d, "TabStrip1"), 1);
+                Gui::clickTab(child<QTabWidget>(d, HyperlinkDialog::PageTabs), 1);
                 ui().answerColor(QColor(255, 0, 0));
-                Gui::click(child(d, "lblTextColorPicker"));
-                Gui::click(child(d, "Command2"));
+                Gui::click(child(d, HyperlinkDialog::TextColorSwatch));
+                Gui::click(child(d, HyperlinkDialog::CancelButton));
             }
             return d.result();
         });
-        s.menuItem("mnuHypertext")->trigger();
+        s.menuItem(MenuItem::Hyperlink)->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QString expected = page;
         if (color.isEmpty())
@@ -319,14 +330,15 @@ private slots:
         const QString page = "<BODY>\r\n" + element + " on\r\n</BODY>";
         TextControl* box = s.document(page, 8, element.size());
         shared.EditTagMode = 1;
-        ui().onDialog("frmHyperlink", [&](QDialog& d) {
+        ui().onDialog(HyperlinkDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            s.expect(child<QComboBox>(d, "httpsite")->currentText() == "x.htm#p", "address with its anchor part");
-            s.expect(!child<QCheckBox>(d, "Check1")->isChecked(), "anchor box unticked");
-            s.expect(child<QComboBox>(d, "Combo1")->currentText() == "_top", "target");
-            s.expect(child<QLineEdit>(d, "LText1")->text() == "Go", "link text");
-            Gui::typeInto(child(d, "LText1"), "Went");
-            Gui::click(child(d, "LtextOK"));
+            s.expect(child<QComboBox>(d, HyperlinkDialog::AddressBox)->currentText() == "x.htm#p",
+                     "address with its anchor part");
+            s.expect(!child<QCheckBox>(d, HyperlinkDialog::AnchorCheck)->isChecked(), "anchor box unticked");
+            s.expect(child<QComboBox>(d, HyperlinkDialog::TargetFrameBox)->currentText() == "_top", "target");
+            s.expect(child<QLineEdit>(d, HyperlinkDialog::LinkTextBox)->text() == "Go", "link text");
+            Gui::typeInto(child(d, HyperlinkDialog::LinkTextBox), "Went");
+            Gui::click(child(d, HyperlinkDialog::OkButton));
             return d.result();
         });
         QVERIFY(Dialogs::Open(DialogName::EditTagLink, element.mid(1)));
@@ -364,25 +376,26 @@ private slots:
         box->setSelStart(selStart);
         box->setSelLength(selLength);
         const bool couldUndo = box->CanUndo();
-        ui().onDialog("Anchor1", [&](QDialog& d) {
+        ui().onDialog(AnchorDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             s.expect(d.windowTitle() == "Anchor target", "caption");
-            s.expectFocus("Target", "at opening");
-            s.expect(child<QLineEdit>(d, "Source")->text() == (selLength ? "Text" : ""), "the selection is the text");
-            Gui::click(child(d, "Command1"));
+            s.expectFocus(AnchorDialog::AnchorNameBox, "at opening");
+            s.expect(child<QLineEdit>(d, AnchorDialog::AnchoredTextBox)->text() == (selLength ? "Text" : ""),
+                     "the selection is the text");
+            Gui::click(child(d, AnchorDialog::OkButton));
             s.expect(ui().lastMessage() == "Please enter Anchor/Bookmark name in the box below." && d.isVisible(),
                      "no name");
-            s.expectFocus("Target", "after the message");
+            s.expectFocus(AnchorDialog::AnchorNameBox, "after the message");
             s.expect(box->CanUndo() == couldUndo, "a refused OK keeps the undo history");
             Gui::typeHere("top");
             Gui::grab(&d, "Anchor1");
-            Gui::click(child(d, "Command1"));
+            Gui::click(child(d, AnchorDialog::OkButton));
             return d.result();
         });
         if (where == "menu")
-            s.menuItem("mnuAnchor")->trigger();
+            s.menuItem(MenuItem::InsertAnchor)->trigger();
         else
-            s.toolbarButton(Gui::child<QToolBar>(*s.session.window, "tbrInsert"), "Anchor")->trigger();
+            s.toolbarButton(Gui::child<QToolBar>(*s.session.window, MainToolbars::InsertToolbar), "Anchor")->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QCOMPARE(box->Text(), expected);
     }
@@ -394,14 +407,14 @@ private slots:
         Settings::Save("Miscellaneous", "TagCase", "upper");
         TextControl* box = s.document("<P>Text</P>", 3);
         bool closed = false;
-        ui().onDialog("Anchor1", [&](QDialog& d) {
+        ui().onDialog(AnchorDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             Gui::typeHere("top");
-            Gui::click(child(d, "Command1"));
+            Gui::click(child(d, AnchorDialog::OkButton));
             closed = !d.isVisible() && d.result() == QDialog::Accepted;
             return d.result();
         });
-        s.menuItem("mnuAnchor")->trigger();
+        s.menuItem(MenuItem::InsertAnchor)->trigger();
         QVERIFY(closed);
         QCOMPARE(box->Text(), QString("<P><A NAME=\"top\"></A>Text</P>"));
         box->Undo();
@@ -415,30 +428,34 @@ private slots:
         Settings::Save("Miscellaneous", "TagCase", "upper");
         const QString page = "<BODY>\r\nWrite\r\n</BODY>";
         TextControl* box = s.document(page, 8, 5);
-        ui().onDialog("frmMailTo", [&](QDialog& d) {
+        ui().onDialog(EmailLinkDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            s.expect(child<QLabel>(d, "lblHeading")->text() == "Email Link", "heading");
-            s.expect(child<QLineEdit>(d, "MailToText")->text() == "Write", "the selection is the link text");
-            s.expectFocus("Email", "at opening");
+            s.expect(child<QLabel>(d, DialogPart::HeadingLabel)->text() == "Email Link", "heading");
+            s.expect(child<QLineEdit>(d, EmailLinkDialog::LinkTextBox)->text() == "Write",
+                     "the selection is the link text");
+            s.expectFocus(EmailLinkDialog::AddressBox, "at opening");
             // OK, Cancel and Help stand apart, not touching.
-            s.expect(child(d, "cmdCancel")->x() - child(d, "cmdOK")->geometry().right() > 1
-                         && child(d, "cmdHelp")->x() - child(d, "cmdCancel")->geometry().right() > 1,
+            const auto gap = [&d](QLatin1StringView left, QLatin1StringView right) {
+                return child(d, right)->x() - child(d, left)->geometry().right();
+            };
+            s.expect(gap(DialogPart::OkButton, DialogPart::CancelButton) > 1
+                         && gap(DialogPart::CancelButton, DialogPart::HelpButton) > 1,
                      "the buttons apart");
-            Gui::click(child(d, "cmdOK"));
+            Gui::click(child(d, DialogPart::OkButton));
             s.expect(ui().lastMessage() == "Please enter Email Address in the box below.", "no address");
-            s.expectFocus("Email", "after the first message");
+            s.expectFocus(EmailLinkDialog::AddressBox, "after the first message");
             Gui::typeHere("Me@Example.org");
-            Gui::typeInto(child(d, "MailToText"), "");
-            Gui::click(child(d, "cmdOK"));
+            Gui::typeInto(child(d, EmailLinkDialog::LinkTextBox), "");
+            Gui::click(child(d, DialogPart::OkButton));
             s.expect(ui().lastMessage() == "Please enter Text to link to your Email Address in the box below.", "no text");
-            s.expectFocus("MailToText", "after the second message");
+            s.expectFocus(EmailLinkDialog::LinkTextBox, "after the second message");
             Gui::typeHere("Write to me");
-            Gui::typeInto(child(d, "txtSubject"), "  Garden & roses \"2026\" ?#x ");
+            Gui::typeInto(child(d, EmailLinkDialog::SubjectBox), "  Garden & roses \"2026\" ?#x ");
             Gui::grab(&d, "frmMailTo");
-            Gui::click(child(d, "cmdOK"));
+            Gui::click(child(d, DialogPart::OkButton));
             return d.result();
         });
-        s.menuItem("mnuEmailLink")->trigger();
+        s.menuItem(MenuItem::EmailLink)->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         // The subject is encoded, so that a mail program reads it whole.
         QCOMPARE(box->Text(), QString("<BODY>\r\n<A HREF=\"mailto:Me@Example.org?subject=Garden%20%26%20roses%20%222026%22%20%3F%23x"
@@ -447,16 +464,16 @@ private slots:
 
         // The next opening offers the address, selected; Cancel keeps page and setting.
         const QString written = box->Text();
-        ui().onDialog("frmMailTo", [&](QDialog& d) {
+        ui().onDialog(EmailLinkDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
-            auto* email = child<QLineEdit>(d, "Email");
+            auto* email = child<QLineEdit>(d, EmailLinkDialog::AddressBox);
             s.expect(email->text() == "Me@Example.org" && email->selectedText() == email->text(), "the last address, selected");
             Gui::typeHere("other@example.org");
-            Gui::typeInto(child(d, "MailToText"), "x");
-            Gui::click(child(d, "cmdCancel"));
+            Gui::typeInto(child(d, EmailLinkDialog::LinkTextBox), "x");
+            Gui::click(child(d, DialogPart::CancelButton));
             return d.result();
         });
-        s.menuItem("mnuEmailLink")->trigger();
+        s.menuItem(MenuItem::EmailLink)->trigger();
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.report()));
         QCOMPARE(box->Text(), written);
         QCOMPARE(Settings::Read("Miscellaneous", "EmailAddress"), QString("Me@Example.org"));
@@ -465,7 +482,8 @@ private slots:
     void helpTopics()
     {
         s.document("");
-        for (const char* name : {"frmHyperlink", "Anchor1", "frmMailTo"}) {
+        for (const QLatin1StringView name :
+             {HyperlinkDialog::WindowName, AnchorDialog::WindowName, EmailLinkDialog::WindowName}) {
             ui().onDialog(name, [&](QDialog& d) {
                 Gui::showActive(d);
                 QTest::keyClick(Gui::focused(), Qt::Key_F1);
