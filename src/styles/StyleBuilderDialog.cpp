@@ -47,7 +47,7 @@ namespace {
 const QString kNext = QStringLiteral("&Next >>");
 const QString kPrevious = QStringLiteral("<< &Previous");
 
-QComboBox* makeUnitCombo(QWidget* parent, const char* name)
+QComboBox* makeUnitCombo(QWidget* parent, const QString& name)
 {
     QComboBox* combo = editableList(parent, name);
     combo->setFixedWidth(64);
@@ -132,19 +132,19 @@ const QStringList& StyleBuilderDialog::HTMLElementNames()
 StyleBuilderDialog::StyleBuilderDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmCSS"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Cascading Style Sheet Wizard"));
 
     pages = new QStackedWidget(this);
-    pages->setObjectName(QStringLiteral("pages"));
+    pages->setObjectName(Pages);
     buildSelectorPage();
     propertyTabs = new QTabWidget(pages);
-    propertyTabs->setObjectName(QStringLiteral("TabStrip1"));
+    propertyTabs->setObjectName(PropertyTabs);
     propertyTabs->setUsesScrollButtons(false);   // every tab's caption shows
     const char* const tabs[] = {" Text Style ", " Text Layout ", " Background ", " Positioning ", " Preview "};
     for (int i = 0; i < 5; ++i) {
         propertyPages[i] = new QWidget(propertyTabs);
-        propertyPages[i]->setObjectName(QStringLiteral("Picture1(%1)").arg(i));
+        propertyPages[i]->setObjectName(PropertyPage(i));
         propertyTabs->addTab(propertyPages[i], QLatin1String(tabs[i]));
     }
     buildTextStylePage();
@@ -159,15 +159,15 @@ StyleBuilderDialog::StyleBuilderDialog(QWidget* parent)
     connect(propertyTabs, &QTabWidget::currentChanged, this, [this] { focusFirstField(); });
 
     buttonRow = new QWidget(this);
-    buttonRow->setObjectName(QStringLiteral("picButtons"));
+    buttonRow->setObjectName(ButtonRow);
     DialogButtonRow row = MakeDialogButtonRow(this, 56, QStringLiteral("&OK"), QStringLiteral("&Cancel"), QStringLiteral("&Help"));
     okButton = row.ok;
     cancelButton = row.cancel;
-    cancelButton->setObjectName(QStringLiteral("cmdCancel2"));
+    cancelButton->setObjectName(CancelButton);
     helpButton = row.help;
     helpButton->setToolTip(QStringLiteral("Click here for help"));
     nextPreviousButton = new QPushButton(kNext, buttonRow);
-    nextPreviousButton->setObjectName(QStringLiteral("cmdNextPrevious"));
+    nextPreviousButton->setObjectName(NextPreviousButton);
     nextPreviousButton->setMinimumWidth(88);
     // Next or Previous before OK, Cancel and Help, which stand together as in every dialog.
     row.layout->insertWidget(1, nextPreviousButton);
@@ -190,7 +190,7 @@ StyleBuilderDialog::StyleBuilderDialog(QWidget* parent)
 void StyleBuilderDialog::buildSelectorPage()
 {
     selectorPage = new QWidget(pages);
-    selectorPage->setObjectName(QStringLiteral("picAddCSS"));
+    selectorPage->setObjectName(SelectorPage);
     auto* layout = new QVBoxLayout(selectorPage);
     layout->setContentsMargins(0, 0, 0, 0);
     QWidget* band = MakeHeadingBand(
@@ -198,7 +198,7 @@ void StyleBuilderDialog::buildSelectorPage()
         QStringLiteral("Create a style for an existing HTML tag by selecting from the list below or create a custom style.  "
                        "Click the \"Next >>\" button after specifying the style name."),
         &headingLabel, &headingTextLabel);
-    band->setObjectName(QStringLiteral("lblHeadingBkg"));
+    band->setObjectName(HeadingBand);
     layout->addWidget(band);
 
     auto* body = new QGridLayout;
@@ -209,7 +209,7 @@ void StyleBuilderDialog::buildSelectorPage()
     const char* const kindCaptions[] = {"HTML element", "Custom"};
     for (int i = 0; i < 2; ++i) {
         selectorKindOptions[i] = new QRadioButton(QLatin1String(kindCaptions[i]), selectorPage);
-        selectorKindOptions[i]->setObjectName(QStringLiteral("optCSSElementType(%1)").arg(i));
+        selectorKindOptions[i]->setObjectName(SelectorKindOption(i));
         kinds->addButton(selectorKindOptions[i], i);
         connect(selectorKindOptions[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
@@ -217,16 +217,16 @@ void StyleBuilderDialog::buildSelectorPage()
         });
     }
     elementList = new QListWidget(selectorPage);
-    elementList->setObjectName(QStringLiteral("lstHTMLElements"));
+    elementList->setObjectName(ElementList);
     WidgetBuilders::noFocusMarkWithoutAChoice(elementList);
-    customNameBox = box(selectorPage, "txtCSSElementName");
+    customNameBox = box(selectorPage, CustomNameBox);
     customTypeGroup = new QGroupBox(QStringLiteral("Type"), selectorPage);
-    customTypeGroup->setObjectName(QStringLiteral("fraType"));
+    customTypeGroup->setObjectName(CustomTypeGroup);
     auto* typeLayout = new QHBoxLayout(customTypeGroup);
     const char* const typeCaptions[] = {"Class", "ID"};
     for (int i = 0; i < 2; ++i) {
         customTypeOptions[i] = new QRadioButton(QLatin1String(typeCaptions[i]), customTypeGroup);
-        customTypeOptions[i]->setObjectName(QStringLiteral("optCSStype(%1)").arg(i));
+        customTypeOptions[i]->setObjectName(CustomTypeOption(i));
         typeLayout->addWidget(customTypeOptions[i]);
     }
     typeLayout->addStretch(1);
@@ -247,29 +247,29 @@ void StyleBuilderDialog::buildTextStylePage()
 {
     QWidget* page = propertyPages[0];
     QGridLayout* grid = framedForm(page, QStringLiteral("Formatting"));
-    fontBox = editableList(page, "cmbFont");
+    fontBox = editableList(page, FontBox);
     moreFontsButton = new QPushButton(QStringLiteral("more"), page);
-    moreFontsButton->setObjectName(QStringLiteral("cmdMoreFonts"));
+    moreFontsButton->setObjectName(MoreFontsButton);
     moreFontsButton->setFixedWidth(64);
     connect(moreFontsButton, &QPushButton::clicked, this, [this] { chooseFont(); });
-    fontSizeBox = editableList(page, "cmbFontSize");
-    fontSizeUnitsBox = makeUnitCombo(page, "cmbFontSizeUnits");
-    fontColorBox = box(page, "txtFontColor");
+    fontSizeBox = editableList(page, FontSizeBox);
+    fontSizeUnitsBox = makeUnitCombo(page, FontSizeUnitsBox);
+    fontColorBox = box(page, FontColorBox);
     MakeColorBox(fontColorBox);
     fontColorSwatch = new ColorSwatch(QStringLiteral("Select"), page);
-    fontColorSwatch->setObjectName(QStringLiteral("Label10"));
+    fontColorSwatch->setObjectName(FontColorSwatch);
     connect(fontColorSwatch, &ColorSwatch::clicked, this, [this] { pickColor(fontColorBox, fontColorSwatch); });
-    fontCaseBox = editableList(page, "cmbFontCase");
+    fontCaseBox = editableList(page, FontCaseBox);
     boldCheck = new QCheckBox(QStringLiteral("Bold"), page);
-    boldCheck->setObjectName(QStringLiteral("chkBold"));
+    boldCheck->setObjectName(BoldCheck);
     italicCheck = new QCheckBox(QStringLiteral("Italic"), page);
-    italicCheck->setObjectName(QStringLiteral("chkItalic"));
+    italicCheck->setObjectName(ItalicCheck);
     smallCapsCheck = new QCheckBox(QStringLiteral("Small Caps"), page);
-    smallCapsCheck->setObjectName(QStringLiteral("chkSmallCaps"));
+    smallCapsCheck->setObjectName(SmallCapsCheck);
     const char* const lines[] = {"Underline", "Overline", "Strikethrough"};
     for (int i = 0; i < 3; ++i) {
         decorationChecks[i] = new QCheckBox(QLatin1String(lines[i]), page);
-        decorationChecks[i]->setObjectName(QStringLiteral("chkUnderline(%1)").arg(i));
+        decorationChecks[i]->setObjectName(DecorationCheck(i));
     }
 
     grid->addWidget(caption(QStringLiteral("Font:"), fontBox), 0, 0);
@@ -295,14 +295,14 @@ void StyleBuilderDialog::buildTextLayoutPage()
 {
     QWidget* page = propertyPages[1];
     QGridLayout* grid = framedForm(page, QStringLiteral("Layout"));
-    verticalAlignBox = editableList(page, "cmbVertAlign");
-    horizontalAlignBox = editableList(page, "cmbHorizAlign");
-    indentBox = box(page, "txtIndent");
-    indentUnitsBox = makeUnitCombo(page, "cmbIndentUnits");
-    letterSpacingBox = editableList(page, "cmbLetterSpacing");
-    letterSpacingUnitsBox = makeUnitCombo(page, "cmbLetterSpacingUnits");
-    lineHeightBox = editableList(page, "cmbLineHeight");
-    lineHeightUnitsBox = makeUnitCombo(page, "cmbLineHeightUnits");
+    verticalAlignBox = editableList(page, VerticalAlignBox);
+    horizontalAlignBox = editableList(page, HorizontalAlignBox);
+    indentBox = box(page, IndentBox);
+    indentUnitsBox = makeUnitCombo(page, IndentUnitsBox);
+    letterSpacingBox = editableList(page, LetterSpacingBox);
+    letterSpacingUnitsBox = makeUnitCombo(page, LetterSpacingUnitsBox);
+    lineHeightBox = editableList(page, LineHeightBox);
+    lineHeightUnitsBox = makeUnitCombo(page, LineHeightUnitsBox);
     grid->addWidget(caption(QStringLiteral("Vertical Alignment:"), verticalAlignBox), 0, 0);
     grid->addWidget(row(page, {narrow(verticalAlignBox, 168)}, true), 0, 1);
     grid->addWidget(caption(QStringLiteral("Horizontal Alignment:"), horizontalAlignBox), 1, 0);
@@ -319,20 +319,20 @@ void StyleBuilderDialog::buildBackgroundPage()
 {
     QWidget* page = propertyPages[2];
     QGridLayout* grid = framedForm(page, QStringLiteral("Background properties"));
-    backgroundColorBox = box(page, "txtBGColor");
+    backgroundColorBox = box(page, BackgroundColorBox);
     MakeColorBox(backgroundColorBox);
     backgroundColorSwatch = new ColorSwatch(QStringLiteral("Select"), page);
-    backgroundColorSwatch->setObjectName(QStringLiteral("Label14"));
+    backgroundColorSwatch->setObjectName(BackgroundColorSwatch);
     setupSwatch(backgroundColorSwatch);
     connect(backgroundColorSwatch, &ColorSwatch::clicked, this,
             [this] { pickColor(backgroundColorBox, backgroundColorSwatch); });
-    backgroundImageBox = box(page, "txtBGImage");
+    backgroundImageBox = box(page, BackgroundImageBox);
     browseImageButton = new QToolButton(page);
-    browseImageButton->setObjectName(QStringLiteral("cmdBrowse"));
+    browseImageButton->setObjectName(BrowseImageButton);
     browseImageButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     browseImageButton->setToolTip(QStringLiteral("Click here to browse for background image"));
     connect(browseImageButton, &QToolButton::clicked, this, [this] { browseForImage(); });
-    backgroundTileBox = editableList(page, "cmbBGImageTile");
+    backgroundTileBox = editableList(page, BackgroundTileBox);
     backgroundTileBox->setEnabled(false);
     connect(backgroundImageBox, &QLineEdit::textChanged, backgroundTileBox,
             [this] { backgroundTileBox->setEnabled(true); });
@@ -348,17 +348,17 @@ void StyleBuilderDialog::buildPositioningPage()
 {
     QWidget* page = propertyPages[3];
     QGridLayout* grid = framedForm(page, QStringLiteral("Positioning"));
-    widthBox = box(page, "txtWidth");
-    widthUnitsBox = makeUnitCombo(page, "cmbWidthUnits");
-    heightBox = box(page, "txtHeight");
-    heightUnitsBox = makeUnitCombo(page, "cmbHeightUnits");
-    leftBox = box(page, "txtLeft");
-    leftUnitsBox = makeUnitCombo(page, "cmbLeftUnits");
-    topBox = box(page, "txtTop");
-    topUnitsBox = makeUnitCombo(page, "cmbTopUnits");
-    positionBox = editableList(page, "cmbPosition");
-    visibilityBox = editableList(page, "cmbVisibility");
-    zIndexBox = editableList(page, "cmbZIndex");
+    widthBox = box(page, WidthBox);
+    widthUnitsBox = makeUnitCombo(page, WidthUnitsBox);
+    heightBox = box(page, HeightBox);
+    heightUnitsBox = makeUnitCombo(page, HeightUnitsBox);
+    leftBox = box(page, LeftBox);
+    leftUnitsBox = makeUnitCombo(page, LeftUnitsBox);
+    topBox = box(page, TopBox);
+    topUnitsBox = makeUnitCombo(page, TopUnitsBox);
+    positionBox = editableList(page, PositionBox);
+    visibilityBox = editableList(page, VisibilityBox);
+    zIndexBox = editableList(page, ZIndexBox);
     const std::pair<const char*, QWidget*> rows[] = {
         {"Width:", row(page, {narrow(widthBox), widthUnitsBox}, true)},
         {"Height:", row(page, {narrow(heightBox), heightUnitsBox}, true)},
@@ -387,7 +387,7 @@ void StyleBuilderDialog::buildPreviewPage()
     text->setWordWrap(true);
     layout->addWidget(text);
     previewButton = new QPushButton(QStringLiteral("Preview..."), frame);
-    previewButton->setObjectName(QStringLiteral("cmdPreview"));
+    previewButton->setObjectName(PreviewButton);
     previewButton->setMinimumWidth(88);
     connect(previewButton, &QPushButton::clicked, this, [this] { previewStyle(); });
     layout->addWidget(previewButton, 0, Qt::AlignLeft);
@@ -551,81 +551,81 @@ void StyleBuilderDialog::browseForImage()
 StyleFields StyleBuilderDialog::Fields() const
 {
     StyleFields f = loaded_;
-    f.optCSSElementType = selectorKindOptions[0]->isChecked() ? 0 : selectorKindOptions[1]->isChecked() ? 1 : -1;
-    const QList<QListWidgetItem*> element = elementList->selectedItems();
-    f.lstHTMLElements = element.isEmpty() ? QString() : element.front()->text();
-    f.txtCSSElementName = customNameBox->text();
-    f.optCSStype = customTypeOptions[1]->isChecked() ? 1 : 0;
-    f.cmbFont = fontBox->currentText();
-    f.cmbFontSize = fontSizeBox->currentText();
-    f.cmbFontSizeUnits = fontSizeUnitsBox->currentText();
-    f.txtFontColor = fontColorBox->text();
-    f.cmbFontCase = fontCaseBox->currentText();
-    f.chkBold = boldCheck->isChecked();
-    f.chkItalic = italicCheck->isChecked();
-    f.chkSmallCaps = smallCapsCheck->isChecked();
+    f.selectorKind = selectorKindOptions[0]->isChecked() ? 0 : selectorKindOptions[1]->isChecked() ? 1 : -1;
+    const QList<QListWidgetItem*> selected = elementList->selectedItems();
+    f.element = selected.isEmpty() ? QString() : selected.front()->text();
+    f.customName = customNameBox->text();
+    f.customType = customTypeOptions[1]->isChecked() ? 1 : 0;
+    f.font = fontBox->currentText();
+    f.fontSize = fontSizeBox->currentText();
+    f.fontSizeUnits = fontSizeUnitsBox->currentText();
+    f.fontColor = fontColorBox->text();
+    f.fontCase = fontCaseBox->currentText();
+    f.bold = boldCheck->isChecked();
+    f.italic = italicCheck->isChecked();
+    f.smallCaps = smallCapsCheck->isChecked();
     for (int i = 0; i < 3; ++i)
-        f.chkUnderline[static_cast<size_t>(i)] = decorationChecks[i]->isChecked();
-    f.cmbVertAlign = verticalAlignBox->currentText();
-    f.cmbHorizAlign = horizontalAlignBox->currentText();
-    f.txtIndent = indentBox->text();
-    f.cmbIndentUnits = indentUnitsBox->currentText();
-    f.cmbLetterSpacing = letterSpacingBox->currentText();
-    f.cmbLetterSpacingUnits = letterSpacingUnitsBox->currentText();
-    f.cmbLineHeight = lineHeightBox->currentText();
-    f.cmbLineHeightUnits = lineHeightUnitsBox->currentText();
-    f.txtBGColor = backgroundColorBox->text();
-    f.txtBGImage = backgroundImageBox->text();
-    f.cmbBGImageTile = backgroundTileBox->currentText();
-    f.txtWidth = widthBox->text();
-    f.cmbWidthUnits = widthUnitsBox->currentText();
-    f.txtHeight = heightBox->text();
-    f.cmbHeightUnits = heightUnitsBox->currentText();
-    f.txtLeft = leftBox->text();
-    f.cmbLeftUnits = leftUnitsBox->currentText();
-    f.txtTop = topBox->text();
-    f.cmbTopUnits = topUnitsBox->currentText();
-    f.cmbPosition = positionBox->currentText();
-    f.cmbVisibility = visibilityBox->currentText();
-    f.cmbZIndex = zIndexBox->currentText();
+        f.decorationLines[static_cast<size_t>(i)] = decorationChecks[i]->isChecked();
+    f.verticalAlign = verticalAlignBox->currentText();
+    f.horizontalAlign = horizontalAlignBox->currentText();
+    f.indent = indentBox->text();
+    f.indentUnits = indentUnitsBox->currentText();
+    f.letterSpacing = letterSpacingBox->currentText();
+    f.letterSpacingUnits = letterSpacingUnitsBox->currentText();
+    f.lineHeight = lineHeightBox->currentText();
+    f.lineHeightUnits = lineHeightUnitsBox->currentText();
+    f.backgroundColor = backgroundColorBox->text();
+    f.backgroundImage = backgroundImageBox->text();
+    f.backgroundTile = backgroundTileBox->currentText();
+    f.width = widthBox->text();
+    f.widthUnits = widthUnitsBox->currentText();
+    f.height = heightBox->text();
+    f.heightUnits = heightUnitsBox->currentText();
+    f.left = leftBox->text();
+    f.leftUnits = leftUnitsBox->currentText();
+    f.top = topBox->text();
+    f.topUnits = topUnitsBox->currentText();
+    f.position = positionBox->currentText();
+    f.visibility = visibilityBox->currentText();
+    f.zIndex = zIndexBox->currentText();
     return f;
 }
 
 void StyleBuilderDialog::SetFields(const StyleFields& f)
 {
     loaded_ = f;
-    setComboText(fontBox, f.cmbFont);
-    setComboText(fontSizeBox, f.cmbFontSize);
-    setComboText(fontSizeUnitsBox, f.cmbFontSizeUnits);
-    setColorText(fontColorBox, f.txtFontColor);
-    setComboText(fontCaseBox, f.cmbFontCase);
-    boldCheck->setChecked(f.chkBold);
-    italicCheck->setChecked(f.chkItalic);
-    smallCapsCheck->setChecked(f.chkSmallCaps);
+    setComboText(fontBox, f.font);
+    setComboText(fontSizeBox, f.fontSize);
+    setComboText(fontSizeUnitsBox, f.fontSizeUnits);
+    setColorText(fontColorBox, f.fontColor);
+    setComboText(fontCaseBox, f.fontCase);
+    boldCheck->setChecked(f.bold);
+    italicCheck->setChecked(f.italic);
+    smallCapsCheck->setChecked(f.smallCaps);
     for (int i = 0; i < 3; ++i)
-        decorationChecks[i]->setChecked(f.chkUnderline[static_cast<size_t>(i)]);
-    setComboText(verticalAlignBox, f.cmbVertAlign);
-    setComboText(horizontalAlignBox, f.cmbHorizAlign);
-    indentBox->setText(f.txtIndent);
-    setComboText(indentUnitsBox, f.cmbIndentUnits);
-    setComboText(letterSpacingBox, f.cmbLetterSpacing);
-    setComboText(letterSpacingUnitsBox, f.cmbLetterSpacingUnits);
-    setComboText(lineHeightBox, f.cmbLineHeight);
-    setComboText(lineHeightUnitsBox, f.cmbLineHeightUnits);
-    setColorText(backgroundColorBox, f.txtBGColor);
-    backgroundImageBox->setText(f.txtBGImage);
-    setComboText(backgroundTileBox, f.cmbBGImageTile);
-    widthBox->setText(f.txtWidth);
-    setComboText(widthUnitsBox, f.cmbWidthUnits);
-    heightBox->setText(f.txtHeight);
-    setComboText(heightUnitsBox, f.cmbHeightUnits);
-    leftBox->setText(f.txtLeft);
-    setComboText(leftUnitsBox, f.cmbLeftUnits);
-    topBox->setText(f.txtTop);
-    setComboText(topUnitsBox, f.cmbTopUnits);
-    setComboText(positionBox, f.cmbPosition);
-    setComboText(visibilityBox, f.cmbVisibility);
-    setComboText(zIndexBox, f.cmbZIndex);
+        decorationChecks[i]->setChecked(f.decorationLines[static_cast<size_t>(i)]);
+    setComboText(verticalAlignBox, f.verticalAlign);
+    setComboText(horizontalAlignBox, f.horizontalAlign);
+    indentBox->setText(f.indent);
+    setComboText(indentUnitsBox, f.indentUnits);
+    setComboText(letterSpacingBox, f.letterSpacing);
+    setComboText(letterSpacingUnitsBox, f.letterSpacingUnits);
+    setComboText(lineHeightBox, f.lineHeight);
+    setComboText(lineHeightUnitsBox, f.lineHeightUnits);
+    setColorText(backgroundColorBox, f.backgroundColor);
+    backgroundImageBox->setText(f.backgroundImage);
+    setComboText(backgroundTileBox, f.backgroundTile);
+    widthBox->setText(f.width);
+    setComboText(widthUnitsBox, f.widthUnits);
+    heightBox->setText(f.height);
+    setComboText(heightUnitsBox, f.heightUnits);
+    leftBox->setText(f.left);
+    setComboText(leftUnitsBox, f.leftUnits);
+    topBox->setText(f.top);
+    setComboText(topUnitsBox, f.topUnits);
+    setComboText(positionBox, f.position);
+    setComboText(visibilityBox, f.visibility);
+    setComboText(zIndexBox, f.zIndex);
 }
 
 QString StyleBuilderDialog::BuildStyleDefinition(bool formatted) const

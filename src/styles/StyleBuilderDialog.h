@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QLatin1StringView>
 #include <functional>
 
 class StyleRuleCollection;
@@ -26,6 +27,67 @@ class QToolButton;
 class StyleBuilderDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"frmCSS"};
+    static constexpr QLatin1StringView Pages{"pages"};
+    static constexpr QLatin1StringView SelectorPage{"picAddCSS"};
+    static constexpr QLatin1StringView HeadingBand{"lblHeadingBkg"};
+    static constexpr QLatin1StringView HeadingLabel{"lblHeading"};   // named by the heading band
+    static constexpr QLatin1StringView HeadingTextLabel{"lblHeadingText"};   // named by the heading band
+    static constexpr QLatin1StringView ElementList{"lstHTMLElements"};
+    static constexpr QLatin1StringView CustomNameBox{"txtCSSElementName"};
+    static constexpr QLatin1StringView CustomTypeGroup{"fraType"};
+    static constexpr QLatin1StringView PropertyTabs{"TabStrip1"};
+    static constexpr QLatin1StringView FontBox{"cmbFont"};
+    static constexpr QLatin1StringView MoreFontsButton{"cmdMoreFonts"};
+    static constexpr QLatin1StringView FontSizeBox{"cmbFontSize"};
+    static constexpr QLatin1StringView FontSizeUnitsBox{"cmbFontSizeUnits"};
+    static constexpr QLatin1StringView FontColorBox{"txtFontColor"};
+    static constexpr QLatin1StringView FontColorSwatch{"Label10"};
+    static constexpr QLatin1StringView FontCaseBox{"cmbFontCase"};
+    static constexpr QLatin1StringView BoldCheck{"chkBold"};
+    static constexpr QLatin1StringView ItalicCheck{"chkItalic"};
+    static constexpr QLatin1StringView SmallCapsCheck{"chkSmallCaps"};
+    static constexpr QLatin1StringView VerticalAlignBox{"cmbVertAlign"};
+    static constexpr QLatin1StringView HorizontalAlignBox{"cmbHorizAlign"};
+    static constexpr QLatin1StringView IndentBox{"txtIndent"};
+    static constexpr QLatin1StringView IndentUnitsBox{"cmbIndentUnits"};
+    static constexpr QLatin1StringView LetterSpacingBox{"cmbLetterSpacing"};
+    static constexpr QLatin1StringView LetterSpacingUnitsBox{"cmbLetterSpacingUnits"};
+    static constexpr QLatin1StringView LineHeightBox{"cmbLineHeight"};
+    static constexpr QLatin1StringView LineHeightUnitsBox{"cmbLineHeightUnits"};
+    static constexpr QLatin1StringView BackgroundColorBox{"txtBGColor"};
+    static constexpr QLatin1StringView BackgroundColorSwatch{"Label14"};
+    static constexpr QLatin1StringView BackgroundImageBox{"txtBGImage"};
+    static constexpr QLatin1StringView BrowseImageButton{"cmdBrowse"};
+    static constexpr QLatin1StringView BackgroundTileBox{"cmbBGImageTile"};
+    static constexpr QLatin1StringView WidthBox{"txtWidth"};
+    static constexpr QLatin1StringView WidthUnitsBox{"cmbWidthUnits"};
+    static constexpr QLatin1StringView HeightBox{"txtHeight"};
+    static constexpr QLatin1StringView HeightUnitsBox{"cmbHeightUnits"};
+    static constexpr QLatin1StringView LeftBox{"txtLeft"};
+    static constexpr QLatin1StringView LeftUnitsBox{"cmbLeftUnits"};
+    static constexpr QLatin1StringView TopBox{"txtTop"};
+    static constexpr QLatin1StringView TopUnitsBox{"cmbTopUnits"};
+    static constexpr QLatin1StringView PositionBox{"cmbPosition"};
+    static constexpr QLatin1StringView VisibilityBox{"cmbVisibility"};
+    static constexpr QLatin1StringView ZIndexBox{"cmbZIndex"};
+    static constexpr QLatin1StringView PreviewButton{"cmdPreview"};
+    static constexpr QLatin1StringView ButtonRow{"picButtons"};
+    static constexpr QLatin1StringView NextPreviousButton{"cmdNextPrevious"};
+    static constexpr QLatin1StringView OkButton{"cmdOK"};   // named by the button row
+    static constexpr QLatin1StringView CancelButton{"cmdCancel2"};
+    static constexpr QLatin1StringView HelpButton{"cmdHelp"};   // named by the button row
+    // 0 HTML element, 1 Custom.
+    static QString SelectorKindOption(int i) { return QStringLiteral("optCSSElementType(%1)").arg(i); }
+    // 0 Class, 1 ID.
+    static QString CustomTypeOption(int i) { return QStringLiteral("optCSStype(%1)").arg(i); }
+    // 0 Text Style, 1 Text Layout, 2 Background, 3 Positioning, 4 Preview.
+    static QString PropertyPage(int i) { return QStringLiteral("Picture1(%1)").arg(i); }
+    // 0 Underline, 1 Overline, 2 Strikethrough.
+    static QString DecorationCheck(int i) { return QStringLiteral("chkUnderline(%1)").arg(i); }
+
     explicit StyleBuilderDialog(QWidget* parent = nullptr);
 
     // The style manager's list, whose selected entry modes 2 and 5 work on.

@@ -119,39 +119,39 @@ bool MeansSmallCaps(const QString& variant)
 
 void FillObject(const StyleFields& f, StyleRule& style)
 {
-    style.FontFamily = f.cmbFont;
-    style.FontSize = f.cmbFontSize;
-    style.FontSizeUnit = f.cmbFontSizeUnits;
-    style.Color = colorValue(f.txtFontColor);
-    style.TextTransform = toKeyword(f.cmbFontCase, kCase);
-    style.FontWeight = keptFlag(f.chkBold, f.fontWeight, "bold");
-    style.FontStyle = keptFlag(f.chkItalic, f.fontStyle, "italic");
-    style.FontVariant = keptFlag(f.chkSmallCaps, f.fontVariant, "small caps");
-    style.TextDecoration = f.chkUnderline == f.textDecorationTicks && !f.textDecoration.isEmpty()
+    style.FontFamily = f.font;
+    style.FontSize = f.fontSize;
+    style.FontSizeUnit = f.fontSizeUnits;
+    style.Color = colorValue(f.fontColor);
+    style.TextTransform = toKeyword(f.fontCase, kCase);
+    style.FontWeight = keptFlag(f.bold, f.fontWeight, "bold");
+    style.FontStyle = keptFlag(f.italic, f.fontStyle, "italic");
+    style.FontVariant = keptFlag(f.smallCaps, f.fontVariant, "small caps");
+    style.TextDecoration = f.decorationLines == f.textDecorationTicks && !f.textDecoration.isEmpty()
                                ? f.textDecoration
-                               : decorationText(f.chkUnderline);
-    style.VerticalAlign = toKeyword(f.cmbVertAlign, kVertical);
-    style.TextAlign = f.cmbHorizAlign.compare(QLatin1String("normal"), Qt::CaseInsensitive) == 0 ? QString() : f.cmbHorizAlign;
-    style.TextIndent = f.txtIndent;
-    style.TextIndentUnit = f.cmbIndentUnits;
-    style.LetterSpacing = f.cmbLetterSpacing;
-    style.LetterSpacingUnit = f.cmbLetterSpacingUnits;
-    style.LineHeight = f.cmbLineHeight;
-    style.LineHeightUnit = f.cmbLineHeightUnits;
-    style.BackgroundColor = colorValue(f.txtBGColor);
-    style.BackgroundImage = imageValue(f.txtBGImage);
-    style.BackgroundRepeat = toKeyword(f.cmbBGImageTile, kTiling);
-    style.StyleHeight = f.txtHeight;
-    style.StyleHeightUnit = f.cmbHeightUnits;
-    style.StyleWidth = f.txtWidth;
-    style.StyleWidthUnit = f.cmbWidthUnits;
-    style.StyleLeft = f.txtLeft;
-    style.StyleLeftUnit = f.cmbLeftUnits;
-    style.StyleTop = f.txtTop;
-    style.StyleTopUnit = f.cmbTopUnits;
-    style.Position = f.cmbPosition;
-    style.Visibility = f.cmbVisibility;
-    style.ZIndex = f.cmbZIndex;
+                               : decorationText(f.decorationLines);
+    style.VerticalAlign = toKeyword(f.verticalAlign, kVertical);
+    style.TextAlign = f.horizontalAlign.compare(QLatin1String("normal"), Qt::CaseInsensitive) == 0 ? QString() : f.horizontalAlign;
+    style.TextIndent = f.indent;
+    style.TextIndentUnit = f.indentUnits;
+    style.LetterSpacing = f.letterSpacing;
+    style.LetterSpacingUnit = f.letterSpacingUnits;
+    style.LineHeight = f.lineHeight;
+    style.LineHeightUnit = f.lineHeightUnits;
+    style.BackgroundColor = colorValue(f.backgroundColor);
+    style.BackgroundImage = imageValue(f.backgroundImage);
+    style.BackgroundRepeat = toKeyword(f.backgroundTile, kTiling);
+    style.StyleHeight = f.height;
+    style.StyleHeightUnit = f.heightUnits;
+    style.StyleWidth = f.width;
+    style.StyleWidthUnit = f.widthUnits;
+    style.StyleLeft = f.left;
+    style.StyleLeftUnit = f.leftUnits;
+    style.StyleTop = f.top;
+    style.StyleTopUnit = f.topUnits;
+    style.Position = f.position;
+    style.Visibility = f.visibility;
+    style.ZIndex = f.zIndex;
     style.Status = StyleRule::Changed;
     style.GetStyleDefinition();
 }
@@ -159,44 +159,44 @@ void FillObject(const StyleFields& f, StyleRule& style)
 StyleFields FillFormFields(const StyleRule& style)
 {
     StyleFields f;
-    f.cmbFont = style.FontFamily;
-    f.cmbFontSize = style.FontSize;
-    f.cmbFontSizeUnits = style.FontSizeUnit;
-    f.txtFontColor = style.Color;
-    f.cmbFontCase = toCaption(style.TextTransform, kCase);
-    f.chkBold = MeansBold(style.FontWeight);
-    f.fontWeight = {style.FontWeight, f.chkBold};
-    f.chkItalic = MeansItalic(style.FontStyle);
-    f.fontStyle = {style.FontStyle, f.chkItalic};
-    f.chkSmallCaps = MeansSmallCaps(style.FontVariant);
-    f.fontVariant = {style.FontVariant, f.chkSmallCaps};
-    f.chkUnderline = {style.TextDecoration.contains(QLatin1String("underline")),
+    f.font = style.FontFamily;
+    f.fontSize = style.FontSize;
+    f.fontSizeUnits = style.FontSizeUnit;
+    f.fontColor = style.Color;
+    f.fontCase = toCaption(style.TextTransform, kCase);
+    f.bold = MeansBold(style.FontWeight);
+    f.fontWeight = {style.FontWeight, f.bold};
+    f.italic = MeansItalic(style.FontStyle);
+    f.fontStyle = {style.FontStyle, f.italic};
+    f.smallCaps = MeansSmallCaps(style.FontVariant);
+    f.fontVariant = {style.FontVariant, f.smallCaps};
+    f.decorationLines = {style.TextDecoration.contains(QLatin1String("underline")),
                       style.TextDecoration.contains(QLatin1String("overline")),
                       style.TextDecoration.contains(QLatin1String("line-through"))};
     f.textDecoration = style.TextDecoration;
-    f.textDecorationTicks = f.chkUnderline;
-    f.cmbVertAlign = toCaption(style.VerticalAlign, kVertical);
-    f.cmbHorizAlign = style.TextAlign;
-    f.txtIndent = style.TextIndent;
-    f.cmbIndentUnits = style.TextIndentUnit;
-    f.cmbLetterSpacing = style.LetterSpacing;
-    f.cmbLetterSpacingUnits = style.LetterSpacingUnit;
-    f.cmbLineHeight = style.LineHeight;
-    f.cmbLineHeightUnits = style.LineHeightUnit;
-    f.txtBGColor = style.BackgroundColor;
-    f.txtBGImage = imagePath(style.BackgroundImage);
-    f.cmbBGImageTile = toCaption(style.BackgroundRepeat, kTiling);
-    f.txtWidth = style.StyleWidth;
-    f.cmbWidthUnits = style.StyleWidthUnit;
-    f.txtHeight = style.StyleHeight;
-    f.cmbHeightUnits = style.StyleHeightUnit;
-    f.txtLeft = style.StyleLeft;
-    f.cmbLeftUnits = style.StyleLeftUnit;
-    f.txtTop = style.StyleTop;
-    f.cmbTopUnits = style.StyleTopUnit;
-    f.cmbPosition = style.Position;
-    f.cmbVisibility = style.Visibility;
-    f.cmbZIndex = style.ZIndex;
+    f.textDecorationTicks = f.decorationLines;
+    f.verticalAlign = toCaption(style.VerticalAlign, kVertical);
+    f.horizontalAlign = style.TextAlign;
+    f.indent = style.TextIndent;
+    f.indentUnits = style.TextIndentUnit;
+    f.letterSpacing = style.LetterSpacing;
+    f.letterSpacingUnits = style.LetterSpacingUnit;
+    f.lineHeight = style.LineHeight;
+    f.lineHeightUnits = style.LineHeightUnit;
+    f.backgroundColor = style.BackgroundColor;
+    f.backgroundImage = imagePath(style.BackgroundImage);
+    f.backgroundTile = toCaption(style.BackgroundRepeat, kTiling);
+    f.width = style.StyleWidth;
+    f.widthUnits = style.StyleWidthUnit;
+    f.height = style.StyleHeight;
+    f.heightUnits = style.StyleHeightUnit;
+    f.left = style.StyleLeft;
+    f.leftUnits = style.StyleLeftUnit;
+    f.top = style.StyleTop;
+    f.topUnits = style.StyleTopUnit;
+    f.position = style.Position;
+    f.visibility = style.Visibility;
+    f.zIndex = style.ZIndex;
     return f;
 }
 
@@ -212,11 +212,11 @@ QString BuildStyleDefinition(const StyleFields& fields, bool formatted)
 
 QString GetStyleName(const StyleFields& fields)
 {
-    if (fields.optCSSElementType == 0)
-        return fields.lstHTMLElements;
-    if (fields.optCSSElementType != 1)
+    if (fields.selectorKind == 0)
+        return fields.element;
+    if (fields.selectorKind != 1)
         return QString();
-    const QChar prefix = fields.optCSStype == 1 ? u'#' : u'.';
-    const QString& name = fields.txtCSSElementName;
+    const QChar prefix = fields.customType == 1 ? u'#' : u'.';
+    const QString& name = fields.customName;
     return name.startsWith(prefix) ? name : prefix + name;
 }

@@ -18,49 +18,49 @@ class StyleRule;
 
 struct StyleFields {
     // Selector page.
-    int optCSSElementType = -1;     // 0 HTML element, 1 Custom, -1 neither chosen
-    QString lstHTMLElements;        // the selected element, "" when none
-    QString txtCSSElementName;
-    int optCSStype = 0;             // 0 Class, 1 ID
+    int selectorKind = -1;   // 0 HTML element, 1 Custom, -1 neither chosen
+    QString element;         // the selected element, "" when none
+    QString customName;
+    int customType = 0;      // 0 Class, 1 ID
 
     // Text Style.
-    QString cmbFont;
-    QString cmbFontSize;
-    QString cmbFontSizeUnits = QStringLiteral("pt");
-    QString txtFontColor;
-    QString cmbFontCase;
-    bool chkBold = false;
-    bool chkItalic = false;
-    bool chkSmallCaps = false;
-    std::array<bool, 3> chkUnderline{};   // Underline, Overline, Strikethrough
+    QString font;
+    QString fontSize;
+    QString fontSizeUnits = QStringLiteral("pt");
+    QString fontColor;
+    QString fontCase;
+    bool bold = false;
+    bool italic = false;
+    bool smallCaps = false;
+    std::array<bool, 3> decorationLines{};   // Underline, Overline, Strikethrough
 
     // Text Layout.
-    QString cmbVertAlign;
-    QString cmbHorizAlign;
-    QString txtIndent;
-    QString cmbIndentUnits = QStringLiteral("px");
-    QString cmbLetterSpacing;
-    QString cmbLetterSpacingUnits = QStringLiteral("pt");
-    QString cmbLineHeight;
-    QString cmbLineHeightUnits = QStringLiteral("pt");
+    QString verticalAlign;
+    QString horizontalAlign;
+    QString indent;
+    QString indentUnits = QStringLiteral("px");
+    QString letterSpacing;
+    QString letterSpacingUnits = QStringLiteral("pt");
+    QString lineHeight;
+    QString lineHeightUnits = QStringLiteral("pt");
 
     // Background.
-    QString txtBGColor;
-    QString txtBGImage;
-    QString cmbBGImageTile;
+    QString backgroundColor;
+    QString backgroundImage;
+    QString backgroundTile;
 
     // Positioning.
-    QString txtWidth;
-    QString cmbWidthUnits = QStringLiteral("px");
-    QString txtHeight;
-    QString cmbHeightUnits = QStringLiteral("px");
-    QString txtLeft;
-    QString cmbLeftUnits = QStringLiteral("px");
-    QString txtTop;
-    QString cmbTopUnits = QStringLiteral("px");
-    QString cmbPosition;
-    QString cmbVisibility;
-    QString cmbZIndex;
+    QString width;
+    QString widthUnits = QStringLiteral("px");
+    QString height;
+    QString heightUnits = QStringLiteral("px");
+    QString left;
+    QString leftUnits = QStringLiteral("px");
+    QString top;
+    QString topUnits = QStringLiteral("px");
+    QString position;
+    QString visibility;
+    QString zIndex;
 
     // The weight, style, variant and decoration of a loaded style with the
     // ticks they gave: while the boxes are as loaded, the values are kept as

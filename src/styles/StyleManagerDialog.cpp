@@ -32,10 +32,10 @@ const QString kManageText = QStringLiteral(
 const QString kNoStyles = QStringLiteral(
     "There are no styles to apply in this document.  Would you like to add styles to this document?");
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip = QString())
+QPushButton* button(QWidget* parent, QLatin1StringView name, const QString& caption, const QString& tip = QString())
 {
     auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
+    b->setObjectName(name);
     b->setToolTip(tip);
     b->setMinimumWidth(100);
     return b;
@@ -45,14 +45,14 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
 StyleManagerDialog::StyleManagerDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmCSSManager"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Style Manager"));
     CreatePageStyles();
 
     headingBand = MakeHeadingBand(this, kManageHeading, kManageText, &headingLabel, &headingTextLabel);
-    headingBand->setObjectName(QStringLiteral("lblHeadingBkg"));
+    headingBand->setObjectName(HeadingBand);
     pages = new QStackedWidget(this);
-    pages->setObjectName(QStringLiteral("pages"));
+    pages->setObjectName(Pages);
     buildManagePage();
     buildApplyPage();
     pages->addWidget(managePage);
@@ -75,29 +75,29 @@ StyleManagerDialog::~StyleManagerDialog()
 void StyleManagerDialog::buildManagePage()
 {
     managePage = new QWidget(pages);
-    managePage->setObjectName(QStringLiteral("picManage"));
+    managePage->setObjectName(ManagePage);
     styleList = new QListWidget(managePage);
-    styleList->setObjectName(QStringLiteral("lstStyles"));
+    styleList->setObjectName(StyleList);
     styleList->setSortingEnabled(true);
     styleList->setToolTip(QStringLiteral("Doubleclick to edit"));
     stylesLabel = new QLabel(QStringLiteral("Styles"), managePage);
-    stylesLabel->setObjectName(QStringLiteral("lblStyles"));
+    stylesLabel->setObjectName(StylesLabel);
     stylesLabel->setBuddy(styleList);
     definitionGroup = new QGroupBox(QStringLiteral("Style definition"), managePage);
-    definitionGroup->setObjectName(QStringLiteral("frameDefinition"));
+    definitionGroup->setObjectName(DefinitionGroup);
     definitionBox = new QPlainTextEdit(definitionGroup);
-    definitionBox->setObjectName(QStringLiteral("txtDefinition"));
+    definitionBox->setObjectName(DefinitionBox);
     definitionBox->setReadOnly(true);
     definitionBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     (new QVBoxLayout(definitionGroup))->addWidget(definitionBox);
 
-    addButton = button(managePage, "cmdAdd", QStringLiteral("&Add..."), QStringLiteral("Click here to add a style"));
-    editButton = button(managePage, "cmdEdit", QStringLiteral("&Edit..."),
+    addButton = button(managePage, AddButton, QStringLiteral("&Add..."), QStringLiteral("Click here to add a style"));
+    editButton = button(managePage, EditButton, QStringLiteral("&Edit..."),
                         QStringLiteral("Click here to edit a selected style"));
-    removeButton = button(managePage, "cmdRemove", QStringLiteral("&Remove"),
+    removeButton = button(managePage, RemoveButton, QStringLiteral("&Remove"),
                           QStringLiteral("Click here to delete a selected style"));
-    applyButton = button(managePage, "cmdApply", QStringLiteral("Apply &Style..."));
-    previewButton = button(managePage, "cmdPreview", QStringLiteral("&Preview..."));
+    applyButton = button(managePage, ApplyButton, QStringLiteral("Apply &Style..."));
+    previewButton = button(managePage, PreviewButton, QStringLiteral("&Preview..."));
     for (QPushButton* first : {editButton, removeButton, applyButton})
         first->setEnabled(false);
 
@@ -105,7 +105,7 @@ void StyleManagerDialog::buildManagePage()
     okButton = row.ok;
     cancelButton = row.cancel;
     helpButton = row.help;
-    helpButton->setObjectName(QStringLiteral("cmdHelp1"));
+    helpButton->setObjectName(HelpButton);
     helpButton->setToolTip(QStringLiteral("Click here for help..."));
 
     auto* buttons = new QVBoxLayout;
@@ -139,19 +139,19 @@ void StyleManagerDialog::buildManagePage()
 void StyleManagerDialog::buildApplyPage()
 {
     applyPage = new QWidget(pages);
-    applyPage->setObjectName(QStringLiteral("picApplyStyle"));
+    applyPage->setObjectName(ApplyPage);
     auto* frame = new QGroupBox(applyPage);
     auto* options = new QVBoxLayout(frame);
     const char* const captions[] = {"Insert this style using <SPAN> tags", "Insert this style using <DIV> tags",
                                     "Insert this style at the current cursor location"};
     for (int i = 0; i < 3; ++i) {
         applyOptions[i] = new QRadioButton(QLatin1String(captions[i]), frame);
-        applyOptions[i]->setObjectName(QStringLiteral("optApply(%1)").arg(i));
+        applyOptions[i]->setObjectName(ApplyOption(i));
         options->addWidget(applyOptions[i]);
     }
-    applyOkButton = button(applyPage, "cmdOK2", QStringLiteral("&OK"));
-    applyCancelButton = button(applyPage, "cmdCancel2", QStringLiteral("&Cancel"));
-    applyHelpButton = button(applyPage, "cmdHelp2", QStringLiteral("&Help"), QStringLiteral("Click here for help..."));
+    applyOkButton = button(applyPage, ApplyOkButton, QStringLiteral("&OK"));
+    applyCancelButton = button(applyPage, ApplyCancelButton, QStringLiteral("&Cancel"));
+    applyHelpButton = button(applyPage, ApplyHelpButton, QStringLiteral("&Help"), QStringLiteral("Click here for help..."));
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     for (QPushButton* b : {applyOkButton, applyCancelButton, applyHelpButton}) {

@@ -6,6 +6,7 @@
 // class or ID style to the text. Nothing reaches the document before OK.
 
 #include <QDialog>
+#include <QLatin1StringView>
 
 class QGroupBox;
 class QLabel;
@@ -18,6 +19,33 @@ class QStackedWidget;
 class StyleManagerDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"frmCSSManager"};
+    static constexpr QLatin1StringView HeadingBand{"lblHeadingBkg"};
+    static constexpr QLatin1StringView HeadingLabel{"lblHeading"};   // named by the heading band
+    static constexpr QLatin1StringView HeadingTextLabel{"lblHeadingText"};   // named by the heading band
+    static constexpr QLatin1StringView Pages{"pages"};
+    static constexpr QLatin1StringView ManagePage{"picManage"};
+    static constexpr QLatin1StringView StyleList{"lstStyles"};
+    static constexpr QLatin1StringView StylesLabel{"lblStyles"};
+    static constexpr QLatin1StringView DefinitionGroup{"frameDefinition"};
+    static constexpr QLatin1StringView DefinitionBox{"txtDefinition"};
+    static constexpr QLatin1StringView AddButton{"cmdAdd"};
+    static constexpr QLatin1StringView EditButton{"cmdEdit"};
+    static constexpr QLatin1StringView RemoveButton{"cmdRemove"};
+    static constexpr QLatin1StringView ApplyButton{"cmdApply"};
+    static constexpr QLatin1StringView PreviewButton{"cmdPreview"};
+    static constexpr QLatin1StringView OkButton{"cmdOK"};   // named by the button row
+    static constexpr QLatin1StringView CancelButton{"cmdCancel"};   // named by the button row
+    static constexpr QLatin1StringView HelpButton{"cmdHelp1"};
+    static constexpr QLatin1StringView ApplyPage{"picApplyStyle"};
+    static constexpr QLatin1StringView ApplyOkButton{"cmdOK2"};
+    static constexpr QLatin1StringView ApplyCancelButton{"cmdCancel2"};
+    static constexpr QLatin1StringView ApplyHelpButton{"cmdHelp2"};
+    // 0 SPAN tags, 1 DIV tags, 2 at the caret.
+    static QString ApplyOption(int i) { return QStringLiteral("optApply(%1)").arg(i); }
+
     // Creates PageStyles empty; the destructor releases it.
     explicit StyleManagerDialog(QWidget* parent = nullptr);
     ~StyleManagerDialog() override;

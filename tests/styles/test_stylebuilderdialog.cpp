@@ -9,6 +9,7 @@
 
 #include "core/CommonDialog.h"
 #include "core/Folders.h"
+#include "core/MenuItemNames.h"
 #include "core/Preferences.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
@@ -85,21 +86,22 @@ private slots:
     void addStyleToPage()
     {
         TextControl* box = session.document(TestEnvironment::current().root() + "/page.htm", Page, 0);
-        QAction* add = item("mnuCSSsub(0)");
+        QAction* add = item(MenuItem::Numbered(MenuItem::StyleItem, 0));
         QVERIFY(add && add->isEnabled());
         QCOMPARE(add->text(), QString("&Add Style..."));
         QString checks;
-        ui().onDialog("frmCSS", [&checks](QDialog& dialog) {
+        ui().onDialog(StyleBuilderDialog::WindowName, [&checks](QDialog& dialog) {
             auto& css = static_cast<StyleBuilderDialog&>(dialog);
             if (!showActive(css))
                 return -1;
             if (css.windowTitle() != "Add Style" || css.property("HelpContextID").toInt() != 56
-                || child<QStackedWidget>(css, "pages")->currentWidget() != child<QWidget>(css, "picAddCSS")
-                || child<QPushButton>(css, "cmdOK")->isVisible()
-                || child<QPushButton>(css, "cmdNextPrevious")->text() != "&Next >>"
-                || !child<QRadioButton>(css, "optCSSElementType(0)")->isChecked()
-                || child<QLineEdit>(css, "txtCSSElementName")->isEnabled()
-                || QApplication::focusWidget() != child<QListWidget>(css, "lstHTMLElements"))
+                || child<QStackedWidget>(css, StyleBuilderDialog::Pages)->currentWidget()
+                       != child<QWidget>(css, StyleBuilderDialog::SelectorPage)
+                || child<QPushButton>(css, StyleBuilderDialog::OkButton)->isVisible()
+                || child<QPushButton>(css, StyleBuilderDialog::NextPreviousButton)->text() != "&Next >>"
+                || !child<QRadioButton>(css, StyleBuilderDialog::SelectorKindOption(0))->isChecked()
+                || child<QLineEdit>(css, StyleBuilderDialog::CustomNameBox)->isEnabled()
+                || QApplication::focusWidget() != child<QListWidget>(css, StyleBuilderDialog::ElementList))
                 checks += "start;";
             type("H1");
             // Tab walks the buttons in the order they stand: Next, Cancel, Help.
@@ -111,24 +113,26 @@ private slots:
             if (walk != QStringList{"cmdNextPrevious", "cmdCancel2", "cmdHelp"})
                 checks += "tabs " + walk.join(',') + ";";
             // Help stands with OK and Cancel, at the right end of the row.
-            if (child<QPushButton>(css, "cmdHelp")->x() < child<QPushButton>(css, "cmdCancel2")->x()
-                || child<QPushButton>(css, "cmdCancel2")->x() < child<QPushButton>(css, "cmdNextPrevious")->x())
+            const int help = child<QPushButton>(css, StyleBuilderDialog::HelpButton)->x();
+            const int cancel = child<QPushButton>(css, StyleBuilderDialog::CancelButton)->x();
+            if (help < cancel || cancel < child<QPushButton>(css, StyleBuilderDialog::NextPreviousButton)->x())
                 checks += "help placed;";
             for (int i = 0; i < 2; ++i)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-            if (child<QStackedWidget>(css, "pages")->currentWidget() != child<QTabWidget>(css, "TabStrip1")
-                || !child<QPushButton>(css, "cmdOK")->isVisible()
-                || child<QPushButton>(css, "cmdNextPrevious")->text() != "<< &Previous"
-                || QApplication::focusWidget() != child<QComboBox>(css, "cmbFont"))
+            if (child<QStackedWidget>(css, StyleBuilderDialog::Pages)->currentWidget()
+                    != child<QTabWidget>(css, StyleBuilderDialog::PropertyTabs)
+                || !child<QPushButton>(css, StyleBuilderDialog::OkButton)->isVisible()
+                || child<QPushButton>(css, StyleBuilderDialog::NextPreviousButton)->text() != "<< &Previous"
+                || QApplication::focusWidget() != child<QComboBox>(css, StyleBuilderDialog::FontBox))
                 checks += "next;";
             type("Verdana");
-            click(child<QPushButton>(css, "cmdOK"));
+            click(child<QPushButton>(css, StyleBuilderDialog::OkButton));
             return css.result();
         });
         add->trigger();
         QCOMPARE(checks, QString());
-        QCOMPARE(ui().dialogsShown, QStringList{"frmCSS"});
+        QCOMPARE(ui().dialogsShown, QStringList{StyleBuilderDialog::WindowName});
         QCOMPARE(box->Text(), QString("<html>\r\n<head>\r\n<title>T</title>\r\n\r\n<STYLE type=\"text/css\">\r\nH1\r\n{\r\n"
                                       "\tfont-family:Verdana;\r\n}\r\n\r\n\r\n</STYLE>\r\n\r\n</head>\r\n<body>\r\n<p>word</p>"
                                       "\r\n</body>\r\n</html>"));
@@ -139,20 +143,20 @@ private slots:
     void addStyleToStyleSheet()
     {
         TextControl* box = session.document(TestEnvironment::current().root() + "/site.css", "P {color:red}", 0);
-        ui().onDialog("frmCSS", [](QDialog& dialog) {
+        ui().onDialog(StyleBuilderDialog::WindowName, [](QDialog& dialog) {
             auto& css = static_cast<StyleBuilderDialog&>(dialog);
             if (!showActive(css))
                 return -1;
-            click(child<QRadioButton>(css, "optCSSElementType(1)"));
+            click(child<QRadioButton>(css, StyleBuilderDialog::SelectorKindOption(1)));
             type("nav");
-            click(child<QRadioButton>(css, "optCSStype(1)"));
-            click(child<QPushButton>(css, "cmdNextPrevious"));
+            click(child<QRadioButton>(css, StyleBuilderDialog::CustomTypeOption(1)));
+            click(child<QPushButton>(css, StyleBuilderDialog::NextPreviousButton));
             type("Verdana");
-            click(child<QCheckBox>(css, "chkBold"));
-            click(child<QPushButton>(css, "cmdOK"));
+            click(child<QCheckBox>(css, StyleBuilderDialog::BoldCheck));
+            click(child<QPushButton>(css, StyleBuilderDialog::OkButton));
             return css.result();
         });
-        item("mnuCSSsub(0)")->trigger();
+        item(MenuItem::Numbered(MenuItem::StyleItem, 0))->trigger();
         QCOMPARE(box->Text(), QString("P {color:red}\r\n#nav\r\n{\r\n\tfont-family:Verdana;\r\n\tfont-weight:bold;\r\n}\r\n"));
     }
 
@@ -175,21 +179,22 @@ private slots:
         QFETCH(QString, expected);
         Settings::Save("Miscellaneous", "TagCase", "upper");   // inline markup is lower case all the same
         TextControl* box = session.document("Untitled:1", Page, selStart, selLength);
-        QAction* inlineItem = item("mnuCSSsub(2)");
+        QAction* inlineItem = item(MenuItem::Numbered(MenuItem::StyleItem, 2));
         QVERIFY(inlineItem->isEnabled());
         QCOMPARE(inlineItem->text(), QString("&Insert Inline Style..."));
         QString checks;
-        ui().onDialog("frmCSS", [&checks](QDialog& dialog) {
+        ui().onDialog(StyleBuilderDialog::WindowName, [&checks](QDialog& dialog) {
             auto& css = static_cast<StyleBuilderDialog&>(dialog);
             if (!showActive(css))
                 return -1;
             if (css.windowTitle() != "Insert Inline Style" || css.property("HelpContextID").toInt() != 57
-                || !child<QPushButton>(css, "cmdOK")->isVisible()
-                || child<QPushButton>(css, "cmdNextPrevious")->isVisible()
-                || child<QStackedWidget>(css, "pages")->currentWidget() != child<QTabWidget>(css, "TabStrip1"))
+                || !child<QPushButton>(css, StyleBuilderDialog::OkButton)->isVisible()
+                || child<QPushButton>(css, StyleBuilderDialog::NextPreviousButton)->isVisible()
+                || child<QStackedWidget>(css, StyleBuilderDialog::Pages)->currentWidget()
+                       != child<QTabWidget>(css, StyleBuilderDialog::PropertyTabs))
                 checks += "mode;";
-            click(child<QCheckBox>(css, "chkItalic"));
-            click(child<QPushButton>(css, "cmdOK"));
+            click(child<QCheckBox>(css, StyleBuilderDialog::ItalicCheck));
+            click(child<QPushButton>(css, StyleBuilderDialog::OkButton));
             return css.result();
         });
         inlineItem->trigger();
@@ -202,16 +207,17 @@ private slots:
     {
         TextControl* box = session.document("Untitled:1", Page, 0);
         QStringList seen;
-        ui().onDialog("frmCSS", [&seen](QDialog& dialog) {
+        ui().onDialog(StyleBuilderDialog::WindowName, [&seen](QDialog& dialog) {
             auto& css = static_cast<StyleBuilderDialog&>(dialog);
             if (!showActive(css))
                 return -1;
-            auto* list = child<QListWidget>(css, "lstHTMLElements");
-            auto* nameBox = child<QLineEdit>(css, "txtCSSElementName");
-            auto* next = child<QPushButton>(css, "cmdNextPrevious");
+            auto* list = child<QListWidget>(css, StyleBuilderDialog::ElementList);
+            auto* nameBox = child<QLineEdit>(css, StyleBuilderDialog::CustomNameBox);
+            auto* next = child<QPushButton>(css, StyleBuilderDialog::NextPreviousButton);
             auto onSelectorPage = [&css] {
-                return child<QStackedWidget>(css, "pages")->currentWidget() == child<QWidget>(css, "picAddCSS")
-                       && child<QPushButton>(css, "cmdOK")->isHidden();
+                return child<QStackedWidget>(css, StyleBuilderDialog::Pages)->currentWidget()
+                           == child<QWidget>(css, StyleBuilderDialog::SelectorPage)
+                       && child<QPushButton>(css, StyleBuilderDialog::OkButton)->isHidden();
             };
             // The list has the focus; nothing in it looks chosen.
             QCoreApplication::processEvents();
@@ -219,24 +225,24 @@ private slots:
             click(next);   // nothing chosen in the list
             seen << ui().lastMessage() << QString::number(onSelectorPage());
             QTest::keyClicks(list, "P");
-            click(child<QRadioButton>(css, "optCSSElementType(1)"));
+            click(child<QRadioButton>(css, StyleBuilderDialog::SelectorKindOption(1)));
             // The list keeps its choice while disabled; the name box takes the focus.
             seen << QString::number(!list->isEnabled() && list->selectedItems().size() == 1)
                  << QString::number(QApplication::focusWidget() == nameBox);
             click(next);   // no name typed
             seen << ui().lastMessage() << QString::number(QApplication::focusWidget() == nameBox);
             type(" ");
-            click(child<QRadioButton>(css, "optCSStype(1)"));
+            click(child<QRadioButton>(css, StyleBuilderDialog::CustomTypeOption(1)));
             click(next);   // a blank passes
             click(next);   // Previous
             seen << QString::number(onSelectorPage()) << next->text() << nameBox->text()
-                 << QString::number(child<QRadioButton>(css, "optCSSElementType(1)")->isChecked()
-                                    && child<QRadioButton>(css, "optCSStype(1)")->isChecked())
+                 << QString::number(child<QRadioButton>(css, StyleBuilderDialog::SelectorKindOption(1))->isChecked()
+                                    && child<QRadioButton>(css, StyleBuilderDialog::CustomTypeOption(1))->isChecked())
                  << list->selectedItems().value(0)->text();
-            click(child<QPushButton>(css, "cmdCancel2"));
+            click(child<QPushButton>(css, StyleBuilderDialog::CancelButton));
             return css.result();
         });
-        item("mnuCSSsub(0)")->trigger();
+        item(MenuItem::Numbered(MenuItem::StyleItem, 0))->trigger();
         QCOMPARE(seen, QStringList({"1", "Please select an HTML element from the list below.", "1", "1", "1",
                                     "Please enter the name of the CSS style in the text box below.", "1", "1",
                                     "&Next >>", " ", "1", "P"}));
@@ -247,27 +253,28 @@ private slots:
     {
         session.document("Untitled:1", Page, 0);
         QStringList seen;
-        ui().onDialog("frmCSS", [&seen](QDialog& dialog) {
+        ui().onDialog(StyleBuilderDialog::WindowName, [&seen](QDialog& dialog) {
             auto& css = static_cast<StyleBuilderDialog&>(dialog);
             if (!showActive(css))
                 return -1;
-            auto* list = child<QListWidget>(css, "lstHTMLElements");
-            auto* font = child<QComboBox>(css, "cmbFont");
-            auto* tile = child<QComboBox>(css, "cmbBGImageTile");
-            auto* tabStrip = child<QTabWidget>(css, "TabStrip1");
+            auto* list = child<QListWidget>(css, StyleBuilderDialog::ElementList);
+            auto* font = child<QComboBox>(css, StyleBuilderDialog::FontBox);
+            auto* tile = child<QComboBox>(css, StyleBuilderDialog::BackgroundTileBox);
+            auto* tabStrip = child<QTabWidget>(css, StyleBuilderDialog::PropertyTabs);
             seen << QString::number(list->count()) << list->item(0)->text() << font->itemText(0) << font->itemText(4)
-                 << font->currentText() << child<QComboBox>(css, "cmbFontSizeUnits")->currentText()
-                 << child<QComboBox>(css, "cmbWidthUnits")->currentText()
-                 << QString::number(child<QComboBox>(css, "cmbLetterSpacing")->count())
-                 << child<QComboBox>(css, "cmbZIndex")->currentText() << QString::number(tile->isEnabled());
+                 << font->currentText() << child<QComboBox>(css, StyleBuilderDialog::FontSizeUnitsBox)->currentText()
+                 << child<QComboBox>(css, StyleBuilderDialog::WidthUnitsBox)->currentText()
+                 << QString::number(child<QComboBox>(css, StyleBuilderDialog::LetterSpacingBox)->count())
+                 << child<QComboBox>(css, StyleBuilderDialog::ZIndexBox)->currentText() << QString::number(tile->isEnabled());
             QStringList tabs;
             for (int i = 0; i < tabStrip->count(); ++i)
                 tabs << tabStrip->tabText(i);
             seen << tabs.join('|');
             type("A");
-            click(child<QPushButton>(css, "cmdNextPrevious"));
-            const QList<QWidget*> first = {font, child<QComboBox>(css, "cmbVertAlign"),
-                                           child<QLineEdit>(css, "txtBGColor"), child<QLineEdit>(css, "txtWidth")};
+            click(child<QPushButton>(css, StyleBuilderDialog::NextPreviousButton));
+            const QList<QWidget*> first = {font, child<QComboBox>(css, StyleBuilderDialog::VerticalAlignBox),
+                                           child<QLineEdit>(css, StyleBuilderDialog::BackgroundColorBox),
+                                           child<QLineEdit>(css, StyleBuilderDialog::WidthBox)};
             for (int tab : {1, 2, 3, 0}) {
                 tabStrip->setCurrentIndex(tab);
                 seen << QString::number(QApplication::focusWidget() == first[tab]);
@@ -275,23 +282,23 @@ private slots:
             // The preview page has no field to focus; no field of a hidden page keeps the focus.
             tabStrip->setCurrentIndex(4);
             QWidget* focus = QApplication::focusWidget();
-            seen << QString::number(!child<QWidget>(css, "Picture1(0)")->isAncestorOf(focus) && focus != font);
+            seen << QString::number(!child<QWidget>(css, StyleBuilderDialog::PropertyPage(0))->isAncestorOf(focus) && focus != font);
             // Typing one character into the image box enables the tiling list, emptying it keeps it so.
             tabStrip->setCurrentIndex(2);
-            auto* image = child<QLineEdit>(css, "txtBGImage");
+            auto* image = child<QLineEdit>(css, StyleBuilderDialog::BackgroundImageBox);
             image->setFocus();
             type("x");
             QTest::keyClick(image, Qt::Key_Backspace);
             seen << QString::number(tile->isEnabled());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-            click(child<QPushButton>(css, "cmdCancel2"));
+            click(child<QPushButton>(css, StyleBuilderDialog::CancelButton));
             return css.result();
         });
-        item("mnuCSSsub(0)")->trigger();
+        item(MenuItem::Numbered(MenuItem::StyleItem, 0))->trigger();
         QCOMPARE(seen, QStringList({"106", "A", "Arial", "MS Sans Serif", "", "pt", "px", "16", "", "0",
                                     " Text Style | Text Layout | Background | Positioning | Preview ",
                                     "1", "1", "1", "1", "1", "1"}));
-        auto* help = session.window->findChild<HelpWindow*>("HelpWindow");
+        auto* help = session.window->findChild<HelpWindow*>(HelpWindow::WindowName);
         QVERIFY(help);
         QCOMPARE(help->Topic(), 56);
     }
@@ -305,40 +312,42 @@ private slots:
         session.document(folder + "/page.htm", Page, 0);
         prefs.ImageDirectory = "/elsewhere";
         QStringList seen;
-        ui().onDialog("frmCSS", [&seen, folder](QDialog& dialog) {
+        ui().onDialog(StyleBuilderDialog::WindowName, [&seen, folder](QDialog& dialog) {
             auto& css = static_cast<StyleBuilderDialog&>(dialog);
             if (!showActive(css))
                 return -1;
             ui().answerColor(QColor(0xAB, 0xCD, 0xEF));
-            click(child<ColorSwatch>(css, "Label10"));
-            seen << child<QLineEdit>(css, "txtFontColor")->text() << child<ColorSwatch>(css, "Label10")->caption()
-                 << QString::number(QApplication::focusWidget() == child<QLineEdit>(css, "txtFontColor"));
-            click(child<ColorSwatch>(css, "Label14"));   // cancelled
-            seen << child<QLineEdit>(css, "txtBGColor")->text() << child<ColorSwatch>(css, "Label14")->caption();
+            click(child<ColorSwatch>(css, StyleBuilderDialog::FontColorSwatch));
+            seen << child<QLineEdit>(css, StyleBuilderDialog::FontColorBox)->text()
+                 << child<ColorSwatch>(css, StyleBuilderDialog::FontColorSwatch)->caption()
+                 << QString::number(QApplication::focusWidget() == child<QLineEdit>(css, StyleBuilderDialog::FontColorBox));
+            click(child<ColorSwatch>(css, StyleBuilderDialog::BackgroundColorSwatch));   // cancelled
+            seen << child<QLineEdit>(css, StyleBuilderDialog::BackgroundColorBox)->text()
+                 << child<ColorSwatch>(css, StyleBuilderDialog::BackgroundColorSwatch)->caption();
             prefs.TagCase = 1;
             ui().answerColor(QColor(0xAB, 0xCD, 0xEF));
-            click(child<ColorSwatch>(css, "Label14"));
-            seen << child<QLineEdit>(css, "txtBGColor")->text();
+            click(child<ColorSwatch>(css, StyleBuilderDialog::BackgroundColorSwatch));
+            seen << child<QLineEdit>(css, StyleBuilderDialog::BackgroundColorBox)->text();
             type("12");   // at most six characters typed
-            seen << child<QLineEdit>(css, "txtBGColor")->text();
+            seen << child<QLineEdit>(css, StyleBuilderDialog::BackgroundColorBox)->text();
 
             ui().answerFont(QFont("DejaVu Serif"));
-            click(child<QPushButton>(css, "cmdMoreFonts"));
-            seen << child<QComboBox>(css, "cmbFont")->currentText();
-            click(child<QPushButton>(css, "cmdMoreFonts"));   // cancelled
-            seen << child<QComboBox>(css, "cmbFont")->currentText();
+            click(child<QPushButton>(css, StyleBuilderDialog::MoreFontsButton));
+            seen << child<QComboBox>(css, StyleBuilderDialog::FontBox)->currentText();
+            click(child<QPushButton>(css, StyleBuilderDialog::MoreFontsButton));   // cancelled
+            seen << child<QComboBox>(css, StyleBuilderDialog::FontBox)->currentText();
 
             ui().cancelFile();
-            click(child<QToolButton>(css, "cmdBrowse"));
-            seen << child<QLineEdit>(css, "txtBGImage")->text() << prefs.ImageDirectory;
+            click(child<QToolButton>(css, StyleBuilderDialog::BrowseImageButton));
+            seen << child<QLineEdit>(css, StyleBuilderDialog::BackgroundImageBox)->text() << prefs.ImageDirectory;
             ui().answerFile({folder + "/images/back.gif"});
-            click(child<QToolButton>(css, "cmdBrowse"));
-            seen << child<QLineEdit>(css, "txtBGImage")->text() << prefs.ImageDirectory
-                 << QString::number(child<QComboBox>(css, "cmbBGImageTile")->isEnabled());
-            click(child<QPushButton>(css, "cmdCancel2"));
+            click(child<QToolButton>(css, StyleBuilderDialog::BrowseImageButton));
+            seen << child<QLineEdit>(css, StyleBuilderDialog::BackgroundImageBox)->text() << prefs.ImageDirectory
+                 << QString::number(child<QComboBox>(css, StyleBuilderDialog::BackgroundTileBox)->isEnabled());
+            click(child<QPushButton>(css, StyleBuilderDialog::CancelButton));
             return css.result();
         });
-        item("mnuCSSsub(2)")->trigger();
+        item(MenuItem::Numbered(MenuItem::StyleItem, 2))->trigger();
         QCOMPARE(seen, QStringList({"abcdef", "", "1", "", "", "ABCDEF", "ABCDEF", "DejaVu Serif", "DejaVu Serif",
                                     "", "/elsewhere", "images/back.gif", folder + "/images", "1"}));
         QCOMPARE(MainCommonDialog().Flags, int(CommonDialog::CF_SCREENFONTS));
@@ -358,27 +367,27 @@ private slots:
         AddStyleName(&list, "P");
 
         auto addNamed = [&list](const QString& custom, const QString& element, QList<int> answers, QStringList& seen) {
-            ui().onDialog("frmCSS", [&seen, custom, element, answers](QDialog& dialog) {
+            ui().onDialog(StyleBuilderDialog::WindowName, [&seen, custom, element, answers](QDialog& dialog) {
                 auto& css = static_cast<StyleBuilderDialog&>(dialog);
                 if (!showActive(css))
                     return -1;
                 if (custom.isEmpty()) {
                     type(element);
                 } else {
-                    click(child<QRadioButton>(css, "optCSSElementType(1)"));
+                    click(child<QRadioButton>(css, StyleBuilderDialog::SelectorKindOption(1)));
                     type(custom);
                 }
-                click(child<QPushButton>(css, "cmdNextPrevious"));
+                click(child<QPushButton>(css, StyleBuilderDialog::NextPreviousButton));
                 type("Arial");
                 for (int answer : answers) {
                     ui().messageAnswers.assign(1, answer);
-                    click(child<QPushButton>(css, "cmdOK"));
+                    click(child<QPushButton>(css, StyleBuilderDialog::OkButton));
                     seen << ui().lastMessage() << QString::number(css.isVisible());
                     ui().messages.clear();
                 }
                 ui().messageAnswers.clear();
                 if (css.isVisible())
-                    click(child<QPushButton>(css, "cmdCancel2"));
+                    click(child<QPushButton>(css, StyleBuilderDialog::CancelButton));
                 return css.result();
             });
             ShowStyleBuilder(5, &list);
@@ -423,18 +432,19 @@ private slots:
         QListWidget list;
         AddStyleName(&list, ".a")->setSelected(true);
         QStringList seen;
-        ui().onDialog("frmCSS", [&seen](QDialog& dialog) {
+        ui().onDialog(StyleBuilderDialog::WindowName, [&seen](QDialog& dialog) {
             auto& css = static_cast<StyleBuilderDialog&>(dialog);
             if (!showActive(css))
                 return -1;
-            seen << css.windowTitle() << QString::number(child<QPushButton>(css, "cmdNextPrevious")->isVisible())
-                 << QString::number(child<QListWidget>(css, "lstHTMLElements")->count())
-                 << QString::number(child<QCheckBox>(css, "chkBold")->isChecked())
-                 << child<QLineEdit>(css, "txtFontColor")->text()
-                 << child<QComboBox>(css, "cmbBGImageTile")->currentText()
-                 << child<QComboBox>(css, "cmbFontSizeUnits")->currentText();
-            click(child<QCheckBox>(css, "chkItalic"));
-            click(child<QPushButton>(css, "cmdOK"));
+            seen << css.windowTitle()
+                 << QString::number(child<QPushButton>(css, StyleBuilderDialog::NextPreviousButton)->isVisible())
+                 << QString::number(child<QListWidget>(css, StyleBuilderDialog::ElementList)->count())
+                 << QString::number(child<QCheckBox>(css, StyleBuilderDialog::BoldCheck)->isChecked())
+                 << child<QLineEdit>(css, StyleBuilderDialog::FontColorBox)->text()
+                 << child<QComboBox>(css, StyleBuilderDialog::BackgroundTileBox)->currentText()
+                 << child<QComboBox>(css, StyleBuilderDialog::FontSizeUnitsBox)->currentText();
+            click(child<QCheckBox>(css, StyleBuilderDialog::ItalicCheck));
+            click(child<QPushButton>(css, StyleBuilderDialog::OkButton));
             return css.result();
         });
         ShowStyleBuilder(2, &list);
@@ -451,21 +461,21 @@ private slots:
         session.document("Untitled:1", Page, 0);
         bool stayed = false;
         const TestDesktop desktop;   // with a default browser
-        ui().onDialog("frmCSS", [&stayed](QDialog& dialog) {
+        ui().onDialog(StyleBuilderDialog::WindowName, [&stayed](QDialog& dialog) {
             auto& css = static_cast<StyleBuilderDialog&>(dialog);
             if (!showActive(css))
                 return -1;
-            click(child<QRadioButton>(css, "optCSSElementType(1)"));
+            click(child<QRadioButton>(css, StyleBuilderDialog::SelectorKindOption(1)));
             type("a<b\"&>");
-            click(child<QPushButton>(css, "cmdNextPrevious"));
+            click(child<QPushButton>(css, StyleBuilderDialog::NextPreviousButton));
             type("Arial");
-            child<QTabWidget>(css, "TabStrip1")->setCurrentIndex(4);
-            click(child<QPushButton>(css, "cmdPreview"));
+            child<QTabWidget>(css, StyleBuilderDialog::PropertyTabs)->setCurrentIndex(4);
+            click(child<QPushButton>(css, StyleBuilderDialog::PreviewButton));
             stayed = css.isVisible();
-            click(child<QPushButton>(css, "cmdCancel2"));
+            click(child<QPushButton>(css, StyleBuilderDialog::CancelButton));
             return css.result();
         });
-        item("mnuCSSsub(0)")->trigger();
+        item(MenuItem::Numbered(MenuItem::StyleItem, 0))->trigger();
         QVERIFY(stayed);
         QCOMPARE(ui().openedUrls, QList<QUrl>{QUrl::fromLocalFile(StylePreviewPath())});
         QCOMPARE(StylePreviewPath(), UserDataPath("cssprev.htm"));

@@ -12,32 +12,32 @@
 #include "styles/StyleMarkup.h"
 
 namespace {
-// Fields from "name=value" pairs; a check box is set by "chkBold=1".
+// Fields from "name=value" pairs; a check box is set by "bold=1".
 StyleFields fieldsFrom(const QStringList& pairs)
 {
     StyleFields f;
     for (const QString& pair : pairs) {
         const QString name = pair.section('=', 0, 0);
         const QString value = pair.section('=', 1);
-        if (name == "cmbFont") f.cmbFont = value;
-        else if (name == "cmbFontSize") f.cmbFontSize = value;
-        else if (name == "cmbFontSizeUnits") f.cmbFontSizeUnits = value;
-        else if (name == "txtFontColor") f.txtFontColor = value;
-        else if (name == "cmbFontCase") f.cmbFontCase = value;
-        else if (name == "chkBold") f.chkBold = true;
-        else if (name == "chkItalic") f.chkItalic = true;
-        else if (name == "chkSmallCaps") f.chkSmallCaps = true;
-        else if (name == "chkUnderline0") f.chkUnderline[0] = true;
-        else if (name == "chkUnderline1") f.chkUnderline[1] = true;
-        else if (name == "chkUnderline2") f.chkUnderline[2] = true;
-        else if (name == "cmbVertAlign") f.cmbVertAlign = value;
-        else if (name == "cmbHorizAlign") f.cmbHorizAlign = value;
-        else if (name == "cmbLetterSpacing") f.cmbLetterSpacing = value;
-        else if (name == "cmbLetterSpacingUnits") f.cmbLetterSpacingUnits = value;
-        else if (name == "txtBGColor") f.txtBGColor = value;
-        else if (name == "txtBGImage") f.txtBGImage = value;
-        else if (name == "cmbBGImageTile") f.cmbBGImageTile = value;
-        else if (name == "txtWidth") f.txtWidth = value;
+        if (name == "font") f.font = value;
+        else if (name == "fontSize") f.fontSize = value;
+        else if (name == "fontSizeUnits") f.fontSizeUnits = value;
+        else if (name == "fontColor") f.fontColor = value;
+        else if (name == "fontCase") f.fontCase = value;
+        else if (name == "bold") f.bold = true;
+        else if (name == "italic") f.italic = true;
+        else if (name == "smallCaps") f.smallCaps = true;
+        else if (name == "underline") f.decorationLines[0] = true;
+        else if (name == "overline") f.decorationLines[1] = true;
+        else if (name == "strikethrough") f.decorationLines[2] = true;
+        else if (name == "verticalAlign") f.verticalAlign = value;
+        else if (name == "horizontalAlign") f.horizontalAlign = value;
+        else if (name == "letterSpacing") f.letterSpacing = value;
+        else if (name == "letterSpacingUnits") f.letterSpacingUnits = value;
+        else if (name == "backgroundColor") f.backgroundColor = value;
+        else if (name == "backgroundImage") f.backgroundImage = value;
+        else if (name == "backgroundTile") f.backgroundTile = value;
+        else if (name == "width") f.width = value;
         else qFatal("unknown field %s", qPrintable(name));
     }
     return f;
@@ -56,50 +56,50 @@ private slots:
         QTest::addColumn<QString>("oneLine");
         QTest::addColumn<QString>("block");
         QTest::newRow("font, size, italic")
-            << QStringList{"cmbFont=Verdana", "cmbFontSize=12", "cmbFontSizeUnits=px", "chkItalic"}
+            << QStringList{"font=Verdana", "fontSize=12", "fontSizeUnits=px", "italic"}
             << "font-family:Verdana; font-size:12px; font-style:italic;"
             << "\tfont-family:Verdana;\r\n\tfont-size:12px;\r\n\tfont-style:italic;";
         QTest::newRow("nothing set") << QStringList{} << "" << "";
-        QTest::newRow("unit alone") << QStringList{"cmbFontSizeUnits=em"} << "" << "";
-        QTest::newRow("underline alone") << QStringList{"chkUnderline0"} << "text-decoration:underline ;"
+        QTest::newRow("unit alone") << QStringList{"fontSizeUnits=em"} << "" << "";
+        QTest::newRow("underline alone") << QStringList{"underline"} << "text-decoration:underline ;"
                                          << "\ttext-decoration:underline ;";
-        QTest::newRow("overline and strikethrough") << QStringList{"chkUnderline1", "chkUnderline2"}
+        QTest::newRow("overline and strikethrough") << QStringList{"overline", "strikethrough"}
                                                     << "text-decoration:overline line-through;"
                                                     << "\ttext-decoration:overline line-through;";
-        QTest::newRow("bold and small caps") << QStringList{"cmbFont=Arial", "chkBold", "chkSmallCaps"}
+        QTest::newRow("bold and small caps") << QStringList{"font=Arial", "bold", "smallCaps"}
                                              << "font-family:Arial; font-weight:bold; font-variant:small-caps;"
                                              << "\tfont-family:Arial;\r\n\tfont-weight:bold;\r\n\tfont-variant:small-caps;";
-        QTest::newRow("decimal size") << QStringList{"cmbFontSize=1.5", "cmbFontSizeUnits=em"} << "font-size:1.5em;"
+        QTest::newRow("decimal size") << QStringList{"fontSize=1.5", "fontSizeUnits=em"} << "font-size:1.5em;"
                                       << "\tfont-size:1.5em;";
-        QTest::newRow("spacing without a unit") << QStringList{"cmbLetterSpacing=2", "cmbLetterSpacingUnits="}
+        QTest::newRow("spacing without a unit") << QStringList{"letterSpacing=2", "letterSpacingUnits="}
                                                 << "letter-spacing:2;" << "\tletter-spacing:2;";
-        QTest::newRow("colour digits get #") << QStringList{"txtFontColor=ff0000", "txtBGColor=C0C0C0"}
+        QTest::newRow("colour digits get #") << QStringList{"fontColor=ff0000", "backgroundColor=C0C0C0"}
                                              << "color:#ff0000; background-color:#C0C0C0;"
                                              << "\tcolor:#ff0000;\r\n\tbackground-color:#C0C0C0;";
-        QTest::newRow("colour names kept") << QStringList{"txtFontColor=red", "txtBGColor=#fff"}
+        QTest::newRow("colour names kept") << QStringList{"fontColor=red", "backgroundColor=#fff"}
                                            << "color:red; background-color:#fff;"
                                            << "\tcolor:red;\r\n\tbackground-color:#fff;";
-        QTest::newRow("vertical captions") << QStringList{"cmbVertAlign=superscript"} << "vertical-align:super;"
+        QTest::newRow("vertical captions") << QStringList{"verticalAlign=superscript"} << "vertical-align:super;"
                                            << "\tvertical-align:super;";
-        QTest::newRow("subscript") << QStringList{"cmbVertAlign=subscript"} << "vertical-align:sub;" << "\tvertical-align:sub;";
-        QTest::newRow("vertical normal") << QStringList{"cmbVertAlign=normal"} << "vertical-align:baseline;"
+        QTest::newRow("subscript") << QStringList{"verticalAlign=subscript"} << "vertical-align:sub;" << "\tvertical-align:sub;";
+        QTest::newRow("vertical normal") << QStringList{"verticalAlign=normal"} << "vertical-align:baseline;"
                                          << "\tvertical-align:baseline;";
-        QTest::newRow("horizontal normal writes nothing") << QStringList{"cmbHorizAlign=normal"} << "" << "";
-        QTest::newRow("horizontal center") << QStringList{"cmbHorizAlign=center"} << "text-align:center;"
+        QTest::newRow("horizontal normal writes nothing") << QStringList{"horizontalAlign=normal"} << "" << "";
+        QTest::newRow("horizontal center") << QStringList{"horizontalAlign=center"} << "text-align:center;"
                                            << "\ttext-align:center;";
-        QTest::newRow("case normal") << QStringList{"cmbFontCase=normal"} << "text-transform:none;" << "\ttext-transform:none;";
+        QTest::newRow("case normal") << QStringList{"fontCase=normal"} << "text-transform:none;" << "\ttext-transform:none;";
         QTest::newRow("image and tiling")
-            << QStringList{"txtBGImage=img/back.gif", "cmbBGImageTile=horizontally"}
+            << QStringList{"backgroundImage=img/back.gif", "backgroundTile=horizontally"}
             << "background-image:url(img/back.gif); background-repeat:repeat-x;"
             << "\tbackground-image:url(img/back.gif);\r\n\tbackground-repeat:repeat-x;";
-        QTest::newRow("image with a blank") << QStringList{"txtBGImage=my pics/it's.gif", "cmbBGImageTile=in both directions"}
+        QTest::newRow("image with a blank") << QStringList{"backgroundImage=my pics/it's.gif", "backgroundTile=in both directions"}
                                             << "background-image:url('my pics/it\\'s.gif'); background-repeat:repeat;"
                                             << "\tbackground-image:url('my pics/it\\'s.gif');\r\n\tbackground-repeat:repeat;";
-        QTest::newRow("tiling none") << QStringList{"cmbBGImageTile=none"} << "background-repeat:no-repeat;"
+        QTest::newRow("tiling none") << QStringList{"backgroundTile=none"} << "background-repeat:no-repeat;"
                                      << "\tbackground-repeat:no-repeat;";
-        QTest::newRow("tiling vertically") << QStringList{"cmbBGImageTile=vertically"} << "background-repeat:repeat-y;"
+        QTest::newRow("tiling vertically") << QStringList{"backgroundTile=vertically"} << "background-repeat:repeat-y;"
                                            << "\tbackground-repeat:repeat-y;";
-        QTest::newRow("typed values as typed") << QStringList{"cmbVertAlign=middle", "txtWidth=50%", "cmbBGImageTile=space"}
+        QTest::newRow("typed values as typed") << QStringList{"verticalAlign=middle", "width=50%", "backgroundTile=space"}
                                                << "vertical-align:middle; background-repeat:space; width:50%px;"
                                                << "\tvertical-align:middle;\r\n\tbackground-repeat:space;\r\n\twidth:50%px;";
     }
@@ -124,40 +124,40 @@ private slots:
         QTest::addColumn<QStringList>("shown");   // field=text
         QTest::addColumn<QString>("written");
         QTest::newRow("captions") << "vertical-align:sub; background-repeat:repeat-x; text-transform:none;"
-                                  << QStringList{"cmbVertAlign=subscript", "cmbBGImageTile=horizontally", "cmbFontCase=normal"}
+                                  << QStringList{"verticalAlign=subscript", "backgroundTile=horizontally", "fontCase=normal"}
                                   << "text-transform:none;vertical-align:sub;background-repeat:repeat-x;";
         QTest::newRow("colours kept whole") << "color:#ff0000; background-color:red;"
-                                            << QStringList{"txtFontColor=#ff0000", "txtBGColor=red"}
+                                            << QStringList{"fontColor=#ff0000", "backgroundColor=red"}
                                             << "color:#ff0000;background-color:red;";
-        QTest::newRow("image path") << "background-image:url(img/a.gif)" << QStringList{"txtBGImage=img/a.gif"}
+        QTest::newRow("image path") << "background-image:url(img/a.gif)" << QStringList{"backgroundImage=img/a.gif"}
                                     << "background-image:url(img/a.gif);";
-        QTest::newRow("quoted image") << "background-image:url(\"my a.gif\")" << QStringList{"txtBGImage=\"my a.gif\""}
+        QTest::newRow("quoted image") << "background-image:url(\"my a.gif\")" << QStringList{"backgroundImage=\"my a.gif\""}
                                       << "background-image:url(\"my a.gif\");";
         // The shorthand was written back as one background-image, which a
         // browser drops (and a colour became an image address).
         QTest::newRow("shorthand background") << "background:url(a.gif) no-repeat"
-                                              << QStringList{"txtBGImage="}
+                                              << QStringList{"backgroundImage="}
                                               << "background:url(a.gif) no-repeat;\r\n";
         QTest::newRow("shorthand background colour") << "background: #ffeecc; color:red"
-                                                     << QStringList{"txtBGImage=", "txtBGColor=", "txtFontColor=red"}
+                                                     << QStringList{"backgroundImage=", "backgroundColor=", "fontColor=red"}
                                                      << "color:red;background:#ffeecc;\r\n";
-        QTest::newRow("normal weight stays") << "font-weight:normal" << QStringList{"chkBold=0"} << "font-weight:normal;";
-        QTest::newRow("numeric weight stays") << "font-weight:700" << QStringList{"chkBold=1"} << "font-weight:700;";
-        QTest::newRow("bolder") << "font-weight:bolder" << QStringList{"chkBold=1"} << "font-weight:bolder;";
-        QTest::newRow("light weight") << "font-weight:300" << QStringList{"chkBold=0"} << "font-weight:300;";
-        QTest::newRow("oblique") << "font-style:oblique" << QStringList{"chkItalic=1"} << "font-style:oblique;";
-        QTest::newRow("normal style") << "font-style:normal" << QStringList{"chkItalic=0"} << "font-style:normal;";
-        QTest::newRow("small-caps") << "font-variant:small-caps" << QStringList{"chkSmallCaps=1"} << "font-variant:small-caps;";
+        QTest::newRow("normal weight stays") << "font-weight:normal" << QStringList{"bold=0"} << "font-weight:normal;";
+        QTest::newRow("numeric weight stays") << "font-weight:700" << QStringList{"bold=1"} << "font-weight:700;";
+        QTest::newRow("bolder") << "font-weight:bolder" << QStringList{"bold=1"} << "font-weight:bolder;";
+        QTest::newRow("light weight") << "font-weight:300" << QStringList{"bold=0"} << "font-weight:300;";
+        QTest::newRow("oblique") << "font-style:oblique" << QStringList{"italic=1"} << "font-style:oblique;";
+        QTest::newRow("normal style") << "font-style:normal" << QStringList{"italic=0"} << "font-style:normal;";
+        QTest::newRow("small-caps") << "font-variant:small-caps" << QStringList{"smallCaps=1"} << "font-variant:small-caps;";
         QTest::newRow("decoration words") << "text-decoration:underline line-through"
-                                          << QStringList{"chkUnderline0=1", "chkUnderline1=0", "chkUnderline2=1"}
+                                          << QStringList{"underline=1", "overline=0", "strikethrough=1"}
                                           << "text-decoration:underline line-through;";
-        QTest::newRow("blink stays") << "text-decoration:blink" << QStringList{"chkUnderline0=0"} << "text-decoration:blink;";
-        QTest::newRow("no spacing: no unit") << "color:red" << QStringList{"cmbLetterSpacingUnits=", "cmbFontSizeUnits="}
+        QTest::newRow("blink stays") << "text-decoration:blink" << QStringList{"underline=0"} << "text-decoration:blink;";
+        QTest::newRow("no spacing: no unit") << "color:red" << QStringList{"letterSpacingUnits=", "fontSizeUnits="}
                                              << "color:red;";
         QTest::newRow("spacing word") << "letter-spacing:normal; width:auto"
-                                      << QStringList{"cmbLetterSpacing=", "cmbLetterSpacingUnits=normal", "txtWidth="}
+                                      << QStringList{"letterSpacing=", "letterSpacingUnits=normal", "width="}
                                       << "letter-spacing:normal;width:auto;";
-        QTest::newRow("unknown declarations stay") << "margin:0; color:blue" << QStringList{"txtFontColor=blue"}
+        QTest::newRow("unknown declarations stay") << "margin:0; color:blue" << QStringList{"fontColor=blue"}
                                                    << "color:blue;margin:0;\r\n";
     }
     void loadAndStoreAgain()
@@ -171,23 +171,23 @@ private slots:
         for (const QString& pair : shown) {
             const QString name = pair.section('=', 0, 0);
             const QString value = pair.section('=', 1);
-            const QString actual = name == "cmbVertAlign" ? f.cmbVertAlign
-                : name == "cmbBGImageTile"                ? f.cmbBGImageTile
-                : name == "cmbFontCase"                   ? f.cmbFontCase
-                : name == "txtFontColor"                  ? f.txtFontColor
-                : name == "txtBGColor"                    ? f.txtBGColor
-                : name == "txtBGImage"                    ? f.txtBGImage
-                : name == "cmbLetterSpacing"              ? f.cmbLetterSpacing
-                : name == "cmbLetterSpacingUnits"         ? f.cmbLetterSpacingUnits
-                : name == "cmbFontSizeUnits"              ? f.cmbFontSizeUnits
-                : name == "txtWidth"                      ? f.txtWidth
-                : name == "chkBold"                       ? QString::number(f.chkBold)
-                : name == "chkItalic"                     ? QString::number(f.chkItalic)
-                : name == "chkSmallCaps"                  ? QString::number(f.chkSmallCaps)
-                : name == "chkUnderline0"                 ? QString::number(f.chkUnderline[0])
-                : name == "chkUnderline1"                 ? QString::number(f.chkUnderline[1])
-                : name == "chkUnderline2"                 ? QString::number(f.chkUnderline[2])
-                                                          : QString("?");
+            const QString actual = name == "verticalAlign"      ? f.verticalAlign
+                : name == "backgroundTile"                      ? f.backgroundTile
+                : name == "fontCase"                            ? f.fontCase
+                : name == "fontColor"                           ? f.fontColor
+                : name == "backgroundColor"                     ? f.backgroundColor
+                : name == "backgroundImage"                     ? f.backgroundImage
+                : name == "letterSpacing"                       ? f.letterSpacing
+                : name == "letterSpacingUnits"                  ? f.letterSpacingUnits
+                : name == "fontSizeUnits"                       ? f.fontSizeUnits
+                : name == "width"                               ? f.width
+                : name == "bold"                                ? QString::number(f.bold)
+                : name == "italic"                              ? QString::number(f.italic)
+                : name == "smallCaps"                           ? QString::number(f.smallCaps)
+                : name == "underline"                           ? QString::number(f.decorationLines[0])
+                : name == "overline"                            ? QString::number(f.decorationLines[1])
+                : name == "strikethrough"                       ? QString::number(f.decorationLines[2])
+                                                                : QString("?");
             QCOMPARE(actual, value);
         }
         FillObject(f, *style);
@@ -202,9 +202,9 @@ private slots:
         CreatePageStyles();
         StyleRule* style = ParseStyleDefinition("P", "font-weight:normal; font-style:italic; text-decoration:blink");
         StyleFields f = FillFormFields(*style);
-        f.chkBold = true;
-        f.chkItalic = false;
-        f.chkUnderline[2] = true;
+        f.bold = true;
+        f.italic = false;
+        f.decorationLines[2] = true;
         FillObject(f, *style);
         QCOMPARE(style->FontWeight, QString("bold"));
         QCOMPARE(style->FontStyle, QString());
@@ -213,7 +213,7 @@ private slots:
 
         style = ParseStyleDefinition("H1", "font-weight:800");
         f = FillFormFields(*style);
-        f.chkBold = false;
+        f.bold = false;
         FillObject(f, *style);
         QCOMPARE(style->Definition, QString());
     }
@@ -241,10 +241,10 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, expected);
         StyleFields f;
-        f.optCSSElementType = kind;
-        f.lstHTMLElements = element;
-        f.txtCSSElementName = typed;
-        f.optCSStype = type;
+        f.selectorKind = kind;
+        f.element = element;
+        f.customName = typed;
+        f.customType = type;
         QCOMPARE(GetStyleName(f), expected);
     }
 

@@ -11,6 +11,7 @@
 #include "core/Folders.h"
 #include "core/SettingsStore.h"
 #include "mainwindow/HelpWindow.h"
+#include "mainwindow/MainToolbars.h"
 #include "mainwindow/MainWindow.h"
 #include "styles/StyleRule.h"
 #include "styles/StyleMarkup.h"
@@ -62,10 +63,10 @@ void select(QListWidget* list, const QString& name)
 // The manager's list and the buttons of a dialog, found by their object names.
 QListWidget* styleList(QDialog& manager)
 {
-    return child<QListWidget>(manager, "lstStyles");
+    return child<QListWidget>(manager, StyleManagerDialog::StyleList);
 }
 
-QPushButton* button(QDialog& dialog, const char* name)
+QPushButton* button(QDialog& dialog, const QString& name)
 {
     return child<QPushButton>(dialog, name);
 }
@@ -94,7 +95,7 @@ class TestStyleManagerDialog : public QObject {
     // Opens the manager by its menu item with the handler driving it.
     void open(const QString& item, std::function<int(StyleManagerDialog&)> handler)
     {
-        ui().onDialog("frmCSSManager", [handler](QDialog& dialog) {
+        ui().onDialog(StyleManagerDialog::WindowName, [handler](QDialog& dialog) {
             auto& manager = static_cast<StyleManagerDialog&>(dialog);
             if (!showActive(manager))
                 return -1;
@@ -104,8 +105,14 @@ class TestStyleManagerDialog : public QObject {
         QVERIFY2(action && action->isEnabled(), qPrintable(item));
         action->trigger();
     }
-    void manage(std::function<int(StyleManagerDialog&)> handler) { open("mnuCSSsub(4)", std::move(handler)); }
-    void apply(std::function<int(StyleManagerDialog&)> handler) { open("mnuCSSsub(1)", std::move(handler)); }
+    void manage(std::function<int(StyleManagerDialog&)> handler)
+    {
+        open(MenuItem::Numbered(MenuItem::StyleItem, 4), std::move(handler));
+    }
+    void apply(std::function<int(StyleManagerDialog&)> handler)
+    {
+        open(MenuItem::Numbered(MenuItem::StyleItem, 1), std::move(handler));
+    }
 
 private slots:
     void init()
@@ -124,24 +131,27 @@ private slots:
         QCOMPARE(session.active()->Action(MenuItem::Numbered(MenuItem::StyleItem, 4))->text(), QString("Style &Manager..."));
         QStringList seen;
         manage([&seen](StyleManagerDialog& m) {
-            seen << names(styleList(m)).join(' ') << child<QLabel>(m, "lblHeading")->text()
-                 << QString::number(button(m, "cmdEdit")->isEnabled() || button(m, "cmdRemove")->isEnabled()
-                                    || button(m, "cmdApply")->isEnabled())
-                 << QString::number(button(m, "cmdAdd")->isVisible() && button(m, "cmdOK")->isVisible()
-                                    && child<QWidget>(m, "picApplyStyle")->isHidden())
+            seen << names(styleList(m)).join(' ') << child<QLabel>(m, StyleManagerDialog::HeadingLabel)->text()
+                 << QString::number(button(m, StyleManagerDialog::EditButton)->isEnabled()
+                                    || button(m, StyleManagerDialog::RemoveButton)->isEnabled()
+                                    || button(m, StyleManagerDialog::ApplyButton)->isEnabled())
+                 << QString::number(button(m, StyleManagerDialog::AddButton)->isVisible()
+                                    && button(m, StyleManagerDialog::OkButton)->isVisible()
+                                    && child<QWidget>(m, StyleManagerDialog::ApplyPage)->isHidden())
                  << QString::number(m.property("HelpContextID").toInt()) << styleList(m)->toolTip();
             select(styleList(m), ".a");
-            seen << child<QPlainTextEdit>(m, "txtDefinition")->toPlainText()
-                 << QString::number(button(m, "cmdEdit")->isEnabled() && button(m, "cmdRemove")->isEnabled()
-                                    && button(m, "cmdApply")->isEnabled());
+            seen << child<QPlainTextEdit>(m, StyleManagerDialog::DefinitionBox)->toPlainText()
+                 << QString::number(button(m, StyleManagerDialog::EditButton)->isEnabled()
+                                    && button(m, StyleManagerDialog::RemoveButton)->isEnabled()
+                                    && button(m, StyleManagerDialog::ApplyButton)->isEnabled());
             select(styleList(m), "P");
-            seen << child<QPlainTextEdit>(m, "txtDefinition")->toPlainText()
-                 << QString::number(button(m, "cmdApply")->isEnabled());
+            seen << child<QPlainTextEdit>(m, StyleManagerDialog::DefinitionBox)->toPlainText()
+                 << QString::number(button(m, StyleManagerDialog::ApplyButton)->isEnabled());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-            click(button(m, "cmdCancel"));
+            click(button(m, StyleManagerDialog::CancelButton));
             return m.result();
         });
-        auto* help = session.window->findChild<HelpWindow*>("HelpWindow");
+        auto* help = session.window->findChild<HelpWindow*>(HelpWindow::WindowName);
         QVERIFY(help);
         QCOMPARE(help->Topic(), 55);
         QCOMPARE(seen, QStringList({"#b .a P", "Cascading Style Sheet Manager", "0", "1", "55", "Doubleclick to edit",
@@ -154,22 +164,22 @@ private slots:
     {
         TextControl* box = session.document("/w/page.htm", Styled);
         QStringList seen;
-        ui().onDialog("frmCSS", [&seen](QDialog& dialog) {
+        ui().onDialog(StyleBuilderDialog::WindowName, [&seen](QDialog& dialog) {
             auto& css = static_cast<StyleBuilderDialog&>(dialog);
             if (!showActive(css))
                 return -1;
-            seen << css.windowTitle() << child<QLineEdit>(css, "txtFontColor")->text();
-            click(child<QLineEdit>(css, "txtFontColor"));
+            seen << css.windowTitle() << child<QLineEdit>(css, StyleBuilderDialog::FontColorBox)->text();
+            click(child<QLineEdit>(css, StyleBuilderDialog::FontColorBox));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(QApplication::focusWidget(), "blue");
-            click(button(css, "cmdOK"));
+            click(button(css, StyleBuilderDialog::OkButton));
             return css.result();
         });
         manage([&seen](StyleManagerDialog& m) {
             select(styleList(m), "P");
-            click(button(m, "cmdEdit"));
-            seen << child<QPlainTextEdit>(m, "txtDefinition")->toPlainText();
-            click(button(m, "cmdOK"));
+            click(button(m, StyleManagerDialog::EditButton));
+            seen << child<QPlainTextEdit>(m, StyleManagerDialog::DefinitionBox)->toPlainText();
+            click(button(m, StyleManagerDialog::OkButton));
             return m.result();
         });
         QCOMPARE(seen, QStringList({"Editing Style: P", "red", "\n    color:blue;\n    "}));
@@ -181,7 +191,7 @@ private slots:
     {
         session.document("/w/page.htm", Styled);
         int builders = 0;
-        ui().onDialog("frmCSS", [&builders](QDialog&) { ++builders; return int(QDialog::Rejected); });
+        ui().onDialog(StyleBuilderDialog::WindowName, [&builders](QDialog&) { ++builders; return int(QDialog::Rejected); });
         auto doubleClick = [](QListWidget* list, const QString& name) {
             const QPoint at = list->visualItemRect(entry(list, name)).center();
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
@@ -189,13 +199,13 @@ private slots:
         };
         manage([&](StyleManagerDialog& m) {
             doubleClick(styleList(m), "#b");
-            click(button(m, "cmdCancel"));
+            click(button(m, StyleManagerDialog::CancelButton));
             return m.result();
         });
         QCOMPARE(builders, 1);
         apply([&](StyleManagerDialog& m) {
             doubleClick(styleList(m), "#b");
-            click(button(m, "cmdCancel"));
+            click(button(m, StyleManagerDialog::CancelButton));
             return m.result();
         });
         QCOMPARE(builders, 1);
@@ -215,10 +225,10 @@ private slots:
         manage([&](StyleManagerDialog& m) {
             select(styleList(m), ".a");
             ui().answerMessage(answer);
-            click(button(m, "cmdRemove"));
+            click(button(m, StyleManagerDialog::RemoveButton));
             seen << ui().lastMessage() << names(styleList(m)).join(' ')
-                 << child<QPlainTextEdit>(m, "txtDefinition")->toPlainText();
-            click(button(m, "cmdOK"));
+                 << child<QPlainTextEdit>(m, StyleManagerDialog::DefinitionBox)->toPlainText();
+            click(button(m, StyleManagerDialog::OkButton));
             return m.result();
         });
         if (answer == MbYes) {
@@ -241,10 +251,10 @@ private slots:
         manage([&](StyleManagerDialog& m) {
             seen << names(styleList(m)).join('|');
             select(styleList(m), "P");
-            seen << child<QPlainTextEdit>(m, "txtDefinition")->toPlainText();
+            seen << child<QPlainTextEdit>(m, StyleManagerDialog::DefinitionBox)->toPlainText();
             ui().answerMessage(MbYes);
-            click(button(m, "cmdRemove"));
-            click(button(m, "cmdOK"));
+            click(button(m, StyleManagerDialog::RemoveButton));
+            click(button(m, StyleManagerDialog::OkButton));
             return m.result();
         });
         QCOMPARE(seen, QStringList({"DIV P|H1, P|P", "\n    color:red"}));
@@ -312,31 +322,31 @@ private slots:
         QFETCH(QString, written);
         TextControl* box = session.document(TestEnvironment::current().root() + "/" + file, text);
         QStringList seen;
-        ui().onDialog("frmCSS", [&seen](QDialog& dialog) {
+        ui().onDialog(StyleBuilderDialog::WindowName, [&seen](QDialog& dialog) {
             auto& css = static_cast<StyleBuilderDialog&>(dialog);
             if (!showActive(css))
                 return -1;
             seen << css.windowTitle();
-            click(child<QLineEdit>(css, "txtFontColor"));
+            click(child<QLineEdit>(css, StyleBuilderDialog::FontColorBox));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(QApplication::focusWidget(), "green");
-            click(button(css, "cmdOK"));
+            click(button(css, StyleBuilderDialog::OkButton));
             return css.result();
         });
         manage([&](StyleManagerDialog& m) {
             seen << names(styleList(m)).join('|');
             if (!entry(styleList(m), "P")) {
-                click(button(m, "cmdCancel"));
+                click(button(m, StyleManagerDialog::CancelButton));
                 return m.result();
             }
             select(styleList(m), "P");
             if (remove) {
                 ui().answerMessage(MbYes);
-                click(button(m, "cmdRemove"));
+                click(button(m, StyleManagerDialog::RemoveButton));
             } else {
-                click(button(m, "cmdEdit"));
+                click(button(m, StyleManagerDialog::EditButton));
             }
-            click(button(m, "cmdOK"));
+            click(button(m, StyleManagerDialog::OkButton));
             return m.result();
         });
         QCOMPARE(seen, remove ? QStringList{listed} : QStringList({listed, "Editing Style: P"}));
@@ -352,9 +362,9 @@ private slots:
             for (const char* name : {".a", "#b"}) {
                 select(styleList(m), name);
                 ui().answerMessage(MbYes);
-                click(button(m, "cmdRemove"));
+                click(button(m, StyleManagerDialog::RemoveButton));
             }
-            click(button(m, "cmdOK"));
+            click(button(m, StyleManagerDialog::OkButton));
             return m.result();
         });
         QCOMPARE(box->Text(), Head + "\r\n\r\n\r\n" + RuleP + "\r\n" + Tail);
@@ -367,32 +377,32 @@ private slots:
         TextControl* box = session.document("/w/page.htm", Styled);
         QStringList seen;
         int builder = 0;
-        ui().onDialog("frmCSS", [&](QDialog& dialog) {
+        ui().onDialog(StyleBuilderDialog::WindowName, [&](QDialog& dialog) {
             auto& css = static_cast<StyleBuilderDialog&>(dialog);
             if (!showActive(css))
                 return -1;
             seen << css.windowTitle();
             if (builder++ == 0) {
-                click(child<QRadioButton>(css, "optCSSElementType(1)"));
+                click(child<QRadioButton>(css, StyleBuilderDialog::SelectorKindOption(1)));
                 QTest::keyClicks(QApplication::focusWidget(), "new");
-                click(button(css, "cmdNextPrevious"));
+                click(button(css, StyleBuilderDialog::NextPreviousButton));
                 QTest::keyClicks(QApplication::focusWidget(), "Arial");
-                click(button(css, "cmdOK"));
+                click(button(css, StyleBuilderDialog::OkButton));
             } else {
                 QTest::keyClicks(QApplication::focusWidget(), "P");
-                click(button(css, "cmdNextPrevious"));
+                click(button(css, StyleBuilderDialog::NextPreviousButton));
                 ui().answerMessage(MbNo);
-                click(button(css, "cmdOK"));
+                click(button(css, StyleBuilderDialog::OkButton));
                 seen << ui().lastMessage() << QString::number(css.isVisible());
-                click(button(css, "cmdCancel2"));
+                click(button(css, StyleBuilderDialog::CancelButton));
             }
             return css.result();
         });
         manage([&](StyleManagerDialog& m) {
-            click(button(m, "cmdAdd"));
+            click(button(m, StyleManagerDialog::AddButton));
             seen << names(styleList(m)).join(' ');
-            click(button(m, "cmdAdd"));
-            click(button(m, "cmdOK"));
+            click(button(m, StyleManagerDialog::AddButton));
+            click(button(m, StyleManagerDialog::OkButton));
             return m.result();
         });
         QCOMPARE(seen, QStringList({"Add Style", "#b .a .new P", "Add Style",
@@ -407,7 +417,7 @@ private slots:
         TextControl* box = session.document("/w/page.htm", Styled, 5, 3);
         manage([](StyleManagerDialog& m) {
             select(styleList(m), "P");
-            click(button(m, "cmdOK"));
+            click(button(m, StyleManagerDialog::OkButton));
             return m.result();
         });
         QCOMPARE(box->Text(), Styled);
@@ -416,8 +426,8 @@ private slots:
         manage([](StyleManagerDialog& m) {
             select(styleList(m), ".a");
             ui().answerMessage(MbYes);
-            click(button(m, "cmdRemove"));
-            click(button(m, "cmdCancel"));
+            click(button(m, StyleManagerDialog::RemoveButton));
+            click(button(m, StyleManagerDialog::CancelButton));
             return m.result();
         });
         QCOMPARE(box->Text(), Styled);
@@ -449,17 +459,19 @@ private slots:
         TextControl* box = session.document("/w/page.htm", Styled, place, selLength);
         QStringList seen;
         apply([&](StyleManagerDialog& m) {
-            seen << QString::number(button(m, "cmdAdd")->isHidden() && button(m, "cmdEdit")->isHidden()
-                                    && button(m, "cmdRemove")->isHidden() && button(m, "cmdOK")->isHidden())
+            seen << QString::number(button(m, StyleManagerDialog::AddButton)->isHidden()
+                                    && button(m, StyleManagerDialog::EditButton)->isHidden()
+                                    && button(m, StyleManagerDialog::RemoveButton)->isHidden()
+                                    && button(m, StyleManagerDialog::OkButton)->isHidden())
                  << QString::number(m.property("HelpContextID").toInt());
             select(styleList(m), style);
-            click(button(m, "cmdApply"));
-            seen << child<QLabel>(m, "lblHeading")->text()
-                 << QString::number(child<QWidget>(m, "picApplyStyle")->isVisible());
-            click(button(m, "cmdOK2"));   // no option chosen
-            seen << ui().lastMessage() << QString::number(child<QWidget>(m, "picApplyStyle")->isVisible());
-            click(child<QRadioButton>(m, QStringLiteral("optApply(%1)").arg(option)));
-            click(button(m, "cmdOK2"));
+            click(button(m, StyleManagerDialog::ApplyButton));
+            seen << child<QLabel>(m, StyleManagerDialog::HeadingLabel)->text()
+                 << QString::number(child<QWidget>(m, StyleManagerDialog::ApplyPage)->isVisible());
+            click(button(m, StyleManagerDialog::ApplyOkButton));   // no option chosen
+            seen << ui().lastMessage() << QString::number(child<QWidget>(m, StyleManagerDialog::ApplyPage)->isVisible());
+            click(child<QRadioButton>(m, StyleManagerDialog::ApplyOption(option)));
+            click(button(m, StyleManagerDialog::ApplyOkButton));
             return m.result();
         });
         QCOMPARE(seen, QStringList({"1", "58", "Apply a Style", "1", "Please select a method to apply this style.", "1"}));
@@ -481,15 +493,16 @@ private slots:
         apply([](StyleManagerDialog& m) { return m.result(); });
         QCOMPARE(ui().lastMessage(),
                  QString("There are no styles to apply in this document.  Would you like to add styles to this document?"));
-        QVERIFY(!ui().dialogsShown.contains("frmCSSManager"));
+        QVERIFY(!ui().dialogsShown.contains(StyleManagerDialog::WindowName));
 
         ui().answerMessage(MbYes);
         QStringList seen;
         apply([&seen](StyleManagerDialog& m) {
-            seen << QString::number(button(m, "cmdAdd")->isVisible() && button(m, "cmdOK")->isVisible())
+            seen << QString::number(button(m, StyleManagerDialog::AddButton)->isVisible()
+                                    && button(m, StyleManagerDialog::OkButton)->isVisible())
                  << QString::number(CSSMode) << QString::number(m.property("HelpContextID").toInt())
                  << QString::number(styleList(m)->count());
-            click(button(m, "cmdCancel"));
+            click(button(m, StyleManagerDialog::CancelButton));
             return m.result();
         });
         QCOMPARE(seen, QStringList({"1", "1", "55", "0"}));
@@ -502,27 +515,27 @@ private slots:
     {
         const QString sheet = "P {color:red}\r\n.n<1 {color:blue}";
         TextControl* box = session.document(TestEnvironment::current().root() + "/site.css", sheet);
-        ui().onDialog("frmCSS", [](QDialog& dialog) {
+        ui().onDialog(StyleBuilderDialog::WindowName, [](QDialog& dialog) {
             auto& css = static_cast<StyleBuilderDialog&>(dialog);
             if (!showActive(css))
                 return -1;
-            click(child<QRadioButton>(css, "optCSSElementType(1)"));
+            click(child<QRadioButton>(css, StyleBuilderDialog::SelectorKindOption(1)));
             QTest::keyClicks(QApplication::focusWidget(), "z");
-            click(button(css, "cmdNextPrevious"));
+            click(button(css, StyleBuilderDialog::NextPreviousButton));
             QTest::keyClicks(QApplication::focusWidget(), "Arial");
-            click(button(css, "cmdOK"));
+            click(button(css, StyleBuilderDialog::OkButton));
             return css.result();
         });
         QStringList seen;
         const TestDesktop desktop;   // with a default browser
         manage([&seen](StyleManagerDialog& m) {
-            seen << names(styleList(m)).join(' ') << QString::number(button(m, "cmdApply")->isHidden());
+            seen << names(styleList(m)).join(' ') << QString::number(button(m, StyleManagerDialog::ApplyButton)->isHidden());
             select(styleList(m), "P");
             ui().answerMessage(MbYes);
-            click(button(m, "cmdRemove"));
-            click(button(m, "cmdPreview"));
-            click(button(m, "cmdAdd"));
-            click(button(m, "cmdOK"));
+            click(button(m, StyleManagerDialog::RemoveButton));
+            click(button(m, StyleManagerDialog::PreviewButton));
+            click(button(m, StyleManagerDialog::AddButton));
+            click(button(m, StyleManagerDialog::OkButton));
             return m.result();
         });
         QCOMPARE(seen, QStringList({".n<1 P", "1"}));
@@ -548,28 +561,29 @@ private slots:
     void newStyleSheetDocument()
     {
         session.start();
-        ui().onDialog("frmCSS", [](QDialog& dialog) {
+        ui().onDialog(StyleBuilderDialog::WindowName, [](QDialog& dialog) {
             auto& css = static_cast<StyleBuilderDialog&>(dialog);
             if (!showActive(css))
                 return -1;
             QTest::keyClicks(QApplication::focusWidget(), "BODY");
-            click(button(css, "cmdNextPrevious"));
+            click(button(css, StyleBuilderDialog::NextPreviousButton));
             QTest::keyClicks(QApplication::focusWidget(), "Arial");
-            click(button(css, "cmdOK"));
+            click(button(css, StyleBuilderDialog::OkButton));
             return css.result();
         });
-        ui().onDialog("frmCSSManager", [](QDialog& dialog) {
+        ui().onDialog(StyleManagerDialog::WindowName, [](QDialog& dialog) {
             auto& m = static_cast<StyleManagerDialog&>(dialog);
             if (!showActive(m))
                 return -1;
-            click(button(m, "cmdAdd"));
-            click(button(m, "cmdOK"));
+            click(button(m, StyleManagerDialog::AddButton));
+            click(button(m, StyleManagerDialog::OkButton));
             return m.result();
         });
-        QAction* cssDocument = session.window->toolbars()->MenuItem(Gui::child<QToolBar>(*session.window, "tbrFile"), "CSS");
+        QAction* cssDocument =
+            session.window->toolbars()->MenuItem(Gui::child<QToolBar>(*session.window, MainToolbars::FileToolbar), "CSS");
         QVERIFY(cssDocument);
         cssDocument->trigger();
-        QVERIFY(ui().dialogsShown.contains("frmCSSManager"));
+        QVERIFY(ui().dialogsShown.contains(StyleManagerDialog::WindowName));
         QCOMPARE(session.active()->textControl()->Text(), QString("\r\nBODY\r\n{\r\n\tfont-family:Arial;\r\n}\r\n"));
     }
 
