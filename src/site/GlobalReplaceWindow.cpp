@@ -57,7 +57,7 @@ const QString kFindResultsText = QStringLiteral(
 const QString kReplaceResultsText = QStringLiteral(
     "Listed below are the results for your global replace.\r\n\r\nDoubleclick a file to open it in Corvane.");
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
+QPushButton* button(QWidget* parent, QLatin1StringView name, const QString& caption)
 {
     auto* item = new QPushButton(caption, parent);
     item->setObjectName(name);
@@ -66,7 +66,7 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     return item;
 }
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text)
+QLabel* label(QWidget* parent, QLatin1StringView name, const QString& text)
 {
     auto* item = new QLabel(text, parent);
     item->setObjectName(name);
@@ -96,12 +96,12 @@ void findOpenDocumentFiles(QSet<QString>* names, QSet<QPair<quint64, quint64>>* 
 GlobalReplaceWindow::GlobalReplaceWindow(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("GlobalReplace"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Global Find and Replace"));
     setProperty("HelpContextID", kGlobalReplaceHelpTopic);
 
     tabs = new QTabWidget(this);
-    tabs->setObjectName(QStringLiteral("TabStrip1"));
+    tabs->setObjectName(Tabs);
     tabs->addTab(buildSearchPage(), QStringLiteral("     Find and Replace     "));
     tabs->addTab(buildResultsPage(), QStringLiteral("     Results     "));
 
@@ -162,39 +162,39 @@ void GlobalReplaceWindow::ShowModal()
 QWidget* GlobalReplaceWindow::buildSearchPage()
 {
     auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("Picture1(0)"));
+    page->setObjectName(SearchPage);
 
-    introLabel = label(page, QStringLiteral("Label3"),
+    introLabel = label(page, IntroLabel,
                    QStringLiteral("You can replace text in more than one HTML document by entering in the text to "
                                   "find and replace in the input boxes below.  In the file list to the right, "
                                   "select the files you wish to perform the operation on and then click the "
                                   "'Replace' button."));
     findBox = new QLineEdit(page);
-    findBox->setObjectName(QStringLiteral("Text1"));
+    findBox->setObjectName(FindBox);
     replaceBox = new QLineEdit(page);
-    replaceBox->setObjectName(QStringLiteral("Text2"));
-    auto* findLabel = label(page, QStringLiteral("Label1"), QStringLiteral("Find this text:"));
+    replaceBox->setObjectName(ReplaceBox);
+    auto* findLabel = label(page, FindLabel, QStringLiteral("Find this text:"));
     findLabel->setBuddy(findBox);
-    auto* replaceLabel = label(page, QStringLiteral("Label2"), QStringLiteral("Replace with this text:"));
+    auto* replaceLabel = label(page, ReplaceLabel, QStringLiteral("Replace with this text:"));
     replaceLabel->setBuddy(replaceBox);
-    chkCase = new QCheckBox(QStringLiteral("Match Case"), page);
-    chkCase->setObjectName(QStringLiteral("chkCase"));
+    matchCaseCheck = new QCheckBox(QStringLiteral("Match Case"), page);
+    matchCaseCheck->setObjectName(MatchCaseCheck);
 
     driveList = new DriveListBox(page);
-    driveList->setObjectName(QStringLiteral("Drive1"));
+    driveList->setObjectName(DriveList);
     folderList = new DirListBox(page);
-    folderList->setObjectName(QStringLiteral("Dir1"));
+    folderList->setObjectName(FolderList);
     fileList = new FileListBox(page);
-    fileList->setObjectName(QStringLiteral("File1"));
+    fileList->setObjectName(FileList);
     fileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    cmdFind = button(page, QStringLiteral("cmdFind"), QStringLiteral("&Find"));
-    cmdReplace = button(page, QStringLiteral("cmdReplace"), QStringLiteral("&Replace"));
-    cmdCancel = button(page, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    findButton = button(page, FindButton, QStringLiteral("&Find"));
+    replaceButton = button(page, ReplaceButton, QStringLiteral("&Replace"));
+    cancelButton = button(page, CancelButton, QStringLiteral("&Cancel"));
     progressBar = new QProgressBar(page);
-    progressBar->setObjectName(QStringLiteral("Animation1"));
+    progressBar->setObjectName(ProgressBar);
     progressBar->setTextVisible(false);
-    progressBar->setMaximumHeight(cmdFind->sizeHint().height() - 6);
+    progressBar->setMaximumHeight(findButton->sizeHint().height() - 6);
     QSizePolicy keepPlace = progressBar->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     progressBar->setSizePolicy(keepPlace);
@@ -215,7 +215,7 @@ QWidget* GlobalReplaceWindow::buildSearchPage()
     texts->addWidget(replaceLabel);
     texts->addWidget(replaceBox);
     texts->addSpacing(8);
-    texts->addWidget(chkCase);
+    texts->addWidget(matchCaseCheck);
     texts->addStretch(1);
 
     auto* files = new QGridLayout;
@@ -233,9 +233,9 @@ QWidget* GlobalReplaceWindow::buildSearchPage()
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(progressBar, 1);
     buttons->addStretch(1);
-    buttons->addWidget(cmdFind);
-    buttons->addWidget(cmdReplace);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(findButton);
+    buttons->addWidget(replaceButton);
+    buttons->addWidget(cancelButton);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(introLabel);
@@ -245,20 +245,20 @@ QWidget* GlobalReplaceWindow::buildSearchPage()
     layout->addLayout(buttons);
 
     connect(findBox, &QLineEdit::textChanged, this, &GlobalReplaceWindow::updateButtons);
-    connect(chkCase, &QCheckBox::toggled, this, [](bool on) { findState.FindMatchCase = on ? 1 : 0; });
-    connect(cmdFind, &QPushButton::clicked, this, &GlobalReplaceWindow::findInFiles);
-    connect(cmdReplace, &QPushButton::clicked, this, &GlobalReplaceWindow::replaceInFiles);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+    connect(matchCaseCheck, &QCheckBox::toggled, this, [](bool on) { findState.FindMatchCase = on ? 1 : 0; });
+    connect(findButton, &QPushButton::clicked, this, &GlobalReplaceWindow::findInFiles);
+    connect(replaceButton, &QPushButton::clicked, this, &GlobalReplaceWindow::replaceInFiles);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::close);
     return page;
 }
 
 QWidget* GlobalReplaceWindow::buildResultsPage()
 {
     auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("Picture1(1)"));
-    resultsLabel = label(page, QStringLiteral("Label4"), kDesignedResultsText);
+    page->setObjectName(ResultsPage);
+    resultsLabel = label(page, ResultsLabel, kDesignedResultsText);
     resultList = new QTreeWidget(page);
-    resultList->setObjectName(QStringLiteral("ListView1"));
+    resultList->setObjectName(ResultList);
     resultList->setColumnCount(2);
     resultList->setHeaderLabels({QStringLiteral("Filename"), QStringLiteral("# of instances")});
     resultList->setRootIsDecorated(false);
@@ -267,7 +267,7 @@ QWidget* GlobalReplaceWindow::buildResultsPage()
     resultList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     resultList->header()->setSectionResizeMode(1, QHeaderView::Interactive);
     resultList->header()->resizeSection(1, 170);
-    closeButton = button(page, QStringLiteral("Command4"), QStringLiteral("&Cancel"));
+    closeButton = button(page, CloseButton, QStringLiteral("&Cancel"));
 
     resultList->setMinimumHeight(resultList->fontMetrics().lineSpacing() * 6);
     auto* buttons = new QHBoxLayout;
@@ -290,7 +290,7 @@ QWidget* GlobalReplaceWindow::buildResultsPage()
 
 void GlobalReplaceWindow::fillIn()
 {
-    findState.FindMatchCase = chkCase->isChecked() ? 1 : 0;
+    findState.FindMatchCase = matchCaseCheck->isChecked() ? 1 : 0;
     fileList->setPattern(kGlobalReplacePattern);
     const QString start = prefs.WorkingDirectory;
     if (!folderList->setPath(start))
@@ -323,8 +323,8 @@ void GlobalReplaceWindow::fillIn()
 void GlobalReplaceWindow::updateButtons()
 {
     const bool any = !findBox->text().isEmpty();
-    cmdFind->setEnabled(any);
-    cmdReplace->setEnabled(any);
+    findButton->setEnabled(any);
+    replaceButton->setEnabled(any);
 }
 
 void GlobalReplaceWindow::findInFiles()

@@ -11,6 +11,7 @@
 #include "site/GlobalReplaceEngine.h"
 
 #include <QDialog>
+#include <QLatin1StringView>
 #include <QList>
 #include <QPair>
 #include <QSet>
@@ -32,6 +33,29 @@ inline constexpr int kGlobalReplaceHelpTopic = 210;
 class GlobalReplaceWindow : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"GlobalReplace"};
+    static constexpr QLatin1StringView Tabs{"TabStrip1"};
+    static constexpr QLatin1StringView SearchPage{"Picture1(0)"};
+    static constexpr QLatin1StringView IntroLabel{"Label3"};
+    static constexpr QLatin1StringView FindLabel{"Label1"};
+    static constexpr QLatin1StringView FindBox{"Text1"};
+    static constexpr QLatin1StringView ReplaceLabel{"Label2"};
+    static constexpr QLatin1StringView ReplaceBox{"Text2"};
+    static constexpr QLatin1StringView MatchCaseCheck{"chkCase"};
+    static constexpr QLatin1StringView DriveList{"Drive1"};
+    static constexpr QLatin1StringView FolderList{"Dir1"};
+    static constexpr QLatin1StringView FileList{"File1"};
+    static constexpr QLatin1StringView FindButton{"cmdFind"};
+    static constexpr QLatin1StringView ReplaceButton{"cmdReplace"};
+    static constexpr QLatin1StringView CancelButton{"cmdCancel"};
+    static constexpr QLatin1StringView ProgressBar{"Animation1"};
+    static constexpr QLatin1StringView ResultsPage{"Picture1(1)"};
+    static constexpr QLatin1StringView ResultsLabel{"Label4"};
+    static constexpr QLatin1StringView ResultList{"ListView1"};
+    static constexpr QLatin1StringView CloseButton{"Command4"};
+
     explicit GlobalReplaceWindow(QWidget* parent = nullptr);
     ~GlobalReplaceWindow() override;
 
@@ -103,13 +127,13 @@ private:
     QLabel* introLabel = nullptr;
     QLineEdit* findBox = nullptr;          // find this text
     QLineEdit* replaceBox = nullptr;       // replace with this text
-    QCheckBox* chkCase = nullptr;
+    QCheckBox* matchCaseCheck = nullptr;
     DriveListBox* driveList = nullptr;
     DirListBox* folderList = nullptr;
     FileListBox* fileList = nullptr;
-    QPushButton* cmdFind = nullptr;
-    QPushButton* cmdReplace = nullptr;
-    QPushButton* cmdCancel = nullptr;
+    QPushButton* findButton = nullptr;
+    QPushButton* replaceButton = nullptr;
+    QPushButton* cancelButton = nullptr;
     QProgressBar* progressBar = nullptr;   // shows the run's progress
     QLabel* resultsLabel = nullptr;
     QTreeWidget* resultList = nullptr;     // the results

@@ -60,7 +60,7 @@ int signedPixels(long long twips)
 
 ImageViewerWindow::ImageViewerWindow(QWidget* parent) : QWidget(parent, Qt::Tool)
 {
-    setObjectName(QStringLiteral("frmPicViewer"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Image Viewer"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -68,18 +68,18 @@ ImageViewerWindow::ImageViewerWindow(QWidget* parent) : QWidget(parent, Qt::Tool
     setFocusPolicy(Qt::StrongFocus);   // so that F1 finds the window's topic
 
     imageArea = new QWidget(this);
-    imageArea->setObjectName(QStringLiteral("ImageArea"));
-    picImage = new QLabel(imageArea);
-    picImage->setObjectName(QStringLiteral("picImage"));
-    picImage->setScaledContents(false);
-    picImage->setMouseTracking(true);
-    picImage->setFrameShape(QFrame::Box);   // until the load takes the border away
-    picImage->installEventFilter(this);
+    imageArea->setObjectName(ImageArea);
+    imagePicture = new QLabel(imageArea);
+    imagePicture->setObjectName(ImagePicture);
+    imagePicture->setScaledContents(false);
+    imagePicture->setMouseTracking(true);
+    imagePicture->setFrameShape(QFrame::Box);   // until the load takes the border away
+    imagePicture->installEventFilter(this);
     statusBar = new QStatusBar(this);
-    statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar->setObjectName(StatusBar);
     statusBar->setSizeGripEnabled(true);
     readoutLabel = new QLabel(statusBar);
-    readoutLabel->setObjectName(QStringLiteral("Panel1"));
+    readoutLabel->setObjectName(ReadoutLabel);
     readoutLabel->setContentsMargins(4, 0, 0, 0);
     // The read-out stays on one line: the window is never narrower than it
     // (fitReadout).
@@ -126,10 +126,10 @@ void ImageViewerWindow::ShowPicture(const QString& path)
     viewer->raise();
     if (fresh)
         viewer->activateWindow();
-    viewer->picImage->hide();
+    viewer->imagePicture->hide();
     if (!viewer->LoadPicture(path))
         Ui::MsgBox(QStringLiteral("The file can't be shown as a picture: ") + path);
-    viewer->picImage->show();
+    viewer->imagePicture->show();
 }
 
 void ImageViewerWindow::placeFromSettings()
@@ -144,7 +144,7 @@ void ImageViewerWindow::placeFromSettings()
     const long long height = ImageViewerLayout::StoredSize(Win::StoredPicViewerPlacement(Win::PicViewerWindowYSize));
     PlaceWithinArea(*this, QRect(signedPixels(left), signedPixels(top), pixels(width), pixels(height)), AvailableArea(*this));
     centrePicture();
-    picImage->setFrameShape(QFrame::NoFrame);
+    imagePicture->setFrameShape(QFrame::NoFrame);
     setFocus();
 }
 
@@ -154,8 +154,8 @@ bool ImageViewerWindow::LoadPicture(const QString& path)
     const QImage image = reader.read();
     if (image.isNull())
         return false;
-    picImage->setPixmap(QPixmap::fromImage(image));
-    picImage->resize(image.size());
+    imagePicture->setPixmap(QPixmap::fromImage(image));
+    imagePicture->resize(image.size());
     showPictureSize();
     return true;
 }
@@ -163,7 +163,7 @@ bool ImageViewerWindow::LoadPicture(const QString& path)
 void ImageViewerWindow::showPictureSize()
 {
     centrePicture();
-    readoutLabel->setText(ImageViewerLayout::SizeReadout(picImage->width(), picImage->height()));
+    readoutLabel->setText(ImageViewerLayout::SizeReadout(imagePicture->width(), imagePicture->height()));
     fitReadout();
 }
 
@@ -186,15 +186,15 @@ void ImageViewerWindow::fitReadout()
 
 void ImageViewerWindow::showSizeTip()
 {
-    picImage->setToolTip(ImageViewerLayout::SizeToolTip(picImage->width(), picImage->height()));
+    imagePicture->setToolTip(ImageViewerLayout::SizeToolTip(imagePicture->width(), imagePicture->height()));
 }
 
 void ImageViewerWindow::centrePicture()
 {
     const QSize outer = frameGeometry().size();
     const QPoint at = ImageViewerLayout::PicturePosition(PixelsToTwips(outer.width()), PixelsToTwips(outer.height()),
-                                                       PixelsToTwips(picImage->width()), PixelsToTwips(picImage->height()));
-    picImage->move(TwipsToPixels(at.x()), TwipsToPixels(at.y()));
+                                                       PixelsToTwips(imagePicture->width()), PixelsToTwips(imagePicture->height()));
+    imagePicture->move(TwipsToPixels(at.x()), TwipsToPixels(at.y()));
 }
 
 void ImageViewerWindow::savePlacement()
@@ -236,7 +236,7 @@ void ImageViewerWindow::closeEvent(QCloseEvent* event)
 
 bool ImageViewerWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == picImage && event->type() == QEvent::MouseMove)
+    if (watched == imagePicture && event->type() == QEvent::MouseMove)
         showSizeTip();
     if (watched == readoutLabel && event->type() == QEvent::FontChange)
         fitReadout();

@@ -5,6 +5,7 @@
 // replaces its picture. It keeps its placement in the settings section
 // "Window".
 
+#include <QLatin1StringView>
 #include <QWidget>
 
 class QLabel;
@@ -15,6 +16,14 @@ inline constexpr int kPicViewerHelpTopic = 1002;
 class ImageViewerWindow : public QWidget {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"frmPicViewer"};
+    static constexpr QLatin1StringView ImageArea{"ImageArea"};
+    static constexpr QLatin1StringView ImagePicture{"picImage"};
+    static constexpr QLatin1StringView StatusBar{"StatusBar1"};
+    static constexpr QLatin1StringView ReadoutLabel{"Panel1"};
+
     explicit ImageViewerWindow(QWidget* parent = nullptr);
     ~ImageViewerWindow() override;
 
@@ -46,7 +55,7 @@ private:
     bool unloaded_ = false;
 
     QWidget* imageArea = nullptr;     // the window's area above the status bar
-    QLabel* picImage = nullptr;
+    QLabel* imagePicture = nullptr;
     QStatusBar* statusBar = nullptr;
     QLabel* readoutLabel = nullptr;   // the status bar's first panel
 };

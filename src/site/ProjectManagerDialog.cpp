@@ -25,10 +25,10 @@
 namespace {
 const QString kSelectProject = QStringLiteral("Select a Project from the List");
 
-QToolButton* pictureButton(QWidget* parent, const char* name, const QString& image, const QString& tip)
+QToolButton* pictureButton(QWidget* parent, QLatin1StringView name, const QString& image, const QString& tip)
 {
     auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
+    button->setObjectName(name);
     button->setIcon(QIcon(ResourcePath(image)));
     button->setIconSize(QSize(16, 16));
     button->setToolTip(tip);
@@ -36,10 +36,10 @@ QToolButton* pictureButton(QWidget* parent, const char* name, const QString& ima
     return button;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, QWidget* buddy)
+QLabel* label(QWidget* parent, QLatin1StringView name, const QString& text, QWidget* buddy)
 {
     auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
+    l->setObjectName(name);
     l->setBuddy(buddy);
     return l;
 }
@@ -47,106 +47,106 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QWidget* b
 
 ProjectManagerDialog::ProjectManagerDialog(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("ProjectManager"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Project Manager"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setProperty("HelpContextID", kProjectManagerHelpTopic);
 
-    lblTitle = new QLabel(QStringLiteral("Select a Project to open, specify folder names to create a Project or "
+    titleLabel = new QLabel(QStringLiteral("Select a Project to open, specify folder names to create a Project or "
                                          "delete an existing Project name (deleting the Project will not delete "
                                          "your HTML files or images)."),
                           this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setWordWrap(true);
+    titleLabel->setObjectName(TitleLabel);
+    titleLabel->setWordWrap(true);
 
     propertiesGroup = new QGroupBox(QStringLiteral("Project Properties"), this);
-    propertiesGroup->setObjectName(QStringLiteral("Frame1"));
+    propertiesGroup->setObjectName(PropertiesGroup);
 
-    comboProjectName = new QComboBox(propertiesGroup);
-    comboProjectName->setObjectName(QStringLiteral("comboProjectName"));
-    comboProjectName->setEditable(true);
-    comboProjectName->setInsertPolicy(QComboBox::NoInsert);
-    comboProjectName->setCompleter(nullptr);   // a new name is typed as it stands
-    comboProjectName->setToolTip(QStringLiteral("Select/type the name of a project"));
-    txtProjectFolder = new QLineEdit(propertiesGroup);
-    txtProjectFolder->setObjectName(QStringLiteral("txtProjectFolder"));
-    txtProjectFolder->setToolTip(QStringLiteral("This is the folder where you store your HTML files"));
-    txtImageFolder = new QLineEdit(propertiesGroup);
-    txtImageFolder->setObjectName(QStringLiteral("txtImageFolder"));
-    txtImageFolder->setToolTip(QStringLiteral("This is the folder where you store your images"));
-    btnProjectFolder = pictureButton(propertiesGroup, "btnProjectFolder", QStringLiteral("images/browse.png"),
+    projectNameBox = new QComboBox(propertiesGroup);
+    projectNameBox->setObjectName(ProjectNameBox);
+    projectNameBox->setEditable(true);
+    projectNameBox->setInsertPolicy(QComboBox::NoInsert);
+    projectNameBox->setCompleter(nullptr);   // a new name is typed as it stands
+    projectNameBox->setToolTip(QStringLiteral("Select/type the name of a project"));
+    pageFolderBox = new QLineEdit(propertiesGroup);
+    pageFolderBox->setObjectName(PageFolderBox);
+    pageFolderBox->setToolTip(QStringLiteral("This is the folder where you store your HTML files"));
+    imageFolderBox = new QLineEdit(propertiesGroup);
+    imageFolderBox->setObjectName(ImageFolderBox);
+    imageFolderBox->setToolTip(QStringLiteral("This is the folder where you store your images"));
+    browsePageFolderButton = pictureButton(propertiesGroup, BrowsePageFolderButton, QStringLiteral("images/browse.png"),
                                      QStringLiteral("Browse for folder..."));
-    btnImageFolder = pictureButton(propertiesGroup, "btnImageFolder", QStringLiteral("images/browse.png"),
+    browseImageFolderButton = pictureButton(propertiesGroup, BrowseImageFolderButton, QStringLiteral("images/browse.png"),
                                    QStringLiteral("Browse for folder..."));
-    for (QToolButton* button : {btnProjectFolder, btnImageFolder})
-        button->setFixedSize(txtProjectFolder->sizeHint().height() + 4, txtProjectFolder->sizeHint().height());
-    nameLabel = label(propertiesGroup, "Label1", QStringLiteral("Project Name:"), comboProjectName);
-    pageFolderLabel = label(propertiesGroup, "Label3", QStringLiteral("Web Page Folder:"), txtProjectFolder);
-    imageFolderLabel = label(propertiesGroup, "Label8", QStringLiteral("Image Folder:"), txtImageFolder);
+    for (QToolButton* button : {browsePageFolderButton, browseImageFolderButton})
+        button->setFixedSize(pageFolderBox->sizeHint().height() + 4, pageFolderBox->sizeHint().height());
+    nameLabel = label(propertiesGroup, NameLabel, QStringLiteral("Project Name:"), projectNameBox);
+    pageFolderLabel = label(propertiesGroup, PageFolderLabel, QStringLiteral("Web Page Folder:"), pageFolderBox);
+    imageFolderLabel = label(propertiesGroup, ImageFolderLabel, QStringLiteral("Image Folder:"), imageFolderBox);
 
     auto* grid = new QGridLayout(propertiesGroup);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
     grid->addWidget(nameLabel, 0, 0);
-    grid->addWidget(comboProjectName, 0, 1);
+    grid->addWidget(projectNameBox, 0, 1);
     grid->addWidget(pageFolderLabel, 1, 0);
-    grid->addWidget(txtProjectFolder, 1, 1);
-    grid->addWidget(btnProjectFolder, 1, 2);
+    grid->addWidget(pageFolderBox, 1, 1);
+    grid->addWidget(browsePageFolderButton, 1, 2);
     grid->addWidget(imageFolderLabel, 2, 0);
-    grid->addWidget(txtImageFolder, 2, 1);
-    grid->addWidget(btnImageFolder, 2, 2);
+    grid->addWidget(imageFolderBox, 2, 1);
+    grid->addWidget(browseImageFolderButton, 2, 2);
     grid->setColumnStretch(1, 1);
-    comboProjectName->setMinimumWidth(TwipsToPixels(4200));
+    projectNameBox->setMinimumWidth(TwipsToPixels(4200));
 
-    auto button = [this](const char* name, const QString& caption, const QString& tip) {
+    auto button = [this](QLatin1StringView name, const QString& caption, const QString& tip) {
         auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
+        b->setObjectName(name);
         b->setToolTip(tip);
         b->setMinimumWidth(TwipsToPixels(1500));
         b->setAutoDefault(false);
         return b;
     };
-    btnCreate = button("btnCreate", QStringLiteral("C&reate Project"), QStringLiteral("Create a Project"));
-    btnDelete = button("btnDelete", QStringLiteral("&Remove Project"), QStringLiteral("Remove the Project name from the list"));
-    btnOpen = button("btnOpen", QStringLiteral("&Open Project"), QStringLiteral("Click here to open the selected project"));
-    btnCancel = button("btnCancel", QStringLiteral("&Cancel"), QString());
-    helpButton = MakeHelpButton(this, QStringLiteral("Command20"), QStringLiteral("Click here for help..."));
+    createButton = button(CreateButton, QStringLiteral("C&reate Project"), QStringLiteral("Create a Project"));
+    deleteButton = button(DeleteButton, QStringLiteral("&Remove Project"), QStringLiteral("Remove the Project name from the list"));
+    openButton = button(OpenButton, QStringLiteral("&Open Project"), QStringLiteral("Click here to open the selected project"));
+    cancelButton = button(CancelButton, QStringLiteral("&Cancel"), QString());
+    helpButton = MakeHelpButton(this, HelpButton, QStringLiteral("Click here for help..."));
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnCreate);
-    buttons->addWidget(btnDelete);
+    buttons->addWidget(createButton);
+    buttons->addWidget(deleteButton);
     buttons->addStretch(1);
     buttons->addSpacing(TwipsToPixels(300));
-    buttons->addWidget(btnOpen);
-    buttons->addWidget(btnCancel);
+    buttons->addWidget(openButton);
+    buttons->addWidget(cancelButton);
     buttons->addWidget(helpButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(TwipsToPixels(180), TwipsToPixels(150), TwipsToPixels(180), TwipsToPixels(150));
     layout->setSpacing(TwipsToPixels(150));
-    layout->addWidget(lblTitle);
+    layout->addWidget(titleLabel);
     layout->addWidget(propertiesGroup);
     layout->addLayout(buttons);
-    lblTitle->setMinimumWidth(TwipsToPixels(6600));
+    titleLabel->setMinimumWidth(TwipsToPixels(6600));
 
     // Each folder box is followed by its browse button.
-    setTabOrder(comboProjectName, txtProjectFolder);
-    setTabOrder(txtProjectFolder, btnProjectFolder);
-    setTabOrder(btnProjectFolder, txtImageFolder);
-    setTabOrder(txtImageFolder, btnImageFolder);
-    setTabOrder(btnImageFolder, btnCreate);
+    setTabOrder(projectNameBox, pageFolderBox);
+    setTabOrder(pageFolderBox, browsePageFolderButton);
+    setTabOrder(browsePageFolderButton, imageFolderBox);
+    setTabOrder(imageFolderBox, browseImageFolderButton);
+    setTabOrder(browseImageFolderButton, createButton);
 
-    connect(comboProjectName, &QComboBox::activated, this, &ProjectManagerDialog::showChosenProject);
-    connect(comboProjectName->lineEdit(), &QLineEdit::textEdited, this, &ProjectManagerDialog::forgetListedFolders);
+    connect(projectNameBox, &QComboBox::activated, this, &ProjectManagerDialog::showChosenProject);
+    connect(projectNameBox->lineEdit(), &QLineEdit::textEdited, this, &ProjectManagerDialog::forgetListedFolders);
     // Folders the user types are the user's own: a new name leaves them.
-    for (QLineEdit* box : {txtProjectFolder, txtImageFolder})
+    for (QLineEdit* box : {pageFolderBox, imageFolderBox})
         connect(box, &QLineEdit::textEdited, this, [this] { foldersFromList_ = false; });
-    connect(btnProjectFolder, &QToolButton::clicked, this, &ProjectManagerDialog::browseForPageFolder);
-    connect(btnImageFolder, &QToolButton::clicked, this, &ProjectManagerDialog::browseForImageFolder);
-    connect(btnCreate, &QPushButton::clicked, this, &ProjectManagerDialog::createProject);
-    connect(btnDelete, &QPushButton::clicked, this, &ProjectManagerDialog::deleteProject);
-    connect(btnOpen, &QPushButton::clicked, this, &ProjectManagerDialog::openProject);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(browsePageFolderButton, &QToolButton::clicked, this, &ProjectManagerDialog::browseForPageFolder);
+    connect(browseImageFolderButton, &QToolButton::clicked, this, &ProjectManagerDialog::browseForImageFolder);
+    connect(createButton, &QPushButton::clicked, this, &ProjectManagerDialog::createProject);
+    connect(deleteButton, &QPushButton::clicked, this, &ProjectManagerDialog::deleteProject);
+    connect(openButton, &QPushButton::clicked, this, &ProjectManagerDialog::openProject);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void ProjectManagerDialog::Open(bool openMode)
@@ -163,41 +163,41 @@ void ProjectManagerDialog::prepare(bool openMode)
     openMode_ = openMode;
     RefreshProjectList();
     if (openMode_) {
-        for (QWidget* w : {static_cast<QWidget*>(btnCreate), static_cast<QWidget*>(btnDelete),
-                           static_cast<QWidget*>(btnImageFolder), static_cast<QWidget*>(btnProjectFolder)})
+        for (QWidget* w : {static_cast<QWidget*>(createButton), static_cast<QWidget*>(deleteButton),
+                           static_cast<QWidget*>(browseImageFolderButton), static_cast<QWidget*>(browsePageFolderButton)})
             w->setEnabled(false);
-        btnOpen->setEnabled(true);
-        btnOpen->setText(QStringLiteral("&Open Project"));
-        btnOpen->setDefault(true);
+        openButton->setEnabled(true);
+        openButton->setText(QStringLiteral("&Open Project"));
+        openButton->setDefault(true);
         // Open mode shows a stored project's folders; they are not edited here.
-        txtProjectFolder->setReadOnly(true);
-        txtImageFolder->setReadOnly(true);
+        pageFolderBox->setReadOnly(true);
+        imageFolderBox->setReadOnly(true);
     } else {
-        btnCreate->setEnabled(true);
-        btnDelete->setEnabled(true);
-        btnOpen->setEnabled(false);
-        btnCancel->setText(QStringLiteral("E&xit"));
-        btnCreate->setDefault(true);
+        createButton->setEnabled(true);
+        deleteButton->setEnabled(true);
+        openButton->setEnabled(false);
+        cancelButton->setText(QStringLiteral("E&xit"));
+        createButton->setDefault(true);
     }
     clearFolders();
-    comboProjectName->setFocus();
+    projectNameBox->setFocus();
     adjustSize();
 }
 
 void ProjectManagerDialog::RefreshProjectList()
 {
-    comboProjectName->clear();
+    projectNameBox->clear();
     ProjectList projects(ProjectList::Stored());
     // Each entry keeps its slot number.
     for (int slot : projects.TakenSlots())
-        comboProjectName->addItem(projects.At(slot).name, slot);
-    comboProjectName->setCurrentIndex(-1);
-    comboProjectName->setEditText(QString());
+        projectNameBox->addItem(projects.At(slot).name, slot);
+    projectNameBox->setCurrentIndex(-1);
+    projectNameBox->setEditText(QString());
 }
 
 void ProjectManagerDialog::showChosenProject(int index)
 {
-    showSlot(index < 0 ? 0 : comboProjectName->itemData(index).toInt());
+    showSlot(index < 0 ? 0 : projectNameBox->itemData(index).toInt());
 }
 
 void ProjectManagerDialog::forgetListedFolders()
@@ -210,50 +210,50 @@ void ProjectManagerDialog::forgetListedFolders()
 
 void ProjectManagerDialog::browseForPageFolder()
 {
-    txtProjectFolder->setText(ChooseFolderDialog::Choose(this));
+    pageFolderBox->setText(ChooseFolderDialog::Choose(this));
     foldersFromList_ = false;
 }
 
 void ProjectManagerDialog::browseForImageFolder()
 {
-    txtImageFolder->setText(ChooseFolderDialog::Choose(this));
+    imageFolderBox->setText(ChooseFolderDialog::Choose(this));
     foldersFromList_ = false;
 }
 
 void ProjectManagerDialog::createProject()
 {
-    const QString name = comboProjectName->currentText();
+    const QString name = projectNameBox->currentText();
     if (name.isEmpty()) {
         Ui::MsgBox(QStringLiteral("Enter a name for your Project in the input box below."));
-        comboProjectName->setFocus();
+        projectNameBox->setFocus();
         return;
     }
-    if (txtProjectFolder->text().isEmpty()) {
+    if (pageFolderBox->text().isEmpty()) {
         Ui::MsgBox(QStringLiteral("Enter or browse for a Project folder."));
-        txtProjectFolder->setFocus();
+        pageFolderBox->setFocus();
         return;
     }
-    if (txtImageFolder->text().isEmpty()) {
+    if (imageFolderBox->text().isEmpty()) {
         Ui::MsgBox(QStringLiteral("Enter or browse for the Project's image folder."));
-        txtImageFolder->setFocus();
+        imageFolderBox->setFocus();
         return;
     }
     ProjectList projects(ProjectList::Stored());
-    if (projects.Create({name, txtProjectFolder->text(), txtImageFolder->text()}) > 0)
+    if (projects.Create({name, pageFolderBox->text(), imageFolderBox->text()}) > 0)
         Ui::MsgBox(QStringLiteral("Your Project was created successfully."));
     else
         Ui::MsgBox(QStringLiteral("You have the maximum of 10 Projects in your Project list.  Please delete one "
                                   "before attempting to add another Project."));
     RefreshProjectList();
     clearFolders();
-    comboProjectName->setFocus();
+    projectNameBox->setFocus();
 }
 
 void ProjectManagerDialog::deleteProject()
 {
     const int slot = namedSlot();
     // Nothing is asked about a name that is not in the list.
-    if (comboProjectName->currentText().isEmpty() || slot == 0) {
+    if (projectNameBox->currentText().isEmpty() || slot == 0) {
         Ui::MsgBox(kSelectProject);
         return;
     }
@@ -265,7 +265,7 @@ void ProjectManagerDialog::deleteProject()
     projects.Remove(slot);
     RefreshProjectList();
     clearFolders();
-    comboProjectName->setFocus();
+    projectNameBox->setFocus();
 }
 
 void ProjectManagerDialog::openProject()
@@ -276,14 +276,14 @@ void ProjectManagerDialog::openProject()
     }
     const int slot = namedSlot();
     // Only a listed project is opened.
-    if (comboProjectName->currentText().isEmpty() || slot == 0) {
+    if (projectNameBox->currentText().isEmpty() || slot == 0) {
         Ui::MsgBox(kSelectProject);
         return;
     }
     if (!foldersFromList_)
         showSlot(slot);
-    prefs.WorkingDirectory = txtProjectFolder->text();
-    prefs.ImageDirectory = txtImageFolder->text();
+    prefs.WorkingDirectory = pageFolderBox->text();
+    prefs.ImageDirectory = imageFolderBox->text();
     shared.LastSaveFolder = prefs.WorkingDirectory;
     // The side bar's file list goes to the working folder.
     HostFileList().SetFileListFolder(prefs.WorkingDirectory);
@@ -293,25 +293,25 @@ void ProjectManagerDialog::openProject()
 
 int ProjectManagerDialog::namedSlot() const
 {
-    const QString text = comboProjectName->currentText();
-    const int current = comboProjectName->currentIndex();
-    if (current >= 0 && comboProjectName->itemText(current) == text)
-        return comboProjectName->itemData(current).toInt();
-    const int typed = comboProjectName->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    return typed >= 0 ? comboProjectName->itemData(typed).toInt() : 0;
+    const QString text = projectNameBox->currentText();
+    const int current = projectNameBox->currentIndex();
+    if (current >= 0 && projectNameBox->itemText(current) == text)
+        return projectNameBox->itemData(current).toInt();
+    const int typed = projectNameBox->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return typed >= 0 ? projectNameBox->itemData(typed).toInt() : 0;
 }
 
 void ProjectManagerDialog::showSlot(int slot)
 {
     const Project project = ProjectList(ProjectList::Stored()).At(slot);
-    txtProjectFolder->setText(project.folder);
-    txtImageFolder->setText(project.imageFolder);
+    pageFolderBox->setText(project.folder);
+    imageFolderBox->setText(project.imageFolder);
     foldersFromList_ = slot > 0;
 }
 
 void ProjectManagerDialog::clearFolders()
 {
-    txtProjectFolder->clear();
-    txtImageFolder->clear();
+    pageFolderBox->clear();
+    imageFolderBox->clear();
     foldersFromList_ = false;
 }

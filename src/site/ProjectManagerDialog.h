@@ -4,6 +4,7 @@
 // image folder of the whole program. Removing one touches no file.
 
 #include <QDialog>
+#include <QLatin1StringView>
 
 class QComboBox;
 class QGroupBox;
@@ -17,6 +18,25 @@ inline constexpr int kProjectManagerHelpTopic = 1001;
 class ProjectManagerDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"ProjectManager"};
+    static constexpr QLatin1StringView TitleLabel{"lblTitle"};
+    static constexpr QLatin1StringView PropertiesGroup{"Frame1"};
+    static constexpr QLatin1StringView NameLabel{"Label1"};
+    static constexpr QLatin1StringView ProjectNameBox{"comboProjectName"};
+    static constexpr QLatin1StringView PageFolderLabel{"Label3"};
+    static constexpr QLatin1StringView PageFolderBox{"txtProjectFolder"};
+    static constexpr QLatin1StringView BrowsePageFolderButton{"btnProjectFolder"};
+    static constexpr QLatin1StringView ImageFolderLabel{"Label8"};
+    static constexpr QLatin1StringView ImageFolderBox{"txtImageFolder"};
+    static constexpr QLatin1StringView BrowseImageFolderButton{"btnImageFolder"};
+    static constexpr QLatin1StringView CreateButton{"btnCreate"};
+    static constexpr QLatin1StringView DeleteButton{"btnDelete"};
+    static constexpr QLatin1StringView OpenButton{"btnOpen"};
+    static constexpr QLatin1StringView CancelButton{"btnCancel"};
+    static constexpr QLatin1StringView HelpButton{"Command20"};
+
     explicit ProjectManagerDialog(QWidget* parent = nullptr);
 
     // Runs the dialog modally, to open a project (openMode) or create one,
@@ -48,19 +68,19 @@ private:
     // The folder boxes show the folders of a chosen project (not typed ones).
     bool foldersFromList_ = false;
 
-    QLabel* lblTitle = nullptr;
+    QLabel* titleLabel = nullptr;
     QGroupBox* propertiesGroup = nullptr;
     QLabel* nameLabel = nullptr;
-    QComboBox* comboProjectName = nullptr;
+    QComboBox* projectNameBox = nullptr;
     QLabel* pageFolderLabel = nullptr;
-    QLineEdit* txtProjectFolder = nullptr;
-    QToolButton* btnProjectFolder = nullptr;
+    QLineEdit* pageFolderBox = nullptr;
+    QToolButton* browsePageFolderButton = nullptr;
     QLabel* imageFolderLabel = nullptr;
-    QLineEdit* txtImageFolder = nullptr;
-    QToolButton* btnImageFolder = nullptr;
-    QPushButton* btnCreate = nullptr;
-    QPushButton* btnDelete = nullptr;
-    QPushButton* btnOpen = nullptr;
-    QPushButton* btnCancel = nullptr;
+    QLineEdit* imageFolderBox = nullptr;
+    QToolButton* browseImageFolderButton = nullptr;
+    QPushButton* createButton = nullptr;
+    QPushButton* deleteButton = nullptr;
+    QPushButton* openButton = nullptr;
+    QPushButton* cancelButton = nullptr;
     QPushButton* helpButton = nullptr;
 };

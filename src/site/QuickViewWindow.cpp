@@ -54,26 +54,26 @@ private:
 
 QuickViewWindow::QuickViewWindow(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("QuickView"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Quick View"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setProperty("HelpContextID", kHelpTopic);
     textBox = new TextControl(this);
-    textBox->setObjectName(QStringLiteral("Text1"));
+    textBox->setObjectName(TextBox);
     pictureArea = new QScrollArea(this);
-    pictureArea->setObjectName(QStringLiteral("PictureArea"));
+    pictureArea->setObjectName(PictureArea);
     pictureArea->setFrameShape(QFrame::NoFrame);
     pictureArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picturePreview = new QLabel;
-    picturePreview->setObjectName(QStringLiteral("Picture1"));
+    picturePreview->setObjectName(PicturePreview);
     pictureArea->setWidget(picturePreview);
     pictureArea->hide();
     saveButton = new QPushButton(QStringLiteral("&Save"), this);
-    saveButton->setObjectName(QStringLiteral("Command2"));
+    saveButton->setObjectName(SaveButton);
     saveButton->setToolTip(QStringLiteral("Click here to save the "));
     saveButton->setAutoDefault(false);
     exitButton = new QPushButton(QStringLiteral("E&xit"), this);
-    exitButton->setObjectName(QStringLiteral("Command1"));
+    exitButton->setObjectName(ExitButton);
     exitButton->setAutoDefault(false);
     connect(saveButton, &QPushButton::clicked, this, &QuickViewWindow::savePage);
     connect(exitButton, &QPushButton::clicked, this, &QuickViewWindow::exitWindow);

@@ -6,6 +6,7 @@
 #include "site/QuickViewMapping.h"
 
 #include <QDialog>
+#include <QLatin1StringView>
 
 class QLabel;
 class QPushButton;
@@ -15,6 +16,15 @@ class TextControl;
 class QuickViewWindow : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"QuickView"};
+    static constexpr QLatin1StringView TextBox{"Text1"};
+    static constexpr QLatin1StringView PictureArea{"PictureArea"};
+    static constexpr QLatin1StringView PicturePreview{"Picture1"};
+    static constexpr QLatin1StringView SaveButton{"Command2"};
+    static constexpr QLatin1StringView ExitButton{"Command1"};
+
     explicit QuickViewWindow(QWidget* parent = nullptr);
 
     // Fills the window from shared.CurrentFile and the page siteState holds.

@@ -102,9 +102,9 @@ void SiteFileList::keyPressEvent(QKeyEvent* event)
 
 SiteManager::SiteManager(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("SiteMngr"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Site Quorvel"));
-    setWindowIcon(SitePicture(QStringLiteral("SiteMngr")));
+    setWindowIcon(SitePicture(WindowName));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
@@ -116,13 +116,13 @@ SiteManager::SiteManager(QWidget* parent) : QDialog(parent)
     buildMenus();
     layout->setMenuBar(menuBar);
     central_ = new QWidget(this);
-    central_->setObjectName(QStringLiteral("Form"));
+    central_->setObjectName(CentralArea);
     layout->addWidget(central_, 1);
     statusBar = new QStatusBar(this);
-    statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar->setObjectName(StatusBar);
     statusBar->setSizeGripEnabled(true);
     auto* panel = new QLabel(statusBar);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(StatusPanel);
     panel->setTextFormat(Qt::PlainText);
     statusBar->addWidget(panel, 1);
     layout->addWidget(statusBar);
@@ -166,7 +166,7 @@ SiteManager* SiteManager::Instance(bool fullLayout)
 void SiteManager::buildMenus()
 {
     menuBar = new QMenuBar(this);
-    menuBar->setObjectName(QStringLiteral("MenuBar"));
+    menuBar->setObjectName(MenuBar);
     auto menu = [this](QLatin1StringView name, const QString& caption) {
         QMenu* m = menuBar->addMenu(caption);
         m->setObjectName(name);
@@ -179,76 +179,76 @@ void SiteManager::buildMenus()
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    mnuFile = menu(MenuItem::FileMenu, QStringLiteral("&File"));
-    mnuPrint = mnuFile->addAction(QStringLiteral("&Print..."));
-    mnuPrint->setObjectName(MenuItem::SitePrint);
-    mnuPrint->setVisible(false);
-    mnuExit = item(mnuFile, MenuItem::SiteExit, QStringLiteral("E&xit"), &SiteManager::exitWindow);
-    mnuEdit = menu(MenuItem::SiteEditMenu, QStringLiteral("&Edit"));
-    mnuGlobalReplace = item(mnuEdit, MenuItem::GlobalFindAndReplace, QStringLiteral("&Global Replace..."), &SiteManager::openGlobalReplace);
-    mnuOptions = menu(MenuItem::SiteViewMenu, QStringLiteral("&View"));
-    mnuPreferences = item(mnuOptions, MenuItem::SitePreferences, QStringLiteral("&Preferences..."), &SiteManager::openPreferences);
+    fileMenu = menu(MenuItem::FileMenu, QStringLiteral("&File"));
+    printItem = fileMenu->addAction(QStringLiteral("&Print..."));
+    printItem->setObjectName(MenuItem::SitePrint);
+    printItem->setVisible(false);
+    exitItem = item(fileMenu, MenuItem::SiteExit, QStringLiteral("E&xit"), &SiteManager::exitWindow);
+    editMenu = menu(MenuItem::SiteEditMenu, QStringLiteral("&Edit"));
+    globalReplaceItem = item(editMenu, MenuItem::GlobalFindAndReplace, QStringLiteral("&Global Replace..."), &SiteManager::openGlobalReplace);
+    viewMenu = menu(MenuItem::SiteViewMenu, QStringLiteral("&View"));
+    preferencesItem = item(viewMenu, MenuItem::SitePreferences, QStringLiteral("&Preferences..."), &SiteManager::openPreferences);
     // The functions are a pop-up menu of the lists, kept off the menu bar.
-    mnuFunctions = new QMenu(QStringLiteral("&Functions"), this);
-    mnuFunctions->setObjectName(MenuItem::SiteFunctionsMenu);
-    mnuFunctions->menuAction()->setObjectName(MenuItem::SiteFunctionsMenu);
-    mnuQuickView = item(mnuFunctions, MenuItem::SiteQuickView, QStringLiteral("&Quick View..."), &SiteManager::quickViewCurrentFile);
-    mnuOpenEditor = item(mnuFunctions, MenuItem::SiteOpenWithEditor, QStringLiteral("Open with &Corvane..."), &SiteManager::editCurrentFile);
-    mnuOpenGraphics = item(mnuFunctions, MenuItem::SiteOpenWithGraphicsEditor, QStringLiteral("Open with &Graphics Editor..."),
+    functionsMenu = new QMenu(QStringLiteral("&Functions"), this);
+    functionsMenu->setObjectName(MenuItem::SiteFunctionsMenu);
+    functionsMenu->menuAction()->setObjectName(MenuItem::SiteFunctionsMenu);
+    quickViewItem = item(functionsMenu, MenuItem::SiteQuickView, QStringLiteral("&Quick View..."), &SiteManager::quickViewCurrentFile);
+    openEditorItem = item(functionsMenu, MenuItem::SiteOpenWithEditor, QStringLiteral("Open with &Corvane..."), &SiteManager::editCurrentFile);
+    openGraphicsItem = item(functionsMenu, MenuItem::SiteOpenWithGraphicsEditor, QStringLiteral("Open with &Graphics Editor..."),
                            &SiteManager::openGraphicsEditor);
-    mnuBrowser = item(mnuFunctions, MenuItem::SiteViewWithBrowser, QStringLiteral("View with &Browser..."), &SiteManager::viewCurrentInBrowser);
-    mnuFunctions->addSeparator()->setObjectName(QStringLiteral("sep1"));
-    mnuProperties = item(mnuFunctions, MenuItem::SiteFileProperties, QStringLiteral("&Properties..."), &SiteManager::showSelectedProperties);
+    browserItem = item(functionsMenu, MenuItem::SiteViewWithBrowser, QStringLiteral("View with &Browser..."), &SiteManager::viewCurrentInBrowser);
+    functionsMenu->addSeparator()->setObjectName(FunctionsSeparator);
+    propertiesItem = item(functionsMenu, MenuItem::SiteFileProperties, QStringLiteral("&Properties..."), &SiteManager::showSelectedProperties);
     // Hidden from the menu bar until the full window shows them.
-    for (QMenu* m : {mnuEdit, mnuOptions})
+    for (QMenu* m : {editMenu, viewMenu})
         m->menuAction()->setVisible(false);
 }
 
 void SiteManager::buildButtonBar()
 {
     buttonBar = new QWidget(central_);
-    buttonBar->setObjectName(QStringLiteral("Picture2"));
+    buttonBar->setObjectName(ButtonBar);
     buttonBarRule = new QFrame(buttonBar);
     buttonBarRule->setFrameShape(QFrame::HLine);
     buttonBarRule->setFrameShadow(QFrame::Sunken);
-    auto button = [this](const char* name, const QString& tip, long long left, void (SiteManager::*slot)()) {
+    auto button = [this](QLatin1StringView name, const QString& tip, long long left, void (SiteManager::*slot)()) {
         auto* b = new QToolButton(buttonBar);
-        b->setObjectName(QLatin1String(name));
+        b->setObjectName(name);
         b->setToolTip(tip);
-        b->setIcon(SitePicture(QLatin1String(name)));
+        b->setIcon(SitePicture(name));
         b->setIconSize(QSize(24, 24));
         b->setGeometry(px(left), px(90), px(480), px(420));
         connect(b, &QToolButton::clicked, this, slot);
         return b;
     };
-    browserButton = button("Command1", QStringLiteral("View Web page with Browser"), 120, &SiteManager::viewSelectedInBrowser);
-    editorButton = button("Command3", QStringLiteral("Open Web page with Corvane"), 620, &SiteManager::editSelectedFile);
-    replaceButton = button("Command4", QStringLiteral("Global Find & Replace"), 1200, &SiteManager::openGlobalReplace);
+    browserButton = button(BrowserButton, QStringLiteral("View Web page with Browser"), 120, &SiteManager::viewSelectedInBrowser);
+    editorButton = button(EditorButton, QStringLiteral("Open Web page with Corvane"), 620, &SiteManager::editSelectedFile);
+    replaceButton = button(ReplaceButton, QStringLiteral("Global Find & Replace"), 1200, &SiteManager::openGlobalReplace);
     buttonBar->hide();
 }
 
 void SiteManager::buildPane()
 {
     filePane = new QWidget(central_);
-    filePane->setObjectName(QStringLiteral("Picture3"));
+    filePane->setObjectName(FilePane);
     driveList = new DriveListBox(filePane);
-    driveList->setObjectName(QStringLiteral("Drive1"));
+    driveList->setObjectName(DriveList);
     folderList = new DirListBox(filePane);
-    folderList->setObjectName(QStringLiteral("Dir1"));
+    folderList->setObjectName(FolderList);
     fileList = new SiteFileList(filePane);
-    fileList->setObjectName(QStringLiteral("File1"));
+    fileList->setObjectName(FileList);
     fileList->setSelectionMode(QAbstractItemView::SingleSelection);
     checkSiteButton = new QPushButton(QStringLiteral("&Check Site"), filePane);
-    checkSiteButton->setObjectName(QStringLiteral("Command2"));
+    checkSiteButton->setObjectName(CheckSiteButton);
     checkSiteButton->setToolTip(QStringLiteral("Select main page of site and click here to check entire Web site"));
     checkSiteButton->setAutoDefault(false);
     busyIndicator = new BusyIndicator(filePane);
-    busyIndicator->setObjectName(QStringLiteral("Animation1"));
+    busyIndicator->setObjectName(BusyAnimation);
     busyIndicator->hide();
     verticalSplitter = new SplitterBar(Qt::Vertical, filePane);
-    verticalSplitter->setObjectName(QStringLiteral("Vsplitter"));
+    verticalSplitter->setObjectName(VerticalSplitter);
     horizontalSplitter = new SplitterBar(Qt::Horizontal, filePane);
-    horizontalSplitter->setObjectName(QStringLiteral("Hsplitter"));
+    horizontalSplitter->setObjectName(HorizontalSplitter);
     for (QWidget* w : {static_cast<QWidget*>(driveList), static_cast<QWidget*>(folderList), static_cast<QWidget*>(fileList),
                        static_cast<QWidget*>(checkSiteButton)})
         w->hide();
@@ -279,7 +279,7 @@ void SiteManager::buildPane()
 void SiteManager::buildResults()
 {
     resultList = new QTreeWidget(central_);
-    resultList->setObjectName(QStringLiteral("ListView1"));
+    resultList->setObjectName(ResultList);
     resultList->setColumnCount(4);
     resultList->setHeaderLabels({QStringLiteral("Links"), QStringLiteral("Status"), QStringLiteral("Title"),
                                 QStringLiteral("Text location")});
@@ -296,12 +296,12 @@ void SiteManager::buildResults()
     connect(resultList, &QTreeWidget::itemDoubleClicked, this, [this] { quickViewResultRow(); });
 
     pictureArea = new QScrollArea(central_);
-    pictureArea->setObjectName(QStringLiteral("PictureArea"));
+    pictureArea->setObjectName(PictureArea);
     pictureArea->setFrameShape(QFrame::NoFrame);
     pictureArea->setWidgetResizable(false);
     pictureArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picturePreview = new QLabel;
-    picturePreview->setObjectName(QStringLiteral("Picture1"));
+    picturePreview->setObjectName(PicturePreview);
     picturePreview->setAutoFillBackground(true);
     QPalette grey = picturePreview->palette();
     grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
@@ -313,26 +313,26 @@ void SiteManager::buildResults()
 void SiteManager::buildInformation()
 {
     informationGroup = new QGroupBox(QStringLiteral("Information"), central_);
-    informationGroup->setObjectName(QStringLiteral("Frame1"));
-    auto label = [this](const char* name, const QString& caption, long long left, long long top, bool visible = true) {
+    informationGroup->setObjectName(InformationGroup);
+    auto label = [this](QLatin1StringView name, const QString& caption, long long left, long long top, bool visible = true) {
         auto* l = new QLabel(caption, informationGroup);
-        l->setObjectName(QLatin1String(name));
+        l->setObjectName(name);
         l->setTextFormat(Qt::PlainText);
         l->move(px(left), px(top));
         l->setVisible(visible);
         return l;
     };
-    currentFileLabel = label("Label1", QStringLiteral("Current File:"), 360, 300);
-    currentFileValueLabel = label("Label3", QStringLiteral("Current File:"), 1560, 300, false);
-    titleLabel = label("Label2", QStringLiteral("File Title:"), 360, 615);
-    titleValueLabel = label("Label4", QStringLiteral("Operation"), 1560, 615);
-    sizeLabel = label("Label7", QStringLiteral("File Size:"), 360, 960);
-    sizeValueLabel = label("Label9", QStringLiteral("---"), 1560, 960);
-    dateLabel = label("Label11", QStringLiteral("File Date:"), 3720, 960);
-    dateValueLabel = label("Label10", QStringLiteral("---"), 4710, 960);
-    summaryLabel = label("Label5", QStringLiteral("Number of pages in site:"), 360, 1320);
-    downloadLabel = label("Label8", QStringLiteral("Time to download page on 28.8 modem:"), 360, 1680);
-    downloadValueLabel = label("Label12", QStringLiteral("---"), 4200, 1680);
+    currentFileLabel = label(CurrentFileLabel, QStringLiteral("Current File:"), 360, 300);
+    currentFileValueLabel = label(CurrentFileValueLabel, QStringLiteral("Current File:"), 1560, 300, false);
+    titleLabel = label(TitleLabel, QStringLiteral("File Title:"), 360, 615);
+    titleValueLabel = label(TitleValueLabel, QStringLiteral("Operation"), 1560, 615);
+    sizeLabel = label(SizeLabel, QStringLiteral("File Size:"), 360, 960);
+    sizeValueLabel = label(SizeValueLabel, QStringLiteral("---"), 1560, 960);
+    dateLabel = label(DateLabel, QStringLiteral("File Date:"), 3720, 960);
+    dateValueLabel = label(DateValueLabel, QStringLiteral("---"), 4710, 960);
+    summaryLabel = label(SummaryLabel, QStringLiteral("Number of pages in site:"), 360, 1320);
+    downloadLabel = label(DownloadLabel, QStringLiteral("Time to download page on 28.8 modem:"), 360, 1680);
+    downloadValueLabel = label(DownloadValueLabel, QStringLiteral("---"), 4200, 1680);
     for (QLabel* heading : {currentFileLabel, titleLabel, sizeLabel, dateLabel, downloadLabel}) {
         QFont bold = heading->font();
         bold.setBold(true);
@@ -493,9 +493,9 @@ void SiteManager::DropBar(const QString& bar, QWidget* target, const QPoint& poi
         local = target->mapTo(target->parentWidget(), point);
     const long long x = static_cast<long long>(local.x()) * kTwips;
     const long long y = static_cast<long long>(local.y()) * kTwips;
-    if (bar == QLatin1String("Vsplitter"))
+    if (bar == VerticalSplitter)
         SiteLayout::DropVsplitter(g_, t, x, y);
-    else if (bar == QLatin1String("Hsplitter"))
+    else if (bar == HorizontalSplitter)
         SiteLayout::DropHsplitter(g_, t, x, y);
     else
         return;
@@ -581,12 +581,12 @@ bool SiteManager::eventFilter(QObject* watched, QEvent* event)
 
 QString SiteManager::StatusText() const
 {
-    return statusBar->findChild<QLabel*>(QStringLiteral("Panel1"))->text();
+    return statusBar->findChild<QLabel*>(StatusPanel)->text();
 }
 
 void SiteManager::SetStatusText(const QString& text)
 {
-    statusBar->findChild<QLabel*>(QStringLiteral("Panel1"))->setText(text);
+    statusBar->findChild<QLabel*>(StatusPanel)->setText(text);
 }
 
 // ---- load and unload ----------------------------------------------------
@@ -620,7 +620,7 @@ void SiteManager::SetUp(const std::optional<QString>& pageToCheck)
     } else {
         g_.resultList.left = 2315;
         g_.informationGroup.left = 2315;
-        for (QMenu* m : {mnuEdit, mnuOptions})
+        for (QMenu* m : {editMenu, viewMenu})
             m->menuAction()->setVisible(true);
         buttonBar->show();
         for (QWidget* w : {static_cast<QWidget*>(driveList), static_cast<QWidget*>(folderList), static_cast<QWidget*>(fileList),

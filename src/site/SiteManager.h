@@ -9,6 +9,7 @@
 #include "site/SiteLayout.h"
 
 #include <QDialog>
+#include <QLatin1StringView>
 #include <QPointer>
 #include <optional>
 
@@ -49,6 +50,44 @@ protected:
 class SiteManager : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts. The button bar's
+    // pictures are found by their buttons' names, the window's by its own.
+    static constexpr QLatin1StringView WindowName{"SiteMngr"};
+    static constexpr QLatin1StringView MenuBar{"MenuBar"};
+    static constexpr QLatin1StringView FunctionsSeparator{"sep1"};
+    static constexpr QLatin1StringView CentralArea{"Form"};
+    static constexpr QLatin1StringView ButtonBar{"Picture2"};
+    static constexpr QLatin1StringView BrowserButton{"Command1"};
+    static constexpr QLatin1StringView EditorButton{"Command3"};
+    static constexpr QLatin1StringView ReplaceButton{"Command4"};
+    static constexpr QLatin1StringView FilePane{"Picture3"};
+    static constexpr QLatin1StringView DriveList{"Drive1"};
+    static constexpr QLatin1StringView FolderList{"Dir1"};
+    static constexpr QLatin1StringView FileList{"File1"};
+    static constexpr QLatin1StringView CheckSiteButton{"Command2"};
+    static constexpr QLatin1StringView BusyAnimation{"Animation1"};
+    // The splitter bars; a drop is told by the bar's name.
+    static constexpr QLatin1StringView VerticalSplitter{"Vsplitter"};
+    static constexpr QLatin1StringView HorizontalSplitter{"Hsplitter"};
+    static constexpr QLatin1StringView ResultList{"ListView1"};
+    static constexpr QLatin1StringView PictureArea{"PictureArea"};
+    static constexpr QLatin1StringView PicturePreview{"Picture1"};
+    static constexpr QLatin1StringView InformationGroup{"Frame1"};
+    static constexpr QLatin1StringView CurrentFileLabel{"Label1"};
+    static constexpr QLatin1StringView CurrentFileValueLabel{"Label3"};
+    static constexpr QLatin1StringView TitleLabel{"Label2"};
+    static constexpr QLatin1StringView TitleValueLabel{"Label4"};
+    static constexpr QLatin1StringView SizeLabel{"Label7"};
+    static constexpr QLatin1StringView SizeValueLabel{"Label9"};
+    static constexpr QLatin1StringView DateLabel{"Label11"};
+    static constexpr QLatin1StringView DateValueLabel{"Label10"};
+    static constexpr QLatin1StringView SummaryLabel{"Label5"};
+    static constexpr QLatin1StringView DownloadLabel{"Label8"};
+    static constexpr QLatin1StringView DownloadValueLabel{"Label12"};
+    static constexpr QLatin1StringView StatusBar{"StatusBar1"};
+    static constexpr QLatin1StringView StatusPanel{"Panel1"};
+
     explicit SiteManager(QWidget* parent = nullptr);
     ~SiteManager() override;
 
@@ -149,19 +188,19 @@ private:
 
     // The controls.
     QMenuBar* menuBar = nullptr;
-    QMenu* mnuFile = nullptr;
-    QMenu* mnuEdit = nullptr;
-    QMenu* mnuOptions = nullptr;
-    QMenu* mnuFunctions = nullptr;
-    QAction* mnuPrint = nullptr;
-    QAction* mnuExit = nullptr;
-    QAction* mnuGlobalReplace = nullptr;
-    QAction* mnuPreferences = nullptr;
-    QAction* mnuQuickView = nullptr;
-    QAction* mnuOpenEditor = nullptr;
-    QAction* mnuOpenGraphics = nullptr;
-    QAction* mnuBrowser = nullptr;
-    QAction* mnuProperties = nullptr;
+    QMenu* fileMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* viewMenu = nullptr;
+    QMenu* functionsMenu = nullptr;
+    QAction* printItem = nullptr;
+    QAction* exitItem = nullptr;
+    QAction* globalReplaceItem = nullptr;
+    QAction* preferencesItem = nullptr;
+    QAction* quickViewItem = nullptr;
+    QAction* openEditorItem = nullptr;
+    QAction* openGraphicsItem = nullptr;
+    QAction* browserItem = nullptr;
+    QAction* propertiesItem = nullptr;
     QWidget* buttonBar = nullptr;
     QToolButton* browserButton = nullptr;
     QToolButton* editorButton = nullptr;

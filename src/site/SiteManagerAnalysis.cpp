@@ -256,7 +256,7 @@ void SiteManager::handleFileListPress(Qt::MouseButton button, const QPoint& glob
 
 void SiteManager::popupFunctions(const QPoint& globalPosition)
 {
-    mnuFunctions->exec(globalPosition);
+    functionsMenu->exec(globalPosition);
 }
 
 // ---- Check Site ---------------------------------------------------------

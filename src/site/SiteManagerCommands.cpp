@@ -43,10 +43,10 @@ void SiteManager::enableCommands()
     // A command whose window is not part of the program is off.
     const bool replace = Dialogs::IsRegistered(DialogName::GlobalReplace);
     replaceButton->setEnabled(replace);
-    mnuGlobalReplace->setEnabled(replace);
-    mnuPreferences->setEnabled(Dialogs::IsRegistered(DialogName::Preferences));
-    mnuOpenGraphics->setEnabled(Dialogs::IsRegistered(DialogName::RunOutsideProgram));
-    mnuQuickView->setEnabled(Dialogs::IsRegistered(DialogName::QuickView));
+    globalReplaceItem->setEnabled(replace);
+    preferencesItem->setEnabled(Dialogs::IsRegistered(DialogName::Preferences));
+    openGraphicsItem->setEnabled(Dialogs::IsRegistered(DialogName::RunOutsideProgram));
+    quickViewItem->setEnabled(Dialogs::IsRegistered(DialogName::QuickView));
 }
 
 // View with Browser, button: the file list's selection.

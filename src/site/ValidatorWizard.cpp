@@ -95,7 +95,7 @@ QPixmap choicePicture(bool clean)
     return picture;
 }
 
-QLabel* wrappedLabel(QWidget* parent, const QString& name, const QString& text)
+QLabel* wrappedLabel(QWidget* parent, QLatin1StringView name, const QString& text)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -103,14 +103,14 @@ QLabel* wrappedLabel(QWidget* parent, const QString& name, const QString& text)
     return label;
 }
 
-QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption)
+QCheckBox* checkBox(QWidget* parent, QLatin1StringView name, const QString& caption)
 {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
     return box;
 }
 
-QLineEdit* numberBox(QWidget* parent, const QString& name, int widthTwips)
+QLineEdit* numberBox(QWidget* parent, QLatin1StringView name, int widthTwips)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
@@ -133,27 +133,27 @@ public:
 ValidatorWizard::ValidatorWizard(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmValidate"));
+    setObjectName(WindowName);
     setWindowTitle(QStringLiteral("HTML Validator"));
     setProperty("HelpContextID", kValidateHelpTopic);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    QWidget* band = MakeHeadingBand(this, kStep1Heading, kStep1Text, &lblHeading, &lblHeadingText);
-    band->setObjectName(QStringLiteral("lblHeadingBkg"));
+    QWidget* band = MakeHeadingBand(this, kStep1Heading, kStep1Text, &headingLabel, &headingTextLabel);
+    band->setObjectName(HeadingBand);
     // Room for the bold title and two lines of explanation.
     band->setFixedHeight(band->fontMetrics().lineSpacing() * 3 + 24);
     layout->addWidget(band);
 
-    picPages = new QStackedWidget(this);
-    picPages->setObjectName(QStringLiteral("picPage"));
-    picPages->addWidget(buildChoicePage());
-    picPages->addWidget(buildValidatedPage());
-    picPages->addWidget(buildSettingsPage());
-    picPages->addWidget(buildFileNamePage());
-    picPages->addWidget(buildCleanedPage());
-    layout->addWidget(picPages, 1);
+    pages = new QStackedWidget(this);
+    pages->setObjectName(Pages);
+    pages->addWidget(buildChoicePage());
+    pages->addWidget(buildValidatedPage());
+    pages->addWidget(buildSettingsPage());
+    pages->addWidget(buildFileNamePage());
+    pages->addWidget(buildCleanedPage());
+    layout->addWidget(pages, 1);
     layout->addWidget(buildButtonStrip());
 
     // The window's size, a little larger than drawn: today's dialog font is
@@ -161,14 +161,14 @@ ValidatorWizard::ValidatorWizard(QWidget* parent)
     setFixedSize(TwipsToPixels(7425 + 900), TwipsToPixels(5190 + 300));
     CurrentPage = 1;
     modeOptions[0]->setChecked(true);
-    picPages->setCurrentIndex(0);
-    cmdNext->setFocus();
+    pages->setCurrentIndex(0);
+    nextButton->setFocus();
 }
 
 QWidget* ValidatorWizard::buildChoicePage()
 {
     auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("picPage(0)"));
+    page->setObjectName(Page(0));
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(TwipsToPixels(360), TwipsToPixels(360), TwipsToPixels(480), 6);
     grid->setHorizontalSpacing(TwipsToPixels(240));
@@ -183,18 +183,18 @@ QWidget* ValidatorWizard::buildChoicePage()
     };
     for (int i = 0; i < 2; ++i) {
         modeOptions[i] = new QRadioButton(captions[i], page);
-        modeOptions[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+        modeOptions[i]->setObjectName(ModeOption(i));
         QFont bold = modeOptions[i]->font();
         bold.setBold(true);
         modeOptions[i]->setFont(bold);
 
         auto* picture = new ClickLabel(QString(), page);
-        picture->setObjectName(i == 0 ? QStringLiteral("Picture1") : QStringLiteral("Picture2"));
+        picture->setObjectName(i == 0 ? ValidatePicture : CleanPicture);
         picture->setPixmap(choicePicture(i == 1));
         picture->setFixedSize(36, 36);
         picture->setAlignment(Qt::AlignCenter);
         auto* text = new ClickLabel(texts[i], page);
-        text->setObjectName(i == 0 ? QStringLiteral("Label1") : QStringLiteral("Label2"));
+        text->setObjectName(i == 0 ? ValidateTextLabel : CleanTextLabel);
         text->setWordWrap(true);
         // The text lines up with the option's caption, past its round box.
         text->setIndent(modeOptions[i]->sizeHint().width() - modeOptions[i]->fontMetrics().horizontalAdvance(captions[i]));
@@ -217,10 +217,10 @@ QWidget* ValidatorWizard::buildChoicePage()
 QWidget* ValidatorWizard::buildValidatedPage()
 {
     auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("picPage(1)"));
+    page->setObjectName(Page(1));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(TwipsToPixels(480), TwipsToPixels(480), TwipsToPixels(480), 6);
-    layout->addWidget(wrappedLabel(page, QStringLiteral("Label3"),
+    layout->addWidget(wrappedLabel(page, ValidatedLabel,
                                    QStringLiteral("Please close this window and view the errors and warnings listed "
                                                   "at the bottom of the Corvane screen.")));
     layout->addStretch(1);
@@ -230,73 +230,73 @@ QWidget* ValidatorWizard::buildValidatedPage()
 QWidget* ValidatorWizard::buildSettingsPage()
 {
     auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("picPage(2)"));
+    page->setObjectName(Page(2));
 
-    chkFormatXHTML = checkBox(page, QStringLiteral("chkFormatXHTML"), QStringLiteral("Format as XHTML"));
-    chkConvertCase = checkBox(page, QStringLiteral("chkConvertCase"), QStringLiteral("Convert HTML tags to uppercase"));
-    chkCRLFbeforeBR =
-        checkBox(page, QStringLiteral("chkCRLFbeforeBR"), QStringLiteral("Output line break before <BR> tags"));
-    chkDropParagraphs =
-        checkBox(page, QStringLiteral("chkDropParagraphs"), QStringLiteral("Convert <P> tags to <BR> tags"));
-    chkIndentAttrib = checkBox(page, QStringLiteral("chkIndentAttrib"), QStringLiteral("Wrap attributes"));
-    chkFONTtoCSS =
-        checkBox(page, QStringLiteral("chkFONTtoCSS"), QStringLiteral("Convert FONT tags to CSS Style tags"));
+    formatXhtmlCheck = checkBox(page, FormatXhtmlCheck, QStringLiteral("Format as XHTML"));
+    uppercaseTagsCheck = checkBox(page, UppercaseTagsCheck, QStringLiteral("Convert HTML tags to uppercase"));
+    breakBeforeBrCheck =
+        checkBox(page, BreakBeforeBrCheck, QStringLiteral("Output line break before <BR> tags"));
+    dropParagraphsCheck =
+        checkBox(page, DropParagraphsCheck, QStringLiteral("Convert <P> tags to <BR> tags"));
+    wrapAttributesCheck = checkBox(page, WrapAttributesCheck, QStringLiteral("Wrap attributes"));
+    fontToCssCheck =
+        checkBox(page, FontToCssCheck, QStringLiteral("Convert FONT tags to CSS Style tags"));
     auto* columns = new QGridLayout;
     columns->setHorizontalSpacing(TwipsToPixels(360));
     columns->setVerticalSpacing(2);
-    columns->addWidget(chkFormatXHTML, 0, 0);
-    columns->addWidget(chkCRLFbeforeBR, 1, 0);
-    columns->addWidget(chkIndentAttrib, 2, 0);
-    columns->addWidget(chkConvertCase, 0, 1);
-    columns->addWidget(chkDropParagraphs, 1, 1);
-    columns->addWidget(chkFONTtoCSS, 2, 1);
+    columns->addWidget(formatXhtmlCheck, 0, 0);
+    columns->addWidget(breakBeforeBrCheck, 1, 0);
+    columns->addWidget(wrapAttributesCheck, 2, 0);
+    columns->addWidget(uppercaseTagsCheck, 0, 1);
+    columns->addWidget(dropParagraphsCheck, 1, 1);
+    columns->addWidget(fontToCssCheck, 2, 1);
     columns->setColumnStretch(2, 1);
 
-    chkAltText = checkBox(page, QStringLiteral("chkAltText"), QStringLiteral("Add the following default AltText to images:"));
-    txtAltText = new QLineEdit(page);
-    txtAltText->setObjectName(QStringLiteral("txtAltText"));
-    txtAltText->setEnabled(false);
+    altTextCheck = checkBox(page, AltTextCheck, QStringLiteral("Add the following default AltText to images:"));
+    altTextBox = new QLineEdit(page);
+    altTextBox->setObjectName(AltTextBox);
+    altTextBox->setEnabled(false);
     auto* altRow = new QHBoxLayout;
-    altRow->addWidget(chkAltText);
-    altRow->addWidget(txtAltText, 1);
+    altRow->addWidget(altTextCheck);
+    altRow->addWidget(altTextBox, 1);
 
-    chkWrap = checkBox(page, QStringLiteral("chkWrap"), QStringLiteral("Word Wrap lines of code.  Wrap after:"));
-    txtWrapChars = numberBox(page, QStringLiteral("txtWrapChars"), 615);
-    wrapUpDown = new UpDown(txtWrapChars, 50, 250, page);
-    wrapUpDown->setObjectName(QStringLiteral("UpDownWrap"));
+    wrapCheck = checkBox(page, WrapCheck, QStringLiteral("Word Wrap lines of code.  Wrap after:"));
+    wrapColumnBox = numberBox(page, WrapColumnBox, 615);
+    wrapUpDown = new UpDown(wrapColumnBox, 50, 250, page);
+    wrapUpDown->setObjectName(WrapUpDown);
     wrapUpDown->setIncrement(10);
     wrapUpDown->setEnabled(false);
     auto* charactersLabel = new QLabel(QStringLiteral("characters"), page);
-    charactersLabel->setObjectName(QStringLiteral("Label7"));
+    charactersLabel->setObjectName(CharactersLabel);
     auto* wrapRow = new QHBoxLayout;
-    wrapRow->addWidget(chkWrap);
-    wrapRow->addWidget(txtWrapChars);
+    wrapRow->addWidget(wrapCheck);
+    wrapRow->addWidget(wrapColumnBox);
     wrapRow->addSpacing(-6);
     wrapRow->addWidget(wrapUpDown);
     wrapRow->addWidget(charactersLabel);
     wrapRow->addStretch(1);
 
-    chkIndent = checkBox(page, QStringLiteral("chkIndent"), QStringLiteral("Indent the beginning of each line of code by:"));
-    txtIndentSpaces = numberBox(page, QStringLiteral("txtIndentSpaces"), 615);
-    indentUpDown = new UpDown(txtIndentSpaces, 1, 10, page);
-    indentUpDown->setObjectName(QStringLiteral("UpDownIndent"));
+    indentCheck = checkBox(page, IndentCheck, QStringLiteral("Indent the beginning of each line of code by:"));
+    indentCountBox = numberBox(page, IndentCountBox, 615);
+    indentUpDown = new UpDown(indentCountBox, 1, 10, page);
+    indentUpDown->setObjectName(IndentUpDown);
     indentUpDown->setEnabled(false);
-    cboIndentUnits = new QComboBox(page);
-    cboIndentUnits->setObjectName(QStringLiteral("cboIndentUnits"));
-    cboIndentUnits->addItems({QStringLiteral("Tabs"), QStringLiteral("Spaces")});
-    cboIndentUnits->setCurrentIndex(0);
-    cboIndentUnits->setEnabled(false);
+    indentUnitsBox = new QComboBox(page);
+    indentUnitsBox->setObjectName(IndentUnitsBox);
+    indentUnitsBox->addItems({QStringLiteral("Tabs"), QStringLiteral("Spaces")});
+    indentUnitsBox->setCurrentIndex(0);
+    indentUnitsBox->setEnabled(false);
     auto* indentRow = new QHBoxLayout;
-    indentRow->addWidget(chkIndent);
-    indentRow->addWidget(txtIndentSpaces);
+    indentRow->addWidget(indentCheck);
+    indentRow->addWidget(indentCountBox);
     indentRow->addSpacing(-6);
     indentRow->addWidget(indentUpDown);
-    indentRow->addWidget(cboIndentUnits);
+    indentRow->addWidget(indentUnitsBox);
     indentRow->addStretch(1);
 
-    connect(chkAltText, &QCheckBox::toggled, this, &ValidatorWizard::enableAltText);
-    connect(chkWrap, &QCheckBox::toggled, this, &ValidatorWizard::enableWrap);
-    connect(chkIndent, &QCheckBox::toggled, this, &ValidatorWizard::enableIndent);
+    connect(altTextCheck, &QCheckBox::toggled, this, &ValidatorWizard::enableAltText);
+    connect(wrapCheck, &QCheckBox::toggled, this, &ValidatorWizard::enableWrap);
+    connect(indentCheck, &QCheckBox::toggled, this, &ValidatorWizard::enableIndent);
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(TwipsToPixels(360), TwipsToPixels(240), TwipsToPixels(360), 6);
@@ -313,24 +313,24 @@ QWidget* ValidatorWizard::buildSettingsPage()
 QWidget* ValidatorWizard::buildFileNamePage()
 {
     auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("picPage(3)"));
-    txtFileName = new QLineEdit(page);
-    txtFileName->setObjectName(QStringLiteral("txtFileName"));
-    cmdBrowseForFileName = new QToolButton(page);
-    cmdBrowseForFileName->setObjectName(QStringLiteral("cmdBrowseForFileName"));
-    cmdBrowseForFileName->setIcon(QIcon(ResourcePath(QStringLiteral("images/browse.png"))));
-    cmdBrowseForFileName->setIconSize(QSize(16, 16));
-    cmdBrowseForFileName->setToolTip(QStringLiteral("Browse for local Web page..."));
-    cmdBrowseForFileName->setFixedSize(TwipsToPixels(350) + 1, txtFileName->sizeHint().height());
-    connect(cmdBrowseForFileName, &QToolButton::clicked, this, &ValidatorWizard::browseForFileName);
+    page->setObjectName(Page(3));
+    fileNameBox = new QLineEdit(page);
+    fileNameBox->setObjectName(FileNameBox);
+    browseFileNameButton = new QToolButton(page);
+    browseFileNameButton->setObjectName(BrowseFileNameButton);
+    browseFileNameButton->setIcon(QIcon(ResourcePath(QStringLiteral("images/browse.png"))));
+    browseFileNameButton->setIconSize(QSize(16, 16));
+    browseFileNameButton->setToolTip(QStringLiteral("Browse for local Web page..."));
+    browseFileNameButton->setFixedSize(TwipsToPixels(350) + 1, fileNameBox->sizeHint().height());
+    connect(browseFileNameButton, &QToolButton::clicked, this, &ValidatorWizard::browseForFileName);
 
     auto* fileNameLabel = new QLabel(QStringLiteral("specify filename"), page);
-    fileNameLabel->setObjectName(QStringLiteral("Label5"));
-    fileNameLabel->setBuddy(txtFileName);
+    fileNameLabel->setObjectName(FileNameLabel);
+    fileNameLabel->setBuddy(fileNameBox);
     auto* row = new QHBoxLayout;
     row->setSpacing(2);
-    row->addWidget(txtFileName, 1);
-    row->addWidget(cmdBrowseForFileName);
+    row->addWidget(fileNameBox, 1);
+    row->addWidget(browseFileNameButton);
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(TwipsToPixels(600), TwipsToPixels(480), TwipsToPixels(600), 6);
@@ -344,15 +344,15 @@ QWidget* ValidatorWizard::buildFileNamePage()
 QWidget* ValidatorWizard::buildCleanedPage()
 {
     auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("picPage(4)"));
-    lblCleanedFile = wrappedLabel(page, QStringLiteral("lblCleanedFile"), QString());
-    lblCleanedFile->setTextFormat(Qt::PlainText);
-    lblCleanedFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    page->setObjectName(Page(4));
+    cleanedFileLabel = wrappedLabel(page, CleanedFileLabel, QString());
+    cleanedFileLabel->setTextFormat(Qt::PlainText);
+    cleanedFileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(TwipsToPixels(600), TwipsToPixels(480), TwipsToPixels(600), 6);
     layout->setSpacing(TwipsToPixels(120));
-    layout->addWidget(wrappedLabel(page, QStringLiteral("Label6"), QStringLiteral("cleaning is complete")));
-    layout->addWidget(lblCleanedFile);
+    layout->addWidget(wrappedLabel(page, CleanedLabel, QStringLiteral("cleaning is complete")));
+    layout->addWidget(cleanedFileLabel);
     layout->addStretch(1);
     return page;
 }
@@ -360,29 +360,29 @@ QWidget* ValidatorWizard::buildCleanedPage()
 QWidget* ValidatorWizard::buildButtonStrip()
 {
     auto* strip = new QWidget(this);
-    strip->setObjectName(QStringLiteral("picButtons"));
+    strip->setObjectName(ButtonStrip);
     auto* etch = new QFrame(strip);
-    etch->setObjectName(QStringLiteral("Line1"));
+    etch->setObjectName(ButtonRule);
     etch->setFrameShape(QFrame::HLine);
     etch->setFrameShadow(QFrame::Sunken);
 
-    cmdPrevious = new QPushButton(QStringLiteral("<< &Previous"), strip);
-    cmdPrevious->setObjectName(QStringLiteral("cmdPrevious"));
-    cmdPrevious->setEnabled(false);
-    cmdNext = new QPushButton(kNext, strip);
-    cmdNext->setObjectName(QStringLiteral("cmdNext"));
-    cmdNext->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), strip);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* button : {cmdPrevious, cmdNext, cmdCancel})
+    previousButton = new QPushButton(QStringLiteral("<< &Previous"), strip);
+    previousButton->setObjectName(PreviousButton);
+    previousButton->setEnabled(false);
+    nextButton = new QPushButton(kNext, strip);
+    nextButton->setObjectName(NextButton);
+    nextButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("&Cancel"), strip);
+    cancelButton->setObjectName(CancelButton);
+    for (QPushButton* button : {previousButton, nextButton, cancelButton})
         button->setMinimumWidth(TwipsToPixels(1200));
-    cmdHelp = MakeHelpButton(strip, QStringLiteral("cmdHelp"), QStringLiteral("Click here for help..."));
+    helpButton = MakeHelpButton(strip, HelpButton, QStringLiteral("Click here for help..."));
 
-    connect(cmdPrevious, &QPushButton::clicked, this, &ValidatorWizard::goToPreviousPage);
-    connect(cmdNext, &QPushButton::clicked, this, &ValidatorWizard::goToNextPage);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(previousButton, &QPushButton::clicked, this, &ValidatorWizard::goToPreviousPage);
+    connect(nextButton, &QPushButton::clicked, this, &ValidatorWizard::goToNextPage);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    QHBoxLayout* buttons = LayOutWizardButtons(cmdPrevious, cmdNext, cmdCancel, cmdHelp);
+    QHBoxLayout* buttons = LayOutWizardButtons(previousButton, nextButton, cancelButton, helpButton);
     auto* layout = new QVBoxLayout(strip);
     layout->setContentsMargins(TwipsToPixels(180), 0, TwipsToPixels(240), TwipsToPixels(240));
     layout->setSpacing(TwipsToPixels(160));
@@ -395,9 +395,9 @@ QWidget* ValidatorWizard::buildButtonStrip()
 
 void ValidatorWizard::showPage(int index, const QString& heading, const QString& text)
 {
-    lblHeading->setText(heading);
-    lblHeadingText->setText(text);
-    picPages->setCurrentIndex(index);
+    headingLabel->setText(heading);
+    headingTextLabel->setText(text);
+    pages->setCurrentIndex(index);
 }
 
 bool ValidatorWizard::validateMode() const
@@ -421,13 +421,13 @@ void ValidatorWizard::ChangePage(int& page)
 {
     switch (page) {
     case 1:
-        cmdNext->setText(kNext);
-        cmdPrevious->setEnabled(false);
+        nextButton->setText(kNext);
+        previousButton->setEnabled(false);
         showPage(0, kStep1Heading, kStep1Text);
         (validateMode() ? modeOptions[0] : modeOptions[1])->setFocus();
         break;
     case 2:
-        cmdPrevious->setEnabled(true);
+        previousButton->setEnabled(true);
         if (validateMode()) {
             if (!validationStep()) {
                 --page;
@@ -435,7 +435,7 @@ void ValidatorWizard::ChangePage(int& page)
             }
         } else {
             showPage(2, kSettingsHeading, kSettingsText);
-            chkFormatXHTML->setFocus();
+            formatXhtmlCheck->setFocus();
         }
         break;
     case 3:
@@ -447,23 +447,23 @@ void ValidatorWizard::ChangePage(int& page)
         if (const QString problem = IndentCountProblem(Boxes()); !problem.isEmpty()) {
             Ui::MsgBox(problem, MbExclamation);
             --page;
-            txtIndentSpaces->setFocus();
-            txtIndentSpaces->selectAll();
+            indentCountBox->setFocus();
+            indentCountBox->selectAll();
             break;
         }
         showPage(3, kFileNameHeading, kFileNameText);
-        txtFileName->setFocus();
+        fileNameBox->setFocus();
         break;
     case 4:
-        if (txtFileName->text().isEmpty()) {
+        if (fileNameBox->text().isEmpty()) {
             Ui::MsgBox(kValidateNoFileName);
             --page;
-            txtFileName->setFocus();
+            fileNameBox->setFocus();
             break;
         }
         if (!cleaningStep()) {
             --page;
-            txtFileName->setFocus();
+            fileNameBox->setFocus();
         }
         break;
     case 5:
@@ -494,8 +494,8 @@ bool ValidatorWizard::validationStep()
     }
     showPage(1, kValidatedHeading, kValidatedText);
     HostChrome().ShowErrorList(result.errors);
-    cmdNext->setText(kDone);
-    cmdNext->setFocus();
+    nextButton->setText(kDone);
+    nextButton->setFocus();
     return true;
 }
 
@@ -509,17 +509,17 @@ bool ValidatorWizard::cleaningStep()
     // The page is read from its file: a name that is not valid UTF-8 names none.
     if (TellNameIsNotUtf8(source))
         return false;
-    const QString output = CleaningOutputPath(source, txtFileName->text());
+    const QString output = CleaningOutputPath(source, fileNameBox->text());
     if (IsSameFile(source, output)) {
         Ui::MsgBox(kValidateSameFile, MbExclamation);
-        txtFileName->selectAll();
+        fileNameBox->selectAll();
         return false;
     }
     // A page that another window shows is not written over, as Save As
     // refuses it: the window would later save its own text over the cleaned one.
     if (DocumentWindowFor(output)) {
         Ui::MsgBox(QStringLiteral("Document is already open."));
-        txtFileName->selectAll();
+        fileNameBox->selectAll();
         return false;
     }
     if (QFileInfo(output).isFile() && Ui::MsgBox(ReplaceFileQuestion(output), MbYesNo | MbQuestion) != MbYes)
@@ -536,28 +536,28 @@ bool ValidatorWizard::cleaningStep()
         return false;
     }
     showPage(4, kCleanedHeading, kFileNameText);
-    lblCleanedFile->setText(QStringLiteral("The cleaned Web page is ") + output);
-    cmdNext->setText(kDone);
-    cmdNext->setFocus();
+    cleanedFileLabel->setText(QStringLiteral("The cleaned Web page is ") + output);
+    nextButton->setText(kDone);
+    nextButton->setFocus();
     return true;
 }
 
 CleaningBoxes ValidatorWizard::Boxes() const
 {
     CleaningBoxes boxes;
-    boxes.FormatXHTML = chkFormatXHTML->isChecked();
-    boxes.ConvertCase = chkConvertCase->isChecked();
-    boxes.CRLFbeforeBR = chkCRLFbeforeBR->isChecked();
-    boxes.DropParagraphs = chkDropParagraphs->isChecked();
-    boxes.IndentAttrib = chkIndentAttrib->isChecked();
-    boxes.FONTtoCSS = chkFONTtoCSS->isChecked();
-    boxes.AltText = chkAltText->isChecked();
-    boxes.AltTextValue = txtAltText->text();
-    boxes.Wrap = chkWrap->isChecked();
-    boxes.WrapChars = txtWrapChars->text();
-    boxes.Indent = chkIndent->isChecked();
-    boxes.IndentSpaces = txtIndentSpaces->text();
-    boxes.IndentUnits = cboIndentUnits->currentText();
+    boxes.FormatXHTML = formatXhtmlCheck->isChecked();
+    boxes.ConvertCase = uppercaseTagsCheck->isChecked();
+    boxes.CRLFbeforeBR = breakBeforeBrCheck->isChecked();
+    boxes.DropParagraphs = dropParagraphsCheck->isChecked();
+    boxes.IndentAttrib = wrapAttributesCheck->isChecked();
+    boxes.FONTtoCSS = fontToCssCheck->isChecked();
+    boxes.AltText = altTextCheck->isChecked();
+    boxes.AltTextValue = altTextBox->text();
+    boxes.Wrap = wrapCheck->isChecked();
+    boxes.WrapChars = wrapColumnBox->text();
+    boxes.Indent = indentCheck->isChecked();
+    boxes.IndentSpaces = indentCountBox->text();
+    boxes.IndentUnits = indentUnitsBox->currentText();
     return boxes;
 }
 
@@ -565,31 +565,31 @@ CleaningBoxes ValidatorWizard::Boxes() const
 
 void ValidatorWizard::enableAltText()
 {
-    txtAltText->setEnabled(chkAltText->isChecked());
-    if (chkAltText->isChecked())
-        txtAltText->setFocus();
+    altTextBox->setEnabled(altTextCheck->isChecked());
+    if (altTextCheck->isChecked())
+        altTextBox->setFocus();
 }
 
 void ValidatorWizard::enableIndent()
 {
-    const bool on = chkIndent->isChecked();
-    txtIndentSpaces->setEnabled(on);
+    const bool on = indentCheck->isChecked();
+    indentCountBox->setEnabled(on);
     indentUpDown->setEnabled(on);
-    cboIndentUnits->setEnabled(on);
+    indentUnitsBox->setEnabled(on);
     if (on) {
-        txtIndentSpaces->setText(QStringLiteral("1"));
-        txtIndentSpaces->setFocus();
+        indentCountBox->setText(QStringLiteral("1"));
+        indentCountBox->setFocus();
     }
 }
 
 void ValidatorWizard::enableWrap()
 {
-    const bool on = chkWrap->isChecked();
-    txtWrapChars->setEnabled(on);
+    const bool on = wrapCheck->isChecked();
+    wrapColumnBox->setEnabled(on);
     wrapUpDown->setEnabled(on);
     if (on) {
-        txtWrapChars->setText(QStringLiteral("80"));
-        txtWrapChars->setFocus();
+        wrapColumnBox->setText(QStringLiteral("80"));
+        wrapColumnBox->setFocus();
     }
 }
 
@@ -597,6 +597,6 @@ void ValidatorWizard::browseForFileName()
 {
     FilePicker file;
     file.BrowseForFile(FilePicker::WebPages);
-    txtFileName->setText(file.PathAndFilename());
-    txtFileName->setFocus();
+    fileNameBox->setText(file.PathAndFilename());
+    fileNameBox->setFocus();
 }

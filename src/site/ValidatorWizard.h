@@ -15,6 +15,7 @@
 #include "site/HtmlTidy.h"
 
 #include <QDialog>
+#include <QLatin1StringView>
 
 class QCheckBox;
 class QComboBox;
@@ -31,6 +32,49 @@ inline constexpr int kValidateHelpTopic = 1003;
 class ValidatorWizard : public QDialog {
     Q_OBJECT
 public:
+    // The object names of the controls, which tests (and, where said, the
+    // program) find them by. Never change the texts.
+    static constexpr QLatin1StringView WindowName{"frmValidate"};
+    static constexpr QLatin1StringView HeadingBand{"lblHeadingBkg"};
+    static constexpr QLatin1StringView HeadingLabel{"lblHeading"};           // named by the heading band
+    static constexpr QLatin1StringView HeadingTextLabel{"lblHeadingText"};   // named by the heading band
+    static constexpr QLatin1StringView Pages{"picPage"};
+    static QString Page(int i) { return QStringLiteral("picPage(%1)").arg(i); }   // 0 to 4
+    // The choice: 0 validate, 1 clean.
+    static QString ModeOption(int i) { return QStringLiteral("Option1(%1)").arg(i); }
+    static constexpr QLatin1StringView ValidatePicture{"Picture1"};
+    static constexpr QLatin1StringView ValidateTextLabel{"Label1"};
+    static constexpr QLatin1StringView CleanPicture{"Picture2"};
+    static constexpr QLatin1StringView CleanTextLabel{"Label2"};
+    static constexpr QLatin1StringView ValidatedLabel{"Label3"};
+    static constexpr QLatin1StringView FormatXhtmlCheck{"chkFormatXHTML"};
+    static constexpr QLatin1StringView UppercaseTagsCheck{"chkConvertCase"};
+    static constexpr QLatin1StringView BreakBeforeBrCheck{"chkCRLFbeforeBR"};
+    static constexpr QLatin1StringView DropParagraphsCheck{"chkDropParagraphs"};
+    static constexpr QLatin1StringView WrapAttributesCheck{"chkIndentAttrib"};
+    static constexpr QLatin1StringView FontToCssCheck{"chkFONTtoCSS"};
+    static constexpr QLatin1StringView AltTextCheck{"chkAltText"};
+    static constexpr QLatin1StringView AltTextBox{"txtAltText"};
+    static constexpr QLatin1StringView WrapCheck{"chkWrap"};
+    static constexpr QLatin1StringView WrapColumnBox{"txtWrapChars"};
+    static constexpr QLatin1StringView WrapUpDown{"UpDownWrap"};
+    static constexpr QLatin1StringView CharactersLabel{"Label7"};
+    static constexpr QLatin1StringView IndentCheck{"chkIndent"};
+    static constexpr QLatin1StringView IndentCountBox{"txtIndentSpaces"};
+    static constexpr QLatin1StringView IndentUpDown{"UpDownIndent"};
+    static constexpr QLatin1StringView IndentUnitsBox{"cboIndentUnits"};
+    static constexpr QLatin1StringView FileNameLabel{"Label5"};
+    static constexpr QLatin1StringView FileNameBox{"txtFileName"};
+    static constexpr QLatin1StringView BrowseFileNameButton{"cmdBrowseForFileName"};
+    static constexpr QLatin1StringView CleanedLabel{"Label6"};
+    static constexpr QLatin1StringView CleanedFileLabel{"lblCleanedFile"};
+    static constexpr QLatin1StringView ButtonStrip{"picButtons"};
+    static constexpr QLatin1StringView ButtonRule{"Line1"};
+    static constexpr QLatin1StringView PreviousButton{"cmdPrevious"};
+    static constexpr QLatin1StringView NextButton{"cmdNext"};
+    static constexpr QLatin1StringView CancelButton{"cmdCancel"};
+    static constexpr QLatin1StringView HelpButton{"cmdHelp"};
+
     explicit ValidatorWizard(QWidget* parent = nullptr);
 
     // The page shown, from 1.
@@ -65,30 +109,30 @@ private:
 
     HtmlTidy tidy;
 
-    QLabel* lblHeading = nullptr;
-    QLabel* lblHeadingText = nullptr;
-    QStackedWidget* picPages = nullptr;   // picPage(0) to picPage(4)
+    QLabel* headingLabel = nullptr;
+    QLabel* headingTextLabel = nullptr;
+    QStackedWidget* pages = nullptr;   // Page(0) to Page(4)
     QRadioButton* modeOptions[2] = {};
-    QCheckBox* chkFormatXHTML = nullptr;
-    QCheckBox* chkConvertCase = nullptr;
-    QCheckBox* chkCRLFbeforeBR = nullptr;
-    QCheckBox* chkDropParagraphs = nullptr;
-    QCheckBox* chkIndentAttrib = nullptr;
-    QCheckBox* chkFONTtoCSS = nullptr;
-    QCheckBox* chkAltText = nullptr;
-    QLineEdit* txtAltText = nullptr;
-    QCheckBox* chkWrap = nullptr;
-    QLineEdit* txtWrapChars = nullptr;
+    QCheckBox* formatXhtmlCheck = nullptr;
+    QCheckBox* uppercaseTagsCheck = nullptr;
+    QCheckBox* breakBeforeBrCheck = nullptr;
+    QCheckBox* dropParagraphsCheck = nullptr;
+    QCheckBox* wrapAttributesCheck = nullptr;
+    QCheckBox* fontToCssCheck = nullptr;
+    QCheckBox* altTextCheck = nullptr;
+    QLineEdit* altTextBox = nullptr;
+    QCheckBox* wrapCheck = nullptr;
+    QLineEdit* wrapColumnBox = nullptr;
     UpDown* wrapUpDown = nullptr;
-    QCheckBox* chkIndent = nullptr;
-    QLineEdit* txtIndentSpaces = nullptr;
+    QCheckBox* indentCheck = nullptr;
+    QLineEdit* indentCountBox = nullptr;
     UpDown* indentUpDown = nullptr;
-    QComboBox* cboIndentUnits = nullptr;
-    QLineEdit* txtFileName = nullptr;
-    QToolButton* cmdBrowseForFileName = nullptr;
-    QLabel* lblCleanedFile = nullptr;     // the written file's name on the last page
-    QPushButton* cmdPrevious = nullptr;
-    QPushButton* cmdNext = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdHelp = nullptr;
+    QComboBox* indentUnitsBox = nullptr;
+    QLineEdit* fileNameBox = nullptr;
+    QToolButton* browseFileNameButton = nullptr;
+    QLabel* cleanedFileLabel = nullptr;     // the written file's name on the last page
+    QPushButton* previousButton = nullptr;
+    QPushButton* nextButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 };

@@ -38,8 +38,8 @@ ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 QStringList rows(const GlobalReplaceWindow& window)
 {
     QStringList texts;
-    for (int i = 0; i < Gui::child<QTreeWidget>(window, "ListView1")->topLevelItemCount(); ++i)
-        texts << Gui::child<QTreeWidget>(window, "ListView1")->topLevelItem(i)->text(0) + " |" + Gui::child<QTreeWidget>(window, "ListView1")->topLevelItem(i)->text(1);
+    for (int i = 0; i < Gui::child<QTreeWidget>(window, GlobalReplaceWindow::ResultList)->topLevelItemCount(); ++i)
+        texts << Gui::child<QTreeWidget>(window, GlobalReplaceWindow::ResultList)->topLevelItem(i)->text(0) + " |" + Gui::child<QTreeWidget>(window, GlobalReplaceWindow::ResultList)->topLevelItem(i)->text(1);
     return texts;
 }
 
@@ -56,13 +56,13 @@ void selectFiles(GlobalReplaceWindow& window, const QStringList& names)
 {
     bool first = true;
     for (const QString& name : names) {
-        const auto found = Gui::child<FileListBox>(window, "File1")->findItems(name, Qt::MatchExactly);
+        const auto found = Gui::child<FileListBox>(window, GlobalReplaceWindow::FileList)->findItems(name, Qt::MatchExactly);
         QVERIFY2(found.size() == 1, qPrintable(name));
-        const QPoint at = Gui::child<FileListBox>(window, "File1")->visualItemRect(found.front()).center();
-        QTest::mouseClick(Gui::child<FileListBox>(window, "File1")->viewport(), Qt::LeftButton, first ? Qt::NoModifier : Qt::ControlModifier, at);
+        const QPoint at = Gui::child<FileListBox>(window, GlobalReplaceWindow::FileList)->visualItemRect(found.front()).center();
+        QTest::mouseClick(Gui::child<FileListBox>(window, GlobalReplaceWindow::FileList)->viewport(), Qt::LeftButton, first ? Qt::NoModifier : Qt::ControlModifier, at);
         first = false;
     }
-    QCOMPARE(Gui::child<FileListBox>(window, "File1")->SelectedNames().size(), names.size());
+    QCOMPARE(Gui::child<FileListBox>(window, GlobalReplaceWindow::FileList)->SelectedNames().size(), names.size());
 }
 
 // On the box itself: the check box is wider than its caption.
@@ -73,17 +73,17 @@ void clickCheckBox(QCheckBox* box)
 
 void showTab(GlobalReplaceWindow& window, int index)
 {
-    QTabBar* bar = Gui::child<QTabWidget>(window, "TabStrip1")->tabBar();
+    QTabBar* bar = Gui::child<QTabWidget>(window, GlobalReplaceWindow::Tabs)->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-    QCOMPARE(Gui::child<QTabWidget>(window, "TabStrip1")->currentIndex(), index);
+    QCOMPARE(Gui::child<QTabWidget>(window, GlobalReplaceWindow::Tabs)->currentIndex(), index);
 }
 
 void doubleClickRow(GlobalReplaceWindow& window, int row)
 {
-    QTreeWidgetItem* item = Gui::child<QTreeWidget>(window, "ListView1")->topLevelItem(row);
-    const QPoint at = Gui::child<QTreeWidget>(window, "ListView1")->visualItemRect(item).center();
-    QTest::mouseClick(Gui::child<QTreeWidget>(window, "ListView1")->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(Gui::child<QTreeWidget>(window, "ListView1")->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTreeWidgetItem* item = Gui::child<QTreeWidget>(window, GlobalReplaceWindow::ResultList)->topLevelItem(row);
+    const QPoint at = Gui::child<QTreeWidget>(window, GlobalReplaceWindow::ResultList)->visualItemRect(item).center();
+    QTest::mouseClick(Gui::child<QTreeWidget>(window, GlobalReplaceWindow::ResultList)->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(Gui::child<QTreeWidget>(window, GlobalReplaceWindow::ResultList)->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 // The summary of a replace run; without a folder, no report was written.
@@ -138,10 +138,10 @@ class TestGlobalReplaceWindow : public QObject {
     // Types the texts and clicks Find or Replace.
     void run(GlobalReplaceWindow& window, const QString& find, const QString& replacement, QPushButton* button)
     {
-        Gui::child<QLineEdit>(window, "Text1")->clear();
-        QTest::keyClicks(Gui::child<QLineEdit>(window, "Text1"), find);
-        Gui::child<QLineEdit>(window, "Text2")->clear();
-        QTest::keyClicks(Gui::child<QLineEdit>(window, "Text2"), replacement);
+        Gui::child<QLineEdit>(window, GlobalReplaceWindow::FindBox)->clear();
+        QTest::keyClicks(Gui::child<QLineEdit>(window, GlobalReplaceWindow::FindBox), find);
+        Gui::child<QLineEdit>(window, GlobalReplaceWindow::ReplaceBox)->clear();
+        QTest::keyClicks(Gui::child<QLineEdit>(window, GlobalReplaceWindow::ReplaceBox), replacement);
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
@@ -182,25 +182,25 @@ private slots:
         findState.LastFindText = "remembered";
         GlobalReplaceWindow& window = open();
         QCOMPARE(window.windowTitle(), QString("Global Find and Replace"));
-        QCOMPARE(Gui::child<QTabWidget>(window, "TabStrip1")->tabText(0), QString("     Find and Replace     "));
-        QCOMPARE(Gui::child<QTabWidget>(window, "TabStrip1")->tabText(1), QString("     Results     "));
-        QCOMPARE(Gui::child<QTabWidget>(window, "TabStrip1")->currentIndex(), 0);
-        QCOMPARE(Gui::child<QLineEdit>(window, "Text1")->text(), QString());
-        QVERIFY(!Gui::child<QPushButton>(window, "cmdFind")->isEnabled());
-        QVERIFY(!Gui::child<QPushButton>(window, "cmdReplace")->isEnabled());
-        QCOMPARE(Gui::child<DirListBox>(window, "Dir1")->Path(), folder);
-        QCOMPARE(Gui::child<FileListBox>(window, "File1")->findItems("*", Qt::MatchWildcard).size(), 3);
-        QCOMPARE(Gui::child<FileListBox>(window, "File1")->item(0)->text(), QString("a.htm"));
-        QCOMPARE(Gui::child<FileListBox>(window, "File1")->item(2)->text(), QString("d.js"));
-        QCOMPARE(Gui::child<FileListBox>(window, "File1")->selectionMode(), QAbstractItemView::ExtendedSelection);
-        QCOMPARE(Gui::child<QTreeWidget>(window, "ListView1")->headerItem()->text(0), QString("Filename"));
-        QCOMPARE(Gui::child<QTreeWidget>(window, "ListView1")->headerItem()->text(1), QString("# of instances"));
-        QCOMPARE(QApplication::focusWidget(), Gui::child<QLineEdit>(window, "Text1"));
+        QCOMPARE(Gui::child<QTabWidget>(window, GlobalReplaceWindow::Tabs)->tabText(0), QString("     Find and Replace     "));
+        QCOMPARE(Gui::child<QTabWidget>(window, GlobalReplaceWindow::Tabs)->tabText(1), QString("     Results     "));
+        QCOMPARE(Gui::child<QTabWidget>(window, GlobalReplaceWindow::Tabs)->currentIndex(), 0);
+        QCOMPARE(Gui::child<QLineEdit>(window, GlobalReplaceWindow::FindBox)->text(), QString());
+        QVERIFY(!Gui::child<QPushButton>(window, GlobalReplaceWindow::FindButton)->isEnabled());
+        QVERIFY(!Gui::child<QPushButton>(window, GlobalReplaceWindow::ReplaceButton)->isEnabled());
+        QCOMPARE(Gui::child<DirListBox>(window, GlobalReplaceWindow::FolderList)->Path(), folder);
+        QCOMPARE(Gui::child<FileListBox>(window, GlobalReplaceWindow::FileList)->findItems("*", Qt::MatchWildcard).size(), 3);
+        QCOMPARE(Gui::child<FileListBox>(window, GlobalReplaceWindow::FileList)->item(0)->text(), QString("a.htm"));
+        QCOMPARE(Gui::child<FileListBox>(window, GlobalReplaceWindow::FileList)->item(2)->text(), QString("d.js"));
+        QCOMPARE(Gui::child<FileListBox>(window, GlobalReplaceWindow::FileList)->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(Gui::child<QTreeWidget>(window, GlobalReplaceWindow::ResultList)->headerItem()->text(0), QString("Filename"));
+        QCOMPARE(Gui::child<QTreeWidget>(window, GlobalReplaceWindow::ResultList)->headerItem()->text(1), QString("# of instances"));
+        QCOMPARE(QApplication::focusWidget(), Gui::child<QLineEdit>(window, GlobalReplaceWindow::FindBox));
         QTest::keyClicks(QApplication::focusWidget(), "x");
-        QVERIFY(Gui::child<QPushButton>(window, "cmdFind")->isEnabled());
+        QVERIFY(Gui::child<QPushButton>(window, GlobalReplaceWindow::FindButton)->isEnabled());
         // F1 opens the window's help page.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-        auto* help = session.window->findChild<HelpWindow*>("HelpWindow");
+        auto* help = session.window->findChild<HelpWindow*>(HelpWindow::WindowName);
         QVERIFY(help && help->isVisible());
         QCOMPARE(help->Topic(), kGlobalReplaceHelpTopic);
         QVERIFY(HelpWindow::PageFor(kGlobalReplaceHelpTopic).endsWith("/210.html"));
@@ -213,9 +213,9 @@ private slots:
         // From a document without a selection: the last search text, selected.
         NewBlankDocument();
         GlobalReplaceWindow& second = open();
-        QCOMPARE(Gui::child<QLineEdit>(second, "Text1")->text(), QString("remembered"));
-        QCOMPARE(Gui::child<QLineEdit>(second, "Text1")->selectedText(), QString("remembered"));
-        QTest::mouseClick(Gui::child<QPushButton>(second, "cmdCancel"), Qt::LeftButton);
+        QCOMPARE(Gui::child<QLineEdit>(second, GlobalReplaceWindow::FindBox)->text(), QString("remembered"));
+        QCOMPARE(Gui::child<QLineEdit>(second, GlobalReplaceWindow::FindBox)->selectedText(), QString("remembered"));
+        QTest::mouseClick(Gui::child<QPushButton>(second, GlobalReplaceWindow::CancelButton), Qt::LeftButton);
         QVERIFY(!GlobalReplaceWindow::Instance());
 
         // From a document with a selection: the selection.
@@ -223,14 +223,14 @@ private slots:
         session.active()->textControl()->setSelStart(3);
         session.active()->textControl()->setSelLength(5);
         GlobalReplaceWindow& third = open();
-        QCOMPARE(Gui::child<QLineEdit>(third, "Text1")->text(), QString("Hello"));
+        QCOMPARE(Gui::child<QLineEdit>(third, GlobalReplaceWindow::FindBox)->text(), QString("Hello"));
         // Match Case is off at every opening and sets the shared flag.
         findState.FindMatchCase = 1;
-        QTest::mouseClick(Gui::child<QPushButton>(third, "Command4"), Qt::LeftButton);
+        QTest::mouseClick(Gui::child<QPushButton>(third, GlobalReplaceWindow::CloseButton), Qt::LeftButton);
         GlobalReplaceWindow& fourth = open();
-        QVERIFY(!Gui::child<QCheckBox>(fourth, "chkCase")->isChecked());
+        QVERIFY(!Gui::child<QCheckBox>(fourth, GlobalReplaceWindow::MatchCaseCheck)->isChecked());
         QCOMPARE(findState.FindMatchCase, 0);
-        clickCheckBox(Gui::child<QCheckBox>(fourth, "chkCase"));
+        clickCheckBox(Gui::child<QCheckBox>(fourth, GlobalReplaceWindow::MatchCaseCheck));
         QCOMPARE(findState.FindMatchCase, 1);
     }
 
@@ -248,7 +248,7 @@ private slots:
             Gui::grab(&window, QString("GlobalReplace-smallest-%1").arg(tab));
             const int character = window.fontMetrics().averageCharWidth();
             const int line = window.fontMetrics().lineSpacing();
-            for (QWidget* control : Gui::child<QTabWidget>(window, "TabStrip1")->currentWidget()->findChildren<QWidget*>()) {
+            for (QWidget* control : Gui::child<QTabWidget>(window, GlobalReplaceWindow::Tabs)->currentWidget()->findChildren<QWidget*>()) {
                 const QString name = control->objectName();
                 if (name.isEmpty() || name.startsWith("qt_") || !control->isVisibleTo(&window))
                     continue;
@@ -270,24 +270,24 @@ private slots:
         const QString a = file("a.htm", "<b>x</b>\r\n");
         startWithDocument();
         GlobalReplaceWindow& window = open();
-        run(window, "<b>", "<strong>", Gui::child<QPushButton>(window, "cmdFind"));
+        run(window, "<b>", "<strong>", Gui::child<QPushButton>(window, GlobalReplaceWindow::FindButton));
         QCOMPARE(prompts(), QStringList{"Please select one or more files."});
         // The message comes up over the window that asked, not the main window.
         QCOMPARE(ui().messageOwners.last(), &window);
-        QCOMPARE(Gui::child<QLabel>(window, "Label4")->text(), QString("Listed below are the results for your global search.\r\n\r\n"
+        QCOMPARE(Gui::child<QLabel>(window, GlobalReplaceWindow::ResultsLabel)->text(), QString("Listed below are the results for your global search.\r\n\r\n"
                                                 "Doubleclick a file to open it and Corvane will highlight the text "
                                                 "you are searching for."));
         selectFiles(window, {"a.htm"});
         ui().answerMessage(MbNo);
-        QTest::mouseClick(Gui::child<QPushButton>(window, "cmdReplace"), Qt::LeftButton);
+        QTest::mouseClick(Gui::child<QPushButton>(window, GlobalReplaceWindow::ReplaceButton), Qt::LeftButton);
         QCOMPARE(ui().messages.back().prompt,
                  QString("Are you sure you want to replace the specified text in all selected files?"));
         QCOMPARE(ui().messages.back().style & 7, int(MbYesNo));
         QCOMPARE(ui().messageOwners.last(), &window);
         QCOMPARE(readBytes(a), QByteArray("<b>x</b>\r\n"));
         QVERIFY(!QFile::exists(folder + "/Global Replace Report.txt"));
-        QCOMPARE(Gui::child<QTreeWidget>(window, "ListView1")->topLevelItemCount(), 0);
-        QCOMPARE(Gui::child<QLabel>(window, "Label4")->text(), QString("Listed below are the results for your global replace.\r\n\r\n"
+        QCOMPARE(Gui::child<QTreeWidget>(window, GlobalReplaceWindow::ResultList)->topLevelItemCount(), 0);
+        QCOMPARE(Gui::child<QLabel>(window, GlobalReplaceWindow::ResultsLabel)->text(), QString("Listed below are the results for your global replace.\r\n\r\n"
                                                 "Doubleclick a file to open it in Corvane."));
     }
 
@@ -301,11 +301,11 @@ private slots:
         startWithDocument();
         GlobalReplaceWindow& window = open();
         selectFiles(window, {"a.htm"});
-        for (const char* button : {"cmdFind", "cmdReplace"}) {
+        for (QLatin1StringView button : {GlobalReplaceWindow::FindButton, GlobalReplaceWindow::ReplaceButton}) {
             ui().clear();
             QApplication::setActiveWindow(session.window.get());
             run(window, "<b>", "<strong>", Gui::child<QPushButton>(window, button));
-            QCOMPARE(prompts().size(), button == QByteArray("cmdFind") ? 1 : 2);
+            QCOMPARE(prompts().size(), button == GlobalReplaceWindow::FindButton ? 1 : 2);
             for (const QPointer<QWidget>& owner : ui().messageOwners)
                 QCOMPARE(owner.data(), static_cast<QWidget*>(&window));
         }
@@ -326,14 +326,14 @@ private slots:
         startWithDocument();
         GlobalReplaceWindow& window = open();
         selectFiles(window, {"a.htm", "b.html", "c.htm", "d.htm"});
-        run(window, "<b>", "<strong>", Gui::child<QPushButton>(window, "cmdReplace"));
+        run(window, "<b>", "<strong>", Gui::child<QPushButton>(window, GlobalReplaceWindow::ReplaceButton));
 
         QCOMPARE(readBytes(a), QByteArray("<strong>one</B> <strong>two</b>\r\n"));
         QCOMPARE(readBytes(b), QByteArray("\xEF\xBB\xBF<p>caf\xC3\xA9</p>\n<strong>\n"));
         QCOMPARE(readBytes(c), QByteArray("nothing here"));
         QCOMPARE(readBytes(e), QByteArray("<b>not chosen</b>"));
         QCOMPARE(rows(window), QStringList({a + " | 2", b + " | 1", c + " | 0", d + " | 0"}));
-        QCOMPARE(Gui::child<QTreeWidget>(window, "ListView1")->headerItem()->text(1), QString("# of Instances Replaced"));
+        QCOMPARE(Gui::child<QTreeWidget>(window, GlobalReplaceWindow::ResultList)->headerItem()->text(1), QString("# of Instances Replaced"));
         const QByteArray stars(82, '*');
         QCOMPARE(readBytes(report),
                  "earlier\r\n\r\n\r\n" + stars + "\r\nGLOBAL REPLACE REPORT FOR Tuesday, Jul 1 2003 at 03:04:05 PM\r\n"
@@ -341,19 +341,19 @@ private slots:
                      + (" 2   " + a + "\r\n 1   " + b + "\r\n 0   " + c + "\r\n 0   " + d + "\r\n").toUtf8());
         QCOMPARE(prompts(), QStringList({"Are you sure you want to replace the specified text in all selected files?",
                                          replaceDone(2, 2, folder + "/")}));
-        QCOMPARE(Gui::child<QTabWidget>(window, "TabStrip1")->currentIndex(), 0);
+        QCOMPARE(Gui::child<QTabWidget>(window, GlobalReplaceWindow::Tabs)->currentIndex(), 0);
         QCOMPARE(shared.CurrentFolder, folder + "/");
         QCOMPARE(findState.LastFindText, QString("<b>"));
 
         // With Match Case only the exact text; a search changes nothing and leaves the report alone.
         const QByteArray reportAfterReplace = readBytes(report);
         ui().clear();
-        clickCheckBox(Gui::child<QCheckBox>(window, "chkCase"));
-        QVERIFY(Gui::child<QCheckBox>(window, "chkCase")->isChecked());
+        clickCheckBox(Gui::child<QCheckBox>(window, GlobalReplaceWindow::MatchCaseCheck));
+        QVERIFY(Gui::child<QCheckBox>(window, GlobalReplaceWindow::MatchCaseCheck)->isChecked());
         QCOMPARE(findState.FindMatchCase, 1);
-        run(window, "</B>", "", Gui::child<QPushButton>(window, "cmdFind"));
+        run(window, "</B>", "", Gui::child<QPushButton>(window, GlobalReplaceWindow::FindButton));
         QCOMPARE(rows(window), QStringList({a + " | 1", b + " | 0", c + " | 0", d + " | 0"}));
-        QCOMPARE(Gui::child<QTreeWidget>(window, "ListView1")->headerItem()->text(1), QString("# of Instances Found"));
+        QCOMPARE(Gui::child<QTreeWidget>(window, GlobalReplaceWindow::ResultList)->headerItem()->text(1), QString("# of Instances Found"));
         QCOMPARE(prompts(), QStringList{kFindDone});
         QCOMPARE(readBytes(a), QByteArray("<strong>one</B> <strong>two</b>\r\n"));
         QCOMPARE(readBytes(report), reportAfterReplace);
@@ -373,7 +373,7 @@ private slots:
         selectFiles(window, {"a.htm", "b.htm", "c.htm", "d.htm"});
         QFile::remove(gone);
         ui().clear();
-        run(window, "<b>", "<i>", Gui::child<QPushButton>(window, "cmdReplace"));
+        run(window, "<b>", "<i>", Gui::child<QPushButton>(window, GlobalReplaceWindow::ReplaceButton));
         QCOMPARE(prompts(), QStringList({"Are you sure you want to replace the specified text in all selected files?",
                                          open1 + "  is already open in Corvane.  Replace operation cannot be "
                                                  "performed on this file.",
@@ -389,7 +389,7 @@ private slots:
 
         // A search reads an open file from disk like any other.
         ui().clear();
-        run(window, "<b>", "", Gui::child<QPushButton>(window, "cmdFind"));
+        run(window, "<b>", "", Gui::child<QPushButton>(window, GlobalReplaceWindow::FindButton));
         QCOMPARE(rows(window).first(), open1 + " | 1");
     }
 
@@ -419,22 +419,22 @@ private slots:
         QVERIFY(OpenDocumentFile(paths[openOne]));
         GlobalReplaceWindow& window = open();
         // The first file clicked, the last one shift-clicked.
-        QListWidgetItem* first = Gui::child<FileListBox>(window, "File1")->item(0);
-        QTest::mouseClick(Gui::child<FileListBox>(window, "File1")->viewport(), Qt::LeftButton, Qt::NoModifier, Gui::child<FileListBox>(window, "File1")->visualItemRect(first).center());
-        QListWidgetItem* last = Gui::child<FileListBox>(window, "File1")->item(kFiles - 1);
-        Gui::child<FileListBox>(window, "File1")->scrollToItem(last);
-        QTest::mouseClick(Gui::child<FileListBox>(window, "File1")->viewport(), Qt::LeftButton, Qt::ShiftModifier, Gui::child<FileListBox>(window, "File1")->visualItemRect(last).center());
-        QCOMPARE(Gui::child<FileListBox>(window, "File1")->SelectedNames(), names);
+        QListWidgetItem* first = Gui::child<FileListBox>(window, GlobalReplaceWindow::FileList)->item(0);
+        QTest::mouseClick(Gui::child<FileListBox>(window, GlobalReplaceWindow::FileList)->viewport(), Qt::LeftButton, Qt::NoModifier, Gui::child<FileListBox>(window, GlobalReplaceWindow::FileList)->visualItemRect(first).center());
+        QListWidgetItem* last = Gui::child<FileListBox>(window, GlobalReplaceWindow::FileList)->item(kFiles - 1);
+        Gui::child<FileListBox>(window, GlobalReplaceWindow::FileList)->scrollToItem(last);
+        QTest::mouseClick(Gui::child<FileListBox>(window, GlobalReplaceWindow::FileList)->viewport(), Qt::LeftButton, Qt::ShiftModifier, Gui::child<FileListBox>(window, GlobalReplaceWindow::FileList)->visualItemRect(last).center());
+        QCOMPARE(Gui::child<FileListBox>(window, GlobalReplaceWindow::FileList)->SelectedNames(), names);
         QFile::remove(paths[gone]);
         ui().clear();
         // The arrow, which Windows-1252 lacks, as a keyboard layout types it.
-        Gui::child<QLineEdit>(window, "Text1")->clear();
-        QTest::keyClicks(Gui::child<QLineEdit>(window, "Text1"), "<b>");
-        Gui::child<QLineEdit>(window, "Text2")->clear();
-        QTest::keyClicks(Gui::child<QLineEdit>(window, "Text2"), "<b>");
-        QTest::sendKeyEvent(QTest::Click, Gui::child<QLineEdit>(window, "Text2"), Qt::Key_unknown, QString(QChar(0x2192)), Qt::NoModifier);
-        QCOMPARE(Gui::child<QLineEdit>(window, "Text2")->text(), QString("<b>") + QChar(0x2192));
-        QTest::mouseClick(Gui::child<QPushButton>(window, "cmdReplace"), Qt::LeftButton);
+        Gui::child<QLineEdit>(window, GlobalReplaceWindow::FindBox)->clear();
+        QTest::keyClicks(Gui::child<QLineEdit>(window, GlobalReplaceWindow::FindBox), "<b>");
+        Gui::child<QLineEdit>(window, GlobalReplaceWindow::ReplaceBox)->clear();
+        QTest::keyClicks(Gui::child<QLineEdit>(window, GlobalReplaceWindow::ReplaceBox), "<b>");
+        QTest::sendKeyEvent(QTest::Click, Gui::child<QLineEdit>(window, GlobalReplaceWindow::ReplaceBox), Qt::Key_unknown, QString(QChar(0x2192)), Qt::NoModifier);
+        QCOMPARE(Gui::child<QLineEdit>(window, GlobalReplaceWindow::ReplaceBox)->text(), QString("<b>") + QChar(0x2192));
+        QTest::mouseClick(Gui::child<QPushButton>(window, GlobalReplaceWindow::ReplaceButton), Qt::LeftButton);
 
         QStringList expectedRows;
         QStringList expectedPrompts = {"Are you sure you want to replace the specified text in all selected files?"};
@@ -514,7 +514,7 @@ private slots:
         selectFiles(window, {"a.htm", "b.htm"});
         ui().clear();
         WriteFaults::Fail(WriteFaults::Step(step), nth, error, folder);
-        run(window, "<b>", "<i>", Gui::child<QPushButton>(window, "cmdReplace"));
+        run(window, "<b>", "<i>", Gui::child<QPushButton>(window, GlobalReplaceWindow::ReplaceButton));
         WriteFaults::Clear();
         const bool bFails = reasonB == "same";
         const bool reportWritten = nth != 0;
@@ -548,7 +548,7 @@ private slots:
         GlobalReplaceWindow& window = open();
         selectFiles(window, {"a.htm"});
         ui().clear();
-        run(window, "<b>", "<i>", Gui::child<QPushButton>(window, "cmdReplace"));
+        run(window, "<b>", "<i>", Gui::child<QPushButton>(window, GlobalReplaceWindow::ReplaceButton));
         QCOMPARE(prompts().size(), 2);
         QCOMPARE(prompts().last(), "Can't open file: " + folder + "/Global Replace Report.txt\r\n" + folder
                                        + "/Global Replace Report.txt is a symbolic link; Corvane does not write through a "
@@ -566,7 +566,7 @@ private slots:
         prefs.ColorTags = 1;
         GlobalReplaceWindow& window = open();
         selectFiles(window, {"page.htm"});
-        run(window, "href", "", Gui::child<QPushButton>(window, "cmdFind"));
+        run(window, "href", "", Gui::child<QPushButton>(window, GlobalReplaceWindow::FindButton));
         showTab(window, 1);
         ui().clear();
         doubleClickRow(window, 0);
@@ -607,7 +607,7 @@ private slots:
         prefs.ColorTags = 1;
         GlobalReplaceWindow& window = open();
         selectFiles(window, {"page.htm"});
-        run(window, "old", "new", Gui::child<QPushButton>(window, "cmdReplace"));
+        run(window, "old", "new", Gui::child<QPushButton>(window, GlobalReplaceWindow::ReplaceButton));
         showTab(window, 1);
         ui().clear();
         doubleClickRow(window, 0);
@@ -630,7 +630,7 @@ private slots:
     {
         startWithDocument();
         bool shown = false;
-        ui().onDialog("GlobalReplace", [&shown](QDialog& dialog) {
+        ui().onDialog(GlobalReplaceWindow::WindowName, [&shown](QDialog& dialog) {
             shown = dialog.isModal() || GlobalReplaceWindow::Instance() == &dialog;
             return int(QDialog::Rejected);
         });

@@ -169,20 +169,20 @@ private slots:
         QCOMPARE(viewer.windowTitle(), QString("Image Viewer"));
         QVERIFY(viewer.windowFlags().testFlag(Qt::Tool));
         QCOMPARE(viewer.parentWidget(), session.window.get());
-        QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->size(), QSize(width, height));
-        QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->pixmap().size(), QSize(width, height));
-        QCOMPARE(Gui::child<QLabel>(viewer, "Panel1")->text(), readout(width, height));
+        QCOMPARE(Gui::child<QLabel>(viewer, ImageViewerWindow::ImagePicture)->size(), QSize(width, height));
+        QCOMPARE(Gui::child<QLabel>(viewer, ImageViewerWindow::ImagePicture)->pixmap().size(), QSize(width, height));
+        QCOMPARE(Gui::child<QLabel>(viewer, ImageViewerWindow::ReadoutLabel)->text(), readout(width, height));
         // On one line, whole, inside the window.
-        const QLabel* panel = Gui::child<QLabel>(viewer, "Panel1");
+        const QLabel* panel = Gui::child<QLabel>(viewer, ImageViewerWindow::ReadoutLabel);
         QVERIFY(panel->contentsRect().width() >= panel->fontMetrics().horizontalAdvance(panel->text()));
         QVERIFY(panel->height() < 2 * panel->fontMetrics().lineSpacing());
         QVERIFY(viewer.rect().contains(QRect(panel->mapTo(&viewer, QPoint(0, 0)), panel->size())));
-        QVERIFY(Gui::child<QLabel>(viewer, "picImage")->toolTip().isEmpty());
-        QTest::mouseMove(viewer.windowHandle(), Gui::child<QLabel>(viewer, "picImage")->mapTo(&viewer, QPoint(1, 1)));
-        QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->toolTip(), QString("Width=%1 pixels    Height=%2 pixels").arg(width).arg(height));
+        QVERIFY(Gui::child<QLabel>(viewer, ImageViewerWindow::ImagePicture)->toolTip().isEmpty());
+        QTest::mouseMove(viewer.windowHandle(), Gui::child<QLabel>(viewer, ImageViewerWindow::ImagePicture)->mapTo(&viewer, QPoint(1, 1)));
+        QCOMPARE(Gui::child<QLabel>(viewer, ImageViewerWindow::ImagePicture)->toolTip(), QString("Width=%1 pixels    Height=%2 pixels").arg(width).arg(height));
         if (width == 640) {
-            QCOMPARE(Gui::child<QLabel>(viewer, "Panel1")->text(), QString("Width:  640 pixels         Height: 480 pixels"));
-            QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->toolTip(), QString("Width=640 pixels    Height=480 pixels"));
+            QCOMPARE(Gui::child<QLabel>(viewer, ImageViewerWindow::ReadoutLabel)->text(), QString("Width:  640 pixels         Height: 480 pixels"));
+            QCOMPARE(Gui::child<QLabel>(viewer, ImageViewerWindow::ImagePicture)->toolTip(), QString("Width=640 pixels    Height=480 pixels"));
         }
     }
 
@@ -191,25 +191,25 @@ private slots:
     void thePictureIsCentred()
     {
         ImageViewerWindow& viewer = open(picture("big.gif", 900, 700));
-        QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->pos(), QPoint(0, 0));
-        QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->size(), QSize(900, 700));
+        QCOMPARE(Gui::child<QLabel>(viewer, ImageViewerWindow::ImagePicture)->pos(), QPoint(0, 0));
+        QCOMPARE(Gui::child<QLabel>(viewer, ImageViewerWindow::ImagePicture)->size(), QSize(900, 700));
 
         viewer.resize(600, 400);
         QCoreApplication::processEvents();
-        QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->pos(), QPoint(0, 0));
+        QCOMPARE(Gui::child<QLabel>(viewer, ImageViewerWindow::ImagePicture)->pos(), QPoint(0, 0));
         open(picture("small.bmp", 100, 50));
         const QSize outer = viewer.frameGeometry().size();
         const QPoint expected((outer.width() - 100) / 2, qRound((outer.height() * 15 / 2.0 - 50 * 15 / 2.0 - 325) / 15));
-        QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->pos(), expected);
-        QCOMPARE(Gui::child<QLabel>(viewer, "Panel1")->text(), readout(100, 50));
+        QCOMPARE(Gui::child<QLabel>(viewer, ImageViewerWindow::ImagePicture)->pos(), expected);
+        QCOMPARE(Gui::child<QLabel>(viewer, ImageViewerWindow::ReadoutLabel)->text(), readout(100, 50));
         // Wide but short: left edge across, centred down.
         open(picture("wide.bmp", 1000, 20));
-        QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->x(), 0);
-        QVERIFY(Gui::child<QLabel>(viewer, "picImage")->y() > 0);
+        QCOMPARE(Gui::child<QLabel>(viewer, ImageViewerWindow::ImagePicture)->x(), 0);
+        QVERIFY(Gui::child<QLabel>(viewer, ImageViewerWindow::ImagePicture)->y() > 0);
         viewer.resize(1200, 300);
         QCoreApplication::processEvents();
-        QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->x(), (viewer.frameGeometry().width() - 1000) / 2);
-        QCOMPARE(Gui::child<QLabel>(viewer, "Panel1")->text(), readout(1000, 20));
+        QCOMPARE(Gui::child<QLabel>(viewer, ImageViewerWindow::ImagePicture)->x(), (viewer.frameGeometry().width() - 1000) / 2);
+        QCOMPARE(Gui::child<QLabel>(viewer, ImageViewerWindow::ReadoutLabel)->text(), readout(1000, 20));
         Steps::grab(viewer, "frmPicViewer");
     }
 
@@ -229,13 +229,13 @@ private slots:
         ImageViewerWindow& same = open(picture("second.jpg", 40, 30));
         QCOMPARE(&same, &viewer);
         QCOMPARE(viewer.pos(), QPoint(20, 30));
-        QCOMPARE(Gui::child<QLabel>(viewer, "Panel1")->text(), readout(40, 30));
+        QCOMPARE(Gui::child<QLabel>(viewer, ImageViewerWindow::ReadoutLabel)->text(), readout(40, 30));
         ui().messages.clear();
         open(notPicture);
         QCOMPARE(ui().lastMessage(), cantShow);
-        QCOMPARE(Gui::child<QLabel>(viewer, "Panel1")->text(), readout(40, 30));
-        QCOMPARE(Gui::child<QLabel>(viewer, "picImage")->pixmap().size(), QSize(40, 30));
-        QVERIFY(Gui::child<QLabel>(viewer, "picImage")->isVisible());
+        QCOMPARE(Gui::child<QLabel>(viewer, ImageViewerWindow::ReadoutLabel)->text(), readout(40, 30));
+        QCOMPARE(Gui::child<QLabel>(viewer, ImageViewerWindow::ImagePicture)->pixmap().size(), QSize(40, 30));
+        QVERIFY(Gui::child<QLabel>(viewer, ImageViewerWindow::ImagePicture)->isVisible());
     }
 
     void placementAtTheFirstOpening()
@@ -332,12 +332,12 @@ private slots:
     {
         DocumentWindow* document = session.active();
         QVERIFY(document);
-        Gui::child<FindBox>(*session.window, "cboFind")->setFocus();
+        Gui::child<FindBox>(*session.window, FindBox::ControlName)->setFocus();
         ImageViewerWindow& viewer = open(picture("a.gif", 10, 10));
         QApplication::setActiveWindow(&viewer);
         QVERIFY(QApplication::focusWidget() == &viewer);
         QTest::keyClick(&viewer, Qt::Key_F1);
-        auto* help = session.window->findChild<HelpWindow*>("HelpWindow");
+        auto* help = session.window->findChild<HelpWindow*>(HelpWindow::WindowName);
         QVERIFY(help && help->isVisible());
         QCOMPARE(help->Topic(), kPicViewerHelpTopic);
         QVERIFY(HelpWindow::PageFor(kPicViewerHelpTopic).endsWith("/1002.html"));

@@ -67,8 +67,8 @@ QString stored(const QString& key)
 QStringList entries(const ProjectManagerDialog& dialog)
 {
     QStringList texts;
-    for (int i = 0; i < Gui::child<QComboBox>(dialog, "comboProjectName")->count(); ++i)
-        texts << Gui::child<QComboBox>(dialog, "comboProjectName")->itemText(i);
+    for (int i = 0; i < Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox)->count(); ++i)
+        texts << Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox)->itemText(i);
     return texts;
 }
 
@@ -78,7 +78,7 @@ QStringList shownProjects(Lookup action)
 {
     QStringList texts;
     for (int n = 1; n <= 5; ++n)
-        if (QAction* item = action(QString("mnuProjectRecent(%1)").arg(n)); item && item->isVisible())
+        if (QAction* item = action(MenuItem::Numbered(MenuItem::RecentProject, n)); item && item->isVisible())
             texts << item->text();
     return texts;
 }
@@ -143,7 +143,7 @@ private slots:
     {
         TestEnvironment::current().resetSettings();
         ui().clear();
-        ui().onDialog("ProjectManager", [this](QDialog& dialog) {
+        ui().onDialog(ProjectManagerDialog::WindowName, [this](QDialog& dialog) {
             managerShown = true;
             Gui::showActive(dialog);
             if (managerStep)
@@ -152,7 +152,7 @@ private slots:
             Gui::closedOver(dialog);
             return dialog.result();
         });
-        ui().onDialog("DirForm", [this](QDialog& dialog) {
+        ui().onDialog(ChooseFolderDialog::WindowName, [this](QDialog& dialog) {
             QApplication::setActiveWindow(&dialog);
             Gui::showActive(dialog);
             if (folderStep)
@@ -182,49 +182,49 @@ private slots:
         managerStep = [&](ProjectManagerDialog& dialog) {
             QVERIFY(!dialog.IsOpenMode());
             QCOMPARE(dialog.windowTitle(), QString("Project Manager"));
-            QCOMPARE(Gui::child<QLabel>(dialog, "lblTitle")->text(),
+            QCOMPARE(Gui::child<QLabel>(dialog, ProjectManagerDialog::TitleLabel)->text(),
                      QString("Select a Project to open, specify folder names to create a Project or delete an existing "
                              "Project name (deleting the Project will not delete your HTML files or images)."));
-            QCOMPARE(Gui::child<QGroupBox>(dialog, "Frame1")->title(), QString("Project Properties"));
-            QCOMPARE(Gui::child<QLabel>(dialog, "Label1")->text(), QString("Project Name:"));
-            QCOMPARE(Gui::child<QLabel>(dialog, "Label3")->text(), QString("Web Page Folder:"));
-            QCOMPARE(Gui::child<QLabel>(dialog, "Label8")->text(), QString("Image Folder:"));
-            QCOMPARE(Gui::child<QPushButton>(dialog, "btnCreate")->text(), QString("C&reate Project"));
-            QCOMPARE(Gui::child<QPushButton>(dialog, "btnDelete")->text(), QString("&Remove Project"));
-            QCOMPARE(Gui::child<QPushButton>(dialog, "btnCancel")->text(), QString("E&xit"));
-            QCOMPARE(Gui::child<QToolButton>(dialog, "btnProjectFolder")->toolTip(), QString("Browse for folder..."));
-            QCOMPARE(Gui::child<QPushButton>(dialog, "Command20")->toolTip(), QString("Click here for help..."));
-            QVERIFY(Gui::child<QPushButton>(dialog, "btnCreate")->isEnabled() && Gui::child<QPushButton>(dialog, "btnDelete")->isEnabled());
-            QVERIFY(!Gui::child<QPushButton>(dialog, "btnOpen")->isEnabled());
-            QVERIFY(!Gui::child<QLineEdit>(dialog, "txtProjectFolder")->isReadOnly());
-            QCOMPARE(Gui::child<QComboBox>(dialog, "comboProjectName")->count(), 0);
-            QVERIFY(hasFocus(Gui::child<QComboBox>(dialog, "comboProjectName")));
+            QCOMPARE(Gui::child<QGroupBox>(dialog, ProjectManagerDialog::PropertiesGroup)->title(), QString("Project Properties"));
+            QCOMPARE(Gui::child<QLabel>(dialog, ProjectManagerDialog::NameLabel)->text(), QString("Project Name:"));
+            QCOMPARE(Gui::child<QLabel>(dialog, ProjectManagerDialog::PageFolderLabel)->text(), QString("Web Page Folder:"));
+            QCOMPARE(Gui::child<QLabel>(dialog, ProjectManagerDialog::ImageFolderLabel)->text(), QString("Image Folder:"));
+            QCOMPARE(Gui::child<QPushButton>(dialog, ProjectManagerDialog::CreateButton)->text(), QString("C&reate Project"));
+            QCOMPARE(Gui::child<QPushButton>(dialog, ProjectManagerDialog::DeleteButton)->text(), QString("&Remove Project"));
+            QCOMPARE(Gui::child<QPushButton>(dialog, ProjectManagerDialog::CancelButton)->text(), QString("E&xit"));
+            QCOMPARE(Gui::child<QToolButton>(dialog, ProjectManagerDialog::BrowsePageFolderButton)->toolTip(), QString("Browse for folder..."));
+            QCOMPARE(Gui::child<QPushButton>(dialog, ProjectManagerDialog::HelpButton)->toolTip(), QString("Click here for help..."));
+            QVERIFY(Gui::child<QPushButton>(dialog, ProjectManagerDialog::CreateButton)->isEnabled() && Gui::child<QPushButton>(dialog, ProjectManagerDialog::DeleteButton)->isEnabled());
+            QVERIFY(!Gui::child<QPushButton>(dialog, ProjectManagerDialog::OpenButton)->isEnabled());
+            QVERIFY(!Gui::child<QLineEdit>(dialog, ProjectManagerDialog::PageFolderBox)->isReadOnly());
+            QCOMPARE(Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox)->count(), 0);
+            QVERIFY(hasFocus(Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox)));
             Steps::grab(dialog, "ProjectManager-create");
 
-            clickMessage(Gui::child<QPushButton>(dialog, "btnCreate"), kName, Gui::child<QComboBox>(dialog, "comboProjectName"));
+            clickMessage(Gui::child<QPushButton>(dialog, ProjectManagerDialog::CreateButton), kName, Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox));
             Gui::typeHere("Home Site");
-            clickMessage(Gui::child<QPushButton>(dialog, "btnCreate"), kFolder, Gui::child<QLineEdit>(dialog, "txtProjectFolder"));
+            clickMessage(Gui::child<QPushButton>(dialog, ProjectManagerDialog::CreateButton), kFolder, Gui::child<QLineEdit>(dialog, ProjectManagerDialog::PageFolderBox));
             Gui::typeHere(folder + "/web");
-            clickMessage(Gui::child<QPushButton>(dialog, "btnCreate"), kImages, Gui::child<QLineEdit>(dialog, "txtImageFolder"));
+            clickMessage(Gui::child<QPushButton>(dialog, ProjectManagerDialog::CreateButton), kImages, Gui::child<QLineEdit>(dialog, ProjectManagerDialog::ImageFolderBox));
             // The image folder from the Choose Folder dialog: typed into its box.
             folderStep = [&](ChooseFolderDialog& chooser) {
                 QCOMPARE(chooser.windowTitle(), QString("Choose Folder"));
-                Gui::typeInto(Gui::child<QLineEdit>(chooser, "Text1"), images);
-                Gui::click(Gui::child<QPushButton>(chooser, "Command1"));
+                Gui::typeInto(Gui::child<QLineEdit>(chooser, ChooseFolderDialog::FolderBox), images);
+                Gui::click(Gui::child<QPushButton>(chooser, ChooseFolderDialog::OkButton));
             };
-            Gui::click(Gui::child<QToolButton>(dialog, "btnImageFolder"));
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtImageFolder")->text(), images);
+            Gui::click(Gui::child<QToolButton>(dialog, ProjectManagerDialog::BrowseImageFolderButton));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::ImageFolderBox)->text(), images);
             QCOMPARE(shared.DirFormPath, images);
-            clickMessage(Gui::child<QPushButton>(dialog, "btnCreate"), kCreated, Gui::child<QComboBox>(dialog, "comboProjectName"));
+            clickMessage(Gui::child<QPushButton>(dialog, ProjectManagerDialog::CreateButton), kCreated, Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox));
             QCOMPARE(prompts(), QStringList({kName, kFolder, kImages, kCreated}));
             QCOMPARE(entries(dialog), QStringList({"Home Site"}));
-            QCOMPARE(Gui::child<QComboBox>(dialog, "comboProjectName")->currentText(), QString());
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->text(), QString());
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtImageFolder")->text(), QString());
+            QCOMPARE(Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox)->currentText(), QString());
+            QCOMPARE(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::PageFolderBox)->text(), QString());
+            QCOMPARE(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::ImageFolderBox)->text(), QString());
             // Exit, as the user does.
-            Gui::click(Gui::child<QPushButton>(dialog, "btnCancel"));
+            Gui::click(Gui::child<QPushButton>(dialog, ProjectManagerDialog::CancelButton));
         };
-        choose("mnuProjectCreate");
+        choose(MenuItem::CreateProject);
         QCOMPARE(stored("1_ProjectName"), QString("Home Site"));
         QCOMPARE(stored("1_ProjectFolder"), folder + "/web");
         QCOMPARE(stored("1_ImageFolder"), images);
@@ -255,15 +255,15 @@ private slots:
         QCOMPARE(mainMenuProjects(), QStringList({"Smith, Jones site"}));
         managerStep = [&](ProjectManagerDialog& dialog) {
             QCOMPARE(entries(dialog), QStringList({"Smith, Jones site"}));
-            QVERIFY(hasFocus(Gui::child<QComboBox>(dialog, "comboProjectName")));
+            QVERIFY(hasFocus(Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox)));
             Gui::typeHere("Second");
-            Gui::typeInto(Gui::child<QLineEdit>(dialog, "txtProjectFolder"), folder);
-            Gui::typeInto(Gui::child<QLineEdit>(dialog, "txtImageFolder"), folder);
-            clickMessage(Gui::child<QPushButton>(dialog, "btnCreate"), kCreated, Gui::child<QComboBox>(dialog, "comboProjectName"));
+            Gui::typeInto(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::PageFolderBox), folder);
+            Gui::typeInto(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::ImageFolderBox), folder);
+            clickMessage(Gui::child<QPushButton>(dialog, ProjectManagerDialog::CreateButton), kCreated, Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox));
             QCOMPARE(entries(dialog), QStringList({"Smith, Jones site", "Second"}));
-            Gui::click(Gui::child<QPushButton>(dialog, "btnCancel"));
+            Gui::click(Gui::child<QPushButton>(dialog, ProjectManagerDialog::CancelButton));
         };
-        choose("mnuProjectCreate");
+        choose(MenuItem::CreateProject);
         QCOMPARE(stored("1_ProjectName"), QString("Smith, Jones site"));
         QCOMPARE(stored("1_ProjectFolder"), folder + "/web");
         QCOMPARE(stored("2_ProjectName"), QString("Second"));
@@ -291,12 +291,12 @@ private slots:
         managerStep = [&](ProjectManagerDialog& dialog) {
             QCOMPARE(entries(dialog), QStringList({"Home"}));
             Gui::typeHere("Second");
-            Gui::typeInto(Gui::child<QLineEdit>(dialog, "txtProjectFolder"), folder + "/web");
-            Gui::typeInto(Gui::child<QLineEdit>(dialog, "txtImageFolder"), folder + "/web/images");
-            clickMessage(Gui::child<QPushButton>(dialog, "btnCreate"), kCreated, Gui::child<QComboBox>(dialog, "comboProjectName"));
-            Gui::click(Gui::child<QPushButton>(dialog, "btnCancel"));
+            Gui::typeInto(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::PageFolderBox), folder + "/web");
+            Gui::typeInto(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::ImageFolderBox), folder + "/web/images");
+            clickMessage(Gui::child<QPushButton>(dialog, ProjectManagerDialog::CreateButton), kCreated, Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox));
+            Gui::click(Gui::child<QPushButton>(dialog, ProjectManagerDialog::CancelButton));
         };
-        choose("mnuProjectCreate");
+        choose(MenuItem::CreateProject);
         QVERIFY(Settings::SyncBeforeExit());
         // Told when the start first writes the file.
         QCOMPARE(prompts(), QStringList({"Some of the preferences in " + file
@@ -323,23 +323,23 @@ private slots:
             store(n, QString("Site %1").arg(n), QString("/w%1").arg(n), QString("/i%1").arg(n));
         session.start();
         managerStep = [&](ProjectManagerDialog& dialog) {
-            QCOMPARE(Gui::child<QComboBox>(dialog, "comboProjectName")->count(), 9);
+            QCOMPARE(Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox)->count(), 9);
             for (const QString& name : {QString("Site 1"), QString("Eleven")}) {
-                Gui::typeInto(Gui::child<QComboBox>(dialog, "comboProjectName"), name);
-                Gui::typeInto(Gui::child<QLineEdit>(dialog, "txtProjectFolder"), "/new");
-                Gui::typeInto(Gui::child<QLineEdit>(dialog, "txtImageFolder"), "/new/img");
-                Gui::click(Gui::child<QPushButton>(dialog, "btnCreate"));
+                Gui::typeInto(Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox), name);
+                Gui::typeInto(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::PageFolderBox), "/new");
+                Gui::typeInto(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::ImageFolderBox), "/new/img");
+                Gui::click(Gui::child<QPushButton>(dialog, ProjectManagerDialog::CreateButton));
             }
             QCOMPARE(prompts(), QStringList({kCreated, kMaximum}));
-            QCOMPARE(Gui::child<QComboBox>(dialog, "comboProjectName")->count(), 10);
-            QCOMPARE(Gui::child<QComboBox>(dialog, "comboProjectName")->itemText(9), QString("Site 1"));
-            QCOMPARE(Gui::child<QComboBox>(dialog, "comboProjectName")->currentText(), QString());
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->text(), QString());
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtImageFolder")->text(), QString());
-            QVERIFY(hasFocus(Gui::child<QComboBox>(dialog, "comboProjectName")));
+            QCOMPARE(Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox)->count(), 10);
+            QCOMPARE(Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox)->itemText(9), QString("Site 1"));
+            QCOMPARE(Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox)->currentText(), QString());
+            QCOMPARE(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::PageFolderBox)->text(), QString());
+            QCOMPARE(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::ImageFolderBox)->text(), QString());
+            QVERIFY(hasFocus(Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox)));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         };
-        choose("mnuProjectNew");
+        choose(MenuItem::NewProject);
         QCOMPARE(stored("10_ProjectName"), QString("Site 1"));
         QCOMPARE(stored("10_ProjectFolder"), QString("/new"));
         QCOMPARE(stored("10_ImageFolder"), QString("/new/img"));
@@ -364,37 +364,37 @@ private slots:
         DocumentWindow* second = NewDocument("HTML");
         QCOMPARE(documentMenuProjects(second), QStringList({"Alpha", "Beta && Co", "Gamma"}));
         managerStep = [&](ProjectManagerDialog& dialog) {
-            QVERIFY(Gui::choose(Gui::child<QComboBox>(dialog, "comboProjectName"), "Beta & Co"));
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->text(), QString("/b"));
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtImageFolder")->text(), QString("/b/img"));
+            QVERIFY(Gui::choose(Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox), "Beta & Co"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::PageFolderBox)->text(), QString("/b"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::ImageFolderBox)->text(), QString("/b/img"));
             ui().answerMessage(MbNo);
-            Gui::click(Gui::child<QPushButton>(dialog, "btnDelete"));
+            Gui::click(Gui::child<QPushButton>(dialog, ProjectManagerDialog::DeleteButton));
             QCOMPARE(ui().lastMessage(), kRemove);
             QCOMPARE(ui().messages.back().style, int(MbYesNo));
             QCOMPARE(entries(dialog), QStringList({"Alpha", "Beta & Co", "Gamma"}));
             QCOMPARE(stored("2_ProjectName"), QString("Beta & Co"));
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->text(), QString("/b"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::PageFolderBox)->text(), QString("/b"));
 
             ui().answerMessage(MbYes);
-            Gui::click(Gui::child<QPushButton>(dialog, "btnDelete"));
+            Gui::click(Gui::child<QPushButton>(dialog, ProjectManagerDialog::DeleteButton));
             QCOMPARE(entries(dialog), QStringList({"Alpha", "Gamma"}));
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->text(), QString());
-            QCOMPARE(Gui::child<QComboBox>(dialog, "comboProjectName")->currentText(), QString());
+            QCOMPARE(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::PageFolderBox)->text(), QString());
+            QCOMPARE(Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox)->currentText(), QString());
 
             // A name that is not in the list: nothing to ask about.
             ui().messages.clear();
-            clickMessage(Gui::child<QPushButton>(dialog, "btnDelete"), kSelect, nullptr);
-            Gui::typeInto(Gui::child<QComboBox>(dialog, "comboProjectName"), "Delta");
-            clickMessage(Gui::child<QPushButton>(dialog, "btnDelete"), kSelect, nullptr);
+            clickMessage(Gui::child<QPushButton>(dialog, ProjectManagerDialog::DeleteButton), kSelect, nullptr);
+            Gui::typeInto(Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox), "Delta");
+            clickMessage(Gui::child<QPushButton>(dialog, ProjectManagerDialog::DeleteButton), kSelect, nullptr);
             QCOMPARE(ui().messages.size(), 2);
             // A listed name typed in full is that project.
-            Gui::typeInto(Gui::child<QComboBox>(dialog, "comboProjectName"), "Gamma");
-            Gui::click(Gui::child<QPushButton>(dialog, "btnDelete"));
+            Gui::typeInto(Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox), "Gamma");
+            Gui::click(Gui::child<QPushButton>(dialog, ProjectManagerDialog::DeleteButton));
             QCOMPARE(ui().lastMessage(), kRemove);
             QCOMPARE(entries(dialog), QStringList({"Alpha"}));
-            Gui::click(Gui::child<QPushButton>(dialog, "btnCancel"));
+            Gui::click(Gui::child<QPushButton>(dialog, ProjectManagerDialog::CancelButton));
         };
-        choose("mnuProjectNew");
+        choose(MenuItem::NewProject);
         QCOMPARE(stored("1_ProjectName"), QString("Alpha"));
         QCOMPARE(stored("2_ProjectName"), QString("<missing>"));
         QCOMPARE(stored("3_ProjectName"), QString("<missing>"));
@@ -407,11 +407,11 @@ private slots:
 
         // The last one removed: no items, no separator.
         managerStep = [&](ProjectManagerDialog& dialog) {
-            QVERIFY(Gui::choose(Gui::child<QComboBox>(dialog, "comboProjectName"), "Alpha"));
-            Gui::click(Gui::child<QPushButton>(dialog, "btnDelete"));
-            Gui::click(Gui::child<QPushButton>(dialog, "btnCancel"));
+            QVERIFY(Gui::choose(Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox), "Alpha"));
+            Gui::click(Gui::child<QPushButton>(dialog, ProjectManagerDialog::DeleteButton));
+            Gui::click(Gui::child<QPushButton>(dialog, ProjectManagerDialog::CancelButton));
         };
-        choose("mnuProjectNew");
+        choose(MenuItem::NewProject);
         QVERIFY(Settings::Read("Projects", "1_ProjectName").isEmpty());
         QCOMPARE(documentMenuProjects(first), QStringList());
         QVERIFY(!first->Action(MenuItem::Numbered(MenuItem::RecentProject, 0))->isVisible());
@@ -430,34 +430,34 @@ private slots:
         bool opened = false;
         managerStep = [&](ProjectManagerDialog& dialog) {
             QVERIFY(dialog.IsOpenMode());
-            for (QWidget* w : {static_cast<QWidget*>(Gui::child<QPushButton>(dialog, "btnCreate")), static_cast<QWidget*>(Gui::child<QPushButton>(dialog, "btnDelete")),
-                               static_cast<QWidget*>(Gui::child<QToolButton>(dialog, "btnProjectFolder")), static_cast<QWidget*>(Gui::child<QToolButton>(dialog, "btnImageFolder"))})
+            for (QWidget* w : {static_cast<QWidget*>(Gui::child<QPushButton>(dialog, ProjectManagerDialog::CreateButton)), static_cast<QWidget*>(Gui::child<QPushButton>(dialog, ProjectManagerDialog::DeleteButton)),
+                               static_cast<QWidget*>(Gui::child<QToolButton>(dialog, ProjectManagerDialog::BrowsePageFolderButton)), static_cast<QWidget*>(Gui::child<QToolButton>(dialog, ProjectManagerDialog::BrowseImageFolderButton))})
                 QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
-            QVERIFY(Gui::child<QPushButton>(dialog, "btnOpen")->isEnabled());
-            QCOMPARE(Gui::child<QPushButton>(dialog, "btnOpen")->text(), QString("&Open Project"));
-            QCOMPARE(Gui::child<QPushButton>(dialog, "btnCancel")->text(), QString("&Cancel"));
-            QVERIFY(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->isReadOnly() && Gui::child<QLineEdit>(dialog, "txtImageFolder")->isReadOnly());
+            QVERIFY(Gui::child<QPushButton>(dialog, ProjectManagerDialog::OpenButton)->isEnabled());
+            QCOMPARE(Gui::child<QPushButton>(dialog, ProjectManagerDialog::OpenButton)->text(), QString("&Open Project"));
+            QCOMPARE(Gui::child<QPushButton>(dialog, ProjectManagerDialog::CancelButton)->text(), QString("&Cancel"));
+            QVERIFY(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::PageFolderBox)->isReadOnly() && Gui::child<QLineEdit>(dialog, ProjectManagerDialog::ImageFolderBox)->isReadOnly());
             QCOMPARE(entries(dialog), QStringList({"Alpha", "Beta"}));
             Steps::grab(dialog, "ProjectManager-open");
 
-            clickMessage(Gui::child<QPushButton>(dialog, "btnOpen"), kSelect, nullptr);
+            clickMessage(Gui::child<QPushButton>(dialog, ProjectManagerDialog::OpenButton), kSelect, nullptr);
             QVERIFY(dialog.isVisible());
             // Choosing fills the boxes; typing another name empties them.
-            QVERIFY(Gui::choose(Gui::child<QComboBox>(dialog, "comboProjectName"), "Alpha"));
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->text(), QString("/a"));
-            Gui::typeInto(Gui::child<QComboBox>(dialog, "comboProjectName"), "Alphabet");
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->text(), QString());
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtImageFolder")->text(), QString());
-            clickMessage(Gui::child<QPushButton>(dialog, "btnOpen"), kSelect, nullptr);
+            QVERIFY(Gui::choose(Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox), "Alpha"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::PageFolderBox)->text(), QString("/a"));
+            Gui::typeInto(Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox), "Alphabet");
+            QCOMPARE(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::PageFolderBox)->text(), QString());
+            QCOMPARE(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::ImageFolderBox)->text(), QString());
+            clickMessage(Gui::child<QPushButton>(dialog, ProjectManagerDialog::OpenButton), kSelect, nullptr);
             QVERIFY(dialog.isVisible());
             QCOMPARE(prefs.WorkingDirectory, QString("/before"));
 
-            QVERIFY(Gui::choose(Gui::child<QComboBox>(dialog, "comboProjectName"), "Beta"));
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtImageFolder")->text(), folder + "/web/images");
-            Gui::click(Gui::child<QPushButton>(dialog, "btnOpen"));
+            QVERIFY(Gui::choose(Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox), "Beta"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::ImageFolderBox)->text(), folder + "/web/images");
+            Gui::click(Gui::child<QPushButton>(dialog, ProjectManagerDialog::OpenButton));
             opened = dialog.result() == QDialog::Accepted && !dialog.isVisible();
         };
-        choose("mnuProjectOpen");
+        choose(MenuItem::OpenProject);
         QVERIFY(opened);
         QCOMPARE(prefs.WorkingDirectory, folder + "/web");
         QCOMPARE(prefs.ImageDirectory, folder + "/web/images");
@@ -471,10 +471,10 @@ private slots:
         session.start();
         managerStep = [&](ProjectManagerDialog& dialog) {
             QVERIFY(dialog.IsOpenMode());
-            Gui::typeInto(Gui::child<QComboBox>(dialog, "comboProjectName"), "Alpha");
+            Gui::typeInto(Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox), "Alpha");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         };
-        choose("mnuProjectOpen");
+        choose(MenuItem::OpenProject);
         QCOMPARE(prefs.WorkingDirectory, QString("/a"));
         QCOMPARE(prefs.ImageDirectory, QString("/a/img"));
         QCOMPARE(shared.LastSaveFolder, QString("/a"));
@@ -490,43 +490,43 @@ private slots:
         const QString web = folder + "/web";
         QStringList startFolders;
         managerStep = [&](ProjectManagerDialog& dialog) {
-            QVERIFY(Gui::choose(Gui::child<QComboBox>(dialog, "comboProjectName"), "Alpha"));
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtImageFolder")->text(), QString("/a/img"));
-            Gui::typeInto(Gui::child<QComboBox>(dialog, "comboProjectName"), "Other");
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->text(), QString());
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtImageFolder")->text(), QString());
-            Gui::typeInto(Gui::child<QLineEdit>(dialog, "txtProjectFolder"), "/typed");
-            Gui::typeInto(Gui::child<QComboBox>(dialog, "comboProjectName"), "Other site");
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->text(), QString("/typed"));
+            QVERIFY(Gui::choose(Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox), "Alpha"));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::ImageFolderBox)->text(), QString("/a/img"));
+            Gui::typeInto(Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox), "Other");
+            QCOMPARE(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::PageFolderBox)->text(), QString());
+            QCOMPARE(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::ImageFolderBox)->text(), QString());
+            Gui::typeInto(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::PageFolderBox), "/typed");
+            Gui::typeInto(Gui::child<QComboBox>(dialog, ProjectManagerDialog::ProjectNameBox), "Other site");
+            QCOMPARE(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::PageFolderBox)->text(), QString("/typed"));
 
             // The chooser: a folder opened by double-click, then OK.
             folderStep = [&](ChooseFolderDialog& chooser) {
-                startFolders << Gui::child<QLineEdit>(chooser, "Text1")->text();
-                Gui::typeInto(Gui::child<QLineEdit>(chooser, "Text1"), web);
+                startFolders << Gui::child<QLineEdit>(chooser, ChooseFolderDialog::FolderBox)->text();
+                Gui::typeInto(Gui::child<QLineEdit>(chooser, ChooseFolderDialog::FolderBox), web);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             };
-            Gui::click(Gui::child<QToolButton>(dialog, "btnProjectFolder"));
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->text(), web);
+            Gui::click(Gui::child<QToolButton>(dialog, ProjectManagerDialog::BrowsePageFolderButton));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::PageFolderBox)->text(), web);
             // The next use starts there; Cancel empties the box.
             folderStep = [&](ChooseFolderDialog& chooser) {
-                startFolders << Gui::child<DirListBox>(chooser, "Dir1")->Path();
-                QCOMPARE(Gui::child<QLineEdit>(chooser, "Text1")->text(), web);
+                startFolders << Gui::child<DirListBox>(chooser, ChooseFolderDialog::FolderList)->Path();
+                QCOMPARE(Gui::child<QLineEdit>(chooser, ChooseFolderDialog::FolderBox)->text(), web);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             };
-            Gui::click(Gui::child<QToolButton>(dialog, "btnProjectFolder"));
-            QCOMPARE(Gui::child<QLineEdit>(dialog, "txtProjectFolder")->text(), QString());
+            Gui::click(Gui::child<QToolButton>(dialog, ProjectManagerDialog::BrowsePageFolderButton));
+            QCOMPARE(Gui::child<QLineEdit>(dialog, ProjectManagerDialog::PageFolderBox)->text(), QString());
             QCOMPARE(shared.DirFormPath, QString());
             // Help.
-            Gui::click(Gui::child<QPushButton>(dialog, "Command20"));
-            auto* help = session.window->findChild<HelpWindow*>("HelpWindow");
+            Gui::click(Gui::child<QPushButton>(dialog, ProjectManagerDialog::HelpButton));
+            auto* help = session.window->findChild<HelpWindow*>(HelpWindow::WindowName);
             QVERIFY(help && help->isVisible());
             QCOMPARE(help->Topic(), kProjectManagerHelpTopic);
             QVERIFY(HelpWindow::PageFor(kProjectManagerHelpTopic).endsWith("/1001.html"));
             help->hide();
             QApplication::setActiveWindow(&dialog);
-            Gui::click(Gui::child<QPushButton>(dialog, "btnCancel"));
+            Gui::click(Gui::child<QPushButton>(dialog, ProjectManagerDialog::CancelButton));
         };
-        choose("mnuProjectNew");
+        choose(MenuItem::NewProject);
         QCOMPARE(startFolders, QStringList({QDir::currentPath(), web}));
         QCOMPARE(stored("2_ProjectName"), QString("<missing>"));
     }

@@ -91,43 +91,43 @@ private slots:
         session.start();
         session.active()->Action(MenuItem::SiteManager)->trigger();
         SiteManager& window = *SiteManager::Instance();
-        const auto found = Gui::child<SiteFileList>(window, "File1")->findItems("index.htm", Qt::MatchExactly);
-        QTest::mouseClick(Gui::child<SiteFileList>(window, "File1")->viewport(), Qt::LeftButton, {}, Gui::child<SiteFileList>(window, "File1")->visualItemRect(found.front()).center());
-        QCOMPARE(Gui::child<QLabel>(window, "Label4")->text(), QString("Main"));
+        const auto found = Gui::child<SiteFileList>(window, SiteManager::FileList)->findItems("index.htm", Qt::MatchExactly);
+        QTest::mouseClick(Gui::child<SiteFileList>(window, SiteManager::FileList)->viewport(), Qt::LeftButton, {}, Gui::child<SiteFileList>(window, SiteManager::FileList)->visualItemRect(found.front()).center());
+        QCOMPARE(Gui::child<QLabel>(window, SiteManager::TitleValueLabel)->text(), QString("Main"));
 
         // A click on Check Site while the check runs is refused.
         int refused = 0;
-        connect(Gui::child<QTreeWidget>(window, "ListView1")->model(), &QAbstractItemModel::rowsInserted, this, [&window, &refused] {
-            if (window.AnalysisBusy != 1 || Gui::child<QPushButton>(window, "Command2")->isEnabled())
+        connect(Gui::child<QTreeWidget>(window, SiteManager::ResultList)->model(), &QAbstractItemModel::rowsInserted, this, [&window, &refused] {
+            if (window.AnalysisBusy != 1 || Gui::child<QPushButton>(window, SiteManager::CheckSiteButton)->isEnabled())
                 return;
-            QTest::mouseClick(Gui::child<QPushButton>(window, "Command2"), Qt::LeftButton);
+            QTest::mouseClick(Gui::child<QPushButton>(window, SiteManager::CheckSiteButton), Qt::LeftButton);
             window.RunSiteCheck();
             ++refused;
         });
         ui().clear();
-        QTest::mouseClick(Gui::child<QPushButton>(window, "Command2"), Qt::LeftButton);
+        QTest::mouseClick(Gui::child<QPushButton>(window, SiteManager::CheckSiteButton), Qt::LeftButton);
         QCOMPARE(refused, 3);
 
         QStringList rows;
-        for (int i = 0; i < Gui::child<QTreeWidget>(window, "ListView1")->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = Gui::child<QTreeWidget>(window, "ListView1")->topLevelItem(i);
+        for (int i = 0; i < Gui::child<QTreeWidget>(window, SiteManager::ResultList)->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = Gui::child<QTreeWidget>(window, SiteManager::ResultList)->topLevelItem(i);
             rows << QStringList{item->text(0), item->text(1), item->text(2), item->text(3),
                                 item->data(1, Qt::UserRole).toString()}.join(" | ");
         }
         QCOMPARE(rows, (QStringList{"missing.htm | Broken Link | " + site + "/index.htm |  | 2",
                                     "nopic.gif | Missing Image | " + site + "/index.htm |  | 4",
                                     "Missing Title | Web page is missing title | " + site + "/a.htm |  | 7"}));
-        QCOMPARE(Gui::child<QTreeWidget>(window, "ListView1")->headerItem()->text(2), QString("Web page containing the error"));
+        QCOMPARE(Gui::child<QTreeWidget>(window, SiteManager::ResultList)->headerItem()->text(2), QString("Web page containing the error"));
         QCOMPARE(window.ResultListMode, QString("Site"));
         QCOMPARE(window.windowTitle(), QString("Site Quorvel - Main"));
-        QCOMPARE(Gui::child<QLabel>(window, "Label2")->text(), QString("Results:"));
-        QCOMPARE(Gui::child<QLabel>(window, "Label3")->text(), QString());
-        QCOMPARE(Gui::child<QLabel>(window, "Label4")->text(), QString(" 3 Errors in Site"));
-        QCOMPARE(Gui::child<QLabel>(window, "Label5")->text(), QString("Number of page in site:  2"));
-        QVERIFY(!Gui::child<QLabel>(window, "Label9")->isVisible());
+        QCOMPARE(Gui::child<QLabel>(window, SiteManager::TitleLabel)->text(), QString("Results:"));
+        QCOMPARE(Gui::child<QLabel>(window, SiteManager::CurrentFileValueLabel)->text(), QString());
+        QCOMPARE(Gui::child<QLabel>(window, SiteManager::TitleValueLabel)->text(), QString(" 3 Errors in Site"));
+        QCOMPARE(Gui::child<QLabel>(window, SiteManager::SummaryLabel)->text(), QString("Number of page in site:  2"));
+        QVERIFY(!Gui::child<QLabel>(window, SiteManager::SizeValueLabel)->isVisible());
         QCOMPARE(window.StatusText(), QString("Done!"));
         QCOMPARE(window.AnalysisBusy, 0);
-        QVERIFY(Gui::child<QPushButton>(window, "Command2")->isEnabled());
+        QVERIFY(Gui::child<QPushButton>(window, SiteManager::CheckSiteButton)->isEnabled());
         QCOMPARE(siteState.SiteErrorCount, 3);
         QCOMPARE(ui().messages.size(), 1);
         QCOMPARE(ui().lastMessage(), "Web site analysis is complete.  Refer to the following files\r\n"
@@ -146,9 +146,9 @@ private slots:
         // A double-click on a row shows the page that holds the error, at the value.
         ui().clear();
         for (int row : {0, 2}) {
-            const QPoint at = Gui::child<QTreeWidget>(window, "ListView1")->visualItemRect(Gui::child<QTreeWidget>(window, "ListView1")->topLevelItem(row)).center();
-            QTest::mouseClick(Gui::child<QTreeWidget>(window, "ListView1")->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseDClick(Gui::child<QTreeWidget>(window, "ListView1")->viewport(), Qt::LeftButton, {}, at);
+            const QPoint at = Gui::child<QTreeWidget>(window, SiteManager::ResultList)->visualItemRect(Gui::child<QTreeWidget>(window, SiteManager::ResultList)->topLevelItem(row)).center();
+            QTest::mouseClick(Gui::child<QTreeWidget>(window, SiteManager::ResultList)->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(Gui::child<QTreeWidget>(window, SiteManager::ResultList)->viewport(), Qt::LeftButton, {}, at);
         }
         QVERIFY(ui().messages.isEmpty());
         const qsizetype missing = bytesOf(site + "/index.htm").indexOf("missing.htm");

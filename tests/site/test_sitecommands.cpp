@@ -36,14 +36,14 @@ ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 
 void clickFile(SiteManager& window, const QString& name)
 {
-    const auto found = Gui::child<SiteFileList>(window, "File1")->findItems(name, Qt::MatchExactly);
+    const auto found = Gui::child<SiteFileList>(window, SiteManager::FileList)->findItems(name, Qt::MatchExactly);
     QVERIFY2(!found.isEmpty(), qPrintable(name));
-    QTest::mouseClick(Gui::child<SiteFileList>(window, "File1")->viewport(), Qt::LeftButton, {}, Gui::child<SiteFileList>(window, "File1")->visualItemRect(found.front()).center());
+    QTest::mouseClick(Gui::child<SiteFileList>(window, SiteManager::FileList)->viewport(), Qt::LeftButton, {}, Gui::child<SiteFileList>(window, SiteManager::FileList)->visualItemRect(found.front()).center());
 }
 
 QTreeWidgetItem* row(SiteManager& window, const QString& link)
 {
-    const auto found = Gui::child<QTreeWidget>(window, "ListView1")->findItems(link, Qt::MatchExactly, 0);
+    const auto found = Gui::child<QTreeWidget>(window, SiteManager::ResultList)->findItems(link, Qt::MatchExactly, 0);
     return found.isEmpty() ? nullptr : found.front();
 }
 
@@ -51,9 +51,9 @@ void doubleClickRow(SiteManager& window, const QString& link)
 {
     QTreeWidgetItem* item = row(window, link);
     QVERIFY2(item, qPrintable(link));
-    const QPoint at = Gui::child<QTreeWidget>(window, "ListView1")->visualItemRect(item).center();
-    QTest::mouseClick(Gui::child<QTreeWidget>(window, "ListView1")->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(Gui::child<QTreeWidget>(window, "ListView1")->viewport(), Qt::LeftButton, {}, at);
+    const QPoint at = Gui::child<QTreeWidget>(window, SiteManager::ResultList)->visualItemRect(item).center();
+    QTest::mouseClick(Gui::child<QTreeWidget>(window, SiteManager::ResultList)->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(Gui::child<QTreeWidget>(window, SiteManager::ResultList)->viewport(), Qt::LeftButton, {}, at);
 }
 
 // What Quick View showed when it opened.
@@ -87,14 +87,14 @@ class TestSiteCommands : public QObject {
     {
         auto* seen = new Seen;
         seen_.reset(seen);
-        ui().onDialog("QuickView", [seen, then](QDialog& dialog) {
+        ui().onDialog(QuickViewWindow::WindowName, [seen, then](QDialog& dialog) {
             auto& view = static_cast<QuickViewWindow&>(dialog);
             seen->shown = true;
             seen->caption = view.windowTitle();
-            seen->selected = Gui::child<TextControl>(view, "Text1")->SelText();
-            seen->saveEnabled = Gui::child<QPushButton>(view, "Command2")->isEnabled();
-            seen->textVisible = !Gui::child<TextControl>(view, "Text1")->isHidden();
-            seen->picture = Gui::child<QLabel>(view, "Picture1")->pixmap().size();
+            seen->selected = Gui::child<TextControl>(view, QuickViewWindow::TextBox)->SelText();
+            seen->saveEnabled = Gui::child<QPushButton>(view, QuickViewWindow::SaveButton)->isEnabled();
+            seen->textVisible = !Gui::child<TextControl>(view, QuickViewWindow::TextBox)->isHidden();
+            seen->picture = Gui::child<QLabel>(view, QuickViewWindow::PicturePreview)->pixmap().size();
             if (then)
                 then(view);
             return int(QDialog::Rejected);
@@ -145,7 +145,7 @@ private slots:
         QVERIFY(seen->saveEnabled);
         QVERIFY(ui().messages.isEmpty());
         // The menu's Quick View selects nothing.
-        Gui::child<QAction>(window, "mnuQuickView")->trigger();
+        Gui::child<QAction>(window, MenuItem::SiteQuickView)->trigger();
         QCOMPARE(seen->selected, QString());
     }
 
@@ -164,9 +164,9 @@ private slots:
         const Seen* seen = watchQuickView([&y, &height](QuickViewWindow& view) {
             Gui::showActive(view);
             QTest::qWait(100);
-            const long start = Gui::child<TextControl>(view, "Text1")->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
-            y = Gui::child<TextControl>(view, "Text1")->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, start);
-            height = Gui::child<TextControl>(view, "Text1")->viewport()->height();
+            const long start = Gui::child<TextControl>(view, QuickViewWindow::TextBox)->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+            y = Gui::child<TextControl>(view, QuickViewWindow::TextBox)->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, start);
+            height = Gui::child<TextControl>(view, QuickViewWindow::TextBox)->viewport()->height();
         });
         doubleClickRow(window, "gone.htm");
         QCOMPARE(seen->selected, QString("gone.htm"));
@@ -179,7 +179,7 @@ private slots:
         put(site, "page.htm", page);
         SiteManager& window = start();
         clickFile(window, "page.htm");
-        watchQuickView([](QuickViewWindow& view) { QTest::mouseClick(Gui::child<QPushButton>(view, "Command2"), Qt::LeftButton); });
+        watchQuickView([](QuickViewWindow& view) { QTest::mouseClick(Gui::child<QPushButton>(view, QuickViewWindow::SaveButton), Qt::LeftButton); });
         doubleClickRow(window, "gone.htm");
         QCOMPARE(bytesOf(site + "/page.htm"), page);
         QVERIFY(ui().messages.isEmpty());
@@ -193,10 +193,10 @@ private slots:
         watchQuickView([](QuickViewWindow& view) {
             view.show();
             QApplication::setActiveWindow(&view);
-            Gui::child<TextControl>(view, "Text1")->setFocus();
-            QVERIFY(QApplication::focusWidget() == Gui::child<TextControl>(view, "Text1"));
+            Gui::child<TextControl>(view, QuickViewWindow::TextBox)->setFocus();
+            QVERIFY(QApplication::focusWidget() == Gui::child<TextControl>(view, QuickViewWindow::TextBox));
             QTest::keyClicks(QApplication::focusWidget(), "new");   // replaces the selected link
-            QTest::mouseClick(Gui::child<QPushButton>(view, "Command2"), Qt::LeftButton);
+            QTest::mouseClick(Gui::child<QPushButton>(view, QuickViewWindow::SaveButton), Qt::LeftButton);
         });
         doubleClickRow(window, "gone.htm");
         // The page had no final line break, and gets none.
@@ -232,7 +232,7 @@ private slots:
         watchQuickView([&](QuickViewWindow& view) {
             view.show();
             QApplication::setActiveWindow(&view);
-            Gui::child<TextControl>(view, "Text1")->setFocus();
+            Gui::child<TextControl>(view, QuickViewWindow::TextBox)->setFocus();
             if (!typed.isEmpty())
                 QTest::keyClicks(QApplication::focusWidget(), typed);   // replaces the selected link
             if (answer >= 0)
@@ -240,7 +240,7 @@ private slots:
             if (escape)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             else
-                QTest::mouseClick(Gui::child<QPushButton>(view, "Command1"), Qt::LeftButton);
+                QTest::mouseClick(Gui::child<QPushButton>(view, QuickViewWindow::ExitButton), Qt::LeftButton);
             stillOpen = view.isVisible();
             view.hide();
         });
@@ -260,8 +260,8 @@ private slots:
         SiteManager& window = start();
         clickFile(window, "page.htm");
         watchQuickView([](QuickViewWindow& view) {
-            Gui::child<TextControl>(view, "Text1")->setSelText("changed");
-            QTest::mouseClick(Gui::child<QPushButton>(view, "Command2"), Qt::LeftButton);
+            Gui::child<TextControl>(view, QuickViewWindow::TextBox)->setSelText("changed");
+            QTest::mouseClick(Gui::child<QPushButton>(view, QuickViewWindow::SaveButton), Qt::LeftButton);
         });
         doubleClickRow(window, "gone.htm");
         QCOMPARE(ui().messages.size(), 1);
@@ -277,7 +277,7 @@ private slots:
         QVERIFY(OpenDocumentFile(site + "/page.htm"));
         clickFile(window, "page.htm");
         const Seen* seen = watchQuickView();
-        Gui::child<QAction>(window, "mnuQuickView")->trigger();
+        Gui::child<QAction>(window, MenuItem::SiteQuickView)->trigger();
         QCOMPARE(ui().lastMessage(),
                  QString("Document is already open in Corvane.  You will be allowed to view but not edit this document."));
         QVERIFY(seen->shown);
@@ -285,8 +285,8 @@ private slots:
 
         // Opening it again in the editor is refused, from the button and from the menu.
         ui().clear();
-        QTest::mouseClick(Gui::child<QToolButton>(window, "Command3"), Qt::LeftButton);
-        Gui::child<QAction>(window, "mnuOpenEditor")->trigger();
+        QTest::mouseClick(Gui::child<QToolButton>(window, SiteManager::EditorButton), Qt::LeftButton);
+        Gui::child<QAction>(window, MenuItem::SiteOpenWithEditor)->trigger();
         QCOMPARE(ui().messages.size(), 2);
         QCOMPARE(ui().lastMessage(), QString("Document is already open in Corvane."));
         QCOMPARE(session.window->DocumentWindowsInOrder().size(), 2);
@@ -300,15 +300,15 @@ private slots:
         SiteManager& window = start();
         clickFile(window, "photo.JPG");
         const Seen* seen = watchQuickView();
-        Gui::child<QAction>(window, "mnuQuickView")->trigger();
+        Gui::child<QAction>(window, MenuItem::SiteQuickView)->trigger();
         QVERIFY(seen->shown);
         QVERIFY(!seen->saveEnabled);
         QVERIFY(!seen->textVisible);
         QCOMPARE(seen->picture, QSize(64, 48));
         // The editor does not take a picture, from the menu or the button.
         const int before = session.window->DocumentWindowsInOrder().size();
-        Gui::child<QAction>(window, "mnuOpenEditor")->trigger();
-        QTest::mouseClick(Gui::child<QToolButton>(window, "Command3"), Qt::LeftButton);
+        Gui::child<QAction>(window, MenuItem::SiteOpenWithEditor)->trigger();
+        QTest::mouseClick(Gui::child<QToolButton>(window, SiteManager::EditorButton), Qt::LeftButton);
         QCOMPARE(session.window->DocumentWindowsInOrder().size(), before);
         QVERIFY(ui().messages.isEmpty());
     }
@@ -317,20 +317,20 @@ private slots:
     {
         put(site, "page.htm", "<title>p</title>");
         SiteManager& window = start();
-        QTest::mouseClick(Gui::child<QToolButton>(window, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(Gui::child<QToolButton>(window, SiteManager::BrowserButton), Qt::LeftButton);
         QCOMPARE(ui().lastMessage(), QString("Select a file in order to view it with browser."));
         QVERIFY(ui().started.isEmpty());
         shared.CurrentFile = site + "/gone.htm";
-        Gui::child<QAction>(window, "mnuOpenEditor")->trigger();
+        Gui::child<QAction>(window, MenuItem::SiteOpenWithEditor)->trigger();
         QCOMPARE(ui().lastMessage(), QString("File does not exist."));
-        Gui::child<QAction>(window, "mnuQuickView")->trigger();
+        Gui::child<QAction>(window, MenuItem::SiteQuickView)->trigger();
         QCOMPARE(ui().lastMessage(), QString("File does not exist."));
         QCOMPARE(ui().messages.size(), 3);
-        QVERIFY(!ui().dialogsShown.contains("QuickView"));
+        QVERIFY(!ui().dialogsShown.contains(QuickViewWindow::WindowName));
 
         // Open with Corvane opens the page in a document window of its own.
         clickFile(window, "page.htm");
-        Gui::child<QAction>(window, "mnuOpenEditor")->trigger();
+        Gui::child<QAction>(window, MenuItem::SiteOpenWithEditor)->trigger();
         QCOMPARE(session.active()->Caption(), site + "/page.htm");
     }
 
@@ -343,13 +343,13 @@ private slots:
             Settings::Save("Apps", "Override", "1");
         });
         clickFile(window, "my \"quoted\" page.htm");
-        QTest::mouseClick(Gui::child<QToolButton>(window, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(Gui::child<QToolButton>(window, SiteManager::BrowserButton), Qt::LeftButton);
         QCOMPARE(ui().started.size(), 1);
         QCOMPARE(ui().started[0].program, QString("/opt/web/browser"));
         QCOMPARE(ui().started[0].arguments, QStringList{site + "/my \"quoted\" page.htm"});
         // The menu item takes the current file, without the selection test.
         shared.CurrentFile = site + "/other.htm";
-        Gui::child<QAction>(window, "mnuBrowser")->trigger();
+        Gui::child<QAction>(window, MenuItem::SiteViewWithBrowser)->trigger();
         QCOMPARE(ui().started.size(), 2);
         QCOMPARE(ui().started[1].arguments, QStringList{site + "/other.htm"});
     }
@@ -362,7 +362,7 @@ private slots:
         SiteManager& window = start([] { Settings::Save("Apps", "Override", "1"); });
         clickFile(window, "page.htm");
         ui().answerFile({"/usr/local/bin/viewer"});
-        QTest::mouseClick(Gui::child<QToolButton>(window, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(Gui::child<QToolButton>(window, SiteManager::BrowserButton), Qt::LeftButton);
         QCOMPARE(ui().messages.size(), 1);
         QCOMPARE(ui().messages[0].prompt, QString("Browser statement not found in the Preferences.\r\n"
                                                   "Select the file/path of the browser you wish to use."));
@@ -376,13 +376,13 @@ private slots:
         root.OpenKey("http\\shell\\open\\command", true, &key);
         SetRegistryValue(key, QString(), Registry::REG_SZ, "\"/opt/my browser/run\" %u");
         ui().clear();
-        QTest::mouseClick(Gui::child<QToolButton>(window, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(Gui::child<QToolButton>(window, SiteManager::BrowserButton), Qt::LeftButton);
         QVERIFY(ui().messages.isEmpty());
         QCOMPARE(ui().started.back().program, QString("/opt/my browser/run"));
         QCOMPARE(Settings::Read("Apps", "Browser"), QString("/opt/my browser/run"));
         // With Override "0", the desktop opens the file.
         Settings::Save("Apps", "Override", "0");
-        QTest::mouseClick(Gui::child<QToolButton>(window, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(Gui::child<QToolButton>(window, SiteManager::BrowserButton), Qt::LeftButton);
         QCOMPARE(ui().openedUrls.back(), QUrl::fromLocalFile(site + "/page.htm"));
         Registry::SetRoot(nullptr);
     }
@@ -393,11 +393,11 @@ private slots:
         SiteManager& window = start();
         clickFile(window, "page.htm");
         QString size;
-        ui().onDialog("FileProperties", [&size](QDialog& dialog) {
+        ui().onDialog(FilePropertiesDialog::WindowName, [&size](QDialog& dialog) {
             size = static_cast<FilePropertiesDialog&>(dialog).Value("Size:");
             return int(QDialog::Accepted);
         });
-        Gui::child<QAction>(window, "mnuProperties")->trigger();
+        Gui::child<QAction>(window, MenuItem::SiteFileProperties)->trigger();
         QVERIFY2(size.endsWith("(1,500 bytes)"), qPrintable(size));
     }
 
@@ -408,13 +408,13 @@ private slots:
             Dialogs::Register(DialogName::GlobalReplace, [&opened](const QVariant& how) { opened << "GlobalReplace(" + how.toString() + ")"; });
             Dialogs::Register(DialogName::RunOutsideProgram, [&opened](const QVariant& kind) { opened << "RunHelperApp(" + kind.toString() + ")"; });
         });
-        QVERIFY(Gui::child<QToolButton>(window, "Command4")->isEnabled());
-        QVERIFY(Gui::child<QAction>(window, "mnuGlobalReplace")->isEnabled());
-        QVERIFY(Gui::child<QAction>(window, "mnuOpenGraphics")->isEnabled());
-        QCOMPARE(Gui::child<QAction>(window, "mnuPreferences")->isEnabled(), Dialogs::IsRegistered(DialogName::Preferences));
-        QTest::mouseClick(Gui::child<QToolButton>(window, "Command4"), Qt::LeftButton);
-        Gui::child<QAction>(window, "mnuGlobalReplace")->trigger();
-        Gui::child<QAction>(window, "mnuOpenGraphics")->trigger();
+        QVERIFY(Gui::child<QToolButton>(window, SiteManager::ReplaceButton)->isEnabled());
+        QVERIFY(Gui::child<QAction>(window, MenuItem::GlobalFindAndReplace)->isEnabled());
+        QVERIFY(Gui::child<QAction>(window, MenuItem::SiteOpenWithGraphicsEditor)->isEnabled());
+        QCOMPARE(Gui::child<QAction>(window, MenuItem::SitePreferences)->isEnabled(), Dialogs::IsRegistered(DialogName::Preferences));
+        QTest::mouseClick(Gui::child<QToolButton>(window, SiteManager::ReplaceButton), Qt::LeftButton);
+        Gui::child<QAction>(window, MenuItem::GlobalFindAndReplace)->trigger();
+        Gui::child<QAction>(window, MenuItem::SiteOpenWithGraphicsEditor)->trigger();
         QCOMPARE(opened, (QStringList{"GlobalReplace(modal)", "GlobalReplace(modal)", "RunHelperApp(GraphicsProgram)"}));
         window.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -426,14 +426,14 @@ private slots:
         session.start();
         const auto real = Dialogs::Registered();
         Dialogs::Clear();
-        Dialogs::Register(DialogName::SiteManager, real.value("SiteMngr"));
-        Dialogs::Register(DialogName::QuickView, real.value("QuickView"));
+        Dialogs::Register(DialogName::SiteManager, real.value(DialogName::SiteManager));
+        Dialogs::Register(DialogName::QuickView, real.value(DialogName::QuickView));
         session.active()->Action(MenuItem::SiteManager)->trigger();
         SiteManager& bare = *SiteManager::Instance();
-        QVERIFY(!Gui::child<QToolButton>(bare, "Command4")->isEnabled());
-        QVERIFY(!Gui::child<QAction>(bare, "mnuGlobalReplace")->isEnabled());
-        QVERIFY(!Gui::child<QAction>(bare, "mnuOpenGraphics")->isEnabled());
-        QVERIFY(Gui::child<QAction>(bare, "mnuQuickView")->isEnabled());
+        QVERIFY(!Gui::child<QToolButton>(bare, SiteManager::ReplaceButton)->isEnabled());
+        QVERIFY(!Gui::child<QAction>(bare, MenuItem::GlobalFindAndReplace)->isEnabled());
+        QVERIFY(!Gui::child<QAction>(bare, MenuItem::SiteOpenWithGraphicsEditor)->isEnabled());
+        QVERIFY(Gui::child<QAction>(bare, MenuItem::SiteQuickView)->isEnabled());
     }
 };
 

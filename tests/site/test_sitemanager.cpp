@@ -15,6 +15,7 @@
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 #include "site/PageAnalysis.h"
+#include "mainwindow/MainToolbars.h"
 #include "site/SiteManager.h"
 #include "site/SiteState.h"
 #include "site/SiteWidgets.h"
@@ -43,10 +44,10 @@ ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 // The item of a list, clicked as the user clicks it.
 void clickFile(SiteManager& window, const QString& name)
 {
-    const auto found = Gui::child<SiteFileList>(window, "File1")->findItems(name, Qt::MatchExactly);
+    const auto found = Gui::child<SiteFileList>(window, SiteManager::FileList)->findItems(name, Qt::MatchExactly);
     QVERIFY2(!found.isEmpty(), qPrintable(name));
-    const QPoint at = Gui::child<SiteFileList>(window, "File1")->visualItemRect(found.front()).center();
-    QTest::mouseClick(Gui::child<SiteFileList>(window, "File1")->viewport(), Qt::LeftButton, {}, at);
+    const QPoint at = Gui::child<SiteFileList>(window, SiteManager::FileList)->visualItemRect(found.front()).center();
+    QTest::mouseClick(Gui::child<SiteFileList>(window, SiteManager::FileList)->viewport(), Qt::LeftButton, {}, at);
 }
 
 void closePopupSoon()
@@ -131,7 +132,7 @@ private slots:
         DocumentWindow* form = session.active();
         QVERIFY(form->Action(MenuItem::SiteManager)->isEnabled());
         QVERIFY(form->Action(MenuItem::CheckLinks)->isEnabled());
-        QToolBar* tools = session.window->findChild<QToolBar*>("tbrTools");
+        QToolBar* tools = session.window->findChild<QToolBar*>(MainToolbars::ToolsToolbar);
         QVERIFY(session.window->toolbars()->Button(tools, "Check Links")->isEnabled());
         // An untitled document cannot be checked.
         session.window->toolbars()->Button(tools, "Check Links")->trigger();
@@ -155,23 +156,23 @@ private slots:
         QCOMPARE(window.Layout().filePane.width, 2300);
         QCOMPARE(window.Layout().fileList.top, 1905);
         QCOMPARE(window.Layout().folderList.height, 1440);
-        QCOMPARE(Gui::child<DirListBox>(window, "Dir1")->Path(), site);
+        QCOMPARE(Gui::child<DirListBox>(window, SiteManager::FolderList)->Path(), site);
         QStringList names;
-        for (int i = 0; i < Gui::child<SiteFileList>(window, "File1")->count(); ++i)
-            names << Gui::child<SiteFileList>(window, "File1")->item(i)->text();
+        for (int i = 0; i < Gui::child<SiteFileList>(window, SiteManager::FileList)->count(); ++i)
+            names << Gui::child<SiteFileList>(window, SiteManager::FileList)->item(i)->text();
         QCOMPARE(names, (QStringList{"a.htm", "index.htm", "pic.gif"}));
-        for (QWidget* w : {static_cast<QWidget*>(Gui::child<QWidget>(window, "Picture2")), static_cast<QWidget*>(Gui::child<SiteFileList>(window, "File1")),
-                           static_cast<QWidget*>(Gui::child<DirListBox>(window, "Dir1")), static_cast<QWidget*>(Gui::child<QPushButton>(window, "Command2"))})
+        for (QWidget* w : {static_cast<QWidget*>(Gui::child<QWidget>(window, SiteManager::ButtonBar)), static_cast<QWidget*>(Gui::child<SiteFileList>(window, SiteManager::FileList)),
+                           static_cast<QWidget*>(Gui::child<DirListBox>(window, SiteManager::FolderList)), static_cast<QWidget*>(Gui::child<QPushButton>(window, SiteManager::CheckSiteButton))})
             QVERIFY(w->isVisible());
-        QVERIFY(Gui::child<QMenu>(window, "mnuOptions")->menuAction()->isVisible());
-        QVERIFY(!Gui::child<QMenuBar>(window, "MenuBar")->actions().contains(Gui::child<QMenu>(window, "mnuFunctions")->menuAction()));
-        QVERIFY(!Gui::child<QAction>(window, "mnuPrint")->isVisible());
-        QVERIFY(Gui::child<QLabel>(window, "Label4")->text().isEmpty());
-        QVERIFY(!Gui::child<QLabel>(window, "Label3")->isVisible());
-        QCOMPARE(Gui::child<QTreeWidget>(window, "ListView1")->topLevelItemCount(), 0);
+        QVERIFY(Gui::child<QMenu>(window, MenuItem::SiteViewMenu)->menuAction()->isVisible());
+        QVERIFY(!Gui::child<QMenuBar>(window, SiteManager::MenuBar)->actions().contains(Gui::child<QMenu>(window, MenuItem::SiteFunctionsMenu)->menuAction()));
+        QVERIFY(!Gui::child<QAction>(window, MenuItem::SitePrint)->isVisible());
+        QVERIFY(Gui::child<QLabel>(window, SiteManager::TitleValueLabel)->text().isEmpty());
+        QVERIFY(!Gui::child<QLabel>(window, SiteManager::CurrentFileValueLabel)->isVisible());
+        QCOMPARE(Gui::child<QTreeWidget>(window, SiteManager::ResultList)->topLevelItemCount(), 0);
 
         // Closing writes the placement back, each number with its leading blank.
-        Gui::child<QAction>(window, "mnuExit")->trigger();
+        Gui::child<QAction>(window, MenuItem::SiteExit)->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!SiteManager::Instance());
         const QSize size = threeQuartersOfTheScreen();
@@ -213,7 +214,7 @@ private slots:
         ui().clear();
         bool closed = false;
         QTimer::singleShot(50, [&] { closed = session.window->close(); });
-        QTest::mouseClick(Gui::child<QPushButton>(*window, "Command2"), Qt::LeftButton);
+        QTest::mouseClick(Gui::child<QPushButton>(*window, SiteManager::CheckSiteButton), Qt::LeftButton);
         QVERIFY(closed);
         QVERIFY2(ui().messages.isEmpty(), qPrintable(ui().messages.value(0).prompt));
         QCOMPARE(SiteFixtures::bytesOf(site + "/LinkReport.txt"), QByteArray("the last check's report"));
@@ -237,7 +238,7 @@ private slots:
         QCOMPARE(window.Layout().verticalSplitter.left, 2950);
         QCOMPARE(window.Layout().resultList.left, 3015);
         QCOMPARE(window.Layout().fileList.top, 1905);
-        QCOMPARE(Gui::child<QWidget>(window, "Picture3")->width(), 200);
+        QCOMPARE(Gui::child<QWidget>(window, SiteManager::FilePane)->width(), 200);
 
         // Opening it again brings the same window forward.
         session.active()->Action(MenuItem::SiteManager)->trigger();
@@ -255,7 +256,7 @@ private slots:
         start();
         SiteManager& window = openFullWindow();
         clickFile(window, "index.htm");
-        QTreeWidget* list = Gui::child<QTreeWidget>(window, "ListView1");
+        QTreeWidget* list = Gui::child<QTreeWidget>(window, SiteManager::ResultList);
         QCOMPARE(list->topLevelItemCount(), 3);
         const QModelIndex fits = list->model()->index(1, 0);
         QCOMPARE(fits.data().toString(), QString(longer));
@@ -282,11 +283,11 @@ private slots:
         start();
         SiteManager& window = openFullWindow();
         QVERIFY(screen.contains(window.frameGeometry()));
-        for (QWidget* part : {static_cast<QWidget*>(Gui::child<QPushButton>(window, "Command2")), static_cast<QWidget*>(Gui::child<QGroupBox>(window, "Frame1"))})
+        for (QWidget* part : {static_cast<QWidget*>(Gui::child<QPushButton>(window, SiteManager::CheckSiteButton)), static_cast<QWidget*>(Gui::child<QGroupBox>(window, SiteManager::InformationGroup))})
             QVERIFY(screen.contains(QRect(part->mapToGlobal(QPoint(0, 0)), part->size())));
 
         QRect single;
-        ui().onDialog("SiteMngr", [&single](QDialog& dialog) {
+        ui().onDialog(SiteManager::WindowName, [&single](QDialog& dialog) {
             single = dialog.frameGeometry();
             return int(QDialog::Accepted);
         });
@@ -301,11 +302,11 @@ private slots:
         DocumentWindow* form = OpenDocumentFile(site + "/index.htm");
         QVERIFY(form);
         QStringList seen;
-        ui().onDialog("SiteMngr", [&seen](QDialog& dialog) {
+        ui().onDialog(SiteManager::WindowName, [&seen](QDialog& dialog) {
             auto& window = static_cast<SiteManager&>(dialog);
-            seen << window.windowTitle() << window.StatusText() << Gui::child<QLabel>(window, "Label3")->text() << Gui::child<QLabel>(window, "Label4")->text()
-                 << Gui::child<QLabel>(window, "Label5")->text() << Gui::child<QLabel>(window, "Label12")->text() << rowsOf(Gui::child<QTreeWidget>(window, "ListView1"));
-            seen << QString::number(Gui::child<QWidget>(window, "Picture3")->isVisible()) << QString::number(Gui::child<QMenuBar>(window, "MenuBar")->actions().contains(Gui::child<QMenu>(window, "mnuFunctions")->menuAction()));
+            seen << window.windowTitle() << window.StatusText() << Gui::child<QLabel>(window, SiteManager::CurrentFileValueLabel)->text() << Gui::child<QLabel>(window, SiteManager::TitleValueLabel)->text()
+                 << Gui::child<QLabel>(window, SiteManager::SummaryLabel)->text() << Gui::child<QLabel>(window, SiteManager::DownloadValueLabel)->text() << rowsOf(Gui::child<QTreeWidget>(window, SiteManager::ResultList));
+            seen << QString::number(Gui::child<QWidget>(window, SiteManager::FilePane)->isVisible()) << QString::number(Gui::child<QMenuBar>(window, SiteManager::MenuBar)->actions().contains(Gui::child<QMenu>(window, MenuItem::SiteFunctionsMenu)->menuAction()));
             return int(QDialog::Accepted);
         });
         form->Action(MenuItem::CheckLinks)->trigger();
@@ -319,10 +320,10 @@ private slots:
 
         // The Tools toolbar's button does the same.
         seen.clear();
-        QToolBar* tools = session.window->findChild<QToolBar*>("tbrTools");
+        QToolBar* tools = session.window->findChild<QToolBar*>(MainToolbars::ToolsToolbar);
         session.window->toolbars()->Button(tools, "Check Links")->trigger();
         QCOMPARE(seen.value(2), site + "/index.htm");
-        QCOMPARE(ui().dialogsShown, (QStringList{"SiteMngr", "SiteMngr"}));
+        QCOMPARE(ui().dialogsShown, (QStringList{SiteManager::WindowName, SiteManager::WindowName}));
     }
 
     // Check Links opens the single-page window beside the full one: the full
@@ -333,14 +334,14 @@ private slots:
         start();
         QPointer<SiteManager> full = &openFullWindow();
         clickFile(*full, "index.htm");
-        const QStringList results = rowsOf(Gui::child<QTreeWidget>(*full, "ListView1"));
+        const QStringList results = rowsOf(Gui::child<QTreeWidget>(*full, SiteManager::ResultList));
         QCOMPARE(results.size(), 3);
         DocumentWindow* form = OpenDocumentFile(site + "/a.htm");
         QVERIFY(form);
         QStringList checked;
-        ui().onDialog("SiteMngr", [&checked, &full](QDialog& dialog) {
+        ui().onDialog(SiteManager::WindowName, [&checked, &full](QDialog& dialog) {
             auto& window = static_cast<SiteManager&>(dialog);
-            checked << Gui::child<QLabel>(window, "Label3")->text() << QString::number(&window != full.data());
+            checked << Gui::child<QLabel>(window, SiteManager::CurrentFileValueLabel)->text() << QString::number(&window != full.data());
             return int(QDialog::Accepted);
         });
         form->Action(MenuItem::CheckLinks)->trigger();
@@ -348,7 +349,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(full && full->isVisible());
         QCOMPARE(SiteManager::Instance(true), full.data());
-        QCOMPARE(rowsOf(Gui::child<QTreeWidget>(*full, "ListView1")), results);
+        QCOMPARE(rowsOf(Gui::child<QTreeWidget>(*full, SiteManager::ResultList)), results);
 
         // The side bar's check opens a modeless single-page window; a second one replaces it.
         shared.CurrentFolder = site + "/";
@@ -361,7 +362,7 @@ private slots:
         QVERIFY(!page);
         QVERIFY(SiteManager::Instance(false) && SiteManager::Instance(false) != full.data());
         QVERIFY(full && full->isVisible());
-        QCOMPARE(rowsOf(Gui::child<QTreeWidget>(*full, "ListView1")), results);
+        QCOMPARE(rowsOf(Gui::child<QTreeWidget>(*full, SiteManager::ResultList)), results);
         // The full window asked for again comes forward, the same window.
         session.active()->Action(MenuItem::SiteManager)->trigger();
         QCOMPARE(SiteManager::Instance(true), full.data());
@@ -381,10 +382,10 @@ private slots:
         QVERIFY(form);
         QStringList cut;
         int rows = 0;
-        ui().onDialog("SiteMngr", [&cut, &rows](QDialog& dialog) {
+        ui().onDialog(SiteManager::WindowName, [&cut, &rows](QDialog& dialog) {
             auto& window = static_cast<SiteManager&>(dialog);
             Gui::showActive(dialog);
-            QTreeWidget* list = Gui::child<QTreeWidget>(window, "ListView1");
+            QTreeWidget* list = Gui::child<QTreeWidget>(window, SiteManager::ResultList);
             rows = list->topLevelItemCount();
             for (int row = 0; row < rows; ++row)
                 for (int column : {0, 1, 2}) {
@@ -429,8 +430,8 @@ private slots:
         DocumentWindow* form = OpenDocumentFile(this->site + "/sub/in.htm");
         QVERIFY(form);
         QStringList rows;
-        ui().onDialog("SiteMngr", [&rows](QDialog& dialog) {
-            rows = rowsOf(Gui::child<QTreeWidget>(dialog, "ListView1"));
+        ui().onDialog(SiteManager::WindowName, [&rows](QDialog& dialog) {
+            rows = rowsOf(Gui::child<QTreeWidget>(dialog, SiteManager::ResultList));
             return int(QDialog::Accepted);
         });
         form->Action(MenuItem::CheckLinks)->trigger();
@@ -454,7 +455,7 @@ private slots:
         start();
         QStringList seen;
         auto look = [&seen, &longest](SiteManager& window) {
-            QTreeWidget* list = Gui::child<QTreeWidget>(window, "ListView1");
+            QTreeWidget* list = Gui::child<QTreeWidget>(window, SiteManager::ResultList);
             QCOMPARE(list->topLevelItemCount(), 2);
             const QModelIndex status = list->model()->index(1, 1);
             QCOMPARE(status.data().toString(), QString("Broken Link"));
@@ -483,7 +484,7 @@ private slots:
         } else {
             DocumentWindow* form = OpenDocumentFile(site + "/index.htm");
             QVERIFY(form);
-            ui().onDialog("SiteMngr", [&lookTwice](QDialog& dialog) {
+            ui().onDialog(SiteManager::WindowName, [&lookTwice](QDialog& dialog) {
                 Gui::showActive(dialog);
                 Gui::grab(&dialog, "CheckLinksLongLink");
                 lookTwice(static_cast<SiteManager&>(dialog));
@@ -498,8 +499,8 @@ private slots:
     void theFunctionsOpenFromTheKeyboard_data()
     {
         QTest::addColumn<QString>("list");
-        QTest::newRow("the file list") << "File1";
-        QTest::newRow("the result list") << "ListView1";
+        QTest::newRow("the file list") << QString(SiteManager::FileList);
+        QTest::newRow("the result list") << QString(SiteManager::ResultList);
     }
     void theFunctionsOpenFromTheKeyboard()
     {
@@ -508,8 +509,8 @@ private slots:
         SiteManager& window = openFullWindow();
         QApplication::setActiveWindow(&window);
         clickFile(window, "index.htm");
-        if (list == "ListView1") {
-            QTreeWidget* results = Gui::child<QTreeWidget>(window, "ListView1");
+        if (list == SiteManager::ResultList) {
+            QTreeWidget* results = Gui::child<QTreeWidget>(window, SiteManager::ResultList);
             QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, results->visualItemRect(results->topLevelItem(1)).center());
         }
         QCOMPARE(QApplication::focusWidget(), Gui::child<QWidget>(window, list));
@@ -521,9 +522,9 @@ private slots:
             }
         });
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
-        QCOMPARE(opened, QString("mnuFunctions"));
+        QCOMPARE(opened, QString(MenuItem::SiteFunctionsMenu));
         // The menu acts on the entry that had the focus.
-        QCOMPARE(shared.CurrentFile, site + (list == "File1" ? "/index.htm" : "/gone.htm"));
+        QCOMPARE(shared.CurrentFile, site + (list == SiteManager::FileList ? "/index.htm" : "/gone.htm"));
     }
 
     void theSideBarsCheckOpensModeless()
@@ -534,7 +535,7 @@ private slots:
         SiteManager* window = SiteManager::Instance();
         QVERIFY(window && window->isVisible() && !window->isModal());
         QVERIFY(ui().dialogsShown.isEmpty());
-        QCOMPARE(Gui::child<QLabel>(*window, "Label4")->text(), QString("Page A"));
+        QCOMPARE(Gui::child<QLabel>(*window, SiteManager::TitleValueLabel)->text(), QString("Page A"));
         QCOMPARE(window->width(), (7415 - 120) / 15);
         window->close();
     }
@@ -548,14 +549,14 @@ private slots:
         QCOMPARE(window.ResultListMode, QString("Page"));
         QCOMPARE(window.AnalysisBusy, 0);
         QCOMPARE(window.StatusText(), QString("Done!"));
-        QCOMPARE(Gui::child<QLabel>(window, "Label2")->text(), QString("File Title:"));
-        QCOMPARE(Gui::child<QLabel>(window, "Label3")->text(), site + "/index.htm");
-        QCOMPARE(Gui::child<QLabel>(window, "Label4")->text(), QString("Home"));
-        QCOMPARE(Gui::child<QLabel>(window, "Label9")->text(), QString(" 132 bytes"));
-        QCOMPARE(rowsOf(Gui::child<QTreeWidget>(window, "ListView1")).size(), 3);
-        QCOMPARE(Gui::child<QTreeWidget>(window, "ListView1")->headerItem()->text(2), QString("Title"));
-        QVERIFY(Gui::child<QPushButton>(window, "Command2")->isEnabled());
-        QVERIFY(!Gui::child<BusyIndicator>(window, "Animation1")->isVisible());
+        QCOMPARE(Gui::child<QLabel>(window, SiteManager::TitleLabel)->text(), QString("File Title:"));
+        QCOMPARE(Gui::child<QLabel>(window, SiteManager::CurrentFileValueLabel)->text(), site + "/index.htm");
+        QCOMPARE(Gui::child<QLabel>(window, SiteManager::TitleValueLabel)->text(), QString("Home"));
+        QCOMPARE(Gui::child<QLabel>(window, SiteManager::SizeValueLabel)->text(), QString(" 132 bytes"));
+        QCOMPARE(rowsOf(Gui::child<QTreeWidget>(window, SiteManager::ResultList)).size(), 3);
+        QCOMPARE(Gui::child<QTreeWidget>(window, SiteManager::ResultList)->headerItem()->text(2), QString("Title"));
+        QVERIFY(Gui::child<QPushButton>(window, SiteManager::CheckSiteButton)->isEnabled());
+        QVERIFY(!Gui::child<BusyIndicator>(window, SiteManager::BusyAnimation)->isVisible());
     }
 
     void theWeightOfAPageWithItsPictures()
@@ -565,10 +566,10 @@ private slots:
         start();
         SiteManager& window = openFullWindow();
         clickFile(window, "weight.htm");
-        QCOMPARE(Gui::child<QLabel>(window, "Label5")->text(), QString("Document weight (file size including images, etc.):  5400 bytes"));
-        QCOMPARE(Gui::child<QLabel>(window, "Label9")->text(), QString(" 2700 bytes"));
-        QCOMPARE(Gui::child<QLabel>(window, "Label12")->text(), QString(" 0 minutes  2 seconds"));
-        QCOMPARE(Gui::child<QLabel>(window, "Label4")->text(), QString("None"));
+        QCOMPARE(Gui::child<QLabel>(window, SiteManager::SummaryLabel)->text(), QString("Document weight (file size including images, etc.):  5400 bytes"));
+        QCOMPARE(Gui::child<QLabel>(window, SiteManager::SizeValueLabel)->text(), QString(" 2700 bytes"));
+        QCOMPARE(Gui::child<QLabel>(window, SiteManager::DownloadValueLabel)->text(), QString(" 0 minutes  2 seconds"));
+        QCOMPARE(Gui::child<QLabel>(window, SiteManager::TitleValueLabel)->text(), QString("None"));
         QCOMPARE(siteState.TotalBytes, 2700);
     }
 
@@ -581,20 +582,20 @@ private slots:
         SiteManager& window = openFullWindow();
         clickFile(window, "index.htm");
         clickFile(window, "photo.JPG");
-        QVERIFY(Gui::child<QScrollArea>(window, "PictureArea")->isVisible());
-        QVERIFY(!Gui::child<QTreeWidget>(window, "ListView1")->isVisible());
-        QCOMPARE(Gui::child<QLabel>(window, "Picture1")->pixmap().size(), QSize(40, 30));
-        QVERIFY(!Gui::child<QPushButton>(window, "Command2")->isEnabled());
-        QCOMPARE(Gui::child<QLabel>(window, "Label3")->text(), site + "/photo.JPG");
-        QVERIFY(Gui::child<QLabel>(window, "Label2")->text().isEmpty());
-        QVERIFY(Gui::child<QLabel>(window, "Label5")->text().isEmpty());
-        QCOMPARE(Gui::child<QLabel>(window, "Label9")->text(), SizeLine(QFileInfo(site + "/photo.JPG").size()));
+        QVERIFY(Gui::child<QScrollArea>(window, SiteManager::PictureArea)->isVisible());
+        QVERIFY(!Gui::child<QTreeWidget>(window, SiteManager::ResultList)->isVisible());
+        QCOMPARE(Gui::child<QLabel>(window, SiteManager::PicturePreview)->pixmap().size(), QSize(40, 30));
+        QVERIFY(!Gui::child<QPushButton>(window, SiteManager::CheckSiteButton)->isEnabled());
+        QCOMPARE(Gui::child<QLabel>(window, SiteManager::CurrentFileValueLabel)->text(), site + "/photo.JPG");
+        QVERIFY(Gui::child<QLabel>(window, SiteManager::TitleLabel)->text().isEmpty());
+        QVERIFY(Gui::child<QLabel>(window, SiteManager::SummaryLabel)->text().isEmpty());
+        QCOMPARE(Gui::child<QLabel>(window, SiteManager::SizeValueLabel)->text(), SizeLine(QFileInfo(site + "/photo.JPG").size()));
         QCOMPARE(window.AnalysisBusy, 0);
         // The next page enables Check Site again.
         clickFile(window, "a.htm");
-        QVERIFY(Gui::child<QPushButton>(window, "Command2")->isEnabled());
-        QVERIFY(Gui::child<QTreeWidget>(window, "ListView1")->isVisible());
-        QVERIFY(!Gui::child<QScrollArea>(window, "PictureArea")->isVisible());
+        QVERIFY(Gui::child<QPushButton>(window, SiteManager::CheckSiteButton)->isEnabled());
+        QVERIFY(Gui::child<QTreeWidget>(window, SiteManager::ResultList)->isVisible());
+        QVERIFY(!Gui::child<QScrollArea>(window, SiteManager::PictureArea)->isVisible());
     }
 
     void aRightClickWithoutASelectionAsksForOne()
@@ -603,8 +604,8 @@ private slots:
         SiteManager& window = openFullWindow();
         QApplication::setActiveWindow(&window);
         closePopupSoon();
-        const QPoint below(10, Gui::child<SiteFileList>(window, "File1")->viewport()->height() - 4);
-        QTest::mouseClick(Gui::child<SiteFileList>(window, "File1")->viewport(), Qt::RightButton, {}, below);
+        const QPoint below(10, Gui::child<SiteFileList>(window, SiteManager::FileList)->viewport()->height() - 4);
+        QTest::mouseClick(Gui::child<SiteFileList>(window, SiteManager::FileList)->viewport(), Qt::RightButton, {}, below);
         QCOMPARE(ui().lastMessage(), QString("Select a file in order to view it with browser."));
         // The message comes up over the site manager, which asked for it.
         QCOMPARE(ui().messageOwners.last(), &window);
@@ -613,7 +614,7 @@ private slots:
         shared.CurrentFile.clear();
         ui().clear();
         closePopupSoon();
-        QTest::mouseClick(Gui::child<SiteFileList>(window, "File1")->viewport(), Qt::RightButton, {}, below);
+        QTest::mouseClick(Gui::child<SiteFileList>(window, SiteManager::FileList)->viewport(), Qt::RightButton, {}, below);
         QVERIFY(ui().messages.isEmpty());
         QCOMPARE(shared.CurrentFile, site + "/a.htm");
     }
@@ -628,11 +629,11 @@ private slots:
         start();
         SiteManager& window = openFullWindow();
         clickFile(window, "index.htm");
-        QTreeWidgetItem* gone = Gui::child<QTreeWidget>(window, "ListView1")->topLevelItem(1);
-        const QPoint at = Gui::child<QTreeWidget>(window, "ListView1")->visualItemRect(gone).center();
-        QTest::mouseClick(Gui::child<QTreeWidget>(window, "ListView1")->viewport(), Qt::LeftButton, {}, at);
+        QTreeWidgetItem* gone = Gui::child<QTreeWidget>(window, SiteManager::ResultList)->topLevelItem(1);
+        const QPoint at = Gui::child<QTreeWidget>(window, SiteManager::ResultList)->visualItemRect(gone).center();
+        QTest::mouseClick(Gui::child<QTreeWidget>(window, SiteManager::ResultList)->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(shared.CurrentFile, site + "/gone.htm");
-        QTest::mouseDClick(Gui::child<QTreeWidget>(window, "ListView1")->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(Gui::child<QTreeWidget>(window, SiteManager::ResultList)->viewport(), Qt::LeftButton, {}, at);
         // The analysed page, at the value's first character: 86 - 8 - 1.
         QCOMPARE(opened, (QStringList{site + "/index.htm", "77", "8"}));
         QCOMPARE(QString::fromLatin1(SiteFixtures::bytesOf(site + "/index.htm").mid(77, 8)), QString("gone.htm"));
@@ -648,17 +649,17 @@ private slots:
                               Qt::NoModifier);
             QApplication::sendEvent(w, &event);
         };
-        move(Gui::child<SiteFileList>(window, "File1")->viewport());
+        move(Gui::child<SiteFileList>(window, SiteManager::FileList)->viewport());
         QCOMPARE(window.StatusText(),
                  QString("Click on an HTML file to analyze or to view an image.  Right-click to view/edit."));
-        move(Gui::child<QTreeWidget>(window, "ListView1")->viewport());
+        move(Gui::child<QTreeWidget>(window, SiteManager::ResultList)->viewport());
         QCOMPARE(window.StatusText(), QString("Double-click on an HTML file to edit an error.  Right-click for more options."));
         window.AnalysisBusy = 1;
         window.SetStatusText("Verifying Links...");
-        move(Gui::child<SiteFileList>(window, "File1")->viewport());
+        move(Gui::child<SiteFileList>(window, SiteManager::FileList)->viewport());
         QCOMPARE(window.StatusText(), QString("Verifying Links..."));
         window.AnalysisBusy = 0;
-        move(Gui::child<QGroupBox>(window, "Frame1"));
+        move(Gui::child<QGroupBox>(window, SiteManager::InformationGroup));
         QCOMPARE(window.StatusText(), QString());
     }
 };

@@ -8,6 +8,7 @@
 
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
+#include "mainwindow/ErrorPane.h"
 #include "mainwindow/HelpWindow.h"
 #include "mainwindow/MainToolbars.h"
 #include "core/UpDown.h"
@@ -43,16 +44,16 @@ const QByteArray kCleanedHtml = "<!DOCTYPE html>\n<html>\n<head>\n<title>T</titl
 
 QString pageShown(const ValidatorWizard& wizard)
 {
-    return Gui::child<QStackedWidget>(wizard, "picPage")->currentWidget()->objectName();
+    return Gui::child<QStackedWidget>(wizard, ValidatorWizard::Pages)->currentWidget()->objectName();
 }
 
 QString headings(const ValidatorWizard& wizard)
 {
-    return Gui::child<QLabel>(wizard, "lblHeading")->text() + " | " + Gui::child<QLabel>(wizard, "lblHeadingText")->text();
+    return Gui::child<QLabel>(wizard, ValidatorWizard::HeadingLabel)->text() + " | " + Gui::child<QLabel>(wizard, ValidatorWizard::HeadingTextLabel)->text();
 }
 
-void next(ValidatorWizard& wizard) { Gui::click(Gui::child<QPushButton>(wizard, "cmdNext")); }
-void previous(ValidatorWizard& wizard) { Gui::click(Gui::child<QPushButton>(wizard, "cmdPrevious")); }
+void next(ValidatorWizard& wizard) { Gui::click(Gui::child<QPushButton>(wizard, ValidatorWizard::NextButton)); }
+void previous(ValidatorWizard& wizard) { Gui::click(Gui::child<QPushButton>(wizard, ValidatorWizard::PreviousButton)); }
 
 } // namespace
 
@@ -66,12 +67,12 @@ class TestValidator : public QObject {
     // The pane's text and whether it shows.
     QString paneText() const
     {
-        QWidget* text = session.window->findChild<QWidget*>("txtTidyErrors");
+        QWidget* text = session.window->findChild<QWidget*>(ErrorPane::ErrorsBox);
         return text ? text->property("plainText").toString() : QString("<no pane>");
     }
     bool paneShown() const
     {
-        QWidget* pane = session.window->findChild<QWidget*>("picErrorList");
+        QWidget* pane = session.window->findChild<QWidget*>(ErrorPane::ControlName);
         return pane && pane->isVisible();
     }
 
@@ -98,15 +99,15 @@ class TestValidator : public QObject {
     // The step sets up a cleaning run: page 2 of the clean mode.
     static void toSettings(ValidatorWizard& wizard)
     {
-        Gui::click(Gui::child<QRadioButton>(wizard, "Option1(1)"));
+        Gui::click(Gui::child<QRadioButton>(wizard, ValidatorWizard::ModeOption(1)));
         next(wizard);
-        QCOMPARE(pageShown(wizard), QString("picPage(2)"));
+        QCOMPARE(pageShown(wizard), ValidatorWizard::Page(2));
     }
 
 private slots:
     void initTestCase()
     {
-        ui().onDialog("frmValidate", [this](QDialog& dialog) {
+        ui().onDialog(ValidatorWizard::WindowName, [this](QDialog& dialog) {
             auto& wizard = static_cast<ValidatorWizard&>(dialog);
             Gui::showActive(wizard);
             ran = true;
@@ -137,36 +138,36 @@ private slots:
     void opensOnTheFirstPage()
     {
         openPage();
-        QAction* button = session.window->toolbars()->Button(Gui::child<QToolBar>(*session.window, "tbrTools"), "Validate");
+        QAction* button = session.window->toolbars()->Button(Gui::child<QToolBar>(*session.window, MainToolbars::ToolsToolbar), "Validate");
         QVERIFY(button && button->isEnabled());
         step = [&](ValidatorWizard& wizard) {
             QCOMPARE(wizard.windowTitle(), QString("HTML Validator"));
             QCOMPARE(wizard.CurrentPage, 1);
-            QCOMPARE(pageShown(wizard), QString("picPage(0)"));
+            QCOMPARE(pageShown(wizard), ValidatorWizard::Page(0));
             QCOMPARE(headings(wizard), QString("Step 1: Validate and Clean your HTML | Choose whether you wish to "
                                                "validate your HTML and find errors or if you want Corvane to "
                                                "clean/reformat your HTML."));
-            QVERIFY(Gui::child<QRadioButton>(wizard, "Option1(0)")->isChecked());
-            QVERIFY(!Gui::child<QPushButton>(wizard, "cmdPrevious")->isEnabled());
-            QCOMPARE(Gui::child<QPushButton>(wizard, "cmdNext")->text(), QString("&Next >>"));
-            QCOMPARE(Gui::focused(), Gui::child<QPushButton>(wizard, "cmdNext"));
+            QVERIFY(Gui::child<QRadioButton>(wizard, ValidatorWizard::ModeOption(0))->isChecked());
+            QVERIFY(!Gui::child<QPushButton>(wizard, ValidatorWizard::PreviousButton)->isEnabled());
+            QCOMPARE(Gui::child<QPushButton>(wizard, ValidatorWizard::NextButton)->text(), QString("&Next >>"));
+            QCOMPARE(Gui::focused(), Gui::child<QPushButton>(wizard, ValidatorWizard::NextButton));
             // The picture and the text of a choice select it.
-            Gui::click(wizard.findChild<QWidget*>("Label2"));
-            QVERIFY(Gui::child<QRadioButton>(wizard, "Option1(1)")->isChecked());
-            Gui::click(wizard.findChild<QWidget*>("Picture1"));
-            QVERIFY(Gui::child<QRadioButton>(wizard, "Option1(0)")->isChecked());
-            Gui::click(wizard.findChild<QWidget*>("Picture2"));
-            QVERIFY(Gui::child<QRadioButton>(wizard, "Option1(1)")->isChecked());
-            Gui::click(wizard.findChild<QWidget*>("Label1"));
-            QVERIFY(Gui::child<QRadioButton>(wizard, "Option1(0)")->isChecked());
+            Gui::click(wizard.findChild<QWidget*>(ValidatorWizard::CleanTextLabel));
+            QVERIFY(Gui::child<QRadioButton>(wizard, ValidatorWizard::ModeOption(1))->isChecked());
+            Gui::click(wizard.findChild<QWidget*>(ValidatorWizard::ValidatePicture));
+            QVERIFY(Gui::child<QRadioButton>(wizard, ValidatorWizard::ModeOption(0))->isChecked());
+            Gui::click(wizard.findChild<QWidget*>(ValidatorWizard::CleanPicture));
+            QVERIFY(Gui::child<QRadioButton>(wizard, ValidatorWizard::ModeOption(1))->isChecked());
+            Gui::click(wizard.findChild<QWidget*>(ValidatorWizard::ValidateTextLabel));
+            QVERIFY(Gui::child<QRadioButton>(wizard, ValidatorWizard::ModeOption(0))->isChecked());
             Gui::grab(&wizard, "frmValidate-1");
         };
         ran = false;
-        auto* tool = qobject_cast<QToolButton*>(Gui::child<QToolBar>(*session.window, "tbrTools")->widgetForAction(button));
+        auto* tool = qobject_cast<QToolButton*>(Gui::child<QToolBar>(*session.window, MainToolbars::ToolsToolbar)->widgetForAction(button));
         QVERIFY(tool);
         QTest::mouseClick(tool, Qt::LeftButton, Qt::NoModifier, QPoint(4, tool->height() / 2));
         QVERIFY(ran);
-        QCOMPARE(ui().dialogsShown, QStringList{"frmValidate"});
+        QCOMPARE(ui().dialogsShown, QStringList{ValidatorWizard::WindowName});
         QVERIFY(!paneShown());
     }
 
@@ -185,10 +186,10 @@ private slots:
         runFromMenu([&](ValidatorWizard& wizard) {
             next(wizard);
             QCOMPARE(wizard.CurrentPage, 2);
-            QCOMPARE(pageShown(wizard), QString("picPage(1)"));
+            QCOMPARE(pageShown(wizard), ValidatorWizard::Page(1));
             QCOMPARE(headings(wizard), QString("Validation complete! | The validation of your HTML is complete!"));
-            QCOMPARE(Gui::child<QPushButton>(wizard, "cmdNext")->text(), QString("&Done"));
-            QVERIFY(Gui::child<QPushButton>(wizard, "cmdPrevious")->isEnabled());
+            QCOMPARE(Gui::child<QPushButton>(wizard, ValidatorWizard::NextButton)->text(), QString("&Done"));
+            QVERIFY(Gui::child<QPushButton>(wizard, ValidatorWizard::PreviousButton)->isEnabled());
             QVERIFY(paneShown());
             QStringList lines = paneText().split('\n');
             QVERIFY2(lines.contains("line 4 column 11 - Warning: missing </b> before </p>"), qPrintable(paneText()));
@@ -199,7 +200,7 @@ private slots:
             box->setText("<p>only <i>this</p>");
             previous(wizard);
             QCOMPARE(wizard.CurrentPage, 1);
-            QCOMPARE(Gui::child<QPushButton>(wizard, "cmdNext")->text(), QString("&Next >>"));
+            QCOMPARE(Gui::child<QPushButton>(wizard, ValidatorWizard::NextButton)->text(), QString("&Next >>"));
             next(wizard);
             lines = paneText().split('\n');
             QVERIFY2(lines.contains("line 1 column 9 - Warning: missing </i> before </p>"), qPrintable(paneText()));
@@ -214,7 +215,7 @@ private slots:
         QVERIFY(ui().messages.isEmpty());
         QVERIFY(paneShown());
         // The pane's close button hides it.
-        Gui::click(session.window->findChild<QWidget*>("cmdCloseValidator"));
+        Gui::click(session.window->findChild<QWidget*>(ErrorPane::CloseButton));
         QVERIFY(!paneShown());
     }
 
@@ -228,43 +229,43 @@ private slots:
             toSettings(wizard);
             QCOMPARE(headings(wizard), QString("Step 2: Specify settings for HTML cleaning | Specify the settings "
                                                "below to indicate how your HTML will be cleaned and reformatted."));
-            QCOMPARE(Gui::child<QPushButton>(wizard, "cmdNext")->text(), QString("&Next >>"));
-            for (QWidget* box : {static_cast<QWidget*>(Gui::child<QLineEdit>(wizard, "txtAltText")), static_cast<QWidget*>(Gui::child<QLineEdit>(wizard, "txtWrapChars")),
-                                 static_cast<QWidget*>(Gui::child<QLineEdit>(wizard, "txtIndentSpaces")), static_cast<QWidget*>(Gui::child<QComboBox>(wizard, "cboIndentUnits"))})
+            QCOMPARE(Gui::child<QPushButton>(wizard, ValidatorWizard::NextButton)->text(), QString("&Next >>"));
+            for (QWidget* box : {static_cast<QWidget*>(Gui::child<QLineEdit>(wizard, ValidatorWizard::AltTextBox)), static_cast<QWidget*>(Gui::child<QLineEdit>(wizard, ValidatorWizard::WrapColumnBox)),
+                                 static_cast<QWidget*>(Gui::child<QLineEdit>(wizard, ValidatorWizard::IndentCountBox)), static_cast<QWidget*>(Gui::child<QComboBox>(wizard, ValidatorWizard::IndentUnitsBox))})
                 QVERIFY(!box->isEnabled());
-            QCOMPARE(Gui::child<QComboBox>(wizard, "cboIndentUnits")->currentText(), QString("Tabs"));
-            QVERIFY(Gui::child<QLineEdit>(wizard, "txtWrapChars")->text().isEmpty() && Gui::child<QLineEdit>(wizard, "txtIndentSpaces")->text().isEmpty());
+            QCOMPARE(Gui::child<QComboBox>(wizard, ValidatorWizard::IndentUnitsBox)->currentText(), QString("Tabs"));
+            QVERIFY(Gui::child<QLineEdit>(wizard, ValidatorWizard::WrapColumnBox)->text().isEmpty() && Gui::child<QLineEdit>(wizard, ValidatorWizard::IndentCountBox)->text().isEmpty());
 
-            Gui::click(Gui::child<QCheckBox>(wizard, "chkFormatXHTML"));
-            Gui::click(Gui::child<QCheckBox>(wizard, "chkAltText"));
-            QCOMPARE(Gui::focused(), Gui::child<QLineEdit>(wizard, "txtAltText"));
+            Gui::click(Gui::child<QCheckBox>(wizard, ValidatorWizard::FormatXhtmlCheck));
+            Gui::click(Gui::child<QCheckBox>(wizard, ValidatorWizard::AltTextCheck));
+            QCOMPARE(Gui::focused(), Gui::child<QLineEdit>(wizard, ValidatorWizard::AltTextBox));
             Gui::typeHere("Picture");
-            Gui::click(Gui::child<QCheckBox>(wizard, "chkWrap"));
-            QCOMPARE(Gui::child<QLineEdit>(wizard, "txtWrapChars")->text(), QString("80"));
-            QCOMPARE(Gui::focused(), Gui::child<QLineEdit>(wizard, "txtWrapChars"));
-            Gui::click(Gui::child<QCheckBox>(wizard, "chkIndent"));
-            QCOMPARE(Gui::child<QLineEdit>(wizard, "txtIndentSpaces")->text(), QString("1"));
-            QVERIFY(Gui::child<QComboBox>(wizard, "cboIndentUnits")->isEnabled());
-            Gui::click(Gui::child<UpDown>(wizard, "UpDownIndent")->findChild<QWidget*>("up"));
-            Gui::click(Gui::child<UpDown>(wizard, "UpDownIndent")->findChild<QWidget*>("up"));
-            QCOMPARE(Gui::child<QLineEdit>(wizard, "txtIndentSpaces")->text(), QString("3"));
-            QVERIFY(Gui::choose(Gui::child<QComboBox>(wizard, "cboIndentUnits"), "Spaces"));
+            Gui::click(Gui::child<QCheckBox>(wizard, ValidatorWizard::WrapCheck));
+            QCOMPARE(Gui::child<QLineEdit>(wizard, ValidatorWizard::WrapColumnBox)->text(), QString("80"));
+            QCOMPARE(Gui::focused(), Gui::child<QLineEdit>(wizard, ValidatorWizard::WrapColumnBox));
+            Gui::click(Gui::child<QCheckBox>(wizard, ValidatorWizard::IndentCheck));
+            QCOMPARE(Gui::child<QLineEdit>(wizard, ValidatorWizard::IndentCountBox)->text(), QString("1"));
+            QVERIFY(Gui::child<QComboBox>(wizard, ValidatorWizard::IndentUnitsBox)->isEnabled());
+            Gui::click(Gui::child<UpDown>(wizard, ValidatorWizard::IndentUpDown)->findChild<QWidget*>(UpDown::UpButton));
+            Gui::click(Gui::child<UpDown>(wizard, ValidatorWizard::IndentUpDown)->findChild<QWidget*>(UpDown::UpButton));
+            QCOMPARE(Gui::child<QLineEdit>(wizard, ValidatorWizard::IndentCountBox)->text(), QString("3"));
+            QVERIFY(Gui::choose(Gui::child<QComboBox>(wizard, ValidatorWizard::IndentUnitsBox), "Spaces"));
             Gui::grab(&wizard, "frmValidate-settings");
 
             next(wizard);
             QCOMPARE(wizard.CurrentPage, 3);
-            QCOMPARE(pageShown(wizard), QString("picPage(3)"));
+            QCOMPARE(pageShown(wizard), ValidatorWizard::Page(3));
             QCOMPARE(headings(wizard), QString("Step 3: Specify a filename for your cleaned HTML page | In the box "
                                                "below, specify the filename where you wish to save the cleaned HTML."));
-            QCOMPARE(Gui::focused(), Gui::child<QLineEdit>(wizard, "txtFileName"));
+            QCOMPARE(Gui::focused(), Gui::child<QLineEdit>(wizard, ValidatorWizard::FileNameBox));
             Gui::typeHere(folder + "/clean.html");
             Gui::grab(&wizard, "frmValidate-filename");
             QTest::keyClick(Gui::focused(), Qt::Key_Return);
             QCOMPARE(wizard.CurrentPage, 4);
-            QCOMPARE(pageShown(wizard), QString("picPage(4)"));
-            QCOMPARE(Gui::child<QLabel>(wizard, "lblHeading")->text(), QString("HTML cleaning/reformatting is complete!"));
-            QCOMPARE(Gui::child<QPushButton>(wizard, "cmdNext")->text(), QString("&Done"));
-            QCOMPARE(Gui::child<QLabel>(wizard, "lblCleanedFile")->text(), "The cleaned Web page is " + folder + "/clean.html");
+            QCOMPARE(pageShown(wizard), ValidatorWizard::Page(4));
+            QCOMPARE(Gui::child<QLabel>(wizard, ValidatorWizard::HeadingLabel)->text(), QString("HTML cleaning/reformatting is complete!"));
+            QCOMPARE(Gui::child<QPushButton>(wizard, ValidatorWizard::NextButton)->text(), QString("&Done"));
+            QCOMPARE(Gui::child<QLabel>(wizard, ValidatorWizard::CleanedFileLabel)->text(), "The cleaned Web page is " + folder + "/clean.html");
             Gui::grab(&wizard, "frmValidate-cleaned");
             next(wizard);
             QVERIFY(!wizard.isVisible());
@@ -291,7 +292,7 @@ private slots:
         runFromMenu([&](ValidatorWizard& wizard) {
             toSettings(wizard);
             next(wizard);
-            QCOMPARE(Gui::focused(), Gui::child<QLineEdit>(wizard, "txtFileName"));
+            QCOMPARE(Gui::focused(), Gui::child<QLineEdit>(wizard, ValidatorWizard::FileNameBox));
             Gui::typeHere(folder + "/clean.html");
             QTest::keyClick(Gui::focused(), Qt::Key_Return);
             QCOMPARE(wizard.CurrentPage, 4);
@@ -313,24 +314,24 @@ private slots:
         openPage();
         runFromMenu([&](ValidatorWizard& wizard) {
             toSettings(wizard);
-            Gui::click(Gui::child<QCheckBox>(wizard, "chkFormatXHTML"));
+            Gui::click(Gui::child<QCheckBox>(wizard, ValidatorWizard::FormatXhtmlCheck));
             next(wizard);
             Gui::typeHere("clean.html");   // beside the page
             next(wizard);
-            QCOMPARE(pageShown(wizard), QString("picPage(4)"));
+            QCOMPARE(pageShown(wizard), ValidatorWizard::Page(4));
             QVERIFY(bytesOf(folder + "/clean.html").contains("<br />"));
 
             previous(wizard);
             QCOMPARE(wizard.CurrentPage, 3);
-            QCOMPARE(Gui::child<QPushButton>(wizard, "cmdNext")->text(), QString("&Done"));
+            QCOMPARE(Gui::child<QPushButton>(wizard, ValidatorWizard::NextButton)->text(), QString("&Done"));
             previous(wizard);
             QCOMPARE(wizard.CurrentPage, 2);
-            QCOMPARE(Gui::child<QPushButton>(wizard, "cmdNext")->text(), QString("&Done"));
-            QVERIFY(Gui::child<QCheckBox>(wizard, "chkFormatXHTML")->isChecked());
-            Gui::click(Gui::child<QCheckBox>(wizard, "chkFormatXHTML"));
+            QCOMPARE(Gui::child<QPushButton>(wizard, ValidatorWizard::NextButton)->text(), QString("&Done"));
+            QVERIFY(Gui::child<QCheckBox>(wizard, ValidatorWizard::FormatXhtmlCheck)->isChecked());
+            Gui::click(Gui::child<QCheckBox>(wizard, ValidatorWizard::FormatXhtmlCheck));
             next(wizard);
             QCOMPARE(wizard.CurrentPage, 3);
-            QCOMPARE(Gui::child<QLineEdit>(wizard, "txtFileName")->text(), QString("clean.html"));
+            QCOMPARE(Gui::child<QLineEdit>(wizard, ValidatorWizard::FileNameBox)->text(), QString("clean.html"));
             ui().answerMessage(MbNo);
             next(wizard);   // Done still moves on: it cleans again, after the question
             QCOMPARE(ui().lastMessage(), ReplaceFileQuestion(folder + "/clean.html"));
@@ -344,11 +345,11 @@ private slots:
             // Back to page 1 only puts "&Next >>" back.
             previous(wizard);
             previous(wizard);
-            QCOMPARE(Gui::child<QPushButton>(wizard, "cmdNext")->text(), QString("&Done"));
+            QCOMPARE(Gui::child<QPushButton>(wizard, ValidatorWizard::NextButton)->text(), QString("&Done"));
             previous(wizard);
             QCOMPARE(wizard.CurrentPage, 1);
-            QCOMPARE(Gui::child<QPushButton>(wizard, "cmdNext")->text(), QString("&Next >>"));
-            QVERIFY(!Gui::child<QPushButton>(wizard, "cmdPrevious")->isEnabled());
+            QCOMPARE(Gui::child<QPushButton>(wizard, ValidatorWizard::NextButton)->text(), QString("&Next >>"));
+            QVERIFY(!Gui::child<QPushButton>(wizard, ValidatorWizard::PreviousButton)->isEnabled());
         });
         QCOMPARE(bytesOf(folder + "/clean.html"), kCleanedHtml);
     }
@@ -410,10 +411,10 @@ private slots:
             QCOMPARE(ui().lastMessage(), message);
             QCOMPARE(ui().messages.size(), 1);
             QCOMPARE(wizard.CurrentPage, 3);
-            QCOMPARE(pageShown(wizard), QString("picPage(3)"));
-            QCOMPARE(Gui::child<QLabel>(wizard, "lblHeading")->text(), QString("Step 3: Specify a filename for your cleaned HTML page"));
-            QCOMPARE(Gui::child<QPushButton>(wizard, "cmdNext")->text(), QString("&Next >>"));
-            QCOMPARE(Gui::focused(), Gui::child<QLineEdit>(wizard, "txtFileName"));
+            QCOMPARE(pageShown(wizard), ValidatorWizard::Page(3));
+            QCOMPARE(Gui::child<QLabel>(wizard, ValidatorWizard::HeadingLabel)->text(), QString("Step 3: Specify a filename for your cleaned HTML page"));
+            QCOMPARE(Gui::child<QPushButton>(wizard, ValidatorWizard::NextButton)->text(), QString("&Next >>"));
+            QCOMPARE(Gui::focused(), Gui::child<QLineEdit>(wizard, ValidatorWizard::FileNameBox));
         });
         QCOMPARE(bytesOf(folder + "/page.html"), kPage);
         if (typed.endsWith("/other.html")) {
@@ -430,14 +431,14 @@ private slots:
         openPage();
         runFromMenu([&](ValidatorWizard& wizard) {
             toSettings(wizard);
-            Gui::click(Gui::child<QCheckBox>(wizard, "chkIndent"));
-            Gui::typeInto(Gui::child<QLineEdit>(wizard, "txtIndentSpaces"), "5000");
+            Gui::click(Gui::child<QCheckBox>(wizard, ValidatorWizard::IndentCheck));
+            Gui::typeInto(Gui::child<QLineEdit>(wizard, ValidatorWizard::IndentCountBox), "5000");
             next(wizard);
             QCOMPARE(ui().lastMessage(), QString("Please specify an indent of 0 to 100 characters."));
             QCOMPARE(wizard.CurrentPage, 2);
-            QCOMPARE(pageShown(wizard), QString("picPage(2)"));
-            QCOMPARE(Gui::focused(), Gui::child<QLineEdit>(wizard, "txtIndentSpaces"));
-            Gui::typeInto(Gui::child<QLineEdit>(wizard, "txtIndentSpaces"), "");
+            QCOMPARE(pageShown(wizard), ValidatorWizard::Page(2));
+            QCOMPARE(Gui::focused(), Gui::child<QLineEdit>(wizard, ValidatorWizard::IndentCountBox));
+            Gui::typeInto(Gui::child<QLineEdit>(wizard, ValidatorWizard::IndentCountBox), "");
             next(wizard);
             QCOMPARE(wizard.CurrentPage, 3);
             Gui::typeHere("clean.html");
@@ -456,26 +457,26 @@ private slots:
         QVERIFY(QFile::exists(HelpWindow::PageFor(kValidateHelpTopic)));
         openPage();
         runFromMenu([&](ValidatorWizard& wizard) {
-            Gui::click(Gui::child<QPushButton>(wizard, "cmdHelp"));
-            auto* help = session.window->findChild<HelpWindow*>("HelpWindow");
+            Gui::click(Gui::child<QPushButton>(wizard, ValidatorWizard::HelpButton));
+            auto* help = session.window->findChild<HelpWindow*>(HelpWindow::WindowName);
             QVERIFY(help);
             QCOMPARE(help->Topic(), kValidateHelpTopic);
             help->hide();
             QApplication::setActiveWindow(&wizard);
             toSettings(wizard);
-            Gui::click(Gui::child<QCheckBox>(wizard, "chkFormatXHTML"));
+            Gui::click(Gui::child<QCheckBox>(wizard, ValidatorWizard::FormatXhtmlCheck));
             QTest::keyClick(Gui::focused(), Qt::Key_F1);
             QVERIFY(help->isVisible());
             QCOMPARE(help->Topic(), kValidateHelpTopic);
             QApplication::setActiveWindow(&wizard);
-            Gui::click(Gui::child<QPushButton>(wizard, "cmdCancel"));
+            Gui::click(Gui::child<QPushButton>(wizard, ValidatorWizard::CancelButton));
             QVERIFY(!wizard.isVisible());
             QCOMPARE(wizard.result(), int(QDialog::Rejected));
         });
         runFromMenu([&](ValidatorWizard& wizard) {
             QCOMPARE(wizard.CurrentPage, 1);
-            QVERIFY(Gui::child<QRadioButton>(wizard, "Option1(0)")->isChecked());
-            QVERIFY(!Gui::child<QCheckBox>(wizard, "chkFormatXHTML")->isChecked());
+            QVERIFY(Gui::child<QRadioButton>(wizard, ValidatorWizard::ModeOption(0))->isChecked());
+            QVERIFY(!Gui::child<QCheckBox>(wizard, ValidatorWizard::FormatXhtmlCheck)->isChecked());
         });
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"page.html"});
         QVERIFY(!paneShown());
@@ -489,15 +490,15 @@ private slots:
             toSettings(wizard);
             next(wizard);
             ui().answerFile({folder + "/picked.html"});
-            Gui::click(Gui::child<QToolButton>(wizard, "cmdBrowseForFileName"));
-            QCOMPARE(Gui::child<QLineEdit>(wizard, "txtFileName")->text(), folder + "/picked.html");
-            QCOMPARE(Gui::focused(), Gui::child<QLineEdit>(wizard, "txtFileName"));
+            Gui::click(Gui::child<QToolButton>(wizard, ValidatorWizard::BrowseFileNameButton));
+            QCOMPARE(Gui::child<QLineEdit>(wizard, ValidatorWizard::FileNameBox)->text(), folder + "/picked.html");
+            QCOMPARE(Gui::focused(), Gui::child<QLineEdit>(wizard, ValidatorWizard::FileNameBox));
             const FileDialogRequest& request = ui().fileRequests.back();
             QCOMPARE(request.filterIndex, 1);
             QCOMPARE(request.filters.size(), 3);
             ui().cancelFile();
-            Gui::click(Gui::child<QToolButton>(wizard, "cmdBrowseForFileName"));
-            QVERIFY(Gui::child<QLineEdit>(wizard, "txtFileName")->text().isEmpty());
+            Gui::click(Gui::child<QToolButton>(wizard, ValidatorWizard::BrowseFileNameButton));
+            QVERIFY(Gui::child<QLineEdit>(wizard, ValidatorWizard::FileNameBox)->text().isEmpty());
         });
     }
 };
