@@ -3,9 +3,9 @@
 // buttons and Edit Tag.
 
 #include "DialogSession.h"
-#include "core/DialogNames.h"
 
 #include "core/ColorSwatch.h"
+#include "core/DialogNames.h"
 #include "core/DialogParts.h"
 #include "core/Folders.h"
 #include "core/MenuItemNames.h"
@@ -17,6 +17,7 @@
 #include "insert/NumberedListDialog.h"
 #include "insert/TextFormatDialog.h"
 #include "page/ImageDialog.h"
+#include "styles/StyleBuilderDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -440,7 +441,7 @@ private slots:
         moreFonts(TextFormatDialog::WindowName, TextFormatDialog::MoreFontsButton, TextFormatDialog::CancelButton);
         s.menuItem(MenuItem::FormatText)->trigger();
         s.menuItem(MenuItem::SaveAsUnixFormat)->trigger();
-        moreFonts("frmCSS", "cmdMoreFonts", "cmdCancel2");
+        moreFonts(StyleBuilderDialog::WindowName, StyleBuilderDialog::MoreFontsButton, StyleBuilderDialog::CancelButton);
         s.menuItem(MenuItem::Numbered(MenuItem::StyleItem, 2))->trigger();
         QCOMPARE(ui().fileRequests.size(), 2);
         QCOMPARE(ui().fileRequests.back().title, QString("Save UNIX File As..."));

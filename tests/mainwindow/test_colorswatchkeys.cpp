@@ -8,6 +8,8 @@
 #include "core/ColorSwatch.h"
 #include "core/MenuItemNames.h"
 #include "core/PreferencesDialog.h"
+#include "insert/HyperlinkDialog.h"
+#include "insert/TextFormatDialog.h"
 #include "page/PagePropertiesDialog.h"
 
 #include <QListWidget>
@@ -19,8 +21,9 @@ ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 struct Opening {
     QString menuItem;
     QString window;
-    int tab = -1;        // the tab of TabStrip1 that holds the swatches
-    int category = -1;   // the row of lstCategory that shows them
+    int tab = -1;        // the tab that holds the swatches
+    int category = -1;   // the row of the category list that shows them
+    QString tabs = {};   // the tabs, where there are
 };
 } // namespace
 
@@ -38,9 +41,9 @@ private slots:
     {
         QTest::addColumn<Opening>("opening");
         QTest::addColumn<int>("swatches");
-        QTest::newRow("page properties") << Opening{MenuItem::PageProperties, PagePropertiesDialog::WindowName, 1, -1} << 5;
-        QTest::newRow("text format") << Opening{MenuItem::FormatText, "FormatChar", -1, -1} << 1;
-        QTest::newRow("hyperlink") << Opening{MenuItem::Hyperlink, "frmHyperlink", 1, -1} << 1;
+        QTest::newRow("page properties") << Opening{MenuItem::PageProperties, PagePropertiesDialog::WindowName, 1, -1, PagePropertiesDialog::PageTabs} << 5;
+        QTest::newRow("text format") << Opening{MenuItem::FormatText, TextFormatDialog::WindowName, -1, -1} << 1;
+        QTest::newRow("hyperlink") << Opening{MenuItem::Hyperlink, HyperlinkDialog::WindowName, 1, -1, HyperlinkDialog::PageTabs} << 1;
         QTest::newRow("preferences") << Opening{MenuItem::Preferences, PreferencesDialog::WindowName, -1, 1} << 5;
     }
     void tabReachesEverySwatch()
@@ -54,7 +57,7 @@ private slots:
         ui().onDialog(opening.window, [&](QDialog& d) {
             Gui::showActive(d);
             if (opening.tab >= 0)
-                Gui::clickTab(Gui::child<QTabWidget>(d, "TabStrip1"), opening.tab);
+                Gui::clickTab(Gui::child<QTabWidget>(d, opening.tabs), opening.tab);
             if (opening.category >= 0)
                 Gui::clickRow(Gui::child<QListWidget>(d, PreferencesDialog::CategoryList), opening.category);
             for (ColorSwatch* swatch : d.findChildren<ColorSwatch*>())

@@ -4,12 +4,15 @@
 
 #include "MainWindowSession.h"
 
+#include "core/MenuItemNames.h"
 #include "core/Preferences.h"
 #include "editor/EditTag.h"
 #include "editor/NewDocuments.h"
-#include "core/MenuItemNames.h"
 #include "effects/AppletDialog.h"
 #include "effects/AppletParameterDialog.h"
+#include "insert/HorizontalLineDialog.h"
+#include "insert/HyperlinkDialog.h"
+#include "insert/TextFormatDialog.h"
 #include "page/ImageDialog.h"
 #include "page/PagePropertiesDialog.h"
 
@@ -59,9 +62,9 @@ private slots:
         QTest::newRow("APPLET") << QString(AppletDialog::WindowName) << head << "<APPLET CODE=\"A.class\" WIDTH=\"10\" HEIGHT=\"20\">"
                                 << "\r\n</APPLET>" + tail << "<APPLET";
         QTest::newRow("PARAM") << QString(AppletParameterDialog::WindowName) << head << "<PARAM NAME=\"speed\" VALUE=\"5\">" << tail << "<PARAM";
-        QTest::newRow("A") << "frmHyperlink" << head << "<A HREF=\"page.htm\">more</A>" << tail << "<A ";
-        QTest::newRow("FONT") << "FormatChar" << head << "<FONT COLOR=\"#FF0000\">" << "red</FONT>" + tail << "<FONT";
-        QTest::newRow("HR") << "frmHorizLine" << head << "<HR WIDTH=\"50%\">" << tail << "<HR";
+        QTest::newRow("A") << QString(HyperlinkDialog::WindowName) << head << "<A HREF=\"page.htm\">more</A>" << tail << "<A ";
+        QTest::newRow("FONT") << QString(TextFormatDialog::WindowName) << head << "<FONT COLOR=\"#FF0000\">" << "red</FONT>" + tail << "<FONT";
+        QTest::newRow("HR") << QString(HorizontalLineDialog::WindowName) << head << "<HR WIDTH=\"50%\">" << tail << "<HR";
     }
     void okWritesTheTagOnceInItsPlace()
     {
@@ -133,9 +136,9 @@ private slots:
         QTest::newRow("APPLET") << QString(AppletDialog::WindowName) << "<APPLET CODE=\"A.class\" NAME=\"clock\">\r\n</APPLET>" << " NAME=\"clock\"";
         QTest::newRow("PARAM") << QString(AppletParameterDialog::WindowName) << "<PARAM NAME=\"speed\" VALUE=\"5\" VALUETYPE=\"data\" ID=\"p1\">"
                                << " VALUETYPE=\"data\" ID=\"p1\"";
-        QTest::newRow("A") << "frmHyperlink" << "<A HREF=\"page.htm\" CLASS=\"nav\">more</A>" << " CLASS=\"nav\"";
-        QTest::newRow("FONT") << "FormatChar" << "<FONT COLOR=\"#FF0000\" CLASS=\"big\">red</FONT>" << " CLASS=\"big\"";
-        QTest::newRow("HR") << "frmHorizLine" << "<HR WIDTH=\"50%\" CLASS=\"rule\">" << " CLASS=\"rule\"";
+        QTest::newRow("A") << QString(HyperlinkDialog::WindowName) << "<A HREF=\"page.htm\" CLASS=\"nav\">more</A>" << " CLASS=\"nav\"";
+        QTest::newRow("FONT") << QString(TextFormatDialog::WindowName) << "<FONT COLOR=\"#FF0000\" CLASS=\"big\">red</FONT>" << " CLASS=\"big\"";
+        QTest::newRow("HR") << QString(HorizontalLineDialog::WindowName) << "<HR WIDTH=\"50%\" CLASS=\"rule\">" << " CLASS=\"rule\"";
     }
     void okKeepsTheAttributesNotShown()
     {
@@ -174,9 +177,9 @@ private slots:
             {ImageDialog::WindowName, "<IMG SRC=\"x.gif\">"},
             {AppletDialog::WindowName, "<APPLET CODE=\"A.class\">"},
             {AppletParameterDialog::WindowName, "<PARAM NAME=\"speed\" VALUE=\"5\">"},
-            {"frmHyperlink", "<A HREF=\"page.htm\">more</A>"},
-            {"FormatChar", "<FONT COLOR=\"#FF0000\">"},
-            {"frmHorizLine", "<HR WIDTH=\"50%\">"},
+            {HyperlinkDialog::WindowName, "<A HREF=\"page.htm\">more</A>"},
+            {TextFormatDialog::WindowName, "<FONT COLOR=\"#FF0000\">"},
+            {HorizontalLineDialog::WindowName, "<HR WIDTH=\"50%\">"},
             {PagePropertiesDialog::WindowName, "<BODY TEXT=\"red\">"},
         };
         for (const auto& [dialog, element] : kinds)

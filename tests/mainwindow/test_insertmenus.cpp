@@ -332,7 +332,7 @@ private slots:
         if (!registered) {
             // The program without the line dialog.
             auto openers = Dialogs::Registered();
-            openers.remove("frmHorizLine");
+            openers.remove(DialogName::HorizontalLine);
             Dialogs::Clear();
             for (auto it = openers.cbegin(); it != openers.cend(); ++it)
                 Dialogs::Register(it.key(), it.value());

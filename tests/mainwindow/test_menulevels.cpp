@@ -6,12 +6,13 @@
 #include "MainWindowSession.h"
 
 #include "core/CustomMenuDialog.h"
+#include "core/MenuItemNames.h"
 #include "core/MenuLevels.h"
 #include "core/Preferences.h"
 #include "core/PreferencesStore.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
-#include "core/MenuItemNames.h"
+#include "site/SiteManager.h"
 
 #include <QAction>
 #include <QApplication>
@@ -192,7 +193,7 @@ private slots:
             for (QMenu* popup : top->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
                 collectAccessKeyClashes(top->objectName() + ", " + popup->objectName(), popup->actions(), clashes);
         }
-        QCOMPARE(windowsWithBars, QStringList{"SiteMngr"});
+        QCOMPARE(windowsWithBars, QStringList{SiteManager::WindowName});
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join("\n")));
     }
 

@@ -209,10 +209,10 @@ class TestSaveFaults : public QObject {
                                      },
                                      [this] {
                                          GlobalReplaceWindow window;
-                                         Gui::child<DirListBox>(window, "Dir1")->setPath(folder + "/site");
-                                         Gui::child<FileListBox>(window, "File1")->selectAll();
-                                         Gui::child<QLineEdit>(window, "Text1")->setText("old");
-                                         Gui::child<QLineEdit>(window, "Text2")->setText("new");
+                                         Gui::child<DirListBox>(window, GlobalReplaceWindow::FolderList)->setPath(folder + "/site");
+                                         Gui::child<FileListBox>(window, GlobalReplaceWindow::FileList)->selectAll();
+                                         Gui::child<QLineEdit>(window, GlobalReplaceWindow::FindBox)->setText("old");
+                                         Gui::child<QLineEdit>(window, GlobalReplaceWindow::ReplaceBox)->setText("new");
                                          window.StartFindReplace("Replace");
                                          return QString();
                                      },
@@ -285,12 +285,12 @@ class TestSaveFaults : public QObject {
                                           shared.CurrentFile = put(page());
                                           siteState.QuickViewFormat = FileFormat();
                                           quickView = std::make_unique<QuickViewWindow>();
-                                          Gui::child<TextControl>(*quickView, "Text1")->setText("<p>new</p>");
+                                          Gui::child<TextControl>(*quickView, QuickViewWindow::TextBox)->setText("<p>new</p>");
                                           quickView->show();
                                           return page();
                                       },
                                       [this] {
-                                          QTest::mouseClick(Gui::child<QPushButton>(*quickView, "Command2"), Qt::LeftButton);
+                                          QTest::mouseClick(Gui::child<QPushButton>(*quickView, QuickViewWindow::SaveButton), Qt::LeftButton);
                                           return QString();
                                       }};
     }

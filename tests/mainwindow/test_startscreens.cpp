@@ -8,13 +8,14 @@
 #include "core/ClickLabel.h"
 #include "core/DialogNames.h"
 #include "core/Folders.h"
+#include "core/MenuItemNames.h"
+#include "insert/BeginnerWizard.h"
 #include "mainwindow/AboutBox.h"
-#include "mainwindow/TipOfTheDayDialog.h"
 #include "mainwindow/EditWithEntry.h"
 #include "mainwindow/HelpWindow.h"
 #include "mainwindow/StartScreen.h"
 #include "mainwindow/TipOfTheDay.h"
-#include "core/MenuItemNames.h"
+#include "mainwindow/TipOfTheDayDialog.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -178,7 +179,7 @@ private slots:
     void forBeginnersStartsTheWizard()
     {
         QStringList opened;
-        Dialogs::Register(DialogName::BeginnerWizard, [&opened] { opened << "WebWiz"; });
+        Dialogs::Register(DialogName::BeginnerWizard, [&opened] { opened << BeginnerWizard::WindowName; });
         Settings::Save("Miscellaneous", "MainMenuBox", "");
         Settings::Save("Miscellaneous", "StartNewDoc", "1");
         menuStep = [](StartScreen& screen) {
@@ -187,7 +188,7 @@ private slots:
             Gui::click(Gui::child<QPushButton>(screen, StartScreen::BeginnersButton));
         };
         session.start();
-        QCOMPARE(opened, QStringList{"WebWiz"});
+        QCOMPARE(opened, QStringList{BeginnerWizard::WindowName});
         QVERIFY(session.active());
         QCOMPARE(session.active()->textControl()->Text(), QString(" "));
         QCOMPARE(misc("MainMenuBox"), QString(""));

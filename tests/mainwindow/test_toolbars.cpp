@@ -294,7 +294,7 @@ private slots:
         MainWindow& window = session.startEmpty();
         // Only the two recorded commands: the windows registered at start are left out.
         Dialogs::Clear();
-        registerRecorder("FormatChar");
+        registerRecorder(DialogName::TextFormat);
         registerRecorder("RunHelperApp");
         // One mark per place: 1 on, 0 off, - a separator, f the find box.
         auto enabled = [&window](const QString& toolbar) {

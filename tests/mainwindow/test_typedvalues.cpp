@@ -10,28 +10,42 @@
 #include "GuiDriver.h"
 #include "MainWindowSession.h"
 
+#include "core/DialogNames.h"
+#include "core/DialogParts.h"
 #include "core/Preferences.h"
 #include "core/SharedState.h"
 #include "editor/InsertMenus.h"
 #include "editor/NewDocuments.h"
 #include "effects/AppletDialog.h"
 #include "effects/AppletMarkup.h"
+#include "effects/FormWizard.h"
 #include "effects/FormMarkup.h"
 #include "effects/JumpMenuCode.h"
 #include "effects/MarqueeCode.h"
+#include "effects/MarqueeDialog.h"
 #include "effects/MultimediaObjectDialog.h"
 #include "effects/ObjectMarkup.h"
 #include "effects/ScriptTagsMarkup.h"
+#include "effects/SpecialEffectsChooser.h"
 #include "effects/XmlDeclaration.h"
 #include "frames/IframeCode.h"
+#include "insert/AnchorDialog.h"
+#include "insert/EmailLinkDialog.h"
+#include "insert/HorizontalLineDialog.h"
+#include "insert/HyperlinkDialog.h"
 #include "insert/ListMarkup.h"
+#include "insert/TextFormatDialog.h"
 #include "insert/WebWizardSteps.h"
 #include "mainwindow/ToolbarCommands.h"
 #include "page/Hotspots.h"
 #include "page/ImageDialog.h"
 #include "page/MetaTagLines.h"
 #include "page/PagePropertiesDialog.h"
+#include "styles/StyleBuilderDialog.h"
 #include "styles/StyleMarkup.h"
+#include "tables/CellPropertiesDialog.h"
+#include "tables/TableGridEditor.h"
+#include "tables/TableWizard.h"
 #include "core/MenuItemNames.h"
 
 #include <QAction>
@@ -60,7 +74,21 @@ QString withTyped(QString text)
 // Steps in a dialog, one a line: "tab:<tab strip>:<index>", "type:<box>:<text>",
 // "paste:<box>:<text>" (over what the box holds), "row:<list>:<text>" (a click
 // on that row), "tool:<toolbar>:<button>" or "click:<button>"; %V% stands for
-// the typed value.
+// the typed value. The rows build them with the functions below from the
+// windows' object-name constants.
+QString tab(const QString& tabs, int index) { return QStringList{"tab", tabs, QString::number(index)}.join(':'); }
+QString type(const QString& box, const QString& text) { return QStringList{"type", box, text}.join(':'); }
+QString paste(const QString& box, const QString& text) { return QStringList{"paste", box, text}.join(':'); }
+QString row(const QString& list, const QString& text) { return QStringList{"row", list, text}.join(':'); }
+QString tool(const QString& toolbar, const QString& button) { return QStringList{"tool", toolbar, button}.join(':'); }
+QString click(const QString& button) { return QStringList{"click", button}.join(':'); }
+
+// What the user does in one window of several: "<window>|<step>|<step>...".
+QString in(const QString& window, const QStringList& steps) { return QStringList{window, steps.join('|')}.join('|'); }
+
+// "<box>=<text>": the text a box shows.
+QString showing(const QString& box, const QString& text) { return box + '=' + text; }
+
 void runSteps(QDialog& dialog, const QStringList& steps)
 {
     for (const QString& step : steps) {
@@ -168,48 +196,66 @@ private slots:
         QTest::addColumn<QString>("editDialog");    // the dialog Edit Tag opens for the tag
 
         QTest::newRow("hyperlink")
-            << QString(MenuItem::Hyperlink) << "frmHyperlink"
-            << QStringList{"type:LText1:Go", "type:httpsite:%V%", "tab:TabStrip1:1", "type:txtStatusOver:%V%",
-                           "type:txtToolTip:%V%", "click:LtextOK"}
+            << QString(MenuItem::Hyperlink) << QString(HyperlinkDialog::WindowName)
+            << QStringList{type(HyperlinkDialog::LinkTextBox, "Go"), type(HyperlinkDialog::AddressBox, "%V%"),
+                           tab(HyperlinkDialog::PageTabs, 1), type(HyperlinkDialog::StatusOverBox, "%V%"),
+                           type(HyperlinkDialog::ToolTipBox, "%V%"), click(HyperlinkDialog::OkButton)}
             << kBefore
                    + "<A HREF=\"a%22b<&>c\" OnMouseOver=\"window.status='a&quot;b<&>c'; return true\" "
                      "OnMouseOut=\"window.status=' '; return true\" TITLE=\"a&quot;b<&>c\">Go</A>"
                    + kAfter
-            << "<A HREF" << QStringList{"httpsite=a%22b<&>c", "txtStatusOver=%V%", "txtToolTip=%V%", "LText1=Go"}
-            << "LtextOK" << "" << "frmHyperlink";
-        QTest::newRow("anchor") << QString(MenuItem::InsertAnchor) << "Anchor1"
-                                << QStringList{"type:Target:%V%", "type:Source:Top", "click:Command1"}
+            << "<A HREF"
+            << QStringList{showing(HyperlinkDialog::AddressBox, "a%22b<&>c"), showing(HyperlinkDialog::StatusOverBox, "%V%"),
+                           showing(HyperlinkDialog::ToolTipBox, "%V%"), showing(HyperlinkDialog::LinkTextBox, "Go")}
+            << QString(HyperlinkDialog::OkButton) << "" << QString(HyperlinkDialog::WindowName);
+        QTest::newRow("anchor") << QString(MenuItem::InsertAnchor) << QString(AnchorDialog::WindowName)
+                                << QStringList{type(AnchorDialog::AnchorNameBox, "%V%"), type(AnchorDialog::AnchoredTextBox, "Top"),
+                                               click(AnchorDialog::OkButton)}
                                 << kBefore + "<A NAME=\"a&quot;b<&>c\">Top</A>" + kAfter << "" << QStringList{} << "" << "" << "";
         QTest::newRow("e-mail link")
-            << QString(MenuItem::EmailLink) << "frmMailTo"
-            << QStringList{"type:Email:%V%", "type:MailToText:Mail", "type:txtSubject:%V%", "click:cmdOK"}
+            << QString(MenuItem::EmailLink) << QString(EmailLinkDialog::WindowName)
+            << QStringList{type(EmailLinkDialog::AddressBox, "%V%"), type(EmailLinkDialog::LinkTextBox, "Mail"),
+                           type(EmailLinkDialog::SubjectBox, "%V%"), click(DialogPart::OkButton)}
             << kBefore + "<A HREF=\"mailto:a%22b%3C&%3Ec?subject=a%22b%3C%26%3Ec\">Mail</A>" + kAfter << "<A HREF"
-            << QStringList{"httpsite=mailto:a%22b%3C&%3Ec?subject=a%22b%3C%26%3Ec"} << "LtextOK" << "" << "frmHyperlink";
+            << QStringList{showing(HyperlinkDialog::AddressBox, "mailto:a%22b%3C&%3Ec?subject=a%22b%3C%26%3Ec")}
+            << QString(HyperlinkDialog::OkButton) << "" << QString(HyperlinkDialog::WindowName);
         QTest::newRow("image") << QString(MenuItem::Image) << QString(ImageDialog::WindowName)
-                               << QStringList{"type:GraphText:%V%", "tab:TabStrip1:1", "type:Alt:%V%", "click:LgraphOK"}
+                               << QStringList{type(ImageDialog::ImageFileBox, "%V%"), tab(ImageDialog::PageTabs, 1),
+                                              type(ImageDialog::AltTextBox, "%V%"), click(ImageDialog::OkButton)}
                                << kBefore + "<IMG SRC=\"a%22b<&>c\" NAME=\"%NAME%\"  ID=\"%NAME%\" ALT=\"a&quot;b<&>c\" BORDER=\"0\">"
                                       + kAfter
-                               << "<IMG" << QStringList{"GraphText=a%22b<&>c", "Alt=%V%"} << QString(ImageDialog::OkButton) << ""
+                               << "<IMG"
+                               << QStringList{showing(ImageDialog::ImageFileBox, "a%22b<&>c"), showing(ImageDialog::AltTextBox, "%V%")} << QString(ImageDialog::OkButton) << ""
                                << QString(ImageDialog::WindowName);
         QTest::newRow("applet") << QString(MenuItem::JavaApplet) << QString(AppletDialog::WindowName)
-                                << QStringList{"type:Text1:A.class", "type:Text4:%V%", "click:Command1"}
+                                << QStringList{type(AppletDialog::ClassFileBox, "A.class"), type(AppletDialog::AltTextBox, "%V%"),
+                                               click(AppletDialog::OkButton)}
                                 << kBefore + "<APPLET CODE=\"A.class\" ALT=\"a&quot;b<&>c\">\r\n</APPLET>" + kAfter
-                                << "<APPLET" << QStringList{"Text1=A.class", "Text4=%V%"} << QString(AppletDialog::OkButton) << ""
+                                << "<APPLET"
+                                << QStringList{showing(AppletDialog::ClassFileBox, "A.class"), showing(AppletDialog::AltTextBox, "%V%")} << QString(AppletDialog::OkButton) << ""
                                 << QString(AppletDialog::WindowName);
         QTest::newRow("multimedia object")
-            << QString(MenuItem::SoundOrMultimediaObject) << QString(MultimediaObjectDialog::WindowName) << QStringList{"type:Text1:%V%", "type:Text4:%V%", "click:Command3"}
+            << QString(MenuItem::SoundOrMultimediaObject) << QString(MultimediaObjectDialog::WindowName)
+            << QStringList{type(MultimediaObjectDialog::FileBox, "%V%"), type(MultimediaObjectDialog::AltTextBox, "%V%"),
+                           click(MultimediaObjectDialog::OkButton)}
             << kBefore + "<EMBED SRC=\"a%22b<&>c\" ALT=\"a&quot;b<&>c\">" + kAfter << "" << QStringList{} << "" << "" << "";
-        QTest::newRow("text format") << QString(MenuItem::FormatText) << "FormatChar"
-                                     << QStringList{"type:Combo3:%V%", "click:Command3"}
+        QTest::newRow("text format") << QString(MenuItem::FormatText) << QString(TextFormatDialog::WindowName)
+                                     << QStringList{type(TextFormatDialog::FaceBox, "%V%"), click(TextFormatDialog::OkButton)}
                                      << kBefore + "<FONT FACE=\"a&quot;b<&>c\"></FONT>" + kAfter << "<FONT"
-                                     << QStringList{"Combo3=%V%"} << "Command3" << "" << "FormatChar";
+                                     << QStringList{showing(TextFormatDialog::FaceBox, "%V%")} << QString(TextFormatDialog::OkButton)
+                                     << "" << QString(TextFormatDialog::WindowName);
         QTest::newRow("horizontal line")
-            << QString(MenuItem::HorizontalLine) << "frmHorizLine" << QStringList{"type:Text2:%V%", "click:Command1"}
-            << kBefore + "<hr size=\"1\" width=\"a&quot;b<&>c\">" + kAfter << "<hr" << QStringList{"Text2=%V%"} << "Command1" << "" << "frmHorizLine";
+            << QString(MenuItem::HorizontalLine) << QString(HorizontalLineDialog::WindowName)
+            << QStringList{type(HorizontalLineDialog::LengthBox, "%V%"), click(HorizontalLineDialog::OkButton)}
+            << kBefore + "<hr size=\"1\" width=\"a&quot;b<&>c\">" + kAfter << "<hr"
+            << QStringList{showing(HorizontalLineDialog::LengthBox, "%V%")} << QString(HorizontalLineDialog::OkButton) << ""
+            << QString(HorizontalLineDialog::WindowName);
         QTest::newRow("page properties")
-            << QString(MenuItem::PageProperties) << QString(PagePropertiesDialog::WindowName) << QStringList{"tab:TabStrip1:2", "type:Text9:%V%", "click:Command2"}
+            << QString(MenuItem::PageProperties) << QString(PagePropertiesDialog::WindowName)
+            << QStringList{tab(PagePropertiesDialog::PageTabs, 2), type(PagePropertiesDialog::BackgroundImageBox, "%V%"),
+                           click(PagePropertiesDialog::OkButton)}
             << "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY BACKGROUND=\"a%22b<&>c\">\r\n" + kAfter
-            << "<BODY" << QStringList{"Text9=a%22b<&>c"} << QString(PagePropertiesDialog::OkButton)
+            << "<BODY" << QStringList{showing(PagePropertiesDialog::BackgroundImageBox, "a%22b<&>c")} << QString(PagePropertiesDialog::OkButton)
             // What the dialog does not show is written back as the reader left it: two blanks.
             << "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY BACKGROUND=\"a%22b<&>c\"  >\r\n" + kAfter
             << QString(PagePropertiesDialog::WindowName);
@@ -271,39 +317,65 @@ private slots:
         QTest::addColumn<QString>("menuItem");
         QTest::addColumn<QStringList>("windows");   // "<window>|<step>|<step>...": what the user does in each
         QTest::addColumn<QString>("written");       // the whole page afterwards
-        const QString wizard = "TableSizeForm|type:Text9:1|type:Text10:1|click:Command7|click:Command3|click:Command4";
+        const QStringList wizard{type(TableWizard::RowsBox, "1"), type(TableWizard::ColumnsBox, "1"),
+                                 click(TableWizard::StepOneNextButton), click(TableWizard::StepTwoNextButton),
+                                 click(TableWizard::StepThreeNextButton)};
         const QString table = "<TABLE BORDER=\"0\"%1>\r\n\t<TR>\r\n\t\t<TD%2>%3</TD></TR>\r\n</TABLE>\r\n";
         QTest::newRow("table wizard")
-            << QString(MenuItem::TableWizard) << QStringList{wizard + "|type:Text4:#FFFFCC|click:Command1", "HTMLTable|click:Command1"}
+            << QString(MenuItem::TableWizard) 
+            << QStringList{in(DialogName::TableWizard,
+                              wizard + QStringList{type(TableWizard::BackgroundColorBox, "#FFFFCC"), click(TableWizard::FinishButton)}),
+                           in(TableGridEditor::WindowName, {click(TableGridEditor::DoneButton)})}
             << kBefore + table.arg(" BGCOLOR=\"#FFFFCC\"", "", "") + kAfter;
         QTest::newRow("grid editor cell colour")
             << QString(MenuItem::TableWizard)
-            << QStringList{wizard + "|click:Command1", "HTMLTable|tool:Toolbar1:ChangeSize|click:Command1",
-                           "frmTableChange|type:txtBackgroundColor:#CCFFCC|click:cmdOK"}
+            << QStringList{in(DialogName::TableWizard, wizard + QStringList{click(TableWizard::FinishButton)}),
+                           in(TableGridEditor::WindowName, {tool(TableGridEditor::Toolbar, "ChangeSize"), click(TableGridEditor::DoneButton)}),
+                           in(CellPropertiesDialog::WindowName,
+                              {type(CellPropertiesDialog::BackgroundColorBox, "#CCFFCC"), click(CellPropertiesDialog::OkButton)})}
             << kBefore + table.arg("", " BGCOLOR=\"#CCFFCC\"", "") + kAfter;
         QTest::newRow("grid editor font colour")
             << QString(MenuItem::TableWizard)
-            << QStringList{wizard + "|click:Command1", "HTMLTable|type:txtFontColor:#FF0000|click:Command1"}
+            << QStringList{in(DialogName::TableWizard, wizard + QStringList{click(TableWizard::FinishButton)}),
+                           in(TableGridEditor::WindowName,
+                              {type(TableGridEditor::FontColorBox, "#FF0000"), click(TableGridEditor::DoneButton)})}
             << kBefore + table.arg("", "", "<FONT COLOR=\"#FF0000\"></FONT>") + kAfter;
         QTest::newRow("marquee")
             << QString(MenuItem::SpecialEffects)
-            << QStringList{"frmSpecialEffects|row:lstSpecialEffects:Scrolling Marquee|click:cmdNext",
-                           "Marquee|type:Text1:News|type:Text4:#FF0000|click:Command1"}
+            << QStringList{in(SpecialEffectsChooser::WindowName,
+                              {row(SpecialEffectsChooser::EffectList, "Scrolling Marquee"), click(DialogPart::NextButton)}),
+                           in(MarqueeDialog::WindowName, {type(MarqueeDialog::MarqueeTextBox, "News"),
+                                                          type(MarqueeDialog::BackgroundBox, "#FF0000"),
+                                                          click(MarqueeDialog::OkButton)})}
             << kBefore + "<MARQUEE DIRECTION=\"Right\" BEHAVIOR=Scroll LOOP=Infinite BGCOLOR=\"#FF0000\">News</MARQUEE>"
                    + kAfter;
         QTest::newRow("style builder")
-            << MenuItem::Numbered(MenuItem::StyleItem, 2) << QStringList{"frmCSS|type:txtFontColor:#FF0000|click:cmdOK"}
+            << MenuItem::Numbered(MenuItem::StyleItem, 2) 
+            << QStringList{in(StyleBuilderDialog::WindowName,
+                              {type(StyleBuilderDialog::FontColorBox, "#FF0000"), click(StyleBuilderDialog::OkButton)})}
             << kBefore + "<span style=\"color:#FF0000;\"></span>" + kAfter;
         QTest::newRow("style builder, three digits")
-            << MenuItem::Numbered(MenuItem::StyleItem, 2) << QStringList{"frmCSS|type:txtFontColor:#F00|click:cmdOK"}
+            << MenuItem::Numbered(MenuItem::StyleItem, 2) 
+            << QStringList{in(StyleBuilderDialog::WindowName,
+                              {type(StyleBuilderDialog::FontColorBox, "#F00"), click(StyleBuilderDialog::OkButton)})}
             << kBefore + "<span style=\"color:#F00;\"></span>" + kAfter;
-        QTest::newRow("text format") << QString(MenuItem::FormatText) << QStringList{"FormatChar|type:Combo3:Arial|type:Text1:#00FF00|click:Command3"}
+        QTest::newRow("text format") << QString(MenuItem::FormatText) 
+                                     << QStringList{in(TextFormatDialog::WindowName,
+                                                       {type(TextFormatDialog::FaceBox, "Arial"), type(TextFormatDialog::TextColorBox, "#00FF00"),
+                                                        click(TextFormatDialog::OkButton)})}
                                      << kBefore + "<FONT FACE=\"Arial\" COLOR=\"#00FF00\"></FONT>" + kAfter;
         QTest::newRow("text format, pasted") << QString(MenuItem::FormatText)
-                                             << QStringList{"FormatChar|type:Combo3:Arial|paste:Text1:#00FF00|click:Command3"}
+                                             
+                                             << QStringList{in(TextFormatDialog::WindowName,
+                                                               {type(TextFormatDialog::FaceBox, "Arial"),
+                                                                paste(TextFormatDialog::TextColorBox, "#00FF00"),
+                                                                click(TextFormatDialog::OkButton)})}
                                              << kBefore + "<FONT FACE=\"Arial\" COLOR=\"#00FF00\"></FONT>" + kAfter;
         QTest::newRow("page properties")
-            << QString(MenuItem::PageProperties) << QStringList{"BGCOLOR|tab:TabStrip1:1|type:cmbBGColor:#FF0000|click:Command2"}
+            << QString(MenuItem::PageProperties) 
+            << QStringList{in(PagePropertiesDialog::WindowName,
+                              {tab(PagePropertiesDialog::PageTabs, 1), type(PagePropertiesDialog::BackgroundColorBox, "#FF0000"),
+                               click(PagePropertiesDialog::OkButton)})}
             << "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY BGCOLOR=\"#FF0000\">\r\n" + kAfter;
     }
     void aColourTypedWithItsHash()
@@ -327,17 +399,23 @@ private slots:
         QTest::addColumn<QString>("written");
         QTest::newRow("form wizard text area")
             << QString(MenuItem::FormWizard)
-            << QStringList{"FormElement|click:Command4|click:Pellwick1(1)|type:txtName:c|type:txtValue:a </textarea> & <b>"
-                           "|type:txtRows:3|type:txtColumns:20|click:cmdInsertFormField|click:cmdDone"}
+            << QStringList{in(FormWizard::WindowName,
+                              {click(FormWizard::NextButton), click(FormWizard::FieldTypeButton(1)), type(FormWizard::NameBox, "c"),
+                               type(FormWizard::ValueBox, "a </textarea> & <b>"), type(FormWizard::RowsBox, "3"),
+                               type(FormWizard::ColumnsBox, "20"), click(FormWizard::InsertFieldButton), click(FormWizard::DoneButton)})}
             << kBefore + "<FORM>\r\n\t<TEXTAREA  NAME=\"c\" ID=\"c\" ROWS=\"3\" COLS=\"20\">a &lt;/textarea> & <b></TEXTAREA><br>\r\n"
                          "</FORM>" + kAfter;
         QTest::newRow("page title")
-            << QString(MenuItem::PageProperties) << QStringList{"BGCOLOR|type:Text5:a </title> & <b>|click:Command2"}
+            << QString(MenuItem::PageProperties) 
+            << QStringList{in(PagePropertiesDialog::WindowName,
+                              {type(PagePropertiesDialog::TitleBox, "a </title> & <b>"), click(PagePropertiesDialog::OkButton)})}
             << "<HTML>\r\n<HEAD>\r\n<TITLE>a &lt;/title> & <b></TITLE>\r\n</HEAD>\r\n<BODY>\r\n" + kAfter;
         QTest::newRow("style rule")
             << MenuItem::Numbered(MenuItem::StyleItem, 0)
-            << QStringList{"frmCSS|click:optCSSElementType(1)|type:txtCSSElementName:x|click:cmdNextPrevious"
-                           "|type:cmbFont:a</Style>b|click:cmdOK"}
+            << QStringList{in(StyleBuilderDialog::WindowName,
+                              {click(StyleBuilderDialog::SelectorKindOption(1)), type(StyleBuilderDialog::CustomNameBox, "x"),
+                               click(StyleBuilderDialog::NextPreviousButton), type(StyleBuilderDialog::FontBox, "a</Style>b"),
+                               click(StyleBuilderDialog::OkButton)})}
             << "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n\r\n<STYLE type=\"text/css\">\r\n.x\r\n{\r\n"
                "\tfont-family:a<\\/Style>b;\r\n}\r\n\r\n\r\n</STYLE>\r\n\r\n</HEAD>\r\n<BODY>\r\n" + kAfter;
     }
@@ -470,9 +548,9 @@ private slots:
         QTest::newRow("caret inside the value") << "<IMG SRC=\"x.gif\" ALT=\"1<2 or 3>2\">" << "<2" << QString(ImageDialog::AltTextBox) << "1<2 or 3>2";
         QTest::newRow("a closing slash after the quote") << "<IMG ALT=\"a<b>\"/>" << "/>" << QString(ImageDialog::AltTextBox) << "a<b>";
         QTest::newRow("link text after a title with angles")
-            << "<A HREF=\"x.htm\" TITLE=\"<b>\">link</A>" << "li" << "txtToolTip" << "<b>";
+            << "<A HREF=\"x.htm\" TITLE=\"<b>\">link</A>" << "li" << QString(HyperlinkDialog::ToolTipBox) << "<b>";
         QTest::newRow("angles in the address too")
-            << "<A HREF=\"a%22b<&>.htm\" TITLE=\"Say &quot;hi&quot; <b>\">link</A>" << "li" << "txtToolTip"
+            << "<A HREF=\"a%22b<&>.htm\" TITLE=\"Say &quot;hi&quot; <b>\">link</A>" << "li" << QString(HyperlinkDialog::ToolTipBox)
             << "Say \"hi\" <b>";
     }
     void anglesInsideValuesBelongToTheirTag()
@@ -484,7 +562,7 @@ private slots:
         TextControl* box = newPage(kBefore + tag + kAfter, kBefore.size() + tag.lastIndexOf(caretAfter) + caretAfter.size());
         QString seen;
         QString selected;
-        const QString dialog = tag.startsWith("<A") ? QString("frmHyperlink") : QString(ImageDialog::WindowName);
+        const QString dialog = tag.startsWith("<A") ? QString(HyperlinkDialog::WindowName) : QString(ImageDialog::WindowName);
         ui().onDialog(dialog, [&](QDialog& d) {
             Gui::showActive(d);
             seen = shown(d, field);

@@ -7,12 +7,15 @@
 #include "GuiDriver.h"
 
 #include "core/DialogNames.h"
+#include "core/DialogParts.h"
 #include "core/MenuItemNames.h"
 #include "effects/FormWizard.h"
 #include "frames/FrameChooser.h"
 #include "frames/FrameLayoutCatalogue.h"
 #include "frames/FramesetBuilder.h"
+#include "insert/BeginnerWizard.h"
 #include "page/ImageMapWizard.h"
+#include "site/ValidatorWizard.h"
 #include "stats/StatisticsWizard.h"
 #include "tables/TableWizard.h"
 
@@ -58,13 +61,13 @@ private slots:
         QTest::newRow("image map") << Opening{MenuItem::ImageMapWizard, ImageMapWizard::WindowName, {}, {}}
                                    << QStringList{ImageMapWizard::NextButton, ImageMapWizard::ImagePageCancelButton,
                                                   ImageMapWizard::ImagePageHelpButton};
-        QTest::newRow("validator") << Opening{MenuItem::ValidateHtml, "frmValidate", {}, {}}
-                                   << QStringList{"cmdPrevious", "cmdNext", "cmdCancel", "cmdHelp"};
+        QTest::newRow("validator") << Opening{MenuItem::ValidateHtml, ValidatorWizard::WindowName, {}, {}}
+                                   << QStringList{DialogPart::PreviousButton, DialogPart::NextButton, DialogPart::CancelButton, DialogPart::HelpButton};
         QTest::newRow("statistics") << Opening{MenuItem::WebPageStatistics, DialogName::StatisticsWizard, {}, {}}
                                     << QStringList{StatisticsWizard::PreviousButton, StatisticsWizard::NextButton,
                                                    StatisticsWizard::CancelButton, StatisticsWizard::HelpButton};
-        QTest::newRow("beginner") << Opening{MenuItem::Numbered(MenuItem::HelpItem, 5), "WebWiz", {}, {}}
-                                  << QStringList{"Previous", "NextButton", "Command1"};
+        QTest::newRow("beginner") << Opening{MenuItem::Numbered(MenuItem::HelpItem, 5), BeginnerWizard::WindowName, {}, {}}
+                                  << QStringList{BeginnerWizard::PreviousButton, BeginnerWizard::NextButton, BeginnerWizard::ExitButton};
     }
     void oneRowForEveryWizard()
     {
