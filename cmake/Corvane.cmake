@@ -70,6 +70,8 @@ endfunction()
 # corvane_tests(<folder> LIBS <targets...>)
 # Every tests/<folder>/test_*.cpp is one QtTest program and one CTest test,
 # run on the offscreen platform with its own settings and folders.
+set(CORVANE_TEST_TIMEOUT 300 CACHE STRING
+  "Seconds a test program may run (sanitized builds run several times slower)")
 function(corvane_tests folder)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/test_*.cpp)
@@ -85,6 +87,6 @@ function(corvane_tests folder)
     add_test(NAME ${folder}.${name} COMMAND ${target})
     set_tests_properties(${folder}.${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-      TIMEOUT 300)
+      TIMEOUT ${CORVANE_TEST_TIMEOUT})
   endforeach()
 endfunction()

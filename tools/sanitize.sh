@@ -10,7 +10,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 
 source "$root/tools/sanitizers.sh"
 sanitize_build="$root/build-sanitize"
-configure_sanitized "$sanitize_build" "" "-O1 -gline-tables-only -DNDEBUG"
+# Sanitized programs run several times slower: the tests that kill and
+# restart writers need more than the usual time.
+configure_sanitized "$sanitize_build" "" "-O1 -gline-tables-only -DNDEBUG" -DCORVANE_TEST_TIMEOUT=1200
 cmake --build "$sanitize_build" --parallel "${SANITIZE_BUILD_JOBS:-4}"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1}"
