@@ -110,7 +110,7 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 walk << QApplication::focusWidget()->objectName();
             }
-            if (walk != QStringList{"cmdNextPrevious", "cmdCancel2", "cmdHelp"})
+            if (walk != QStringList{StyleBuilderDialog::NextPreviousButton, StyleBuilderDialog::CancelButton, StyleBuilderDialog::HelpButton})
                 checks += "tabs " + walk.join(',') + ";";
             // Help stands with OK and Cancel, at the right end of the row.
             const int help = child<QPushButton>(css, StyleBuilderDialog::HelpButton)->x();
