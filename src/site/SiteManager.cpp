@@ -391,10 +391,10 @@ void SiteManager::applyLayout()
 void SiteManager::placeInformation()
 {
     const int right = informationGroup->width() - 10;
-    const int gap = 8;
+    constexpr int gap = 8;
     for (QLabel* l : {currentFileLabel, titleLabel, sizeLabel, dateLabel, downloadLabel, summaryLabel})
         l->adjustSize();
-    auto after = [gap](QLabel* heading, QLabel* value, long long designLeft) {
+    auto after = [](QLabel* heading, QLabel* value, long long designLeft) {
         value->move(qMax(px(designLeft), heading->x() + heading->width() + gap), heading->y());
     };
     after(currentFileLabel, currentFileValueLabel, 1560);
