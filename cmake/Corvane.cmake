@@ -1,8 +1,13 @@
 # Shared build rules: warnings, precompiled headers, one library per
 # subsystem folder, tests.
 
+# CORVANE_WARNINGS_AS_ERRORS (on in CI, off for a user's build, whose compiler
+# may be newer and warn of more) makes every warning fail the build.
 function(corvane_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(CORVANE_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # The Qt and QScintilla headers that the libraries' sources use, compiled once

@@ -192,7 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QSet<QString> names{name.toCaseFolded()};
     const int count = input.Byte() % 7;
     for (int i = 0; i < count; ++i) {
-        const Rule rule{nameOf(input.Piece()), declarationsOf(TextOf(input.Piece(), false))};
+        const Rule rule{nameOf(input.Piece()), declarationsOf(TextOf(input.Piece(), false)), {}, {}};
         if (!names.contains(rule.name.toCaseFolded())) {
             names.insert(rule.name.toCaseFolded());
             rules << rule;
@@ -224,7 +224,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         layout.starts << rules.size() / 2;
     }
     layout.hidden = (flags & 32) != 0;
-    checkKnownRules(rules, Rule{QString(), declarations}, Rule{name, declarations}, target, layout);
+    checkKnownRules(rules, Rule{QString(), declarations, {}, {}}, Rule{name, declarations, {}, {}}, target, layout);
 
     const QString text = TextOf(input.Rest(), (flags & 1) != 0);
     CreatePageStyles();

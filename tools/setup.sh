@@ -29,6 +29,10 @@ fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build"
+# CORVANE_WARNINGS_AS_ERRORS=ON (set by .ci/run) makes a warning fail the build.
+werror="${CORVANE_WARNINGS_AS_ERRORS:-OFF}"
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_WARNINGS_AS_ERRORS="$werror"
+elif ! grep -qx "CORVANE_WARNINGS_AS_ERRORS:BOOL=$werror" "$build/CMakeCache.txt"; then
+  cmake -S "$root" -B "$build" -DCORVANE_WARNINGS_AS_ERRORS="$werror"
 fi
