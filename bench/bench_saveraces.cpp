@@ -2,9 +2,10 @@
 // could be lost.
 //
 // 1. Two instances of the program (this benchmark started again) open one
-//    page of 50 MB; A types "A" and B types "B" at its start; Ctrl+S in A
-//    and 0.2 s later in B. An edit is lost without a word when both saves
-//    report success with no question: the page can hold only one of them.
+//    page of 50 MB, under one name and then under two (B opens a hard link
+//    to it); A types "A" and B types "B" at its start; Ctrl+S in A and 0.2 s
+//    later in B. An edit is lost without a word when both saves report
+//    success with no question: the page can hold only one of them.
 // 2. A save in place (as in a folder the user may not write in) of a 50 MB
 //    page, killed at a random point: how many pages are broken, old or new,
 //    how many the next start names (broken and whole), and whether the
@@ -37,6 +38,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <tuple>
+#include <unistd.h>
 
 namespace {
 
@@ -156,20 +159,28 @@ QString lineFrom(QProcess& process, int milliseconds)
     return QString::fromUtf8(process.readLine()).trimmed();
 }
 
-void twoInstances(const QString& folder, int tries)
+// B opens the page under its own name, or under a hard link to it.
+void twoInstances(const QString& folder, int tries, bool hardLink)
 {
     const QString page = folder + QStringLiteral("/shared.htm");
+    const QString second = hardLink ? folder + QStringLiteral("/second name.htm") : page;
     const QByteArray original = Bench::GenerateHtml(kPageBytes).toUtf8() + "\r\n";
     int lost = 0, asked = 0, busy = 0, other = 0;
     for (int run = 0; run < tries; ++run) {
+        QFile::remove(page);
+        QFile::remove(second);
         writeFile(page, original);
+        if (hardLink && ::link(QFile::encodeName(page).constData(), QFile::encodeName(second).constData()) != 0) {
+            Bench::Require(false, QStringLiteral("the hard link was made"));
+            return;
+        }
         QProcess a, b;
-        for (auto [process, letter] : {std::pair{&a, "A"}, std::pair{&b, "B"}}) {
+        for (auto [process, letter, name] : {std::tuple{&a, "A", page}, std::tuple{&b, "B", second}}) {
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(QStringLiteral("CORVANE_SHARED_RUNTIME"), qgetenv("XDG_RUNTIME_DIR"));
             process->setProcessEnvironment(environment);
             process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            process->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--instance"), page, QString::fromLatin1(letter)});
+            process->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--instance"), name, QString::fromLatin1(letter)});
         }
         const bool ready = lineFrom(a, 120000) == QLatin1String("ready") && lineFrom(b, 120000) == QLatin1String("ready");
         Bench::Require(ready, QStringLiteral("the two instances opened the page"));
@@ -197,9 +208,10 @@ void twoInstances(const QString& folder, int tries)
         Bench::Require(aSaid == QLatin1String("saved") || bSaid == QLatin1String("saved"),
                        QStringLiteral("an instance saved the page"));
     }
-    Bench::Print(QStringLiteral("two instances saving one page of %1, 0.2 s apart: %2 tries, %3 edits lost without a word, "
-                                "%4 second saves asked first, %5 told the other was still saving; %6 with neither saved")
+    Bench::Print(QStringLiteral("two instances saving one page of %1 %2, 0.2 s apart: %3 tries, %4 edits lost without a word, "
+                                "%5 second saves asked first, %6 told the other was still saving; %7 with neither saved")
                      .arg(Bench::Megabytes(kPageBytes))
+                     .arg(hardLink ? QStringLiteral("under two names (a hard link)") : QStringLiteral("under one name"))
                      .arg(tries)
                      .arg(lost)
                      .arg(asked)
@@ -302,8 +314,10 @@ int main(int argc, char* argv[])
     qputenv("XDG_DATA_HOME", QFile::encodeName(folder + QStringLiteral("/data")));
     Bench::Print(QStringLiteral("pages in %1").arg(inMemory ? QStringLiteral("memory (/dev/shm)") : folder));
 
-    if (tries > 0)
-        twoInstances(folder, tries);
+    if (tries > 0) {
+        twoInstances(folder, tries, false);
+        twoInstances(folder, tries, true);
+    }
     if (kills > 0)
         killedInPlaceSaves(folder, kills);
     Bench::Require(tries + kills > 0, QStringLiteral("something to do"));
