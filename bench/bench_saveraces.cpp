@@ -2,9 +2,11 @@
 // could be lost.
 //
 // 1. Two instances of the program (this benchmark started again) open one
-//    page of 50 MB; A types "A" and B types "B" at its start; Ctrl+S in A
-//    and 0.2 s later in B. An edit is lost without a word when both saves
-//    report success with no question: the page can hold only one of them.
+//    page of 50 MB, under one name or under two (B opens a hard link to it);
+//    A types "A" and B types "B" at its start; Ctrl+S in A and 0.2 s later
+//    in B, or in both at once. An edit is lost without a word when both
+//    saves report success with no question: the page can hold only one of
+//    them.
 // 2. A save in place (as in a folder the user may not write in) of a 50 MB
 //    page, killed at a random point: how many pages are broken, old or new,
 //    how many the next start names (broken and whole), and whether the
@@ -37,6 +39,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <tuple>
+#include <unistd.h>
 
 namespace {
 
@@ -156,28 +160,42 @@ QString lineFrom(QProcess& process, int milliseconds)
     return QString::fromUtf8(process.readLine()).trimmed();
 }
 
-void twoInstances(const QString& folder, int tries)
+// B opens the page under its own name, or under a hard link to it, and saves
+// the given time after A.
+void twoInstances(const QString& folder, int tries, bool hardLink, int apartMs)
 {
     const QString page = folder + QStringLiteral("/shared.htm");
+    const QString second = hardLink ? folder + QStringLiteral("/second name.htm") : page;
     const QByteArray original = Bench::GenerateHtml(kPageBytes).toUtf8() + "\r\n";
     int lost = 0, asked = 0, busy = 0, other = 0;
     for (int run = 0; run < tries; ++run) {
+        QFile::remove(page);
+        QFile::remove(second);
         writeFile(page, original);
+        if (hardLink && ::link(QFile::encodeName(page).constData(), QFile::encodeName(second).constData()) != 0) {
+            Bench::Require(false, QStringLiteral("the hard link was made"));
+            return;
+        }
         QProcess a, b;
-        for (auto [process, letter] : {std::pair{&a, "A"}, std::pair{&b, "B"}}) {
+        for (auto [process, letter, name] : {std::tuple{&a, "A", page}, std::tuple{&b, "B", second}}) {
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(QStringLiteral("CORVANE_SHARED_RUNTIME"), qgetenv("XDG_RUNTIME_DIR"));
             process->setProcessEnvironment(environment);
             process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            process->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--instance"), page, QString::fromLatin1(letter)});
+            process->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--instance"), name, QString::fromLatin1(letter)});
         }
         const bool ready = lineFrom(a, 120000) == QLatin1String("ready") && lineFrom(b, 120000) == QLatin1String("ready");
         Bench::Require(ready, QStringLiteral("the two instances opened the page"));
         if (!ready)
             return;
+        // QProcess hands what is written to the instance only when it is
+        // waited on: each word goes out at once, or B would hear it only
+        // when A's save had ended.
         a.write("save\n");
-        QThread::msleep(200);
+        a.waitForBytesWritten();
+        QThread::msleep(apartMs);
         b.write("save\n");
+        b.waitForBytesWritten();
         const QString aSaid = lineFrom(a, 120000), bSaid = lineFrom(b, 120000);
         a.waitForFinished();
         b.waitForFinished();
@@ -196,10 +214,13 @@ void twoInstances(const QString& folder, int tries)
                          .arg(aSaid, bSaid, QString::fromLatin1(start)));
         Bench::Require(aSaid == QLatin1String("saved") || bSaid == QLatin1String("saved"),
                        QStringLiteral("an instance saved the page"));
+        Bench::Require(!bothSaved, QStringLiteral("no edit lost without a word"));
     }
-    Bench::Print(QStringLiteral("two instances saving one page of %1, 0.2 s apart: %2 tries, %3 edits lost without a word, "
-                                "%4 second saves asked first, %5 told the other was still saving; %6 with neither saved")
+    Bench::Print(QStringLiteral("two instances saving one page of %1 %2, %3: %4 tries, %5 edits lost without a word, "
+                                "%6 second saves asked first, %7 told the other was still saving; %8 with neither saved")
                      .arg(Bench::Megabytes(kPageBytes))
+                     .arg(hardLink ? QStringLiteral("under two names (a hard link)") : QStringLiteral("under one name"))
+                     .arg(apartMs > 0 ? QStringLiteral("%1 s apart").arg(apartMs / 1000.0) : QStringLiteral("at once"))
                      .arg(tries)
                      .arg(lost)
                      .arg(asked)
@@ -302,8 +323,11 @@ int main(int argc, char* argv[])
     qputenv("XDG_DATA_HOME", QFile::encodeName(folder + QStringLiteral("/data")));
     Bench::Print(QStringLiteral("pages in %1").arg(inMemory ? QStringLiteral("memory (/dev/shm)") : folder));
 
-    if (tries > 0)
-        twoInstances(folder, tries);
+    if (tries > 0) {
+        twoInstances(folder, tries, false, 200);
+        twoInstances(folder, tries, false, 0);
+        twoInstances(folder, tries, true, 0);
+    }
     if (kills > 0)
         killedInPlaceSaves(folder, kills);
     Bench::Require(tries + kills > 0, QStringLiteral("something to do"));

@@ -3,16 +3,31 @@
 // runs: a save takes the file's lock before it compares the file with what
 // the document last read or wrote, and holds it until the new file is in
 // place and its stamp taken, so that the check and the write are one step
-// against another instance saving the same file. A second save waits, then
-// finds the file changed and asks.
+// against another instance saving the same file under any of its names. A
+// second save waits, then finds the file changed and asks.
 //
-// The lock is an advisory lock (flock) on a file of the user's runtime
-// folder (XDG_RUNTIME_DIR; Qt's fallback when it is not set), named after a
-// hash of the file's canonical path, never a file beside the user's page.
-// The system lets it go when its holder ends, so a killed instance leaves
-// nothing that blocks; the holder removes the lock file when it is done.
-// Where no lock can be made (no runtime folder), the save goes on without
-// one, as it always did.
+// The lock is two advisory locks (flock) on files of the user's runtime
+// folder (XDG_RUNTIME_DIR; Qt's fallback when it is not set), never files
+// beside the user's page, taken in this order:
+//
+// - the name lock, named after the folder that holds the file (by device
+//   and inode) and the file's name in it, symbolic links to the file
+//   followed: every name that leads to that entry (a symbolic link, "..",
+//   another mount of the folder) meets it, and it stays the same when a
+//   save renames a new file over the old one, or makes the file;
+// - the file lock, named after the file itself (device and inode), when
+//   the file is there: hard links, whose names lie in other entries, meet
+//   here. A file of several names is written in place (core/SafeWriter),
+//   so its inode outlives the save.
+//
+// Once both are held, the name is looked up again: when it no longer leads
+// to the entry and the file the locks were named after (another program
+// replaced it while this save waited), both are let go and taken anew.
+//
+// The system lets a lock go when its holder ends, so a killed instance
+// leaves nothing that blocks; the holder removes its lock files when it is
+// done. Where no lock can be made (no runtime folder), the save goes on
+// without one, as it always did.
 
 #include <QByteArray>
 #include <QString>
@@ -20,7 +35,7 @@
 class SaveLock {
 public:
     // Takes the lock of the file, waiting while another instance holds it,
-    // at most SaveLockWait() milliseconds.
+    // at most 10 s (or what SetSaveLockWait set) in all.
     explicit SaveLock(const QString& file);
     ~SaveLock();
     SaveLock(const SaveLock&) = delete;
@@ -31,14 +46,17 @@ public:
     bool Busy() const { return busy_; }
 
 private:
-    int fd_ = -1;
-    QByteArray lockPath_;
+    struct Held {
+        int fd = -1;
+        QByteArray path;   // the lock file, removed when let go
+    };
+    Held name_, file_;
     bool busy_ = false;
 };
 
-// The lock file of a file (tests hold it from another process).
-QString SaveLockFile(const QString& file);
-// How long a save waits for another instance's save of its file: 10 s
-// unless a test sets it (0 restores it).
-int SaveLockWait();
+// The folder of the lock files ("" without a runtime folder); tests check
+// that a save leaves nothing there.
+QString SaveLockFolder();
+// Tests: how long a save waits for another instance's save of its file (0
+// restores the 10 s).
 void SetSaveLockWait(int milliseconds);

@@ -95,6 +95,7 @@ struct Store {
     WriteResult failure;
     QString lockFailure;    // the file could not be locked: why
     int checks = 0;
+    int freshCopies = 0;
     // The user's file could not be read whole (a line typed by hand that is
     // no setting, bytes that are not UTF-8): what could be read is written
     // anew, after the file as it was is kept beside it, which is told once.
@@ -176,7 +177,8 @@ private:
 
 // The user's file (when there is one) becomes the working copy. A file that
 // is there but cannot be read or copied leaves the reason in s.unreadable.
-void takeUserFile(Store& s)
+// Whether the copy holds bytes that are not UTF-8 is told.
+void takeUserFile(Store& s, bool* notUtf8)
 {
     QByteArray bytes;
     FileLock reading;
@@ -195,6 +197,7 @@ void takeUserFile(Store& s)
                        + QDir::tempPath() + QStringLiteral(" (") + s.folder.errorString() + QStringLiteral(").");
         return;
     }
+    *notUtf8 = !QByteArrayView(bytes).isValidUtf8();
     const WriteResult copied = WriteFileSafely(s.workingCopy, bytes);
     if (!copied.ok())
         s.unreadable = QStringLiteral("No working copy of ") + s.userFile + QStringLiteral(" could be made in ")
@@ -209,6 +212,25 @@ bool usableKey(const QString& key)
 
 void tellFailure(Store& s);
 
+// The store's keys go into a working copy of their own, under a name never
+// used before (QSettings keeps what it read of a file by its name), keys
+// without a name left out: QSettings writes it from its keys alone (and
+// makes no file for a store without a key).
+void takeFreshWorkingCopy(Store& s)
+{
+    QList<std::pair<QString, QVariant>> values;
+    const QStringList keys = s.settings->allKeys();
+    for (const QString& key : keys)
+        if (usableKey(key))
+            values.append({key, s.settings->value(key)});
+    s.settings.reset();
+    QFile::remove(s.workingCopy);
+    s.workingCopy = s.folder.filePath(QStringLiteral("settings-read-%1.ini").arg(++s.freshCopies));
+    s.settings = std::make_unique<QSettings>(s.workingCopy, QSettings::IniFormat);
+    for (const auto& [key, value] : values)
+        s.settings->setValue(key, value);
+}
+
 Store& store()
 {
     auto& pointer = storePointer();
@@ -219,7 +241,8 @@ Store& store()
     Store& s = *pointer;
     if (!s.settings) {
         s.workingCopy = s.folder.filePath(QStringLiteral("settings.ini"));
-        takeUserFile(s);
+        bool notUtf8 = false;
+        takeUserFile(s, &notUtf8);
         if (!s.unreadable.isEmpty()) {
             // The session starts from the defaults, on a working copy that
             // never reaches the user's file; told when the program next
@@ -242,20 +265,16 @@ Store& store()
             || std::any_of(read.cbegin(), read.cend(), [](const QString& key) { return !usableKey(key); })) {
             // The reader's error would stand after every write, and a key
             // without a name (a section "[]") is written back under another
-            // name. What it read goes into a working copy of its own (a new
-            // name: QSettings keeps what it read of a file by its name),
-            // keys without a name left out.
-            QList<std::pair<QString, QVariant>> values;
-            const QStringList keys = s.settings->allKeys();
-            for (const QString& key : keys)
-                if (usableKey(key))
-                    values.append({key, s.settings->value(key)});
-            s.settings.reset();
-            s.workingCopy = s.folder.filePath(QStringLiteral("settings-read.ini"));
-            s.settings = std::make_unique<QSettings>(s.workingCopy, QSettings::IniFormat);
-            for (const auto& [key, value] : values)
-                s.settings->setValue(key, value);
+            // name: what it read goes into a fresh working copy.
+            takeFreshWorkingCopy(s);
             s.damaged = true;
+        } else if (notUtf8) {
+            // QSettings leaves the file it read as it was when the store
+            // holds no key, and the check of the copy's bytes refuses text
+            // that is not UTF-8 (a comment typed in Latin-1): the copy is
+            // written from the keys alone. Whether the user's file is
+            // damaged is told by the file as the sync finds it.
+            takeFreshWorkingCopy(s);
         }
     }
     return s;

@@ -395,13 +395,14 @@ private slots:
 
     // A file edited by hand that the reader cannot read whole (a section
     // without a name, a line that is no setting, bytes that are not UTF-8)
-    // is still written, whether a key is set or only removed: what could be
-    // read stays, the file as it was is kept beside it, which is told once,
-    // and a removed key stays removed at the next start.
+    // is still written, whether a key is set or only removed, and when the
+    // session leaves no key of its own: what could be read stays, the file
+    // as it was is kept beside it, which is told once, and a removed key
+    // stays removed at the next start.
     void handEditedFileIsWrittenAnew_data()
     {
         QTest::addColumn<QByteArray>("typed");
-        QTest::addColumn<QString>("change");     // "set <key>=<value>" or "remove <key>"
+        QTest::addColumn<QString>("change");     // "set <key>=<value>", "remove <key>" or "set+remove <key>=<value>"
         QTest::addColumn<QStringList>("stored"); // the keys of the file written, sorted
         QTest::newRow("a section without a name, a key set")
             << QByteArray("[]\nk=1\n[Section]\nOld=1\n") << "set Section/New=2" << QStringList{"Section/New=2", "Section/Old=1"};
@@ -419,6 +420,14 @@ private slots:
         QTest::newRow("text that is not UTF-8, a key removed")
             << QByteArray("[Section]\nMine=caf\xE9\nOld=1\n") << "remove Section/Old"
             << QStringList{"Section/Mine=caf"};   // as the reader gives it
+        QTest::newRow("a comment not in UTF-8 alone, a key removed")
+            << QByteArray("; caf\xE9") << "remove Section/Old" << QStringList{};
+        QTest::newRow("a comment not in UTF-8 alone, a key set and removed")
+            << QByteArray("; caf\xE9\n") << "set+remove Section/New=2" << QStringList{};
+        QTest::newRow("a comment not in UTF-8 and a key, a key set and removed")
+            << QByteArray("[A]\nk=1\n; caf\xE9\n") << "set+remove Section/New=2" << QStringList{"A/k=1"};
+        QTest::newRow("a comment not in UTF-8 and a key, a missing key removed")
+            << QByteArray("; caf\xE9\n[A]\nk=1\n") << "remove A/missing" << QStringList{"A/k=1"};
     }
     void handEditedFileIsWrittenAnew()
     {
@@ -435,9 +444,9 @@ private slots:
         ScriptedUi& ui = TestEnvironment::current().ui();
         ui.clear();
         const QString key = change.section(u' ', 1).section(u'=', 0, 0);
-        if (change.startsWith("set "))
+        if (change.startsWith("set"))
             Settings::Save(key.section(u'/', 0, 0), key.section(u'/', 1), change.section(u'=', 1));
-        else
+        if (!change.startsWith("set "))
             Settings::Delete(key.section(u'/', 0, 0), key.section(u'/', 1));
         QCoreApplication::processEvents();
         QVERIFY(Settings::SyncBeforeExit());

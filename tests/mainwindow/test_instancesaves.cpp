@@ -1,9 +1,11 @@
 // Two instances of the program saving one page: real processes (this
 // program started again with --instance), each with a main window that
-// opened the page from its command line, a letter typed at the page's
-// start and Ctrl+S pressed when the test says so. The first instance's save
-// is held just before its new file replaces the page, so that the second
-// save comes while the first is under way, whatever the machine's load.
+// opened the page from its command line (under one name or two), a letter
+// typed at the page's start and Ctrl+S pressed when the test says so. The
+// first instance's save is held just before its new file replaces the page
+// (or, for a page of several names, which is written in place, before its
+// first byte is written), so that the second save comes while the first is
+// under way, whatever the machine's load.
 
 #include "MainWindowSession.h"
 
@@ -11,10 +13,13 @@
 #include "core/SaveLock.h"
 #include "core/Ui.h"
 
+#include <QDir>
 #include <QProcess>
 
 #include <csignal>
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,7 +42,8 @@ QByteArray heard()
 // "ready" once the letter is typed, saves when it hears "save", and then
 // says each message it showed ("message <text>", line breaks as "|") and
 // "saved" or "modified". With "hold" it says "writing" when its new file
-// is about to replace the page, and goes on when it hears "go on".
+// is about to replace the page (a page of several names: when its first
+// byte is about to be written), and goes on when it hears "go on".
 int runInstance(const QStringList& arguments)
 {
     // The instances of one user share the runtime folder.
@@ -45,9 +51,13 @@ int runInstance(const QStringList& arguments)
     const QString page = arguments.value(2);
     SetSaveLockWait(arguments.value(4).toInt());
     if (arguments.value(5) == "hold") {
+        struct stat info {};
+        const bool inPlace = ::stat(QFile::encodeName(page).constData(), &info) == 0 && info.st_nlink > 1;
         WriteFaults::Before(
-            WriteFaults::Step::Rename,
-            [] {
+            inPlace ? WriteFaults::Step::Write : WriteFaults::Step::Rename,
+            [held = false]() mutable {
+                if (std::exchange(held, true))
+                    return;
                 say("writing");
                 heard();
             },
@@ -190,8 +200,80 @@ private slots:
         QCOMPARE(readBytes(path), page);
         QVERIFY(b.waitForFinished(60000));
         QCOMPARE(b.exitCode(), 0);
-        // The lock file goes with its last save.
-        QVERIFY(!QFileInfo::exists(SaveLockFile(path)));
+        // The lock files go with their last save.
+        QCOMPARE(QDir(SaveLockFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+
+    // Other names of one page share its lock: A saves page.htm and is held
+    // before its new bytes reach the page; B saves the page under another
+    // name meanwhile. B waits for A's save, then finds the page changed and
+    // asks, and No keeps A's page. A copy of the page is another file: B
+    // saves it at once.
+    void otherNamesOfThePageShareItsLock_data()
+    {
+        QTest::addColumn<QString>("name");   // B's name, made as the row says
+        QTest::addColumn<bool>("samePage");
+        QTest::newRow("a hard link") << "second name.htm" << true;
+        QTest::newRow("a hard link in another folder") << "other/second name.htm" << true;
+        QTest::newRow("a symbolic link") << "link.htm" << true;
+        QTest::newRow("a symbolic link to the folder") << "folder link/page.htm" << true;
+        QTest::newRow("a name through ..") << "other/../page.htm" << true;
+        QTest::newRow("a copy") << "copy.htm" << false;
+    }
+    void otherNamesOfThePageShareItsLock()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, samePage);
+        const QString path = folder + "/page.htm";
+        const QString second = folder + '/' + name;
+        const QByteArray original("<p>the page</p>\r\n");
+        writeBytes(path, original);
+        QVERIFY(QDir().mkpath(folder + "/other"));
+        const QString row = QTest::currentDataTag();
+        if (row.startsWith("a hard link"))
+            QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+        else if (row == "a symbolic link")
+            QVERIFY(QFile::link("page.htm", second));
+        else if (row == "a symbolic link to the folder")
+            QVERIFY(QFile::link(folder, folder + "/folder link"));
+        else if (row == "a copy")
+            writeBytes(second, original);
+
+        QProcess a, b;
+        startInstance(a, path, "A", 60000, true);
+        startInstance(b, second, "B", 60000, false);
+        const auto stop = qScopeGuard([&] {
+            for (QProcess* instance : {&a, &b}) {
+                instance->kill();
+                instance->waitForFinished();
+            }
+        });
+        QCOMPARE(lineFrom(a, 60000), "ready");
+        QCOMPARE(lineFrom(b, 60000), "ready");
+        a.write("save\n");
+        QCOMPARE(lineFrom(a, 60000), "writing");
+        b.write("save\n");
+        if (samePage) {
+            // Nothing from B while A's save lasts.
+            QCOMPARE(afterSave(b, 1500), QStringList());
+            a.write("go on\n");
+            QCOMPARE(afterSave(a, 60000), QStringList{"saved"});
+            QCOMPARE(afterSave(b, 60000),
+                     (QStringList{"message " + second
+                                      + " has been changed by another program since it was opened. Replace it with this "
+                                        "document?",
+                                  "modified"}));
+            QCOMPARE(readBytes(second), "A" + original);
+        } else {
+            QCOMPARE(afterSave(b, 60000), QStringList{"saved"});
+            QCOMPARE(readBytes(second), "B" + original);
+            a.write("go on\n");
+            QCOMPARE(afterSave(a, 60000), QStringList{"saved"});
+        }
+        QCOMPARE(readBytes(path), "A" + original);
+        QVERIFY(b.waitForFinished(60000));
+        QCOMPARE(b.exitCode(), 0);
+        QCOMPARE(QDir(SaveLockFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 };
 
