@@ -276,7 +276,7 @@ void SetBackend(UiBackend* backend)
 
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
-    const KeysBackToOpener keysBack;
+    const KeysBackToOpener keysBack(nullptr, dialogParent());
     return Backend().MessageBox(MessageRequest{prompt, style, title.isEmpty() ? kAppTitle : title});
 }
 
@@ -305,7 +305,7 @@ OwnerScope::~OwnerScope()
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* ok)
 {
     bool accepted = false;
-    const KeysBackToOpener keysBack;
+    const KeysBackToOpener keysBack(nullptr, dialogParent());
     const QString text = Backend().InputBox(prompt, title.isEmpty() ? kAppTitle : title, defaultText, &accepted);
     if (ok)
         *ok = accepted;

@@ -30,6 +30,18 @@ inline void showActive(QDialog& dialog)
     QCoreApplication::processEvents();
 }
 
+// A message box of the window system's own showed, took the keys and
+// closed, as ScriptedUi::afterMessage may play it: no window is active then,
+// as a window manager leaves it for a moment, until one is activated.
+inline void messageBoxShownAndClosed()
+{
+    QDialog box;
+    box.show();
+    box.activateWindow();
+    QApplication::setActiveWindow(&box);
+    QCoreApplication::processEvents();
+}
+
 // A dialog has closed: the window under it is active again. (A window
 // manager does this; the offscreen platform leaves no window active.)
 inline void closedOver(QDialog& dialog)
