@@ -77,6 +77,22 @@ inline QWidget* focused()
     return QApplication::focusWidget();
 }
 
+// Whether the control that has the focus shows a focus mark: it looks
+// otherwise once Tab has taken the focus on. Shift+Tab brings the focus back.
+inline bool focusShowsItsMark()
+{
+    QWidget* control = focused();
+    if (!control)
+        return false;
+    const QImage withFocus = control->grab().toImage();
+    QTest::keyClick(control, Qt::Key_Tab);
+    if (focused() == control)
+        return false;
+    const QImage without = control->grab().toImage();
+    QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
+    return focused() == control && withFocus != without;
+}
+
 // The object name of the widget that has the focus ("" when none has).
 inline QString focusedName()
 {
