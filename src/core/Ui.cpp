@@ -39,6 +39,10 @@ QPointer<QWidget>& scopedOwner()
 
 QWidget* dialogParent()
 {
+    // A program without widgets (one that only reads and writes settings)
+    // has no window to put a message over.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return nullptr;
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
     if (QWidget* owner = scopedOwner(); owner && owner->isVisible())
