@@ -21,7 +21,7 @@ SoundFileDialog::SoundFileDialog(QWidget* parent, const Names& names, const Text
 {
     setObjectName(names.window);
     setWindowTitle(QString());
-    band_ = MakeHeadingBand(this, texts.heading, texts.explanation);
+    headingBand = MakeHeadingBand(this, texts.heading, texts.explanation);
 
     fileBox = new QLineEdit(this);
     fileBox->setObjectName(names.fileBox);
@@ -61,7 +61,7 @@ void SoundFileDialog::layOut(std::initializer_list<QLayout*> rows, int helpTopic
         body->addLayout(part);
     body->addStretch(1);
     body->addLayout(row.layout);
-    PutBandOverBody(this, band_, body);
+    PutBandOverBody(this, headingBand, body);
     resize(widthTwips / kTwipsPerPixel, heightTwips / kTwipsPerPixel);
     fileBox->setFocus();
 }

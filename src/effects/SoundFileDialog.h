@@ -65,5 +65,5 @@ private:
     QString noFileMessage_;
     int fileKind_ = 0;
     QString browsedFolder_;
-    QWidget* band_ = nullptr;
+    QWidget* headingBand = nullptr;
 };
