@@ -55,7 +55,7 @@ bool CommonDialog::showFile(bool save)
     FileDialogResult result;
     for (;;) {
         {
-            const KeysBackToOpener keysBack;
+            const KeysBackToOpener keysBack(nullptr, Ui::DialogParent());
             result = Ui::Backend().FileDialog(request);
         }
         if (!result.accepted || result.files.isEmpty())
@@ -92,7 +92,7 @@ bool CommonDialog::ShowColor()
 {
     LastError = 0;
     const QColor initial(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
-    const KeysBackToOpener keysBack;
+    const KeysBackToOpener keysBack(nullptr, Ui::DialogParent());
     const auto color = Ui::Backend().ColorDialog(initial, QStringLiteral("Color"));
     if (!color)
         return cancelled();
@@ -108,7 +108,7 @@ bool CommonDialog::ShowFont()
         initial.setPointSizeF(FontSize);
     initial.setBold(FontBold);
     initial.setItalic(FontItalic);
-    const KeysBackToOpener keysBack;
+    const KeysBackToOpener keysBack(nullptr, Ui::DialogParent());
     const auto font = Ui::Backend().FontDialog(initial, QStringLiteral("Font"));
     if (!font)
         return cancelled();

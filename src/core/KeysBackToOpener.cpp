@@ -36,11 +36,15 @@ bool isKeyWindow(const QWidget* window)
 }
 } // namespace
 
-KeysBackToOpener::KeysBackToOpener(const QWidget* modal)
+KeysBackToOpener::KeysBackToOpener(const QWidget* modal, QWidget* owner)
     : modal_(modal), hasWindows_(qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
 {
     if (!hasWindows_)
         return;
+    if (owner) {
+        opener_ = windowOf(owner);
+        return;
+    }
     QWidget* opener = QApplication::activeModalWidget();
     if (!opener || opener == modal)
         opener = QApplication::activeWindow();

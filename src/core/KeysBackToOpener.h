@@ -15,7 +15,14 @@ class QWidget;
 
 class KeysBackToOpener {
 public:
-    explicit KeysBackToOpener(const QWidget* modal = nullptr);
+    // A modal window of ours (modal) was opened over the modal window open
+    // now, else the active window, else its parent's window. A message box
+    // or a file, colour, font or input dialog (no modal window of ours)
+    // belongs to the owner it comes up over (Ui::DialogParent): the keys go
+    // back there even when the window system made another window active
+    // meanwhile (a tool window's run that ends with a message after its
+    // first message box closed).
+    explicit KeysBackToOpener(const QWidget* modal, QWidget* owner = nullptr);
     ~KeysBackToOpener();
     KeysBackToOpener(const KeysBackToOpener&) = delete;
     KeysBackToOpener& operator=(const KeysBackToOpener&) = delete;

@@ -2,9 +2,12 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
+#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
@@ -112,4 +115,64 @@ void FitWindowIntoScreen(QWidget& window)
             window.resize(fitted);
     }
     new FrameWatch(window, area);
+}
+
+QString WrapToWidth(const QString& text, const QFontMetrics& metrics, int width)
+{
+    static const QString breaksAfter = QStringLiteral("/\\?&=-. ");
+    // The line's width is summed from its characters' advances, and taken
+    // as drawn only near the edge, so that a long text costs little.
+    const QFontMetricsF advances(metrics);
+    const qreal nearEdge = width - 4.0 * advances.averageCharWidth();
+    QString wrapped;
+    wrapped.reserve(text.size() + text.size() / 16);
+    qsizetype lineStart = 0;   // in wrapped
+    qreal lineWidth = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        // A surrogate pair is one character.
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        i += length;
+        if (character == u"\n") {
+            wrapped += u'\n';
+            lineStart = wrapped.size();
+            lineWidth = 0;
+            continue;
+        }
+        lineWidth += advances.horizontalAdvance(character);
+        if (lineWidth > nearEdge && wrapped.size() > lineStart
+            && metrics.horizontalAdvance(QStringView(wrapped).mid(lineStart).toString() + character) > width) {
+            // Back to a break of the line's second half, when it has one.
+            qsizetype cut = wrapped.size();
+            const qsizetype half = lineStart + (wrapped.size() - lineStart) / 2;
+            for (qsizetype at = wrapped.size() - 1; at >= half && at > lineStart; --at)
+                if (breaksAfter.contains(wrapped[at - 1])) {
+                    cut = at;
+                    break;
+                }
+            wrapped.insert(cut, u'\n');
+            lineStart = cut + 1;
+            lineWidth = advances.horizontalAdvance(QStringView(wrapped).mid(lineStart).toString() + character);
+        }
+        wrapped += character;
+    }
+    return wrapped;
+}
+
+void ShowTipWithinScreen(const QPoint& globalPos, const QString& text, QWidget* widget, const QRect& rect)
+{
+    const QScreen* screen = QGuiApplication::screenAt(globalPos);
+    if (!screen && widget)
+        screen = widget->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        QToolTip::showText(globalPos, text, widget, rect);
+        return;
+    }
+    // The tip's label draws a margin and a frame round its text.
+    const QStyle* style = widget ? widget->style() : nullptr;
+    const int frame = style ? style->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, widget) : 2;
+    const int room = screen->availableGeometry().width() - 2 * (frame + 1) - 2 * frame - 16;
+    QToolTip::showText(globalPos, WrapToWidth(text, QFontMetrics(QToolTip::font()), std::max(room, 1)), widget, rect);
 }

@@ -27,3 +27,18 @@ void PlaceWithinArea(QWidget& window, const QRect& wanted, const QRect& area);
 // window system gives it (a dialog centred over its parent) and only its size
 // is fitted.
 void FitWindowIntoScreen(QWidget& window);
+
+class QFontMetrics;
+class QPoint;
+class QString;
+
+// The text with line breaks put in, so that no line is wider than the width
+// in the font: a line breaks after the last "/", "\", "?", "&", "=", "-", "."
+// or blank of its second half, else between two characters. Every character
+// is kept, in order; the text's own line breaks stay.
+QString WrapToWidth(const QString& text, const QFontMetrics& metrics, int width);
+
+// QToolTip::showText, with the text wrapped to the width of the screen at the
+// point: a long link shows whole on the screen rather than running off its
+// edge.
+void ShowTipWithinScreen(const QPoint& globalPos, const QString& text, QWidget* widget, const QRect& rect);

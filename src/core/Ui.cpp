@@ -39,6 +39,10 @@ QPointer<QWidget>& scopedOwner()
 
 QWidget* dialogParent()
 {
+    // A program without widgets (one that only reads and writes settings)
+    // has no window to put a message over.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return nullptr;
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
     if (QWidget* owner = scopedOwner(); owner && owner->isVisible())
@@ -276,7 +280,7 @@ void SetBackend(UiBackend* backend)
 
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
-    const KeysBackToOpener keysBack;
+    const KeysBackToOpener keysBack(nullptr, dialogParent());
     return Backend().MessageBox(MessageRequest{prompt, style, title.isEmpty() ? kAppTitle : title});
 }
 
@@ -305,7 +309,7 @@ OwnerScope::~OwnerScope()
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* ok)
 {
     bool accepted = false;
-    const KeysBackToOpener keysBack;
+    const KeysBackToOpener keysBack(nullptr, dialogParent());
     const QString text = Backend().InputBox(prompt, title.isEmpty() ? kAppTitle : title, defaultText, &accepted);
     if (ok)
         *ok = accepted;

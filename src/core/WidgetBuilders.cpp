@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QItemSelectionModel>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QPlainTextEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -87,8 +89,81 @@ QComboBox* editableList(QWidget* parent, const QString& name, const QStringList&
     return combo;
 }
 
+namespace {
+// The focus mark of a list without a choice: a frame round the list, drawn
+// over its edge (the list itself draws no mark without a current entry).
+class NoChoiceFocusFrame : public QWidget {
+public:
+    explicit NoChoiceFocusFrame(QAbstractItemView* list)
+        : QWidget(list), list_(list)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(list->rect());
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != list_)
+            return false;
+        switch (event->type()) {
+        case QEvent::Resize:
+            setGeometry(list_->rect());
+            break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::Show:
+            raise();
+            update();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!list_->hasFocus() || !list_->selectionModel() || list_->selectionModel()->currentIndex().isValid())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+
+private:
+    QAbstractItemView* list_;
+};
+
+// Showing a window forgets that the keyboard moved its focus: the marks are
+// let show again as it shows.
+class MarksWhenShown : public QObject {
+public:
+    explicit MarksWhenShown(QWidget* window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+            deleteLater();
+        }
+        return false;
+    }
+};
+} // namespace
+
 void noFocusMarkWithoutAChoice(QAbstractItemView* list)
 {
+    auto* frame = new NoChoiceFocusFrame(list);
     QItemSelectionModel* selection = list->selectionModel();
     // Looked at once the event that moved the mark is over: a click moves
     // the mark first and chooses right after.
@@ -99,6 +174,19 @@ void noFocusMarkWithoutAChoice(QAbstractItemView* list)
                 selection->clearCurrentIndex();
         }, Qt::QueuedConnection);
     });
+    QObject::connect(selection, &QItemSelectionModel::currentChanged, frame, [frame] { frame->update(); });
+}
+
+void focusShowingMark(QWidget* control)
+{
+    control->setFocus(Qt::OtherFocusReason);
+    QWidget* window = control->window();
+    if (window->isVisible()) {
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+        control->update();
+    } else {
+        new MarksWhenShown(window);
+    }
 }
 
 void keepPlaceWhenHidden(QWidget* widget)

@@ -66,8 +66,15 @@ QComboBox* editableList(QWidget* parent, const QString& name, const QStringList&
 // A list that opens with nothing chosen never looks as if something were:
 // the focus mark a list puts on its first entry as it takes the focus is
 // taken away again until the user chooses an entry (the arrows choose as
-// they move).
+// they move). While it has the focus and nothing is chosen, a frame in the
+// highlight colour round the list is its focus mark.
 void noFocusMarkWithoutAChoice(QAbstractItemView* list);
+
+// Gives the control the focus with its focus mark showing, as when Tab
+// brings the focus there: the style draws the mark of a drop-down list, a
+// list's entry or a button only after the keyboard moved the focus in its
+// window (a click in the window hides the marks again).
+void focusShowingMark(QWidget* control);
 
 // A control that is hidden keeps its room, so the layout around it stays.
 void keepPlaceWhenHidden(QWidget* widget);

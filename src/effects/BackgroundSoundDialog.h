@@ -2,15 +2,11 @@
 // The background sound dialog: a BGSOUND tag with its file and loop count,
 // written into the page's body.
 
-#include <QDialog>
-#include <QLatin1StringView>
+#include "effects/SoundFileDialog.h"
 
 class QComboBox;
-class QLineEdit;
-class QPushButton;
-class SoundFileRow;
 
-class BackgroundSoundDialog : public QDialog {
+class BackgroundSoundDialog : public SoundFileDialog {
     Q_OBJECT
 public:
     // The object names of the controls, which tests (and, where said, the
@@ -28,18 +24,8 @@ public:
     static void Open();
 
 protected:
-    void done(int result) override;
+    QString tag() const override;
 
 private:
-    void insertSound();
-
-    SoundFileRow* file_ = nullptr;
-
-    QLineEdit* soundFileBox = nullptr;
-    QPushButton* browseButton = nullptr;
-    QPushButton* playButton = nullptr;
     QComboBox* loopBox = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-    QPushButton* helpButton = nullptr;
 };

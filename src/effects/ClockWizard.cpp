@@ -10,10 +10,10 @@
 #include "core/Colors.h"
 #include "core/Twips.h"
 #include "core/WidgetBuilders.h"
+#include "effects/StepWizardFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -65,35 +65,16 @@ ClockWizard::ClockWizard(QWidget* parent)
 
     QWidget* band = MakeHeadingBand(this, kHeading + QStringLiteral("1") + QLatin1String(kPageTexts[0].suffix),
                                     QLatin1String(kPageTexts[0].instruction), &headingLabel, &subHeadingLabel);
-    band->setObjectName(HeadingBand);
     subHeadingLabel->setObjectName(SubHeadingLabel);
-
-    pages = named(new QStackedWidget(this), Pages);
-    stepPages[0] = buildChoicePage();
-    stepPages[1] = buildDatePage();
-    stepPages[2] = buildTimePage();
-    stepPages[3] = buildLookPage();
-    for (int i = 0; i < 4; ++i) {
-        stepPages[i]->setObjectName(StepPage(i));
-        pages->addWidget(stepPages[i]);
-    }
-
-    const WizardButtonRow row = MakeWizardButtonRow(this, kHelpTopic, true);
-    nextButton = row.next;
-    previousButton = row.previous;
-    cancelButton = row.cancel;
-    helpButton = row.help;
-    connect(nextButton, &QPushButton::clicked, this, &ClockWizard::goToNextPage);
-    connect(previousButton, &QPushButton::clicked, this, &ClockWizard::goToPreviousPage);
-
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-
-    QVBoxLayout* body = MakeBodyUnderBand(this, band);
-    body->addWidget(pages, 1);
-    body->addWidget(line);
-    body->addLayout(row.layout);
+    const StepWizardFrame frame = MakeStepWizardFrame(
+        this, band, {HeadingBand, Pages, &StepPage}, kHelpTopic,
+        [this](QStackedWidget* stack) {
+            pages = stack;
+            return QList<QWidget*>{buildChoicePage(), buildDatePage(), buildTimePage(), buildLookPage()};
+        },
+        [this] { goToNextPage(); }, [this] { goToPreviousPage(); });
+    nextButton = frame.nextButton;
+    previousButton = frame.previousButton;
 
     ChangePage(1);
     ResizeInTwips(this, 6420, 5625);

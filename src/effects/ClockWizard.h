@@ -92,8 +92,7 @@ private:
 
     QLabel* headingLabel = nullptr;
     QLabel* subHeadingLabel = nullptr;
-    QStackedWidget* pages = nullptr;   // the four stepPages
-    QWidget* stepPages[4] = {};
+    QStackedWidget* pages = nullptr;   // the pages of the four steps
     QRadioButton* dateTimeOptions[3] = {};
     ClickLabel* dateTimeLabels[3] = {};   // the explanations beside the options
     QListWidget* dateFormatList = nullptr;
@@ -112,8 +111,6 @@ private:
     UpDown* paddingUpDown = nullptr;
     QPushButton* previousButton = nullptr;
     QPushButton* nextButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-    QPushButton* helpButton = nullptr;
 
     QString backgroundColorHex_;
     QString fontColorHex_;

@@ -72,8 +72,8 @@ FormWizard::FormWizard(QWidget* parent)
     setProperty("HelpContextID", kHelpTopic);
 
     formStepPage = buildFormStep();
-    fieldArea_ = new QWidget(this);
-    auto* area = new QHBoxLayout(fieldArea_);
+    fieldArea = new QWidget(this);
+    auto* area = new QHBoxLayout(fieldArea);
     area->setContentsMargins(0, 0, 0, 0);
     area->setSpacing(0);
     palettePanel = buildPalette();
@@ -84,7 +84,7 @@ FormWizard::FormWizard(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(formStepPage);
-    layout->addWidget(fieldArea_);
+    layout->addWidget(fieldArea);
 
     for (QWidget* watched : Widgets{attributesGroup, fieldPage, palettePanel}) {
         watched->setMouseTracking(true);
@@ -322,7 +322,7 @@ QWidget* FormWizard::buildFieldPage()
 void FormWizard::setUpFormStep()
 {
     formStepPage->show();
-    fieldArea_->hide();
+    fieldArea->hide();
     insertMenuItemButton->hide();
     titleLabel->setText(QString());
     // As wide as the field page will need, so that the window keeps its width.
@@ -351,7 +351,7 @@ void FormWizard::PrepareSingleField(int type)
     setWindowTitle(u"Insert Form Field"_s);
     nextButton->setDefault(false);
     palettePanel->hide();
-    fieldArea_->show();
+    fieldArea->show();
     resize(6700 / kTwipsPerPixel, height());
     PictureLabelButton* button = fieldTypeButtons[type];
     button->PerformClick();
@@ -423,8 +423,9 @@ void FormWizard::goToFields()
     fieldPage->show();
     insertFieldButton->hide();
     titleLabel->setText(u" Select an input field type on the left"_s);
-    fieldArea_->show();
-    fieldTypeButtons[0]->setFocus();
+    fieldArea->show();
+    // The palette is walked with the keys: its first button shows the focus.
+    WidgetBuilders::focusShowingMark(fieldTypeButtons[0]);
 }
 
 // ---- The palette and the attribute page --------------------------------------------
@@ -478,7 +479,7 @@ int FormWizard::fieldAreaWidth()
     for (int type = 0; type < kFieldTypes; ++type) {
         resetPage();
         arrangeRows(type);
-        width = std::max(width, fieldArea_->minimumSizeHint().width());
+        width = std::max(width, fieldArea->minimumSizeHint().width());
     }
     resetPage();
     fieldPage->setHidden(pageHidden);

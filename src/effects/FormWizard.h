@@ -179,7 +179,7 @@ private:
     QPushButton* doneButton = nullptr;
     QPushButton* fieldPageCancelButton = nullptr;
     QPushButton* fieldPageHelpButton = nullptr;
-    QWidget* fieldArea_ = nullptr;
+    QWidget* fieldArea = nullptr;
 
     QString formCode_;
     int fieldType_ = 0;

@@ -8,10 +8,10 @@
 #include "core/Colors.h"
 #include "core/Twips.h"
 #include "core/WidgetBuilders.h"
+#include "effects/StepWizardFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace WidgetBuilders;
 
@@ -33,32 +35,16 @@ GreetingWizard::GreetingWizard(QWidget* parent)
                                                    "show how many times they've visited your page and the date and "
                                                    "time of their last visit."),
                                     &headingLabel, &headingTextLabel);
-    band->setObjectName(HeadingBand);
-
-    pages = named(new QStackedWidget(this), Pages);
-    stepPages[0] = buildAskPage();
-    stepPages[1] = buildGreetingPage();
-    stepPages[2] = buildExtrasPage();
-    for (int i = 0; i < 3; ++i) {
-        stepPages[i]->setObjectName(StepPage(i));
-        pages->addWidget(stepPages[i]);
-    }
-
-    const WizardButtonRow row = MakeWizardButtonRow(this, kHelpTopic, true);
-    nextButton = row.next;
-    previousButton = row.previous;
-    cancelButton = row.cancel;
-    helpButton = row.help;
-    connect(nextButton, &QPushButton::clicked, this, &GreetingWizard::goToNextPage);
-    connect(previousButton, &QPushButton::clicked, this, &GreetingWizard::goToPreviousPage);
-
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    QVBoxLayout* body = MakeBodyUnderBand(this, band);
-    body->addWidget(pages, 1);
-    body->addWidget(line);
-    body->addLayout(row.layout);
+    const StepWizardFrame frame = MakeStepWizardFrame(
+        this, band, {HeadingBand, Pages, &StepPage}, kHelpTopic,
+        [this](QStackedWidget* stack) {
+            pages = stack;
+            return QList<QWidget*>{buildAskPage(), buildGreetingPage(), buildExtrasPage()};
+        },
+        [this] { goToNextPage(); }, [this] { goToPreviousPage(); });
+    std::copy(frame.stepPages.begin(), frame.stepPages.end(), stepPages);
+    nextButton = frame.nextButton;
+    previousButton = frame.previousButton;
 
     currentPage_ = 1;
     ChangePage(currentPage_);

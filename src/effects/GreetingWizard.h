@@ -65,8 +65,6 @@ private:
     QCheckBox* lastVisitCheck = nullptr;
     QPushButton* previousButton = nullptr;
     QPushButton* nextButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-    QPushButton* helpButton = nullptr;
 
     int currentPage_ = 1;
 };

@@ -1,15 +1,10 @@
 #include "effects/MultimediaObjectDialog.h"
 
 #include "core/FilePicker.h"
-#include "core/DialogParts.h"
-#include "core/Insertion.h"
-#include "core/SharedState.h"
-#include "core/Twips.h"
 #include "core/Ui.h"
 #include "core/WidgetBuilders.h"
 #include "core/WindowChromeHost.h"
 #include "effects/ObjectMarkup.h"
-#include "effects/SoundFileRow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,22 +24,12 @@ constexpr int kHelpTopic = 22;
 } // namespace
 
 MultimediaObjectDialog::MultimediaObjectDialog(QWidget* parent)
-    : QDialog(parent)
+    : SoundFileDialog(parent, {WindowName, FileBox, BrowseButton, PlayButton, OkButton, CancelButton, HelpButton},
+                      {u"Embed Sound/Multimedia object"_s,
+                       u"Use this feature to embed multimedia files such as sounds, videos and Director files."_s,
+                       FilePicker::Media, u"This is the sound/video/multimedia object you wish to embed in the Web page"_s,
+                       u"Browse for file..."_s, u"Please enter object to be embedded in the box below."_s})
 {
-    setObjectName(WindowName);
-    setWindowTitle(QString());
-    QWidget* band = MakeHeadingBand(
-        this, u"Embed Sound/Multimedia object"_s,
-        u"Use this feature to embed multimedia files such as sounds, videos and Director files."_s);
-    file_ = new SoundFileRow(this, FilePicker::Media,
-                             u"This is the sound/video/multimedia object you wish to embed in the Web page"_s,
-                             u"Browse for file..."_s);
-    fileBox = file_->box;
-    fileBox->setObjectName(FileBox);
-    browseButton = file_->browse;
-    browseButton->setObjectName(BrowseButton);
-    playButton = file_->play;
-    playButton->setObjectName(PlayButton);
     altTextBox = new QLineEdit(this);
     altTextBox->setObjectName(AltTextBox);
     altTextBox->setToolTip(u"This is text that will be displayed in browsers that don't support the object"_s);
@@ -106,34 +91,11 @@ MultimediaObjectDialog::MultimediaObjectDialog(QWidget* parent)
     frames->addWidget(layoutFrame, 1);
     frames->addWidget(properties);
 
-    const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
-    okButton = row.ok;
-    okButton->setObjectName(OkButton);
-    cancelButton = row.cancel;
-    cancelButton->setObjectName(CancelButton);
-    helpButton = row.help;
-    helpButton->setObjectName(HelpButton);
-    connect(okButton, &QPushButton::clicked, this, &MultimediaObjectDialog::insertObject);
-
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(11, 8, 11, 11);
-    body->addLayout(top);
-    body->addLayout(frames);
-    body->addStretch(1);
-    body->addLayout(row.layout);
-    PutBandOverBody(this, band, body);
-    resize(7350 / kTwipsPerPixel, 4320 / kTwipsPerPixel);
-    fileBox->setFocus();
+    layOut({top, frames}, kHelpTopic, 7350, 4320);
 }
 
-void MultimediaObjectDialog::insertObject()
+QString MultimediaObjectDialog::tag() const
 {
-    if (fileBox->text().isEmpty()) {
-        Ui::MsgBox(u"Please enter object to be embedded in the box below."_s);
-        fileBox->setFocus();
-        return;
-    }
-    EmptyUndoBuffer();
     ObjectMarkup::EmbedFields fields;
     fields.file = fileBox->text();
     fields.width = widthBox->text();
@@ -143,17 +105,7 @@ void MultimediaObjectDialog::insertObject()
     fields.align = alignBox->currentText();
     fields.autostart = autostartCheck->isChecked();
     fields.loop = loopCheck->isChecked();
-    QString tag = ObjectMarkup::Embed(fields);
-    QString head;
-    InsertHeadAndBodyCodeAnywhere(head, tag);
-    accept();
-    FocusActiveDocument();
-}
-
-void MultimediaObjectDialog::done(int result)
-{
-    shared.EditTagMode = 0;
-    QDialog::done(result);
+    return ObjectMarkup::Embed(fields);
 }
 
 void MultimediaObjectDialog::Open()

@@ -3,16 +3,12 @@
 // multimedia file, with its size, alignment, player controls, start and
 // looping, written into the page's body.
 
-#include <QDialog>
-#include <QLatin1StringView>
+#include "effects/SoundFileDialog.h"
 
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
-class QPushButton;
-class SoundFileRow;
 
-class MultimediaObjectDialog : public QDialog {
+class MultimediaObjectDialog : public SoundFileDialog {
     Q_OBJECT
 public:
     // The object names of the controls, which tests (and, where said, the
@@ -38,16 +34,9 @@ public:
     static void Open();
 
 protected:
-    void done(int result) override;
+    QString tag() const override;
 
 private:
-    void insertObject();
-
-    SoundFileRow* file_ = nullptr;
-
-    QLineEdit* fileBox = nullptr;
-    QPushButton* browseButton = nullptr;
-    QPushButton* playButton = nullptr;
     QLineEdit* altTextBox = nullptr;   // alternative text
     QLineEdit* widthBox = nullptr;
     QLineEdit* heightBox = nullptr;
@@ -55,7 +44,4 @@ private:
     QComboBox* alignBox = nullptr;
     QCheckBox* autostartCheck = nullptr;
     QCheckBox* loopCheck = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-    QPushButton* helpButton = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "core/Insertion.h"
 #include "core/TextControl.h"
 #include "core/Ui.h"
+#include "core/WidgetBuilders.h"
 #include "core/WindowChromeHost.h"
 #include "effects/ScriptTagsMarkup.h"
 
@@ -78,7 +79,7 @@ ScriptTagsDialog::ScriptTagsDialog(QWidget* parent)
     connect(languageBox, &QComboBox::currentIndexChanged, this, &ScriptTagsDialog::enableForLanguage);
     languageBox->setCurrentIndex(0);
     enableForLanguage();
-    languageBox->setFocus();
+    WidgetBuilders::focusShowingMark(languageBox);
 }
 
 void ScriptTagsDialog::enableForLanguage()

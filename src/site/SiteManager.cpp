@@ -115,9 +115,9 @@ SiteManager::SiteManager(QWidget* parent) : QDialog(parent)
     layout->setSpacing(0);
     buildMenus();
     layout->setMenuBar(menuBar);
-    central_ = new QWidget(this);
-    central_->setObjectName(CentralArea);
-    layout->addWidget(central_, 1);
+    centralArea = new QWidget(this);
+    centralArea->setObjectName(CentralArea);
+    layout->addWidget(centralArea, 1);
     statusBar = new QStatusBar(this);
     statusBar->setObjectName(StatusBar);
     statusBar->setSizeGripEnabled(true);
@@ -127,14 +127,14 @@ SiteManager::SiteManager(QWidget* parent) : QDialog(parent)
     statusBar->addWidget(panel, 1);
     layout->addWidget(statusBar);
 
-    menuRule = new QFrame(central_);
+    menuRule = new QFrame(centralArea);
     menuRule->setFrameShape(QFrame::HLine);
     menuRule->setFrameShadow(QFrame::Sunken);
     buildButtonBar();
     buildPane();
     buildResults();
     buildInformation();
-    for (QWidget* w : {static_cast<QWidget*>(central_), static_cast<QWidget*>(statusBar), static_cast<QWidget*>(informationGroup),
+    for (QWidget* w : {static_cast<QWidget*>(centralArea), static_cast<QWidget*>(statusBar), static_cast<QWidget*>(informationGroup),
                        static_cast<QWidget*>(filePane), static_cast<QWidget*>(folderList), static_cast<QWidget*>(fileList),
                        static_cast<QWidget*>(resultList), static_cast<QWidget*>(picturePreview)})
         watch(w);
@@ -206,7 +206,7 @@ void SiteManager::buildMenus()
 
 void SiteManager::buildButtonBar()
 {
-    buttonBar = new QWidget(central_);
+    buttonBar = new QWidget(centralArea);
     buttonBar->setObjectName(ButtonBar);
     buttonBarRule = new QFrame(buttonBar);
     buttonBarRule->setFrameShape(QFrame::HLine);
@@ -229,7 +229,7 @@ void SiteManager::buildButtonBar()
 
 void SiteManager::buildPane()
 {
-    filePane = new QWidget(central_);
+    filePane = new QWidget(centralArea);
     filePane->setObjectName(FilePane);
     driveList = new DriveListBox(filePane);
     driveList->setObjectName(DriveList);
@@ -263,7 +263,7 @@ void SiteManager::buildPane()
         connect(bar, &SplitterBar::Dropped, this, [this, bar](const QPoint& global) {
             QWidget* under = QApplication::widgetAt(global);
             // The control a drop lands on is the nearest of the window's own.
-            const QList<QWidget*> targets{folderList, fileList, informationGroup, resultList, pictureArea, filePane, central_};
+            const QList<QWidget*> targets{folderList, fileList, informationGroup, resultList, pictureArea, filePane, centralArea};
             while (under && !targets.contains(under))
                 under = under->parentWidget();
             if (under)
@@ -278,7 +278,7 @@ void SiteManager::buildPane()
 
 void SiteManager::buildResults()
 {
-    resultList = new QTreeWidget(central_);
+    resultList = new QTreeWidget(centralArea);
     resultList->setObjectName(ResultList);
     resultList->setColumnCount(4);
     resultList->setHeaderLabels({QStringLiteral("Links"), QStringLiteral("Status"), QStringLiteral("Title"),
@@ -295,7 +295,7 @@ void SiteManager::buildResults()
     connect(resultList, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { chooseResultRow(item); });
     connect(resultList, &QTreeWidget::itemDoubleClicked, this, [this] { quickViewResultRow(); });
 
-    pictureArea = new QScrollArea(central_);
+    pictureArea = new QScrollArea(centralArea);
     pictureArea->setObjectName(PictureArea);
     pictureArea->setFrameShape(QFrame::NoFrame);
     pictureArea->setWidgetResizable(false);
@@ -312,7 +312,7 @@ void SiteManager::buildResults()
 
 void SiteManager::buildInformation()
 {
-    informationGroup = new QGroupBox(QStringLiteral("Information"), central_);
+    informationGroup = new QGroupBox(QStringLiteral("Information"), centralArea);
     informationGroup->setObjectName(InformationGroup);
     auto label = [this](QLatin1StringView name, const QString& caption, long long left, long long top, bool visible = true) {
         auto* l = new QLabel(caption, informationGroup);
@@ -354,11 +354,11 @@ void SiteManager::watch(QWidget* widget)
 
 void SiteManager::fitToWindow()
 {
-    const long long w = static_cast<long long>(central_->width()) * kTwips + kBorderTwips;
-    const long long h = static_cast<long long>(central_->height()) * kTwips + kChromeTwips;
+    const long long w = static_cast<long long>(centralArea->width()) * kTwips + kBorderTwips;
+    const long long h = static_cast<long long>(centralArea->height()) * kTwips + kChromeTwips;
     SiteLayout::FormResize(g_, w, h);
     if (IsFullWindow()) {
-        const long long paneHeight = static_cast<long long>(central_->height()) * kTwips - 600;
+        const long long paneHeight = static_cast<long long>(centralArea->height()) * kTwips - 600;
         if (paneHeight >= 0)
             g_.filePane.height = paneHeight;
         SiteLayout::PaneResize(g_);
@@ -368,7 +368,7 @@ void SiteManager::fitToWindow()
 
 void SiteManager::applyLayout()
 {
-    const int width = central_->width();
+    const int width = centralArea->width();
     menuRule->setGeometry(0, 0, width, 2);
     buttonBar->setGeometry(0, 0, width, px(600));
     buttonBarRule->setGeometry(0, 0, px(g_.lineEnd), 2);
@@ -483,7 +483,7 @@ void SiteManager::DropBar(const QString& bar, QWidget* target, const QPoint& poi
         t = Target::Frame;
     else if (target == resultList || target == resultList->viewport() || target == pictureArea)
         t = Target::ResultList;
-    else if (target == central_)
+    else if (target == centralArea)
         t = Target::Window;
     else
         return;
@@ -531,12 +531,14 @@ bool SiteManager::eventFilter(QObject* watched, QEvent* event)
         popupFunctions(view->viewport()->mapToGlobal(at.isValid() ? at.bottomLeft() : QPoint(0, 0)));
         return true;
     }
-    // A value that its column cuts is shown whole as a tip.
+    // A value that its column cuts is shown whole as a tip, wrapped within
+    // the screen when it is longer than the screen is wide.
     if (event->type() == QEvent::ToolTip && watched == resultList->viewport()) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = resultList->indexAt(help->pos());
         if (index.isValid() && resultList->visualRect(index).width() < resultList->sizeHintForIndex(index).width())
-            QToolTip::showText(help->globalPos(), index.data().toString(), resultList->viewport(), resultList->visualRect(index));
+            ShowTipWithinScreen(help->globalPos(), index.data().toString(), resultList->viewport(),
+                                resultList->visualRect(index));
         else
             QToolTip::hideText();
         return true;
@@ -574,7 +576,7 @@ bool SiteManager::eventFilter(QObject* watched, QEvent* event)
         SetStatusText(QStringLiteral("Click on an HTML file to analyze or to view an image.  Right-click to view/edit."));
     else if (is(resultList))
         SetStatusText(QStringLiteral("Double-click on an HTML file to edit an error.  Right-click for more options."));
-    else if (is(filePane) || is(informationGroup) || is(central_))
+    else if (is(filePane) || is(informationGroup) || is(centralArea))
         SetStatusText(QString());
     return false;
 }

@@ -176,7 +176,7 @@ private:
     void enableCommands();
 
     SiteLayout::Geometry g_;
-    QWidget* central_ = nullptr;
+    QWidget* centralArea = nullptr;
     QFrame* menuRule = nullptr;        // the etched rule under the menu bar
     QFrame* buttonBarRule = nullptr;   // the etched rule along the button bar's top
     int windowMode_ = 0;

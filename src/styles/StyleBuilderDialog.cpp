@@ -451,7 +451,7 @@ void StyleBuilderDialog::SetCSSmode(int mode)
     case 2:
         okButton->show();
         nextPreviousButton->hide();
-        setWindowTitle(QStringLiteral("Editing Style: ") + SelectedStyleName(managerList_));
+        setWindowTitle(QStringLiteral("Editing Style: ") + SelectedStyleName(managerList));
         setProperty("HelpContextID", 56);
         break;
     case 4:
@@ -471,7 +471,7 @@ void StyleBuilderDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (initialFocus_)
-        initialFocus_->setFocus();
+        WidgetBuilders::focusShowingMark(initialFocus_);
     initialFocus_ = nullptr;
 }
 
@@ -640,7 +640,7 @@ QString StyleBuilderDialog::GetStyleName() const
 
 void StyleBuilderDialog::FillFormFields(const StyleRuleCollection& styles)
 {
-    if (const StyleRule* style = styles.Item(SelectedStyleName(managerList_)))
+    if (const StyleRule* style = styles.Item(SelectedStyleName(managerList)))
         SetFields(::FillFormFields(*style));
 }
 
@@ -659,7 +659,7 @@ void StyleBuilderDialog::acceptStyle()
         WriteStyleToPage(GetStyleName(), BuildStyleDefinition(true), !ActiveDocumentIsStyleSheet(), false);
         break;
     case 2:
-        FillObject(SelectedStyleName(managerList_));
+        FillObject(SelectedStyleName(managerList));
         break;
     case 4:
         if (TextControl* box = HostDocuments().ActiveTextBox()) {
@@ -689,8 +689,8 @@ void StyleBuilderDialog::acceptStyle()
             CurrentStyle = PageStyles->Add(style, name);
             FillObject(name);
         }
-        if (managerList_)
-            AddStyleName(managerList_, existing ? existing->StyleName : name);
+        if (managerList)
+            AddStyleName(managerList, existing ? existing->StyleName : name);
         break;
     }
     default:
@@ -705,7 +705,7 @@ void StyleBuilderDialog::previewStyle()
     if (CSSMode == 1 || CSSMode == 5)
         selector = GetStyleName();
     else if (CSSMode == 2)
-        selector = SelectedStyleName(managerList_);
+        selector = SelectedStyleName(managerList);
     else if (CSSMode == 4)
         selector = QStringLiteral(".test");
     ShowStylePreview(BuilderPreviewPage(selector, BuildStyleDefinition(true)));

@@ -91,7 +91,7 @@ public:
     explicit StyleBuilderDialog(QWidget* parent = nullptr);
 
     // The style manager's list, whose selected entry modes 2 and 5 work on.
-    void SetStyleList(QListWidget* list) { managerList_ = list; }
+    void SetStyleList(QListWidget* list) { managerList = list; }
 
     void SetCSSmode(int mode);
     QString BuildStyleDefinition(bool formatted) const;
@@ -187,7 +187,7 @@ private:
     QPushButton* cancelButton = nullptr;
     QPushButton* okButton = nullptr;
 
-    QListWidget* managerList_ = nullptr;
+    QListWidget* managerList = nullptr;
     QWidget* initialFocus_ = nullptr;   // where the focus starts when the dialog shows
     StyleFields loaded_;   // the values kept while their boxes are unchanged
 };

@@ -252,6 +252,37 @@ private slots:
         QCOMPARE(box->SelStart(), caret);
     }
 
+    // A selection the author made comes back whole when the entry is
+    // cancelled, its caret at the end it was at: Shift with an arrow goes on
+    // from there.
+    void aCancelledEntryGivesTheSelectionBack_data()
+    {
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("made forwards") << false;
+        QTest::newRow("made backwards") << true;
+    }
+    void aCancelledEntryGivesTheSelectionBack()
+    {
+        QFETCH(bool, backwards);
+        const QString text = kImg + " one two";
+        const int word = int(text.indexOf("one"));
+        TextControl* box = document(text, backwards ? word + 3 : word);
+        QApplication::setActiveWindow(session.window.get());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+        for (int i = 0; i < 3; ++i)
+            keyIntoFocus(backwards ? Qt::Key_Left : Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(box->SelText(), QString("one"));
+        const std::pair<int, int> before = caretAndAnchor(box);
+        QCOMPARE(before, backwards ? std::pair(word, word + 3) : std::pair(word + 3, word));
+        editTag();
+        QCOMPARE(openings.size(), 1);
+        QCOMPARE(openings[0].entry, DialogName::EditTagImage);
+        QCOMPARE(box->Text(), text);
+        QCOMPARE(caretAndAnchor(box), before);
+        keyIntoFocus(Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(box->SelText(), QString(backwards ? "ne" : "one "));
+    }
+
     void formParseTagReadsTheTagUnderEdit()
     {
         document("<IMG ALT=\"A cat\" SRC=a.gif WIDTH=20>", 3);

@@ -151,7 +151,10 @@ private slots:
         QVERIFY(handedBack.isEmpty());
     }
 
-    // A date to show needs a format: the wizard stays on the date page with its step.
+    // A date to show needs a format: the wizard stays on the date page with
+    // its step. The message comes up over the wizard, and when it closes
+    // (leaving no window active for a moment, as a window manager does) the
+    // keys come back to the wizard's list of formats.
     void dateFormatMessageKeepsTheStep_data()
     {
         QTest::addColumn<int>("option");
@@ -164,9 +167,13 @@ private slots:
         runWizard([&](ClockWizard& wizard) {
             click(child<QRadioButton>(wizard, ClockWizard::DateTimeOption(option)));
             click(child<QPushButton>(wizard, DialogPart::NextButton));
+            ui().afterMessage = &Gui::messageBoxShownAndClosed;
             click(child<QPushButton>(wizard, DialogPart::NextButton));
             [&] {
                 QCOMPARE(ui().lastMessage(), QString("Please select a Date format from the list below."));
+                QCOMPARE(ui().messageOwners.last().data(), static_cast<QWidget*>(&wizard));
+                QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&wizard));
+                QCOMPARE(focused(), child(wizard, ClockWizard::DateFormatList));
                 QCOMPARE(heading(wizard), QString("Digital Clock - Step 2: Set Date format"));
                 QCOMPARE(child<QStackedWidget>(wizard, ClockWizard::Pages)->currentWidget(),
                          child(wizard, ClockWizard::StepPage(1)));

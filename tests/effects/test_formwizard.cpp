@@ -128,6 +128,36 @@ private slots:
         QCOMPARE(session.window->focusWidget(), static_cast<QWidget*>(box));
     }
 
+    // The field page opens with the focus on the palette's first button,
+    // its focus mark showing, whether Next was clicked or pressed.
+    void theFieldPageOpensWithTheFocusMarkShowing_data()
+    {
+        QTest::addColumn<bool>("click");
+        QTest::newRow("Next clicked") << true;
+        QTest::newRow("Enter pressed") << false;
+    }
+    void theFieldPageOpensWithTheFocusMarkShowing()
+    {
+        QFETCH(bool, click);
+        document("AB", 1);
+        ui().onDialog(FormWizard::WindowName, [&](QDialog& d) {
+            if (!Steps::show(d))
+                return -1;
+            Steps::type("order");
+            if (click)
+                Steps::click(child(d, FormWizard::NextButton));
+            else
+                Steps::press(Qt::Key_Return);
+            expectFocus(FormWizard::FieldTypeButton(0), "focus on the field page");
+            expect(Gui::focusShowsItsMark(), "the focus mark shows");
+            Steps::grab(d, click ? "FormElement-fieldpage-clicked" : "FormElement-fieldpage-keys");
+            Steps::click(child(d, FormWizard::FieldPageCancelButton));
+            return d.result();
+        });
+        openWizard();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+    }
+
     void theFormStepsMessages()
     {
         TextControl* box = document("AB", 1);

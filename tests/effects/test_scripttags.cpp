@@ -52,6 +52,24 @@ private slots:
         QCOMPARE(box->SelLength(), 0);
     }
 
+    // The dialog opens with the focus in the language list, its focus mark
+    // showing.
+    void opensWithTheFocusMarkShowing()
+    {
+        document("AB", 1);
+        ui().onDialog(ScriptTagsDialog::WindowName, [&](QDialog& d) {
+            if (!Steps::show(d))
+                return -1;
+            expectFocus(ScriptTagsDialog::LanguageBox, "focus at opening");
+            expect(Gui::focusShowsItsMark(), "the focus mark shows");
+            Steps::grab(d, "frmScriptTags-opening");
+            Steps::click(child(d, DialogPart::CancelButton));
+            return d.result();
+        });
+        open();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+    }
+
     void theDefaultsInLowerCase()
     {
         Settings::Save("Miscellaneous", "TagCase", "lower");

@@ -167,12 +167,15 @@ private slots:
 
     // The tag is selected while its window shows; Cancel, Esc or the close
     // box put the caret back where the author left it (here just after the
-    // start tag), so that typing goes there and not in place of the tag.
+    // start tag), or the two characters after it selected backwards as they
+    // were, caret first, so that typing goes there and not in place of the
+    // tag.
     void closedWithoutOkPutsTheCaretBack_data()
     {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("closing");
+        QTest::addColumn<int>("selectedBefore");
         const std::pair<QString, const char*> kinds[] = {
             {ImageDialog::WindowName, "<IMG SRC=\"x.gif\">"},
             {AppletDialog::WindowName, "<APPLET CODE=\"A.class\">"},
@@ -184,22 +187,28 @@ private slots:
         };
         for (const auto& [dialog, element] : kinds)
             for (const char* closing : {"Cancel", "Esc", "close box"})
-                QTest::addRow("%s, %s", qPrintable(dialog), closing) << dialog << element << closing;
+                for (int selected : {0, 2})
+                    QTest::addRow("%s, %s, %s", qPrintable(dialog), closing, selected ? "backward selection" : "caret")
+                        << dialog << element << closing << selected;
     }
     void closedWithoutOkPutsTheCaretBack()
     {
         QFETCH(QString, dialog);
         QFETCH(QString, element);
         QFETCH(QString, closing);
+        QFETCH(int, selectedBefore);
         const QString before = "<HTML><HEAD><TITLE>t</TITLE></HEAD>\r\n<P>one ";
         const QString after = " two</P>\r\n</HTML>";
         DocumentWindow* form = NewBlankDocument();
         QVERIFY(form);
         TextControl* box = form->textControl();
         box->setText(before + element + after);
-        const qsizetype caret = before.size() + element.indexOf('>') + 1;
-        box->setSelStart(int(caret));
+        const int caret = int(before.size() + element.indexOf('>') + 1);
+        box->setSelStart(caret + selectedBefore);
         box->setFocus();
+        for (int i = 0; i < selectedBefore; ++i)
+            keyIntoFocus(Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(caretAndAnchor(box), std::pair(caret, caret + selectedBefore));
         QString selected;
         ui().onDialog(dialog, [&](QDialog& d) {
             Gui::showActive(d);
@@ -220,8 +229,9 @@ private slots:
         QCOMPARE(ui().dialogsShown.last(), dialog);
         QVERIFY(!selected.isEmpty());
         QCOMPARE(shared.EditTagMode, 0);
+        QCOMPARE(caretAndAnchor(box), std::pair(caret, caret + selectedBefore));
         typeIntoFocus("X");
-        QCOMPARE(box->Text(), QString(before + element + after).insert(caret, "X"));
+        QCOMPARE(box->Text(), QString(before + element + after).replace(caret, selectedBefore, "X"));
         form->SetModified(false);
         form->close();
     }

@@ -551,22 +551,31 @@ private slots:
     void closedWithoutOkPutsTheSelectionBack_data()
     {
         QTest::addColumn<QString>("closing");
-        QTest::addColumn<bool>("selection");   // a word selected, else the caret at the end of the TITLE line
-        for (const char* closing : {"Cancel", "Esc", "close box"}) {
-            QTest::addRow("%s, caret", closing) << closing << false;
-            QTest::addRow("%s, selection", closing) << closing << true;
-        }
+        // A word selected (with Shift and Right, or backwards with Shift and
+        // Left), else the caret at the end of the TITLE line.
+        QTest::addColumn<QString>("selection");
+        for (const char* closing : {"Cancel", "Esc", "close box"})
+            for (const char* selection : {"caret", "selection", "backward selection"})
+                QTest::addRow("%s, %s", closing, selection) << closing << selection;
     }
     void closedWithoutOkPutsTheSelectionBack()
     {
         QFETCH(QString, closing);
-        QFETCH(bool, selection);
+        QFETCH(QString, selection);
         const QString page = "<HTML>\r\n<HEAD>\r\n<TITLE>Our Team</TITLE>\r\n</HEAD>\r\n"
                              "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\">\r\n<P>Hi</P>\r\n</BODY>\r\n</HTML>";
-        const int start = int(selection ? page.indexOf("Team") : page.indexOf("</TITLE>") + 8);
-        const int length = selection ? 4 : 0;
-        TextControl* box = document(page, start, length);
+        const bool word = selection != "caret";
+        const bool backwards = selection == "backward selection";
+        const int start = int(word ? page.indexOf("Team") : page.indexOf("</TITLE>") + 8);
+        const int length = word ? 4 : 0;
+        TextControl* box = document(page, backwards ? start + length : start);
         box->setFocus();
+        for (int i = 0; i < length; ++i)
+            keyIntoFocus(backwards ? Qt::Key_Left : Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(box->SelStart(), start);
+        QCOMPARE(box->SelLength(), length);
+        // The caret at the end the selection was made towards.
+        const std::pair<int, int> caretAnchor = backwards ? std::pair(start, start + length) : std::pair(start + length, start);
         ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
             expectEqual(box->SelText(), QString(" BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\">"), "the tag selected");
@@ -579,10 +588,12 @@ private slots:
             Gui::closedOver(d);
             return d.result();
         });
+        QCOMPARE(caretAndAnchor(box), caretAnchor);
         openFromMenu();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
         QCOMPARE(box->SelStart(), start);
         QCOMPARE(box->SelLength(), length);
+        QCOMPARE(caretAndAnchor(box), caretAnchor);
         QCOMPARE(shared.EditTagMode, 0);
         typeIntoFocus("X");
         QCOMPARE(box->Text(), QString(page).replace(start, length, "X"));

@@ -312,6 +312,44 @@ private slots:
         QCOMPARE(prompts().last(), replaceDone(1, 0, folder + "/"));
     }
 
+    // A message box's closing leaves no window active for a moment under a
+    // window manager. Once a run's last message is answered the keys come
+    // back to the window, whichever Edit menu opened it: the next keys reach
+    // it, not the page, whose selected text they would replace.
+    void theKeysComeBackAfterARunsLastMessage_data()
+    {
+        QTest::addColumn<bool>("document");   // opened from the document window's Edit menu, else the main window's
+        QTest::addColumn<QString>("button");
+        for (bool document : {true, false})
+            for (QLatin1StringView button : {GlobalReplaceWindow::FindButton, GlobalReplaceWindow::ReplaceButton})
+                QTest::addRow("%s, %s", document ? "document window's menu" : "main window's menu",
+                              button == GlobalReplaceWindow::FindButton ? "Find" : "Replace")
+                    << document << QString(button);
+    }
+    void theKeysComeBackAfterARunsLastMessage()
+    {
+        QFETCH(bool, document);
+        QFETCH(QString, button);
+        file("a.htm", "<b>x</b>\r\n");
+        if (document)
+            startWithDocument();
+        else
+            startWithoutDocument();
+        TextControl* page = document ? session.document("selected text", 0, 8) : nullptr;
+        GlobalReplaceWindow& window = open();
+        selectFiles(window, {"a.htm"});
+        ui().afterMessage = &Gui::messageBoxShownAndClosed;
+        run(window, "<b>", "<strong>", Gui::child<QPushButton>(window, button));
+        QCOMPARE(prompts().size(), button == GlobalReplaceWindow::FindButton ? 1 : 2);
+        QCOMPARE(prompts().last(), button == GlobalReplaceWindow::FindButton ? kFindDone : replaceDone(1, 0, folder + "/"));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&window));
+        QVERIFY(window.isAncestorOf(QApplication::focusWidget()));
+        typeIntoFocus("y");
+        if (page)
+            QCOMPARE(page->Text(), QString("selected text"));
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&window));
+    }
+
     // A replace run rewrites the files with hits and nothing else, lists a
     // count per file and appends its block to the report.
     void replacesInTheSelectedFiles()

@@ -58,6 +58,20 @@ void closePopupSoon()
     });
 }
 
+// The tip that shows, read as one line ("" when none shows), and whether it
+// lies within its screen: a value longer than the screen is wide wraps.
+QString tipShown()
+{
+    return QToolTip::isVisible() ? QToolTip::text().remove('\n') : QString();
+}
+bool tipWithinTheScreen()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel") && window->isVisible())
+            return window->screen() && window->screen()->geometry().contains(window->frameGeometry());
+    return false;
+}
+
 QStringList rowsOf(QTreeWidget* list)
 {
     QStringList rows;
@@ -267,7 +281,8 @@ private slots:
         const QPoint at = list->visualRect(cut).center();
         QHelpEvent hover(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
         QApplication::sendEvent(list->viewport(), &hover);
-        QCOMPARE(QToolTip::text(), QString(longest));
+        QCOMPARE(tipShown(), QString(longest));
+        QVERIFY(tipWithinTheScreen());
     }
 
     // On a screen smaller than the stored or default size (a large scale or
@@ -440,7 +455,8 @@ private slots:
     }
 
     // At its size, and narrower, a window shows a long link cut (whole in a
-    // tip) and the link's status beside it, never out of view.
+    // tip, wrapped within the screen) and the link's status beside it, never
+    // out of view.
     void theStatusStaysInViewBesideALongLink_data()
     {
         QTest::addColumn<bool>("full");
@@ -466,7 +482,7 @@ private slots:
             const QPoint at = list->visualRect(cut).center();
             QHelpEvent hover(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
             QApplication::sendEvent(list->viewport(), &hover);
-            seen << QToolTip::text();
+            seen << tipShown() << QString::number(tipWithinTheScreen());
             QToolTip::hideText();
         };
         // At its size, and made narrower.
@@ -492,7 +508,7 @@ private slots:
             });
             form->Action(MenuItem::CheckLinks)->trigger();
         }
-        QCOMPARE(seen, (QStringList{"1", QString(longest), "1", QString(longest)}));
+        QCOMPARE(seen, (QStringList{"1", QString(longest), "1", "1", QString(longest), "1"}));
     }
 
     // Shift+F10 opens the Functions menu over either list, as the menu key does.

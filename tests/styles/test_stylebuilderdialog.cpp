@@ -219,9 +219,14 @@ private slots:
                            == child<QWidget>(css, StyleBuilderDialog::SelectorPage)
                        && child<QPushButton>(css, StyleBuilderDialog::OkButton)->isHidden();
             };
-            // The list has the focus; nothing in it looks chosen.
+            // The list has the focus, with a frame round it for its mark;
+            // nothing in it looks chosen.
             QCoreApplication::processEvents();
-            seen << QString::number(QApplication::focusWidget() == list && !list->currentIndex().isValid());
+            seen << QString::number(QApplication::focusWidget() == list && !list->currentIndex().isValid())
+                 << QString::number(Gui::focusShowsItsMark());
+            QCoreApplication::processEvents();
+            seen << QString::number(!list->currentIndex().isValid() && list->selectedItems().isEmpty());
+            Gui::grab(&css, "frmCSS-addstyle-opening");
             click(next);   // nothing chosen in the list
             seen << ui().lastMessage() << QString::number(onSelectorPage());
             QTest::keyClicks(list, "P");
@@ -243,7 +248,7 @@ private slots:
             return css.result();
         });
         item(MenuItem::Numbered(MenuItem::StyleItem, 0))->trigger();
-        QCOMPARE(seen, QStringList({"1", "Please select an HTML element from the list below.", "1", "1", "1",
+        QCOMPARE(seen, QStringList({"1", "1", "1", "Please select an HTML element from the list below.", "1", "1", "1",
                                     "Please enter the name of the CSS style in the text box below.", "1", "1",
                                     "&Next >>", " ", "1", "P"}));
         QCOMPARE(box->Text(), Page);   // Cancel writes nothing

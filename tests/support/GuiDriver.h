@@ -30,6 +30,18 @@ inline void showActive(QDialog& dialog)
     QCoreApplication::processEvents();
 }
 
+// A message box of the window system's own showed, took the keys and
+// closed, as ScriptedUi::afterMessage may play it: no window is active then,
+// as a window manager leaves it for a moment, until one is activated.
+inline void messageBoxShownAndClosed()
+{
+    QDialog box;
+    box.show();
+    box.activateWindow();
+    QApplication::setActiveWindow(&box);
+    QCoreApplication::processEvents();
+}
+
 // A dialog has closed: the window under it is active again. (A window
 // manager does this; the offscreen platform leaves no window active.)
 inline void closedOver(QDialog& dialog)
@@ -63,6 +75,22 @@ inline void click(QWidget* widget)
 inline QWidget* focused()
 {
     return QApplication::focusWidget();
+}
+
+// Whether the control that has the focus shows a focus mark: it looks
+// otherwise once Tab has taken the focus on. Shift+Tab brings the focus back.
+inline bool focusShowsItsMark()
+{
+    QWidget* control = focused();
+    if (!control)
+        return false;
+    const QImage withFocus = control->grab().toImage();
+    QTest::keyClick(control, Qt::Key_Tab);
+    if (focused() == control)
+        return false;
+    const QImage without = control->grab().toImage();
+    QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
+    return focused() == control && withFocus != without;
 }
 
 // The object name of the widget that has the focus ("" when none has).

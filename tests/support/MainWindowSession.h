@@ -26,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QToolBar>
 #include <memory>
+#include <utility>
 
 class MainWindowSession {
 public:
@@ -221,6 +222,14 @@ inline void keyIntoFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoMo
     QWidget* focus = QApplication::focusWidget();
     QVERIFY2(focus, "nothing has the focus");
     QTest::keyClick(focus, key, modifiers);
+}
+
+// The caret and the anchor of a text control's selection, as character
+// offsets: a selection made backwards (Shift with Left) has its caret first.
+inline std::pair<int, int> caretAndAnchor(const TextControl* box)
+{
+    return {box->ToOffset(box->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS)),
+            box->ToOffset(box->SendScintilla(QsciScintillaBase::SCI_GETANCHOR))};
 }
 
 inline QByteArray readBytes(const QString& path)

@@ -4,6 +4,7 @@
 
 void ScriptedUi::clear()
 {
+    afterMessage = {};
     messages.clear();
     messageOwners.clear();
     colorsOffered.clear();
@@ -26,18 +27,22 @@ int ScriptedUi::MessageBox(const MessageRequest& request)
 {
     messages.push_back(request);
     messageOwners.push_back(Ui::DialogParent());
+    int answer = MbOk;
     if (!messageAnswers.empty()) {
-        const int answer = messageAnswers.front();
+        answer = messageAnswers.front();
         messageAnswers.pop_front();
-        return answer;
+    } else {
+        switch (request.style & 0x7) {
+        case MbAbortRetryIgnore: answer = MbAbort; break;
+        case MbYesNoCancel:
+        case MbYesNo: answer = MbYes; break;
+        case MbRetryCancel: answer = MbRetry; break;
+        default: break;
+        }
     }
-    switch (request.style & 0x7) {
-    case MbAbortRetryIgnore: return MbAbort;
-    case MbYesNoCancel:
-    case MbYesNo: return MbYes;
-    case MbRetryCancel: return MbRetry;
-    default: return MbOk;
-    }
+    if (afterMessage)
+        afterMessage();
+    return answer;
 }
 
 FileDialogResult ScriptedUi::FileDialog(const FileDialogRequest& request)

@@ -29,6 +29,11 @@ public:
     // instead of being run; the function returns the dialog's result code.
     void onDialog(const QString& objectName, std::function<int(QDialog&)> handler) { dialogHandlers[objectName] = std::move(handler); }
 
+    // Run as each message box closes, after it is answered: a test plays the
+    // window system's part there (a window manager may leave no window
+    // active, or activate another, when a message box closes).
+    std::function<void()> afterMessage;
+
     QList<MessageRequest> messages;
     // The window each message came up over (Ui::DialogParent), in step with messages.
     QList<QPointer<QWidget>> messageOwners;
