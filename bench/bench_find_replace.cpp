@@ -5,7 +5,8 @@
 // tags coloured.
 //
 // Then, on a 5 MB page, Replace All with Match Case of about 285,000 and of
-// 20,000 occurrences, its Undo (Ctrl+Z) and its Redo (Ctrl+Y), and the other
+// 20,000 occurrences, and upward from the middle of the page (a part of
+// the page), its Undo (Ctrl+Z) and its Redo (Ctrl+Y), and the other
 // commands that change much of the page at once: Tab and Shift+Tab on the
 // whole page selected, and Insert File of a 5 MB file, with their Undo and
 // Redo. Each is timed until the window has handled what the command left
@@ -34,6 +35,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -128,21 +130,27 @@ constexpr double kLongestMs = 1000;
 
 // Replace All with Match Case on a 5 MB page with the hits, then Ctrl+Z and
 // Ctrl+Y; each must take no more than a second and give the right text.
-void ReplaceAllUndoRedo(DocumentWindow* form, ScriptUi& ui, const QString& word, const QString& replacement, qsizetype hits)
+// Upward from the middle of the page, it replaces part of them.
+void ReplaceAllUndoRedo(DocumentWindow* form, ScriptUi& ui, const QString& word, const QString& replacement, qsizetype hits,
+                        bool upFromMiddle = false)
 {
     constexpr qsizetype kPageBytes = 5 * 1024 * 1024;
     const QString text = PageWithWords(Bench::GenerateHtml(kPageBytes - hits * word.size()), word, hits);
     TextControl* box = form->textControl();
     box->setText(text);
     box->setFocus();
+    const int start = upFromMiddle ? static_cast<int>(text.size() / 2) : 0;
+    box->setSelStart(start);
     QApplication::processEvents();
-    const ReplaceAllResult expected = ReplaceAllInText(text, word, replacement, 0, 1, true, 0, true);
+    const int direction = upFromMiddle ? 0 : 1;
+    const ReplaceAllResult expected = ReplaceAllInText(text, word, replacement, start, direction, true, 0, true);
 
     form->Action(MenuItem::Replace)->trigger();
     FindReplaceWindow* window = FindReplaceWindow::Instance();
     auto* matchCase = window->findChild<QCheckBox*>(FindReplaceWindow::MatchCaseCheck);
     if (!matchCase->isChecked())
         matchCase->click();
+    window->findChild<QRadioButton*>(FindReplaceWindow::DirectionOption(direction))->click();
     window->findChild<QLineEdit*>(FindReplaceWindow::FindBox)->setText(word);
     window->findChild<QLineEdit*>(FindReplaceWindow::ReplaceBox)->setText(replacement);
     QApplication::processEvents();
@@ -156,6 +164,7 @@ void ReplaceAllUndoRedo(DocumentWindow* form, ScriptUi& ui, const QString& word,
     const bool replaced = box->Text() == expected.text;
     const QString message = ui.last;
     matchCase->click();
+    window->findChild<QRadioButton*>(FindReplaceWindow::DirectionOption(1))->click();
     window->close();
     box->setFocus();
     QApplication::processEvents();
@@ -166,8 +175,8 @@ void ReplaceAllUndoRedo(DocumentWindow* form, ScriptUi& ui, const QString& word,
     const bool redone = box->Text() == expected.text;
 
     const QString verdict = QStringLiteral("%1 ms, text %2");
-    Bench::Print(QStringLiteral("  Replace All \"%1\" with \"%2\", Match Case, %3 hits on %4 characters:")
-                     .arg(word, replacement)
+    Bench::Print(QStringLiteral("  Replace All \"%1\" with \"%2\", Match Case, %3, %4 hits on %5 characters:")
+                     .arg(word, replacement, upFromMiddle ? QStringLiteral("up from the middle") : QStringLiteral("down from the start"))
                      .arg(expected.count)
                      .arg(text.size()));
     Bench::Print(QStringLiteral("    command %1; Undo %2; Redo %3 (each under %4 ms)")
@@ -176,7 +185,7 @@ void ReplaceAllUndoRedo(DocumentWindow* form, ScriptUi& ui, const QString& word,
                           verdict.arg(redoMs, 0, 'f', 1).arg(redone ? QStringLiteral("right") : QStringLiteral("WRONG")))
                      .arg(kLongestMs, 0, 'f', 0));
     Bench::Print(QStringLiteral("    memory the process grew by in the command (its undo step among it): %1").arg(Bench::Megabytes(memoryHeld)));
-    Bench::Require(expected.count >= hits, QStringLiteral("the page holds fewer hits than asked"));
+    Bench::Require(expected.count >= (upFromMiddle ? hits / 2 : hits), QStringLiteral("the page holds fewer hits than asked"));
     Bench::Require(message == ReplaceAllMessage(expected.count), QStringLiteral("Replace All did not report its count"));
     Bench::Require(replaced && undone && redone, QStringLiteral("Replace All, its Undo or its Redo gave the wrong text"));
     Bench::Require(replaceMs <= kLongestMs && undoMs <= kLongestMs && redoMs <= kLongestMs,
@@ -308,6 +317,7 @@ int main(int argc, char* argv[])
     Bench::Print(QStringLiteral("Commands that change much of a 5 MB page at once, with their Undo and Redo:"));
     ReplaceAllUndoRedo(form, ui, QStringLiteral("cat"), QStringLiteral("dog-X"), 285000);
     ReplaceAllUndoRedo(form, ui, QStringLiteral("cat"), QStringLiteral("dog-X"), 20000);
+    ReplaceAllUndoRedo(form, ui, QStringLiteral("cat"), QStringLiteral("dog-X"), 285000, true);
     BlockIndentUndoRedo(form);
     InsertFileUndoRedo(form, ui, isolation.Path());
     Ui::SetBackend(nullptr);
