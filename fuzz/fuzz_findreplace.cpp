@@ -3,7 +3,11 @@
 // replacement keeping its own line breaks as CR LF; every hit is an
 // occurrence of the search text that a selection can hold; Find selects
 // exactly its hit, and Replace replaces exactly the hit with what Replace
-// All puts there. Global replace
+// All puts there. Undo of Replace All brings back the text and Redo the
+// replaced one; the command, its Undo and its Redo leave the text, its
+// styles and the caret as the same ranges replaced one at a time, as one
+// undo step, leave them (styles compared below 64 hits, where the one at a
+// time edits style their pieces all together too). Global replace
 // counts as many occurrences as it replaces, and a file searched on its
 // bytes gives the count and the new bytes that decoding, searching the text
 // and encoding it back give.
@@ -18,6 +22,9 @@
 #include "editor/FindReplace.h"
 #include "editor/FindState.h"
 #include "site/GlobalReplaceEngine.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 // The host of one document, whose message boxes are answered at once.
@@ -42,6 +49,58 @@ FuzzHost& host()
         return made;
     }();
     return *host;
+}
+
+// The control Replace All is held to.
+TextControl& reference()
+{
+    static TextControl* box = new TextControl;
+    return *box;
+}
+
+// The ranges replaced one at a time, from the last, as one undo step.
+void replaceOneByOne(TextControl& box, const std::vector<int>& starts, int length, const QString& text, int caret)
+{
+    std::vector<std::pair<long, long>> ranges;
+    for (const int start : starts)
+        ranges.emplace_back(box.ToBytePos(start), box.ToBytePos(start + length));
+    const QByteArray copy = TextPositions::NormalizeLineBreaks(text).toUtf8();
+    {
+        const UndoStep step(&box);
+        for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
+            box.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, static_cast<unsigned long>(range->first), range->second);
+            box.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<uintptr_t>(copy.size()), copy.constData());
+            box.FlushChanges();
+        }
+    }
+    box.setSelStart(caret);
+}
+
+// Colours of the input's choosing, a format per run of bytes.
+void colour(TextControl& box, std::uint8_t seed)
+{
+    const int formats[] = {0, box.StyleFor(CharFormat{0x0000FF, "", true, false}), box.StyleFor(CharFormat{0x008000, "", false, true})};
+    QByteArray styles(box.Utf8Text().size(), '\0');
+    for (qsizetype i = 0; i < styles.size(); ++i)
+        styles[i] = static_cast<char>(formats[((i + seed) / (1 + seed % 5)) % 3]);
+    box.ApplyUtf8Styles(styles);
+}
+
+// The text and its styles, a byte and its style after another.
+QByteArray styledText(const TextControl& box)
+{
+    const long length = box.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    QByteArray pairs(2 * length + 2, '\0');
+    struct { long cpMin; long cpMax; char* text; } range{0, length, pairs.data()};
+    box.SendScintilla(QsciScintillaBase::SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
+    pairs.resize(2 * length);
+    return pairs;
+}
+
+void redo(TextControl& box)
+{
+    box.SendScintilla(QsciScintillaBase::SCI_REDO);
+    box.FlushChanges();
 }
 
 bool splitsLineBreak(const QString& text, qsizetype at)
@@ -103,14 +162,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Replace All on the document, from the same new search at the caret.
+    const std::uint8_t seed = static_cast<std::uint8_t>(flags >> 4);
+    if (seed != 0)
+        colour(*box, seed);
     box->setSelStart(caret);
     findState = FindState{};
     findState.FindDirection = direction;
     findState.FindMatchCase = matchCase ? 1 : 0;
     ReplaceAllInDocument(search, replacement);
     FUZZ_CHECK(box->Text() == plain.text);
-    if (plain.count > 0)
+    if (plain.count > 0) {
         FUZZ_CHECK(box->SelStart() == plain.caret);
+        // The same ranges replaced one at a time.
+        TextControl& one = reference();
+        one.setText(text);
+        if (seed != 0)
+            colour(one, seed);
+        std::vector<int> starts(hits.cbegin(), hits.cend());
+        std::sort(starts.begin(), starts.end());
+        replaceOneByOne(one, starts, static_cast<int>(search.size()), replacement, static_cast<int>(plain.caret));
+        const bool compareStyles = hits.size() < 64;
+        const auto same = [&] {
+            return box->Text() == one.Text() && box->SelStart() == one.SelStart()
+                && (!compareStyles || styledText(*box) == styledText(one));
+        };
+        FUZZ_CHECK(same());
+        // Undo and Redo, twice.
+        for (int round = 0; round < 2; ++round) {
+            box->Undo();
+            one.Undo();
+            FUZZ_CHECK(box->Text() == text);
+            FUZZ_CHECK(same());
+            redo(*box);
+            redo(one);
+            FUZZ_CHECK(box->Text() == plain.text);
+            FUZZ_CHECK(same());
+        }
+    }
 
     // Global replace: as many replaced as counted, each search going on after the text put in.
     QString replaced = text;

@@ -120,8 +120,11 @@ CodeUnitIndex::Position CodeUnitIndex::PositionOf(long units, long textLength, c
         fill(it, limitAfter(it), read);
         it = lastWithin();
     }
-    const long limit = limitAfter(it);
-    Position at{it->byte, it->units};
+    return Advance(Position{it->byte, it->units}, units, limitAfter(it), read);
+}
+
+CodeUnitIndex::Position CodeUnitIndex::Advance(Position at, long units, long limit, const Reader& read)
+{
     while (at.byte < limit) {
         const QByteArrayView piece = read(at.byte, limit);
         const char* bytes = piece.data();

@@ -36,6 +36,10 @@ public:
     // surrogate pair, and the end when the text has fewer. Both are returned.
     struct Position { long byte; long units; };
     Position PositionOf(long units, long textLength, const Reader& read);
+    // The same, counted on from a position where a character starts (at or
+    // before the one sought) and not beyond the limit: many positions found
+    // in ascending order cost one pass over the text between them.
+    static Position Advance(Position from, long units, long limit, const Reader& read);
 
     // Edits, told with the code units of the bytes inserted or removed.
     void Inserted(long at, long bytes, long units);

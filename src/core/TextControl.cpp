@@ -20,7 +20,8 @@ TextControl::TextControl(QWidget* parent)
     // after one make the Qt binding count every character up to the edit for
     // its accessibility events, which costs tens of milliseconds per key at
     // the end of a long page. The edit is finished in FlushChanges instead.
-    SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
+    // And Undo and Redo coming to the markers of a span (TextControlReplace.cpp).
+    SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CONTAINER);
     SendScintilla(SCI_USEPOPUP, 0);
     for (int margin = 0; margin < 5; ++margin)
         SendScintilla(SCI_SETMARGINWIDTHN, margin, 0L);
@@ -180,6 +181,7 @@ void TextControl::EndText()
 {
     SendScintilla(SCI_SETUNDOCOLLECTION, 1);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
+    forgetSpans();
     // Scintilla builds its per-line display data (a few bytes a line) the
     // first time a line is folded, hidden or wrapped onto more rows; on a long
     // page that takes tens of milliseconds, which would fall on the key that
@@ -306,6 +308,7 @@ void TextControl::setSelText(const QString& text)
 void TextControl::EmptyUndoBuffer()
 {
     SendScintilla(SCI_EMPTYUNDOBUFFER);
+    forgetSpans();
 }
 
 void TextControl::Undo()
@@ -337,13 +340,26 @@ QByteArrayView TextControl::Utf8View() const
 
 // ---- edits -------------------------------------------------------------
 
-void TextControl::onModified(int position, int type, const char*, int length, int, int, int, int, int, int)
+void TextControl::onModified(int position, int type, const char*, int length, int, int, int, int, int token, int)
 {
+    if (type & SC_MOD_CONTAINER) {
+        spanMarker(token, (type & SC_PERFORMED_UNDO) != 0);
+        return;
+    }
     if (length <= 0 || touchingForWrap_)
         return;
     // The binding hands over no text before an insertion: an insertion is
     // looked at once it is made, when the next edit comes or the batch ends.
     settleInsertion();
+    // Undo of many edits finishes them all at once: the ranges waiting for
+    // their format are styled whenever there are many, so that keeping them
+    // in step costs each edit no more than the edits before it did.
+    constexpr size_t kMostWaitingRanges = 64;
+    if (inserted_.size() >= kMostWaitingRanges)
+        styleInserted();
+    // A new edit ends what could be redone.
+    if (undoneSpans_ > 0 && !(type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)))
+        forgetUndoneSpans();
     changed_ = true;
     textLength_ = -1;
     forgetSelection();
@@ -525,33 +541,6 @@ void TextControl::FlushChanges()
     changed_ = false;
     styleInserted();
     emit Change();
-}
-
-void TextControl::ReplaceRanges(const std::vector<int>& starts, int length, const QString& text, int caret)
-{
-    if (starts.empty())
-        return;
-    FlushChanges();
-    // The byte ranges first, while the line index still describes the text
-    // the offsets were counted in.
-    std::vector<std::pair<long, long>> ranges;
-    ranges.reserve(starts.size());
-    for (int start : starts)
-        ranges.emplace_back(ToBytePos(start), ToBytePos(start + length));
-    const QByteArray utf8 = TextPositions::NormalizeLineBreaks(text).toUtf8();
-    // From the last range to the first: each edit leaves the byte positions
-    // of the ranges before it as they were.
-    SendScintilla(SCI_BEGINUNDOACTION);
-    for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
-        SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(range->first), range->second);
-        SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(utf8.size()), utf8.constData());
-        styleInserted();   // one range at a time keeps the list of pending ranges short
-    }
-    SendScintilla(SCI_ENDUNDOACTION);
-    changed_ = true;
-    if (caret >= 0)
-        setSelStart(caret);
-    FlushChanges();
 }
 
 // Scintilla takes the bytes of a noncharacter (U+FDD0 to U+FDEF, U+nFFFE,

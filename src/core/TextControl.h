@@ -22,6 +22,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -67,7 +68,10 @@ public:
     // step. Each copy takes the format found just before it; Change is raised
     // once, after the caret has moved to caret (an offset in the new text; a
     // negative one leaves the selection for the caller to set), so that its
-    // handlers see where the caret ends up.
+    // handlers see where the caret ends up. Ranges close together are
+    // replaced as one span, so that the command, its Undo and its Redo take
+    // about as long for many ranges as for one; the text between them keeps
+    // its formats through all three (TextControlReplace.cpp).
     void ReplaceRanges(const std::vector<int>& starts, int length, const QString& text, int caret = -1);
 
     std::int32_t SelColor() const;
@@ -191,6 +195,12 @@ private:
     int styleNumber(int index) const { return 2 * index < 32 ? 2 * index : 2 * index + 8; }
     int styleIndex(int number) const { return (number < 32 ? number : number - 8) / 2; }
     void styleBytes(long from, char* styles, long size);
+    // Switches the styles of the bytes between their twins at word starts,
+    // going on from the twin (parity) and the byte before them.
+    static void segmentRuns(const char* text, char* styles, long size, unsigned parity, unsigned char previous);
+    // The bytes, and the style bytes, of [from, to).
+    QByteArray bytesOf(long from, long to) const;
+    QByteArray stylesOf(long from, long to) const;
     void styleInBackground();
     // The lines that wrapping in the background changes on the screen.
     struct ScreenLines { long topDisplay = 0; long topLine = 0; std::vector<long> heights; bool operator==(const ScreenLines&) const = default; };
@@ -240,6 +250,43 @@ private:
     void scrollCaretLater();
     // Gives the text inserted since the last call the format before it.
     void styleInserted();
+    // Ranges close together replaced as one span (TextControlReplace.cpp).
+    // Undo and Redo replay it as a few large edits; two markers of ours in
+    // the undo step (Scintilla's container actions, whose tokens come back
+    // in the notifications) bracket them, so that the control gives the text
+    // between the ranges its own styles back and each piece put in the style
+    // an edit per range gave it, as the command did.
+    struct SpanEdit {
+        long start = 0;                           // the span's first byte
+        std::vector<std::pair<int, int>> ranges;  // byte start in the span and length of each range replaced
+        int copyLength = 0;                       // bytes of each copy
+        bool undone = false;
+    };
+    // The pieces of a span as it is without the copies (the ranges) or with them.
+    struct SpanPiece { long start; long length; };
+    struct SpanLayout { std::vector<SpanPiece> pieces; long length = 0; };
+    static SpanLayout spanLayout(const SpanEdit& edit, bool withCopies);
+    void replaceSpan(const std::pair<long, long>* first, const std::pair<long, long>* last, const QByteArray& copy);
+    // The markers' notifications: the first of a replay notes the span's
+    // styles, the second finishes it.
+    void spanMarker(int token, bool undo);
+    // Gives the span that now has the pieces of to in place of those of from
+    // its styles: the text between keeps those it had (fromStyles), and each
+    // piece takes the style before it, in the order of the edits per range
+    // (from the last piece when the command made them one at a time, and the
+    // text before a piece was the old one; from the first when Undo or Redo
+    // finished them all at once). The styler's position and the format set at
+    // the caret (as they were before) move as those edits moved them.
+    void finishSpan(const SpanEdit& edit, const SpanLayout& from, const SpanLayout& to, const QByteArray& fromBytes,
+                    const QByteArray& fromStyles, const QByteArray& toBytes, bool oneByOne, int pendingStyle, long lazyFrom);
+    // Scintilla drops what it could redo when a new edit comes: so do we.
+    void forgetUndoneSpans();
+    void forgetSpans();
+    std::unordered_map<int, SpanEdit> spanEdits_;   // by the id in their markers' tokens
+    struct SpanReplay { int id = -1; QByteArray styles; int pendingStyle = -1; long lazyFrom = 0; };
+    SpanReplay spanReplay_;
+    int nextSpanId_ = 0;
+    int undoneSpans_ = 0;
     // The measure kept in step with the edits: the piece of text around an
     // edit that the measure can take on its own, its measure (without the
     // bytes from cutAt on, when given), a deletion about to be made, and an

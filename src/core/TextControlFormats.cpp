@@ -182,6 +182,40 @@ void TextControl::ApplyUtf8Styles(qsizetype from, QByteArray& stylePerByte)
     styleBytes(from, stylePerByte.data(), size);
 }
 
+void TextControl::segmentRuns(const char* text, char* styles, long size, unsigned parity, unsigned char previous)
+{
+    Segmenter(parity, previous).apply(reinterpret_cast<const unsigned char*>(text), styles, size);
+}
+
+QByteArray TextControl::bytesOf(long from, long to) const
+{
+    const long size = std::max(0L, to - from);
+    QByteArray bytes(size + 1, Qt::Uninitialized);   // and the NUL that the copy ends with
+    struct { long cpMin; long cpMax; char* text; } range{from, from + size, bytes.data()};
+    SendScintilla(SCI_GETTEXTRANGE, 0UL, static_cast<void*>(&range));
+    bytes.resize(size);
+    return bytes;
+}
+
+QByteArray TextControl::stylesOf(long from, long to) const
+{
+    // Scintilla hands out styles only with their bytes: a piece at a time,
+    // through a buffer that stays in the cache.
+    constexpr long kPiece = 32 * 1024;
+    const long size = std::max(0L, to - from);
+    QByteArray styles(size, Qt::Uninitialized);
+    std::vector<char> pairs(static_cast<size_t>(2 * std::min(size, kPiece) + 2));
+    char* out = styles.data();
+    for (long at = 0; at < size; at += kPiece) {
+        const long piece = std::min(kPiece, size - at);
+        struct { long cpMin; long cpMax; char* text; } range{from + at, from + at + piece, pairs.data()};
+        SendScintilla(SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
+        for (long i = 0; i < piece; ++i)
+            out[at + i] = pairs[static_cast<size_t>(2 * i + 1)];
+    }
+    return styles;
+}
+
 void TextControl::styleBytes(long from, char* styles, long size)
 {
     const auto* text = static_cast<const unsigned char*>(reinterpret_cast<void*>(

@@ -3,10 +3,12 @@
 
 #include "TestEnvironment.h"
 
+#include "core/CodeUnitIndex.h"
 #include "core/TextControl.h"
 #include "core/TextPositions.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <QAccessible>
 #include <QApplication>
@@ -41,6 +43,71 @@ void showLongPage(TextControl& box, int lines)
         line += "many words of a long paragraph ";
     box.setText((line + "\r\n").repeated(lines));
     box.show();
+}
+
+
+// The text and its styles, byte by byte (a byte, then its style), and the caret.
+struct Styled {
+    QByteArray pairs;
+    int caret = 0;
+    bool operator==(const Styled&) const = default;
+};
+
+Styled styled(const TextControl& box)
+{
+    const long length = box.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    QByteArray pairs(2 * length + 2, '\0');
+    struct { long cpMin; long cpMax; char* text; } range{0, length, pairs.data()};
+    box.SendScintilla(QsciScintillaBase::SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
+    pairs.resize(2 * length);
+    return {pairs, box.SelStart()};
+}
+
+// Where two controls first differ, for the failure message.
+QByteArray firstDifference(const Styled& a, const Styled& b)
+{
+    if (a.caret != b.caret)
+        return "caret " + QByteArray::number(a.caret) + " and " + QByteArray::number(b.caret);
+    qsizetype at = 0;
+    while (at < a.pairs.size() && at < b.pairs.size() && a.pairs[at] == b.pairs[at])
+        ++at;
+    return "byte " + QByteArray::number(at / 2) + (at % 2 ? " style " : " text ") + a.pairs.mid(at - at % 2, 24).toHex(' ')
+        + " and " + b.pairs.mid(at - at % 2, 24).toHex(' ');
+}
+
+// The ranges replaced one at a time, from the last, as one undo step: what
+// ReplaceRanges gives, and what its Undo and Redo give, is held to this.
+void replaceOneByOne(TextControl& box, const std::vector<int>& starts, int length, const QString& text, int caret)
+{
+    std::vector<std::pair<long, long>> ranges;
+    for (const int start : starts)
+        ranges.emplace_back(box.ToBytePos(start), box.ToBytePos(start + length));
+    const QByteArray copy = TextPositions::NormalizeLineBreaks(text).toUtf8();
+    {
+        const UndoStep step(&box);
+        for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
+            box.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, static_cast<unsigned long>(range->first), range->second);
+            box.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<uintptr_t>(copy.size()), copy.constData());
+            box.FlushChanges();
+        }
+    }
+    if (caret >= 0)
+        box.setSelStart(caret);
+}
+
+// Styles a text waits for: letters in one style, the rest in another, a few
+// bytes on from where the last call stopped.
+TextControl::Styler letterStyler(TextControl& box, int letters, int others)
+{
+    return [&box, letters, others](long from, long upTo, bool) {
+        const QByteArray bytes = box.Utf8Text();
+        const long end = std::min<long>(bytes.size(), std::max(upTo, from + 8));
+        QByteArray styles;
+        for (long i = from; i < end; ++i)
+            styles += static_cast<char>(std::isalpha(static_cast<unsigned char>(bytes.at(i))) ? letters : others);
+        box.ApplyUtf8Styles(from, styles);
+        return end;
+    };
 }
 
 } // namespace
@@ -106,6 +173,34 @@ private slots:
 
     // The adapter and the plain functions agree at random positions of a
     // text mixing ASCII, accented letters, surrogate pairs and line breaks.
+    // Positions found in one pass, each counted on from the one before, are
+    // those the index finds, with the text in two pieces as Scintilla's gap
+    // leaves it, a position inside a surrogate pair included.
+    void positionsInOnePassAgreeWithTheIndex()
+    {
+        const QStringList pieces{"<p>", "é", "😀", "\r\n", "abc", "€", "\r\n\r\n"};
+        QRandomGenerator random(7);
+        for (int round = 0; round < 20; ++round) {
+            QString text;
+            for (int i = random.bounded(1, 3000); i > 0; --i)
+                text += pieces[random.bounded(pieces.size())];
+            const QByteArray utf8 = text.toUtf8();
+            const long gap = random.bounded(static_cast<int>(utf8.size()) + 1);
+            const CodeUnitIndex::Reader read = [&utf8, gap](long from, long to) {
+                return QByteArrayView(utf8).sliced(from, (from < gap ? std::min(to, gap) : to) - from);
+            };
+            CodeUnitIndex index;
+            CodeUnitIndex::Position at{0, 0};
+            for (long units = 0; units <= text.size() + 2; units += random.bounded(1, 300)) {
+                const CodeUnitIndex::Position expected = index.PositionOf(units, utf8.size(), read);
+                at = CodeUnitIndex::Advance(at, units, utf8.size(), read);
+                QCOMPARE(at.byte, expected.byte);
+                QCOMPARE(at.units, expected.units);
+                QCOMPARE(at.units, static_cast<long>(QString::fromUtf8(utf8.left(at.byte)).size()));
+            }
+        }
+    }
+
     void adapterAgreesWithPlainFunctions()
     {
         QString text;
@@ -306,6 +401,148 @@ private slots:
         box.Undo();
         QCOMPARE(box.Text(), QString("<p>more text</p>"));
         QVERIFY(!box.CanUndo());
+    }
+
+    // Replace All of many ranges: the text, the styles and the caret after
+    // the command, its Undo (Ctrl+Z) and its Redo (Ctrl+Y), again and again,
+    // are those that an edit per range gives; ranges close together are
+    // replaced as one span, and the text between keeps its colours.
+    void replacingRangesMatchesAnEditPerRange_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<int>("caretAt");       // a hit whose start has a format set at the caret (-1: none)
+        QTest::addColumn<bool>("waitingStyles");   // a styler halfway through the text
+        const QString words = "<b>ab</b> cat x\r\n<i>cat</i> y cat z ";
+        QTest::newRow("close together") << words.repeated(12) << "cat" << "dog-X" << -1 << false;
+        QTest::newRow("side by side") << "xcatcatcat <p>catcat</p> cat" << "cat" << "dog" << -1 << false;
+        QTest::newRow("at the start") << "catcat <u>x</u> cat" << "cat" << "ab" << -1 << false;
+        QTest::newRow("the whole text") << "catcatcat" << "cat" << "d" << -1 << false;
+        QTest::newRow("deleted") << words.repeated(6) << "cat" << "" << -1 << false;
+        QTest::newRow("the whole text deleted") << "catcat" << "cat" << "" << -1 << false;
+        QTest::newRow("long copies") << words.repeated(6) << "cat"
+                                     << "a long replacement of many words that goes on well past sixty-four bytes" << -1 << false;
+        QTest::newRow("long copy at the start") << "cat cat" << "cat"
+                                                << "another long copy with blanks, words and more words, past sixty-four" << -1 << false;
+        QTest::newRow("line breaks in the copy") << words.repeated(6) << "cat" << "<BR>\r\n<HR>" << -1 << false;
+        QTest::newRow("line breaks replaced") << "a\r\nb\r\n\r\nc\r\n" << "\r\n" << " " << -1 << false;
+        QTest::newRow("multibyte") << QString::fromUtf8("é😀é é <b>ü</b>é€\r\néé").repeated(4) << QString::fromUtf8("é")
+                                   << QString::fromUtf8("😀x") << -1 << false;
+        QTest::newRow("near and far") << (QString("cat cat ") + QString(200, u'.') + " cat" + QString(70, u'-') + "cat cat").repeated(3)
+                                      << "cat" << "dog" << -1 << false;
+        QTest::newRow("format at the caret") << words.repeated(4) << "cat" << "dog-X" << 2 << false;
+        QTest::newRow("format at the caret, first") << words.repeated(4) << "cat" << "dog-X" << 0 << false;
+        QTest::newRow("styling waits") << words.repeated(12) << "cat" << "dog-X" << -1 << true;
+    }
+
+    void replacingRangesMatchesAnEditPerRange()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, search);
+        QFETCH(QString, replacement);
+        QFETCH(int, caretAt);
+        QFETCH(bool, waitingStyles);
+        TextControl box;        // ReplaceRanges
+        TextControl reference;  // an edit per range
+        std::vector<int> starts;
+        for (qsizetype at = text.indexOf(search); at >= 0; at = text.indexOf(search, at + search.size()))
+            starts.push_back(static_cast<int>(at));
+        QVERIFY(!starts.empty());
+        const int caret = starts.back() + static_cast<int>(replacement.size() * starts.size() - search.size() * (starts.size() - 1));
+        const auto setUp = [&](TextControl& control) {
+            control.setText(text);
+            // Colours of their own on the text: a format per few bytes.
+            const int formats[] = {0, control.StyleFor(CharFormat{0x0000FF, "", true, false}),
+                                   control.StyleFor(CharFormat{0x008000, "", false, true}),
+                                   control.StyleFor(CharFormat{0x800000, "Courier New", false, false})};
+            QByteArray styles(control.Utf8Text().size(), '\0');
+            for (qsizetype i = 0; i < styles.size(); ++i)
+                styles[i] = static_cast<char>(formats[(i / 3 + i / 7) % 4]);
+            control.ApplyUtf8Styles(styles);
+            if (caretAt >= 0) {
+                control.setSelStart(starts[static_cast<size_t>(caretAt)]);
+                control.setSelColor(0x00FFFF);
+            }
+        };
+        const auto styleHalfway = [&](TextControl& control) {
+            if (!waitingStyles)
+                return;
+            control.StyleLazily(letterStyler(control, control.StyleFor(CharFormat{0x000080, "", false, false}), 0), false);
+            control.StyleUpTo(control.SendScintilla(QsciScintillaBase::SCI_GETLENGTH) / 2);
+        };
+        const auto finishStyling = [&](TextControl& control) {
+            control.FinishStyling();
+        };
+        // Empty when both hold the same.
+        const auto differences = [&](const char* what) {
+            const Styled got = styled(box);
+            const Styled expected = styled(reference);
+            return got == expected ? QByteArray() : QByteArray(what) + ": " + firstDifference(got, expected);
+        };
+#define SAME(what) QVERIFY2(differences(what).isEmpty(), differences(what).constData())
+        for (TextControl* control : {&box, &reference}) {
+            setUp(*control);
+            styleHalfway(*control);
+        }
+        SAME("before");
+
+        box.ReplaceRanges(starts, static_cast<int>(search.size()), replacement, caret);
+        replaceOneByOne(reference, starts, static_cast<int>(search.size()), replacement, caret);
+        finishStyling(box);
+        finishStyling(reference);
+        SAME("Replace All");
+        QCOMPARE(box.SelStart(), caret);
+        for (int round = 0; round < 2; ++round) {
+            for (TextControl* control : {&box, &reference}) {
+                styleHalfway(*control);
+                QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier);
+                finishStyling(*control);
+            }
+            SAME("Undo");
+            QCOMPARE(box.Text(), TextPositions::NormalizeLineBreaks(text));
+            for (TextControl* control : {&box, &reference}) {
+                styleHalfway(*control);
+                QTest::keyClick(control, Qt::Key_Y, Qt::ControlModifier);
+                finishStyling(*control);
+            }
+            SAME("Redo");
+        }
+        // Undo, then a new edit: there is nothing to redo, and Undo takes back the edit, then the Replace All.
+        for (TextControl* control : {&box, &reference}) {
+            QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier);
+            control->setSelStart(0);
+            control->setSelText("new ");
+            QTest::keyClick(control, Qt::Key_Y, Qt::ControlModifier);
+        }
+        SAME("a new edit after Undo");
+        for (TextControl* control : {&box, &reference}) {
+            QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier);
+        }
+        SAME("Undo past the new edit");
+#undef SAME
+    }
+
+    // Undo and Redo of a Replace All of many ranges close together replay a
+    // few edits, however many ranges there were.
+    void undoOfManyRangesReplaysFewEdits()
+    {
+        TextControl box;
+        box.setText(QString("x cat y ").repeated(2000));
+        std::vector<int> starts;
+        for (int i = 0; i < 2000; ++i)
+            starts.push_back(8 * i + 2);
+        box.ReplaceRanges(starts, 3, "dog-X");
+        QCOMPARE(box.Text(), QString("x dog-X y ").repeated(2000));
+        QSignalSpy edits(&box, &QsciScintillaBase::SCN_MODIFIED);
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box.Text(), QString("x cat y ").repeated(2000));
+        QVERIFY2(edits.size() <= 8, QByteArray::number(edits.size()).constData());
+        edits.clear();
+        QTest::keyClick(&box, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(box.Text(), QString("x dog-X y ").repeated(2000));
+        QVERIFY2(edits.size() <= 8, QByteArray::number(edits.size()).constData());
     }
 
     void changeSignalFollowsTextChanges()

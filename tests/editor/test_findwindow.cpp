@@ -6,6 +6,7 @@
 #include "GuiDriver.h"
 
 #include "core/AppHost.h"
+#include "core/Runtime.h"
 #include "editor/FindReplace.h"
 #include "editor/FindState.h"
 #include "editor/FindReplaceWindow.h"
@@ -228,6 +229,54 @@ private slots:
         keyIntoFocus(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(Gui::child<QTabBar>(*w, FindReplaceWindow::PageTabs)->currentIndex(), 0);
         QVERIFY(Gui::child<QLineEdit>(*w, FindReplaceWindow::ReplaceBox)->isHidden());
+    }
+
+    // Replace All of many hits, with Match Case, then Ctrl+Z and Ctrl+Y to
+    // the document: the text byte for byte, the caret and its line, and the
+    // modified mark after each.
+    void replaceAllThenUndoAndRedoByKeys()
+    {
+        QString text;
+        for (int i = 0; i < 40; ++i)
+            text += QString("<p>A cat, a Cat and the cat<b>cat</b>.</p>\r\n") + (i % 9 == 0 ? QString(300, u'.') + " cat\r\n" : QString());
+        const ReplaceAllResult expected = ReplaceAllInText(text, "cat", "dog-X", 0, 1, true, 0, true);
+        QCOMPARE(expected.count, 40 * 3 + 5);
+        const QList<qsizetype> hits = ReplaceAllHits(text, "cat", 0, 1, true, 0, true);
+        const auto line = [](const QString& in, qsizetype caret) {
+            return QString("Line: ") + Str(QStringView(in).left(caret).count(QString("\r\n")) + 1);
+        };
+        TextControl* box = document(text);
+
+        menu(MenuItem::Replace);
+        FindReplaceWindow* w = window();
+        typeIntoFocus("cat");
+        Gui::typeInto(Gui::child<QLineEdit>(*w, FindReplaceWindow::ReplaceBox), "dog-X");
+        Gui::click(Gui::child<QCheckBox>(*w, FindReplaceWindow::MatchCaseCheck));
+        Gui::click(Gui::child<QPushButton>(*w, FindReplaceWindow::ReplaceAllButton));
+        QCOMPARE(ui().lastMessage(), ReplaceAllMessage(expected.count));
+        QCOMPARE(box->Utf8Text(), expected.text.toUtf8());
+        QCOMPARE(box->SelStart(), int(expected.caret));
+        QVERIFY(session.active()->IsModified());
+        QCOMPARE(session.window->statusPanels()->Text(4), line(expected.text, expected.caret));
+        Gui::click(Gui::child<QPushButton>(*w, FindReplaceWindow::CancelButton));
+
+        for (int round = 0; round < 2; ++round) {
+            // Undo: the text as it was, the caret after the last hit.
+            focusDocument();
+            session.active()->SetModified(false);
+            keyIntoFocus(Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(box->Utf8Text(), text.toUtf8());
+            QCOMPARE(box->SelStart(), int(hits.back() + 3));
+            QVERIFY(session.active()->IsModified());
+            QCOMPARE(session.window->statusPanels()->Text(4), line(text, hits.back() + 3));
+            // Redo: the replaced text again, the caret after the first copy.
+            session.active()->SetModified(false);
+            keyIntoFocus(Qt::Key_Y, Qt::ControlModifier);
+            QCOMPARE(box->Utf8Text(), expected.text.toUtf8());
+            QCOMPARE(box->SelStart(), int(hits.front() + 5));
+            QVERIFY(session.active()->IsModified());
+            QCOMPARE(session.window->statusPanels()->Text(4), line(expected.text, hits.front() + 5));
+        }
     }
 
     void cancelKeepsTheTextForF3AndTheCloseBoxDoesNot()
