@@ -141,14 +141,14 @@ AlignPreviewFrame::AlignPreviewFrame(const Scene& scene, QWidget* labelParent, Q
     , scene_(scene)
 {
     // The frame measures 3735 by 1290 twips; the scene is drawn inside it.
-    canvas_ = new QWidget(this);
-    canvas_->setObjectName(PreviewCanvas);
-    canvas_->setFixedSize(3735 / scene_.twipsPerPixel, 1290 / scene_.twipsPerPixel);
-    canvas_->setAutoFillBackground(true);
-    QPalette white = canvas_->palette();
+    canvasArea = new QWidget(this);
+    canvasArea->setObjectName(PreviewCanvas);
+    canvasArea->setFixedSize(3735 / scene_.twipsPerPixel, 1290 / scene_.twipsPerPixel);
+    canvasArea->setAutoFillBackground(true);
+    QPalette white = canvasArea->palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);
-    canvas_->setPalette(white);
+    canvasArea->setPalette(white);
     element(RedBoxLabel, Redtext, scene_.red, QString());
     element(BlueBoxLabel, Leftimage, scene_.blue, scene_.boxText);
     element(LeftBlueBoxLabel, Leftimage2, scene_.blue, scene_.boxText);
@@ -166,15 +166,15 @@ AlignPreviewFrame::AlignPreviewFrame(const Scene& scene, QWidget* labelParent, Q
     }
     text->setFont(small);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(canvas_);
+    layout->addWidget(canvasArea);
 
-    legendRed_ = new QLabel(u"Red box is an existing image or object on the same line."_s, labelParent);
-    legendRed_->setObjectName(RedLegendLabel);
-    legendBlue_ = new QLabel(scene_.blueLegend, labelParent);
-    legendBlue_->setObjectName(BlueLegendLabel);
-    explanation_ = new QLabel(labelParent);
-    explanation_->setObjectName(ExplanationLabel);
-    for (QLabel* label : {legendRed_, legendBlue_, explanation_}) {
+    redLegendLabel = new QLabel(u"Red box is an existing image or object on the same line."_s, labelParent);
+    redLegendLabel->setObjectName(RedLegendLabel);
+    blueLegendLabel = new QLabel(scene_.blueLegend, labelParent);
+    blueLegendLabel->setObjectName(BlueLegendLabel);
+    explanationLabel = new QLabel(labelParent);
+    explanationLabel->setObjectName(ExplanationLabel);
+    for (QLabel* label : {redLegendLabel, blueLegendLabel, explanationLabel}) {
         label->setWordWrap(true);
         // Hidden until a choice, but keeping their room: the dialog does not jump.
         QSizePolicy policy = label->sizePolicy();
@@ -192,7 +192,7 @@ QRect AlignPreviewFrame::toPixels(const Box& box) const
 
 QLabel* AlignPreviewFrame::element(const QString& name, Element which, const QColor& color, const QString& text)
 {
-    auto* label = new QLabel(text, canvas_);
+    auto* label = new QLabel(text, canvasArea);
     label->setObjectName(name);
     label->setGeometry(toPixels(DesignBox(scene_, which)));
     label->setAlignment(Qt::AlignCenter);
@@ -214,26 +214,26 @@ void AlignPreviewFrame::Show(const QString& entry)
 {
     const Preview preview = PreviewFor(scene_, entry);
     const auto show = [&](const QString& name, Element which) {
-        canvas_->findChild<QLabel*>(name)->setVisible(preview.shown & which);
+        canvasArea->findChild<QLabel*>(name)->setVisible(preview.shown & which);
     };
     show(RedBoxLabel, Redtext);
     show(BlueBoxLabel, Leftimage);
     show(LeftBlueBoxLabel, Leftimage2);
     show(RightBlueBoxLabel, Rightimage);
     show(NeighbourTextLabel, Toplabel);
-    legendRed_->setVisible(preview.shown & Element::RedLegend);
-    legendBlue_->setVisible(preview.shown & Element::BlueLegend);
-    explanation_->setVisible(preview.shown & Element::Explanation);
-    explanation_->setText(preview.explanation);
+    redLegendLabel->setVisible(preview.shown & Element::RedLegend);
+    blueLegendLabel->setVisible(preview.shown & Element::BlueLegend);
+    explanationLabel->setVisible(preview.shown & Element::Explanation);
+    explanationLabel->setText(preview.explanation);
 
     // The text line keeps its width and grows downward as its text wraps.
-    auto* text = canvas_->findChild<QLabel*>(NeighbourTextLabel);
+    auto* text = canvasArea->findChild<QLabel*>(NeighbourTextLabel);
     text->setText(preview.toplabelText);
     QRect line = toPixels(scene_.toplabel);
     line.moveTop(preview.toplabelTop / scene_.twipsPerPixel);
     line.setHeight(std::max(line.height(), text->heightForWidth(line.width())));
     text->setGeometry(line);
-    auto* blue = canvas_->findChild<QLabel*>(BlueBoxLabel);
+    auto* blue = canvasArea->findChild<QLabel*>(BlueBoxLabel);
     QRect box = toPixels(scene_.leftimage);
     box.moveTop(preview.leftimageTop / scene_.twipsPerPixel);
     blue->setGeometry(box);

@@ -92,9 +92,9 @@ public:
     // The legends and the explanation are created as children of labelParent.
     AlignPreviewFrame(const AlignChooser::Scene& scene, QWidget* labelParent, QWidget* parent = nullptr);
 
-    QLabel* RedLegend() const { return legendRed_; }
-    QLabel* BlueLegend() const { return legendBlue_; }
-    QLabel* Explanation() const { return explanation_; }
+    QLabel* RedLegend() const { return redLegendLabel; }
+    QLabel* BlueLegend() const { return blueLegendLabel; }
+    QLabel* Explanation() const { return explanationLabel; }
 
     // Shows the preview of an entry.
     void Show(const QString& entry);
@@ -104,8 +104,8 @@ private:
     QLabel* element(const QString& name, AlignChooser::Element which, const QColor& color, const QString& text);
 
     AlignChooser::Scene scene_;
-    QWidget* canvas_ = nullptr;
-    QLabel* legendRed_ = nullptr;
-    QLabel* legendBlue_ = nullptr;
-    QLabel* explanation_ = nullptr;
+    QWidget* canvasArea = nullptr;
+    QLabel* redLegendLabel = nullptr;
+    QLabel* blueLegendLabel = nullptr;
+    QLabel* explanationLabel = nullptr;
 };

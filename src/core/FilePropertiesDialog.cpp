@@ -52,8 +52,8 @@ FilePropertiesDialog::FilePropertiesDialog(const QString& path, QWidget* parent)
     heading->addWidget(icon);
     heading->addWidget(name, 1);
 
-    form_ = new QFormLayout;
-    form_->setLabelAlignment(Qt::AlignRight);
+    formLayout = new QFormLayout;
+    formLayout->setLabelAlignment(Qt::AlignRight);
     const QLocale locale;
     auto when = [&locale](const QDateTime& t) { return t.isValid() ? locale.toString(t, QLocale::LongFormat) : QString(); };
     add(QStringLiteral("Type:"), info.isDir() ? QStringLiteral("Folder") : QMimeDatabase().mimeTypeForFile(info).comment());
@@ -78,7 +78,7 @@ FilePropertiesDialog::FilePropertiesDialog(const QString& path, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(heading);
     layout->addWidget(line);
-    layout->addLayout(form_);
+    layout->addLayout(formLayout);
     layout->addStretch(1);
     layout->addWidget(buttons);
     setMinimumWidth(380);
@@ -91,7 +91,7 @@ void FilePropertiesDialog::add(const QString& caption, const QString& value)
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setWordWrap(true);
     label->setObjectName(caption);
-    form_->addRow(caption, label);
+    formLayout->addRow(caption, label);
 }
 
 QString FilePropertiesDialog::Value(const QString& caption) const

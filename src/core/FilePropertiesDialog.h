@@ -24,7 +24,7 @@ public:
 
 private:
     void add(const QString& caption, const QString& value);
-    QFormLayout* form_ = nullptr;
+    QFormLayout* formLayout = nullptr;
 };
 
 // Shows the properties of a file or folder, owned by a window. No result, no

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 UpDown::UpDown(QLineEdit* buddy, int min, int max, QWidget* parent)
-    : QWidget(parent), buddy_(buddy), min_(min), max_(max)
+    : QWidget(parent), buddyBox(buddy), min_(min), max_(max)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -24,8 +24,8 @@ UpDown::UpDown(QLineEdit* buddy, int min, int max, QWidget* parent)
         layout->addWidget(button);
         return button;
     };
-    up_ = makeArrow(Qt::UpArrow, UpButton, +1);
-    down_ = makeArrow(Qt::DownArrow, DownButton, -1);
+    upButton = makeArrow(Qt::UpArrow, UpButton, +1);
+    downButton = makeArrow(Qt::DownArrow, DownButton, -1);
     setFixedWidth(16);
 }
 
@@ -37,20 +37,20 @@ void UpDown::setRange(int min, int max)
 
 int UpDown::Value() const
 {
-    return std::clamp(buddy_ ? ValInt(buddy_->text()) : min_, min_, max_);
+    return std::clamp(buddyBox ? ValInt(buddyBox->text()) : min_, min_, max_);
 }
 
 void UpDown::setValue(int value)
 {
     value = std::clamp(value, min_, max_);
-    if (buddy_)
-        buddy_->setText(QString::number(value));
+    if (buddyBox)
+        buddyBox->setText(QString::number(value));
     emit Changed(value);
 }
 
 void UpDown::Step(int direction)
 {
-    int value = (buddy_ ? ValInt(buddy_->text()) : min_) + direction * increment_;
+    int value = (buddyBox ? ValInt(buddyBox->text()) : min_) + direction * increment_;
     if (value > max_)
         value = wrap_ ? min_ : max_;
     if (value < min_)

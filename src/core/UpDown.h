@@ -35,9 +35,9 @@ signals:
     void Changed(int value);
 
 private:
-    QLineEdit* buddy_;
-    QToolButton* up_;
-    QToolButton* down_;
+    QLineEdit* buddyBox;
+    QToolButton* upButton;
+    QToolButton* downButton;
     int min_;
     int max_;
     int increment_ = 1;

@@ -31,21 +31,21 @@ DocumentWindow::DocumentWindow(int slot, QWidget* parent)
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose, false);   // the window area's frame owns and deletes us
 
-    pleaseWaitLabel_ = new QLabel(this);
-    pleaseWaitLabel_->setObjectName(QStringLiteral("lblPleaseWait"));
-    pleaseWaitLabel_->setAlignment(Qt::AlignCenter);
-    textBox_ = new TextControl(this);
-    textBox_->setObjectName(QStringLiteral("RichTextBox1"));
-    setFocusProxy(textBox_);
-    connect(textBox_, &TextControl::Change, this, &DocumentWindow::onTextChange);
+    pleaseWaitLabel = new QLabel(this);
+    pleaseWaitLabel->setObjectName(QStringLiteral("lblPleaseWait"));
+    pleaseWaitLabel->setAlignment(Qt::AlignCenter);
+    textBox = new TextControl(this);
+    textBox->setObjectName(QStringLiteral("RichTextBox1"));
+    setFocusProxy(textBox);
+    connect(textBox, &TextControl::Change, this, &DocumentWindow::onTextChange);
     // The line read-out follows the caret also when a command puts it back
     // after writing elsewhere in the page.
-    connect(textBox_, &TextControl::CaretPlaced, this, [this] {
+    connect(textBox, &TextControl::CaretPlaced, this, [this] {
         if (Host().ActiveDocument() == this)
             ShowCaretLine();
     });
 
-    document_ = new Document(textBox_, this);
+    document_ = new Document(textBox, this);
     connect(document_, &Document::captionChanged, this, &QWidget::setWindowTitle);
     // A saved file heads the recent-file list and shows in the side bar's file list.
     connect(document_, &Document::saved, this, [](const QString& file) {
@@ -74,10 +74,10 @@ DocumentWindow::DocumentWindow(int slot, QWidget* parent)
     BuildWindowMenu(*this);
     BuildHelpMenu(*this);
     BuildFileListMenus(*this);
-    wordWrapItem_ = Action(MenuItem::WordWrap);
+    wordWrapItem = Action(MenuItem::WordWrap);
 
     // Keys, focus and the mouse over the text: the typing aids.
-    new TypingAids(textBox_, *document_, editMenu_, [this] { ShowCaretLine(); }, this);
+    new TypingAids(textBox, *document_, editMenu_, [this] { ShowCaretLine(); }, this);
 }
 
 DocumentWindow::~DocumentWindow() = default;
@@ -160,13 +160,13 @@ void DocumentWindow::setDiskStamp(const FileStamp& stamp)
 
 void DocumentWindow::loadViewSettings()
 {
-    textBox_->setTabStopTwips(200);
+    textBox->setTabStopTwips(200);
     shared.ColorizingTags = 1;
-    pleaseWaitLabel_->setText(QStringLiteral("Please wait while colorizing HTML tags...\r\nPress 'Escape' to cancel"));
-    textBox_->setGeometry(rect());
+    pleaseWaitLabel->setText(QStringLiteral("Please wait while colorizing HTML tags...\r\nPress 'Escape' to cancel"));
+    textBox->setGeometry(rect());
     shared.ColorizingTags = 0;
 
-    wordWrapItem_->setChecked(prefs.WordWrap == 1);
+    wordWrapItem->setChecked(prefs.WordWrap == 1);
     ApplyWordWrap();
     Action(MenuItem::ViewFileList)->setChecked(prefs.ShowFileList);
 
@@ -230,8 +230,8 @@ void DocumentWindow::ShowCaretLine()
     // The line of the selection's start, from its byte position: counting
     // the characters up to it and back (LineFromChar(SelStart())) cost a
     // key as much as the status bar's paint.
-    const long start = textBox_->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
-    const int line = static_cast<int>(textBox_->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start))) + 1;
+    const long start = textBox->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const int line = static_cast<int>(textBox->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start))) + 1;
     if (shownLine.window == this && shownLine.line == line)
         return;
     shownLine = {this, line};
@@ -256,18 +256,18 @@ void DocumentWindow::SetModified(bool modified)
 void DocumentWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    textBox_->setGeometry(rect());
-    pleaseWaitLabel_->adjustSize();
-    pleaseWaitLabel_->move(width() / 2 - pleaseWaitLabel_->width() / 2, height() / 2 - 550 / kTwips);
+    textBox->setGeometry(rect());
+    pleaseWaitLabel->adjustSize();
+    pleaseWaitLabel->move(width() / 2 - pleaseWaitLabel->width() / 2, height() / 2 - 550 / kTwips);
     ApplyWordWrap();
 }
 
 void DocumentWindow::ApplyWordWrap()
 {
-    if (wordWrapItem_->isChecked())
-        textBox_->setRightMargin(textBox_->width() * kTwips - 300);
+    if (wordWrapItem->isChecked())
+        textBox->setRightMargin(textBox->width() * kTwips - 300);
     else
-        textBox_->setRightMargin(width() * kTwips + 60000);
+        textBox->setRightMargin(width() * kTwips + 60000);
 }
 
 void DocumentWindow::onTextChange()
@@ -327,7 +327,7 @@ void DocumentWindow::SetSaver(Saver saver)
 bool DocumentWindow::saveBeforeClosing(const QString& file)
 {
     const bool saved = windowSaver && windowSaver(*document_, file);
-    textBox_->setFocus();
+    textBox->setFocus();
     return saved;
 }
 

@@ -55,7 +55,7 @@ public:
     void SetModified(bool modified);
 
     // The text control that edits the document's text.
-    TextControl* textControl() const { return textBox_; }
+    TextControl* textControl() const { return textBox; }
 
     // The menus of the menu bar, in order, and the hidden pop-up menus.
     QList<QMenu*> MenuBarMenus() const { return menuBar_; }
@@ -130,8 +130,8 @@ private:
     // false when the file could not be written (the user has been told).
     bool saveBeforeClosing(const QString& file);
 
-    TextControl* textBox_ = nullptr;
-    QLabel* pleaseWaitLabel_ = nullptr;
+    TextControl* textBox = nullptr;
+    QLabel* pleaseWaitLabel = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
@@ -143,7 +143,7 @@ private:
     QMenu* fileListMenu_ = nullptr;
     QMenu* folderListMenu_ = nullptr;
     // Edit > Word Wrap, whose check mark sets the right margin.
-    QAction* wordWrapItem_ = nullptr;
+    QAction* wordWrapItem = nullptr;
 
     int tag_ = 0;
     Document* document_ = nullptr;

@@ -20,7 +20,7 @@ void DocumentWindow::ParseTag(const QString& attribute)
 void DocumentWindow::editTagAtCaret()
 {
     shared.EditTagMode = 1;
-    TextControl* box = textBox_;
+    TextControl* box = textBox;
     const TagAtCaret tag = FindTagAtCaret(box->Text(), box->SelStart());
     if (tag.start < 0) {
         // No tag before the caret, or one that is not closed: nothing changes.

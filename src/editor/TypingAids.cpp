@@ -99,17 +99,17 @@ TypingAids::TypingAids(TextControl* box, const Document& document, QMenu* contex
     : QObject(parent)
     , document_(document)
     , showCaretLine_(std::move(showCaretLine))
-    , contextMenu_(contextMenu)
-    , box_(box)
+    , popupMenu(contextMenu)
+    , textBox(box)
 {
     setObjectName(QStringLiteral("TypingAids"));
-    box_->installEventFilter(this);
-    box_->viewport()->installEventFilter(this);
+    textBox->installEventFilter(this);
+    textBox->viewport()->installEventFilter(this);
     // These keys belong to the tag menus. Where a menu level or a disabled
     // item leaves one unclaimed it does nothing, rather than the text
     // control's own line commands (duplicate, cut, transpose, lower-case).
     for (char letter : {'D', 'L', 'T', 'U'})
-        box_->SendScintilla(Sci::SCI_CLEARCMDKEY, static_cast<unsigned long>(letter + (Sci::SCMOD_CTRL << 16)));
+        textBox->SendScintilla(Sci::SCI_CLEARCMDKEY, static_cast<unsigned long>(letter + (Sci::SCMOD_CTRL << 16)));
 }
 
 bool TypingAids::eventFilter(QObject* watched, QEvent* event)
@@ -118,21 +118,21 @@ bool TypingAids::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (watched == box_)
+        if (watched == textBox)
             return keyDown(static_cast<QKeyEvent*>(event));
         break;
     case QEvent::KeyRelease:
-        if (watched == box_)
+        if (watched == textBox)
             keyUp(static_cast<QKeyEvent*>(event));
         break;
     case QEvent::FocusIn:
-        if (watched == box_)
+        if (watched == textBox)
             shared.FindBoxHasFocus = false;
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
-        if (watched == box_->viewport())
+        if (watched == textBox->viewport())
             return mouseEvent(static_cast<QMouseEvent*>(event));
         break;
     default:
@@ -144,7 +144,7 @@ bool TypingAids::eventFilter(QObject* watched, QEvent* event)
 void TypingAids::forward(QKeyEvent* event)
 {
     forwarding_ = true;
-    QCoreApplication::sendEvent(box_, event);
+    QCoreApplication::sendEvent(textBox, event);
     forwarding_ = false;
     event->accept();   // handled: it must not travel on to the window
 }
@@ -167,7 +167,7 @@ bool TypingAids::keyDown(QKeyEvent* event)
             return true;
         if (outdent) {
             // Without a block Shift+Tab types a tab, as Tab does.
-            box_->setSelText(QStringLiteral("\t"));
+            textBox->setSelText(QStringLiteral("\t"));
             return true;
         }
         return false;
@@ -188,8 +188,8 @@ bool TypingAids::keyDown(QKeyEvent* event)
         return false;
     }
     if (typed == QLatin1String("\"") || typed == QLatin1String("'")) {
-        const long caret = box_->SendScintilla(Sci::SCI_GETSELECTIONSTART);
-        const auto* before = reinterpret_cast<const char*>(box_->SendScintilla(Sci::SCI_GETRANGEPOINTER, 0UL, caret));
+        const long caret = textBox->SendScintilla(Sci::SCI_GETSELECTIONSTART);
+        const auto* before = reinterpret_cast<const char*>(textBox->SendScintilla(Sci::SCI_GETRANGEPOINTER, 0UL, caret));
         const QuoteRole role = caret > 0 && before ? QuoteRoleAt(before, caret) : QuoteRole::OutsideTag;
         if (role == QuoteRole::OpensValue)
             SetTypingColor(colors.quote);
@@ -227,7 +227,7 @@ bool TypingAids::mouseEvent(QMouseEvent* event)
     case QEvent::MouseButtonPress:
         if (event->button() == Qt::RightButton) {
             // The Edit menu is the text's context menu.
-            contextMenu_->popup(event->globalPosition().toPoint());
+            popupMenu->popup(event->globalPosition().toPoint());
             return true;
         }
         break;
@@ -249,28 +249,28 @@ void TypingAids::SetTypingColor(std::int32_t color)
 {
     // With text selected the key replaces it, and what is typed takes the
     // format before it.
-    if (box_->SelLength() == 0 && box_->SelColor() != color)
-        box_->setSelColor(color);
+    if (textBox->SelLength() == 0 && textBox->SelColor() != color)
+        textBox->setSelColor(color);
 }
 
 bool TypingAids::ShiftBlockOfLines(bool outdent)
 {
-    const long selStart = box_->SendScintilla(Sci::SCI_GETSELECTIONSTART);
-    const long selEnd = box_->SendScintilla(Sci::SCI_GETSELECTIONEND);
+    const long selStart = textBox->SendScintilla(Sci::SCI_GETSELECTIONSTART);
+    const long selEnd = textBox->SendScintilla(Sci::SCI_GETSELECTIONEND);
     if (selEnd - selStart < 2)
         return false;
-    const long line = box_->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(selStart));
-    const long lastLine = box_->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(selEnd));
+    const long line = textBox->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(selStart));
+    const long lastLine = textBox->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(selEnd));
     if (lastLine == line)
         return false;   // no line break inside the selection
-    const long lineStart = box_->SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long lineStart = textBox->SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
     const long length = selEnd - lineStart;
-    box_->StyleUpTo(selEnd);
+    textBox->StyleUpTo(selEnd);
 
     // The block's bytes and styles, so that its colours survive the change.
     std::vector<char> pairs(static_cast<size_t>(2 * length + 2));
     struct { long cpMin; long cpMax; char* text; } range{lineStart, selEnd, pairs.data()};
-    box_->SendScintilla(Sci::SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
+    textBox->SendScintilla(Sci::SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
     QByteArray bytes(length, Qt::Uninitialized);
     QByteArray styles(length, Qt::Uninitialized);
     char* byteData = bytes.data();
@@ -286,32 +286,32 @@ bool TypingAids::ShiftBlockOfLines(bool outdent)
 
     const ShiftedBlock<QByteArray> shifted = ShiftBlock(bytes, outdent, styles);
     if (shifted.text != bytes) {
-        box_->SendScintilla(Sci::SCI_BEGINUNDOACTION);
-        box_->SendScintilla(Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(lineStart), selEnd);
-        box_->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(shifted.text.size()), shifted.text.constData());
-        box_->SendScintilla(Sci::SCI_ENDUNDOACTION);
-        box_->FlushChanges();
-        box_->SendScintilla(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(lineStart), 0L);
-        box_->SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<unsigned long>(shifted.styles.size()), shifted.styles.constData());
+        textBox->SendScintilla(Sci::SCI_BEGINUNDOACTION);
+        textBox->SendScintilla(Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(lineStart), selEnd);
+        textBox->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(shifted.text.size()), shifted.text.constData());
+        textBox->SendScintilla(Sci::SCI_ENDUNDOACTION);
+        textBox->FlushChanges();
+        textBox->SendScintilla(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(lineStart), 0L);
+        textBox->SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<unsigned long>(shifted.styles.size()), shifted.styles.constData());
     }
-    const int start = box_->ToOffset(lineStart);
-    const int end = box_->ToOffset(lineStart + static_cast<long>(shifted.selectionLength));
-    box_->setSelStart(start);
-    box_->setSelLength(end - start);
+    const int start = textBox->ToOffset(lineStart);
+    const int end = textBox->ToOffset(lineStart + static_cast<long>(shifted.selectionLength));
+    textBox->setSelStart(start);
+    textBox->setSelLength(end - start);
     return true;
 }
 
 void TypingAids::AutoIndent()
 {
-    const long caret = box_->SendScintilla(Sci::SCI_GETSELECTIONSTART);
-    const long line = box_->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
-    if (line == 0 || box_->SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)) != caret)
+    const long caret = textBox->SendScintilla(Sci::SCI_GETSELECTIONSTART);
+    const long line = textBox->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    if (line == 0 || textBox->SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)) != caret)
         return;   // the caret does not stand just after a line break
-    const long previous = box_->SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line - 1));
+    const long previous = textBox->SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line - 1));
     const long length = caret - previous;
     const auto* text = reinterpret_cast<const char*>(
-        box_->SendScintilla(Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(previous), length));
+        textBox->SendScintilla(Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(previous), length));
     const int tabs = text ? LeadingTabs(text, length) : 0;
     if (tabs > 0)
-        box_->setSelText(QString(tabs, u'\t'));
+        textBox->setSelText(QString(tabs, u'\t'));
 }

@@ -189,7 +189,7 @@ private:
 
     const Document& document_;
     std::function<void()> showCaretLine_;
-    QMenu* contextMenu_;
-    TextControl* box_;
+    QMenu* popupMenu;
+    TextControl* textBox;
     bool forwarding_ = false;
 };

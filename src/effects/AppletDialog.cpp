@@ -160,20 +160,20 @@ QWidget* AppletDialog::buildLayoutPage()
     fields->setColumnStretch(3, 1);
 
     // The preview: a red box for an image on the line, blue boxes for the applet.
-    preview_ = named(new AlignPreviewFrame(AppletScene(), frame, frame), PreviewFrame);
-    legendRed_ = preview_->RedLegend();
-    legendBlue_ = preview_->BlueLegend();
-    alignExplanationLabel = preview_->Explanation();
-    legendRed_->setMinimumWidth(150);
-    legendBlue_->setMinimumWidth(150);
+    alignPreviewFrame = named(new AlignPreviewFrame(AppletScene(), frame, frame), PreviewFrame);
+    redLegendLabel = alignPreviewFrame->RedLegend();
+    blueLegendLabel = alignPreviewFrame->BlueLegend();
+    alignExplanationLabel = alignPreviewFrame->Explanation();
+    redLegendLabel->setMinimumWidth(150);
+    blueLegendLabel->setMinimumWidth(150);
     auto* legends = new QVBoxLayout;
     legends->addStretch(1);
-    legends->addWidget(legendRed_);
-    legends->addWidget(legendBlue_);
+    legends->addWidget(redLegendLabel);
+    legends->addWidget(blueLegendLabel);
     legends->addStretch(1);
     auto* previewRow = new QHBoxLayout;
     previewRow->addLayout(legends, 1);
-    previewRow->addWidget(preview_);
+    previewRow->addWidget(alignPreviewFrame);
 
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addLayout(fields);
@@ -209,7 +209,7 @@ void AppletDialog::takeAlign()
     const QString item = alignBox->currentText();
     alignAttribute_ = AlignAttributeFor(item);
     keptAlign_.clear();
-    preview_->Show(item);
+    alignPreviewFrame->Show(item);
 }
 
 void AppletDialog::SetAlignText(const QString& value)

@@ -83,9 +83,9 @@ private:
     bool editingTag_ = false;
     QString keptAlign_;
     QString otherAttributes_;
-    AlignPreviewFrame* preview_ = nullptr;
-    QLabel* legendRed_ = nullptr;
-    QLabel* legendBlue_ = nullptr;
+    AlignPreviewFrame* alignPreviewFrame = nullptr;
+    QLabel* redLegendLabel = nullptr;
+    QLabel* blueLegendLabel = nullptr;
     static QPointer<AppletDialog> current_;
 
     QTabWidget* pageTabs = nullptr;

@@ -31,12 +31,12 @@ BulletedListDialog::BulletedListDialog(QWidget* parent)
 
     auto* frame = named(new QGroupBox(u"Bullet type"_s, this), BulletTypeGroup);
     auto* shapes = new QHBoxLayout(frame);
-    bulletTypes_ = new QButtonGroup(this);
+    bulletTypeGroup = new QButtonGroup(this);
     const QString captions[] = {u"Disc"_s, u"Circle"_s, u"Square"_s};
     for (int i = 0; i < 3; ++i) {
         bulletTypeOptions[i] = named(new QRadioButton(captions[i], frame), BulletTypeOption(i),
                                  u"This sets the bullet shape"_s);
-        bulletTypes_->addButton(bulletTypeOptions[i], i);
+        bulletTypeGroup->addButton(bulletTypeOptions[i], i);
         shapes->addWidget(bulletTypeOptions[i]);
     }
     shapes->addStretch(1);
@@ -77,7 +77,7 @@ void BulletedListDialog::insertList()
     const bool upper = prefs.TagCase == 1;
     if (const QString item = ListDialogParts::TextOf(listItemBox); !item.isEmpty())
         listCode_ += ListItem(item, upper);
-    listCode_ = BulletedList(listCode_, bulletTypes_->checkedId(), upper);
+    listCode_ = BulletedList(listCode_, bulletTypeGroup->checkedId(), upper);
     ListDialogParts::ReplaceSelection(listCode_);
     accept();
     FocusActiveDocument();

@@ -34,7 +34,7 @@ private:
     void addListItem();
     void insertList();
 
-    QButtonGroup* bulletTypes_ = nullptr;
+    QButtonGroup* bulletTypeGroup = nullptr;
     QString listCode_;
 
     QPlainTextEdit* listItemBox = nullptr;

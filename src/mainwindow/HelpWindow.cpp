@@ -14,8 +14,8 @@ HelpWindow::HelpWindow(QWidget* parent)
 {
     setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Corvane Help"));
-    browser_ = new QTextBrowser(this);
-    browser_->setOpenExternalLinks(false);
+    topicBrowser = new QTextBrowser(this);
+    topicBrowser->setOpenExternalLinks(false);
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(CloseButton);
     close->setMinimumWidth(88);
@@ -26,7 +26,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
-    layout->addWidget(browser_, 1);
+    layout->addWidget(topicBrowser, 1);
     layout->addLayout(buttons);
     resize(560, 480);
 }
@@ -40,7 +40,7 @@ QString HelpWindow::PageFor(int topic)
 void HelpWindow::ShowTopic(int topic)
 {
     topic_ = topic;
-    browser_->setSource(QUrl::fromLocalFile(PageFor(topic)));
+    topicBrowser->setSource(QUrl::fromLocalFile(PageFor(topic)));
     show();
     raise();
     activateWindow();

@@ -21,6 +21,6 @@ public:
     static QString PageFor(int topic);
 
 private:
-    QTextBrowser* browser_ = nullptr;
+    QTextBrowser* topicBrowser = nullptr;
     int topic_ = 0;
 };

@@ -71,12 +71,12 @@ MainToolbars::MainToolbars(QMainWindow* window)
     holder->addWidget(strip);
 
     for (const ToolbarSpec& spec : ToolbarTable())
-        bars_ << build(spec);
-    fileToolbar = bars_.value(0);
-    formatToolbar = bars_.value(1);
-    insertToolbar = bars_.value(2);
-    specialEffectsToolbar = bars_.value(3);
-    toolsToolbar = bars_.value(4);
+        toolBars << build(spec);
+    fileToolbar = toolBars.value(0);
+    formatToolbar = toolBars.value(1);
+    insertToolbar = toolBars.value(2);
+    specialEffectsToolbar = toolBars.value(3);
+    toolsToolbar = toolBars.value(4);
 
     // File and Format on the first row; Insert, Special Effects and Tools on the second.
     auto* rows = new QVBoxLayout(strip);
@@ -94,7 +94,7 @@ MainToolbars::MainToolbars(QMainWindow* window)
 
     // The Special Effects toolbar: its one button with the caption beside the picture, and no menu.
     specialEffectsToolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    for (QToolBar* bar : bars_) {
+    for (QToolBar* bar : toolBars) {
         if (bar == specialEffectsToolbar) {
             bar->setContextMenuPolicy(Qt::PreventContextMenu);
             continue;
@@ -184,7 +184,7 @@ void MainToolbars::settleHover()
 {
     const QPoint pointer = QCursor::pos();
     QWidget* under = QApplication::widgetAt(pointer);
-    for (QToolBar* bar : bars_) {
+    for (QToolBar* bar : toolBars) {
         for (QToolButton* button : bar->findChildren<QToolButton*>()) {
             if (!button->underMouse() || (under && (under == button || button->isAncestorOf(under))))
                 continue;
@@ -201,7 +201,7 @@ void MainToolbars::settleHover()
 
 QAction* MainToolbars::Button(QToolBar* bar, int number) const
 {
-    const qsizetype index = bars_.indexOf(bar);
+    const qsizetype index = toolBars.indexOf(bar);
     if (index < 0 || number < 1 || number > placed_[index].size())
         return nullptr;
     return placed_[index][number - 1].action;
@@ -209,7 +209,7 @@ QAction* MainToolbars::Button(QToolBar* bar, int number) const
 
 QAction* MainToolbars::Button(QToolBar* bar, const QString& key) const
 {
-    const qsizetype index = bars_.indexOf(bar);
+    const qsizetype index = toolBars.indexOf(bar);
     if (index < 0)
         return nullptr;
     for (const Placed& place : placed_[index])
@@ -220,7 +220,7 @@ QAction* MainToolbars::Button(QToolBar* bar, const QString& key) const
 
 QAction* MainToolbars::MenuItem(QToolBar* bar, const QString& key) const
 {
-    const qsizetype index = bars_.indexOf(bar);
+    const qsizetype index = toolBars.indexOf(bar);
     if (index < 0)
         return nullptr;
     for (const Placed& place : placed_[index])
@@ -235,7 +235,7 @@ QToolBar* MainToolbars::ToolbarOf(const QString& key) const
 {
     for (const auto& [name, index] : kToolbarKeys)
         if (key.compare(name, Qt::CaseInsensitive) == 0)
-            return bars_.value(index);
+            return toolBars.value(index);
     return nullptr;
 }
 
@@ -249,7 +249,7 @@ void MainToolbars::RestoreVisibility()
 {
     for (const auto& [key, index] : kToolbarKeys) {
         if (!Toolbars::ToolbarShown(key))
-            bars_[index]->setVisible(false);
+            toolBars[index]->setVisible(false);
     }
 }
 

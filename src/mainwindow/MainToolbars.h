@@ -76,7 +76,7 @@ public:
     QAction* Button(QToolBar* bar, int number) const;
     QAction* Button(QToolBar* bar, const QString& key) const;
     QAction* MenuItem(QToolBar* bar, const QString& key) const;
-    QList<QToolBar*> Toolbars() const { return bars_; }
+    QList<QToolBar*> Toolbars() const { return toolBars; }
 
     // The toolbar that a key of settings section "Toolbars" names ("File",
     // "Format", "Insert", "Tools"), shown or hidden; hidden ones keep their place.
@@ -114,8 +114,8 @@ private:
     void settleHoverLater();
     void settleHover();
 
-    QList<QToolBar*> bars_;
-    QList<QList<Placed>> placed_;   // parallel to bars_
+    QList<QToolBar*> toolBars;
+    QList<QList<Placed>> placed_;   // parallel to toolBars
     bool documentsOn_ = true;
     bool saveOn_ = true;
 

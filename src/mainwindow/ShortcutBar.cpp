@@ -36,9 +36,9 @@ ShortcutBar::ShortcutBar(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(ControlName);
-    layout_ = new QVBoxLayout(this);
-    layout_->setContentsMargins(0, 0, 0, 0);
-    layout_->setSpacing(1);
+    barLayout = new QVBoxLayout(this);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    barLayout->setSpacing(1);
     setCursor(Qt::ArrowCursor);
 }
 
@@ -181,12 +181,12 @@ void ShortcutBar::SetCurrentGroup(int position)
 
 QToolButton* ShortcutBar::GroupButton(int position) const
 {
-    return position >= 1 && position <= headers_.size() ? headers_[position - 1] : nullptr;
+    return position >= 1 && position <= headerButtons.size() ? headerButtons[position - 1] : nullptr;
 }
 
 QToolButton* ShortcutBar::ItemButton(int item) const
 {
-    return item >= 1 && item <= itemButtons_.size() ? itemButtons_[item - 1] : nullptr;
+    return item >= 1 && item <= itemButtons.size() ? itemButtons[item - 1] : nullptr;
 }
 
 // The headers, the current group's items in a scrolling area below its
@@ -195,7 +195,7 @@ void ShortcutBar::rebuild()
 {
     // A header rebuilds the bar from its own click: the old buttons leave the
     // bar at once but are deleted only after that click has been handled.
-    while (QLayoutItem* item = layout_->takeAt(0)) {
+    while (QLayoutItem* item = barLayout->takeAt(0)) {
         if (QWidget* old = item->widget()) {
             old->hide();
             old->setParent(nullptr);
@@ -203,9 +203,9 @@ void ShortcutBar::rebuild()
         }
         delete item;
     }
-    headers_.clear();
-    itemButtons_.clear();
-    itemArea_ = nullptr;
+    headerButtons.clear();
+    itemButtons.clear();
+    itemArea = nullptr;
     for (int position = 1; position <= groups_.size(); ++position) {
         const Group& group = groups_[position - 1];
         auto* header = new QToolButton(this);
@@ -216,12 +216,12 @@ void ShortcutBar::rebuild()
         header->setCheckable(true);
         header->setChecked(position == current_);
         connect(header, &QToolButton::clicked, this, [this, position] {
-            if (position == current_ && headers_.value(position - 1))
-                headers_[position - 1]->setChecked(true);
+            if (position == current_ && headerButtons.value(position - 1))
+                headerButtons[position - 1]->setChecked(true);
             SetCurrentGroup(position);
         });
-        layout_->addWidget(header);
-        headers_ << header;
+        barLayout->addWidget(header);
+        headerButtons << header;
         if (position != current_)
             continue;
 
@@ -255,13 +255,13 @@ void ShortcutBar::rebuild()
             QAction* action = item.action;
             connect(button, &QToolButton::clicked, action, &QAction::trigger);
             column->addWidget(button);
-            itemButtons_ << button;
+            itemButtons << button;
         }
         column->addStretch(1);
         scroll->setWidget(items);
-        layout_->addWidget(scroll, 1);
-        itemArea_ = scroll;
+        barLayout->addWidget(scroll, 1);
+        itemArea = scroll;
     }
-    if (!itemArea_)
-        layout_->addStretch(1);
+    if (!itemArea)
+        barLayout->addStretch(1);
 }

@@ -84,8 +84,8 @@ private:
     int current_ = 0;
     QHash<QString, QIcon> large_;
     QHash<QString, QIcon> small_;
-    QVBoxLayout* layout_ = nullptr;
-    QList<QToolButton*> headers_;
-    QList<QToolButton*> itemButtons_;
-    QWidget* itemArea_ = nullptr;
+    QVBoxLayout* barLayout = nullptr;
+    QList<QToolButton*> headerButtons;
+    QList<QToolButton*> itemButtons;
+    QWidget* itemArea = nullptr;
 };

@@ -67,7 +67,7 @@ QString twipsText(float twips)
 SideBar::SideBar(const SideBarFrame& frame, QBoxLayout* row, ErrorPane& errors)
     : QWidget(nullptr)
     , frame_(frame)
-    , row_(row)
+    , buttonRowLayout(row)
     , errors_(errors)
 {
     setObjectName(SideBarRules::kSideBar);
@@ -110,7 +110,7 @@ SideBar::SideBar(const SideBarFrame& frame, QBoxLayout* row, ErrorPane& errors)
     edgeSplitter->setAutoFillBackground(true);
     edgeSplitter->setBackgroundRole(QPalette::Button);
 
-    row_->insertWidget(0, this);
+    buttonRowLayout->insertWidget(0, this);
     acceptDrops();
     qApp->installEventFilter(this);
     SetWidth(width_);
@@ -138,8 +138,8 @@ void SideBar::SetWidth(float twips)
 void SideBar::Dock(bool left)
 {
     dockedLeft_ = left;
-    row_->removeWidget(this);
-    row_->insertWidget(left ? 0 : row_->count(), this);
+    buttonRowLayout->removeWidget(this);
+    buttonRowLayout->insertWidget(left ? 0 : buttonRowLayout->count(), this);
     if (QLayout* top = parentWidget() ? parentWidget()->layout() : nullptr)
         top->activate();
     layoutBar();

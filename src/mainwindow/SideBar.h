@@ -102,7 +102,7 @@ private:
     bool documentDrop(QObject* watched, QEvent* event);
 
     SideBarFrame frame_;
-    QBoxLayout* row_;
+    QBoxLayout* buttonRowLayout;
     ErrorPane& errors_;
     float width_ = 3600;
     bool dockedLeft_ = true;

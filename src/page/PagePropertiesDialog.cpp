@@ -75,7 +75,7 @@ PagePropertiesDialog::PagePropertiesDialog(QWidget* parent)
     QWidget* order[] = {titleBox, backgroundColorBox, backgroundSwatch, colorBoxes[0], colorSwatches[0],
                         colorBoxes[1], colorSwatches[1], colorBoxes[2], colorSwatches[2], colorBoxes[3],
                         colorSwatches[3], otherPageButton, backgroundImageBox, browseImageButton, fixedBackgroundCheck,
-                        backgroundPreview_, leftMarginBox, topMarginBox, metaTagsButton, dontShowCheck, okButton,
+                        backgroundPreviewArea, leftMarginBox, topMarginBox, metaTagsButton, dontShowCheck, okButton,
                         cancelButton, helpButton};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
@@ -203,7 +203,7 @@ QWidget* PagePropertiesDialog::buildBackgroundPage()
     backgroundPicture = named(new QLabel, BackgroundPicture);
     backgroundPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* previewArea = named(new QScrollArea(frame), BackgroundPreview);
-    backgroundPreview_ = previewArea;
+    backgroundPreviewArea = previewArea;
     previewArea->setWidget(backgroundPicture);
     previewArea->setWidgetResizable(false);
     previewArea->setMinimumHeight(110);

@@ -165,5 +165,5 @@ private:
     std::unique_ptr<KeptSelection> selectionBefore_;
     bool shown_ = false;
     bool accepted_ = false;
-    QWidget* backgroundPreview_ = nullptr;   // the scroll area round backgroundPicture
+    QWidget* backgroundPreviewArea = nullptr;   // the scroll area round backgroundPicture
 };

@@ -26,18 +26,18 @@ void SplitterBar::mousePressEvent(QMouseEvent* event)
         return;
     dragging_ = true;
     grab_ = event->position().toPoint();
-    if (!outline_)
-        outline_ = new QRubberBand(QRubberBand::Rectangle, window());
-    outline_->setGeometry(QRect(mapTo(window(), QPoint(0, 0)), size()));
-    outline_->show();
+    if (!outlineBand)
+        outlineBand = new QRubberBand(QRubberBand::Rectangle, window());
+    outlineBand->setGeometry(QRect(mapTo(window(), QPoint(0, 0)), size()));
+    outlineBand->show();
 }
 
 void SplitterBar::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!dragging_ || !outline_)
+    if (!dragging_ || !outlineBand)
         return;
     const QPoint topLeft = window()->mapFromGlobal(event->globalPosition().toPoint()) - grab_;
-    outline_->move(topLeft);
+    outlineBand->move(topLeft);
 }
 
 void SplitterBar::mouseReleaseEvent(QMouseEvent* event)
@@ -45,8 +45,8 @@ void SplitterBar::mouseReleaseEvent(QMouseEvent* event)
     if (!dragging_)
         return;
     dragging_ = false;
-    if (outline_)
-        outline_->hide();
+    if (outlineBand)
+        outlineBand->hide();
     emit Released();
     emit Dropped(event->globalPosition().toPoint());
 }

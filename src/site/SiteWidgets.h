@@ -28,7 +28,7 @@ protected:
 
 private:
     Qt::Orientation orientation_;
-    QRubberBand* outline_ = nullptr;
+    QRubberBand* outlineBand = nullptr;
     QPoint grab_;
     bool dragging_ = false;
 };

@@ -80,9 +80,9 @@ ConvertTextDialog::ConvertTextDialog(QWidget* parent) : QDialog(parent)
     body->addWidget(list);
 
     // The five options exclude one another across both groups.
-    options_ = new QButtonGroup(this);
+    separatorGroup = new QButtonGroup(this);
     for (QRadioButton* button : {spaceOption, tabOption, commaOption, ownDelimiterOption, listOption})
-        options_->addButton(button);
+        separatorGroup->addButton(button);
 
     DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
     okButton = row.ok;

@@ -45,5 +45,5 @@ private:
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
     QPushButton* helpButton = nullptr;
-    QButtonGroup* options_ = nullptr;
+    QButtonGroup* separatorGroup = nullptr;
 };
