@@ -3,7 +3,7 @@
 #include "core/TextControl.h"
 
 KeptSelection::KeptSelection(TextControl* box)
-    : box_(box)
+    : textBox(box)
 {
     if (!box)
         return;
@@ -21,13 +21,13 @@ KeptSelection::~KeptSelection()
 
 void KeptSelection::Restore()
 {
-    if (!box_ || changed_)
+    if (!textBox || changed_)
         return;
     // Edits not yet finished count as changes.
-    box_->FlushChanges();
+    textBox->FlushChanges();
     if (changed_)
         return;
-    box_->SendScintilla(QsciScintillaBase::SCI_SETSEL, static_cast<unsigned long>(anchor_), caret_);
-    box_->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(firstLine_));
-    box_->FlushChanges();
+    textBox->SendScintilla(QsciScintillaBase::SCI_SETSEL, static_cast<unsigned long>(anchor_), caret_);
+    textBox->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(firstLine_));
+    textBox->FlushChanges();
 }

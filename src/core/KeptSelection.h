@@ -24,7 +24,7 @@ public:
     void Restore();
 
 private:
-    QPointer<TextControl> box_;
+    QPointer<TextControl> textBox;
     long anchor_ = 0;
     long caret_ = 0;
     long firstLine_ = 0;

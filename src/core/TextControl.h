@@ -352,21 +352,21 @@ private:
 // ends, the edits are finished (FlushChanges). No control, no step.
 class UndoStep {
 public:
-    explicit UndoStep(TextControl* box) : box_(box)
+    explicit UndoStep(TextControl* box) : textBox(box)
     {
-        if (box_)
-            box_->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+        if (textBox)
+            textBox->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
     }
     ~UndoStep()
     {
-        if (box_) {
-            box_->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
-            box_->FlushChanges();
+        if (textBox) {
+            textBox->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+            textBox->FlushChanges();
         }
     }
     UndoStep(const UndoStep&) = delete;
     UndoStep& operator=(const UndoStep&) = delete;
 
 private:
-    TextControl* box_;
+    TextControl* textBox;
 };

@@ -17,7 +17,7 @@
 // the window shows has changed.
 class IdleWrapFilter : public QObject {
 public:
-    explicit IdleWrapFilter(TextControl& box) : QObject(&box), box_(box) {}
+    explicit IdleWrapFilter(TextControl& box) : QObject(&box), textBox(box) {}
 
     void Watch(QObject* engine)
     {
@@ -41,7 +41,7 @@ public:
             return false;
         running_ = true;
         idleTimer_ = const_cast<QTimer*>(timer);
-        box_.wrapSliceQuietly(watched, event);
+        textBox.wrapSliceQuietly(watched, event);
         running_ = false;
         return true;
     }
@@ -57,7 +57,7 @@ public:
 
 private:
     QPointer<QTimer> idleTimer_;
-    TextControl& box_;
+    TextControl& textBox;
     QObject* engine_ = nullptr;
     bool running_ = false;
 };

@@ -29,7 +29,7 @@ public:
 class CheckedRange {
 public:
     CheckedRange(TextControl* box, qsizetype start, QString text)
-        : box_(box)
+        : textBox(box)
         , start_(start)
         , written_(std::move(text))
     {
@@ -62,14 +62,14 @@ public:
             --prefix;
         while (suffix > 0 && (splits(written_, written_.size() - suffix) || splits(corrected, corrected.size() - suffix)))
             --suffix;
-        box_->setSelStart(static_cast<int>(start_ + prefix));
-        box_->setSelLength(static_cast<int>(written_.size() - prefix - suffix));
-        box_->setSelText(corrected.mid(prefix, corrected.size() - prefix - suffix));
+        textBox->setSelStart(static_cast<int>(start_ + prefix));
+        textBox->setSelLength(static_cast<int>(written_.size() - prefix - suffix));
+        textBox->setSelText(corrected.mid(prefix, corrected.size() - prefix - suffix));
         written_ = corrected;
     }
 
 private:
-    TextControl* box_;
+    TextControl* textBox;
     qsizetype start_;
     QString written_;
 };
