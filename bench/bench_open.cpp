@@ -47,6 +47,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <malloc.h>
 #include <random>
 #include <thread>
@@ -374,7 +375,8 @@ void measure(const QString& path, const QString& label, Targets targets)
     const Bench::Figures arrived = Bench::Summarise(arrivalWaits);
 
     static const char* const kinds[] = {"CR LF", "LF", "CR"};
-    static const char* const encodings[] = {"UTF-8", "UTF-8 with BOM", "Windows-1252"};
+    static const char* const encodings[] = {"UTF-8", "UTF-8 with BOM", "Windows-1252", "UTF-16 LE", "UTF-16 BE"};
+    static_assert(std::size(encodings) == int(TextEncoding::Utf16Be) + 1, "a name for each encoding");
     Bench::Print(QStringLiteral("bench_open: %1, %2 (%3, %4 line breaks%5), %6 lines; window %7x%8, colouring on, word wrap on")
                      .arg(label, Bench::Megabytes(fileBytes), QString::fromLatin1(encodings[int(format.encoding)]),
                           QString::fromLatin1(kinds[int(format.lineEnd)]),

@@ -1,5 +1,6 @@
-// Opening and saving a 10 MB page, in UTF-8 and in Windows-1252, or the page
-// named as the argument.
+// Opening and saving a 10 MB page, in UTF-8, in Windows-1252 and in UTF-16
+// (little-endian, after its byte order mark), or the page named as the
+// argument.
 
 #include "BenchSupport.h"
 
@@ -7,6 +8,7 @@
 #include "core/TextControl.h"
 #include "core/SettingsStore.h"
 #include "core/TextCodec.h"
+#include "core/UiBackend.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentWindow.h"
 #include "mainwindow/MainWindow.h"
@@ -15,6 +17,24 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <optional>
+#include <utility>
+
+namespace {
+
+// Answers every message as OK and keeps it: a page of the bench opens and
+// saves without one.
+class QuietUi : public UiBackend {
+public:
+    QStringList messages;
+    int MessageBox(const MessageRequest& request) override
+    {
+        messages << request.prompt;
+        return MbOk;
+    }
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -22,19 +42,23 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const auto window = Bench::StartMainWindow(isolation, {{QStringLiteral("Miscellaneous/StartNewDoc"), QStringLiteral("0")},
                                                            {QStringLiteral("ColoredTags/ColorTags"), QStringLiteral("off")}});
+    QuietUi quiet;
+    Ui::SetBackend(&quiet);
     QTemporaryDir work;
 
-    // A generated page in UTF-8 and in Windows-1252, or the bytes of the page given.
+    // A generated page in each encoding, or the bytes of the page given.
     const Bench::Page page = Bench::PageFromArguments(argc, argv, 10 * 1024 * 1024);
-    struct Case { QString name; QByteArray bytes; };
+    struct Case { QString name; QByteArray bytes; std::optional<TextEncoding> encoding; };
     std::vector<Case> cases;
     if (!page.path.isEmpty()) {
         QFile given(page.path);
         given.open(QIODevice::ReadOnly);
-        cases.push_back({QFileInfo(page.path).fileName(), given.readAll()});
+        cases.push_back({QFileInfo(page.path).fileName(), given.readAll(), std::nullopt});
     } else {
-        cases.push_back({QStringLiteral("UTF-8"), EncodeText(page.text + QStringLiteral("\r\n"), TextEncoding::Utf8)});
-        cases.push_back({QStringLiteral("Windows-1252"), EncodeText(page.text + QStringLiteral("\r\n"), TextEncoding::Windows1252)});
+        for (const auto& [name, encoding] : {std::pair{QStringLiteral("UTF-8"), TextEncoding::Utf8},
+                                             std::pair{QStringLiteral("Windows-1252"), TextEncoding::Windows1252},
+                                             std::pair{QStringLiteral("UTF-16"), TextEncoding::Utf16Le}})
+            cases.push_back({name, EncodeText(page.text + QStringLiteral("\r\n"), encoding), encoding});
     }
     for (const Case& c : cases) {
         const QString path = work.path() + QStringLiteral("/page-%1.htm").arg(cases.size() == 1 ? QStringLiteral("given") : c.name);
@@ -62,6 +86,10 @@ int main(int argc, char* argv[])
         saved.open(QIODevice::ReadOnly);
         const bool same = saved.readAll() == bytes;
         Bench::Require(same && form->textControl()->TextLength() > 0, c.name + QStringLiteral(": the page saved is not the page opened"));
+        Bench::Require(!c.encoding || form->Encoding() == *c.encoding, c.name + QStringLiteral(": the page was read in another encoding"));
+        Bench::Require(!c.encoding || quiet.messages.isEmpty(),
+                       c.name + QStringLiteral(": opening or saving said ") + quiet.messages.join(QStringLiteral(" / ")));
+        quiet.messages.clear();
         Bench::Print(QStringLiteral("bench_open_save %1 (%2, saved %3):").arg(c.name, Bench::Megabytes(bytes.size()),
                                                                           same ? QStringLiteral("byte for byte") : QStringLiteral("DIFFERENT")));
         Bench::Print(QStringLiteral("  open %1 ms, save %2 ms   (target < 1000 ms each)").arg(openMs, 0, 'f', 1).arg(saveMs, 0, 'f', 1));
@@ -71,5 +99,6 @@ int main(int argc, char* argv[])
         form->parentWidget()->close();
         QApplication::processEvents();
     }
+    Ui::SetBackend(nullptr);
     return Bench::ExitCode();
 }

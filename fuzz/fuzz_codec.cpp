@@ -1,13 +1,16 @@
-// The file codec: a file opens as a slow, table-driven reading says (valid
-// UTF-8 as UTF-8, a byte order mark left out of the text but kept in the
-// encoding, anything else as Windows-1252; line breaks made CR LF, the
-// first break's kind and a final break kept in the format, a file with a
-// NUL byte taken as it is); opened and saved unedited it gives back every
-// byte (a file mixing kinds of line break aside, which is said on opening),
-// the text it hands to the control is valid UTF-8 the file's encoding can
-// hold, the size told for a save is the size written, and a plain text
-// (imports, global replace) read and written back is the same bytes. Inputs
-// are also read repeated past the decoder's 256 KB pieces.
+// The file codec: a file opens as a slow, table-driven reading says (whole
+// UTF-16 after its byte order mark as UTF-16, valid UTF-8 as UTF-8, a byte
+// order mark left out of the text but kept in the encoding, anything else as
+// Windows-1252; line breaks made CR LF, the first break's kind and a final
+// break kept in the format, a file with a NUL character taken as it is);
+// opened and saved unedited it gives back every byte (a file mixing kinds of
+// line break aside, which is said on opening), the text it hands to the
+// control is valid UTF-8 the file's encoding can hold, the size told for a
+// save is the size written, and a plain text (imports, global replace) read
+// and written back is the same bytes. Each input is also read after a UTF-16
+// byte order mark of either order (mostly broken UTF-16, which must keep its
+// bytes), and as the UTF-16 of its own text; inputs are also read repeated
+// past the decoder's 256 KB pieces.
 
 #include "FuzzSupport.h"
 
@@ -103,6 +106,44 @@ std::optional<QString> decodeUtf8(const QByteArray& bytes)
     return text;
 }
 
+// The code units of whole UTF-16 after its byte order mark (FF FE
+// little-endian, FE FF big-endian), and its encoding; nothing without a
+// mark, for an odd length, or for a surrogate out of its pair.
+std::optional<DecodedText> decodeUtf16(const QByteArray& bytes)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    if (n < 2 || n % 2 != 0)
+        return std::nullopt;
+    bool big = false;
+    if (b[0] == 0xFE && b[1] == 0xFF)
+        big = true;
+    else if (!(b[0] == 0xFF && b[1] == 0xFE))
+        return std::nullopt;
+    QString text;
+    for (qsizetype i = 2; i < n; i += 2)
+        text += QChar(char16_t(big ? b[i] << 8 | b[i + 1] : b[i + 1] << 8 | b[i]));
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const bool high = text[k].isHighSurrogate(), low = text[k].isLowSurrogate();
+        if (high && !(k + 1 < text.size() && text[k + 1].isLowSurrogate()))
+            return std::nullopt;
+        if (low && !(k > 0 && text[k - 1].isHighSurrogate()))
+            return std::nullopt;
+    }
+    return DecodedText{text, big ? TextEncoding::Utf16Be : TextEncoding::Utf16Le};
+}
+
+// The text in UTF-16 after its byte order mark, as the slow reading takes it back.
+QByteArray encodeUtf16(const QString& text, bool big)
+{
+    QByteArray bytes = big ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+        bytes.append(big ? high : low).append(big ? low : high);
+    }
+    return bytes;
+}
+
 QString decodeWindows1252(const QByteArray& bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
@@ -121,6 +162,8 @@ struct Reading {
 // A plain text: its characters and encoding.
 DecodedText plainReading(const QByteArray& bytes)
 {
+    if (const std::optional<DecodedText> utf16 = decodeUtf16(bytes))
+        return *utf16;
     if (const std::optional<QString> utf8 = decodeUtf8(bytes)) {
         if (bytes.startsWith("\xEF\xBB\xBF"))
             return {utf8->mid(1), TextEncoding::Utf8Bom};
@@ -135,7 +178,7 @@ Reading documentReading(const QByteArray& bytes)
     const DecodedText plain = plainReading(bytes);
     Reading reading;
     reading.format.encoding = plain.encoding;
-    if (bytes.contains('\0')) {
+    if (plain.text.contains(QChar(0))) {
         reading.text = plain.text;
         reading.format.verbatim = true;
         return reading;
@@ -205,10 +248,15 @@ void checkFile(const QByteArray& bytes)
     FUZZ_CHECK(EncodedDocumentSize(utf8, format) == saved.size());
     if (!notes.mixedLineEnds)
         FUZZ_CHECK(saved == bytes);
-    // What was saved opens as the same text in the same format.
+    // What was saved opens as the same text in the same format; but broken
+    // UTF-16 (Windows-1252 after a UTF-16 mark) whose line breaks a save
+    // changed may have become whole UTF-16, and then opens as that.
     FileFormat again;
-    FUZZ_CHECK(DecodeDocument(saved, &again) == utf8);
-    FUZZ_CHECK(again == format);
+    const QByteArray reopened = DecodeDocument(saved, &again);
+    if (!(notes.mixedLineEnds && format.encoding == TextEncoding::Windows1252 && IsUtf16(again.encoding))) {
+        FUZZ_CHECK(reopened == utf8);
+        FUZZ_CHECK(again == format);
+    }
 
     const DecodedText plain = DecodeText(bytes);
     const DecodedText expected = plainReading(bytes);
@@ -227,11 +275,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     checkFile(bytes);
+    // After a UTF-16 mark: whole UTF-16 when the bytes happen to be, else
+    // broken UTF-16 that keeps every byte.
+    checkFile("\xFF\xFE" + bytes);
+    checkFile("\xFE\xFF" + bytes);
+    // The input's own text as whole UTF-16, in the order its last byte picks.
+    const bool big = size > 0 && (data[size - 1] & 16) != 0;
+    const QByteArray unicode = encodeUtf16(plainReading(bytes).text, big);
+    checkFile(unicode);
     // One input in sixteen (by its last byte) is also read repeated past the
     // decoder's first 256 KB piece, so that characters, line breaks and a
     // change of encoding fall across its edge.
     constexpr qsizetype kPast = 256 * 1024 + 7;
-    if (size >= 3 && (data[size - 1] & 15) == 15 && bytes.size() < kPast)
+    if (size >= 3 && (data[size - 1] & 15) == 15 && bytes.size() < kPast) {
         checkFile(bytes.repeated((kPast + bytes.size() - 1) / bytes.size()));
+        checkFile(unicode.repeated((kPast + unicode.size() - 1) / unicode.size()));
+    }
     return 0;
 }

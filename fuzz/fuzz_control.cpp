@@ -2,7 +2,10 @@
 // back whole through Text (every character, a leading U+FEFF too), saving the
 // control's bytes gives back the file, and a selection's text is the part of
 // Text between its ends, which never fall between CR and LF. Long files
-// are read too, past the decoder's pieces.
+// are read too, past the decoder's pieces. Besides its bytes, an input is
+// read as UTF-16 as its last byte picks: its text (as UTF-8) in either byte
+// order after the mark, which opens as UTF-16, or its bytes after a mark,
+// mostly broken UTF-16 that keeps its bytes.
 
 #include "FuzzSupport.h"
 
@@ -17,13 +20,29 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+namespace {
+
+// The UTF-16 forms of a file.
+enum class Form { Bytes, Utf16Le, Utf16Be, AfterMark };
+
+QByteArray inForm(const QByteArray& bytes, Form form)
+{
+    if (form == Form::Bytes)
+        return bytes;
+    if (form == Form::AfterMark)
+        return "\xFF\xFE" + bytes;
+    const bool big = form == Form::Utf16Be;
+    QByteArray unicode = big ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const QChar c : QString::fromUtf8(bytes)) {
+        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+        unicode.append(big ? high : low).append(big ? low : high);
+    }
+    return unicode;
+}
+
+void checkFile(QByteArray bytes, int from, int length, Form form)
 {
     static TextControl* box = new TextControl;
-    FuzzInput input(data, size);
-    const int from = input.Byte();
-    const int length = input.Byte();
-    QByteArray bytes = input.Rest();
     // One input in sixteen (by its last byte) is read repeated past the
     // decoder's first 256 KB piece, so that characters and line breaks fall
     // across its edge.
@@ -43,6 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         },
         &notes);
     box->EndText();
+    if (form == Form::Utf16Le || form == Form::Utf16Be)
+        FUZZ_CHECK(format.encoding == (form == Form::Utf16Be ? TextEncoding::Utf16Be : TextEncoding::Utf16Le));
 
     const QByteArray held = box->Utf8Text();
     FileFormat decodedFormat;
@@ -67,5 +88,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const int end : {start, start + selected})
         FUZZ_CHECK(end == 0 || end == text.size() || !(text[end - 1] == u'\r' && text[end] == u'\n'));
     FUZZ_CHECK(box->SelText() == text.mid(start, selected));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzInput input(data, size);
+    const int from = input.Byte();
+    const int length = input.Byte();
+    const QByteArray bytes = input.Rest();
+    checkFile(bytes, from, length, Form::Bytes);
+    const int form = bytes.isEmpty() ? 0 : (static_cast<unsigned char>(bytes.back()) >> 4) & 3;
+    if (form != 0)
+        checkFile(inForm(bytes, static_cast<Form>(form)), from, length, static_cast<Form>(form));
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -381,6 +382,238 @@ void encodeWindows1252(const unsigned char* p, qsizetype n, bool convert, LineEn
     }
 }
 
+// ---- UTF-16 -------------------------------------------------------------
+
+// The byte order a UTF-16 byte order mark at the start names: 0 none, 1
+// little-endian (FF FE), 2 big-endian (FE FF).
+int utf16Mark(const unsigned char* p, qsizetype n)
+{
+    if (n >= 2 && p[0] == 0xFF && p[1] == 0xFE)
+        return 1;
+    if (n >= 2 && p[0] == 0xFE && p[1] == 0xFF)
+        return 2;
+    return 0;
+}
+
+inline char32_t unitAt(const unsigned char* p, qsizetype i, bool big)
+{
+    return big ? char32_t(p[i]) << 8 | p[i + 1] : char32_t(p[i + 1]) << 8 | p[i];
+}
+
+inline bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+inline bool isLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// Whether the bytes after the mark are whole UTF-16 (an even number, every
+// surrogate in a pair), and whether they hold a NUL code unit.
+struct Utf16Scan {
+    bool valid = true;
+    bool nul = false;
+};
+
+Utf16Scan scanUtf16(const unsigned char* p, qsizetype n, bool big)
+{
+    Utf16Scan scan;
+    if (n % 2 != 0) {
+        scan.valid = false;
+        return scan;
+    }
+    for (qsizetype i = 0; i < n; i += 2) {
+        const char32_t unit = unitAt(p, i, big);
+        if (unit == 0) {
+            scan.nul = true;
+        } else if (isHighSurrogate(unit)) {
+            if (i + 2 >= n || !isLowSurrogate(unitAt(p, i + 2, big))) {
+                scan.valid = false;
+                return scan;
+            }
+            i += 2;
+        } else if (isLowSurrogate(unit)) {
+            scan.valid = false;
+            return scan;
+        }
+    }
+    return scan;
+}
+
+// The encoding of bytes that start with a UTF-16 mark and are whole UTF-16;
+// nothing otherwise.
+std::optional<TextEncoding> utf16EncodingOf(const unsigned char* p, qsizetype n, Utf16Scan* found = nullptr)
+{
+    const int mark = utf16Mark(p, n);
+    if (mark == 0)
+        return std::nullopt;
+    const bool big = mark == 2;
+    const Utf16Scan scan = scanUtf16(p + 2, n - 2, big);
+    if (!scan.valid)
+        return std::nullopt;
+    if (found)
+        *found = scan;
+    return big ? TextEncoding::Utf16Be : TextEncoding::Utf16Le;
+}
+
+// The code point, and the UTF-8 bytes it takes, written at o.
+inline char* putUtf8(char* o, char32_t codePoint)
+{
+    if (codePoint < 0x80) {
+        *o++ = static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        *o++ = static_cast<char>(0xC0 | (codePoint >> 6));
+        *o++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        *o++ = static_cast<char>(0xE0 | (codePoint >> 12));
+        *o++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        *o++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        *o++ = static_cast<char>(0xF0 | (codePoint >> 18));
+        *o++ = static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        *o++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        *o++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+    return o;
+}
+
+// The break at the code unit at i (a CR or an LF) and its length in bytes.
+inline LineEnd utf16BreakAt(const unsigned char* p, qsizetype i, qsizetype n, bool big, int* length)
+{
+    if (unitAt(p, i, big) == '\n') {
+        *length = 2;
+        return LineEnd::Lf;
+    }
+    if (i + 3 < n && unitAt(p, i + 2, big) == '\n') {
+        *length = 4;
+        return LineEnd::CrLf;
+    }
+    *length = 2;
+    return LineEnd::Cr;
+}
+
+// Whole UTF-16 (after its mark) to UTF-8, line breaks becoming CR LF (noted
+// in the stats) unless they are kept as they are. Each block of input is
+// written straight into the output piece: a code unit takes at most three
+// bytes of UTF-8 (a line break two), a surrogate pair four.
+void decodeUtf16(const unsigned char* p, qsizetype n, bool big, BreakStats* breaks, PieceWriter& out)
+{
+    constexpr qsizetype kBlock = (PieceWriter::kPiece / 2) & ~qsizetype(1);
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype end = std::min(n, i + kBlock);
+        // A pair or a CR LF that starts in the block is written whole.
+        char* o = out.reserve(3 * (end - i) / 2 + 8);
+        while (i < end) {
+            const char32_t unit = unitAt(p, i, big);
+            if (breaks && (unit == '\r' || unit == '\n')) {
+                int length = 2;
+                breaks->add(utf16BreakAt(p, i, n, big, &length));
+                *o++ = '\r';
+                *o++ = '\n';
+                i += length;
+            } else if (isHighSurrogate(unit)) {
+                const char32_t low = unitAt(p, i + 2, big);
+                o = putUtf8(o, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                i += 4;
+            } else {
+                o = putUtf8(o, unit);
+                i += 2;
+            }
+        }
+        out.commit(o);
+    }
+}
+
+// The length in bytes of the UTF-16 line break that ends the bytes, 0 for none.
+qsizetype utf16FinalBreakLength(const unsigned char* p, qsizetype n, bool big)
+{
+    if (n >= 4 && unitAt(p, n - 4, big) == '\r' && unitAt(p, n - 2, big) == '\n')
+        return 4;
+    if (n >= 2 && (unitAt(p, n - 2, big) == '\r' || unitAt(p, n - 2, big) == '\n'))
+        return 2;
+    return 0;
+}
+
+inline void putUnit(char* o, char32_t unit, bool big)
+{
+    o[big ? 0 : 1] = static_cast<char>(unit >> 8);
+    o[big ? 1 : 0] = static_cast<char>(unit & 0xFF);
+}
+
+// UTF-8 text to UTF-16 (without the mark); breaks written as the kind when
+// converted. An input byte takes at most two bytes of output (a stray byte
+// becomes the replacement character).
+void encodeUtf16(const unsigned char* p, qsizetype n, bool big, bool convert, LineEnd kind, PieceWriter& out)
+{
+    constexpr qsizetype kBlock = PieceWriter::kPiece / 2 - 16;
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype end = std::min(n, i + kBlock);
+        char* o = out.reserve(2 * (end - i) + 16);
+        while (i < end) {
+            const unsigned char c = p[i];
+            if (c < 0x80) {
+                if (convert && (c == '\r' || c == '\n')) {
+                    int length = 1;
+                    breakAt(p, i, n, &length);
+                    if (kind != LineEnd::Lf) {
+                        putUnit(o, '\r', big);
+                        o += 2;
+                    }
+                    if (kind != LineEnd::Cr) {
+                        putUnit(o, '\n', big);
+                        o += 2;
+                    }
+                    i += length;
+                    continue;
+                }
+                putUnit(o, c, big);
+                o += 2;
+                ++i;
+                continue;
+            }
+            char32_t codePoint = 0xFFFD;
+            int length = utf8Sequence(p, i, n, &codePoint);
+            if (length == 0)
+                length = 1;   // a stray byte: written as the replacement character
+            if (codePoint >= 0x10000) {
+                putUnit(o, 0xD800 + ((codePoint - 0x10000) >> 10), big);
+                putUnit(o + 2, 0xDC00 + ((codePoint - 0x10000) & 0x3FF), big);
+                o += 4;
+            } else {
+                putUnit(o, codePoint, big);
+                o += 2;
+            }
+            i += length;
+        }
+        out.commit(o);
+    }
+}
+
+// The bytes encodeUtf16 writes for the text, counted without writing them.
+qsizetype utf16Size(const unsigned char* p, qsizetype n, bool convert, LineEnd kind)
+{
+    const qsizetype breakSize = kind == LineEnd::CrLf ? 4 : 2;
+    qsizetype size = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype j = convert ? findNext<kHigh | kCr | kLf>(p, i, n) : findNext<kHigh>(p, i, n);
+        size += 2 * (j - i);
+        if (j >= n)
+            break;
+        if (p[j] < 0x80) {
+            int length = 1;
+            breakAt(p, j, n, &length);
+            size += breakSize;
+            i = j + length;
+            continue;
+        }
+        char32_t codePoint = 0xFFFD;
+        int length = utf8Sequence(p, j, n, &codePoint);
+        if (length == 0)
+            length = 1;
+        size += codePoint >= 0x10000 ? 4 : 2;
+        i = j + length;
+    }
+    return size;
+}
+
 } // namespace
 
 // ---- documents ---------------------------------------------------------
@@ -432,9 +665,44 @@ FileFormat decodeWindows1252File(const unsigned char* p, qsizetype n, const Text
     return format;
 }
 
+// A file of whole UTF-16 after its mark: one more pass decodes it. Holding
+// a NUL code unit, it is kept as it is, as a file holding a NUL byte.
+FileFormat decodeUtf16File(const unsigned char* p, qsizetype n, TextEncoding encoding, const Utf16Scan& scan,
+                           const TextSink& sink, FileNotes& notes)
+{
+    const bool big = encoding == TextEncoding::Utf16Be;
+    p += 2;
+    n -= 2;
+    FileFormat format;
+    format.encoding = encoding;
+    if (scan.nul) {
+        notes.binary = true;
+        format.verbatim = true;
+        format.finalBreak = false;
+        PieceWriter out(sink);
+        decodeUtf16(p, n, big, nullptr, out);
+        return format;
+    }
+    const qsizetype last = utf16FinalBreakLength(p, n, big);
+    BreakStats breaks;
+    {
+        PieceWriter out(sink);
+        decodeUtf16(p, n - last, big, &breaks, out);
+    }
+    if (last > 0) {
+        int length = 2;
+        breaks.add(utf16BreakAt(p, n - last, n, big, &length));
+    }
+    format.finalBreak = last > 0;
+    format.lineEnd = breaks.kind();
+    notes.mixedLineEnds = breaks.mixed();
+    return format;
+}
+
 } // namespace
 
-// One pass validates UTF-8, notes the line breaks and turns lone CR and LF
+// A file with a UTF-16 byte order mark and whole UTF-16 after it is UTF-16.
+// Otherwise one pass validates UTF-8, notes the line breaks and turns lone CR and LF
 // into CR LF on the way. Text runs go to the sink only when a break had to be
 // converted, so that a file with CR LF breaks goes over in one piece, without
 // a copy. A NUL byte or an invalid byte ends the pass: the sink is told to
@@ -446,6 +714,13 @@ FileFormat DecodeDocument(QByteArrayView bytes, const TextSink& sink, FileNotes*
     const qsizetype n = bytes.size();
     FileNotes found;
     FileFormat format;
+    Utf16Scan utf16;
+    if (const std::optional<TextEncoding> encoding = utf16EncodingOf(p, n, &utf16)) {
+        format = decodeUtf16File(p, n, *encoding, utf16, sink, found);
+        if (notes)
+            *notes = found;
+        return format;
+    }
     const qsizetype bom = n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF ? 3 : 0;
     const qsizetype bodyEnd = std::max(bom, n - finalBreakLength(p + bom, n - bom));
     BreakStats breaks;
@@ -559,6 +834,17 @@ void EncodeDocument(QByteArrayView utf8, const FileFormat& format, const TextSin
     const qsizetype n = utf8.size();
     const bool convert = !format.verbatim && format.lineEnd != LineEnd::CrLf;
     PieceWriter out(sink);
+    if (IsUtf16(format.encoding)) {
+        const bool big = format.encoding == TextEncoding::Utf16Be;
+        out.put(big ? "\xFE\xFF" : "\xFF\xFE", 2);
+        encodeUtf16(p, n, big, convert, format.lineEnd, out);
+        if (!format.verbatim && format.finalBreak) {
+            const qsizetype length = kBreakLength[static_cast<int>(format.lineEnd)];
+            encodeUtf16(reinterpret_cast<const unsigned char*>(kBreakText[static_cast<int>(format.lineEnd)]), length,
+                        big, false, format.lineEnd, out);
+        }
+        return;
+    }
     if (format.encoding == TextEncoding::Windows1252) {
         encodeWindows1252(p, n, convert, format.lineEnd, out);
     } else {
@@ -587,6 +873,8 @@ qsizetype EncodedDocumentSize(QByteArrayView utf8, const FileFormat& format)
     const qsizetype n = utf8.size();
     const bool convert = !format.verbatim && format.lineEnd != LineEnd::CrLf;
     const qsizetype breakLength = kBreakLength[static_cast<int>(format.lineEnd)];
+    if (IsUtf16(format.encoding))
+        return 2 + utf16Size(p, n, convert, format.lineEnd) + (!format.verbatim && format.finalBreak ? 2 * breakLength : 0);
     qsizetype size = format.encoding == TextEncoding::Utf8Bom ? kBom.size() : 0;
     if (format.encoding == TextEncoding::Windows1252) {
         // One byte a character, a reference for one the code page lacks.
@@ -677,13 +965,73 @@ QString Utf8ToText(QByteArrayView utf8)
     return QString(marks, QChar(0xFEFF)) + QString::fromUtf8(utf8.sliced(marks * 3));
 }
 
+TextEncoding EncodingOf(QByteArrayView bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (const std::optional<TextEncoding> utf16 = utf16EncodingOf(p, bytes.size()))
+        return *utf16;
+    if (!IsValidUtf8(bytes))
+        return TextEncoding::Windows1252;
+    return bytes.startsWith(QByteArrayView(kBom)) ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
+}
+
+bool IsUtf16(TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf16Le || encoding == TextEncoding::Utf16Be;
+}
+
+qsizetype ByteOrderMarkSize(TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8Bom)
+        return kBom.size();
+    return IsUtf16(encoding) ? 2 : 0;
+}
+
+namespace {
+// Whole UTF-16 after its mark as text, every code unit kept (a second U+FEFF too).
+QString utf16ToText(QByteArrayView bytes, bool big)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + 2;
+    const qsizetype units = (bytes.size() - 2) / 2;
+    QString text(units, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype k = 0; k < units; ++k)
+        out[k] = static_cast<char16_t>(unitAt(p, 2 * k, big));
+    return text;
+}
+} // namespace
+
 DecodedText DecodeText(const QByteArray& bytes)
 {
-    if (!IsValidUtf8(bytes))
-        return {DecodeWindows1252(bytes), TextEncoding::Windows1252};
-    if (bytes.startsWith(kBom))
-        return {Utf8ToText(QByteArrayView(bytes).sliced(3)), TextEncoding::Utf8Bom};
+    const TextEncoding encoding = EncodingOf(bytes);
+    switch (encoding) {
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be:
+        return {utf16ToText(bytes, encoding == TextEncoding::Utf16Be), encoding};
+    case TextEncoding::Windows1252:
+        return {DecodeWindows1252(bytes), encoding};
+    case TextEncoding::Utf8Bom:
+        return {Utf8ToText(QByteArrayView(bytes).sliced(3)), encoding};
+    case TextEncoding::Utf8:
+        break;
+    }
     return {Utf8ToText(bytes), TextEncoding::Utf8};
+}
+
+QByteArray ScannableBytes(const QByteArray& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::optional<TextEncoding> utf16 = utf16EncodingOf(p, bytes.size());
+    if (!utf16)
+        return bytes;
+    QByteArray utf8;
+    utf8.reserve(bytes.size() * 3 / 2);
+    const TextSink sink = [&utf8](const char* data, qsizetype size) { utf8.append(data, size); };
+    {
+        PieceWriter out(sink);
+        decodeUtf16(p + 2, bytes.size() - 2, *utf16 == TextEncoding::Utf16Be, nullptr, out);
+    }
+    return utf8;
 }
 
 QByteArray EncodeText(const QString& text, TextEncoding encoding, bool* representable)
@@ -695,6 +1043,19 @@ QByteArray EncodeText(const QString& text, TextEncoding encoding, bool* represen
         return text.toUtf8();
     case TextEncoding::Utf8Bom:
         return kBom + text.toUtf8();
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be: {
+        const bool big = encoding == TextEncoding::Utf16Be;
+        QByteArray bytes(2 + 2 * text.size(), Qt::Uninitialized);
+        char* out = bytes.data();
+        putUnit(out, 0xFEFF, big);
+        for (qsizetype i = 0; i < text.size(); ++i)
+            putUnit(out + 2 + 2 * i, text.at(i).unicode(), big);
+        // A lone surrogate would make the file no longer read as UTF-16.
+        if (representable && !QStringView(text).isValidUtf16())
+            *representable = false;
+        return bytes;
+    }
     case TextEncoding::Windows1252: {
         QByteArray bytes(text.size(), Qt::Uninitialized);
         const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());

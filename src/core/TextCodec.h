@@ -1,23 +1,27 @@
 #pragma once
 // How the bytes of a text file become text and back.
 //
-// A file is read as UTF-8 when it is valid UTF-8 (a byte order mark is kept
-// and written back), otherwise as Windows-1252. It is written back in the
+// A file that starts with a UTF-16 byte order mark (little- or big-endian)
+// is read as UTF-16 when the rest is whole UTF-16; otherwise a file is read
+// as UTF-8 when it is valid UTF-8 (a byte order mark is kept and written
+// back), and as Windows-1252 when it is not. It is written back in the
 // encoding it was read in, so that opening and saving changes no byte the
 // user did not edit. New documents are UTF-8.
 //
 // Documents: the text control holds UTF-8 with CR LF line breaks and without
 // the file's final line break. A file keeps its own kind of line break (CR LF,
 // LF or CR; a file that mixes kinds takes the kind of its first break) and
-// its final break, or the lack of one. A file holding a NUL byte is kept byte
-// for byte: its text is all of its bytes, line breaks as they are.
+// its final break, or the lack of one. A file holding a NUL character (a NUL
+// byte; in UTF-16 a NUL code unit) is kept byte for byte: its text is all of
+// its characters, line breaks as they are.
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
 
-enum class TextEncoding { Utf8, Utf8Bom, Windows1252 };
+// UTF-16 is always written with its byte order mark, in its byte order.
+enum class TextEncoding { Utf8, Utf8Bom, Windows1252, Utf16Le, Utf16Be };
 enum class LineEnd { CrLf, Lf, Cr };
 
 // How a document's text is written to its file. New documents: UTF-8,
@@ -35,8 +39,25 @@ struct FileFormat {
 // What reading a file found that the user is told about.
 struct FileNotes {
     bool mixedLineEnds = false;   // more than one kind of line break
-    bool binary = false;          // a NUL byte: the file looks like a binary file
+    bool binary = false;          // a NUL character: the file looks like a binary file
 };
+
+// The encoding a file's bytes are read in, the one rule every reader of
+// files follows: UTF-16 when they start with its byte order mark (FF FE
+// little-endian, FE FF big-endian) and the rest is whole UTF-16 (an even
+// number of bytes, every surrogate in a pair); else UTF-8 (Utf8Bom with its
+// mark) when they are valid UTF-8; else Windows-1252, which every byte is.
+// A file whose UTF-16 is broken (an odd length, a lone surrogate) is thus
+// Windows-1252, and keeps every byte; should an edit or a change of its
+// line breaks make it whole UTF-16, it is read as UTF-16 the next time.
+TextEncoding EncodingOf(QByteArrayView bytes);
+bool IsUtf16(TextEncoding encoding);
+// The size of the byte order mark the encoding writes first (0, 2 or 3).
+qsizetype ByteOrderMarkSize(TextEncoding encoding);
+
+// The bytes as the site tools scan them for markup, one byte a position: a
+// UTF-16 file as UTF-8 without its mark, any other file as it is.
+QByteArray ScannableBytes(const QByteArray& bytes);
 
 // Receives text in pieces, in order. A call with no data (nullptr, 0) means
 // that what was received so far is to be dropped: the text starts again.
@@ -46,7 +67,8 @@ using TextSink = std::function<void(const char* data, qsizetype size)>;
 // and the format to write it back in. UTF-8 is validated, and its lone CR and
 // LF line breaks turned into CR LF, in one pass; with CR LF breaks the bytes
 // go over as they are, in one piece. A file that turns out not to be UTF-8 is
-// decoded in one more, table-driven pass.
+// decoded in one more, table-driven pass. A file with a UTF-16 byte order
+// mark is checked in one pass and decoded in another.
 FileFormat DecodeDocument(QByteArrayView bytes, const TextSink& sink, FileNotes* notes = nullptr);
 QByteArray DecodeDocument(QByteArrayView bytes, FileFormat* format, FileNotes* notes = nullptr);
 
@@ -71,6 +93,8 @@ struct DecodedText {
     TextEncoding encoding = TextEncoding::Utf8;
 };
 
+// The file's characters in the encoding EncodingOf finds, without the byte
+// order mark; EncodeText gives the bytes back.
 DecodedText DecodeText(const QByteArray& bytes);
 // UTF-8 bytes as text, every character kept: a leading U+FEFF too, which
 // QString::fromUtf8 drops (it takes it for a byte order mark).
@@ -82,7 +106,7 @@ bool IsValidUtf8(QByteArrayView bytes);
 // folder, a missing file, no permission); text and encoding are then untouched.
 bool ReadTextFile(const QString& path, QString* text, TextEncoding* encoding = nullptr);
 
-// The bytes of the text in the encoding. A character Windows-1252 cannot
-// hold makes representable false (it is written as "?"); callers that must
-// not lose text write UTF-8 instead.
+// The bytes of the text in the encoding, its byte order mark first. A
+// character Windows-1252 cannot hold makes representable false (it is
+// written as "?"); callers that must not lose text write UTF-8 instead.
 QByteArray EncodeText(const QString& text, TextEncoding encoding, bool* representable = nullptr);

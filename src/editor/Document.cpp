@@ -43,17 +43,16 @@ void Document::SetFormat(const FileFormat& format)
     format_ = format;
     // The text's own bytes, or the bytes of the encoding and its line
     // breaks; the byte order mark and the final line break are added apart.
-    const bool sameBytes = format_.encoding != TextEncoding::Windows1252
-                           && (format_.verbatim || format_.lineEnd == LineEnd::CrLf);
+    const bool isUtf8 = format_.encoding == TextEncoding::Utf8 || format_.encoding == TextEncoding::Utf8Bom;
+    const bool sameBytes = isUtf8 && (format_.verbatim || format_.lineEnd == LineEnd::CrLf);
     if (sameBytes) {
         text_->setTextMeasure({});
         return;
     }
     FileFormat piece = format_;
     piece.finalBreak = false;
-    if (piece.encoding == TextEncoding::Utf8Bom)
-        piece.encoding = TextEncoding::Utf8;
-    text_->setTextMeasure([piece](QByteArrayView utf8) { return EncodedDocumentSize(utf8, piece); });
+    const qsizetype mark = ByteOrderMarkSize(piece.encoding);
+    text_->setTextMeasure([piece, mark](QByteArrayView utf8) { return EncodedDocumentSize(utf8, piece) - mark; });
 }
 
 void Document::SetModified(bool modified)

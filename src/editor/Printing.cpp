@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QPainter>
 #include <QPageLayout>
+#include <dlfcn.h>
 #include <memory>
 
 namespace {
@@ -20,6 +21,39 @@ PrinterSetup& printerSetup()
 {
     static PrinterSetup setup;
     return setup;
+}
+
+PrintJobAnswer& printJobAnswer()
+{
+    static PrintJobAnswer answer;
+    return answer;
+}
+
+// The print system's answer to the last request this thread made of it: the
+// hand-over of the job, which Qt's print engine makes through the CUPS
+// library as the painting ends, and whose result it does not keep. The
+// library is asked where the engine loaded it; an empty text when it took the
+// job (a status of the "successful" class, below 0x0100) or is not loaded.
+QString cupsAnswer()
+{
+    void* library = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library)
+        return QString();
+    using LastError = int (*)();
+    using LastErrorString = const char* (*)();
+    const auto lastError = reinterpret_cast<LastError>(dlsym(library, "cupsLastError"));
+    const auto lastErrorString = reinterpret_cast<LastErrorString>(dlsym(library, "cupsLastErrorString"));
+    QString refusal;
+    if (lastError) {
+        const int status = lastError();
+        if (status >= 0x0100) {
+            const char* text = lastErrorString ? lastErrorString() : nullptr;
+            refusal = text && *text ? QString::fromLocal8Bit(text)
+                                    : QStringLiteral("The print system refused the job (status 0x%1).").arg(status, 4, 16, QChar(u'0'));
+        }
+    }
+    dlclose(library);
+    return refusal;
 }
 
 PrintJobReport& lastJob()
@@ -88,6 +122,21 @@ bool havePrinter(const QPrinter& printer)
 void SetPrinterSetup(PrinterSetup setup)
 {
     printerSetup() = std::move(setup);
+}
+
+void SetPrintJobAnswer(PrintJobAnswer answer)
+{
+    printJobAnswer() = std::move(answer);
+}
+
+QString PrintSystemAnswer(const QPrinter& printer)
+{
+    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+        return QStringLiteral("The printer reported an error.");
+    // A job for the system's printer went to the print system as the painting ended.
+    if (printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty())
+        return cupsAnswer();
+    return QString();
 }
 
 void ResetLastPrintJob()
@@ -191,7 +240,12 @@ void PrintRichText(TextControl* control, int leftMargin, int topMargin, int righ
         }
         position = next;
     }
-    if (!painter.end() && !job.failed) {
+    // Ending the painting hands the job over: a job the print system refused
+    // (a queue that accepts no jobs) is lost unless it is said.
+    const bool ended = painter.end();
+    if (ended)
+        job.refusal = printJobAnswer() ? printJobAnswer()(*printer) : PrintSystemAnswer(*printer);
+    if ((!ended || !job.refusal.isEmpty()) && !job.failed) {
         job.failed = true;
         reportError('c', kPrinterError);
     }
@@ -203,7 +257,8 @@ void PrintDocument(DocumentWindow& form)
 {
     // Without a printer nothing is laid out or printed, and that is said once.
     if (!havePrinter(*makePrinter())) {
-        lastJob() = PrintJobReport{0, {}, true};
+        lastJob() = PrintJobReport{};
+        lastJob().failed = true;
         return;
     }
     TextControl* box = form.textControl();

@@ -17,11 +17,22 @@ class TextControl;
 using PrinterSetup = std::function<void(QPrinter&)>;
 void SetPrinterSetup(PrinterSetup setup);
 
+// How the print system took the job a printer has just handed over (its
+// painting ended): an empty text when it took it, else why it refused it.
+// Without one set: a printer that reports an error refused it, and a job for
+// the system's printer is as the print system (CUPS) answered the hand-over
+// (a queue that accepts no jobs refuses it). Tests answer for the system.
+using PrintJobAnswer = std::function<QString(const QPrinter&)>;
+void SetPrintJobAnswer(PrintJobAnswer answer);
+// The answer when none is set.
+QString PrintSystemAnswer(const QPrinter& printer);
+
 // What the last print job did.
 struct PrintJobReport {
     int pages = 0;                  // pages the print pass started
     QList<qsizetype> pageStarts;    // the text offset each page starts at
     bool failed = false;            // the printer failed; the job was ended early
+    QString refusal;                // why the print system refused the job handed over
 };
 PrintJobReport LastPrintJob();
 void ResetLastPrintJob();

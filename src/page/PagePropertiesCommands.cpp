@@ -13,6 +13,7 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
+#include "core/TextCodec.h"
 #include "core/Ui.h"
 #include "page/MetaTagsDialog.h"
 #include "site/PageAnalysis.h"
@@ -35,13 +36,14 @@ void PagePropertiesDialog::takeColorsFromOtherPage()
     const QString path = file.BrowseForFile(FilePicker::WebPages);
     if (path.isEmpty())
         return;
-    // Read byte for byte: the colours are plain ASCII whatever the encoding.
+    // Read byte for byte (a UTF-16 page as UTF-8): the colours are plain
+    // ASCII whatever the encoding.
     const std::optional<QByteArray> bytes = DiskFiles().Read(path);
     if (!bytes) {
         Ui::MsgBox(u"Can't open file: "_s + path);
         return;
     }
-    const std::optional<PageColors> colors = ColorsOfOtherPage(QString::fromLatin1(*bytes));
+    const std::optional<PageColors> colors = ColorsOfOtherPage(QString::fromLatin1(ScannableBytes(*bytes)));
     if (!colors) {
         Ui::MsgBox(u"No colors in this HTML document."_s);
         return;

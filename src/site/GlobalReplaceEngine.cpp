@@ -115,6 +115,9 @@ bool searchBytes(const QByteArray& bytes, TextEncoding encoding, const QString& 
         return false;
     if (!matchCase && !isAscii(find))
         return false;
+    // UTF-16 is searched as text: its code units are no bytes of their own.
+    if (IsUtf16(encoding))
+        return false;
     const bool windows = encoding == TextEncoding::Windows1252;
     // The first byte order mark is no part of the text.
     const qsizetype start = encoding == TextEncoding::Utf8Bom ? 3 : 0;
@@ -192,9 +195,7 @@ PreparedReplaceFile PrepareReplaceBytes(const QByteArray& bytes, const QString& 
 {
     PreparedReplaceFile prepared;
     prepared.read = true;
-    const TextEncoding encoding = !IsValidUtf8(bytes)                  ? TextEncoding::Windows1252
-                                  : bytes.startsWith("\xEF\xBB\xBF") ? TextEncoding::Utf8Bom
-                                                                      : TextEncoding::Utf8;
+    const TextEncoding encoding = EncodingOf(bytes);
     if (searchBytes(bytes, encoding, find, replacement, matchCase, replace, &prepared))
         return prepared;
     DecodedText decoded = DecodeText(bytes);
@@ -329,8 +330,10 @@ bool ReplaceReport::Begin()
         failure_.existed = true;
         return false;
     }
+    // The run's text goes on in the report's own encoding, without a second
+    // byte order mark.
     if (!old.isEmpty())
-        encoding_ = IsValidUtf8(old) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+        encoding_ = EncodingOf(old);
     pending_ = std::move(old);
     return true;
 }
@@ -339,9 +342,9 @@ void ReplaceReport::Append(const QString& text)
 {
     bool representable = true;
     QByteArray bytes = EncodeText(text, encoding_, &representable);
-    if (!representable)
+    if (!representable && !IsUtf16(encoding_))
         bytes = EncodeText(text, TextEncoding::Utf8);
-    pending_ += bytes;
+    pending_ += QByteArrayView(bytes).sliced(ByteOrderMarkSize(encoding_));
 }
 
 bool ReplaceReport::Finish()

@@ -32,8 +32,9 @@ qsizetype CountOccurrences(const QString& text, const QString& find, bool matchC
 // replacement is never searched again. Returns the number replaced.
 qsizetype ReplaceOccurrences(QString& text, const QString& find, const QString& replacement, bool matchCase);
 
-// A file as the editor reads it: UTF-8 when valid (a byte order mark kept),
-// otherwise Windows-1252; line ends untouched.
+// A file as the editor reads it (EncodingOf: UTF-16 after its byte order
+// mark, UTF-8 when valid, a byte order mark kept, otherwise Windows-1252);
+// line ends untouched.
 struct ReplaceFile {
     QString text;
     TextEncoding encoding = TextEncoding::Utf8;

@@ -176,29 +176,34 @@ TidyResult HtmlTidy::ProcessFile(const QString& source, const QString& output) c
     TidyRun run;
     if (!run.Prepare(options_))
         return tidyFailure({}, QStringLiteral("HTML Tidy could not be started with these options."));
-    // libtidy reads UTF-8 unless told otherwise. A page that is not UTF-8 is
-    // Windows-1252: it is handed over decoded, cleaned as UTF-8 and written
-    // back in Windows-1252, so that every character keeps its own byte, and
-    // one the code page lacks (named by a reference in the page) becomes a
-    // numeric character reference. libtidy's own Windows-1252 or ASCII
-    // output would damage the page: it drops such characters, or writes the
-    // curly quotes, dashes and euro signs of scripts and <% %> blocks, which
-    // it copies as they stand, as control characters.
-    const bool windows1252 = !IsValidUtf8(page);
-    if (windows1252)
+    // libtidy reads UTF-8 unless told otherwise. A page in another encoding
+    // (EncodingOf: UTF-16 after its byte order mark, or Windows-1252) is
+    // handed over decoded, cleaned as UTF-8 and written back in its own
+    // encoding (UTF-16 with its mark), so that in Windows-1252 every
+    // character keeps its own byte, and one the code page lacks (named by a
+    // reference in the page) becomes a numeric character reference.
+    // libtidy's own Windows-1252 or ASCII output would damage the page: it
+    // drops such characters, or writes the curly quotes, dashes and euro signs
+    // of scripts and <% %> blocks, which it copies as they stand, as control
+    // characters.
+    const TextEncoding encoding = EncodingOf(page);
+    const bool decoded = encoding != TextEncoding::Utf8 && encoding != TextEncoding::Utf8Bom;
+    if (encoding == TextEncoding::Windows1252)
         page = DecodeWindows1252(page).toUtf8();
+    else if (decoded)
+        page = ScannableBytes(page);
     if (!run.Check(page))
         return tidyFailure(run.Errors(), QStringLiteral("HTML Tidy could not clean this page."));
     page = QByteArray();   // libtidy holds the page now: the bytes read are let go
 
-    // Written as libtidy produces it, as a plain program does; a
-    // Windows-1252 page once libtidy is done, encoded back.
+    // Written as libtidy produces it, as a plain program does; a page in
+    // another encoding once libtidy is done, encoded back.
     bool produced = false;
     bool written = true;
     bool saved = false;
     result.error = writeInPieces(output, [&](const std::function<bool(const char*, qsizetype)>& write) {
         produced = true;
-        if (!windows1252) {
+        if (!decoded) {
             saved = run.Save([&](const char* data, qsizetype size) { return written = write(data, size); });
             return saved;
         }
@@ -210,7 +215,7 @@ TidyResult HtmlTidy::ProcessFile(const QString& source, const QString& output) c
         if (!saved)
             return false;
         FileFormat format;
-        format.encoding = TextEncoding::Windows1252;
+        format.encoding = encoding;
         format.verbatim = true;   // libtidy's line breaks, and nothing added at the end
         EncodeDocument(cleaned, format, [&](const char* data, qsizetype size) {
             if (written)

@@ -16,7 +16,8 @@
 // reach (beyond the text, inside an unclosed comment) is returned unchanged.
 qsizetype FullTextPosition(const QByteArray& page, qsizetype commentFreePosition);
 
-// The position in the text as shown of the byte position of the page.
+// The position in the text as shown of the byte position of the page (as
+// the site check scans it: a UTF-16 page as UTF-8).
 qsizetype ShownPosition(const QByteArray& page, qsizetype bytePosition, TextEncoding encoding);
 
 // The places of Quick View's controls, in twips, from the window's outer

@@ -134,9 +134,9 @@ void SiteManager::runQuickView()
             Ui::MsgBox(QStringLiteral("Can't open file: ") + file);
             return;
         }
-        siteState.QuickViewBytes = std::move(bytes);
-        siteState.QuickViewText =
-            Utf8ToText(DecodeDocument(siteState.QuickViewBytes, &siteState.QuickViewFormat));
+        siteState.QuickViewText = Utf8ToText(DecodeDocument(bytes, &siteState.QuickViewFormat));
+        // The positions of the site check's rows are those of the bytes it scanned.
+        siteState.QuickViewBytes = ScannableBytes(bytes);
     }
     Dialogs::Open(DialogName::QuickView);
 }

@@ -262,8 +262,10 @@ QString EraseComments(const QString& text)
     }
 }
 
-void SitePage::SetBytes(const QByteArray& bytes)
+void SitePage::SetBytes(const QByteArray& file)
 {
+    // A UTF-16 page is scanned as UTF-8: its markup is then one byte a character.
+    const QByteArray bytes = ScannableBytes(file);
     utf8_ = IsValidUtf8(bytes);
     text_ = EraseComments(QString::fromLatin1(bytes));
     upper_ = UpperSameLength(text_);
@@ -425,8 +427,9 @@ QSet<QString> AnchorNamesOf(const QString& text, const QString& upperText, bool 
     return names;
 }
 
-QSet<QString> AnchorNamesOfBytes(const QByteArray& bytes)
+QSet<QString> AnchorNamesOfBytes(const QByteArray& file)
 {
+    const QByteArray bytes = ScannableBytes(file);
     const QString text = QString::fromLatin1(bytes);
     return AnchorNamesOf(text, UpperSameLength(text), IsValidUtf8(bytes));
 }

@@ -41,7 +41,8 @@ QList<std::pair<qsizetype, qsizetype>> RawTextRanges(QStringView upperText);
 // the values of every NAME and ID attribute of its tags outside scripts, each
 // decoded as the page is (UTF-8, else Windows-1252) and read by AnchorKey.
 QSet<QString> AnchorNamesOf(const QString& text, const QString& upperText, bool utf8);
-// The same for the bytes of a whole file, its comments kept.
+// The same for the bytes of a whole file (a UTF-16 one as UTF-8,
+// ScannableBytes), its comments kept.
 QSet<QString> AnchorNamesOfBytes(const QByteArray& bytes);
 // A value cut out of a page's bytes (one character per byte) as the user
 // reads it: UTF-8 when the page is valid UTF-8 (a byte order mark dropped),
@@ -59,7 +60,8 @@ public:
     // Loads the file and cuts its comments. False when the file cannot be
     // read; the held text is then left as it was.
     bool Open(const QString& path, SiteFiles& files = DiskFiles());
-    // Holds the bytes of a page (comments cut), as Open does.
+    // Holds the bytes of a page (comments cut; a UTF-16 page as UTF-8,
+    // ScannableBytes), as Open does.
     void SetBytes(const QByteArray& bytes);
     void Clear();
 

@@ -19,7 +19,8 @@ struct SiteState {
     // selects nothing.
     qsizetype QuickViewPosition = -1;
     qsizetype QuickViewLength = 0;
-    // The page Quick View shows: its bytes as read, and its text as a
+    // The page Quick View shows: its bytes as the site check scans them (as
+    // read; a UTF-16 page as UTF-8, ScannableBytes), and its text as a
     // document shows it.
     QByteArray QuickViewBytes;
     QString QuickViewText;

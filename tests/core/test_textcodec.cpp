@@ -1,9 +1,17 @@
-// Reading files as UTF-8 when they are, else as Windows-1252, and writing
-// them back byte for byte.
+// Reading files as UTF-16 after its byte order mark, as UTF-8 when they are,
+// else as Windows-1252, and writing them back byte for byte.
 
 #include "TestEnvironment.h"
+#include "Utf16File.h"
 
 #include "core/TextCodec.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QByteArray utf16(QStringView text) { return Utf16File(text); }
+QByteArray utf16be(QStringView text) { return Utf16File(text, true); }
+} // namespace
 
 class TestTextCodec : public QObject {
     Q_OBJECT
@@ -34,6 +42,21 @@ private slots:
                                       << int(TextEncoding::Windows1252);
         QTest::newRow("cut UTF-8 sequence") << QByteArray("a\xC3") << QString::fromUtf8("aÃ") << int(TextEncoding::Windows1252);
         QTest::newRow("empty") << QByteArray() << "" << int(TextEncoding::Utf8);
+        const int le = int(TextEncoding::Utf16Le), be = int(TextEncoding::Utf16Be);
+        QTest::newRow("UTF-16 LE") << utf16(u"café\r\n") << u"café\r\n"_s << le;
+        QTest::newRow("UTF-16 BE") << utf16be(u"café\n") << u"café\n"_s << be;
+        // A second mark is the text's first character, U+FEFF.
+        QTest::newRow("UTF-16 LE, a pair and a second mark") << utf16(u"\U0001F600\uFEFFx") << u"\U0001F600\uFEFFx"_s << le;
+        QTest::newRow("a UTF-16 mark alone") << utf16(u"") << "" << le;
+        // Broken UTF-16 is read as before, every byte its character.
+        QTest::newRow("UTF-16, an odd length") << QByteArray("\xFF\xFE" "a\0b", 5) << u"ÿþa"_s + QChar(0) + "b"
+                                               << int(TextEncoding::Windows1252);
+        QTest::newRow("UTF-16, a lone high surrogate") << QByteArray("\xFF\xFE\x3D\xD8" "a\0", 6)
+                                                       << u"ÿþ=Øa"_s + QChar(0) << int(TextEncoding::Windows1252);
+        QTest::newRow("UTF-16, a lone low surrogate") << QByteArray("\xFE\xFF\xDC\x00\0a", 6)
+                                                      << u"þÿÜ"_s + QChar(0) + QChar(0) + "a" << int(TextEncoding::Windows1252);
+        QTest::newRow("UTF-16, a high surrogate last") << QByteArray("\xFF\xFE" "a\0\x3D\xD8", 6)
+                                                       << u"ÿþa"_s + QChar(0) + u"=Ø"_s << int(TextEncoding::Windows1252);
     }
     void decoding()
     {
@@ -43,7 +66,28 @@ private slots:
         const DecodedText decoded = DecodeText(bytes);
         QCOMPARE(decoded.text, text);
         QCOMPARE(int(decoded.encoding), encoding);
+        QCOMPARE(int(EncodingOf(bytes)), encoding);
         QCOMPARE(EncodeText(text, decoded.encoding), bytes);
+    }
+
+    // The site tools scan a UTF-16 page as UTF-8 without its mark, any
+    // other page as it is.
+    void scannableBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("scanned");
+        QTest::newRow("UTF-16 LE") << utf16(u"<a href=\"é.htm\">\r\n") << QByteArray("<a href=\"\xC3\xA9.htm\">\r\n");
+        QTest::newRow("UTF-16 BE, beyond the basic plane") << utf16be(u"<p>\U0001F600</p>") << QByteArray("<p>\xF0\x9F\x98\x80</p>");
+        QTest::newRow("UTF-16 with a NUL") << utf16(u"a"_s + QChar(0)) << QByteArray("a\0", 2);
+        QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF<p>") << QByteArray("\xEF\xBB\xBF<p>");
+        QTest::newRow("Windows-1252") << QByteArray("<p>caf\xE9") << QByteArray("<p>caf\xE9");
+        QTest::newRow("broken UTF-16") << QByteArray("\xFF\xFE<") << QByteArray("\xFF\xFE<");
+    }
+    void scannableBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, scanned);
+        QCOMPARE(ScannableBytes(bytes), scanned);
     }
 
     // A document file becomes the control's text (UTF-8, CR LF line breaks,
@@ -77,6 +121,16 @@ private slots:
         QTest::newRow("control bytes") << QByteArray("a\x01\x1B[0m\t\x7F\r\n") << QByteArray("a\x01\x1B[0m\t\x7F") << utf8 << crlf << true << QByteArray();
         QTest::newRow("LF lines, then a byte that is not UTF-8") << QByteArray("a\nb\n\xE9\n") << QByteArray("a\r\nb\r\n\xC3\xA9") << cp1252 << lf << true << QByteArray();
         QTest::newRow("UTF-8 with one invalid byte") << QByteArray("caf\xC3\xA9 \xFF\n") << QByteArray("caf\xC3\x83\xC2\xA9 \xC3\xBF") << cp1252 << lf << true << QByteArray();
+        // UTF-16 after its byte order mark, as it is saved by editors that call it "Unicode".
+        const int le = int(TextEncoding::Utf16Le), be = int(TextEncoding::Utf16Be);
+        QTest::newRow("UTF-16 LE, CR LF") << utf16(u"<p>é</p>\r\n二\r\n") << QByteArray("<p>\xC3\xA9</p>\r\n\xE4\xBA\x8C") << le << crlf << true << QByteArray();
+        QTest::newRow("UTF-16 BE, LF") << utf16be(u"<p>é</p>\nb\n") << QByteArray("<p>\xC3\xA9</p>\r\nb") << be << lf << true << QByteArray();
+        QTest::newRow("UTF-16 LE, CR, no final break") << utf16(u"a\rb") << QByteArray("a\r\nb") << le << cr << false << QByteArray();
+        QTest::newRow("UTF-16 BE, beyond the basic plane") << utf16be(u"\U0001F600 x\r\n") << QByteArray("\xF0\x9F\x98\x80 x") << be << crlf << true << QByteArray();
+        QTest::newRow("UTF-16 LE, a second mark") << utf16(u"\uFEFFa") << QByteArray("\xEF\xBB\xBF" "a") << le << crlf << false << QByteArray();
+        QTest::newRow("UTF-16 LE, a mark alone") << utf16(u"") << QByteArray() << le << crlf << false << QByteArray();
+        QTest::newRow("UTF-16 LE, a line break alone") << utf16(u"\n") << QByteArray() << le << lf << true << QByteArray();
+        QTest::newRow("UTF-16 BE, mixed, first CR") << utf16be(u"a\rb\nc\r\n") << QByteArray("a\r\nb\r\nc") << be << cr << true << utf16be(u"a\rb\rc\r");
     }
     void documents()
     {
@@ -96,6 +150,7 @@ private slots:
         QVERIFY(!notes.binary);
         QCOMPARE(notes.mixedLineEnds, !written.isEmpty());
         QCOMPARE(EncodeDocument(text, format), written.isEmpty() ? bytes : written);
+        QCOMPARE(EncodedDocumentSize(text, format), (written.isEmpty() ? bytes : written).size());
     }
 
     // A file holding a NUL byte keeps every byte in the text, line breaks as
@@ -121,6 +176,53 @@ private slots:
         QVERIFY(format.verbatim);
         QCOMPARE(text.count('\0'), bytes.count('\0'));
         QCOMPARE(EncodeDocument(text, format), bytes);
+    }
+
+    // UTF-16 holding a NUL character is kept as it is, as a file holding a
+    // NUL byte; UTF-16 that is broken (an odd length, a lone surrogate) is
+    // read as before, every byte a Windows-1252 character, and keeps every
+    // byte. Nothing is lost either way.
+    void unusualUtf16Files_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("encoding");
+        const int cp1252 = int(TextEncoding::Windows1252);
+        QTest::newRow("a NUL character") << utf16(u"a"_s + QChar(0) + u"\r\nb\n"_s) << QByteArray("a\0\r\nb\n", 6)
+                                         << int(TextEncoding::Utf16Le);
+        QTest::newRow("a NUL character, big-endian") << utf16be(QString(QChar(0)) + u"é"_s) << QByteArray("\0\xC3\xA9", 3)
+                                                     << int(TextEncoding::Utf16Be);
+        QTest::newRow("an odd length") << QByteArray("\xFF\xFE" "a\0\n\0b", 7) << QByteArray("\xC3\xBF\xC3\xBE" "a\0\n\0b", 9) << cp1252;
+        QTest::newRow("a lone high surrogate last") << QByteArray("\xFE\xFF\0a\xD8\x3D", 6)
+                                                    << QByteArray("\xC3\xBE\xC3\xBF\0a\xC3\x98=", 9) << cp1252;
+        QTest::newRow("a lone low surrogate") << QByteArray("\xFF\xFE\x00\xDC" "a\0", 6)
+                                              << QByteArray("\xC3\xBF\xC3\xBE\0\xC3\x9C" "a\0", 9) << cp1252;
+    }
+    void unusualUtf16Files()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, text);
+        QFETCH(int, encoding);
+        FileFormat format;
+        FileNotes notes;
+        QCOMPARE(DecodeDocument(bytes, &format, &notes), text);
+        QCOMPARE(int(format.encoding), encoding);
+        QVERIFY(notes.binary);
+        QVERIFY(format.verbatim);
+        QCOMPARE(EncodeDocument(text, format), bytes);
+        QCOMPARE(EncodedDocumentSize(text, format), bytes.size());
+    }
+
+    // An edited UTF-16 text is written in UTF-16 with its mark: every
+    // character, a new line break in the file's kind.
+    void editedUtf16Text()
+    {
+        FileFormat format;
+        const QByteArray text = DecodeDocument(utf16be(u"a\nb\n"), &format);
+        const QByteArray edited = text + "\r\n\xE2\x86\x92 \xF0\x9F\x98\x80";
+        QCOMPARE(CountUnrepresentable(edited, format.encoding), 0);
+        QCOMPARE(EncodeDocument(edited, format), utf16be(u"a\nb\n→ \U0001F600\n"));
+        QCOMPARE(EncodedDocumentSize(edited, format), utf16be(u"a\nb\n→ \U0001F600\n").size());
     }
 
     // Characters Windows-1252 lacks are counted, and written as numeric

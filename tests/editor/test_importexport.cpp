@@ -3,6 +3,7 @@
 // their menu items on a running main window.
 
 #include "MainWindowSession.h"
+#include "Utf16File.h"
 
 #include "core/CommonDialog.h"
 #include "core/Preferences.h"
@@ -253,14 +254,23 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("filter");
-        QTest::newRow("Mac") << QString(MenuItem::OpenMacFile) << QByteArray("<p>a</p>\r<p>b</p>\r") << "Mac HTML Files (*.htm *.html *.shtml)";
-        QTest::newRow("UNIX") << QString(MenuItem::OpenUnixFile) << QByteArray("<p>a</p>\n<p>b</p>\n") << "UNIX HTML Files (*.htm *.html *.shtml)";
+        QTest::addColumn<QByteArray>("saved");
+        const QString macFilter = "Mac HTML Files (*.htm *.html *.shtml)", unixFilter = "UNIX HTML Files (*.htm *.html *.shtml)";
+        const QByteArray saved = "<p>a</p>\r\n<p>b</p>\r\n\r\n";
+        QTest::newRow("Mac") << QString(MenuItem::OpenMacFile) << QByteArray("<p>a</p>\r<p>b</p>\r") << macFilter << saved;
+        QTest::newRow("UNIX") << QString(MenuItem::OpenUnixFile) << QByteArray("<p>a</p>\n<p>b</p>\n") << unixFilter << saved;
+        // A file in UTF-16 is read as UTF-16 and saved so, after its mark.
+        QTest::newRow("UNIX, UTF-16") << QString(MenuItem::OpenUnixFile) << Utf16File(u"<p>a</p>\n<p>b</p>\n") << unixFilter
+                                      << Utf16File(u"<p>a</p>\r\n<p>b</p>\r\n\r\n");
+        QTest::newRow("Mac, UTF-16 BE") << QString(MenuItem::OpenMacFile) << Utf16File(u"<p>a</p>\r<p>b</p>\r", true) << macFilter
+                                        << Utf16File(u"<p>a</p>\r\n<p>b</p>\r\n\r\n", true);
     }
     void openMacAndUnixFromTheMainWindow()
     {
         QFETCH(QString, item);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, filter);
+        QFETCH(QByteArray, saved);
         Settings::Save("Miscellaneous", "StartNewDoc", "0");
         MainWindow& window = session.start();
         QVERIFY(!AnyDocumentsOpen());
@@ -288,7 +298,7 @@ private slots:
 
         // Saved with the editor's line breaks.
         form->Action(MenuItem::Save)->trigger();
-        QCOMPARE(readBytes(path), QByteArray("<p>a</p>\r\n<p>b</p>\r\n\r\n"));
+        QCOMPARE(readBytes(path), saved);
     }
 
     void openUnixFileThatIsOpen()

@@ -10,6 +10,7 @@
 #include "mainwindow/MainToolbars.h"
 
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -76,6 +77,7 @@ private slots:
     {
         session.stop();
         SetPrinterSetup({});
+        SetPrintJobAnswer({});
     }
 
     void errorTexts()
@@ -194,6 +196,45 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder + "/missing/job.pdf"));
         // The steps after it still ran.
         QCOMPARE(form->textControl()->RightMargin(), form->textControl()->width() * 15 - 300);
+    }
+
+    // The print system is asked once the job is handed over: a job it
+    // refuses (a queue that accepts no jobs) shows the printer's message and
+    // ends as a failed job; one it takes says nothing.
+    void refusedJobIsSaid_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("refused") << "Destination \"q\" is not accepting jobs.";
+        QTest::newRow("taken") << "";
+    }
+    void refusedJobIsSaid()
+    {
+        QFETCH(QString, refusal);
+        DocumentWindow* form = session.startWithDocument(numberedLines(60));
+        QStringList asked;
+        SetPrintJobAnswer([&](const QPrinter& printer) {
+            asked << QString("%1 page(s) handed over").arg(pdfPages(printer.outputFileName()));
+            return refusal;
+        });
+        prefs.WordWrap = 1;
+        print(form);
+        QCOMPARE(asked, QStringList{QString("%1 page(s) handed over").arg(LastPrintJob().pages)});
+        QCOMPARE(LastPrintJob().refusal, refusal);
+        QCOMPARE(LastPrintJob().failed, !refusal.isEmpty());
+        QCOMPARE(ui().messages.size(), refusal.isEmpty() ? 1 : 2);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(ui().messages.back().prompt, kPrinterMessage);
+            QCOMPARE(ui().messages.back().style, int(MbOkOnly));
+        }
+        // The steps after it still ran.
+        QCOMPARE(form->textControl()->RightMargin(), form->textControl()->width() * 15 - 300);
+        // Without a system to ask, a printer that printed to its file took the job.
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder + "/plain.pdf");
+        QPainter painter(&printer);
+        QVERIFY(painter.end());
+        QCOMPARE(PrintSystemAnswer(printer), QString());
     }
 
     // No printer set up: said so once (not a jammed printer), and nothing

@@ -3,6 +3,7 @@
 // after an edit, its undo and a save; a save that would re-encode asks first.
 
 #include "MainWindowSession.h"
+#include "Utf16File.h"
 
 #include "core/AppHost.h"
 #include "core/Preferences.h"
@@ -92,6 +93,14 @@ private slots:
         QTest::newRow("LF lines, then a NUL byte") << QByteArray("a\nb\n\0c\n", 7) << QByteArray();
         QTest::newRow("LF lines, then a byte that is not UTF-8") << QByteArray("a\nb\n\xE9\n") << QByteArray();
         QTest::newRow("UTF-8 with one invalid byte") << QByteArray("<p>caf\xC3\xA9 \xFF</p>\r\n") << QByteArray();
+        QTest::newRow("UTF-16 LE, CR LF") << Utf16File(u"<p>Caf\u00e9 \u201cq\u201d \u4e8c \U0001F600</p>\r\nx\r\n") << QByteArray();
+        QTest::newRow("UTF-16 BE, LF") << Utf16File(u"<p>Caf\u00e9</p>\n<b>x</b>\n", true) << QByteArray();
+        QTest::newRow("UTF-16 LE, CR, no final line break") << Utf16File(u"a\rb") << QByteArray();
+        QTest::newRow("UTF-16 BE, mixed, first CR") << Utf16File(u"a\rb\nc\r\n", true) << Utf16File(u"a\rb\rc\r", true);
+        QTest::newRow("UTF-16 LE, a mark alone") << Utf16File(u"") << QByteArray();
+        QTest::newRow("UTF-16 LE with a NUL character") << Utf16File(QStringView(u"a\0\nb\r\n", 6)) << QByteArray();
+        QTest::newRow("UTF-16 of an odd length") << QByteArray("\xFF\xFE<\0p\0>", 7) << QByteArray();
+        QTest::newRow("UTF-16 with a lone surrogate") << QByteArray("\xFE\xFF\0<\xD8\x3D\0>", 8) << QByteArray();
     }
     void roundTrip()
     {
@@ -169,6 +178,8 @@ private slots:
         QTest::newRow("not UTF-8") << QByteArray("caf\xE9\r\n") << "not valid UTF-8; it was read as Windows-1252" << false;
         QTest::newRow("NUL bytes") << QByteArray("GIF89a\0\0\x01", 9) << "" << true;
         QTest::newRow("plain UTF-8") << QByteArray("caf\xC3\xA9\r\n") << "" << false;
+        QTest::newRow("UTF-16 LE") << Utf16File(u"caf\u00e9\r\n") << "" << false;
+        QTest::newRow("UTF-16 BE") << Utf16File(u"caf\u00e9\r\n", true) << "" << false;
     }
     void openingNotes()
     {
@@ -187,6 +198,32 @@ private slots:
         for (const MessageRequest& message : ui().messages)
             messages << message.prompt;
         QCOMPARE(messages.filter("looks like a binary file").size(), binary ? 1 : 0);
+    }
+
+    // A page in UTF-16 opens as its text, not as a binary file, and an edit
+    // is saved in UTF-16 after its mark, in the page's byte order.
+    void utf16PagesOpenAsText_data()
+    {
+        QTest::addColumn<bool>("bigEndian");
+        QTest::newRow("little-endian") << false;
+        QTest::newRow("big-endian") << true;
+    }
+    void utf16PagesOpenAsText()
+    {
+        QFETCH(bool, bigEndian);
+        const QString path = folder + "/page.htm";
+        writeBytes(path, Utf16File(u"<p>Caf\u00e9 \U0001F600</p>\r\n", bigEndian));
+        DocumentWindow* form = openThroughTheMenu(path);
+        QVERIFY(form);
+        QCOMPARE(form->textControl()->Text(), QStringView(u"<p>Caf\u00e9 \U0001F600</p>").toString());
+        QCOMPARE(form->Encoding(), bigEndian ? TextEncoding::Utf16Be : TextEncoding::Utf16Le);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), "ok ");
+        typeCharacter(QString::fromUtf8("\xE2\x86\x92"));
+        save(form);
+        QVERIFY(ui().messages.isEmpty());
+        QCOMPARE(readBytes(path), Utf16File(u"<p>Caf\u00e9 \U0001F600</p>\r\nok \u2192\r\n", bigEndian));
     }
 
     // A note is said of the file it was found in: opened next, a UTF-8 file

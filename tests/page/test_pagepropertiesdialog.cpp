@@ -8,6 +8,7 @@
 #include "KeyboardUser.h"
 #include "core/DialogNames.h"
 #include "GuiDriver.h"
+#include "Utf16File.h"
 
 #include "core/ColorSwatch.h"
 #include "core/DialogRegistry.h"
@@ -237,6 +238,7 @@ private slots:
         const QString folder = TestEnvironment::current().newFolder("other");
         writeBytes(folder + "/plain.htm", "<html><body bgcolor=\"#000000\" link=\"RED\" vlink=\"x onload=y\">hi</body></html>");
         writeBytes(folder + "/nobody.htm", "<html><p>none</p></html>");
+        writeBytes(folder + "/unicode.htm", Utf16File(u"<html><body text=\"navy\" bgcolor=\"#FFFF00\">\u00e9</body></html>", true));
         document("<BODY TEXT=\"#00FF00\" BGCOLOR=white>\r\n</BODY>");
         ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
             Gui::showActive(d);
@@ -261,6 +263,11 @@ private slots:
             expectEqual(static_cast<PagePropertiesDialog&>(d).MarkupValue(2), QString("RED"), "a name keeps its letters");
             expect(ui().fileRequests.back().filters.value(ui().fileRequests.back().filterIndex).startsWith("HTML files"),
                    "web pages offered first");
+            // A page in UTF-16 is read as its text.
+            ui().answerFile({folder + "/unicode.htm"});
+            Gui::click(another);
+            expectEqual(text(d, PagePropertiesDialog::BackgroundColorBox) + "|" + text(d, PagePropertiesDialog::ColorBox(0)),
+                        QString("FFFF00|navy"), "colours taken from a page in UTF-16");
             Gui::click(child(d, PagePropertiesDialog::CancelButton));
             return d.result();
         });

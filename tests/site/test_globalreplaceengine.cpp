@@ -2,6 +2,7 @@
 // byte, and the replace report.
 
 #include "TestEnvironment.h"
+#include "Utf16File.h"
 
 #include "site/GlobalReplaceEngine.h"
 
@@ -119,6 +120,11 @@ private slots:
         QTest::newRow("Windows-1252 text found") << QByteArray("\xC9t\xE9 \xE9t\xE9") << "\u00e9t\u00e9" << "x"
                                                  << QByteArray("x x");
         QTest::newRow("NUL and control bytes") << QByteArray("a\0foo\x01", 6) << "foo" << "b" << QByteArray("a\0b\x01", 4);
+        QTest::newRow("UTF-16 LE") << Utf16File(u"caf\u00e9 foo\nFOO \U0001F600\n") << "foo" << "b\u00e4r"
+                                   << Utf16File(u"caf\u00e9 b\u00e4r\nb\u00e4r \U0001F600\n");
+        QTest::newRow("UTF-16 BE") << Utf16File(u"<p>foo</p>\r\n", true) << "foo" << "\u2192"
+                                   << Utf16File(u"<p>\u2192</p>\r\n", true);
+        QTest::newRow("UTF-16 LE, a second mark") << Utf16File(u"\ufefffoo") << "foo" << "x" << Utf16File(u"\ufeffx");
     }
     void rewritesFilesByteForByte()
     {
@@ -160,6 +166,10 @@ private slots:
         QTest::newRow("a character of two halves") << QByteArray("\xF0\x9F\x98\x80 x \xF0\x9F\x98\x80") << "\U0001F600" << "y" << true;
         QTest::newRow("half a character") << QByteArray("\xF0\x9F\x98\x80") << QString(QChar(0xD83D)) << "y" << true;
         QTest::newRow("NUL bytes") << QByteArray("a\0b a\0b", 7) << QString("a") + QChar(0) + "B" << "c" << false;
+        QTest::newRow("UTF-16 LE, case ignored") << Utf16File(u"Foo foo caf\u00e9") << "foo" << "xy" << false;
+        QTest::newRow("UTF-16 BE, case matched") << Utf16File(u"Foo foo", true) << "foo" << "xy" << true;
+        QTest::newRow("UTF-16, a find text of its bytes") << Utf16File(u"ab") << "a" << "x" << true;
+        QTest::newRow("broken UTF-16 is Windows-1252") << QByteArray("\xFF\xFE" "a\0b", 5) << "a" << "x" << true;
     }
     void preparedAsTheTextIsSearched()
     {
@@ -294,7 +304,7 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
-    // A report kept in Windows-1252 stays so; a new one is UTF-8.
+    // A report kept in Windows-1252 stays so (in UTF-16 too); a new one is UTF-8.
     void reportKeepsItsEncoding()
     {
         const QString old = folder + "/old.txt";
@@ -311,6 +321,15 @@ private slots:
         const QString fresh = folder + "/new.txt";
         QVERIFY(append(fresh, ReplaceReportLine(1, QString::fromUtf8("/caf\u00e9.htm"))));
         QCOMPARE(readAll(fresh), QByteArray(" 1   /caf\xC3\xA9.htm\r\n"));
+        // One kept in UTF-16 or with a UTF-8 mark goes on so, without a second mark.
+        const QString unicode = folder + "/unicode.txt";
+        writeAll(unicode, Utf16File(u"caf\u00e9\r\n", true));
+        QVERIFY(append(unicode, ReplaceReportLine(1, QString::fromUtf8("/caf\u00e9.htm"))));
+        QCOMPARE(readAll(unicode), Utf16File(u"caf\u00e9\r\n 1   /caf\u00e9.htm\r\n", true));
+        const QString marked = folder + "/marked.txt";
+        writeAll(marked, "\xEF\xBB\xBF" "a\r\n");
+        QVERIFY(append(marked, ReplaceReportLine(1, "/b.htm")));
+        QCOMPARE(readAll(marked), QByteArray("\xEF\xBB\xBF" "a\r\n 1   /b.htm\r\n"));
         QVERIFY(!append(folder + "/no folder/report.txt", "x"));
         // A link under the report's name is refused, never followed.
         const QString outside = TestEnvironment::current().newFolder("outside") + "/mine.txt";

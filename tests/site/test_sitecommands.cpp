@@ -6,6 +6,7 @@
 #include "MainWindowSession.h"
 #include "core/DialogNames.h"
 #include "SiteFixtures.h"
+#include "Utf16File.h"
 
 #include "core/ClassesRoot.h"
 #include "core/TextControl.h"
@@ -130,6 +131,8 @@ private slots:
         QTest::newRow("LF and a letter") << QByteArray("<html>\n<!-- one --><!-- two -->\n<p>Caf\xC3\xA9 \xE2\x82\xAC</p>\n"
                                                        "<a href=\"gone.htm\">x</a>\n");
         QTest::newRow("Windows-1252") << QByteArray("<p>Caf\xE9</p>\r<!-- c --><a href=\"gone.htm\">x</a>\r");
+        QTest::newRow("UTF-16 LE") << Utf16File(u"<p>Caf\u00e9 \U0001F600</p>\n<!-- c -->\n<a href=\"gone.htm\">x</a>\n");
+        QTest::newRow("UTF-16 BE") << Utf16File(u"<p>Caf\u00e9 \u20ac</p>\r\n<!-- c --><a href=\"gone.htm\">x</a>\r\n", true);
     }
     void aDoubleClickSelectsTheLinkInQuickView()
     {

@@ -2,6 +2,7 @@
 // comments, and the step rule of the scans.
 
 #include "SiteFixtures.h"
+#include "Utf16File.h"
 
 #include "site/SitePage.h"
 
@@ -73,6 +74,21 @@ private slots:
         QCOMPARE(page.Decode(page.Text().mid(7, 5)), QString::fromUtf8("Caf\xC3\xA9"));
         page.SetBytes("<title>Caf\xE9 \x80</title>");
         QCOMPARE(page.Decode(page.Text().mid(7, 6)), QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC"));
+        // A page in UTF-16 is scanned as UTF-8: its links, anchors and titles
+        // are found and read as it is written.
+        for (const bool bigEndian : {false, true}) {
+            const QByteArray unicode = Utf16File(u"<title>Caf\u00e9</title><a href=\"\u00e9t\u00e9.htm#\u00e0\"><a name=\u00e0>", bigEndian);
+            page.SetBytes(unicode);
+            QVERIFY(page.IsUtf8());
+            page.StartScan();
+            QCOMPARE(page.Decode(page.Step(QStringLiteral("<TITLE>"), QStringLiteral("</TITLE>"))->value), QString::fromUtf8("Caf\xC3\xA9"));
+            page.StartScan();
+            const auto link = page.StepAttribute(u"HREF");
+            QVERIFY(link);
+            QCOMPARE(page.Decode(link->value), QString::fromUtf8("\xC3\xA9t\xC3\xA9.htm#\xC3\xA0"));
+            QCOMPARE(page.AnchorNames(), QSet<QString>{QString::fromUtf8("\xC3\x80")});
+            QCOMPARE(AnchorNamesOfBytes(unicode), page.AnchorNames());
+        }
         // Upper-casing keeps every position: the sharp s has no one-letter capital.
         QCOMPARE(UpperSameLength(QString::fromLatin1("stra\xDF" "e \xFF")), QString::fromUtf8("STRA\xC3\x9F" "E \xC5\xB8"));
     }

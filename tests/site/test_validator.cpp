@@ -5,12 +5,14 @@
 #include "MainWindowSession.h"
 #include "GuiDriver.h"
 #include "SiteFixtures.h"
+#include "Utf16File.h"
 
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
 #include "mainwindow/ErrorPane.h"
 #include "mainwindow/HelpWindow.h"
 #include "mainwindow/MainToolbars.h"
+#include "core/TextCodec.h"
 #include "core/UpDown.h"
 #include "site/ValidatorWizard.h"
 #include "core/MenuItemNames.h"
@@ -281,13 +283,30 @@ private slots:
     // A page in Windows-1252 is cleaned into Windows-1252: the curly quotes,
     // dashes and euro signs of its script and of its <% %> block keep their
     // bytes as those of its text do (they came out as control characters),
-    // and a character the code page lacks stays a reference.
-    void cleansAWindows1252PageWithScripts()
+    // and a character the code page lacks stays a reference. A page in
+    // UTF-16 is cleaned into UTF-16 in its byte order, after its mark.
+    void cleansAPageInItsOwnEncoding_data()
     {
         const QByteArray page = "<html><head><title>Caf\xe9</title>\r\n"
                                 "<script>alert(\"\x93hi\x94 \x80\");</script></head>\r\n"
                                 "<body><% Response.Write(\"It\x92s \x96 \x80 5\") %>\r\n"
                                 "<p>caf\xe9 \x93q\x94 &#x263a;</p></body></html>\r\n";
+        const QByteArray cleaned = "<!DOCTYPE html>\n<html>\n<head>\n<title>Caf\xe9</title>\n\n"
+                                   "<script>\nalert(\"\x93hi\x94 \x80\");\n</script>\n</head>\n<body>\n"
+                                   "<% Response.Write(\"It\x92s \x96 \x80 5\") %>\n"
+                                   "<p>caf\xe9 \x93q\x94 &#9786;</p>\n</body>\n</html>\n";
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("cleaned");
+        QTest::newRow("Windows-1252") << page << cleaned;
+        // UTF-16 holds the smiling face itself.
+        const QString text = DecodeWindows1252(page), cleanedText = DecodeWindows1252(cleaned).replace("&#9786;", "\u263a");
+        QTest::newRow("UTF-16 LE") << Utf16File(text) << Utf16File(cleanedText);
+        QTest::newRow("UTF-16 BE") << Utf16File(text, true) << Utf16File(cleanedText, true);
+    }
+    void cleansAPageInItsOwnEncoding()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, cleaned);
         openPage(page);
         runFromMenu([&](ValidatorWizard& wizard) {
             toSettings(wizard);
@@ -298,11 +317,7 @@ private slots:
             QCOMPARE(wizard.CurrentPage, 4);
             next(wizard);
         });
-        const QByteArray cleaned = bytesOf(folder + "/clean.html");
-        QCOMPARE(cleaned, QByteArray("<!DOCTYPE html>\n<html>\n<head>\n<title>Caf\xe9</title>\n\n"
-                                     "<script>\nalert(\"\x93hi\x94 \x80\");\n</script>\n</head>\n<body>\n"
-                                     "<% Response.Write(\"It\x92s \x96 \x80 5\") %>\n"
-                                     "<p>caf\xe9 \x93q\x94 &#9786;</p>\n</body>\n</html>\n"));
+        QCOMPARE(bytesOf(folder + "/clean.html"), cleaned);
         QCOMPARE(bytesOf(folder + "/page.html"), page);
         QVERIFY(ui().messages.isEmpty());
     }
