@@ -130,6 +130,7 @@ private slots:
         QTest::newRow("LF and a letter") << QByteArray("<html>\n<!-- one --><!-- two -->\n<p>Caf\xC3\xA9 \xE2\x82\xAC</p>\n"
                                                        "<a href=\"gone.htm\">x</a>\n");
         QTest::newRow("Windows-1252") << QByteArray("<p>Caf\xE9</p>\r<!-- c --><a href=\"gone.htm\">x</a>\r");
+        QTest::newRow("a comment opened in a value") << QByteArray("<p title=\"<!--\">x</p>\r\n<a href=\"gone.htm\">x</a><!-- -->\r\n");
     }
     void aDoubleClickSelectsTheLinkInQuickView()
     {
