@@ -6,15 +6,16 @@
 // marker around every value, and ends. On a small site made in memory from
 // the input, the page's check calls a link or a script's source OK exactly
 // when it names a file of the site (and, with a fragment, an anchor that
-// file names, in any letter case and either file's encoding; an empty
-// fragment the top of a file that is there), a picture found exactly when the
-// site holds it, and lists nothing for an address with another scheme or
-// host; an address is read without the blanks, tabs and line breaks around
-// and in it, relative ones from the folder of the page's BASE, those from the
-// root from the site's folder. Between the links stand pieces of the input
-// inside an attribute's value, a comment, a STYLE's text, a SCRIPT's text or
-// a TEXTAREA's text, full of "<", tags, comment openings and links: a "<"
-// there never changes the links read outside it.
+// file names, the page itself or a page by its name, in any letter case and
+// either file's encoding; an empty fragment the top of a file that is
+// there), a picture found exactly when the site holds it, and lists nothing
+// for an address with another scheme or host; an address is read without
+// the blanks, tabs and line breaks around and in it, relative ones from the
+// folder of the page's BASE, those from the root from the site's folder.
+// Between the links stand pieces of the input inside an attribute's value, a
+// comment, a STYLE's text, a SCRIPT's text or a TEXTAREA's text, full of
+// "<", tags, comment openings and links: a "<" there never changes the links
+// read outside it.
 
 #include "FuzzSupport.h"
 
@@ -407,7 +408,11 @@ void checkSite(FuzzInput& input)
             const QString fragment = escapedName(anchor, (how >> 3) % 3);
             const QString link = alone ? u'#' + fragment : name + u'#' + fragment;
             bool found = false;
-            const QString target = alone ? (based ? QString() : names[0]) : (relativeFound ? named : QString());
+            // The page itself is read for its anchors whatever its name;
+            // another file only when its name makes it a page.
+            const bool aPage = alone || !(named.endsWith(QLatin1String(".gif")) || named.endsWith(QLatin1String(".jpg"))
+                                          || named.endsWith(QLatin1String(".txt")));
+            const QString target = !aPage ? QString() : alone ? (based ? QString() : names[0]) : (relativeFound ? named : QString());
             for (const QString& held2 : anchors.value(target))
                 found = found || (!target.isEmpty() && sameName(held2, anchor));
             links << ExpectedRow{link, found ? QStringLiteral("OK") : QStringLiteral("Broken Anchor"),

@@ -81,9 +81,14 @@ const QSet<QString>* AnchorTargets::AnchorsOf(const QString& path)
 {
     auto it = anchors_.find(path);
     if (it == anchors_.end()) {
+        // A file a browser reads as no page names no anchors.
         std::optional<QSet<QString>> names;
-        if (const std::optional<QByteArray> bytes = files_.Read(path))
-            names = AnchorNamesOfBytes(*bytes);
+        const FileNameKind kind = FileNameKindOf(path);
+        if (kind == FileNameKind::NoPage && files_.Exists(path)) {
+            names.emplace();
+        } else if (const std::optional<QByteArray> bytes = files_.Read(path)) {
+            names = kind == FileNameKind::Unknown && !LooksLikeHtml(*bytes) ? QSet<QString>() : AnchorNamesOfBytes(*bytes);
+        }
         it = anchors_.insert(path, std::move(names));
     }
     return it->has_value() ? &**it : nullptr;

@@ -83,7 +83,8 @@ struct LinkedFile {
 class AnchorTargets {
 public:
     explicit AnchorTargets(SiteFiles& files) : files_(files) {}
-    // The anchors of the whole file, or nothing when it cannot be read.
+    // The anchors of the whole file, or nothing when it cannot be read. A
+    // file a browser reads as no page (FileNameKindOf, LooksLikeHtml) has none.
     const QSet<QString>* AnchorsOf(const QString& path);
 
 private:

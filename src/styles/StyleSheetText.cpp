@@ -2,7 +2,6 @@
 
 #include "core/DocumentHost.h"
 #include "core/HtmlTokenizer.h"
-#include "core/Insertion.h"
 #include "core/TextControl.h"
 #include "styles/StyleRule.h"
 

@@ -367,12 +367,13 @@ private slots:
         QTest::newRow("files that are no pages")
             << QStringList{"app.js", "var a = \"<a href='x.html'>\", i = \"<img src='y.gif'>\";",
                            "site.css", "/* <a href=\"z.html\"> */ body { background: url(\"w.gif\") }",
-                           "notes.txt", "<a href=\"t.html\">", "logo.png", "<a href=\"p.html\">",
+                           "notes.txt", "<a href=\"t.html\" name=\"t\">", "logo.png", "<a href=\"p.html\">",
                            "about", "<html><a href=\"gone-from-about.html\">", "LICENSE", "see <a href=\"l.html\">"}
             << QByteArray("<script src=\"app.js\"></script><link rel=\"stylesheet\" href=\"site.css\"><a href=\"notes.txt\">"
-                          "<img src=\"logo.png\"><a href=\"about\"><a href=\"LICENSE\">")
-            << QStringList{"app.js | OK", "site.css | OK", "notes.txt | OK", "about | OK", "LICENSE | OK", "logo.png | OK"}
-            << QStringList{"gone-from-about.html | Broken Link"} << 7;
+                          "<img src=\"logo.png\"><a href=\"about\"><a href=\"LICENSE\"><a href=\"notes.txt#t\"> <a href=\"notes.txt#\">")
+            << QStringList{"app.js | OK", "site.css | OK", "notes.txt | OK", "about | OK", "LICENSE | OK", "notes.txt#t | Broken Anchor",
+                           "notes.txt# | OK", "logo.png | OK"}
+            << QStringList{"notes.txt#t | Broken Anchor", "gone-from-about.html | Broken Link"} << 7;
         // A folder's link finds its index page, whatever its query, and is
         // shown as written.
         QTest::newRow("a query after a folder")
