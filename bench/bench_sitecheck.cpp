@@ -3,7 +3,10 @@
 // and missing images, 1% of the pages without a title, one frameset with a
 // missing frame; 3,910 distinct addresses. Timed on a shown site manager, as
 // its button runs it, to its end: the error rows, the reports and the closing
-// message included.
+// message included. Then Check Links on one page of 10 MB (the benchmarks'
+// generated page: links to other pages, to anchors and to pictures, half of
+// whose targets are there), timed on the single-page window as the command
+// opens it, which analyses the page while it loads and lists every row.
 
 #include "BenchSupport.h"
 
@@ -12,6 +15,7 @@
 #include "core/Runtime.h"
 #include "core/UiBackend.h"
 #include "mainwindow/MainWindow.h"
+#include "site/PageAnalysis.h"
 #include "site/SiteCheck.h"
 #include "site/SiteManager.h"
 
@@ -128,6 +132,35 @@ Site generate(const QString& folder)
     return site;
 }
 
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+// Every other file the page's links and pictures name, each a small page
+// (or picture) of its own.
+void writeTargets(const QString& folder, const QByteArray& page)
+{
+    QSet<QByteArray> targets;
+    for (const char* opening : {"href=\"", "src=\""}) {
+        for (qsizetype at = page.indexOf(opening); at >= 0; at = page.indexOf(opening, at + 1)) {
+            const qsizetype start = at + qstrlen(opening);
+            const QByteArray value = page.mid(start, page.indexOf('"', start) - start);
+            if (!value.startsWith('#') && !value.startsWith('/') && !value.startsWith("../"))
+                targets.insert(value);
+        }
+    }
+    QList<QByteArray> sorted(targets.begin(), targets.end());
+    std::sort(sorted.begin(), sorted.end());
+    int n = 0;
+    for (const QByteArray& target : sorted)
+        if (++n % 2 == 0)
+            writeFile(folder + u'/' + QString::fromUtf8(target), "<title>" + target + "</title>");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -193,6 +226,36 @@ int main(int argc, char* argv[])
     Bench::Print(QStringLiteral("  reports: LinkReport.txt %1, BrokenLinks.txt %2")
                      .arg(Bench::Megabytes(QFileInfo(folder + QStringLiteral("/LinkReport.txt")).size()),
                           Bench::Megabytes(QFileInfo(folder + QStringLiteral("/BrokenLinks.txt")).size())));
+
+    // Check Links on a page of 10 MB. Half of the pages, pictures and items
+    // it links to are there.
+    const QString bigFolder = work.path() + QStringLiteral("/big");
+    const QByteArray big = Bench::GenerateHtml(10 * 1024 * 1024).toUtf8();
+    writeTargets(bigFolder, big);
+    const QString bigPage = bigFolder + QStringLiteral("/big.htm");
+    writeFile(bigPage, big);
+    const PageAnalysis direct = AnalysePage(bigPage, bigFolder);
+    qsizetype broken = 0;
+    for (const ResultRow& row : direct.rows)
+        broken += row.status != QLatin1String("OK") ? 1 : 0;
+    timer.restart();
+    int listed = 0;
+    {
+        SiteManager single(main.get());
+        single.SetUp(bigPage);
+        listed = single.findChild<QTreeWidget*>(QStringLiteral("ListView1"))->topLevelItemCount();
+    }
+    const double linkSeconds = Bench::Milliseconds(timer) / 1000.0;
+    Bench::Require(direct.loaded && direct.rows.size() > 10000 && broken > 1000 && broken < direct.rows.size(),
+                   QStringLiteral("Check Links on the large page read %1 rows, %2 of them not OK").arg(direct.rows.size()).arg(broken));
+    Bench::Require(listed == direct.rows.size(), QStringLiteral("the single-page window listed %1 rows, the analysis alone %2")
+                                                     .arg(listed)
+                                                     .arg(direct.rows.size()));
+    Bench::Print(QStringLiteral("  Check Links on a page of %1 in the single-page window: %2 s   (target < 3 s); %3 rows, %4 not OK")
+                     .arg(Bench::Megabytes(big.size()))
+                     .arg(linkSeconds, 0, 'f', 3)
+                     .arg(listed)
+                     .arg(broken));
     Ui::SetBackend(nullptr);
     return Bench::ExitCode();
 }

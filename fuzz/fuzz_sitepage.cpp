@@ -1,31 +1,39 @@
-// The site page scanner: a page is held one character per byte with its
-// comments cut out; every scan step finds its opening and closing delimiter
-// in the upper-cased text with the value between them taken from the text as
-// written, moves on, and a scan ends; a value of a UTF-8 page reads back as
-// its bytes; a link's fragment and the file name it asks for are read from
-// its own characters. On a small site made in memory from the input, the
-// page's check calls a link or a script's source OK exactly when it names a
-// file of the site (and, with a fragment, an anchor that file names, in any
-// letter case and either file's encoding; an empty fragment the top of a
-// file that is there), a picture found exactly when the site holds it, and
-// lists nothing for an address with another scheme or host, or a link in a
-// script's text; an address is read without the blanks, tabs and line
-// breaks around and in it, relative ones from the folder of the page's BASE,
-// those from the root from the site's folder.
+// The site page: the tokenizer's tags and element texts lie in the page in
+// order; every value of a page lies where the page writes it, its kinds in
+// text order; a value of a UTF-8 page reads back as its bytes; character
+// references decode as a slow reading of the standard's table in the harness
+// says. The marker scan of the page properties finds its opening and closing
+// marker around every value, and ends. On a small site made in memory from
+// the input, the page's check calls a link or a script's source OK exactly
+// when it names a file of the site (and, with a fragment, an anchor that
+// file names, the page itself or a page by its name, in any letter case and
+// either file's encoding; an empty fragment the top of a file that is
+// there), a picture found exactly when the site holds it, and lists nothing
+// for an address with another scheme or host; an address is read without
+// the blanks, tabs and line breaks around and in it, relative ones from the
+// folder of the page's BASE, those from the root from the site's folder.
+// Between the links stand pieces of the input inside an attribute's value, a
+// comment, a STYLE's text, a SCRIPT's text or a TEXTAREA's text, full of
+// "<", tags, comment openings and links: a "<" there never changes the links
+// read outside it.
 
 #include "FuzzSupport.h"
 
-#include "site/PageAnalysis.h"
+#include "core/HtmlNamedReferences.h"
+#include "core/HtmlTokenizer.h"
 #include "core/TextCodec.h"
-#include "site/SitePage.h"
 #include "core/UiBackend.h"
+#include "site/MarkerScan.h"
+#include "site/PageAnalysis.h"
+#include "site/SitePage.h"
 
 #include <QHash>
 #include <algorithm>
 #include <QStringList>
 
 namespace {
-void scan(SitePage& page, const QString& opening, const QString& delimiter)
+// The marker scan of the page properties.
+void scan(MarkerScan& page, const QString& opening, const QString& delimiter)
 {
     const QString& text = page.Text();
     const QString& upper = page.Upper();
@@ -33,7 +41,7 @@ void scan(SitePage& page, const QString& opening, const QString& delimiter)
     qsizetype lastCaret = -1;
     for (qsizetype steps = 0; !page.FindDone; ++steps) {
         FUZZ_CHECK(steps <= text.size() + 1);
-        const std::optional<SitePage::Hit> hit = page.Step(opening, delimiter);
+        const std::optional<MarkerScan::Hit> hit = page.Step(opening, delimiter);
         if (!hit) {
             FUZZ_CHECK(page.FindDone);
             break;
@@ -46,22 +54,108 @@ void scan(SitePage& page, const QString& opening, const QString& delimiter)
         FUZZ_CHECK(hit->value == text.mid(hit->valueStart, close - hit->valueStart));
         FUZZ_CHECK(page.Caret > lastCaret);
         lastCaret = page.Caret;
-        if (page.IsUtf8()) {
-            QByteArray bytes = hit->value.toLatin1();
-            if (bytes.startsWith("\xEF\xBB\xBF"))
-                bytes.remove(0, 3);
-            FUZZ_CHECK(page.Decode(hit->value).toUtf8() == bytes);
-        }
-        // A link's fragment starts at a "#" of its own, and the file name a
-        // browser reads holds no query and is no longer than the link.
-        const QString link = page.Decode(hit->value);
-        const qsizetype fragment = FragmentStart(link);
-        FUZZ_CHECK(fragment == -1 || (link[fragment] == u'#' && (fragment == 0 || link[fragment - 1] != u'&')));
-        const QString name = LinkFileName(link);
-        FUZZ_CHECK(name.size() <= link.size());
-        if (!link.contains(u'%'))
-            FUZZ_CHECK(!name.contains(u'?'));
     }
+}
+
+// The tokenizer on any text: its tokens lie in the text, in order and apart;
+// a tag opens with "<" and ends with ">", its attributes inside it.
+void checkTokens(const QString& text)
+{
+    HtmlTokenizer tokenizer(text);
+    HtmlToken token;
+    qsizetype last = 0;
+    for (qsizetype count = 0; tokenizer.Next(token); ++count) {
+        FUZZ_CHECK(count <= text.size());
+        FUZZ_CHECK(token.start >= last && token.start <= token.end && token.end <= text.size());
+        if (token.kind == HtmlToken::Kind::ElementText) {
+            FUZZ_CHECK(token.start == last);   // right after its start tag
+        } else {
+            FUZZ_CHECK(text[token.start] == u'<' && text[token.end - 1] == u'>');
+            FUZZ_CHECK(token.nameStart > token.start && token.nameEnd <= token.end && token.nameEnd > token.nameStart);
+            for (const HtmlAttribute& a : token.attributes) {
+                FUZZ_CHECK(a.nameStart > token.nameEnd - 1 && a.nameEnd > a.nameStart && a.nameEnd < token.end);
+                if (a.HasValue())
+                    FUZZ_CHECK(a.valueStart >= a.nameEnd && a.valueStart <= a.valueEnd && a.valueEnd < token.end);
+            }
+        }
+        last = token.end;
+    }
+}
+
+// A slow reading of character references: at each "&", every name of the
+// table is tried, the longest that the text goes on with wins.
+QString slowReferences(const QString& text, bool attribute)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text[i];
+        if (c == u'\0') {
+            out += QChar(0xFFFD);
+            ++i;
+            continue;
+        }
+        if (c != u'&') {
+            out += c;
+            ++i;
+            continue;
+        }
+        const QStringView rest = QStringView(text).sliced(i + 1);
+        if (rest.startsWith(u'#')) {
+            const bool hex = rest.size() > 1 && (rest[1] == u'x' || rest[1] == u'X');
+            qsizetype k = hex ? 2 : 1;
+            const qsizetype first = k;
+            quint64 n = 0;
+            for (; k < rest.size(); ++k) {
+                const int digit = QStringLiteral("0123456789abcdef").indexOf(rest[k].toLower());
+                if (digit < 0 || digit >= (hex ? 16 : 10))
+                    break;
+                n = std::min<quint64>(n * (hex ? 16 : 10) + digit, 0x110000);
+            }
+            if (k == first) {
+                out += u'&';
+                ++i;
+                continue;
+            }
+            if (k < rest.size() && rest[k] == u';')
+                ++k;
+            char32_t code = n == 0 || n > 0x10FFFF || (n >= 0xD800 && n <= 0xDFFF) ? 0xFFFD : char32_t(n);
+            if (code >= 0x80 && code <= 0x9F) {
+                const QByteArray byte(1, char(code));
+                const QString windows = DecodeWindows1252(byte);
+                if (windows[0].unicode() >= 0xA0 || windows[0].unicode() < 0x80)
+                    code = windows[0].unicode();
+            }
+            out += QString::fromUcs4(&code, 1);
+            i += 1 + k;
+            continue;
+        }
+        const HtmlNamedReference* best = nullptr;
+        qsizetype bestLength = 0;
+        for (const HtmlNamedReference& reference : HtmlNamedReferences()) {
+            const QLatin1StringView name(reference.name);
+            if (name.size() > bestLength && rest.startsWith(name)) {
+                best = &reference;
+                bestLength = name.size();
+            }
+        }
+        if (!best) {
+            out += u'&';
+            ++i;
+            continue;
+        }
+        const QChar next = bestLength < rest.size() ? rest[bestLength] : QChar();
+        const bool alphanumeric = next.unicode() < 0x80 && (next.isLetterOrNumber());
+        if (attribute && !QLatin1StringView(best->name).endsWith(u';') && (next == u'=' || alphanumeric)) {
+            out += u'&';
+            ++i;
+            continue;
+        }
+        out += QString::fromUcs4(&best->first, 1);
+        if (best->second)
+            out += QString::fromUcs4(&best->second, 1);
+        i += 1 + bestLength;
+    }
+    return out;
 }
 
 // The files of a site, in memory.
@@ -100,6 +194,70 @@ QByteArray fillerOf(const QByteArray& bytes)
             || c == '\\' || c == '/' || c == ':' || static_cast<unsigned char>(c) >= 0x80)
             c = ' ';
     return filler;
+}
+
+// Markup that must stay inside what holds it: pieces of the input in ASCII,
+// where the bytes from 0x80 on stand for tags, comment openings and links
+// (to files that are not there, and anchors that the checks look for).
+QByteArray noiseOf(const QByteArray& bytes)
+{
+    static const char* const kMarkup[] = {"<script>", "</script>", "<style>", "</style>", "<!--", "-->", "--!>",
+                                          "<a href='gone.html'>", "<img src=\"gone.gif\">", "<a name='q0z'>", "<p id=q1z>",
+                                          "<title>", "<textarea>", "<![CDATA[", "<?", "<!DOCTYPE", "<base href='d/'>",
+                                          "</", "<frame src=gone.htm>", "<body background=gone.jpg>", "\"", "'", "&lt;"};
+    QByteArray noise;
+    for (const char c : bytes.left(96)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80)
+            noise += kMarkup[byte % std::size(kMarkup)];
+        else
+            noise += c;
+    }
+    return noise;
+}
+
+// Breaks every end tag of the element in a text that stands inside it
+// ("</script" becomes "< script"), in any letter case.
+QByteArray withoutEndTag(QByteArray text, const QByteArray& name)
+{
+    const QByteArray end = "</" + name;
+    for (qsizetype at = text.toLower().indexOf(end); at >= 0; at = text.toLower().indexOf(end, at + 1))
+        text[at + 1] = ' ';
+    return text;
+}
+
+// A piece of noise inside something that holds it whole, as a browser reads
+// the page: an attribute's value in either quotes, a comment, a STYLE's
+// text, a SCRIPT's text or a TEXTAREA's text.
+QByteArray contained(const QByteArray& noise, std::uint8_t how)
+{
+    switch (how % 6) {
+    case 0: {
+        QByteArray value = noise;
+        value.replace('"', ' ');
+        return "<P TITLE=\"" + value + "\">";
+    }
+    case 1: {
+        QByteArray value = noise;
+        value.replace('\'', ' ');
+        return "<SPAN TITLE='" + value + "'>";
+    }
+    case 2: {
+        // No "-->" or "--!>" inside: a ">" after "--" or "--!" is a blank.
+        QByteArray text = noise;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (text[i] == '>' && ((i >= 2 && text.mid(i - 2, 2) == "--") || (i >= 3 && text.mid(i - 3, 3) == "--!")))
+                text[i] = ' ';
+        return "<!-- " + text + " -->";
+    }
+    case 3:
+        return "<STYLE>" + withoutEndTag(noise, "style") + "</STYLE>";
+    case 4:
+        // A closing " -->" leaves any escape the text may have opened.
+        return "<SCRIPT>" + withoutEndTag(noise, "script") + " --></SCRIPT>";
+    default:
+        return "<TEXTAREA>" + withoutEndTag(noise, "textarea") + "</TEXTAREA>";
+    }
 }
 
 struct ExpectedRow {
@@ -250,7 +408,11 @@ void checkSite(FuzzInput& input)
             const QString fragment = escapedName(anchor, (how >> 3) % 3);
             const QString link = alone ? u'#' + fragment : name + u'#' + fragment;
             bool found = false;
-            const QString target = alone ? (based ? QString() : names[0]) : (relativeFound ? named : QString());
+            // The page itself is read for its anchors whatever its name;
+            // another file only when its name makes it a page.
+            const bool aPage = alone || !(named.endsWith(QLatin1String(".gif")) || named.endsWith(QLatin1String(".jpg"))
+                                          || named.endsWith(QLatin1String(".txt")));
+            const QString target = !aPage ? QString() : alone ? (based ? QString() : names[0]) : (relativeFound ? named : QString());
             for (const QString& held2 : anchors.value(target))
                 found = found || (!target.isEmpty() && sameName(held2, anchor));
             links << ExpectedRow{link, found ? QStringLiteral("OK") : QStringLiteral("Broken Anchor"),
@@ -296,6 +458,7 @@ void checkSite(FuzzInput& input)
         }
         }
         page += around.toLatin1();
+        page += contained(noiseOf(input.Piece()), input.Byte());
     }
     page += "</BODY></HTML>";
     site.files[paths[0]] = page;
@@ -323,18 +486,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzInput siteInput(data, size);
     checkSite(siteInput);
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString text = QString::fromLatin1(bytes);
+    checkTokens(text);
     SitePage page;
     page.SetBytes(bytes);
-    FUZZ_CHECK(page.Text().size() <= bytes.size());
-    FUZZ_CHECK(page.Upper().size() == page.Text().size());
+    FUZZ_CHECK(page.Text() == text);
     FUZZ_CHECK(page.IsUtf8() == IsValidUtf8(bytes));
-    FUZZ_CHECK(EraseComments(page.Text()).size() <= page.Text().size());
-
-    using namespace SiteKeys;
-    scan(page, Title, TitleEnd);
-    scan(page, Frame, Quote);
-    scan(page, Href, Quote);
-    scan(page, Background, Quote);
-    scan(page, Image, Quote);
+    for (const PageValueKind kind : {PageValueKind::Title, PageValueKind::Frame, PageValueKind::Link, PageValueKind::Background,
+                                     PageValueKind::Image}) {
+        qsizetype last = -1;
+        for (const PageValue& value : page.Values(kind)) {
+            FUZZ_CHECK(value.start > last && value.start <= value.end && value.end <= text.size());
+            FUZZ_CHECK(value.written == text.mid(value.start, value.end - value.start));
+            last = value.start;
+            const QString decoded = page.Decode(value.written);
+            if (page.IsUtf8()) {
+                QByteArray written = value.written.toLatin1();
+                if (written.startsWith("\xEF\xBB\xBF"))
+                    written.remove(0, 3);
+                FUZZ_CHECK(decoded.toUtf8() == written);
+            }
+            FUZZ_CHECK(value.text == slowReferences(decoded, kind != PageValueKind::Title));
+            // A link's file name holds no query, and decodes no longer.
+            const QString address = AddressOf(value.text);
+            const QString path = address.left(address.indexOf(u'?'));
+            if (!path.contains(u'%'))
+                FUZZ_CHECK(LinkFileName(path) == path);
+        }
+    }
+    page.AnchorNames();
+    MarkerScan marked;
+    marked.SetBytes(bytes);
+    FUZZ_CHECK(marked.Text().size() <= bytes.size());
+    FUZZ_CHECK(marked.Upper().size() == marked.Text().size());
+    FUZZ_CHECK(EraseComments(marked.Text()).size() <= marked.Text().size());
+    scan(marked, Markers::Title, Markers::TitleEnd);
+    scan(marked, Markers::Background, Markers::Quote);
+    scan(marked, Markers::Image, Markers::Quote);
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "core/FilePicker.h"
 #include "core/DocumentHost.h"
+#include "core/HtmlTokenizer.h"
 #include "core/Runtime.h"
 #include "core/SharedState.h"
 #include "core/TextCodec.h"
@@ -107,14 +108,13 @@ qint64 GetFileLength(const QString& path)
 
 QString PageTitleOf(const QString& pageText)
 {
-    const qsizetype s = pageText.indexOf(QLatin1String("<TITLE>"), 0, Qt::CaseInsensitive);
-    if (s < 0)
-        return QString();
-    const qsizetype t = s + 7;
-    const qsizetype e = pageText.indexOf(QLatin1String("</TITLE>"), t, Qt::CaseInsensitive);
-    if (e < 0)
-        return QString();
-    return pageText.mid(t, e - t).trimmed();
+    HtmlTokenizer tokenizer(pageText);
+    HtmlToken token;
+    while (tokenizer.Next(token)) {
+        if (token.kind == HtmlToken::Kind::ElementText && tokenizer.Is(token, QLatin1StringView("title")))
+            return HtmlTextOf(QStringView(pageText).sliced(token.start, token.end - token.start), HtmlReferencePlace::Text).trimmed();
+    }
+    return QString();
 }
 
 QString LinkedPageTitle(const QString& path)

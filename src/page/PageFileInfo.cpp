@@ -3,8 +3,7 @@
 #include "core/PagePaths.h"
 #include "core/Runtime.h"
 #include "core/SharedState.h"
-#include "site/PageAnalysis.h"
-#include "site/SitePage.h"
+#include "site/MarkerScan.h"
 
 #include <QLocale>
 
@@ -29,12 +28,12 @@ FileKind KindOfCaption(const QString& caption)
 PageWeight WeighPage(const QString& pagePath, SiteFiles& files)
 {
     PageWeight weight;
-    SitePage page;
+    MarkerScan page;
     if (!page.Open(pagePath, files))
         return weight;
     weight.opened = true;
     const QString folder = FolderOfPath(pagePath);
-    auto count = [&](const SitePage::Hit& hit) {
+    auto count = [&](const MarkerScan::Hit& hit) {
         QString link = page.Decode(TrimSpaces(hit.value));
         link.replace(u'\\', u'/');
         const qint64 length = files.Length(folder + link);
@@ -44,7 +43,7 @@ PageWeight WeighPage(const QString& pagePath, SiteFiles& files)
 
     // The title first; the background pass goes on from where it ended.
     page.StartScan();
-    if (const std::optional<SitePage::Hit> title = page.Step(SiteKeys::Title, SiteKeys::TitleEnd)) {
+    if (const std::optional<MarkerScan::Hit> title = page.Step(Markers::Title, Markers::TitleEnd)) {
         weight.title = page.Decode(TrimSpaces(title->value));
     } else {
         // No title: the background pass starts at the third character.
@@ -53,13 +52,13 @@ PageWeight WeighPage(const QString& pagePath, SiteFiles& files)
     }
     page.FindDone = false;
     do {
-        if (const std::optional<SitePage::Hit> hit = page.Step(SiteKeys::Background, SiteKeys::Quote))
+        if (const std::optional<MarkerScan::Hit> hit = page.Step(Markers::Background, Markers::Quote))
             count(*hit);
     } while (!page.FindDone);
 
     page.StartScan();
     do {
-        if (const std::optional<SitePage::Hit> hit = page.Step(SiteKeys::Image, SiteKeys::Quote))
+        if (const std::optional<MarkerScan::Hit> hit = page.Step(Markers::Image, Markers::Quote))
             count(*hit);
     } while (!page.FindDone);
     return weight;

@@ -35,6 +35,18 @@ bool IsSlash(QChar c)
     return c == u'/' || c == u'\\';
 }
 
+QString PercentDecoded(const QString& text)
+{
+    if (!text.contains(u'%'))
+        return text;
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(text.toUtf8()));
+}
+
+bool IsScriptName(QStringView name)
+{
+    return name.endsWith(QLatin1String(".cgi")) || name.endsWith(QLatin1String(".pl"));
+}
+
 } // namespace
 
 QString AddressOf(const QString& value)
@@ -50,33 +62,9 @@ QString AddressOf(const QString& value)
     return address;
 }
 
-bool IsRemoteLink(const QString& value)
+QString LinkFileName(const QString& path)
 {
-    for (const char* prefix : {"mailto:", "ftp://", "http://", "https://"})
-        if (value.startsWith(QLatin1String(prefix), Qt::CaseInsensitive))
-            return true;
-    return false;
-}
-
-qsizetype FragmentStart(const QString& link)
-{
-    for (qsizetype at = link.indexOf(u'#'); at >= 0; at = link.indexOf(u'#', at + 1))
-        if (at == 0 || link[at - 1] != u'&')
-            return at;
-    return -1;
-}
-
-QString LinkFileName(const QString& link)
-{
-    // The references first, as an attribute's value is read: a "?" written
-    // as "&#63;" starts the query too.
-    QString name = DecodeReferences(link);
-    const qsizetype query = name.indexOf(u'?');
-    if (query >= 0)
-        name.truncate(query);
-    if (!name.contains(u'%'))
-        return name;
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(name.toUtf8()));
+    return PercentDecoded(path);
 }
 
 bool AnchorNamed(const QSet<QString>& anchors, const QString& fragment)
@@ -86,16 +74,21 @@ bool AnchorNamed(const QSet<QString>& anchors, const QString& fragment)
     if (!fragment.contains(u'%'))
         return false;
     // As a browser does when the name as written finds nothing.
-    return anchors.contains(AnchorKey(QString::fromUtf8(QByteArray::fromPercentEncoding(fragment.toUtf8()))));
+    return anchors.contains(AnchorKey(PercentDecoded(fragment)));
 }
 
 const QSet<QString>* AnchorTargets::AnchorsOf(const QString& path)
 {
     auto it = anchors_.find(path);
     if (it == anchors_.end()) {
+        // A file a browser reads as no page names no anchors.
         std::optional<QSet<QString>> names;
-        if (const std::optional<QByteArray> bytes = files_.Read(path))
-            names = AnchorNamesOfBytes(*bytes);
+        const FileNameKind kind = FileNameKindOf(path);
+        if (kind == FileNameKind::NoPage && files_.Exists(path)) {
+            names.emplace();
+        } else if (const std::optional<QByteArray> bytes = files_.Read(path)) {
+            names = kind == FileNameKind::Unknown && !LooksLikeHtml(*bytes) ? QSet<QString>() : AnchorNamesOfBytes(*bytes);
+        }
         it = anchors_.insert(path, std::move(names));
     }
     return it->has_value() ? &**it : nullptr;
@@ -108,32 +101,28 @@ LinkBase BaseOf(const SitePage& page, const QString& pagePath, const QString& si
     base.siteFolder = FolderWithSlash(siteFolder);
     base.folder = FolderOfPath(pagePath);
     base.document = pagePath;
-    const std::optional<QString> href = page.FirstAttribute(u"BASE", u"HREF");
-    if (!href)
+    if (!page.Base())
         return base;
-    const ReadLink read = ReadAddress(page, base, *href);
+    const ReadLink read = ReadAddress(page, base, *page.Base());
     if (read.kind != AddressKind::File) {
         base.kind = read.kind;
         return base;
     }
     if (read.noPath)
         return base;   // the page itself
-    QString file = read.file;
-    const qsizetype query = file.indexOf(u'?');
-    if (query >= 0)
-        file.truncate(query);
     // The folder is the base's path up to its last "/": "sub/" and
     // "sub/page.html" read links from sub, "sub" from the page's own folder.
-    base.folder = read.folder + file.left(file.lastIndexOf(u'/') + 1);
-    base.document = read.folder + file;
+    base.folder = read.folder + read.file.left(read.file.lastIndexOf(u'/') + 1);
+    base.document = read.folder + read.file;
     return base;
 }
 
-ReadLink ReadAddress(const SitePage& page, const LinkBase& base, const QString& raw)
+ReadLink ReadAddress(const SitePage& page, const LinkBase& base, const PageValue& value)
 {
     ReadLink link;
-    link.address = AddressOf(page.Decode(raw));
-    const QString& address = link.address;
+    link.address = AddressOf(page.Decode(value.written));
+    // What is read is the value as a browser holds it.
+    const QString address = AddressOf(value.text);
     const QString scheme = SchemeOf(address);
     if (scheme == QLatin1String("mailto") || scheme == QLatin1String("ftp") || scheme == QLatin1String("http")
         || scheme == QLatin1String("https")) {
@@ -152,13 +141,12 @@ ReadLink ReadAddress(const SitePage& page, const LinkBase& base, const QString& 
         return link;
     }
 
-    const qsizetype hash = FragmentStart(address);
+    const qsizetype hash = address.indexOf(u'#');
     QString pathAndQuery = hash >= 0 ? address.left(hash) : address;
     if (hash >= 0) {
         link.hasFragment = true;
         link.fragment = address.mid(hash + 1);
     }
-    QString folder = base.folder;
     QString siteFolder = base.siteFolder;
     if (!scheme.isEmpty()) {
         // "file:": a path on this computer ("file:///home/...", "file://localhost/...").
@@ -177,7 +165,10 @@ ReadLink ReadAddress(const SitePage& page, const LinkBase& base, const QString& 
         siteFolder = QStringLiteral("/");
     }
 
-    if (LinkFileName(pathAndQuery).isEmpty()) {
+    const qsizetype query = pathAndQuery.indexOf(u'?');
+    const QString path = query >= 0 ? pathAndQuery.left(query) : pathAndQuery;
+    link.query = query >= 0 ? pathAndQuery.mid(query) : QString();
+    if (path.isEmpty()) {
         // No path: the document of the base, the page itself unless a BASE names another.
         link.noPath = true;
         link.samePage = base.document == base.pagePath;
@@ -185,45 +176,65 @@ ReadLink ReadAddress(const SitePage& page, const LinkBase& base, const QString& 
         link.file = base.document.mid(link.folder.size());
         return link;
     }
-    const qsizetype query = pathAndQuery.indexOf(u'?');
-    const QString path = query >= 0 ? pathAndQuery.left(query) : pathAndQuery;
     if (path.size() == 1 && IsSlash(path[0])) {
         link.folder = siteFolder;   // the site's own folder
-        link.file = pathAndQuery.mid(1);
         return link;
     }
-    const ResolvedLink resolved = ResolveLink(folder, path, siteFolder);
+    const ResolvedLink resolved = ResolveLink(base.folder, path, siteFolder);
     link.folder = FolderWithSlash(resolved.folder);
-    link.file = resolved.link + (query >= 0 ? pathAndQuery.mid(query) : QString());
+    link.file = resolved.link;
     return link;
 }
 
 LinkedFile FindLinkedFile(const ReadLink& link, SiteFiles& files)
 {
-    QString file = link.file;
-    // A folder stands for its index page.
-    if (file.isEmpty() || file.endsWith(u'/'))
-        file += QStringLiteral("index.html");
     LinkedFile found;
-    found.path = link.folder + file;
+    // A folder stands for its index page, whatever the query.
+    if (link.file.isEmpty() || link.file.endsWith(u'/')) {
+        found.path = link.folder + link.file + QStringLiteral("index.html");
+        found.exists = files.Exists(found.path);
+        const QString name = LinkFileName(link.file);
+        if (!found.exists && name != link.file && files.Exists(link.folder + name + QStringLiteral("index.html"))) {
+            found.path = link.folder + name + QStringLiteral("index.html");
+            found.exists = true;
+            found.asBrowserReads = true;
+        }
+        return found;
+    }
+    found.path = link.folder + link.file + link.query;
     if (files.Exists(found.path)) {
         found.exists = true;
         return found;
     }
-    const QString name = LinkFileName(file);
-    if (name != file && files.Exists(link.folder + name)) {
+    const QString name = LinkFileName(link.file);
+    if (name != found.path.mid(link.folder.size()) && files.Exists(link.folder + name)) {
         found.path = link.folder + name;
         found.exists = true;
         found.asBrowserReads = true;
         return found;
     }
-    if (!name.isEmpty() && files.IsFolder(link.folder + name)) {
+    if (files.IsFolder(link.folder + name)) {
         found.path = link.folder + name + QStringLiteral("/index.html");
         found.exists = files.Exists(found.path);
-        found.asBrowserReads = name != file;
+        found.asBrowserReads = name != link.file;
         found.folderIndex = true;
     }
     return found;
+}
+
+std::optional<QString> CgiScriptOf(const ReadLink& link, SiteFiles& files)
+{
+    if (link.kind != AddressKind::File || link.noPath)
+        return std::nullopt;
+    const QString& file = link.file;
+    if (IsScriptName(file))
+        return link.folder + file;
+    // A script named before a further path: "run.cgi/more".
+    for (qsizetype slash = file.indexOf(u'/'); slash > 0; slash = file.indexOf(u'/', slash + 1)) {
+        if (IsScriptName(QStringView(file).first(slash)) && files.Exists(link.folder + file.left(slash)))
+            return link.folder + file.left(slash);
+    }
+    return std::nullopt;
 }
 
 AnchorState CheckAnchor(const ReadLink& link, const SitePage& page, SiteFiles& files, AnchorTargets& targets, QString* path)
@@ -260,4 +271,67 @@ QString SiteFolderOf(const QString& pagePath, const QString& managerFolder, cons
             deepest = folder;
     }
     return deepest.isEmpty() ? FolderOfPath(pagePath) : deepest;
+}
+
+FileNameKind FileNameKindOf(const QString& path)
+{
+    static const QSet<QString> pages{
+        QStringLiteral("htm"),  QStringLiteral("html"),  QStringLiteral("xhtml"), QStringLiteral("xht"),
+        QStringLiteral("shtml"), QStringLiteral("shtm"), QStringLiteral("stm"),   QStringLiteral("asp"),
+        QStringLiteral("aspx"), QStringLiteral("php"),   QStringLiteral("php3"),  QStringLiteral("php4"),
+        QStringLiteral("php5"), QStringLiteral("phtml"), QStringLiteral("jsp"),   QStringLiteral("jspx"),
+        QStringLiteral("cfm"),
+    };
+    static const QSet<QString> others{
+        // scripts, style sheets, text and data
+        QStringLiteral("js"), QStringLiteral("mjs"), QStringLiteral("css"), QStringLiteral("txt"), QStringLiteral("text"),
+        QStringLiteral("json"), QStringLiteral("xml"), QStringLiteral("xsl"), QStringLiteral("csv"), QStringLiteral("md"),
+        QStringLiteral("rtf"), QStringLiteral("log"), QStringLiteral("ini"),
+        // pictures
+        QStringLiteral("gif"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("jpe"), QStringLiteral("png"),
+        QStringLiteral("bmp"), QStringLiteral("ico"), QStringLiteral("svg"), QStringLiteral("svgz"), QStringLiteral("webp"),
+        QStringLiteral("tif"), QStringLiteral("tiff"), QStringLiteral("avif"),
+        // documents, archives and programs
+        QStringLiteral("pdf"), QStringLiteral("doc"), QStringLiteral("docx"), QStringLiteral("xls"), QStringLiteral("xlsx"),
+        QStringLiteral("ppt"), QStringLiteral("pptx"), QStringLiteral("odt"), QStringLiteral("ods"), QStringLiteral("odp"),
+        QStringLiteral("zip"), QStringLiteral("gz"), QStringLiteral("tgz"), QStringLiteral("bz2"), QStringLiteral("xz"),
+        QStringLiteral("7z"), QStringLiteral("rar"), QStringLiteral("tar"), QStringLiteral("exe"), QStringLiteral("msi"),
+        QStringLiteral("dmg"), QStringLiteral("iso"), QStringLiteral("swf"), QStringLiteral("class"), QStringLiteral("jar"),
+        // sounds, films and fonts
+        QStringLiteral("mp3"), QStringLiteral("wav"), QStringLiteral("mid"), QStringLiteral("midi"), QStringLiteral("ogg"),
+        QStringLiteral("oga"), QStringLiteral("flac"), QStringLiteral("m4a"), QStringLiteral("mp4"), QStringLiteral("m4v"),
+        QStringLiteral("avi"), QStringLiteral("mov"), QStringLiteral("mpg"), QStringLiteral("mpeg"), QStringLiteral("ogv"),
+        QStringLiteral("webm"), QStringLiteral("woff"), QStringLiteral("woff2"), QStringLiteral("ttf"), QStringLiteral("otf"),
+        QStringLiteral("eot"),
+    };
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot <= 0)
+        return FileNameKind::Unknown;
+    const QString extension = name.mid(dot + 1).toLower();
+    if (pages.contains(extension))
+        return FileNameKind::Page;
+    if (others.contains(extension))
+        return FileNameKind::NoPage;
+    return FileNameKind::Unknown;
+}
+
+bool LooksLikeHtml(QByteArrayView bytes)
+{
+    // The HTML signatures of the standard's sniffing of an unknown type.
+    static const char* const kSignatures[] = {"<!DOCTYPE HTML", "<HTML", "<HEAD", "<SCRIPT", "<IFRAME", "<H1",
+                                              "<DIV", "<FONT", "<TABLE", "<A", "<STYLE", "<TITLE", "<B", "<BODY",
+                                              "<BR", "<P", "<!--"};
+    qsizetype at = 0;
+    while (at < bytes.size() && (bytes[at] == '\t' || bytes[at] == '\n' || bytes[at] == '\f' || bytes[at] == '\r' || bytes[at] == ' '))
+        ++at;
+    const QByteArrayView rest = bytes.sliced(at);
+    for (const char* signature : kSignatures) {
+        const qsizetype length = qstrlen(signature);
+        if (rest.size() <= length || (rest[length] != ' ' && rest[length] != '>'))
+            continue;
+        if (QByteArrayView(signature).compare(rest.first(length), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }

@@ -3,19 +3,24 @@
 // Check Links on one page (PageAnalysis) and Check Site on a whole site
 // (SiteCheck), made as a browser reads the address.
 //
-// An attribute's value is first taken as a browser takes it: blanks and
-// control characters at its ends cut, tabs and line breaks inside removed
-// (AddressOf). An address that begins with a scheme ("name:") other than
-// "file:", or with "//", names no file of the site: the remote ones
-// (IsRemoteLink) are listed unverified, the others ("javascript:", "tel:",
-// "data:"...) not at all. Any other address is a file path, read from the
-// folder of the page, or of its BASE element, and from the site's folder when
-// it begins with "/"; its fragment names an anchor, compared with the NAME and
-// ID values of the target by AnchorKey, after both are decoded as their pages
-// are. Nothing here needs a widget.
+// The page gives each value twice (SitePage): as written, which the rows
+// and reports show, and as a browser holds it (character references
+// decoded), which is read. An address is taken as a browser takes it: blanks
+// and control characters at its ends cut, tabs and line breaks inside
+// removed (AddressOf). An address that begins with a scheme ("name:") other
+// than "file:", or with "//", names no file of the site: "mailto:", "ftp:",
+// "http:" and "https:" ones are listed unverified, the others
+// ("javascript:", "tel:", "data:"...) not at all. Any other address is a file
+// path, read from the folder of the page, or of its BASE element, and from
+// the site's folder when it begins with "/"; its query names no file; a
+// folder ("/", "sub/", "./?p=2") stands for its index page; its fragment
+// names an anchor, compared with the NAME and ID values of the target by
+// AnchorKey. A link runs a CGI script when its name's extension is ".cgi" or
+// ".pl" (CgiScriptOf). Nothing here needs a widget.
 
 #include "site/SiteFiles.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -23,23 +28,18 @@
 #include <optional>
 
 class SitePage;
+struct PageValue;
 
 // An attribute's value as a browser reads it for an address: the blanks and
 // control characters at both ends cut, and every tab and line break inside
-// removed (works on a page's bytes and on its text alike).
+// removed.
 QString AddressOf(const QString& value);
-// True for "mailto:", "ftp://", "http://" and "https://" values, in any case.
-bool IsRemoteLink(const QString& value);
-// Where a link's fragment begins: its first "#" that is not the "&#" of a
-// character reference ("caf&#233;.html" has none); -1 when it has none.
-qsizetype FragmentStart(const QString& link);
-// The file name a link asks for, read as a browser reads it: numeric
-// character references and "&amp;" decoded, the query from the first "?" on
-// cut, and %XX escapes decoded as UTF-8 ("my%20page.htm?x=1" asks for
-// "my page.htm"). The checks look for it when no file has the name as written.
-QString LinkFileName(const QString& link);
-// True when the anchors (AnchorKey of each) hold the fragment, as written or
-// with its %XX escapes decoded as UTF-8.
+// The file name a link's path asks for when no file has the name as
+// written: its %XX escapes decoded as UTF-8 ("my%20page.htm" asks for
+// "my page.htm").
+QString LinkFileName(const QString& path);
+// True when the anchors (AnchorKey of each) hold the fragment, as a browser
+// holds it or with its %XX escapes decoded as UTF-8.
 bool AnchorNamed(const QSet<QString>& anchors, const QString& fragment);
 
 // What an address names.
@@ -61,13 +61,14 @@ struct LinkBase {
 // One address, read.
 struct ReadLink {
     AddressKind kind = AddressKind::File;
-    QString address;        // the value as a browser reads it (AddressOf), decoded as its page is
+    QString address;        // the value as written, decoded as its page is and read by AddressOf: what rows and reports show
     QString folder;         // File: the folder the file is read from, ending in "/"
-    QString file;           // File: the file relative to it, as written, with its query ("" for the folder itself)
+    QString file;           // File: the path relative to it, without its query ("" or ending in "/": a folder)
+    QString query;          // File: the query, from its "?" on ("" when none)
     bool noPath = false;    // File: no path at all (empty, a query or a fragment alone)
     bool samePage = false;  // File: no path, and no BASE naming another file: the page itself
     bool hasFragment = false;
-    QString fragment;       // the name after the "#", as written
+    QString fragment;       // the name after the "#", as a browser holds it
 };
 
 // Where a read link leads on disk.
@@ -82,7 +83,8 @@ struct LinkedFile {
 class AnchorTargets {
 public:
     explicit AnchorTargets(SiteFiles& files) : files_(files) {}
-    // The anchors of the whole file (comments kept), or nothing when it cannot be read.
+    // The anchors of the whole file, or nothing when it cannot be read. A
+    // file a browser reads as no page (FileNameKindOf, LooksLikeHtml) has none.
     const QSet<QString>* AnchorsOf(const QString& path);
 
 private:
@@ -94,12 +96,19 @@ private:
 // folder (or the site's); the page itself when it has none.
 LinkBase BaseOf(const SitePage& page, const QString& pagePath, const QString& siteFolder);
 
-// Reads a value found in a page (as the page holds it, one character per byte).
-ReadLink ReadAddress(const SitePage& page, const LinkBase& base, const QString& raw);
+// Reads a value found in a page.
+ReadLink ReadAddress(const SitePage& page, const LinkBase& base, const PageValue& value);
 
-// The file a read link names: as written when such a file exists, else as a
-// browser reads its name, else a folder's index.html.
+// The file a read link names: as written (its query too) when such a file
+// exists, else as a browser reads its name (LinkFileName), else a folder's
+// index.html. A folder's own link ("", "sub/") is its index.html.
 LinkedFile FindLinkedFile(const ReadLink& link, SiteFiles& files);
+
+// The CGI script a link runs, as a full path: when the name the link asks
+// for has the extension ".cgi" or ".pl" (letter case as written; what comes
+// before the query), or when such a name that names a file is followed by a
+// further path ("run.cgi/more"). Nothing for any other link.
+std::optional<QString> CgiScriptOf(const ReadLink& link, SiteFiles& files);
 
 // Whether the anchor of a link with a fragment is there: in the page itself,
 // or in the file it names; an empty fragment is the top of a page that
@@ -112,3 +121,16 @@ AnchorState CheckAnchor(const ReadLink& link, const SitePage& page, SiteFiles& f
 // when the page lies in it, else the deepest project folder that holds it,
 // else the page's own folder. Folders end in "/" (or are empty: none).
 QString SiteFolderOf(const QString& pagePath, const QString& managerFolder, const QStringList& projectFolders);
+
+// Whether a browser reads links from a file, by its name: a page (".htm",
+// ".html", ".xhtml", ".shtml" and the server pages ".asp", ".php", ".jsp"...),
+// no page (a script, a style sheet, a text file, a picture, a document, an
+// archive, a sound...), or a name that does not tell (no extension, or one
+// of no known kind).
+enum class FileNameKind { Page, NoPage, Unknown };
+FileNameKind FileNameKindOf(const QString& path);
+// For a name that does not tell: whether the file's first bytes are HTML as
+// a browser recognises it (after blanks, "<!DOCTYPE HTML", "<HTML", "<HEAD",
+// "<BODY", "<A", "<P", "<TITLE", "<SCRIPT", "<!--"... in any letter case,
+// followed by a blank or ">").
+bool LooksLikeHtml(QByteArrayView bytes);

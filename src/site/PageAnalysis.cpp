@@ -25,33 +25,6 @@ bool IsMissingTitle(const QString& title)
     return title.trimmed().isEmpty() || title.toLower() == QLatin1String("document title should be typed here");
 }
 
-namespace {
-// The attribute a link is: the HREF of any tag but BASE (which says where
-// the page's links are read from), and the source of a script.
-QStringView LinkAttributeOf(QStringView tag)
-{
-    if (tag == u"BASE")
-        return {};
-    if (tag == u"SCRIPT")
-        return u"SRC";
-    return u"HREF";
-}
-} // namespace
-
-std::optional<SitePage::Hit> ScanStep(SitePage& page, const QString& opening, const QString& delimiter)
-{
-    using namespace SiteKeys;
-    if (opening == Frame)
-        return page.StepAttribute(u"SRC", {u"FRAME", u"IFRAME"});
-    if (opening == Href)
-        return page.StepAttribute(LinkAttributeOf);
-    if (opening == Background)
-        return page.StepAttribute(u"BACKGROUND");
-    if (opening == Image)
-        return page.StepAttribute(u"SRC", {u"IMG"});
-    return page.Step(opening, delimiter);
-}
-
 // ---- classification ---------------------------------------------------------
 
 PageChecker::PageChecker(const SitePage& page, const QString& pagePath, const QString& siteFolder, SiteFiles& files)
@@ -70,17 +43,17 @@ QString PageChecker::linkedTitle(const QString& path)
     return title;
 }
 
-std::optional<ResultRow> PageChecker::CheckParse(const QString& opening, const SitePage::Hit& hit)
+std::optional<ResultRow> PageChecker::CheckParse(PageValueKind kind, const PageValue& value)
 {
-    const QString location = QString::number(hit.location);
+    const QString location = QString::number(value.end + 1);
     // The row keeps the length of the value as the page holds it, to select it there.
-    auto row = [&hit](const QString& link, const QString& status, const QString& title, const QString& where, int icon) {
-        return ResultRow{link, status, title, where, icon, hit.value.size()};
+    auto row = [&value](const QString& link, const QString& status, const QString& title, const QString& where, int icon) {
+        return ResultRow{link, status, title, where, icon, value.written.size()};
     };
 
     // The title is only a title: never an anchor, never a path.
-    if (opening == SiteKeys::Title) {
-        const QString title = page_.Decode(TrimSpaces(hit.value));
+    if (kind == PageValueKind::Title) {
+        const QString title = TrimSpaces(value.text);
         pageTitle = ownTitle_ = title;
         if (!IsMissingTitle(title))
             return std::nullopt;
@@ -90,7 +63,7 @@ std::optional<ResultRow> PageChecker::CheckParse(const QString& opening, const S
                          IconBrokenScript, 13};
     }
 
-    const ReadLink link = ReadAddress(page_, base_, hit.value);
+    const ReadLink link = ReadAddress(page_, base_, value);
     // Remote addresses are listed as written and never fetched.
     if (link.kind == AddressKind::Remote)
         return row(link.address, QStringLiteral("Unverified remote link"), QString(), QString(), IconUnverified);
@@ -119,19 +92,22 @@ std::optional<ResultRow> PageChecker::CheckParse(const QString& opening, const S
         }
     }
 
-    const bool pageKey = opening == SiteKeys::Href || opening == SiteKeys::Frame;
+    const bool pageKind = kind == PageValueKind::Link || kind == PageValueKind::Frame;
     // A link with an empty address, or a query alone, is to the page itself.
-    if (pageKey && link.samePage)
+    if (pageKind && link.samePage)
         return row(shown, QStringLiteral("OK"), ownTitle_, location, IconPage);
     // An image without an address shows nothing.
-    const LinkedFile found = link.noPath && !pageKey ? LinkedFile{link.folder, false} : FindLinkedFile(link, files_);
-    if (found.folderIndex)
+    const LinkedFile found = link.noPath && !pageKind ? LinkedFile{link.folder, false} : FindLinkedFile(link, files_);
+    // A folder named without its "/" is listed with its index page; a link
+    // with a query as written.
+    if (found.folderIndex && link.query.isEmpty())
         shown += QStringLiteral("/index.html");
-    // (A script's address keeps its query: the script rules below judge it.)
-    const bool script = link.file.contains(QLatin1String(".cgi")) || link.file.contains(QLatin1String(".pl"));
-    const QString path = script ? link.folder + link.file : found.path;
+    // A script's address keeps its query: a file of that name is the script's
+    // own page, else the script file is looked for.
+    const std::optional<QString> script = CgiScriptOf(link, files_);
+    const QString path = script ? link.folder + link.file + link.query : found.path;
     if (script ? files_.Exists(path) : found.exists) {
-        if (pageKey) {
+        if (pageKind) {
             const QString ending = path.right(3).toLower();
             if (ending == QLatin1String("jpg") || ending == QLatin1String("gif"))
                 return row(shown, QStringLiteral("OK"), QStringLiteral("Image"), location, IconImage);
@@ -142,17 +118,12 @@ std::optional<ResultRow> PageChecker::CheckParse(const QString& opening, const S
             totalBytes += length;
         return row(shown, QStringLiteral("OK"), QStringLiteral("Image"), location, IconImage);
     }
-
-    for (const char* kind : {".cgi", ".pl"}) {
-        const qsizetype at = link.file.indexOf(QLatin1String(kind));
-        if (at < 0 || (kind[1] == 'p' && link.file.contains(QLatin1String(".cgi"))))
-            continue;
-        if (files_.Exists(link.folder + link.file.left(at + qsizetype(qstrlen(kind)))))
+    if (script) {
+        if (files_.Exists(*script))
             return row(shown, QStringLiteral("Unverified CGI script"), QString(), location, IconUnverified);
         return row(shown, QStringLiteral("Broken CGI link"), QString(), location, IconBrokenScript);
     }
-
-    if (pageKey)
+    if (pageKind)
         return row(shown, QStringLiteral("Broken Link"), QString(), location, IconBrokenPage);
     return row(shown, QStringLiteral("Missing Image"), QString(), location, IconMissingImage);
 }
@@ -176,30 +147,31 @@ PageAnalysis AnalysePage(const QString& pagePath, const QString& siteFolder, con
     result.loaded = true;
     PageChecker checker(page, pagePath, siteFolder, files);
 
-    auto scan = [&](const QString& opening, const QString& delimiter, bool once) {
-        page.StartScan();
-        do {
-            const std::optional<SitePage::Hit> hit = ScanStep(page, opening, delimiter);
-            if (hit) {
-                if (std::optional<ResultRow> row = checker.CheckParse(opening, *hit)) {
-                    result.rows.push_back(*row);
-                    if (hooks.row)
-                        hooks.row(*row);
-                }
+    auto scan = [&](PageValueKind kind, bool once) {
+        for (const PageValue& value : page.Values(kind)) {
+            if (std::optional<ResultRow> row = checker.CheckParse(kind, value)) {
+                result.rows.push_back(*row);
+                if (hooks.row)
+                    hooks.row(*row);
             }
             if (hooks.step)
                 hooks.step();
-        } while (!page.FindDone && !once);
+            if (once)
+                break;
+        }
+        if (hooks.step)
+            hooks.step();
     };
 
+    // The page's own title is its first.
     phase(AnalysisPhase::Title);
-    scan(SiteKeys::Title, SiteKeys::TitleEnd, true);
+    scan(PageValueKind::Title, true);
     phase(AnalysisPhase::Links);
-    scan(SiteKeys::Frame, SiteKeys::Quote, false);
-    scan(SiteKeys::Href, SiteKeys::Quote, false);
+    scan(PageValueKind::Frame, false);
+    scan(PageValueKind::Link, false);
     phase(AnalysisPhase::Images);
-    scan(SiteKeys::Background, SiteKeys::Quote, false);
-    scan(SiteKeys::Image, SiteKeys::Quote, false);
+    scan(PageValueKind::Background, false);
+    scan(PageValueKind::Image, false);
 
     result.pageTitle = checker.pageTitle;
     result.totalBytes = checker.totalBytes;

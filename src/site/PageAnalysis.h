@@ -27,8 +27,9 @@ enum ResultIcon : int {
 };
 
 // One row of the result list: "Links", "Status", "Title" (or the page that
-// holds the error), "Text location" (the 1-based position of the value's
-// closing delimiter in the comment-free text, or empty).
+// holds the error), "Text location" (the 1-based position in the page of what
+// ends the value: its closing quote, the blank or ">" after it, the title's
+// end tag; or empty).
 struct ResultRow {
     QString link;
     QString status;
@@ -36,28 +37,10 @@ struct ResultRow {
     QString location;
     int icon = 0;
     qsizetype rawLength = 0;   // bytes of the link text as the page holds it
-    qsizetype place = -1;      // a site check's row: 0-based position of the value in the comment-free page
+    qsizetype place = -1;      // a site check's row: the position of the value's first byte in the page
 
     bool operator==(const ResultRow&) const = default;
 };
-
-// The openings that scans look for, upper case, and their delimiters.
-namespace SiteKeys {
-inline const QString Title = QStringLiteral("<TITLE>");
-inline const QString TitleEnd = QStringLiteral("</TITLE>");
-inline const QString Frame = QStringLiteral("FRAME SRC=\"");
-inline const QString Href = QStringLiteral("HREF=\"");
-inline const QString Background = QStringLiteral("BACKGROUND=\"");
-inline const QString Image = QStringLiteral("IMG SRC=\"");
-inline const QString Quote = QStringLiteral("\"");
-} // namespace SiteKeys
-
-// One step of a scan for one of the keys above: the title is the text
-// between its tags; a frame's source (FRAME, IFRAME), a link (the HREF of
-// any tag but BASE, which only says where links are read from, and the SRC
-// of a SCRIPT), a background and an image's source (IMG) are attributes of
-// their tags, read as a browser reads them (SitePage::StepAttribute).
-std::optional<SitePage::Hit> ScanStep(SitePage& page, const QString& opening, const QString& delimiter);
 
 // The lines of the information frame. Numbers carry the leading blank of
 // non-negative numbers.
@@ -73,7 +56,7 @@ enum class AnalysisPhase { Opening, Title, Links, Images, Done };
 struct AnalysisHooks {
     std::function<void(AnalysisPhase)> phase;
     std::function<void(const ResultRow&)> row;   // each row as it is found
-    std::function<void()> step;                  // after every scan step
+    std::function<void()> step;                  // after every value, and at the end of each kind
 };
 
 struct PageAnalysis {
@@ -95,9 +78,9 @@ struct PageAnalysis {
 class PageChecker {
 public:
     PageChecker(const SitePage& page, const QString& pagePath, const QString& siteFolder, SiteFiles& files);
-    // The row for a value found after the opening, or nothing (an existing
-    // title, an address that names no file, an anchor target that cannot be read).
-    std::optional<ResultRow> CheckParse(const QString& opening, const SitePage::Hit& hit);
+    // The row for a value of the kind, or nothing (an existing title, an
+    // address that names no file, an anchor target that cannot be read).
+    std::optional<ResultRow> CheckParse(PageValueKind kind, const PageValue& value);
 
     QString pageTitle = QStringLiteral("None");
     qint64 totalBytes = 0;
@@ -113,7 +96,7 @@ private:
     QHash<QString, QString> titles_;
 };
 
-// Loads the page, scans it (title, frame sources, links, backgrounds,
+// Loads the page, reads it (title, frame sources, links, backgrounds,
 // images, each group in text order) and measures it. A page that cannot be
 // read is reported with "Can't open file: " and gives no rows. Links from
 // the root are read from siteFolder (the page's own folder when empty).

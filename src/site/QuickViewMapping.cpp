@@ -1,27 +1,5 @@
 #include "site/QuickViewMapping.h"
 
-qsizetype FullTextPosition(const QByteArray& page, qsizetype position)
-{
-    if (position < 0)
-        return position;
-    qsizetype offset = 0;
-    const qsizetype n = page.size();
-    // 1-based, as the walk over the page counts.
-    for (qsizetype i = 1; i <= n; ++i) {
-        if (page.at(i - 1) == '<' && page.mid(i - 1, 4) == "<!--") {
-            const qsizetype close = page.indexOf("-->", i - 1);
-            if (close < 0)
-                return position;   // an unclosed comment runs to the end
-            const qsizetype e = close + 1;
-            offset += e + 3 - i;
-            i = e + 3;
-        }
-        if (i - offset == position)
-            return position + offset;
-    }
-    return position;
-}
-
 qsizetype ShownPosition(const QByteArray& page, qsizetype bytePosition, TextEncoding encoding)
 {
     const qsizetype end = qMin(bytePosition, page.size());

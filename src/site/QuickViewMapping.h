@@ -1,23 +1,16 @@
 #pragma once
 // Where Quick View selects a result row's item. The site manager counts
-// positions in the page's bytes with the comments cut out; Quick View shows
-// the whole page as a document shows it. The first step adds back the length
-// of every comment before the item (as the comment cutting sees them: a
-// comment right after another stays text); the second turns a byte position
-// into a position of the text as shown (multi-byte letters, a lone CR or LF
-// shown as CR LF, a byte order mark left out).
+// positions in the page's bytes; Quick View shows the page as a document
+// shows it: a byte position becomes a position of the text as shown
+// (multi-byte letters, a lone CR or LF shown as CR LF, a byte order mark
+// left out).
 
 #include "core/TextCodec.h"
 
 #include <QByteArray>
 
-// The 0-based position in the whole page of the item that starts at the
-// 0-based position in the comment-free text. A position the walk does not
-// reach (beyond the text, inside an unclosed comment) is returned unchanged.
-qsizetype FullTextPosition(const QByteArray& page, qsizetype commentFreePosition);
-
 // The position in the text as shown of the byte position of the page (as
-// the site check scans it: a UTF-16 page as UTF-8).
+// the site check reads it: a UTF-16 page as UTF-8).
 qsizetype ShownPosition(const QByteArray& page, qsizetype bytePosition, TextEncoding encoding);
 
 // The places of Quick View's controls, in twips, from the window's outer

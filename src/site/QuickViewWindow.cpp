@@ -125,13 +125,11 @@ void QuickViewWindow::SetUp()
 
 void QuickViewWindow::selectItem()
 {
-    const qsizetype position = siteState.QuickViewPosition;
+    // The item's first byte in the page.
+    const qsizetype start = siteState.QuickViewPosition;
     const QByteArray& page = siteState.QuickViewBytes;
-    if (position < 0)
+    if (start < 0 || start > page.size())
         return;   // a row without a place in the page, or an opening from the menu
-    const qsizetype start = FullTextPosition(page, position);
-    if (start > page.size())
-        return;
     const qsizetype end = qMin(start + siteState.QuickViewLength, page.size());
     const qsizetype shownStart = ShownPosition(page, start, siteState.QuickViewFormat.encoding);
     const qsizetype shownEnd = ShownPosition(page, end, siteState.QuickViewFormat.encoding);

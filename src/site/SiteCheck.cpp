@@ -86,39 +86,46 @@ public:
         // The main page: one title, then the four kinds of value, no headings.
         if (loaded) {
             beginPage(mainPage);
-            page_.StartScan();
-            step(SiteKeys::Title, SiteKeys::TitleEnd);
-            for (const QString* opening : {&SiteKeys::Frame, &SiteKeys::Href, &SiteKeys::Background, &SiteKeys::Image}) {
-                page_.StartScan();
-                while (!page_.FindDone && !stopped_)
-                    step(*opening, SiteKeys::Quote);
+            const QList<PageValue>& titles = page_.Values(PageValueKind::Title);
+            if (!titles.isEmpty())
+                step(PageValueKind::Title, titles.front());
+            report();
+            for (const PageValueKind kind : {PageValueKind::Frame, PageValueKind::Link, PageValueKind::Background, PageValueKind::Image}) {
+                for (const PageValue& value : page_.Values(kind)) {
+                    if (stopped_)
+                        break;
+                    step(kind, value);
+                }
+                report();
             }
         }
 
-        // Every further page, breadth first in the order of discovery.
+        // Every further page, breadth first in the order of discovery. A
+        // browser reads links only from pages: a script, a style sheet, a
+        // text file or a picture counts as a page of the site and is read
+        // no further.
         for (qsizetype i = 1; i < queue_.size() && !stopped_; ++i) {
             const QString page = queue_[i];
             progress_.page = page;
             progress_.status = QStringLiteral("Opening file for parsing...");
             report();
-            const bool pageLoaded = open(page);
+            const bool pageLoaded = openFurther(page);
             const QByteArray heading = "\r\n\r\n" + QFile::encodeName(page);
             linkReport_.Line(heading);
             brokenReport_.Line(heading);
             beginPage(page);
-            scanAll(SiteKeys::Title, SiteKeys::TitleEnd, QStringLiteral("Searching for page title..."), pageLoaded);
+            scanAll(PageValueKind::Title, QStringLiteral("Searching for page title..."), pageLoaded);
             linkReport_.Line("   Frame Source Links:");
-            scanAll(SiteKeys::Frame, SiteKeys::Quote, QStringLiteral("Extracting Frame source links..."), pageLoaded);
+            scanAll(PageValueKind::Frame, QStringLiteral("Extracting Frame source links..."), pageLoaded);
             linkReport_.Line(QByteArray());
             linkReport_.Line("   Links:");
-            scanAll(SiteKeys::Href, SiteKeys::Quote, QStringLiteral("Extracting local links..."), pageLoaded);
+            scanAll(PageValueKind::Link, QStringLiteral("Extracting local links..."), pageLoaded);
             linkReport_.Line(QByteArray());
             linkReport_.Line("   Background Image:");
-            scanAll(SiteKeys::Background, SiteKeys::Quote, QStringLiteral("Extracting background image filenames..."),
-                    pageLoaded);
+            scanAll(PageValueKind::Background, QStringLiteral("Extracting background image filenames..."), pageLoaded);
             linkReport_.Line(QByteArray());
             linkReport_.Line("   Images:");
-            scanAll(SiteKeys::Image, SiteKeys::Quote, QStringLiteral("Extracting image filenames..."), pageLoaded);
+            scanAll(PageValueKind::Image, QStringLiteral("Extracting image filenames..."), pageLoaded);
         }
 
         result.siteFolder = siteFolder_;
@@ -149,21 +156,46 @@ private:
         return false;
     }
 
+    // A further file of the site, read when a browser reads links from it:
+    // a page by its name, or by its first bytes when its name does not tell.
+    bool openFurther(const QString& path)
+    {
+        const FileNameKind kind = FileNameKindOf(path);
+        if (kind == FileNameKind::NoPage) {
+            page_.Clear();
+            return false;
+        }
+        const std::optional<QByteArray> bytes = files_.Read(path);
+        if (!bytes) {
+            Ui::MsgBox(QStringLiteral("Can't open file: ") + path);
+            page_.Clear();
+            return false;
+        }
+        if (kind == FileNameKind::Unknown && !LooksLikeHtml(*bytes)) {
+            page_.Clear();
+            return false;
+        }
+        page_.SetBytes(*bytes);
+        return true;
+    }
+
     void beginPage(const QString& page)
     {
         siteState.CheckedPage = page;
         base_ = BaseOf(page_, page, siteFolder_);
     }
 
-    void scanAll(const QString& opening, const QString& delimiter, const QString& status, bool loaded)
+    void scanAll(PageValueKind kind, const QString& status, bool loaded)
     {
         if (!loaded)
             return;
-        page_.StartScan();
-        while (!page_.FindDone && !stopped_) {
-            progress_.status = status;
-            step(opening, delimiter);
+        progress_.status = status;
+        for (const PageValue& value : page_.Values(kind)) {
+            if (stopped_)
+                return;
+            step(kind, value);
         }
+        report();
     }
 
     void report()
@@ -216,25 +248,23 @@ private:
             hooks_.row(ResultRow{shown, status, siteState.CheckedPage, QString(), icon, valueLength_, valueStart_});
     }
 
-    // One scan step over the page: the value is logged, then checked.
-    void step(const QString& opening, const QString& delimiter)
+    // One value of the page: logged, then checked.
+    void step(PageValueKind kind, const PageValue& value)
     {
-        const std::optional<SitePage::Hit> hit = ScanStep(page_, opening, delimiter);
-        if (hit) {
-            valueStart_ = hit->valueStart;
-            valueLength_ = hit->value.size();
-            check(opening, hit->value);
-        }
+        valueStart_ = value.start;
+        valueLength_ = value.written.size();
+        check(kind, value);
         report();
     }
 
-    void check(const QString& opening, const QString& raw)
+    void check(PageValueKind kind, const PageValue& value)
     {
         ++values_;
+        const QString& raw = value.written;
         // The title is only a title: never an anchor, never a path.
-        if (opening == SiteKeys::Title) {
+        if (kind == PageValueKind::Title) {
             linkReport_.Line(kIndent + raw.toLatin1());
-            const QString shown = page_.Decode(raw);
+            const QString shown = value.text;
             siteState.PageTitle = shown;
             if (IsMissingTitle(shown)) {
                 if (shown.trimmed().isEmpty())
@@ -243,11 +273,11 @@ private:
             }
             return;
         }
-        // An address is logged as a browser reads it: a line break inside
-        // it would break the report's line.
+        // An address is logged as written, read as a browser reads it: a
+        // line break inside it would break the report's line.
         const QString written = AddressOf(raw);
         linkReport_.Line(kIndent + written.toLatin1());
-        const ReadLink link = ReadAddress(page_, base_, raw);
+        const ReadLink link = ReadAddress(page_, base_, value);
         // Remote addresses are only logged, and so is anything else that
         // names no file (a script to run, a telephone number, inline data).
         if (link.kind != AddressKind::File)
@@ -269,23 +299,20 @@ private:
             return;
         }
 
-        const bool pageKey = opening == SiteKeys::Href || opening == SiteKeys::Frame;
+        const bool pageKind = kind == PageValueKind::Link || kind == PageValueKind::Frame;
         // A link with an empty address, or a query alone, is to the page itself.
-        if (pageKey && link.samePage)
+        if (pageKind && link.samePage)
             return;
-        // (An image without an address shows nothing.)
-        const LinkedFile found = link.noPath && !pageKey ? LinkedFile{link.folder, false} : FindLinkedFile(link, files_);
-        // The rules below judge the name found, or the name as written.
-        const QString& folder = link.folder;
-        const QString name = found.exists ? found.path.mid(folder.size()) : link.file;
-        for (const QString& script : {QStringLiteral(".cgi"), QStringLiteral(".pl")}) {
-            const qsizetype at = name.indexOf(script);
-            if (at < 0)
-                continue;
-            if (!exists(folder + name.left(at + script.size())))
+        // A script is only looked for.
+        if (const std::optional<QString> script = CgiScriptOf(link, files_)) {
+            if (!exists(*script))
                 error(IconBrokenScript, written, shown, QStringLiteral("Broken CGI link"), true);
             return;
         }
+        // (An image without an address shows nothing.)
+        const LinkedFile found = link.noPath && !pageKind ? LinkedFile{link.folder, false} : FindLinkedFile(link, files_);
+        // The rules below judge the name found, or the name as written.
+        const QString name = found.exists ? found.path.mid(link.folder.size()) : link.file;
         if (IsPictureName(name)) {
             if (!found.exists)
                 error(IconMissingImage, written, shown, QStringLiteral("Missing Image"), true);

@@ -14,9 +14,8 @@ struct SiteState {
     qint64 TotalBytes = 0;         // bytes of the existing images and backgrounds of that page
     QString CheckedPage;           // the page the site check is scanning
     qsizetype SiteErrorCount = 0;  // error rows of the current site check
-    // Quick View: the item to select, as a 0-based byte position in the
-    // page's comment-free text and a length in bytes; a negative position
-    // selects nothing.
+    // Quick View: the item to select, as the position of its first byte in
+    // the page and a length in bytes; a negative position selects nothing.
     qsizetype QuickViewPosition = -1;
     qsizetype QuickViewLength = 0;
     // The page Quick View shows: its bytes as the site check scans them (as

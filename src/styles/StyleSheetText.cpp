@@ -1,7 +1,7 @@
 #include "styles/StyleSheetText.h"
 
 #include "core/DocumentHost.h"
-#include "core/Insertion.h"
+#include "core/HtmlTokenizer.h"
 #include "core/TextControl.h"
 #include "styles/StyleRule.h"
 
@@ -168,26 +168,45 @@ std::optional<RuleSpan> findRule(const StyleSheet& sheet, const QString& name)
     return found;
 }
 
-// The contents of every STYLE block of a page: from after the start tag's
-// ">" to its end tag (to the end of the text when it has none).
+// The contents of every STYLE block of a page, as a browser reads the page:
+// from after the start tag's ">" to its end tag (to the end of the text when
+// it has none). A STYLE tag in a comment, in an attribute's value or in the
+// text of a script is none.
 QList<Span> styleBlocks(const QString& text)
 {
     QList<Span> blocks;
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        const qsizetype tag = text.indexOf(QLatin1String("<STYLE"), pos, Qt::CaseInsensitive);
-        if (tag < 0)
-            break;
-        const qsizetype gt = text.indexOf(u'>', tag);
-        if (gt < 0)
-            break;
-        qsizetype end = text.indexOf(QLatin1String("</STYLE"), gt, Qt::CaseInsensitive);
-        if (end < 0)
-            end = text.size();
-        blocks.append({gt + 1, end});
-        pos = end + 1;
-    }
+    // Most pages have no style block at all.
+    if (!text.contains(QLatin1String("<style"), Qt::CaseInsensitive))
+        return blocks;
+    HtmlTokenizer tokenizer(text);
+    HtmlToken token;
+    while (tokenizer.Next(token))
+        if (token.kind == HtmlToken::Kind::ElementText && tokenizer.Is(token, QLatin1StringView("style")))
+            blocks.append({token.start, token.end});
     return blocks;
+}
+
+// Where a new STYLE block goes in a page without one, as a browser reads
+// the page: before its HEAD end tag, else after its HTML start tag (which
+// then gets a HEAD around the block); -1 for neither.
+struct NewBlockPlace {
+    qsizetype headEnd = -1;
+    qsizetype htmlEnd = -1;
+};
+NewBlockPlace newBlockPlace(const QString& text)
+{
+    NewBlockPlace place;
+    HtmlTokenizer tokenizer(text);
+    HtmlToken token;
+    while (tokenizer.Next(token)) {
+        if (token.kind == HtmlToken::Kind::EndTag && tokenizer.Is(token, QLatin1StringView("head"))) {
+            place.headEnd = token.start;
+            break;
+        }
+        if (token.kind == HtmlToken::Kind::StartTag && place.htmlEnd < 0 && tokenizer.Is(token, QLatin1StringView("html")))
+            place.htmlEnd = token.end;
+    }
+    return place;
 }
 
 // Text written into a STYLE block: "</style" becomes "<\/style", which CSS
@@ -395,14 +414,14 @@ QList<TextEdit> StyleRuleEdits(const QString& text, const QString& name, const Q
 {
     QList<TextEdit> edits;
     QString work = text;
-    if (isWebPage && !isDelete && work.indexOf(QLatin1String("<STYLE"), 0, Qt::CaseInsensitive) < 0) {
+    if (isWebPage && !isDelete && styleBlocks(work).isEmpty()) {
         // The block's tags are written in these letters whatever the tag case.
         TextEdit block;
-        const qsizetype headEnd = work.indexOf(QLatin1String("</HEAD>"), 0, Qt::CaseInsensitive);
-        if (headEnd >= 0) {
+        const NewBlockPlace where = newBlockPlace(work);
+        if (const qsizetype headEnd = where.headEnd; headEnd >= 0) {
             block = {headEnd, 0, kCrLf + QStringLiteral("<STYLE type=\"text/css\">") + kCrLf + kCrLf
                                      + QStringLiteral("</STYLE>") + kCrLf + kCrLf};
-        } else if (const qsizetype htmlEnd = HtmlStartTagEnd(work); htmlEnd >= 0) {
+        } else if (const qsizetype htmlEnd = where.htmlEnd; htmlEnd >= 0) {
             block = {htmlEnd, 0, kCrLf + QStringLiteral("<HEAD>") + kCrLf + QStringLiteral("<STYLE type='text/css'>")
                                      + kCrLf + kCrLf + QStringLiteral("</STYLE>") + kCrLf + kCrLf
                                      + QStringLiteral("</HEAD>")};

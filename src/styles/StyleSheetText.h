@@ -30,8 +30,9 @@ bool IsStyleSheetCaption(const QString& caption);
 // A document's text and the parts of it that hold its rules, [from, to):
 // the whole text of a style sheet; in a page, the contents of every STYLE
 // block, from after its start tag to its end tag (to the end of the text
-// when it has none, as a browser reads it). A page without a STYLE block
-// has none.
+// when it has none), read as a browser reads the page (core/HtmlTokenizer):
+// a STYLE tag inside a comment, an attribute's value or a script's text
+// opens no block. A page without a STYLE block has none.
 struct StyleSheet {
     QString text;
     QList<std::pair<qsizetype, qsizetype>> blocks;
@@ -84,8 +85,8 @@ struct TextEdit {
 // on the text as the edits before it left it. The rule is the one
 // GetStyleFromText and ReadStyleRules read under the name, in the same parts
 // of the text. A page (isWebPage) without a STYLE block gets one first
-// (before "</HEAD>", else after the HTML start tag, else at the start of the
-// text); a new rule becomes the first of the first block, or is appended to
+// (before its HEAD end tag, else after its HTML start tag, else at the start
+// of the text, each found as a browser reads the page); a new rule becomes the first of the first block, or is appended to
 // a style sheet. A found rule has its braces replaced, keeping the page's own
 // writing of the selector; deleting takes the selector (from its first
 // character), the braces and the declarations. A rule whose "{" has no "}" is

@@ -227,10 +227,14 @@ private slots:
         writeFile(folder + "b.html", "<title>Caf\xE9</title>");
         writeFile(folder + "c.htm", "<title>never closed");
         writeFile(folder + "PAGE.HTM", "<title>Upper</title>");
+        // The title as a browser reads it: none in a comment or a script,
+        // its references decoded.
+        writeFile(folder + "d.htm", "<!-- <title>Old</title> --><script>'<title>No</title>'</script><title>T&amp;C &eacute;t&eacute;</title>");
 
         QCOMPARE(LinkedPageTitle(folder + "a.htm"), QString("My page"));
         QCOMPARE(LinkedPageTitle(folder + "b.html"), QString::fromUtf8("Café"));
-        QCOMPARE(LinkedPageTitle(folder + "c.htm"), QString());
+        QCOMPARE(LinkedPageTitle(folder + "c.htm"), QString("never closed"));
+        QCOMPARE(LinkedPageTitle(folder + "d.htm"), QString::fromUtf8("T&C été"));
         QCOMPARE(LinkedPageTitle(folder + "PAGE.HTM"), QString());
         QVERIFY(ui().messages.isEmpty());
 

@@ -47,7 +47,9 @@ class TestPageAnalysis : public QObject {
     }
 
 private slots:
-    // The file name a link asks for, read as a browser reads the address.
+    // The file name a link asks for, read as a browser reads the address:
+    // the value's character references decoded, the query and the fragment
+    // cut, the %XX escapes decoded.
     void linkFileNames_data()
     {
         QTest::addColumn<QString>("link");
@@ -58,16 +60,24 @@ private slots:
         QTest::newRow("a query") << "shop.asp?id=2&amp;x=1" << "shop.asp";
         QTest::newRow("character references") << "caf&#233;.htm" << QString::fromUtf8("caf\u00e9.htm");
         QTest::newRow("a hexadecimal reference") << "caf&#xE9;.htm" << QString::fromUtf8("caf\u00e9.htm");
+        QTest::newRow("a named reference") << "caf&eacute;.htm" << QString::fromUtf8("caf\u00e9.htm");
         QTest::newRow("&amp;") << "a&amp;b.htm" << "a&b.htm";
         QTest::newRow("a ? written as a reference starts the query") << "a&#63;b.htm" << "a";
-        QTest::newRow("no reference: a surrogate") << "a&#xD800;.htm" << "a&#xD800;.htm";
-        QTest::newRow("no reference: no semicolon") << "a&#233.htm" << "a&#233.htm";
+        QTest::newRow("a # written as a reference starts the fragment") << "a&#35;b.htm" << "a";
+        QTest::newRow("a surrogate: no character") << "a&#xD800;.htm" << QString::fromUtf8("a\ufffd.htm");
+        QTest::newRow("a number without ;") << "a&#233.htm" << QString::fromUtf8("a\u00e9.htm");
+        QTest::newRow("an old name before a letter stays") << "a&copyb.htm" << "a&copyb.htm";
     }
     void linkFileNames()
     {
         QFETCH(QString, link);
         QFETCH(QString, name);
-        QCOMPARE(LinkFileName(link), name);
+        SitePage page;
+        page.SetBytes("<a href=\"" + link.toUtf8() + "\">");
+        const ReadLink read = ReadAddress(page, BaseOf(page, "/site/page.htm", "/site/"), page.Values(PageValueKind::Link).front());
+        QCOMPARE(read.address, link);
+        QCOMPARE(read.folder, QString("/site/"));
+        QCOMPARE(LinkFileName(read.file), name);
     }
 
     void init()
@@ -109,8 +119,9 @@ private slots:
             "</body></html>";
         const PageAnalysis result = analyse(text);
         QVERIFY(result.loaded);
-        const QString cut = EraseComments(QString::fromLatin1(text));
-        auto at = [&cut](const QString& snippet, int n = 0) { return QString::number(closingQuotes(cut, snippet).value(n)); };
+        // Locations count the whole page, its comments too.
+        const QString whole = QString::fromLatin1(text);
+        auto at = [&whole](const QString& snippet, int n = 0) { return QString::number(closingQuotes(whole, snippet).value(n)); };
         const QStringList expected{
             "frame.htm | OK |  | " + at("frame src=\"frame.htm\"") + " | 1",
             "a.htm | OK | Page A | " + at("frame src=\"a.htm\"") + " | 1",
@@ -147,7 +158,7 @@ private slots:
         QVERIFY(ui().messages.isEmpty());
         // Column 4 leads back to the value: its length and one less.
         const ResultRow& gone = result.rows[13];
-        QCOMPARE(cut.mid(gone.location.toLongLong() - gone.rawLength - 1, gone.rawLength), QString("gone.htm"));
+        QCOMPARE(whole.mid(gone.location.toLongLong() - gone.rawLength - 1, gone.rawLength), QString("gone.htm"));
     }
 
     void anchors_data()

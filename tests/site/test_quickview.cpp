@@ -1,5 +1,5 @@
-// Quick View's positions: from the comment-free text back to the whole page,
-// from bytes to the text as shown, and the layout rules.
+// Quick View's positions: a value's place in the whole page, from bytes to
+// the text as shown, and the layout rules.
 
 #include "TestEnvironment.h"
 
@@ -12,48 +12,31 @@ class TestQuickView : public QObject {
     Q_OBJECT
 
 private slots:
-    void theWalkAddsTheComments_data()
+    // A row's place is the value's first byte in the whole page, comments
+    // and all, so Quick View selects it where the page holds it: the value
+    // marked "@" is found at its place.
+    void placesCountTheWholePage_data()
     {
         QTest::addColumn<QByteArray>("page");
-        QTest::addColumn<qsizetype>("position");
-        QTest::addColumn<qsizetype>("expected");
         const QByteArray comment20 = "<!--" + QByteArray(13, 'c') + "-->";
-        QByteArray page = comment20 + QByteArray(41, 'x') + "link";
-        QTest::newRow("a 20-character comment first") << page << qsizetype(41) << qsizetype(61);
-        QTest::newRow("negative") << page << qsizetype(-9) << qsizetype(-9);
-        QTest::newRow("beyond the text") << page << qsizetype(500) << qsizetype(500);
-        QTest::newRow("unterminated comment after the item") << QByteArray("ab@cd<!--ef") << qsizetype(2) << qsizetype(2);
-        QTest::newRow("inside an unterminated comment") << QByteArray("ab<!--cd@ef") << qsizetype(4) << qsizetype(4);
-    }
-    void theWalkAddsTheComments()
-    {
-        QFETCH(QByteArray, page);
-        QFETCH(qsizetype, position);
-        QFETCH(qsizetype, expected);
-        QCOMPARE(FullTextPosition(page, position), expected);
-    }
-
-    // The walk agrees with the comment cutting: the item marked "@" in the
-    // comment-free text is found at its place in the page.
-    void theWalkAgreesWithTheCutting_data()
-    {
-        QTest::addColumn<QByteArray>("page");
+        QTest::newRow("a 20-character comment first") << comment20 + QByteArray(41, 'x') + "<a href=\"@link\">";
         QTest::newRow("none") << QByteArray("<a href=\"@x\">");
         QTest::newRow("two comments before") << QByteArray("<!--1-->ab<!--22-->cd<a href=\"@x\">");
-        QTest::newRow("adjacent comments") << QByteArray("<!--1--><!--2-->ab\"@x\"");
-        QTest::newRow("three adjacent") << QByteArray("x<!--1--><!--2--><!--3-->ab\"@x\"");
-        QTest::newRow("CR LF lines") << QByteArray("a\r\n<!-- c\r\n -->\r\nhref=\"@x\"");
-        QTest::newRow("comment right before") << QByteArray("<!-- a -->\"@\"");
-        QTest::newRow("shortest comments") << QByteArray("<!---->a<!-->b\"@\"");
-        QTest::newRow("comment after the item") << QByteArray("<!--a-->\"@\"<!--b-->");
+        QTest::newRow("adjacent comments") << QByteArray("<!--1--><!--2-->ab<a href=\"@x\">");
+        QTest::newRow("three adjacent") << QByteArray("x<!--1--><!--2--><!--3-->ab<a href=\"@x\">");
+        QTest::newRow("CR LF lines") << QByteArray("a\r\n<!-- c\r\n -->\r\n<a href=\"@x\">");
+        QTest::newRow("shortest comments") << QByteArray("<!---->a<!-->b<a href=\"@\">");
+        QTest::newRow("comment after the item") << QByteArray("<!--a--><a href=\"@\"><!--b-->");
+        QTest::newRow("unterminated comment after the item") << QByteArray("ab<a href=@cd><!--ef");
+        QTest::newRow("a comment opened in a value") << QByteArray("<p title=\"<!--\">x</p><a href=\"@x\"><!-- -->");
     }
-    void theWalkAgreesWithTheCutting()
+    void placesCountTheWholePage()
     {
         QFETCH(QByteArray, page);
-        const QString cut = EraseComments(QString::fromLatin1(page));
-        const qsizetype position = cut.indexOf(u'@');
-        QVERIFY(position > 0);
-        QCOMPARE(FullTextPosition(page, position), page.indexOf('@'));
+        SitePage site;
+        site.SetBytes(page);
+        QCOMPARE(site.Values(PageValueKind::Link).size(), 1);
+        QCOMPARE(site.Values(PageValueKind::Link).front().start, page.indexOf('@'));
     }
 
     void bytesBecomePositionsOfTheShownText_data()

@@ -184,8 +184,10 @@ private slots:
                                                   "c.htm | Broken Link | ~/index.htm | 2",
                                                   "d.gif | Missing Image | ~/index.htm | 4"}
                                    << 1;
+        // Two comments in a row are two comments, as a browser reads them.
         QTest::newRow("comments") << QStringList{}
-                                  << QByteArray("<!-- <a href=\"hidden.htm\"> --><!-- <a href=\"seen.htm\"> -->x")
+                                  << QByteArray("<!-- <a href=\"hidden.htm\"> --><!-- <a href=\"hidden2.htm\"> -->x"
+                                                "<!--><a href=\"seen.htm\">")
                                   << QStringList{"seen.htm | Broken Link | ~/index.htm | 2"} << 1;
         QTest::newRow("empty link: the page itself") << QStringList{} << QByteArray("<a href=\"\"> <a href=\"?x=1\"> <a href=\"#\">")
                                                      << QStringList{} << 1;
@@ -210,7 +212,7 @@ private slots:
                                                "<a href=\"a.place.htm\"> <a href=\"Run.CGI\"> <a href=\"No.CGI\">")
                                  << QStringList{"nope.cgi?y | Broken CGI link | ~/index.htm | 7",
                                                 "x.pl | Broken CGI link | ~/index.htm | 7",
-                                                "a.place.htm | Broken CGI link | ~/index.htm | 7",
+                                                "a.place.htm | Broken Link | ~/index.htm | 2",
                                                 "No.CGI | Broken Link | ~/index.htm | 2"}
                                  << 2;
         QTest::newRow("pictures and files") << QStringList{"style.css", "body { }", "pic.GIF", "gif", "doc.pdf", "pdf"}
@@ -341,6 +343,66 @@ private slots:
             << QStringList{"page.html | OK", "page.html | OK", "page.html | OK", "page.html | OK", "gone.html | Broken Link",
                            "pic.gif | OK"}
             << QStringList{"gone.html | Broken Link"} << 2;
+        // Markup inside an attribute's value, a comment, a style or a
+        // script hides nothing and opens nothing.
+        QTest::newRow("a script or style tag in a value")
+            << QStringList{"first.html", "<title>f</title>"}
+            << QByteArray("<a title=\"Use <script> tags\" href=\"first.html\">1</a> <a title='<style>' href=\"missing-after.html\">"
+                          "<img src=\"missing-after.gif\">")
+            << QStringList{"first.html | OK", "missing-after.html | Broken Link", "missing-after.gif | Missing Image"}
+            << QStringList{"missing-after.html | Broken Link", "missing-after.gif | Missing Image"} << 2;
+        QTest::newRow("a script tag in a style, a style tag in a script")
+            << QStringList{}
+            << QByteArray("<style>/* <script> */</style><script>var u = \"<a href='gone.html'>\";</script>"
+                          "<script>var s = \"<style>\";</script><style>/* <a href=\"gone2.html\"> */</style><a href=\"after.html\">")
+            << QStringList{"after.html | Broken Link"} << QStringList{"after.html | Broken Link"} << 1;
+        QTest::newRow("text areas, titles and a comment opened in a script")
+            << QStringList{}
+            << QByteArray("<title>T <a href=\"ti.html\"></title><textarea><a href=\"ta.html\"><img src=\"ta.gif\"></textarea>"
+                          "<script>document.write(\"<!--\")</script><a href=\"after-script.html\"><!-- -->")
+            << QStringList{"after-script.html | Broken Link"} << QStringList{"after-script.html | Broken Link"} << 1;
+        // Links are read from pages only: a script, a style sheet, a text
+        // file or a picture is looked for and counted, never read; a file
+        // whose name does not tell is read when it begins as a page does.
+        QTest::newRow("files that are no pages")
+            << QStringList{"app.js", "var a = \"<a href='x.html'>\", i = \"<img src='y.gif'>\";",
+                           "site.css", "/* <a href=\"z.html\"> */ body { background: url(\"w.gif\") }",
+                           "notes.txt", "<a href=\"t.html\" name=\"t\">", "logo.png", "<a href=\"p.html\">",
+                           "about", "<html><a href=\"gone-from-about.html\">", "LICENSE", "see <a href=\"l.html\">"}
+            << QByteArray("<script src=\"app.js\"></script><link rel=\"stylesheet\" href=\"site.css\"><a href=\"notes.txt\">"
+                          "<img src=\"logo.png\"><a href=\"about\"><a href=\"LICENSE\"><a href=\"notes.txt#t\"> <a href=\"notes.txt#\">")
+            << QStringList{"app.js | OK", "site.css | OK", "notes.txt | OK", "about | OK", "LICENSE | OK", "notes.txt#t | Broken Anchor",
+                           "notes.txt# | OK", "logo.png | OK"}
+            << QStringList{"notes.txt#t | Broken Anchor", "gone-from-about.html | Broken Link"} << 7;
+        // A folder's link finds its index page, whatever its query, and is
+        // shown as written.
+        QTest::newRow("a query after a folder")
+            << QStringList{"index.html", "<title>i</title>", "sub/index.html", "<title>s</title>"}
+            << QByteArray("<a href=\"/?lang=en\"> <a href=\"./?p=2\"> <a href=\"sub/?p=2\"> <a href=\"?p=2\"> <a href=\"sub?p=3\"> "
+                          "<a href=\"nosub/?p=2\">")
+            << QStringList{"/?lang=en | OK", "./?p=2 | OK", "sub/?p=2 | OK", "?p=2 | OK", "sub?p=3 | OK", "nosub/?p=2 | Broken Link"}
+            << QStringList{"nosub/?p=2 | Broken Link"} << 3;
+        // A script is a name whose extension is .cgi or .pl.
+        QTest::newRow("CGI scripts by their extension")
+            << QStringList{"jquery.placeholder.js", "x", "site.plugins.css", "x", "my.places.html", "<title>m</title>",
+                           "cgi/run.cgi", "#!", "cgi/form.pl", "#!"}
+            << QByteArray("<script src=\"jquery.placeholder.js\"></script><link href=\"site.plugins.css?v=3\">"
+                          "<a href=\"my.places.html\"> <a href=\"cgi/run.cgi/more?x=1\"> <a href=\"cgi/form.pl?a=b\"> "
+                          "<a href=\"gone.pl?x\"> <a href=\"cgi/gone.cgi/more\">")
+            << QStringList{"jquery.placeholder.js | OK", "site.plugins.css?v=3 | OK", "my.places.html | OK",
+                           "cgi/run.cgi/more?x=1 | Unverified CGI script", "cgi/form.pl?a=b | Unverified CGI script",
+                           "gone.pl?x | Broken CGI link", "cgi/gone.cgi/more | Broken Link"}
+            << QStringList{"gone.pl?x | Broken CGI link", "cgi/gone.cgi/more | Broken Link"} << 4;
+        // Values, fragments and anchor names are decoded as a browser
+        // decodes them, with the standard's named references.
+        QTest::newRow("named character references")
+            << QStringList{"caf\u00e9.html", "<title>c</title>", "b.html", "<p id=\"p<q>\"><p id=\"p&lt;r&gt;\">"}
+            << QByteArray("<p id=\"caf\xC3\xA9\"><p id=\"a\xC2\xA0" "b\"><h2 id=\"t\xC3\xA4\">"
+                          "<a href=\"caf&eacute;.html\"> <a href=\"b.html#p&lt;q&gt;\"> <a href=\"b.html#p<r>\"> "
+                          "<a href=\"#caf&eacute;\"> <a href=\"#a&nbsp;b\"> <a href=\"#T&auml;\"> <a href=\"#caf&eacute;s\">")
+            << QStringList{"caf&eacute;.html | OK", "b.html#p&lt;q&gt; | OK", "b.html#p<r> | OK", "#caf&eacute; | OK",
+                           "#a&nbsp;b | OK", "#T&auml; | OK", "#caf&eacute;s | Broken Anchor"}
+            << QStringList{"#caf&eacute;s | Broken Anchor"} << 2;
         QTest::newRow("empty fragments")
             << QStringList{"page.html", "<title>p</title>"}
             << QByteArray("<a href=\"missing.html#\"> <a href=\"page.html#\"> <a href=\"#\"> <a href=\"nodir/#\">")

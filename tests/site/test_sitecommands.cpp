@@ -133,6 +133,7 @@ private slots:
         QTest::newRow("Windows-1252") << QByteArray("<p>Caf\xE9</p>\r<!-- c --><a href=\"gone.htm\">x</a>\r");
         QTest::newRow("UTF-16 LE") << Utf16File(u"<p>Caf\u00e9 \U0001F600</p>\n<!-- c -->\n<a href=\"gone.htm\">x</a>\n");
         QTest::newRow("UTF-16 BE") << Utf16File(u"<p>Caf\u00e9 \u20ac</p>\r\n<!-- c --><a href=\"gone.htm\">x</a>\r\n", true);
+        QTest::newRow("a comment opened in a value") << QByteArray("<p title=\"<!--\">x</p>\r\n<a href=\"gone.htm\">x</a><!-- -->\r\n");
     }
     void aDoubleClickSelectsTheLinkInQuickView()
     {

@@ -1,91 +1,79 @@
-// The page holder of the site tools: loading byte for byte, cutting
-// comments, and the step rule of the scans.
+// A page as the link checks read it: byte for byte, read once as a browser
+// reads it; the values of each kind with their places, the anchors and the
+// base.
 
 #include "SiteFixtures.h"
 #include "Utf16File.h"
 
 #include "site/SitePage.h"
 
+namespace {
+// The values of a kind, each as written with the 1-based place of what ends
+// it (a row's text location): "value@place".
+QStringList valuesOf(const SitePage& page, PageValueKind kind)
+{
+    QStringList values;
+    for (const PageValue& value : page.Values(kind)) {
+        values << QStringLiteral("%1@%2").arg(value.written).arg(value.end + 1);
+        if (page.Text().mid(value.start, value.end - value.start) != value.written)
+            values << QStringLiteral("(not where it is written)");
+    }
+    return values;
+}
+} // namespace
+
 class TestSitePage : public QObject {
     Q_OBJECT
 
 private slots:
-    void commentsAreCut_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("cut");
-        QTest::newRow("one comment") << "abc<!--x-->def" << "abcdef";
-        QTest::newRow("at the start") << "<!-- head -->body" << "body";
-        QTest::newRow("text after the last comment") << "a<!--x-->bcd" << "abcd";
-        // The search for the next opening starts two characters after the
-        // first comment's ">": the second comment stays, the third goes.
-        QTest::newRow("two adjacent comments") << "a<!--1--><!--2-->b<!--3-->c" << "a<!--2-->bc";
-        QTest::newRow("closing without opening") << "x-->y" << "x-->y";
-        QTest::newRow("several lines") << "a\r\n<!-- one\r\ntwo -->\r\nb" << "a\r\n\r\nb";
-        QTest::newRow("a comment inside a comment") << "a<!-- <!-- x -->b-->c" << "ab-->c";
-        QTest::newRow("unterminated") << "abc<!--def" << "abc";
-        QTest::newRow("unterminated after a comment") << "a<!--x-->b<!--c" << "ab";
-        QTest::newRow("shortest comment") << "a<!---->b" << "ab";
-        QTest::newRow("none") << "plain <b>text</b>" << "plain <b>text</b>";
-        QTest::newRow("empty") << "" << "";
-    }
-    void commentsAreCut()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, cut);
-        QCOMPARE(EraseComments(text), cut);
-    }
-
-    void aPageWithoutCommentsIsHeldByteForByte()
+    void aPageIsHeldByteForByte()
     {
         QByteArray bytes;
         for (int i = 0; i < 256; ++i)
             bytes += char(i);
-        bytes += "\r\n\xC3\xA9 <a href=\"x\">\n";
+        bytes += "\r\n\xC3\xA9 <!-- c --> <a href=\"x\">\n";
         const QString folder = TestEnvironment::current().newFolder("bytes");
         SiteFixtures::put(folder, "page.htm", bytes);
         SitePage page;
         QVERIFY(page.Open(folder + "/page.htm"));
         QCOMPARE(page.Text().toLatin1(), bytes);
-        QCOMPARE(page.Upper().size(), page.Text().size());
         QVERIFY(!page.IsUtf8());
-        // After loading: caret 0, a new search, the scan marked finished.
-        QCOMPARE(page.Caret, 0);
-        QCOMPARE(page.FindPosition, 0);
-        QVERIFY(page.NewSearch);
-        QVERIFY(page.FindDone);
+        QCOMPARE(valuesOf(page, PageValueKind::Link), QStringList{"x@" + QString::number(bytes.size() - 2)});
     }
 
-    void anUnreadableFileKeepsTheText()
+    void anUnreadableFileKeepsThePage()
     {
         SitePage page;
         page.SetBytes("<title>kept</title>");
         QVERIFY(!page.Open(TestEnvironment::current().root() + "/missing.htm"));
         QVERIFY(!page.Open(TestEnvironment::current().root()));
         QCOMPARE(page.Text(), QString("<title>kept</title>"));
+        QCOMPARE(page.Values(PageValueKind::Title).front().text, QString("kept"));
     }
 
+    // A value reads as the user reads it: the bytes as the page is written
+    // (UTF-8, else Windows-1252), then its character references.
     void valuesAreDecodedAsThePageIsWritten()
     {
         SitePage page;
-        page.SetBytes("<title>Caf\xC3\xA9</title>");
+        page.SetBytes("<title>Caf\xC3\xA9 &amp; caf&eacute;</title><a href=\"caf\xC3\xA9&#x2F;p&lt;q&gt;.html\">");
         QVERIFY(page.IsUtf8());
-        QCOMPARE(page.Text().size(), 20);   // one character per byte
-        QCOMPARE(page.Decode(page.Text().mid(7, 5)), QString::fromUtf8("Caf\xC3\xA9"));
-        page.SetBytes("<title>Caf\xE9 \x80</title>");
-        QCOMPARE(page.Decode(page.Text().mid(7, 6)), QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC"));
-        // A page in UTF-16 is scanned as UTF-8: its links, anchors and titles
-        // are found and read as it is written.
+        QCOMPARE(page.Text().size(), 75);   // one character per byte
+        const PageValue& title = page.Values(PageValueKind::Title).front();
+        QCOMPARE(title.written, QString::fromLatin1("Caf\xC3\xA9 &amp; caf&eacute;"));
+        QCOMPARE(page.Decode(title.written), QString::fromUtf8("Café &amp; caf&eacute;"));
+        QCOMPARE(title.text, QString::fromUtf8("Café & café"));
+        QCOMPARE(page.Values(PageValueKind::Link).front().text, QString::fromUtf8("café/p<q>.html"));
+        page.SetBytes("<title>Caf\xE9 \x80 &euro;</title>");
+        QCOMPARE(page.Values(PageValueKind::Title).front().text, QString::fromUtf8("Café € €"));
+        // A page in UTF-16 is read as UTF-8: its links, anchors and title are
+        // found and read as it is written.
         for (const bool bigEndian : {false, true}) {
             const QByteArray unicode = Utf16File(u"<title>Caf\u00e9</title><a href=\"\u00e9t\u00e9.htm#\u00e0\"><a name=\u00e0>", bigEndian);
             page.SetBytes(unicode);
             QVERIFY(page.IsUtf8());
-            page.StartScan();
-            QCOMPARE(page.Decode(page.Step(QStringLiteral("<TITLE>"), QStringLiteral("</TITLE>"))->value), QString::fromUtf8("Caf\xC3\xA9"));
-            page.StartScan();
-            const auto link = page.StepAttribute(u"HREF");
-            QVERIFY(link);
-            QCOMPARE(page.Decode(link->value), QString::fromUtf8("\xC3\xA9t\xC3\xA9.htm#\xC3\xA0"));
+            QCOMPARE(page.Values(PageValueKind::Title).front().text, QString::fromUtf8("Caf\xC3\xA9"));
+            QCOMPARE(page.Values(PageValueKind::Link).front().text, QString::fromUtf8("\xC3\xA9t\xC3\xA9.htm#\xC3\xA0"));
             QCOMPARE(page.AnchorNames(), QSet<QString>{QString::fromUtf8("\xC3\x80")});
             QCOMPARE(AnchorNamesOfBytes(unicode), page.AnchorNames());
         }
@@ -93,120 +81,80 @@ private slots:
         QCOMPARE(UpperSameLength(QString::fromLatin1("stra\xDF" "e \xFF")), QString::fromUtf8("STRA\xC3\x9F" "E \xC5\xB8"));
     }
 
-    // Each search starts at the third character after the previous value's
-    // closing delimiter; values are taken as written.
-    void theStepRule_data()
+    // The links of a page as a browser reads its tags: in double, single or
+    // no quotes, blanks around "=", in any order; the first of a name in a
+    // tag; nothing in a comment, a value, or the text of a script, a style,
+    // a text area or a title.
+    void links_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("values");
-        QTest::addColumn<QList<qsizetype>>("locations");
-        QTest::newRow("two links") << "<a href=\"One.htm\">x</a><A HREF=\"two.htm\">"
-                                   << QStringList{"One.htm", "two.htm"} << QList<qsizetype>{17, 40};
-        QTest::newRow("next opening right after the quote") << "href=\"a\"href=\"b\"" << QStringList{"a"}
-                                                              << QList<qsizetype>{8};
-        QTest::newRow("one character between") << "href=\"a\" href=\"b\"" << QStringList{"a"} << QList<qsizetype>{8};
-        QTest::newRow("two characters between") << "href=\"a\"  href=\"b\"" << QStringList{"a", "b"}
-                                                  << QList<qsizetype>{8, 18};
-        QTest::newRow("empty value") << "href=\"\" x" << QStringList{""} << QList<qsizetype>{7};
-        QTest::newRow("value without its delimiter") << "href=\"a\" .. href=\"b" << QStringList{"a"}
-                                                       << QList<qsizetype>{8};
-        QTest::newRow("single quotes are not found") << "href='a' href=b" << QStringList{} << QList<qsizetype>{};
-    }
-    void theStepRule()
-    {
-        QFETCH(QString, text);
-        QFETCH(QStringList, values);
-        QFETCH(QList<qsizetype>, locations);
-        SitePage page;
-        page.SetBytes(text.toLatin1());
-        page.StartScan();
-        QStringList found;
-        QList<qsizetype> where;
-        int steps = 0;
-        while (!page.FindDone && ++steps < 100) {
-            if (const auto hit = page.Step(QStringLiteral("HREF=\""), QStringLiteral("\""))) {
-                found << hit->value;
-                where << hit->location;
-                QCOMPARE(hit->valueStart + hit->value.size() + 1, hit->location);
-            }
-        }
-        QCOMPARE(found, values);
-        QCOMPARE(where, locations);
-        QVERIFY(steps < 100);
-    }
-
-    // Attributes read as a browser reads them: in double, single or no
-    // quotes, blanks around "=", in any order; the first of a name in a tag;
-    // every "<" is looked at.
-    void attributeScans_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QStringList>("values");
-        QTest::addColumn<QList<qsizetype>>("locations");
         QTest::newRow("quotes and blanks") << "<a href=\"a\"><A HREF = 'b'><a\thref=c><a title=x href=d>"
-                                           << QStringList{"a", "b", "c", "d"} << QList<qsizetype>{11, 25, 36, 54};
-        QTest::newRow("only the first of a name") << "<a href=a href=b>" << QStringList{"a"} << QList<qsizetype>{10};
-        QTest::newRow("empty values") << "<a href=\"\"><a href=><a href>" << QStringList{"", ""} << QList<qsizetype>{10, 20};
-        QTest::newRow("no tags") << "href=\"a\" a < b <!x href=y> <2 href=z>" << QStringList{} << QList<qsizetype>{};
-        QTest::newRow("a stray quote hides nothing") << "<x y=\"a><a href=b>" << QStringList{"b"} << QList<qsizetype>{18};
-        QTest::newRow("cut off by the end") << "<a href=\"a\"><a href='b" << QStringList{"a"} << QList<qsizetype>{11};
-        QTest::newRow("another tag's attribute") << "<img src=a><a hrefx=b><abbr href=c>" << QStringList{"c"}
-                                                 << QList<qsizetype>{35};
-        // A browser reads no tag in the text of a script or a style.
+                                           << QStringList{"a@11", "b@25", "c@36", "d@54"};
+        QTest::newRow("only the first of a name") << "<a href=a href=b>" << QStringList{"a@10"};
+        QTest::newRow("empty values") << "<a href=\"\"><a href=><a href>" << QStringList{"@10", "@20"};
+        QTest::newRow("no tags") << "href=\"a\" a < b <!x href=y> <2 href=z>" << QStringList{};
+        QTest::newRow("a quote never closed hides the rest") << "<x y=\"a><a href=b>" << QStringList{};
+        QTest::newRow("cut off by the end") << "<a href=\"a\"><a href='b" << QStringList{"a@11"};
+        QTest::newRow("another tag's attribute") << "<img src=a><a hrefx=b><abbr href=c><base href=d>" << QStringList{"c@35"};
         QTest::newRow("a link in a script's string") << "<script>var u = \"<a href='gone.html'>\";</script><a href=b>"
-                                                     << QStringList{"b"} << QList<qsizetype>{58};
-        QTest::newRow("a link in a style") << "<STYLE type=text/css>/*<a href=x>*/</style ><a href=\"y\">" << QStringList{"y"}
-                                           << QList<qsizetype>{55};
-        QTest::newRow("a script's source") << "<script src=\"s.js\"><a href=x></script\t><a href=z>" << QStringList{"z"}
-                                           << QList<qsizetype>{49};
-        QTest::newRow("a script never closed") << "<script>x<a href=a>" << QStringList{} << QList<qsizetype>{};
-        QTest::newRow("no script: a longer name") << "<scripts><a href=a></scripts>" << QStringList{"a"} << QList<qsizetype>{19};
+                                                     << QStringList{"b@58"};
+        QTest::newRow("a link in a style") << "<STYLE type=text/css>/*<a href=x>*/</style ><a href=\"y\">" << QStringList{"y@55"};
+        QTest::newRow("a script's source") << "<script src=\"s.js\" href=h><a href=x></script\t><a href=z>"
+                                           << QStringList{"s.js@18", "z@56"};
+        QTest::newRow("a script never closed") << "<script>x<a href=a>" << QStringList{};
+        QTest::newRow("no script: a longer name") << "<scripts><a href=a></scripts>" << QStringList{"a@19"};
+        QTest::newRow("a script tag in a value") << "<a title=\"Use <script> tags\" href=\"first.html\">1</a><a href=after.html>"
+                                                 << QStringList{"first.html@46", "after.html@71"};
+        QTest::newRow("a script tag in a style's text")
+            << "<style>/* <script> */</style><script>var u = \"<a href='gone.html'>\";</script><a href=x>"
+            << QStringList{"x@87"};
+        QTest::newRow("a style tag in a script's string")
+            << "<script>var s = \"<style>\";</script><style>/* <a href=\"gone.html\"> */</style><a href=x>"
+            << QStringList{"x@86"};
+        QTest::newRow("a comment opened in a script") << "<script>document.write(\"<!--\")</script><a href=x><!-- -->"
+                                                      << QStringList{"x@49"};
+        QTest::newRow("text areas and titles") << "<textarea><a href=t></textarea><title><a href=u></title><a href=x>"
+                                               << QStringList{"x@66"};
+        QTest::newRow("comments") << "<!-- <a href=1> --><!-- <a href=2> --><!--><a href=3><!-- x --!><a href=4>"
+                                  << QStringList{"3@53", "4@74"};
     }
-    void attributeScans()
+    void links()
     {
         QFETCH(QString, text);
         QFETCH(QStringList, values);
-        QFETCH(QList<qsizetype>, locations);
         SitePage page;
         page.SetBytes(text.toLatin1());
-        page.StartScan();
-        QStringList found;
-        QList<qsizetype> where;
-        for (int steps = 0; !page.FindDone && steps < 100; ++steps) {
-            if (const auto hit = page.StepAttribute(u"HREF")) {
-                found << hit->value;
-                where << hit->location;
-                QCOMPARE(page.Text().mid(hit->valueStart, hit->value.size()), hit->value);
-            }
-        }
-        QCOMPARE(found, values);
-        QCOMPARE(where, locations);
-        // Only the tags named: a frame's source in FRAME and IFRAME.
-        page.SetBytes("<img src=a><iframe src=\"b\"><frame name=f src='c'><framex src=d>");
-        page.StartScan();
-        QStringList sources;
-        while (!page.FindDone)
-            if (const auto hit = page.StepAttribute(u"SRC", {u"FRAME", u"IFRAME"}))
-                sources << hit->value;
-        QCOMPARE(sources, (QStringList{"b", "c"}));
-        // The anchors: every NAME and ID, in upper case, decoded as the page
-        // is, none in a script.
-        page.SetBytes("<a name=top><p id = 'Intro'><a name=\"x y\" id=z><script>'<a name=no>'</script><b id=caf&#233;>"
-                      "<i id=\"na\xC3\xAFve\">");
-        QCOMPARE(page.AnchorNames(), (QSet<QString>{"TOP", "INTRO", "X Y", "Z", QString::fromUtf8("CAF\u00c9"),
-                                                    QString::fromUtf8("NA\u00cfVE")}));
+        QCOMPARE(valuesOf(page, PageValueKind::Link), values);
     }
 
-    void aNewScanStartsAtTheBeginning()
+    // Each kind of value from its own tags, in text order.
+    void theKindsOfValues()
     {
         SitePage page;
-        page.SetBytes("<title>T</title><img src=\"a.gif\">");
-        page.StartScan();
-        QCOMPARE(page.Step(QStringLiteral("<TITLE>"), QStringLiteral("</TITLE>"))->value, QString("T"));
-        page.StartScan();
-        QCOMPARE(page.Step(QStringLiteral("IMG SRC=\""), QStringLiteral("\""))->value, QString("a.gif"));
-        page.StartScan();
-        QCOMPARE(page.Step(QStringLiteral("<TITLE>"), QStringLiteral("</TITLE>"))->location, 9);
+        page.SetBytes("<title>One</title><title>Two</title><base href=b/><base href=c/>"
+                      "<img src=a><iframe src=\"b\"></iframe><frame name=f src='c'><framex src=d><image src=e>"
+                      "<body background=bg.gif><td background=\"td.gif\"><img alt=\"x\" src=f><a href=g>");
+        QCOMPARE(valuesOf(page, PageValueKind::Title), (QStringList{"One@11", "Two@29"}));
+        QCOMPARE(valuesOf(page, PageValueKind::Frame), (QStringList{"b@90", "c@121"}));
+        QCOMPARE(valuesOf(page, PageValueKind::Image), (QStringList{"a@75", "e@149", "f@216"}));
+        QCOMPARE(valuesOf(page, PageValueKind::Background), (QStringList{"bg.gif@173", "td.gif@196"}));
+        QCOMPARE(valuesOf(page, PageValueKind::Link), QStringList{"g@226"});
+        QVERIFY(page.Base());
+        QCOMPARE(page.Base()->written, QString("b/"));
+    }
+
+    // The anchors: every NAME and ID, in upper case, decoded as the page is,
+    // none in a script's text or a comment.
+    void anchors()
+    {
+        SitePage page;
+        page.SetBytes("<a name=top><p id = 'Intro'><a name=\"x y\" id=z><script>'<a name=no>'</script><b id=caf&#233;>"
+                      "<i id=\"na\xC3\xAFve\"><!-- <a name=hidden> --><p id=\"p&lt;q&gt;\"><p id=\"T&auml;\"><p id=\"a&nbsp;b\">");
+        QCOMPARE(page.AnchorNames(), (QSet<QString>{"TOP", "INTRO", "X Y", "Z", QString::fromUtf8("CAF\u00c9"),
+                                                    QString::fromUtf8("NA\u00cfVE"), "P<Q>", QString::fromUtf8("T\u00c4"),
+                                                    QString::fromUtf8("A\u00a0B")}));
+        QCOMPARE(AnchorNamesOfBytes("<a name=top><p id=\"caf\xE9\">"), (QSet<QString>{"TOP", QString::fromUtf8("CAF\u00c9")}));
     }
 };
 

@@ -184,6 +184,12 @@ private slots:
         QTest::newRow("no block") << "/w/a.htm" << "<LINK REL=STYLESHEET HREF=\"a.css\">" << QStringList{};
         // As a browser reads it: the rest of the page is the block's.
         QTest::newRow("block not closed") << "/w/a.htm" << "<style>P {}" << QStringList{"P {}"};
+        // A STYLE tag that is no tag to a browser opens no block.
+        QTest::newRow("in a comment, a value or a script")
+            << "/w/a.htm"
+            << "<!-- <style>P {a:b}</style> --><p title=\"<style>\"><script>var s = '<style>H1 {}</style>';</script>"
+               "<style title=\"a>b\">.c {}</style ><STYLE>.d {}"
+            << QStringList{".c {}", ".d {}"};
     }
     void styleSheetText()
     {

@@ -94,6 +94,16 @@ private slots:
             << "P {x:y}\r\n/* c */ \r\n.a\r\n{\r\n\tcolor:red;\r\n}\r\njunk";
         QTest::newRow("a selector that would end the block")
             << "<style></style>" << ".a</STYLE>" << true << false << "<style>\r\n.a<\\/STYLE>\r\n{\r\n\tcolor:red;\r\n}\r\n</style>";
+        // A STYLE block in a comment is no block: the rule goes into a new
+        // one, before the HEAD end tag a browser reads.
+        QTest::newRow("a block in a comment is no block")
+            << "<head><!-- <style>P {x}</style> </head> --></head>" << "P" << true << false
+            << "<head><!-- <style>P {x}</style> </head> -->\r\n<STYLE type=\"text/css\">\r\nP\r\n{\r\n\tcolor:red;\r\n}"
+               "\r\n\r\n\r\n</STYLE>\r\n\r\n</head>";
+        QTest::newRow("an HTML tag in a script is none")
+            << "<script>'<html>'</script><html><body>" << ".a" << true << false
+            << "<script>'<html>'</script><html>\r\n<HEAD>\r\n<STYLE type='text/css'>\r\n.a\r\n{\r\n\tcolor:red;\r\n}"
+               "\r\n\r\n\r\n</STYLE>\r\n\r\n</HEAD><body>";
         QTest::newRow("second block searched too")
             << "<style>.a{}</style><style>\r\nP {x}</style>" << "P" << true << true << "<style>.a{}</style><style>\r\n</style>";
     }

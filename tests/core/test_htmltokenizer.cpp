@@ -1,0 +1,306 @@
+// HTML read as a browser's tokenizer reads it: tags and their attributes,
+// comments skipped whole, the text of the elements that hold no markup, and
+// character references decoded by the standard's rules.
+
+#include "TestEnvironment.h"
+
+#include "core/HtmlNamedReferences.h"
+#include "core/HtmlTokenizer.h"
+
+#include <cstring>
+
+namespace {
+// The tokens of a text, one a line: "<a href=x title=[a b]>" for a start tag
+// (each value in brackets, an attribute without one bare), "</a>" for an end
+// tag, "title{...}" for an element's text; each with its place.
+QStringList tokensOf(const QString& text)
+{
+    QStringList lines;
+    HtmlTokenizer tokenizer(text);
+    HtmlToken token;
+    while (tokenizer.Next(token)) {
+        const QString name = tokenizer.NameOf(token).toString();
+        QString line;
+        switch (token.kind) {
+        case HtmlToken::Kind::StartTag:
+            line = u'<' + name;
+            for (const HtmlAttribute& a : token.attributes) {
+                line += u' ' + tokenizer.NameOf(a).toString();
+                if (a.HasValue())
+                    line += "=[" + tokenizer.ValueOf(a).toString() + u']';
+            }
+            line += u'>';
+            break;
+        case HtmlToken::Kind::EndTag:
+            line = "</" + name + u'>';
+            break;
+        case HtmlToken::Kind::ElementText:
+            line = name + u'{' + text.mid(token.start, token.end - token.start) + u'}';
+            break;
+        }
+        lines << QStringLiteral("%1 @%2-%3").arg(line).arg(token.start).arg(token.end);
+    }
+    return lines;
+}
+
+// The start tags alone, without their places.
+QStringList startTagsOf(const QString& text)
+{
+    QStringList tags;
+    for (const QString& line : tokensOf(text))
+        if (line.startsWith(u'<') && !line.startsWith(QLatin1String("</")))
+            tags << line.section(u' ', 0, -2);
+    return tags;
+}
+} // namespace
+
+class TestHtmlTokenizer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tagsWithTheirPlaces()
+    {
+        const QString text = "a<P Class=\"x\"><a\thref='y' title=\"<b>\" n>t</A ><img src=z.gif>";
+        QCOMPARE(tokensOf(text), (QStringList{"<P Class=[x]> @1-14", "<a href=[y] title=[<b>] n> @14-40", "</A> @41-46",
+                                              "<img src=[z.gif]> @46-61"}));
+        HtmlTokenizer tokenizer(text);
+        HtmlToken token;
+        QVERIFY(tokenizer.Next(token));
+        QVERIFY(tokenizer.Is(token, QLatin1StringView("p")));
+        QVERIFY(!tokenizer.Is(token, QLatin1StringView("pre")));
+        QVERIFY(tokenizer.Next(token));
+        const HtmlAttribute* title = tokenizer.Find(token, QLatin1StringView("title"));
+        QVERIFY(title);
+        QCOMPARE(title->valueStart, 33);
+        QCOMPARE(title->valueEnd, 36);   // the closing quote
+        QVERIFY(!tokenizer.Find(token, QLatin1StringView("alt")));
+    }
+
+    // Attributes as the standard's states read them.
+    void attributes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("tags");
+        QTest::newRow("quotes and blanks") << "<a href = \"a\"><A HREF='b'><a href=c><a href\n=\nd>"
+                                           << QStringList{"<a href=[a]>", "<A HREF=[b]>", "<a href=[c]>", "<a href=[d]>"};
+        QTest::newRow("the first of a name counts") << "<a href=a HREF=b href=c>" << QStringList{"<a href=[a]>"};
+        QTest::newRow("empty values") << "<a href=\"\" b='' c=>" << QStringList{"<a href=[] b=[] c=[]>"};
+        QTest::newRow("no blank between") << "<a href=\"a\"title='t'>" << QStringList{"<a href=[a] title=[t]>"};
+        QTest::newRow("a slash is a blank") << "<br/><img/src=x/><a href=/x/ / >"
+                                            << QStringList{"<br>", "<img src=[x/]>", "<a href=[/x/]>"};
+        QTest::newRow("quotes and < in an unquoted value") << "<a href=a\"b'c<d=e>" << QStringList{"<a href=[a\"b'c<d=e]>"};
+        QTest::newRow("a name beginning with =") << "<a =x y>" << QStringList{"<a =x y>"};
+        QTest::newRow("a quote in a name") << "<a b\"c=d>" << QStringList{"<a b\"c=[d]>"};
+        QTest::newRow("> inside quotes") << "<a title=\"1 > 0\" href=x>" << QStringList{"<a title=[1 > 0] href=[x]>"};
+        QTest::newRow("no tag: not a letter") << "a < b <1 <-x <é>" << QStringList{};
+        QTest::newRow("a quote never closed hides the rest") << "<x y=\"a><a href=b>" << QStringList{};
+        QTest::newRow("a tag cut off by the end") << "<a href=a><a href=b" << QStringList{"<a href=[a]>"};
+        QTest::newRow("an unquoted value at the end") << "<a href=a><a href=" << QStringList{"<a href=[a]>"};
+        // Past a few dozen attributes the names are looked up otherwise.
+        QString many = "<a";
+        QString read = "<a";
+        for (int i = 0; i < 40; ++i) {
+            many += QStringLiteral(" a%1=%1").arg(i);
+            read += QStringLiteral(" a%1=[%1]").arg(i);
+        }
+        QTest::newRow("many attributes") << many + " A5=again a39 b>" << QStringList{read + " b>"};
+    }
+    void attributes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, tags);
+        QCOMPARE(startTagsOf(text), tags);
+    }
+
+    // Comments, DOCTYPEs and the bogus comments are skipped whole.
+    void commentsAreSkipped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("tags");
+        QTest::newRow("a comment") << "<!-- <a href=no> --><b>" << QStringList{"<b>"};
+        QTest::newRow("two comments in a row") << "<!-- <a href=1> --><!-- <a href=2> --><b>" << QStringList{"<b>"};
+        QTest::newRow("the shortest comments") << "<!--><a href=1><!---><a href=2><!----><a href=3>"
+                                               << QStringList{"<a href=[1]>", "<a href=[2]>", "<a href=[3]>"};
+        QTest::newRow("--!> ends a comment") << "<!-- x --!><a href=1>" << QStringList{"<a href=[1]>"};
+        QTest::newRow("more dashes") << "<!-- x ---><a href=1><!-- -- -> --><a href=2>"
+                                     << QStringList{"<a href=[1]>", "<a href=[2]>"};
+        QTest::newRow("-- inside") << "<!-- a -- b <a href=no> --><a href=1>" << QStringList{"<a href=[1]>"};
+        QTest::newRow("a comment inside a comment") << "<!-- <!-- <a href=no> --><a href=1> -->"
+                                                    << QStringList{"<a href=[1]>"};
+        QTest::newRow("never closed") << "<a href=1><!-- <a href=no>" << QStringList{"<a href=[1]>"};
+        QTest::newRow("a doctype") << "<!DOCTYPE html PUBLIC \"a>b\"><a href=1>" << QStringList{"<a href=[1]>"};
+        QTest::newRow("bogus comments") << "<!x <a href=no>><?php <a href=no> ?></ x <a href=no>></>"
+                                           "<![CDATA[ <a href=no> ]]><a href=1>"
+                                        << QStringList{"<a href=[1]>"};
+        QTest::newRow("< in a value opens nothing") << "<a title=\"<!--\" href=1><a href=2><!-- -->"
+                                                    << QStringList{"<a title=[<!--] href=[1]>", "<a href=[2]>"};
+    }
+    void commentsAreSkipped()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, tags);
+        QCOMPARE(startTagsOf(text), tags);
+    }
+
+    // The elements that hold no markup: their text runs to their own end
+    // tag, or to the end of the text.
+    void elementsWithoutMarkup_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("tokens");
+        QTest::newRow("a title") << "<TITLE a=b>A <b>&amp;</b></Title >x"
+                                 << QStringList{"<TITLE a=[b]> @0-11", "TITLE{A <b>&amp;</b>} @11-25", "</Title> @25-34"};
+        QTest::newRow("a longer end tag is text") << "<title>a</titles></title1></title"
+                                                  << QStringList{"<title> @0-7", "title{a</titles></title1></title} @7-33"};
+        QTest::newRow("a text area") << "<textarea><a href=x></textarea/>"
+                                     << QStringList{"<textarea> @0-10", "textarea{<a href=x>} @10-20", "</textarea> @20-32"};
+        QTest::newRow("a style") << "<style>/* <script> </b> */</style><a>"
+                                 << QStringList{"<style> @0-7", "style{/* <script> </b> */} @7-26", "</style> @26-34",
+                                                "<a> @34-37"};
+        QTest::newRow("an empty style") << "<style></style>" << QStringList{"<style> @0-7", "style{} @7-7", "</style> @7-15"};
+        QTest::newRow("a style never closed") << "<style>a{}<a href=x>"
+                                              << QStringList{"<style> @0-7", "style{a{}<a href=x>} @7-20"};
+        QTest::newRow("raw text elements") << "<xmp><a></xmp><iframe src=s><a></iframe><noembed><a></noembed>"
+                                              "<noframes><a></noframes>"
+                                           << QStringList{"<xmp> @0-5", "xmp{<a>} @5-8", "</xmp> @8-14",
+                                                          "<iframe src=[s]> @14-28", "iframe{<a>} @28-31", "</iframe> @31-40",
+                                                          "<noembed> @40-49", "noembed{<a>} @49-52", "</noembed> @52-62",
+                                                          "<noframes> @62-72", "noframes{<a>} @72-75", "</noframes> @75-86"};
+        QTest::newRow("noscript is markup") << "<noscript><a></noscript>"
+                                            << QStringList{"<noscript> @0-10", "<a> @10-13", "</noscript> @13-24"};
+        QTest::newRow("plain text") << "<plaintext><a></plaintext>"
+                                    << QStringList{"<plaintext> @0-11", "plaintext{<a></plaintext>} @11-26"};
+        QTest::newRow("a self-closed script still holds text") << "<script/><a></script>"
+                                                                << QStringList{"<script> @0-9", "script{<a>} @9-12",
+                                                                               "</script> @12-21"};
+    }
+    void elementsWithoutMarkup()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, tokens);
+        QCOMPARE(tokensOf(text), tokens);
+    }
+
+    // A script ends at its own end tag, but "<!--" followed by "<script"
+    // hides the next "</script>", as in a browser.
+    void scriptsEndWhereABrowserEndsThem_data()
+    {
+        QTest::addColumn<QString>("script");   // the text between <script> and the end tag found
+        QTest::addColumn<QString>("after");    // what follows that end tag
+        QTest::newRow("strings and tags") << "var a = '<a href=x>'; if (a < b) {}" << "<a>";
+        QTest::newRow("a comment opened in a string") << "document.write(\"<!--\")" << "<a>";
+        QTest::newRow("escaped, then a script") << "\"<!--<script>\"</script>x" << "<a>";
+        QTest::newRow("-->: no longer escaped") << "<!--<script>-->" << "<a>";
+        QTest::newRow("<!--> leaves at once") << "<!--><script>" << "<a>";
+        QTest::newRow("a longer name") << "<!--<scripts></scriptx>" << "<a>";
+        QTest::newRow("the end tag in any case") << "x" << "<a>";
+    }
+    void scriptsEndWhereABrowserEndsThem()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, after);
+        const QString end = QTest::currentDataTag() == QLatin1String("the end tag in any case") ? "</SCRIPT\t>" : "</script>";
+        const QString text = "<script>" + script + end + after;
+        const QStringList tokens = tokensOf(text);
+        QCOMPARE(tokens.size(), 4);
+        QCOMPARE(tokens[1], QStringLiteral("script{%1} @8-%2").arg(script).arg(8 + script.size()));
+        QCOMPARE(tokens[3].section(u' ', 0, 0), after);
+    }
+
+    void aScriptNeverClosedRunsToTheEnd()
+    {
+        QCOMPARE(tokensOf("<script><!--<script></script><a>"), (QStringList{"<script> @0-8", "script{<!--<script></script><a>} @8-32"}));
+        QCOMPARE(tokensOf("<script>x</script"), (QStringList{"<script> @0-8", "script{x</script} @8-17"}));
+    }
+
+    // Character references, by the standard's rules: the named ones of its
+    // table (the longest that fits, some without ";", in an attribute not
+    // before "=" or a letter or digit), numeric ones with or without ";".
+    void characterReferences_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("inAttribute");
+        QTest::addColumn<QString>("inText");
+        QTest::newRow("named") << "caf&eacute;.html" << QString::fromUtf8("café.html") << QString::fromUtf8("café.html");
+        QTest::newRow("the markup characters") << "p&lt;q&gt; &amp; &quot;&apos;" << "p<q> & \"'" << "p<q> & \"'";
+        QTest::newRow("two characters") << "&NotEqualTilde;" << QString::fromUtf8("\u2242\u0338")
+                                        << QString::fromUtf8("\u2242\u0338");
+        QTest::newRow("beyond the basic plane") << "&Afr; &#x1F600;" << QString::fromUtf8("\U0001D504 \U0001F600")
+                                                << QString::fromUtf8("\U0001D504 \U0001F600");
+        QTest::newRow("an old name without ;") << "&copy 2024 &eacute" << QString::fromUtf8("© 2024 é")
+                                               << QString::fromUtf8("© 2024 é");
+        QTest::newRow("before = or a letter in a value") << "?a=1&copy=2&eacutex" << "?a=1&copy=2&eacutex"
+                                                         << QString::fromUtf8("?a=1©=2éx");
+        QTest::newRow("the longest name that fits") << "&notin; &notit; &notin" << QString::fromUtf8("∉ &notit; &notin")
+                                                    << QString::fromUtf8("∉ ¬it; ¬in");
+        QTest::newRow("a name of no reference") << "&nosuch; &; & a" << "&nosuch; &; & a" << "&nosuch; &; & a";
+        QTest::newRow("a name needs its ;") << "&nbsp &hellip &hellip;" << QString::fromUtf8("\u00a0 &hellip …")
+                                            << QString::fromUtf8("\u00a0 &hellip …");
+        QTest::newRow("numeric") << "&#233;&#xE9;&#XE9;&#233x" << QString::fromUtf8("ééééx") << QString::fromUtf8("ééééx");
+        QTest::newRow("no digits") << "&#; &#x; &#xg" << "&#; &#x; &#xg" << "&#; &#x; &#xg";
+        QTest::newRow("no character") << "&#0;&#xD800;&#x110000;&#99999999999;"
+                                      << QString::fromUtf8("\ufffd\ufffd\ufffd\ufffd") << QString::fromUtf8("\ufffd\ufffd\ufffd\ufffd");
+        QTest::newRow("Windows-1252's letters") << "&#128;&#x92;&#129;" << QString::fromUtf8("€’\u0081")
+                                                << QString::fromUtf8("€’\u0081");
+        QTest::newRow("a NUL") << QString(QChar(0)) + "a" << QString::fromUtf8("\ufffda") << QString::fromUtf8("\ufffda");
+        QTest::newRow("none") << "plain" << "plain" << "plain";
+    }
+    void characterReferences()
+    {
+        QFETCH(QString, written);
+        QFETCH(QString, inAttribute);
+        QFETCH(QString, inText);
+        QCOMPARE(HtmlTextOf(written, HtmlReferencePlace::Attribute), inAttribute);
+        QCOMPARE(HtmlTextOf(written, HtmlReferencePlace::Text), inText);
+    }
+
+    // The table is the standard's whole table, sorted for the search.
+    void theTableOfNamedReferences()
+    {
+        const std::span<const HtmlNamedReference> table = HtmlNamedReferences();
+        QCOMPARE(table.size(), size_t(2231));
+        qsizetype withoutSemicolon = 0;
+        size_t longest = 0;
+        for (size_t i = 0; i < table.size(); ++i) {
+            if (i > 0)
+                QVERIFY2(std::strcmp(table[i - 1].name, table[i].name) < 0, table[i].name);
+            const size_t length = std::strlen(table[i].name);
+            longest = std::max(longest, length);
+            withoutSemicolon += table[i].name[length - 1] != ';' ? 1 : 0;
+        }
+        QCOMPARE(withoutSemicolon, 106);
+        QCOMPARE(longest, size_t(HtmlNamedReferenceLongest));
+        // Every name reads back as its characters, in both places.
+        for (const HtmlNamedReference& reference : table) {
+            QString expected;
+            expected += QString::fromUcs4(&reference.first, 1);
+            if (reference.second)
+                expected += QString::fromUcs4(&reference.second, 1);
+            QCOMPARE(HtmlTextOf(u'&' + QString::fromLatin1(reference.name) + u' ', HtmlReferencePlace::Attribute), expected + u' ');
+        }
+    }
+
+    // Long and odd texts are read in one pass: no quadratic walk.
+    void oddTextsEndQuickly()
+    {
+        const QString texts[] = {QString(1000000, u'<'), "<!--" + QString("-x").repeated(500000),
+                                 "<script>" + QString("<!--<script>").repeated(100000), "<a " + QString("b ").repeated(200000) + ">",
+                                 "<a href=\"" + QString(1000000, u'&') + "\">", QString("<div>").repeated(200000)};
+        QElapsedTimer timer;
+        timer.start();
+        for (const QString& text : texts) {
+            HtmlTokenizer tokenizer(text);
+            HtmlToken token;
+            qsizetype last = -1;
+            while (tokenizer.Next(token)) {
+                QVERIFY(token.start >= last);
+                last = token.end;
+            }
+            HtmlTextOf(text, HtmlReferencePlace::Attribute);
+        }
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    }
+};
+
+CORVANE_TEST_MAIN(TestHtmlTokenizer)
+#include "test_htmltokenizer.moc"
