@@ -10,7 +10,7 @@
 
 Document::Document(TextControl* text, QObject* parent)
     : QObject(parent)
-    , text_(text)
+    , textBox(text)
 {
     setObjectName(QStringLiteral("Document"));
 }
@@ -33,7 +33,7 @@ bool Document::IsUntitled() const
 qsizetype Document::FileSize() const
 {
     // What a save adds to the text: the byte order mark and the final line break.
-    return text_->MeasuredText() + EncodedDocumentSize(QByteArrayView(), format_);
+    return textBox->MeasuredText() + EncodedDocumentSize(QByteArrayView(), format_);
 }
 
 // The size read-out counts the bytes a save would write: the text control
@@ -46,13 +46,13 @@ void Document::SetFormat(const FileFormat& format)
     const bool isUtf8 = format_.encoding == TextEncoding::Utf8 || format_.encoding == TextEncoding::Utf8Bom;
     const bool sameBytes = isUtf8 && (format_.verbatim || format_.lineEnd == LineEnd::CrLf);
     if (sameBytes) {
-        text_->setTextMeasure({});
+        textBox->setTextMeasure({});
         return;
     }
     FileFormat piece = format_;
     piece.finalBreak = false;
     const qsizetype mark = ByteOrderMarkSize(piece.encoding);
-    text_->setTextMeasure([piece, mark](QByteArrayView utf8) { return EncodedDocumentSize(utf8, piece) - mark; });
+    textBox->setTextMeasure([piece, mark](QByteArrayView utf8) { return EncodedDocumentSize(utf8, piece) - mark; });
 }
 
 void Document::SetModified(bool modified)
@@ -83,7 +83,7 @@ bool Document::ShowsFile(const QString& file) const
 
 FileNotes Document::LoadBytes(QByteArray&& bytes, const FileStamp& stamp, bool asNewPage)
 {
-    TextControl* box = text_;
+    TextControl* box = textBox;
     FileNotes notes;
     const qsizetype size = bytes.size();
     box->BeginText(size);
@@ -159,7 +159,7 @@ SaveOutcome Document::Save(const QString& file, const SaveAnswers& answers)
         outcome.kind = SaveOutcome::ChangedOnDisk;
         return outcome;
     }
-    TextControl* box = text_;
+    TextControl* box = textBox;
     FileFormat format = format_;
     switch (answers.lacking) {
     case SaveAnswers::Lacking::Ask:

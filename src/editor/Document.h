@@ -51,7 +51,7 @@ public:
     // The document of the text control; its parent is the document window.
     Document(TextControl* text, QObject* parent);
 
-    TextControl* Text() const { return text_; }
+    TextControl* Text() const { return textBox; }
 
     // The file's full path, or "Untitled:" and the slot number.
     QString Caption() const { return caption_; }
@@ -119,7 +119,7 @@ private:
     // whether another program changed the file since it was read or saved.
     bool FileChangedOnDisk(const QString& file) const;
 
-    TextControl* text_;
+    TextControl* textBox;
     QString caption_;
     FileFormat format_;
     FileStamp diskStamp_;
