@@ -20,29 +20,13 @@
 #include <optional>
 #include <utility>
 
-namespace {
-
-// Answers every message as OK and keeps it: a page of the bench opens and
-// saves without one.
-class QuietUi : public UiBackend {
-public:
-    QStringList messages;
-    int MessageBox(const MessageRequest& request) override
-    {
-        messages << request.prompt;
-        return MbOk;
-    }
-};
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     Bench::Isolation isolation;
     QApplication app(argc, argv);
     const auto window = Bench::StartMainWindow(isolation, {{QStringLiteral("Miscellaneous/StartNewDoc"), QStringLiteral("0")},
                                                            {QStringLiteral("ColoredTags/ColorTags"), QStringLiteral("off")}});
-    QuietUi quiet;
+    Bench::QuietUi quiet;
     Ui::SetBackend(&quiet);
     QTemporaryDir work;
 

@@ -29,16 +29,6 @@
 
 namespace {
 
-class QuietUi : public UiBackend {
-public:
-    QStringList messages;
-    int MessageBox(const MessageRequest& request) override
-    {
-        messages << request.prompt;
-        return MbOk;
-    }
-};
-
 constexpr int kPages = 2000;
 constexpr int kDistinct = 3910;
 
@@ -168,7 +158,7 @@ int main(int argc, char* argv[])
     Bench::Isolation isolation;
     QApplication app(argc, argv);
     const auto main = Bench::StartMainWindow(isolation, {{QStringLiteral("Miscellaneous/StartNewDoc"), QStringLiteral("0")}});
-    QuietUi quiet;
+    Bench::QuietUi quiet;
     Ui::SetBackend(&quiet);
     DriveListBox::SetVolumeSource([] { return QList<Volume>{{QStringLiteral("/"), QString(), true}}; });
 

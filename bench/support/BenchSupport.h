@@ -1,10 +1,13 @@
 #pragma once
 // Small helpers for the benchmarks: a generated HTML page, timing and memory figures.
 
+#include "core/UiBackend.h"
+
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <utility>
@@ -82,6 +85,19 @@ public:
         if (event->type() == QEvent::Paint)
             ++paints;
         return false;
+    }
+};
+
+// Answers every message as OK and keeps its text: a benchmark's pages open,
+// save and are checked without a click, and a message that should not show
+// is there to be told.
+class QuietUi : public UiBackend {
+public:
+    QStringList messages;
+    int MessageBox(const MessageRequest& request) override
+    {
+        messages << request.prompt;
+        return MbOk;
     }
 };
 
