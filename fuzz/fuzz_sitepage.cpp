@@ -486,12 +486,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzInput siteInput(data, size);
     checkSite(siteInput);
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QString text = QString::fromLatin1(bytes);
+    // A page in UTF-16 is read as UTF-8, one byte a character of its markup.
+    const QByteArray scanned = ScannableBytes(bytes);
+    const QString text = QString::fromLatin1(scanned);
     checkTokens(text);
     SitePage page;
     page.SetBytes(bytes);
     FUZZ_CHECK(page.Text() == text);
-    FUZZ_CHECK(page.IsUtf8() == IsValidUtf8(bytes));
+    FUZZ_CHECK(page.IsUtf8() == IsValidUtf8(scanned));
     for (const PageValueKind kind : {PageValueKind::Title, PageValueKind::Frame, PageValueKind::Link, PageValueKind::Background,
                                      PageValueKind::Image}) {
         qsizetype last = -1;
