@@ -587,14 +587,18 @@ void encodeUtf16(const unsigned char* p, qsizetype n, bool big, bool convert, Li
 }
 
 // The bytes encodeUtf16 writes for the text, counted without writing them.
-qsizetype utf16Size(const unsigned char* p, qsizetype n, bool convert, LineEnd kind)
+// The size of UTF-8 text once encoded: `unit` bytes for each ASCII byte,
+// `breakSize` for each line break (when breaks are converted), and what
+// `charSize` says for each other character (an invalid byte read as U+FFFD).
+template <typename CharSize>
+qsizetype encodedTextSize(const unsigned char* p, qsizetype n, bool convert, qsizetype unit, qsizetype breakSize,
+                          CharSize charSize)
 {
-    const qsizetype breakSize = kind == LineEnd::CrLf ? 4 : 2;
     qsizetype size = 0;
     qsizetype i = 0;
     while (i < n) {
         const qsizetype j = convert ? findNext<kHigh | kCr | kLf>(p, i, n) : findNext<kHigh>(p, i, n);
-        size += 2 * (j - i);
+        size += unit * (j - i);
         if (j >= n)
             break;
         if (p[j] < 0x80) {
@@ -608,10 +612,18 @@ qsizetype utf16Size(const unsigned char* p, qsizetype n, bool convert, LineEnd k
         int length = utf8Sequence(p, j, n, &codePoint);
         if (length == 0)
             length = 1;
-        size += codePoint >= 0x10000 ? 4 : 2;
+        size += charSize(codePoint);
         i = j + length;
     }
     return size;
+}
+
+qsizetype utf16Size(const unsigned char* p, qsizetype n, bool convert, LineEnd kind)
+{
+    const qsizetype breakSize = kind == LineEnd::CrLf ? 4 : 2;
+    return encodedTextSize(p, n, convert, 2, breakSize, [](char32_t codePoint) -> qsizetype {
+        return codePoint >= 0x10000 ? 4 : 2;
+    });
 }
 
 } // namespace
@@ -878,32 +890,14 @@ qsizetype EncodedDocumentSize(QByteArrayView utf8, const FileFormat& format)
     qsizetype size = format.encoding == TextEncoding::Utf8Bom ? kBom.size() : 0;
     if (format.encoding == TextEncoding::Windows1252) {
         // One byte a character, a reference for one the code page lacks.
-        qsizetype i = 0;
-        while (i < n) {
-            const qsizetype j = convert ? findNext<kHigh | kCr | kLf>(p, i, n) : findNext<kHigh>(p, i, n);
-            size += j - i;
-            if (j >= n)
-                break;
-            if (p[j] < 0x80) {
-                int length = 1;
-                breakAt(p, j, n, &length);
-                size += breakLength;
-                i = j + length;
-                continue;
-            }
-            char32_t codePoint = 0xFFFD;
-            int length = utf8Sequence(p, j, n, &codePoint);
-            if (length == 0)
-                length = 1;
-            if (unicodeToWindows1252(codePoint) >= 0) {
-                size += 1;
-            } else {
-                size += 3;   // "&#" and ";"
-                for (char32_t rest = codePoint; rest > 0; rest /= 10)
-                    ++size;
-            }
-            i = j + length;
-        }
+        size += encodedTextSize(p, n, convert, 1, breakLength, [](char32_t codePoint) -> qsizetype {
+            if (unicodeToWindows1252(codePoint) >= 0)
+                return 1;
+            qsizetype reference = 3;   // "&#" and ";"
+            for (char32_t rest = codePoint; rest > 0; rest /= 10)
+                ++reference;
+            return reference;
+        });
     } else if (convert) {
         qsizetype i = 0;
         while (i < n) {
