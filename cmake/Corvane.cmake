@@ -25,9 +25,13 @@ set(CORVANE_PRECOMPILED_HEADERS
   <QSpinBox> <QTabWidget> <QBoxLayout> <QGridLayout>
   <Qsci/qsciscintillabase.h>)
 
+option(CORVANE_PRECOMPILE "Compile the shared Qt headers once (precompiled headers)" ON)
+
 # corvane_precompiled_headers(<target>): the shared headers, reused from corvane_core.
 function(corvane_precompiled_headers target)
-  if(NOT target STREQUAL "corvane_core")
+  if(NOT CORVANE_PRECOMPILE)
+    return()
+  elseif(NOT target STREQUAL "corvane_core")
     target_precompile_headers(${target} REUSE_FROM corvane_core)
   else()
     target_precompile_headers(${target} PRIVATE ${CORVANE_PRECOMPILED_HEADERS})
@@ -52,6 +56,14 @@ function(corvane_skip_empty_moc_unit target)
     TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
+# A library's sources are compiled in batches of CORVANE_UNITY_BATCH_SIZE, each
+# batch one translation unit (CMake's unity build), so that the Qt headers are
+# parsed once a batch instead of once a file; small batches keep the rebuild
+# after editing one file short. 0 compiles every file alone. File-local names
+# must therefore be unique within a library.
+set(CORVANE_UNITY_BATCH_SIZE 8 CACHE STRING
+  "Sources of a library compiled together as one unit (0: each file alone)")
+
 # corvane_subsystem(<folder> DEPENDS <targets...>)
 # Builds src/<folder>/*.cpp into the static library corvane_<folder>.
 function(corvane_subsystem folder)
@@ -66,6 +78,10 @@ function(corvane_subsystem folder)
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
     corvane_warnings(${target})
     corvane_precompiled_headers(${target})
+    if(CORVANE_UNITY_BATCH_SIZE GREATER 0)
+      set_target_properties(${target} PROPERTIES
+        UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${CORVANE_UNITY_BATCH_SIZE})
+    endif()
   else()
     add_library(${target} INTERFACE)
     target_link_libraries(${target} INTERFACE ${ARG_DEPENDS})
@@ -86,7 +102,9 @@ function(corvane_tests folder)
     add_executable(${target} ${source})
     target_link_libraries(${target} PRIVATE corvane_testsupport ${ARG_LIBS} Qt6::Test)
     corvane_warnings(${target})
-    target_precompile_headers(${target} REUSE_FROM corvane_testsupport)
+    if(CORVANE_PRECOMPILE)
+      target_precompile_headers(${target} REUSE_FROM corvane_testsupport)
+    endif()
     corvane_lean_program(${target})
     corvane_skip_empty_moc_unit(${target})
     add_test(NAME ${folder}.${name} COMMAND ${target})
