@@ -134,9 +134,9 @@ echo "cores: $(nproc --all) on the machine, $(nproc) usable here ($(taskset -pc 
 printf '%-10s %-5s %9s %9s %7s\n' target cost before after ratio
 for row in "${results[@]}"; do
   read -r target before_wall after_wall before_cpu after_cpu <<<"$row"
-  printf '%-10s %-5s %8ss %8ss %7s\n' "$target" wall "$before_wall" "$after_wall" \
+  printf '%-10s %-5s %9s %9s %7s\n' "$target" wall "$before_wall" "$after_wall" \
     "$(ratio "$after_wall" "$before_wall")"
-  printf '%-10s %-5s %8ss %8ss %7s\n' "" cpu "$before_cpu" "$after_cpu" \
+  printf '%-10s %-5s %9s %9s %7s\n' "" cpu "$before_cpu" "$after_cpu" \
     "$(ratio "$after_cpu" "$before_cpu")"
 done
 if [ -n "${rebuild_wall:-}" ]; then
