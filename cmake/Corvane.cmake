@@ -42,18 +42,18 @@ endfunction()
 # without debug information and linked with the libraries' debug information
 # left out (-Wl,-S): such a program stays a few megabytes instead of a hundred,
 # links in a fraction of the time and keeps its symbols for backtraces. The
-# editor itself keeps full debug information.
+# editor itself keeps line tables (CORVANE_DEBUG_INFO).
 function(corvane_lean_program target)
   target_compile_options(${target} PRIVATE -g0)
   target_link_options(${target} PRIVATE -Wl,-S)
 endfunction()
 
 # corvane_skip_empty_moc_unit(<target>): a program whose moc output is
-# included by its own source gets an AUTOMOC unit that holds nothing; loading
-# the precompiled header for it would cost more than the program's own code.
+# included by its own source gets an AUTOMOC unit that holds nothing; it is
+# not compiled at all.
 function(corvane_skip_empty_moc_unit target)
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
-    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
 endfunction()
 
 # A library's sources are compiled in batches of CORVANE_UNITY_BATCH_SIZE, each
@@ -88,6 +88,14 @@ function(corvane_subsystem folder)
   endif()
 endfunction()
 
+# corvane_test_optimisation(<target>): a test program's own code is compiled
+# without optimisation, which takes a third less time than -O2; what it
+# tests, the libraries, stays optimised. The test support library and its
+# precompiled header are built so too, as the programs that reuse it must be.
+function(corvane_test_optimisation target)
+  target_compile_options(${target} PRIVATE -O0)
+endfunction()
+
 # corvane_tests(<folder> LIBS <targets...>)
 # Every tests/<folder>/test_*.cpp is one QtTest program and one CTest test,
 # run on the offscreen platform with its own settings and folders.
@@ -106,6 +114,7 @@ function(corvane_tests folder)
       target_precompile_headers(${target} REUSE_FROM corvane_testsupport)
     endif()
     corvane_lean_program(${target})
+    corvane_test_optimisation(${target})
     corvane_skip_empty_moc_unit(${target})
     add_test(NAME ${folder}.${name} COMMAND ${target})
     set_tests_properties(${folder}.${name} PROPERTIES
