@@ -519,7 +519,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     page.AnchorNames();
     MarkerScan marked;
     marked.SetBytes(bytes);
-    FUZZ_CHECK(marked.Text().size() <= bytes.size());
+    FUZZ_CHECK(marked.Text().size() <= scanned.size());
     FUZZ_CHECK(marked.Upper().size() == marked.Text().size());
     FUZZ_CHECK(EraseComments(marked.Text()).size() <= marked.Text().size());
     scan(marked, Markers::Title, Markers::TitleEnd);
