@@ -993,7 +993,43 @@ QString utf16ToText(QByteArrayView bytes, bool big)
         out[k] = static_cast<char16_t>(unitAt(p, 2 * k, big));
     return text;
 }
+
+// UTF-16 after its mark that is not whole, as a browser reads it: a lone
+// surrogate, and an odd last byte, each become U+FFFD; line breaks as they are.
+QByteArray brokenUtf16ToUtf8(const unsigned char* p, qsizetype n, bool big)
+{
+    QByteArray utf8(3 * (n / 2) + 3, Qt::Uninitialized);
+    char* const start = utf8.data();
+    char* o = start;
+    qsizetype i = 0;
+    while (i + 1 < n) {
+        const char32_t unit = unitAt(p, i, big);
+        i += 2;
+        if (isHighSurrogate(unit) && i + 1 < n && isLowSurrogate(unitAt(p, i, big))) {
+            o = putUtf8(o, 0x10000 + ((unit - 0xD800) << 10) + (unitAt(p, i, big) - 0xDC00));
+            i += 2;
+        } else {
+            o = putUtf8(o, isHighSurrogate(unit) || isLowSurrogate(unit) ? char32_t(0xFFFD) : unit);
+        }
+    }
+    if (i < n)
+        o = putUtf8(o, 0xFFFD);
+    utf8.truncate(o - start);
+    return utf8;
+}
 } // namespace
+
+std::optional<TextEncoding> Utf16MarkOf(QByteArrayView bytes)
+{
+    switch (utf16Mark(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
+    case 1:
+        return TextEncoding::Utf16Le;
+    case 2:
+        return TextEncoding::Utf16Be;
+    default:
+        return std::nullopt;
+    }
+}
 
 DecodedText DecodeText(const QByteArray& bytes)
 {
@@ -1015,9 +1051,12 @@ DecodedText DecodeText(const QByteArray& bytes)
 QByteArray ScannableBytes(const QByteArray& bytes)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const int mark = utf16Mark(p, bytes.size());
+    if (mark == 0)
+        return bytes;
     const std::optional<TextEncoding> utf16 = utf16EncodingOf(p, bytes.size());
     if (!utf16)
-        return bytes;
+        return brokenUtf16ToUtf8(p + 2, bytes.size() - 2, mark == 2);
     QByteArray utf8;
     utf8.reserve(bytes.size() * 3 / 2);
     const TextSink sink = [&utf8](const char* data, qsizetype size) { utf8.append(data, size); };

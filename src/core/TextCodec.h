@@ -19,6 +19,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // UTF-16 is always written with its byte order mark, in its byte order.
 enum class TextEncoding { Utf8, Utf8Bom, Windows1252, Utf16Le, Utf16Be };
@@ -55,8 +56,14 @@ bool IsUtf16(TextEncoding encoding);
 // The size of the byte order mark the encoding writes first (0, 2 or 3).
 qsizetype ByteOrderMarkSize(TextEncoding encoding);
 
+// The UTF-16 byte order a file's bytes start with the mark of, whole UTF-16
+// after it or not; nothing when they start with no such mark.
+std::optional<TextEncoding> Utf16MarkOf(QByteArrayView bytes);
+
 // The bytes as the site tools scan them for markup, one byte a position: a
-// UTF-16 file as UTF-8 without its mark, any other file as it is.
+// file that starts with a UTF-16 byte order mark as UTF-8 without its mark,
+// as a browser reads it (where its UTF-16 is broken, a lone surrogate or an
+// odd last byte, U+FFFD); any other file as it is.
 QByteArray ScannableBytes(const QByteArray& bytes);
 
 // Receives text in pieces, in order. A call with no data (nullptr, 0) means

@@ -870,6 +870,9 @@ private slots:
                              u"<IMG SRC=\"logo.gif\"><IMG SRC=\"logo.gif\"></BODY></HTML>"_s;
         QTest::newRow("little-endian") << Utf16File(page);
         QTest::newRow("big-endian") << Utf16File(page, true);
+        // Broken in one place, it is read as a browser reads it.
+        QTest::newRow("little-endian, a lone surrogate") << Utf16File(page + u"\xDC00"_s);
+        QTest::newRow("big-endian, an odd last byte") << Utf16File(page, true) + 'x';
     }
     void filePropertiesOfAPageInUtf16()
     {

@@ -457,6 +457,13 @@ private slots:
             << QStringList{"guide-utf16le.html#gone | Broken Anchor", "gone-16.html | Broken Link", "gone-le.html | Broken Link",
                            "gone-be.gif | Missing Image"}
             << 3;
+        // A page with a UTF-16 mark whose UTF-16 is broken in one place is
+        // read as a browser reads it, that place as U+FFFD.
+        QTest::newRow("pages in broken UTF-16")
+            << QStringList{"odd-utf16be.html", "<title>o</title><a href=\"gone-odd.html\">"}
+            << Utf16File(u"<title>t</title><a href=\"gone-lone.html\">1</a>\xD800<a href=\"odd-utf16be.html\">2</a>")
+            << QStringList{"gone-lone.html | Broken Link", "odd-utf16be.html | OK"}
+            << QStringList{"gone-lone.html | Broken Link", "gone-odd.html | Broken Link"} << 2;
     }
     void bothChecksReadAddressesAlike()
     {
@@ -469,6 +476,7 @@ private slots:
             const QString& name = files[i];
             put(site, name, name.startsWith("latin")    ? files[i + 1].toLatin1()
                             : name.contains("utf16le") ? Utf16File(files[i + 1])
+                            : name.startsWith("odd-utf16be") ? Utf16File(files[i + 1], true) + 'x'
                             : name.contains("utf16be") ? Utf16File(files[i + 1], true)
                                                        : files[i + 1].toUtf8());
         }
