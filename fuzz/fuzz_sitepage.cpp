@@ -5,10 +5,12 @@
 // says. The marker scan of the page properties finds its opening and closing
 // marker around every value, and ends. On a small site made in memory from
 // the input, the page's check calls a link or a script's source OK exactly
-// when it names a file of the site (and, with a fragment, an anchor that
-// file names, the page itself or a page by its name, in any letter case and
-// either file's encoding; an empty fragment the top of a file that is
-// there), a picture found exactly when the site holds it, and lists nothing
+// (written HREF, or XLINK:HREF in SVG) when it names a file of the site
+// (and, with a fragment, an anchor that file names: the page itself or a page
+// by its name by NAME or ID, an SVG file by ID, in any letter case and either
+// file's encoding; any fragment into another file that is no page, and an
+// empty fragment, the file being there), a picture found exactly when the
+// site holds it, and lists nothing
 // for an address with another scheme or host; an address is read without
 // the blanks, tabs and line breaks around and in it, relative ones from the
 // folder of the page's BASE, those from the root from the site's folder.
@@ -338,6 +340,7 @@ void checkSite(FuzzInput& input)
     QStringList names;
     QStringList paths;
     QHash<QString, QStringList> anchors;   // the anchors each file names
+    QHash<QString, QStringList> ids;       // those of them named by an ID (all an SVG file names)
     QList<bool> utf8;
     const int fileCount = 1 + input.Byte() % 5;
     for (int i = 0; i < fileCount; ++i) {
@@ -347,6 +350,8 @@ void checkSite(FuzzInput& input)
         const std::uint8_t shape = input.Byte();
         name = (i == 0 ? QStringLiteral("index") : QStringLiteral("f%1").arg(i)) + name.left(12)
                + QLatin1String(extensions[shape % 6]);
+        if (name.endsWith(QLatin1String(".txt")) && (shape & 0x40))
+            name.replace(name.size() - 3, 3, QStringLiteral("svg"));
         names << name;
         paths << (i == 0 ? root : others) + name;
         utf8 << ((shape & 0x80) == 0);
@@ -358,6 +363,8 @@ void checkSite(FuzzInput& input)
             if (accent % 3 != 0)
                 anchor += QChar(kAccents[accent % 5]);
             anchors[name] << anchor;
+            if (accent & 0x80)
+                ids[name] << anchor;
             content += (accent & 0x80 ? "<P ID='" : "<A NAME=\"") + encoded(anchor, utf8.back())
                        + (accent & 0x80 ? "'>" : "\">") + fillerOf(input.Piece()) + "</A>";
         }
@@ -390,7 +397,10 @@ void checkSite(FuzzInput& input)
             address = wrapped(name, how % 4);
             links << ExpectedRow{name, relativeFound ? QStringLiteral("OK") : QStringLiteral("Broken Link"),
                                  relativeFound ? (isPicture(name) ? IconImage : IconPage) : IconBrokenPage};
-            page += "<A HREF=\"" + encoded(address, pageUtf8) + "\">x</A>";
+            // SVG writes its links as XLINK:HREF.
+            page += ((how & 0x40) ? "<svg><a xlink:href=\"" : "<A HREF=\"") + encoded(address, pageUtf8) + "\">x</A>";
+            if (how & 0x40)
+                page += "</svg>";
             break;
         case 1:   // a picture
             address = wrapped(name, how % 4);
@@ -409,11 +419,16 @@ void checkSite(FuzzInput& input)
             const QString link = alone ? u'#' + fragment : name + u'#' + fragment;
             bool found = false;
             // The page itself is read for its anchors whatever its name;
-            // another file only when its name makes it a page.
-            const bool aPage = alone || !(named.endsWith(QLatin1String(".gif")) || named.endsWith(QLatin1String(".jpg"))
-                                          || named.endsWith(QLatin1String(".txt")));
-            const QString target = !aPage ? QString() : alone ? (based ? QString() : names[0]) : (relativeFound ? named : QString());
-            for (const QString& held2 : anchors.value(target))
+            // another file when its name makes it a page (NAME and ID) or
+            // an SVG picture (ID); in any other file the fragment is not
+            // checked, the file only.
+            const bool noPage = named.endsWith(QLatin1String(".gif")) || named.endsWith(QLatin1String(".jpg"))
+                                || named.endsWith(QLatin1String(".txt"));
+            const QString target = alone ? (based ? QString() : names[0]) : (relativeFound ? named : QString());
+            const bool svg = !alone && named.endsWith(QLatin1String(".svg"));
+            if (!alone && noPage)
+                found = relativeFound;
+            for (const QString& held2 : (svg ? ids : anchors).value(target))
                 found = found || (!target.isEmpty() && sameName(held2, anchor));
             links << ExpectedRow{link, found ? QStringLiteral("OK") : QStringLiteral("Broken Anchor"),
                                  found ? IconPage : IconBrokenPage};
@@ -519,7 +534,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     page.AnchorNames();
     MarkerScan marked;
     marked.SetBytes(bytes);
-    FUZZ_CHECK(marked.Text().size() <= bytes.size());
+    FUZZ_CHECK(marked.Text().size() <= scanned.size());
     FUZZ_CHECK(marked.Upper().size() == marked.Text().size());
     FUZZ_CHECK(EraseComments(marked.Text()).size() <= marked.Text().size());
     scan(marked, Markers::Title, Markers::TitleEnd);

@@ -14,33 +14,18 @@
 // its final break, or the lack of one. A file holding a NUL character (a NUL
 // byte; in UTF-16 a NUL code unit) is kept byte for byte: its text is all of
 // its characters, line breaks as they are.
+//
+// The types named here (TextEncoding, LineEnd, FileFormat, FileNotes,
+// TextSink) are in core/TextCodecTypes.h; the functions are defined in
+// TextCodec.cpp (the detecting of the encoding) and in one file for each
+// encoding, TextCodecUtf8.cpp, TextCodecWindows1252.cpp, TextCodecUtf16.cpp.
+
+#include "core/TextCodecTypes.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <functional>
-
-// UTF-16 is always written with its byte order mark, in its byte order.
-enum class TextEncoding { Utf8, Utf8Bom, Windows1252, Utf16Le, Utf16Be };
-enum class LineEnd { CrLf, Lf, Cr };
-
-// How a document's text is written to its file. New documents: UTF-8,
-// CR LF, one final line break.
-struct FileFormat {
-    TextEncoding encoding = TextEncoding::Utf8;
-    LineEnd lineEnd = LineEnd::CrLf;
-    bool finalBreak = true;   // the text is followed by one line break
-    // The text is the file's bytes as they are (a file holding NUL bytes):
-    // line breaks are not converted, nothing is dropped or added at the end.
-    bool verbatim = false;
-    bool operator==(const FileFormat&) const = default;
-};
-
-// What reading a file found that the user is told about.
-struct FileNotes {
-    bool mixedLineEnds = false;   // more than one kind of line break
-    bool binary = false;          // a NUL character: the file looks like a binary file
-};
+#include <optional>
 
 // The encoding a file's bytes are read in, the one rule every reader of
 // files follows: UTF-16 when they start with its byte order mark (FF FE
@@ -55,13 +40,15 @@ bool IsUtf16(TextEncoding encoding);
 // The size of the byte order mark the encoding writes first (0, 2 or 3).
 qsizetype ByteOrderMarkSize(TextEncoding encoding);
 
-// The bytes as the site tools scan them for markup, one byte a position: a
-// UTF-16 file as UTF-8 without its mark, any other file as it is.
-QByteArray ScannableBytes(const QByteArray& bytes);
+// The UTF-16 byte order a file's bytes start with the mark of, whole UTF-16
+// after it or not; nothing when they start with no such mark.
+std::optional<TextEncoding> Utf16MarkOf(QByteArrayView bytes);
 
-// Receives text in pieces, in order. A call with no data (nullptr, 0) means
-// that what was received so far is to be dropped: the text starts again.
-using TextSink = std::function<void(const char* data, qsizetype size)>;
+// The bytes as the site tools scan them for markup, one byte a position: a
+// file that starts with a UTF-16 byte order mark as UTF-8 without its mark,
+// as a browser reads it (where its UTF-16 is broken, a lone surrogate or an
+// odd last byte, U+FFFD); any other file as it is.
+QByteArray ScannableBytes(const QByteArray& bytes);
 
 // The text of a document file as the control holds it, handed to the sink,
 // and the format to write it back in. UTF-8 is validated, and its lone CR and

@@ -270,6 +270,9 @@ void ClockWizard::ChangePage(int page)
     }
     setHeading(page);
     pages->setCurrentIndex(page - 1);
+    // The first step is walked with the arrows: its chosen option shows the focus.
+    if (page == 1)
+        focusShowingMark(dateTimeOptions[static_cast<int>(shows())]);
 }
 
 ClockSettings ClockWizard::Settings() const

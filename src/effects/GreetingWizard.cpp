@@ -164,6 +164,8 @@ void GreetingWizard::ChangePage(int& page)
         }
         nextButton->setText(QStringLiteral("&Done"));
         pages->setCurrentWidget(stepPages[2]);
+        // The check boxes are ticked with the keys: the first shows the focus.
+        focusShowingMark(visitsCheck);
         break;
     case 4:
         page = 3;

@@ -186,7 +186,9 @@ TidyResult HtmlTidy::ProcessFile(const QString& source, const QString& output) c
     // drops such characters, or writes the curly quotes, dashes and euro signs
     // of scripts and <% %> blocks, which it copies as they stand, as control
     // characters.
-    const TextEncoding encoding = EncodingOf(page);
+    // A page that starts with a UTF-16 mark is cleaned as UTF-16, as a
+    // browser reads it, also where its UTF-16 is broken (ScannableBytes).
+    const TextEncoding encoding = Utf16MarkOf(page).value_or(EncodingOf(page));
     const bool decoded = encoding != TextEncoding::Utf8 && encoding != TextEncoding::Utf8Bom;
     if (encoding == TextEncoding::Windows1252)
         page = DecodeWindows1252(page).toUtf8();

@@ -77,21 +77,28 @@ bool AnchorNamed(const QSet<QString>& anchors, const QString& fragment)
     return anchors.contains(AnchorKey(PercentDecoded(fragment)));
 }
 
-const QSet<QString>* AnchorTargets::AnchorsOf(const QString& path)
+const FileAnchors& AnchorTargets::AnchorsOf(const QString& path)
 {
     auto it = anchors_.find(path);
-    if (it == anchors_.end()) {
-        // A file a browser reads as no page names no anchors.
-        std::optional<QSet<QString>> names;
-        const FileNameKind kind = FileNameKindOf(path);
-        if (kind == FileNameKind::NoPage && files_.Exists(path)) {
-            names.emplace();
-        } else if (const std::optional<QByteArray> bytes = files_.Read(path)) {
-            names = kind == FileNameKind::Unknown && !LooksLikeHtml(*bytes) ? QSet<QString>() : AnchorNamesOfBytes(*bytes);
-        }
-        it = anchors_.insert(path, std::move(names));
+    if (it != anchors_.end())
+        return *it;
+    FileAnchors anchors;
+    const FileNameKind kind = FileNameKindOf(path);
+    const bool svg = IsSvgName(path);
+    if (kind == FileNameKind::NoPage && !svg) {
+        // The file is there (the caller found it): that is all a fragment into it asks.
+        anchors.anyFragment = true;
+    } else if (const std::optional<QByteArray> bytes = files_.Read(path)) {
+        if (svg)
+            anchors.names = AnchorNamesOfBytes(*bytes, AnchorAttributes::IdOnly);
+        else if (kind == FileNameKind::Unknown && !LooksLikeHtml(*bytes))
+            anchors.anyFragment = true;   // a browser shows it as it is
+        else
+            anchors.names = AnchorNamesOfBytes(*bytes);
+    } else {
+        anchors.readable = false;
     }
-    return it->has_value() ? &**it : nullptr;
+    return *anchors_.insert(path, std::move(anchors));
 }
 
 LinkBase BaseOf(const SitePage& page, const QString& pagePath, const QString& siteFolder)
@@ -242,15 +249,18 @@ AnchorState CheckAnchor(const ReadLink& link, const SitePage& page, SiteFiles& f
     const QSet<QString>* anchors = &page.AnchorNames();
     if (!link.samePage) {
         const LinkedFile target = FindLinkedFile(link, files);
-        // Only a page that is there has a top, or anchors.
+        // Only a file that is there has a top, or anchors.
         if (!target.exists)
             return AnchorState::Missing;
-        anchors = targets.AnchorsOf(target.path);
-        if (!anchors) {
+        const FileAnchors& named = targets.AnchorsOf(target.path);
+        if (!named.readable) {
             if (path)
                 *path = target.path;
             return AnchorState::Unreadable;
         }
+        if (named.anyFragment)
+            return AnchorState::Found;
+        anchors = &named.names;
     }
     if (link.fragment.isEmpty())
         return AnchorState::Found;
@@ -334,4 +344,9 @@ bool LooksLikeHtml(QByteArrayView bytes)
             return true;
     }
     return false;
+}
+
+bool IsSvgName(const QString& path)
+{
+    return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
 }

@@ -14,8 +14,9 @@
 // path, read from the folder of the page, or of its BASE element, and from
 // the site's folder when it begins with "/"; its query names no file; a
 // folder ("/", "sub/", "./?p=2") stands for its index page; its fragment
-// names an anchor, compared with the NAME and ID values of the target by
-// AnchorKey. A link runs a CGI script when its name's extension is ".cgi" or
+// names an anchor, compared with the NAME and ID values of a target page (the
+// ID values of an SVG file) by AnchorKey; in a file of any other kind it is
+// not checked. A link runs a CGI script when its name's extension is ".cgi" or
 // ".pl" (CgiScriptOf). Nothing here needs a widget.
 
 #include "site/SiteFiles.h"
@@ -79,17 +80,27 @@ struct LinkedFile {
     bool folderIndex = false;     // a folder named without its "/": its index.html
 };
 
-// The anchors of anchor targets, read once per analysis or check.
+// What a fragment into a file is tested against, read once per analysis or
+// check.
+struct FileAnchors {
+    bool readable = true;       // false: the file is there but cannot be read
+    bool anyFragment = false;   // a file that is neither a page nor SVG (a PDF, a picture, a film): any fragment, once it is there
+    QSet<QString> names;        // the anchors (AnchorKey) of a page's NAME and ID, of an SVG file's ID
+};
+
 class AnchorTargets {
 public:
     explicit AnchorTargets(SiteFiles& files) : files_(files) {}
-    // The anchors of the whole file, or nothing when it cannot be read. A
-    // file a browser reads as no page (FileNameKindOf, LooksLikeHtml) has none.
-    const QSet<QString>* AnchorsOf(const QString& path);
+    // The anchors of the whole file. A page (by its name, or by its first
+    // bytes when the name does not tell: FileNameKindOf, LooksLikeHtml) names
+    // those of its NAME and ID values, an SVG file those of its ID values;
+    // in any other file a fragment names a place that is not checked (a
+    // PDF's "#page=3", a film's "#t=10").
+    const FileAnchors& AnchorsOf(const QString& path);
 
 private:
     SiteFiles& files_;
-    QHash<QString, std::optional<QSet<QString>>> anchors_;
+    QHash<QString, FileAnchors> anchors_;
 };
 
 // The BASE of a page: the first BASE element's HREF, read from the page's
@@ -111,8 +122,8 @@ LinkedFile FindLinkedFile(const ReadLink& link, SiteFiles& files);
 std::optional<QString> CgiScriptOf(const ReadLink& link, SiteFiles& files);
 
 // Whether the anchor of a link with a fragment is there: in the page itself,
-// or in the file it names; an empty fragment is the top of a page that
-// exists. Unreadable: the target exists but cannot be read (path names it).
+// or in the file it names (AnchorTargets::AnchorsOf); an empty fragment is
+// the top of a file that exists. Unreadable: the target exists but cannot be read (path names it).
 enum class AnchorState { Found, Missing, Unreadable };
 AnchorState CheckAnchor(const ReadLink& link, const SitePage& page, SiteFiles& files, AnchorTargets& targets,
                         QString* path = nullptr);
@@ -134,3 +145,5 @@ FileNameKind FileNameKindOf(const QString& path);
 // "<BODY", "<A", "<P", "<TITLE", "<SCRIPT", "<!--"... in any letter case,
 // followed by a blank or ">").
 bool LooksLikeHtml(QByteArrayView bytes);
+// An SVG picture by its name (".svg", any letter case).
+bool IsSvgName(const QString& path);

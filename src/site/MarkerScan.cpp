@@ -36,8 +36,10 @@ QString EraseComments(const QString& text)
     }
 }
 
-void MarkerScan::SetBytes(const QByteArray& bytes)
+void MarkerScan::SetBytes(const QByteArray& file)
 {
+    // A UTF-16 page is read as UTF-8: its markup is then one byte a character.
+    const QByteArray bytes = ScannableBytes(file);
     utf8_ = IsValidUtf8(bytes);
     text_ = EraseComments(QString::fromLatin1(bytes));
     upper_ = UpperSameLength(text_);

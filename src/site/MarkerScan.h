@@ -1,6 +1,7 @@
 #pragma once
 // A page searched for fixed markers, as the page properties' file
-// information reads one: loaded byte for byte (one character per byte), its
+// information reads one: loaded byte for byte (one character per byte; a
+// UTF-16 page as UTF-8, ScannableBytes), its
 // comments cut out, the upper-cased text searched for a marker and the value
 // taken from the text as written up to a closing marker. (The link checks
 // read a page as a browser does: SitePage.)
@@ -37,7 +38,7 @@ public:
     // Loads the file and cuts its comments. False when the file cannot be
     // read; the held text is then left as it was.
     bool Open(const QString& path, SiteFiles& files = DiskFiles());
-    // Holds the bytes of a page (comments cut), as Open does.
+    // Holds the bytes of a page (a UTF-16 page as UTF-8, comments cut), as Open does.
     void SetBytes(const QByteArray& bytes);
 
     // The comment-free text, one character per byte of the file.

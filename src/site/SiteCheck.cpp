@@ -296,6 +296,10 @@ private:
                 Ui::MsgBox(QStringLiteral("Can't open file: ") + unreadable);
                 break;
             }
+            // The file before the "#" is a page of the site as any other:
+            // a page that is only ever linked with a fragment is read too.
+            if (!link.samePage && !CgiScriptOf(link, files_))
+                queuePage(link, FindLinkedFile(link, files_));
             return;
         }
 
@@ -312,14 +316,13 @@ private:
         // (An image without an address shows nothing.)
         const LinkedFile found = link.noPath && !pageKind ? LinkedFile{link.folder, false} : FindLinkedFile(link, files_);
         // The rules below judge the name found, or the name as written.
-        const QString name = found.exists ? found.path.mid(link.folder.size()) : link.file;
+        const QString name = nameOf(link, found);
         if (IsPictureName(name)) {
             if (!found.exists)
                 error(IconMissingImage, written, shown, QStringLiteral("Missing Image"), true);
             return;
         }
-        const QString ending = name.right(3).toLower();
-        if (ending == QLatin1String("pdf") || ending == QLatin1String("zip") || ending == QLatin1String("exe")) {
+        if (isDocumentName(name)) {
             if (!found.exists)
                 error(IconMissingImage, written, shown, QStringLiteral("Broken Link"), true);
             return;
@@ -328,7 +331,27 @@ private:
             error(IconBrokenPage, written, shown, QStringLiteral("Broken Link"), true);
             return;
         }
-        // An existing file that no other rule claims is a page of the site.
+        queuePage(link, found);
+    }
+
+    static QString nameOf(const ReadLink& link, const LinkedFile& found)
+    {
+        return found.exists ? found.path.mid(link.folder.size()) : link.file;
+    }
+
+    // A ".pdf", ".zip" or ".exe" file: looked for, never a page.
+    static bool isDocumentName(const QString& name)
+    {
+        const QString ending = name.right(3).toLower();
+        return ending == QLatin1String("pdf") || ending == QLatin1String("zip") || ending == QLatin1String("exe");
+    }
+
+    // An existing file that no other rule claims is a page of the site.
+    void queuePage(const ReadLink& link, const LinkedFile& found)
+    {
+        const QString name = nameOf(link, found);
+        if (!found.exists || IsPictureName(name) || isDocumentName(name))
+            return;
         const QString key = canonical(found.path);
         if (!known_.contains(key)) {
             known_.insert(key);

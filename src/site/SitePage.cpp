@@ -15,8 +15,18 @@ struct Reading {
     QList<std::pair<qsizetype, qsizetype>> anchors;
 };
 
-void ReadPage(QStringView text, bool utf8, Reading& reading, bool anchorsOnly)
+// The address of a tag: its HREF, or else the XLINK:HREF that SVG writes.
+const HtmlAttribute* AddressOfTag(const HtmlTokenizer& tokenizer, const HtmlToken& token)
 {
+    if (const HtmlAttribute* href = tokenizer.Find(token, "href"_L1))
+        return href;
+    return tokenizer.Find(token, "xlink:href"_L1);
+}
+
+void ReadPage(QStringView text, bool utf8, Reading& reading, bool anchorsOnly,
+              AnchorAttributes anchorAttributes = AnchorAttributes::NameAndId)
+{
+    const bool names = anchorAttributes == AnchorAttributes::NameAndId;
     HtmlTokenizer tokenizer(text);
     HtmlToken token;
     auto value = [&](qsizetype start, qsizetype end, HtmlReferencePlace place) {
@@ -42,7 +52,7 @@ void ReadPage(QStringView text, bool utf8, Reading& reading, bool anchorsOnly)
             continue;
         for (const HtmlAttribute& a : token.attributes) {
             const QStringView name = tokenizer.NameOf(a);
-            if (a.HasValue() && (HtmlNameIs(name, "name"_L1) || HtmlNameIs(name, "id"_L1)))
+            if (a.HasValue() && ((names && HtmlNameIs(name, "name"_L1)) || HtmlNameIs(name, "id"_L1)))
                 reading.anchors.push_back({a.valueStart, a.valueEnd});
         }
         if (anchorsOnly)
@@ -53,7 +63,7 @@ void ReadPage(QStringView text, bool utf8, Reading& reading, bool anchorsOnly)
         if (tokenizer.Is(token, "script"_L1))
             add(PageValueKind::Link, tokenizer.Find(token, "src"_L1));
         else if (!base)
-            add(PageValueKind::Link, tokenizer.Find(token, "href"_L1));
+            add(PageValueKind::Link, AddressOfTag(tokenizer, token));
         add(PageValueKind::Background, tokenizer.Find(token, "background"_L1));
         if (tokenizer.Is(token, "img"_L1) || tokenizer.Is(token, "image"_L1))
             add(PageValueKind::Image, tokenizer.Find(token, "src"_L1));
@@ -112,13 +122,13 @@ QString DecodePageValue(const QString& raw, bool utf8)
     return DecodeWindows1252(bytes);
 }
 
-QSet<QString> AnchorNamesOfBytes(const QByteArray& file)
+QSet<QString> AnchorNamesOfBytes(const QByteArray& file, AnchorAttributes which)
 {
     const QByteArray bytes = ScannableBytes(file);
     const QString text = QString::fromLatin1(bytes);
     Reading reading;
     const bool utf8 = IsValidUtf8(bytes);
-    ReadPage(text, utf8, reading, true);
+    ReadPage(text, utf8, reading, true, which);
     return AnchorNamesOf(text, utf8, reading.anchors);
 }
 

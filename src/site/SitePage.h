@@ -7,7 +7,9 @@
 //   the title     the text of each TITLE element
 //   frames        the SRC of FRAME and IFRAME
 //   links         the HREF of every tag but BASE (which only says where the
-//                 page's links are read from), and the SRC of SCRIPT
+//                 page's links are read from), or its XLINK:HREF, as SVG
+//                 writes links (a browser takes HREF when a tag has both);
+//                 and the SRC of SCRIPT
 //   backgrounds   the BACKGROUND of every tag
 //   images        the SRC of IMG (and of IMAGE, which a browser reads as IMG)
 //   anchors       the NAME and ID of every tag
@@ -41,9 +43,12 @@ QString UpperSameLength(const QString& text);
 // browser holds it) as the checks compare names: in upper case, so that
 // letter case does not count.
 QString AnchorKey(const QString& name);
-// The anchors of a page's bytes (a UTF-16 page's as UTF-8, ScannableBytes),
+// Which attributes name a file's anchors: NAME and ID in a page, ID alone
+// in an SVG picture.
+enum class AnchorAttributes { NameAndId, IdOnly };
+// The anchors of a file's bytes (a UTF-16 page's as UTF-8, ScannableBytes),
 // each read by AnchorKey.
-QSet<QString> AnchorNamesOfBytes(const QByteArray& bytes);
+QSet<QString> AnchorNamesOfBytes(const QByteArray& bytes, AnchorAttributes which = AnchorAttributes::NameAndId);
 
 // A value cut out of a page's bytes (one character per byte) as the user
 // reads it: UTF-8 when the page is valid UTF-8 (a byte order mark dropped),

@@ -70,8 +70,8 @@ private slots:
         QCOMPARE(EncodeText(text, decoded.encoding), bytes);
     }
 
-    // The site tools scan a UTF-16 page as UTF-8 without its mark, any
-    // other page as it is.
+    // The site tools scan a UTF-16 page as UTF-8 without its mark, where it
+    // is broken as a browser reads it (U+FFFD), any other page as it is.
     void scannableBytes_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -81,7 +81,16 @@ private slots:
         QTest::newRow("UTF-16 with a NUL") << utf16(u"a"_s + QChar(0)) << QByteArray("a\0", 2);
         QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF<p>") << QByteArray("\xEF\xBB\xBF<p>");
         QTest::newRow("Windows-1252") << QByteArray("<p>caf\xE9") << QByteArray("<p>caf\xE9");
-        QTest::newRow("broken UTF-16") << QByteArray("\xFF\xFE<") << QByteArray("\xFF\xFE<");
+        const QByteArray replacement("\xEF\xBF\xBD");
+        QTest::newRow("UTF-16 LE, an odd last byte") << QByteArray("\xFF\xFE<") << replacement;
+        QTest::newRow("UTF-16 BE, an odd last byte") << utf16be(u"<a>") + 'x' << "<a>" + replacement;
+        QTest::newRow("UTF-16 LE, a lone high surrogate")
+            << utf16(u"<a href=\"x.htm\">") + QByteArray("\x3D\xD8", 2) + utf16(u"<p>\U0001F600").mid(2)
+            << "<a href=\"x.htm\">" + replacement + "<p>\xF0\x9F\x98\x80";
+        QTest::newRow("UTF-16 BE, a lone low surrogate, a high one last")
+            << QByteArray("\xFE\xFF\xDC\x00\x00<\xD8\x3D", 8) << replacement + "<" + replacement;
+        QTest::newRow("UTF-16 LE, two high surrogates") << QByteArray("\xFF\xFE\x3D\xD8\x3D\xD8\x00\xDE", 8)
+                                                         << replacement + "\xF0\x9F\x98\x80";
     }
     void scannableBytes()
     {

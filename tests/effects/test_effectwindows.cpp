@@ -263,6 +263,54 @@ private slots:
         QCOMPARE(text, before + after);
     }
 
+    // A step walked with the keys shows the focus mark on the control that
+    // has the focus as it opens: the clock's first step (at opening, and
+    // back to it), the greeting's third page (Next clicked or Enter pressed).
+    // Moves: the names of the controls clicked, "Enter" for the key.
+    void stepsOpenWithTheFocusMarkShowing_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("moves");
+        QTest::addColumn<QString>("focus");
+        const QString next = DialogPart::NextButton;
+        QTest::newRow("clock opening") << "Digital Clock" << QString(ClockWizard::WindowName) << QStringList{}
+                                       << ClockWizard::DateTimeOption(0);
+        QTest::newRow("clock back to its first step")
+            << "Digital Clock" << QString(ClockWizard::WindowName)
+            << QStringList{ClockWizard::DateTimeOption(1), next, DialogPart::PreviousButton}
+            << ClockWizard::DateTimeOption(1);
+        QTest::newRow("greeting, Next clicked") << "Personal Greeting" << QString(GreetingWizard::WindowName)
+                                                << QStringList{next, next} << QString(GreetingWizard::VisitsCheck);
+        QTest::newRow("greeting, Enter pressed") << "Personal Greeting" << QString(GreetingWizard::WindowName)
+                                                 << QStringList{"Enter", "Enter"} << QString(GreetingWizard::VisitsCheck);
+    }
+    void stepsOpenWithTheFocusMarkShowing()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, window);
+        QFETCH(QStringList, moves);
+        QFETCH(QString, focus);
+        QString focusedThere;
+        bool markShows = false;
+        const QString text = runEffect(entry, window, [&](QDialog& wizard) {
+            for (const QString& move : moves) {
+                if (move == "Enter")
+                    QTest::keyClick(focused(), Qt::Key_Return);
+                else
+                    click(child(wizard, move));
+            }
+            focusedThere = focusedName();
+            grab(&wizard, window + "-" + QTest::currentDataTag());
+            markShows = focusShowsItsMark();
+            click(child(wizard, DialogPart::CancelButton));
+            return wizard.result();
+        });
+        QCOMPARE(focusedThere, focus);
+        QVERIFY(markShows);
+        QCOMPARE(text, before + after);
+    }
+
     void personalGreeting()
     {
         const QString page = "<HTML><HEAD></HEAD><BODY></BODY></HTML>";

@@ -32,6 +32,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+using namespace Qt::StringLiterals;
+
 using Gui::child;
 
 namespace {
@@ -857,6 +859,49 @@ private slots:
         openFromMenu();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
         QCOMPARE(session.window->findChild<HelpWindow*>()->Topic(), 651);
+    }
+
+    // A page in UTF-16, opened from the File menu, is measured by its text:
+    // its title and pictures as in UTF-8, its size as it is on disk.
+    void filePropertiesOfAPageInUtf16_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QString page = u"<HTML><TITLE>Caf\u00e9 \U0001F600</TITLE><BODY BACKGROUND=\"back.gif\">"
+                             u"<IMG SRC=\"logo.gif\"><IMG SRC=\"logo.gif\"></BODY></HTML>"_s;
+        QTest::newRow("little-endian") << Utf16File(page);
+        QTest::newRow("big-endian") << Utf16File(page, true);
+        // Broken in one place, it is read as a browser reads it.
+        QTest::newRow("little-endian, a lone surrogate") << Utf16File(page + u"\xDC00"_s);
+        QTest::newRow("big-endian, an odd last byte") << Utf16File(page, true) + 'x';
+    }
+    void filePropertiesOfAPageInUtf16()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString folder = TestEnvironment::current().newFolder("unicode");
+        writeBytes(folder + "/logo.gif", QByteArray(60000, 'p'));
+        writeBytes(folder + "/back.gif", QByteArray(18000, 'b'));
+        writeBytes(folder + "/page.htm", bytes);
+        document("");
+        ui().answerFile({folder + "/page.htm"});
+        session.active()->Action(MenuItem::OpenDocuments)->trigger();
+        QCOMPARE(session.active()->Caption(), folder + "/page.htm");
+        ui().onDialog(PagePropertiesDialog::WindowName, [&](QDialog& d) {
+            Gui::showActive(d);
+            clickTab(d, 5);
+            expectEqual(child<QLabel>(d, PagePropertiesDialog::PageTitleLabel)->text(),
+                        u"Web Page Title:     Caf\u00e9 \U0001F600"_s, "title");
+            expectEqual(child<QLabel>(d, PagePropertiesDialog::FileSizeLabel)->text(),
+                        "File Size:    " + Str(bytes.size()) + " bytes", "size");
+            expectEqual(child<QLabel>(d, PagePropertiesDialog::TotalSizeLabel)->text(),
+                        "File size including all images contained within it:    " + Str(bytes.size() + 138000) + " bytes",
+                        "total");
+            expectEqual(child<QLabel>(d, PagePropertiesDialog::DownloadTimeLabel)->text(),
+                        QString("Time to download using a 28.8 modem:    0m 38s"), "time");
+            Gui::click(child(d, PagePropertiesDialog::CancelButton));
+            return d.result();
+        });
+        openFromMenu();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
     }
 
     void filePropertiesOfAPageGone()

@@ -4,6 +4,7 @@
 #include "GuiDriver.h"
 #include "MainWindowSession.h"
 #include "SiteFixtures.h"
+#include "Utf16File.h"
 
 #include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
@@ -198,7 +199,7 @@ private slots:
                                  << QStringList{"#topic | Broken Anchor | ~/index.htm | 2",
                                                 "b.htm#none | Broken Anchor | ~/index.htm | 2",
                                                 "gone.htm#p | Broken Anchor | ~/index.htm | 2"}
-                                 << 1;
+                                 << 2;   // b.htm, named only with its fragments, is a page of the site
         QTest::newRow("folders") << QStringList{"index.html", "<title>x</title>", "dir/index.html", "<title>y</title>"}
                                  << QByteArray("<a href=\"/\"> <a href=\"dir/\"> <a href=\"./\"> <a href=\"sub/\">")
                                  << QStringList{"sub/ | Broken Link | ~/index.htm | 2"} << 3;
@@ -311,7 +312,7 @@ private slots:
             << QStringList{QString::fromUtf8("#caf\u00e9 | OK"), QString::fromUtf8("#NA\u00cfVE | OK"),
                            QString::fromUtf8("other.html#\u00fcber | OK"), "#caf%C3%A9 | OK", "#caf&#233; | OK",
                            QString::fromUtf8("latin.html#\u00fcber | OK"), "#gone | Broken Anchor"}
-            << QStringList{"#gone | Broken Anchor"} << 1;
+            << QStringList{"#gone | Broken Anchor"} << 3;
         QTest::newRow("scripts")
             << QStringList{"here.js", "var x = 1;"}
             << QByteArray("<script src=\"miss.js\"></script><script type=\"text/javascript\" src=\"here.js\"></script>"
@@ -326,7 +327,7 @@ private slots:
                           "<a href=\"#x\"> <a href=\"#y\"> <img src=\"pic.gif\">")
             << QStringList{"p.html | OK", "gone.html | Broken Link", "/top.html | OK", "#x | OK", "#y | Broken Anchor",
                            "pic.gif | OK"}
-            << QStringList{"gone.html | Broken Link", "#y | Broken Anchor"} << 3;
+            << QStringList{"gone.html | Broken Link", "#y | Broken Anchor"} << 4;
         QTest::newRow("a base naming a file")
             << QStringList{"sub/p.html", "<title>p</title><a name=\"x\">"}
             << QByteArray("<base target=\"_top\"><base href=\"sub/p.html\"><base href=\"other/\"><a href=\"\"> <a href=\"#x\"> "
@@ -371,9 +372,9 @@ private slots:
                            "about", "<html><a href=\"gone-from-about.html\">", "LICENSE", "see <a href=\"l.html\">"}
             << QByteArray("<script src=\"app.js\"></script><link rel=\"stylesheet\" href=\"site.css\"><a href=\"notes.txt\">"
                           "<img src=\"logo.png\"><a href=\"about\"><a href=\"LICENSE\"><a href=\"notes.txt#t\"> <a href=\"notes.txt#\">")
-            << QStringList{"app.js | OK", "site.css | OK", "notes.txt | OK", "about | OK", "LICENSE | OK", "notes.txt#t | Broken Anchor",
+            << QStringList{"app.js | OK", "site.css | OK", "notes.txt | OK", "about | OK", "LICENSE | OK", "notes.txt#t | OK",
                            "notes.txt# | OK", "logo.png | OK"}
-            << QStringList{"notes.txt#t | Broken Anchor", "gone-from-about.html | Broken Link"} << 7;
+            << QStringList{"gone-from-about.html | Broken Link"} << 7;
         // A folder's link finds its index page, whatever its query, and is
         // shown as written.
         QTest::newRow("a query after a folder")
@@ -402,12 +403,67 @@ private slots:
                           "<a href=\"#caf&eacute;\"> <a href=\"#a&nbsp;b\"> <a href=\"#T&auml;\"> <a href=\"#caf&eacute;s\">")
             << QStringList{"caf&eacute;.html | OK", "b.html#p&lt;q&gt; | OK", "b.html#p<r> | OK", "#caf&eacute; | OK",
                            "#a&nbsp;b | OK", "#T&auml; | OK", "#caf&eacute;s | Broken Anchor"}
-            << QStringList{"#caf&eacute;s | Broken Anchor"} << 2;
+            << QStringList{"#caf&eacute;s | Broken Anchor"} << 3;
         QTest::newRow("empty fragments")
             << QStringList{"page.html", "<title>p</title>"}
             << QByteArray("<a href=\"missing.html#\"> <a href=\"page.html#\"> <a href=\"#\"> <a href=\"nodir/#\">")
             << QStringList{"missing.html# | Broken Anchor", "page.html# | OK", "# | OK", "nodir/# | Broken Anchor"}
-            << QStringList{"missing.html# | Broken Anchor", "nodir/# | Broken Anchor"} << 1;
+            << QStringList{"missing.html# | Broken Anchor", "nodir/# | Broken Anchor"} << 2;
+        // SVG writes its links as XLINK:HREF: they are read as HREF is
+        // (HREF first when a tag has both).
+        QTest::newRow("links written xlink:href")
+            << QStringList{"icons.svg", "<svg><symbol id=\"home\"/></svg>", "here.html", "<title>h</title>"}
+            << QByteArray("<a href=\"missing-plain.html\">p</a><svg><a xlink:href=\"missing-svg.html\"><text>s</text></a>"
+                          "<use xlink:href=\"missing-icons.svg#home\"/><image xlink:href=\"missing.png\"/>"
+                          "<use XLINK:HREF=\"icons.svg#home\"/><a href=\"here.html\" xlink:href=\"not-read.html\">h</a></svg>")
+            << QStringList{"missing-plain.html | Broken Link", "missing-svg.html | Broken Link",
+                           "missing-icons.svg#home | Broken Anchor", "missing.png | Broken Link", "icons.svg#home | OK",
+                           "here.html | OK"}
+            << QStringList{"missing-plain.html | Broken Link", "missing-svg.html | Broken Link",
+                           "missing-icons.svg#home | Broken Anchor", "missing.png | Broken Link"} << 3;
+        // A fragment into an SVG picture names one of its IDs; one into any
+        // other file that is no page (a PDF, a picture, a film, a text)
+        // asks only that the file be there.
+        QTest::newRow("fragments into files that are no pages")
+            << QStringList{"icons.svg", "<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\"><symbol id=\"home\">"
+                                        "<path d=\"M0 0\"/></symbol><symbol name=\"named\"/></svg>",
+                           "manual.pdf", "%PDF-1.4", "clip.mp4", "mp4", "logo.png", "png", "README", "plain text"}
+            << QByteArray("<svg><use href=\"icons.svg#home\"/></svg><img src=\"icons.svg#home\"><a href=\"icons.svg#home\">i</a>"
+                          "<a href=\"icons.svg#nope\">n</a><a href=\"icons.svg#named\">n</a><a href=\"manual.pdf#page=3\">p</a>"
+                          "<a href=\"gone.pdf#page=3\">g</a><a href=\"clip.mp4#t=10\">c</a><img src=\"logo.png#x\">"
+                          "<a href=\"README#x\">r</a>")
+            << QStringList{"icons.svg#home | OK", "icons.svg#home | OK", "icons.svg#nope | Broken Anchor",
+                           "icons.svg#named | Broken Anchor", "manual.pdf#page=3 | OK", "gone.pdf#page=3 | Broken Anchor",
+                           "clip.mp4#t=10 | OK", "README#x | OK", "icons.svg#home | OK", "logo.png#x | OK"}
+            << QStringList{"icons.svg#nope | Broken Anchor", "icons.svg#named | Broken Anchor", "gone.pdf#page=3 | Broken Anchor"}
+            << 5;
+        // The page before a "#" is a page of the site as any other.
+        QTest::newRow("pages linked only with a fragment")
+            << QStringList{"guide.html", "<title>g</title><h2 id=\"install\">I</h2><a href=\"gone-from-guide.html\">x</a>",
+                           "sub/deep.html", "<title>d</title><a name=\"top\"></a><img src=\"gone-deep.gif\">", "pic.gif", "gif"}
+            << QByteArray("<a href=\"guide.html#install\">1</a><a href=\"sub/deep.html#top\">2</a><a href=\"guide.html#missing\">3</a>"
+                          "<a href=\"pic.gif#x\">4</a>")
+            << QStringList{"guide.html#install | OK", "sub/deep.html#top | OK", "guide.html#missing | Broken Anchor", "pic.gif#x | OK"}
+            << QStringList{"guide.html#missing | Broken Anchor", "gone-from-guide.html | Broken Link", "gone-deep.gif | Missing Image"}
+            << 3;
+        // Pages in UTF-16 are read as their text, in both byte orders.
+        QTest::newRow("pages in UTF-16")
+            << QStringList{"guide-utf16le.html", "<h2 id=\"caf\u00e9\">c</h2><a href=\"gone-le.html\">", "guide-utf16be.html",
+                           "<p name=\"na\u00efve\"><img src=\"gone-be.gif\">"}
+            << Utf16File(u"<title>t</title><a href=\"guide-utf16le.html#caf\u00e9\">1</a> <a href=\"guide-utf16be.html#NA\u00cfVE\">2</a>"
+                         u"<a href=\"guide-utf16le.html#gone\">3</a><a href=\"gone-16.html\">4</a>")
+            << QStringList{QString::fromUtf8("guide-utf16le.html#caf\u00e9 | OK"), QString::fromUtf8("guide-utf16be.html#NA\u00cfVE | OK"),
+                           "guide-utf16le.html#gone | Broken Anchor", "gone-16.html | Broken Link"}
+            << QStringList{"guide-utf16le.html#gone | Broken Anchor", "gone-16.html | Broken Link", "gone-le.html | Broken Link",
+                           "gone-be.gif | Missing Image"}
+            << 3;
+        // A page with a UTF-16 mark whose UTF-16 is broken in one place is
+        // read as a browser reads it, that place as U+FFFD.
+        QTest::newRow("pages in broken UTF-16")
+            << QStringList{"odd-utf16be.html", "<title>o</title><a href=\"gone-odd.html\">"}
+            << Utf16File(u"<title>t</title><a href=\"gone-lone.html\">1</a>\xD800<a href=\"odd-utf16be.html\">2</a>")
+            << QStringList{"gone-lone.html | Broken Link", "odd-utf16be.html | OK"}
+            << QStringList{"gone-lone.html | Broken Link", "gone-odd.html | Broken Link"} << 2;
     }
     void bothChecksReadAddressesAlike()
     {
@@ -416,8 +472,14 @@ private slots:
         QFETCH(QStringList, checkLinks);
         QFETCH(QStringList, checkSite);
         QFETCH(int, pages);
-        for (qsizetype i = 0; i + 1 < files.size(); i += 2)
-            put(site, files[i], files[i].startsWith("latin") ? files[i + 1].toLatin1() : files[i + 1].toUtf8());
+        for (qsizetype i = 0; i + 1 < files.size(); i += 2) {
+            const QString& name = files[i];
+            put(site, name, name.startsWith("latin")    ? files[i + 1].toLatin1()
+                            : name.contains("utf16le") ? Utf16File(files[i + 1])
+                            : name.startsWith("odd-utf16be") ? Utf16File(files[i + 1], true) + 'x'
+                            : name.contains("utf16be") ? Utf16File(files[i + 1], true)
+                                                       : files[i + 1].toUtf8());
+        }
         main.replace("SITE", site.toUtf8());
         put(site, "index.htm", main);
         auto bySite = [this](QStringList rows) { return rows.replaceInStrings("SITE", site); };

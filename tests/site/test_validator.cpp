@@ -302,6 +302,12 @@ private slots:
         const QString text = DecodeWindows1252(page), cleanedText = DecodeWindows1252(cleaned).replace("&#9786;", "\u263a");
         QTest::newRow("UTF-16 LE") << Utf16File(text) << Utf16File(cleanedText);
         QTest::newRow("UTF-16 BE") << Utf16File(text, true) << Utf16File(cleanedText, true);
+        // Broken in one place, a lone surrogate, it is read as a browser
+        // reads it: that place is U+FFFD in the cleaned page.
+        QString broken = text, cleanedBroken = cleanedText;
+        broken.replace("<p>", "<p>" + QString(QChar(0xD800)));
+        cleanedBroken.replace("<p>", "<p>" + QString(QChar(0xFFFD)));
+        QTest::newRow("UTF-16 LE, a lone surrogate") << Utf16File(broken) << Utf16File(cleanedBroken);
     }
     void cleansAPageInItsOwnEncoding()
     {
@@ -319,7 +325,11 @@ private slots:
         });
         QCOMPARE(bytesOf(folder + "/clean.html"), cleaned);
         QCOMPARE(bytesOf(folder + "/page.html"), page);
-        QVERIFY(ui().messages.isEmpty());
+        // The editor keeps the bytes of broken UTF-16, and says so.
+        if (QTest::currentDataTag() == QByteArray("UTF-16 LE, a lone surrogate"))
+            QVERIFY(ui().lastMessage().startsWith("This file looks like a binary file"));
+        else
+            QVERIFY(ui().messages.isEmpty());
     }
 
     // "Format as XHTML" ticked for one run and unticked for the next: the

@@ -1,0 +1,308 @@
+// UTF-16 after its byte order mark, in either byte order: the check that
+// the rest is whole UTF-16, a document file read in one more pass (its breaks
+// made CR LF as for UTF-8) and written back with its mark, and plain texts.
+
+#include "core/TextCodec.h"
+#include "core/TextCodecInternals.h"
+
+#include <algorithm>
+
+using namespace TextCodecInternals;
+
+namespace {
+
+inline char32_t utf16UnitAt(const unsigned char* p, qsizetype i, bool big)
+{
+    return big ? char32_t(p[i]) << 8 | p[i + 1] : char32_t(p[i + 1]) << 8 | p[i];
+}
+
+inline bool isHighSurrogateUnit(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+inline bool isLowSurrogateUnit(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+Utf16Scan scanUtf16(const unsigned char* p, qsizetype n, bool big)
+{
+    Utf16Scan scan;
+    if (n % 2 != 0) {
+        scan.valid = false;
+        return scan;
+    }
+    for (qsizetype i = 0; i < n; i += 2) {
+        const char32_t unit = utf16UnitAt(p, i, big);
+        if (unit == 0) {
+            scan.nul = true;
+        } else if (isHighSurrogateUnit(unit)) {
+            if (i + 2 >= n || !isLowSurrogateUnit(utf16UnitAt(p, i + 2, big))) {
+                scan.valid = false;
+                return scan;
+            }
+            i += 2;
+        } else if (isLowSurrogateUnit(unit)) {
+            scan.valid = false;
+            return scan;
+        }
+    }
+    return scan;
+}
+
+// The code point, and the UTF-8 bytes it takes, written at o.
+inline char* putCodePointAsUtf8(char* o, char32_t codePoint)
+{
+    if (codePoint < 0x80) {
+        *o++ = static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        *o++ = static_cast<char>(0xC0 | (codePoint >> 6));
+        *o++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        *o++ = static_cast<char>(0xE0 | (codePoint >> 12));
+        *o++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        *o++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        *o++ = static_cast<char>(0xF0 | (codePoint >> 18));
+        *o++ = static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        *o++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        *o++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+    return o;
+}
+
+// The break at the code unit at i (a CR or an LF) and its length in bytes.
+inline LineEnd utf16BreakAt(const unsigned char* p, qsizetype i, qsizetype n, bool big, int* length)
+{
+    if (utf16UnitAt(p, i, big) == '\n') {
+        *length = 2;
+        return LineEnd::Lf;
+    }
+    if (i + 3 < n && utf16UnitAt(p, i + 2, big) == '\n') {
+        *length = 4;
+        return LineEnd::CrLf;
+    }
+    *length = 2;
+    return LineEnd::Cr;
+}
+
+// The length in bytes of the UTF-16 line break that ends the bytes, 0 for none.
+qsizetype utf16FinalBreakLength(const unsigned char* p, qsizetype n, bool big)
+{
+    if (n >= 4 && utf16UnitAt(p, n - 4, big) == '\r' && utf16UnitAt(p, n - 2, big) == '\n')
+        return 4;
+    if (n >= 2 && (utf16UnitAt(p, n - 2, big) == '\r' || utf16UnitAt(p, n - 2, big) == '\n'))
+        return 2;
+    return 0;
+}
+
+inline void putUtf16Unit(char* o, char32_t unit, bool big)
+{
+    o[big ? 0 : 1] = static_cast<char>(unit >> 8);
+    o[big ? 1 : 0] = static_cast<char>(unit & 0xFF);
+}
+
+// UTF-8 text to UTF-16 (without the mark); breaks written as the kind when
+// converted. An input byte takes at most two bytes of output (a stray byte
+// becomes the replacement character).
+void encodeUtf16(const unsigned char* p, qsizetype n, bool big, bool convert, LineEnd kind, PieceWriter& out)
+{
+    constexpr qsizetype kBlock = PieceWriter::kPiece / 2 - 16;
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype end = std::min(n, i + kBlock);
+        char* o = out.reserve(2 * (end - i) + 16);
+        while (i < end) {
+            const unsigned char c = p[i];
+            if (c < 0x80) {
+                if (convert && (c == '\r' || c == '\n')) {
+                    int length = 1;
+                    breakAt(p, i, n, &length);
+                    if (kind != LineEnd::Lf) {
+                        putUtf16Unit(o, '\r', big);
+                        o += 2;
+                    }
+                    if (kind != LineEnd::Cr) {
+                        putUtf16Unit(o, '\n', big);
+                        o += 2;
+                    }
+                    i += length;
+                    continue;
+                }
+                putUtf16Unit(o, c, big);
+                o += 2;
+                ++i;
+                continue;
+            }
+            char32_t codePoint = 0xFFFD;
+            int length = utf8Sequence(p, i, n, &codePoint);
+            if (length == 0)
+                length = 1;   // a stray byte: written as the replacement character
+            if (codePoint >= 0x10000) {
+                putUtf16Unit(o, 0xD800 + ((codePoint - 0x10000) >> 10), big);
+                putUtf16Unit(o + 2, 0xDC00 + ((codePoint - 0x10000) & 0x3FF), big);
+                o += 4;
+            } else {
+                putUtf16Unit(o, codePoint, big);
+                o += 2;
+            }
+            i += length;
+        }
+        out.commit(o);
+    }
+}
+
+} // namespace
+
+namespace TextCodecInternals {
+
+// The byte order a UTF-16 byte order mark at the start names: 0 none, 1
+// little-endian (FF FE), 2 big-endian (FE FF).
+int utf16Mark(const unsigned char* p, qsizetype n)
+{
+    if (n >= 2 && p[0] == 0xFF && p[1] == 0xFE)
+        return 1;
+    if (n >= 2 && p[0] == 0xFE && p[1] == 0xFF)
+        return 2;
+    return 0;
+}
+
+std::optional<TextEncoding> utf16EncodingOf(const unsigned char* p, qsizetype n, Utf16Scan* found)
+{
+    const int mark = utf16Mark(p, n);
+    if (mark == 0)
+        return std::nullopt;
+    const bool big = mark == 2;
+    const Utf16Scan scan = scanUtf16(p + 2, n - 2, big);
+    if (!scan.valid)
+        return std::nullopt;
+    if (found)
+        *found = scan;
+    return big ? TextEncoding::Utf16Be : TextEncoding::Utf16Le;
+}
+
+// Each block of input is written straight into the output piece: a code
+// unit takes at most three bytes of UTF-8 (a line break two), a surrogate
+// pair four.
+void decodeUtf16(const unsigned char* p, qsizetype n, bool big, BreakStats* breaks, PieceWriter& out)
+{
+    constexpr qsizetype kBlock = (PieceWriter::kPiece / 2) & ~qsizetype(1);
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype end = std::min(n, i + kBlock);
+        // A pair or a CR LF that starts in the block is written whole.
+        char* o = out.reserve(3 * (end - i) / 2 + 8);
+        while (i < end) {
+            const char32_t unit = utf16UnitAt(p, i, big);
+            if (breaks && (unit == '\r' || unit == '\n')) {
+                int length = 2;
+                breaks->add(utf16BreakAt(p, i, n, big, &length));
+                *o++ = '\r';
+                *o++ = '\n';
+                i += length;
+            } else if (isHighSurrogateUnit(unit)) {
+                const char32_t low = utf16UnitAt(p, i + 2, big);
+                o = putCodePointAsUtf8(o, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                i += 4;
+            } else {
+                o = putCodePointAsUtf8(o, unit);
+                i += 2;
+            }
+        }
+        out.commit(o);
+    }
+}
+
+FileFormat decodeUtf16File(const unsigned char* p, qsizetype n, TextEncoding encoding, const Utf16Scan& scan,
+                           const TextSink& sink, FileNotes& notes)
+{
+    const bool big = encoding == TextEncoding::Utf16Be;
+    p += 2;
+    n -= 2;
+    FileFormat format;
+    format.encoding = encoding;
+    if (scan.nul) {
+        notes.binary = true;
+        format.verbatim = true;
+        format.finalBreak = false;
+        PieceWriter out(sink);
+        decodeUtf16(p, n, big, nullptr, out);
+        return format;
+    }
+    const qsizetype last = utf16FinalBreakLength(p, n, big);
+    BreakStats breaks;
+    {
+        PieceWriter out(sink);
+        decodeUtf16(p, n - last, big, &breaks, out);
+    }
+    if (last > 0) {
+        int length = 2;
+        breaks.add(utf16BreakAt(p, n - last, n, big, &length));
+    }
+    format.finalBreak = last > 0;
+    format.lineEnd = breaks.kind();
+    notes.mixedLineEnds = breaks.mixed();
+    return format;
+}
+
+void encodeUtf16File(const unsigned char* p, qsizetype n, const FileFormat& format, bool convert, PieceWriter& out)
+{
+    const bool big = format.encoding == TextEncoding::Utf16Be;
+    out.put(big ? "\xFE\xFF" : "\xFF\xFE", 2);
+    encodeUtf16(p, n, big, convert, format.lineEnd, out);
+    if (!format.verbatim && format.finalBreak) {
+        const qsizetype length = kBreakLength[static_cast<int>(format.lineEnd)];
+        encodeUtf16(reinterpret_cast<const unsigned char*>(kBreakText[static_cast<int>(format.lineEnd)]), length,
+                    big, false, format.lineEnd, out);
+    }
+}
+
+qsizetype utf16Size(const unsigned char* p, qsizetype n, bool convert, LineEnd kind)
+{
+    const qsizetype breakSize = kind == LineEnd::CrLf ? 4 : 2;
+    return encodedTextSize(p, n, convert, 2, breakSize, [](char32_t codePoint) -> qsizetype {
+        return codePoint >= 0x10000 ? 4 : 2;
+    });
+}
+
+QString utf16ToText(QByteArrayView bytes, bool big)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + 2;
+    const qsizetype units = (bytes.size() - 2) / 2;
+    QString text(units, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype k = 0; k < units; ++k)
+        out[k] = static_cast<char16_t>(utf16UnitAt(p, 2 * k, big));
+    return text;
+}
+
+QByteArray encodeUtf16Text(const QString& text, bool big, bool* representable)
+{
+    QByteArray bytes(2 + 2 * text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    putUtf16Unit(out, 0xFEFF, big);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        putUtf16Unit(out + 2 + 2 * i, text.at(i).unicode(), big);
+    // A lone surrogate would make the file no longer read as UTF-16.
+    if (representable && !QStringView(text).isValidUtf16())
+        *representable = false;
+    return bytes;
+}
+
+QByteArray brokenUtf16ToUtf8(const unsigned char* p, qsizetype n, bool big)
+{
+    QByteArray utf8(3 * (n / 2) + 3, Qt::Uninitialized);
+    char* const start = utf8.data();
+    char* o = start;
+    qsizetype i = 0;
+    while (i + 1 < n) {
+        const char32_t unit = utf16UnitAt(p, i, big);
+        i += 2;
+        if (isHighSurrogateUnit(unit) && i + 1 < n && isLowSurrogateUnit(utf16UnitAt(p, i, big))) {
+            o = putCodePointAsUtf8(o, 0x10000 + ((unit - 0xD800) << 10) + (utf16UnitAt(p, i, big) - 0xDC00));
+            i += 2;
+        } else {
+            o = putCodePointAsUtf8(o, isHighSurrogateUnit(unit) || isLowSurrogateUnit(unit) ? char32_t(0xFFFD) : unit);
+        }
+    }
+    if (i < n)
+        o = putCodePointAsUtf8(o, 0xFFFD);
+    utf8.truncate(o - start);
+    return utf8;
+}
+
+} // namespace TextCodecInternals
