@@ -25,9 +25,13 @@ set(CORVANE_PRECOMPILED_HEADERS
   <QSpinBox> <QTabWidget> <QBoxLayout> <QGridLayout>
   <Qsci/qsciscintillabase.h>)
 
+option(CORVANE_PRECOMPILE "Compile the shared Qt headers once (precompiled headers)" ON)
+
 # corvane_precompiled_headers(<target>): the shared headers, reused from corvane_core.
 function(corvane_precompiled_headers target)
-  if(NOT target STREQUAL "corvane_core")
+  if(NOT CORVANE_PRECOMPILE)
+    return()
+  elseif(NOT target STREQUAL "corvane_core")
     target_precompile_headers(${target} REUSE_FROM corvane_core)
   else()
     target_precompile_headers(${target} PRIVATE ${CORVANE_PRECOMPILED_HEADERS})
@@ -38,19 +42,27 @@ endfunction()
 # without debug information and linked with the libraries' debug information
 # left out (-Wl,-S): such a program stays a few megabytes instead of a hundred,
 # links in a fraction of the time and keeps its symbols for backtraces. The
-# editor itself keeps full debug information.
+# editor itself keeps line tables (CORVANE_DEBUG_INFO).
 function(corvane_lean_program target)
   target_compile_options(${target} PRIVATE -g0)
   target_link_options(${target} PRIVATE -Wl,-S)
 endfunction()
 
 # corvane_skip_empty_moc_unit(<target>): a program whose moc output is
-# included by its own source gets an AUTOMOC unit that holds nothing; loading
-# the precompiled header for it would cost more than the program's own code.
+# included by its own source gets an AUTOMOC unit that holds nothing; it is
+# not compiled at all.
 function(corvane_skip_empty_moc_unit target)
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
-    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
 endfunction()
+
+# A library's sources are compiled in batches of CORVANE_UNITY_BATCH_SIZE, each
+# batch one translation unit (CMake's unity build), so that the Qt headers are
+# parsed once a batch instead of once a file; small batches keep the rebuild
+# after editing one file short. 0 compiles every file alone. File-local names
+# must therefore be unique within a library.
+set(CORVANE_UNITY_BATCH_SIZE 8 CACHE STRING
+  "Sources of a library compiled together as one unit (0: each file alone)")
 
 # corvane_subsystem(<folder> DEPENDS <targets...>)
 # Builds src/<folder>/*.cpp into the static library corvane_<folder>.
@@ -66,10 +78,22 @@ function(corvane_subsystem folder)
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
     corvane_warnings(${target})
     corvane_precompiled_headers(${target})
+    if(CORVANE_UNITY_BATCH_SIZE GREATER 0)
+      set_target_properties(${target} PROPERTIES
+        UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${CORVANE_UNITY_BATCH_SIZE})
+    endif()
   else()
     add_library(${target} INTERFACE)
     target_link_libraries(${target} INTERFACE ${ARG_DEPENDS})
   endif()
+endfunction()
+
+# corvane_test_optimisation(<target>): a test program's own code is compiled
+# without optimisation, which takes a third less time than -O2; what it
+# tests, the libraries, stays optimised. The test support library and its
+# precompiled header are built so too, as the programs that reuse it must be.
+function(corvane_test_optimisation target)
+  target_compile_options(${target} PRIVATE -O0)
 endfunction()
 
 # corvane_tests(<folder> LIBS <targets...>)
@@ -86,8 +110,11 @@ function(corvane_tests folder)
     add_executable(${target} ${source})
     target_link_libraries(${target} PRIVATE corvane_testsupport ${ARG_LIBS} Qt6::Test)
     corvane_warnings(${target})
-    target_precompile_headers(${target} REUSE_FROM corvane_testsupport)
+    if(CORVANE_PRECOMPILE)
+      target_precompile_headers(${target} REUSE_FROM corvane_testsupport)
+    endif()
     corvane_lean_program(${target})
+    corvane_test_optimisation(${target})
     corvane_skip_empty_moc_unit(${target})
     add_test(NAME ${folder}.${name} COMMAND ${target})
     set_tests_properties(${folder}.${name} PROPERTIES

@@ -8,17 +8,17 @@ AppHost& nullHost()
     static NullAppHost host;
     return host;
 }
-AppHost* current = nullptr;
+AppHost* currentHost = nullptr;
 } // namespace
 
 AppHost& Host()
 {
-    return current ? *current : nullHost();
+    return currentHost ? *currentHost : nullHost();
 }
 
 void SetHost(AppHost* host)
 {
-    current = host;
+    currentHost = host;
 }
 
 DocumentHost& HostDocuments()

@@ -145,16 +145,16 @@ QString DesktopClassesRoot::defaultBrowserCommand()
 
 namespace Registry {
 namespace {
-ClassesRoot* current = nullptr;
+ClassesRoot* currentRoot = nullptr;
 }
 ClassesRoot& Root()
 {
     static DesktopClassesRoot desktop;
-    return current ? *current : desktop;
+    return currentRoot ? *currentRoot : desktop;
 }
 void SetRoot(ClassesRoot* root)
 {
-    current = root;
+    currentRoot = root;
 }
 } // namespace Registry
 

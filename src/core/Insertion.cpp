@@ -1,6 +1,7 @@
 #include "core/Insertion.h"
 
 #include "core/DocumentHost.h"
+#include "core/LineBreaks.h"
 #include "core/Preferences.h"
 #include "core/TextControl.h"
 #include "core/SharedState.h"
@@ -11,7 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
 
 bool isBlank(char16_t c)
 {

@@ -11,7 +11,7 @@
 
 namespace {
 
-ReadProblem problemFor(int error)
+ReadProblem readProblemFor(int error)
 {
     switch (error) {
     case ENOENT:
@@ -38,7 +38,7 @@ int openForReading(const QString& path, struct stat* info, ReadResult* result)
     }
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        *result = {problemFor(errno), errno};
+        *result = {readProblemFor(errno), errno};
         return -1;
     }
     if (::fstat(fd, info) != 0) {

@@ -12,6 +12,13 @@ inline int TwipsToPixels(int twips)
     return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 }
 
+// Twips as whole pixels at 15 to the pixel, the remainder dropped: the
+// layout rules of the site windows count so.
+inline int TwipsToWholePixels(long long twips)
+{
+    return static_cast<int>(twips / kTwipsPerPixel);
+}
+
 inline int PixelsToTwips(int pixels)
 {
     return pixels * kTwipsPerPixel;

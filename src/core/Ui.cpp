@@ -28,7 +28,7 @@
 
 namespace {
 
-UiBackend* current = nullptr;
+UiBackend* currentBackend = nullptr;
 
 // The window of the innermost Ui::OwnerScope.
 QPointer<QWidget>& scopedOwner()
@@ -270,12 +270,12 @@ namespace Ui {
 UiBackend& Backend()
 {
     static UiBackend real;
-    return current ? *current : real;
+    return currentBackend ? *currentBackend : real;
 }
 
 void SetBackend(UiBackend* backend)
 {
-    current = backend;
+    currentBackend = backend;
 }
 
 int MsgBox(const QString& prompt, int style, const QString& title)

@@ -1,6 +1,7 @@
 #include "editor/HtmlStripper.h"
 
 #include "core/CommonDialog.h"
+#include "core/LineBreaks.h"
 #include "core/TextControl.h"
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 constexpr qsizetype kLineLength = 80;
 
 // Whether the text holds the ASCII word at the position, letter case ignored.

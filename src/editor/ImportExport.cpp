@@ -1,6 +1,7 @@
 #include "editor/ImportExport.h"
 
 #include "core/CommonDialog.h"
+#include "core/LineBreaks.h"
 #include "core/MenuLevels.h"
 #include "core/Preferences.h"
 #include "core/SafeWriter.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 
 QString folderOf(const QString& path)
 {

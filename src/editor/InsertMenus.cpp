@@ -7,6 +7,7 @@
 #include "core/DialogNames.h"
 #include "core/DocumentHost.h"
 #include "core/Insertion.h"
+#include "core/LineBreaks.h"
 #include "core/Preferences.h"
 #include "core/TextControl.h"
 #include "core/Runtime.h"
@@ -24,7 +25,6 @@
 #include <QMenu>
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
 
 
 // An item that wraps the selection in a tag pair.

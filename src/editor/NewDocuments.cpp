@@ -6,6 +6,7 @@
 #include "core/DialogParts.h"
 #include "core/DialogRegistry.h"
 #include "core/Folders.h"
+#include "core/LineBreaks.h"
 #include "core/Preferences.h"
 #include "core/TextControl.h"
 #include "core/Runtime.h"
@@ -24,7 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kTitle = QStringLiteral("Document Title should be typed here");
 }
 

@@ -32,7 +32,7 @@ using namespace WidgetBuilders;
 QPointer<AppletDialog> AppletDialog::current_;
 
 namespace {
-constexpr int kHelpTopic = 29;
+constexpr int kAppletHelpTopic = 29;
 } // namespace
 
 AppletDialog::AppletDialog(QWidget* parent)
@@ -44,7 +44,7 @@ AppletDialog::AppletDialog(QWidget* parent)
     pageTabs->addTab(buildPropertiesPage(), u" Applet Properties "_s);
     pageTabs->addTab(buildLayoutPage(), u" Layout "_s);
 
-    const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
+    const DialogButtonRow row = MakeDialogButtonRow(this, kAppletHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
     okButton = named(row.ok, OkButton);
     cancelButton = named(row.cancel, CancelButton);
     helpButton = named(row.help, HelpButton);

@@ -1,6 +1,7 @@
 #include "effects/AppletMarkup.h"
 
 #include "core/Insertion.h"
+#include "core/LineBreaks.h"
 #include "core/Preferences.h"
 
 using namespace Qt::StringLiterals;
@@ -8,7 +9,6 @@ using namespace Qt::StringLiterals;
 namespace AppletMarkup {
 
 namespace {
-const QString kCrLf = u"\r\n"_s;
 
 QString optional(const QString& name, const QString& value)
 {

@@ -18,7 +18,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kHelpTopic = 30;
+constexpr int kAppletParameterHelpTopic = 30;
 }
 
 AppletParameterDialog::AppletParameterDialog(QWidget* parent)
@@ -38,7 +38,7 @@ AppletParameterDialog::AppletParameterDialog(QWidget* parent)
     form->addRow(u"Parameter &name:"_s, nameBox);
     form->addRow(u"Parameter &value:"_s, valueBox);
 
-    const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&Insert"_s, u"&Cancel"_s, u"&Help"_s);
+    const DialogButtonRow row = MakeDialogButtonRow(this, kAppletParameterHelpTopic, u"&Insert"_s, u"&Cancel"_s, u"&Help"_s);
     insertButton = row.ok;
     insertButton->setObjectName(InsertButton);
     cancelButton = row.cancel;

@@ -14,7 +14,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kHelpTopic = 28;
+constexpr int kBackgroundSoundHelpTopic = 28;
 }
 
 BackgroundSoundDialog::BackgroundSoundDialog(QWidget* parent)
@@ -48,7 +48,7 @@ BackgroundSoundDialog::BackgroundSoundDialog(QWidget* parent)
     grid->addWidget(loopBox, 3, 0, Qt::AlignLeft);
     loopBox->setMinimumWidth(120);
 
-    layOut({grid}, kHelpTopic, 6615, 3165);
+    layOut({grid}, kBackgroundSoundHelpTopic, 6615, 3165);
     helpButton->setToolTip(u"Click for help..."_s);
 }
 

@@ -19,7 +19,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kHelpTopic = 49;
+constexpr int kDateStampHelpTopic = 49;
 }
 
 DateStampDialog::DateStampDialog(QWidget* parent)
@@ -46,7 +46,7 @@ DateStampDialog::DateStampDialog(QWidget* parent)
     frameLayout->addWidget(formatLabel);
     frameLayout->addWidget(formatBox);
 
-    const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
+    const DialogButtonRow row = MakeDialogButtonRow(this, kDateStampHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
     okButton = row.ok;
     okButton->setObjectName(OkButton);
     cancelButton = row.cancel;

@@ -11,7 +11,7 @@ namespace {
 const QColor kInk(40, 40, 40);
 const QColor kField(255, 255, 255);
 const QColor kFace(212, 208, 200);
-const QColor kBlue(0, 0, 160);
+const QColor kCaptionBlue(0, 0, 160);
 
 void sunkenBox(QPainter& p, const QRect& r, const QColor& fill = kField)
 {
@@ -124,7 +124,7 @@ QPixmap FormFieldPicture(int type)
         break;
     case Submit:
         raisedButton(p, QRect(0, 5, 21, 11));
-        tinyText(p, QRect(0, 5, 21, 11), QStringLiteral("OK"), kBlue);
+        tinyText(p, QRect(0, 5, 21, 11), QStringLiteral("OK"), kCaptionBlue);
         break;
     case Reset:
         raisedButton(p, QRect(0, 5, 21, 11));

@@ -2,6 +2,7 @@
 
 #include "core/Folders.h"
 #include "core/Insertion.h"
+#include "core/LineBreaks.h"
 #include "core/Preferences.h"
 
 using namespace Qt::StringLiterals;
@@ -9,7 +10,6 @@ using namespace Qt::StringLiterals;
 namespace FormMarkup {
 
 namespace {
-const QString kCrLf = u"\r\n"_s;
 
 bool upperCase()
 {

@@ -28,9 +28,9 @@ using namespace WidgetBuilders;
 
 namespace {
 using Widgets = std::initializer_list<QWidget*>;
-constexpr int kHelpTopic = 23;
+constexpr int kFormWizardHelpTopic = 23;
 constexpr std::int32_t kRed = 255;
-constexpr std::int32_t kBlue = 16711680;
+constexpr std::int32_t kHoverBlue = 16711680;
 
 QLabel* marker(QWidget* parent, const QString& name, bool required)
 {
@@ -69,7 +69,7 @@ FormWizard::FormWizard(QWidget* parent)
 {
     setObjectName(WindowName);
     setWindowTitle(u"Form Wizard"_s);
-    setProperty("HelpContextID", kHelpTopic);
+    setProperty("HelpContextID", kFormWizardHelpTopic);
 
     formStepPage = buildFormStep();
     fieldArea = new QWidget(this);
@@ -189,7 +189,7 @@ QWidget* FormWizard::buildPalette()
     for (int i = 0; i < kFieldTypes; ++i) {
         auto* button = new PictureLabelButton(QString::fromLatin1(Arrangement(i).paletteCaption), FormFieldPicture(i), panel);
         button->setObjectName(FieldTypeButton(i));
-        button->setHoverColor(kBlue);
+        button->setHoverColor(kHoverBlue);
         button->setFixedHeight(25);
         fieldTypeButtons[i] = button;
         layout->addWidget(button);

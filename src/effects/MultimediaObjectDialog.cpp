@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 using namespace WidgetBuilders;
 
 namespace {
-constexpr int kHelpTopic = 22;
+constexpr int kMultimediaObjectHelpTopic = 22;
 } // namespace
 
 MultimediaObjectDialog::MultimediaObjectDialog(QWidget* parent)
@@ -91,7 +91,7 @@ MultimediaObjectDialog::MultimediaObjectDialog(QWidget* parent)
     frames->addWidget(layoutFrame, 1);
     frames->addWidget(properties);
 
-    layOut({top, frames}, kHelpTopic, 7350, 4320);
+    layOut({top, frames}, kMultimediaObjectHelpTopic, 7350, 4320);
 }
 
 QString MultimediaObjectDialog::tag() const

@@ -21,7 +21,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kHelpTopic = 25;
+constexpr int kScriptTagsHelpTopic = 25;
 }
 
 ScriptTagsDialog::ScriptTagsDialog(QWidget* parent)
@@ -59,7 +59,7 @@ ScriptTagsDialog::ScriptTagsDialog(QWidget* parent)
     grid->addWidget(runAtServerCheck, 3, 0, 1, 3);
     grid->setColumnStretch(1, 1);
 
-    const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
+    const DialogButtonRow row = MakeDialogButtonRow(this, kScriptTagsHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
     okButton = row.ok;
     cancelButton = row.cancel;
     helpButton = row.help;

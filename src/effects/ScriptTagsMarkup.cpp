@@ -1,14 +1,11 @@
 #include "effects/ScriptTagsMarkup.h"
 
 #include "core/Insertion.h"
+#include "core/LineBreaks.h"
 
 using namespace Qt::StringLiterals;
 
 namespace ScriptTags {
-
-namespace {
-const QString kCrLf = u"\r\n"_s;
-}
 
 const QStringList& Languages()
 {

@@ -17,7 +17,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kHelpTopic = 26;
+constexpr int kXmlDocumentHelpTopic = 26;
 }
 
 XmlDocumentDialog::XmlDocumentDialog(QWidget* parent)
@@ -43,7 +43,7 @@ XmlDocumentDialog::XmlDocumentDialog(QWidget* parent)
     form->addRow(u"S&tylesheet:"_s, styleSheetBox);
 
     // No Help button, but F1 opens the window's page.
-    const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, QString());
+    const DialogButtonRow row = MakeDialogButtonRow(this, kXmlDocumentHelpTopic, u"&OK"_s, u"&Cancel"_s, QString());
     okButton = row.ok;
     cancelButton = row.cancel;
     connect(okButton, &QPushButton::clicked, this, &XmlDocumentDialog::insertDeclaration);

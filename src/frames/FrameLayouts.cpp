@@ -1,13 +1,13 @@
 #include "frames/FrameLayouts.h"
 
 #include "core/Insertion.h"
+#include "core/LineBreaks.h"
 #include "core/Runtime.h"
 
 #include <QList>
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-const QString kIndent = QStringLiteral("        ");
+const QString kLayoutIndent = QStringLiteral("        ");
 constexpr int kNested = -1;   // in a child list: the nested frameset's place
 
 struct Frameset {
@@ -45,7 +45,7 @@ bool validLayout(int layout)
 
 QString startLine(int depth, const Frameset& frameset)
 {
-    return kIndent.repeated(depth) + (frameset.rows ? QStringLiteral("<FRAMESET ROWS=\"") : QStringLiteral("<FRAMESET COLS=\""))
+    return kLayoutIndent.repeated(depth) + (frameset.rows ? QStringLiteral("<FRAMESET ROWS=\"") : QStringLiteral("<FRAMESET COLS=\""))
            + QLatin1String(frameset.sizes) + QStringLiteral("\">");
 }
 
@@ -115,7 +115,7 @@ QString CatalogueFramesetText(int layout, const std::array<QString, kFrameSlots>
     auto frameLine = [&](int depth, int slot) {
         const QString& typed = names[slot];
         const QString name = typed.isEmpty() ? DefaultFrameName(slot) : TrimSpaces(typed);
-        return kIndent.repeated(depth) + QStringLiteral("<FRAME SRC=\"") + QuotedAttributeValue(u"src", urls[slot])
+        return kLayoutIndent.repeated(depth) + QStringLiteral("<FRAME SRC=\"") + QuotedAttributeValue(u"src", urls[slot])
                + QStringLiteral("\" NAME=\"") + QuotedAttributeValue(u"name", name) + QStringLiteral("\">");
     };
 
@@ -129,11 +129,11 @@ QString CatalogueFramesetText(int layout, const std::array<QString, kFrameSlots>
         text += startLine(1, l.nested) + kCrLf;
         for (int slot : l.nested.children)
             text += frameLine(2, slot) + kCrLf;
-        text += kIndent + QStringLiteral("</FRAMESET>") + kCrLf;
+        text += kLayoutIndent + QStringLiteral("</FRAMESET>") + kCrLf;
     }
     const QStringList fallback = {
         QStringLiteral("<NOFRAMES>"), QStringLiteral("<BODY>"),
-        kIndent + QStringLiteral("Enter HTML code and text here to be read by browsers that can't display frames"),
+        kLayoutIndent + QStringLiteral("Enter HTML code and text here to be read by browsers that can't display frames"),
         QStringLiteral("</BODY>"), QStringLiteral("</NOFRAMES>"),
     };
     return text + kCrLf + fallback.join(kCrLf) + kCrLf + QStringLiteral("</FRAMESET>");

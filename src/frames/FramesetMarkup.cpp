@@ -1,12 +1,12 @@
 #include "frames/FramesetMarkup.h"
 
 #include "core/Insertion.h"
+#include "core/LineBreaks.h"
 
 #include <algorithm>
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-const QString kIndent = QStringLiteral("     ");
+const QString kFramesetIndent = QStringLiteral("     ");
 
 QString quoted(const QString& name, const QString& value)
 {
@@ -80,17 +80,17 @@ QString FramesetText(const FrameLayout& layout, bool frameBorder, const QString&
     QStringList lines = {outer};
     if (rows == 1 || columns == 1) {
         for (int cell = 0; cell < rows * columns; ++cell)
-            lines << kIndent + cellTags.value(cell);
+            lines << kFramesetIndent + cellTags.value(cell);
     } else {
         for (int row = 0; row < rows; ++row) {
-            lines << kIndent + quoted(QStringLiteral("<FRAMESET COLS="), columnList) + u'>';
+            lines << kFramesetIndent + quoted(QStringLiteral("<FRAMESET COLS="), columnList) + u'>';
             for (int column = 0; column < columns; ++column)
-                lines << kIndent + kIndent + cellTags.value(row * columns + column);
-            lines << kIndent + QStringLiteral("</FRAMESET>");
+                lines << kFramesetIndent + kFramesetIndent + cellTags.value(row * columns + column);
+            lines << kFramesetIndent + QStringLiteral("</FRAMESET>");
         }
     }
     lines << QString() << QStringLiteral("<NOFRAMES>") << QStringLiteral("<BODY>")
-          << kIndent + QStringLiteral("Enter HTML code and text here to be read by browsers that can't display frames")
+          << kFramesetIndent + QStringLiteral("Enter HTML code and text here to be read by browsers that can't display frames")
           << QStringLiteral("</BODY>") << QStringLiteral("</NOFRAMES>") << QString() << QStringLiteral("</FRAMESET>");
     return lines.join(kCrLf);
 }

@@ -1,9 +1,9 @@
 #include "frames/IframeCode.h"
 
 #include "core/Insertion.h"
+#include "core/LineBreaks.h"
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
 
 QString optional(const QString& name, const QString& value)
 {

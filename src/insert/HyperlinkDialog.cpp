@@ -33,7 +33,7 @@ using namespace Qt::StringLiterals;
 using namespace WidgetBuilders;
 
 namespace {
-const QString kExampleSite = u"http://www.example.com/"_s;
+const QString kExampleAddress = u"http://www.example.com/"_s;
 } // namespace
 
 HyperlinkDialog::HyperlinkDialog(QWidget* parent)
@@ -78,10 +78,10 @@ QWidget* HyperlinkDialog::buildPropertiesPage()
     auto* linkTextLabel = label(page, u"Label1"_s, u"Hyperlink text:"_s, textTip);
     linkTextBox = named(new QLineEdit(page), LinkTextBox, textTip);
     auto* addressLabel = label(page, u"Label2"_s, u"URL of Web page or file to link to:"_s,
-                         u"This is the address (URL) to link the hypertext to (for example, "_s + kExampleSite
+                         u"This is the address (URL) to link the hypertext to (for example, "_s + kExampleAddress
                              + u" or a local Web page like support.html)"_s);
     addressBox = editableList(page, AddressBox, {},
-                            u"This is the address (URL) to link to (for example, "_s + kExampleSite
+                            u"This is the address (URL) to link to (for example, "_s + kExampleAddress
                                 + u" or a local Web page like support.html)"_s);
     browseButton = MakePictureButton(page, BrowseButton, style()->standardIcon(QStyle::SP_DirOpenIcon),
                                  u"Browse for local Web page..."_s);

@@ -1,6 +1,7 @@
 #include "insert/ListMarkup.h"
 
 #include "core/Insertion.h"
+#include "core/LineBreaks.h"
 #include "core/Runtime.h"
 
 #include <QStringList>
@@ -8,9 +9,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kCrLf = u"\r\n"_s;
 
-QString cased(const QString& text, bool upperCase)
+QString inTagCase(const QString& text, bool upperCase)
 {
     return upperCase ? text.toUpper() : text.toLower();
 }
@@ -18,12 +18,12 @@ QString cased(const QString& text, bool upperCase)
 
 QString ListItem(const QString& text, bool upperCase)
 {
-    return u'\t' + cased(u"<LI> "_s, upperCase) + text + kCrLf;
+    return u'\t' + inTagCase(u"<LI> "_s, upperCase) + text + kCrLf;
 }
 
 QString DefinitionPair(const QString& topic, const QString& text, bool upperCase)
 {
-    return u'\t' + cased(u"<DT> "_s, upperCase) + topic + kCrLf + u"\t\t"_s + cased(u"<DD> "_s, upperCase) + text + kCrLf;
+    return u'\t' + inTagCase(u"<DT> "_s, upperCase) + topic + kCrLf + u"\t\t"_s + inTagCase(u"<DD> "_s, upperCase) + text + kCrLf;
 }
 
 QString NumberTypeValue(const QString& typeText)
@@ -45,13 +45,13 @@ QString NumberedList(const QString& items, const QString& typeText, const QStrin
     QString attributes;
     const QString type = NumberTypeValue(typeText);
     if (!type.isEmpty())
-        attributes += cased(u" TYPE="_s, upperCase) + u'"' + type + u'"';   // the letter keeps its case
+        attributes += inTagCase(u" TYPE="_s, upperCase) + u'"' + type + u'"';   // the letter keeps its case
     if (startText != u"1"_s) {
         // In lower case the whole attribute is lower-cased, value included.
         const QString start = u" START=\""_s + QuotedAttributeValue(u"start", startText) + u'"';
         attributes += upperCase ? start : start.toLower();
     }
-    return kCrLf + cased(u"<OL"_s, upperCase) + attributes + u'>' + kCrLf + items + cased(u"</OL>"_s, upperCase) + kCrLf;
+    return kCrLf + inTagCase(u"<OL"_s, upperCase) + attributes + u'>' + kCrLf + items + inTagCase(u"</OL>"_s, upperCase) + kCrLf;
 }
 
 QString BulletedList(const QString& items, int bulletOption, bool upperCase)
@@ -59,13 +59,13 @@ QString BulletedList(const QString& items, int bulletOption, bool upperCase)
     static const QStringList shapes = {u"DISC"_s, u"CIRCLE"_s, u"SQUARE"_s};
     QString attribute;
     if (bulletOption >= 0 && bulletOption < shapes.size())
-        attribute = cased(u" TYPE=\""_s + shapes[bulletOption] + u'"', upperCase);
-    return kCrLf + cased(u"<UL"_s, upperCase) + attribute + u'>' + kCrLf + items + cased(u"</UL>"_s, upperCase);
+        attribute = inTagCase(u" TYPE=\""_s + shapes[bulletOption] + u'"', upperCase);
+    return kCrLf + inTagCase(u"<UL"_s, upperCase) + attribute + u'>' + kCrLf + items + inTagCase(u"</UL>"_s, upperCase);
 }
 
 QString DefinitionList(const QString& pairs, bool upperCase)
 {
-    return kCrLf + cased(u"<DL>"_s, upperCase) + kCrLf + pairs + cased(u"</DL>"_s, upperCase) + kCrLf;
+    return kCrLf + inTagCase(u"<DL>"_s, upperCase) + kCrLf + pairs + inTagCase(u"</DL>"_s, upperCase) + kCrLf;
 }
 
 QString StyledTopic(const QString& topic, const QString& tagName)

@@ -1,12 +1,12 @@
 #include "insert/WebWizardSteps.h"
 
 #include "core/Insertion.h"
+#include "core/LineBreaks.h"
 
 using namespace Qt::StringLiterals;
 
 namespace WebWizard {
 namespace {
-const QString kCrLf = u"\r\n"_s;
 
 QString quoted(const QString& text)
 {

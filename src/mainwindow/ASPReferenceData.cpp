@@ -3,7 +3,9 @@
 
 #include "mainwindow/ReferenceItems.h"
 
+// The rows of this file; the JavaScript and ASP tables each have their own.
 namespace {
+namespace AspTable {
 
 constexpr qint16 P = ReferenceItemType::Property;
 constexpr qint16 M = ReferenceItemType::Method;
@@ -202,12 +204,13 @@ const Row kRows[] = {
      "This event occurs when the transaction of a transactional script has been committed."},
 };
 
+} // namespace AspTable
 } // namespace
 
 AspObjectItems BuildASPobjects()
 {
     AspObjectItems items;
-    for (const Row& row : kRows)
+    for (const AspTable::Row& row : AspTable::kRows)
         items.Add(QString::fromLatin1(row.object), row.type, QString::fromLatin1(row.name),
                   QString::fromLatin1(row.description), QString::fromLatin1(row.syntax));
     return items;

@@ -14,7 +14,7 @@
 using SideBarRules::Twips;
 
 namespace {
-constexpr int kTitleCrossSize = 22;   // pixels: the close cross, square
+constexpr int kErrorTitleCrossSize = 22;   // pixels: the close cross, square
 }
 
 ErrorPane::ErrorPane(QWidget* parent)
@@ -82,7 +82,7 @@ void ErrorPane::layoutPane()
     const SideBarRules::ErrorPaneLayout layout = SideBarRules::ErrorListLayout(Twips(width() * tpp), height_);
     // The title is tall enough for a close cross large enough to see and to
     // hit; the cross is square, at the title's right end.
-    const int titleHeight = std::max({px(215), fontMetrics().height() + 2, kTitleCrossSize});
+    const int titleHeight = std::max({px(215), fontMetrics().height() + 2, kErrorTitleCrossSize});
     titleLabel->setGeometry(0, 0, px(layout.titleWidth), titleHeight);
     closeButton->setGeometry(px(layout.titleWidth) - titleHeight, 0, titleHeight, titleHeight);
     closeButton->setIconSize(QSize(titleHeight - 6, titleHeight - 6));

@@ -60,11 +60,6 @@ QSize pictureSize(const QString& path)
     return reader.size();
 }
 
-void focusActiveText()
-{
-    FocusActiveDocument();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- the list
@@ -254,7 +249,7 @@ void FileListPane::openChosenFile()
             form->textControl()->setSelText(tag);
         }
     }
-    focusActiveText();
+    FocusActiveDocument();
 }
 
 void FileListPane::chooseImageFile(const QString& name)

@@ -4,7 +4,9 @@
 
 #include "mainwindow/ReferenceItems.h"
 
+// The rows of this file; the JavaScript and ASP tables each have their own.
 namespace {
+namespace JsTable {
 
 constexpr qint16 P = ReferenceItemType::Property;
 constexpr qint16 M = ReferenceItemType::Method;
@@ -475,12 +477,13 @@ const Row kRows[] = {
      "This event occurs when the user submits the form. A handler that returns false stops the submission."},
 };
 
+} // namespace JsTable
 } // namespace
 
 JsObjectItems BuildJSobjects()
 {
     JsObjectItems items;
-    for (const Row& row : kRows)
+    for (const JsTable::Row& row : JsTable::kRows)
         items.Add(QString::fromLatin1(row.object), row.type, QString::fromLatin1(row.name),
                   QString::fromLatin1(row.description), QString::fromLatin1(row.syntax));
     return items;

@@ -6,6 +6,7 @@
 #include "core/Folders.h"
 #include "core/HelpHost.h"
 #include "core/Insertion.h"
+#include "core/LineBreaks.h"
 #include "core/Runtime.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
@@ -90,7 +91,6 @@ bool same(const QString& a, const char* b)
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
-const QString kCrLf = QStringLiteral("\r\n");
 
 QString switchSnippet()
 {

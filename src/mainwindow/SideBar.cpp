@@ -48,7 +48,7 @@ namespace Misc = SettingsKeys::Miscellaneous;
 namespace Win = SettingsKeys::Window;
 constexpr float kBarLeft = 40;    // the shortcut bar on its page
 constexpr float kBarTop = 40;
-constexpr int kTitleCrossSize = 22;   // pixels: the close cross, square
+constexpr int kSideBarTitleCrossSize = 22;   // pixels: the close cross, square
 
 struct TabSpec {
     const char* key;
@@ -158,7 +158,7 @@ void SideBar::layoutBar()
     const SideBarRules::Layout layout = SideBarRules::SideBarLayout(width_, float(height() * tpp), dockedLeft_);
     // The title keeps its designed height unless its font, or a close cross
     // large enough to see and to hit, needs more.
-    const int titleHeight = std::max({px(215), titleLabel->fontMetrics().height() + 2, kTitleCrossSize});
+    const int titleHeight = std::max({px(215), titleLabel->fontMetrics().height() + 2, kSideBarTitleCrossSize});
     titleLabel->setGeometry(px(25), px(25), px(layout.titleWidth), titleHeight);
     // The cross is square, at the title's right end (where the designed one ends).
     const int crossSize = std::max(px(200), titleHeight);

@@ -285,7 +285,7 @@ const QList<ToolbarSpec>& ToolbarTable()
             dialogButton("Hyperlink", "Hyperlink", "Insert Hyperlink",
              [] { return ThemeIcon({"insert-link"}, Chain); }, Name::Hyperlink, true, {}, SaveWarningCheck),
             dialogButton("Image", "Image", "Insert Image/Image Browser",
-             [] { return ThemeIcon({"insert-image"}, Picture); }, Name::Image, true, {}, SaveWarningCheck),
+             [] { return ThemeIcon({"insert-image"}, ToolbarIcons::Picture); }, Name::Image, true, {}, SaveWarningCheck),
             dialogButton("Anchor", "Anchor", "Insert Anchor/Bookmark target",
              [] { return ThemeIcon({"anchor", "bookmark-new"}, Anchor); }, Name::Anchor, true),
             dialogButton("Special Characters", "Special Characters", "Insert Special Characters",

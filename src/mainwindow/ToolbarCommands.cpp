@@ -1,11 +1,8 @@
 #include "mainwindow/ToolbarCommands.h"
 
 #include "core/Insertion.h"
+#include "core/LineBreaks.h"
 #include "core/Runtime.h"
-
-namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-}
 
 QString FramesetSkeleton(const QString& title, const QDateTime& now)
 {

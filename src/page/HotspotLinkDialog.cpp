@@ -19,7 +19,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kHelpTopic = 654;
+constexpr int kHotspotLinkHelpTopic = 654;
 } // namespace
 
 HotspotLinkDialog::HotspotLinkDialog(HotspotState& state, QStringList& areaLines, QWidget* parent)
@@ -63,7 +63,7 @@ HotspotLinkDialog::HotspotLinkDialog(HotspotState& state, QStringList& areaLines
     targetLabel->setObjectName(TargetLabel);
     targetLabel->setBuddy(targetBox);
 
-    const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, QString());
+    const DialogButtonRow row = MakeDialogButtonRow(this, kHotspotLinkHelpTopic, u"&OK"_s, u"&Cancel"_s, QString());
     okButton = row.ok;
     okButton->setObjectName(OkButton);
     cancelButton = row.cancel;

@@ -1,6 +1,7 @@
 #include "page/Hotspots.h"
 
 #include "core/Insertion.h"
+#include "core/LineBreaks.h"
 #include "editor/EditTag.h"
 
 #include <QRegularExpression>
@@ -10,7 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kCrLf = u"\r\n"_s;
 
 QPoint pointAt(const HotspotState& s, int index)
 {

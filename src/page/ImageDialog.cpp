@@ -37,7 +37,7 @@ using namespace Qt::StringLiterals;
 using namespace WidgetBuilders;
 
 namespace {
-constexpr int kHelpTopic = 650;
+constexpr int kImageHelpTopic = 650;
 const QString kImagePattern = u"*.gif;*.jpg"_s;
 const QString kLinkFilter =
     u"All Files (*.*)|*.*|HTML Files (*.htm, *.html)|*.htm;*.html|ASP Files (*.asp)|*.asp"
@@ -74,7 +74,7 @@ ImageDialog::ImageDialog(QWidget* parent)
         pageTabs->setTabToolTip(index, QString::fromUtf16(tab.tip));
     }
 
-    const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, QString());
+    const DialogButtonRow row = MakeDialogButtonRow(this, kImageHelpTopic, u"&OK"_s, u"&Cancel"_s, QString());
     okButton = named(row.ok, OkButton);
     cancelButton = named(row.cancel, CancelButton);
     helpButton = MakeHelpButton(this, HelpButton);

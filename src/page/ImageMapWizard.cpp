@@ -37,7 +37,7 @@ using namespace Qt::StringLiterals;
 using namespace WidgetBuilders;
 
 namespace {
-constexpr int kHelpTopic = 653;
+constexpr int kImageMapWizardHelpTopic = 653;
 constexpr int kColumnWidth = 1965;     // twips
 constexpr int kDrawingPageLeft = 2040; // twips
 constexpr int kSurfaceLeft = 120;      // twips, within the drawing page
@@ -77,7 +77,7 @@ ImageMapWizard::ImageMapWizard(QWidget* parent)
 {
     setObjectName(WindowName);
     setWindowTitle(u"Image Map Wizard"_s);
-    setProperty("HelpContextID", kHelpTopic);
+    setProperty("HelpContextID", kImageMapWizardHelpTopic);
     setSizeGripEnabled(true);
 
     shapeColumn = buildColumn();

@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 using namespace WidgetBuilders;
 
 namespace {
-constexpr int kHelpTopic = 652;
+constexpr int kMetaTagsHelpTopic = 652;
 
 QPlainTextEdit* textArea(QWidget* parent, const QString& name, const QString& tip)
 {
@@ -98,7 +98,7 @@ MetaTagsDialog::MetaTagsDialog(QWidget* parent)
     secondsBox->setEnabled(false);
     nextPageBox->setEnabled(false);
 
-    const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
+    const DialogButtonRow row = MakeDialogButtonRow(this, kMetaTagsHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
     okButton = named(row.ok, OkButton);
     cancelButton = named(row.cancel, CancelButton);
     helpButton = named(row.help, HelpButton);

@@ -37,7 +37,7 @@ using namespace PageProperties;
 using namespace WidgetBuilders;
 
 namespace {
-constexpr int kHelpTopic = 651;
+constexpr int kPagePropertiesHelpTopic = 651;
 
 void setPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
 {
@@ -310,7 +310,7 @@ QWidget* PagePropertiesDialog::buildBottomStrip()
 {
     bottomStrip = named(new QWidget(this), BottomStrip);
     dontShowCheck = named(new QCheckBox(u"Don't show this when starting a new document"_s, bottomStrip), DontShowCheck);
-    const DialogButtonRow row = MakeDialogButtonRow(this, kHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
+    const DialogButtonRow row = MakeDialogButtonRow(this, kPagePropertiesHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
     okButton = named(row.ok, OkButton);
     cancelButton = named(row.cancel, CancelButton);
     helpButton = named(row.help, HelpButton);

@@ -2,6 +2,7 @@
 
 #include "core/Colors.h"
 #include "core/Insertion.h"
+#include "core/LineBreaks.h"
 #include "core/Preferences.h"
 #include "core/Runtime.h"
 #include "editor/EditTag.h"
@@ -12,7 +13,6 @@ using namespace Qt::StringLiterals;
 namespace PageProperties {
 
 namespace {
-const QString kCrLf = u"\r\n"_s;
 
 bool isFixed(const QString& value)
 {

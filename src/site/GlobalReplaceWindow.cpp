@@ -40,7 +40,7 @@
 
 namespace {
 
-QPointer<GlobalReplaceWindow>& instance()
+QPointer<GlobalReplaceWindow>& replaceWindowInstance()
 {
     static QPointer<GlobalReplaceWindow> window;
     return window;
@@ -121,23 +121,23 @@ GlobalReplaceWindow::~GlobalReplaceWindow() = default;
 
 void GlobalReplaceWindow::done(int result)
 {
-    if (instance() == this)
-        instance() = nullptr;
+    if (replaceWindowInstance() == this)
+        replaceWindowInstance() = nullptr;
     QDialog::done(result);
 }
 
 GlobalReplaceWindow* GlobalReplaceWindow::Instance()
 {
-    return instance().data();
+    return replaceWindowInstance().data();
 }
 
 void GlobalReplaceWindow::ShowModeless()
 {
-    GlobalReplaceWindow* window = instance();
+    GlobalReplaceWindow* window = replaceWindowInstance();
     if (!window) {
         window = new GlobalReplaceWindow(nullptr);
         window->setAttribute(Qt::WA_DeleteOnClose);
-        instance() = window;
+        replaceWindowInstance() = window;
         ApplyDialogHints(*window);
     }
     window->show();
@@ -147,7 +147,7 @@ void GlobalReplaceWindow::ShowModeless()
 
 void GlobalReplaceWindow::ShowModal()
 {
-    if (GlobalReplaceWindow* open = instance()) {
+    if (GlobalReplaceWindow* open = replaceWindowInstance()) {
         // The window the menus opened is already there: it is the one instance.
         open->raise();
         open->activateWindow();
@@ -155,7 +155,7 @@ void GlobalReplaceWindow::ShowModal()
     }
     // Over the window that asked (the site manager), which stays in front.
     GlobalReplaceWindow window(Ui::DialogParent());
-    instance() = &window;
+    replaceWindowInstance() = &window;
     Ui::ExecDialog(window);
 }
 

@@ -30,7 +30,7 @@ namespace {
 namespace Win = SettingsKeys::Window;
 constexpr long long kPixelCap = 16000000;
 
-QPointer<ImageViewerWindow>& instance()
+QPointer<ImageViewerWindow>& viewerInstance()
 {
     static QPointer<ImageViewerWindow> viewer;
     return viewer;
@@ -104,12 +104,12 @@ ImageViewerWindow::~ImageViewerWindow()
 
 ImageViewerWindow* ImageViewerWindow::Instance()
 {
-    return instance().data();
+    return viewerInstance().data();
 }
 
 void ImageViewerWindow::ShowPicture(const QString& path)
 {
-    ImageViewerWindow* viewer = instance().data();
+    ImageViewerWindow* viewer = viewerInstance().data();
     const bool fresh = !viewer;
     if (fresh) {
         // Check the file first, so that a file that is no picture opens no empty window.
@@ -119,7 +119,7 @@ void ImageViewerWindow::ShowPicture(const QString& path)
             return;
         }
         viewer = new ImageViewerWindow(HostChrome().MainWidget());
-        instance() = viewer;
+        viewerInstance() = viewer;
         viewer->placeFromSettings();
     }
     viewer->show();

@@ -2,6 +2,7 @@
 
 #include "core/Preferences.h"
 #include "core/TextControl.h"
+#include "core/Twips.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
@@ -20,17 +21,11 @@
 #include <algorithm>
 
 namespace {
-constexpr int kTwips = 15;
 // The rules count the window's outer size: the borders add 120 twips across,
 // the title bar and borders 360 down.
-constexpr long long kBorderTwips = 120;
+constexpr long long kQuickViewBorderTwips = 120;
 constexpr long long kTitleTwips = 360;
-constexpr int kHelpTopic = 81;
-
-int px(long long twips)
-{
-    return static_cast<int>(twips / kTwips);
-}
+constexpr int kQuickViewHelpTopic = 81;
 
 // Esc pressed in a watched control rejects the dialog.
 class EscapeLeaves : public QObject {
@@ -57,7 +52,7 @@ QuickViewWindow::QuickViewWindow(QWidget* parent) : QDialog(parent)
     setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Quick View"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    setProperty("HelpContextID", kHelpTopic);
+    setProperty("HelpContextID", kQuickViewHelpTopic);
     textBox = new TextControl(this);
     textBox->setObjectName(TextBox);
     pictureArea = new QScrollArea(this);
@@ -81,7 +76,7 @@ QuickViewWindow::QuickViewWindow(QWidget* parent) : QDialog(parent)
     // Esc leaves as Exit does, the text having the focus too (its own
     // binding would take the key and do nothing with it).
     textBox->installEventFilter(new EscapeLeaves(this));
-    resize(px(6795 - kBorderTwips), px(6800 - kTitleTwips));
+    resize(TwipsToWholePixels(6795 - kQuickViewBorderTwips), TwipsToWholePixels(6800 - kTitleTwips));
 }
 
 void QuickViewWindow::SetUp()
@@ -100,10 +95,10 @@ void QuickViewWindow::SetUp()
         const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
         int w = width();
         int h = height();
-        if (picture.width() + px(300) > w)
-            w = qMin(picture.width() + px(300), area.width());
-        if (picture.height() + px(1200) > h)
-            h = qMin(picture.height() + px(1200), area.height());
+        if (picture.width() + TwipsToWholePixels(300) > w)
+            w = qMin(picture.width() + TwipsToWholePixels(300), area.width());
+        if (picture.height() + TwipsToWholePixels(1200) > h)
+            h = qMin(picture.height() + TwipsToWholePixels(1200), area.height());
         resize(w, h);
         move(area.x() + (area.width() - w) / 2, area.y() + (area.height() - h) / 2);
     } else {
@@ -209,11 +204,11 @@ void QuickViewWindow::reject()
 void QuickViewWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    QuickViewResize(boxes_, static_cast<long long>(width()) * kTwips + kBorderTwips,
-                    static_cast<long long>(height()) * kTwips + kTitleTwips);
-    const QRect text(px(boxes_.textLeft), px(boxes_.textTop), px(boxes_.textWidth), px(boxes_.textHeight));
+    QuickViewResize(boxes_, static_cast<long long>(width()) * kTwipsPerPixel + kQuickViewBorderTwips,
+                    static_cast<long long>(height()) * kTwipsPerPixel + kTitleTwips);
+    const QRect text(TwipsToWholePixels(boxes_.textLeft), TwipsToWholePixels(boxes_.textTop), TwipsToWholePixels(boxes_.textWidth), TwipsToWholePixels(boxes_.textHeight));
     textBox->setGeometry(text);
     pictureArea->setGeometry(text);
-    saveButton->setGeometry(px(boxes_.saveLeft), px(boxes_.saveTop), px(1095), px(345));
-    exitButton->setGeometry(px(boxes_.exitLeft), px(boxes_.exitTop), px(1095), px(345));
+    saveButton->setGeometry(TwipsToWholePixels(boxes_.saveLeft), TwipsToWholePixels(boxes_.saveTop), TwipsToWholePixels(1095), TwipsToWholePixels(345));
+    exitButton->setGeometry(TwipsToWholePixels(boxes_.exitLeft), TwipsToWholePixels(boxes_.exitTop), TwipsToWholePixels(1095), TwipsToWholePixels(345));
 }

@@ -6,6 +6,7 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
+#include "core/Twips.h"
 #include "core/Ui.h"
 #include "site/SiteFiles.h"
 #include "site/SiteIcons.h"
@@ -37,25 +38,19 @@
 #include <algorithm>
 
 namespace {
-constexpr int kTwips = 15;              // twips per pixel
 // The rules count the window's outer size; the area the controls live in
 // lacks the borders (120 twips across) and the title bar, menu bar, status
 // bar and borders (1000 twips down).
-constexpr long long kBorderTwips = 120;
+constexpr long long kSiteManagerBorderTwips = 120;
 constexpr long long kChromeTwips = 1000;
 namespace Placement = SettingsKeys::SiteManager;
 const QString kFilePattern = QStringLiteral("*.xsl;*.xml;*.shtml;*.jpg;*.html;*.htm;*.gif;*.dtd;*.asp");
-constexpr int kHelpTopic = 80;
+constexpr int kSiteManagerHelpTopic = 80;
 constexpr int kColumnRoom = 12;         // pixels beside a column's widest value
-
-int px(long long twips)
-{
-    return static_cast<int>(twips / kTwips);
-}
 
 QRect rectOf(const SiteLayout::Box& box)
 {
-    return QRect(px(box.left), px(box.top), px(box.width), px(box.height));
+    return QRect(TwipsToWholePixels(box.left), TwipsToWholePixels(box.top), TwipsToWholePixels(box.width), TwipsToWholePixels(box.height));
 }
 
 // The two layouts are windows of their own: the full window and a
@@ -108,7 +103,7 @@ SiteManager::SiteManager(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
-    setProperty("HelpContextID", kHelpTopic);
+    setProperty("HelpContextID", kSiteManagerHelpTopic);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -138,7 +133,7 @@ SiteManager::SiteManager(QWidget* parent) : QDialog(parent)
                        static_cast<QWidget*>(filePane), static_cast<QWidget*>(folderList), static_cast<QWidget*>(fileList),
                        static_cast<QWidget*>(resultList), static_cast<QWidget*>(picturePreview)})
         watch(w);
-    resize(px(9570), px(7740) + menuBar->sizeHint().height());
+    resize(TwipsToWholePixels(9570), TwipsToWholePixels(7740) + menuBar->sizeHint().height());
     enableCommands();
     // The window closes with the main window.
     if (parent)
@@ -217,7 +212,7 @@ void SiteManager::buildButtonBar()
         b->setToolTip(tip);
         b->setIcon(SitePicture(name));
         b->setIconSize(QSize(24, 24));
-        b->setGeometry(px(left), px(90), px(480), px(420));
+        b->setGeometry(TwipsToWholePixels(left), TwipsToWholePixels(90), TwipsToWholePixels(480), TwipsToWholePixels(420));
         connect(b, &QToolButton::clicked, this, slot);
         return b;
     };
@@ -291,7 +286,7 @@ void SiteManager::buildResults()
     resultList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     resultList->header()->setStretchLastSection(false);
     for (int c = 0; c < 4; ++c)
-        resultList->setColumnWidth(c, px(1440));
+        resultList->setColumnWidth(c, TwipsToWholePixels(1440));
     connect(resultList, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { chooseResultRow(item); });
     connect(resultList, &QTreeWidget::itemDoubleClicked, this, [this] { quickViewResultRow(); });
 
@@ -318,7 +313,7 @@ void SiteManager::buildInformation()
         auto* l = new QLabel(caption, informationGroup);
         l->setObjectName(name);
         l->setTextFormat(Qt::PlainText);
-        l->move(px(left), px(top));
+        l->move(TwipsToWholePixels(left), TwipsToWholePixels(top));
         l->setVisible(visible);
         return l;
     };
@@ -354,11 +349,11 @@ void SiteManager::watch(QWidget* widget)
 
 void SiteManager::fitToWindow()
 {
-    const long long w = static_cast<long long>(centralArea->width()) * kTwips + kBorderTwips;
-    const long long h = static_cast<long long>(centralArea->height()) * kTwips + kChromeTwips;
+    const long long w = static_cast<long long>(centralArea->width()) * kTwipsPerPixel + kSiteManagerBorderTwips;
+    const long long h = static_cast<long long>(centralArea->height()) * kTwipsPerPixel + kChromeTwips;
     SiteLayout::FormResize(g_, w, h);
     if (IsFullWindow()) {
-        const long long paneHeight = static_cast<long long>(centralArea->height()) * kTwips - 600;
+        const long long paneHeight = static_cast<long long>(centralArea->height()) * kTwipsPerPixel - 600;
         if (paneHeight >= 0)
             g_.filePane.height = paneHeight;
         SiteLayout::PaneResize(g_);
@@ -370,8 +365,8 @@ void SiteManager::applyLayout()
 {
     const int width = centralArea->width();
     menuRule->setGeometry(0, 0, width, 2);
-    buttonBar->setGeometry(0, 0, width, px(600));
-    buttonBarRule->setGeometry(0, 0, px(g_.lineEnd), 2);
+    buttonBar->setGeometry(0, 0, width, TwipsToWholePixels(600));
+    buttonBarRule->setGeometry(0, 0, TwipsToWholePixels(g_.lineEnd), 2);
     filePane->setGeometry(rectOf(g_.filePane));
     driveList->setGeometry(rectOf(g_.driveList));
     folderList->setGeometry(rectOf(g_.folderList));
@@ -383,7 +378,7 @@ void SiteManager::applyLayout()
     verticalSplitter->raise();
     horizontalSplitter->raise();
     resultList->setGeometry(rectOf(g_.resultList));
-    pictureArea->setGeometry(px(g_.picturePreview.left), px(g_.picturePreview.top), px(g_.resultList.width), px(g_.resultList.height));
+    pictureArea->setGeometry(TwipsToWholePixels(g_.picturePreview.left), TwipsToWholePixels(g_.picturePreview.top), TwipsToWholePixels(g_.resultList.width), TwipsToWholePixels(g_.resultList.height));
     informationGroup->setGeometry(rectOf(g_.informationGroup));
     placeInformation();
 }
@@ -395,13 +390,13 @@ void SiteManager::placeInformation()
     for (QLabel* l : {currentFileLabel, titleLabel, sizeLabel, dateLabel, downloadLabel, summaryLabel})
         l->adjustSize();
     auto after = [](QLabel* heading, QLabel* value, long long designLeft) {
-        value->move(qMax(px(designLeft), heading->x() + heading->width() + gap), heading->y());
+        value->move(qMax(TwipsToWholePixels(designLeft), heading->x() + heading->width() + gap), heading->y());
     };
     after(currentFileLabel, currentFileValueLabel, 1560);
     after(titleLabel, titleValueLabel, 1560);
     after(sizeLabel, sizeValueLabel, 1560);
     after(downloadLabel, downloadValueLabel, 4200);
-    dateLabel->move(qMax(px(3720), sizeValueLabel->x() + 100), dateLabel->y());
+    dateLabel->move(qMax(TwipsToWholePixels(3720), sizeValueLabel->x() + 100), dateLabel->y());
     after(dateLabel, dateValueLabel, 4710);
     const int height = currentFileLabel->height();
     for (QLabel* value : {currentFileValueLabel, titleValueLabel, downloadValueLabel, dateValueLabel})
@@ -428,7 +423,7 @@ void SiteManager::fitColumnsToValues()
     columnsFitted_ = true;
     if (firstFill) {
         resultList->resizeColumnToContents(1);
-        resultList->setColumnWidth(1, std::max(px(1440), resultList->columnWidth(1) + kColumnRoom));
+        resultList->setColumnWidth(1, std::max(TwipsToWholePixels(1440), resultList->columnWidth(1) + kColumnRoom));
     }
     fitLinksColumn();
     if (!firstFill)
@@ -450,7 +445,7 @@ void SiteManager::fitLinksColumn()
         return;
     const int visible = resultList->width() - 2 * resultList->frameWidth()
                         - resultList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, resultList);
-    const int room = std::max(px(1440), std::min(AvailableArea(*this).width() / 2, visible - resultList->columnWidth(1)));
+    const int room = std::max(TwipsToWholePixels(1440), std::min(AvailableArea(*this).width() / 2, visible - resultList->columnWidth(1)));
     const QModelIndex widest = resultList->model()->index(resultList->indexOfTopLevelItem(widestLink_), 0);
     const int needs = resultList->sizeHintForIndex(widest).width() + kColumnRoom;
     const int width = resultList->columnWidth(0);
@@ -491,8 +486,8 @@ void SiteManager::DropBar(const QString& bar, QWidget* target, const QPoint& poi
     QPoint local = point;
     if (target == folderList->viewport() || target == fileList->viewport() || target == resultList->viewport())
         local = target->mapTo(target->parentWidget(), point);
-    const long long x = static_cast<long long>(local.x()) * kTwips;
-    const long long y = static_cast<long long>(local.y()) * kTwips;
+    const long long x = static_cast<long long>(local.x()) * kTwipsPerPixel;
+    const long long y = static_cast<long long>(local.y()) * kTwipsPerPixel;
     if (bar == VerticalSplitter)
         SiteLayout::DropVsplitter(g_, t, x, y);
     else if (bar == HorizontalSplitter)
@@ -616,7 +611,7 @@ void SiteManager::SetUp(const std::optional<QString>& pageToCheck)
         g_.informationGroup.left = 120;
         g_.resultList.width = 7415 - 200;
         // The narrow window, centred on the screen.
-        const QSize size(px(7415 - kBorderTwips), px(7740) + menuBar->sizeHint().height());
+        const QSize size(TwipsToWholePixels(7415 - kSiteManagerBorderTwips), TwipsToWholePixels(7740) + menuBar->sizeHint().height());
         PlaceWithinArea(*this, QRect(area.topLeft() + QPoint(area.width() - size.width(), area.height() - size.height()) / 2, size),
                         area);
     } else {
@@ -650,11 +645,11 @@ void SiteManager::readPlacement()
     long long width = Placement::StoredPlacement(Placement::WindowXSize);
     long long height = Placement::StoredPlacement(Placement::WindowYSize);
     if (width == 0 || width == 5000)
-        width = RoundHalfEven(0.75 * screenSize.width() * kTwips);
+        width = RoundHalfEven(0.75 * screenSize.width() * kTwipsPerPixel);
     if (height == 0 || height == 5000)
-        height = RoundHalfEven(0.75 * screenSize.height() * kTwips);
-    const QSize size = width > 0 && height > 0 ? QSize(px(width), px(height)) : this->size();
-    PlaceWithinArea(*this, QRect(QPoint(px(left), px(top)), size), AvailableArea(*this));
+        height = RoundHalfEven(0.75 * screenSize.height() * kTwipsPerPixel);
+    const QSize size = width > 0 && height > 0 ? QSize(TwipsToWholePixels(width), TwipsToWholePixels(height)) : this->size();
+    PlaceWithinArea(*this, QRect(QPoint(TwipsToWholePixels(left), TwipsToWholePixels(top)), size), AvailableArea(*this));
 
     const long long fileListTop = Placement::StoredPlacement(Placement::File1Top);
     if (fileListTop != 0) {
@@ -680,10 +675,10 @@ void SiteManager::savePlacement()
     const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
     const QRect frame = normal ? QRect(pos(), size()) : normalGeometry();
     auto save = [](QLatin1StringView key, long long value) { Settings::Save(Placement::Section, key, Str(value)); };
-    save(Placement::LeftXCoord, static_cast<long long>(frame.x()) * kTwips);
-    save(Placement::LeftYCoord, static_cast<long long>(frame.y()) * kTwips);
-    save(Placement::WindowXSize, static_cast<long long>(frame.width()) * kTwips);
-    save(Placement::WindowYSize, static_cast<long long>(frame.height()) * kTwips);
+    save(Placement::LeftXCoord, static_cast<long long>(frame.x()) * kTwipsPerPixel);
+    save(Placement::LeftYCoord, static_cast<long long>(frame.y()) * kTwipsPerPixel);
+    save(Placement::WindowXSize, static_cast<long long>(frame.width()) * kTwipsPerPixel);
+    save(Placement::WindowYSize, static_cast<long long>(frame.height()) * kTwipsPerPixel);
     save(Placement::FileListWidth, g_.filePane.width);
     save(Placement::File1Top, g_.fileList.top);
 }

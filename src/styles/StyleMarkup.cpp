@@ -4,6 +4,7 @@
 #include "core/DocumentHost.h"
 #include "core/Folders.h"
 #include "core/Insertion.h"
+#include "core/LineBreaks.h"
 #include "core/SharedState.h"
 #include "core/TextControl.h"
 #include "core/Ui.h"
@@ -12,7 +13,6 @@
 #include "styles/StyleRule.h"
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
 
 QString quoteSafe(const QString& text)
 {

@@ -2,6 +2,7 @@
 
 #include "core/DocumentHost.h"
 #include "core/HtmlTokenizer.h"
+#include "core/LineBreaks.h"
 #include "core/TextControl.h"
 #include "styles/StyleRule.h"
 
@@ -9,7 +10,6 @@
 #include <optional>
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
 
 // White space as a style sheet has it.
 bool isBlank(QChar c)

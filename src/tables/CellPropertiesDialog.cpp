@@ -3,6 +3,7 @@
 #include "core/Colors.h"
 #include "core/ColorBox.h"
 #include "core/DialogParts.h"
+#include "core/LineBreaks.h"
 #include "core/Runtime.h"
 #include "core/Ui.h"
 #include "core/UpDown.h"
@@ -25,7 +26,6 @@
 using namespace WidgetBuilders;
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
 
 QLineEdit* Edit(QWidget* parent, const QString& name, const QString& tip, int maxLength = 0)
 {

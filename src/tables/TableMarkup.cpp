@@ -1,10 +1,10 @@
 #include "tables/TableMarkup.h"
 
 #include "core/Insertion.h"
+#include "core/LineBreaks.h"
 #include "tables/TableModel.h"
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kTab = QStringLiteral("\t");
 
 enum class Form { Document, Preview };

@@ -1,11 +1,11 @@
 #include "tables/TableWizardRules.h"
 
 #include "core/Insertion.h"
+#include "core/LineBreaks.h"
 #include "core/Runtime.h"
 #include "tables/TableModel.h"
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
 
 QString Quoted(const QString& name, const QString& value)
 {

@@ -1,7 +1,8 @@
 #include "tables/TextConversion.h"
 
+#include "core/LineBreaks.h"
+
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kCellStart = QStringLiteral("\r\n\t\t<TD>");
 const QString kCellEnd = QStringLiteral("</TD>");
 
