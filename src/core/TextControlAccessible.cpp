@@ -10,6 +10,8 @@ class TextControlAccessible : public QAccessibleWidget, public QAccessibleTextIn
 public:
     explicit TextControlAccessible(TextControl* box)
         : QAccessibleWidget(box, QAccessible::EditableText) {}
+    // The widget's texts (name, description...) stay as the widget gives them.
+    using QAccessibleWidget::text;
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {

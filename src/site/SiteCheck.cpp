@@ -78,8 +78,10 @@ public:
         queue_ << mainPage;
         known_.insert(canonical(mainPage));
 
-        const bool created = linkReport_.Create(siteFolder_ + QStringLiteral("LinkReport.txt"))
-                             & brokenReport_.Create(siteFolder_ + QStringLiteral("BrokenLinks.txt"));
+        // Both reports are started (and below, closed) whatever the other did.
+        const bool linkCreated = linkReport_.Create(siteFolder_ + QStringLiteral("LinkReport.txt"));
+        const bool brokenCreated = brokenReport_.Create(siteFolder_ + QStringLiteral("BrokenLinks.txt"));
+        const bool created = linkCreated && brokenCreated;
         linkReport_.Line(QFile::encodeName(mainPage));
         brokenReport_.Line(QFile::encodeName(mainPage));
 
@@ -134,7 +136,9 @@ public:
             result.stopped = true;
             return result;
         }
-        const bool written = linkReport_.Close() & brokenReport_.Close();
+        const bool linkWritten = linkReport_.Close();
+        const bool brokenWritten = brokenReport_.Close();
+        const bool written = linkWritten && brokenWritten;
         result.ran = true;
         result.pages = queue_.size();
         result.errors = errors_;

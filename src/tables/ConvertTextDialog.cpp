@@ -31,7 +31,7 @@ ConvertTextDialog::ConvertTextDialog(QWidget* parent) : QDialog(parent)
     auto* table = new QGroupBox(QStringLiteral("Convert to Table"), this);
     table->setObjectName(TableGroup);
     auto* grid = new QGridLayout(table);
-    auto option = [this](QWidget* parent, QLatin1StringView name, const QString& caption) {
+    auto option = [](QWidget* parent, QLatin1StringView name, const QString& caption) {
         auto* button = new QRadioButton(caption, parent);
         button->setObjectName(name);
         return button;
