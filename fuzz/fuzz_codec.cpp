@@ -157,6 +157,7 @@ struct Reading {
     QString text;
     FileFormat format;
     bool mixed = false;
+    bool binary = false;
 };
 
 // A plain text: its characters and encoding.
@@ -181,6 +182,7 @@ Reading documentReading(const QByteArray& bytes)
     if (plain.text.contains(QChar(0))) {
         reading.text = plain.text;
         reading.format.verbatim = true;
+        reading.binary = true;
         return reading;
     }
     std::optional<LineEnd> first;
@@ -208,6 +210,13 @@ Reading documentReading(const QByteArray& bytes)
         endsWithBreak = i + 1 == in.size();
     }
     reading.format.lineEnd = first.value_or(LineEnd::CrLf);
+    if (reading.mixed) {
+        // Line breaks of more than one kind stay as they are.
+        reading.text = plain.text;
+        reading.format.verbatim = true;
+        reading.format.finalBreak = false;
+        return reading;
+    }
     reading.format.finalBreak = endsWithBreak;
     if (endsWithBreak)
         reading.text.chop(2);
@@ -226,8 +235,8 @@ void checkFile(const QByteArray& bytes)
     FUZZ_CHECK(utf8 == reading.text.toUtf8());
     FUZZ_CHECK(format.encoding == reading.format.encoding);
     FUZZ_CHECK(format.verbatim == reading.format.verbatim);
-    FUZZ_CHECK(notes.binary == reading.format.verbatim);
-    if (!format.verbatim) {
+    FUZZ_CHECK(notes.binary == reading.binary);
+    if (!notes.binary) {
         FUZZ_CHECK(format.lineEnd == reading.format.lineEnd);
         FUZZ_CHECK(format.finalBreak == reading.format.finalBreak);
         FUZZ_CHECK(notes.mixedLineEnds == reading.mixed);
@@ -246,17 +255,13 @@ void checkFile(const QByteArray& bytes)
 
     const QByteArray saved = EncodeDocument(utf8, format);
     FUZZ_CHECK(EncodedDocumentSize(utf8, format) == saved.size());
-    if (!notes.mixedLineEnds)
-        FUZZ_CHECK(saved == bytes);
-    // What was saved opens as the same text in the same format; but broken
-    // UTF-16 (Windows-1252 after a UTF-16 mark) whose line breaks a save
-    // changed may have become whole UTF-16, and then opens as that.
+    // Opened and saved unedited, every file gives back every byte, and
+    // opens again as the same text in the same format.
+    FUZZ_CHECK(saved == bytes);
     FileFormat again;
     const QByteArray reopened = DecodeDocument(saved, &again);
-    if (!(notes.mixedLineEnds && format.encoding == TextEncoding::Windows1252 && IsUtf16(again.encoding))) {
-        FUZZ_CHECK(reopened == utf8);
-        FUZZ_CHECK(again == format);
-    }
+    FUZZ_CHECK(reopened == utf8);
+    FUZZ_CHECK(again == format);
 
     const DecodedText plain = DecodeText(bytes);
     const DecodedText expected = plainReading(bytes);
