@@ -167,6 +167,32 @@ private slots:
         }
     }
 
+    // A file that mixes kinds of line break keeps them; a line break typed
+    // into it is of the kind of its first.
+    void aMixedFileTypesTheKindOfItsFirstLineBreak_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("typed");
+        QTest::newRow("first LF") << QByteArray("a\nb\r\nc\r") << QByteArray("a\nb\r\nc\r\nz");
+        QTest::newRow("first CR") << QByteArray("a\rb\n") << QByteArray("a\rb\n\rz");
+        QTest::newRow("first CR LF") << QByteArray("a\r\nb\n") << QByteArray("a\r\nb\n\r\nz");
+        QTest::newRow("UTF-16 BE, first LF") << Utf16File(u"a\nb\r", true) << Utf16File(u"a\nb\r\nz", true);
+    }
+    void aMixedFileTypesTheKindOfItsFirstLineBreak()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, typed);
+        const QString path = folder + "/mixed.htm";
+        writeBytes(path, bytes);
+        DocumentWindow* form = openThroughTheMenu(path);
+        QVERIFY(form);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), "z");
+        save(form);
+        QCOMPARE(readBytes(path), typed);
+    }
+
     // What opening says once: a binary file in a message, mixed line breaks
     // and a file that is not UTF-8 in the status bar.
     void openingNotes_data()
