@@ -7,6 +7,7 @@
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
+#include "site/LinkedFileKind.h"
 #include "site/SiteFiles.h"
 #include "site/SiteState.h"
 

@@ -16,6 +16,7 @@
 #include "core/WindowChromeHost.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
+#include "site/LinkedFileKind.h"
 #include "site/SiteFiles.h"
 #include "site/SiteState.h"
 
