@@ -7,6 +7,9 @@
 // generated page: links to other pages, to anchors and to pictures, half of
 // whose targets are there), timed on the single-page window as the command
 // opens it, which analyses the page while it loads and lists every row.
+// Last, both checks on a page that links large files whose names do not tell
+// their kind (sparse files of 900 MB to 3 GB, with and without a fragment):
+// the time and the peak memory, beside the size of the files linked.
 
 #include "BenchSupport.h"
 
@@ -151,6 +154,14 @@ void writeTargets(const QString& folder, const QByteArray& page)
             writeFile(folder + u'/' + QString::fromUtf8(target), "<title>" + target + "</title>");
 }
 
+// A sparse file of the given length: its blocks take no room on the disk.
+void writeSparseFile(const QString& path, qint64 length)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.resize(length);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -246,6 +257,48 @@ int main(int argc, char* argv[])
                      .arg(linkSeconds, 0, 'f', 3)
                      .arg(listed)
                      .arg(broken));
+
+    // Both checks on a page that links large files whose names do not tell
+    // their kind, and one small page without an extension.
+    const QString largeFolder = work.path() + QStringLiteral("/large");
+    QDir().mkpath(largeFolder);
+    const struct {
+        const char* name;
+        qint64 length;
+    } largeFiles[] = {{"disk.img", 900LL << 20}, {"movie.mkv", 1536LL << 20}, {"dvd.bin", 3LL << 30}, {"backup", 3LL << 30}};
+    qint64 linkedBytes = 0;
+    QByteArray largePage = "<title>Downloads</title>";
+    for (const auto& large : largeFiles) {
+        writeSparseFile(largeFolder + u'/' + QLatin1String(large.name), large.length);
+        linkedBytes += QFileInfo(largeFolder + u'/' + QLatin1String(large.name)).size();
+        largePage += QByteArray("<a href=\"") + large.name + "\">get</a> <a href=\"" + large.name + "#t=10\">from 0:10</a>\r\n";
+    }
+    writeFile(largeFolder + QStringLiteral("/notes"), "<!DOCTYPE html><title>Notes</title><a href=\"gone.html\">gone</a>");
+    largePage += "<a href=\"notes#top\">notes</a>\r\n";
+    writeFile(largeFolder + QStringLiteral("/index.htm"), largePage);
+    quiet.messages.clear();
+    Bench::ResetPeakMemory();
+    const qint64 largeBefore = Bench::CurrentMemory();
+    timer.restart();
+    const SiteCheckResult largeSite = CheckSite(largeFolder, QStringLiteral("index.htm"));
+    const double largeSiteSeconds = Bench::Milliseconds(timer) / 1000.0;
+    timer.restart();
+    const PageAnalysis largeLinks = AnalysePage(largeFolder + QStringLiteral("/index.htm"), largeFolder);
+    const double largeLinksSeconds = Bench::Milliseconds(timer) / 1000.0;
+    const qint64 largePeak = Bench::PeakMemory() - largeBefore;
+    Bench::Require(largeSite.pages == 6 && largeSite.errors == 2 && largeLinks.rows.size() == 9,
+                   QStringLiteral("the checks of the page with large files found %1 pages and %2 errors, and %3 rows")
+                       .arg(largeSite.pages)
+                       .arg(largeSite.errors)
+                       .arg(largeLinks.rows.size()));
+    Bench::Require(quiet.messages.isEmpty(), QStringLiteral("the checks of the page with large files said: ") + quiet.messages.join(u'|'));
+    Bench::Require(largePeak < linkedBytes / 100, QStringLiteral("the checks of the page with large files read them"));
+    Bench::Print(QStringLiteral("  both checks on a page linking %1 of large files whose names do not tell their kind: "
+                                "Check Site %2 s, Check Links %3 s, peak memory %4 above the start")
+                     .arg(Bench::Megabytes(linkedBytes))
+                     .arg(largeSiteSeconds, 0, 'f', 3)
+                     .arg(largeLinksSeconds, 0, 'f', 3)
+                     .arg(Bench::Megabytes(largePeak)));
     Ui::SetBackend(nullptr);
     return Bench::ExitCode();
 }

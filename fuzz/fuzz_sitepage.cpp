@@ -7,13 +7,17 @@
 // the input, the page's check calls a link or a script's source OK exactly
 // (written HREF, or XLINK:HREF in SVG) when it names a file of the site
 // (and, with a fragment, an anchor that file names: the page itself or a page
-// by its name by NAME or ID, an SVG file by ID, in any letter case and either
-// file's encoding; any fragment into another file that is no page, and an
-// empty fragment, the file being there), a picture found exactly when the
-// site holds it, and lists nothing
-// for an address with another scheme or host; an address is read without
-// the blanks, tabs and line breaks around and in it, relative ones from the
-// folder of the page's BASE, those from the root from the site's folder.
+// by NAME or ID, an SVG file by ID, in any letter case and either file's
+// encoding, an SVG file written as XML, its IDs after a self-closed TITLE,
+// STYLE or SCRIPT too, and any of its "svgView(...)" views; any fragment
+// into another file that is no page, and an empty fragment, the file being
+// there), a picture found exactly when the site holds it, and lists nothing
+// for an address with another scheme or host. A file is a page by its name,
+// or, when the name does not tell (no extension, ".img"), by its first bytes,
+// and no more than those are read of a file that is no page. An address is
+// read without the blanks, tabs and line breaks around and in it, relative
+// ones from the folder of the page's BASE, those from the root from the
+// site's folder.
 // Between the links stand pieces of the input inside an attribute's value, a
 // comment, a STYLE's text, a SCRIPT's text or a TEXTAREA's text, full of
 // "<", tags, comment openings and links: a "<" there never changes the links
@@ -30,6 +34,7 @@
 #include "site/SitePage.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <QStringList>
 
@@ -175,8 +180,16 @@ public:
     {
         if (!files.contains(path))
             return std::nullopt;
+        wholeReads.insert(path);
         return files[path];
     }
+    std::optional<QByteArray> ReadHead(const QString& path, qsizetype size) override
+    {
+        if (!files.contains(path))
+            return std::nullopt;
+        return files[path].left(size);
+    }
+    QSet<QString> wholeReads;   // the files read whole
     QDateTime Modified(const QString&) override { return QDateTime(); }
     QString Canonical(const QString& path) override { return path; }
 };
@@ -262,6 +275,15 @@ QByteArray contained(const QByteArray& noise, std::uint8_t how)
     }
 }
 
+// Filler that XML takes as text: no control characters.
+QByteArray xmlTextOf(QByteArray filler)
+{
+    for (char& c : filler)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = ' ';
+    return filler;
+}
+
 struct ExpectedRow {
     QString link;
     QString status;
@@ -332,7 +354,8 @@ QString wrapped(const QString& address, int how)
 // sends its links into a folder where the site's other files then lie.
 void checkSite(FuzzInput& input)
 {
-    static const char* const extensions[] = {".htm", ".html", ".gif", ".jpg", ".txt", ".HTM"};
+    // "" and ".img": names that do not tell a file's kind.
+    static const char* const extensions[] = {".htm", ".html", ".gif", ".jpg", ".txt", ".HTM", "", ".img"};
     const QString root = QStringLiteral("/site/");
     const bool based = (input.Byte() & 1) != 0;
     const QString others = based ? root + QStringLiteral("d/") : root;   // where the other files lie
@@ -341,6 +364,7 @@ void checkSite(FuzzInput& input)
     QStringList paths;
     QHash<QString, QStringList> anchors;   // the anchors each file names
     QHash<QString, QStringList> ids;       // those of them named by an ID (all an SVG file names)
+    QSet<QString> noPages;                 // the files that are no page, by their name or their first bytes
     QList<bool> utf8;
     const int fileCount = 1 + input.Byte() % 5;
     for (int i = 0; i < fileCount; ++i) {
@@ -348,14 +372,28 @@ void checkSite(FuzzInput& input)
         for (const char c : input.Piece())
             name += QLatin1Char("abcdefghijklmnopqrstuvwxyz0123456789_ABC"[static_cast<unsigned char>(c) % 40]);
         const std::uint8_t shape = input.Byte();
+        const QLatin1String extension(extensions[shape % 8]);
+        // A name without an extension ends so that no rule takes it for a picture.
         name = (i == 0 ? QStringLiteral("index") : QStringLiteral("f%1").arg(i)) + name.left(12)
-               + QLatin1String(extensions[shape % 6]);
+               + (extension.isEmpty() ? QStringLiteral("_0") : QString(extension));
         if (name.endsWith(QLatin1String(".txt")) && (shape & 0x40))
             name.replace(name.size() - 3, 3, QStringLiteral("svg"));
+        const bool svg = name.endsWith(QLatin1String(".svg"));
+        // An SVG file written as XML, its IDs after self-closed elements that
+        // an HTML reading would take for the start of their text.
+        const bool xml = i > 0 && svg && (shape & 0x20);
+        // A ".img" file that begins as a picture does.
+        const bool picture = i > 0 && name.endsWith(QLatin1String(".img")) && (shape & 0x20);
         names << name;
         paths << (i == 0 ? root : others) + name;
         utf8 << ((shape & 0x80) == 0);
-        QByteArray content = "<HTML><HEAD><TITLE>T</TITLE></HEAD><BODY>" + fillerOf(input.Piece());
+        if (name.endsWith(QLatin1String(".gif")) || name.endsWith(QLatin1String(".jpg"))
+            || name.endsWith(QLatin1String(".txt")) || picture)
+            noPages.insert(name);
+        QByteArray content = xml ? QByteArray("<?xml version=\"1.0\" encoding=\"") + (utf8.back() ? "UTF-8" : "ISO-8859-1")
+                                       + "\"?><svg xmlns=\"http://www.w3.org/2000/svg\"><title/><style/><script/>"
+                                 : QByteArray(picture ? "\x89PNG\r\n\x1A\n" : "")
+                                       + "<HTML><HEAD><TITLE>T</TITLE></HEAD><BODY>" + fillerOf(input.Piece());
         const int anchorCount = input.Byte() % 3;
         for (int a = 0; a < anchorCount; ++a) {
             const std::uint8_t accent = input.Byte();
@@ -365,9 +403,16 @@ void checkSite(FuzzInput& input)
             anchors[name] << anchor;
             if (accent & 0x80)
                 ids[name] << anchor;
-            content += (accent & 0x80 ? "<P ID='" : "<A NAME=\"") + encoded(anchor, utf8.back())
-                       + (accent & 0x80 ? "'>" : "\">") + fillerOf(input.Piece()) + "</A>";
+            const QByteArray text = xml ? xmlTextOf(fillerOf(input.Piece())) : fillerOf(input.Piece());
+            if (xml)
+                content += (accent & 0x80 ? "<g id='" : "<a name=\"") + encoded(anchor, utf8.back())
+                           + (accent & 0x80 ? "'>" : "\">") + text + (accent & 0x80 ? "</g>" : "</a>");
+            else
+                content += (accent & 0x80 ? "<P ID='" : "<A NAME=\"") + encoded(anchor, utf8.back())
+                           + (accent & 0x80 ? "'>" : "\">") + text + "</A>";
         }
+        if (xml)
+            content += "</svg>";
         site.files.insert(paths.back(), content);
     }
 
@@ -415,18 +460,21 @@ void checkSite(FuzzInput& input)
             if (how & 0x80)
                 anchor = anchor.toUpper();
             const bool alone = (how & 0x20) != 0;   // "#name": the page itself, or the BASE's folder
+            const bool svg = !alone && named.endsWith(QLatin1String(".svg"));
+            // A view of the whole SVG picture.
+            const bool view = svg && (how & 0xC0) == 0xC0;
+            if (view)
+                anchor = QStringLiteral("svgView(viewBox(0,0,%1,10))").arg(i);
             const QString fragment = escapedName(anchor, (how >> 3) % 3);
             const QString link = alone ? u'#' + fragment : name + u'#' + fragment;
             bool found = false;
             // The page itself is read for its anchors whatever its name;
-            // another file when its name makes it a page (NAME and ID) or
-            // an SVG picture (ID); in any other file the fragment is not
-            // checked, the file only.
-            const bool noPage = named.endsWith(QLatin1String(".gif")) || named.endsWith(QLatin1String(".jpg"))
-                                || named.endsWith(QLatin1String(".txt"));
+            // another file when it is a page by its name or its first bytes
+            // (NAME and ID) or an SVG picture (ID); in any other file the
+            // fragment is not checked, the file only.
+            const bool noPage = noPages.contains(named);
             const QString target = alone ? (based ? QString() : names[0]) : (relativeFound ? named : QString());
-            const bool svg = !alone && named.endsWith(QLatin1String(".svg"));
-            if (!alone && noPage)
+            if (!alone && (noPage || view))
                 found = relativeFound;
             for (const QString& held2 : (svg ? ids : anchors).value(target))
                 found = found || (!target.isEmpty() && sameName(held2, anchor));
@@ -480,6 +528,10 @@ void checkSite(FuzzInput& input)
 
     const PageAnalysis analysis = AnalysePage(paths[0], root, {}, site);
     FUZZ_CHECK(analysis.loaded);
+    // Of a file that is no page, no more than its first bytes are read (the
+    // page checked is read whole, whatever its name).
+    for (qsizetype i = 1; i < paths.size(); ++i)
+        FUZZ_CHECK(!noPages.contains(names[i]) || !site.wholeReads.contains(paths[i]));
     FUZZ_CHECK(analysis.rows.size() == links.size() + pictures.size());
     const QList<ExpectedRow> expected = links + pictures;
     for (qsizetype i = 0; i < expected.size(); ++i) {

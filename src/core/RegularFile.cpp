@@ -119,6 +119,34 @@ ReadResult ReadRegularFile(const QString& path, QByteArray* bytes, qint64 limit,
     return {};
 }
 
+ReadResult ReadRegularFileHead(const QString& path, qsizetype size, QByteArray* bytes)
+{
+    ReadResult result;
+    struct stat info {};
+    const int fd = openForReading(path, &info, &result);
+    if (fd < 0)
+        return result;
+    QByteArray data(std::max<qsizetype>(size, 0), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < data.size()) {
+        const ssize_t n = ::read(fd, data.data() + got, size_t(data.size() - got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            result = {ReadProblem::Other, errno};
+            ::close(fd);
+            return result;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    data.truncate(got);
+    *bytes = std::move(data);
+    return {};
+}
+
 bool IsReadableRegularFile(const QString& path)
 {
     ReadResult result;

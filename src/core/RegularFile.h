@@ -33,6 +33,9 @@ struct FileStamp;
 // The whole file, read once; its stamp as it was opened, when asked for.
 ReadResult ReadRegularFile(const QString& path, QByteArray* bytes, qint64 limit = kLargestReadFile,
                            FileStamp* stamp = nullptr);
+// The first bytes of a regular file, at most size of them (all of a shorter
+// file), whatever the file's length: what its kind is told by.
+ReadResult ReadRegularFileHead(const QString& path, qsizetype size, QByteArray* bytes);
 // A regular file that can be opened for reading (checked without blocking
 // on a pipe).
 bool IsReadableRegularFile(const QString& path);

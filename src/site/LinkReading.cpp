@@ -4,6 +4,7 @@
 #include "site/SitePage.h"
 
 #include <QDir>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -83,22 +84,42 @@ const FileAnchors& AnchorTargets::AnchorsOf(const QString& path)
     if (it != anchors_.end())
         return *it;
     FileAnchors anchors;
-    const FileNameKind kind = FileNameKindOf(path);
-    const bool svg = IsSvgName(path);
-    if (kind == FileNameKind::NoPage && !svg) {
+    const std::optional<LinkedFileKind> kind = kinds_.KindOf(path);
+    if (!kind) {
+        anchors.readable = false;
+    } else if (*kind != LinkedFileKind::Page && *kind != LinkedFileKind::Svg) {
         // The file is there (the caller found it): that is all a fragment into it asks.
         anchors.anyFragment = true;
-    } else if (const std::optional<QByteArray> bytes = files_.Read(path)) {
-        if (svg)
-            anchors.names = AnchorNamesOfBytes(*bytes, AnchorAttributes::IdOnly);
-        else if (kind == FileNameKind::Unknown && !LooksLikeHtml(*bytes))
-            anchors.anyFragment = true;   // a browser shows it as it is
-        else
-            anchors.names = AnchorNamesOfBytes(*bytes);
+    } else if (const std::optional<QByteArray> bytes = kinds_.Files().Read(path)) {
+        anchors.svg = *kind == LinkedFileKind::Svg;
+        anchors.names = anchors.svg ? SvgAnchorNames(*bytes) : AnchorNamesOfBytes(*bytes);
     } else {
         anchors.readable = false;
     }
     return *anchors_.insert(path, std::move(anchors));
+}
+
+QSet<QString> SvgAnchorNames(const QByteArray& bytes)
+{
+    QSet<QString> names;
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (attributes.hasAttribute(QLatin1String("id")))
+            names.insert(AnchorKey(attributes.value(QLatin1String("id")).toString()));
+    }
+    // As a page is read, for what its tags hold.
+    if (xml.hasError())
+        return AnchorNamesOfBytes(bytes, AnchorAttributes::IdOnly);
+    return names;
+}
+
+bool IsSvgViewFragment(const QString& fragment)
+{
+    const QString view = PercentDecoded(fragment);
+    return view.startsWith(QLatin1String("svgView(")) && view.endsWith(u')');
 }
 
 LinkBase BaseOf(const SitePage& page, const QString& pagePath, const QString& siteFolder)
@@ -258,7 +279,7 @@ AnchorState CheckAnchor(const ReadLink& link, const SitePage& page, SiteFiles& f
                 *path = target.path;
             return AnchorState::Unreadable;
         }
-        if (named.anyFragment)
+        if (named.anyFragment || (named.svg && IsSvgViewFragment(link.fragment)))
             return AnchorState::Found;
         anchors = &named.names;
     }
@@ -281,72 +302,4 @@ QString SiteFolderOf(const QString& pagePath, const QString& managerFolder, cons
             deepest = folder;
     }
     return deepest.isEmpty() ? FolderOfPath(pagePath) : deepest;
-}
-
-FileNameKind FileNameKindOf(const QString& path)
-{
-    static const QSet<QString> pages{
-        QStringLiteral("htm"),  QStringLiteral("html"),  QStringLiteral("xhtml"), QStringLiteral("xht"),
-        QStringLiteral("shtml"), QStringLiteral("shtm"), QStringLiteral("stm"),   QStringLiteral("asp"),
-        QStringLiteral("aspx"), QStringLiteral("php"),   QStringLiteral("php3"),  QStringLiteral("php4"),
-        QStringLiteral("php5"), QStringLiteral("phtml"), QStringLiteral("jsp"),   QStringLiteral("jspx"),
-        QStringLiteral("cfm"),
-    };
-    static const QSet<QString> others{
-        // scripts, style sheets, text and data
-        QStringLiteral("js"), QStringLiteral("mjs"), QStringLiteral("css"), QStringLiteral("txt"), QStringLiteral("text"),
-        QStringLiteral("json"), QStringLiteral("xml"), QStringLiteral("xsl"), QStringLiteral("csv"), QStringLiteral("md"),
-        QStringLiteral("rtf"), QStringLiteral("log"), QStringLiteral("ini"),
-        // pictures
-        QStringLiteral("gif"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("jpe"), QStringLiteral("png"),
-        QStringLiteral("bmp"), QStringLiteral("ico"), QStringLiteral("svg"), QStringLiteral("svgz"), QStringLiteral("webp"),
-        QStringLiteral("tif"), QStringLiteral("tiff"), QStringLiteral("avif"),
-        // documents, archives and programs
-        QStringLiteral("pdf"), QStringLiteral("doc"), QStringLiteral("docx"), QStringLiteral("xls"), QStringLiteral("xlsx"),
-        QStringLiteral("ppt"), QStringLiteral("pptx"), QStringLiteral("odt"), QStringLiteral("ods"), QStringLiteral("odp"),
-        QStringLiteral("zip"), QStringLiteral("gz"), QStringLiteral("tgz"), QStringLiteral("bz2"), QStringLiteral("xz"),
-        QStringLiteral("7z"), QStringLiteral("rar"), QStringLiteral("tar"), QStringLiteral("exe"), QStringLiteral("msi"),
-        QStringLiteral("dmg"), QStringLiteral("iso"), QStringLiteral("swf"), QStringLiteral("class"), QStringLiteral("jar"),
-        // sounds, films and fonts
-        QStringLiteral("mp3"), QStringLiteral("wav"), QStringLiteral("mid"), QStringLiteral("midi"), QStringLiteral("ogg"),
-        QStringLiteral("oga"), QStringLiteral("flac"), QStringLiteral("m4a"), QStringLiteral("mp4"), QStringLiteral("m4v"),
-        QStringLiteral("avi"), QStringLiteral("mov"), QStringLiteral("mpg"), QStringLiteral("mpeg"), QStringLiteral("ogv"),
-        QStringLiteral("webm"), QStringLiteral("woff"), QStringLiteral("woff2"), QStringLiteral("ttf"), QStringLiteral("otf"),
-        QStringLiteral("eot"),
-    };
-    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot <= 0)
-        return FileNameKind::Unknown;
-    const QString extension = name.mid(dot + 1).toLower();
-    if (pages.contains(extension))
-        return FileNameKind::Page;
-    if (others.contains(extension))
-        return FileNameKind::NoPage;
-    return FileNameKind::Unknown;
-}
-
-bool LooksLikeHtml(QByteArrayView bytes)
-{
-    // The HTML signatures of the standard's sniffing of an unknown type.
-    static const char* const kSignatures[] = {"<!DOCTYPE HTML", "<HTML", "<HEAD", "<SCRIPT", "<IFRAME", "<H1",
-                                              "<DIV", "<FONT", "<TABLE", "<A", "<STYLE", "<TITLE", "<B", "<BODY",
-                                              "<BR", "<P", "<!--"};
-    qsizetype at = 0;
-    while (at < bytes.size() && (bytes[at] == '\t' || bytes[at] == '\n' || bytes[at] == '\f' || bytes[at] == '\r' || bytes[at] == ' '))
-        ++at;
-    const QByteArrayView rest = bytes.sliced(at);
-    for (const char* signature : kSignatures) {
-        const qsizetype length = qstrlen(signature);
-        if (rest.size() <= length || (rest[length] != ' ' && rest[length] != '>'))
-            continue;
-        if (QByteArrayView(signature).compare(rest.first(length), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
-bool IsSvgName(const QString& path)
-{
-    return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
 }

@@ -15,10 +15,12 @@
 // the site's folder when it begins with "/"; its query names no file; a
 // folder ("/", "sub/", "./?p=2") stands for its index page; its fragment
 // names an anchor, compared with the NAME and ID values of a target page (the
-// ID values of an SVG file) by AnchorKey; in a file of any other kind it is
-// not checked. A link runs a CGI script when its name's extension is ".cgi" or
+// ID values of an SVG file, read as XML; its "svgView(...)" views are its
+// top) by AnchorKey; in a file of any other kind (LinkedFileKind) it is not
+// checked. A link runs a CGI script when its name's extension is ".cgi" or
 // ".pl" (CgiScriptOf). Nothing here needs a widget.
 
+#include "site/LinkedFileKind.h"
 #include "site/SiteFiles.h"
 
 #include <QByteArrayView>
@@ -85,23 +87,29 @@ struct LinkedFile {
 struct FileAnchors {
     bool readable = true;       // false: the file is there but cannot be read
     bool anyFragment = false;   // a file that is neither a page nor SVG (a PDF, a picture, a film): any fragment, once it is there
+    bool svg = false;           // an SVG picture, whose "svgView(...)" fragments are views of the whole
     QSet<QString> names;        // the anchors (AnchorKey) of a page's NAME and ID, of an SVG file's ID
 };
 
 class AnchorTargets {
 public:
-    explicit AnchorTargets(SiteFiles& files) : files_(files) {}
-    // The anchors of the whole file. A page (by its name, or by its first
-    // bytes when the name does not tell: FileNameKindOf, LooksLikeHtml) names
-    // those of its NAME and ID values, an SVG file those of its ID values;
-    // in any other file a fragment names a place that is not checked (a
-    // PDF's "#page=3", a film's "#t=10").
+    explicit AnchorTargets(LinkedFileKinds& kinds) : kinds_(kinds) {}
+    // The anchors of the whole file, by its kind (LinkedFileKinds): a page
+    // names those of its NAME and ID values, an SVG file those of its ID
+    // values; in any other file a fragment names a place that is not checked
+    // (a PDF's "#page=3", a film's "#t=10"), and the file is not read.
     const FileAnchors& AnchorsOf(const QString& path);
 
 private:
-    SiteFiles& files_;
+    LinkedFileKinds& kinds_;
     QHash<QString, FileAnchors> anchors_;
 };
+
+// The anchors of an SVG file (AnchorKey of each ID value), read as XML; a
+// file that is not well-formed XML is read as a page is, for its IDs.
+QSet<QString> SvgAnchorNames(const QByteArray& bytes);
+// A fragment that names a view of a whole SVG picture: "svgView(...)".
+bool IsSvgViewFragment(const QString& fragment);
 
 // The BASE of a page: the first BASE element's HREF, read from the page's
 // folder (or the site's); the page itself when it has none.
@@ -123,7 +131,8 @@ std::optional<QString> CgiScriptOf(const ReadLink& link, SiteFiles& files);
 
 // Whether the anchor of a link with a fragment is there: in the page itself,
 // or in the file it names (AnchorTargets::AnchorsOf); an empty fragment is
-// the top of a file that exists. Unreadable: the target exists but cannot be read (path names it).
+// the top of a file that exists, and so is an SVG view of an SVG file.
+// Unreadable: the target exists but cannot be read (path names it).
 enum class AnchorState { Found, Missing, Unreadable };
 AnchorState CheckAnchor(const ReadLink& link, const SitePage& page, SiteFiles& files, AnchorTargets& targets,
                         QString* path = nullptr);
@@ -132,18 +141,3 @@ AnchorState CheckAnchor(const ReadLink& link, const SitePage& page, SiteFiles& f
 // when the page lies in it, else the deepest project folder that holds it,
 // else the page's own folder. Folders end in "/" (or are empty: none).
 QString SiteFolderOf(const QString& pagePath, const QString& managerFolder, const QStringList& projectFolders);
-
-// Whether a browser reads links from a file, by its name: a page (".htm",
-// ".html", ".xhtml", ".shtml" and the server pages ".asp", ".php", ".jsp"...),
-// no page (a script, a style sheet, a text file, a picture, a document, an
-// archive, a sound...), or a name that does not tell (no extension, or one
-// of no known kind).
-enum class FileNameKind { Page, NoPage, Unknown };
-FileNameKind FileNameKindOf(const QString& path);
-// For a name that does not tell: whether the file's first bytes are HTML as
-// a browser recognises it (after blanks, "<!DOCTYPE HTML", "<HTML", "<HEAD",
-// "<BODY", "<A", "<P", "<TITLE", "<SCRIPT", "<!--"... in any letter case,
-// followed by a blank or ">").
-bool LooksLikeHtml(QByteArrayView bytes);
-// An SVG picture by its name (".svg", any letter case).
-bool IsSvgName(const QString& path);

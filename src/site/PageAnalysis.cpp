@@ -29,7 +29,8 @@ bool IsMissingTitle(const QString& title)
 
 PageChecker::PageChecker(const SitePage& page, const QString& pagePath, const QString& siteFolder, SiteFiles& files)
     : page_(page), files_(files),
-      base_(BaseOf(page, pagePath, siteFolder.isEmpty() ? FolderOfPath(pagePath) : siteFolder)), anchors_(files)
+      base_(BaseOf(page, pagePath, siteFolder.isEmpty() ? FolderOfPath(pagePath) : siteFolder)), kinds_(files),
+      anchors_(kinds_)
 {
 }
 
@@ -87,7 +88,10 @@ std::optional<ResultRow> PageChecker::CheckParse(PageValueKind kind, const PageV
         case AnchorState::Missing:
             return row(shown, QStringLiteral("Broken Anchor"), QString(), QString(), IconBrokenPage);
         case AnchorState::Unreadable:
-            Ui::MsgBox(QStringLiteral("Can't open file: ") + unreadable);
+            if (!cannotOpen_.contains(unreadable)) {
+                cannotOpen_.insert(unreadable);
+                Ui::MsgBox(QStringLiteral("Can't open file: ") + unreadable);
+            }
             return std::nullopt;
         }
     }

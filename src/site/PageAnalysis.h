@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -79,7 +80,8 @@ class PageChecker {
 public:
     PageChecker(const SitePage& page, const QString& pagePath, const QString& siteFolder, SiteFiles& files);
     // The row for a value of the kind, or nothing (an existing title, an
-    // address that names no file, an anchor target that cannot be read).
+    // address that names no file, an anchor target that cannot be read,
+    // which is named in a message the first time).
     std::optional<ResultRow> CheckParse(PageValueKind kind, const PageValue& value);
 
     QString pageTitle = QStringLiteral("None");
@@ -91,7 +93,9 @@ private:
     const SitePage& page_;
     SiteFiles& files_;
     LinkBase base_;
+    LinkedFileKinds kinds_;
     AnchorTargets anchors_;
+    QSet<QString> cannotOpen_;   // anchor targets named "Can't open file" so far
     QString ownTitle_;
     QHash<QString, QString> titles_;
 };

@@ -1,9 +1,6 @@
 #include "site/QuickViewPage.h"
 
 #include "site/QuickViewMapping.h"
-#include "site/SiteFiles.h"
-
-#include <QString>
 
 #include <algorithm>
 #include <utility>
@@ -83,13 +80,4 @@ bool QuickViewPage::Written(const QByteArray& bytes, const QByteArray& text, con
     format_ = format;
     text_ = showsReading_ ? scanned_ : text;
     return text_ != text;
-}
-
-bool QuickViewShowsPicture(const QString& path)
-{
-    static const char* const kPictures[] = {".gif", ".jpg", ".jpeg", ".png", ".bmp", ".ico"};
-    for (const char* ending : kPictures)
-        if (path.endsWith(QLatin1String(ending), Qt::CaseInsensitive))
-            return true;
-    return false;
 }

@@ -60,6 +60,3 @@ private:
     FileFormat format_;
     bool showsReading_ = false;
 };
-
-// Whether Quick View shows the file as a picture rather than as text.
-bool QuickViewShowsPicture(const QString& path);

@@ -8,6 +8,7 @@
 #include "core/Ui.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
+#include "site/LinkedFileKind.h"
 #include "site/SiteFiles.h"
 #include "site/SiteState.h"
 
@@ -84,7 +85,7 @@ void QuickViewWindow::SetUp()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString file = shared.CurrentFile;
-    if (QuickViewShowsPicture(file)) {
+    if (IsPictureToShow(file, DiskFiles())) {
         textBox->hide();
         pictureArea->show();
         saveButton->setEnabled(false);

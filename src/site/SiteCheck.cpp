@@ -4,6 +4,7 @@
 #include "core/SafeWriter.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
+#include "site/LinkedFileKind.h"
 #include "site/SitePage.h"
 #include "site/SiteState.h"
 
@@ -65,7 +66,10 @@ const QByteArray kIndent(10, ' ');
 
 class SiteChecker {
 public:
-    SiteChecker(const SiteCheckHooks& hooks, SiteFiles& files) : hooks_(hooks), files_(files), anchors_(files_) {}
+    SiteChecker(const SiteCheckHooks& hooks, SiteFiles& files)
+        : hooks_(hooks), files_(files), kinds_(files_), anchors_(kinds_)
+    {
+    }
 
     SiteCheckResult Run(const QString& folder, const QString& mainName)
     {
@@ -155,28 +159,37 @@ private:
     {
         if (page_.Open(path, files_))
             return true;
-        Ui::MsgBox(QStringLiteral("Can't open file: ") + path);
+        cannotOpen(path);
         page_.Clear();
         return false;
     }
 
-    // A further file of the site, read when a browser reads links from it:
-    // a page by its name, or by its first bytes when its name does not tell.
+    // A file that is there and cannot be read is named once in a check,
+    // however often it is linked or named with a fragment.
+    void cannotOpen(const QString& path)
+    {
+        if (!cannotOpen_.contains(path)) {
+            cannotOpen_.insert(path);
+            Ui::MsgBox(QStringLiteral("Can't open file: ") + path);
+        }
+    }
+
+    // A further file of the site, read whole when a browser reads links from
+    // it: a page by its name, or by its first bytes when its name does not
+    // tell. Any other file is only counted.
     bool openFurther(const QString& path)
     {
-        const FileNameKind kind = FileNameKindOf(path);
-        if (kind == FileNameKind::NoPage) {
-            page_.Clear();
+        page_.Clear();
+        const std::optional<LinkedFileKind> kind = kinds_.KindOf(path);
+        if (!kind) {
+            cannotOpen(path);
             return false;
         }
+        if (*kind != LinkedFileKind::Page)
+            return false;
         const std::optional<QByteArray> bytes = files_.Read(path);
         if (!bytes) {
-            Ui::MsgBox(QStringLiteral("Can't open file: ") + path);
-            page_.Clear();
-            return false;
-        }
-        if (kind == FileNameKind::Unknown && !LooksLikeHtml(*bytes)) {
-            page_.Clear();
+            cannotOpen(path);
             return false;
         }
         page_.SetBytes(*bytes);
@@ -221,6 +234,7 @@ private:
         QString Canonical(const QString& path) override { return cached(canonical_, path, [this](const QString& p) { return files_.Canonical(p); }); }
         qint64 Length(const QString& path) override { return files_.Length(path); }
         std::optional<QByteArray> Read(const QString& path) override { return files_.Read(path); }
+        std::optional<QByteArray> ReadHead(const QString& path, qsizetype size) override { return files_.ReadHead(path, size); }
         QDateTime Modified(const QString& path) override { return files_.Modified(path); }
 
     private:
@@ -297,7 +311,7 @@ private:
                 error(IconBrokenPage, written, shown, QStringLiteral("Broken Anchor"), true);
                 break;
             case AnchorState::Unreadable:
-                Ui::MsgBox(QStringLiteral("Can't open file: ") + unreadable);
+                cannotOpen(unreadable);
                 break;
             }
             // The file before the "#" is a page of the site as any other:
@@ -326,7 +340,7 @@ private:
                 error(IconMissingImage, written, shown, QStringLiteral("Missing Image"), true);
             return;
         }
-        if (isDocumentName(name)) {
+        if (IsLookedForName(name)) {
             if (!found.exists)
                 error(IconMissingImage, written, shown, QStringLiteral("Broken Link"), true);
             return;
@@ -343,18 +357,11 @@ private:
         return found.exists ? found.path.mid(link.folder.size()) : link.file;
     }
 
-    // A ".pdf", ".zip" or ".exe" file: looked for, never a page.
-    static bool isDocumentName(const QString& name)
-    {
-        const QString ending = name.right(3).toLower();
-        return ending == QLatin1String("pdf") || ending == QLatin1String("zip") || ending == QLatin1String("exe");
-    }
-
     // An existing file that no other rule claims is a page of the site.
     void queuePage(const ReadLink& link, const LinkedFile& found)
     {
         const QString name = nameOf(link, found);
-        if (!found.exists || IsPictureName(name) || isDocumentName(name))
+        if (!found.exists || IsPictureName(name) || IsLookedForName(name))
             return;
         const QString key = canonical(found.path);
         if (!known_.contains(key)) {
@@ -366,7 +373,9 @@ private:
     const SiteCheckHooks& hooks_;
     bool stopped_ = false;
     CachedFiles files_;
+    LinkedFileKinds kinds_;
     AnchorTargets anchors_;
+    QSet<QString> cannotOpen_;   // the files named "Can't open file" so far
     SitePage page_;
     LinkBase base_;   // where the links of the page being scanned are read from
     QString siteFolder_;

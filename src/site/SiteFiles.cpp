@@ -32,6 +32,14 @@ std::optional<QByteArray> SiteFiles::Read(const QString& path)
     return bytes;
 }
 
+std::optional<QByteArray> SiteFiles::ReadHead(const QString& path, qsizetype size)
+{
+    QByteArray bytes;
+    if (!ReadRegularFileHead(path, size, &bytes).ok())
+        return std::nullopt;
+    return bytes;
+}
+
 QDateTime SiteFiles::Modified(const QString& path)
 {
     return QFileInfo(path).lastModified();
@@ -57,12 +65,6 @@ QString FolderWithSlash(const QString& folder)
 QString FolderOfPath(const QString& path)
 {
     return path.left(path.lastIndexOf(u'/') + 1);
-}
-
-bool IsPictureName(const QString& name)
-{
-    const QString three = name.right(3).toLower();
-    return three == QLatin1String("gif") || three == QLatin1String("jpg") || name.right(4).toLower() == QLatin1String("jpeg");
 }
 
 QString FileDateText(const QDateTime& when)

@@ -1,7 +1,8 @@
 #pragma once
-// How the site tools reach the files of a site: existence, length, contents,
-// date and the canonical path. The disk is the default; tests replace single
-// answers (a file that exists but cannot be read) by deriving from it.
+// How the site tools reach the files of a site: existence, length, contents
+// (whole, or the first bytes that tell a file's kind), date and the canonical
+// path. The disk is the default; tests replace single answers (a file that
+// exists but cannot be read) or count what is read by deriving from it.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -19,6 +20,9 @@ public:
     virtual qint64 Length(const QString& path);
     // The whole file, or nothing when it cannot be opened.
     virtual std::optional<QByteArray> Read(const QString& path);
+    // The first bytes of the file, at most size of them, whatever its
+    // length; nothing when it cannot be opened.
+    virtual std::optional<QByteArray> ReadHead(const QString& path, qsizetype size);
     virtual QDateTime Modified(const QString& path);
     // The path with symbolic links, "." and ".." resolved; the path itself
     // when the file does not exist.
@@ -32,8 +36,5 @@ SiteFiles& DiskFiles();
 QString FolderWithSlash(const QString& folder);
 // The folder part of a full path, up to and including its last "/".
 QString FolderOfPath(const QString& path);
-// True for a name ending in "gif" or "jpg" (last three letters) or "jpeg"
-// (last four), in any letter case: the pictures the site manager shows.
-bool IsPictureName(const QString& name);
 // The file's date and time in the system's short date and long time format.
 QString FileDateText(const QDateTime& when);

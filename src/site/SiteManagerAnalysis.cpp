@@ -8,6 +8,7 @@
 #include "core/SharedState.h"
 #include "core/Ui.h"
 #include "site/SiteCheck.h"
+#include "site/LinkedFileKind.h"
 #include "site/SiteFiles.h"
 #include "site/SiteIcons.h"
 #include "site/SiteState.h"

@@ -16,6 +16,7 @@
 #include "core/WindowChromeHost.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
+#include "site/LinkedFileKind.h"
 #include "site/SiteFiles.h"
 #include "site/SiteState.h"
 
@@ -124,7 +125,7 @@ void SiteManager::runQuickView()
         Ui::MsgBox(QStringLiteral("File does not exist."));
         return;
     }
-    if (!QuickViewShowsPicture(file)) {
+    if (!IsPictureToShow(file, DiskFiles())) {
         if (IsDocumentOpen(file, false))
             Ui::MsgBox(QStringLiteral("Document is already open in Corvane.  You will be allowed to view but not edit this document."));
         // A regular file only, and none too large to hold.

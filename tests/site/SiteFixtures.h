@@ -19,6 +19,17 @@ inline void put(const QString& folder, const QString& name, const QByteArray& by
     file.write(bytes);
 }
 
+// A sparse file of the given length, all zeros: it takes no room on the disk
+// (a file system that cannot make one fails the test here).
+inline void putSparse(const QString& folder, const QString& name, qint64 length)
+{
+    const QString path = folder + u'/' + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(length))
+        qFatal("cannot make the sparse file %s", qPrintable(path));
+}
+
 inline QByteArray bytesOf(const QString& path)
 {
     QFile file(path);

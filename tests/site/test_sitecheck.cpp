@@ -12,6 +12,7 @@
 #include "core/SettingsStore.h"
 #include "core/SafeWriter.h"
 #include "core/SharedState.h"
+#include "site/LinkedFileKind.h"
 #include "site/PageAnalysis.h"
 #include "site/SiteCheck.h"
 #include "site/SiteManager.h"
@@ -28,6 +29,7 @@
 
 using SiteFixtures::bytesOf;
 using SiteFixtures::put;
+using SiteFixtures::putSparse;
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
@@ -35,6 +37,21 @@ ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 QString show(const ResultRow& r)
 {
     return QStringLiteral("%1 | %2 | %3 | %4").arg(r.link, r.status, r.title).arg(r.icon);
+}
+
+// The messages shown so far.
+QStringList messagesShown()
+{
+    QStringList prompts;
+    for (const MessageRequest& message : ui().messages)
+        prompts << message.prompt;
+    return prompts;
+}
+
+// A file's bytes as they are, in a table of files by name and content.
+QString binaryFile(const QByteArray& bytes)
+{
+    return "bytes:" + QString::fromLatin1(bytes);
 }
 
 struct Checked {
@@ -464,6 +481,52 @@ private slots:
             << Utf16File(u"<title>t</title><a href=\"gone-lone.html\">1</a>\xD800<a href=\"odd-utf16be.html\">2</a>")
             << QStringList{"gone-lone.html | Broken Link", "odd-utf16be.html | OK"}
             << QStringList{"gone-lone.html | Broken Link", "gone-odd.html | Broken Link"} << 2;
+        // A file whose name does not tell its kind is a page, or not, by its
+        // first bytes, and only those are read of a file that is no page: a
+        // film over the reading limit is there, not a file that cannot be
+        // opened.
+        QTest::newRow("linked files whose names do not tell their kind")
+            << QStringList{"movie.mkv", "sparse:1610612736",
+                           "notes", "<!DOCTYPE html><title>n</title><p id=\"top\"><a href=\"gone-from-notes.html\">",
+                           "logo", binaryFile(QByteArray("\x89PNG\r\n\x1A\n<a href=\"gone-from-logo.html\">")),
+                           "data.bin", binaryFile(QByteArray("\x00\x00\x01\x00<html>", 10))}
+            << QByteArray("<a href=\"movie.mkv#t=10\">m</a><a href=\"movie.mkv\">m</a><a href=\"notes#top\">n</a>"
+                          "<a href=\"notes#gone\">n</a><a href=\"logo#x\">l</a><a href=\"data.bin#y\">d</a>")
+            << QStringList{"movie.mkv#t=10 | OK", "movie.mkv | OK", "notes#top | OK", "notes#gone | Broken Anchor", "logo#x | OK",
+                           "data.bin#y | OK"}
+            << QStringList{"notes#gone | Broken Anchor", "gone-from-notes.html | Broken Link"} << 5;
+        // An SVG file is XML: an element closed by "/>" is empty, whatever
+        // its name, an attribute's name has its letter case, and a view of
+        // the whole picture is its top. One that is not well-formed is read
+        // as a page is.
+        QTest::newRow("SVG files read as XML")
+            << QStringList{"icons.svg", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                                        "<g ID=\"capitals\"/><title/><symbol id=\"after-title\"/><style/>"
+                                        "<symbol id=\"after-style\"/><script/><symbol id=\"after-script\"/></svg>",
+                           "loose.svg", "<svg>&nbsp;<g id=\"kept\"/></svg>"}
+            << QByteArray("<a href=\"icons.svg#after-title\">1</a><a href=\"icons.svg#after-style\">2</a>"
+                          "<a href=\"icons.svg#after-script\">3</a><a href=\"icons.svg#svgView(viewBox(0,0,10,10))\">4</a>"
+                          "<a href=\"icons.svg#capitals\">5</a><a href=\"icons.svg#nope\">6</a><a href=\"loose.svg#kept\">7</a>"
+                          "<a href=\"loose.svg#svgView(viewBox(0,0,1,1))\">8</a><a href=\"loose.svg#svgView\">9</a>")
+            << QStringList{"icons.svg#after-title | OK", "icons.svg#after-style | OK", "icons.svg#after-script | OK",
+                           "icons.svg#svgView(viewBox(0,0,10,10)) | OK", "icons.svg#capitals | Broken Anchor",
+                           "icons.svg#nope | Broken Anchor", "loose.svg#kept | OK", "loose.svg#svgView(viewBox(0,0,1,1)) | OK",
+                           "loose.svg#svgView | Broken Anchor"}
+            << QStringList{"icons.svg#capitals | Broken Anchor", "icons.svg#nope | Broken Anchor",
+                           "loose.svg#svgView | Broken Anchor"} << 3;
+        // An SVG file in capitals is SVG; a script linked with a fragment is
+        // run, not read as a page; a page linked only with a fragment that
+        // names nothing is read all the same.
+        QTest::newRow("SVG in capitals, a script with a fragment, a page reached by a broken fragment")
+            << QStringList{"ICONS.SVG", "<svg xmlns=\"http://www.w3.org/2000/svg\"><symbol id=\"home\"/></svg>",
+                           "cgi/run.cgi", "#!/bin/sh\necho '<a href=\"gone-from-cgi.html\">'",
+                           "other.html", "<title>o</title><a href=\"gone-from-other.html\">"}
+            << QByteArray("<a href=\"ICONS.SVG#home\">1</a><a href=\"ICONS.SVG#nope\">2</a><a href=\"cgi/run.cgi#x\">3</a>"
+                          "<a href=\"other.html#nowhere\">4</a>")
+            << QStringList{"ICONS.SVG#home | OK", "ICONS.SVG#nope | Broken Anchor", "cgi/run.cgi#x | OK",
+                           "other.html#nowhere | Broken Anchor"}
+            << QStringList{"ICONS.SVG#nope | Broken Anchor", "other.html#nowhere | Broken Anchor",
+                           "gone-from-other.html | Broken Link"} << 3;
     }
     void bothChecksReadAddressesAlike()
     {
@@ -474,6 +537,14 @@ private slots:
         QFETCH(int, pages);
         for (qsizetype i = 0; i + 1 < files.size(); i += 2) {
             const QString& name = files[i];
+            if (files[i + 1].startsWith("sparse:")) {
+                putSparse(site, name, files[i + 1].mid(7).toLongLong());
+                continue;
+            }
+            if (files[i + 1].startsWith("bytes:")) {
+                put(site, name, files[i + 1].mid(6).toLatin1());
+                continue;
+            }
             put(site, name, name.startsWith("latin")    ? files[i + 1].toLatin1()
                             : name.contains("utf16le") ? Utf16File(files[i + 1])
                             : name.startsWith("odd-utf16be") ? Utf16File(files[i + 1], true) + 'x'
@@ -541,6 +612,85 @@ private slots:
         QVERIFY(bytesOf(site + "/LinkReport.txt").endsWith("\r\n\r\n" + ok + "\r\n   Frame Source Links:\r\n\r\n   Links:\r\n"
                                                            "\r\n   Background Image:\r\n\r\n   Images:\r\n"));
         QVERIFY(bytesOf(site + "/BrokenLinks.txt").endsWith("\r\n\r\n" + ok + "\r\n"));
+    }
+
+    // Large files whose names do not tell their kind, linked with and
+    // without a fragment from two pages: both checks read their first bytes
+    // and no more, and say nothing of them.
+    void largeLinkedFilesAreReadNoFurtherThanTheirFirstBytes()
+    {
+        const QStringList large{"disk.img", "movie.mkv", "release.bin", "backup"};
+        putSparse(site, "disk.img", 900LL << 20);
+        putSparse(site, "movie.mkv", 1536LL << 20);
+        putSparse(site, "release.bin", 3LL << 30);
+        putSparse(site, "backup", 5LL << 30);
+        QByteArray links;
+        for (const QString& name : large)
+            links += ("<a href=\"" + name + "\">get</a> <a href=\"" + name + "#t=10\">from 0:10</a>\n").toUtf8();
+        put(site, "index.htm", "<title>Downloads</title>" + links + "<a href=\"more.html\">more</a>");
+        put(site, "more.html", "<title>More</title>" + links);
+        class CountedFiles : public SiteFiles {
+        public:
+            QHash<QString, qint64> bytesRead;
+            QSet<QString> readWhole;
+            std::optional<QByteArray> Read(const QString& path) override
+            {
+                std::optional<QByteArray> bytes = SiteFiles::Read(path);
+                readWhole.insert(path);
+                bytesRead[path] += bytes ? bytes->size() : 0;
+                return bytes;
+            }
+            std::optional<QByteArray> ReadHead(const QString& path, qsizetype size) override
+            {
+                std::optional<QByteArray> bytes = SiteFiles::ReadHead(path, size);
+                bytesRead[path] += bytes ? bytes->size() : 0;
+                return bytes;
+            }
+        } files;
+
+        const SiteCheckResult result = CheckSite(site, "index.htm", {}, files);
+        QCOMPARE(result.pages, 6);
+        QCOMPARE(result.errors, 0);
+        QStringList listed;
+        for (const ResultRow& row : AnalysePage(site + "/index.htm", site, {}, files).rows)
+            listed << row.link + " | " + row.status;
+        QStringList expected;
+        for (const QString& name : large)
+            expected << name + " | OK" << name + "#t=10 | OK";
+        QCOMPARE(listed, expected << "more.html | OK");
+        QCOMPARE(messagesShown(), QStringList{});
+        for (const QString& name : large) {
+            const QString path = site + "/" + name;
+            QVERIFY2(!files.readWhole.contains(path), qPrintable(name));
+            // Once by each check.
+            QCOMPARE(files.bytesRead.value(path), qint64(2 * kLinkedFileHeadBytes));
+        }
+    }
+
+    // A page that is there but cannot be read, linked with and without
+    // fragments from two pages, is named once by each check.
+    void anUnreadablePageIsNamedOnce()
+    {
+        put(site, "index.htm", "<a href=\"locked.html#part\">1</a><a href=\"locked.html\">2</a><a href=\"locked.html#other\">3</a>"
+                               "<a href=\"a.htm\">4</a>");
+        put(site, "a.htm", "<title>a</title><a href=\"locked.html#part\">5</a>");
+        put(site, "locked.html", "<title>l</title><a name=\"part\">");
+        class Unreadable : public SiteFiles {
+        public:
+            QString path;
+            std::optional<QByteArray> Read(const QString& p) override { return p == path ? std::nullopt : SiteFiles::Read(p); }
+            std::optional<QByteArray> ReadHead(const QString& p, qsizetype size) override
+            {
+                return p == path ? std::nullopt : SiteFiles::ReadHead(p, size);
+            }
+        } files;
+        files.path = site + "/locked.html";
+        const SiteCheckResult result = CheckSite(site, "index.htm", {}, files);
+        QCOMPARE(result.pages, 3);
+        QCOMPARE(messagesShown(), QStringList{"Can't open file: " + files.path});
+        ui().clear();
+        AnalysePage(site + "/index.htm", site, {}, files);
+        QCOMPARE(messagesShown(), QStringList{"Can't open file: " + files.path});
     }
 
     void nothingToCheck()

@@ -456,7 +456,8 @@ private slots:
     }
 
     // The pictures a browser shows and the program reads: GIF, JPEG, PNG,
-    // BMP and ICO files.
+    // BMP and ICO files, by their names or, when a name does not tell, by
+    // their first bytes.
     void aPictureIsShownWithoutSave_data()
     {
         QTest::addColumn<QString>("name");
@@ -465,6 +466,7 @@ private slots:
         QTest::newRow("PNG") << "picture.png" << QByteArray("PNG");
         QTest::newRow("BMP") << "picture.Bmp" << QByteArray("BMP");
         QTest::newRow("ICO") << "favicon.ico" << QByteArray("ICO");
+        QTest::newRow("PNG, by its first bytes") << "logo" << QByteArray("PNG");
     }
     void aPictureIsShownWithoutSave()
     {
