@@ -17,6 +17,7 @@
 #include "core/TextCodec.h"
 
 #include <optional>
+#include <vector>
 
 namespace {
 // Windows-1252, by byte; the five bytes the code page leaves out are the C1
@@ -157,6 +158,7 @@ struct Reading {
     QString text;
     FileFormat format;
     bool mixed = false;
+    bool binary = false;
 };
 
 // A plain text: its characters and encoding.
@@ -181,6 +183,7 @@ Reading documentReading(const QByteArray& bytes)
     if (plain.text.contains(QChar(0))) {
         reading.text = plain.text;
         reading.format.verbatim = true;
+        reading.binary = true;
         return reading;
     }
     std::optional<LineEnd> first;
@@ -208,6 +211,13 @@ Reading documentReading(const QByteArray& bytes)
         endsWithBreak = i + 1 == in.size();
     }
     reading.format.lineEnd = first.value_or(LineEnd::CrLf);
+    if (reading.mixed) {
+        // Line breaks of more than one kind stay as they are.
+        reading.text = plain.text;
+        reading.format.verbatim = true;
+        reading.format.finalBreak = false;
+        return reading;
+    }
     reading.format.finalBreak = endsWithBreak;
     if (endsWithBreak)
         reading.text.chop(2);
@@ -226,8 +236,8 @@ void checkFile(const QByteArray& bytes)
     FUZZ_CHECK(utf8 == reading.text.toUtf8());
     FUZZ_CHECK(format.encoding == reading.format.encoding);
     FUZZ_CHECK(format.verbatim == reading.format.verbatim);
-    FUZZ_CHECK(notes.binary == reading.format.verbatim);
-    if (!format.verbatim) {
+    FUZZ_CHECK(notes.binary == reading.binary);
+    if (!notes.binary) {
         FUZZ_CHECK(format.lineEnd == reading.format.lineEnd);
         FUZZ_CHECK(format.finalBreak == reading.format.finalBreak);
         FUZZ_CHECK(notes.mixedLineEnds == reading.mixed);
@@ -246,17 +256,13 @@ void checkFile(const QByteArray& bytes)
 
     const QByteArray saved = EncodeDocument(utf8, format);
     FUZZ_CHECK(EncodedDocumentSize(utf8, format) == saved.size());
-    if (!notes.mixedLineEnds)
-        FUZZ_CHECK(saved == bytes);
-    // What was saved opens as the same text in the same format; but broken
-    // UTF-16 (Windows-1252 after a UTF-16 mark) whose line breaks a save
-    // changed may have become whole UTF-16, and then opens as that.
+    // Opened and saved unedited, every file gives back every byte, and
+    // opens again as the same text in the same format.
+    FUZZ_CHECK(saved == bytes);
     FileFormat again;
     const QByteArray reopened = DecodeDocument(saved, &again);
-    if (!(notes.mixedLineEnds && format.encoding == TextEncoding::Windows1252 && IsUtf16(again.encoding))) {
-        FUZZ_CHECK(reopened == utf8);
-        FUZZ_CHECK(again == format);
-    }
+    FUZZ_CHECK(reopened == utf8);
+    FUZZ_CHECK(again == format);
 
     const DecodedText plain = DecodeText(bytes);
     const DecodedText expected = plainReading(bytes);
@@ -269,6 +275,92 @@ void checkFile(const QByteArray& bytes)
     if (plain.encoding == TextEncoding::Utf8)
         FUZZ_CHECK(Utf8ToText(bytes).toUtf8() == bytes);
 }
+// One character of UTF-16 after its mark as a browser reads it: where it
+// lies in the file, its UTF-8, and whether it is a broken place (a lone
+// surrogate, an odd last byte: U+FFFD).
+struct Utf16Character {
+    qsizetype fileStart = 0;
+    qsizetype fileEnd = 0;
+    QByteArray utf8;
+    bool broken = false;
+};
+
+std::vector<Utf16Character> utf16Characters(const QByteArray& file, bool big)
+{
+    std::vector<Utf16Character> characters;
+    const auto unitAt = [&](qsizetype i) {
+        const auto hi = static_cast<unsigned char>(file[big ? i : i + 1]), lo = static_cast<unsigned char>(file[big ? i + 1 : i]);
+        return char16_t(hi << 8 | lo);
+    };
+    for (qsizetype i = 2; i < file.size();) {
+        Utf16Character c;
+        c.fileStart = i;
+        if (i + 1 >= file.size()) {
+            c.broken = true;
+            i += 1;
+        } else if (QChar::isHighSurrogate(unitAt(i)) && i + 3 < file.size() && QChar::isLowSurrogate(unitAt(i + 2))) {
+            const char16_t pair[2] = {unitAt(i), unitAt(i + 2)};
+            c.utf8 = QStringView(pair, 2).toUtf8();
+            i += 4;
+        } else if (QChar::isSurrogate(unitAt(i))) {
+            c.broken = true;
+            i += 2;
+        } else {
+            const char16_t unit = unitAt(i);
+            c.utf8 = QStringView(&unit, 1).toUtf8();
+            i += 2;
+        }
+        if (c.broken)
+            c.utf8 = "\xEF\xBF\xBD";
+        c.fileEnd = i;
+        characters.push_back(c);
+    }
+    return characters;
+}
+
+// An edit of a page in broken UTF-16 as the site tools read it (Quick View):
+// the characters the edit replaces are written anew, every other byte of
+// the file is kept, and the broken places replaced are counted. The range
+// and the text come from the input.
+void checkBrokenUtf16Edit(const QByteArray& file, const std::uint8_t* data, std::size_t size)
+{
+    const bool big = file.startsWith("\xFE\xFF");
+    const std::vector<Utf16Character> characters = utf16Characters(file, big);
+    QByteArray reading;
+    for (const Utf16Character& c : characters)
+        reading += c.utf8;
+    FUZZ_CHECK(ScannableBytes(file) == reading);
+    const qsizetype count = static_cast<qsizetype>(characters.size());
+    const qsizetype first = size > 0 ? data[0] % (count + 1) : 0;
+    const qsizetype last = first + (size > 1 ? data[1] % (count - first + 1) : 0);
+    static const char* const kTexts[] = {"", "x", "\r\n", "\xC3\xA9", "\xF0\x9F\x98\x80", "\xEF\xBF\xBD", "<a>"};
+    const QByteArray text = kTexts[size > 2 ? data[2] % 7 : 0];
+    qsizetype from = 0;
+    for (qsizetype k = 0; k < first; ++k)
+        from += characters[static_cast<size_t>(k)].utf8.size();
+    qsizetype to = from;
+    qsizetype broken = 0;
+    for (qsizetype k = first; k < last; ++k) {
+        to += characters[static_cast<size_t>(k)].utf8.size();
+        broken += characters[static_cast<size_t>(k)].broken;
+    }
+    const auto fileAt = [&](qsizetype k) { return k < count ? characters[static_cast<size_t>(k)].fileStart : file.size(); };
+    QByteArray expected;
+    const bool afterOddByte = first == count && !text.isEmpty() && count > 0 && characters.back().fileEnd - characters.back().fileStart == 1;
+    if (afterOddByte) {
+        expected = file.left(file.size() - 1) + encodeUtf16(QString::fromUtf8("\xEF\xBF\xBD" + text), big).mid(2);
+        broken = 1;
+    } else {
+        expected = file.left(fileAt(first)) + encodeUtf16(QString::fromUtf8(text), big).mid(2) + file.mid(fileAt(last));
+    }
+    qsizetype lost = -1;
+    FUZZ_CHECK(EditBrokenUtf16(file, from, to, text, &lost) == expected);
+    FUZZ_CHECK(lost == broken);
+    qsizetype places = 0;
+    for (const Utf16Character& c : characters)
+        places += c.broken;
+    FUZZ_CHECK(CountBrokenUtf16Places(file) == places);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -279,6 +371,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // broken UTF-16 that keeps every byte.
     checkFile("\xFF\xFE" + bytes);
     checkFile("\xFE\xFF" + bytes);
+    checkBrokenUtf16Edit("\xFF\xFE" + bytes, data, size);
+    checkBrokenUtf16Edit("\xFE\xFF" + bytes, data, size);
     // The input's own text as whole UTF-16, in the order its last byte picks.
     const bool big = size > 0 && (data[size - 1] & 16) != 0;
     const QByteArray unicode = encodeUtf16(plainReading(bytes).text, big);

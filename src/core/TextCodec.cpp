@@ -83,12 +83,27 @@ FileFormat DecodeDocument(QByteArrayView bytes, const TextSink& sink, FileNotes*
     FileNotes found;
     FileFormat format;
     Utf16Scan utf16;
-    if (const std::optional<TextEncoding> encoding = utf16EncodingOf(p, n, &utf16)) {
-        format = decodeUtf16File(p, n, *encoding, utf16, sink, found);
+    const std::optional<TextEncoding> utf16Encoding = utf16EncodingOf(p, n, &utf16);
+    if (utf16Encoding) {
+        format = decodeUtf16File(p, n, *utf16Encoding, utf16, sink, found);
     } else if (const std::optional<FileFormat> utf8 = decodeUtf8File(p, n, sink, found)) {
         format = *utf8;
     } else {
         format = found.binary ? decodeVerbatim(p, n, sink) : decodeWindows1252File(p, n, sink, found);
+    }
+    if (found.mixedLineEnds && !format.verbatim) {
+        // Line breaks of more than one kind are kept as they are, so that a
+        // save changes only what was edited: the text is read again, byte
+        // for byte. A line break typed into it is of the first kind.
+        sink(nullptr, 0);
+        if (utf16Encoding) {
+            PieceWriter out(sink);
+            decodeUtf16(p + 2, n - 2, *utf16Encoding == TextEncoding::Utf16Be, nullptr, out);
+        } else {
+            decodeVerbatim(p, n, sink);
+        }
+        format.verbatim = true;
+        format.finalBreak = false;
     }
     if (notes)
         *notes = found;

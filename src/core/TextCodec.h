@@ -10,10 +10,10 @@
 //
 // Documents: the text control holds UTF-8 with CR LF line breaks and without
 // the file's final line break. A file keeps its own kind of line break (CR LF,
-// LF or CR; a file that mixes kinds takes the kind of its first break) and
-// its final break, or the lack of one. A file holding a NUL character (a NUL
-// byte; in UTF-16 a NUL code unit) is kept byte for byte: its text is all of
-// its characters, line breaks as they are.
+// LF or CR) and its final break, or the lack of one. A file that mixes kinds
+// of line break, and a file holding a NUL character (a NUL byte; in UTF-16 a
+// NUL code unit), is kept byte for byte: its text is all of its characters,
+// line breaks as they are (FileFormat::verbatim).
 //
 // The types named here (TextEncoding, LineEnd, FileFormat, FileNotes,
 // TextSink) are in core/TextCodecTypes.h; the functions are defined in
@@ -49,6 +49,20 @@ std::optional<TextEncoding> Utf16MarkOf(QByteArrayView bytes);
 // as a browser reads it (where its UTF-16 is broken, a lone surrogate or an
 // odd last byte, U+FFFD); any other file as it is.
 QByteArray ScannableBytes(const QByteArray& bytes);
+
+// For a file that starts with a UTF-16 byte order mark: the number of places
+// where its UTF-16 is broken (a lone surrogate, an odd last byte), each of
+// which ScannableBytes reads as U+FFFD; 0 for any other file.
+qsizetype CountBrokenUtf16Places(QByteArrayView bytes);
+
+// A file whose UTF-16 is broken, as the site tools read it (ScannableBytes),
+// edited: the file's bytes with those of the bytes [from, to) of the reading
+// (which fall between its characters) replaced by the UTF-8 text, written as
+// UTF-16 in the file's byte order, and every other byte as it was. A broken
+// place within the range cannot be given back: it is written as the U+FFFD
+// the reading shows, and *lost counts them. Text put after an odd last byte
+// takes that byte's place, after its U+FFFD.
+QByteArray EditBrokenUtf16(const QByteArray& file, qsizetype from, qsizetype to, QByteArrayView utf8, qsizetype* lost = nullptr);
 
 // The text of a document file as the control holds it, handed to the sink,
 // and the format to write it back in. UTF-8 is validated, and its lone CR and

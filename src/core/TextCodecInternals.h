@@ -225,10 +225,10 @@ qsizetype encodedTextSize(const unsigned char* p, qsizetype n, bool convert, qsi
     return size;
 }
 
-// ---- a file holding a NUL (TextCodec.cpp) -------------------------------
+// ---- a file read byte for byte (TextCodec.cpp) --------------------------
 
-// A file holding a NUL byte: every byte, line breaks as they are; UTF-8 when
-// it is valid UTF-8, else Windows-1252.
+// A file holding a NUL byte, or mixing kinds of line break: every byte, line
+// breaks as they are; UTF-8 when it is valid UTF-8, else Windows-1252.
 FileFormat decodeVerbatim(const unsigned char* p, qsizetype n, const TextSink& sink);
 
 // ---- UTF-8 (TextCodecUtf8.cpp) -----------------------------------------

@@ -18,8 +18,10 @@ struct FileFormat {
     TextEncoding encoding = TextEncoding::Utf8;
     LineEnd lineEnd = LineEnd::CrLf;
     bool finalBreak = true;   // the text is followed by one line break
-    // The text is the file's bytes as they are (a file holding NUL bytes):
-    // line breaks are not converted, nothing is dropped or added at the end.
+    // The text is the file's characters as they are (a file holding NUL
+    // bytes, or mixing kinds of line break): line breaks are not converted,
+    // nothing is dropped or added at the end. lineEnd is then the kind of
+    // line break typed into the text.
     bool verbatim = false;
     bool operator==(const FileFormat&) const = default;
 };

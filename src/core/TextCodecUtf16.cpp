@@ -306,3 +306,91 @@ QByteArray brokenUtf16ToUtf8(const unsigned char* p, qsizetype n, bool big)
 }
 
 } // namespace TextCodecInternals
+
+// ---- broken UTF-16 as the site tools read it -----------------------------
+
+namespace {
+
+// One character of broken UTF-16 after its mark, read as brokenUtf16ToUtf8
+// reads it: its bytes in the file, its bytes in the reading (UTF-8), and
+// whether it is a broken place (a lone surrogate, an odd last byte) read as U+FFFD.
+struct BrokenUtf16Character {
+    qsizetype fileBytes = 0;
+    qsizetype readBytes = 0;
+    bool broken = false;
+};
+
+BrokenUtf16Character brokenUtf16CharacterAt(const unsigned char* p, qsizetype i, qsizetype n, bool big)
+{
+    if (i + 1 >= n)
+        return {1, 3, true};
+    const char32_t unit = utf16UnitAt(p, i, big);
+    if (isHighSurrogateUnit(unit) && i + 3 < n && isLowSurrogateUnit(utf16UnitAt(p, i + 2, big)))
+        return {4, 4, false};
+    if (isHighSurrogateUnit(unit) || isLowSurrogateUnit(unit))
+        return {2, 3, true};
+    return {2, unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3, false};
+}
+
+} // namespace
+
+qsizetype CountBrokenUtf16Places(QByteArrayView bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    const int mark = TextCodecInternals::utf16Mark(p, n);
+    if (mark == 0)
+        return 0;
+    qsizetype broken = 0;
+    for (qsizetype i = 2; i < n;) {
+        const BrokenUtf16Character c = brokenUtf16CharacterAt(p, i, n, mark == 2);
+        broken += c.broken;
+        i += c.fileBytes;
+    }
+    return broken;
+}
+
+QByteArray EditBrokenUtf16(const QByteArray& file, qsizetype from, qsizetype to, QByteArrayView utf8, qsizetype* lost)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(file.constData());
+    const qsizetype n = file.size();
+    const bool big = TextCodecInternals::utf16Mark(p, n) == 2;
+    // Where the reading's positions fall in the file, and the broken places between them.
+    qsizetype fileFrom = -1;
+    qsizetype fileTo = n;
+    qsizetype broken = 0;
+    qsizetype i = 2;
+    for (qsizetype at = 0; i < n && at < to;) {
+        if (fileFrom < 0 && at >= from)
+            fileFrom = i;
+        const BrokenUtf16Character c = brokenUtf16CharacterAt(p, i, n, big);
+        if (fileFrom >= 0)
+            broken += c.broken;
+        at += c.readBytes;
+        i += c.fileBytes;
+    }
+    if (i < n)
+        fileTo = i;
+    if (fileFrom < 0)
+        fileFrom = std::min(i, n);
+    QByteArray text = utf8.toByteArray();
+    // Nothing can follow an odd last byte: text put after it takes its place
+    // after the U+FFFD the reading shows for it.
+    if (fileFrom == n && (n - 2) % 2 != 0 && !text.isEmpty()) {
+        fileFrom = n - 1;
+        text.prepend("\xEF\xBF\xBD");
+        ++broken;
+    }
+    if (lost)
+        *lost = broken;
+    QByteArray edited;
+    edited.reserve(n + 2 * text.size());
+    edited.append(file.constData(), fileFrom);
+    {
+        const TextSink sink = [&edited](const char* data, qsizetype size) { edited.append(data, size); };
+        TextCodecInternals::PieceWriter out(sink);
+        encodeUtf16(reinterpret_cast<const unsigned char*>(text.constData()), text.size(), big, false, LineEnd::CrLf, out);
+    }
+    edited.append(file.constData() + fileTo, n - fileTo);
+    return edited;
+}

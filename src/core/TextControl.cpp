@@ -146,6 +146,12 @@ QString TextControl::Text() const
     return Utf8ToText(QByteArrayView(data, length));
 }
 
+void TextControl::setTypedLineBreak(LineEnd kind)
+{
+    static constexpr int kModes[] = {SC_EOL_CRLF, SC_EOL_LF, SC_EOL_CR};
+    SendScintilla(SCI_SETEOLMODE, kModes[static_cast<int>(kind)]);
+}
+
 void TextControl::setText(const QString& text)
 {
     setUtf8Text(TextPositions::NormalizeLineBreaks(text).toUtf8());

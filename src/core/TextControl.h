@@ -13,6 +13,7 @@
 // The text may hold any character, NUL and other control characters too.
 
 #include "core/CodeUnitIndex.h"
+#include "core/TextCodecTypes.h"
 
 #include <Qsci/qsciscintillabase.h>
 
@@ -98,6 +99,11 @@ public:
     void setRightMargin(int twips);
     // Tab stops every given number of twips.
     void setTabStopTwips(int twips);
+
+    // The line break that Enter and a paste put into the text: CR LF, which
+    // the text holds for every line break, unless the text keeps a file's
+    // line breaks as they are (FileFormat::verbatim) and asks for its kind.
+    void setTypedLineBreak(LineEnd kind);
 
     void EmptyUndoBuffer();
     void Undo();

@@ -41,6 +41,8 @@ qsizetype Document::FileSize() const
 void Document::SetFormat(const FileFormat& format)
 {
     format_ = format;
+    // A text kept with its file's line breaks takes new ones of the file's first kind.
+    textBox->setTypedLineBreak(format_.verbatim ? format_.lineEnd : LineEnd::CrLf);
     // The text's own bytes, or the bytes of the encoding and its line
     // breaks; the byte order mark and the final line break are added apart.
     const bool isUtf8 = format_.encoding == TextEncoding::Utf8 || format_.encoding == TextEncoding::Utf8Bom;

@@ -147,7 +147,7 @@ QString OpeningNotes(const FileFormat& format, const FileNotes& notes)
     QStringList said;
     if (notes.mixedLineEnds) {
         static const char* const kinds[] = {"CR LF", "LF", "CR"};
-        said << QStringLiteral("This file mixes kinds of line break; it will be saved with %1, the kind of its first.")
+        said << QStringLiteral("This file mixes kinds of line break; they are kept as they are, and a new one is %1, the kind of its first.")
                     .arg(QString::fromLatin1(kinds[static_cast<int>(format.lineEnd)]));
     }
     if (format.encoding == TextEncoding::Windows1252)

@@ -102,10 +102,21 @@ QString ConvertLineEnds(const QString& text, QChar lineEnd)
 
 QString ExportFileText(const QString& text, const QString& kind)
 {
-    const bool mac = kind == QLatin1String("Mac");
-    QString out = text;
-    out.remove(mac ? u'\n' : u'\r');
-    return out + (mac ? u'\r' : u'\n');
+    const QChar lineEnd = kind == QLatin1String("Mac") ? u'\r' : u'\n';
+    QString out;
+    out.reserve(text.size() + 1);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            // CR LF, a lone CR and a lone LF (a text kept with its own line breaks) are each one line break.
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            out += lineEnd;
+        } else {
+            out += c;
+        }
+    }
+    return out + lineEnd;
 }
 
 QByteArray EncodeForDocument(const QString& text, TextEncoding encoding)

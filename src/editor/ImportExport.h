@@ -43,9 +43,10 @@ inline constexpr const char* kInsertFileFilter =
 QString TextFileToPage(const QString& text);
 // Every line-end character (CR or LF) becomes CR LF.
 QString ConvertLineEnds(const QString& text, QChar lineEnd);
-// The content of an exported file: the text without any LF ("Mac") or any CR
-// ("UNIX"), followed by the format's own line break (CR or LF), so that the
-// whole file uses it.
+// The content of an exported file: the text with every line break (CR LF,
+// and a lone CR or LF of a text kept with its file's line breaks) made the
+// format's own (CR for "Mac", LF for "UNIX"), followed by one more, so that
+// the whole file uses it.
 QString ExportFileText(const QString& text, const QString& kind);
 
 // Writes bytes through the core's safe writer. A file without write

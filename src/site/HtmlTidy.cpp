@@ -165,6 +165,25 @@ TidyResult HtmlTidy::ProcessText(const QString& text) const
     return ProcessText(QByteArrayView(text.toUtf8()));
 }
 
+QByteArray CheckedPageText(QByteArrayView utf8, const FileFormat& format)
+{
+    // Windows-1252 that starts with the characters of a UTF-16 byte order mark.
+    if (format.encoding != TextEncoding::Windows1252
+        || !(utf8.startsWith("\xC3\xBF\xC3\xBE") || utf8.startsWith("\xC3\xBE\xC3\xBF")))
+        return utf8.toByteArray();
+    const QByteArray file = EncodeDocument(utf8, format);
+    return Utf16MarkOf(file) ? ScannableBytes(file) : utf8.toByteArray();
+}
+
+QString CleanedBrokenPlacesNote(qsizetype places)
+{
+    if (places <= 0)
+        return QString();
+    return QStringLiteral("\n\nThe page's UTF-16 was broken (a lone surrogate or an odd last byte) at %1: the "
+                          "cleaned page holds the replacement character U+FFFD there.")
+        .arg(places == 1 ? QStringLiteral("one place") : QStringLiteral("%1 places").arg(places));
+}
+
 TidyResult HtmlTidy::ProcessFile(const QString& source, const QString& output) const
 {
     TidyResult result;
@@ -189,6 +208,7 @@ TidyResult HtmlTidy::ProcessFile(const QString& source, const QString& output) c
     // A page that starts with a UTF-16 mark is cleaned as UTF-16, as a
     // browser reads it, also where its UTF-16 is broken (ScannableBytes).
     const TextEncoding encoding = Utf16MarkOf(page).value_or(EncodingOf(page));
+    result.brokenPlaces = CountBrokenUtf16Places(page);
     const bool decoded = encoding != TextEncoding::Utf8 && encoding != TextEncoding::Utf8Bom;
     if (encoding == TextEncoding::Windows1252)
         page = DecodeWindows1252(page).toUtf8();

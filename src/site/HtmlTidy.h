@@ -39,8 +39,22 @@ struct TidyResult {
     // Why a run failed: the file error of reading the page or writing the
     // output, or, when libtidy itself failed, number 0 with a description.
     FileError error;
+    // ProcessFile: the places where the page's UTF-16 was broken (a lone
+    // surrogate, an odd last byte), which the cleaned page holds as U+FFFD.
+    qsizetype brokenPlaces = 0;
     QString failure() const;   // the text a message box shows for a failed run
 };
+
+// The page text libtidy checks for a document window's text (UTF-8, as the
+// text control holds it) and its file's format: the page as its file is read
+// by a browser and by the cleaning. A file whose UTF-16 is broken, which the
+// editor holds byte for byte as Windows-1252, is read as UTF-16 with U+FFFD at
+// each broken place (ScannableBytes); any other text is checked as it is.
+QByteArray CheckedPageText(QByteArrayView utf8, const FileFormat& format);
+
+// What the cleaning's last page says of the broken places of a page in
+// broken UTF-16 (TidyResult::brokenPlaces), a paragraph of its own; empty for none.
+QString CleanedBrokenPlacesNote(qsizetype places);
 
 class HtmlTidy {
 public:

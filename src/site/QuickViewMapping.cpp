@@ -1,6 +1,6 @@
 #include "site/QuickViewMapping.h"
 
-qsizetype ShownPosition(const QByteArray& page, qsizetype bytePosition, TextEncoding encoding)
+qsizetype ShownPosition(const QByteArray& page, qsizetype bytePosition, TextEncoding encoding, bool breaksAsTheyAre)
 {
     const qsizetype end = qMin(bytePosition, page.size());
     qsizetype k = (encoding == TextEncoding::Utf8Bom && page.startsWith("\xEF\xBB\xBF")) ? 3 : 0;
@@ -8,7 +8,9 @@ qsizetype ShownPosition(const QByteArray& page, qsizetype bytePosition, TextEnco
     qsizetype units = 0;
     for (; k < end; ++k) {
         const auto c = static_cast<unsigned char>(page.at(k));
-        if (c == '\r')
+        if ((c == '\r' || c == '\n') && breaksAsTheyAre)
+            units += 1;
+        else if (c == '\r')
             units += (k + 1 < page.size() && page.at(k + 1) == '\n') ? 1 : 2;
         else if (c == '\n')
             units += (k > 0 && page.at(k - 1) == '\r') ? 1 : 2;

@@ -1,6 +1,7 @@
 #include "site/QuickViewWindow.h"
 
 #include "core/Preferences.h"
+#include "core/SafeWriter.h"
 #include "core/TextControl.h"
 #include "core/Twips.h"
 #include "core/SharedState.h"
@@ -84,7 +85,7 @@ void QuickViewWindow::SetUp()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString file = shared.CurrentFile;
-    if (IsPictureName(file)) {
+    if (IsPictureToShow(file, DiskFiles())) {
         textBox->hide();
         pictureArea->show();
         saveButton->setEnabled(false);
@@ -106,8 +107,10 @@ void QuickViewWindow::SetUp()
         pictureArea->hide();
         textBox->show();
         textBox->setEditorFont(prefs.FontName, EditorFontSize());
-        textBox->setText(siteState.QuickViewText);
-        textBox->EmptyUndoBuffer();
+        // The text's own bytes, line breaks as the page's reading gives them.
+        const QuickViewPage& page = siteState.QuickViewFile;
+        textBox->setUtf8Text(page.Text());
+        textBox->setTypedLineBreak(page.Format().verbatim ? page.Format().lineEnd : LineEnd::CrLf);
         selectionToShow_ = false;
         // A page open in a document window is edited there.
         if (IsDocumentOpen(file, false))
@@ -121,14 +124,13 @@ void QuickViewWindow::SetUp()
 
 void QuickViewWindow::selectItem()
 {
-    // The item's first byte in the page.
+    // The item's first byte in the page as the site check scanned it.
     const qsizetype start = siteState.QuickViewPosition;
-    const QByteArray& page = siteState.QuickViewBytes;
-    if (start < 0 || start > page.size())
+    const QuickViewPage& page = siteState.QuickViewFile;
+    if (start < 0 || start > page.ScannedSize())
         return;   // a row without a place in the page, or an opening from the menu
-    const qsizetype end = qMin(start + siteState.QuickViewLength, page.size());
-    const qsizetype shownStart = ShownPosition(page, start, siteState.QuickViewFormat.encoding);
-    const qsizetype shownEnd = ShownPosition(page, end, siteState.QuickViewFormat.encoding);
+    const qsizetype shownStart = page.ShownPosition(start);
+    const qsizetype shownEnd = page.ShownPosition(start + siteState.QuickViewLength);
     if (shownStart > textBox->TextLength())
         return;
     textBox->setSelStart(static_cast<int>(shownStart));
@@ -165,19 +167,38 @@ void QuickViewWindow::savePage()
     const QString file = shared.CurrentFile;
     if (file.isEmpty())
         return;
-    FileFormat format = siteState.QuickViewFormat;
-    const QByteArray utf8 = textBox->Text().toUtf8();
-    if (!ConfirmEncodingForSave(utf8, format))
+    QuickViewPage& page = siteState.QuickViewFile;
+    // The box's own bytes: no line break is made anything else on the way.
+    const QByteArray text = textBox->Utf8Text();
+    FileFormat format = page.Format();
+    if (!ConfirmEncodingForSave(text, format))
+        return;
+    const QuickViewPage::Saving saving = page.BytesFor(text, format);
+    if (saving.lostPlaces > 0 && Ui::MsgBox(BrokenPlacesQuestion(saving.lostPlaces), MbYesNo | MbExclamation) != MbYes)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const FileError error = WriteDocumentFile(file, utf8, format);
+    const FileError error = FileErrorFor(WriteFileSafely(file, saving.bytes));
     QApplication::restoreOverrideCursor();
     if (!error.ok()) {
         Ui::MsgBox(FileErrorMessage(error), MbExclamation);
         return;
     }
-    siteState.QuickViewFormat = format;
+    if (page.Written(saving.bytes, text, format)) {
+        // The page reads back otherwise (broken places brought together):
+        // the box shows it as it now is, the caret where it was.
+        const int caret = textBox->SelStart();
+        textBox->setUtf8Text(page.Text());
+        textBox->setSelStart(qMin(caret, textBox->TextLength()));
+    }
     changed_ = false;
+}
+
+QString BrokenPlacesQuestion(qsizetype places)
+{
+    return QStringLiteral("This page's UTF-16 is broken (a lone surrogate or an odd last byte) at %1 within the text "
+                          "you changed. A broken place cannot be written back as it was: it will be written as the "
+                          "replacement character U+FFFD.\r\n\r\nDo you want to save the page?")
+        .arg(places == 1 ? QStringLiteral("one place") : QStringLiteral("%1 places").arg(places));
 }
 
 void QuickViewWindow::exitWindow()

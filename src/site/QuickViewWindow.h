@@ -5,6 +5,8 @@
 
 #include "site/QuickViewMapping.h"
 
+#include <QString>
+
 #include <QDialog>
 #include <QLatin1StringView>
 
@@ -12,6 +14,10 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class TextControl;
+
+// The question Save asks before it writes broken places of a page in
+// broken UTF-16 as U+FFFD (Yes saves).
+QString BrokenPlacesQuestion(qsizetype places);
 
 class QuickViewWindow : public QDialog {
     Q_OBJECT

@@ -125,19 +125,16 @@ void SiteManager::runQuickView()
         Ui::MsgBox(QStringLiteral("File does not exist."));
         return;
     }
-    if (!IsPictureName(file)) {
+    if (!IsPictureToShow(file, DiskFiles())) {
         if (IsDocumentOpen(file, false))
             Ui::MsgBox(QStringLiteral("Document is already open in Corvane.  You will be allowed to view but not edit this document."));
-        // Read as documents are read, with the bytes kept for the positions:
-        // a regular file only, and none too large to hold.
+        // A regular file only, and none too large to hold.
         QByteArray bytes;
         if (!ReadRegularFile(file, &bytes).ok()) {
             Ui::MsgBox(QStringLiteral("Can't open file: ") + file);
             return;
         }
-        siteState.QuickViewText = Utf8ToText(DecodeDocument(bytes, &siteState.QuickViewFormat));
-        // The positions of the site check's rows are those of the bytes it scanned.
-        siteState.QuickViewBytes = ScannableBytes(bytes);
+        siteState.QuickViewFile = QuickViewPage(std::move(bytes));
     }
     Dialogs::Open(DialogName::QuickView);
 }

@@ -4,7 +4,7 @@
 // linked page's title and the download time live in the application-wide
 // `shared` variables.
 
-#include "core/TextCodec.h"
+#include "site/QuickViewPage.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,12 +18,8 @@ struct SiteState {
     // the page and a length in bytes; a negative position selects nothing.
     qsizetype QuickViewPosition = -1;
     qsizetype QuickViewLength = 0;
-    // The page Quick View shows: its bytes as the site check scans them (as
-    // read; a UTF-16 page as UTF-8, ScannableBytes), and its text as a
-    // document shows it.
-    QByteArray QuickViewBytes;
-    QString QuickViewText;
-    FileFormat QuickViewFormat;   // the page file's encoding and line breaks, kept on saving
+    // The page Quick View shows, read by the command that opens it.
+    QuickViewPage QuickViewFile;
 };
 
 extern SiteState siteState;

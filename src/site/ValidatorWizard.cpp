@@ -10,6 +10,7 @@
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "core/WindowChromeHost.h"
+#include "editor/Document.h"
 #include "editor/DocumentIO.h"
 #include "editor/DocumentTable.h"
 
@@ -486,7 +487,10 @@ bool ValidatorWizard::validationStep()
         BusyPointer busy;
         // Each validation starts from libtidy's defaults, whatever a cleaning run chose.
         tidy.Options() = TidyOptions();
-        result = tidy.ProcessText(text->Utf8View());
+        // The page as its file is read, as the cleaning reads it.
+        const Document* document = DocumentOf(HostDocuments().ActiveDocument());
+        result = tidy.ProcessText(document ? QByteArrayView(CheckedPageText(text->Utf8View(), document->Format()))
+                                           : text->Utf8View());
     }
     if (!result.ok) {
         Ui::MsgBox(result.failure(), MbExclamation);
@@ -536,7 +540,7 @@ bool ValidatorWizard::cleaningStep()
         return false;
     }
     showPage(4, kCleanedHeading, kFileNameText);
-    cleanedFileLabel->setText(QStringLiteral("The cleaned Web page is ") + output);
+    cleanedFileLabel->setText(QStringLiteral("The cleaned Web page is ") + output + CleanedBrokenPlacesNote(result.brokenPlaces));
     nextButton->setText(kDone);
     nextButton->setFocus();
     return true;

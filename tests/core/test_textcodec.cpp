@@ -99,10 +99,78 @@ private slots:
         QCOMPARE(ScannableBytes(bytes), scanned);
     }
 
+    // A page in broken UTF-16, shown as the site tools read it and edited:
+    // only the bytes edited change. A broken place the edit covers is written
+    // as U+FFFD, and counted; text put after an odd last byte takes its place.
+    void editsOfBrokenUtf16_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<qsizetype>("from");   // in the reading (ScannableBytes)
+        QTest::addColumn<qsizetype>("to");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("edited");
+        QTest::addColumn<qsizetype>("lost");
+        // "a", a lone high surrogate, "b", an odd last byte: read as
+        // a [0], U+FFFD [1, 4), b [4], U+FFFD [5, 8).
+        const QByteArray le("\xFF\xFE" "a\0" "\x3D\xD8" "b\0" "X", 9);
+        const qsizetype none = 0;
+        QTest::newRow("a letter replaced") << le << qsizetype(0) << qsizetype(1) << QByteArray("c")
+                                           << QByteArray("\xFF\xFE" "c\0" "\x3D\xD8" "b\0" "X", 9) << none;
+        QTest::newRow("a letter beyond Latin-1") << le << qsizetype(4) << qsizetype(5) << QByteArray("\xE2\x82\xAC")
+                                                 << QByteArray("\xFF\xFE" "a\0" "\x3D\xD8" "\xAC\x20" "X", 9) << none;
+        QTest::newRow("inserted between broken places") << le << qsizetype(4) << qsizetype(4) << QByteArray("\xF0\x9F\x98\x80\r\n")
+                                                        << QByteArray("\xFF\xFE" "a\0" "\x3D\xD8" "\x3D\xD8\x00\xDE\r\0\n\0" "b\0" "X", 17) << none;
+        QTest::newRow("a letter deleted") << le << qsizetype(4) << qsizetype(5) << QByteArray()
+                                          << QByteArray("\xFF\xFE" "a\0" "\x3D\xD8" "X", 7) << none;
+        QTest::newRow("a lone surrogate replaced") << le << qsizetype(1) << qsizetype(4) << QByteArray("q")
+                                                   << QByteArray("\xFF\xFE" "a\0" "q\0" "b\0" "X", 9) << qsizetype(1);
+        QTest::newRow("all replaced") << le << qsizetype(0) << qsizetype(8) << QByteArray("z\xEF\xBF\xBD")
+                                      << QByteArray("\xFF\xFE" "z\0" "\xFD\xFF", 6) << qsizetype(2);
+        QTest::newRow("typed after an odd last byte") << le << qsizetype(8) << qsizetype(8) << QByteArray("!")
+                                                      << QByteArray("\xFF\xFE" "a\0" "\x3D\xD8" "b\0" "\xFD\xFF" "!\0", 12) << qsizetype(1);
+        QTest::newRow("typed before an odd last byte") << le << qsizetype(5) << qsizetype(5) << QByteArray("!")
+                                                       << QByteArray("\xFF\xFE" "a\0" "\x3D\xD8" "b\0" "!\0" "X", 11) << none;
+        // Big-endian, a lone low surrogate first, even length.
+        const QByteArray be("\xFE\xFF" "\xDC\x00" "\0<" "\0p" "\0>", 10);
+        QTest::newRow("big-endian, after a lone low surrogate") << be << qsizetype(3) << qsizetype(4) << QByteArray("\xC3\xA9")
+                                                                << QByteArray("\xFE\xFF" "\xDC\x00" "\0\xE9" "\0p" "\0>", 10) << none;
+        QTest::newRow("big-endian, typed at the end") << be << qsizetype(6) << qsizetype(6) << QByteArray("\n")
+                                                      << QByteArray("\xFE\xFF" "\xDC\x00" "\0<" "\0p" "\0>" "\0\n", 12) << none;
+    }
+    void editsOfBrokenUtf16()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(qsizetype, from);
+        QFETCH(qsizetype, to);
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, edited);
+        QFETCH(qsizetype, lost);
+        qsizetype lostPlaces = -1;
+        QCOMPARE(EditBrokenUtf16(file, from, to, text, &lostPlaces), edited);
+        QCOMPARE(lostPlaces, lost);
+        // The edited file reads as the reading with the edit.
+        QByteArray reading = ScannableBytes(file);
+        if (from == reading.size() && to == from && lost == 1)
+            reading += text;   // after the odd byte's U+FFFD
+        else
+            reading.replace(from, to - from, text);
+        QCOMPARE(ScannableBytes(edited), reading);
+        QCOMPARE(CountBrokenUtf16Places(edited), CountBrokenUtf16Places(file) - lost);
+    }
+
+    void brokenPlacesAreCounted()
+    {
+        QCOMPARE(CountBrokenUtf16Places(QByteArray("\xFF\xFE" "a\0" "\x3D\xD8" "b\0" "X", 9)), qsizetype(2));
+        QCOMPARE(CountBrokenUtf16Places(utf16(u"whole \U0001F600")), qsizetype(0));
+        QCOMPARE(CountBrokenUtf16Places(QByteArray("no mark \x3D\xD8")), qsizetype(0));
+        QCOMPARE(CountBrokenUtf16Places(QByteArray("\xFE\xFF\xD8\x3D\xD8\x3D\xDE\x00", 8)), qsizetype(1));
+    }
+
     // A document file becomes the control's text (UTF-8, CR LF line breaks,
     // the final break dropped) and its format; writing the text back in that
-    // format gives the file again, byte for byte (a file of mixed line breaks
-    // in the kind of its first).
+    // format gives the file again, byte for byte. A file of mixed line breaks
+    // keeps them as they are, its final break too, and types the kind of its
+    // first.
     void documents_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -110,36 +178,36 @@ private slots:
         QTest::addColumn<int>("encoding");
         QTest::addColumn<int>("lineEnd");
         QTest::addColumn<bool>("finalBreak");
-        QTest::addColumn<QByteArray>("written");   // empty: the bytes themselves
+        QTest::addColumn<bool>("mixed");   // line breaks of more than one kind, kept as they are
         const int utf8 = int(TextEncoding::Utf8), cp1252 = int(TextEncoding::Windows1252);
         const int crlf = int(LineEnd::CrLf), lf = int(LineEnd::Lf), cr = int(LineEnd::Cr);
-        QTest::newRow("UTF-8, CR LF") << QByteArray("<p>\xC3\xA9</p>\r\nb\r\n") << QByteArray("<p>\xC3\xA9</p>\r\nb") << utf8 << crlf << true << QByteArray();
-        QTest::newRow("UTF-8, LF") << QByteArray("<p>\xC3\xA9</p>\nb\n") << QByteArray("<p>\xC3\xA9</p>\r\nb") << utf8 << lf << true << QByteArray();
-        QTest::newRow("UTF-8, CR") << QByteArray("<p>\xC3\xA9</p>\rb\r") << QByteArray("<p>\xC3\xA9</p>\r\nb") << utf8 << cr << true << QByteArray();
-        QTest::newRow("Windows-1252, CR LF") << QByteArray("caf\xE9\r\n\x93q\x94\r\n") << QByteArray("caf\xC3\xA9\r\n\xE2\x80\x9Cq\xE2\x80\x9D") << cp1252 << crlf << true << QByteArray();
-        QTest::newRow("Windows-1252, LF") << QByteArray("caf\xE9\n\x80\n") << QByteArray("caf\xC3\xA9\r\n\xE2\x82\xAC") << cp1252 << lf << true << QByteArray();
-        QTest::newRow("Windows-1252, CR") << QByteArray("caf\xE9\r\x81\r") << QByteArray("caf\xC3\xA9\r\n\xC2\x81") << cp1252 << cr << true << QByteArray();
-        QTest::newRow("UTF-8 with a byte order mark, LF") << QByteArray("\xEF\xBB\xBF" "a\nb\n") << QByteArray("a\r\nb") << int(TextEncoding::Utf8Bom) << lf << true << QByteArray();
-        QTest::newRow("no final line break") << QByteArray("a\nb") << QByteArray("a\r\nb") << utf8 << lf << false << QByteArray();
-        QTest::newRow("two final line breaks") << QByteArray("a\r\n\r\n") << QByteArray("a\r\n") << utf8 << crlf << true << QByteArray();
-        QTest::newRow("a line break alone") << QByteArray("\n") << QByteArray() << utf8 << lf << true << QByteArray();
-        QTest::newRow("empty") << QByteArray() << QByteArray() << utf8 << crlf << false << QByteArray();
-        QTest::newRow("LF then CR is two breaks") << QByteArray("a\n\rb") << QByteArray("a\r\n\r\nb") << utf8 << lf << false << QByteArray("a\n\nb");
-        QTest::newRow("mixed, first LF") << QByteArray("a\nb\r\nc\rd\r\n") << QByteArray("a\r\nb\r\nc\r\nd") << utf8 << lf << true << QByteArray("a\nb\nc\nd\n");
-        QTest::newRow("mixed Windows-1252, first CR") << QByteArray("\xE9\r\xE9\n") << QByteArray("\xC3\xA9\r\n\xC3\xA9") << cp1252 << cr << true << QByteArray("\xE9\r\xE9\r");
-        QTest::newRow("control bytes") << QByteArray("a\x01\x1B[0m\t\x7F\r\n") << QByteArray("a\x01\x1B[0m\t\x7F") << utf8 << crlf << true << QByteArray();
-        QTest::newRow("LF lines, then a byte that is not UTF-8") << QByteArray("a\nb\n\xE9\n") << QByteArray("a\r\nb\r\n\xC3\xA9") << cp1252 << lf << true << QByteArray();
-        QTest::newRow("UTF-8 with one invalid byte") << QByteArray("caf\xC3\xA9 \xFF\n") << QByteArray("caf\xC3\x83\xC2\xA9 \xC3\xBF") << cp1252 << lf << true << QByteArray();
+        QTest::newRow("UTF-8, CR LF") << QByteArray("<p>\xC3\xA9</p>\r\nb\r\n") << QByteArray("<p>\xC3\xA9</p>\r\nb") << utf8 << crlf << true << false;
+        QTest::newRow("UTF-8, LF") << QByteArray("<p>\xC3\xA9</p>\nb\n") << QByteArray("<p>\xC3\xA9</p>\r\nb") << utf8 << lf << true << false;
+        QTest::newRow("UTF-8, CR") << QByteArray("<p>\xC3\xA9</p>\rb\r") << QByteArray("<p>\xC3\xA9</p>\r\nb") << utf8 << cr << true << false;
+        QTest::newRow("Windows-1252, CR LF") << QByteArray("caf\xE9\r\n\x93q\x94\r\n") << QByteArray("caf\xC3\xA9\r\n\xE2\x80\x9Cq\xE2\x80\x9D") << cp1252 << crlf << true << false;
+        QTest::newRow("Windows-1252, LF") << QByteArray("caf\xE9\n\x80\n") << QByteArray("caf\xC3\xA9\r\n\xE2\x82\xAC") << cp1252 << lf << true << false;
+        QTest::newRow("Windows-1252, CR") << QByteArray("caf\xE9\r\x81\r") << QByteArray("caf\xC3\xA9\r\n\xC2\x81") << cp1252 << cr << true << false;
+        QTest::newRow("UTF-8 with a byte order mark, LF") << QByteArray("\xEF\xBB\xBF" "a\nb\n") << QByteArray("a\r\nb") << int(TextEncoding::Utf8Bom) << lf << true << false;
+        QTest::newRow("no final line break") << QByteArray("a\nb") << QByteArray("a\r\nb") << utf8 << lf << false << false;
+        QTest::newRow("two final line breaks") << QByteArray("a\r\n\r\n") << QByteArray("a\r\n") << utf8 << crlf << true << false;
+        QTest::newRow("a line break alone") << QByteArray("\n") << QByteArray() << utf8 << lf << true << false;
+        QTest::newRow("empty") << QByteArray() << QByteArray() << utf8 << crlf << false << false;
+        QTest::newRow("LF then CR is two breaks") << QByteArray("a\n\rb") << QByteArray("a\n\rb") << utf8 << lf << false << true;
+        QTest::newRow("mixed, first LF") << QByteArray("a\nb\r\nc\rd\r\n") << QByteArray("a\nb\r\nc\rd\r\n") << utf8 << lf << false << true;
+        QTest::newRow("mixed Windows-1252, first CR") << QByteArray("\xE9\r\xE9\n") << QByteArray("\xC3\xA9\r\xC3\xA9\n") << cp1252 << cr << false << true;
+        QTest::newRow("control bytes") << QByteArray("a\x01\x1B[0m\t\x7F\r\n") << QByteArray("a\x01\x1B[0m\t\x7F") << utf8 << crlf << true << false;
+        QTest::newRow("LF lines, then a byte that is not UTF-8") << QByteArray("a\nb\n\xE9\n") << QByteArray("a\r\nb\r\n\xC3\xA9") << cp1252 << lf << true << false;
+        QTest::newRow("UTF-8 with one invalid byte") << QByteArray("caf\xC3\xA9 \xFF\n") << QByteArray("caf\xC3\x83\xC2\xA9 \xC3\xBF") << cp1252 << lf << true << false;
         // UTF-16 after its byte order mark, as it is saved by editors that call it "Unicode".
         const int le = int(TextEncoding::Utf16Le), be = int(TextEncoding::Utf16Be);
-        QTest::newRow("UTF-16 LE, CR LF") << utf16(u"<p>é</p>\r\n二\r\n") << QByteArray("<p>\xC3\xA9</p>\r\n\xE4\xBA\x8C") << le << crlf << true << QByteArray();
-        QTest::newRow("UTF-16 BE, LF") << utf16be(u"<p>é</p>\nb\n") << QByteArray("<p>\xC3\xA9</p>\r\nb") << be << lf << true << QByteArray();
-        QTest::newRow("UTF-16 LE, CR, no final break") << utf16(u"a\rb") << QByteArray("a\r\nb") << le << cr << false << QByteArray();
-        QTest::newRow("UTF-16 BE, beyond the basic plane") << utf16be(u"\U0001F600 x\r\n") << QByteArray("\xF0\x9F\x98\x80 x") << be << crlf << true << QByteArray();
-        QTest::newRow("UTF-16 LE, a second mark") << utf16(u"\uFEFFa") << QByteArray("\xEF\xBB\xBF" "a") << le << crlf << false << QByteArray();
-        QTest::newRow("UTF-16 LE, a mark alone") << utf16(u"") << QByteArray() << le << crlf << false << QByteArray();
-        QTest::newRow("UTF-16 LE, a line break alone") << utf16(u"\n") << QByteArray() << le << lf << true << QByteArray();
-        QTest::newRow("UTF-16 BE, mixed, first CR") << utf16be(u"a\rb\nc\r\n") << QByteArray("a\r\nb\r\nc") << be << cr << true << utf16be(u"a\rb\rc\r");
+        QTest::newRow("UTF-16 LE, CR LF") << utf16(u"<p>é</p>\r\n二\r\n") << QByteArray("<p>\xC3\xA9</p>\r\n\xE4\xBA\x8C") << le << crlf << true << false;
+        QTest::newRow("UTF-16 BE, LF") << utf16be(u"<p>é</p>\nb\n") << QByteArray("<p>\xC3\xA9</p>\r\nb") << be << lf << true << false;
+        QTest::newRow("UTF-16 LE, CR, no final break") << utf16(u"a\rb") << QByteArray("a\r\nb") << le << cr << false << false;
+        QTest::newRow("UTF-16 BE, beyond the basic plane") << utf16be(u"\U0001F600 x\r\n") << QByteArray("\xF0\x9F\x98\x80 x") << be << crlf << true << false;
+        QTest::newRow("UTF-16 LE, a second mark") << utf16(u"\uFEFFa") << QByteArray("\xEF\xBB\xBF" "a") << le << crlf << false << false;
+        QTest::newRow("UTF-16 LE, a mark alone") << utf16(u"") << QByteArray() << le << crlf << false << false;
+        QTest::newRow("UTF-16 LE, a line break alone") << utf16(u"\n") << QByteArray() << le << lf << true << false;
+        QTest::newRow("UTF-16 BE, mixed, first CR") << utf16be(u"a\rb\nc\r\n") << QByteArray("a\rb\nc\r\n") << be << cr << false << true;
     }
     void documents()
     {
@@ -148,18 +216,18 @@ private slots:
         QFETCH(int, encoding);
         QFETCH(int, lineEnd);
         QFETCH(bool, finalBreak);
-        QFETCH(QByteArray, written);
+        QFETCH(bool, mixed);
         FileFormat format;
         FileNotes notes;
         QCOMPARE(DecodeDocument(bytes, &format, &notes), text);
         QCOMPARE(int(format.encoding), encoding);
         QCOMPARE(int(format.lineEnd), lineEnd);
         QCOMPARE(format.finalBreak, finalBreak);
-        QVERIFY(!format.verbatim);
+        QCOMPARE(format.verbatim, mixed);
         QVERIFY(!notes.binary);
-        QCOMPARE(notes.mixedLineEnds, !written.isEmpty());
-        QCOMPARE(EncodeDocument(text, format), written.isEmpty() ? bytes : written);
-        QCOMPARE(EncodedDocumentSize(text, format), (written.isEmpty() ? bytes : written).size());
+        QCOMPARE(notes.mixedLineEnds, mixed);
+        QCOMPARE(EncodeDocument(text, format), bytes);
+        QCOMPARE(EncodedDocumentSize(text, format), bytes.size());
     }
 
     // A file holding a NUL byte keeps every byte in the text, line breaks as

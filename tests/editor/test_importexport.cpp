@@ -79,13 +79,13 @@ private slots:
         QTest::newRow("UNIX of CR LF") << "UNIX" << "a\r\nb\r\n" << "a\r\r\nb\r\r\n";
         QTest::newRow("Mac") << "Mac" << "a\rb\r" << "a\r\nb\r\n";
         QTest::newRow("UNIX") << "UNIX" << "a\nb\n" << "a\r\nb\r\n";
-        // Exports: LF or CR removed, then the format's own line break, so that
-        // the whole file uses it; a lone CR survives the Mac export and a
-        // lone LF the UNIX one.
+        // Exports: every line break made the format's own, then one more, so
+        // that the whole file uses it; the lone CR and LF of a text kept with
+        // its file's mixed line breaks are line breaks too (no lines joined).
         QTest::newRow("export UNIX") << "export UNIX" << "a\r\n\r\nb" << "a\n\nb\n";
         QTest::newRow("export Mac") << "export Mac" << "a\r\n\r\nb" << "a\r\rb\r";
-        QTest::newRow("export Mac, lone CR") << "export Mac" << "a\rb\nc" << "a\rbc\r";
-        QTest::newRow("export UNIX, lone LF") << "export UNIX" << "a\nb\rc" << "a\nbc\n";
+        QTest::newRow("export Mac, lone CR and LF") << "export Mac" << "a\rb\nc\r\nd" << "a\rb\rc\rd\r";
+        QTest::newRow("export UNIX, lone LF and CR") << "export UNIX" << "a\nb\rc\n\rd" << "a\nb\nc\n\nd\n";
         QTest::newRow("export empty") << "export UNIX" << "" << "\n";
     }
     void conversions()

@@ -72,7 +72,7 @@ private slots:
     void cleanup() { session.stop(); }
 
     // Open, save with no edit; then type, undo and save: every file comes
-    // back byte for byte (a mixed one in the kind of its first line break).
+    // back byte for byte (a mixed one with its line breaks as they were).
     void roundTrip_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -87,7 +87,7 @@ private slots:
         QTest::newRow("LF, no final line break") << QByteArray("a\nb") << QByteArray();
         QTest::newRow("empty") << QByteArray() << QByteArray();
         QTest::newRow("a lone line break") << QByteArray("\r\n") << QByteArray();
-        QTest::newRow("mixed, first LF") << QByteArray("a\nb\r\nc\rd\r\n") << QByteArray("a\nb\nc\nd\n");
+        QTest::newRow("mixed, first LF") << QByteArray("a\nb\r\nc\rd\r\n") << QByteArray();
         QTest::newRow("control bytes") << QByteArray("a\x01\x02\x1B[0m\tb\x7F\x0C\r\n") << QByteArray();
         QTest::newRow("a small binary with NUL bytes") << smallBinary() << QByteArray();
         QTest::newRow("LF lines, then a NUL byte") << QByteArray("a\nb\n\0c\n", 7) << QByteArray();
@@ -96,7 +96,7 @@ private slots:
         QTest::newRow("UTF-16 LE, CR LF") << Utf16File(u"<p>Caf\u00e9 \u201cq\u201d \u4e8c \U0001F600</p>\r\nx\r\n") << QByteArray();
         QTest::newRow("UTF-16 BE, LF") << Utf16File(u"<p>Caf\u00e9</p>\n<b>x</b>\n", true) << QByteArray();
         QTest::newRow("UTF-16 LE, CR, no final line break") << Utf16File(u"a\rb") << QByteArray();
-        QTest::newRow("UTF-16 BE, mixed, first CR") << Utf16File(u"a\rb\nc\r\n", true) << Utf16File(u"a\rb\rc\r", true);
+        QTest::newRow("UTF-16 BE, mixed, first CR") << Utf16File(u"a\rb\nc\r\n", true) << QByteArray();
         QTest::newRow("UTF-16 LE, a mark alone") << Utf16File(u"") << QByteArray();
         QTest::newRow("UTF-16 LE with a NUL character") << Utf16File(QStringView(u"a\0\nb\r\n", 6)) << QByteArray();
         QTest::newRow("UTF-16 of an odd length") << QByteArray("\xFF\xFE<\0p\0>", 7) << QByteArray();
@@ -167,6 +167,32 @@ private slots:
         }
     }
 
+    // A file that mixes kinds of line break keeps them; a line break typed
+    // into it is of the kind of its first.
+    void aMixedFileTypesTheKindOfItsFirstLineBreak_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("typed");
+        QTest::newRow("first LF") << QByteArray("a\nb\r\nc\r") << QByteArray("a\nb\r\nc\r\nz");
+        QTest::newRow("first CR") << QByteArray("a\rb\n") << QByteArray("a\rb\n\rz");
+        QTest::newRow("first CR LF") << QByteArray("a\r\nb\n") << QByteArray("a\r\nb\n\r\nz");
+        QTest::newRow("UTF-16 BE, first LF") << Utf16File(u"a\nb\r", true) << Utf16File(u"a\nb\r\nz", true);
+    }
+    void aMixedFileTypesTheKindOfItsFirstLineBreak()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, typed);
+        const QString path = folder + "/mixed.htm";
+        writeBytes(path, bytes);
+        DocumentWindow* form = openThroughTheMenu(path);
+        QVERIFY(form);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), "z");
+        save(form);
+        QCOMPARE(readBytes(path), typed);
+    }
+
     // What opening says once: a binary file in a message, mixed line breaks
     // and a file that is not UTF-8 in the status bar.
     void openingNotes_data()
@@ -174,7 +200,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("binary");
-        QTest::newRow("mixed") << QByteArray("a\nb\r\n") << "it will be saved with LF, the kind of its first" << false;
+        QTest::newRow("mixed") << QByteArray("a\nb\r\n") << "they are kept as they are, and a new one is LF, the kind of its first" << false;
         QTest::newRow("not UTF-8") << QByteArray("caf\xE9\r\n") << "not valid UTF-8; it was read as Windows-1252" << false;
         QTest::newRow("NUL bytes") << QByteArray("GIF89a\0\0\x01", 9) << "" << true;
         QTest::newRow("plain UTF-8") << QByteArray("caf\xC3\xA9\r\n") << "" << false;

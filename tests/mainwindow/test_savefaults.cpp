@@ -283,7 +283,7 @@ class TestSaveFaults : public QObject {
                                         [this] { return folder + "/site/LinkReport.txt"; }};
         writers["Quick View save"] = {[this] {
                                           shared.CurrentFile = put(page());
-                                          siteState.QuickViewFormat = FileFormat();
+                                          siteState.QuickViewFile = QuickViewPage();
                                           quickView = std::make_unique<QuickViewWindow>();
                                           Gui::child<TextControl>(*quickView, QuickViewWindow::TextBox)->setText("<p>new</p>");
                                           quickView->show();

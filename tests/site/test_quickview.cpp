@@ -3,7 +3,9 @@
 
 #include "TestEnvironment.h"
 
+#include "Utf16File.h"
 #include "site/QuickViewMapping.h"
+#include "site/QuickViewPage.h"
 #include "site/SitePage.h"
 
 Q_DECLARE_METATYPE(TextEncoding)
@@ -52,18 +54,37 @@ private slots:
         QTest::newRow("four-byte letter") << QByteArray("\xF0\x9F\x98\x80@") << TextEncoding::Utf8 << qsizetype(2);
         QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBFx\n@") << TextEncoding::Utf8Bom << qsizetype(3);
         QTest::newRow("Windows-1252") << QByteArray("Caf\xE9\n\x80@") << TextEncoding::Windows1252 << qsizetype(7);
+        // Line breaks of more than one kind, or beside a NUL, stay as they are.
+        QTest::newRow("mixed, kept") << QByteArray("a\nb\r\nc\r@") << TextEncoding::Utf8 << qsizetype(7);
+        QTest::newRow("a NUL, LF kept") << QByteArray("a\0\nb\n\xE9@", 7) << TextEncoding::Windows1252 << qsizetype(6);
     }
     void bytesBecomePositionsOfTheShownText()
     {
         QFETCH(QByteArray, page);
         QFETCH(TextEncoding, encoding);
         QFETCH(qsizetype, shown);
-        QCOMPARE(ShownPosition(page, page.indexOf('@'), encoding), shown);
-        // The same through the decoder: the text as shown holds "@" there.
-        const DecodedText decoded = DecodeText(page);
-        QString text = decoded.text;
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n').replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        // The text as a document shows it holds "@" there.
+        FileFormat format;
+        const QString text = Utf8ToText(DecodeDocument(page, &format));
+        QCOMPARE(ShownPosition(page, page.indexOf('@'), encoding, format.verbatim), shown);
         QCOMPARE(text.indexOf(u'@'), shown);
+    }
+
+    // A page in broken UTF-16 is shown as the check read it, and its rows'
+    // places are those of that text; unedited, it is written as it was.
+    void brokenUtf16IsShownAsTheCheckReadIt()
+    {
+        const QByteArray file = QByteArray("\xFF\xFE" "a\0" "\x3D\xD8" "\n\0" "@\0" "X", 11);
+        const QuickViewPage page(file);
+        QVERIFY(page.ShowsReading());
+        QCOMPARE(page.Text(), ScannableBytes(file));
+        QCOMPARE(page.Text(), QByteArray("a\xEF\xBF\xBD\n@\xEF\xBF\xBD"));
+        QCOMPARE(page.ShownPosition(page.Text().indexOf('@')), qsizetype(3));
+        QCOMPARE(page.BytesFor(page.Text(), page.Format()).bytes, file);
+        QuickViewPage whole(Utf16File(u"a\n@"));
+        QVERIFY(!whole.ShowsReading());
+        QCOMPARE(whole.Text(), QByteArray("a\r\n@"));
+        QCOMPARE(whole.ShownPosition(2), qsizetype(3));
     }
 
     void theLayoutFollowsTheWindow()

@@ -20,6 +20,7 @@
 #include "site/SiteState.h"
 #include "core/MenuItemNames.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -46,6 +47,14 @@ QTreeWidgetItem* row(SiteManager& window, const QString& link)
 {
     const auto found = Gui::child<QTreeWidget>(window, SiteManager::ResultList)->findItems(link, Qt::MatchExactly, 0);
     return found.isEmpty() ? nullptr : found.front();
+}
+
+void clickRow(SiteManager& window, const QString& link)
+{
+    QTreeWidgetItem* item = row(window, link);
+    QVERIFY2(item, qPrintable(link));
+    const QPoint at = Gui::child<QTreeWidget>(window, SiteManager::ResultList)->visualItemRect(item).center();
+    QTest::mouseClick(Gui::child<QTreeWidget>(window, SiteManager::ResultList)->viewport(), Qt::LeftButton, {}, at);
 }
 
 void doubleClickRow(SiteManager& window, const QString& link)
@@ -134,6 +143,12 @@ private slots:
         QTest::newRow("UTF-16 LE") << Utf16File(u"<p>Caf\u00e9 \U0001F600</p>\n<!-- c -->\n<a href=\"gone.htm\">x</a>\n");
         QTest::newRow("UTF-16 BE") << Utf16File(u"<p>Caf\u00e9 \u20ac</p>\r\n<!-- c --><a href=\"gone.htm\">x</a>\r\n", true);
         QTest::newRow("a comment opened in a value") << QByteArray("<p title=\"<!--\">x</p>\r\n<a href=\"gone.htm\">x</a><!-- -->\r\n");
+        // Shown as the check read it, U+FFFD at the broken places.
+        QTest::newRow("broken UTF-16 LE") << Utf16File(u"<p>before") + QByteArray("\x3D\xD8", 2)
+                                                 + Utf16File(u"</p>\n<!-- c --><a href=\"gone.htm\">x</a>\n").mid(2);
+        QTest::newRow("broken UTF-16 BE, an odd last byte") << Utf16File(u"<p>Caf\u00e9</p>\r\n<a href=\"gone.htm\">x</a>\r\n", true) + "z";
+        QTest::newRow("mixed line breaks") << QByteArray("<p>a</p>\n<!-- c -->\r\n<p>b</p>\r<a href=\"gone.htm\">x</a>\n");
+        QTest::newRow("a NUL, LF lines") << QByteArray("<p>a\0b</p>\n<!-- c -->\n<a href=\"gone.htm\">x</a>\n", 47);
     }
     void aDoubleClickSelectsTheLinkInQuickView()
     {
@@ -205,6 +220,150 @@ private slots:
         doubleClickRow(window, "gone.htm");
         // The page had no final line break, and gets none.
         QCOMPARE(bytesOf(site + "/page.htm"), QByteArray("<p>Caf\xE9</p>\r\n<a href=\"new\">x</a>"));
+    }
+
+    // Every window that shows a file's text and writes it back writes an
+    // unedited file back byte for byte, and an edit changes only the bytes
+    // edited. Quick View: Save with nothing edited (opened from the menu),
+    // and after the link of a double-clicked row was typed over. The
+    // document window: File > Open, Save; then one letter typed at the end
+    // of the text, Save.
+    void filesAreWrittenBackAsTheyWere_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("link");     // "gone.htm" as the file holds it; empty: a picture
+        QTest::addColumn<QByteArray>("mended");   // "new.htm" as the file holds it
+        QTest::addColumn<QByteArray>("typedAtTheEnd");   // the file after an "X" typed at the end of the text in the editor
+        const QByteArray lone("\x3D\xD8", 2);   // a high surrogate without its pair, little-endian
+        const QByteArray nulPage("<p>a\0b</p>\n<a href=\"gone.htm\">x</a>\n", 36);
+        QTest::newRow("a page with a NUL") << "nul.html" << nulPage << QByteArray("gone.htm") << QByteArray("new.htm")
+                                           << nulPage + "X";
+        const QByteArray brokenLe = Utf16File(u"<p>before") + lone + Utf16File(u"</p>\r\n<a href=\"gone.htm\">x</a>\r\n").mid(2);
+        QTest::newRow("broken UTF-16 LE, a lone surrogate") << "page.htm" << brokenLe << Utf16File(u"gone.htm").mid(2)
+                                                            << Utf16File(u"new.htm").mid(2) << brokenLe + "X";
+        const QByteArray brokenBe = Utf16File(u"<p>before</p>\n<a href=\"gone.htm\">x</a>\n", true) + "z";
+        QTest::newRow("broken UTF-16 BE, an odd last byte") << "page.htm" << brokenBe << Utf16File(u"gone.htm", true).mid(2)
+                                                            << Utf16File(u"new.htm", true).mid(2) << brokenBe + "X";
+        QByteArray png;
+        {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            QImage picture(8, 6, QImage::Format_RGB32);
+            picture.fill(Qt::darkCyan);
+            picture.save(&buffer, "PNG");
+        }
+        QTest::newRow("a PNG") << "picture.png" << png << QByteArray() << QByteArray() << png + "X";
+        QTest::newRow("UTF-8, CR LF") << "page.htm" << QByteArray("<p>caf\xC3\xA9</p>\r\n<a href=\"gone.htm\">x</a>\r\n")
+                                      << QByteArray("gone.htm") << QByteArray("new.htm")
+                                      << QByteArray("<p>caf\xC3\xA9</p>\r\n<a href=\"gone.htm\">x</a>X\r\n");
+        QTest::newRow("UTF-8, LF") << "page.htm" << QByteArray("<p>caf\xC3\xA9</p>\n<a href=\"gone.htm\">x</a>\n")
+                                   << QByteArray("gone.htm") << QByteArray("new.htm")
+                                   << QByteArray("<p>caf\xC3\xA9</p>\n<a href=\"gone.htm\">x</a>X\n");
+        QTest::newRow("UTF-8, CR") << "page.htm" << QByteArray("<p>caf\xC3\xA9</p>\r<a href=\"gone.htm\">x</a>\r")
+                                   << QByteArray("gone.htm") << QByteArray("new.htm")
+                                   << QByteArray("<p>caf\xC3\xA9</p>\r<a href=\"gone.htm\">x</a>X\r");
+        QTest::newRow("UTF-8, mixed line breaks") << "page.htm" << QByteArray("<p>a</p>\n<p>b</p>\r\n<a href=\"gone.htm\">x</a>\r<p>c</p>\n")
+                                                  << QByteArray("gone.htm") << QByteArray("new.htm")
+                                                  << QByteArray("<p>a</p>\n<p>b</p>\r\n<a href=\"gone.htm\">x</a>\r<p>c</p>\nX");
+        QTest::newRow("Windows-1252") << "page.htm" << QByteArray("<p>Caf\xE9 \x93q\x94 \x80</p>\r\n<a href=\"gone.htm\">x</a>")
+                                      << QByteArray("gone.htm") << QByteArray("new.htm")
+                                      << QByteArray("<p>Caf\xE9 \x93q\x94 \x80</p>\r\n<a href=\"gone.htm\">x</a>X");
+        QTest::newRow("UTF-16 LE, whole") << "page.htm" << Utf16File(u"<p>Caf\u00e9 \U0001F600</p>\n<a href=\"gone.htm\">x</a>\n")
+                                          << Utf16File(u"gone.htm").mid(2) << Utf16File(u"new.htm").mid(2)
+                                          << Utf16File(u"<p>Caf\u00e9 \U0001F600</p>\n<a href=\"gone.htm\">x</a>X\n");
+    }
+    void filesAreWrittenBackAsTheyWere()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, link);
+        QFETCH(QByteArray, mended);
+        QFETCH(QByteArray, typedAtTheEnd);
+        put(site, name, file);
+        put(site, "index.htm", "<a href=\"" + name.toUtf8() + "\">the file</a>");
+        const QString path = site + "/" + name;
+        SiteManager& window = start();
+
+        // Quick View of the file a Check Links row names, nothing edited:
+        // Save writes the file as it was.
+        clickFile(window, "index.htm");
+        clickRow(window, name);
+        const Seen* seen = watchQuickView([](QuickViewWindow& view) {
+            QTest::mouseClick(Gui::child<QPushButton>(view, QuickViewWindow::SaveButton), Qt::LeftButton);
+        });
+        Gui::child<QAction>(window, MenuItem::SiteQuickView)->trigger();
+        QVERIFY(seen->shown);
+        QCOMPARE(seen->saveEnabled, !link.isEmpty());
+        QCOMPARE(bytesOf(path), file);
+
+        // Quick View, the link of a row typed over: only its bytes change.
+        if (!link.isEmpty()) {
+            clickFile(window, name);
+            watchQuickView([](QuickViewWindow& view) {
+                view.show();
+                QApplication::setActiveWindow(&view);
+                Gui::child<TextControl>(view, QuickViewWindow::TextBox)->setFocus();
+                QTest::keyClicks(QApplication::focusWidget(), "new.htm");   // replaces the selected link
+                QTest::mouseClick(Gui::child<QPushButton>(view, QuickViewWindow::SaveButton), Qt::LeftButton);
+                view.hide();
+            });
+            doubleClickRow(window, "gone.htm");
+            QByteArray expected = file;
+            QCOMPARE(expected.count(link), 1);
+            QCOMPARE(bytesOf(path), expected.replace(link, mended));
+            put(site, name, file);
+        }
+        QVERIFY2(ui().messages.isEmpty(), qPrintable(ui().lastMessage()));
+        delete SiteManager::Instance();
+
+        // The document window: File > Open, Save; then an edit, Save.
+        ui().answerFile({path});
+        session.active()->Action(MenuItem::OpenDocuments)->trigger();
+        DocumentWindow* form = session.active();
+        QVERIFY(form && form->Caption() == path);
+        form->activateWindow();
+        QApplication::setActiveWindow(session.window.get());
+        form->textControl()->setFocus();
+        QCOMPARE(QApplication::focusWidget(), form->textControl());
+        form->Action(MenuItem::Save)->trigger();
+        QCOMPARE(bytesOf(path), file);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "X");
+        form->Action(MenuItem::Save)->trigger();
+        QCOMPARE(bytesOf(path), typedAtTheEnd);
+    }
+
+    // A page in broken UTF-16 whose broken place an edit covers: Save says
+    // that it becomes U+FFFD and asks; No writes nothing.
+    void aBrokenPlaceIsWrittenOnlyAfterAQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("No") << int(MbNo);
+        QTest::newRow("Yes") << int(MbYes);
+    }
+    void aBrokenPlaceIsWrittenOnlyAfterAQuestion()
+    {
+        QFETCH(int, answer);
+        const QByteArray page = Utf16File(u"<p>a") + QByteArray("\x3D\xD8", 2) + Utf16File(u"b</p><a href=\"gone.htm\">x</a>").mid(2);
+        put(site, "page.htm", page);
+        SiteManager& window = start();
+        clickFile(window, "page.htm");
+        watchQuickView([answer](QuickViewWindow& view) {
+            view.show();
+            QApplication::setActiveWindow(&view);
+            Gui::child<TextControl>(view, QuickViewWindow::TextBox)->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), "<p>new</p>");
+            ui().answerMessage(answer);
+            QTest::mouseClick(Gui::child<QPushButton>(view, QuickViewWindow::SaveButton), Qt::LeftButton);
+            view.hide();
+        });
+        doubleClickRow(window, "gone.htm");
+        QCOMPARE(ui().messages.size(), 1);
+        QCOMPARE(ui().lastMessage(), BrokenPlacesQuestion(1));
+        QVERIFY(ui().lastMessage().contains("U+FFFD"));
+        QCOMPARE(bytesOf(site + "/page.htm"), answer == MbYes ? Utf16File(u"<p>new</p>") : page);
     }
 
     void leavingAChangedPageAsks_data()
@@ -296,20 +455,43 @@ private slots:
         QCOMPARE(session.window->DocumentWindowsInOrder().size(), 2);
     }
 
+    // The pictures a browser shows and the program reads: GIF, JPEG, PNG,
+    // BMP and ICO files, by their names or, when a name does not tell, by
+    // their first bytes.
+    void aPictureIsShownWithoutSave_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("JPEG, upper case") << "photo.JPG" << QByteArray("JPG");
+        QTest::newRow("PNG") << "picture.png" << QByteArray("PNG");
+        QTest::newRow("BMP") << "picture.Bmp" << QByteArray("BMP");
+        QTest::newRow("ICO") << "favicon.ico" << QByteArray("ICO");
+        QTest::newRow("PNG, by its first bytes") << "logo" << QByteArray("PNG");
+    }
     void aPictureIsShownWithoutSave()
     {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
         QImage picture(64, 48, QImage::Format_RGB32);
         picture.fill(Qt::darkYellow);
-        QVERIFY(picture.save(site + "/photo.JPG", "JPG"));
+        QVERIFY(picture.save(site + "/" + name, format.constData()));
+        const QByteArray bytes = bytesOf(site + "/" + name);
+        put(site, "index.htm", "<img src=\"" + name.toUtf8() + "\">");
         SiteManager& window = start();
-        clickFile(window, "photo.JPG");
+        // The picture a Check Links row names.
+        clickFile(window, "index.htm");
+        clickRow(window, name);
         const Seen* seen = watchQuickView();
         Gui::child<QAction>(window, MenuItem::SiteQuickView)->trigger();
         QVERIFY(seen->shown);
         QVERIFY(!seen->saveEnabled);
         QVERIFY(!seen->textVisible);
         QCOMPARE(seen->picture, QSize(64, 48));
+        QCOMPARE(bytesOf(site + "/" + name), bytes);
+        if (format != "JPG")
+            return;
         // The editor does not take a picture, from the menu or the button.
+        clickFile(window, name);
         const int before = session.window->DocumentWindowsInOrder().size();
         Gui::child<QAction>(window, MenuItem::SiteOpenWithEditor)->trigger();
         QTest::mouseClick(Gui::child<QToolButton>(window, SiteManager::EditorButton), Qt::LeftButton);

@@ -314,6 +314,7 @@ private slots:
         QFETCH(QByteArray, page);
         QFETCH(QByteArray, cleaned);
         openPage(page);
+        const bool broken = QTest::currentDataTag() == QByteArray("UTF-16 LE, a lone surrogate");
         runFromMenu([&](ValidatorWizard& wizard) {
             toSettings(wizard);
             next(wizard);
@@ -321,6 +322,14 @@ private slots:
             Gui::typeHere(folder + "/clean.html");
             QTest::keyClick(Gui::focused(), Qt::Key_Return);
             QCOMPARE(wizard.CurrentPage, 4);
+            // The last page says where a broken place became U+FFFD.
+            const QString said = Gui::child<QLabel>(wizard, ValidatorWizard::CleanedFileLabel)->text();
+            if (broken)
+                QCOMPARE(said, "The cleaned Web page is " + folder + "/clean.html\n\nThe page's UTF-16 was broken (a lone "
+                               "surrogate or an odd last byte) at one place: the cleaned page holds the replacement "
+                               "character U+FFFD there.");
+            else
+                QCOMPARE(said, "The cleaned Web page is " + folder + "/clean.html");
             next(wizard);
         });
         QCOMPARE(bytesOf(folder + "/clean.html"), cleaned);
@@ -330,6 +339,37 @@ private slots:
             QVERIFY(ui().lastMessage().startsWith("This file looks like a binary file"));
         else
             QVERIFY(ui().messages.isEmpty());
+    }
+
+    // A page in broken UTF-16, which the editor holds byte for byte, is
+    // validated as the cleaning reads it: as UTF-16 with U+FFFD at the broken
+    // place, the same report as the same page in UTF-8 gives, with no
+    // warnings about the NUL bytes of its Windows-1252 reading.
+    void validatesAPageInBrokenUtf16AsItIsCleaned_data()
+    {
+        QTest::addColumn<bool>("bigEndian");
+        QTest::newRow("little-endian") << false;
+        QTest::newRow("big-endian") << true;
+    }
+    void validatesAPageInBrokenUtf16AsItIsCleaned()
+    {
+        QFETCH(bool, bigEndian);
+        const QString text = QStringLiteral("<html><head><title>t</title></head><body>\r\n<p>one <b>two</p>\r\n"
+                                            "<img src=\"a.gif\">\r\n</body></html>\r\n");
+        QString broken = text, replaced = text;
+        broken.replace("one", "one" + QString(QChar(0xDC00)));
+        replaced.replace("one", "one" + QString(QChar(0xFFFD)));
+        QStringList reports;
+        for (const QByteArray& page : {replaced.toUtf8(), Utf16File(broken, bigEndian)}) {
+            openPage(page, QStringLiteral("page%1.html").arg(reports.size()));
+            runFromMenu([&](ValidatorWizard& wizard) {
+                next(wizard);
+                reports << paneText();
+                next(wizard);
+            });
+        }
+        QVERIFY2(reports[0].contains("missing </b>"), qPrintable(reports[0]));
+        QCOMPARE(reports[1], reports[0]);
     }
 
     // "Format as XHTML" ticked for one run and unticked for the next: the

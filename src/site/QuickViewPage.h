@@ -1,0 +1,62 @@
+#pragma once
+// The page Quick View shows: how its file's bytes become the text in the
+// text box, where a result row's item lies in that text, and the bytes Save
+// writes for the text. Nothing here needs a widget.
+//
+// A page is shown as a document window shows it (DecodeDocument: its
+// encoding, its line breaks made CR LF, or kept as they are in a file that
+// mixes kinds of line break or holds a NUL), except a page that starts with a
+// UTF-16 byte order mark and whose UTF-16 is broken (a lone surrogate, an odd
+// last byte): that one is shown as the site tools read it, as UTF-16 with
+// U+FFFD at each broken place and its line breaks as they are, so that a
+// row's item is selected where the check found it. The text goes into the
+// box and comes out of it as its UTF-8 bytes, line breaks untouched.
+//
+// Saved unedited, a page is written byte for byte; an edit changes only the
+// bytes edited. A broken place that an edit covers is the one thing such a
+// text cannot give back: it is written as U+FFFD, and Save counts those
+// places so that the user is asked first.
+
+#include "core/TextCodec.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+class QuickViewPage {
+public:
+    QuickViewPage() = default;
+    explicit QuickViewPage(QByteArray file);
+
+    // The text for the box, UTF-8 as the box holds it.
+    const QByteArray& Text() const { return text_; }
+    // The format the text is written in; a text kept with its line breaks
+    // (verbatim) is typed into with lineEnd.
+    const FileFormat& Format() const { return format_; }
+    // Whether the text is the page as the site tools read it (broken UTF-16).
+    bool ShowsReading() const { return showsReading_; }
+
+    // The place in the text, in the box's positions (UTF-16 code units), of
+    // a byte position of the page as the site checks scan it (ScannableBytes).
+    qsizetype ShownPosition(qsizetype scannedPosition) const;
+    qsizetype ScannedSize() const { return scanned_.size(); }
+
+    // The file's bytes for the box's text (UTF-8), in the format (the page's
+    // own, or the one the user chose when its encoding lacked a character).
+    struct Saving {
+        QByteArray bytes;
+        qsizetype lostPlaces = 0;   // broken places of the file written as U+FFFD
+    };
+    Saving BytesFor(QByteArrayView text, const FileFormat& format) const;
+
+    // The bytes were written for the text: they are the page now. True when
+    // the page reads back as another text (two broken places that an edit
+    // brought together make one character), which the box then shows anew.
+    bool Written(const QByteArray& bytes, const QByteArray& text, const FileFormat& format);
+
+private:
+    QByteArray file_;       // the page's bytes, as read or last written
+    QByteArray scanned_;    // the page as the site checks scan it
+    QByteArray text_;       // the text as the box was given it, or last saved
+    FileFormat format_;
+    bool showsReading_ = false;
+};
