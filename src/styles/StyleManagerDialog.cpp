@@ -32,6 +32,7 @@ const QString kManageText = QStringLiteral(
 const QString kNoStyles = QStringLiteral(
     "There are no styles to apply in this document.  Would you like to add styles to this document?");
 
+// A named button at least 100 pixels wide.
 QPushButton* wideButton(QWidget* parent, QLatin1StringView name, const QString& caption, const QString& tip = QString())
 {
     auto* b = new QPushButton(caption, parent);
