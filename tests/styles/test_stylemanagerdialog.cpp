@@ -144,7 +144,8 @@ private slots:
             for (QLatin1StringView name : {StyleManagerDialog::AddButton, StyleManagerDialog::EditButton,
                                            StyleManagerDialog::RemoveButton, StyleManagerDialog::ApplyButton,
                                            StyleManagerDialog::PreviewButton})
-                widths << QString::number(button(m, name)->minimumWidth()) + (button(m, name)->width() >= 100 ? "" : "!");
+                widths << QString::number(button(m, name)->minimumWidth())
+                              + (button(m, name)->width() >= 100 ? "" : "!");
             seen << widths.join(' ');
             select(styleList(m), ".a");
             seen << child<QPlainTextEdit>(m, StyleManagerDialog::DefinitionBox)->toPlainText()

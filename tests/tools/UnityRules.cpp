@@ -149,7 +149,8 @@ std::vector<Token> Lex(const std::string& s)
             while (j < n && IsIdentifierChar(s[j]))
                 ++j;
             const std::string word = s.substr(i, j - i);
-            if (j < n && s[j] == '"' && (word == "R" || word == "u8R" || word == "uR" || word == "UR" || word == "LR")) {
+            const bool rawPrefix = word == "R" || word == "u8R" || word == "uR" || word == "UR" || word == "LR";
+            if (j < n && s[j] == '"' && rawPrefix) {
                 const size_t open = s.find('(', j + 1);
                 const std::string close =
                     open == std::string::npos ? std::string() : ")" + s.substr(j + 1, open - j - 1) + "\"";
@@ -436,7 +437,9 @@ FileFacts Reader::Read(const std::vector<Token>& tokens)
 void Reader::open()
 {
     const size_t start = AfterTemplateHeads(statement_, 0);
-    const auto startsWith = [&](size_t k, const char* text) { return k < statement_.size() && statement_[k].text == text; };
+    const auto startsWith = [&](size_t k, const char* text) {
+        return k < statement_.size() && statement_[k].text == text;
+    };
     const auto readPastAs = [&](Past kind) {
         past_ = kind;
         pastDepth_ = 1;
@@ -485,7 +488,8 @@ void Reader::open()
     if (k < statement_.size() && (statement_[k].text == "class" || statement_[k].text == "struct" ||
                                   statement_[k].text == "union" || statement_[k].text == "enum") &&
         !HasAtTop(statement_, start, "(") && !HasAtTop(statement_, start, "=")) {
-        const bool unscopedEnum = statement_[k].text == "enum" && !startsWith(k + 1, "class") && !startsWith(k + 1, "struct");
+        const bool unscopedEnum =
+            statement_[k].text == "enum" && !startsWith(k + 1, "class") && !startsWith(k + 1, "struct");
         readPastAs(unscopedEnum ? Past::Enum : Past::Class);
         return;
     }
