@@ -59,10 +59,12 @@ endfunction()
 # A library's sources are compiled in batches of CORVANE_UNITY_BATCH_SIZE, each
 # batch one translation unit (CMake's unity build), so that the Qt headers are
 # parsed once a batch instead of once a file; small batches keep the rebuild
-# after editing one file short. 0 compiles every file alone. File-local names
-# must therefore be unique within a library.
+# after editing one file short. 0 compiles every file alone, "all" each
+# library as one batch (tools/unity_builds.sh builds both ways). File-local
+# names must therefore be unique within a library, and no using-directive may
+# stand at file scope (the test tools.unity_rules checks both).
 set(CORVANE_UNITY_BATCH_SIZE 8 CACHE STRING
-  "Sources of a library compiled together as one unit (0: each file alone)")
+  "Sources of a library compiled together as one unit (0: each file alone; all: the whole library)")
 
 # corvane_subsystem(<folder> DEPENDS <targets...>)
 # Builds src/<folder>/*.cpp into the static library corvane_<folder>.
@@ -78,7 +80,10 @@ function(corvane_subsystem folder)
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
     corvane_warnings(${target})
     corvane_precompiled_headers(${target})
-    if(CORVANE_UNITY_BATCH_SIZE GREATER 0)
+    if(CORVANE_UNITY_BATCH_SIZE STREQUAL "all")
+      # CMake's batch size 0 puts no limit on a batch.
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+    elseif(CORVANE_UNITY_BATCH_SIZE GREATER 0)
       set_target_properties(${target} PROPERTIES
         UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${CORVANE_UNITY_BATCH_SIZE})
     endif()

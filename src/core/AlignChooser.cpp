@@ -134,12 +134,11 @@ Preview PreviewFor(const Scene& scene, const QString& entry)
 
 // ---------------------------------------------------------------- the frame
 
-using namespace AlignChooser;
-
-AlignPreviewFrame::AlignPreviewFrame(const Scene& scene, QWidget* labelParent, QWidget* parent)
+AlignPreviewFrame::AlignPreviewFrame(const AlignChooser::Scene& scene, QWidget* labelParent, QWidget* parent)
     : QGroupBox(u"Align Preview"_s, parent)
     , scene_(scene)
 {
+    using namespace AlignChooser;
     // The frame measures 3735 by 1290 twips; the scene is drawn inside it.
     canvasArea = new QWidget(this);
     canvasArea->setObjectName(PreviewCanvas);
@@ -184,13 +183,14 @@ AlignPreviewFrame::AlignPreviewFrame(const Scene& scene, QWidget* labelParent, Q
     }
 }
 
-QRect AlignPreviewFrame::toPixels(const Box& box) const
+QRect AlignPreviewFrame::toPixels(const AlignChooser::Box& box) const
 {
     const int t = scene_.twipsPerPixel;
     return QRect(box.left / t, box.top / t, box.width / t, box.height / t);
 }
 
-QLabel* AlignPreviewFrame::element(const QString& name, Element which, const QColor& color, const QString& text)
+QLabel* AlignPreviewFrame::element(const QString& name, AlignChooser::Element which, const QColor& color,
+                                   const QString& text)
 {
     auto* label = new QLabel(text, canvasArea);
     label->setObjectName(name);
@@ -212,6 +212,7 @@ QLabel* AlignPreviewFrame::element(const QString& name, Element which, const QCo
 
 void AlignPreviewFrame::Show(const QString& entry)
 {
+    using namespace AlignChooser;
     const Preview preview = PreviewFor(scene_, entry);
     const auto show = [&](const QString& name, Element which) {
         canvasArea->findChild<QLabel*>(name)->setVisible(preview.shown & which);

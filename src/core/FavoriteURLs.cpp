@@ -5,11 +5,11 @@
 #include "core/SettingsStore.h"
 
 namespace {
-using namespace SettingsKeys::FavoriteURLs;
 } // namespace
 
 bool IsFavoriteURL(const QString& url)
 {
+    using namespace SettingsKeys::FavoriteURLs;
     for (int n = 1; n <= 20; ++n)
         if (StoredURL(n) == url)
             return true;
@@ -18,6 +18,7 @@ bool IsFavoriteURL(const QString& url)
 
 void AddFavoriteURL(const QString& url)
 {
+    using namespace SettingsKeys::FavoriteURLs;
     for (int n = 14; n >= 1; --n) {
         const QString value = StoredURL(n);
         if (!value.isEmpty())
@@ -28,6 +29,7 @@ void AddFavoriteURL(const QString& url)
 
 void LoadFavoriteURLs()
 {
+    using namespace SettingsKeys::FavoriteURLs;
     for (int n = 1; n <= 20; ++n) {
         const QString value = StoredURL(n);
         if (!value.isEmpty())

@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool isBlank(char16_t c)
+bool isSpaceTabOrLineBreak(char16_t c)
 {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
 }
@@ -40,7 +40,7 @@ bool KeepsValueCase(QStringView attribute)
 
 bool isNameEnd(char16_t c)
 {
-    return isBlank(c) || c == u'=' || c == u'>' || c == u'/';
+    return isSpaceTabOrLineBreak(c) || c == u'=' || c == u'>' || c == u'/';
 }
 
 // The end of the element whose content is raw code (SCRIPT, STYLE), or the
@@ -93,7 +93,7 @@ QString LowerCaseMarkup(const QString& markup)
         // Attributes up to the closing ">".
         while (j < n && data[j] != u'>') {
             const char16_t c = data[j];
-            if (isBlank(c) || c == u'/') {
+            if (isSpaceTabOrLineBreak(c) || c == u'/') {
                 ++j;
                 continue;
             }
@@ -110,12 +110,12 @@ QString LowerCaseMarkup(const QString& markup)
             const QStringView attribute = QStringView(out).sliced(attrStart, j - attrStart);
             const bool keep = !declaration && KeepsValueCase(attribute);
             qsizetype k = j;
-            while (k < n && isBlank(data[k]))
+            while (k < n && isSpaceTabOrLineBreak(data[k]))
                 ++k;
             if (k >= n || data[k] != u'=')
                 continue;
             ++k;
-            while (k < n && isBlank(data[k]))
+            while (k < n && isSpaceTabOrLineBreak(data[k]))
                 ++k;
             qsizetype valueStart = k;
             qsizetype valueEnd;
@@ -125,7 +125,7 @@ QString LowerCaseMarkup(const QString& markup)
                 valueEnd = close < 0 ? n : close;
                 j = close < 0 ? n : close + 1;
             } else {
-                while (k < n && !isBlank(data[k]) && data[k] != u'>')
+                while (k < n && !isSpaceTabOrLineBreak(data[k]) && data[k] != u'>')
                     ++k;
                 valueEnd = k;
                 j = k;

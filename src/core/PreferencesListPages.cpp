@@ -20,8 +20,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace WidgetBuilders;
-
 namespace {
 // The multi-line boxes of a custom button, all of one height.
 QPlainTextEdit* buttonTextBox(QWidget* parent, QLatin1StringView name)
@@ -51,6 +49,7 @@ void showStoredText(QPlainTextEdit* box, QString text)
 
 QWidget* PreferencesDialog::buildCustomButtonsPage()
 {
+    using namespace WidgetBuilders;
     auto* container = new QWidget;
     auto* frame = new QGroupBox(QStringLiteral("Custom buttons"), container);
     frame->setObjectName(QStringLiteral("Frame4"));
@@ -160,6 +159,7 @@ void PreferencesDialog::removeCustomButton()
 
 QWidget* PreferencesDialog::buildFavoritesPage()
 {
+    using namespace WidgetBuilders;
     auto* container = new QWidget;
     auto* frame = new QGroupBox(QStringLiteral("Favorite URLs"), container);
     frame->setObjectName(QStringLiteral("Frame5"));

@@ -22,8 +22,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace WidgetBuilders;
-
 namespace {
 // The small Browse button with a picture and the tooltip "Browse...".
 QToolButton* browseButton(QWidget* parent, QLatin1StringView name, bool folder)
@@ -73,6 +71,7 @@ QPixmap menuPicture()
 
 QWidget* PreferencesDialog::buildStartupPage()
 {
+    using namespace WidgetBuilders;
     QGroupBox* frame = nullptr;
     QWidget* container = page(frame, QStringLiteral("Startup"));
     tipOfTheDayCheck = check(frame, TipOfTheDayCheck, QStringLiteral("Show the Tip of the Day at startup"));
@@ -134,6 +133,7 @@ void PreferencesDialog::browseForFolder(QLineEdit* box)
 
 QWidget* PreferencesDialog::buildTagsPage()
 {
+    using namespace WidgetBuilders;
     QGroupBox* frame = nullptr;
     QWidget* container = page(frame, QStringLiteral("HTML tags"));
     upperCaseCheck = check(frame, UpperCaseCheck, QStringLiteral("Use uppercase HTML tags"));
@@ -151,6 +151,7 @@ QWidget* PreferencesDialog::buildTagsPage()
 
 QWidget* PreferencesDialog::buildMenusPage()
 {
+    using namespace WidgetBuilders;
     QGroupBox* frame = nullptr;
     QWidget* container = page(frame, QStringLiteral("Pick Menu System"));
     struct Row {
@@ -224,6 +225,7 @@ bool PreferencesDialog::eventFilter(QObject* watched, QEvent* event)
 
 QWidget* PreferencesDialog::buildAppsPage()
 {
+    using namespace WidgetBuilders;
     auto* container = new QWidget;
     auto* browsers = new QGroupBox(QStringLiteral("Browsers/Previewers"), container);
     browsers->setObjectName(QStringLiteral("Frame6"));
@@ -312,6 +314,7 @@ void PreferencesDialog::browseForProgram(QLineEdit* box)
 
 QWidget* PreferencesDialog::buildMiscPage()
 {
+    using namespace WidgetBuilders;
     QGroupBox* frame = nullptr;
     QWidget* container = page(frame, QStringLiteral("Miscellaneous"));
     wordWrapCheck = check(frame, WordWrapCheck, QStringLiteral("Word Wrap"));

@@ -25,8 +25,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace WidgetBuilders;
-
 namespace {
 QComboBox* fontList(QWidget* parent, QLatin1StringView name)
 {
@@ -42,6 +40,7 @@ QComboBox* fontList(QWidget* parent, QLatin1StringView name)
 
 QWidget* PreferencesDialog::buildScreenPage()
 {
+    using namespace WidgetBuilders;
     auto* container = new QWidget;
     auto* frame = new QGroupBox(QStringLiteral("Screen and Font Settings"), container);
     frame->setObjectName(QStringLiteral("Frame2"));

@@ -12,7 +12,7 @@ std::function<QDateTime()>& clockFunction()
     return clock;
 }
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isSpaceOrTab(QChar c) { return c == u' ' || c == u'\t'; }
 
 // Length of the number starting at index i of text, 0 when none starts there.
 qsizetype numberLength(const QString& text, qsizetype i)
@@ -52,7 +52,7 @@ double parseNumber(const QString& text, qsizetype start, qsizetype length)
 double Val(const QString& text)
 {
     qsizetype i = 0;
-    while (i < text.size() && isBlank(text[i]))
+    while (i < text.size() && isSpaceOrTab(text[i]))
         ++i;
     const qsizetype length = numberLength(text, i);
     return length == 0 ? 0.0 : parseNumber(text, i, length);

@@ -12,8 +12,6 @@
 #include <unistd.h>
 #include <vector>
 
-using namespace SafeWriting;
-
 // ---- the batch ------------------------------------------------------------------------------------
 
 struct SafeWriteBatch::Member {
@@ -31,6 +29,7 @@ SafeWriteBatch::~SafeWriteBatch()
 
 bool SafeWriteBatch::Add(const QString& path, QByteArrayView bytes, const WriteOptions& options)
 {
+    using namespace SafeWriting;
     auto* member = new Member;
     members_.push_back(member);
     // Each folder's leftovers are looked for once in a batch.
@@ -102,6 +101,7 @@ void WaitForReleasedFiles()
 
 QList<WriteResult> SafeWriteBatch::Commit()
 {
+    using namespace SafeWriting;
     // The folders of the staged files, each looked at once.
     struct Folder {
         QByteArray path;

@@ -15,8 +15,6 @@
 #include <utility>
 #include <vector>
 
-using namespace SafeWriting;
-
 namespace {
 
 // ---- the plan of failures ---------------------------------------------------------------
@@ -190,7 +188,7 @@ QByteArray randomName(const char* prefix)
 // ---- the writer ---------------------------------------------------------------------------------
 
 SafeFileWriter::SafeFileWriter(const QString& path, const WriteOptions& options)
-    : d_(std::make_unique<FileState>())
+    : d_(std::make_unique<SafeWriting::FileState>())
 {
     d_->options = options;
     result_.path = path;
@@ -208,6 +206,7 @@ bool SafeFileWriter::InPlace() const
 
 bool SafeFileWriter::Open()
 {
+    using namespace SafeWriting;
     FileState& d = *d_;
     if (d.opened)
         return result_.ok() && !d.finished;
@@ -326,6 +325,7 @@ bool SafeFileWriter::Open()
 
 bool SafeFileWriter::failWith(int error)
 {
+    using namespace SafeWriting;
     Cancel();
     result_.problem = problemFor(error);
     result_.systemError = error;
@@ -334,6 +334,7 @@ bool SafeFileWriter::failWith(int error)
 
 bool SafeFileWriter::Write(const char* data, qsizetype size)
 {
+    using namespace SafeWriting;
     FileState& d = *d_;
     if (!d.opened || d.finished || d.fd < 0)
         return false;
@@ -360,6 +361,7 @@ bool SafeFileWriter::Write(const char* data, qsizetype size)
 
 bool SafeFileWriter::writeWhole(QByteArrayView bytes)
 {
+    using namespace SafeWriting;
     FileState& d = *d_;
     if (!d.opened || d.finished || d.fd < 0 || !d.buffer.isEmpty() || d.inPlace)
         return Write(bytes);
@@ -376,6 +378,7 @@ namespace {
 // Hands the buffered bytes to the file; false with errno set.
 bool writeBuffer(int fd, QByteArray& buffer, qint64& written)
 {
+    using namespace SafeWriting;
     const QByteArray pending = std::exchange(buffer, QByteArray());
     if (!pending.isEmpty() && !writeAll(fd, pending.constData(), pending.size()))
         return false;
@@ -386,6 +389,7 @@ bool writeBuffer(int fd, QByteArray& buffer, qint64& written)
 
 bool SafeFileWriter::finishUnsynced()
 {
+    using namespace SafeWriting;
     FileState& d = *d_;
     if (!d.opened || d.finished || d.fd < 0 || d.inPlace)
         return false;
@@ -397,6 +401,7 @@ bool SafeFileWriter::finishUnsynced()
 
 bool SafeFileWriter::replaceTarget(bool syncFolderAfter)
 {
+    using namespace SafeWriting;
     FileState& d = *d_;
     if (d.finished || d.temporary.isEmpty())
         return false;
@@ -414,6 +419,7 @@ bool SafeFileWriter::replaceTarget(bool syncFolderAfter)
 
 bool SafeFileWriter::commitInPlace(QByteArrayView bytes)
 {
+    using namespace SafeWriting;
     FileState& d = *d_;
     if (!d.opened || d.finished || d.fd < 0 || !d.inPlace)
         return false;
@@ -447,6 +453,7 @@ bool SafeFileWriter::commitInPlace(QByteArrayView bytes)
 
 bool SafeFileWriter::Commit()
 {
+    using namespace SafeWriting;
     FileState& d = *d_;
     if (!d.opened && !Open())
         return false;
@@ -467,6 +474,7 @@ bool SafeFileWriter::Commit()
 
 void SafeFileWriter::Cancel()
 {
+    using namespace SafeWriting;
     FileState& d = *d_;
     if (!d.opened || d.finished)
         return;
@@ -557,6 +565,7 @@ QString WriteFailureText(const WriteResult& result)
 
 int WriteErrorNumber(const WriteResult& result)
 {
+    using namespace SafeWriting;
     switch (result.problem) {
     case WriteProblem::None:
         return 0;

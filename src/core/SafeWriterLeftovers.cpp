@@ -22,8 +22,6 @@
 #include <utility>
 #include <vector>
 
-using namespace SafeWriting;
-
 namespace {
 
 // ---- whose file: the process id and host in a name ----------------------------------------
@@ -361,6 +359,7 @@ bool copyInUse(const QString& copyPath)
 // Whether the two files hold the same bytes.
 bool sameBytes(const QByteArray& first, const QByteArray& second)
 {
+    using namespace SafeWriting;
     const int a = ::open(first.constData(), O_RDONLY | O_CLOEXEC);
     const int b = ::open(second.constData(), O_RDONLY | O_CLOEXEC);
     struct stat infoA {}, infoB {};
@@ -421,6 +420,7 @@ CopyRecord readRecord(const QString& record)
 // Whether the file holds exactly the bytes its save was writing.
 bool holdsNewBytes(const CopyRecord& record)
 {
+    using namespace SafeWriting;
     if (record.newSize < 0)
         return false;
     const int fd = ::open(record.path.constData(), O_RDONLY | O_CLOEXEC);
@@ -537,6 +537,7 @@ QList<SafetyCopy> UnreportedSafetyCopies()
 
 void TidySafetyCopies()
 {
+    using namespace SafeWriting;
     const QString path = SafetyCopyFolder();
     removeLeftoverTemporaries(QFile::encodeName(path));
     const QDir folder(path);

@@ -10,12 +10,11 @@
 
 #include <optional>
 
-using namespace TextCodecInternals;
-
 // ---- detecting ---------------------------------------------------------
 
 TextEncoding EncodingOf(QByteArrayView bytes)
 {
+    using namespace TextCodecInternals;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     if (const std::optional<TextEncoding> utf16 = utf16EncodingOf(p, bytes.size()))
         return *utf16;
@@ -31,6 +30,7 @@ bool IsUtf16(TextEncoding encoding)
 
 std::optional<TextEncoding> Utf16MarkOf(QByteArrayView bytes)
 {
+    using namespace TextCodecInternals;
     switch (utf16Mark(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
     case 1:
         return TextEncoding::Utf16Le;
@@ -43,6 +43,7 @@ std::optional<TextEncoding> Utf16MarkOf(QByteArrayView bytes)
 
 qsizetype ByteOrderMarkSize(TextEncoding encoding)
 {
+    using namespace TextCodecInternals;
     if (encoding == TextEncoding::Utf8Bom)
         return kUtf8Bom.size();
     return IsUtf16(encoding) ? 2 : 0;
@@ -78,6 +79,7 @@ FileFormat decodeVerbatim(const unsigned char* p, qsizetype n, const TextSink& s
 // an invalid byte, the file is taken byte for byte, or as Windows-1252.
 FileFormat DecodeDocument(QByteArrayView bytes, const TextSink& sink, FileNotes* notes)
 {
+    using namespace TextCodecInternals;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
     FileNotes found;
@@ -130,6 +132,7 @@ QByteArray DecodeDocument(QByteArrayView bytes, FileFormat* format, FileNotes* n
 
 void EncodeDocument(QByteArrayView utf8, const FileFormat& format, const TextSink& sink)
 {
+    using namespace TextCodecInternals;
     const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
     const qsizetype n = utf8.size();
     const bool convert = !format.verbatim && format.lineEnd != LineEnd::CrLf;
@@ -156,6 +159,7 @@ QByteArray EncodeDocument(QByteArrayView utf8, const FileFormat& format)
 
 qsizetype EncodedDocumentSize(QByteArrayView utf8, const FileFormat& format)
 {
+    using namespace TextCodecInternals;
     const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
     const qsizetype n = utf8.size();
     const bool convert = !format.verbatim && format.lineEnd != LineEnd::CrLf;
@@ -176,6 +180,7 @@ qsizetype EncodedDocumentSize(QByteArrayView utf8, const FileFormat& format)
 
 DecodedText DecodeText(const QByteArray& bytes)
 {
+    using namespace TextCodecInternals;
     const TextEncoding encoding = EncodingOf(bytes);
     switch (encoding) {
     case TextEncoding::Utf16Le:
@@ -193,6 +198,7 @@ DecodedText DecodeText(const QByteArray& bytes)
 
 QByteArray ScannableBytes(const QByteArray& bytes)
 {
+    using namespace TextCodecInternals;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::optional<TextEncoding> mark = Utf16MarkOf(bytes);
     if (!mark)
@@ -212,6 +218,7 @@ QByteArray ScannableBytes(const QByteArray& bytes)
 
 QByteArray EncodeText(const QString& text, TextEncoding encoding, bool* representable)
 {
+    using namespace TextCodecInternals;
     if (representable)
         *representable = true;
     switch (encoding) {

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 
-using namespace TextCodecInternals;
-
 namespace {
 
 inline char32_t utf16UnitAt(const unsigned char* p, qsizetype i, bool big)
@@ -19,8 +17,9 @@ inline char32_t utf16UnitAt(const unsigned char* p, qsizetype i, bool big)
 inline bool isHighSurrogateUnit(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 inline bool isLowSurrogateUnit(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-Utf16Scan scanUtf16(const unsigned char* p, qsizetype n, bool big)
+TextCodecInternals::Utf16Scan scanUtf16(const unsigned char* p, qsizetype n, bool big)
 {
+    using namespace TextCodecInternals;
     Utf16Scan scan;
     if (n % 2 != 0) {
         scan.valid = false;
@@ -99,8 +98,10 @@ inline void putUtf16Unit(char* o, char32_t unit, bool big)
 // UTF-8 text to UTF-16 (without the mark); breaks written as the kind when
 // converted. An input byte takes at most two bytes of output (a stray byte
 // becomes the replacement character).
-void encodeUtf16(const unsigned char* p, qsizetype n, bool big, bool convert, LineEnd kind, PieceWriter& out)
+void encodeUtf16(const unsigned char* p, qsizetype n, bool big, bool convert, LineEnd kind,
+                 TextCodecInternals::PieceWriter& out)
 {
+    using namespace TextCodecInternals;
     constexpr qsizetype kBlock = PieceWriter::kPiece / 2 - 16;
     qsizetype i = 0;
     while (i < n) {
@@ -163,6 +164,7 @@ int utf16Mark(const unsigned char* p, qsizetype n)
 
 std::optional<TextEncoding> utf16EncodingOf(const unsigned char* p, qsizetype n, Utf16Scan* found)
 {
+    using namespace TextCodecInternals;
     const int mark = utf16Mark(p, n);
     if (mark == 0)
         return std::nullopt;

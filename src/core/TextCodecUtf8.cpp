@@ -7,13 +7,12 @@
 
 #include <algorithm>
 
-using namespace TextCodecInternals;
-
 namespace {
 
 // Copies the bytes with every line break (CR LF, CR or LF) written as the kind.
-void convertUtf8Breaks(const unsigned char* p, qsizetype n, LineEnd kind, PieceWriter& out)
+void convertUtf8Breaks(const unsigned char* p, qsizetype n, LineEnd kind, TextCodecInternals::PieceWriter& out)
 {
+    using namespace TextCodecInternals;
     qsizetype i = 0;
     while (i < n) {
         const qsizetype j = findNext<kCr | kLf>(p, i, n);
@@ -157,6 +156,7 @@ qsizetype utf8Size(const unsigned char* p, qsizetype n, bool convert, qsizetype 
 
 bool IsValidUtf8(QByteArrayView bytes)
 {
+    using namespace TextCodecInternals;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
     qsizetype i = 0;
@@ -174,6 +174,7 @@ bool IsValidUtf8(QByteArrayView bytes)
 
 QString Utf8ToText(QByteArrayView utf8)
 {
+    using namespace TextCodecInternals;
     // fromUtf8 skips one leading byte order mark; the marks at the start are
     // put in here, so that the rest starts with another character.
     qsizetype marks = 0;

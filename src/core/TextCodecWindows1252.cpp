@@ -15,8 +15,6 @@
 #include <emmintrin.h>
 #endif
 
-using namespace TextCodecInternals;
-
 namespace {
 
 // Windows-1252 bytes 0x80 to 0x9F; the five bytes the code page leaves
@@ -89,7 +87,7 @@ inline bool plainAscii16(const unsigned char* p)
 }
 
 // A character the encoding lacks, as a numeric character reference.
-void putCharacterReference(PieceWriter& out, char32_t codePoint)
+void putCharacterReference(TextCodecInternals::PieceWriter& out, char32_t codePoint)
 {
     char text[16];
     const int length = std::snprintf(text, sizeof text, "&#%u;", static_cast<unsigned>(codePoint));
@@ -166,6 +164,7 @@ FileFormat decodeWindows1252File(const unsigned char* p, qsizetype n, const Text
 
 void encodeWindows1252(const unsigned char* p, qsizetype n, bool convert, LineEnd kind, PieceWriter& out)
 {
+    using namespace TextCodecInternals;
     qsizetype i = 0;
     while (i < n) {
         const qsizetype j = convert ? findNext<kHigh | kCr | kLf>(p, i, n) : findNext<kHigh>(p, i, n);
@@ -228,6 +227,7 @@ QByteArray encodeWindows1252Text(const QString& text, bool* representable)
 
 qsizetype CountUnrepresentable(QByteArrayView utf8, TextEncoding encoding, char32_t* first)
 {
+    using namespace TextCodecInternals;
     if (encoding != TextEncoding::Windows1252)
         return 0;
     const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());

@@ -25,9 +25,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using namespace AppletMarkup;
 using namespace Qt::StringLiterals;
-using namespace WidgetBuilders;
 
 QPointer<AppletDialog> AppletDialog::current_;
 
@@ -38,6 +36,7 @@ constexpr int kAppletHelpTopic = 29;
 AppletDialog::AppletDialog(QWidget* parent)
     : QDialog(parent)
 {
+    using namespace WidgetBuilders;
     setObjectName(WindowName);
     setWindowTitle(u"Java Applet"_s);
     pageTabs = named(new QTabWidget(this), PageTabs);
@@ -80,6 +79,7 @@ AppletDialog* AppletDialog::Current()
 
 QWidget* AppletDialog::buildPropertiesPage()
 {
+    using namespace WidgetBuilders;
     auto* page = named(new QWidget(this), Page(0));
     classFileBox = box(page, ClassFileBox, u"This is the filename of the Java class file"_s);
     browseButton = named(new QPushButton(page), BrowseButton);
@@ -122,6 +122,8 @@ QWidget* AppletDialog::buildPropertiesPage()
 
 QWidget* AppletDialog::buildLayoutPage()
 {
+    using namespace AppletMarkup;
+    using namespace WidgetBuilders;
     auto* page = named(new QWidget(this), Page(1));
     auto* frame = named(new QGroupBox(u"Layout"_s, page), LayoutFrame);
     widthBox = box(frame, WidthBox, u"This is the width of the applet, specified in pixels"_s);
@@ -206,6 +208,7 @@ void AppletDialog::browseForClassFile()
 
 void AppletDialog::takeAlign()
 {
+    using namespace AppletMarkup;
     const QString item = alignBox->currentText();
     alignAttribute_ = AlignAttributeFor(item);
     keptAlign_.clear();
@@ -225,6 +228,7 @@ void AppletDialog::SetAlignText(const QString& value)
 
 void AppletDialog::FillFromTag(const QString& tagText)
 {
+    using namespace AppletMarkup;
     altTextBox->setText(ParseTag(tagText, u"ALT="_s));
     widthBox->setText(ParseTag(tagText, u"WIDTH="_s));
     heightBox->setText(ParseTag(tagText, u"HEIGHT="_s));
@@ -259,6 +263,7 @@ void AppletDialog::PutParameter(const QString& line)
 
 void AppletDialog::insertApplet()
 {
+    using namespace AppletMarkup;
     if (classFileBox->text().isEmpty()) {
         // Refused: the page and its undo history stay as they were.
         Ui::MsgBox(u"Please enter Applet name in the box below."_s);

@@ -25,8 +25,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-using namespace WidgetBuilders;
-
 namespace {
 const QString kHeading = QStringLiteral("Digital Clock - Step ");
 
@@ -50,6 +48,7 @@ const QStringList kFontSizes = {"4", "6", "8", "9", "10", "11", "12", "14", "16"
 
 QComboBox* fixedList(QWidget* parent, QLatin1StringView name, const QStringList& items, int chosen)
 {
+    using namespace WidgetBuilders;
     auto* combo = named(new QComboBox(parent), name);
     combo->addItems(items);
     combo->setCurrentIndex(chosen);
@@ -111,6 +110,7 @@ QWidget* ClockWizard::buildChoicePage()
 
 QWidget* ClockWizard::buildDatePage()
 {
+    using namespace WidgetBuilders;
     auto* page = new QWidget(pages);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 8, 4, 4);
@@ -130,6 +130,7 @@ QWidget* ClockWizard::buildDatePage()
 
 QWidget* ClockWizard::buildTimePage()
 {
+    using namespace WidgetBuilders;
     auto* page = new QWidget(pages);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 8, 4, 4);
@@ -150,6 +151,7 @@ QWidget* ClockWizard::buildTimePage()
 
 QWidget* ClockWizard::buildLookPage()
 {
+    using namespace WidgetBuilders;
     auto* page = new QWidget(pages);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 8, 4, 4);
@@ -233,6 +235,7 @@ void ClockWizard::goToPreviousPage()
 
 void ClockWizard::ChangePage(int page)
 {
+    using namespace WidgetBuilders;
     steps_.CurrentPage = page;
     if (page == 3 || page == 4) {
         const bool chosen = !dateFormatList->selectedItems().isEmpty();

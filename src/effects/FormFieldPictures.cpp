@@ -5,8 +5,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-using namespace FormMarkup;
-
 namespace {
 const QColor kInk(40, 40, 40);
 const QColor kField(255, 255, 255);
@@ -48,6 +46,7 @@ void tinyText(QPainter& p, const QRect& r, const QString& text, const QColor& co
 
 QPixmap FormFieldPicture(int type)
 {
+    using namespace FormMarkup;
     QPixmap pixmap(21, 21);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);

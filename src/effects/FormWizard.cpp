@@ -22,9 +22,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-using namespace FormMarkup;
 using namespace Qt::StringLiterals;
-using namespace WidgetBuilders;
 
 namespace {
 using Widgets = std::initializer_list<QWidget*>;
@@ -34,6 +32,7 @@ constexpr std::int32_t kHoverBlue = 16711680;
 
 QLabel* marker(QWidget* parent, const QString& name, bool required)
 {
+    using namespace WidgetBuilders;
     auto* label = named(new QLabel(required ? u"Required"_s : u"Optional"_s, parent), name);
     label->setStyleSheet(required ? u"color: #ff0000;"_s : u"color: #0000ff;"_s);
     return label;
@@ -41,6 +40,7 @@ QLabel* marker(QWidget* parent, const QString& name, bool required)
 
 QLabel* optionalNote(QWidget* parent, const QString& name)
 {
+    using namespace WidgetBuilders;
     auto* label = named(new QLabel(u"(optional)"_s, parent), name);
     label->setStyleSheet(u"color: #0000ff;"_s);
     return label;
@@ -54,13 +54,14 @@ void focusIfShown(QWidget* widget)
 
 // Which "Required" and "Optional" marker belongs to a row (-1: none).
 struct RowMarkers {
-    Row row;
+    FormMarkup::Row row;
     int required;
     int optional;
 };
 constexpr RowMarkers kRowMarkers[] = {
-    {NameRow, 0, 4}, {ValueRow, 1, 3}, {SizeRow, -1, 0}, {MaxLengthRow, 4, 1},
-    {CheckedRow, -1, 2}, {SourceRow, 2, 5}, {RowsColumnsRow, 3, -1},
+    {FormMarkup::NameRow, 0, 4}, {FormMarkup::ValueRow, 1, 3}, {FormMarkup::SizeRow, -1, 0},
+    {FormMarkup::MaxLengthRow, 4, 1}, {FormMarkup::CheckedRow, -1, 2}, {FormMarkup::SourceRow, 2, 5},
+    {FormMarkup::RowsColumnsRow, 3, -1},
 };
 } // namespace
 
@@ -95,6 +96,7 @@ FormWizard::FormWizard(QWidget* parent)
 
 QWidget* FormWizard::buildFormStep()
 {
+    using namespace WidgetBuilders;
     auto* page = named(new QWidget(this), FormStepPage);
     auto* band = MakeHeadingBand(page, QString(), QString());
 
@@ -179,6 +181,8 @@ QWidget* FormWizard::buildFormStep()
 
 QWidget* FormWizard::buildPalette()
 {
+    using namespace FormMarkup;
+    using namespace WidgetBuilders;
     auto* panel = named(new QWidget(this), PalettePanel);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(12, 10, 6, 10);
@@ -207,6 +211,7 @@ QWidget* FormWizard::buildPalette()
 
 QWidget* FormWizard::buildFieldPage()
 {
+    using namespace WidgetBuilders;
     auto* page = named(new QWidget(this), FieldPage);
     titleLabel = named(new QLabel(page), TitleLabel);
     titleLabel->setAutoFillBackground(true);
@@ -321,6 +326,7 @@ QWidget* FormWizard::buildFieldPage()
 
 void FormWizard::setUpFormStep()
 {
+    using namespace FormMarkup;
     formStepPage->show();
     fieldArea->hide();
     insertMenuItemButton->hide();
@@ -372,6 +378,7 @@ void FormWizard::chooseMethod()
 
 void FormWizard::toggleMailScript()
 {
+    using namespace FormMarkup;
     if (mailScriptCheck->isChecked()) {
         actionBox->setText(kMailScript);
         postOption->setChecked(true);
@@ -398,6 +405,7 @@ void FormWizard::toggleMailScript()
 
 void FormWizard::goToFields()
 {
+    using namespace FormMarkup;
     const bool methodChosen = getOption->isChecked() || postOption->isChecked();
     if (!actionBox->text().isEmpty() && !methodChosen) {
         Ui::MsgBox(u"Choose a Form Method."_s);
@@ -430,8 +438,9 @@ void FormWizard::goToFields()
 
 // ---- The palette and the attribute page --------------------------------------------
 
-QWidget* FormWizard::hintBox(HintBox box) const
+QWidget* FormWizard::hintBox(FormMarkup::HintBox box) const
 {
+    using namespace FormMarkup;
     switch (box) {
     case HintBox::Name: return nameBox;
     case HintBox::Value: return valueBox;
@@ -446,8 +455,9 @@ QWidget* FormWizard::hintBox(HintBox box) const
     return nullptr;
 }
 
-void FormWizard::applyHints(const QList<Hint>& hints)
+void FormWizard::applyHints(const QList<FormMarkup::Hint>& hints)
 {
+    using namespace FormMarkup;
     for (const Hint& hint : hints)
         hintBox(hint.box)->setToolTip(QString::fromLatin1(hint.text));
 }
@@ -473,6 +483,7 @@ void FormWizard::resetPage()
 
 int FormWizard::fieldAreaWidth()
 {
+    using namespace FormMarkup;
     const bool pageHidden = fieldPage->isHidden();
     fieldPage->show();
     int width = 0;
@@ -488,6 +499,7 @@ int FormWizard::fieldAreaWidth()
 
 void FormWizard::selectFieldType(int index)
 {
+    using namespace FormMarkup;
     resetPage();
     arrangeRows(index);
     const FieldArrangement& arrangement = Arrangement(index);
@@ -499,6 +511,7 @@ void FormWizard::selectFieldType(int index)
 
 void FormWizard::arrangeRows(int index)
 {
+    using namespace FormMarkup;
     const FieldArrangement& arrangement = Arrangement(index);
     const auto shown = [&](Row row) { return (arrangement.rows & row) != 0; };
     nameLabel->setVisible(shown(NameRow));
@@ -556,6 +569,7 @@ void FormWizard::chooseFieldType(int index)
 
 void FormWizard::clearOtherHovers(int index)
 {
+    using namespace FormMarkup;
     for (int i = 0; i < kFieldTypes; ++i)
         if (i != index && !fieldTypeButtons[i]->Latched())
             fieldTypeButtons[i]->ClearHover();
@@ -586,6 +600,7 @@ bool FormWizard::eventFilter(QObject* watched, QEvent* event)
 
 void FormWizard::insertField()
 {
+    using namespace FormMarkup;
     FieldInput input;
     input.label = fieldLabelBox->text();
     input.name = nameBox->text();
@@ -652,6 +667,7 @@ void FormWizard::insertField()
 
 void FormWizard::insertMenuItem()
 {
+    using namespace FormMarkup;
     if (maxLengthBox->text().isEmpty())
         Ui::MsgBox(u"Please enter required attribute."_s);
     else
@@ -664,6 +680,7 @@ void FormWizard::insertMenuItem()
 
 void FormWizard::finishDropdown()
 {
+    using namespace FormMarkup;
     formCode_ += DropdownEnd();
     if (singleField_) {
         deliverToDocument(formCode_);
@@ -679,6 +696,7 @@ void FormWizard::finishDropdown()
 
 void FormWizard::finishForm()
 {
+    using namespace FormMarkup;
     formCode_ += FormEnd();
     deliverToDocument(formCode_);
     Ui::MsgBox(FormDoneMessage());
@@ -700,6 +718,7 @@ void FormWizard::closeToDocument()
 
 void FormWizard::Open(const QVariant& fieldType)
 {
+    using namespace FormMarkup;
     FormWizard dialog(HostChrome().MainWidget());
     std::optional<int> type;
     if (fieldType.typeId() == QMetaType::QString) {

@@ -22,8 +22,6 @@
 
 #include <algorithm>
 
-using namespace WidgetBuilders;
-
 GreetingWizard::GreetingWizard(QWidget* parent)
     : QDialog(parent)
 {
@@ -54,6 +52,7 @@ GreetingWizard::GreetingWizard(QWidget* parent)
 
 QWidget* GreetingWizard::buildAskPage()
 {
+    using namespace WidgetBuilders;
     auto* page = new QWidget(pages);
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(4, 8, 4, 4);
@@ -80,6 +79,7 @@ QWidget* GreetingWizard::buildAskPage()
 
 QWidget* GreetingWizard::buildGreetingPage()
 {
+    using namespace WidgetBuilders;
     auto* page = new QWidget(pages);
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(4, 8, 4, 4);
@@ -102,6 +102,7 @@ QWidget* GreetingWizard::buildGreetingPage()
 
 QWidget* GreetingWizard::buildExtrasPage()
 {
+    using namespace WidgetBuilders;
     auto* page = new QWidget(pages);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 8, 4, 4);
@@ -136,6 +137,7 @@ void GreetingWizard::goToPreviousPage()
 
 void GreetingWizard::ChangePage(int& page)
 {
+    using namespace WidgetBuilders;
     switch (page) {
     case 1:
         pages->setCurrentWidget(stepPages[0]);

@@ -20,11 +20,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace WidgetBuilders;
-
 namespace {
 QToolButton* arrowButton(QWidget* parent, Qt::ArrowType arrow, QLatin1StringView name, const char* toolTip)
 {
+    using namespace WidgetBuilders;
     auto* button = named(new QToolButton(parent), name, toolTip);
     button->setArrowType(arrow);
     button->setFixedSize(28, 28);
@@ -37,6 +36,7 @@ QToolButton* arrowButton(QWidget* parent, Qt::ArrowType arrow, QLatin1StringView
 JumpMenuBuilder::JumpMenuBuilder(QWidget* parent)
     : QDialog(parent)
 {
+    using namespace WidgetBuilders;
     setObjectName(WindowName);
     setWindowTitle(QString());
 
@@ -334,6 +334,7 @@ void JumpMenuBuilder::finishMenu()
 JumpMenuItemDialog::JumpMenuItemDialog(JumpMenuBuilder& builder, QWidget* parent)
     : QDialog(parent), builder_(builder)
 {
+    using namespace WidgetBuilders;
     setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Specify Menu item and URL"));
 

@@ -20,8 +20,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace WidgetBuilders;
-
 namespace {
 void addRow(QGridLayout* grid, int row, const char* caption, QWidget* field, QWidget* buddy = nullptr)
 {
@@ -35,6 +33,7 @@ void addRow(QGridLayout* grid, int row, const char* caption, QWidget* field, QWi
 MarqueeDialog::MarqueeDialog(QWidget* parent)
     : QDialog(parent)
 {
+    using namespace WidgetBuilders;
     setObjectName(WindowName);
     setWindowTitle(QString());
 

@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using namespace WidgetBuilders;
 
 namespace {
 constexpr int kMultimediaObjectHelpTopic = 22;
@@ -30,6 +29,7 @@ MultimediaObjectDialog::MultimediaObjectDialog(QWidget* parent)
                        FilePicker::Media, u"This is the sound/video/multimedia object you wish to embed in the Web page"_s,
                        u"Browse for file..."_s, u"Please enter object to be embedded in the box below."_s})
 {
+    using namespace WidgetBuilders;
     altTextBox = new QLineEdit(this);
     altTextBox->setObjectName(AltTextBox);
     altTextBox->setToolTip(u"This is text that will be displayed in browsers that don't support the object"_s);

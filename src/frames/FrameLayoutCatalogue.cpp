@@ -25,8 +25,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-using namespace WidgetBuilders;
-
 namespace {
 const char* const kPreviewNames[kFrameSlots] = {"lblTopFrame", "lblMainFrame", "lblBottomFrame", "lblSideFrame"};
 const char* const kPreviewCaptions[kFrameSlots] = {"Top Frame", "Main Frame", "Bottom Frame", "Side Frame"};
@@ -65,6 +63,7 @@ QString FrameLayoutCatalogue::PreviewBox(int slot)
 FrameLayoutCatalogue::FrameLayoutCatalogue(QWidget* parent)
     : QDialog(parent)
 {
+    using namespace WidgetBuilders;
     setObjectName(DialogName::FrameLayoutCatalogue);
     setWindowTitle(QStringLiteral("Custom-Made Frames"));
     setProperty("HelpContextID", kHelpTopic);

@@ -25,11 +25,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace WidgetBuilders;
-
 namespace {
 QScrollBar* boundaryBar(QWidget* parent, Qt::Orientation orientation, QLatin1StringView name)
 {
+    using namespace WidgetBuilders;
     auto* bar = named(new QScrollBar(orientation, parent), name);
     bar->setRange(0, 100);
     bar->setSingleStep(1);
@@ -72,6 +71,7 @@ FramesetBuilder::FramesetBuilder(QWidget* parent)
 
 QWidget* FramesetBuilder::buildLayoutPage()
 {
+    using namespace WidgetBuilders;
     auto* page = new QWidget;
     page->setObjectName(LayoutPage);
 
@@ -135,6 +135,7 @@ QWidget* FramesetBuilder::buildLayoutPage()
 
 QWidget* FramesetBuilder::buildCellPage()
 {
+    using namespace WidgetBuilders;
     auto* page = new QWidget;
     page->setObjectName(CellPage);
 

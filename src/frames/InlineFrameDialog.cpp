@@ -19,11 +19,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace WidgetBuilders;
-
 InlineFrameDialog::InlineFrameDialog(QWidget* parent)
     : QDialog(parent)
 {
+    using namespace WidgetBuilders;
     setObjectName(DialogName::InlineFrame);
     setWindowTitle(QString());
     setProperty("HelpContextID", kHelpTopic);

@@ -17,11 +17,11 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using namespace WidgetBuilders;
 
 AnchorDialog::AnchorDialog(QWidget* parent)
     : QDialog(parent)
 {
+    using namespace WidgetBuilders;
     setObjectName(WindowName);
     setWindowTitle(u"Anchor target"_s);
     auto* nameLabel = label(this, u"Label5"_s, u"Anchor/Bookmark name:"_s);

@@ -22,12 +22,12 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-using namespace WidgetBuilders;
-using namespace WebWizard;
 
 namespace {
 QLabel* explanation(QWidget* parent, const QString& name, int screen)
 {
+    using namespace WebWizard;
+    using namespace WidgetBuilders;
     QLabel* text = label(parent, name, ScreenText(screen));
     text->setTextFormat(Qt::PlainText);   // the texts hold tags to be read, and runs of blanks
     text->setWordWrap(true);
@@ -39,6 +39,7 @@ QLabel* explanation(QWidget* parent, const QString& name, int screen)
 BeginnerWizard::BeginnerWizard(QWidget* parent)
     : QDialog(parent)
 {
+    using namespace WidgetBuilders;
     setObjectName(WindowName);
     setWindowTitle(u"Web Wizard"_s);
     setProperty("HelpContextID", kHelpTopic);
@@ -98,6 +99,8 @@ BeginnerWizard::BeginnerWizard(QWidget* parent)
 
 QWidget* BeginnerWizard::buildScreen(int screen, const QString& labelName)
 {
+    using namespace WebWizard;
+    using namespace WidgetBuilders;
     auto* page = named(new QWidget(this), ScreenPage(screen));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -162,8 +165,9 @@ QWidget* BeginnerWizard::buildScreen(int screen, const QString& labelName)
     return page;
 }
 
-QPushButton* BeginnerWizard::stepButton(Step step) const
+QPushButton* BeginnerWizard::stepButton(WebWizard::Step step) const
 {
+    using namespace WebWizard;
     switch (step) {
     case Html: return htmlButton;
     case Head: return headButton;
@@ -209,8 +213,9 @@ void BeginnerWizard::goToPreviousScreen()
     showScreen();
 }
 
-void BeginnerWizard::insertStep(Step step)
+void BeginnerWizard::insertStep(WebWizard::Step step)
 {
+    using namespace WebWizard;
     bool done[StepCount];
     for (int s = 0; s < StepCount; ++s)
         done[s] = !stepButton(Step(s))->isEnabled();

@@ -19,11 +19,11 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using namespace WidgetBuilders;
 
 BulletedListDialog::BulletedListDialog(QWidget* parent)
     : QDialog(parent)
 {
+    using namespace WidgetBuilders;
     setObjectName(WindowName);
     setWindowTitle(u"Bulleted (Unordered) List"_s);
     auto* itemLabel = label(this, u"Label1"_s, u"Enter text for each bulleted list item:"_s);

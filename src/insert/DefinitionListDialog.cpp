@@ -17,11 +17,11 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using namespace WidgetBuilders;
 
 namespace {
 QToolButton* styleButton(QWidget* parent, const QString& name, const QString& letter, const QString& toolTip)
 {
+    using namespace WidgetBuilders;
     auto* button = named(new QToolButton(parent), name, toolTip);
     button->setText(letter);
     QFont font = button->font();
@@ -39,6 +39,7 @@ QToolButton* styleButton(QWidget* parent, const QString& name, const QString& le
 DefinitionListDialog::DefinitionListDialog(QWidget* parent)
     : QDialog(parent)
 {
+    using namespace WidgetBuilders;
     setObjectName(WindowName);
     setWindowTitle(u"Descriptive List"_s);
     auto* topicLabel = label(this, u"Label1"_s, u"List Topic:"_s);

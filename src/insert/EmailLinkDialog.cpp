@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using namespace WidgetBuilders;
 
 namespace {
 } // namespace
@@ -25,6 +24,7 @@ namespace {
 EmailLinkDialog::EmailLinkDialog(QWidget* parent)
     : QDialog(parent)
 {
+    using namespace WidgetBuilders;
     setObjectName(WindowName);
     setWindowTitle(QString());
     QLabel* subHeading = nullptr;

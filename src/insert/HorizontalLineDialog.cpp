@@ -17,11 +17,11 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using namespace WidgetBuilders;
 
 HorizontalLineDialog::HorizontalLineDialog(QWidget* parent)
     : QDialog(parent)
 {
+    using namespace WidgetBuilders;
     setObjectName(WindowName);
     setWindowTitle(QString());
     QLabel* subHeading = nullptr;

@@ -8,7 +8,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QString attribute(const QString& name, const QString& value)
+QString quotedAttribute(const QString& name, const QString& value)
 {
     return name + u'"' + QuotedAttributeValue(name, value) + u'"';
 }
@@ -18,11 +18,11 @@ QString HorizLineTag(const HorizontalLineFields& fields)
 {
     QString attributes;
     if (!fields.thickness.isEmpty())
-        attributes += attribute(u" size="_s, fields.thickness);
+        attributes += quotedAttribute(u" size="_s, fields.thickness);
     if (!fields.length.isEmpty())
-        attributes += attribute(u" width="_s, fields.length);
+        attributes += quotedAttribute(u" width="_s, fields.length);
     if (!fields.align.isEmpty())
-        attributes += attribute(u" align="_s, fields.align.trimmed());
+        attributes += quotedAttribute(u" align="_s, fields.align.trimmed());
     if (fields.noShade)
         attributes += u" noshade"_s;
     return u"<hr"_s + attributes.toLower() + fields.otherAttributes + u'>';

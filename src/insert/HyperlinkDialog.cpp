@@ -30,7 +30,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using namespace WidgetBuilders;
 
 namespace {
 const QString kExampleAddress = u"http://www.example.com/"_s;
@@ -39,6 +38,7 @@ const QString kExampleAddress = u"http://www.example.com/"_s;
 HyperlinkDialog::HyperlinkDialog(QWidget* parent)
     : QDialog(parent)
 {
+    using namespace WidgetBuilders;
     setObjectName(WindowName);
     setWindowTitle(u"HyperLink"_s);
 
@@ -73,6 +73,7 @@ HyperlinkDialog::~HyperlinkDialog()
 
 QWidget* HyperlinkDialog::buildPropertiesPage()
 {
+    using namespace WidgetBuilders;
     auto* page = named(new QWidget(this), TabPage(0));
     const QString textTip = u"This text will be displayed and clickable on the Web page."_s;
     auto* linkTextLabel = label(page, u"Label1"_s, u"Hyperlink text:"_s, textTip);
@@ -129,6 +130,7 @@ QWidget* HyperlinkDialog::buildPropertiesPage()
 
 QWidget* HyperlinkDialog::buildEffectsPage()
 {
+    using namespace WidgetBuilders;
     auto* page = named(new QWidget(this), TabPage(1));
     mouseOverGroup = named(new QGroupBox(u"When the mouse is moved over the link..."_s, page), MouseOverGroup);
     auto* statusTextLabel = label(mouseOverGroup, u"Label5"_s, u"Display this text in browser status bar:"_s);

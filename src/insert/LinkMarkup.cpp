@@ -19,7 +19,7 @@ QString cased(const QString& text, bool upperCase)
 
 // One attribute: the name (with its leading blank and "=") in the tag case,
 // the value in double quotes as typed (QuotedAttributeValue).
-QString attribute(const QString& name, const QString& value, bool upperCase)
+QString casedAttribute(const QString& name, const QString& value, bool upperCase)
 {
     return cased(name, upperCase) + u'"' + QuotedAttributeValue(name, value) + u'"';
 }
@@ -88,9 +88,9 @@ QString HyperlinkAddress(const HyperlinkFields& fields)
 
 QString HyperlinkElement(const HyperlinkFields& fields, bool upperCase)
 {
-    QString element = attribute(u"<a href="_s, HyperlinkAddress(fields), upperCase);
+    QString element = casedAttribute(u"<a href="_s, HyperlinkAddress(fields), upperCase);
     if (!fields.target.isEmpty())
-        element += attribute(u" target="_s, fields.target, upperCase);
+        element += casedAttribute(u" target="_s, fields.target, upperCase);
     QString others = fields.otherAttributes;
     if (!fields.statusText.isEmpty()) {
         element += u" OnMouseOver=\"window.status='"_s + statusScriptString(fields.statusText) + u"'; return true\""_s;
@@ -99,7 +99,7 @@ QString HyperlinkElement(const HyperlinkFields& fields, bool upperCase)
         others = OtherAttributes(u"A"_s + others, {u"onmouseover"_s, u"onmouseout"_s});
     }
     if (!fields.toolTip.isEmpty())
-        element += attribute(u" title="_s, fields.toolTip, upperCase);
+        element += casedAttribute(u" title="_s, fields.toolTip, upperCase);
     element += others + u'>' + fields.text + cased(u"</a>"_s, upperCase);
     return element;
 }
@@ -142,7 +142,7 @@ LinkProblem AnchorProblem(const QString& name)
 
 QString AnchorElement(const QString& name, const QString& text, bool upperCase)
 {
-    return attribute(u"<a name="_s, name, upperCase) + u'>' + text + cased(u"</a>"_s, upperCase);
+    return casedAttribute(u"<a name="_s, name, upperCase) + u'>' + text + cased(u"</a>"_s, upperCase);
 }
 
 LinkProblem MailToProblem(const QString& address, const QString& text)
@@ -167,6 +167,6 @@ QString MailToAddress(const QString& address, const QString& subject)
 
 QString MailToElement(const QString& address, const QString& text, const QString& subject, bool upperCase)
 {
-    return attribute(u"<a href="_s, MailToAddress(address, subject), upperCase) + u'>' + text
+    return casedAttribute(u"<a href="_s, MailToAddress(address, subject), upperCase) + u'>' + text
         + cased(u"</a>"_s, upperCase);
 }

@@ -19,11 +19,11 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using namespace WidgetBuilders;
 
 NumberedListDialog::NumberedListDialog(QWidget* parent)
     : QDialog(parent)
 {
+    using namespace WidgetBuilders;
     setObjectName(WindowName);
     setWindowTitle(u"Numbered (Ordered) List"_s);
     auto* itemLabel = label(this, u"Label1"_s, u"Enter text for each Numbered list item:"_s);

@@ -24,7 +24,6 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-using namespace WidgetBuilders;
 
 namespace {
 } // namespace
@@ -32,6 +31,7 @@ namespace {
 TextFormatDialog::TextFormatDialog(QWidget* parent)
     : QDialog(parent)
 {
+    using namespace WidgetBuilders;
     setObjectName(WindowName);
     setWindowTitle(u"Format Text"_s);
 

@@ -32,7 +32,6 @@
 
 namespace {
 
-using namespace ToolbarIcons;
 namespace Name = DialogName;
 
 TextControl* activeText()
@@ -226,6 +225,7 @@ ToolbarEntry findBoxPlace()
 
 const QList<ToolbarSpec>& ToolbarTable()
 {
+    using namespace ToolbarIcons;
     // key, caption, tooltip, picture, dialog or command opened, needs a document, what it does
     static const QList<ToolbarSpec> table = {
         {MainToolbars::FileToolbar.data(), {

@@ -34,7 +34,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using namespace WidgetBuilders;
 
 namespace {
 constexpr int kImageHelpTopic = 650;
@@ -53,6 +52,7 @@ bool isUntitled(const QString& caption)
 ImageDialog::ImageDialog(QWidget* parent)
     : QDialog(parent)
 {
+    using namespace WidgetBuilders;
     setObjectName(WindowName);
     setWindowTitle(u"Insert Image"_s);
     shared.CurrentImageFile.clear();
@@ -96,6 +96,7 @@ ImageDialog::ImageDialog(QWidget* parent)
 
 QWidget* ImageDialog::buildSelectPage()
 {
+    using namespace WidgetBuilders;
     auto* page = named(new QWidget(this), u"Picture1(0)"_s);
     imageFileBox = box(page, ImageFileBox, u"This is the filename of the image to be displayed on the Web page"_s);
     imageFileBox->installEventFilter(this);
@@ -160,6 +161,7 @@ QWidget* ImageDialog::buildSelectPage()
 
 QWidget* ImageDialog::buildLayoutPage()
 {
+    using namespace WidgetBuilders;
     auto* page = named(new QWidget(this), u"Picture1(1)"_s);
     auto* alternatives = named(new QGroupBox(u"Image Alternatives"_s, page), u"Frame1"_s);
     altTextBox = box(alternatives, AltTextBox, u"This is the text to replace the image in text-only browsers"_s);
@@ -242,6 +244,7 @@ QWidget* ImageDialog::buildLayoutPage()
 
 QWidget* ImageDialog::buildLinkPage()
 {
+    using namespace WidgetBuilders;
     auto* page = named(new QWidget(this), u"Picture1(2)"_s);
     auto* frame = named(new QGroupBox(u"Link"_s, page), u"Frame4"_s);
     linkBox = named(new QComboBox(frame), LinkBox);
@@ -276,6 +279,7 @@ QWidget* ImageDialog::buildLinkPage()
 
 QWidget* ImageDialog::buildAdvancedPage()
 {
+    using namespace WidgetBuilders;
     auto* page = named(new QWidget(this), u"Picture1(3)"_s);
     auto* mapFrame = named(new QGroupBox(u"ImageMap"_s, page), u"Frame5"_s);
     useMapCheck = named(new QCheckBox(u"USEMAP - Client Side ImageMap"_s, mapFrame), UseMapCheck);
@@ -348,6 +352,7 @@ QWidget* ImageDialog::buildAdvancedPage()
 
 QWidget* ImageDialog::buildEffectsPage()
 {
+    using namespace WidgetBuilders;
     auto* page = named(new QWidget(this), u"Picture1(4)"_s);
     auto* description = named(
         new QLabel(u"In the box below, specify the image you wish to be displayed when you mouseover the main image.  "

@@ -34,7 +34,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using namespace WidgetBuilders;
 
 namespace {
 constexpr int kImageMapWizardHelpTopic = 653;
@@ -93,6 +92,7 @@ ImageMapWizard::ImageMapWizard(QWidget* parent)
 
 QWidget* ImageMapWizard::buildImagePage()
 {
+    using namespace WidgetBuilders;
     auto* page = named(new QWidget(this), ImagePage);
     page->setAutoFillBackground(true);
     page->setMouseTracking(true);
@@ -179,6 +179,7 @@ QWidget* ImageMapWizard::buildImagePage()
 
 QFrame* ImageMapWizard::buildDrawingPage()
 {
+    using namespace WidgetBuilders;
     auto* page = named(new QFrame(this), DrawingPage);
     page->setFrameShape(QFrame::Box);
     page->setMouseTracking(true);
@@ -200,6 +201,7 @@ QFrame* ImageMapWizard::buildDrawingPage()
 
 QWidget* ImageMapWizard::buildColumn()
 {
+    using namespace WidgetBuilders;
     auto* column = named(new QWidget(this), ShapeColumn);
     column->setMouseTracking(true);
     column->installEventFilter(this);

@@ -19,13 +19,13 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using namespace WidgetBuilders;
 
 namespace {
 constexpr int kMetaTagsHelpTopic = 652;
 
 QPlainTextEdit* textArea(QWidget* parent, const QString& name, const QString& tip)
 {
+    using namespace WidgetBuilders;
     QPlainTextEdit* edit = multiLineBox(parent, name, tip);
     edit->setFixedHeight(edit->fontMetrics().lineSpacing() * 3 + 12);
     return edit;
@@ -35,6 +35,7 @@ QPlainTextEdit* textArea(QWidget* parent, const QString& name, const QString& ti
 MetaTagsDialog::MetaTagsDialog(QWidget* parent)
     : QDialog(parent)
 {
+    using namespace WidgetBuilders;
     setObjectName(WindowName);
     setWindowTitle(u"META Tags"_s);
 

@@ -28,10 +28,10 @@
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
-using namespace PageProperties;
 
 void PagePropertiesDialog::takeColorsFromOtherPage()
 {
+    using namespace PageProperties;
     FilePicker file;
     const QString path = file.BrowseForFile(FilePicker::WebPages);
     if (path.isEmpty())
@@ -59,6 +59,7 @@ void PagePropertiesDialog::editMetaTags()
 
 void PagePropertiesDialog::acceptProperties()
 {
+    using namespace PageProperties;
     shared.BodyTagText.clear();
     shared.NewDocumentTitle.clear();
     if (fixedBackgroundCheck->isChecked() && TrimSpaces(backgroundImageBox->text()).isEmpty()) {

@@ -33,8 +33,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using namespace PageProperties;
-using namespace WidgetBuilders;
 
 namespace {
 constexpr int kPagePropertiesHelpTopic = 651;
@@ -50,6 +48,7 @@ void setPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& co
 PagePropertiesDialog::PagePropertiesDialog(QWidget* parent)
     : QDialog(parent)
 {
+    using namespace WidgetBuilders;
     setObjectName(WindowName);
     setWindowTitle(u"Web Page Properties"_s);
     // The colour names of the five fields.
@@ -88,6 +87,7 @@ PagePropertiesDialog::~PagePropertiesDialog() = default;
 
 QWidget* PagePropertiesDialog::buildTitlePage()
 {
+    using namespace WidgetBuilders;
     auto* page = new QWidget(this);
     auto* frame = named(new QGroupBox(u"Enter the Title of your Web page"_s, page), u"Frame1"_s);
     titleBox = named(new QLineEdit(u"Document title should be typed here"_s, frame), TitleBox);
@@ -102,6 +102,7 @@ QWidget* PagePropertiesDialog::buildTitlePage()
 
 QWidget* PagePropertiesDialog::buildColorsPage()
 {
+    using namespace WidgetBuilders;
     auto* page = new QWidget(this);
     auto* frame = named(new QGroupBox(u"Select Web page colors"_s, page), u"Frame2"_s);
     auto* grid = new QGridLayout(frame);
@@ -188,6 +189,7 @@ QWidget* PagePropertiesDialog::buildColorsPage()
 
 QWidget* PagePropertiesDialog::buildBackgroundPage()
 {
+    using namespace WidgetBuilders;
     auto* page = new QWidget(this);
     auto* frame = named(new QGroupBox(u"Enter image filename for background:"_s, page), u"Frame4"_s);
     backgroundImageBox = named(new QLineEdit(frame), BackgroundImageBox);
@@ -225,6 +227,7 @@ QWidget* PagePropertiesDialog::buildBackgroundPage()
 
 QWidget* PagePropertiesDialog::buildMarginsPage()
 {
+    using namespace WidgetBuilders;
     auto* page = new QWidget(this);
     auto* intro = new QLabel(u"Enter the margin size (in pixels) measured from the top and left side of the browser window."_s, page);
     intro->setWordWrap(true);
@@ -259,6 +262,7 @@ QWidget* PagePropertiesDialog::buildMarginsPage()
 
 QWidget* PagePropertiesDialog::buildMetaPage()
 {
+    using namespace WidgetBuilders;
     auto* page = new QWidget(this);
     auto* intro = new QLabel(u"Click here to set your Web page's META information.  This includes your Web page description, "
                              "keywords and splash screen effects:"_s, page);
@@ -276,6 +280,8 @@ QWidget* PagePropertiesDialog::buildMetaPage()
 
 QWidget* PagePropertiesDialog::buildFilePage()
 {
+    using namespace PageProperties;
+    using namespace WidgetBuilders;
     auto* page = new QWidget(this);
     fileIcon = named(new QLabel(page), FileIcon);
     fileIcon->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32));
@@ -308,6 +314,7 @@ QWidget* PagePropertiesDialog::buildFilePage()
 
 QWidget* PagePropertiesDialog::buildBottomStrip()
 {
+    using namespace WidgetBuilders;
     bottomStrip = named(new QWidget(this), BottomStrip);
     dontShowCheck = named(new QCheckBox(u"Don't show this when starting a new document"_s, bottomStrip), DontShowCheck);
     const DialogButtonRow row = MakeDialogButtonRow(this, kPagePropertiesHelpTopic, u"&OK"_s, u"&Cancel"_s, u"&Help"_s);
@@ -339,6 +346,7 @@ void PagePropertiesDialog::Open(const QVariant& tagText)
 
 void PagePropertiesDialog::loadDocument()
 {
+    using namespace PageProperties;
     filePropertiesDone_ = false;
     // Lines prepared for another opening never reach this page.
     shared.MetaDescriptionTag.clear();
@@ -380,10 +388,11 @@ void PagePropertiesDialog::loadDocument()
 
 void PagePropertiesDialog::FillFromTag(const QString& tagText)
 {
+    using namespace PageProperties;
     showBodyFields(ReadEditedBodyTag(tagText));
 }
 
-void PagePropertiesDialog::showBodyFields(const BodyFields& fields)
+void PagePropertiesDialog::showBodyFields(const PageProperties::BodyFields& fields)
 {
     setColorFields(fields.bgColor, fields.text, fields.link, fields.vlink, fields.alink);
     leftMarginBox->setText(fields.leftMargin);
@@ -452,6 +461,7 @@ void PagePropertiesDialog::keyPressEvent(QKeyEvent* event)
 
 void PagePropertiesDialog::computeFileProperties()
 {
+    using namespace PageProperties;
     setCursor(Qt::WaitCursor);
     const PageFileInfo info = ComputePageFileInfo(HostDocuments().ActiveCaption());
     unsetCursor();
@@ -486,6 +496,7 @@ void PagePropertiesDialog::showFieldColor(int index, const QColor& color)
 
 void PagePropertiesDialog::readBackgroundColor()
 {
+    using namespace PageProperties;
     const ColorFieldState state = ColorFieldChange(backgroundColorBox->currentText());
     markup_[0] = state.markup;
     showBackgroundColor(state.color);
@@ -493,6 +504,7 @@ void PagePropertiesDialog::readBackgroundColor()
 
 void PagePropertiesDialog::readFieldColor(int index)
 {
+    using namespace PageProperties;
     const ColorFieldState state = ColorFieldChange(colorBoxes[index]->currentText());
     markup_[index + 1] = state.markup;
     showFieldColor(index, state.color);
@@ -505,6 +517,7 @@ std::optional<QColor> PagePropertiesDialog::BGSelectColor(const QColor& start)
 
 void PagePropertiesDialog::pickBackgroundColor()
 {
+    using namespace PageProperties;
     if (const std::optional<QColor> picked = BGSelectColor(backgroundSwatch->color())) {
         backgroundColorBox->setEditText(PickedColorText(ColorToHTMLHex(*picked), prefs.TagCase == 1));
         markup_[0] = u'#' + backgroundColorBox->currentText();
@@ -515,6 +528,7 @@ void PagePropertiesDialog::pickBackgroundColor()
 
 void PagePropertiesDialog::pickFieldColor(int index)
 {
+    using namespace PageProperties;
     if (const std::optional<QColor> picked = BGSelectColor(colorSwatches[index]->color())) {
         colorBoxes[index]->setEditText(PickedColorText(ColorToHTMLHex(*picked), prefs.TagCase == 1));
         markup_[index + 1] = u'#' + colorBoxes[index]->currentText();

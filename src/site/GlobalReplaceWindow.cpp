@@ -12,6 +12,7 @@
 #include "core/SafeWriter.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
+#include "core/WidgetBuilders.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
 #include "editor/FindState.h"
@@ -63,14 +64,6 @@ QPushButton* button(QWidget* parent, QLatin1StringView name, const QString& capt
     item->setObjectName(name);
     item->setAutoDefault(false);
     item->setMinimumWidth(88);
-    return item;
-}
-
-QLabel* label(QWidget* parent, QLatin1StringView name, const QString& text)
-{
-    auto* item = new QLabel(text, parent);
-    item->setObjectName(name);
-    item->setWordWrap(true);
     return item;
 }
 
@@ -164,18 +157,19 @@ QWidget* GlobalReplaceWindow::buildSearchPage()
     auto* page = new QWidget(this);
     page->setObjectName(SearchPage);
 
-    introLabel = label(page, IntroLabel,
-                   QStringLiteral("You can replace text in more than one HTML document by entering in the text to "
-                                  "find and replace in the input boxes below.  In the file list to the right, "
-                                  "select the files you wish to perform the operation on and then click the "
-                                  "'Replace' button."));
+    introLabel = WidgetBuilders::wrapped(
+        page, IntroLabel,
+        QStringLiteral("You can replace text in more than one HTML document by entering in the text to "
+                       "find and replace in the input boxes below.  In the file list to the right, "
+                       "select the files you wish to perform the operation on and then click the "
+                       "'Replace' button."));
     findBox = new QLineEdit(page);
     findBox->setObjectName(FindBox);
     replaceBox = new QLineEdit(page);
     replaceBox->setObjectName(ReplaceBox);
-    auto* findLabel = label(page, FindLabel, QStringLiteral("Find this text:"));
+    auto* findLabel = WidgetBuilders::wrapped(page, FindLabel, QStringLiteral("Find this text:"));
     findLabel->setBuddy(findBox);
-    auto* replaceLabel = label(page, ReplaceLabel, QStringLiteral("Replace with this text:"));
+    auto* replaceLabel = WidgetBuilders::wrapped(page, ReplaceLabel, QStringLiteral("Replace with this text:"));
     replaceLabel->setBuddy(replaceBox);
     matchCaseCheck = new QCheckBox(QStringLiteral("Match Case"), page);
     matchCaseCheck->setObjectName(MatchCaseCheck);
@@ -256,7 +250,7 @@ QWidget* GlobalReplaceWindow::buildResultsPage()
 {
     auto* page = new QWidget(this);
     page->setObjectName(ResultsPage);
-    resultsLabel = label(page, ResultsLabel, kDesignedResultsText);
+    resultsLabel = WidgetBuilders::wrapped(page, ResultsLabel, kDesignedResultsText);
     resultList = new QTreeWidget(page);
     resultList->setObjectName(ResultList);
     resultList->setColumnCount(2);

@@ -9,6 +9,7 @@
 #include "core/Twips.h"
 #include "core/Ui.h"
 #include "core/WindowChromeHost.h"
+#include "core/WidgetBuilders.h"
 #include "editor/RecentFiles.h"
 #include "core/ProjectList.h"
 
@@ -36,13 +37,6 @@ QToolButton* pictureButton(QWidget* parent, QLatin1StringView name, const QStrin
     return button;
 }
 
-QLabel* label(QWidget* parent, QLatin1StringView name, const QString& text, QWidget* buddy)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setBuddy(buddy);
-    return l;
-}
 } // namespace
 
 ProjectManagerDialog::ProjectManagerDialog(QWidget* parent) : QDialog(parent)
@@ -80,9 +74,11 @@ ProjectManagerDialog::ProjectManagerDialog(QWidget* parent) : QDialog(parent)
                                    QStringLiteral("Browse for folder..."));
     for (QToolButton* button : {browsePageFolderButton, browseImageFolderButton})
         button->setFixedSize(pageFolderBox->sizeHint().height() + 4, pageFolderBox->sizeHint().height());
-    nameLabel = label(propertiesGroup, NameLabel, QStringLiteral("Project Name:"), projectNameBox);
-    pageFolderLabel = label(propertiesGroup, PageFolderLabel, QStringLiteral("Web Page Folder:"), pageFolderBox);
-    imageFolderLabel = label(propertiesGroup, ImageFolderLabel, QStringLiteral("Image Folder:"), imageFolderBox);
+    nameLabel = WidgetBuilders::label(propertiesGroup, NameLabel, QStringLiteral("Project Name:"), projectNameBox);
+    pageFolderLabel =
+        WidgetBuilders::label(propertiesGroup, PageFolderLabel, QStringLiteral("Web Page Folder:"), pageFolderBox);
+    imageFolderLabel =
+        WidgetBuilders::label(propertiesGroup, ImageFolderLabel, QStringLiteral("Image Folder:"), imageFolderBox);
 
     auto* grid = new QGridLayout(propertiesGroup);
     grid->setHorizontalSpacing(8);

@@ -10,6 +10,7 @@
 #include "core/Ui.h"
 #include "core/UpDown.h"
 #include "core/WindowChromeHost.h"
+#include "core/WidgetBuilders.h"
 #include "editor/Document.h"
 #include "editor/DocumentIO.h"
 #include "editor/DocumentTable.h"
@@ -94,14 +95,6 @@ QPixmap choicePicture(bool clean)
         painter.drawPath(sparkle(QPointF(12.5, 24.5), 4.5));
     }
     return picture;
-}
-
-QLabel* wrappedLabel(QWidget* parent, QLatin1StringView name, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    return label;
 }
 
 QCheckBox* checkBox(QWidget* parent, QLatin1StringView name, const QString& caption)
@@ -221,9 +214,9 @@ QWidget* ValidatorWizard::buildValidatedPage()
     page->setObjectName(Page(1));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(TwipsToPixels(480), TwipsToPixels(480), TwipsToPixels(480), 6);
-    layout->addWidget(wrappedLabel(page, ValidatedLabel,
-                                   QStringLiteral("Please close this window and view the errors and warnings listed "
-                                                  "at the bottom of the Corvane screen.")));
+    layout->addWidget(WidgetBuilders::wrapped(page, ValidatedLabel,
+                                              QStringLiteral("Please close this window and view the errors and "
+                                                             "warnings listed at the bottom of the Corvane screen.")));
     layout->addStretch(1);
     return page;
 }
@@ -346,13 +339,13 @@ QWidget* ValidatorWizard::buildCleanedPage()
 {
     auto* page = new QWidget(this);
     page->setObjectName(Page(4));
-    cleanedFileLabel = wrappedLabel(page, CleanedFileLabel, QString());
+    cleanedFileLabel = WidgetBuilders::wrapped(page, CleanedFileLabel, QString());
     cleanedFileLabel->setTextFormat(Qt::PlainText);
     cleanedFileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(TwipsToPixels(600), TwipsToPixels(480), TwipsToPixels(600), 6);
     layout->setSpacing(TwipsToPixels(120));
-    layout->addWidget(wrappedLabel(page, CleanedLabel, QStringLiteral("cleaning is complete")));
+    layout->addWidget(WidgetBuilders::wrapped(page, CleanedLabel, QStringLiteral("cleaning is complete")));
     layout->addWidget(cleanedFileLabel);
     layout->addStretch(1);
     return page;

@@ -25,8 +25,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace WidgetBuilders;
-
 namespace {
 const QString kIntroductionHeading = QStringLiteral("Web page statistics");
 const QString kIntroductionText = QStringLiteral("Corvane lets you analyze the traffic to your Web page.");
@@ -71,6 +69,7 @@ StatisticsWizard::StatisticsWizard(QWidget* parent)
 
 QWidget* StatisticsWizard::buildIntroductionPage()
 {
+    using namespace WidgetBuilders;
     auto* page = new QWidget(this);
     page->setObjectName(IntroductionPage);
 
@@ -120,6 +119,7 @@ QWidget* StatisticsWizard::buildIntroductionPage()
 
 QWidget* StatisticsWizard::buildLogFilePage()
 {
+    using namespace WidgetBuilders;
     auto* page = new QWidget(this);
     page->setObjectName(LogFilePage);
 

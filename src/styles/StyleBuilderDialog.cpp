@@ -41,14 +41,13 @@
 
 #include <algorithm>
 
-using namespace WidgetBuilders;
-
 namespace {
 const QString kNext = QStringLiteral("&Next >>");
 const QString kPrevious = QStringLiteral("<< &Previous");
 
 QComboBox* makeUnitCombo(QWidget* parent, const QString& name)
 {
+    using namespace WidgetBuilders;
     QComboBox* combo = editableList(parent, name);
     combo->setFixedWidth(64);
     return combo;
@@ -189,6 +188,7 @@ StyleBuilderDialog::StyleBuilderDialog(QWidget* parent)
 
 void StyleBuilderDialog::buildSelectorPage()
 {
+    using namespace WidgetBuilders;
     selectorPage = new QWidget(pages);
     selectorPage->setObjectName(SelectorPage);
     auto* layout = new QVBoxLayout(selectorPage);
@@ -245,6 +245,7 @@ void StyleBuilderDialog::buildSelectorPage()
 
 void StyleBuilderDialog::buildTextStylePage()
 {
+    using namespace WidgetBuilders;
     QWidget* page = propertyPages[0];
     QGridLayout* grid = framedForm(page, QStringLiteral("Formatting"));
     fontBox = editableList(page, FontBox);
@@ -293,6 +294,7 @@ void StyleBuilderDialog::buildTextStylePage()
 
 void StyleBuilderDialog::buildTextLayoutPage()
 {
+    using namespace WidgetBuilders;
     QWidget* page = propertyPages[1];
     QGridLayout* grid = framedForm(page, QStringLiteral("Layout"));
     verticalAlignBox = editableList(page, VerticalAlignBox);
@@ -317,6 +319,7 @@ void StyleBuilderDialog::buildTextLayoutPage()
 
 void StyleBuilderDialog::buildBackgroundPage()
 {
+    using namespace WidgetBuilders;
     QWidget* page = propertyPages[2];
     QGridLayout* grid = framedForm(page, QStringLiteral("Background properties"));
     backgroundColorBox = box(page, BackgroundColorBox);
@@ -346,6 +349,7 @@ void StyleBuilderDialog::buildBackgroundPage()
 
 void StyleBuilderDialog::buildPositioningPage()
 {
+    using namespace WidgetBuilders;
     QWidget* page = propertyPages[3];
     QGridLayout* grid = framedForm(page, QStringLiteral("Positioning"));
     widthBox = box(page, WidthBox);

@@ -32,7 +32,8 @@ const QString kManageText = QStringLiteral(
 const QString kNoStyles = QStringLiteral(
     "There are no styles to apply in this document.  Would you like to add styles to this document?");
 
-QPushButton* button(QWidget* parent, QLatin1StringView name, const QString& caption, const QString& tip = QString())
+// A named button at least 100 pixels wide.
+QPushButton* wideButton(QWidget* parent, QLatin1StringView name, const QString& caption, const QString& tip = QString())
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -91,13 +92,14 @@ void StyleManagerDialog::buildManagePage()
     definitionBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     (new QVBoxLayout(definitionGroup))->addWidget(definitionBox);
 
-    addButton = button(managePage, AddButton, QStringLiteral("&Add..."), QStringLiteral("Click here to add a style"));
-    editButton = button(managePage, EditButton, QStringLiteral("&Edit..."),
-                        QStringLiteral("Click here to edit a selected style"));
-    removeButton = button(managePage, RemoveButton, QStringLiteral("&Remove"),
-                          QStringLiteral("Click here to delete a selected style"));
-    applyButton = button(managePage, ApplyButton, QStringLiteral("Apply &Style..."));
-    previewButton = button(managePage, PreviewButton, QStringLiteral("&Preview..."));
+    addButton =
+        wideButton(managePage, AddButton, QStringLiteral("&Add..."), QStringLiteral("Click here to add a style"));
+    editButton = wideButton(managePage, EditButton, QStringLiteral("&Edit..."),
+                            QStringLiteral("Click here to edit a selected style"));
+    removeButton = wideButton(managePage, RemoveButton, QStringLiteral("&Remove"),
+                              QStringLiteral("Click here to delete a selected style"));
+    applyButton = wideButton(managePage, ApplyButton, QStringLiteral("Apply &Style..."));
+    previewButton = wideButton(managePage, PreviewButton, QStringLiteral("&Preview..."));
     for (QPushButton* first : {editButton, removeButton, applyButton})
         first->setEnabled(false);
 
@@ -149,9 +151,10 @@ void StyleManagerDialog::buildApplyPage()
         applyOptions[i]->setObjectName(ApplyOption(i));
         options->addWidget(applyOptions[i]);
     }
-    applyOkButton = button(applyPage, ApplyOkButton, QStringLiteral("&OK"));
-    applyCancelButton = button(applyPage, ApplyCancelButton, QStringLiteral("&Cancel"));
-    applyHelpButton = button(applyPage, ApplyHelpButton, QStringLiteral("&Help"), QStringLiteral("Click here for help..."));
+    applyOkButton = wideButton(applyPage, ApplyOkButton, QStringLiteral("&OK"));
+    applyCancelButton = wideButton(applyPage, ApplyCancelButton, QStringLiteral("&Cancel"));
+    applyHelpButton =
+        wideButton(applyPage, ApplyHelpButton, QStringLiteral("&Help"), QStringLiteral("Click here for help..."));
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     for (QPushButton* b : {applyOkButton, applyCancelButton, applyHelpButton}) {

@@ -23,12 +23,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-using namespace WidgetBuilders;
-
 namespace {
 
 QLineEdit* Edit(QWidget* parent, const QString& name, const QString& tip, int maxLength = 0)
 {
+    using namespace WidgetBuilders;
     QLineEdit* edit = box(parent, name, tip);
     const QString sample = maxLength > 0 ? QStringLiteral("DDDDDDD") : QStringLiteral("00000");
     if (maxLength > 0)
@@ -37,8 +36,10 @@ QLineEdit* Edit(QWidget* parent, const QString& name, const QString& tip, int ma
     return edit;
 }
 
-QWidget* WithUpDown(QWidget* parent, QLineEdit* edit, UpDown*& upDown, const QString& name, int min, int max)
+// A number box with its up-down arrows (min to max) directly beside it.
+QWidget* WithUpDownBetween(QWidget* parent, QLineEdit* edit, UpDown*& upDown, const QString& name, int min, int max)
 {
+    using namespace WidgetBuilders;
     upDown = named(new UpDown(edit, min, max, parent), name);
     return fieldRow(parent, {edit, upDown}, 0, 1);
 }
@@ -128,6 +129,7 @@ CellPropertiesDialog::CellPropertiesDialog(TableGrid& grid, QWidget* parent) : Q
 
 QWidget* CellPropertiesDialog::buildCellPage()
 {
+    using namespace WidgetBuilders;
     auto* page = new QWidget(tabs);
     page->setObjectName(CellPage);
     auto* layout = new QHBoxLayout(page);
@@ -146,9 +148,9 @@ QWidget* CellPropertiesDialog::buildCellPage()
         {QStringLiteral("Top"), QStringLiteral("Middle"), QStringLiteral("Bottom"), QStringLiteral("Baseline")},
         QStringLiteral("This is the vertical alignment of the cell contents"));
     cellGrid->addWidget(caption(QStringLiteral("&Row Span:"), rowSpanBox), 0, 0);
-    cellGrid->addWidget(WithUpDown(cell, rowSpanBox, rowSpanUpDown, RowSpanUpDown, 1, 50), 0, 1);
+    cellGrid->addWidget(WithUpDownBetween(cell, rowSpanBox, rowSpanUpDown, RowSpanUpDown, 1, 50), 0, 1);
     cellGrid->addWidget(caption(QStringLiteral("Co&lumn Span:"), columnSpanBox), 1, 0);
-    cellGrid->addWidget(WithUpDown(cell, columnSpanBox, columnSpanUpDown, ColumnSpanUpDown, 1, 50), 1, 1);
+    cellGrid->addWidget(WithUpDownBetween(cell, columnSpanBox, columnSpanUpDown, ColumnSpanUpDown, 1, 50), 1, 1);
     cellGrid->addWidget(caption(QStringLiteral("Hori&zontal Alignment:"), horizontalAlignBox), 2, 0);
     cellGrid->addWidget(horizontalAlignBox, 2, 1);
     cellGrid->addWidget(caption(QStringLiteral("&Vertical Alignment:"), verticalAlignBox), 3, 0);
@@ -212,9 +214,9 @@ QWidget* CellPropertiesDialog::buildSizePage()
     auto* cols = new QLabel(QStringLiteral("Number of &Columns:"), size);
     cols->setBuddy(columnsBox);
     grid->addWidget(rows, 0, 0);
-    grid->addWidget(WithUpDown(size, rowsBox, rowsUpDown, RowsUpDown, 1, 100), 0, 1);
+    grid->addWidget(WithUpDownBetween(size, rowsBox, rowsUpDown, RowsUpDown, 1, 100), 0, 1);
     grid->addWidget(cols, 1, 0);
-    grid->addWidget(WithUpDown(size, columnsBox, columnsUpDown, ColumnsUpDown, 1, 100), 1, 1);
+    grid->addWidget(WithUpDownBetween(size, columnsBox, columnsUpDown, ColumnsUpDown, 1, 100), 1, 1);
     grid->setColumnStretch(1, 1);
     layout->addWidget(size);
     layout->addStretch(1);

@@ -39,8 +39,6 @@
 #include <algorithm>
 #include <limits>
 
-using namespace WidgetBuilders;
-
 namespace {
 QStringList FontNames()
 {
@@ -193,6 +191,7 @@ TableGridEditor::~TableGridEditor()
 
 QHBoxLayout* TableGridEditor::buildToolbar()
 {
+    using namespace WidgetBuilders;
     toolbar = new QToolBar(this);
     toolbar->setObjectName(Toolbar);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);

@@ -26,8 +26,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-using namespace WidgetBuilders;
-
 namespace {
 const QString kStepOneText = QStringLiteral(
     "Enter the number of Rows and Columns in your Table.  You can change the number of rows and columns while you "
@@ -44,6 +42,7 @@ QStringList Percentages()
 
 QLineEdit* NamedEdit(QWidget* parent, const QString& name, const QString& tip = QString(), int maxLength = 0)
 {
+    using namespace WidgetBuilders;
     QLineEdit* edit = box(parent, name, tip);
     if (maxLength > 0) {
         edit->setMaxLength(maxLength);
@@ -52,9 +51,11 @@ QLineEdit* NamedEdit(QWidget* parent, const QString& name, const QString& tip = 
     return edit;
 }
 
-// A number box with its up-down arrows directly beside it.
-QWidget* WithUpDown(QWidget* parent, QLineEdit* edit, UpDown*& upDown, const QString& name, int max)
+// A number box five digits wide with its up-down arrows (0 to max) directly
+// beside it.
+QWidget* WithUpDownFromZeroTo(QWidget* parent, QLineEdit* edit, UpDown*& upDown, const QString& name, int max)
 {
+    using namespace WidgetBuilders;
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     upDown = named(new UpDown(edit, 0, max, parent), name);
     return fieldRow(parent, {edit, upDown}, 0, 1);
@@ -230,9 +231,9 @@ void TableWizard::buildStepOne()
     auto* colsLabel = new QLabel(QStringLiteral("# of C&olumns:"), stepOnePage);
     colsLabel->setBuddy(columnsBox);
     counts->addWidget(rowsLabel, 0, 0);
-    counts->addWidget(WithUpDown(stepOnePage, rowsBox, rowsUpDown, RowsUpDown, 50), 0, 1);
+    counts->addWidget(WithUpDownFromZeroTo(stepOnePage, rowsBox, rowsUpDown, RowsUpDown, 50), 0, 1);
     counts->addWidget(colsLabel, 1, 0);
-    counts->addWidget(WithUpDown(stepOnePage, columnsBox, columnsUpDown, ColumnsUpDown, 50), 1, 1);
+    counts->addWidget(WithUpDownFromZeroTo(stepOnePage, columnsBox, columnsUpDown, ColumnsUpDown, 50), 1, 1);
     counts->setRowStretch(2, 1);
     body->addLayout(counts);
     body->addSpacing(16);
@@ -253,6 +254,7 @@ void TableWizard::buildStepOne()
 
 void TableWizard::buildStepTwo()
 {
+    using namespace WidgetBuilders;
     stepTwoPage = new QWidget(pages);
     stepTwoPage->setObjectName(StepTwoPage);
     auto* layout = new QVBoxLayout(stepTwoPage);
@@ -304,6 +306,7 @@ void TableWizard::buildStepTwo()
 
 void TableWizard::buildStepThree()
 {
+    using namespace WidgetBuilders;
     stepThreePage = new QWidget(pages);
     stepThreePage->setObjectName(StepThreePage);
     auto* layout = new QVBoxLayout(stepThreePage);
@@ -318,11 +321,11 @@ void TableWizard::buildStepThree()
     auto* paddingLabel = new QLabel(QStringLiteral("Cell P&adding (specified in pixels):"), spacing);
     paddingLabel->setBuddy(paddingBox);
     spacingLayout->addWidget(spacingLabel, 0, 0);
-    spacingLayout->addWidget(WithUpDown(spacing, spacingBox, spacingUpDown, SpacingUpDown, 30), 0, 1);
+    spacingLayout->addWidget(WithUpDownFromZeroTo(spacing, spacingBox, spacingUpDown, SpacingUpDown, 30), 0, 1);
     spacingLayout->addWidget(Note(spacing, QStringLiteral("Cell Spacing is the amount of space between each cell.")),
                              1, 0, 1, 2);
     spacingLayout->addWidget(paddingLabel, 2, 0);
-    spacingLayout->addWidget(WithUpDown(spacing, paddingBox, paddingUpDown, PaddingUpDown, 30), 2, 1);
+    spacingLayout->addWidget(WithUpDownFromZeroTo(spacing, paddingBox, paddingUpDown, PaddingUpDown, 30), 2, 1);
     spacingLayout->addWidget(
         Note(spacing, QStringLiteral("Cell Padding is the amount of space between the cell borders and the cell contents.")),
         3, 0, 1, 2);
@@ -398,6 +401,7 @@ void TableWizard::buildStepFour()
 
 void TableWizard::buildOnePage()
 {
+    using namespace WidgetBuilders;
     formPage = new QWidget(pages);
     formPage->setObjectName(FormPage);
     auto* layout = new QVBoxLayout(formPage);
@@ -416,7 +420,7 @@ void TableWizard::buildOnePage()
         auto* label = new QLabel(caption, formPage);
         label->setBuddy(edit);
         left->addWidget(label, row, 0);
-        left->addWidget(WithUpDown(formPage, edit, upDown, name, max), row, 1);
+        left->addWidget(WithUpDownFromZeroTo(formPage, edit, upDown, name, max), row, 1);
     };
     addRow(0, QStringLiteral("# of &Rows:"), formRowsBox, formRowsUpDown, FormRowsUpDown, 50);
     addRow(1, QStringLiteral("# of C&olumns:"), formColumnsBox, formColumnsUpDown, FormColumnsUpDown, 50);

@@ -139,6 +139,14 @@ private slots:
                                     && button(m, StyleManagerDialog::OkButton)->isVisible()
                                     && child<QWidget>(m, StyleManagerDialog::ApplyPage)->isHidden())
                  << QString::number(m.property("HelpContextID").toInt()) << styleList(m)->toolTip();
+            // The buttons beside the list are at least 100 pixels wide.
+            QStringList widths;
+            for (QLatin1StringView name : {StyleManagerDialog::AddButton, StyleManagerDialog::EditButton,
+                                           StyleManagerDialog::RemoveButton, StyleManagerDialog::ApplyButton,
+                                           StyleManagerDialog::PreviewButton})
+                widths << QString::number(button(m, name)->minimumWidth())
+                              + (button(m, name)->width() >= 100 ? "" : "!");
+            seen << widths.join(' ');
             select(styleList(m), ".a");
             seen << child<QPlainTextEdit>(m, StyleManagerDialog::DefinitionBox)->toPlainText()
                  << QString::number(button(m, StyleManagerDialog::EditButton)->isEnabled()
@@ -155,7 +163,7 @@ private slots:
         QVERIFY(help);
         QCOMPARE(help->Topic(), 55);
         QCOMPARE(seen, QStringList({"#b .a P", "Cascading Style Sheet Manager", "0", "1", "55", "Doubleclick to edit",
-                                    "\n    color:red;\n    font-weight:bold;\n    ", "1", "\n    color:red;\n    ", "0"}));
+                                    "100 100 100 100 100", "\n    color:red;\n    font-weight:bold;\n    ", "1", "\n    color:red;\n    ", "0"}));
         QCOMPARE(box->Text(), Styled);
         QVERIFY(!PageStyles);   // released with the window
     }

@@ -1,0 +1,39 @@
+#pragma once
+// The two rules a library's unity batches rely on, read from the sources
+// (an approximation of C++, not a compiler: see UnityRules.cpp):
+//
+// - a file-local name (a member of an anonymous namespace; a static function
+//   or variable, a const variable, a class, an alias or a using-declaration
+//   at namespace scope) is defined in one .cpp of a library only;
+// - no `using namespace` stands at file scope, but those of the literal
+//   operators (Qt::StringLiterals, Qt::Literals::StringLiterals), or inside a
+//   named namespace block that no other file of the library opens;
+// - no file-local name is also a name of a namespace that a using-directive
+//   in the library brings in (in a function too): a call in its reach could
+//   quietly take the one for the other.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace UnityRules {
+
+struct Finding {
+    std::string file;   // relative to the src folder: "styles/StyleManagerDialog.cpp"
+    int line = 0;
+    std::string what;   // the name ("Ns::name"), or "using namespace X"
+    std::vector<std::string> alsoAt;   // the other places involved: "styles/Other.cpp:12"
+    std::string message;
+
+    // "styles/A.cpp:3 'name' styles/B.cpp:9": what tests compare.
+    std::string Summary() const;
+    // "styles/A.cpp:3: message": the line the check prints.
+    std::string Text() const;
+};
+
+// The findings for every library folder under src (src/<library>/*.cpp, *.h;
+// files directly in src are single units and are read for the second rule
+// only), ordered by file and line.
+std::vector<Finding> Check(const std::filesystem::path& src);
+
+} // namespace UnityRules
