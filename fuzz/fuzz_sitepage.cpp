@@ -18,8 +18,10 @@
 // read without the blanks, tabs and line breaks around and in it, relative
 // ones from the folder of the page's BASE, those from the root from the
 // site's folder.
-// Between the links stand pieces of the input inside an attribute's value, a
-// comment, a STYLE's text, a SCRIPT's text or a TEXTAREA's text, full of
+// An SVG link may follow a self-closed TITLE, STYLE or SCRIPT in its SVG, and
+// a script's source be an SVG SCRIPT's HREF or XLINK:HREF. Between the links
+// stand pieces of the input inside an attribute's value, a comment, a
+// STYLE's text, a SCRIPT's text, a TEXTAREA's text or CDATA in SVG, full of
 // "<", tags, comment openings and links: a "<" there never changes the links
 // read outside it.
 
@@ -243,10 +245,10 @@ QByteArray withoutEndTag(QByteArray text, const QByteArray& name)
 
 // A piece of noise inside something that holds it whole, as a browser reads
 // the page: an attribute's value in either quotes, a comment, a STYLE's
-// text, a SCRIPT's text or a TEXTAREA's text.
+// text, a SCRIPT's text, a TEXTAREA's text, or CDATA in SVG.
 QByteArray contained(const QByteArray& noise, std::uint8_t how)
 {
-    switch (how % 6) {
+    switch (how % 7) {
     case 0: {
         QByteArray value = noise;
         value.replace('"', ' ');
@@ -270,6 +272,11 @@ QByteArray contained(const QByteArray& noise, std::uint8_t how)
     case 4:
         // A closing " -->" leaves any escape the text may have opened.
         return "<SCRIPT>" + withoutEndTag(noise, "script") + " --></SCRIPT>";
+    case 5: {
+        QByteArray text = noise;
+        text.replace("]]>", "]] >");
+        return "<svg><![CDATA[" + text + "]]></svg>";
+    }
     default:
         return "<TEXTAREA>" + withoutEndTag(noise, "textarea") + "</TEXTAREA>";
     }
@@ -442,10 +449,15 @@ void checkSite(FuzzInput& input)
             address = wrapped(name, how % 4);
             links << ExpectedRow{name, relativeFound ? QStringLiteral("OK") : QStringLiteral("Broken Link"),
                                  relativeFound ? (isPicture(name) ? IconImage : IconPage) : IconBrokenPage};
-            // SVG writes its links as XLINK:HREF.
-            page += ((how & 0x40) ? "<svg><a xlink:href=\"" : "<A HREF=\"") + encoded(address, pageUtf8) + "\">x</A>";
-            if (how & 0x40)
-                page += "</svg>";
+            // SVG writes its links as XLINK:HREF; a self-closed TITLE, STYLE
+            // or SCRIPT before it in the SVG holds nothing.
+            if (how & 0x40) {
+                static const char* const kEmpty[] = {"", "<title/>", "<STYLE/>", "<script />"};
+                page += QByteArray("<svg>") + kEmpty[(how >> 4) % 4] + "<a xlink:href=\"" + encoded(address, pageUtf8)
+                        + "\">x</A></svg>";
+            } else {
+                page += "<A HREF=\"" + encoded(address, pageUtf8) + "\">x</A>";
+            }
             break;
         case 1:   // a picture
             address = wrapped(name, how % 4);
@@ -492,11 +504,15 @@ void checkSite(FuzzInput& input)
             page += ((how & 0x80) ? "<IMG SRC=\"" : "<A HREF=\"") + value + "\">";
             break;
         }
-        case 4:   // a script's source, with the links in text order
+        case 4:   // a script's source, with the links in text order: SRC, or HREF in SVG
             address = wrapped(name, how % 4);
             links << ExpectedRow{name, relativeFound ? QStringLiteral("OK") : QStringLiteral("Broken Link"),
                                  relativeFound ? (isPicture(name) ? IconImage : IconPage) : IconBrokenPage};
-            page += "<SCRIPT type=\"text/javascript\" SRC=\"" + encoded(address, pageUtf8) + "\"></SCRIPT>";
+            if (how & 0x40)
+                page += ((how & 0x20) ? "<svg><script xlink:href=\"" : "<svg><script src=\"x.js\" href=\"")
+                        + encoded(address, pageUtf8) + "\"/></svg>";
+            else
+                page += "<SCRIPT type=\"text/javascript\" SRC=\"" + encoded(address, pageUtf8) + "\"></SCRIPT>";
             break;
         case 5:   // a link in a script's text, or a style's: no link
             page += (how & 1) ? "<SCRIPT>var u = \"<A HREF='" + name.toLatin1() + "'>\";</SCRIPT>"

@@ -24,15 +24,45 @@
 //   hides the next "</script>" (the standard's escaped script text), so a
 //   script ends exactly where a browser ends it.
 // - NOSCRIPT is read as markup, as a browser without scripts reads it, so
-//   that what a page offers such browsers is read too. SVG and MathML are
-//   read as HTML: without a tree there is no telling where they end.
+//   that what a page offers such browsers is read too.
+// - Inline SVG and MathML are read as a browser's tree builder reads them,
+//   as far as they change what the tokenizer reads; the tokenizer keeps the
+//   elements open since an <svg> or <math> for that (the page's own HTML
+//   elements are not followed). Inside SVG and MathML (foreign content) no
+//   tag switches to the element texts above: a <title>, <style>, <script>
+//   or any other of them is an element whose contents are markup, and one
+//   written self-closed ("<title/>") holds nothing, as any element there;
+//   "<![CDATA[" runs to "]]>" (in HTML it is a bogus comment). Each element
+//   is of the language of the one it stands in (an <svg> inside MathML is
+//   MathML's), and its end tag closes the nearest open element of its name.
+// - HTML is read again, and HTML's elements open, inside the elements that
+//   hold it: SVG's <foreignObject>, <desc> and <title>; MathML's <mi>, <mo>,
+//   <mn>, <ms> and <mtext> (but for an <mglyph> or <malignmark> in them)
+//   and an <annotation-xml> whose ENCODING is "text/html" or
+//   "application/xhtml+xml" (any <annotation-xml> takes an <svg> as HTML).
+//   Of such HTML the elements are followed as far as it takes to know where
+//   it ends: a void element (<br>, <img>...) holds nothing, a block (<div>,
+//   <ul>, <p>...) closes an open <p>, and an end tag closes the nearest
+//   open element of its name in that HTML, or nothing (an end tag never
+//   closes an element that holds HTML from inside the HTML it holds).
+// - Foreign content ends where its <svg> or <math> is closed: at its end
+//   tag, at a start tag that only HTML has (<b>, <br>, <div>, <p>, <span>,
+//   <table>... and <font> with COLOR, FACE or SIZE) or an </p> or </br>,
+//   each of which closes the SVG and MathML elements back to the nearest
+//   HTML, or at an end tag of an element of HTML around it (one of HTML's
+//   elements that hold markup, which is taken to be open around it: as the
+//   page's elements are not followed, an end tag of one that is not open
+//   closes it too, where a browser closes nothing). A self-closed <svg> or
+//   <math> opens none.
 //
 // Positions count the characters of the text given: a page held one
 // character per byte gives byte positions. Names and values are given as
 // written; HtmlTextOf decodes a value or an element's text as a browser
 // holds it.
 
+#include <QHash>
 #include <QLatin1StringView>
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <QVarLengthArray>
@@ -46,6 +76,9 @@ struct HtmlAttribute {
     bool HasValue() const { return valueStart >= 0; }
 };
 
+// The language of an element: HTML, or SVG or MathML inside a page.
+enum class HtmlSpace : quint8 { Html, Svg, MathMl };
+
 struct HtmlToken {
     enum class Kind {
         StartTag,
@@ -58,6 +91,10 @@ struct HtmlToken {
     qsizetype nameStart = 0;   // the tag's name as written; for element text, the name in the element's start tag
     qsizetype nameEnd = 0;
     bool references = false;   // element text: it holds character references (TITLE, TEXTAREA)
+    bool selfClosing = false;  // a tag closed with "/>"
+    // A start tag: the language of its element; an end tag: that of the
+    // element it stands in; element text: HTML.
+    HtmlSpace space = HtmlSpace::Html;
     QVarLengthArray<HtmlAttribute, 8> attributes;   // a start tag's, in order, the first of each name
 };
 
@@ -85,6 +122,45 @@ public:
 private:
     bool readTag(HtmlToken& token, qsizetype open, qsizetype nameStart, bool endTag);
     qsizetype elementTextEnd(qsizetype from) const;
+
+    // The elements open since the first <svg> or <math> that is still open
+    // (none in HTML content), as the standard's tree builder keeps them.
+    enum class Point : quint8 {
+        None,
+        Html,            // SVG's foreignObject, desc, title; MathML's annotation-xml for HTML
+        MathText,        // MathML's mi, mo, mn, ms, mtext
+        AnnotationXml,   // any other MathML annotation-xml
+    };
+    struct OpenElement {
+        qsizetype nameStart;
+        qsizetype nameEnd;
+        qsizetype sameNameBelow;   // the next open element of its name below it, or -1
+        // What was on top before it: restored when it is closed.
+        qsizetype htmlBefore;
+        qsizetype foreignBefore;
+        qsizetype pointBefore;
+        HtmlSpace space;
+        Point point;
+    };
+    // Reads a start or end tag into the open elements; for a start tag,
+    // true when HTML rules take it (it may then switch to element text).
+    bool openElement(HtmlToken& token);
+    void closeElement(HtmlToken& token);
+    // Whether a foreign element of the token holds HTML.
+    Point foreignPointOf(const HtmlToken& token) const;
+    void closeHtmlElement(QStringView name, qsizetype segmentBase);
+    void push(const HtmlToken& token, HtmlSpace space, Point point);
+    void popTo(qsizetype index);
+    // Closes the SVG and MathML elements above the nearest HTML content.
+    void popToHtmlContent();
+    qsizetype topmostNamed(QStringView name) const;
+    bool inForeignContent() const { return !open_.isEmpty() && open_.back().space != HtmlSpace::Html; }
+
+    QList<OpenElement> open_;
+    QHash<QString, qsizetype> topmostOfName_;   // by lower-case name: the topmost open element of it, plus 1
+    qsizetype topHtml_ = -1;      // the topmost open HTML element, or -1
+    qsizetype topForeign_ = -1;   // the topmost open SVG or MathML element, or -1
+    qsizetype topPoint_ = -1;     // the topmost open element that holds HTML (Point::Html, Point::MathText), or -1
 
     QStringView text_;
     qsizetype at_ = 0;

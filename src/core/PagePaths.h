@@ -42,8 +42,9 @@ qint64 GetFileLength(const QString& path);
 QString LinkedPageTitle(const QString& path);
 
 // The text of a page's first TITLE element as a browser reads it (character
-// references decoded; an element never closed runs to the end of the text),
-// without surrounding blanks; "" when the page has no TITLE element.
+// references decoded; an element never closed runs to the end of the text;
+// an inline SVG's TITLE is the picture's), without surrounding blanks; ""
+// when the page has no TITLE element.
 QString PageTitleOf(const QString& pageText);
 
 // Resolves a link found in a page of the folder so that the folder followed

@@ -57,15 +57,20 @@ void ReadPage(QStringView text, bool utf8, Reading& reading, bool anchorsOnly,
         }
         if (anchorsOnly)
             continue;
-        const bool base = tokenizer.Is(token, "base"_L1);
-        if (tokenizer.Is(token, "frame"_L1) || tokenizer.Is(token, "iframe"_L1))
+        // FRAME, IFRAME, SCRIPT, IMG, IMAGE and BASE are HTML's: inside SVG
+        // or MathML a tag of such a name is an element of that language,
+        // which has no SRC (SVG's SCRIPT and IMAGE name their file by HREF,
+        // as its other tags do).
+        const bool html = token.space == HtmlSpace::Html;
+        const bool base = html && tokenizer.Is(token, "base"_L1);
+        if (html && (tokenizer.Is(token, "frame"_L1) || tokenizer.Is(token, "iframe"_L1)))
             add(PageValueKind::Frame, tokenizer.Find(token, "src"_L1));
-        if (tokenizer.Is(token, "script"_L1))
+        if (html && tokenizer.Is(token, "script"_L1))
             add(PageValueKind::Link, tokenizer.Find(token, "src"_L1));
         else if (!base)
             add(PageValueKind::Link, AddressOfTag(tokenizer, token));
         add(PageValueKind::Background, tokenizer.Find(token, "background"_L1));
-        if (tokenizer.Is(token, "img"_L1) || tokenizer.Is(token, "image"_L1))
+        if (html && (tokenizer.Is(token, "img"_L1) || tokenizer.Is(token, "image"_L1)))
             add(PageValueKind::Image, tokenizer.Find(token, "src"_L1));
         if (base && !reading.base) {
             const HtmlAttribute* href = tokenizer.Find(token, "href"_L1);

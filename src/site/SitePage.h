@@ -15,9 +15,14 @@
 //   anchors       the NAME and ID of every tag
 //   the base      the HREF of the first BASE that has one
 //
-// Nothing inside a comment, an attribute's value or the text of a SCRIPT,
-// STYLE, TEXTAREA or TITLE element is a tag, so a "<" there never changes
-// what is read outside it. Nothing here needs a widget.
+// TITLE, FRAME, IFRAME, SCRIPT, IMG, IMAGE and BASE are HTML's elements:
+// inside inline SVG or MathML a tag of such a name is one of that language
+// (an SVG SCRIPT or IMAGE names its file by HREF or XLINK:HREF, as its
+// links do). Nothing inside a comment, an attribute's value or the text of
+// an HTML SCRIPT, STYLE, TEXTAREA or TITLE element is a tag, so a "<" there
+// never changes what is read outside it; in SVG and MathML such elements
+// hold markup, and one written self-closed ("<title/>") holds nothing.
+// Nothing here needs a widget.
 
 #include "site/SiteFiles.h"
 

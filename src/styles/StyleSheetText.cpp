@@ -171,7 +171,7 @@ std::optional<RuleSpan> findRule(const StyleSheet& sheet, const QString& name)
 // The contents of every STYLE block of a page, as a browser reads the page:
 // from after the start tag's ">" to its end tag (to the end of the text when
 // it has none). A STYLE tag in a comment, in an attribute's value or in the
-// text of a script is none.
+// text of a script is none, and an inline SVG's STYLE is no block.
 QList<Span> styleBlocks(const QString& text)
 {
     QList<Span> blocks;

@@ -32,7 +32,8 @@ bool IsStyleSheetCaption(const QString& caption);
 // block, from after its start tag to its end tag (to the end of the text
 // when it has none), read as a browser reads the page (core/HtmlTokenizer):
 // a STYLE tag inside a comment, an attribute's value or a script's text
-// opens no block. A page without a STYLE block has none.
+// opens no block, nor does an inline SVG's STYLE, which is the picture's
+// (its contents are markup). A page without a STYLE block has none.
 struct StyleSheet {
     QString text;
     QList<std::pair<qsizetype, qsizetype>> blocks;

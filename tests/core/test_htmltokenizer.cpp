@@ -52,6 +52,36 @@ QStringList startTagsOf(const QString& text)
             tags << line.section(u' ', 0, -2);
     return tags;
 }
+
+// What a browser's tree builder makes of a text, in text order: the element
+// of each start tag, with its language ("svg:title", "math:mi"; none for
+// HTML), its name and its attributes' names in lower case, each value as
+// written in brackets; and "title{...}" for the text of an element that
+// holds no markup.
+QStringList elementsOf(const QString& text)
+{
+    QStringList elements;
+    HtmlTokenizer tokenizer(text);
+    HtmlToken token;
+    while (tokenizer.Next(token)) {
+        const QString name = tokenizer.NameOf(token).toString().toLower();
+        if (token.kind == HtmlToken::Kind::ElementText) {
+            elements << name + u'{' + text.mid(token.start, token.end - token.start) + u'}';
+            continue;
+        }
+        if (token.kind != HtmlToken::Kind::StartTag)
+            continue;
+        QString element = token.space == HtmlSpace::Svg ? "<svg:" : token.space == HtmlSpace::MathMl ? "<math:" : "<";
+        element += name;
+        for (const HtmlAttribute& a : token.attributes) {
+            element += u' ' + tokenizer.NameOf(a).toString().toLower();
+            if (a.HasValue())
+                element += "=[" + tokenizer.ValueOf(a).toString() + u']';
+        }
+        elements << element + u'>';
+    }
+    return elements;
+}
 } // namespace
 
 class TestHtmlTokenizer : public QObject {
@@ -207,6 +237,151 @@ private slots:
         QCOMPARE(tokens[3].section(u' ', 0, 0), after);
     }
 
+    // Inline SVG and MathML as a browser's tree builder reads them (each row
+    // as the HTML standard's parser builds it): inside them no tag switches
+    // to an element's text, a self-closed element is empty, and CDATA is
+    // character data; HTML is read again inside the elements that hold it,
+    // and after a tag that only HTML has. (An </p> or </br> there makes an
+    // element of HTML of its own, which is no tag and not listed.)
+    void foreignContent_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("elements");
+        QTest::newRow("a self-closed title in SVG holds nothing")
+            << "<svg width=\"16\" height=\"16\"><title/><use href=\"#i\"/></svg><a href=\"x\">1</a>"
+            << QStringList{"<svg:svg width=[16] height=[16]>", "<svg:title>", "<svg:use href=[#i]>", "<a href=[x]>"};
+        QTest::newRow("self-closed text elements in SVG hold nothing")
+            << "<svg><style/><script/><textarea/><xmp/><iframe/><noembed/><noframes/><plaintext/><a href=a></a></svg>"
+               "<a href=b>"
+            << QStringList{"<svg:svg>", "<svg:style>", "<svg:script>", "<svg:textarea>", "<svg:xmp>", "<svg:iframe>",
+                           "<svg:noembed>", "<svg:noframes>", "<svg:plaintext>", "<svg:a href=[a]>", "<a href=[b]>"};
+        QTest::newRow("SVG's style and script hold markup")
+            << "<svg><style>.a { fill: red } <a href=a></a></style><script>var u = \"<a href='b'>\";</script></svg>"
+               "<a href=c>"
+            << QStringList{"<svg:svg>", "<svg:style>", "<svg:a href=[a]>", "<svg:script>", "<svg:a href=[b]>",
+                           "<a href=[c]>"};
+        QTest::newRow("SVG's title with text holds HTML")
+            << "<svg><title>Icon <b>bold</b></title><g><style/><a href=a></a></g></svg>"
+            << QStringList{"<svg:svg>", "<svg:title>", "<b>", "<svg:g>", "<svg:style>", "<svg:a href=[a]>"};
+        QTest::newRow("a title inside SVG's title is HTML's")
+            << "<svg><title><title>t <a href=no></title></title><a href=a></svg>"
+            << QStringList{"<svg:svg>", "<svg:title>", "<title>", "title{t <a href=no>}", "<svg:a href=[a]>"};
+        QTest::newRow("desc holds HTML")
+            << "<svg><desc><style>p {}</style><p>x</p></desc><title/><a href=a></svg>"
+            << QStringList{"<svg:svg>", "<svg:desc>", "<style>", "style{p {}}", "<p>", "<svg:title>",
+                           "<svg:a href=[a]>"};
+        QTest::newRow("foreignObject holds HTML")
+            << "<svg><foreignObject><div><textarea><a href=no></textarea></div></foreignObject><style/><a href=a></svg>"
+            << QStringList{"<svg:svg>", "<svg:foreignobject>", "<div>", "<textarea>", "textarea{<a href=no>}",
+                           "<svg:style>", "<svg:a href=[a]>"};
+        QTest::newRow("a paragraph left open in foreignObject keeps HTML")
+            << "<svg><style/><foreignObject><p>x</foreignObject><title/><a href=no></svg>"
+            << QStringList{"<svg:svg>", "<svg:style>", "<svg:foreignobject>", "<p>", "<title>",
+                           "title{<a href=no></svg>}"};
+        QTest::newRow("a block closes the paragraph")
+            << "<svg><foreignObject><p>x<div>y</div></foreignObject><title/><a href=a></svg>"
+            << QStringList{"<svg:svg>", "<svg:foreignobject>", "<p>", "<div>", "<svg:title>", "<svg:a href=[a]>"};
+        QTest::newRow("a breakout tag ends SVG")
+            << "<svg><style/><g><p><title>t</title><a href=a>"
+            << QStringList{"<svg:svg>", "<svg:style>", "<svg:g>", "<p>", "<title>", "title{t}", "<a href=[a]>"};
+        QTest::newRow("font breaks out with color, face or size")
+            << "<svg><font><style/><a href=a></font><font size=2><style>s</style>"
+            << QStringList{"<svg:svg>", "<svg:font>", "<svg:style>", "<svg:a href=[a]>", "<font size=[2]>", "<style>",
+                           "style{s}"};
+        QTest::newRow("</p> and </br> end SVG")
+            << "<svg><style/><g></p><style>s</style><svg><title/><g></br><style>t</style>"
+            << QStringList{"<svg:svg>", "<svg:style>", "<svg:g>", "<style>", "style{s}", "<svg:svg>", "<svg:title>",
+                           "<svg:g>", "<style>", "style{t}"};
+        QTest::newRow("an end tag closes the nearest element of its name")
+            << "<svg><a href=a><g><text></a><title/><a href=b></svg><style>s</style>"
+            << QStringList{"<svg:svg>", "<svg:a href=[a]>", "<svg:g>", "<svg:text>", "<svg:title>", "<svg:a href=[b]>",
+                           "<style>", "style{s}"};
+        QTest::newRow("nested SVG")
+            << "<svg><svg><title/></svg><style/><a href=a></svg><style>s</style>"
+            << QStringList{"<svg:svg>", "<svg:svg>", "<svg:title>", "<svg:style>", "<svg:a href=[a]>", "<style>",
+                           "style{s}"};
+        QTest::newRow("a self-closed svg opens nothing")
+            << "<svg/><title>t</title><math/><style>s</style>"
+            << QStringList{"<svg:svg>", "<title>", "title{t}", "<math:math>", "<style>", "style{s}"};
+        QTest::newRow("MathML and its text elements")
+            << "<math><mi><style>s</style></mi><mo><title>t</title></mo><mtext><b>x</b></mtext><style/><a href=a>"
+               "</math><style>u</style>"
+            << QStringList{"<math:math>", "<math:mi>", "<style>", "style{s}", "<math:mo>", "<title>", "title{t}",
+                           "<math:mtext>", "<b>", "<math:style>", "<math:a href=[a]>", "<style>", "style{u}"};
+        QTest::newRow("mglyph and malignmark stay MathML")
+            << "<math><mi><mglyph><style/><a href=a></mglyph><malignmark/><style/><a href=b></mi></math>"
+            << QStringList{"<math:math>", "<math:mi>", "<math:mglyph>", "<math:style>", "<math:a href=[a]>",
+                           "<math:malignmark>", "<style>", "style{<a href=b></mi></math>}"};
+        QTest::newRow("annotation-xml holds HTML when it says so")
+            << "<math><annotation-xml encoding=\"Text/HTML\"><style>s</style></annotation-xml><annotation-xml><style/>"
+               "<a href=a><svg><title/></svg></annotation-xml></math>"
+            << QStringList{"<math:math>", "<math:annotation-xml encoding=[Text/HTML]>", "<style>", "style{s}",
+                           "<math:annotation-xml>", "<math:style>", "<math:a href=[a]>", "<math:svg>", "<math:title>"};
+        QTest::newRow("math inside SVG is SVG's")
+            << "<svg><math><mi><style/><a href=a></svg><style>s</style>"
+            << QStringList{"<svg:svg>", "<svg:math>", "<svg:mi>", "<svg:style>", "<svg:a href=[a]>", "<style>",
+                           "style{s}"};
+        QTest::newRow("svg inside math is MathML's")
+            << "<math><svg><foreignObject><style/><a href=a></math><style>s</style>"
+            << QStringList{"<math:math>", "<math:svg>", "<math:foreignobject>", "<math:style>", "<math:a href=[a]>",
+                           "<style>", "style{s}"};
+        QTest::newRow("CDATA in SVG, a bogus comment in HTML")
+            << "<svg><![CDATA[a > b <a href=no>]]><a href=a></svg><![CDATA[a > b <a href=b>]]>"
+            << QStringList{"<svg:svg>", "<svg:a href=[a]>", "<a href=[b]>"};
+        QTest::newRow("CDATA in foreignObject")
+            << "<svg><foreignObject><![CDATA[a > b <a href=no>]]><a href=a></foreignObject></svg>"
+            << QStringList{"<svg:svg>", "<svg:foreignobject>", "<a href=[a]>"};
+        QTest::newRow("letter case")
+            << "<SVG><TITLE/><A HREF=a></A></SVG><STYLE>s</STYLE>"
+            << QStringList{"<svg:svg>", "<svg:title>", "<svg:a href=[a]>", "<style>", "style{s}"};
+        QTest::newRow("an end tag of the page around closes SVG")
+            << "<div><svg><title/><g></div><style>s</style>"
+            << QStringList{"<div>", "<svg:svg>", "<svg:title>", "<svg:g>", "<style>", "style{s}"};
+        QTest::newRow("an end tag of no element closes nothing")
+            << "<svg><g></polyline><style/><a href=a></svg><style>s</style>"
+            << QStringList{"<svg:svg>", "<svg:g>", "<svg:style>", "<svg:a href=[a]>", "<style>", "style{s}"};
+        QTest::newRow("SVG inside foreignObject")
+            << "<svg><foreignObject><div><svg><title/><a href=a></svg><style>s</style></div></foreignObject><title/>"
+               "<a href=b></svg>"
+            << QStringList{"<svg:svg>", "<svg:foreignobject>", "<div>", "<svg:svg>", "<svg:title>", "<svg:a href=[a]>",
+                           "<style>", "style{s}", "<svg:title>", "<svg:a href=[b]>"};
+        QTest::newRow("HTML inside foreignObject does not close it")
+            << "<svg><title/><foreignObject><span>a</svg><style>s</style>"
+            << QStringList{"<svg:svg>", "<svg:title>", "<svg:foreignobject>", "<span>", "<style>", "style{s}"};
+    }
+    void foreignContent()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, elements);
+        QCOMPARE(elementsOf(text), elements);
+    }
+
+    // The start tags that only HTML has end SVG (the standard's list, and
+    // FONT with COLOR, FACE or SIZE); any other is an SVG element.
+    void tagsThatEndForeignContent_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<bool>("ends");
+        for (const char* tag : {"b", "big", "blockquote", "body", "br", "center", "code", "dd", "div", "dl", "dt", "em",
+                                "embed", "h1", "h2", "h3", "h4", "h5", "h6", "head", "hr", "i", "img", "li", "listing",
+                                "menu", "meta", "nobr", "ol", "p", "pre", "ruby", "s", "small", "span", "strong", "strike",
+                                "sub", "sup", "table", "tt", "u", "ul", "var", "font color=red", "FONT FACE=x", "font size=2"})
+            QTest::newRow(tag) << QString::fromLatin1(tag) << true;
+        for (const char* tag : {"a", "font", "font class=x", "section", "article", "image", "nav", "label", "button", "main",
+                                "header", "footer", "address", "form", "select", "input", "video", "option", "bdi"})
+            QTest::newRow(tag) << QString::fromLatin1(tag) << false;
+    }
+    void tagsThatEndForeignContent()
+    {
+        QFETCH(QString, tag);
+        QFETCH(bool, ends);
+        const QStringList elements = elementsOf("<svg><style/><g><" + tag + "><style>s</style>");
+        QCOMPARE(elements.size(), ends ? 6 : 5);
+        QCOMPARE(elements[1], QString("<svg:style>"));
+        QCOMPARE(elements[3].startsWith("<svg:"), !ends);
+        QCOMPARE(elements.last(), ends ? QString("style{s}") : QString("<svg:style>"));
+    }
+
     void aScriptNeverClosedRunsToTheEnd()
     {
         QCOMPARE(tokensOf("<script><!--<script></script><a>"), (QStringList{"<script> @0-8", "script{<!--<script></script><a>} @8-32"}));
@@ -285,7 +460,12 @@ private slots:
     {
         const QString texts[] = {QString(1000000, u'<'), "<!--" + QString("-x").repeated(500000),
                                  "<script>" + QString("<!--<script>").repeated(100000), "<a " + QString("b ").repeated(200000) + ">",
-                                 "<a href=\"" + QString(1000000, u'&') + "\">", QString("<div>").repeated(200000)};
+                                 "<a href=\"" + QString(1000000, u'&') + "\">", QString("<div>").repeated(200000),
+                                 // Deep SVG, and end tags that close nothing in it or past HTML inside it.
+                                 "<svg>" + QString("<g>").repeated(200000) + QString("</x>").repeated(200000) + "</p>",
+                                 "<svg><x><foreignObject><span><svg>" + QString("<g>").repeated(200000)
+                                     + QString("</x>").repeated(200000),
+                                 QString("<svg><desc><p>").repeated(100000) + QString("<div></p>").repeated(100000)};
         QElapsedTimer timer;
         timer.start();
         for (const QString& text : texts) {

@@ -230,11 +230,16 @@ private slots:
         // The title as a browser reads it: none in a comment or a script,
         // its references decoded.
         writeFile(folder + "d.htm", "<!-- <title>Old</title> --><script>'<title>No</title>'</script><title>T&amp;C &eacute;t&eacute;</title>");
+        // An SVG's title is the picture's, not the page's.
+        writeFile(folder + "e.htm", "<body><svg><title>Close</title><path d=\"M0 0\"/></svg><title>Page</title>");
+        writeFile(folder + "f.htm", "<body><svg><title>Close</title></svg>");
 
         QCOMPARE(LinkedPageTitle(folder + "a.htm"), QString("My page"));
         QCOMPARE(LinkedPageTitle(folder + "b.html"), QString::fromUtf8("Café"));
         QCOMPARE(LinkedPageTitle(folder + "c.htm"), QString("never closed"));
         QCOMPARE(LinkedPageTitle(folder + "d.htm"), QString::fromUtf8("T&C été"));
+        QCOMPARE(LinkedPageTitle(folder + "e.htm"), QString("Page"));
+        QCOMPARE(LinkedPageTitle(folder + "f.htm"), QString());
         QCOMPARE(LinkedPageTitle(folder + "PAGE.HTM"), QString());
         QVERIFY(ui().messages.isEmpty());
 

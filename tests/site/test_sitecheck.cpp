@@ -474,6 +474,35 @@ private slots:
             << QStringList{"guide-utf16le.html#gone | Broken Anchor", "gone-16.html | Broken Link", "gone-le.html | Broken Link",
                            "gone-be.gif | Missing Image"}
             << 3;
+        // Inline SVG and MathML as a browser reads them: a self-closed
+        // TITLE, STYLE or SCRIPT there holds nothing, and hides none of the
+        // links after it.
+        QTest::newRow("inline SVG with a self-closed title")
+            << QStringList{}
+            << QByteArray("<title>t</title><svg style=\"display:none\"><symbol id=\"i\"><path d=\"M0 0\"/></symbol></svg>"
+                          "<svg width=\"16\" height=\"16\"><title/><use href=\"#i\"/></svg>"
+                          "<a href=\"gone1.html\">1</a> <a href=\"gone2.html\">2</a> <a href=\"gone3.html\">3</a>")
+            << QStringList{"#i | OK", "gone1.html | Broken Link", "gone2.html | Broken Link", "gone3.html | Broken Link"}
+            << QStringList{"gone1.html | Broken Link", "gone2.html | Broken Link", "gone3.html | Broken Link"} << 1;
+        QTest::newRow("inline SVG with a self-closed style or script, CDATA, and scripts")
+            << QStringList{"here.js", "var x = 1;"}
+            << QByteArray("<title>t</title><svg><style/><path d=\"M0 0\"/></svg><a href=\"gone-after-style.html\">"
+                          "<svg><script/></svg><a href=\"#after\"><svg><text><![CDATA[ 1 > 0 <a href=\"hidden.html\"> ]]></text>"
+                          "<script href=\"gone.js\"></script><script xlink:href=\"here.js\"/></svg><p id=\"after\">"
+                          "<a href=\"gone-after-cdata.html\">")
+            << QStringList{"gone-after-style.html | Broken Link", "#after | OK", "gone.js | Broken Link", "here.js | OK",
+                           "gone-after-cdata.html | Broken Link"}
+            << QStringList{"gone-after-style.html | Broken Link", "gone.js | Broken Link", "gone-after-cdata.html | Broken Link"}
+            << 2;
+        // HTML inside SVG and MathML is read as HTML: its style's and text
+        // area's text hold no links; a page linked from inside SVG is read.
+        QTest::newRow("HTML inside inline SVG and MathML")
+            << QStringList{"second.html", "<title>s</title><svg><title/></svg><a href=\"gone-from-second.html\">"}
+            << QByteArray("<title>t</title><math><mi><style>/* <a href=\"hidden-in-style.html\"> */</style></mi></math>"
+                          "<svg><foreignObject><textarea><a href=\"hidden-in-textarea.html\"></textarea></foreignObject>"
+                          "<title>Icon</title><a href=\"second.html\"><text>2</text></a></svg><a href=\"gone-after-svg.html\">")
+            << QStringList{"second.html | OK", "gone-after-svg.html | Broken Link"}
+            << QStringList{"gone-after-svg.html | Broken Link", "gone-from-second.html | Broken Link"} << 2;
         // A page with a UTF-16 mark whose UTF-16 is broken in one place is
         // read as a browser reads it, that place as U+FFFD.
         QTest::newRow("pages in broken UTF-16")

@@ -118,6 +118,18 @@ private slots:
                                                << QStringList{"x@66"};
         QTest::newRow("comments") << "<!-- <a href=1> --><!-- <a href=2> --><!--><a href=3><!-- x --!><a href=4>"
                                   << QStringList{"3@53", "4@74"};
+        // Inline SVG as a browser reads it: a self-closed element there
+        // holds nothing, and SVG's style and script hold markup.
+        QTest::newRow("a self-closed title in SVG") << "<svg width=\"16\" height=\"16\"><title/><use href=\"#i\"/></svg><a href=a>"
+                                                    << QStringList{"#i@50", "a@68"};
+        QTest::newRow("self-closed style and script in SVG") << "<svg><style/><script/><a href=a></a></svg><a href=b>"
+                                                             << QStringList{"a@32", "b@52"};
+        QTest::newRow("SVG's scripts name their file by href")
+            << "<svg><script href=\"a.js\"></script><script xlink:href=\"b.js\"/><script src=\"no.js\" href=\"c.js\"></script>"
+               "</svg><script src=\"d.js\" href=\"no.js\"></script>"
+            << QStringList{"a.js@24", "b.js@59", "c.js@92", "d.js@126"};
+        QTest::newRow("CDATA in SVG") << "<svg><text><![CDATA[ 1 > 0 <a href=\"no\"> ]]></text></svg><a href=a>"
+                                      << QStringList{"a@67"};
     }
     void links()
     {
@@ -142,6 +154,23 @@ private slots:
         QCOMPARE(valuesOf(page, PageValueKind::Link), QStringList{"g@226"});
         QVERIFY(page.Base());
         QCOMPARE(page.Base()->written, QString("b/"));
+    }
+
+    // Inside inline SVG, TITLE, IMAGE, BASE, IFRAME and SCRIPT are SVG's
+    // elements: no title, image, base or frame of the page; their HREF
+    // (or XLINK:HREF) is a link, as any other tag's.
+    void htmlNamesInsideSvg()
+    {
+        SitePage page;
+        page.SetBytes("<svg><title>Icon</title><image src=\"no.png\" href=\"pic.png\"/><base href=\"no/\"/>"
+                      "<iframe src=\"no.html\"/><script src=\"no.js\" xlink:href=\"s.js\"/><p id=after>"
+                      "<title>Page</title><img src=i.gif><a href=x>");
+        QCOMPARE(valuesOf(page, PageValueKind::Title), QStringList{"Page@164"});
+        QCOMPARE(valuesOf(page, PageValueKind::Image), QStringList{"i.gif@186"});
+        QCOMPARE(valuesOf(page, PageValueKind::Frame), QStringList{});
+        QCOMPARE(valuesOf(page, PageValueKind::Link), (QStringList{"pic.png@58", "no/@76", "s.js@138", "x@196"}));
+        QVERIFY(!page.Base());
+        QCOMPARE(page.AnchorNames(), QSet<QString>{"AFTER"});
     }
 
     // The anchors: every NAME and ID, in upper case, decoded as the page is,

@@ -190,6 +190,11 @@ private slots:
             << "<!-- <style>P {a:b}</style> --><p title=\"<style>\"><script>var s = '<style>H1 {}</style>';</script>"
                "<style title=\"a>b\">.c {}</style ><STYLE>.d {}"
             << QStringList{".c {}", ".d {}"};
+        // An SVG's STYLE is the picture's: its contents are markup, and one
+        // written self-closed holds nothing.
+        QTest::newRow("inline SVG") << "/w/a.htm"
+                                    << "<svg><style/><rect/></svg><style>.c {}</style><svg><style>.icon {fill:red}</style></svg>"
+                                    << QStringList{".c {}"};
     }
     void styleSheetText()
     {
