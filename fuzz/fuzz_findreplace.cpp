@@ -4,10 +4,10 @@
 // occurrence of the search text that a selection can hold; Find selects
 // exactly its hit, and Replace replaces exactly the hit with what Replace
 // All puts there. Undo of Replace All brings back the text and Redo the
-// replaced one; the command, its Undo and its Redo leave the text, its
-// styles and the caret as the same ranges replaced one at a time, as one
-// undo step, leave them (styles compared below 64 hits, where the one at a
-// time edits style their pieces all together too). Global replace
+// replaced one; the command, its Undo and its Redo leave the text, the
+// format of each byte and the caret as the same ranges replaced one at a
+// time, as one undo step, leave them (formats compared below 64 hits, where
+// the one at a time edits style their pieces all together too). Global replace
 // counts as many occurrences as it replaces, and a file searched on its
 // bytes gives the count and the new bytes that decoding, searching the text
 // and encoding it back give.
@@ -86,14 +86,27 @@ void colour(TextControl& box, std::uint8_t seed)
     box.ApplyUtf8Styles(styles);
 }
 
-// The text and its styles, a byte and its style after another.
-QByteArray styledText(const TextControl& box)
+// The text and its formats, a byte and the format of its style after
+// another. A format has two style numbers that look alike, an even one and
+// the odd one after it, and the styles switch between the two twins at word
+// starts, so that the runs Scintilla measures stay short. The twins of a
+// text just set come from a pass that runs when Scintilla asks for the
+// styles of lines it lays out, which it does as it scrolls to the caret in
+// an Undo or a Redo: whether and when it asks depends on the edits (the two
+// of a span, or one per range) and on the view. One control may then have
+// run the pass and the other not yet (it runs before those lines are
+// drawn), and text put in after the pass has the twin of the byte before
+// it. The twin of a byte may differ where its format, which is what the
+// user sees, may not.
+QByteArray formattedText(const TextControl& box)
 {
     const long length = box.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
     QByteArray pairs(2 * length + 2, '\0');
     struct { long cpMin; long cpMax; char* text; } range{0, length, pairs.data()};
     box.SendScintilla(QsciScintillaBase::SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
     pairs.resize(2 * length);
+    for (qsizetype i = 1; i < pairs.size(); i += 2)
+        pairs[i] = static_cast<char>(pairs[i] & ~1);
     return pairs;
 }
 
@@ -184,7 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool compareStyles = hits.size() < 64;
         const auto same = [&] {
             return box->Text() == one.Text() && box->SelStart() == one.SelStart()
-                && (!compareStyles || styledText(*box) == styledText(one));
+                && (!compareStyles || formattedText(*box) == formattedText(one));
         };
         FUZZ_CHECK(same());
         // Undo and Redo, twice.

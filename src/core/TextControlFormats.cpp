@@ -278,6 +278,13 @@ void TextControl::StyleUpTo(long upTo)
     // (A styler's own styling calls do not call it again.)
     if (!lazyStyler_ || lazyRunning_ || upTo <= lazyFrom_)
         return;
+    // Text put in by edits not finished yet takes its format first, as
+    // FlushChanges would give it, so that the styler has the last word on
+    // what it reaches now. (Scintilla asks for styles in the middle of an
+    // Undo, when it scrolls to the caret: text the Undo brought back beyond
+    // the styler's position would otherwise be styled by it and then given
+    // the format of the byte before it.)
+    styleInserted();
     lazyRunning_ = true;
     const Styler styler = lazyStyler_;   // it may end the styling
     const long end = styler(lazyFrom_, upTo, std::exchange(lazyEdited_, false));

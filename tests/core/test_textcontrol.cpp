@@ -545,6 +545,34 @@ private slots:
         QVERIFY2(edits.size() <= 8, QByteArray::number(edits.size()).constData());
     }
 
+    // Styling that waits for the text to be shown has not reached the hits of
+    // a Replace All far apart (an edit per hit): Undo brings the view back to
+    // the caret, and Scintilla asks for the styles of the lines shown before
+    // the edits of the Undo are finished. The words it brings back lie beyond
+    // where the styling had got to, and are styled by it, as the rest is.
+    void textBroughtBackBeyondWaitingStylingTakesItsStyles()
+    {
+        TextControl box;
+        box.resize(400, 200);
+        const QString gap(70, u'.');
+        box.setText("x cat " + gap + " cat " + gap + " cat y");
+        // Copies of many lines, the view far down the text.
+        box.ReplaceRanges({2, 77, 152}, 3, "dog" + QString("\r\n").repeated(40));
+        QCOMPARE(box.Text().count("dog"), 3);
+        box.setSelStart(box.Text().indexOf("dog") + 83);
+        QApplication::processEvents();
+        const int letters = box.StyleFor(CharFormat{0x000080, "", false, false});
+        box.StyleLazily(letterStyler(box, letters, 0), false);
+        QSignalSpy asked(&box, &QsciScintillaBase::SCN_STYLENEEDED);
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!asked.isEmpty());
+        box.FinishStyling();
+        const QString text = box.Text();
+        QCOMPARE(text.count("cat"), 3);
+        for (int offset = 0; offset < text.size(); ++offset)
+            QVERIFY2(box.StyleAt(offset) == (text[offset].isLetter() ? letters : 0), qPrintable(QString::number(offset)));
+    }
+
     void changeSignalFollowsTextChanges()
     {
         TextControl box;
