@@ -70,6 +70,17 @@ FileStamp stampOf(const struct stat& info)
     return stamp;
 }
 
+// One read into the room, again when a signal interrupted it: the bytes
+// read, 0 at the end of the file, -1 on an error (errno says which).
+ssize_t readUninterrupted(int fd, char* room, qsizetype size)
+{
+    for (;;) {
+        const ssize_t n = ::read(fd, room, size_t(size));
+        if (n >= 0 || errno != EINTR)
+            return n;
+    }
+}
+
 } // namespace
 
 ReadResult ReadRegularFile(const QString& path, QByteArray* bytes, qint64 limit, FileStamp* stamp)
@@ -99,10 +110,8 @@ ReadResult ReadRegularFile(const QString& path, QByteArray* bytes, qint64 limit,
             }
             data.resize(std::max<qsizetype>(data.size() * 2, 64 * 1024));
         }
-        const ssize_t n = ::read(fd, data.data() + got, size_t(data.size() - got));
+        const ssize_t n = readUninterrupted(fd, data.data() + got, data.size() - got);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
             result = {ReadProblem::Other, errno};
             ::close(fd);
             return result;
@@ -129,10 +138,8 @@ ReadResult ReadRegularFileHead(const QString& path, qsizetype size, QByteArray* 
     QByteArray data(std::max<qsizetype>(size, 0), Qt::Uninitialized);
     qsizetype got = 0;
     while (got < data.size()) {
-        const ssize_t n = ::read(fd, data.data() + got, size_t(data.size() - got));
+        const ssize_t n = readUninterrupted(fd, data.data() + got, data.size() - got);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
             result = {ReadProblem::Other, errno};
             ::close(fd);
             return result;
