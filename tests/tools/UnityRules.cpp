@@ -795,7 +795,10 @@ std::vector<Finding> Check(const fs::path& src)
     const auto place = [&](const fs::path& file, int line) { return Relative(file, src) + ":" + std::to_string(line); };
 
     std::vector<Finding> findings;
-    for (const auto& [library, files] : libraries) {
+    for (const auto& entry : libraries) {
+        // Named apart from the pair: lambdas below capture them.
+        const auto& library = entry.first;
+        const auto& files = entry.second;
         // The file-local names of the library's source files, by name.
         struct Place {
             fs::path file;
@@ -814,7 +817,9 @@ std::vector<Finding> Check(const fs::path& src)
         }
 
         // A name that is the file's own in two source files of one library.
-        for (const auto& [key, at] : places) {
+        for (const auto& placed : places) {
+            const std::string& key = placed.first;
+            const auto& at = placed.second;
             if (at.size() < 2)
                 continue;
             // The same alias or using-declaration written twice names one thing.
