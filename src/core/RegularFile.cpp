@@ -70,15 +70,23 @@ FileStamp stampOf(const struct stat& info)
     return stamp;
 }
 
-// One read into the room, again when a signal interrupted it: the bytes
-// read, 0 at the end of the file, -1 on an error (errno says which).
-ssize_t readUninterrupted(int fd, char* room, qsizetype size)
+// Reads until the room is full or the file ends, going on after a signal:
+// the bytes read (fewer than the room only at the end of the file), or -1 on
+// an error (errno says which).
+qsizetype readUpTo(int fd, char* room, qsizetype size)
 {
-    for (;;) {
-        const ssize_t n = ::read(fd, room, size_t(size));
-        if (n >= 0 || errno != EINTR)
-            return n;
+    qsizetype got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, room + got, size_t(size - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        got += n;
     }
+    return got;
 }
 
 } // namespace
@@ -103,22 +111,20 @@ ReadResult ReadRegularFile(const QString& path, QByteArray* bytes, qint64 limit,
     AdviseLargeBlock(data.data(), size_t(data.size()));
     qsizetype got = 0;
     for (;;) {
-        if (got == data.size()) {
-            if (data.size() > limit) {
-                ::close(fd);
-                return {ReadProblem::TooLarge, EFBIG};
-            }
-            data.resize(std::max<qsizetype>(data.size() * 2, 64 * 1024));
-        }
-        const ssize_t n = readUninterrupted(fd, data.data() + got, data.size() - got);
+        const qsizetype n = readUpTo(fd, data.data() + got, data.size() - got);
         if (n < 0) {
             result = {ReadProblem::Other, errno};
             ::close(fd);
             return result;
         }
-        if (n == 0)
-            break;
         got += n;
+        if (got < data.size())
+            break;
+        if (data.size() > limit) {
+            ::close(fd);
+            return {ReadProblem::TooLarge, EFBIG};
+        }
+        data.resize(std::max<qsizetype>(data.size() * 2, 64 * 1024));
     }
     ::close(fd);
     if (got > limit)
@@ -136,17 +142,11 @@ ReadResult ReadRegularFileHead(const QString& path, qsizetype size, QByteArray* 
     if (fd < 0)
         return result;
     QByteArray data(std::max<qsizetype>(size, 0), Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < data.size()) {
-        const ssize_t n = readUninterrupted(fd, data.data() + got, data.size() - got);
-        if (n < 0) {
-            result = {ReadProblem::Other, errno};
-            ::close(fd);
-            return result;
-        }
-        if (n == 0)
-            break;
-        got += n;
+    const qsizetype got = readUpTo(fd, data.data(), data.size());
+    if (got < 0) {
+        result = {ReadProblem::Other, errno};
+        ::close(fd);
+        return result;
     }
     ::close(fd);
     data.truncate(got);
