@@ -1007,7 +1007,7 @@ std::vector<Finding> Check(const fs::path& src)
         std::set<fs::path> seen;
         std::vector<fs::path> toRead;
         for (const fs::path& file : files)
-            if (!library.empty() && seen.insert(file).second)
+            if (seen.insert(file).second)
                 toRead.push_back(file);
         std::map<std::string, std::string> declared;   // "A::f" -> "core/A.h:3"
         while (!toRead.empty()) {
@@ -1025,20 +1025,21 @@ std::vector<Finding> Check(const fs::path& src)
                         toRead.push_back(header.lexically_normal());
         }
         for (const auto& placed : places) {
-            const Definition& definition = placed.second.front().definition;
-            if (!definition.function)
-                continue;
-            for (const std::string& scope : ScopesOutward(placed.first, definition.name)) {
-                const auto found = declared.find(scope + definition.name);
-                if (found == declared.end())
+            for (const Place& local : placed.second) {
+                const Definition& definition = local.definition;
+                if (!definition.function)
                     continue;
-                findings.push_back({Relative(placed.second.front().file, src), definition.line, placed.first,
-                                    {found->second},
-                                    "'" + definition.name + "' is file-local here and also a function that " +
-                                        found->second + " declares (" + found->first +
-                                        "): a call of that one in a file after this one in its unity batch may "
-                                        "quietly reach this one; give this one a name of its own"});
-                break;
+                for (const std::string& scope : ScopesOutward(placed.first, definition.name)) {
+                    const auto found = declared.find(scope + definition.name);
+                    if (found == declared.end())
+                        continue;
+                    findings.push_back({Relative(local.file, src), definition.line, placed.first, {found->second},
+                                        "'" + definition.name + "' is file-local here and also a function that " +
+                                            found->second + " declares (" + found->first +
+                                            "): a call of that one in a file after this one in its unity batch "
+                                            "may quietly reach this one; give this one a name of its own"});
+                    break;
+                }
             }
         }
 
@@ -1083,7 +1084,7 @@ std::vector<Finding> Check(const fs::path& src)
             }
         }
     }
-    std::sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
         return a.file != b.file ? a.file < b.file : a.line < b.line;
     });
     return findings;

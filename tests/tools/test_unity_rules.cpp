@@ -192,9 +192,10 @@ private slots:
                            "core/A.cpp",
                            "namespace Text {\nnamespace {\nQString trimmed(QStringView s) { return {}; }\n}\n"
                            "static int Count(QStringView s);\n}\n",
-                           "core/B.cpp", "static void Store(long n) { }\n"}
-            << QStringList{"core/A.cpp:3 'Text::trimmed' core/Text.h:3", "core/A.cpp:5 'Text::Count' core/Text.h:5",
-                           "core/B.cpp:1 'Store' core/Text.h:6"};
+                           "core/B.cpp", "static void Store(long n) { }\nnamespace Text {\nstatic QString trimmed(char c);\n}\n"}
+            << QStringList{"core/A.cpp:3 'Text::trimmed' core/B.cpp:3", "core/A.cpp:3 'Text::trimmed' core/Text.h:3",
+                           "core/A.cpp:5 'Text::Count' core/Text.h:5", "core/B.cpp:1 'Store' core/Text.h:6",
+                           "core/B.cpp:3 'Text::trimmed' core/Text.h:3"};
         QTest::newRow("a header of another library, included through a header")
             << QStringList{"core/Colors.h", "QString ColorToHex(const QColor& c);\n", "editor/Document.h",
                            "#pragma once\n#include \"core/Colors.h\"\n", "styles/A.cpp",
