@@ -1,7 +1,8 @@
 // Checks the rules a library's unity batches rely on (UnityRules.h): prints
-// each file-local name defined in two source files of one library and each
-// using-directive at file scope, with its file and line, and exits 1 when
-// there is one.
+// each break (a file-local name defined in two source files of one library, a
+// using-directive at file scope, a file-local function that a brought-in
+// namespace or a header also has, a macro left defined) with its file and
+// line, and exits 1 when there is one.
 //
 //   check_unity_rules <src folder>
 

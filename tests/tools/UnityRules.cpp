@@ -1,10 +1,12 @@
-// Reads C++ sources as far as the unity rules need: comments, string and
-// character literals (raw ones too) and the untaken branches of #if are left
-// out; braces are followed to know the scope of each statement. At namespace
-// scope, each statement is read for the name it declares; class bodies,
-// function bodies and initializers are read past (a static member or a
-// function's static is not at file scope). It is an approximation: macros are
-// not expanded, and of an #if only the first branch is read.
+// Reads C++ sources as far as the unity rules need: comments and string and
+// character literals (raw ones too) are left out; braces are followed to know
+// the scope of each statement. At namespace scope, each statement is read for
+// the name it declares; class bodies, function bodies and initializers are
+// read past (a static member or a function's static is not at file scope).
+// Every branch of an #if is read, each from the state the #if began in (which
+// branch compiles depends on the build), but the first branch of an #if 0.
+// #define, #undef and #include "..." lines are noted. It is an
+// approximation: macros are not expanded, and conditions are not evaluated.
 
 #include "UnityRules.h"
 
@@ -13,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -62,13 +65,49 @@ bool IsIdentifier(const std::string& text)
 const char* const kOperators[] = {"<=>", "...", "<<=", "->", "==", "!=", "<=", ">=", "+=", "-=", "*=",
                                   "/=",  "%=",  "&=",  "|=", "^=", "&&", "||", "++", "--", "::"};
 
-std::vector<Token> Lex(const std::string& s)
-{
+// A #define or #undef of a source file, in whatever branch of an #if.
+struct MacroLine {
+    std::string name;
+    int line = 0;
+    bool define = true;   // #define; false: #undef
+};
+
+struct Lexed {
     std::vector<Token> tokens;
+    std::vector<MacroLine> macros;
+    std::vector<std::string> includes;   // #include "core/Ui.h": "core/Ui.h"
+    std::string guard;   // the include guard: #ifndef G and #define G as the first two directives
+};
+
+// Marks the lexer puts in the tokens for the reader to follow the branches of
+// an #if: each branch is read from the state the #if began in, and the first
+// branch's end state goes on after #endif.
+const std::string kIf = "#if";
+const std::string kElse = "#else";   // #else, #elif, #elifdef, #elifndef
+const std::string kEndif = "#endif";
+
+// The first identifier of text from at on.
+std::string IdentifierAt(const std::string& text, size_t at)
+{
+    at = text.find_first_not_of(" \t", at);
+    std::string word;
+    while (at < text.size() && IsIdentifierChar(text[at]))
+        word += text[at++];
+    return word;
+}
+
+Lexed Lex(const std::string& s)
+{
+    Lexed lexed;
+    std::vector<Token>& tokens = lexed.tokens;
+    // An #if 0 is never compiled: its first branch is left out, and all within it.
     struct Conditional {
-        bool skipped;   // this branch is not read
+        bool outerSkipped;   // the whole conditional lies in what is left out
+        bool skipped;        // this branch is left out
     };
     std::vector<Conditional> conditionals;
+    int directives = 0;   // read so far, for the include guard
+    std::string firstIfndef;
     const auto skipping = [&] { return !conditionals.empty() && conditionals.back().skipped; };
     const auto emit = [&](std::string text, int line) {
         if (!skipping())
@@ -115,6 +154,7 @@ std::vector<Token> Lex(const std::string& s)
             continue;
         }
         if (c == '#' && lineStart) {
+            const int directiveLine = line;
             std::string directive;
             ++i;
             while (i < n && s[i] != '\n') {
@@ -134,13 +174,37 @@ std::vector<Token> Lex(const std::string& s)
             std::string word;
             while (at < directive.size() && IsIdentifierChar(directive[at]))
                 word += directive[at++];
-            if (word == "if" || word == "ifdef" || word == "ifndef")
-                conditionals.push_back({skipping()});
-            else if ((word == "elif" || word == "else" || word == "elifdef" || word == "elifndef") &&
-                     !conditionals.empty())
-                conditionals.back().skipped = true;
-            else if (word == "endif" && !conditionals.empty())
+            if (word == "if" || word == "ifdef" || word == "ifndef") {
+                const bool outer = skipping();
+                const size_t condition = directive.find_first_not_of(" \t", at);
+                const bool never = word == "if" && condition != std::string::npos && directive[condition] == '0' &&
+                                   directive.find_first_not_of(" \t", condition + 1) == std::string::npos;
+                if (!outer)
+                    tokens.push_back({kIf, directiveLine});
+                conditionals.push_back({outer, outer || never});
+            } else if ((word == "elif" || word == "else" || word == "elifdef" || word == "elifndef") &&
+                       !conditionals.empty()) {
+                conditionals.back().skipped = conditionals.back().outerSkipped;
+                if (!conditionals.back().outerSkipped)
+                    tokens.push_back({kElse, directiveLine});
+            } else if (word == "endif" && !conditionals.empty()) {
+                if (!conditionals.back().outerSkipped)
+                    tokens.push_back({kEndif, directiveLine});
                 conditionals.pop_back();
+            }
+            if (skipping())
+                continue;
+            const std::string name = IdentifierAt(directive, at);
+            if ((word == "define" || word == "undef") && !name.empty())
+                lexed.macros.push_back({name, directiveLine, word == "define"});
+            const size_t quote = directive.find('"', at);
+            if (word == "include" && quote != std::string::npos && directive.find('"', quote + 1) != std::string::npos)
+                lexed.includes.push_back(directive.substr(quote + 1, directive.find('"', quote + 1) - quote - 1));
+            ++directives;
+            if (directives == 1 && word == "ifndef")
+                firstIfndef = name;
+            else if (directives == 2 && word == "define" && name == firstIfndef)
+                lexed.guard = name;
             continue;
         }
         lineStart = false;
@@ -217,7 +281,7 @@ std::vector<Token> Lex(const std::string& s)
             ++i;
         }
     }
-    return tokens;
+    return lexed;
 }
 
 struct Definition {
@@ -240,12 +304,18 @@ struct FileFacts {
     std::vector<Directive> directives;
     std::set<std::string> namespacesOpened;                // "A", "A::B"
     std::map<std::string, std::set<std::string>> functions;   // a named namespace's functions: "A" -> {"f"}
+    // The functions declared at namespace scope outside an anonymous
+    // namespace, with their first line: "A::f", or "f" in the global one.
+    std::map<std::string, int> declaredFunctions;
+    std::vector<MacroLine> macros;
+    std::string guard;
+    std::vector<std::string> includes;
 };
 
 // Reads the statements at namespace scope of one file.
 class Reader {
 public:
-    FileFacts Read(const std::vector<Token>& tokens);
+    FileFacts Read(const Lexed& lexed);
 
 private:
     enum class Past { Function, Class, Enum, Initializer };
@@ -260,8 +330,10 @@ private:
     void readDeclarators(const std::vector<Token>& tokens, size_t from, bool anonymous, bool declaredStatic,
                          bool withBody);
     void define(const std::string& name, int line, const std::string& alias = std::string(), bool function = false);
-    void declareFunction(const std::string& name);
+    void declareFunction(const std::string& name, int line);
     bool inAnonymous() const;
+    Reader state();
+    void restore(const Reader& saved);
     std::string namedPath() const;
 
     FileFacts facts_;
@@ -297,13 +369,34 @@ void Reader::define(const std::string& name, int line, const std::string& alias,
     facts_.definitions.push_back({path.empty() ? name : path + "::" + name, name, line, alias, function});
 }
 
-// A function declared in a named namespace (outside an anonymous one), which
-// a using-directive of that namespace brings in.
-void Reader::declareFunction(const std::string& name)
+// A function declared outside an anonymous namespace: one a header declares
+// may be called from any file; one in a named namespace is what a
+// using-directive of that namespace brings in.
+void Reader::declareFunction(const std::string& name, int line)
 {
+    if (inAnonymous())
+        return;
     const std::string path = namedPath();
-    if (!path.empty() && !inAnonymous())
+    facts_.declaredFunctions.try_emplace(path.empty() ? name : path + "::" + name, line);
+    if (!path.empty())
         facts_.functions[path].insert(name);
+}
+
+// The reading's state, without what it has found.
+Reader Reader::state()
+{
+    FileFacts found = std::move(facts_);
+    facts_ = FileFacts();
+    Reader copy = *this;
+    facts_ = std::move(found);
+    return copy;
+}
+
+void Reader::restore(const Reader& saved)
+{
+    FileFacts found = std::move(facts_);
+    *this = saved;
+    facts_ = std::move(found);
 }
 
 std::string Joined(const std::vector<Token>& tokens, size_t from, size_t to)
@@ -401,9 +494,35 @@ bool DirectInitializer(const std::vector<Token>& tokens, size_t k)
     return literal;
 }
 
-FileFacts Reader::Read(const std::vector<Token>& tokens)
+FileFacts Reader::Read(const Lexed& lexed)
 {
-    for (const Token& token : tokens) {
+    // Every branch of an #if is read from the state the #if began in; after
+    // #endif the reading goes on from where the first branch ended.
+    struct Conditional {
+        Reader begun;
+        std::optional<Reader> firstEnded;   // set at the second branch
+    };
+    std::vector<Conditional> conditionals;
+    for (const Token& token : lexed.tokens) {
+        if (token.text == kIf) {
+            conditionals.push_back({state(), {}});
+            continue;
+        }
+        if (token.text == kElse || token.text == kEndif) {
+            if (conditionals.empty())
+                continue;
+            Conditional& conditional = conditionals.back();
+            if (token.text == kElse) {
+                if (!conditional.firstEnded)
+                    conditional.firstEnded = state();
+                restore(conditional.begun);
+            } else {
+                if (conditional.firstEnded)
+                    restore(*conditional.firstEnded);
+                conditionals.pop_back();
+            }
+            continue;
+        }
         if (pastDepth_ > 0) {
             readPast(token);
             continue;
@@ -431,6 +550,9 @@ FileFacts Reader::Read(const std::vector<Token>& tokens)
         statement_.push_back(token);
     }
     finish(false);
+    facts_.macros = lexed.macros;
+    facts_.guard = lexed.guard;
+    facts_.includes = lexed.includes;
     return std::move(facts_);
 }
 
@@ -722,7 +844,7 @@ void Reader::readDeclarators(const std::vector<Token>& tokens, size_t from, bool
         if (anonymous || isStatic || (isConst && !isExtern && !function))
             define(name, nameLine, std::string(), function);
         if (function) {
-            declareFunction(name);
+            declareFunction(name, nameLine);
             return;
         }
         // On past the initializer to the next declarator.
@@ -738,6 +860,19 @@ void Reader::readDeclarators(const std::vector<Token>& tokens, size_t from, bool
         }
         ++k;
     }
+}
+
+// The namespaces around a name, from its own outward: "A::B::f" gives
+// "A::B::", "A::" and "".
+std::vector<std::string> ScopesOutward(const std::string& key, const std::string& name)
+{
+    std::vector<std::string> scopes{key.substr(0, key.size() - name.size())};
+    while (!scopes.back().empty()) {
+        const std::string inner = scopes.back();
+        const size_t cut = inner.rfind("::", inner.size() - 3);
+        scopes.push_back(cut == std::string::npos ? std::string() : inner.substr(0, cut + 2));
+    }
+    return scopes;
 }
 
 std::string Relative(const fs::path& file, const fs::path& src)
@@ -780,7 +915,7 @@ std::vector<Finding> Check(const fs::path& src)
         if (std::distance(relative.begin(), relative.end()) > 2)
             continue;   // not globbed into a library
         const std::string library = relative.has_parent_path() ? relative.begin()->generic_string() : std::string();
-        libraries[library].push_back(entry.path());
+        libraries[library].push_back(entry.path().lexically_normal());
     }
     std::map<fs::path, FileFacts> facts;
     std::map<std::string, std::set<std::string>> functions;   // of every named namespace, from every file
@@ -864,6 +999,68 @@ std::vector<Finding> Check(const fs::path& src)
             }
         }
 
+        // A file-local function named as a function that a header the
+        // library sees declares in its namespace or one around it: a call of
+        // that one in a file after this one in its batch may take this one, an
+        // overload of it or one that hides it. The library sees its own
+        // headers and those its files include, directly or through headers.
+        std::set<fs::path> seen;
+        std::vector<fs::path> toRead;
+        for (const fs::path& file : files)
+            if (seen.insert(file).second)
+                toRead.push_back(file);
+        std::map<std::string, std::string> declared;   // "A::f" -> "core/A.h:3"
+        while (!toRead.empty()) {
+            const fs::path file = toRead.back();
+            toRead.pop_back();
+            const auto read = facts.find(file);
+            if (read == facts.end())
+                continue;
+            if (file.extension() == ".h")
+                for (const auto& [key, line] : read->second.declaredFunctions)
+                    declared.try_emplace(key, place(file, line));
+            for (const std::string& include : read->second.includes)
+                for (const fs::path& header : {src / include, file.parent_path() / include})
+                    if (facts.count(header.lexically_normal()) && seen.insert(header.lexically_normal()).second)
+                        toRead.push_back(header.lexically_normal());
+        }
+        for (const auto& placed : places) {
+            for (const Place& local : placed.second) {
+                const Definition& definition = local.definition;
+                if (!definition.function)
+                    continue;
+                for (const std::string& scope : ScopesOutward(placed.first, definition.name)) {
+                    const auto found = declared.find(scope + definition.name);
+                    if (found == declared.end())
+                        continue;
+                    findings.push_back({Relative(local.file, src), definition.line, placed.first, {found->second},
+                                        "'" + definition.name + "' is file-local here and also a function that " +
+                                            found->second + " declares (" + found->first +
+                                            "): a call of that one in a file after this one in its unity batch "
+                                            "may quietly reach this one; give this one a name of its own"});
+                    break;
+                }
+            }
+        }
+
+        // A macro a source file defines and does not #undef after: it reaches
+        // the files after it in its batch.
+        for (const fs::path& file : files) {
+            if (library.empty() || file.extension() != ".cpp")
+                continue;
+            std::map<std::string, int> defined;   // by name, the line of its first #define still in force
+            for (const MacroLine& macro : facts[file].macros) {
+                if (!macro.define)
+                    defined.erase(macro.name);
+                else if (macro.name != facts[file].guard)
+                    defined.try_emplace(macro.name, macro.line);
+            }
+            for (const auto& [name, line] : defined)
+                findings.push_back({Relative(file, src), line, "#define " + name, {},
+                                    "'" + name + "' is #defined here and not #undefined after it: it reaches the "
+                                    "files after this one in its unity batch; #undef it where its use ends"});
+        }
+
         // A using-directive at file scope.
         for (const fs::path& file : files) {
             for (const Directive& directive : facts[file].directives) {
@@ -887,7 +1084,7 @@ std::vector<Finding> Check(const fs::path& src)
             }
         }
     }
-    std::sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
         return a.file != b.file ? a.file < b.file : a.line < b.line;
     });
     return findings;

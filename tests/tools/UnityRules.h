@@ -1,6 +1,7 @@
 #pragma once
-// The two rules a library's unity batches rely on, read from the sources
-// (an approximation of C++, not a compiler: see UnityRules.cpp):
+// The rules a library's unity batches rely on, read from the sources (an
+// approximation of C++, not a compiler: see UnityRules.cpp), in every branch
+// of an #if:
 //
 // - a file-local name (a member of an anonymous namespace; a static function
 //   or variable, a const variable, a class, an alias or a using-declaration
@@ -10,7 +11,12 @@
 //   named namespace block that no other file of the library opens;
 // - no file-local name is also a name of a namespace that a using-directive
 //   in the library brings in (in a function too): a call in its reach could
-//   quietly take the one for the other.
+//   quietly take the one for the other;
+// - no file-local function has the name of a function that a header the
+//   library sees (its own, and those its files include, directly or through
+//   headers) declares in the function's namespace or one around it;
+// - no macro a .cpp #defines (but its include guard) stays defined at its end
+//   without an #undef after the #define.
 
 #include <filesystem>
 #include <string>
@@ -21,7 +27,7 @@ namespace UnityRules {
 struct Finding {
     std::string file;   // relative to the src folder: "styles/StyleManagerDialog.cpp"
     int line = 0;
-    std::string what;   // the name ("Ns::name"), or "using namespace X"
+    std::string what;   // the name ("Ns::name"), "using namespace X" or "#define NAME"
     std::vector<std::string> alsoAt;   // the other places involved: "styles/Other.cpp:12"
     std::string message;
 

@@ -1,9 +1,10 @@
 // The check of the unity rules (UnityRules.h) on small source trees written
 // for each case: a name that two source files of one library both keep to
-// themselves, a using-directive at file scope and a file-local function that
-// a using-directive's namespace also has are found with their file and line;
+// themselves, a using-directive at file scope, a file-local function that a
+// using-directive's namespace or a header also has, and a macro a source file
+// leaves defined are found with their file and line, in any branch of an #if;
 // what only looks like them (comments, strings, members, a function's own
-// statics, other libraries, other namespaces) is not.
+// statics, other libraries, other namespaces, #if 0) is not.
 
 #include "UnityRules.h"
 
@@ -101,7 +102,7 @@ private slots:
                            "core/B.cpp",
                            "// static int count;\n/* static int count;\n*/\nconst char* a = \"static int count;\";\n"
                            "const char* b = R\"x(\n\"\";\nstatic int count;\n)x\";\n"
-                           "#define COUNT \\\n    static int count;\n"}
+                           "#define COUNT \\\n    static int count;\n#undef COUNT\n"}
             << QStringList{};
         QTest::newRow("names declared with external linkage")
             << QStringList{"core/A.cpp", "int shared();\nextern const int kLimit;\nconst QString& title() { return t; }\n"
@@ -160,6 +161,73 @@ private slots:
                            "namespace {\nQString field(int) { return {}; }\n}\n", "effects/B.cpp",
                            "using namespace FormMarkup;\n"}
             << QStringList{"effects/A.cpp:2 'field' effects/B.cpp:1", "effects/B.cpp:1 'using namespace FormMarkup'"};
+
+        // Every branch of an #if: only one compiles, but which one depends on the build.
+        QTest::newRow("using-directives and a double in #elif and #else branches")
+            << QStringList{"core/WidgetBuilders.h", "namespace WidgetBuilders {\nQPushButton* button(QWidget* p);\n}\n",
+                           "core/A.cpp",
+                           "#if defined(X)\nstatic int first;\n#elif defined(Y)\nusing namespace Elif;\n#else\n"
+                           "static int count;\nusing namespace Else;\n#endif\n",
+                           "core/B.cpp",
+                           "void Dialog::build()\n{\n#ifdef OLD\n    int a = 0;\n#else\n    using namespace WidgetBuilders;\n"
+                           "#endif\n}\nstatic int count;\nstatic QPushButton* button(QWidget* p) { return nullptr; }\n"}
+            << QStringList{"core/A.cpp:4 'using namespace Elif'", "core/A.cpp:6 'count' core/B.cpp:9",
+                           "core/A.cpp:7 'using namespace Else'", "core/B.cpp:10 'button' core/B.cpp:6"};
+        QTest::newRow("each branch read from where its #if began")
+            << QStringList{"core/A.cpp", "static int count;\n", "core/B.cpp",
+                           "#if defined(__SSE2__)\nstatic int widthOf(const char* p) {\n    return 16;\n#else\n"
+                           "static int count;\nstatic int widthOf(const char* p) {\n    return 1;\n#endif\n}\n"}
+            << QStringList{"core/A.cpp:1 'count' core/B.cpp:5"};
+        QTest::newRow("not read: the first branch of #if 0")
+            << QStringList{"core/A.cpp", "static int count;\n", "core/B.cpp",
+                           "#if 0\nusing namespace Old;\nstatic int count;\n#define OLD 1\n#if defined(X)\n#else\n"
+                           "static int count;\n#endif\n#else\nstatic int later;\n#endif\n"}
+            << QStringList{};
+
+        // A file-local function named as a function a header declares, which a
+        // call in a later file of the batch means.
+        QTest::newRow("a header's function in the same namespace or one around it")
+            << QStringList{"core/Text.h", "#pragma once\nnamespace Text {\nQString trimmed(const QString& s);\n}\n"
+                                          "int Count(const QString& s);\nvoid Store(int);\n",
+                           "core/A.cpp",
+                           "namespace Text {\nnamespace {\nQString trimmed(QStringView s) { return {}; }\n}\n"
+                           "static int Count(QStringView s);\n}\n",
+                           "core/B.cpp", "static void Store(long n) { }\nnamespace Text {\nstatic QString trimmed(char c);\n}\n"}
+            << QStringList{"core/A.cpp:3 'Text::trimmed' core/B.cpp:3", "core/A.cpp:3 'Text::trimmed' core/Text.h:3",
+                           "core/A.cpp:5 'Text::Count' core/Text.h:5", "core/B.cpp:1 'Store' core/Text.h:6",
+                           "core/B.cpp:3 'Text::trimmed' core/Text.h:3"};
+        QTest::newRow("a header of another library, included through a header")
+            << QStringList{"core/Colors.h", "QString ColorToHex(const QColor& c);\n", "editor/Document.h",
+                           "#pragma once\n#include \"core/Colors.h\"\n", "styles/A.cpp",
+                           "#include \"editor/Document.h\"\n", "styles/B.cpp",
+                           "namespace {\nQString ColorToHex(int rgb) { return {}; }\n}\n"}
+            << QStringList{"styles/B.cpp:2 'ColorToHex' core/Colors.h:1"};
+        QTest::newRow("not a header's function: members, another namespace, a header not included, a source file")
+            << QStringList{"core/Text.h",
+                           "namespace Text {\nint Pick();\nnamespace {\nint Local();\n}\n}\n"
+                           "struct Box {\n    static int Count();\n    void Store();\n};\nint Box::Size() { return 0; }\n",
+                           "site/Site.h", "int Publish();\n", "core/B.cpp", "int Shared();\n",
+                           "core/A.cpp",
+                           "static int Pick() { return 0; }\nnamespace Other { static int Pick(); }\n"
+                           "namespace {\nint Local();\nint Count();\nvoid Store() { }\nint Size();\n"
+                           "int Publish();\nint Shared();\n}\n"}
+            << QStringList{};
+
+        // A macro a source file defines reaches the files after it in its batch.
+        QTest::newRow("#define without an #undef after it")
+            << QStringList{"page/A.cpp",
+                           "#include \"a.h\"\n#define LIMIT 4\n#ifdef X\n#define MODE 1\n#undef MODE\n#else\n"
+                           "#define MODE 2\n#endif\n#undef LIMIT\n#define LIMIT 5\n",
+                           "page/B.cpp", "void f()\n{\n#define SQUARE(x) \\\n    ((x) * (x))\n}\n"}
+            << QStringList{"page/A.cpp:7 '#define MODE'", "page/A.cpp:10 '#define LIMIT'",
+                           "page/B.cpp:3 '#define SQUARE'"};
+        QTest::newRow("#define with its #undef, an include guard, headers, files directly in src")
+            << QStringList{"page/A.cpp",
+                           "#ifdef X\n#define MODE 1\n#else\n#define MODE 2\n#endif\nint f() { return MODE; }\n"
+                           "#undef MODE\n",
+                           "page/B.cpp", "#ifndef PAGE_B\n#define PAGE_B\nint g();\n#endif\n", "page/C.h",
+                           "#define PAGE_LIMIT 4\n", "main.cpp", "#define APP 1\n"}
+            << QStringList{};
     }
 
     void findsWhatABatchWouldJoin()
