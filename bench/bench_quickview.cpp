@@ -1,7 +1,8 @@
 // Quick View of large files that a page links to, as the site manager's
-// Functions menu opens it on a Check Links row: sparse files of 900 MB and
-// 5 GB whose names do not tell their kind (with an unknown extension and
-// without one), and a page just within the text box's limit (32 MB). Timed
+// Functions menu opens it on a Check Links row: a page and a script of one
+// line as large as the text box takes (4 MB), then sparse files of 900 MB
+// and 5 GB whose names do not tell their kind (with an unknown extension and
+// without one), which Quick View describes without reading them. Timed
 // from the command to Quick View shown and painted, with the peak memory
 // above the start. The peers, on the same files in the same run: file(1),
 // which tells a file's kind from its first bytes, and head -c reading as
@@ -102,11 +103,12 @@ int main(int argc, char* argv[])
     QTemporaryDir work;
     const QString folder = work.path() + QStringLiteral("/site");
     QDir().mkpath(folder);
-    const Case cases[] = {{"disk.img", 900LL << 20, true},
+    const Case cases[] = {{"large.htm", kQuickViewLargestText, false},
+                          {"app.min.js", kQuickViewLargestText, false},
+                          {"disk.img", 900LL << 20, true},
                           {"disk", 900LL << 20, true},
                           {"backup.vdi", 5LL << 30, true},
-                          {"backup", 5LL << 30, true},
-                          {"large.htm", kQuickViewLargestText, false}};
+                          {"backup", 5LL << 30, true}};
     QByteArray index = "<title>Downloads</title>\r\n";
     for (const Case& c : cases) {
         const QString path = folder + u'/' + QLatin1String(c.name);
@@ -115,10 +117,16 @@ int main(int argc, char* argv[])
             file.open(QIODevice::WriteOnly);
             file.resize(c.length);
         } else {
-            // Whole lines of the generated page, up to the limit.
-            QByteArray page = Bench::GenerateHtml(c.length + (1 << 20)).toUtf8().left(c.length);
-            page.truncate(page.lastIndexOf('\n') + 1);
-            writeFile(path, page);
+            // Whole lines of the generated page up to the limit, or a script
+            // of one line as long (the text box lays a line out whole).
+            QByteArray text;
+            if (path.endsWith(QStringLiteral(".js"))) {
+                text = QByteArray("var a=1;").repeated(c.length / 8);
+            } else {
+                text = Bench::GenerateHtml(c.length + (1 << 20)).toUtf8().left(c.length);
+                text.truncate(text.lastIndexOf('\n') + 1);
+            }
+            writeFile(path, text);
         }
         index += QByteArray("<a href=\"") + c.name + "\">get</a>\r\n";
     }
@@ -160,15 +168,15 @@ int main(int argc, char* argv[])
         const qint64 peak = Bench::PeakMemory() - before;
         const double fileMs = peerMs(QStringLiteral("file"), {QStringLiteral("-b"), path});
         const double headMs = peerMs(QStringLiteral("head"), {QStringLiteral("-c"), QString::number(kLinkedFileHeadBytes), path});
-        const QString size = QFileInfo(path).size() >= (qint64(1) << 30) ? QStringLiteral("%1 GB").arg(QFileInfo(path).size() >> 30)
-                                                                          : QStringLiteral("%1 MB").arg(QFileInfo(path).size() >> 20);
+        const qint64 length = QFileInfo(path).size();
+        const QString size = length >= (qint64(1) << 30) ? QStringLiteral("%1 GB").arg(length >> 30) : Bench::Megabytes(length);
         Bench::Print(QStringLiteral("  %1 (%2%3): shown in %4 ms, closed %5 ms; peak memory %6 above the start   "
                                     "(%7); peers: file(1) %8 ms, head -c %9 %10 ms")
-                         .arg(QLatin1String(c.name), size, c.sparse ? QStringLiteral(", sparse") : QStringLiteral(", a page"))
+                         .arg(QLatin1String(c.name), size, c.sparse ? QStringLiteral(", sparse") : QStringLiteral(", shown"))
                          .arg(quiet.shownMs, 0, 'f', 1)
                          .arg(totalMs, 0, 'f', 1)
                          .arg(Bench::Megabytes(peak))
-                         .arg(c.sparse ? QStringLiteral("target < 500 ms, < 100 MB") : QStringLiteral("the text box's largest file"))
+                         .arg(c.sparse ? QStringLiteral("target < 500 ms, < 100 MB") : QStringLiteral("as large as the text box takes"))
                          .arg(fileMs, 0, 'f', 1)
                          .arg(kLinkedFileHeadBytes)
                          .arg(headMs, 0, 'f', 1));

@@ -33,7 +33,7 @@ QuickViewChoice NotShownNotice(const QString& path, qint64 size)
 QuickViewChoice TooLargeTextNotice(const QString& path, qint64 size)
 {
     return noticeOf(QStringLiteral("%1 is %2: too large for Quick View, which shows pages and text files of up to "
-                                   "%3 MB, and pictures.")
+                                   "%3 MB, and pictures. Open with Corvane shows it whole.")
                         .arg(fileNameOf(path), SizeText(size))
                         .arg(kQuickViewLargestText >> 20));
 }

@@ -20,12 +20,14 @@
 
 class SiteFiles;
 
-// The largest file the text box takes: 32 MB. Shown, a file is held several
+// The largest file the text box takes: 4 MB. Shown, a file is held several
 // times over (its bytes, the text as decoded, the text box's text and
-// styles, the bytes Save makes), about 200 MB for a text of this size, and
-// the box takes its text in well under a second; a larger text is work for a
-// document window, which opens files of up to 1 GB.
-inline constexpr qint64 kQuickViewLargestText = qint64(32) << 20;
+// styles, the bytes Save makes), and the box lays each line out whole: a
+// page of 4 MB is shown in about a tenth of a second, a script of one 4 MB
+// line in about half a second (bench_quickview), and time grows faster than
+// the line. A larger text is work for a document window, which opens files
+// of up to 1 GB (Open with Corvane).
+inline constexpr qint64 kQuickViewLargestText = qint64(4) << 20;
 // The most pixels of a picture shown: 32 million (an 8,000 by 4,000 photo),
 // 128 MB once decoded at 4 bytes a pixel, and as much again on the screen.
 inline constexpr qint64 kQuickViewLargestPicture = qint64(32) * 1000 * 1000;

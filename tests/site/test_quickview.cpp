@@ -166,9 +166,9 @@ private slots:
                                              << "huge.bmp is 54 bytes, a picture of 9,000 by 4,000 pixels: too large" << false;
         QTest::newRow("a picture at the limit") << "wide.bmp" << bmpHeader(8000, 4000) << Picture << QString() << false;
         QTest::newRow("an empty file") << "empty" << QByteArray() << Text << QString() << true;
-        QTest::newRow("a page at the size limit") << "limit.htm" << QByteArray("sparse:33554432") << Text << QString() << false;
-        QTest::newRow("a page above it") << "over.htm" << QByteArray("sparse:33554433") << Notice
-                                         << "over.htm is 32.0 MB (33,554,433 bytes): too large" << false;
+        QTest::newRow("a page at the size limit") << "limit.htm" << QByteArray("sparse:4194304") << Text << QString() << false;
+        QTest::newRow("a page above it") << "over.htm" << QByteArray("sparse:4194305") << Notice
+                                         << "over.htm is 4.0 MB (4,194,305 bytes): too large" << false;
         QTest::newRow("a text that cannot be read") << "unreadable" << QByteArray("text") << Unreadable << QString() << false;
     }
     void theFileTellsWhatIsShown()

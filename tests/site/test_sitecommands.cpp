@@ -556,7 +556,8 @@ private slots:
         QTest::addColumn<qint64>("mostRead");   // of the file, by Check Links and Quick View together
         const qint64 heads = 2 * kLinkedFileHeadBytes;
         const QString notShown = " and is not a page, a text file or a picture. Quick View shows pages, text files and pictures.";
-        const QString tooLarge = ": too large for Quick View, which shows pages and text files of up to 32 MB, and pictures.";
+        const QString tooLarge = ": too large for Quick View, which shows pages and text files of up to 4 MB, and pictures. "
+                                 "Open with Corvane shows it whole.";
         QTest::newRow("900 MB, sparse, an extension") << "disk.img" << "sparse:943718400"
                                                       << "disk.img is 900.0 MB (943,718,400 bytes)" + notShown << heads;
         QTest::newRow("900 MB, sparse, no extension") << "disk" << "sparse:943718400"
