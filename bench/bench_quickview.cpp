@@ -184,9 +184,10 @@ int main(int argc, char* argv[])
         Bench::Require(quiet.messages.isEmpty(), QStringLiteral("Quick View of %1 said: ").arg(QLatin1String(c.name))
                                                      + quiet.messages.join(u'|'));
         if (c.sparse) {
-            // Told, not read: the notice names the file and its size, and
-            // the memory stays far below the file's size.
-            Bench::Require(quiet.notice.startsWith(QLatin1String(c.name) + QStringLiteral(" is ")) && quiet.notice.contains(QStringLiteral(" bytes)")),
+            // Told, not read: the notice names the file, its size and its
+            // kind, and the memory stays far below the file's size.
+            Bench::Require(quiet.notice.startsWith(QLatin1String(c.name) + QStringLiteral(" is ")) && quiet.notice.contains(QStringLiteral(" bytes)"))
+                               && quiet.notice.contains(QStringLiteral("is not a page, a text file or a picture")),
                            QStringLiteral("Quick View of %1 showed no notice of it: \"%2\"").arg(QLatin1String(c.name), quiet.notice));
             Bench::Require(peak < 100LL << 20, QStringLiteral("Quick View of %1 took %2").arg(QLatin1String(c.name), Bench::Megabytes(peak)));
         } else {
