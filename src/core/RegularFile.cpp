@@ -208,3 +208,20 @@ FileStamp StampOf(const QString& path)
         return {};
     return stampOf(info);
 }
+
+bool FileChangedSince(const QString& path, const FileStamp& known)
+{
+    if (!known.exists)
+        return false;
+    const FileStamp now = StampOf(path);
+    return now.exists && now != known;
+}
+
+bool IsOneFileOnDisk(const QString& path, const QString& other)
+{
+    const FileStamp one = StampOf(path);
+    if (!one.exists)
+        return false;
+    const FileStamp two = StampOf(other);
+    return two.exists && one.device == two.device && one.inode == two.inode;
+}

@@ -58,3 +58,11 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 FileStamp StampOf(const QString& path);
+// The test of every save over a file that was read (or last written) with
+// the stamp known: true when the file is there and its stamp differs, that
+// is, another writer changed it since. A file that is gone, and a stamp of
+// no file, lose nothing when the file is written anew.
+bool FileChangedSince(const QString& path, const FileStamp& known);
+// True when both names lead to one file on the disk (its device and inode):
+// the same name, a symbolic link, another spelling or a hard link.
+bool IsOneFileOnDisk(const QString& path, const QString& other);

@@ -78,7 +78,11 @@ bool Document::ShowsFile(const QString& file) const
     if (IsUntitled())
         return false;
     const QString canonical = QFileInfo(file).canonicalFilePath();
-    return !canonical.isEmpty() && QFileInfo(caption_).canonicalFilePath() == canonical;
+    if (!canonical.isEmpty() && QFileInfo(caption_).canonicalFilePath() == canonical)
+        return true;
+    // A hard link is another name of the file in another entry: the file's
+    // identity tells it, as it tells the save lock.
+    return IsOneFileOnDisk(caption_, file);
 }
 
 // ---- opening -----------------------------------------------------------
@@ -127,13 +131,10 @@ FileError Document::Reload()
 
 bool Document::FileChangedOnDisk(const QString& file) const
 {
-    const FileStamp& known = diskStamp_;
     // Only a save over the document's own file, under this name or another.
-    if (!known.exists || IsUntitled() || DocumentShowing(file) != this)
+    if (IsUntitled() || DocumentShowing(file) != this)
         return false;
-    const FileStamp now = StampOf(file);
-    // A file that is gone loses nothing when it is written anew.
-    return now.exists && now != known;
+    return FileChangedSince(file, diskStamp_);
 }
 
 SaveOutcome Document::Save(const QString& file, const SaveAnswers& answers)

@@ -81,7 +81,7 @@ public:
     void MarkClosed();
 
     // True when the file is this document's file, under this name or another
-    // one (a link, "..", a doubled "/").
+    // one (a symbolic or hard link, "..", a doubled "/").
     bool ShowsFile(const QString& file) const;
 
     // Opening: hands a file's bytes to the text control in one pass, decoding

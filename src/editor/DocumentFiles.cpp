@@ -127,6 +127,20 @@ DocumentWindow* OpenDocumentFile(const QString& file)
 
 // ---- saving ------------------------------------------------------------
 
+QString StillSavingMessage(const QString& file)
+{
+    return QStringLiteral("Another instance of Corvane is still saving ") + file
+           + QStringLiteral(". This document has not been saved; save it again when that save has finished.");
+}
+
+bool AskToReplaceChangedFile(const QString& file)
+{
+    return Ui::MsgBox(file + QStringLiteral(" has been changed by another program since it was opened. "
+                                            "Replace it with this document?"),
+                      MbYesNo | MbExclamation)
+           == MbYes;
+}
+
 bool SaveDocumentTo(Document& document, const QString& file)
 {
     SaveAnswers answers;
@@ -141,10 +155,7 @@ bool SaveDocumentTo(Document& document, const QString& file)
             Ui::MsgBox(QStringLiteral("Document is already open."));
             return false;
         case SaveOutcome::SavedByAnotherInstance:
-            Ui::MsgBox(QStringLiteral("Another instance of Corvane is still saving ") + file
-                           + QStringLiteral(". This document has not been saved; save it again when that save has "
-                                            "finished."),
-                       MbExclamation);
+            Ui::MsgBox(StillSavingMessage(file), MbExclamation);
             return false;
         case SaveOutcome::Failed: {
             // The message says why and that the file on disk was left as it was.
@@ -155,10 +166,7 @@ bool SaveDocumentTo(Document& document, const QString& file)
             return false;
         }
         case SaveOutcome::ChangedOnDisk:
-            if (Ui::MsgBox(file + QStringLiteral(" has been changed by another program since it was opened. "
-                                                 "Replace it with this document?"),
-                           MbYesNo | MbExclamation)
-                != MbYes)
+            if (!AskToReplaceChangedFile(file))
                 return false;
             answers.replaceChangedFile = true;
             break;

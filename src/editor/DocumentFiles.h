@@ -23,6 +23,13 @@ DocumentWindow* OpenDocumentFile(const QString& file);
 // file another program changed, characters the encoding lacks) and telling
 // the user why it was refused or failed. False when nothing was saved.
 bool SaveDocumentTo(Document& document, const QString& file);
+// The words of a save over a file that another writer may have changed, for
+// every window that writes back a file it read: another instance of the
+// program kept saving the file all the while the save waited (the message),
+// and the question before a save replaces a change made since the file was
+// read (true for Yes).
+QString StillSavingMessage(const QString& file);
+bool AskToReplaceChangedFile(const QString& file);
 // Saves the active document under the file name; false when it failed.
 bool SaveDocumentAs(const QString& file);
 // Saves a given document window.

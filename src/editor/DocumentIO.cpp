@@ -2,6 +2,7 @@
 
 #include "core/CommonDialog.h"
 #include "core/SafeWriter.h"
+#include "core/SaveLock.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
 
@@ -87,6 +88,29 @@ DocumentFile ReadDocumentFile(const QString& path)
 FileError WriteDocumentFile(const QString& path, QByteArrayView utf8, const FileFormat& format, const WriteOptions& options)
 {
     return FileErrorFor(WriteDocumentBytes(path, utf8, format, options));
+}
+
+StampedWrite WriteOverStamp(const QString& path, QByteArrayView bytes, const FileStamp& known, bool replaceChanged)
+{
+    StampedWrite outcome;
+    // Another instance saving this file finishes first: its new file is then
+    // what the check finds.
+    const SaveLock lock(path);
+    if (lock.Busy()) {
+        outcome.kind = StampedWrite::SavedByAnotherInstance;
+        return outcome;
+    }
+    if (!replaceChanged && FileChangedSince(path, known)) {
+        outcome.kind = StampedWrite::ChangedOnDisk;
+        return outcome;
+    }
+    outcome.write = WriteFileSafely(path, bytes);
+    if (!outcome.write.ok()) {
+        outcome.kind = StampedWrite::Failed;
+        return outcome;
+    }
+    outcome.stamp = StampOf(path);
+    return outcome;
 }
 
 WriteResult WriteDocumentBytes(const QString& path, QByteArrayView utf8, const FileFormat& format, const WriteOptions& options)

@@ -56,6 +56,23 @@ FileError WriteDocumentFile(const QString& path, QByteArrayView utf8, const File
 // The same, with the writer's own account of a failure.
 WriteResult WriteDocumentBytes(const QString& path, QByteArrayView utf8, const FileFormat& format,
                                const WriteOptions& options = {});
+// A write of bytes over the file a window read (or last wrote) with the
+// stamp known, as a document's save makes it: the file's save lock
+// (core/SaveLock) is held from the check to the new file's stamp, and the
+// bytes are written only while the file is as the stamp says
+// (FileChangedSince), or when replaceChanged says the user agreed.
+struct StampedWrite {
+    enum Kind {
+        Written,
+        SavedByAnotherInstance,   // another instance held the lock the whole wait: nothing was written
+        ChangedOnDisk,            // another writer changed the file since: nothing was written
+        Failed,                   // write says why, and what became of the file on disk
+    };
+    Kind kind = Written;
+    WriteResult write;
+    FileStamp stamp;   // the new file's stamp, once written
+};
+StampedWrite WriteOverStamp(const QString& path, QByteArrayView bytes, const FileStamp& known, bool replaceChanged);
 // Writes a text and one CR LF in the encoding (backup copies): a text the
 // encoding cannot hold is written as UTF-8 and the encoding is changed accordingly.
 FileError WriteDocumentFile(const QString& path, const QString& text, TextEncoding& encoding,

@@ -4,7 +4,21 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
+
+// The extensions of texts that are no pages: scripts, style sheets, text and data.
+const char* const kTextExtensions[] = {"js", "mjs", "css", "txt", "text", "json", "xml", "xsl", "csv", "md", "rtf", "log", "ini"};
+
+// The extension of a file's name in lower case; empty when it has none.
+QString extensionOf(const QString& path)
+{
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot <= 0 ? QString() : name.mid(dot + 1).toLower();
+}
 
 // The extensions whose kind is known, in lower case.
 const QHash<QString, LinkedFileKind>& knownExtensions()
@@ -17,9 +31,9 @@ const QHash<QString, LinkedFileKind>& knownExtensions()
         kinds.insert(QStringLiteral("svg"), LinkedFileKind::Svg);
         for (const char* picture : {"gif", "jpg", "jpeg", "png", "bmp", "ico"})
             kinds.insert(QLatin1String(picture), LinkedFileKind::Picture);
+        for (const char* text : kTextExtensions)
+            kinds.insert(QLatin1String(text), LinkedFileKind::Other);
         for (const char* other : {
-                 // scripts, style sheets, text and data
-                 "js", "mjs", "css", "txt", "text", "json", "xml", "xsl", "csv", "md", "rtf", "log", "ini",
                  // pictures not shown as such
                  "jpe", "svgz", "webp", "tif", "tiff", "avif",
                  // documents, archives and programs
@@ -73,11 +87,10 @@ bool opensAsPicture(QByteArrayView bytes)
 
 std::optional<LinkedFileKind> LinkedFileKindOfName(const QString& path)
 {
-    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot <= 0)
+    const QString extension = extensionOf(path);
+    if (extension.isEmpty())
         return std::nullopt;
-    const auto known = knownExtensions().constFind(name.mid(dot + 1).toLower());
+    const auto known = knownExtensions().constFind(extension);
     if (known == knownExtensions().constEnd())
         return std::nullopt;
     return *known;
@@ -125,4 +138,23 @@ bool IsLookedForName(const QString& name)
 {
     const QString three = name.right(3).toLower();
     return three == QLatin1String("pdf") || three == QLatin1String("zip") || three == QLatin1String("exe");
+}
+
+bool IsTextName(const QString& path)
+{
+    const QString extension = extensionOf(path);
+    return std::any_of(std::begin(kTextExtensions), std::end(kTextExtensions),
+                       [&extension](const char* text) { return extension == QLatin1String(text); });
+}
+
+bool OpensAsText(QByteArrayView head)
+{
+    // A byte order mark says text whatever follows (UTF-16 holds NUL bytes).
+    if (head.startsWith("\xEF\xBB\xBF") || head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF"))
+        return true;
+    // The standard's binary data bytes: control characters that no text holds.
+    return std::none_of(head.begin(), head.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= 0x08 || byte == 0x0B || (byte >= 0x0E && byte <= 0x1A) || (byte >= 0x1C && byte <= 0x1F);
+    });
 }

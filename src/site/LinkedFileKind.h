@@ -66,6 +66,14 @@ private:
 // four), in any letter case: a picture the site manager shows, and the
 // missing files that the checks call "Missing Image".
 bool IsPictureName(const QString& name);
+// A name whose extension tells a text that is no page: a script, a style
+// sheet, a text or a data file (".js", ".css", ".txt", ".json", ".xml",
+// ".log"...), in any letter case.
+bool IsTextName(const QString& name);
+// True when a file's first bytes are those of a text: a byte order mark, or
+// none of the control bytes that the standard's sniffing calls binary data
+// (0x00 to 0x08, 0x0B, 0x0E to 0x1A, 0x1C to 0x1F). An empty file is a text.
+bool OpensAsText(QByteArrayView head);
 // A name ending in "pdf", "zip" or "exe" (last three letters, any case): a
 // file the checks look for and never read.
 bool IsLookedForName(const QString& name);

@@ -20,9 +20,10 @@ bool continuesUtf8Character(char byte)
 
 } // namespace
 
-QuickViewPage::QuickViewPage(QByteArray file)
+QuickViewPage::QuickViewPage(QByteArray file, const FileStamp& stamp)
     : file_(std::move(file))
     , scanned_(ScannableBytes(file_))
+    , stamp_(stamp)
 {
     if (isBrokenUtf16(file_)) {
         showsReading_ = true;

@@ -17,6 +17,7 @@
 // text cannot give back: it is written as U+FFFD, and Save counts those
 // places so that the user is asked first.
 
+#include "core/RegularFile.h"
 #include "core/TextCodec.h"
 
 #include <QByteArray>
@@ -25,7 +26,13 @@
 class QuickViewPage {
 public:
     QuickViewPage() = default;
-    explicit QuickViewPage(QByteArray file);
+    // The file's bytes and its stamp as they were read.
+    explicit QuickViewPage(QByteArray file, const FileStamp& stamp = {});
+
+    // The file's stamp as it was read or last written: Save writes over the
+    // file only while it is still so, or after the user agreed.
+    const FileStamp& Stamp() const { return stamp_; }
+    void SetStamp(const FileStamp& stamp) { stamp_ = stamp; }
 
     // The text for the box, UTF-8 as the box holds it.
     const QByteArray& Text() const { return text_; }
@@ -58,5 +65,6 @@ private:
     QByteArray scanned_;    // the page as the site checks scan it
     QByteArray text_;       // the text as the box was given it, or last saved
     FileFormat format_;
+    FileStamp stamp_;
     bool showsReading_ = false;
 };

@@ -1,15 +1,16 @@
 #include "site/QuickViewWindow.h"
 
 #include "core/Preferences.h"
-#include "core/SafeWriter.h"
+#include "core/RegularFile.h"
 #include "core/TextControl.h"
 #include "core/Twips.h"
 #include "core/SharedState.h"
 #include "core/Ui.h"
+#include "core/WaitCursor.h"
 #include "editor/DocumentFiles.h"
+#include "editor/DocumentIO.h"
 #include "editor/DocumentTable.h"
-#include "site/LinkedFileKind.h"
-#include "site/SiteFiles.h"
+#include "site/QuickViewChoice.h"
 #include "site/SiteState.h"
 
 #include <QApplication>
@@ -65,6 +66,13 @@ QuickViewWindow::QuickViewWindow(QWidget* parent) : QDialog(parent)
     picturePreview->setObjectName(PicturePreview);
     pictureArea->setWidget(picturePreview);
     pictureArea->hide();
+    noticeLabel = new QLabel(this);
+    noticeLabel->setObjectName(NoticeLabel);
+    noticeLabel->setWordWrap(true);
+    noticeLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    noticeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    noticeLabel->setMargin(TwipsToWholePixels(120));
+    noticeLabel->hide();
     saveButton = new QPushButton(QStringLiteral("&Save"), this);
     saveButton->setObjectName(SaveButton);
     saveButton->setToolTip(QStringLiteral("Click here to save the "));
@@ -85,7 +93,15 @@ void QuickViewWindow::SetUp()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString file = shared.CurrentFile;
-    if (IsPictureToShow(file, DiskFiles())) {
+    const QuickViewChoice& choice = siteState.QuickViewShown;
+    if (choice.shows == QuickViewShows::Notice) {
+        // A file that is not shown: what it is, and nothing to save.
+        textBox->hide();
+        pictureArea->hide();
+        noticeLabel->setText(choice.notice);
+        noticeLabel->show();
+        saveButton->setEnabled(false);
+    } else if (choice.shows == QuickViewShows::Picture) {
         textBox->hide();
         pictureArea->show();
         saveButton->setEnabled(false);
@@ -168,6 +184,15 @@ void QuickViewWindow::savePage()
     if (file.isEmpty())
         return;
     QuickViewPage& page = siteState.QuickViewFile;
+    // A file that another writer changed since Quick View read it is not
+    // written over without the user's word, asked first as a document's
+    // save asks it, and asked again should it change once more meanwhile.
+    bool replaceChanged = false;
+    if (FileChangedSince(file, page.Stamp())) {
+        if (!AskToReplaceChangedFile(file))
+            return;
+        replaceChanged = true;
+    }
     // The box's own bytes: no line break is made anything else on the way.
     const QByteArray text = textBox->Utf8Text();
     FileFormat format = page.Format();
@@ -176,13 +201,27 @@ void QuickViewWindow::savePage()
     const QuickViewPage::Saving saving = page.BytesFor(text, format);
     if (saving.lostPlaces > 0 && Ui::MsgBox(BrokenPlacesQuestion(saving.lostPlaces), MbYesNo | MbExclamation) != MbYes)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const FileError error = FileErrorFor(WriteFileSafely(file, saving.bytes));
-    QApplication::restoreOverrideCursor();
-    if (!error.ok()) {
-        Ui::MsgBox(FileErrorMessage(error), MbExclamation);
+    StampedWrite written;
+    for (;;) {
+        {
+            const WaitCursor wait;
+            written = WriteOverStamp(file, saving.bytes, page.Stamp(), replaceChanged);
+        }
+        if (written.kind != StampedWrite::ChangedOnDisk)
+            break;
+        if (!AskToReplaceChangedFile(file))
+            return;
+        replaceChanged = true;
+    }
+    if (written.kind == StampedWrite::SavedByAnotherInstance) {
+        Ui::MsgBox(StillSavingMessage(file), MbExclamation);
         return;
     }
+    if (written.kind == StampedWrite::Failed) {
+        Ui::MsgBox(FileErrorMessage(FileErrorFor(written.write)), MbExclamation);
+        return;
+    }
+    page.SetStamp(written.stamp);
     if (page.Written(saving.bytes, text, format)) {
         // The page reads back otherwise (broken places brought together):
         // the box shows it as it now is, the caret where it was.
@@ -231,6 +270,7 @@ void QuickViewWindow::resizeEvent(QResizeEvent* event)
     const QRect text(TwipsToWholePixels(boxes_.textLeft), TwipsToWholePixels(boxes_.textTop), TwipsToWholePixels(boxes_.textWidth), TwipsToWholePixels(boxes_.textHeight));
     textBox->setGeometry(text);
     pictureArea->setGeometry(text);
+    noticeLabel->setGeometry(text);
     saveButton->setGeometry(TwipsToWholePixels(boxes_.saveLeft), TwipsToWholePixels(boxes_.saveTop), TwipsToWholePixels(1095), TwipsToWholePixels(345));
     exitButton->setGeometry(TwipsToWholePixels(boxes_.exitLeft), TwipsToWholePixels(boxes_.exitTop), TwipsToWholePixels(1095), TwipsToWholePixels(345));
 }

@@ -28,12 +28,15 @@ public:
     static constexpr QLatin1StringView TextBox{"Text1"};
     static constexpr QLatin1StringView PictureArea{"PictureArea"};
     static constexpr QLatin1StringView PicturePreview{"Picture1"};
+    // In place of a file that Quick View does not show: what the file is.
+    static constexpr QLatin1StringView NoticeLabel{"Notice"};
     static constexpr QLatin1StringView SaveButton{"Command2"};
     static constexpr QLatin1StringView ExitButton{"Command1"};
 
     explicit QuickViewWindow(QWidget* parent = nullptr);
 
-    // Fills the window from shared.CurrentFile and the page siteState holds.
+    // Fills the window from shared.CurrentFile and what siteState holds: the
+    // page, or the choice to show the picture or a notice.
     void SetUp();
     // Esc, Exit and the close box: a changed page that can be saved is not
     // dropped without a question.
@@ -55,6 +58,7 @@ private:
     TextControl* textBox = nullptr;
     QScrollArea* pictureArea = nullptr;
     QLabel* picturePreview = nullptr;
+    QLabel* noticeLabel = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* exitButton = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "site/SiteFiles.h"
 
 #include "core/PagePaths.h"
-#include "core/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +39,11 @@ std::optional<QByteArray> SiteFiles::ReadHead(const QString& path, qsizetype siz
     return bytes;
 }
 
+ReadResult SiteFiles::ReadStamped(const QString& path, qint64 limit, QByteArray* bytes, FileStamp* stamp)
+{
+    return ReadRegularFile(path, bytes, limit, stamp);
+}
+
 QDateTime SiteFiles::Modified(const QString& path)
 {
     return QFileInfo(path).lastModified();
@@ -51,10 +55,19 @@ QString SiteFiles::Canonical(const QString& path)
     return canonical.isEmpty() ? path : canonical;
 }
 
+namespace {
+SiteFiles* replacedDiskFiles = nullptr;
+} // namespace
+
 SiteFiles& DiskFiles()
 {
     static SiteFiles disk;
-    return disk;
+    return replacedDiskFiles ? *replacedDiskFiles : disk;
+}
+
+void ReplaceDiskFiles(SiteFiles* files)
+{
+    replacedDiskFiles = files;
 }
 
 QString FolderWithSlash(const QString& folder)

@@ -2,7 +2,11 @@
 // How the site tools reach the files of a site: existence, length, contents
 // (whole, or the first bytes that tell a file's kind), date and the canonical
 // path. The disk is the default; tests replace single answers (a file that
-// exists but cannot be read) or count what is read by deriving from it.
+// exists but cannot be read) or count what is read by deriving from it, and
+// may put such files in the disk's place for the site manager's windows
+// (ReplaceDiskFiles).
+
+#include "core/RegularFile.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -23,14 +27,19 @@ public:
     // The first bytes of the file, at most size of them, whatever its
     // length; nothing when it cannot be opened.
     virtual std::optional<QByteArray> ReadHead(const QString& path, qsizetype size);
+    // The whole file, when it is no longer than limit, and its stamp as it
+    // was opened (what a save of the file compares later).
+    virtual ReadResult ReadStamped(const QString& path, qint64 limit, QByteArray* bytes, FileStamp* stamp);
     virtual QDateTime Modified(const QString& path);
     // The path with symbolic links, "." and ".." resolved; the path itself
     // when the file does not exist.
     virtual QString Canonical(const QString& path);
 };
 
-// The files on disk.
+// The files on disk, or the files a test put in their place.
 SiteFiles& DiskFiles();
+// Tests: the files DiskFiles answers with from now on (null: the disk again).
+void ReplaceDiskFiles(SiteFiles* files);
 
 // A folder with exactly one "/" at its end ("/" stays "/").
 QString FolderWithSlash(const QString& folder);

@@ -10,6 +10,7 @@
 #include "core/DialogRegistry.h"
 #include "core/FilePropertiesDialog.h"
 #include "core/PagePaths.h"
+#include "core/RegularFile.h"
 #include "core/SharedState.h"
 #include "core/TextCodec.h"
 #include "core/Ui.h"
@@ -17,6 +18,7 @@
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
 #include "site/LinkedFileKind.h"
+#include "site/QuickViewChoice.h"
 #include "site/SiteFiles.h"
 #include "site/SiteState.h"
 
@@ -125,17 +127,30 @@ void SiteManager::runQuickView()
         Ui::MsgBox(QStringLiteral("File does not exist."));
         return;
     }
-    if (!IsPictureToShow(file, DiskFiles())) {
+    siteState.QuickViewFile = QuickViewPage();
+    // What the file is and how large, told before it is read: only a page
+    // or a text that the text box takes is read whole.
+    SiteFiles& files = DiskFiles();
+    QuickViewChoice choice = ChooseQuickView(file, files);
+    if (choice.shows == QuickViewShows::Text) {
         if (IsDocumentOpen(file, false))
             Ui::MsgBox(QStringLiteral("Document is already open in Corvane.  You will be allowed to view but not edit this document."));
-        // A regular file only, and none too large to hold.
+        // A regular file only; its stamp is taken as it is read, for Save.
         QByteArray bytes;
-        if (!ReadRegularFile(file, &bytes).ok()) {
-            Ui::MsgBox(QStringLiteral("Can't open file: ") + file);
-            return;
-        }
-        siteState.QuickViewFile = QuickViewPage(std::move(bytes));
+        FileStamp stamp;
+        const ReadResult read = files.ReadStamped(file, kQuickViewLargestText, &bytes, &stamp);
+        if (read.problem == ReadProblem::TooLarge)
+            choice = TooLargeTextNotice(file, stamp.size);   // it grew since its size was taken
+        else if (!read.ok())
+            choice.shows = QuickViewShows::Unreadable;
+        else
+            siteState.QuickViewFile = QuickViewPage(std::move(bytes), stamp);
     }
+    if (choice.shows == QuickViewShows::Unreadable) {
+        Ui::MsgBox(QStringLiteral("Can't open file: ") + file);
+        return;
+    }
+    siteState.QuickViewShown = choice;
     Dialogs::Open(DialogName::QuickView);
 }
 

@@ -4,6 +4,7 @@
 // linked page's title and the download time live in the application-wide
 // `shared` variables.
 
+#include "site/QuickViewChoice.h"
 #include "site/QuickViewPage.h"
 
 #include <QByteArray>
@@ -20,6 +21,8 @@ struct SiteState {
     qsizetype QuickViewLength = 0;
     // The page Quick View shows, read by the command that opens it.
     QuickViewPage QuickViewFile;
+    // What Quick View shows of the file: its text, its picture or a notice.
+    QuickViewChoice QuickViewShown;
 };
 
 extern SiteState siteState;

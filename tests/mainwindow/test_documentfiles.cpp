@@ -21,6 +21,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
@@ -332,6 +333,7 @@ private slots:
         QTest::newRow("a link to it") << "link.htm";
         QTest::newRow("through a linked folder") << "linked/page.htm";
         QTest::newRow("a longer spelling") << "sub/../page.htm";
+        QTest::newRow("a hard link to it") << "hard.htm";
     }
     void oneFileUnderAnotherNameOpensOnce()
     {
@@ -340,6 +342,7 @@ private slots:
         QDir().mkpath(folder + "/sub");
         QFile::link(folder + "/page.htm", folder + "/link.htm");
         QFile::link(folder, folder + "/linked");
+        QCOMPARE(::link(QFile::encodeName(folder + "/page.htm").constData(), QFile::encodeName(folder + "/hard.htm").constData()), 0);
         MainWindow& window = session.start(folder + "/page.htm");
         ui().answerFile({folder + "/" + other});
         session.active()->Action(MenuItem::OpenDocuments)->trigger();

@@ -3,9 +3,11 @@
 
 #include "TestEnvironment.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace SiteFixtures {
 
@@ -34,6 +36,22 @@ inline QByteArray bytesOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Shift+F10 in the list that has the focus, as the keyboard opens the site
+// manager's Functions menu there, and the item of the mnemonic key chosen in
+// it: the object name of the menu that opened ("" when none did).
+inline QString chooseFunction(Qt::Key mnemonic)
+{
+    QString opened;
+    QTimer::singleShot(0, [&opened, mnemonic] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            opened = popup->objectName();
+            QTest::keyClick(popup, mnemonic);
+        }
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+    return opened;
 }
 
 // The 1-based positions of the closing quote of every `snippet` (an opening

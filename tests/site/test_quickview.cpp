@@ -3,12 +3,58 @@
 
 #include "TestEnvironment.h"
 
+#include "SiteFixtures.h"
 #include "Utf16File.h"
+#include "site/LinkedFileKind.h"
+#include "site/QuickViewChoice.h"
 #include "site/QuickViewMapping.h"
 #include "site/QuickViewPage.h"
+#include "site/SiteFiles.h"
 #include "site/SitePage.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QtEndian>
+
 Q_DECLARE_METATYPE(TextEncoding)
+Q_DECLARE_METATYPE(QuickViewShows)
+
+namespace {
+
+// The first bytes of a BMP file of the given size, without its pixels:
+// all that its header tells.
+QByteArray bmpHeader(qint32 width, qint32 height)
+{
+    QByteArray bytes(54, '\0');
+    auto put32 = [&bytes](int at, quint32 value) { qToLittleEndian(value, bytes.data() + at); };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(2, 54);
+    put32(10, 54);   // the pixels' offset
+    put32(14, 40);   // the information header's size
+    put32(18, quint32(width));
+    put32(22, quint32(height));
+    qToLittleEndian(quint16(1), bytes.data() + 26);    // planes
+    qToLittleEndian(quint16(24), bytes.data() + 28);   // bits a pixel
+    return bytes;
+}
+
+// The disk's files, what is read of each counted; a file named
+// "unreadable" cannot be read.
+class CountedReads : public SiteFiles {
+public:
+    qint64 bytesRead = 0;
+    std::optional<QByteArray> ReadHead(const QString& path, qsizetype size) override
+    {
+        if (path.endsWith("/unreadable"))
+            return std::nullopt;
+        std::optional<QByteArray> bytes = SiteFiles::ReadHead(path, size);
+        bytesRead += bytes ? bytes->size() : 0;
+        return bytes;
+    }
+};
+
+} // namespace
 
 class TestQuickView : public QObject {
     Q_OBJECT
@@ -85,6 +131,63 @@ private slots:
         QVERIFY(!whole.ShowsReading());
         QCOMPARE(whole.Text(), QByteArray("a\r\n@"));
         QCOMPARE(whole.ShownPosition(2), qsizetype(3));
+    }
+
+    // What Quick View shows of a file, from its name or first bytes and its
+    // size, and how much of it that takes reading: at most its first bytes.
+    void theFileTellsWhatIsShown_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");   // "sparse:" and a length: a sparse file of zeros
+        QTest::addColumn<QuickViewShows>("shows");
+        QTest::addColumn<QString>("notice");     // a notice's first words
+        QTest::addColumn<bool>("headRead");
+        using enum QuickViewShows;
+        QByteArray png;
+        {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            QImage(4, 3, QImage::Format_RGB32).save(&buffer, "PNG");
+        }
+        QTest::newRow("a page by its name") << "page.htm" << QByteArray("<p>x\0y</p>", 11) << Text << QString() << false;
+        QTest::newRow("a page by its first bytes") << "page" << QByteArray("\n<!DOCTYPE html><p>x\x01</p>") << Text << QString() << true;
+        QTest::newRow("an SVG picture, as text") << "logo.svg" << QByteArray("<svg/>") << Text << QString() << false;
+        QTest::newRow("a style sheet") << "site.CSS" << QByteArray("p {\tcolor: red }\r\n\f") << Text << QString() << true;
+        QTest::newRow("a text holding NUL bytes") << "notes.txt" << QByteArray("a\0b", 3) << Notice
+                                                  << "notes.txt is 3 bytes and is not a page" << true;
+        QTest::newRow("UTF-16 without an extension") << "notes" << Utf16File(u"text\n") << Text << QString() << true;
+        QTest::newRow("UTF-8 with its mark, an escape") << "notes.md" << QByteArray("\xEF\xBB\xBF\x1B[1m") << Text << QString() << true;
+        QTest::newRow("binary data") << "tool" << QByteArray("\x7F" "ELF\x02\x01\x01") << Notice << "tool is 7 bytes and is not" << true;
+        QTest::newRow("a control byte late in the head") << "data" << QByteArray(1400, 'a') + '\x1C' << Notice << "data is 1.4 kB" << true;
+        QTest::newRow("a control byte after the head") << "data" << QByteArray(1445, 'a') + '\x1C' << Text << QString() << true;
+        QTest::newRow("a PDF, by its name") << "book.pdf" << QByteArray("%PDF-1.4\n") << Notice << "book.pdf is 9 bytes" << false;
+        QTest::newRow("a picture by its first bytes") << "logo" << png << Picture << QString() << true;
+        QTest::newRow("a picture too large") << "huge.bmp" << bmpHeader(9000, 4000) << Notice
+                                             << "huge.bmp is 54 bytes, a picture of 9,000 by 4,000 pixels: too large" << false;
+        QTest::newRow("a picture at the limit") << "wide.bmp" << bmpHeader(8000, 4000) << Picture << QString() << false;
+        QTest::newRow("an empty file") << "empty" << QByteArray() << Text << QString() << true;
+        QTest::newRow("a page at the size limit") << "limit.htm" << QByteArray("sparse:4194304") << Text << QString() << false;
+        QTest::newRow("a page above it") << "over.htm" << QByteArray("sparse:4194305") << Notice
+                                         << "over.htm is 4.0 MB (4,194,305 bytes): too large" << false;
+        QTest::newRow("a text that cannot be read") << "unreadable" << QByteArray("text") << Unreadable << QString() << false;
+    }
+    void theFileTellsWhatIsShown()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QuickViewShows, shows);
+        QFETCH(QString, notice);
+        QFETCH(bool, headRead);
+        const QString folder = TestEnvironment::current().newFolder("choice");
+        if (bytes.startsWith("sparse:"))
+            SiteFixtures::putSparse(folder, name, bytes.mid(7).toLongLong());
+        else
+            SiteFixtures::put(folder, name, bytes);
+        CountedReads files;
+        const QuickViewChoice choice = ChooseQuickView(folder + "/" + name, files);
+        QCOMPARE(choice.shows, shows);
+        QVERIFY2(choice.notice.startsWith(notice) && choice.notice.isEmpty() == notice.isEmpty(), qPrintable(choice.notice));
+        QCOMPARE(files.bytesRead, headRead ? qMin<qint64>(bytes.size(), kLinkedFileHeadBytes) : 0);
     }
 
     void theLayoutFollowsTheWindow()

@@ -15,7 +15,9 @@
 #include "core/Preferences.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
+#include "site/LinkedFileKind.h"
 #include "site/QuickViewWindow.h"
+#include "site/SiteFiles.h"
 #include "site/SiteManager.h"
 #include "site/SiteState.h"
 #include "core/MenuItemNames.h"
@@ -29,6 +31,8 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <unistd.h>
 
 using SiteFixtures::bytesOf;
 using SiteFixtures::put;
@@ -74,7 +78,46 @@ struct Seen {
     bool saveEnabled = false;
     bool textVisible = false;
     QSize picture;
+    QString notice;   // the notice in place of a file not shown; "" when hidden
 };
+
+// The disk's files, with what the site tools read of each counted.
+class CountedFiles : public SiteFiles {
+public:
+    QHash<QString, qint64> bytesRead;
+    QHash<QString, int> readWhole;
+    std::optional<QByteArray> Read(const QString& path) override
+    {
+        std::optional<QByteArray> bytes = SiteFiles::Read(path);
+        ++readWhole[path];
+        bytesRead[path] += bytes ? bytes->size() : 0;
+        return bytes;
+    }
+    std::optional<QByteArray> ReadHead(const QString& path, qsizetype size) override
+    {
+        std::optional<QByteArray> bytes = SiteFiles::ReadHead(path, size);
+        bytesRead[path] += bytes ? bytes->size() : 0;
+        return bytes;
+    }
+    ReadResult ReadStamped(const QString& path, qint64 limit, QByteArray* bytes, FileStamp* stamp) override
+    {
+        const ReadResult result = SiteFiles::ReadStamped(path, limit, bytes, stamp);
+        ++readWhole[path];
+        bytesRead[path] += result.ok() ? bytes->size() : 0;
+        return result;
+    }
+};
+
+// Lines of text, the given number of bytes of them.
+QByteArray textOf(qint64 size)
+{
+    QByteArray text;
+    text.reserve(size);
+    for (int line = 1; text.size() < size; ++line)
+        text += "line " + QByteArray::number(line) + " of a plain text file\n";
+    text.truncate(size);
+    return text;
+}
 } // namespace
 
 class TestSiteCommands : public QObject {
@@ -105,6 +148,8 @@ class TestSiteCommands : public QObject {
             seen->saveEnabled = Gui::child<QPushButton>(view, QuickViewWindow::SaveButton)->isEnabled();
             seen->textVisible = !Gui::child<TextControl>(view, QuickViewWindow::TextBox)->isHidden();
             seen->picture = Gui::child<QLabel>(view, QuickViewWindow::PicturePreview)->pixmap().size();
+            if (!Gui::child<QLabel>(view, QuickViewWindow::NoticeLabel)->isHidden())
+                seen->notice = Gui::child<QLabel>(view, QuickViewWindow::NoticeLabel)->text();
             if (then)
                 then(view);
             return int(QDialog::Rejected);
@@ -131,6 +176,7 @@ private slots:
             delete open;
         session.stop();
         Dialogs::Clear();
+        ReplaceDiskFiles(nullptr);
     }
 
     void aDoubleClickSelectsTheLinkInQuickView_data()
@@ -453,6 +499,140 @@ private slots:
         QCOMPARE(ui().messages.size(), 2);
         QCOMPARE(ui().lastMessage(), QString("Document is already open in Corvane."));
         QCOMPARE(session.window->DocumentWindowsInOrder().size(), 2);
+    }
+
+    // The page is open and edited in a document window under the row's
+    // name: under any name of the same file Quick View says so and turns
+    // Save off; a copy of the page is another file.
+    void aPageOpenInTheEditorUnderAnyNameCanOnlyBeViewed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("samePage");
+        QTest::newRow("the same name") << "page.htm" << true;
+        QTest::newRow("a symbolic link") << "link.htm" << true;
+        QTest::newRow("a hard link") << "hard.htm" << true;
+        QTest::newRow("a copy") << "copy.htm" << false;
+    }
+    void aPageOpenInTheEditorUnderAnyNameCanOnlyBeViewed()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, samePage);
+        const QByteArray page = "<a href=\"gone.htm\">x</a>";
+        put(site, "page.htm", page);
+        if (name == "link.htm")
+            QVERIFY(QFile::link("page.htm", site + "/link.htm"));
+        else if (name == "hard.htm")
+            QCOMPARE(::link(QFile::encodeName(site + "/page.htm").constData(), QFile::encodeName(site + "/hard.htm").constData()), 0);
+        else if (name == "copy.htm")
+            put(site, "copy.htm", page);
+        SiteManager& window = start();
+        DocumentWindow* form = OpenDocumentFile(site + "/" + name);
+        QVERIFY(form);
+        form->textControl()->setFocus();
+        QTest::keyClicks(form->textControl(), "edit");
+        QVERIFY(form->IsModified());
+        QApplication::setActiveWindow(&window);
+        clickFile(window, "page.htm");
+        const Seen* seen = watchQuickView();
+        QCOMPARE(SiteFixtures::chooseFunction(Qt::Key_Q), QString(MenuItem::SiteFunctionsMenu));
+        QVERIFY(seen->shown);
+        QCOMPARE(ui().messages.size(), samePage ? 1 : 0);
+        if (samePage)
+            QCOMPARE(ui().lastMessage(),
+                     QString("Document is already open in Corvane.  You will be allowed to view but not edit this document."));
+        QCOMPARE(seen->saveEnabled, !samePage);
+    }
+
+    // A file linked from a page, opened from its Check Links row with
+    // Shift+F10 and Quick View: at once, whatever the file, without a false
+    // message. A file that is no page, picture or text, and a text too large
+    // for the text box, are described and read no further than their first
+    // bytes (a name that tells the kind: not at all); Esc closes the window.
+    void quickViewAnswersAtOnceWhateverTheFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("content");   // "sparse:", "zeros:" or "text:" and a length, or "elf"
+        QTest::addColumn<QString>("notice");    // "": shown as text
+        QTest::addColumn<qint64>("mostRead");   // of the file, by Check Links and Quick View together
+        const qint64 heads = 2 * kLinkedFileHeadBytes;
+        const QString notShown = " and is not a page, a text file or a picture. Quick View shows pages, text files and pictures.";
+        const QString tooLarge = ": too large for Quick View, which shows pages and text files of up to 4 MB, and pictures. "
+                                 "Open with Corvane shows it whole.";
+        QTest::newRow("900 MB, sparse, an extension") << "disk.img" << "sparse:943718400"
+                                                      << "disk.img is 900.0 MB (943,718,400 bytes)" + notShown << heads;
+        QTest::newRow("900 MB, sparse, no extension") << "disk" << "sparse:943718400"
+                                                      << "disk is 900.0 MB (943,718,400 bytes)" + notShown << heads;
+        QTest::newRow("5 GB, sparse, a known extension") << "backup.iso" << "sparse:5368709120"
+                                                         << "backup.iso is 5.0 GB (5,368,709,120 bytes)" + notShown << qint64(0);
+        QTest::newRow("5 GB, sparse, an unknown extension") << "backup.vdi" << "sparse:5368709120"
+                                                            << "backup.vdi is 5.0 GB (5,368,709,120 bytes)" + notShown << heads;
+        QTest::newRow("5 GB, sparse, no extension") << "backup" << "sparse:5368709120"
+                                                    << "backup is 5.0 GB (5,368,709,120 bytes)" + notShown << heads;
+        QTest::newRow("100 MB of zeros") << "zeros.bin" << "zeros:104857600"
+                                         << "zeros.bin is 100.0 MB (104,857,600 bytes)" + notShown << heads;
+        QTest::newRow("a large text") << "server.log" << "text:41943040"
+                                      << "server.log is 40.0 MB (41,943,040 bytes)" + tooLarge << qint64(kLinkedFileHeadBytes);
+        QTest::newRow("a large page") << "archive.htm" << "sparse:67108864"
+                                      << "archive.htm is 64.0 MB (67,108,864 bytes)" + tooLarge << qint64(0);
+        QTest::newRow("a small binary") << "tool" << "elf" << "tool is 4.0 kB (4,096 bytes)" + notShown << heads;
+        QTest::newRow("a small text without an extension") << "notes" << "text:3000" << QString() << heads + 3000;
+    }
+    void quickViewAnswersAtOnceWhateverTheFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, content);
+        QFETCH(QString, notice);
+        QFETCH(qint64, mostRead);
+        const QString path = site + "/" + name;
+        const qint64 length = content.section(':', 1).toLongLong();
+        QByteArray text;
+        if (content.startsWith("sparse:")) {
+            SiteFixtures::putSparse(site, name, length);
+        } else if (content.startsWith("zeros:")) {
+            put(site, name, QByteArray(length, '\0'));
+        } else if (content.startsWith("text:")) {
+            text = textOf(length);
+            put(site, name, text);
+        } else {
+            QByteArray elf("\x7F" "ELF\x02\x01\x01\x00", 8);
+            elf.resize(4096, '\x01');
+            put(site, name, elf);
+        }
+        put(site, "index.htm", "<title>Downloads</title><a href=\"" + name.toUtf8() + "\">get</a>");
+        CountedFiles files;
+        ReplaceDiskFiles(&files);
+        const auto restore = qScopeGuard([] { ReplaceDiskFiles(nullptr); });
+        SiteManager& window = start();
+        QApplication::setActiveWindow(&window);
+        clickFile(window, "index.htm");
+        clickRow(window, name);
+        QVERIFY(QApplication::focusWidget() == Gui::child<QTreeWidget>(window, SiteManager::ResultList));
+        QString shownText;
+        bool closedByEscape = false;
+        const Seen* seen = watchQuickView([&shownText, &closedByEscape](QuickViewWindow& view) {
+            shownText = Gui::child<TextControl>(view, QuickViewWindow::TextBox)->Text();
+            Gui::showActive(view);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &view, Qt::Key_Escape);
+            closedByEscape = !view.isVisible();
+            view.hide();
+        });
+        QCOMPARE(SiteFixtures::chooseFunction(Qt::Key_Q), QString(MenuItem::SiteFunctionsMenu));
+        QVERIFY(seen->shown);
+        QCOMPARE(seen->caption, "Quick View  - " + path);
+        QCOMPARE(ui().messages.size(), 0);
+        QCOMPARE(seen->notice, notice);
+        QCOMPARE(seen->textVisible, notice.isEmpty());
+        QCOMPARE(seen->saveEnabled, notice.isEmpty());
+        QVERIFY(closedByEscape);
+        QVERIFY2(files.bytesRead.value(path) <= mostRead, qPrintable(QString::number(files.bytesRead.value(path))));
+        QCOMPARE(files.readWhole.value(path), notice.isEmpty() ? 1 : 0);
+        if (notice.isEmpty()) {
+            // The text as a document shows it: CR LF lines, the final break dropped.
+            QByteArray lines = text;
+            if (lines.endsWith('\n'))
+                lines.chop(1);
+            QCOMPARE(shownText.replace("\r\n", "\n").toUtf8(), lines);
+        }
     }
 
     // The pictures a browser shows and the program reads: GIF, JPEG, PNG,
