@@ -40,6 +40,14 @@ std::optional<QByteArray> SiteFiles::ReadHead(const QString& path, qsizetype siz
     return bytes;
 }
 
+std::unique_ptr<QIODevice> SiteFiles::Stream(const QString& path)
+{
+    auto file = std::make_unique<QFile>();
+    if (!OpenRegularFile(path, file.get()).ok())
+        return nullptr;
+    return file;
+}
+
 QDateTime SiteFiles::Modified(const QString& path)
 {
     return QFileInfo(path).lastModified();

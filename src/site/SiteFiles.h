@@ -1,12 +1,16 @@
 #pragma once
 // How the site tools reach the files of a site: existence, length, contents
-// (whole, or the first bytes that tell a file's kind), date and the canonical
-// path. The disk is the default; tests replace single answers (a file that
-// exists but cannot be read) or count what is read by deriving from it.
+// (whole, the first bytes that tell a file's kind, or read as it goes), date
+// and the canonical path. The disk is the default; tests replace single
+// answers (a file that exists but cannot be read) or count what is read by
+// deriving from it. A replacement that answers Read for a file answers
+// Stream for it too.
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QIODevice>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class SiteFiles {
@@ -23,6 +27,10 @@ public:
     // The first bytes of the file, at most size of them, whatever its
     // length; nothing when it cannot be opened.
     virtual std::optional<QByteArray> ReadHead(const QString& path, qsizetype size);
+    // The file opened for reading from its first byte, to be read as it
+    // goes (an SVG file's IDs); nothing when it cannot be read, by the same
+    // rules as Read.
+    virtual std::unique_ptr<QIODevice> Stream(const QString& path);
     virtual QDateTime Modified(const QString& path);
     // The path with symbolic links, "." and ".." resolved; the path itself
     // when the file does not exist.
