@@ -606,6 +606,26 @@ private slots:
                            "loose.svg#svgView | Broken Anchor"}
             << QStringList{"icons.svg#capitals | Broken Anchor", "icons.svg#nope | Broken Anchor",
                            "loose.svg#svgView | Broken Anchor"} << 3;
+        // A view of the whole picture is read as a browser reads the
+        // fragment, its %XX escapes decoded: in its name and parentheses as
+        // in its numbers, in a file that is not well-formed too. Into a page
+        // it names nothing, and a view that is not closed is no view.
+        QTest::newRow("percent-encoded SVG views")
+            << QStringList{"icons.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><g id=\"home\"/></svg>",
+                           "loose.svg", "<svg>&nbsp;<g id=\"kept\"/></svg>", "page.html", "<title>p</title><p id=\"home\">"}
+            << QByteArray("<a href=\"icons.svg#svgView(viewBox(0%2C0%2C10%2C10))\">1</a>"
+                          "<a href=\"icons.svg#svgView%28viewBox(0,0,10,10)%29\">2</a>"
+                          "<a href=\"icons.svg#%73vgView%28viewBox%280%2C0%2C10%2C10%29%29\">3</a>"
+                          "<a href=\"loose.svg#svgView%28viewBox%280,0,1,1%29%29\">4</a>"
+                          "<a href=\"icons.svg#svgView%28viewBox\">5</a>"
+                          "<a href=\"page.html#svgView%28viewBox(0,0,10,10)%29\">6</a>")
+            << QStringList{"icons.svg#svgView(viewBox(0%2C0%2C10%2C10)) | OK", "icons.svg#svgView%28viewBox(0,0,10,10)%29 | OK",
+                           "icons.svg#%73vgView%28viewBox%280%2C0%2C10%2C10%29%29 | OK",
+                           "loose.svg#svgView%28viewBox%280,0,1,1%29%29 | OK",
+                           "icons.svg#svgView%28viewBox | Broken Anchor",
+                           "page.html#svgView%28viewBox(0,0,10,10)%29 | Broken Anchor"}
+            << QStringList{"icons.svg#svgView%28viewBox | Broken Anchor",
+                           "page.html#svgView%28viewBox(0,0,10,10)%29 | Broken Anchor"} << 4;
         // An SVG file in capitals is SVG; a script linked with a fragment is
         // run, not read as a page; a page linked only with a fragment that
         // names nothing is read all the same.
