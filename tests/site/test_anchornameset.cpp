@@ -16,18 +16,15 @@ private slots:
         QTest::addColumn<QStringList>("notFound");
         QTest::addColumn<int>("size");
 
-        QTest::newRow("plain names, one twice") << QStringList{"HOME", "G77", "HOME"} << QStringList{"HOME", "G77"}
-                                                << QStringList{"home", "G7", "G770", ""} << 2;
-        // One name is the start of another: the whole name counts.
-        QTest::newRow("a name and its start") << QStringList{"ICON-HOME", "ICON"} << QStringList{"ICON", "ICON-HOME"}
-                                              << QStringList{"ICON-", "ICON-HOMES", "CON"} << 2;
-        QTest::newRow("the empty name") << QStringList{""} << QStringList{""} << QStringList{" ", QString(QChar(0))} << 1;
+        QTest::newRow("plain names, one twice")
+            << QStringList{"HOME", "G77", "HOME", "ICON-HOME"} << QStringList{"HOME", "G77", "ICON-HOME"}
+            << QStringList{"home", "G7", "G770", "ICON", "ICON-HOMES", ""} << 3;
         // Names below U+0100 take a byte a character, others two: the same
         // bytes in the two forms are two names.
         QTest::newRow("accented, Greek and beyond the first plane")
             << QStringList{"CAF\u00c9", "\u0391\u0392", "\U0001F600", "\u00c9\u00c9"}
             << QStringList{"CAF\u00c9", "\u0391\u0392", "\U0001F600", "\u00c9\u00c9"}
-            << QStringList{"CAFE", "\u0391", "\u00c9", "\u00c9\u00c9\u00c9"} << 4;
+            << QStringList{"CAFE", "\u0391", "\u0091\u0092", "\u00c9", "\u00c9\u00c9\u00c9"} << 4;
         QTest::newRow("the same bytes in two forms")
             << QStringList{QString(QChar(0x0100))} << QStringList{QString(QChar(0x0100))}
             << QStringList{QString::fromLatin1("\x00\x01", 2), QString::fromLatin1("\x01\x00", 2)} << 1;

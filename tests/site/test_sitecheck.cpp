@@ -783,8 +783,9 @@ private slots:
     // time, and never whole: its IDs are found to its end, in any letter
     // case, and one it does not have is a broken anchor. One that is not
     // well-formed is read as a page is as far as its first
-    // kSvgPageReadingBytes (its fault at the start: an ID after them is not
-    // found), with the IDs read as XML before its fault (at the end).
+    // kSvgPageReadingBytes, cut between characters (its fault at the start:
+    // an ID after them is not found), with the IDs read as XML before its
+    // fault (at the end).
     void largeSvgFilesAreReadAsTheyGo_data()
     {
         QTest::addColumn<QByteArray>("opening");      // before some 12 MB of groups with IDs "g0", "g1"...
@@ -798,9 +799,9 @@ private slots:
             << QByteArray("<g id=\"last\"/></svg>") << QStringList{"first", "g1000", "LAST", "nosuch"}
             << QStringList{"OK", "OK", "OK", "Broken Anchor"} << true << false;
         QTest::newRow("not well-formed at its start")
-            << QByteArray("<svg>&nbsp;<g ID=\"early\"/>") << QByteArray("<g id=\"beyond\"/></svg>")
-            << QStringList{"early", "g1000", "beyond", "nosuch"} << QStringList{"OK", "OK", "Broken Anchor", "Broken Anchor"}
-            << false << true;
+            << QByteArray("<svg>&nbsp;<g ID=\"early\"/><g id=\"caf\xC3\xA9\"/>") << QByteArray("<g id=\"beyond\"/></svg>")
+            << QStringList{"early", "caf\u00e9", "g1000", "beyond", "nosuch"}
+            << QStringList{"OK", "OK", "OK", "Broken Anchor", "Broken Anchor"} << false << true;
         QTest::newRow("not well-formed at its end")
             << QByteArray("<svg><g ID=\"capitals\"/>") << QByteArray("<g id=\"last\"/>&nbsp;</svg>")
             << QStringList{"capitals", "g1000", "last", "nosuch"} << QStringList{"OK", "OK", "OK", "Broken Anchor"} << true
@@ -815,8 +816,17 @@ private slots:
         QFETCH(bool, toItsEnd);
         QFETCH(bool, asPage);
         QByteArray svg = opening;
-        for (int i = 0; svg.size() < kSvgPageReadingBytes + 4 * 1024 * 1024; ++i)
-            svg += "<g id=\"g" + QByteArray::number(i) + "\"><path d=\"M 0,0 L 10,10 L 20,0 L 30,10 L 40,0 Z\"/></g>\n";
+        int group = 0;
+        auto addGroupsUpTo = [&svg, &group](qsizetype size) {
+            for (; svg.size() < size; ++group)
+                svg += "<g id=\"g" + QByteArray::number(group) + "\"><path d=\"M 0,0 L 10,10 L 20,0 L 30,10 L 40,0 Z\"/></g>\n";
+        };
+        addGroupsUpTo(kSvgPageReadingBytes - 4096);
+        // A character of two bytes across the end of the first bytes read as a page is.
+        svg += "<desc>";
+        svg += QByteArray(kSvgPageReadingBytes - 1 - svg.size(), ' ');
+        svg += "\xC3\xA9</desc>\n";
+        addGroupsUpTo(kSvgPageReadingBytes + 4 * 1024 * 1024);
         svg += closing;
         put(site, "big.svg", svg);
         QByteArray page = "<title>t</title>";
