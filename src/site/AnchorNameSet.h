@@ -30,5 +30,5 @@ private:
     QByteArray names_;             // each name: the length of its encoding (4 bytes), then the encoding
     std::vector<quint64> slots_;   // a name's offset in names_ plus one, and its hash's top bits; 0 for an empty slot
     qsizetype size_ = 0;
-    QByteArray encoded_;            // the name being inserted
+    QByteArray encoded_;           // the name being inserted
 };

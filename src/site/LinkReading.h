@@ -15,8 +15,8 @@
 // the site's folder when it begins with "/"; its query names no file; a
 // folder ("/", "sub/", "./?p=2") stands for its index page; its fragment
 // names an anchor, compared with the NAME and ID values of a target page (the
-// ID values of an SVG file, read as XML; its "svgView(...)" views are its
-// top) by AnchorKey; in a file of any other kind (LinkedFileKind) it is not
+// ID values of an SVG file, read as XML as the file goes; its "svgView(...)"
+// views, %XX escapes decoded, are its top) by AnchorKey; in a file of any other kind (LinkedFileKind) it is not
 // checked. A link runs a CGI script when its name's extension is ".cgi" or
 // ".pl" (CgiScriptOf). Nothing here needs a widget.
 
