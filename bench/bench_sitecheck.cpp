@@ -7,9 +7,12 @@
 // generated page: links to other pages, to anchors and to pictures, half of
 // whose targets are there), timed on the single-page window as the command
 // opens it, which analyses the page while it loads and lists every row.
-// Last, both checks on a page that links large files whose names do not tell
+// Then both checks on a page that links large files whose names do not tell
 // their kind (sparse files of 900 MB to 3 GB, with and without a fragment):
-// the time and the peak memory, beside the size of the files linked.
+// the time and the peak memory, beside the size of the files linked. Last,
+// both checks on a page that links an SVG picture of 200 MB by fragments,
+// well-formed, and one of 200 MB that is not: the time and the peak memory,
+// beside the file's size and the time Qt's XML stream reader alone takes.
 
 #include "BenchSupport.h"
 
@@ -29,6 +32,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QXmlStreamReader>
+
+#include <malloc.h>
 
 namespace {
 
@@ -160,6 +166,65 @@ void writeSparseFile(const QString& path, qint64 length)
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.resize(length);
+}
+
+// An SVG picture of about the given length, as a drawing program writes
+// one: groups of ten paths, every element with an ID ("g<n>", "p<n>"). One
+// that is not well-formed has an undefined entity after its last path.
+struct LargeSvg {
+    qint64 bytes = 0;
+    qint64 ids = 0;
+    QByteArray lastId;
+};
+
+LargeSvg writeLargeSvg(const QString& path, qint64 length, bool wellFormed)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    LargeSvg svg;
+    QByteArray block = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 4000 4000\">\n";
+    int paths = 0;
+    for (int group = 0; svg.bytes + block.size() < length; ++group) {
+        block += "<g id=\"g" + QByteArray::number(group) + "\" transform=\"translate(" + QByteArray::number(group % 97)
+                 + "," + QByteArray::number(group % 89) + ")\">\n";
+        for (int k = 0; k < 10; ++k, ++paths) {
+            svg.lastId = "p" + QByteArray::number(paths);
+            block += "<path id=\"" + svg.lastId + "\" d=\"M " + QByteArray::number(paths % 4000) + "," + QByteArray::number(k * 37);
+            for (int point = 1; point <= 12; ++point)
+                block += " L " + QByteArray::number((paths * 7 + point * 131) % 4000) + "." + QByteArray::number(point % 10)
+                         + "," + QByteArray::number((paths * 3 + point * 257) % 4000);
+            block += " Z\" style=\"fill:#3a6ea5;stroke:#1d3752;stroke-width:0.75\"/>\n";
+        }
+        block += "</g>\n";
+        if (block.size() >= 1024 * 1024) {
+            file.write(block);
+            svg.bytes += block.size();
+            block.clear();
+        }
+    }
+    svg.ids = paths + paths / 10;
+    if (!wellFormed)
+        block += "<text>&nbsp;</text>\n";
+    block += "</svg>\n";
+    file.write(block);
+    svg.bytes += block.size();
+    return svg;
+}
+
+// The seconds Qt's XML stream reader alone takes to read a file through,
+// token by token, and the elements it read.
+std::pair<double, qint64> xmlReaderSeconds(const QString& path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&file);
+    qint64 elements = 0;
+    while (!xml.atEnd())
+        elements += xml.readNext() == QXmlStreamReader::StartElement ? 1 : 0;
+    return {Bench::Milliseconds(timer) / 1000.0, elements};
 }
 
 } // namespace
@@ -299,6 +364,59 @@ int main(int argc, char* argv[])
                      .arg(largeSiteSeconds, 0, 'f', 3)
                      .arg(largeLinksSeconds, 0, 'f', 3)
                      .arg(Bench::Megabytes(largePeak)));
+
+    // Both checks on a page that links SVG pictures of 200 MB by fragments:
+    // an early group, the last path (found only when the whole picture is
+    // read), an ID it does not have and a view of the whole.
+    const QString svgFolder = work.path() + QStringLiteral("/svg");
+    QDir().mkpath(svgFolder);
+    for (const bool wellFormed : {true, false}) {
+        const QString name = wellFormed ? QStringLiteral("big.svg") : QStringLiteral("loose.svg");
+        const LargeSvg svg = writeLargeSvg(svgFolder + u'/' + name, 200LL << 20, wellFormed);
+        const QByteArray linked = name.toUtf8();
+        writeFile(svgFolder + QStringLiteral("/index.htm"),
+                  "<title>Drawing</title><a href=\"" + linked + "#g77\">g77</a> <a href=\"" + linked + "#" + svg.lastId
+                      + "\">last</a> <a href=\"" + linked + "#nosuch\">none</a> <a href=\"" + linked
+                      + "#svgView(viewBox(0%2C0%2C10%2C10))\">view</a>\r\n");
+        const auto [readerSeconds, elements] = xmlReaderSeconds(svgFolder + u'/' + name);
+        quiet.messages.clear();
+        // What the cases before freed goes back to the system, so that the
+        // peak counts what these checks hold.
+        malloc_trim(0);
+        Bench::ResetPeakMemory();
+        const qint64 svgBefore = Bench::CurrentMemory();
+        timer.restart();
+        const SiteCheckResult svgSite = CheckSite(svgFolder, QStringLiteral("index.htm"));
+        const double svgSiteSeconds = Bench::Milliseconds(timer) / 1000.0;
+        timer.restart();
+        const PageAnalysis svgLinks = AnalysePage(svgFolder + QStringLiteral("/index.htm"), svgFolder);
+        const double svgLinksSeconds = Bench::Milliseconds(timer) / 1000.0;
+        const qint64 svgPeak = Bench::PeakMemory() - svgBefore;
+        QStringList statuses;
+        for (const ResultRow& row : svgLinks.rows)
+            statuses << row.status;
+        const QStringList expected{QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("Broken Anchor"), QStringLiteral("OK")};
+        Bench::Require(svgSite.pages == 2 && svgSite.errors == 1 && statuses == expected,
+                       QStringLiteral("the checks of the page linking %1 found %2 pages and %3 errors, and the rows %4")
+                           .arg(name)
+                           .arg(svgSite.pages)
+                           .arg(svgSite.errors)
+                           .arg(statuses.join(QStringLiteral(", "))));
+        Bench::Require(quiet.messages.isEmpty(), QStringLiteral("the checks of the page linking %1 said: ").arg(name) + quiet.messages.join(u'|'));
+        Bench::Require(svgPeak < svg.bytes / 2, QStringLiteral("the checks of the page linking %1 held it whole").arg(name));
+        Bench::Require(elements > svg.ids, QStringLiteral("Qt's stream reader alone read %1 elements of %2").arg(elements).arg(name));
+        Bench::Print(QStringLiteral("  both checks on a page linking %1 of %2 (%3 IDs) by fragments: Check Site %4 s, "
+                                    "Check Links %5 s, peak memory %6 above the start   (target < 100 MB); "
+                                    "Qt's stream reader alone reads it through in %7 s")
+                         .arg(wellFormed ? QStringLiteral("a well-formed SVG picture") : QStringLiteral("an SVG picture that is not well-formed"),
+                              Bench::Megabytes(svg.bytes))
+                         .arg(svg.ids)
+                         .arg(svgSiteSeconds, 0, 'f', 3)
+                         .arg(svgLinksSeconds, 0, 'f', 3)
+                         .arg(Bench::Megabytes(svgPeak))
+                         .arg(readerSeconds, 0, 'f', 3));
+        QFile::remove(svgFolder + u'/' + name);
+    }
     Ui::SetBackend(nullptr);
     return Bench::ExitCode();
 }

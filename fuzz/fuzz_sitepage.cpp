@@ -35,6 +35,7 @@
 #include "site/PageAnalysis.h"
 #include "site/SitePage.h"
 
+#include <QBuffer>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -190,6 +191,15 @@ public:
         if (!files.contains(path))
             return std::nullopt;
         return files[path].left(size);
+    }
+    std::unique_ptr<QIODevice> Stream(const QString& path) override
+    {
+        if (!files.contains(path))
+            return nullptr;
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(files[path]);
+        buffer->open(QIODevice::ReadOnly);
+        return buffer;
     }
     QSet<QString> wholeReads;   // the files read whole
     QDateTime Modified(const QString&) override { return QDateTime(); }

@@ -154,6 +154,31 @@ ReadResult ReadRegularFileHead(const QString& path, qsizetype size, QByteArray* 
     return {};
 }
 
+ReadResult OpenRegularFile(const QString& path, QFile* file, qint64 limit)
+{
+    ReadResult result;
+    struct stat info {};
+    const int fd = openForReading(path, &info, &result);
+    if (fd < 0)
+        return result;
+    if (info.st_size > limit) {
+        ::close(fd);
+        return {ReadProblem::TooLarge, EFBIG};
+    }
+    // A regular file never waits; the reads go as any file's do.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        result = {ReadProblem::Other, errno};
+        ::close(fd);
+        return result;
+    }
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {ReadProblem::Other, EIO};
+    }
+    return {};
+}
+
 bool IsReadableRegularFile(const QString& path)
 {
     ReadResult result;

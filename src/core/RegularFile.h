@@ -29,6 +29,7 @@ struct ReadResult {
     bool ok() const { return problem == ReadProblem::None; }
 };
 
+class QFile;
 struct FileStamp;
 // The whole file, read once; its stamp as it was opened, when asked for.
 ReadResult ReadRegularFile(const QString& path, QByteArray* bytes, qint64 limit = kLargestReadFile,
@@ -36,6 +37,11 @@ ReadResult ReadRegularFile(const QString& path, QByteArray* bytes, qint64 limit 
 // The first bytes of a regular file, at most size of them (all of a shorter
 // file), whatever the file's length: what its kind is told by.
 ReadResult ReadRegularFileHead(const QString& path, qsizetype size, QByteArray* bytes);
+// A regular file opened to be read as it goes (into file, which must not be
+// open), under the rules of ReadRegularFile and its limit on the file's
+// length: what a reading that never holds the whole file uses. The file
+// closes its descriptor.
+ReadResult OpenRegularFile(const QString& path, QFile* file, qint64 limit = kLargestReadFile);
 // A regular file that can be opened for reading (checked without blocking
 // on a pipe).
 bool IsReadableRegularFile(const QString& path);

@@ -48,6 +48,18 @@ bool IsScriptName(QStringView name)
     return name.endsWith(QLatin1String(".cgi")) || name.endsWith(QLatin1String(".pl"));
 }
 
+// Whether anchors that hold a key (contains) hold the fragment.
+template <class Contains>
+bool NamedIn(const Contains& contains, const QString& fragment)
+{
+    if (contains(AnchorKey(fragment)))
+        return true;
+    if (!fragment.contains(u'%'))
+        return false;
+    // As a browser does when the name as written finds nothing.
+    return contains(AnchorKey(PercentDecoded(fragment)));
+}
+
 } // namespace
 
 QString AddressOf(const QString& value)
@@ -70,12 +82,12 @@ QString LinkFileName(const QString& path)
 
 bool AnchorNamed(const QSet<QString>& anchors, const QString& fragment)
 {
-    if (anchors.contains(AnchorKey(fragment)))
-        return true;
-    if (!fragment.contains(u'%'))
-        return false;
-    // As a browser does when the name as written finds nothing.
-    return anchors.contains(AnchorKey(PercentDecoded(fragment)));
+    return NamedIn([&anchors](const QString& key) { return anchors.contains(key); }, fragment);
+}
+
+bool AnchorNamed(const AnchorNameSet& anchors, const QString& fragment)
+{
+    return NamedIn([&anchors](const QString& key) { return anchors.Contains(key); }, fragment);
 }
 
 const FileAnchors& AnchorTargets::AnchorsOf(const QString& path)
@@ -90,29 +102,54 @@ const FileAnchors& AnchorTargets::AnchorsOf(const QString& path)
     } else if (*kind != LinkedFileKind::Page && *kind != LinkedFileKind::Svg) {
         // The file is there (the caller found it): that is all a fragment into it asks.
         anchors.anyFragment = true;
+    } else if (*kind == LinkedFileKind::Svg) {
+        anchors.svg = true;
+        if (std::optional<AnchorNameSet> names = SvgAnchorNames(path, kinds_.Files()))
+            anchors.names = std::move(*names);
+        else
+            anchors.readable = false;
     } else if (const std::optional<QByteArray> bytes = kinds_.Files().Read(path)) {
-        anchors.svg = *kind == LinkedFileKind::Svg;
-        anchors.names = anchors.svg ? SvgAnchorNames(*bytes) : AnchorNamesOfBytes(*bytes);
+        anchors.names.Insert(AnchorNamesOfBytes(*bytes));
     } else {
         anchors.readable = false;
     }
     return *anchors_.insert(path, std::move(anchors));
 }
 
-QSet<QString> SvgAnchorNames(const QByteArray& bytes)
+std::optional<AnchorNameSet> SvgAnchorNames(const QString& path, SiteFiles& files)
 {
-    QSet<QString> names;
-    QXmlStreamReader xml(bytes);
+    const std::unique_ptr<QIODevice> device = files.Stream(path);
+    if (!device)
+        return std::nullopt;
+    AnchorNameSet names;
+    QXmlStreamReader xml(device.get());
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         const QXmlStreamAttributes attributes = xml.attributes();
         if (attributes.hasAttribute(QLatin1String("id")))
-            names.insert(AnchorKey(attributes.value(QLatin1String("id")).toString()));
+            names.Insert(AnchorKey(attributes.value(QLatin1String("id")).toString()));
     }
-    // As a page is read, for what its tags hold.
-    if (xml.hasError())
-        return AnchorNamesOfBytes(bytes, AnchorAttributes::IdOnly);
+    if (!xml.hasError())
+        return names;
+    // As a page is read, for what its tags hold; of a long file, as far as
+    // that reading may hold it at once.
+    std::optional<QByteArray> head = files.ReadHead(path, kSvgPageReadingBytes + 1);
+    if (!head)
+        return std::nullopt;
+    if (head->size() <= kSvgPageReadingBytes) {
+        AnchorNameSet asPage;
+        asPage.Insert(AnchorNamesOfBytes(*head, AnchorAttributes::IdOnly));
+        return asPage;
+    }
+    // Cut between characters: UTF-8 stays UTF-8 (UTF-16 is cut between its
+    // byte pairs, the length being even).
+    const bool utf16 = head->startsWith("\xFF\xFE") || head->startsWith("\xFE\xFF");
+    qsizetype cut = kSvgPageReadingBytes;
+    while (!utf16 && cut > kSvgPageReadingBytes - 4 && (uchar(head->at(cut)) & 0xC0) == 0x80)
+        --cut;
+    head->truncate(cut);
+    names.Insert(AnchorNamesOfBytes(*head, AnchorAttributes::IdOnly));
     return names;
 }
 
@@ -267,7 +304,6 @@ std::optional<QString> CgiScriptOf(const ReadLink& link, SiteFiles& files)
 
 AnchorState CheckAnchor(const ReadLink& link, const SitePage& page, SiteFiles& files, AnchorTargets& targets, QString* path)
 {
-    const QSet<QString>* anchors = &page.AnchorNames();
     if (!link.samePage) {
         const LinkedFile target = FindLinkedFile(link, files);
         // Only a file that is there has a top, or anchors.
@@ -279,13 +315,13 @@ AnchorState CheckAnchor(const ReadLink& link, const SitePage& page, SiteFiles& f
                 *path = target.path;
             return AnchorState::Unreadable;
         }
-        if (named.anyFragment || (named.svg && IsSvgViewFragment(link.fragment)))
+        if (named.anyFragment || (named.svg && IsSvgViewFragment(link.fragment)) || link.fragment.isEmpty())
             return AnchorState::Found;
-        anchors = &named.names;
+        return AnchorNamed(named.names, link.fragment) ? AnchorState::Found : AnchorState::Missing;
     }
     if (link.fragment.isEmpty())
         return AnchorState::Found;
-    return AnchorNamed(*anchors, link.fragment) ? AnchorState::Found : AnchorState::Missing;
+    return AnchorNamed(page.AnchorNames(), link.fragment) ? AnchorState::Found : AnchorState::Missing;
 }
 
 QString SiteFolderOf(const QString& pagePath, const QString& managerFolder, const QStringList& projectFolders)

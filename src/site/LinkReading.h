@@ -15,11 +15,12 @@
 // the site's folder when it begins with "/"; its query names no file; a
 // folder ("/", "sub/", "./?p=2") stands for its index page; its fragment
 // names an anchor, compared with the NAME and ID values of a target page (the
-// ID values of an SVG file, read as XML; its "svgView(...)" views are its
-// top) by AnchorKey; in a file of any other kind (LinkedFileKind) it is not
+// ID values of an SVG file, read as XML as the file goes; its "svgView(...)"
+// views, %XX escapes decoded, are its top) by AnchorKey; in a file of any other kind (LinkedFileKind) it is not
 // checked. A link runs a CGI script when its name's extension is ".cgi" or
 // ".pl" (CgiScriptOf). Nothing here needs a widget.
 
+#include "site/AnchorNameSet.h"
 #include "site/LinkedFileKind.h"
 #include "site/SiteFiles.h"
 
@@ -44,6 +45,7 @@ QString LinkFileName(const QString& path);
 // True when the anchors (AnchorKey of each) hold the fragment, as a browser
 // holds it or with its %XX escapes decoded as UTF-8.
 bool AnchorNamed(const QSet<QString>& anchors, const QString& fragment);
+bool AnchorNamed(const AnchorNameSet& anchors, const QString& fragment);
 
 // What an address names.
 enum class AddressKind {
@@ -88,7 +90,7 @@ struct FileAnchors {
     bool readable = true;       // false: the file is there but cannot be read
     bool anyFragment = false;   // a file that is neither a page nor SVG (a PDF, a picture, a film): any fragment, once it is there
     bool svg = false;           // an SVG picture, whose "svgView(...)" fragments are views of the whole
-    QSet<QString> names;        // the anchors (AnchorKey) of a page's NAME and ID, of an SVG file's ID
+    AnchorNameSet names;        // the anchors (AnchorKey) of a page's NAME and ID, of an SVG file's ID
 };
 
 class AnchorTargets {
@@ -105,9 +107,15 @@ private:
     QHash<QString, FileAnchors> anchors_;
 };
 
-// The anchors of an SVG file (AnchorKey of each ID value), read as XML; a
-// file that is not well-formed XML is read as a page is, for its IDs.
-QSet<QString> SvgAnchorNames(const QByteArray& bytes);
+// How much of an SVG file that is not well-formed XML is read as a page is.
+inline constexpr qsizetype kSvgPageReadingBytes = 8 * 1024 * 1024;
+// The anchors of an SVG file (AnchorKey of each ID value), read as XML as
+// the file goes (SiteFiles::Stream), so that a file of any length costs
+// little more than its IDs (held as an AnchorNameSet). A file that is not well-formed XML is read as a
+// page is, for its IDs: the whole of one up to kSvgPageReadingBytes; of a
+// longer one, its first kSvgPageReadingBytes, and the IDs read as XML before
+// the fault. Nothing when the file cannot be read.
+std::optional<AnchorNameSet> SvgAnchorNames(const QString& path, SiteFiles& files);
 // A fragment that names a view of a whole SVG picture: "svgView(...)".
 bool IsSvgViewFragment(const QString& fragment);
 

@@ -10,8 +10,8 @@
 // ".bin"...), the file's first bytes do, as a browser sniffs a file of
 // unknown type: HTML by the standard's signatures, a picture by its own.
 // Only those first bytes are read to decide; a file is read whole only
-// once it is a page whose links or anchors are wanted, or an SVG picture
-// whose IDs are.
+// once it is a page whose links or anchors are wanted. An SVG picture whose
+// IDs are wanted is read as it goes (SvgAnchorNames).
 //
 // Two rules of the checks go by the name alone, since they judge files that
 // may not be there: a name ending in "gif", "jpg" or "jpeg" is a picture

@@ -235,6 +235,7 @@ private:
         qint64 Length(const QString& path) override { return files_.Length(path); }
         std::optional<QByteArray> Read(const QString& path) override { return files_.Read(path); }
         std::optional<QByteArray> ReadHead(const QString& path, qsizetype size) override { return files_.ReadHead(path, size); }
+        std::unique_ptr<QIODevice> Stream(const QString& path) override { return files_.Stream(path); }
         QDateTime Modified(const QString& path) override { return files_.Modified(path); }
 
     private:

@@ -44,6 +44,14 @@ ReadResult SiteFiles::ReadStamped(const QString& path, qint64 limit, QByteArray*
     return ReadRegularFile(path, bytes, limit, stamp);
 }
 
+std::unique_ptr<QIODevice> SiteFiles::Stream(const QString& path)
+{
+    auto file = std::make_unique<QFile>();
+    if (!OpenRegularFile(path, file.get()).ok())
+        return nullptr;
+    return file;
+}
+
 QDateTime SiteFiles::Modified(const QString& path)
 {
     return QFileInfo(path).lastModified();

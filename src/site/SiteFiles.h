@@ -1,16 +1,19 @@
 #pragma once
 // How the site tools reach the files of a site: existence, length, contents
-// (whole, or the first bytes that tell a file's kind), date and the canonical
-// path. The disk is the default; tests replace single answers (a file that
-// exists but cannot be read) or count what is read by deriving from it, and
-// may put such files in the disk's place for the site manager's windows
-// (ReplaceDiskFiles).
+// (whole, the first bytes that tell a file's kind, or read as it goes), date
+// and the canonical path. The disk is the default; tests replace single
+// answers (a file that exists but cannot be read) or count what is read by
+// deriving from it, and may put such files in the disk's place for the site
+// manager's windows (ReplaceDiskFiles). A replacement that answers Read for a
+// file answers Stream for it too.
 
 #include "core/RegularFile.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QIODevice>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class SiteFiles {
@@ -30,6 +33,10 @@ public:
     // The whole file, when it is no longer than limit, and its stamp as it
     // was opened (what a save of the file compares later).
     virtual ReadResult ReadStamped(const QString& path, qint64 limit, QByteArray* bytes, FileStamp* stamp);
+    // The file opened for reading from its first byte, to be read as it
+    // goes (an SVG file's IDs); nothing when it cannot be read, by the same
+    // rules as Read.
+    virtual std::unique_ptr<QIODevice> Stream(const QString& path);
     virtual QDateTime Modified(const QString& path);
     // The path with symbolic links, "." and ".." resolved; the path itself
     // when the file does not exist.

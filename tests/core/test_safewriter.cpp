@@ -560,8 +560,9 @@ private slots:
         QCOMPARE(strayFiles(folder, names), QStringList());
     }
 
-    // Only regular files are read: a device, a named pipe and a folder are
-    // refused at once, a file over the limit before anything is read.
+    // Only regular files are read, whole or as they go: a device, a named
+    // pipe and a folder are refused at once, a file over the limit before
+    // anything is read.
     void readsOnlyRegularFiles_data()
     {
         QTest::addColumn<QString>("name");
@@ -602,6 +603,14 @@ private slots:
         }
         if (problem == int(ReadProblem::TooLarge))
             QCOMPARE(ReadProblemText(result, path, 1000), path + " is larger than 1000 bytes, too large to read.");
+        // Opened to be read as it goes, by the same rules.
+        QFile opened;
+        timer.restart();
+        QCOMPARE(int(OpenRegularFile(path, &opened, 1000).problem), problem);
+        QVERIFY(timer.elapsed() < 2000);
+        QCOMPARE(opened.isOpen(), result.ok());
+        if (result.ok())
+            QCOMPARE(opened.readAll(), QByteArray("<p>page</p>"));
     }
 
     // A save killed at random points, 20 times in a writable folder and 20

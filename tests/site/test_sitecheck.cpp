@@ -12,6 +12,7 @@
 #include "core/SettingsStore.h"
 #include "core/SafeWriter.h"
 #include "core/SharedState.h"
+#include "site/LinkReading.h"
 #include "site/LinkedFileKind.h"
 #include "site/PageAnalysis.h"
 #include "site/SiteCheck.h"
@@ -58,6 +59,68 @@ struct Checked {
     SiteCheckResult result;
     QStringList rows;
 };
+
+// A file read through another device, counting what is read.
+class CountingDevice : public QIODevice {
+public:
+    CountingDevice(std::unique_ptr<QIODevice> inner, qint64* total, qint64* largest)
+        : inner_(std::move(inner)), total_(total), largest_(largest)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        const qint64 got = inner_->read(data, size);
+        if (got > 0) {
+            *total_ += got;
+            *largest_ = std::max(*largest_, got);
+        }
+        return got;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    std::unique_ptr<QIODevice> inner_;
+    qint64* total_;
+    qint64* largest_;
+};
+
+// The disk, counting by file what is read whole, what is read as it goes
+// (and the most one read takes), and the first bytes asked for.
+class CountingFiles : public SiteFiles {
+public:
+    QSet<QString> readWhole;
+    QHash<QString, qint64> streamed;
+    QHash<QString, qint64> largestRead;
+    QHash<QString, qsizetype> headAsked;
+    std::optional<QByteArray> Read(const QString& path) override
+    {
+        readWhole.insert(path);
+        return SiteFiles::Read(path);
+    }
+    std::optional<QByteArray> ReadHead(const QString& path, qsizetype size) override
+    {
+        headAsked[path] = std::max(headAsked.value(path), size);
+        return SiteFiles::ReadHead(path, size);
+    }
+    std::unique_ptr<QIODevice> Stream(const QString& path) override
+    {
+        std::unique_ptr<QIODevice> file = SiteFiles::Stream(path);
+        if (!file)
+            return nullptr;
+        return std::make_unique<CountingDevice>(std::move(file), &streamed[path], &largestRead[path]);
+    }
+    void clear()
+    {
+        readWhole.clear();
+        streamed.clear();
+        largestRead.clear();
+        headAsked.clear();
+    }
+};
 } // namespace
 
 class TestSiteCheck : public QObject {
@@ -65,14 +128,14 @@ class TestSiteCheck : public QObject {
     MainWindowSession session;
     QString site;
 
-    Checked check(const QString& mainPage = "index.htm")
+    Checked check(const QString& mainPage = "index.htm", SiteFiles& files = DiskFiles())
     {
         Checked checked;
         SiteCheckHooks hooks;
         hooks.row = [&checked, this](const ResultRow& row) {
             checked.rows << show(row).replace(site + "/", "~/").replace(QFileInfo(site).path() + "/", "^/");
         };
-        checked.result = CheckSite(site, mainPage, hooks);
+        checked.result = CheckSite(site, mainPage, hooks, files);
         return checked;
     }
 
@@ -543,6 +606,26 @@ private slots:
                            "loose.svg#svgView | Broken Anchor"}
             << QStringList{"icons.svg#capitals | Broken Anchor", "icons.svg#nope | Broken Anchor",
                            "loose.svg#svgView | Broken Anchor"} << 3;
+        // A view of the whole picture is read as a browser reads the
+        // fragment, its %XX escapes decoded: in its name and parentheses as
+        // in its numbers, in a file that is not well-formed too. Into a page
+        // it names nothing, and a view that is not closed is no view.
+        QTest::newRow("percent-encoded SVG views")
+            << QStringList{"icons.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><g id=\"home\"/></svg>",
+                           "loose.svg", "<svg>&nbsp;<g id=\"kept\"/></svg>", "page.html", "<title>p</title><p id=\"home\">"}
+            << QByteArray("<a href=\"icons.svg#svgView(viewBox(0%2C0%2C10%2C10))\">1</a>"
+                          "<a href=\"icons.svg#svgView%28viewBox(0,0,10,10)%29\">2</a>"
+                          "<a href=\"icons.svg#%73vgView%28viewBox%280%2C0%2C10%2C10%29%29\">3</a>"
+                          "<a href=\"loose.svg#svgView%28viewBox%280,0,1,1%29%29\">4</a>"
+                          "<a href=\"icons.svg#svgView%28viewBox\">5</a>"
+                          "<a href=\"page.html#svgView%28viewBox(0,0,10,10)%29\">6</a>")
+            << QStringList{"icons.svg#svgView(viewBox(0%2C0%2C10%2C10)) | OK", "icons.svg#svgView%28viewBox(0,0,10,10)%29 | OK",
+                           "icons.svg#%73vgView%28viewBox%280%2C0%2C10%2C10%29%29 | OK",
+                           "loose.svg#svgView%28viewBox%280,0,1,1%29%29 | OK",
+                           "icons.svg#svgView%28viewBox | Broken Anchor",
+                           "page.html#svgView%28viewBox(0,0,10,10)%29 | Broken Anchor"}
+            << QStringList{"icons.svg#svgView%28viewBox | Broken Anchor",
+                           "page.html#svgView%28viewBox(0,0,10,10)%29 | Broken Anchor"} << 4;
         // An SVG file in capitals is SVG; a script linked with a fragment is
         // run, not read as a page; a page linked only with a fragment that
         // names nothing is read all the same.
@@ -694,6 +777,118 @@ private slots:
             // Once by each check.
             QCOMPARE(files.bytesRead.value(path), qint64(2 * kLinkedFileHeadBytes));
         }
+    }
+
+    // An SVG file linked by fragments is read as it goes, a little at a
+    // time, and never whole: its IDs are found to its end, in any letter
+    // case, and one it does not have is a broken anchor. One that is not
+    // well-formed is read as a page is as far as its first
+    // kSvgPageReadingBytes, cut between characters (its fault at the start:
+    // an ID after them is not found), with the IDs read as XML before its
+    // fault (at the end).
+    void largeSvgFilesAreReadAsTheyGo_data()
+    {
+        QTest::addColumn<QByteArray>("opening");      // before some 12 MB of groups with IDs "g0", "g1"...
+        QTest::addColumn<QByteArray>("closing");      // after them
+        QTest::addColumn<QStringList>("fragments");
+        QTest::addColumn<QStringList>("statuses");    // of the links to them, in order
+        QTest::addColumn<bool>("toItsEnd");           // read as XML to its end
+        QTest::addColumn<bool>("asPage");             // its first bytes read as a page is
+        QTest::newRow("well-formed")
+            << QByteArray("<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\"><g id=\"first\"/>")
+            << QByteArray("<g id=\"last\"/></svg>") << QStringList{"first", "g1000", "LAST", "nosuch"}
+            << QStringList{"OK", "OK", "OK", "Broken Anchor"} << true << false;
+        QTest::newRow("not well-formed at its start")
+            << QByteArray("<svg>&nbsp;<g ID=\"early\"/><g id=\"caf\xC3\xA9\"/>") << QByteArray("<g id=\"beyond\"/></svg>")
+            << QStringList{"early", "caf\u00e9", "g1000", "beyond", "nosuch"}
+            << QStringList{"OK", "OK", "OK", "Broken Anchor", "Broken Anchor"} << false << true;
+        QTest::newRow("not well-formed at its end")
+            << QByteArray("<svg><g ID=\"capitals\"/>") << QByteArray("<g id=\"last\"/>&nbsp;</svg>")
+            << QStringList{"capitals", "g1000", "last", "nosuch"} << QStringList{"OK", "OK", "OK", "Broken Anchor"} << true
+            << true;
+    }
+    void largeSvgFilesAreReadAsTheyGo()
+    {
+        QFETCH(QByteArray, opening);
+        QFETCH(QByteArray, closing);
+        QFETCH(QStringList, fragments);
+        QFETCH(QStringList, statuses);
+        QFETCH(bool, toItsEnd);
+        QFETCH(bool, asPage);
+        QByteArray svg = opening;
+        int group = 0;
+        auto addGroupsUpTo = [&svg, &group](qsizetype size) {
+            for (; svg.size() < size; ++group)
+                svg += "<g id=\"g" + QByteArray::number(group) + "\"><path d=\"M 0,0 L 10,10 L 20,0 L 30,10 L 40,0 Z\"/></g>\n";
+        };
+        addGroupsUpTo(kSvgPageReadingBytes - 4096);
+        // A character of two bytes across the end of the first bytes read as a page is.
+        svg += "<desc>";
+        svg += QByteArray(kSvgPageReadingBytes - 1 - svg.size(), ' ');
+        svg += "\xC3\xA9</desc>\n";
+        addGroupsUpTo(kSvgPageReadingBytes + 4 * 1024 * 1024);
+        svg += closing;
+        put(site, "big.svg", svg);
+        QByteArray page = "<title>t</title>";
+        QStringList expected, errors;
+        for (qsizetype i = 0; i < fragments.size(); ++i) {
+            page += "<a href=\"big.svg#" + fragments[i].toUtf8() + "\">x</a>";
+            expected << "big.svg#" + fragments[i] + " | " + statuses[i];
+            if (statuses[i] != "OK")
+                errors << expected.back();
+        }
+        put(site, "index.htm", page);
+        const QString path = site + "/big.svg";
+        CountingFiles files;
+        auto verifyRead = [&](const char* which) {
+            QVERIFY2(!files.readWhole.contains(path), which);
+            if (toItsEnd)
+                QCOMPARE(files.streamed.value(path), qint64(svg.size()));
+            else
+                QVERIFY2(files.streamed.value(path) > 0 && files.streamed.value(path) < 1024 * 1024, which);
+            QVERIFY2(files.largestRead.value(path) <= 64 * 1024, which);
+            QCOMPARE(files.headAsked.value(path), asPage ? kSvgPageReadingBytes + 1 : 0);
+        };
+
+        QStringList listed;
+        for (const ResultRow& row : AnalysePage(site + "/index.htm", site, {}, files).rows)
+            listed << row.link + " | " + row.status;
+        QCOMPARE(listed, expected);
+        verifyRead("Check Links");
+
+        files.clear();
+        const Checked checked = check("index.htm", files);
+        QStringList errorRows;
+        for (const QString& row : checked.rows)
+            errorRows << row.section(" | ", 0, 1);
+        QCOMPARE(errorRows, errors);
+        QCOMPARE(checked.result.pages, 2);
+        verifyRead("Check Site");
+        QCOMPARE(messagesShown(), QStringList{});
+    }
+
+    // An SVG file that is there and cannot be read is named once by each
+    // check, however often a fragment names it; no link to it is a broken
+    // anchor (Check Links lists none of them).
+    void anUnreadableSvgFileIsNamedOnce()
+    {
+        put(site, "icons.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><g id=\"home\"/></svg>");
+        put(site, "index.htm", "<title>t</title><a href=\"icons.svg#home\">1</a><a href=\"icons.svg#nope\">2</a>");
+        class Unreadable : public SiteFiles {
+        public:
+            QString path;
+            std::optional<QByteArray> Read(const QString& p) override { return p == path ? std::nullopt : SiteFiles::Read(p); }
+            std::unique_ptr<QIODevice> Stream(const QString& p) override { return p == path ? nullptr : SiteFiles::Stream(p); }
+        } files;
+        files.path = site + "/icons.svg";
+        QCOMPARE(check("index.htm", files).rows, QStringList{});
+        QCOMPARE(messagesShown(), QStringList{"Can't open file: " + files.path});
+        ui().clear();
+        QStringList listed;
+        for (const ResultRow& row : AnalysePage(site + "/index.htm", site, {}, files).rows)
+            listed << row.link + " | " + row.status;
+        QCOMPARE(messagesShown(), QStringList{"Can't open file: " + files.path});
+        QCOMPARE(listed, QStringList{});
     }
 
     // A page that is there but cannot be read, linked with and without

@@ -1,0 +1,34 @@
+#pragma once
+// The anchors of a linked file (AnchorKey of each NAME or ID value), held
+// compactly: a large SVG file names hundreds of thousands of IDs, and a set
+// of strings would hold them in some 80 bytes each. Here each name takes
+// its characters (one byte each when they are all below U+0100, else two),
+// five bytes more, and a place in a table of offsets kept at most three
+// quarters full. A name is found exactly, by its characters. Nothing here
+// needs a widget.
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+#include <vector>
+
+class AnchorNameSet {
+public:
+    void Insert(QStringView name);
+    void Insert(const QSet<QString>& names);
+    bool Contains(QStringView name) const;
+    qsizetype Size() const { return size_; }
+
+private:
+    // The name as the block holds it: its form (0: one byte a character,
+    // 1: UTF-16), then its characters.
+    static void encode(QStringView name, QByteArray* encoded);
+    // The slot that holds the encoded name, or the empty one where it goes.
+    size_t slotOf(QByteArrayView encoded, size_t hash) const;
+    void grow();
+
+    QByteArray names_;             // each name: the length of its encoding (4 bytes), then the encoding
+    std::vector<quint64> slots_;   // a name's offset in names_ plus one, and its hash's top bits; 0 for an empty slot
+    qsizetype size_ = 0;
+    QByteArray encoded_;           // the name being inserted
+};

@@ -1,0 +1,72 @@
+// The compact set that holds a linked file's anchors: a name is found
+// exactly when it was put in, whatever its characters, however many names.
+
+#include "TestEnvironment.h"
+
+#include "site/AnchorNameSet.h"
+
+class TestAnchorNameSet : public QObject {
+    Q_OBJECT
+
+private slots:
+    void namesAreFoundExactly_data()
+    {
+        QTest::addColumn<QStringList>("inserted");
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<QStringList>("notFound");
+        QTest::addColumn<int>("size");
+
+        QTest::newRow("plain names, one twice")
+            << QStringList{"HOME", "G77", "HOME", "ICON-HOME"} << QStringList{"HOME", "G77", "ICON-HOME"}
+            << QStringList{"home", "G7", "G770", "ICON", "ICON-HOMES", ""} << 3;
+        // Names below U+0100 take a byte a character, others two: the same
+        // bytes in the two forms are two names.
+        QTest::newRow("accented, Greek and beyond the first plane")
+            << QStringList{"CAF\u00c9", "\u0391\u0392", "\U0001F600", "\u00c9\u00c9"}
+            << QStringList{"CAF\u00c9", "\u0391\u0392", "\U0001F600", "\u00c9\u00c9"}
+            << QStringList{"CAFE", "\u0391", "\u0091\u0092", "\u00c9", "\u00c9\u00c9\u00c9"} << 4;
+        QTest::newRow("the same bytes in two forms")
+            << QStringList{QString(QChar(0x0100))} << QStringList{QString(QChar(0x0100))}
+            << QStringList{QString::fromLatin1("\x00\x01", 2), QString::fromLatin1("\x01\x00", 2)} << 1;
+    }
+    void namesAreFoundExactly()
+    {
+        QFETCH(QStringList, inserted);
+        QFETCH(QStringList, found);
+        QFETCH(QStringList, notFound);
+        QFETCH(int, size);
+        AnchorNameSet names;
+        QVERIFY(!names.Contains(u""));
+        for (const QString& name : inserted)
+            names.Insert(name);
+        QCOMPARE(names.Size(), size);
+        for (const QString& name : found)
+            QVERIFY2(names.Contains(name), qPrintable(name));
+        for (const QString& name : notFound)
+            QVERIFY2(!names.Contains(name), qPrintable(name));
+    }
+
+    // Many names, the table growing many times over: every one is found,
+    // once, and none that was not put in.
+    void manyNames()
+    {
+        AnchorNameSet names;
+        QSet<QString> expected;
+        for (int i = 0; i < 200000; ++i) {
+            const QString name = (i % 3 == 0 ? QStringLiteral("P%1") : QStringLiteral("\u0394%1")).arg(i * 7919 % 100003);
+            names.Insert(name);
+            expected.insert(name);
+        }
+        names.Insert(expected);
+        QCOMPARE(names.Size(), expected.size());
+        for (const QString& name : expected)
+            QVERIFY2(names.Contains(name), qPrintable(name));
+        for (int i = 100003; i < 101003; ++i) {
+            QVERIFY(!names.Contains(QStringLiteral("P%1").arg(i)));
+            QVERIFY(!names.Contains(QStringLiteral("\u0394%1").arg(i)));
+        }
+    }
+};
+
+CORVANE_TEST_MAIN(TestAnchorNameSet)
+#include "test_anchornameset.moc"
