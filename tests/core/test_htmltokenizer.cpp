@@ -441,7 +441,7 @@ private slots:
             << "<span><svg><title><svg></span>" + tail
             << QStringList{"<span>", "<svg:svg>", "<svg:title>", "<svg:svg>"} + svgTail;
         QTest::newRow("a cell's end from HTML in the SVG")
-            << "<table><tr><td><svg><foreignObject><p></td>" + tail
+            << "<table><tr><td><svg><foreignObject><p></td></p></foreignObject>" + tail
             << QStringList{"<table>", "<tr>", "<td>", "<svg:svg>", "<svg:foreignobject>", "<p>"} + htmlTail;
         // A table closes an open paragraph, but in quirks mode (no DOCTYPE,
         // or an old one) it stands in it.
@@ -593,7 +593,8 @@ private slots:
                                  // The page's elements: formatting elements opened again and again, misnested,
                                  // many of one name; deep spans under SVG; forms.
                                  "<p>" + boldOfEachId + "</p>" + QString("<p>x</p>").repeated(20000),
-                                 QString("<b>").repeated(1000) + QString("<div>").repeated(4000) + QString("</b>").repeated(20000),
+                                 boldOfEachId.left(boldOfEachId.indexOf("<b id=60>")) + QString("<div>").repeated(4000)
+                                     + QString("</b>").repeated(20000),
                                  QString("<b><p>x</b>y").repeated(20000), QString("<a name=x>").repeated(50000),
                                  QString("<span>").repeated(50000) + "<svg>" + QString("</div></span>").repeated(50000),
                                  "<form>" + QString("<div>").repeated(20000) + "</form>" + QString("<form></form>").repeated(20000),

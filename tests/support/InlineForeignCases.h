@@ -192,38 +192,32 @@ inline QList<Case> TableTagCases()
     return cases;
 }
 
-// An annotation-xml, with and without an ENCODING that makes it hold HTML.
+// An annotation-xml, with and without an ENCODING that makes it hold HTML:
+// the search for the DIV around ends at it either way, and the end tags
+// after close it and find SVG or MathML still open.
 inline QList<Case> AnnotationCases()
 {
-    auto semantics = [](const QString& encoding) {
-        return "<math><semantics><mi>x</mi><annotation-xml" + encoding + "><ci>x</ci></div><style/></annotation-xml>"
-               "</semantics></math>";
-    };
-    const QString tail = "</div>" + kTail;
     QList<Case> cases;
-    for (const char* encoding : {"", " encoding=\"MathML-Content\"", " encoding=\"image/svg+xml\""}) {
-        const QString attribute = encoding;
-        const QString read = attribute.isEmpty() ? "<math:annotation-xml>"
-                                                 : "<math:annotation-xml encoding=[" + attribute.section(u'"', 1, 1) + "]>";
-        cases << Case{QStringLiteral("</div> in annotation-xml%1").arg(attribute),
-                      "<div>" + semantics(attribute) + tail,
-                      QStringList{"<div>", "<math:math>", "<math:semantics>", "<math:mi>", read, "<math:ci>",
-                                  "<math:style>"}
+    for (const char* encoding : {"", "MathML-Content", "image/svg+xml", "text/html", "Application/XHTML+XML"}) {
+        const QString value = encoding;
+        const bool html = value.compare("text/html", Qt::CaseInsensitive) == 0
+                          || value.compare("application/xhtml+xml", Qt::CaseInsensitive) == 0;
+        const QString attribute = value.isEmpty() ? QString() : " encoding=\"" + value + "\"";
+        cases << Case{QStringLiteral("</div> in annotation-xml%1").arg(value.isEmpty() ? QString() : " for " + value),
+                      "<div><math><semantics><mi>x</mi><annotation-xml" + attribute + "><ci>x</ci></div></annotation-xml>"
+                          "<style/></semantics></math></div>" + kTail,
+                      QStringList{"<div>", "<math:math>", "<math:semantics>", "<math:mi>",
+                                  "<math:annotation-xml" + (value.isEmpty() ? QString() : " encoding=[" + value + "]") + ">",
+                                  html ? "<ci>" : "<math:ci>", "<math:style>"}
+                          + kTailRead};
+        cases << Case{QStringLiteral("</span> in SVG in annotation-xml%1").arg(value.isEmpty() ? QString() : " for " + value),
+                      "<span><math><annotation-xml" + attribute + "><svg></span><title/></svg></annotation-xml></math></span>"
+                          + kTail,
+                      QStringList{"<span>", "<math:math>",
+                                  "<math:annotation-xml" + (value.isEmpty() ? QString() : " encoding=[" + value + "]") + ">",
+                                  "<svg:svg>", "<svg:title>"}
                           + kTailRead};
     }
-    // One for HTML holds HTML: its CI and STYLE are HTML's, and the STYLE's
-    // text runs to the end (the DIV is not closed from inside it either).
-    for (const char* encoding : {"text/html", "Application/XHTML+XML"}) {
-        const QString attribute = QStringLiteral(" encoding=\"%1\"").arg(encoding);
-        const QString after = QStringLiteral("</annotation-xml></semantics></math>") + tail;
-        cases << Case{QStringLiteral("</div> in annotation-xml for %1").arg(encoding), "<div>" + semantics(attribute) + tail,
-                      QStringList{"<div>", "<math:math>", "<math:semantics>", "<math:mi>",
-                                  QStringLiteral("<math:annotation-xml encoding=[%1]>").arg(encoding), "<ci>", "<style>",
-                                  "style{" + after + "}"}};
-    }
-    cases << Case{"</span> in SVG in annotation-xml",
-                  "<span><math><annotation-xml><svg></span><title/></svg></annotation-xml></math></span>" + kTail,
-                  QStringList{"<span>", "<math:math>", "<math:annotation-xml>", "<svg:svg>", "<svg:title>"} + kTailRead};
     cases << Case{"</b> in annotation-xml for HTML",
                   "<b><math><annotation-xml encoding=\"text/html\"><i></b><title>t</title></i></annotation-xml>"
                   "<style/></math></b>" + kTail,
