@@ -81,14 +81,13 @@ constexpr quint32 ScopeBoundary = 1u << 1;   // ends "in scope" (applet, caption
 constexpr quint32 TableBoundary = 1u << 2;   // ends "in table scope" (html, table, template)
 constexpr quint32 Formatting = 1u << 3;
 constexpr quint32 ImpliedEnd = 1u << 4;      // closed by "generate implied end tags"
-constexpr quint32 ThoroughEnd = 1u << 5;     // ... and by doing it thoroughly
-constexpr quint32 ModeElement = 1u << 6;     // sets the insertion mode when it is the topmost of them
-constexpr quint32 Heading = 1u << 7;
-constexpr quint32 Void = 1u << 8;            // never open
-constexpr quint32 Breakout = 1u << 9;        // ends SVG and MathML when its start tag stands there
-constexpr quint32 TextOnly = 1u << 10;       // holds text only (the tokenizer reads it to its end tag)
-constexpr quint32 TableTag = 1u << 11;       // caption, col, colgroup, table, tbody, td, tfoot, th, thead, tr
-constexpr quint32 Block = 1u << 12;          // its start tag in a body closes an open P and opens it
+constexpr quint32 ModeElement = 1u << 5;     // sets the insertion mode when it is the topmost of them
+constexpr quint32 Heading = 1u << 6;
+constexpr quint32 Void = 1u << 7;            // never open
+constexpr quint32 Breakout = 1u << 8;        // ends SVG and MathML when its start tag stands there
+constexpr quint32 TextOnly = 1u << 9;        // holds text only (the tokenizer reads it to its end tag)
+constexpr quint32 TableTag = 1u << 10;       // caption, col, colgroup, table, tbody, td, tfoot, th, thead, tr
+constexpr quint32 Block = 1u << 11;          // its start tag in a body closes an open P and opens it
 } // namespace TagIs
 
 quint32 PropertiesOf(ElementTag tag)
@@ -111,8 +110,6 @@ quint32 PropertiesOf(ElementTag tag)
         mark(TagIs::TableBoundary, {Html, Table, Template});
         mark(TagIs::Formatting, {A, B, Big, Code, Em, Font, I, Nobr, S, Small, Strike, Strong, Tt, U});
         mark(TagIs::ImpliedEnd, {Dd, Dt, Li, Optgroup, Option, P, Rb, Rp, Rt, Rtc});
-        mark(TagIs::ThoroughEnd, {Dd, Dt, Li, Optgroup, Option, P, Rb, Rp, Rt, Rtc, Caption, Colgroup, Tbody, Td, Tfoot,
-                                  Th, Thead, Tr});
         mark(TagIs::ModeElement,
              {Select, Td, Th, Tr, Tbody, Thead, Tfoot, Caption, Colgroup, Table, Template, Head, Body, Frameset, Html});
         mark(TagIs::Heading, {H1, H2, H3, H4, H5, H6});
@@ -140,7 +137,6 @@ bool TagHas(quint8 tag, quint32 property)
 enum OpenKind : int {
     kOpenHtml,          // any HTML element
     kOpenForeign,       // any SVG or MathML element
-    kOpenPoint,         // an element that holds HTML (HTML rules take its start tags)
     kOpenSpecial,       // the special category
     kOpenScope,         // ends "in scope"
     kOpenListScope,     // ends "in list item scope"
@@ -170,10 +166,7 @@ quint16 KindsOf(ElementTag tag, HtmlSpace space, quint8 point)
     using enum ElementTag;
     if (space != HtmlSpace::Html) {
         quint16 kinds = KindBit(kOpenForeign);
-        if (point == kHoldsHtml || point == kHoldsMathText)
-            kinds |= KindBit(kOpenPoint);
-        const bool boundary = point != kHoldsNothingElse || (space == HtmlSpace::Svg && tag == ForeignObject);
-        if (boundary)
+        if (point != kHoldsNothingElse)   // SVG's foreignObject, desc, title; MathML's mi...mtext, annotation-xml
             kinds |= KindBit(kOpenSpecial) | KindBit(kOpenScope) | KindBit(kOpenListScope) | KindBit(kOpenButtonScope)
                      | KindBit(kOpenItemStop);
         return kinds;
@@ -599,11 +592,10 @@ qint32 HtmlOpenElements::inScope(qint32 element, int scope)
     return -1;
 }
 
-void HtmlOpenElements::generateImpliedEndTags(quint8 except, bool thoroughly)
+void HtmlOpenElements::generateImpliedEndTags(quint8 except)
 {
-    const quint32 property = thoroughly ? TagIs::ThoroughEnd : TagIs::ImpliedEnd;
     while (!stack_.isEmpty() && stack_.back().space == HtmlSpace::Html && stack_.back().tag != except
-           && TagHas(stack_.back().tag, property))
+           && TagHas(stack_.back().tag, TagIs::ImpliedEnd))
         pop();
 }
 

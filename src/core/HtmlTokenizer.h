@@ -145,7 +145,7 @@ public:
 
     // How many kinds of element are kept by their topmost open one (the
     // scopes' boundaries, the special elements, the doubts...).
-    static constexpr int kKinds = 13;
+    static constexpr int kKinds = 12;
 
 private:
     struct Element {
@@ -206,7 +206,7 @@ private:
     // The element when it is in the scope, else -1.
     qint32 inScope(qint32 element, int scope);
     qint32 inScopeTag(quint8 tag, int scope) { return inScope(topHtml(tag), scope); }
-    void generateImpliedEndTags(quint8 except = 0, bool thoroughly = false);
+    void generateImpliedEndTags(quint8 except = 0);
     void closeParagraphIfOpen();
     void ensureHtml();
     void popToPoint();
@@ -243,17 +243,19 @@ private:
     // its kinds before it: given back when it is closed.
     QList<qint32> before_;
     QList<Formatting> formatting_;
-    qint32 top_[kKinds] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    QList<qint32> htmlOfTag_;      // by tag: the topmost open HTML element, plus 1
+    qint32 top_[kKinds] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    QList<qint32> htmlOfTag_;      // by tag: the topmost open HTML element, or -1
     QList<qint32> foreignOfTag_;   // the same for SVG and MathML
     QHash<Name, qint32> htmlOfName_;      // by a name no tag has: the topmost open HTML element
     QHash<Name, qint32> foreignOfName_;
-    qint32 formPointer_ = -1;      // the open FORM the page's forms stop at: -1 none, -2 one closed since
+    // The FORM that the page's later FORMs give way to: its open element,
+    // -1 for none, -2 for one no longer open.
+    qint32 formPointer_ = -1;
     bool headOpened_ = false;
     bool started_ = false;         // a tag or text came (a DOCTYPE after it counts for nothing)
     quint8 quirks_ = 0;            // the DOCTYPE's mode: 0 not known, 1 quirks, 2 not quirks
     bool lost_ = false;            // a browser's stack is past following
-    qsizetype moved_ = 0;
+    qsizetype moved_ = 0;          // elements moved inside the stack so far
     // While a token is read: a choice was made without knowing, and a choice
     // that would end SVG or MathML was not made.
     bool unsure_ = false;
