@@ -18,8 +18,9 @@
 // read without the blanks, tabs and line breaks around and in it, relative
 // ones from the folder of the page's BASE, those from the root from the
 // site's folder.
-// An SVG link may follow a self-closed TITLE, STYLE or SCRIPT in its SVG, and
-// a script's source be an SVG SCRIPT's HREF or XLINK:HREF. Between the links
+// An SVG link may follow a self-closed TITLE, STYLE or SCRIPT in its SVG, after
+// an end tag of an element not open around it or a table tag in its TITLE or
+// DESC, and a script's source be an SVG SCRIPT's HREF or XLINK:HREF. Between the links
 // stand pieces of the input inside an attribute's value, a comment, a
 // STYLE's text, a SCRIPT's text, a TEXTAREA's text or CDATA in SVG, full of
 // "<", tags, comment openings and links: a "<" there never changes the links
@@ -460,11 +461,16 @@ void checkSite(FuzzInput& input)
             links << ExpectedRow{name, relativeFound ? QStringLiteral("OK") : QStringLiteral("Broken Link"),
                                  relativeFound ? (isPicture(name) ? IconImage : IconPage) : IconBrokenPage};
             // SVG writes its links as XLINK:HREF; a self-closed TITLE, STYLE
-            // or SCRIPT before it in the SVG holds nothing.
+            // or SCRIPT before it in the SVG holds nothing, after an end tag
+            // of an element that is not open around the SVG (the page opens
+            // no table, list, DIV or B) or a table tag in its TITLE or DESC,
+            // which close nothing.
             if (how & 0x40) {
                 static const char* const kEmpty[] = {"", "<title/>", "<STYLE/>", "<script />"};
-                page += QByteArray("<svg>") + kEmpty[(how >> 4) % 4] + "<a xlink:href=\"" + encoded(address, pageUtf8)
-                        + "\">x</A></svg>";
+                static const char* const kStray[] = {"",     "</td>",           "</DIV>",           "</li>",
+                                                     "</b>", "</table></nobr>", "<title>t<td></title>", "<desc><TH>d</desc>"};
+                page += QByteArray("<svg>") + kStray[((how >> 2) & 3) | ((how >> 5) & 4)] + kEmpty[(how >> 4) % 4]
+                        + "<a xlink:href=\"" + encoded(address, pageUtf8) + "\">x</A></svg>";
             } else {
                 page += "<A HREF=\"" + encoded(address, pageUtf8) + "\">x</A>";
             }

@@ -185,97 +185,6 @@ struct Special {
     int contents;   // HtmlTokenizer::Contents
 };
 
-// Whether the name (as written) is one of the lower-case names.
-bool HtmlNameIn(QStringView name, std::initializer_list<QLatin1StringView> names)
-{
-    return std::any_of(names.begin(), names.end(), [name](QLatin1StringView lower) { return HtmlNameIs(name, lower); });
-}
-
-// The start tags that only HTML has: inside SVG or MathML they close the
-// foreign elements back to the nearest HTML content.
-bool IsForeignBreakout(QStringView name)
-{
-    using namespace Qt::StringLiterals;
-    if (name.size() > 10)
-        return false;
-    return HtmlNameIn(name, {"b"_L1,      "big"_L1,   "blockquote"_L1, "body"_L1,   "br"_L1,   "center"_L1, "code"_L1,
-                             "dd"_L1,     "div"_L1,   "dl"_L1,         "dt"_L1,     "em"_L1,   "embed"_L1,  "h1"_L1,
-                             "h2"_L1,     "h3"_L1,    "h4"_L1,         "h5"_L1,     "h6"_L1,   "head"_L1,   "hr"_L1,
-                             "i"_L1,      "img"_L1,   "li"_L1,         "listing"_L1, "menu"_L1, "meta"_L1,   "nobr"_L1,
-                             "ol"_L1,     "p"_L1,     "pre"_L1,        "ruby"_L1,   "s"_L1,    "small"_L1,  "span"_L1,
-                             "strong"_L1, "strike"_L1, "sub"_L1,       "sup"_L1,    "table"_L1, "tt"_L1,    "u"_L1,
-                             "ul"_L1,     "var"_L1});
-}
-
-// The HTML elements that an element never holds: void elements, and those
-// whose start tag a page's body takes into the element already open.
-bool IsHtmlWithoutContents(QStringView name)
-{
-    using namespace Qt::StringLiterals;
-    if (name.size() > 8)
-        return false;
-    return HtmlNameIn(name, {"area"_L1, "base"_L1,  "basefont"_L1, "bgsound"_L1, "br"_L1,  "col"_L1,   "embed"_L1,
-                             "frame"_L1, "hr"_L1,   "image"_L1,    "img"_L1,     "input"_L1, "keygen"_L1, "link"_L1,
-                             "meta"_L1, "param"_L1, "source"_L1,   "track"_L1,   "wbr"_L1, "html"_L1,  "body"_L1,
-                             "head"_L1, "frameset"_L1});
-}
-
-// The HTML start tags that close an open P first.
-bool ClosesParagraph(QStringView name)
-{
-    using namespace Qt::StringLiterals;
-    if (name.size() > 10)
-        return false;
-    return HtmlNameIn(name, {"address"_L1, "article"_L1, "aside"_L1,   "blockquote"_L1, "center"_L1, "details"_L1,
-                             "dialog"_L1,  "dir"_L1,     "div"_L1,     "dl"_L1,         "fieldset"_L1, "figcaption"_L1,
-                             "figure"_L1,  "footer"_L1,  "header"_L1,  "hgroup"_L1,     "main"_L1,   "menu"_L1,
-                             "nav"_L1,     "ol"_L1,      "p"_L1,       "search"_L1,     "section"_L1, "summary"_L1,
-                             "ul"_L1,      "h1"_L1,      "h2"_L1,      "h3"_L1,         "h4"_L1,     "h5"_L1,
-                             "h6"_L1,      "pre"_L1,     "listing"_L1, "form"_L1,       "plaintext"_L1, "table"_L1,
-                             "hr"_L1,      "xmp"_L1,     "li"_L1,      "dd"_L1,         "dt"_L1});
-}
-
-// The HTML elements that may stand open around an <svg> or <math> and be
-// closed by their end tag there: every one that holds markup, but HTML,
-// HEAD, BODY (whose end tags close nothing) and P (which SVG and MathML
-// take as HTML's anyway).
-bool IsHtmlContainer(QStringView name)
-{
-    static constexpr const char* kNames[] = {
-        "a",        "abbr",     "acronym",  "address", "applet",     "article",  "aside",   "audio",   "b",       "bdi",
-        "bdo",      "big",      "blink",    "blockquote", "button",  "canvas",   "caption", "center",  "cite",    "code",
-        "colgroup", "data",     "datalist", "dd",      "del",        "details",  "dfn",     "dialog",  "dir",     "div",
-        "dl",       "dt",       "em",       "fieldset", "figcaption", "figure",  "font",    "footer",  "form",    "frameset",
-        "h1",       "h2",       "h3",       "h4",      "h5",         "h6",       "header",  "hgroup",  "i",       "ins",
-        "kbd",      "label",    "legend",   "li",      "listing",    "main",     "map",     "mark",    "marquee", "menu",
-        "meter",    "nav",      "nobr",     "noscript", "object",    "ol",       "optgroup", "option", "output",  "picture",
-        "pre",      "progress", "q",        "rb",      "rp",         "rt",       "rtc",     "ruby",    "s",       "samp",
-        "search",   "section",  "select",   "slot",    "small",      "span",     "strike",  "strong",  "sub",     "summary",
-        "sup",      "table",    "tbody",    "td",      "template",   "tfoot",    "th",      "thead",   "time",    "tr",
-        "tt",       "u",        "ul",       "var",     "video"};
-    char lower[11];
-    if (name.size() > 10)
-        return false;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t c = Lower(name[i].unicode());
-        if (c >= 0x80)
-            return false;
-        lower[i] = char(c);
-    }
-    lower[name.size()] = '\0';
-    return std::binary_search(std::begin(kNames), std::end(kNames), lower,
-                              [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
-}
-
-// A name in lower case, as the open elements are looked up by it.
-QString LowerName(QStringView name)
-{
-    QString lower(name.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < name.size(); ++i)
-        lower[i] = QChar(Lower(name[i].unicode()));
-    return lower;
-}
-
 } // namespace
 
 bool HtmlNameIs(QStringView name, QLatin1StringView lowerName)
@@ -315,6 +224,7 @@ bool HtmlTokenizer::Next(HtmlToken& token)
         token.attributes.clear();
         token.end = pending_ == Contents::Rest ? n : elementTextEnd(at_);
         at_ = token.end;
+        textFrom_ = at_;
         pending_ = Contents::Markup;
         return true;
     }
@@ -324,6 +234,7 @@ bool HtmlTokenizer::Next(HtmlToken& token)
             break;
         const char16_t c = text_[open + 1].unicode();
         if (IsLetter(c)) {
+            characters(open);
             if (readTag(token, open, open + 1, false))
                 return true;
             break;   // cut off by the end of the text
@@ -332,37 +243,52 @@ bool HtmlTokenizer::Next(HtmlToken& token)
             if (open + 2 >= n)
                 break;   // "</" at the end: text
             const char16_t d = text_[open + 2].unicode();
+            characters(open);
             if (IsLetter(d)) {
                 if (readTag(token, open, open + 2, true))
                     return true;
                 break;
             }
             at_ = d == u'>' ? open + 3 : AfterNextClose(text_, open + 2);
+            textFrom_ = at_;
             continue;
         }
         if (c == u'!') {
+            characters(open);
             const qsizetype s = open + 2;
             if (text_.sliced(s).startsWith(u"--")) {
                 at_ = CommentEnd(text_, s + 2);
-            } else if (inForeignContent() && text_.sliced(s).startsWith(u"[CDATA[")) {
+            } else if (open_.InForeignContent() && text_.sliced(s).startsWith(u"[CDATA[")) {
                 // Character data to "]]>", in SVG and MathML only.
                 const qsizetype close = text_.indexOf(u"]]>", s + 7);
                 at_ = close < 0 ? n : close + 3;
+                open_.Characters(s + 7, close < 0 ? n : close);
             } else if (text_.sliced(s).startsWith(u"doctype", Qt::CaseInsensitive)) {
                 at_ = AfterNextClose(text_, s + 7);
+                open_.Doctype(open, at_);
             } else {
                 at_ = AfterNextClose(text_, s);
             }
+            textFrom_ = at_;
             continue;
         }
         if (c == u'?') {
+            characters(open);
             at_ = AfterNextClose(text_, open + 1);
+            textFrom_ = at_;
             continue;
         }
         at_ = open + 1;   // "a < b": text
     }
     at_ = n;
     return false;
+}
+
+void HtmlTokenizer::characters(qsizetype to)
+{
+    if (to > textFrom_)
+        open_.Characters(textFrom_, to);
+    textFrom_ = to;
 }
 
 bool HtmlTokenizer::readTag(HtmlToken& token, qsizetype open, qsizetype nameStart, bool endTag)
@@ -461,11 +387,12 @@ bool HtmlTokenizer::readTag(HtmlToken& token, qsizetype open, qsizetype nameStar
     }
     token.end = p;
     at_ = p;
+    textFrom_ = p;
     if (endTag) {
-        closeElement(token);
+        open_.EndTag(token);
         return true;
     }
-    if (!openElement(token))
+    if (!open_.StartTag(token))
         return true;   // an SVG or MathML element: what it holds is markup
     static constexpr Special kSpecial[] = {
         {QLatin1StringView("title"), int(Contents::Text)},        {QLatin1StringView("textarea"), int(Contents::Text)},
@@ -487,162 +414,6 @@ bool HtmlTokenizer::readTag(HtmlToken& token, qsizetype open, qsizetype nameStar
         }
     }
     return true;
-}
-
-bool HtmlTokenizer::openElement(HtmlToken& token)
-{
-    using namespace Qt::StringLiterals;
-    const QStringView name = NameOf(token);
-    if (!open_.isEmpty()) {
-        const OpenElement& top = open_.back();
-        // Which rules take the tag: HTML's in HTML content and in the
-        // elements that hold HTML, else those of foreign content.
-        const bool htmlRules = top.space == HtmlSpace::Html || top.point == Point::Html
-                               || (top.point == Point::MathText && !HtmlNameIs(name, "mglyph"_L1)
-                                   && !HtmlNameIs(name, "malignmark"_L1))
-                               || (top.point == Point::AnnotationXml && HtmlNameIs(name, "svg"_L1));
-        if (!htmlRules) {
-            const bool breakout = IsForeignBreakout(name)
-                                  || (HtmlNameIs(name, "font"_L1)
-                                      && (Find(token, "color"_L1) || Find(token, "face"_L1) || Find(token, "size"_L1)));
-            if (!breakout) {
-                // An element of the language of the one it stands in; a
-                // self-closed one is empty.
-                token.space = top.space;
-                if (!token.selfClosing)
-                    push(token, top.space, foreignPointOf(token));
-                return false;
-            }
-            popToHtmlContent();
-        }
-    }
-    if (HtmlNameIs(name, "svg"_L1) || HtmlNameIs(name, "math"_L1)) {
-        token.space = name.size() == 3 ? HtmlSpace::Svg : HtmlSpace::MathMl;
-        if (!token.selfClosing)
-            push(token, token.space, Point::None);
-        return true;
-    }
-    if (open_.isEmpty())
-        return true;   // the page's own HTML
-    // HTML inside foreign content: a block closes an open P of it; an
-    // element that holds something stays open to its end tag (one holding
-    // text too, as its end tag follows the text).
-    if (ClosesParagraph(name)) {
-        const qsizetype paragraph = topmostNamed(u"p");
-        if (paragraph > topForeign_)
-            popTo(paragraph);
-    }
-    if (!IsHtmlWithoutContents(name))
-        push(token, HtmlSpace::Html, Point::None);
-    return true;
-}
-
-HtmlTokenizer::Point HtmlTokenizer::foreignPointOf(const HtmlToken& token) const
-{
-    using namespace Qt::StringLiterals;
-    const QStringView name = NameOf(token);
-    if (open_.back().space == HtmlSpace::Svg)
-        return HtmlNameIn(name, {"foreignobject"_L1, "desc"_L1, "title"_L1}) ? Point::Html : Point::None;
-    if (HtmlNameIn(name, {"mi"_L1, "mo"_L1, "mn"_L1, "ms"_L1, "mtext"_L1}))
-        return Point::MathText;
-    if (!HtmlNameIs(name, "annotation-xml"_L1))
-        return Point::None;
-    const HtmlAttribute* encoding = Find(token, "encoding"_L1);
-    if (!encoding)
-        return Point::AnnotationXml;
-    const QString value = HtmlTextOf(ValueOf(*encoding), HtmlReferencePlace::Attribute);
-    return HtmlNameIs(value, "text/html"_L1) || HtmlNameIs(value, "application/xhtml+xml"_L1) ? Point::Html
-                                                                                             : Point::AnnotationXml;
-}
-
-void HtmlTokenizer::closeElement(HtmlToken& token)
-{
-    using namespace Qt::StringLiterals;
-    if (open_.isEmpty())
-        return;   // the page's own HTML
-    const QStringView name = NameOf(token);
-    token.space = open_.back().space;
-    if (token.space == HtmlSpace::Html) {
-        closeHtmlElement(name, topForeign_);
-        return;
-    }
-    if (HtmlNameIs(name, "p"_L1) || HtmlNameIs(name, "br"_L1)) {
-        popToHtmlContent();
-        if (!open_.isEmpty() && open_.back().space == HtmlSpace::Html)
-            closeHtmlElement(name, topForeign_);
-        return;
-    }
-    // The nearest open element of the name, down to HTML content.
-    const qsizetype named = topmostNamed(name);
-    if (named > topHtml_) {
-        popTo(named);
-        return;
-    }
-    // HTML rules then, which stop at an element that holds HTML.
-    if (topPoint_ > topHtml_)
-        return;
-    if (topHtml_ >= 0) {
-        closeHtmlElement(name, open_[topHtml_].foreignBefore);
-        return;
-    }
-    // Only the page's own elements are below, which are not followed: an
-    // end tag of an element that may hold this SVG or MathML closes it, and
-    // the foreign content with it; any other closes nothing.
-    if (IsHtmlContainer(name))
-        popTo(0);
-}
-
-void HtmlTokenizer::closeHtmlElement(QStringView name, qsizetype segmentBase)
-{
-    if (HtmlNameIs(name, QLatin1StringView("br")))
-        return;   // a BR of its own
-    const qsizetype named = topmostNamed(name);
-    if (named > segmentBase)
-        popTo(named);
-}
-
-void HtmlTokenizer::push(const HtmlToken& token, HtmlSpace space, Point point)
-{
-    const qsizetype index = open_.size();
-    OpenElement element{token.nameStart, token.nameEnd, -1, topHtml_, topForeign_, topPoint_, space, point};
-    qsizetype& topmost = topmostOfName_[LowerName(NameOf(token))];
-    element.sameNameBelow = topmost - 1;
-    topmost = index + 1;
-    (space == HtmlSpace::Html ? topHtml_ : topForeign_) = index;
-    if (point == Point::Html || point == Point::MathText)
-        topPoint_ = index;
-    open_.push_back(element);
-}
-
-void HtmlTokenizer::popTo(qsizetype index)
-{
-    while (open_.size() > index) {
-        const OpenElement& element = open_.back();
-        const QString name = LowerName(text_.sliced(element.nameStart, element.nameEnd - element.nameStart));
-        if (element.sameNameBelow < 0)
-            topmostOfName_.remove(name);
-        else
-            topmostOfName_.insert(name, element.sameNameBelow + 1);
-        topHtml_ = element.htmlBefore;
-        topForeign_ = element.foreignBefore;
-        topPoint_ = element.pointBefore;
-        open_.removeLast();
-    }
-}
-
-void HtmlTokenizer::popToHtmlContent()
-{
-    while (!open_.isEmpty()) {
-        const OpenElement& top = open_.back();
-        if (top.space == HtmlSpace::Html || top.point == Point::Html || top.point == Point::MathText)
-            return;
-        popTo(open_.size() - 1);
-    }
-}
-
-qsizetype HtmlTokenizer::topmostNamed(QStringView name) const
-{
-    return topmostOfName_.value(LowerName(name)) - 1;
 }
 
 qsizetype HtmlTokenizer::elementTextEnd(qsizetype from) const

@@ -2,6 +2,7 @@
 // comments skipped whole, the text of the elements that hold no markup, and
 // character references decoded by the standard's rules.
 
+#include "InlineForeignCases.h"
 #include "TestEnvironment.h"
 
 #include "core/HtmlNamedReferences.h"
@@ -382,6 +383,126 @@ private slots:
         QCOMPARE(elements.last(), ends ? QString("style{s}") : QString("<svg:style>"));
     }
 
+    // Inline SVG and MathML amid the page's own elements, each page of
+    // InlineForeignCases.h as a browser reads it: an end tag there that
+    // names none of their elements ends them only where an element of its
+    // name is open around them in its scope; a table tag in an element that
+    // holds HTML, only in a table; an annotation-xml ends the search.
+    void foreignContentAmidThePage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("reading");
+        for (const InlineForeignCases::Case& c : InlineForeignCases::All())
+            QTest::newRow(qPrintable(c.name)) << c.page << c.reading;
+    }
+    void foreignContentAmidThePage()
+    {
+        QFETCH(QString, page);
+        QFETCH(QStringList, reading);
+        QCOMPARE(elementsOf(page), reading);
+    }
+
+    // The page's elements as a browser's tree builder keeps them, as far as
+    // an end tag in SVG needs them (each row as a browser reads it):
+    // formatting elements opened again after a paragraph closes them, or
+    // moved out of a block they were misnested with; a table that closes an
+    // open paragraph but in the DOCTYPE's quirks mode; items, forms, a head.
+    void endTagsFollowThePageElements_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("reading");
+        const QString tail = "<title/><a href=\"x\">";
+        const QStringList svgTail{"<svg:title>", "<svg:a href=[x]>"};
+        const QStringList htmlTail{"<title>", "title{<a href=\"x\">}"};
+        QTest::newRow("bold opened again in the text after a paragraph")
+            << "<p><b>x</p>y<svg></b>" + tail << QStringList{"<p>", "<b>", "<svg:svg>"} + htmlTail;
+        QTest::newRow("bold opened again by the SVG's start tag")
+            << "<p><b>x</p><svg></b>" + tail << QStringList{"<p>", "<b>", "<svg:svg>"} + htmlTail;
+        QTest::newRow("bold closed before the paragraph ends")
+            << "<p><b>x</b></p><svg></b>" + tail << QStringList{"<p>", "<b>", "<svg:svg>"} + svgTail;
+        QTest::newRow("bold misnested with a division")
+            << "<b><div><svg></b>" + tail << QStringList{"<b>", "<div>", "<svg:svg>"} + htmlTail;
+        QTest::newRow("bold moved into the paragraph it was misnested with")
+            << "<b><p>x</b>y<svg></b>" + tail << QStringList{"<b>", "<p>", "<svg:svg>"} + svgTail;
+        QTest::newRow("italic around bold")
+            << "<i><b><svg></i>" + tail << QStringList{"<i>", "<b>", "<svg:svg>"} + htmlTail;
+        QTest::newRow("a link in a link closes the first")
+            << "<a name=\"x\"><div><a name=\"y\"><svg></a>" + tail
+            << QStringList{"<a name=[x]>", "<div>", "<a name=[y]>", "<svg:svg>"} + htmlTail;
+        QTest::newRow("a span closed before the SVG")
+            << "<span></span><svg></span>" + tail << QStringList{"<span>", "<svg:svg>"} + svgTail;
+        QTest::newRow("a list item closes the one before it and its span")
+            << "<ul><li><span><li><svg></span>" + tail << QStringList{"<ul>", "<li>", "<span>", "<li>", "<svg:svg>"} + svgTail;
+        QTest::newRow("a form's end leaves the SVG open")
+            << "<form><svg></form>" + tail << QStringList{"<form>", "<svg:svg>"} + svgTail;
+        QTest::newRow("a NOSCRIPT of the head")
+            << "<head><noscript><svg></noscript>" + tail << QStringList{"<head>", "<noscript>", "<svg:svg>"} + svgTail;
+        QTest::newRow("a title of SVG stops the search")
+            << "<span><svg><title><svg></span>" + tail
+            << QStringList{"<span>", "<svg:svg>", "<svg:title>", "<svg:svg>"} + svgTail;
+        QTest::newRow("a cell's end from HTML in the SVG")
+            << "<table><tr><td><svg><foreignObject><p></td></p></foreignObject>" + tail
+            << QStringList{"<table>", "<tr>", "<td>", "<svg:svg>", "<svg:foreignobject>", "<p>"} + htmlTail;
+        // A table closes an open paragraph, but in quirks mode (no DOCTYPE,
+        // or an old one) it stands in it.
+        const QString inParagraph = "<span><p><table></table><svg></span>" + tail;
+        const QStringList read{"<span>", "<p>", "<table>", "<svg:svg>"};
+        QTest::newRow("a table in a paragraph without a DOCTYPE") << inParagraph << read + svgTail;
+        QTest::newRow("a table after a paragraph, DOCTYPE html") << "<!DOCTYPE html>" + inParagraph << read + htmlTail;
+        QTest::newRow("a table in a paragraph, HTML 4.01 Transitional")
+            << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">" + inParagraph << read + svgTail;
+        QTest::newRow("a table after a paragraph, HTML 4.01 Transitional with its system identifier")
+            << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" \"http://www.w3.org/TR/html4/loose.dtd\">"
+                   + inParagraph
+            << read + htmlTail;
+        QTest::newRow("a table after a paragraph, XHTML 1.0 Transitional")
+            << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+               "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">"
+                   + inParagraph
+            << read + htmlTail;
+        QTest::newRow("a DOCTYPE after the first tag counts for nothing")
+            << "<!-- c --><span><!DOCTYPE html><p><table></table><svg></span>" + tail << read + svgTail;
+    }
+    void endTagsFollowThePageElements()
+    {
+        QFETCH(QString, page);
+        QFETCH(QStringList, reading);
+        QCOMPARE(elementsOf(page), reading);
+    }
+
+    // Where the page's elements are not followed exactly, an end tag in SVG
+    // that would end it closes nothing, and the SVG's own end tag ends it: a
+    // DOCTYPE whose mode is not known here, the contents of a TEMPLATE or a
+    // SELECT (which browsers read differently), an end tag of a name that
+    // SVG writes in mixed case (which some browsers compare as written).
+    void whereTheReadingCannotTellSvgStaysOpen_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("reading");
+        const QString after = "<title/></svg><style>s</style>";
+        const QStringList svgAfter{"<svg:title>", "<style>", "style{s}"};
+        QTest::newRow("a DOCTYPE whose mode is not known")
+            << "<!DOCTYPE html PUBLIC \"-//Example//DTD Page//EN\"><span><p><table></table><svg></span>" + after
+            << QStringList{"<span>", "<p>", "<table>", "<svg:svg>"} + svgAfter;
+        QTest::newRow("a template's contents") << "<template><span><svg></span>" + after
+                                               << QStringList{"<template>", "<span>", "<svg:svg>"} + svgAfter;
+        QTest::newRow("a select's contents") << "<span><select><svg></span>" + after
+                                             << QStringList{"<span>", "<select>", "<svg:svg>"} + svgAfter;
+        QTest::newRow("foreignObject written in HTML")
+            << "<foreignObject><svg></foreignObject>" + after << QStringList{"<foreignobject>", "<svg:svg>"} + svgAfter;
+        QTest::newRow("linearGradient written in HTML")
+            << "<lineargradient><svg></linearGradient>" + after << QStringList{"<lineargradient>", "<svg:svg>"} + svgAfter;
+        // What a SELECT's own end tag closes is known.
+        QTest::newRow("the select's end tag")
+            << "<select><svg></select><title/>" << QStringList{"<select>", "<svg:svg>", "<title>", "title{}"};
+    }
+    void whereTheReadingCannotTellSvgStaysOpen()
+    {
+        QFETCH(QString, page);
+        QFETCH(QStringList, reading);
+        QCOMPARE(elementsOf(page), reading);
+    }
+
     void aScriptNeverClosedRunsToTheEnd()
     {
         QCOMPARE(tokensOf("<script><!--<script></script><a>"), (QStringList{"<script> @0-8", "script{<!--<script></script><a>} @8-32"}));
@@ -458,6 +579,9 @@ private slots:
     // Long and odd texts are read in one pass: no quadratic walk.
     void oddTextsEndQuickly()
     {
+        QString boldOfEachId;
+        for (int i = 0; i < 300; ++i)
+            boldOfEachId += QString("<b id=%1>").arg(i);
         const QString texts[] = {QString(1000000, u'<'), "<!--" + QString("-x").repeated(500000),
                                  "<script>" + QString("<!--<script>").repeated(100000), "<a " + QString("b ").repeated(200000) + ">",
                                  "<a href=\"" + QString(1000000, u'&') + "\">", QString("<div>").repeated(200000),
@@ -465,7 +589,17 @@ private slots:
                                  "<svg>" + QString("<g>").repeated(200000) + QString("</x>").repeated(200000) + "</p>",
                                  "<svg><x><foreignObject><span><svg>" + QString("<g>").repeated(200000)
                                      + QString("</x>").repeated(200000),
-                                 QString("<svg><desc><p>").repeated(100000) + QString("<div></p>").repeated(100000)};
+                                 QString("<svg><desc><p>").repeated(100000) + QString("<div></p>").repeated(100000),
+                                 // The page's elements: formatting elements opened again and again, misnested,
+                                 // many of one name; deep spans under SVG; forms.
+                                 "<p>" + boldOfEachId + "</p>" + QString("<p>x</p>").repeated(20000),
+                                 boldOfEachId.left(boldOfEachId.indexOf("<b id=60>")) + QString("<div>").repeated(4000)
+                                     + QString("</b>").repeated(20000),
+                                 QString("<b><p>x</b>y").repeated(20000), QString("<a name=x>").repeated(50000),
+                                 QString("<span>").repeated(50000) + "<svg>" + QString("</div></span>").repeated(50000),
+                                 "<form>" + QString("<div>").repeated(20000) + "</form>" + QString("<form></form>").repeated(20000),
+                                 "<table><tr><td>" + QString("<svg><foreignObject><table><tr><td>").repeated(20000)
+                                     + QString("</td>").repeated(20000)};
         QElapsedTimer timer;
         timer.start();
         for (const QString& text : texts) {

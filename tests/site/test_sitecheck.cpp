@@ -2,6 +2,7 @@
 // byte for byte, the labels and the closing message.
 
 #include "GuiDriver.h"
+#include "InlineForeignCases.h"
 #include "MainWindowSession.h"
 #include "SiteFixtures.h"
 #include "Utf16File.h"
@@ -682,6 +683,58 @@ private slots:
         // The reports hold every address on one line of its own.
         for (const QByteArray& line : bytesOf(site + "/LinkReport.txt").split('\n'))
             QVERIFY2(line.isEmpty() || line.endsWith('\r'), line.constData());
+    }
+
+    // Inline SVG and MathML amid the page's own elements: both checks read
+    // each page of InlineForeignCases.h as a browser reads it, and list the
+    // links and pictures of the elements a browser makes (none in an
+    // element's text), the missing link and picture at its end among them
+    // when a browser reads that far. One site holds every page, each with
+    // missing files of its own names, linked from its main page: Check Site
+    // checks it once, and Check Links each page; every page's rows are
+    // compared, and each page that differs is named.
+    void inlineSvgAndMathMlAmidThePage()
+    {
+        const QList<InlineForeignCases::Case> cases = InlineForeignCases::All();
+        QByteArray main = "<title>Cases</title>";
+        QStringList names;
+        for (qsizetype i = 0; i < cases.size(); ++i) {
+            names << QStringLiteral("case%1").arg(i);
+            put(site, names[i] + ".htm", QString(cases[i].page).replace("gone", names[i] + "-gone").toUtf8());
+            main += "<a href=\"" + names[i].toUtf8() + ".htm\">" + QByteArray::number(i) + "</a>\n";
+        }
+        put(site, "index.htm", main);
+        QHash<QString, QStringList> errorsByPage;
+        SiteCheckHooks hooks;
+        hooks.row = [&errorsByPage](const ResultRow& row) {
+            errorsByPage[QFileInfo(row.title).completeBaseName()] << row.link + " | " + row.status;
+        };
+        QCOMPARE(CheckSite(site, "index.htm", hooks).pages, cases.size() + 1);
+
+        QStringList differing;
+        for (qsizetype i = 0; i < cases.size(); ++i) {
+            QStringList links, pictures, reading = cases[i].reading;
+            for (const QString& element : reading.replaceInStrings("gone", names[i] + "-gone")) {
+                if (!element.startsWith(u'<'))
+                    continue;
+                const qsizetype href = element.indexOf(" href=[");
+                if (href >= 0)
+                    links << element.mid(href + 7, element.indexOf(u']', href) - href - 7) + " | Broken Link";
+                if (element.startsWith("<img src=["))
+                    pictures << element.mid(10, element.indexOf(u']') - 10) + " | Missing Image";
+            }
+            QCOMPARE(!links.isEmpty(), InlineForeignCases::ReadToTheEnd(cases[i].reading));
+            QStringList listed;
+            for (const ResultRow& row : AnalysePage(site + "/" + names[i] + ".htm", site).rows)
+                listed << row.link + " | " + row.status;
+            const QStringList expected = links + pictures;
+            if (listed != expected)
+                differing << cases[i].name + ": Check Links [" + listed.join(", ") + "], a browser [" + expected.join(", ") + "]";
+            if (errorsByPage.value(names[i]) != expected)
+                differing << cases[i].name + ": Check Site [" + errorsByPage.value(names[i]).join(", ") + "], a browser ["
+                                 + expected.join(", ") + "]";
+        }
+        QVERIFY2(differing.isEmpty(), qPrintable(QString::number(differing.size()) + " differ:\n" + differing.join(u'\n')));
     }
 
     void linkCyclesAndLinkedFilesEndOnce()
