@@ -30,6 +30,7 @@ QuickViewPage::QuickViewPage(QByteArray file)
         format_.encoding = *Utf16MarkOf(file_);
         format_.verbatim = true;
         format_.finalBreak = false;
+        format_.lineEnd = FirstLineBreakKind(text_);
         return;
     }
     text_ = DecodeDocument(file_, &format_);
