@@ -2,7 +2,8 @@
 // UTF-16 after its byte order mark as UTF-16, valid UTF-8 as UTF-8, a byte
 // order mark left out of the text but kept in the encoding, anything else as
 // Windows-1252; line breaks made CR LF, the first break's kind and a final
-// break kept in the format, a file with a NUL character taken as it is);
+// break kept in the format, a file with a NUL character taken as it is, the
+// kind of its first break the one it types);
 // opened and saved unedited it gives back every byte (a file mixing kinds of
 // line break aside, which is said on opening), the text it hands to the
 // control is valid UTF-8 the file's encoding can hold, the size told for a
@@ -16,6 +17,7 @@
 
 #include "core/TextCodec.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -181,9 +183,21 @@ Reading documentReading(const QByteArray& bytes)
     Reading reading;
     reading.format.encoding = plain.encoding;
     if (plain.text.contains(QChar(0))) {
+        // Kept as it is; a new line break is of the kind of its first.
         reading.text = plain.text;
         reading.format.verbatim = true;
         reading.binary = true;
+        const QString& in = plain.text;
+        for (qsizetype i = 0; i < in.size(); ++i) {
+            if (in[i] == u'\n') {
+                reading.format.lineEnd = LineEnd::Lf;
+                break;
+            }
+            if (in[i] == u'\r') {
+                reading.format.lineEnd = i + 1 < in.size() && in[i + 1] == u'\n' ? LineEnd::CrLf : LineEnd::Cr;
+                break;
+            }
+        }
         return reading;
     }
     std::optional<LineEnd> first;
@@ -237,8 +251,8 @@ void checkFile(const QByteArray& bytes)
     FUZZ_CHECK(format.encoding == reading.format.encoding);
     FUZZ_CHECK(format.verbatim == reading.format.verbatim);
     FUZZ_CHECK(notes.binary == reading.binary);
+    FUZZ_CHECK(format.lineEnd == reading.format.lineEnd);
     if (!notes.binary) {
-        FUZZ_CHECK(format.lineEnd == reading.format.lineEnd);
         FUZZ_CHECK(format.finalBreak == reading.format.finalBreak);
         FUZZ_CHECK(notes.mixedLineEnds == reading.mixed);
     }
@@ -320,8 +334,9 @@ std::vector<Utf16Character> utf16Characters(const QByteArray& file, bool big)
 
 // An edit of a page in broken UTF-16 as the site tools read it (Quick View):
 // the characters the edit replaces are written anew, every other byte of
-// the file is kept, and the broken places replaced are counted. The range
-// and the text come from the input.
+// the file is kept, and the broken places replaced are counted as lost as
+// far as the text written for them shows U+FFFD again (one the new text
+// leaves out is not lost). The range and the text come from the input.
 void checkBrokenUtf16Edit(const QByteArray& file, const std::uint8_t* data, std::size_t size)
 {
     const bool big = file.startsWith("\xFE\xFF");
@@ -346,16 +361,18 @@ void checkBrokenUtf16Edit(const QByteArray& file, const std::uint8_t* data, std:
     }
     const auto fileAt = [&](qsizetype k) { return k < count ? characters[static_cast<size_t>(k)].fileStart : file.size(); };
     QByteArray expected;
+    QByteArray written = text;
     const bool afterOddByte = first == count && !text.isEmpty() && count > 0 && characters.back().fileEnd - characters.back().fileStart == 1;
     if (afterOddByte) {
-        expected = file.left(file.size() - 1) + encodeUtf16(QString::fromUtf8("\xEF\xBF\xBD" + text), big).mid(2);
+        written = "\xEF\xBF\xBD" + text;
+        expected = file.left(file.size() - 1) + encodeUtf16(QString::fromUtf8(written), big).mid(2);
         broken = 1;
     } else {
         expected = file.left(fileAt(first)) + encodeUtf16(QString::fromUtf8(text), big).mid(2) + file.mid(fileAt(last));
     }
     qsizetype lost = -1;
     FUZZ_CHECK(EditBrokenUtf16(file, from, to, text, &lost) == expected);
-    FUZZ_CHECK(lost == broken);
+    FUZZ_CHECK(lost == std::min(broken, QString::fromUtf8(written).count(QChar(0xFFFD))));
     qsizetype places = 0;
     for (const Utf16Character& c : characters)
         places += c.broken;

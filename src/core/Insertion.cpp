@@ -5,7 +5,6 @@
 #include "core/Preferences.h"
 #include "core/TextControl.h"
 #include "core/SharedState.h"
-#include "core/TextPositions.h"
 
 #include <QRegularExpression>
 
@@ -227,9 +226,9 @@ void InsertTagPair(const QString& startText, const QString& endText, bool asIs)
 {
     if (TextControl* box = HostDocuments().ActiveTextBox()) {
         box->EmptyUndoBuffer();
-        // Line breaks as the control stores them, so that the caret lands where counted.
-        const QString start = TextPositions::NormalizeLineBreaks(ApplyTagCase(startText, asIs));
-        const QString end = TextPositions::NormalizeLineBreaks(ApplyTagCase(endText, asIs));
+        // Line breaks as the control puts them in, so that the caret lands where counted.
+        const QString start = box->WithTypedLineBreaks(ApplyTagCase(startText, asIs));
+        const QString end = box->WithTypedLineBreaks(ApplyTagCase(endText, asIs));
         const int selected = box->SelLength();
         if (selected == 0) {
             box->setSelText(start + end);

@@ -121,12 +121,14 @@ QString LinkedPageTitle(const QString& path)
 {
     if (!path.endsWith(QLatin1String("htm")) && !path.endsWith(QLatin1String("html")))
         return QString();
-    QString text;
-    if (!ReadTextFile(path, &text)) {
+    QByteArray bytes;
+    if (!ReadRegularFile(path, &bytes).ok()) {
         Ui::MsgBox(QStringLiteral("Can't open file: ") + path);
         return QString();
     }
-    return PageTitleOf(text);
+    // Read as the site checks read a page: a page in broken UTF-16 as UTF-16,
+    // not as the bytes of Windows-1252.
+    return PageTitleOf(DecodeText(ScannableBytes(bytes)).text);
 }
 
 ResolvedLink ResolveLink(const QString& currentFolder, const QString& currentLink, const QString& siteFolder)

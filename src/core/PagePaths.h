@@ -37,8 +37,9 @@ bool FileExists(const QString& path);
 qint64 GetFileLength(const QString& path);
 
 // The title of the linked page at the path ("" when it has none or when the
-// path does not end in "htm" or "html"). A page that cannot be read is
-// reported with "Can't open file: " and its path.
+// path does not end in "htm" or "html"), the page read as the site checks
+// read it (ScannableBytes: a page in UTF-16, whole or broken, as UTF-16). A
+// page that cannot be read is reported with "Can't open file: " and its path.
 QString LinkedPageTitle(const QString& path);
 
 // The text of a page's first TITLE element as a browser reads it (character

@@ -58,6 +58,7 @@ FileFormat decodeVerbatim(const unsigned char* p, qsizetype n, const TextSink& s
     FileFormat format;
     format.verbatim = true;
     format.finalBreak = false;
+    format.lineEnd = firstBreakKind(p, n);
     const Utf8Scan scan = scanUtf8(p, n);
     if (scan.valid) {
         const qsizetype bom = n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF ? 3 : 0;
@@ -73,6 +74,11 @@ FileFormat decodeVerbatim(const unsigned char* p, qsizetype n, const TextSink& s
 }
 
 } // namespace TextCodecInternals
+
+LineEnd FirstLineBreakKind(QByteArrayView text)
+{
+    return TextCodecInternals::firstBreakKind(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+}
 
 // A file with a UTF-16 byte order mark and whole UTF-16 after it is UTF-16.
 // Otherwise one pass reads it as UTF-8; should that pass meet a NUL byte or

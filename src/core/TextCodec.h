@@ -59,10 +59,17 @@ qsizetype CountBrokenUtf16Places(QByteArrayView bytes);
 // edited: the file's bytes with those of the bytes [from, to) of the reading
 // (which fall between its characters) replaced by the UTF-8 text, written as
 // UTF-16 in the file's byte order, and every other byte as it was. A broken
-// place within the range cannot be given back: it is written as the U+FFFD
-// the reading shows, and *lost counts them. Text put after an odd last byte
-// takes that byte's place, after its U+FFFD.
+// place within the range that the text still shows cannot be given back: it
+// is written as the U+FFFD the reading shows, and *lost counts them (as many
+// as the text holds U+FFFD, at most as many as the range held broken
+// places); one that the text leaves out is simply gone. Text put after an
+// odd last byte takes that byte's place, after its U+FFFD, which is lost so.
 QByteArray EditBrokenUtf16(const QByteArray& file, qsizetype from, qsizetype to, QByteArrayView utf8, qsizetype* lost = nullptr);
+
+// The kind of the first line break of text in UTF-8 or an 8-bit encoding
+// (CR LF when it has none): the kind a text kept with its line breaks as they
+// are (FileFormat::verbatim) takes for a new one.
+LineEnd FirstLineBreakKind(QByteArrayView text);
 
 // The text of a document file as the control holds it, handed to the sink,
 // and the format to write it back in. UTF-8 is validated, and its lone CR and

@@ -116,6 +116,17 @@ inline LineEnd breakAt(const unsigned char* p, qsizetype i, qsizetype n, int* le
     return LineEnd::Cr;
 }
 
+// The kind of the first line break of bytes in an 8-bit encoding or UTF-8
+// (CR LF when there is none): the kind a text kept as it is types.
+inline LineEnd firstBreakKind(const unsigned char* p, qsizetype n)
+{
+    const qsizetype i = findNext<kCr | kLf>(p, 0, n);
+    if (i >= n)
+        return LineEnd::CrLf;
+    int length = 1;
+    return breakAt(p, i, n, &length);
+}
+
 // The length of the line break that ends the bytes, 0 for none.
 inline qsizetype finalBreakLength(const unsigned char* p, qsizetype n)
 {

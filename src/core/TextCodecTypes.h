@@ -21,7 +21,8 @@ struct FileFormat {
     // The text is the file's characters as they are (a file holding NUL
     // bytes, or mixing kinds of line break): line breaks are not converted,
     // nothing is dropped or added at the end. lineEnd is then the kind of
-    // line break typed into the text.
+    // its first line break (CR LF when it has none), the kind every line
+    // break the program puts into the text takes.
     bool verbatim = false;
     bool operator==(const FileFormat&) const = default;
 };

@@ -89,6 +89,19 @@ qsizetype utf16FinalBreakLength(const unsigned char* p, qsizetype n, bool big)
     return 0;
 }
 
+// The kind of the first UTF-16 line break (CR LF when there is none).
+LineEnd utf16FirstBreakKind(const unsigned char* p, qsizetype n, bool big)
+{
+    for (qsizetype i = 0; i + 1 < n; i += 2) {
+        const char32_t unit = utf16UnitAt(p, i, big);
+        if (unit == '\r' || unit == '\n') {
+            int length = 2;
+            return utf16BreakAt(p, i, n, big, &length);
+        }
+    }
+    return LineEnd::CrLf;
+}
+
 inline void putUtf16Unit(char* o, char32_t unit, bool big)
 {
     o[big ? 0 : 1] = static_cast<char>(unit >> 8);
@@ -221,6 +234,7 @@ FileFormat decodeUtf16File(const unsigned char* p, qsizetype n, TextEncoding enc
         notes.binary = true;
         format.verbatim = true;
         format.finalBreak = false;
+        format.lineEnd = utf16FirstBreakKind(p, n, big);
         PieceWriter out(sink);
         decodeUtf16(p, n, big, nullptr, out);
         return format;
@@ -383,8 +397,11 @@ QByteArray EditBrokenUtf16(const QByteArray& file, qsizetype from, qsizetype to,
         text.prepend("\xEF\xBF\xBD");
         ++broken;
     }
+    // A broken place is lost where the text written for the range shows its
+    // U+FFFD again; one that the new text leaves out (typed over, deleted)
+    // is gone as the user chose.
     if (lost)
-        *lost = broken;
+        *lost = std::min(broken, qsizetype(text.count("\xEF\xBF\xBD")));
     QByteArray edited;
     edited.reserve(n + 2 * text.size());
     edited.append(file.constData(), fileFrom);

@@ -149,7 +149,14 @@ QString TextControl::Text() const
 void TextControl::setTypedLineBreak(LineEnd kind)
 {
     static constexpr int kModes[] = {SC_EOL_CRLF, SC_EOL_LF, SC_EOL_CR};
+    typedBreak_ = kind;
     SendScintilla(SCI_SETEOLMODE, kModes[static_cast<int>(kind)]);
+}
+
+QString TextControl::WithTypedLineBreaks(const QString& text) const
+{
+    static constexpr char16_t kBreaks[][3] = {u"\r\n", u"\n", u"\r"};
+    return TextPositions::NormalizeLineBreaks(text, kBreaks[static_cast<int>(typedBreak_)]);
 }
 
 void TextControl::setText(const QString& text)
@@ -292,7 +299,7 @@ QString TextControl::SelText() const
 
 void TextControl::setSelText(const QString& text)
 {
-    const QByteArray utf8 = TextPositions::NormalizeLineBreaks(text).toUtf8();
+    const QByteArray utf8 = WithTypedLineBreaks(text).toUtf8();
     const long start = SendScintilla(SCI_GETSELECTIONSTART);
     const long end = SendScintilla(SCI_GETSELECTIONEND);
     // One undo step: the deletion of the selection and the insertion, by

@@ -63,9 +63,11 @@ public:
     int SelLength() const;
     void setSelLength(int length);         // selects from SelStart on
     QString SelText() const;
-    void setSelText(const QString& text);  // replaces the selection; caret after it
+    // Replaces the selection, its line breaks made the typed one; caret after it.
+    void setSelText(const QString& text);
     // Replaces each of the ranges of the given length that start at the
-    // offsets (ascending, apart from one another) with the text, as one undo
+    // offsets (ascending, apart from one another) with the text (its line
+    // breaks made the typed one, as setSelText makes them), as one undo
     // step. Each copy takes the format found just before it; Change is raised
     // once, after the caret has moved to caret (an offset in the new text; a
     // negative one leaves the selection for the caller to set), so that its
@@ -100,10 +102,17 @@ public:
     // Tab stops every given number of twips.
     void setTabStopTwips(int twips);
 
-    // The line break that Enter and a paste put into the text: CR LF, which
-    // the text holds for every line break, unless the text keeps a file's
-    // line breaks as they are (FileFormat::verbatim) and asks for its kind.
+    // The line break that the program puts into the text: CR LF, which the
+    // text holds for every line break, unless the text keeps a file's line
+    // breaks as they are (FileFormat::verbatim) and asks for its kind. Enter
+    // and a paste type it, and every line break of a text given to
+    // setSelText or ReplaceRanges (a dialog's markup, an inserted file)
+    // becomes it.
     void setTypedLineBreak(LineEnd kind);
+    // The text as those two put it in: each line break (CR LF, a lone CR, a
+    // lone LF) made the typed one. Code that counts positions in the text
+    // after an insertion counts them in this.
+    QString WithTypedLineBreaks(const QString& text) const;
 
     void EmptyUndoBuffer();
     void Undo();
@@ -327,6 +336,7 @@ private:
     EditedLines editedLines_;
     bool touchingForWrap_ = false;
 
+    LineEnd typedBreak_ = LineEnd::CrLf;
     std::vector<CharFormat> styles_;
     QString fontName_;
     int fontSize_ = 10;

@@ -7,8 +7,6 @@
 
 #include "core/TextControl.h"
 
-#include "core/TextPositions.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -54,7 +52,7 @@ void TextControl::ReplaceRanges(const std::vector<int>& starts, int length, cons
         const long from = byteAt(start);
         ranges.emplace_back(from, std::max(from, byteAt(lastEnd)));
     }
-    const QByteArray copy = TextPositions::NormalizeLineBreaks(text).toUtf8();
+    const QByteArray copy = WithTypedLineBreaks(text).toUtf8();
     // From the last range to the first: each edit leaves the byte positions
     // of the ranges before it as they were.
     SendScintilla(SCI_BEGINUNDOACTION);

@@ -33,6 +33,26 @@ QString NormalizeLineBreaks(const QString& text)
     return out;
 }
 
+QString NormalizeLineBreaks(const QString& text, QStringView lineBreak)
+{
+    if (lineBreak == u"\r\n")
+        return NormalizeLineBreaks(text);
+    QString out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            out += lineBreak;
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 bool HasOnlyCrLfBreaks(const QString& text)
 {
     const qsizetype n = text.size();

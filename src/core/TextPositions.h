@@ -10,6 +10,8 @@ namespace TextPositions {
 
 // Every lone CR and every lone LF becomes CR LF; CR LF stays.
 QString NormalizeLineBreaks(const QString& text);
+// Every line break (CR LF, a lone CR, a lone LF) becomes the one given.
+QString NormalizeLineBreaks(const QString& text, QStringView lineBreak);
 bool HasOnlyCrLfBreaks(const QString& text);
 
 // A caret offset clamped to 0..length and moved off the middle of a CR LF

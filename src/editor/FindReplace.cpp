@@ -124,7 +124,7 @@ void ReplaceAllInDocument(const QString& searchText, const QString& replacement)
         // The caret is after the last replacement when the document hears of
         // the change, so that the status bar shows its line; it counts the
         // copies as the document holds them.
-        const QString copy = TextPositions::NormalizeLineBreaks(replacement);
+        const QString copy = box->WithTypedLineBreaks(replacement);
         box->ReplaceRanges(starts, static_cast<int>(searchText.size()), copy,
                            static_cast<int>(CaretAfterReplaceAll(hits, searchText.size(), copy.size())));
         findState.ReplaceCount = hits.size();

@@ -100,7 +100,7 @@ QString ConvertLineEnds(const QString& text, QChar lineEnd)
     return converted;
 }
 
-QString ExportFileText(const QString& text, const QString& kind)
+QString ExportFileText(const QString& text, const QString& kind, bool keptAsRead)
 {
     const QChar lineEnd = kind == QLatin1String("Mac") ? u'\r' : u'\n';
     QString out;
@@ -116,7 +116,45 @@ QString ExportFileText(const QString& text, const QString& kind)
             out += c;
         }
     }
-    return out + lineEnd;
+    if (!keptAsRead)
+        out += lineEnd;
+    return out;
+}
+
+QByteArray ExportBrokenUtf16(const QByteArray& page, const QString& kind)
+{
+    const std::optional<TextEncoding> mark = Utf16MarkOf(page);
+    if (!mark)
+        return page;
+    const bool big = *mark == TextEncoding::Utf16Be;
+    const char16_t lineEnd = kind == QLatin1String("Mac") ? u'\r' : u'\n';
+    const auto unitAt = [&page, big](qsizetype i) {
+        const auto first = static_cast<unsigned char>(page[i]);
+        const auto second = static_cast<unsigned char>(page[i + 1]);
+        return static_cast<char16_t>(big ? first << 8 | second : second << 8 | first);
+    };
+    QByteArray out;
+    out.reserve(page.size());
+    out.append(page.constData(), 2);
+    const qsizetype n = page.size();
+    qsizetype i = 2;
+    for (; i + 1 < n; i += 2) {
+        const char16_t unit = unitAt(i);
+        if (unit != u'\r' && unit != u'\n') {
+            out.append(page.constData() + i, 2);
+            continue;
+        }
+        // CR LF is one line break.
+        if (unit == u'\r' && i + 3 < n && unitAt(i + 2) == u'\n')
+            i += 2;
+        const char high = static_cast<char>(lineEnd >> 8);
+        const char low = static_cast<char>(lineEnd & 0xFF);
+        out.append(big ? high : low).append(big ? low : high);
+    }
+    // An odd last byte stays as it is.
+    if (i < n)
+        out.append(page[i]);
+    return out;
 }
 
 QByteArray EncodeForDocument(const QString& text, TextEncoding encoding)
@@ -221,18 +259,30 @@ void ExportFile(DocumentWindow& form, const QString& kind)
     // A character the document's encoding lacks: the question a save asks
     // (UTF-8, character references or nothing). The document keeps its
     // encoding whatever the answer: only the copy is written so.
-    const QByteArray utf8 = ExportFileText(form.textControl()->Text(), kind).toUtf8();
+    const QByteArray text = form.textControl()->Utf8Text();
     FileFormat format;
     format.encoding = form.Encoding();
-    if (!ConfirmEncodingForSave(utf8, format)) {
+    if (!ConfirmEncodingForSave(text, format)) {
         form.textControl()->setFocus();
         return;
     }
     format.verbatim = true;   // the export's own line breaks, nothing added at the end
+    const bool keptAsRead = form.Format().verbatim;
     WriteResult written;
     {
         WaitCursor wait;
-        written = WriteWholeFile(dialog.FileName, EncodeDocument(utf8, format));
+        QByteArray bytes;
+        // A page in broken UTF-16, which the editor holds as its bytes read
+        // as Windows-1252: its UTF-16 line breaks are converted, not the CR
+        // and LF bytes of that reading (which would make each of them two).
+        if (keptAsRead && format.encoding == TextEncoding::Windows1252) {
+            const QByteArray page = EncodeDocument(text, format);
+            if (Utf16MarkOf(page))
+                bytes = ExportBrokenUtf16(page, kind);
+        }
+        if (bytes.isNull())
+            bytes = EncodeDocument(ExportFileText(Utf8ToText(text), kind, keptAsRead).toUtf8(), format);
+        written = WriteWholeFile(dialog.FileName, bytes);
     }
     if (!written.ok())
         Ui::MsgBox(WriteErrorText(written), MbExclamation, QStringLiteral("Open Error"));

@@ -45,9 +45,17 @@ QString TextFileToPage(const QString& text);
 QString ConvertLineEnds(const QString& text, QChar lineEnd);
 // The content of an exported file: the text with every line break (CR LF,
 // and a lone CR or LF of a text kept with its file's line breaks) made the
-// format's own (CR for "Mac", LF for "UNIX"), followed by one more, so that
-// the whole file uses it.
-QString ExportFileText(const QString& text, const QString& kind);
+// format's own (CR for "Mac", LF for "UNIX"). A document's text lacks its
+// file's final line break: one more follows, so that the whole file ends
+// with it. A text kept as read (FileFormat::verbatim) holds the end of its
+// file as it was, and nothing is added.
+QString ExportFileText(const QString& text, const QString& kind, bool keptAsRead);
+// The export of a page in broken UTF-16 (its bytes start with a UTF-16 byte
+// order mark), which the editor reads byte for byte as Windows-1252: every
+// line break of its UTF-16 (the code units CR LF, a lone CR, a lone LF) made
+// the format's own code unit, every other byte as it is, its broken places
+// (a lone surrogate, an odd last byte) too.
+QByteArray ExportBrokenUtf16(const QByteArray& page, const QString& kind);
 
 // Writes bytes through the core's safe writer. A file without write
 // permission bits is not replaced. On a failure the old file is whole and the

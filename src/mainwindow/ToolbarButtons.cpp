@@ -13,7 +13,6 @@
 #include "core/TextControl.h"
 #include "core/Runtime.h"
 #include "core/SharedState.h"
-#include "core/TextPositions.h"
 #include "core/Ui.h"
 #include "core/WindowChromeHost.h"
 #include "editor/DocumentFiles.h"
@@ -91,9 +90,9 @@ void copy()
 
 void paste()
 {
-    // Line breaks as the document keeps them, whatever the clipboard holds.
+    // Line breaks as the document puts them in (setSelText), whatever the clipboard holds.
     if (TextControl* text = activeText())
-        text->setSelText(TextPositions::NormalizeLineBreaks(QApplication::clipboard()->text()));
+        text->setSelText(QApplication::clipboard()->text());
 }
 
 void find()

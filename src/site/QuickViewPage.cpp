@@ -31,6 +31,7 @@ QuickViewPage::QuickViewPage(QByteArray file, const FileStamp& stamp)
         format_.encoding = *Utf16MarkOf(file_);
         format_.verbatim = true;
         format_.finalBreak = false;
+        format_.lineEnd = FirstLineBreakKind(text_);
         return;
     }
     text_ = DecodeDocument(file_, &format_);

@@ -13,9 +13,11 @@
 // box and comes out of it as its UTF-8 bytes, line breaks untouched.
 //
 // Saved unedited, a page is written byte for byte; an edit changes only the
-// bytes edited. A broken place that an edit covers is the one thing such a
-// text cannot give back: it is written as U+FFFD, and Save counts those
-// places so that the user is asked first.
+// bytes edited, cut between whole characters. A broken place that an edit
+// covers and whose U+FFFD the edited text still shows is the one thing such
+// a text cannot give back: it is written as U+FFFD, and Save counts those
+// places so that the user is asked first. One the user typed over or deleted
+// is simply gone, and nothing is asked.
 
 #include "core/RegularFile.h"
 #include "core/TextCodec.h"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(LineEnd)
+
 namespace {
 QByteArray utf16(QStringView text) { return Utf16File(text); }
 QByteArray utf16be(QStringView text) { return Utf16File(text, true); }
@@ -100,8 +102,9 @@ private slots:
     }
 
     // A page in broken UTF-16, shown as the site tools read it and edited:
-    // only the bytes edited change. A broken place the edit covers is written
-    // as U+FFFD, and counted; text put after an odd last byte takes its place.
+    // only the bytes edited change. A broken place the edit covers is gone;
+    // where the new text still shows its U+FFFD it is written so, and
+    // counted as lost; text put after an odd last byte takes its place.
     void editsOfBrokenUtf16_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -109,33 +112,45 @@ private slots:
         QTest::addColumn<qsizetype>("to");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("edited");
-        QTest::addColumn<qsizetype>("lost");
+        QTest::addColumn<qsizetype>("lost");   // written as U+FFFD
+        QTest::addColumn<qsizetype>("gone");   // broken places the file no longer has
         // "a", a lone high surrogate, "b", an odd last byte: read as
         // a [0], U+FFFD [1, 4), b [4], U+FFFD [5, 8).
         const QByteArray le("\xFF\xFE" "a\0" "\x3D\xD8" "b\0" "X", 9);
         const qsizetype none = 0;
+        const qsizetype one = 1;
         QTest::newRow("a letter replaced") << le << qsizetype(0) << qsizetype(1) << QByteArray("c")
-                                           << QByteArray("\xFF\xFE" "c\0" "\x3D\xD8" "b\0" "X", 9) << none;
+                                           << QByteArray("\xFF\xFE" "c\0" "\x3D\xD8" "b\0" "X", 9) << none << none;
         QTest::newRow("a letter beyond Latin-1") << le << qsizetype(4) << qsizetype(5) << QByteArray("\xE2\x82\xAC")
-                                                 << QByteArray("\xFF\xFE" "a\0" "\x3D\xD8" "\xAC\x20" "X", 9) << none;
+                                                 << QByteArray("\xFF\xFE" "a\0" "\x3D\xD8" "\xAC\x20" "X", 9) << none << none;
         QTest::newRow("inserted between broken places") << le << qsizetype(4) << qsizetype(4) << QByteArray("\xF0\x9F\x98\x80\r\n")
-                                                        << QByteArray("\xFF\xFE" "a\0" "\x3D\xD8" "\x3D\xD8\x00\xDE\r\0\n\0" "b\0" "X", 17) << none;
+                                                        << QByteArray("\xFF\xFE" "a\0" "\x3D\xD8" "\x3D\xD8\x00\xDE\r\0\n\0" "b\0" "X", 17) << none << none;
         QTest::newRow("a letter deleted") << le << qsizetype(4) << qsizetype(5) << QByteArray()
-                                          << QByteArray("\xFF\xFE" "a\0" "\x3D\xD8" "X", 7) << none;
-        QTest::newRow("a lone surrogate replaced") << le << qsizetype(1) << qsizetype(4) << QByteArray("q")
-                                                   << QByteArray("\xFF\xFE" "a\0" "q\0" "b\0" "X", 9) << qsizetype(1);
-        QTest::newRow("all replaced") << le << qsizetype(0) << qsizetype(8) << QByteArray("z\xEF\xBF\xBD")
-                                      << QByteArray("\xFF\xFE" "z\0" "\xFD\xFF", 6) << qsizetype(2);
+                                          << QByteArray("\xFF\xFE" "a\0" "\x3D\xD8" "X", 7) << none << none;
+        // The U+FFFD itself typed over or deleted: nothing broken is written.
+        QTest::newRow("a lone surrogate typed over") << le << qsizetype(1) << qsizetype(4) << QByteArray("q")
+                                                     << QByteArray("\xFF\xFE" "a\0" "q\0" "b\0" "X", 9) << none << one;
+        QTest::newRow("a lone surrogate deleted") << le << qsizetype(1) << qsizetype(4) << QByteArray()
+                                                  << QByteArray("\xFF\xFE" "a\0" "b\0" "X", 7) << none << one;
+        // Replaced with what shows its U+FFFD again: written as U+FFFD.
+        QTest::newRow("a lone surrogate kept in an edit around it") << le << qsizetype(0) << qsizetype(5) << QByteArray("c\xEF\xBF\xBD" "d")
+                                                                    << QByteArray("\xFF\xFE" "c\0" "\xFD\xFF" "d\0" "X", 9) << one << one;
+        QTest::newRow("all replaced, one U+FFFD kept") << le << qsizetype(0) << qsizetype(8) << QByteArray("z\xEF\xBF\xBD")
+                                                       << QByteArray("\xFF\xFE" "z\0" "\xFD\xFF", 6) << one << qsizetype(2);
+        QTest::newRow("all replaced, both U+FFFD kept") << le << qsizetype(0) << qsizetype(8) << QByteArray("\xEF\xBF\xBDz\xEF\xBF\xBD")
+                                                        << QByteArray("\xFF\xFE" "\xFD\xFF" "z\0" "\xFD\xFF", 8) << qsizetype(2) << qsizetype(2);
         QTest::newRow("typed after an odd last byte") << le << qsizetype(8) << qsizetype(8) << QByteArray("!")
-                                                      << QByteArray("\xFF\xFE" "a\0" "\x3D\xD8" "b\0" "\xFD\xFF" "!\0", 12) << qsizetype(1);
+                                                      << QByteArray("\xFF\xFE" "a\0" "\x3D\xD8" "b\0" "\xFD\xFF" "!\0", 12) << one << one;
         QTest::newRow("typed before an odd last byte") << le << qsizetype(5) << qsizetype(5) << QByteArray("!")
-                                                       << QByteArray("\xFF\xFE" "a\0" "\x3D\xD8" "b\0" "!\0" "X", 11) << none;
+                                                       << QByteArray("\xFF\xFE" "a\0" "\x3D\xD8" "b\0" "!\0" "X", 11) << none << none;
         // Big-endian, a lone low surrogate first, even length.
         const QByteArray be("\xFE\xFF" "\xDC\x00" "\0<" "\0p" "\0>", 10);
         QTest::newRow("big-endian, after a lone low surrogate") << be << qsizetype(3) << qsizetype(4) << QByteArray("\xC3\xA9")
-                                                                << QByteArray("\xFE\xFF" "\xDC\x00" "\0\xE9" "\0p" "\0>", 10) << none;
+                                                                << QByteArray("\xFE\xFF" "\xDC\x00" "\0\xE9" "\0p" "\0>", 10) << none << none;
         QTest::newRow("big-endian, typed at the end") << be << qsizetype(6) << qsizetype(6) << QByteArray("\n")
-                                                      << QByteArray("\xFE\xFF" "\xDC\x00" "\0<" "\0p" "\0>" "\0\n", 12) << none;
+                                                      << QByteArray("\xFE\xFF" "\xDC\x00" "\0<" "\0p" "\0>" "\0\n", 12) << none << none;
+        QTest::newRow("big-endian, the lone surrogate typed over") << be << qsizetype(0) << qsizetype(3) << QByteArray("\xE2\x82\xAC")
+                                                                   << QByteArray("\xFE\xFF" "\x20\xAC" "\0<" "\0p" "\0>", 10) << none << one;
     }
     void editsOfBrokenUtf16()
     {
@@ -145,6 +160,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, edited);
         QFETCH(qsizetype, lost);
+        QFETCH(qsizetype, gone);
         qsizetype lostPlaces = -1;
         QCOMPARE(EditBrokenUtf16(file, from, to, text, &lostPlaces), edited);
         QCOMPARE(lostPlaces, lost);
@@ -155,7 +171,7 @@ private slots:
         else
             reading.replace(from, to - from, text);
         QCOMPARE(ScannableBytes(edited), reading);
-        QCOMPARE(CountBrokenUtf16Places(edited), CountBrokenUtf16Places(file) - lost);
+        QCOMPARE(CountBrokenUtf16Places(edited), CountBrokenUtf16Places(file) - gone);
     }
 
     void brokenPlacesAreCounted()
@@ -231,26 +247,32 @@ private slots:
     }
 
     // A file holding a NUL byte keeps every byte in the text, line breaks as
-    // they are, and is written back unchanged.
+    // they are, and is written back unchanged. A new line break is of the
+    // kind of its first (CR LF when it has none).
     void binaryFiles_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<LineEnd>("typed");
         QByteArray all;
         for (int i = 0; i < 256; ++i)
             all.append(char(i));
-        QTest::newRow("every byte") << all + "\r\n\r\n" + all + "\n\r";
-        QTest::newRow("UTF-8 with a NUL") << QByteArray("caf\xC3\xA9\0\nx\r\n", 11);
-        QTest::newRow("NUL at the end") << QByteArray("a\r\0", 3);
-        QTest::newRow("NUL after LF lines") << QByteArray("a\nb\n\0c\n", 7);
+        QTest::newRow("every byte") << all + "\r\n\r\n" + all + "\n\r" << LineEnd::Lf;
+        QTest::newRow("UTF-8 with a NUL") << QByteArray("caf\xC3\xA9\0\nx\r\n", 11) << LineEnd::Lf;
+        QTest::newRow("NUL at the end") << QByteArray("a\r\0", 3) << LineEnd::Cr;
+        QTest::newRow("NUL after LF lines") << QByteArray("a\nb\n\0c\n", 7) << LineEnd::Lf;
+        QTest::newRow("NUL, LF lines, a byte that is not UTF-8") << QByteArray("\xE9\0\nb\n", 5) << LineEnd::Lf;
+        QTest::newRow("NUL, CR lines") << QByteArray("\0\ra\r", 4) << LineEnd::Cr;
     }
     void binaryFiles()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(LineEnd, typed);
         FileFormat format;
         FileNotes notes;
         const QByteArray text = DecodeDocument(bytes, &format, &notes);
         QVERIFY(notes.binary);
         QVERIFY(format.verbatim);
+        QCOMPARE(format.lineEnd, typed);
         QCOMPARE(text.count('\0'), bytes.count('\0'));
         QCOMPARE(EncodeDocument(text, format), bytes);
     }
@@ -264,28 +286,37 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("encoding");
+        QTest::addColumn<LineEnd>("typed");   // the kind of the text's first line break
         const int cp1252 = int(TextEncoding::Windows1252);
         QTest::newRow("a NUL character") << utf16(u"a"_s + QChar(0) + u"\r\nb\n"_s) << QByteArray("a\0\r\nb\n", 6)
-                                         << int(TextEncoding::Utf16Le);
-        QTest::newRow("a NUL character, big-endian") << utf16be(QString(QChar(0)) + u"é"_s) << QByteArray("\0\xC3\xA9", 3)
-                                                     << int(TextEncoding::Utf16Be);
-        QTest::newRow("an odd length") << QByteArray("\xFF\xFE" "a\0\n\0b", 7) << QByteArray("\xC3\xBF\xC3\xBE" "a\0\n\0b", 9) << cp1252;
+                                         << int(TextEncoding::Utf16Le) << LineEnd::CrLf;
+        QTest::newRow("a NUL character, LF lines") << utf16(u"a"_s + QChar(0) + u"\nb\n"_s) << QByteArray("a\0\nb\n", 5)
+                                                   << int(TextEncoding::Utf16Le) << LineEnd::Lf;
+        QTest::newRow("a NUL character, big-endian, CR") << utf16be(QString(QChar(0)) + u"é\r"_s) << QByteArray("\0\xC3\xA9\r", 4)
+                                                         << int(TextEncoding::Utf16Be) << LineEnd::Cr;
+        QTest::newRow("an odd length") << QByteArray("\xFF\xFE" "a\0\n\0b", 7) << QByteArray("\xC3\xBF\xC3\xBE" "a\0\n\0b", 9)
+                                       << cp1252 << LineEnd::Lf;
+        // Read byte for byte, a UTF-16 CR LF is a CR, a NUL and an LF.
+        QTest::newRow("an odd length, CR LF") << QByteArray("\xFF\xFE" "a\0\r\0\n\0b", 9)
+                                              << QByteArray("\xC3\xBF\xC3\xBE" "a\0\r\0\n\0b", 11) << cp1252 << LineEnd::Cr;
         QTest::newRow("a lone high surrogate last") << QByteArray("\xFE\xFF\0a\xD8\x3D", 6)
-                                                    << QByteArray("\xC3\xBE\xC3\xBF\0a\xC3\x98=", 9) << cp1252;
+                                                    << QByteArray("\xC3\xBE\xC3\xBF\0a\xC3\x98=", 9) << cp1252 << LineEnd::CrLf;
         QTest::newRow("a lone low surrogate") << QByteArray("\xFF\xFE\x00\xDC" "a\0", 6)
-                                              << QByteArray("\xC3\xBF\xC3\xBE\0\xC3\x9C" "a\0", 9) << cp1252;
+                                              << QByteArray("\xC3\xBF\xC3\xBE\0\xC3\x9C" "a\0", 9) << cp1252 << LineEnd::CrLf;
     }
     void unusualUtf16Files()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, text);
         QFETCH(int, encoding);
+        QFETCH(LineEnd, typed);
         FileFormat format;
         FileNotes notes;
         QCOMPARE(DecodeDocument(bytes, &format, &notes), text);
         QCOMPARE(int(format.encoding), encoding);
         QVERIFY(notes.binary);
         QVERIFY(format.verbatim);
+        QCOMPARE(format.lineEnd, typed);
         QCOMPARE(EncodeDocument(text, format), bytes);
         QCOMPARE(EncodedDocumentSize(text, format), bytes.size());
     }

@@ -1,21 +1,26 @@
 // The document: the signals its windows and the main window's buttons follow
 // (modified, saved, closed), a save on closing, reloading its file, a new
-// document in the slot of one closed with unsaved changes, and what a save
-// comes to when nobody is asked anything.
+// document in the slot of one closed with unsaved changes, what a save
+// comes to when nobody is asked anything, and the line breaks written into a
+// file kept as read.
 
 #include "MainWindowSession.h"
+#include "Utf16File.h"
 
 #include "core/CommonDialog.h"
 #include "core/SafeWriter.h"
 #include "core/SettingsStore.h"
 #include "editor/Document.h"
 #include "editor/DocumentFiles.h"
+#include "insert/BulletedListDialog.h"
 #include "mainwindow/MainToolbars.h"
 #include "core/MenuItemNames.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QSignalSpy>
+#include <QToolBar>
 
 #include <cerrno>
 
@@ -82,6 +87,77 @@ private slots:
         QVERIFY(!AnyDocumentsOpen());
         QVERIFY(!window.toolbars()->DocumentButtonsOn());
         QVERIFY(!window.toolbars()->SaveEnabled());
+    }
+
+    // A file kept with its line breaks as they are (mixed kinds, a NUL, a
+    // page in broken UTF-16 read byte for byte, UTF-16 holding a NUL),
+    // opened with File > Open: every line break the program writes into it is
+    // of the kind of its first: Enter typed, a list from its dialog, Insert
+    // File, the toolbar's Paste. Saved, the file is the old one with the new
+    // text after it.
+    void lineBreaksWrittenAreOfTheFilesFirstKind_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("lineBreak");
+        QTest::addColumn<bool>("utf16");   // the text is written as UTF-16 (little-endian)
+        const QByteArray lone("\x3D\xD8", 2);   // a high surrogate without its pair, little-endian
+        QTest::newRow("mixed, LF first") << QByteArray("<p>a</p>\n<p>b</p>\r\n") << QByteArray("\n") << false;
+        QTest::newRow("mixed, CR first") << QByteArray("<p>a</p>\r<p>b</p>\n") << QByteArray("\r") << false;
+        QTest::newRow("a NUL, LF lines") << QByteArray("<p>a\0b</p>\n<p>c</p>\n", 19) << QByteArray("\n") << false;
+        QTest::newRow("a NUL, Windows-1252, CR lines") << QByteArray("<p>\xE9\0</p>\r", 10) << QByteArray("\r") << false;
+        // Read byte for byte: its first line break is the byte LF.
+        QTest::newRow("broken UTF-16, LF lines") << Utf16File(u"<p>a</p>\n") + lone + Utf16File(u"\n").mid(2) + "X"
+                                                 << QByteArray("\n") << false;
+        QTest::newRow("UTF-16 with a NUL, LF lines") << Utf16File(QStringLiteral("<p>a") + QChar(0) + QStringLiteral("</p>\n"))
+                                                     << QByteArray("\n") << true;
+    }
+    void lineBreaksWrittenAreOfTheFilesFirstKind()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, lineBreak);
+        QFETCH(bool, utf16);
+        Settings::Save("Miscellaneous", "TagCase", "lower");
+        MainWindow& window = session.startEmpty();
+        const QString path = folder + "/page.htm";
+        const QString part = folder + "/part.htm";
+        writeBytes(path, file);
+        writeBytes(part, "<b>x</b>\r\n<i>y</i>\n");
+        ui().answerFile({path});
+        window.FrameAction(MenuItem::OpenDocuments)->trigger();
+        DocumentWindow* form = ActiveForm();
+        QVERIFY(form && form->Caption() == path);
+        QVERIFY(form->Format().verbatim);
+        focusText(window, form);
+        keyIntoFocus(Qt::Key_End, Qt::ControlModifier);
+
+        // Enter, then a word.
+        keyIntoFocus(Qt::Key_Return);
+        typeIntoFocus("end");
+        // A bulleted list from its dialog (Insert menu).
+        ui().onDialog(BulletedListDialog::WindowName, [](QDialog& dialog) {
+            Gui::showActive(dialog);
+            Gui::typeInto(Gui::child(dialog, BulletedListDialog::ListItemBox), "One");
+            Gui::click(Gui::child(dialog, BulletedListDialog::AddListItemButton));
+            Gui::typeHere("Two");
+            Gui::click(Gui::child(dialog, BulletedListDialog::DoneButton));
+            return dialog.result();
+        });
+        session.chooseMenuItem(MenuItem::BulletedList);
+        QVERIFY(ui().dialogsShown.contains(BulletedListDialog::WindowName));
+        // Insert File.
+        ui().answerFile({part});
+        session.chooseMenuItem(MenuItem::InsertFile);
+        // The toolbar's Paste.
+        QApplication::clipboard()->setText("p1\r\np2\rp3\n");
+        session.clickToolbarButton(Gui::child<QToolBar>(window, MainToolbars::FileToolbar), "Paste");
+        session.chooseMenuItem(MenuItem::Save);
+
+        QString added = "\r\nend\r\n<ul>\r\n\t<li> One\r\n\t<li> Two\r\n</ul><b>x</b>\r\n<i>y</i>\r\np1\r\np2\r\np3\r\n";
+        added.replace("\r\n", QString::fromLatin1(lineBreak));
+        QCOMPARE(readBytes(path), file + (utf16 ? Utf16File(added).mid(2) : added.toLatin1()));
+        // Nothing said but what opening a file holding a NUL says.
+        for (const MessageRequest& message : ui().messages)
+            QVERIFY2(message.prompt.startsWith("This file looks like a binary file"), qPrintable(message.prompt));
     }
 
     // Reload takes the file as another program left it: its text, encoding

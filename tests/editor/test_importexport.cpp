@@ -15,7 +15,9 @@
 #include "core/MenuItemNames.h"
 #include "mainwindow/MainToolbars.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMdiSubWindow>
 
 #include <fcntl.h>
@@ -87,6 +89,10 @@ private slots:
         QTest::newRow("export Mac, lone CR and LF") << "export Mac" << "a\rb\nc\r\nd" << "a\rb\rc\rd\r";
         QTest::newRow("export UNIX, lone LF and CR") << "export UNIX" << "a\nb\rc\n\rd" << "a\nb\nc\n\nd\n";
         QTest::newRow("export empty") << "export UNIX" << "" << "\n";
+        // A text kept as read holds its file's end: nothing is added.
+        QTest::newRow("export UNIX, kept as read") << "export UNIX as read" << "a\nb\r\nc\r" << "a\nb\nc\n";
+        QTest::newRow("export Mac, kept as read, no final break") << "export Mac as read" << "a\r\nb\nc" << "a\rb\rc";
+        QTest::newRow("export empty, kept as read") << "export UNIX as read" << "" << "";
     }
     void conversions()
     {
@@ -100,7 +106,7 @@ private slots:
         else if (command == "UNIX")
             QCOMPARE(ConvertLineEnds(text, u'\n'), result);
         else
-            QCOMPARE(ExportFileText(text, command.mid(7)), result);
+            QCOMPARE(ExportFileText(text, command.section(' ', 1, 1), command.endsWith(" as read")), result);
     }
 
     void stripper_data()
@@ -407,6 +413,71 @@ private slots:
             QVERIFY(ui().lastMessage().contains("(the first is \"" + first + "\")"));
             QVERIFY(ui().lastMessage().contains("(&#" + QString::number(first.front().unicode()) + ";)"));
         }
+    }
+
+    // A file kept as read (mixed line breaks, a NUL, a picture, broken
+    // UTF-16), opened with File > Open and exported: every line break
+    // becomes the format's own and nothing is added. A page in broken UTF-16
+    // has its UTF-16 line breaks converted (one code unit each) and keeps
+    // its broken places.
+    void exportsOfFilesKeptAsRead_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("exported");
+        const QString mac = MenuItem::SaveAsMacFormat, unix = MenuItem::SaveAsUnixFormat;
+        QTest::newRow("mixed, UNIX") << unix << QByteArray("<p>a</p>\n<p>b</p>\r\n<p>c</p>\r")
+                                     << QByteArray("<p>a</p>\n<p>b</p>\n<p>c</p>\n");
+        QTest::newRow("mixed, Mac") << mac << QByteArray("<p>a</p>\r\n<p>b</p>\n") << QByteArray("<p>a</p>\r<p>b</p>\r");
+        QTest::newRow("mixed, no final break, UNIX") << unix << QByteArray("a\nb\r\nc") << QByteArray("a\nb\nc");
+        QTest::newRow("a NUL, LF lines, Mac") << mac << QByteArray("a\0b\nc\n", 6) << QByteArray("a\0b\rc\r", 6);
+        QTest::newRow("a NUL, Windows-1252, UNIX") << unix << QByteArray("caf\xE9\0\r\nx\r\n", 10)
+                                                   << QByteArray("caf\xE9\0\nx\n", 8);
+        QByteArray png;
+        {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            QImage picture(8, 6, QImage::Format_RGB32);
+            picture.fill(Qt::darkCyan);
+            picture.save(&buffer, "PNG");
+        }
+        QVERIFY(png.startsWith("\x89PNG\r\n\x1A\n"));
+        QByteArray pngUnix = png;
+        pngUnix.replace("\r\n", "\n").replace('\r', '\n');
+        QTest::newRow("a PNG, UNIX") << unix << png << pngUnix;
+        const QString nul(QChar(0));
+        QTest::newRow("UTF-16 with a NUL, UNIX") << unix << Utf16File(QStringLiteral("a") + nul + QStringLiteral("\r\nb\r\n"))
+                                                 << Utf16File(QStringLiteral("a") + nul + QStringLiteral("\nb\n"));
+        const QByteArray lone("\x3D\xD8", 2);   // a high surrogate without its pair, little-endian
+        QTest::newRow("broken UTF-16 LE, CR LF, UNIX")
+            << unix << Utf16File(u"<p>a</p>\r\n<p>b</p>\r\n") + lone + Utf16File(u"c\r").mid(2) + "X"
+            << Utf16File(u"<p>a</p>\n<p>b</p>\n") + lone + Utf16File(u"c\n").mid(2) + "X";
+        QTest::newRow("broken UTF-16 BE, CR LF, Mac") << mac << Utf16File(u"<p>\u00e9</p>\r\n<p>b</p>\r\n", true) + "z"
+                                                   << Utf16File(u"<p>\u00e9</p>\r<p>b</p>\r", true) + "z";
+    }
+    void exportsOfFilesKeptAsRead()
+    {
+        QFETCH(QString, item);
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, exported);
+        Settings::Save("Miscellaneous", "StartNewDoc", "0");
+        MainWindow& window = session.start();
+        const QString path = folder + "/page.htm";
+        writeBytes(path, file);
+        ui().answerFile({path});
+        window.FrameAction(MenuItem::OpenDocuments)->trigger();
+        DocumentWindow* form = ActiveForm();
+        QVERIFY(form && form->Caption() == path);
+        QVERIFY(form->Format().verbatim);
+        const QString target = folder + "/out.htm";
+        ui().answerFile({target});
+        session.chooseMenuItem(item);
+        QCOMPARE(readBytes(target), exported);
+        QCOMPARE(readBytes(path), file);
+        QVERIFY(!form->IsModified());
+        // Nothing said but what opening a file holding a NUL says.
+        for (const MessageRequest& message : ui().messages)
+            QVERIFY2(message.prompt.startsWith("This file looks like a binary file"), qPrintable(message.prompt));
     }
 
     // An existing target is replaced only on Yes; No goes back to the dialog.

@@ -56,6 +56,8 @@ public:
 
 } // namespace
 
+using namespace Qt::StringLiterals;
+
 class TestQuickView : public QObject {
     Q_OBJECT
 
@@ -188,6 +190,48 @@ private slots:
         QCOMPARE(choice.shows, shows);
         QVERIFY2(choice.notice.startsWith(notice) && choice.notice.isEmpty() == notice.isEmpty(), qPrintable(choice.notice));
         QCOMPARE(files.bytesRead, headRead ? qMin<qint64>(bytes.size(), kLinkedFileHeadBytes) : 0);
+    }
+
+    // An edit of a page in broken UTF-16 that starts or ends inside a
+    // character of several bytes (the old and the new character share their
+    // first or last bytes): the bytes written are those of whole characters,
+    // so that only that character's code units change, no U+FFFD is written
+    // and no broken place is lost.
+    void editsInsideCharactersOfSeveralBytes_data()
+    {
+        QTest::addColumn<bool>("big");
+        QTest::addColumn<QString>("before");   // a character of the page
+        QTest::addColumn<QString>("after");    // what the user made of it
+        QTest::newRow("é to ê, the first byte shared") << false << u"é"_s << u"ê"_s;
+        QTest::newRow("é to ɩ, the last byte shared") << false << u"é"_s << u"\u0269"_s;
+        QTest::newRow("ê typed before é") << false << u"é"_s << u"êé"_s;
+        QTest::newRow("€ to ₭, two bytes shared") << false << u"€"_s << u"\u20AD"_s;
+        QTest::newRow("€ to U+20EC, the first and the last byte shared") << true << u"€"_s << u"\u20EC"_s;
+        QTest::newRow("an emoji to the next, three bytes shared") << false << u"\U0001F600"_s << u"\U0001F601"_s;
+        QTest::newRow("an emoji to U+1F640, the first two and the last byte shared") << true << u"\U0001F600"_s
+                                                                                       << u"\U0001F640"_s;
+        QTest::newRow("an emoji typed before another") << false << u"\U0001F600"_s << u"\U0001F601\U0001F600"_s;
+        QTest::newRow("an emoji deleted before another") << true << u"\U0001F601\U0001F600"_s << u"\U0001F600"_s;
+    }
+    void editsInsideCharactersOfSeveralBytes()
+    {
+        QFETCH(bool, big);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        const QByteArray lone = big ? QByteArray("\xD8\x3D", 2) : QByteArray("\x3D\xD8", 2);
+        const auto page = [&](const QString& character) {
+            return Utf16File(QStringLiteral("<p>a ") + character + QStringLiteral(" b</p>"), big) + lone + Utf16File(u"<p>", big).mid(2) + "X";
+        };
+        const QuickViewPage shown(page(before));
+        QVERIFY(shown.ShowsReading());
+        QByteArray text = shown.Text();
+        const QByteArray old = before.toUtf8();
+        QCOMPARE(text.count(old), 1);
+        text.replace(old, after.toUtf8());
+        const QuickViewPage::Saving saving = shown.BytesFor(text, shown.Format());
+        QCOMPARE(saving.bytes, page(after));
+        QCOMPARE(saving.lostPlaces, qsizetype(0));
+        QCOMPARE(ScannableBytes(saving.bytes), text);
     }
 
     void theLayoutFollowsTheWindow()

@@ -737,6 +737,45 @@ private slots:
         QVERIFY2(differing.isEmpty(), qPrintable(QString::number(differing.size()) + " differ:\n" + differing.join(u'\n')));
     }
 
+    // A linked page in broken UTF-16 (a lone surrogate, an odd last byte):
+    // Check Links shows its title as Check Site reads it, UTF-16 with U+FFFD
+    // at a broken place, in its row and in Check Site's report.
+    void bothChecksReadALinkedPagesTitleAlike_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QByteArray>("written");   // in the report: as the page writes it (in UTF-8)
+        const QByteArray lone("\x3D\xD8", 2);   // a high surrogate without its pair, little-endian
+        QTest::newRow("LE, a lone surrogate after the title")
+            << Utf16File(u"<html><title>Caf\u00e9 &amp; \U0001F600</title>") + lone + Utf16File(u"</html>").mid(2)
+            << QString::fromUtf8("Caf\u00e9 & \U0001F600") << QByteArray("Caf\xC3\xA9 &amp; \xF0\x9F\x98\x80");
+        QTest::newRow("BE, an odd last byte") << Utf16File(u"<TITLE>\u20ac rates</TITLE>\r\n", true) + "z"
+                                              << QString::fromUtf8("\u20ac rates") << QByteArray("\xE2\x82\xAC rates");
+        QTest::newRow("LE, a lone surrogate in the title")
+            << Utf16File(u"<title>a") + lone + Utf16File(u"b</title>").mid(2) << QString::fromUtf8("a\uFFFDb")
+            << QByteArray("a\xEF\xBF\xBD" "b");
+    }
+    void bothChecksReadALinkedPagesTitleAlike()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QString, title);
+        QFETCH(QByteArray, written);
+        put(site, "page.htm", page);
+        put(site, "index.htm", "<title>Main</title><a href=\"page.htm\">p</a>");
+
+        const PageAnalysis links = AnalysePage(site + "/index.htm", site);
+        QStringList rows;
+        for (const ResultRow& row : links.rows)
+            rows << show(row);
+        QCOMPARE(rows, QStringList{"page.htm | OK | " + title + " | 1"});
+
+        const Checked checked = check();
+        QVERIFY(checked.result.reportsWritten);
+        const QByteArray report = bytesOf(site + "/LinkReport.txt");
+        QVERIFY2(report.contains((site + "/page.htm\r\n          ").toUtf8() + written + "\r\n"), report.constData());
+        QVERIFY(ui().messages.isEmpty());
+    }
+
     void linkCyclesAndLinkedFilesEndOnce()
     {
         put(site, "index.htm", "<a href=\"a.htm\"><a href=\"alias.htm\"> <a href=\"sub/../a.htm\">");

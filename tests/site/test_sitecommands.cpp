@@ -23,6 +23,7 @@
 #include "core/MenuItemNames.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -380,36 +381,114 @@ private slots:
         QCOMPARE(bytesOf(path), typedAtTheEnd);
     }
 
-    // A page in broken UTF-16 whose broken place an edit covers: Save says
-    // that it becomes U+FFFD and asks; No writes nothing.
+    // A page in broken UTF-16 whose broken place an edit covers, the edited
+    // text still showing its U+FFFD: Save says that it becomes U+FFFD and
+    // asks; No writes nothing. Where the user typed over the U+FFFD itself,
+    // or deleted it, nothing broken is written and nothing is asked.
     void aBrokenPlaceIsWrittenOnlyAfterAQuestion_data()
     {
-        QTest::addColumn<int>("answer");
-        QTest::newRow("No") << int(MbNo);
-        QTest::newRow("Yes") << int(MbYes);
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("answer");   // 0: nothing asked
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray page = Utf16File(u"<p>a") + QByteArray("\x3D\xD8", 2) + Utf16File(u"b</p><a href=\"gone.htm\">x</a>").mid(2);
+        const QByteArray around = Utf16File(u"<div><p>a\uFFFDb</p><a href=\"gone.htm\">x</a></div>");
+        QTest::newRow("an edit around it, No") << "around" << int(MbNo) << page;
+        QTest::newRow("an edit around it, Yes") << "around" << int(MbYes) << around;
+        QTest::newRow("typed over") << "over" << 0 << Utf16File(u"<p>aqb</p><a href=\"gone.htm\">x</a>");
+        QTest::newRow("deleted") << "delete" << 0 << Utf16File(u"<p>ab</p><a href=\"gone.htm\">x</a>");
+        QTest::newRow("all typed over") << "all" << 0 << Utf16File(u"<p>new</p>");
     }
     void aBrokenPlaceIsWrittenOnlyAfterAQuestion()
     {
+        QFETCH(QString, edit);
         QFETCH(int, answer);
+        QFETCH(QByteArray, bytes);
         const QByteArray page = Utf16File(u"<p>a") + QByteArray("\x3D\xD8", 2) + Utf16File(u"b</p><a href=\"gone.htm\">x</a>").mid(2);
         put(site, "page.htm", page);
         SiteManager& window = start();
         clickFile(window, "page.htm");
-        watchQuickView([answer](QuickViewWindow& view) {
+        watchQuickView([edit, answer](QuickViewWindow& view) {
             view.show();
             QApplication::setActiveWindow(&view);
             Gui::child<TextControl>(view, QuickViewWindow::TextBox)->setFocus();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(QApplication::focusWidget(), "<p>new</p>");
-            ui().answerMessage(answer);
+            QWidget* text = QApplication::focusWidget();
+            QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+            if (edit == "around") {
+                QTest::keyClicks(text, "<div>");
+                QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+                QTest::keyClicks(text, "</div>");
+            } else if (edit == "over" || edit == "delete") {
+                for (int i = 0; i < 4; ++i)
+                    QTest::keyClick(text, Qt::Key_Right);   // past "<p>a"
+                QTest::keyClick(text, Qt::Key_Right, Qt::ShiftModifier);
+                if (edit == "over")
+                    QTest::keyClicks(text, "q");
+                else
+                    QTest::keyClick(text, Qt::Key_Backspace);
+            } else {
+                QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(text, "<p>new</p>");
+            }
+            if (answer != 0)
+                ui().answerMessage(answer);
             QTest::mouseClick(Gui::child<QPushButton>(view, QuickViewWindow::SaveButton), Qt::LeftButton);
             view.hide();
         });
         doubleClickRow(window, "gone.htm");
-        QCOMPARE(ui().messages.size(), 1);
-        QCOMPARE(ui().lastMessage(), BrokenPlacesQuestion(1));
-        QVERIFY(ui().lastMessage().contains("U+FFFD"));
-        QCOMPARE(bytesOf(site + "/page.htm"), answer == MbYes ? Utf16File(u"<p>new</p>") : page);
+        if (answer != 0) {
+            QCOMPARE(ui().messages.size(), 1);
+            QCOMPARE(ui().lastMessage(), BrokenPlacesQuestion(1));
+            QVERIFY(ui().lastMessage().contains("U+FFFD"));
+        } else {
+            QVERIFY2(ui().messages.isEmpty(), qPrintable(ui().lastMessage()));
+        }
+        QCOMPARE(bytesOf(site + "/page.htm"), bytes);
+    }
+
+    // A page kept with its line breaks as they are (a NUL, broken UTF-16 as
+    // the check read it, UTF-16 holding a NUL): Enter typed in Quick View
+    // and a paste put in the kind of its first line break, and Save writes
+    // the page with that text after it.
+    void quickViewWritesTheFirstKindOfLineBreak_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("added");
+        const QByteArray link = "<a href=\"gone.htm\">x</a>";
+        QTest::newRow("a NUL, LF lines") << QByteArray("<p>a\0b</p>\n", 12) + link + "\n" << QByteArray("\nendp1\np2\n");
+        QTest::newRow("broken UTF-16 LE, LF lines")
+            << Utf16File(u"<p>a</p>\n<a href=\"gone.htm\">x</a>") + QByteArray("\x3D\xD8", 2) + Utf16File(u"\n").mid(2)
+            << Utf16File(u"\nendp1\np2\n").mid(2);
+        QTest::newRow("broken UTF-16 BE, CR lines")
+            << Utf16File(u"<p>a</p>\r<a href=\"gone.htm\">x</a>", true) + QByteArray("\xDC\x00", 2) + Utf16File(u"\r", true).mid(2)
+            << Utf16File(u"\rendp1\rp2\r", true).mid(2);
+        QTest::newRow("UTF-16 with a NUL, LF lines")
+            << Utf16File(QStringLiteral("<p>a") + QChar(0) + QStringLiteral("</p>\n<a href=\"gone.htm\">x</a>\n"))
+            << Utf16File(u"\nendp1\np2\n").mid(2);
+    }
+    void quickViewWritesTheFirstKindOfLineBreak()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, added);
+        put(site, "page.htm", file);
+        SiteManager& window = start();
+        clickFile(window, "page.htm");
+        watchQuickView([](QuickViewWindow& view) {
+            view.show();
+            QApplication::setActiveWindow(&view);
+            Gui::child<TextControl>(view, QuickViewWindow::TextBox)->setFocus();
+            QWidget* text = QApplication::focusWidget();
+            QCOMPARE(text, Gui::child<TextControl>(view, QuickViewWindow::TextBox));
+            QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(text, Qt::Key_Return);
+            QTest::keyClicks(text, "end");
+            QApplication::clipboard()->setText("p1\r\np2\r");
+            QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+            QTest::mouseClick(Gui::child<QPushButton>(view, QuickViewWindow::SaveButton), Qt::LeftButton);
+            view.hide();
+        });
+        doubleClickRow(window, "gone.htm");
+        QVERIFY2(ui().messages.isEmpty(), qPrintable(ui().lastMessage()));
+        QCOMPARE(bytesOf(site + "/page.htm"), file + added);
     }
 
     void leavingAChangedPageAsks_data()
