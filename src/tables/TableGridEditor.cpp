@@ -465,7 +465,9 @@ void TableGridEditor::writeTable()
         const TableInsertion table = BuildTableMarkup(tableModel, cellText(), prefs.TagCase == 1);
         const int start = box->SelStart();
         box->setSelText(table.text);
-        box->setSelStart(start + int(table.caret));
+        // Counted in the text as the control put it in (a file kept with LF
+        // or CR line breaks takes its own kind).
+        box->setSelStart(start + int(box->WithTypedLineBreaks(table.text.left(table.caret)).size()));
     }
     tableModel.ClearCellLayout();
     accept();

@@ -327,6 +327,43 @@ private slots:
         QCOMPARE(box->window()->focusWidget(), box);
     }
 
+    // In a file kept with its line breaks as they are (LF or CR lines), the
+    // table goes in with the file's first kind of break and the caret stands
+    // right after "</TABLE>", as in any page.
+    void aTableInAFileKeptAsRead_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("lineBreak");
+        QTest::newRow("mixed, LF first") << QByteArray("<p>a</p>\n<p>b</p>\r\n") << QByteArray("\n");
+        QTest::newRow("a NUL, CR lines") << QByteArray("<p>a\0</p>\r<p>b</p>\r", 19) << QByteArray("\r");
+    }
+    void aTableInAFileKeptAsRead()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, lineBreak);
+        const QString path = TestEnvironment::current().newFolder(QTest::currentDataTag()) + "/page.htm";
+        writeBytes(path, file);
+        ui().answerFile({path});
+        session().chooseMenuItem(MenuItem::OpenDocuments);
+        DocumentWindow* form = session().active();
+        QVERIFY(form && form->Caption() == path);
+        QApplication::setActiveWindow(session().window.get());
+        form->textControl()->setFocus();
+        pressKey(Qt::Key_End, Qt::ControlModifier);
+        tables.designTable("2", "2", [](TableGridEditor& t) {
+            type("x");
+            QTest::mouseClick(Gui::child<QPushButton>(t, TableGridEditor::DoneButton), Qt::LeftButton);
+        });
+        // The editor gives the focus back to the document's text.
+        QApplication::setActiveWindow(session().window.get());
+        QCOMPARE(QApplication::focusWidget(), form->textControl());
+        type("!");
+        session().chooseMenuItem(MenuItem::Save);
+        QByteArray table = "<TABLE BORDER=\"0\">\r\n\t<TR>\r\n\t\t<TD>x</TD>\r\n\t\t<TD></TD></TR>\r\n\t<TR>\r\n"
+                           "\t\t<TD></TD>\r\n\t\t<TD></TD></TR>\r\n</TABLE>!\r\n\r\n";
+        QCOMPARE(readBytes(path), file + table.replace("\r\n", lineBreak));
+    }
+
 private:
     MainWindowSession& session() { return tables.session; }
 };
