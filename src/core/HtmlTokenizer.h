@@ -69,8 +69,10 @@
 //   under a DOCTYPE whose quirks mode is not known here when a table stands
 //   in a paragraph, at an end tag of a name SVG writes in mixed case
 //   ("</foreignObject>", "</linearGradient>"...; some browsers compare it as
-//   written), and on pages that lose the reading (a frameset, far more
-//   formatting elements or misnesting than the text's length allows).
+//   written), past the 64th formatting element open at once (<b>, <font>...:
+//   the earliest are no longer followed), and on pages that lose the reading
+//   (a frameset, misnesting that would move more elements than the text has
+//   characters).
 //
 // Positions count the characters of the text given: a page held one
 // character per byte gives byte positions. Names and values are given as
