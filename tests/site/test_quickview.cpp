@@ -39,33 +39,6 @@ QByteArray bmpHeader(qint32 width, qint32 height)
     return bytes;
 }
 
-// A PNG file of the given size whose pixels are a few bytes of zeros: all
-// that its header tells, in 68 bytes.
-QByteArray pngHeader(quint32 width, quint32 height)
-{
-    // A chunk: its length, its type and data, and their CRC-32.
-    const auto chunk = [](const QByteArray& type, const QByteArray& data) {
-        QByteArray bytes(4, '\0');
-        qToBigEndian(quint32(data.size()), bytes.data());
-        bytes += type + data;
-        quint32 crc = 0xFFFFFFFF;
-        for (qsizetype i = 4; i < bytes.size(); ++i) {
-            crc ^= static_cast<unsigned char>(bytes[i]);
-            for (int bit = 0; bit < 8; ++bit)
-                crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
-        }
-        QByteArray sum(4, '\0');
-        qToBigEndian(~crc, sum.data());
-        return bytes + sum;
-    };
-    QByteArray header(13, '\0');
-    qToBigEndian(width, header.data());
-    qToBigEndian(height, header.data() + 4);
-    header[8] = 8;   // bits a sample, grey
-    return QByteArray("\x89PNG\r\n\x1A\n") + chunk("IHDR", header) + chunk("IDAT", qCompress(QByteArray(10, '\0')).mid(4))
-           + chunk("IEND", {});
-}
-
 // The disk's files, what is read of each counted; a file named
 // "unreadable" cannot be read.
 class CountedReads : public SiteFiles {
@@ -195,7 +168,7 @@ private slots:
                                              << "huge.bmp is 54 bytes, a picture of 9,000 by 4,000 pixels: too large" << false;
         QTest::newRow("a picture at the limit") << "wide.bmp" << bmpHeader(8000, 4000) << Picture << QString() << false;
         // More pixels than an int counts.
-        QTest::newRow("a PNG of 50,000 by 50,000 pixels") << "huge.png" << pngHeader(50000, 50000) << Notice
+        QTest::newRow("a PNG of 50,000 by 50,000 pixels") << "huge.png" << SiteFixtures::pngHeader(50000, 50000) << Notice
                                                           << "huge.png is 68 bytes, a picture of 50,000 by 50,000 pixels: too large"
                                                           << false;
         // What a picture's name or first bytes promise and its header does not hold.
@@ -203,7 +176,7 @@ private slots:
                                                           << ".jpg is 15 bytes and holds no picture that Quick View can read" << true;
         QTest::newRow("an empty picture") << "photo.JPEG" << QByteArray() << Notice << "photo.JPEG is 0 bytes and holds no picture"
                                           << false;
-        QByteArray broken = pngHeader(40, 30);
+        QByteArray broken = SiteFixtures::pngHeader(40, 30);
         broken[29] = char(broken[29] ^ 1);   // the header's check sum
         QTest::newRow("a PNG's first bytes, its header broken") << "logo" << broken << Notice << "logo is 68 bytes and holds no picture"
                                                                 << true;

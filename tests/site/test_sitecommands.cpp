@@ -658,7 +658,7 @@ private slots:
     void quickViewAnswersAtOnceWhateverTheFile_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("content");   // "sparse:", "zeros:" or "text:" and a length, or "elf"
+        QTest::addColumn<QString>("content");   // "sparse:", "zeros:" or "text:" and a length, "png:" and a width, or "elf"
         QTest::addColumn<QString>("notice");    // "": shown as text
         QTest::addColumn<qint64>("mostRead");   // of the file, by Check Links and Quick View together
         const qint64 heads = 2 * kLinkedFileHeadBytes;
@@ -681,9 +681,11 @@ private slots:
                                       << "server.log is 40.0 MB (41,943,040 bytes)" + tooLarge << qint64(kLinkedFileHeadBytes);
         QTest::newRow("a large page") << "archive.htm" << "sparse:67108864"
                                       << "archive.htm is 64.0 MB (67,108,864 bytes)" + tooLarge << qint64(0);
+        const QString noPicture = " and holds no picture that Quick View can read. Quick View shows pages, text files and pictures.";
         QTest::newRow("a picture's name on a text") << "photo.jpg" << "text:3000"
-                                                    << "photo.jpg is 2.9 kB (3,000 bytes) and holds no picture that Quick View "
-                                                       "can read. Quick View shows pages, text files and pictures." << heads;
+                                                    << "photo.jpg is 2.9 kB (3,000 bytes)" + noPicture << heads;
+        QTest::newRow("a PNG's header without its pixels") << "short.png" << "png:40" << "short.png is 68 bytes" + noPicture
+                                                           << heads;
         QTest::newRow("a small binary") << "tool" << "elf" << "tool is 4.0 kB (4,096 bytes)" + notShown << heads;
         QTest::newRow("a small text without an extension") << "notes" << "text:3000" << QString() << heads + 3000;
     }
@@ -703,6 +705,8 @@ private slots:
         } else if (content.startsWith("text:")) {
             text = textOf(length);
             put(site, name, text);
+        } else if (content.startsWith("png:")) {
+            put(site, name, SiteFixtures::pngHeader(quint32(length), 30));
         } else {
             QByteArray elf("\x7F" "ELF\x02\x01\x01\x00", 8);
             elf.resize(4096, '\x01');
