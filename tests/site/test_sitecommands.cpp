@@ -842,6 +842,7 @@ private slots:
         SiteManager& window = start();
         QApplication::setActiveWindow(&window);
         clickFile(window, "page.htm");
+        const auto restore = qScopeGuard([] { ReplaceDiskFiles(nullptr); });
         if (became == "mode 000") {
             QVERIFY(QFile::setPermissions(path, {}));
             ReplaceDiskFiles(&files);
