@@ -377,6 +377,25 @@ void checkBrokenUtf16Edit(const QByteArray& file, const std::uint8_t* data, std:
     for (const Utf16Character& c : characters)
         places += c.broken;
     FUZZ_CHECK(CountBrokenUtf16Places(file) == places);
+
+    // Two edits at once, the second after the first's end, are the two made
+    // one after the other, the later first: the bytes between them kept.
+    if (last >= count)
+        return;
+    const qsizetype first2 = last + 1 + (size > 3 ? data[3] % (count - last) : 0);
+    const qsizetype last2 = first2 + (size > 4 ? data[4] % (count - first2 + 1) : 0);
+    const QByteArray text2 = kTexts[size > 5 ? data[5] % 7 : 1];
+    qsizetype from2 = 0;
+    for (qsizetype k = 0; k < first2; ++k)
+        from2 += characters[static_cast<size_t>(k)].utf8.size();
+    qsizetype to2 = from2;
+    for (qsizetype k = first2; k < last2; ++k)
+        to2 += characters[static_cast<size_t>(k)].utf8.size();
+    qsizetype lostLater = -1, lostEarlier = -1, lostBoth = -1;
+    const QByteArray oneByOne = EditBrokenUtf16(EditBrokenUtf16(file, from2, to2, text2, &lostLater), from, to, text, &lostEarlier);
+    const BrokenUtf16Edit both[] = {{from, to, text}, {from2, to2, text2}};
+    FUZZ_CHECK(EditBrokenUtf16(file, both, &lostBoth) == oneByOne);
+    FUZZ_CHECK(lostBoth == lostLater + lostEarlier);
 }
 } // namespace
 

@@ -26,6 +26,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
+#include <span>
 
 // The encoding a file's bytes are read in, the one rule every reader of
 // files follows: UTF-16 when they start with its byte order mark (FF FE
@@ -65,6 +66,16 @@ qsizetype CountBrokenUtf16Places(QByteArrayView bytes);
 // places); one that the text leaves out is simply gone. Text put after an
 // odd last byte takes that byte's place, after its U+FFFD, which is lost so.
 QByteArray EditBrokenUtf16(const QByteArray& file, qsizetype from, qsizetype to, QByteArrayView utf8, qsizetype* lost = nullptr);
+// The same for several edits at once, in one pass over the file: each range
+// [from, to) of the reading with its text, in order and apart (each range
+// ends where the next begins at the latest), every byte between them kept.
+// *lost counts the broken places lost in all of them, each edit's as above.
+struct BrokenUtf16Edit {
+    qsizetype from = 0;
+    qsizetype to = 0;
+    QByteArrayView utf8;
+};
+QByteArray EditBrokenUtf16(const QByteArray& file, std::span<const BrokenUtf16Edit> edits, qsizetype* lost = nullptr);
 
 // The kind of the first line break of text in UTF-8 or an 8-bit encoding
 // (CR LF when it has none): the kind a text kept with its line breaks as they

@@ -368,48 +368,62 @@ qsizetype CountBrokenUtf16Places(QByteArrayView bytes)
 
 QByteArray EditBrokenUtf16(const QByteArray& file, qsizetype from, qsizetype to, QByteArrayView utf8, qsizetype* lost)
 {
+    const BrokenUtf16Edit edit{from, to, utf8};
+    return EditBrokenUtf16(file, std::span(&edit, 1), lost);
+}
+
+QByteArray EditBrokenUtf16(const QByteArray& file, std::span<const BrokenUtf16Edit> edits, qsizetype* lost)
+{
     const auto* p = reinterpret_cast<const unsigned char*>(file.constData());
     const qsizetype n = file.size();
     const bool big = TextCodecInternals::utf16Mark(p, n) == 2;
-    // Where the reading's positions fall in the file, and the broken places between them.
-    qsizetype fileFrom = -1;
-    qsizetype fileTo = n;
-    qsizetype broken = 0;
-    qsizetype i = 2;
-    for (qsizetype at = 0; i < n && at < to;) {
-        if (fileFrom < 0 && at >= from)
-            fileFrom = i;
-        const BrokenUtf16Character c = brokenUtf16CharacterAt(p, i, n, big);
-        if (fileFrom >= 0)
-            broken += c.broken;
-        at += c.readBytes;
-        i += c.fileBytes;
-    }
-    if (i < n)
-        fileTo = i;
-    if (fileFrom < 0)
-        fileFrom = std::min(i, n);
-    QByteArray text = utf8.toByteArray();
-    // Nothing can follow an odd last byte: text put after it takes its place
-    // after the U+FFFD the reading shows for it.
-    if (fileFrom == n && (n - 2) % 2 != 0 && !text.isEmpty()) {
-        fileFrom = n - 1;
-        text.prepend("\xEF\xBF\xBD");
-        ++broken;
-    }
-    // A broken place is lost where the text written for the range shows its
-    // U+FFFD again; one that the new text leaves out (typed over, deleted)
-    // is gone as the user chose.
-    if (lost)
-        *lost = std::min(broken, qsizetype(text.count("\xEF\xBF\xBD")));
+    qsizetype grows = 0;
+    for (const BrokenUtf16Edit& edit : edits)
+        grows += 2 * edit.utf8.size() + 6;
     QByteArray edited;
-    edited.reserve(n + 2 * text.size());
-    edited.append(file.constData(), fileFrom);
-    {
-        const TextSink sink = [&edited](const char* data, qsizetype size) { edited.append(data, size); };
-        TextCodecInternals::PieceWriter out(sink);
-        encodeUtf16(reinterpret_cast<const unsigned char*>(text.constData()), text.size(), big, false, LineEnd::CrLf, out);
+    edited.reserve(n + grows);
+    const TextSink sink = [&edited](const char* data, qsizetype size) { edited.append(data, size); };
+    qsizetype lostPlaces = 0;
+    qsizetype i = 2;      // the file's byte
+    qsizetype at = 0;     // the reading's byte there
+    qsizetype kept = 0;   // the file's bytes up to here are in edited
+    for (const BrokenUtf16Edit& edit : edits) {
+        // Where the reading's positions fall in the file, and the broken places between them.
+        while (i < n && at < edit.from) {
+            const BrokenUtf16Character c = brokenUtf16CharacterAt(p, i, n, big);
+            at += c.readBytes;
+            i += c.fileBytes;
+        }
+        qsizetype fileFrom = std::min(i, n);
+        qsizetype broken = 0;
+        while (i < n && at < edit.to) {
+            const BrokenUtf16Character c = brokenUtf16CharacterAt(p, i, n, big);
+            broken += c.broken;
+            at += c.readBytes;
+            i += c.fileBytes;
+        }
+        const qsizetype fileTo = std::min(i, n);
+        QByteArray text = edit.utf8.toByteArray();
+        // Nothing can follow an odd last byte: text put after it takes its
+        // place after the U+FFFD the reading shows for it.
+        if (fileFrom == n && (n - 2) % 2 != 0 && !text.isEmpty() && kept < n) {
+            fileFrom = n - 1;
+            text.prepend("\xEF\xBF\xBD");
+            ++broken;
+        }
+        // A broken place is lost where the text written for the range shows
+        // its U+FFFD again; one that the new text leaves out (typed over,
+        // deleted) is gone as the user chose.
+        lostPlaces += std::min(broken, qsizetype(text.count("\xEF\xBF\xBD")));
+        edited.append(file.constData() + kept, fileFrom - kept);
+        {
+            TextCodecInternals::PieceWriter out(sink);
+            encodeUtf16(reinterpret_cast<const unsigned char*>(text.constData()), text.size(), big, false, LineEnd::CrLf, out);
+        }
+        kept = fileTo;
     }
-    edited.append(file.constData() + fileTo, n - fileTo);
+    edited.append(file.constData() + kept, n - kept);
+    if (lost)
+        *lost = lostPlaces;
     return edited;
 }

@@ -1,6 +1,7 @@
 #include "site/QuickViewChoice.h"
 
 #include "core/FilePropertiesDialog.h"
+#include "core/RegularFile.h"
 #include "site/LinkedFileKind.h"
 #include "site/SiteFiles.h"
 
@@ -32,10 +33,15 @@ QuickViewChoice NotShownNotice(const QString& path, qint64 size)
 
 QuickViewChoice TooLargeTextNotice(const QString& path, qint64 size)
 {
+    // A document window opens files of up to 1 GB, and refuses a larger one.
+    const QString editor = size > kLargestReadFile
+                               ? QStringLiteral("It is larger than %1 GB, too large for Corvane to open.").arg(kLargestReadFile >> 30)
+                               : QStringLiteral("Open with Corvane shows it whole.");
     return noticeOf(QStringLiteral("%1 is %2: too large for Quick View, which shows pages and text files of up to "
-                                   "%3 MB, and pictures. Open with Corvane shows it whole.")
+                                   "%3 MB, and pictures. %4")
                         .arg(fileNameOf(path), SizeText(size))
-                        .arg(kQuickViewLargestText >> 20));
+                        .arg(kQuickViewLargestText >> 20)
+                        .arg(editor));
 }
 
 QuickViewChoice TooLargePictureNotice(const QString& path, qint64 size, QSize pixels)
@@ -46,6 +52,13 @@ QuickViewChoice TooLargePictureNotice(const QString& path, qint64 size, QSize pi
                         .arg(fileNameOf(path), SizeText(size), locale.toString(pixels.width()),
                              locale.toString(pixels.height()))
                         .arg(kQuickViewLargestPicture / 1000000));
+}
+
+QuickViewChoice NoPictureNotice(const QString& path, qint64 size)
+{
+    return noticeOf(QStringLiteral("%1 is %2 and holds no picture that Quick View can read. Quick View shows pages, "
+                                   "text files and pictures.")
+                        .arg(fileNameOf(path), SizeText(size)));
 }
 
 QuickViewChoice ChooseQuickView(const QString& path, SiteFiles& files)
@@ -62,10 +75,13 @@ QuickViewChoice ChooseQuickView(const QString& path, SiteFiles& files)
     }
     switch (named ? *named : LinkedFileKindOfBytes(*head)) {
     case LinkedFileKind::Picture: {
-        // The header tells the picture's size; one it does not tell is left
-        // to the reader, whose own limit stops a picture too large to hold.
+        // The header tells the picture's size (the reader of each kind shown
+        // reads it there); a file whose header does not tell it is no
+        // picture the window could show.
         const QSize pixels = QImageReader(path).size();
-        if (pixels.isValid() && qint64(pixels.width()) * pixels.height() > kQuickViewLargestPicture)
+        if (!pixels.isValid())
+            return NoPictureNotice(path, size);
+        if (qint64(pixels.width()) * pixels.height() > kQuickViewLargestPicture)
             return TooLargePictureNotice(path, size, pixels);
         return {QuickViewShows::Picture, QString()};
     }

@@ -8,7 +8,8 @@
 //   free of the control bytes of binary data) goes into the text box when it
 //   is no larger than kQuickViewLargestText;
 // - a picture (GIF, JPEG, PNG, BMP, ICO) is shown when its header gives it
-//   no more than kQuickViewLargestPicture pixels;
+//   no more than kQuickViewLargestPicture pixels; a file named or begun as
+//   a picture whose header the picture reader cannot read gets a notice;
 // - anything else gets a notice in the file's place: its name, its size, and
 //   what Quick View shows. Such a file is read no further than its first
 //   bytes, or not at all when its name tells its kind.
@@ -26,7 +27,8 @@ class SiteFiles;
 // page of 4 MB is shown in about a tenth of a second, a script of one 4 MB
 // line in about half a second (bench_quickview), and time grows faster than
 // the line. A larger text is work for a document window, which opens files
-// of up to 1 GB (Open with Corvane).
+// of up to 1 GB (Open with Corvane, kLargestReadFile); the notice of a file
+// larger still says that Corvane does not open it.
 inline constexpr qint64 kQuickViewLargestText = qint64(4) << 20;
 // The most pixels of a picture shown: 32 million (an 8,000 by 4,000 photo),
 // 128 MB once decoded at 4 bytes a pixel, and as much again on the screen.
@@ -51,3 +53,4 @@ QuickViewChoice ChooseQuickView(const QString& path, SiteFiles& files);
 QuickViewChoice NotShownNotice(const QString& path, qint64 size);
 QuickViewChoice TooLargeTextNotice(const QString& path, qint64 size);
 QuickViewChoice TooLargePictureNotice(const QString& path, qint64 size, QSize pixels);
+QuickViewChoice NoPictureNotice(const QString& path, qint64 size);

@@ -13,17 +13,22 @@
 // box and comes out of it as its UTF-8 bytes, line breaks untouched.
 //
 // Saved unedited, a page is written byte for byte; an edit changes only the
-// bytes edited, cut between whole characters. A broken place that an edit
-// covers and whose U+FFFD the edited text still shows is the one thing such
-// a text cannot give back: it is written as U+FFFD, and Save counts those
-// places so that the user is asked first. One the user typed over or deleted
-// is simply gone, and nothing is asked.
+// bytes edited, cut between whole characters. The page is told each edit
+// made in the box (Inserting, Deleting), so that two edits are written as
+// two, every byte between them kept as it was: a broken place that no edit
+// covers stays as it is. A broken place that an edit covers and whose
+// U+FFFD the edited text still shows is the one thing such a text cannot
+// give back: it is written as U+FFFD, and Save counts those places so that
+// the user is asked first. One the user typed over or deleted is simply
+// gone, and nothing is asked.
 
 #include "core/RegularFile.h"
 #include "core/TextCodec.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
+
+#include <vector>
 
 class QuickViewPage {
 public:
@@ -57,16 +62,38 @@ public:
     };
     Saving BytesFor(QByteArrayView text, const FileFormat& format) const;
 
+    // The edits of the box's text since it was given Text() (or since
+    // ForgetEdits), in its bytes, told before each is made: length bytes
+    // inserted at position, or deleted from it. Edits the page is not told
+    // of are found by comparing the texts, as one edit from the first
+    // change to the last.
+    void Inserting(qsizetype position, qsizetype length);
+    void Deleting(qsizetype position, qsizetype length);
+    // The box holds Text() again, as it was given it.
+    void ForgetEdits();
+
     // The bytes were written for the text: they are the page now. True when
     // the page reads back as another text (two broken places that an edit
     // brought together make one character), which the box then shows anew.
     bool Written(const QByteArray& bytes, const QByteArray& text, const FileFormat& format);
 
 private:
+    // A stretch of the text that no edit touched: its place in Text() and
+    // in the box's text now.
+    struct Untouched {
+        qsizetype textStart = 0;
+        qsizetype boxStart = 0;
+        qsizetype length = 0;
+    };
+    // The changed spans between the untouched stretches, when they hold for
+    // the box's text; else one span from the first change to the last.
+    std::vector<BrokenUtf16Edit> changedSpans(QByteArrayView text) const;
+
     QByteArray file_;       // the page's bytes, as read or last written
     QByteArray scanned_;    // the page as the site checks scan it
     QByteArray text_;       // the text as the box was given it, or last saved
     FileFormat format_;
     FileStamp stamp_;
     bool showsReading_ = false;
+    std::vector<Untouched> untouched_;   // in order, apart
 };

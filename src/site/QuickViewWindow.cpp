@@ -11,6 +11,7 @@
 #include "editor/DocumentIO.h"
 #include "editor/DocumentTable.h"
 #include "site/QuickViewChoice.h"
+#include "site/SiteFiles.h"
 #include "site/SiteState.h"
 
 #include <QApplication>
@@ -83,6 +84,14 @@ QuickViewWindow::QuickViewWindow(QWidget* parent) : QDialog(parent)
     connect(saveButton, &QPushButton::clicked, this, &QuickViewWindow::savePage);
     connect(exitButton, &QPushButton::clicked, this, &QuickViewWindow::exitWindow);
     connect(textBox, &TextControl::Change, this, [this] { changed_ = true; });
+    // Each insertion and deletion is told to the page before it is made, so
+    // that Save writes two edits as two and keeps the bytes between them.
+    connect(textBox, &QsciScintillaBase::SCN_MODIFIED, this, [](int position, int type, const char*, int length) {
+        if (type & QsciScintillaBase::SC_MOD_BEFOREINSERT)
+            siteState.QuickViewFile.Inserting(position, length);
+        else if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE)
+            siteState.QuickViewFile.Deleting(position, length);
+    });
     // Esc leaves as Exit does, the text having the focus too (its own
     // binding would take the key and do nothing with it).
     textBox->installEventFilter(new EscapeLeaves(this));
@@ -93,7 +102,15 @@ void QuickViewWindow::SetUp()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString file = shared.CurrentFile;
-    const QuickViewChoice& choice = siteState.QuickViewShown;
+    QuickViewChoice choice = siteState.QuickViewShown;
+    QPixmap picture;
+    if (choice.shows == QuickViewShows::Picture) {
+        // A picture whose header reads well and whose rest does not gets
+        // the notice of a file that holds no picture.
+        picture = QPixmap(file);
+        if (picture.isNull())
+            choice = NoPictureNotice(file, DiskFiles().Length(file));
+    }
     if (choice.shows == QuickViewShows::Notice) {
         // A file that is not shown: what it is, and nothing to save.
         textBox->hide();
@@ -105,7 +122,6 @@ void QuickViewWindow::SetUp()
         textBox->hide();
         pictureArea->show();
         saveButton->setEnabled(false);
-        const QPixmap picture(file);
         picturePreview->setPixmap(picture);
         picturePreview->resize(picture.size());
         // The window grows to the picture, never beyond the screen, and is centred.
@@ -124,8 +140,9 @@ void QuickViewWindow::SetUp()
         textBox->show();
         textBox->setEditorFont(prefs.FontName, EditorFontSize());
         // The text's own bytes, line breaks as the page's reading gives them.
-        const QuickViewPage& page = siteState.QuickViewFile;
+        QuickViewPage& page = siteState.QuickViewFile;
         textBox->setUtf8Text(page.Text());
+        page.ForgetEdits();
         textBox->setTypedLineBreak(page.Format().verbatim ? page.Format().lineEnd : LineEnd::CrLf);
         selectionToShow_ = false;
         // A page open in a document window is edited there.
@@ -227,6 +244,7 @@ void QuickViewWindow::savePage()
         // the box shows it as it now is, the caret where it was.
         const int caret = textBox->SelStart();
         textBox->setUtf8Text(page.Text());
+        page.ForgetEdits();
         textBox->setSelStart(qMin(caret, textBox->TextLength()));
     }
     changed_ = false;

@@ -11,6 +11,12 @@ bool SiteFiles::Exists(const QString& path)
     return FileExists(path);
 }
 
+ReadResult SiteFiles::OpenProblem(const QString& path)
+{
+    QByteArray none;
+    return ReadRegularFileHead(path, 0, &none);
+}
+
 bool SiteFiles::IsFolder(const QString& path)
 {
     return QFileInfo(path).isDir();

@@ -21,6 +21,9 @@ public:
     virtual ~SiteFiles() = default;
     // True when the file can be opened for reading (FileExists).
     virtual bool Exists(const QString& path);
+    // Why the file cannot be opened for reading (none when it can): not
+    // there, a folder, a device or a named pipe, not the user's to read.
+    virtual ReadResult OpenProblem(const QString& path);
     // True for a folder: a link to it finds its index page.
     virtual bool IsFolder(const QString& path);
     // The length in bytes, -1 when it cannot be read (GetFileLength).

@@ -29,6 +29,22 @@
 namespace {
 const QString kAlreadyOpen = QStringLiteral("Document is already open in Corvane.");
 
+// Says why the current file cannot be opened, when it cannot: "File does not
+// exist." for one that is not there, else what it is (a folder, a device or
+// a named pipe, a file the user may not read) as a save of it would name it.
+// True when it said so.
+bool tellUnreadable(const QString& file)
+{
+    const ReadResult opened = DiskFiles().OpenProblem(file);
+    if (opened.ok())
+        return false;
+    if (opened.problem == ReadProblem::NotFound)
+        Ui::MsgBox(QStringLiteral("File does not exist."));
+    else
+        Ui::MsgBox(ReadProblemText(opened, file), MbExclamation);
+    return true;
+}
+
 // Opens a file in a new document window and brings the main window forward.
 void openInEditor(const QString& file)
 {
@@ -97,10 +113,8 @@ void SiteManager::editCurrentFile()
 {
     if (refuseWhileBusy())
         return;
-    if (!FileExists(shared.CurrentFile)) {
-        Ui::MsgBox(QStringLiteral("File does not exist."));
+    if (tellUnreadable(shared.CurrentFile))
         return;
-    }
     if (IsPictureName(shared.CurrentFile))
         return;
     if (IsDocumentOpen(shared.CurrentFile, false)) {
@@ -123,10 +137,8 @@ void SiteManager::quickViewCurrentFile()
 void SiteManager::runQuickView()
 {
     const QString file = shared.CurrentFile;
-    if (!FileExists(file)) {
-        Ui::MsgBox(QStringLiteral("File does not exist."));
+    if (tellUnreadable(file))
         return;
-    }
     siteState.QuickViewFile = QuickViewPage();
     // What the file is and how large, told before it is read: only a page
     // or a text that the text box takes is read whole.

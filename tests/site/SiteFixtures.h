@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <QtEndian>
 
 namespace SiteFixtures {
 
@@ -36,6 +37,33 @@ inline QByteArray bytesOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A PNG file of the given size whose pixels are a few bytes of zeros: all
+// that its header tells, in 68 bytes.
+inline QByteArray pngHeader(quint32 width, quint32 height)
+{
+    // A chunk: its length, its type and data, and their CRC-32.
+    const auto chunk = [](const QByteArray& type, const QByteArray& data) {
+        QByteArray bytes(4, '\0');
+        qToBigEndian(quint32(data.size()), bytes.data());
+        bytes += type + data;
+        quint32 crc = 0xFFFFFFFF;
+        for (qsizetype i = 4; i < bytes.size(); ++i) {
+            crc ^= static_cast<unsigned char>(bytes[i]);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+        }
+        QByteArray sum(4, '\0');
+        qToBigEndian(~crc, sum.data());
+        return bytes + sum;
+    };
+    QByteArray header(13, '\0');
+    qToBigEndian(width, header.data());
+    qToBigEndian(height, header.data() + 4);
+    header[8] = 8;   // bits a sample, grey
+    return QByteArray("\x89PNG\r\n\x1A\n") + chunk("IHDR", header) + chunk("IDAT", qCompress(QByteArray(10, '\0')).mid(4))
+           + chunk("IEND", {});
 }
 
 // Shift+F10 in the list that has the focus, as the keyboard opens the site

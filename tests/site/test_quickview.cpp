@@ -167,10 +167,28 @@ private slots:
         QTest::newRow("a picture too large") << "huge.bmp" << bmpHeader(9000, 4000) << Notice
                                              << "huge.bmp is 54 bytes, a picture of 9,000 by 4,000 pixels: too large" << false;
         QTest::newRow("a picture at the limit") << "wide.bmp" << bmpHeader(8000, 4000) << Picture << QString() << false;
+        // More pixels than an int counts.
+        QTest::newRow("a PNG of 50,000 by 50,000 pixels") << "huge.png" << SiteFixtures::pngHeader(50000, 50000) << Notice
+                                                          << "huge.png is 68 bytes, a picture of 50,000 by 50,000 pixels: too large"
+                                                          << false;
+        // What a picture's name or first bytes promise and its header does not hold.
+        QTest::newRow("named .jpg, a JPEG's first bytes") << ".jpg" << QByteArray("\xFF\xD8\xFF\xE0 no picture") << Notice
+                                                          << ".jpg is 15 bytes and holds no picture that Quick View can read" << true;
+        QTest::newRow("an empty picture") << "photo.JPEG" << QByteArray() << Notice << "photo.JPEG is 0 bytes and holds no picture"
+                                          << false;
+        QByteArray broken = SiteFixtures::pngHeader(40, 30);
+        broken[29] = char(broken[29] ^ 1);   // the header's check sum
+        QTest::newRow("a PNG's first bytes, its header broken") << "logo" << broken << Notice << "logo is 68 bytes and holds no picture"
+                                                                << true;
         QTest::newRow("an empty file") << "empty" << QByteArray() << Text << QString() << true;
         QTest::newRow("a page at the size limit") << "limit.htm" << QByteArray("sparse:4194304") << Text << QString() << false;
         QTest::newRow("a page above it") << "over.htm" << QByteArray("sparse:4194305") << Notice
                                          << "over.htm is 4.0 MB (4,194,305 bytes): too large" << false;
+        // Larger than a document window opens: the notice says so, whole.
+        QTest::newRow("a page over 1 GB") << "dump.htm" << QByteArray("sparse:1073741825") << Notice
+                                          << "dump.htm is 1.0 GB (1,073,741,825 bytes): too large for Quick View, which shows "
+                                             "pages and text files of up to 4 MB, and pictures. It is larger than 1 GB, too "
+                                             "large for Corvane to open." << false;
         QTest::newRow("a text that cannot be read") << "unreadable" << QByteArray("text") << Unreadable << QString() << false;
     }
     void theFileTellsWhatIsShown()
@@ -232,6 +250,64 @@ private slots:
         QCOMPARE(saving.bytes, page(after));
         QCOMPARE(saving.lostPlaces, qsizetype(0));
         QCOMPARE(ScannableBytes(saving.bytes), text);
+    }
+
+    // Edits the page is told of, each as the box tells it (before it is
+    // made): the bytes between two edits are kept, a lone surrogate among
+    // them too, without a question. "+" inserts at a byte of the text as
+    // it then is, "-" deletes from it ("+5:xy", "-5:2"); "=" inserts
+    // without telling the page.
+    void editsApartKeepTheBytesBetweenThem_data()
+    {
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<qsizetype>("lost");        // broken places written as U+FFFD
+        QTest::addColumn<qsizetype>("brokenLeft");  // in the file written
+        // The text is "<p>ab" U+FFFD "cd</p>": the broken place at 5 to 8.
+        QTest::newRow("typed before it and after it") << QStringList{"+4:x", "+10:y"} << qsizetype(0) << qsizetype(1);
+        QTest::newRow("after it, then before it") << QStringList{"+9:y", "+3:x"} << qsizetype(0) << qsizetype(1);
+        QTest::newRow("two letters replaced before it, one after")
+            << QStringList{"-3:1", "+3:\u00e9", "-5:1", "+5:\u20ac", "-11:1", "+11:z"} << qsizetype(0) << qsizetype(1);
+        QTest::newRow("one deletion across an edit and untouched letters")
+            << QStringList{"+3:xy", "+10:q", "-4:2", "+12:!"} << qsizetype(0) << qsizetype(1);
+        QTest::newRow("an insertion deleted again on both sides") << QStringList{"+4:x", "+10:y", "-10:1", "-4:1"}
+                                                                  << qsizetype(0) << qsizetype(1);
+        QTest::newRow("the broken place deleted between two edits") << QStringList{"+4:x", "+9:y", "-6:3"}
+                                                                    << qsizetype(0) << qsizetype(0);
+        // Edits the page is not told of are one, from the first change to the last.
+        QTest::newRow("not told") << QStringList{"=4:x", "=10:y"} << qsizetype(1) << qsizetype(0);
+    }
+    void editsApartKeepTheBytesBetweenThem()
+    {
+        QFETCH(QStringList, edits);
+        QFETCH(qsizetype, lost);
+        QFETCH(qsizetype, brokenLeft);
+        for (const bool big : {false, true}) {
+            const QByteArray lone = big ? QByteArray("\xD8\x3D", 2) : QByteArray("\x3D\xD8", 2);
+            const QByteArray file = Utf16File(u"<p>ab", big) + lone + Utf16File(u"cd</p>", big).mid(2);
+            QuickViewPage page(file);
+            QVERIFY(page.ShowsReading());
+            QByteArray text = page.Text();
+            QCOMPARE(text, QByteArray("<p>ab\xEF\xBF\xBD" "cd</p>"));
+            for (const QString& edit : edits) {
+                const qsizetype at = edit.section(':', 0, 0).mid(1).toLongLong();
+                const QString what = edit.section(':', 1);
+                if (edit.startsWith('-')) {
+                    page.Deleting(at, what.toLongLong());
+                    text.remove(at, what.toLongLong());
+                } else {
+                    const QByteArray inserted = what.toUtf8();
+                    if (edit.startsWith('+'))
+                        page.Inserting(at, inserted.size());
+                    text.insert(at, inserted);
+                }
+            }
+            const QuickViewPage::Saving saving = page.BytesFor(text, page.Format());
+            QCOMPARE(saving.lostPlaces, lost);
+            QCOMPARE(ScannableBytes(saving.bytes), text);
+            QCOMPARE(CountBrokenUtf16Places(saving.bytes), brokenLeft);
+            if (brokenLeft == 1)
+                QCOMPARE(saving.bytes.count(lone), 1);
+        }
     }
 
     void theLayoutFollowsTheWindow()

@@ -33,6 +33,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using SiteFixtures::bytesOf;
@@ -382,28 +383,38 @@ private slots:
     }
 
     // A page in broken UTF-16 whose broken place an edit covers, the edited
-    // text still showing its U+FFFD: Save says that it becomes U+FFFD and
-    // asks; No writes nothing. Where the user typed over the U+FFFD itself,
-    // or deleted it, nothing broken is written and nothing is asked.
+    // text still showing its U+FFFD (a paste that holds one): Save says that
+    // it becomes U+FFFD and asks; No writes nothing. Where the user typed
+    // over the U+FFFD itself, or deleted it, nothing broken is written and
+    // nothing is asked; and two edits around a broken place are two edits:
+    // the bytes between them, the broken place's among them, are kept, and
+    // nothing is asked.
     void aBrokenPlaceIsWrittenOnlyAfterAQuestion_data()
     {
+        QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QString>("edit");
         QTest::addColumn<int>("answer");   // 0: nothing asked
         QTest::addColumn<QByteArray>("bytes");
-        const QByteArray page = Utf16File(u"<p>a") + QByteArray("\x3D\xD8", 2) + Utf16File(u"b</p><a href=\"gone.htm\">x</a>").mid(2);
-        const QByteArray around = Utf16File(u"<div><p>a\uFFFDb</p><a href=\"gone.htm\">x</a></div>");
-        QTest::newRow("an edit around it, No") << "around" << int(MbNo) << page;
-        QTest::newRow("an edit around it, Yes") << "around" << int(MbYes) << around;
-        QTest::newRow("typed over") << "over" << 0 << Utf16File(u"<p>aqb</p><a href=\"gone.htm\">x</a>");
-        QTest::newRow("deleted") << "delete" << 0 << Utf16File(u"<p>ab</p><a href=\"gone.htm\">x</a>");
-        QTest::newRow("all typed over") << "all" << 0 << Utf16File(u"<p>new</p>");
+        const QByteArray lone("\x3D\xD8", 2);
+        const QByteArray page = Utf16File(u"<p>a") + lone + Utf16File(u"b</p><a href=\"gone.htm\">x</a>").mid(2);
+        const QByteArray pasted = Utf16File(u"<p>x\uFFFDy</p><a href=\"gone.htm\">x</a>");
+        QTest::newRow("a paste over it that shows it, No") << page << "paste" << int(MbNo) << page;
+        QTest::newRow("a paste over it that shows it, Yes") << page << "paste" << int(MbYes) << pasted;
+        QTest::newRow("two edits around it") << page << "around" << 0
+                                             << Utf16File(u"<div><p>a") + lone + Utf16File(u"b</p><a href=\"gone.htm\">x</a></div>").mid(2);
+        const QByteArray line = Utf16File(u"<p>caf\u00e9 5 \u20ac") + lone + Utf16File(u"!</p>\n<a href=\"gone.htm\">x</a>\n").mid(2);
+        QTest::newRow("two letters replaced before it, typed after it on its line")
+            << line << "one line" << 0 << Utf16File(u"<p>cafe 5 EUR") + lone + Utf16File(u"!</p> more\n<a href=\"gone.htm\">x</a>\n").mid(2);
+        QTest::newRow("typed over") << page << "over" << 0 << Utf16File(u"<p>aqb</p><a href=\"gone.htm\">x</a>");
+        QTest::newRow("deleted") << page << "delete" << 0 << Utf16File(u"<p>ab</p><a href=\"gone.htm\">x</a>");
+        QTest::newRow("all typed over") << page << "all" << 0 << Utf16File(u"<p>new</p>");
     }
     void aBrokenPlaceIsWrittenOnlyAfterAQuestion()
     {
+        QFETCH(QByteArray, page);
         QFETCH(QString, edit);
         QFETCH(int, answer);
         QFETCH(QByteArray, bytes);
-        const QByteArray page = Utf16File(u"<p>a") + QByteArray("\x3D\xD8", 2) + Utf16File(u"b</p><a href=\"gone.htm\">x</a>").mid(2);
         put(site, "page.htm", page);
         SiteManager& window = start();
         clickFile(window, "page.htm");
@@ -413,13 +424,30 @@ private slots:
             Gui::child<TextControl>(view, QuickViewWindow::TextBox)->setFocus();
             QWidget* text = QApplication::focusWidget();
             QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+            const auto right = [text](int times, Qt::KeyboardModifiers modifiers = {}) {
+                for (int i = 0; i < times; ++i)
+                    QTest::keyClick(text, Qt::Key_Right, modifiers);
+            };
             if (edit == "around") {
                 QTest::keyClicks(text, "<div>");
                 QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
                 QTest::keyClicks(text, "</div>");
+            } else if (edit == "one line") {
+                right(7);   // past "<p>caf\u00e9"
+                QTest::keyClick(text, Qt::Key_Left, Qt::ShiftModifier);
+                QTest::keyClicks(text, "e");
+                right(3);   // past " 5 "
+                QTest::keyClick(text, Qt::Key_Right, Qt::ShiftModifier);
+                QTest::keyClicks(text, "EUR");
+                QTest::keyClick(text, Qt::Key_End);
+                QTest::keyClicks(text, " more");
+            } else if (edit == "paste") {
+                right(3);   // past "<p>"
+                right(3, Qt::ShiftModifier);   // "a", the U+FFFD, "b"
+                QApplication::clipboard()->setText(QStringLiteral("x\uFFFDy"));
+                QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
             } else if (edit == "over" || edit == "delete") {
-                for (int i = 0; i < 4; ++i)
-                    QTest::keyClick(text, Qt::Key_Right);   // past "<p>a"
+                right(4);   // past "<p>a"
                 QTest::keyClick(text, Qt::Key_Right, Qt::ShiftModifier);
                 if (edit == "over")
                     QTest::keyClicks(text, "q");
@@ -630,7 +658,7 @@ private slots:
     void quickViewAnswersAtOnceWhateverTheFile_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("content");   // "sparse:", "zeros:" or "text:" and a length, or "elf"
+        QTest::addColumn<QString>("content");   // "sparse:", "zeros:" or "text:" and a length, "png:" and a width, or "elf"
         QTest::addColumn<QString>("notice");    // "": shown as text
         QTest::addColumn<qint64>("mostRead");   // of the file, by Check Links and Quick View together
         const qint64 heads = 2 * kLinkedFileHeadBytes;
@@ -653,6 +681,11 @@ private slots:
                                       << "server.log is 40.0 MB (41,943,040 bytes)" + tooLarge << qint64(kLinkedFileHeadBytes);
         QTest::newRow("a large page") << "archive.htm" << "sparse:67108864"
                                       << "archive.htm is 64.0 MB (67,108,864 bytes)" + tooLarge << qint64(0);
+        const QString noPicture = " and holds no picture that Quick View can read. Quick View shows pages, text files and pictures.";
+        QTest::newRow("a picture's name on a text") << "photo.jpg" << "text:3000"
+                                                    << "photo.jpg is 2.9 kB (3,000 bytes)" + noPicture << heads;
+        QTest::newRow("a PNG's header without its pixels") << "short.png" << "png:40" << "short.png is 68 bytes" + noPicture
+                                                           << heads;
         QTest::newRow("a small binary") << "tool" << "elf" << "tool is 4.0 kB (4,096 bytes)" + notShown << heads;
         QTest::newRow("a small text without an extension") << "notes" << "text:3000" << QString() << heads + 3000;
     }
@@ -672,6 +705,8 @@ private slots:
         } else if (content.startsWith("text:")) {
             text = textOf(length);
             put(site, name, text);
+        } else if (content.startsWith("png:")) {
+            put(site, name, SiteFixtures::pngHeader(quint32(length), 30));
         } else {
             QByteArray elf("\x7F" "ELF\x02\x01\x01\x00", 8);
             elf.resize(4096, '\x01');
@@ -777,6 +812,61 @@ private slots:
         clickFile(window, "page.htm");
         Gui::child<QAction>(window, MenuItem::SiteOpenWithEditor)->trigger();
         QCOMPARE(session.active()->Caption(), site + "/page.htm");
+    }
+
+    // The file list's page became something else since it was listed:
+    // Quick View and Open with Corvane name what it is, in the words of a
+    // save of it, and open nothing. The user may not read a file of mode
+    // 000, but the super-user may: that answer comes through the files'
+    // seam, as the disk gives it to a user.
+    void aPageThatBecameNoFileIsNamed_data()
+    {
+        QTest::addColumn<QString>("became");
+        QTest::addColumn<QString>("said");   // %1: the page's path
+        QTest::newRow("a named pipe") << "pipe" << "%1 is a device or a named pipe, not a file.";
+        QTest::newRow("a folder") << "folder" << "%1 is a folder, not a file.";
+        QTest::newRow("mode 000") << "mode 000" << "You may not read %1.";
+    }
+    void aPageThatBecameNoFileIsNamed()
+    {
+        QFETCH(QString, became);
+        QFETCH(QString, said);
+        put(site, "page.htm", "<title>p</title>");
+        const QString path = site + "/page.htm";
+        struct NotTheUsers : SiteFiles {
+            ReadResult OpenProblem(const QString& file) override
+            {
+                return file.endsWith("/page.htm") ? ReadResult{ReadProblem::NoPermission, EACCES} : SiteFiles::OpenProblem(file);
+            }
+        } files;
+        SiteManager& window = start();
+        QApplication::setActiveWindow(&window);
+        clickFile(window, "page.htm");
+        const auto restore = qScopeGuard([] { ReplaceDiskFiles(nullptr); });
+        if (became == "mode 000") {
+            QVERIFY(QFile::setPermissions(path, {}));
+            ReplaceDiskFiles(&files);
+        } else {
+            QVERIFY(QFile::remove(path));
+            if (became == "pipe")
+                QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+            else
+                QVERIFY(QDir().mkdir(path));
+        }
+        const Seen* seen = watchQuickView();
+        const int windows = session.window->DocumentWindowsInOrder().size();
+        QCOMPARE(SiteFixtures::chooseFunction(Qt::Key_Q), QString(MenuItem::SiteFunctionsMenu));
+        // The message gone, the file list has the focus again.
+        QApplication::setActiveWindow(&window);
+        Gui::child<SiteFileList>(window, SiteManager::FileList)->setFocus();
+        QCOMPARE(SiteFixtures::chooseFunction(Qt::Key_C), QString(MenuItem::SiteFunctionsMenu));
+        QVERIFY(!seen->shown);
+        QCOMPARE(session.window->DocumentWindowsInOrder().size(), windows);
+        QCOMPARE(ui().messages.size(), 2);
+        for (const MessageRequest& message : ui().messages) {
+            QCOMPARE(message.prompt, said.arg(path));
+            QCOMPARE(message.style, int(MbExclamation));
+        }
     }
 
     void theBrowserGetsTheFileAsOneArgument()

@@ -76,7 +76,10 @@ struct Lexed {
     std::vector<Token> tokens;
     std::vector<MacroLine> macros;
     std::vector<std::string> includes;   // #include "core/Ui.h": "core/Ui.h"
-    std::string guard;   // the include guard: #ifndef G and #define G as the first two directives
+    // The include guard: #ifndef G and #define G, with no value, as the first
+    // two directives, and the #endif that closes that #ifndef last in the
+    // file, nothing but comments after it.
+    std::string guard;
 };
 
 // Marks the lexer puts in the tokens for the reader to follow the branches of
@@ -108,6 +111,10 @@ Lexed Lex(const std::string& s)
     std::vector<Conditional> conditionals;
     int directives = 0;   // read so far, for the include guard
     std::string firstIfndef;
+    // The include guard, while what is read since keeps it one: named by the
+    // first two directives, then closed by the #endif of the first.
+    std::string guard;
+    bool guardClosed = false;
     const auto skipping = [&] { return !conditionals.empty() && conditionals.back().skipped; };
     const auto emit = [&](std::string text, int line) {
         if (!skipping())
@@ -153,6 +160,8 @@ Lexed Lex(const std::string& s)
             skipBlockComment();
             continue;
         }
+        if (guardClosed)
+            guard.clear();   // something after the #endif that would close the guard
         if (c == '#' && lineStart) {
             const int directiveLine = line;
             std::string directive;
@@ -184,6 +193,8 @@ Lexed Lex(const std::string& s)
                 conditionals.push_back({outer, outer || never});
             } else if ((word == "elif" || word == "else" || word == "elifdef" || word == "elifndef") &&
                        !conditionals.empty()) {
+                if (conditionals.size() == 1)
+                    guard.clear();   // a guard has no other branch
                 conditionals.back().skipped = conditionals.back().outerSkipped;
                 if (!conditionals.back().outerSkipped)
                     tokens.push_back({kElse, directiveLine});
@@ -191,6 +202,10 @@ Lexed Lex(const std::string& s)
                 if (!conditionals.back().outerSkipped)
                     tokens.push_back({kEndif, directiveLine});
                 conditionals.pop_back();
+                if (conditionals.empty() && !guard.empty()) {
+                    guardClosed = true;
+                    continue;
+                }
             }
             if (skipping())
                 continue;
@@ -201,10 +216,11 @@ Lexed Lex(const std::string& s)
             if (word == "include" && quote != std::string::npos && directive.find('"', quote + 1) != std::string::npos)
                 lexed.includes.push_back(directive.substr(quote + 1, directive.find('"', quote + 1) - quote - 1));
             ++directives;
-            if (directives == 1 && word == "ifndef")
-                firstIfndef = name;
-            else if (directives == 2 && word == "define" && name == firstIfndef)
-                lexed.guard = name;
+            if (directives == 1 && word == "ifndef" && tokens.size() == 1)
+                firstIfndef = name;   // the #ifndef, its #if mark the only token so far
+            else if (directives == 2 && word == "define" && !name.empty() && name == firstIfndef &&
+                     directive.find_first_not_of(" \t", directive.find(name, at) + name.size()) == std::string::npos)
+                guard = name;   // "#define G" alone; "#define G 0" gives G a value
             continue;
         }
         lineStart = false;
@@ -281,6 +297,8 @@ Lexed Lex(const std::string& s)
             ++i;
         }
     }
+    if (guardClosed)
+        lexed.guard = guard;
     return lexed;
 }
 

@@ -221,11 +221,19 @@ private slots:
                            "page/B.cpp", "void f()\n{\n#define SQUARE(x) \\\n    ((x) * (x))\n}\n"}
             << QStringList{"page/A.cpp:7 '#define MODE'", "page/A.cpp:10 '#define LIMIT'",
                            "page/B.cpp:3 '#define SQUARE'"};
+        QTest::newRow("a conditional definition first, not an include guard")
+            << QStringList{"page/A.cpp", "#ifndef LIMIT\n#define LIMIT 0\n#endif\nint f() { return LIMIT; }\n",
+                           "page/B.cpp", "#ifndef PAGE_B\n#define PAGE_B\nint g();\n#endif\nint h();\n",
+                           "page/C.cpp", "#ifndef MODE\n#define MODE\n#else\nint g();\n#endif\n",
+                           "page/D.cpp", "int g();\n#ifndef PAGE_D\n#define PAGE_D\n#endif\n",
+                           "page/E.cpp", "// a comment\n#ifndef PAGE_E\n#define PAGE_E\n#endif\n#define NEXT\n"}
+            << QStringList{"page/A.cpp:2 '#define LIMIT'", "page/B.cpp:2 '#define PAGE_B'", "page/C.cpp:2 '#define MODE'",
+                           "page/D.cpp:3 '#define PAGE_D'", "page/E.cpp:3 '#define PAGE_E'", "page/E.cpp:5 '#define NEXT'"};
         QTest::newRow("#define with its #undef, an include guard, headers, files directly in src")
             << QStringList{"page/A.cpp",
                            "#ifdef X\n#define MODE 1\n#else\n#define MODE 2\n#endif\nint f() { return MODE; }\n"
                            "#undef MODE\n",
-                           "page/B.cpp", "#ifndef PAGE_B\n#define PAGE_B\nint g();\n#endif\n", "page/C.h",
+                           "page/B.cpp", "/* B */\n#ifndef PAGE_B\n#define PAGE_B\nint g();\n#endif // PAGE_B\n\n", "page/C.h",
                            "#define PAGE_LIMIT 4\n", "main.cpp", "#define APP 1\n"}
             << QStringList{};
     }
