@@ -164,9 +164,17 @@ PageAnalysis AnalysePage(const QString& pagePath, const QString& siteFolder, con
         return result;
     }
     result.loaded = true;
-    if (result.stopped) {
+    // A stopped analysis keeps what it knows of the page: its size, its date
+    // and the title read.
+    auto endStopped = [&] {
+        result.pageLength = files.Length(pagePath);
+        result.modified = files.Modified(pagePath);
         phase(AnalysisPhase::Done);
         return result;
+    };
+    if (result.stopped) {
+        result.pageTitle.clear();   // not read
+        return endStopped();
     }
     PageChecker checker(page, pagePath, siteFolder, files, pause);
 
@@ -201,12 +209,10 @@ PageAnalysis AnalysePage(const QString& pagePath, const QString& siteFolder, con
     phase(AnalysisPhase::Images);
     scan(PageValueKind::Background, false);
     scan(PageValueKind::Image, false);
-    if (stop()) {
-        phase(AnalysisPhase::Done);
-        return result;
-    }
-
     result.pageTitle = checker.pageTitle;
+    if (stop())
+        return endStopped();
+
     result.totalBytes = checker.totalBytes;
     result.pageLength = files.Length(pagePath);
     result.weight = result.totalBytes + result.pageLength;

@@ -63,7 +63,7 @@ struct AnalysisHooks {
 
 struct PageAnalysis {
     bool loaded = false;
-    bool stopped = false;         // ended by the stop hook: the rows are those found before, the figures not measured
+    bool stopped = false;         // ended by the stop hook: the rows found before, the title read, the page's length and date, no weight
     QList<ResultRow> rows;
     QString pageTitle = QStringLiteral("None");
     qint64 totalBytes = 0;        // existing images and backgrounds, every occurrence

@@ -138,6 +138,8 @@ public:
         if (stopped_) {
             // The reports' new files are dropped: the old ones stay whole.
             result.stopped = true;
+            result.pages = queue_.size();
+            result.errors = errors_;
             return result;
         }
         const bool linkWritten = linkReport_.Close();

@@ -200,10 +200,16 @@ void SiteManager::analysePage(const QString& page, bool atLoad)
     const PageAnalysis result = AnalysePage(page, siteFolderOf(page), hooks);
 
     if (result.stopped) {
-        // The rows found so far stay; what was not measured is not shown.
+        // The rows found so far stay; the weight was not measured.
         showLine(currentFileValueLabel, page);
-        for (QLabel* l : {sizeValueLabel, dateValueLabel, downloadValueLabel})
-            showLine(l, QStringLiteral("---"));
+        if (result.loaded) {
+            titleLabel->setText(QStringLiteral("File Title:"));
+            titleValueLabel->setText(result.pageTitle);
+            showLine(sizeValueLabel, SizeLine(result.pageLength));
+            showLine(dateValueLabel, FileDateText(result.modified));
+        }
+        showLine(summaryLabel, QStringLiteral("Document weight (file size including images, etc.):"));
+        showLine(downloadValueLabel, QStringLiteral("---"));
         if (!atLoad) {
             busyIndicator->Stop();
             checkSiteButton->setEnabled(true);
@@ -361,6 +367,8 @@ void SiteManager::RunSiteCheck()
     setBusy(false);
     if (result.stopped) {
         // The rows found so far stay; the reports are as they were.
+        titleValueLabel->setText(Str(result.errors) + QStringLiteral(" Errors in Site"));
+        summaryLabel->setText(QStringLiteral("Number of pages in site: ") + Str(result.pages));
         showCancelled();
         return;
     }

@@ -365,6 +365,8 @@ private slots:
         QStringList seen;
         auto look = [&seen](SiteManager& window) {
             seen << window.StatusText() << rowsOf(Gui::child<QTreeWidget>(window, SiteManager::ResultList)).join(" / ")
+                 << Gui::child<QLabel>(window, SiteManager::TitleValueLabel)->text()
+                 << Gui::child<QLabel>(window, SiteManager::SummaryLabel)->text()
                  << QString::number(Gui::child<QPushButton>(window, SiteManager::CancelButton)->isVisible())
                  << QString::number(window.AnalysisBusy);
         };
@@ -407,7 +409,11 @@ private slots:
         }
         const QString gone = site ? "gone.htm | Broken Link | " + this->site + "/drawing.htm |  | 2"
                                   : "gone.htm | Broken Link |  | " + QString::number(links.indexOf("gone.htm\"") + 9) + " | 2";
-        QCOMPARE(seen, (QStringList{"Check cancelled.", gone, "0", "0"}));
+        // What the check came to: the errors and pages so far, or the page's
+        // title without its weight.
+        const QStringList labels = site ? QStringList{" 1 Errors in Site", "Number of pages in site:  2"}
+                                        : QStringList{"Drawing", "Document weight (file size including images, etc.):"};
+        QCOMPARE(seen, (QStringList{"Check cancelled.", gone} + labels + QStringList{"0", "0"}));
     }
 
     void theStoredPlacementIsUsed()
