@@ -36,6 +36,7 @@ void SiteManager::setBusy(bool busy)
     }
     // The button stays usable under the hourglass.
     cancelButton->setCursor(Qt::ArrowCursor);
+    cancelButton->setEnabled(true);
     cancelButton->setVisible(busy);
 }
 
@@ -50,7 +51,6 @@ void SiteManager::cancelCheck()
 
 void SiteManager::showCancelled()
 {
-    cancelButton->setEnabled(true);
     SetStatusText(QStringLiteral("Check cancelled."));
     fitColumnsToValues();
     // Closing the window asked for the end: it closes now.

@@ -339,16 +339,17 @@ private slots:
         qApp->installEventFilter(&paints);
         int readsAtTheEnd = -1;
         int paintsWhileReading = 0;
+        int readsBefore = 0;   // of the checks before
         QTimer user;
         user.setInterval(10);
         connect(&user, &QTimer::timeout, this, [&] {
             SiteManager* window = SiteManager::Instance();
-            if (!window || files.reads == 0) {
+            if (!window || files.reads == readsBefore) {
                 paints.paints = 0;
                 return;
             }
             paints.window = window;
-            if (files.reads < 40)
+            if (files.reads < readsBefore + 40)
                 return;
             user.stop();
             paintsWhileReading = paints.paints;
@@ -382,6 +383,14 @@ private slots:
             if (window) {
                 look(*window);
                 QVERIFY(Gui::child<QPushButton>(*window, SiteManager::CheckSiteButton)->isEnabled());
+                // The next check is cancelled alike.
+                QCOMPARE(files.reads, readsAtTheEnd);
+                readsBefore = files.reads;
+                how = "Cancel";
+                user.start();
+                QTest::mouseClick(Gui::child<QPushButton>(*window, SiteManager::CheckSiteButton), Qt::LeftButton);
+                QCOMPARE(files.reads, readsAtTheEnd);
+                QCOMPARE(window->StatusText(), QString("Check cancelled."));
             }
         } else {
             DocumentWindow* form = OpenDocumentFile(this->site + "/drawing.htm");
