@@ -78,8 +78,8 @@ private slots:
         QCOMPARE(names.Size(), inserted.size());
         for (const QString& name : inserted)
             QVERIFY2(names.Contains(name), qPrintable(name));
-        for (const QString& other : {"N100", "N1", "n01", "\u00c9T\u00c8", "\u00c9t\u00c9", "\u0100U", ""})
-            QVERIFY2(!names.Contains(QString(other)), qPrintable(QString(other)));
+        for (const QString& other : QStringList{"N100", "N1", "n01", "\u00c9T\u00c8", "\u00c9t\u00c9", "\u0100U", ""})
+            QVERIFY2(!names.Contains(other), qPrintable(other));
     }
 
     // Many names, the table growing many times over: every one is found,
