@@ -13,6 +13,10 @@
 // both checks on a page that links an SVG picture of 200 MB by fragments,
 // well-formed, and one of 200 MB that is not: the time and the peak memory,
 // beside the file's size and the time Qt's XML stream reader alone takes.
+// Then both checks on a page that links a dense SVG picture of 200 MB (over
+// three million small elements, each with an ID) by fragments: the time and
+// the peak memory above the start, which stays within what the fragments
+// asked for, beside the time Qt's stream reader alone takes.
 
 #include "BenchSupport.h"
 
@@ -34,6 +38,7 @@
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <malloc.h>
 
 namespace {
@@ -227,6 +232,120 @@ std::pair<double, qint64> xmlReaderSeconds(const QString& path)
     return {Bench::Milliseconds(timer) / 1000.0, elements};
 }
 
+// A dense SVG picture of about the given length: one small element a line,
+// each with an ID ("r0", "r1"...), as a plotting program writes a scatter of
+// points.
+LargeSvg writeDenseSvg(const QString& path, qint64 length)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    LargeSvg svg;
+    QByteArray block = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 4000 4000\">\n";
+    for (qint64 n = 0; svg.bytes + block.size() < length; ++n) {
+        svg.lastId = "r" + QByteArray::number(n);
+        block += "<rect id=\"" + svg.lastId + "\" x=\"" + QByteArray::number(n * 7 % 4000) + "\" y=\""
+                 + QByteArray::number(n * 13 % 4000) + "\" width=\"2\" height=\"2\"/>\n";
+        ++svg.ids;
+        if (block.size() >= 1024 * 1024) {
+            file.write(block);
+            svg.bytes += block.size();
+            block.clear();
+        }
+    }
+    block += "</svg>\n";
+    file.write(block);
+    svg.bytes += block.size();
+    return svg;
+}
+
+// Both checks on the page index.htm of a folder, which links an SVG picture
+// by four fragments: an ID it has early, its last ID (found only when the
+// whole picture is read), one it does not have and a view of the whole. The
+// time and the peak memory above the start of each check; the benchmark
+// fails when the rows are not those, or a check said something.
+struct SvgChecks {
+    double siteSeconds = 0;
+    double linksSeconds = 0;
+    qint64 sitePeak = 0;
+    qint64 linksPeak = 0;
+};
+
+SvgChecks checkSvgPage(const QString& folder, const QString& svgName, Bench::QuietUi& quiet)
+{
+    SvgChecks figures;
+    quiet.messages.clear();
+    QElapsedTimer timer;
+    // What the cases before freed goes back to the system, so that the peak
+    // counts what each check holds.
+    malloc_trim(0);
+    Bench::ResetPeakMemory();
+    const qint64 siteBefore = Bench::CurrentMemory();
+    timer.start();
+    const SiteCheckResult site = CheckSite(folder, QStringLiteral("index.htm"));
+    figures.siteSeconds = Bench::Milliseconds(timer) / 1000.0;
+    figures.sitePeak = Bench::PeakMemory() - siteBefore;
+    malloc_trim(0);
+    Bench::ResetPeakMemory();
+    const qint64 linksBefore = Bench::CurrentMemory();
+    timer.restart();
+    const PageAnalysis links = AnalysePage(folder + QStringLiteral("/index.htm"), folder);
+    figures.linksSeconds = Bench::Milliseconds(timer) / 1000.0;
+    figures.linksPeak = Bench::PeakMemory() - linksBefore;
+    QStringList statuses;
+    for (const ResultRow& row : links.rows)
+        statuses << row.status;
+    const QStringList expected{QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("Broken Anchor"), QStringLiteral("OK")};
+    Bench::Require(site.pages == 2 && site.errors == 1 && statuses == expected,
+                   QStringLiteral("the checks of the page linking %1 found %2 pages and %3 errors, and the rows %4")
+                       .arg(svgName)
+                       .arg(site.pages)
+                       .arg(site.errors)
+                       .arg(statuses.join(QStringLiteral(", "))));
+    Bench::Require(quiet.messages.isEmpty(), QStringLiteral("the checks of the page linking %1 said: ").arg(svgName) + quiet.messages.join(u'|'));
+    return figures;
+}
+
+// The page index.htm of the folder, linking the SVG picture by the four
+// fragments checkSvgPage expects: an early ID given, the last, one it does
+// not have, a view.
+void writeSvgPage(const QString& folder, const QString& svgName, const QByteArray& earlyId, const QByteArray& lastId)
+{
+    const QByteArray linked = svgName.toUtf8();
+    writeFile(folder + QStringLiteral("/index.htm"),
+              "<title>Drawing</title><a href=\"" + linked + "#" + earlyId + "\">early</a> <a href=\"" + linked + "#" + lastId
+                  + "\">last</a> <a href=\"" + linked + "#nosuch\">none</a> <a href=\"" + linked
+                  + "#svgView(viewBox(0%2C0%2C10%2C10))\">view</a>\r\n");
+}
+
+// Both checks on a page that links a dense SVG picture of 200 MB by
+// fragments: the time and the peak memory above the start of each check,
+// which hold only the IDs the fragments ask for, beside the time Qt's stream
+// reader alone takes to read the picture through.
+void denseSvgChecks(const QString& workFolder, Bench::QuietUi& quiet)
+{
+    const QString folder = workFolder + QStringLiteral("/dense");
+    QDir().mkpath(folder);
+    const QString name = QStringLiteral("dense.svg");
+    const LargeSvg svg = writeDenseSvg(folder + u'/' + name, 200LL << 20);
+    writeSvgPage(folder, name, "r0", svg.lastId);
+    const auto [readerSeconds, elements] = xmlReaderSeconds(folder + u'/' + name);
+    const SvgChecks figures = checkSvgPage(folder, name, quiet);
+    Bench::Require(svg.ids > 3000000 && elements > svg.ids,
+                   QStringLiteral("the dense SVG picture holds %1 IDs, Qt's stream reader read %2 elements").arg(svg.ids).arg(elements));
+    Bench::Print(QStringLiteral("  both checks on a page linking a dense SVG picture of %1 (%2 IDs) by fragments: "
+                                "Check Site %3 s, peak memory %4 above the start; Check Links %5 s, peak memory %6 above the "
+                                "start   (target < 100 MB); Qt's stream reader alone reads it through in %7 s")
+                     .arg(Bench::Megabytes(svg.bytes))
+                     .arg(svg.ids)
+                     .arg(figures.siteSeconds, 0, 'f', 3)
+                     .arg(Bench::Megabytes(figures.sitePeak))
+                     .arg(figures.linksSeconds, 0, 'f', 3)
+                     .arg(Bench::Megabytes(figures.linksPeak))
+                     .arg(readerSeconds, 0, 'f', 3));
+    QFile::remove(folder + u'/' + name);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -373,36 +492,10 @@ int main(int argc, char* argv[])
     for (const bool wellFormed : {true, false}) {
         const QString name = wellFormed ? QStringLiteral("big.svg") : QStringLiteral("loose.svg");
         const LargeSvg svg = writeLargeSvg(svgFolder + u'/' + name, 200LL << 20, wellFormed);
-        const QByteArray linked = name.toUtf8();
-        writeFile(svgFolder + QStringLiteral("/index.htm"),
-                  "<title>Drawing</title><a href=\"" + linked + "#g77\">g77</a> <a href=\"" + linked + "#" + svg.lastId
-                      + "\">last</a> <a href=\"" + linked + "#nosuch\">none</a> <a href=\"" + linked
-                      + "#svgView(viewBox(0%2C0%2C10%2C10))\">view</a>\r\n");
+        writeSvgPage(svgFolder, name, "g77", svg.lastId);
         const auto [readerSeconds, elements] = xmlReaderSeconds(svgFolder + u'/' + name);
-        quiet.messages.clear();
-        // What the cases before freed goes back to the system, so that the
-        // peak counts what these checks hold.
-        malloc_trim(0);
-        Bench::ResetPeakMemory();
-        const qint64 svgBefore = Bench::CurrentMemory();
-        timer.restart();
-        const SiteCheckResult svgSite = CheckSite(svgFolder, QStringLiteral("index.htm"));
-        const double svgSiteSeconds = Bench::Milliseconds(timer) / 1000.0;
-        timer.restart();
-        const PageAnalysis svgLinks = AnalysePage(svgFolder + QStringLiteral("/index.htm"), svgFolder);
-        const double svgLinksSeconds = Bench::Milliseconds(timer) / 1000.0;
-        const qint64 svgPeak = Bench::PeakMemory() - svgBefore;
-        QStringList statuses;
-        for (const ResultRow& row : svgLinks.rows)
-            statuses << row.status;
-        const QStringList expected{QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("Broken Anchor"), QStringLiteral("OK")};
-        Bench::Require(svgSite.pages == 2 && svgSite.errors == 1 && statuses == expected,
-                       QStringLiteral("the checks of the page linking %1 found %2 pages and %3 errors, and the rows %4")
-                           .arg(name)
-                           .arg(svgSite.pages)
-                           .arg(svgSite.errors)
-                           .arg(statuses.join(QStringLiteral(", "))));
-        Bench::Require(quiet.messages.isEmpty(), QStringLiteral("the checks of the page linking %1 said: ").arg(name) + quiet.messages.join(u'|'));
+        const SvgChecks figures = checkSvgPage(svgFolder, name, quiet);
+        const qint64 svgPeak = std::max(figures.sitePeak, figures.linksPeak);
         Bench::Require(svgPeak < svg.bytes / 2, QStringLiteral("the checks of the page linking %1 held it whole").arg(name));
         Bench::Require(elements > svg.ids, QStringLiteral("Qt's stream reader alone read %1 elements of %2").arg(elements).arg(name));
         Bench::Print(QStringLiteral("  both checks on a page linking %1 of %2 (%3 IDs) by fragments: Check Site %4 s, "
@@ -411,12 +504,13 @@ int main(int argc, char* argv[])
                          .arg(wellFormed ? QStringLiteral("a well-formed SVG picture") : QStringLiteral("an SVG picture that is not well-formed"),
                               Bench::Megabytes(svg.bytes))
                          .arg(svg.ids)
-                         .arg(svgSiteSeconds, 0, 'f', 3)
-                         .arg(svgLinksSeconds, 0, 'f', 3)
+                         .arg(figures.siteSeconds, 0, 'f', 3)
+                         .arg(figures.linksSeconds, 0, 'f', 3)
                          .arg(Bench::Megabytes(svgPeak))
                          .arg(readerSeconds, 0, 'f', 3));
         QFile::remove(svgFolder + u'/' + name);
     }
+    denseSvgChecks(work.path(), quiet);
     Ui::SetBackend(nullptr);
     return Bench::ExitCode();
 }

@@ -106,18 +106,23 @@ qint64 GetFileLength(const QString& path)
     return info.size();
 }
 
-QString PageTitleOf(const QString& pageText)
+QString PageTitleOf(const QString& pageText, const std::function<bool()>& pause)
 {
     HtmlTokenizer tokenizer(pageText);
     HtmlToken token;
-    while (tokenizer.Next(token)) {
+    for (int tokens = 0; tokenizer.Next(token);) {
+        if (++tokens == 1024) {
+            tokens = 0;
+            if (pause && pause())
+                return QString();
+        }
         if (token.kind == HtmlToken::Kind::ElementText && tokenizer.Is(token, QLatin1StringView("title")))
             return HtmlTextOf(QStringView(pageText).sliced(token.start, token.end - token.start), HtmlReferencePlace::Text).trimmed();
     }
     return QString();
 }
 
-QString LinkedPageTitle(const QString& path)
+QString LinkedPageTitle(const QString& path, const std::function<bool()>& pause)
 {
     if (!path.endsWith(QLatin1String("htm")) && !path.endsWith(QLatin1String("html")))
         return QString();
@@ -128,7 +133,7 @@ QString LinkedPageTitle(const QString& path)
     }
     // Read as the site checks read a page: a page in broken UTF-16 as UTF-16,
     // not as the bytes of Windows-1252.
-    return PageTitleOf(DecodeText(ScannableBytes(bytes)).text);
+    return PageTitleOf(DecodeText(ScannableBytes(bytes)).text, pause);
 }
 
 ResolvedLink ResolveLink(const QString& currentFolder, const QString& currentLink, const QString& siteFolder)

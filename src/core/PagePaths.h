@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The folder of a picked file as a link path relative to the document's
 // folder: "" for the same folder, an untitled document or no common root,
 // else a path ending in "/" (such as "../images/"). documentPath is the
@@ -40,13 +42,15 @@ qint64 GetFileLength(const QString& path);
 // path does not end in "htm" or "html"), the page read as the site checks
 // read it (ScannableBytes: a page in UTF-16, whole or broken, as UTF-16). A
 // page that cannot be read is reported with "Can't open file: " and its path.
-QString LinkedPageTitle(const QString& path);
+// pause, when given, is asked now and then as the page's tags are read: true
+// ends the reading there ("" then).
+QString LinkedPageTitle(const QString& path, const std::function<bool()>& pause = {});
 
 // The text of a page's first TITLE element as a browser reads it (character
 // references decoded; an element never closed runs to the end of the text;
 // an inline SVG's TITLE is the picture's), without surrounding blanks; ""
-// when the page has no TITLE element.
-QString PageTitleOf(const QString& pageText);
+// when the page has no TITLE element, or when pause ends the reading first.
+QString PageTitleOf(const QString& pageText, const std::function<bool()>& pause = {});
 
 // Resolves a link found in a page of the folder so that the folder followed
 // by the link names the linked file: backslashes become "/", a link from the

@@ -20,6 +20,11 @@ quint64 hashTag(size_t hash)
     return (quint64(hash) >> kOffsetBits) << kOffsetBits;
 }
 
+size_t hashOfName(QByteArrayView encoded)
+{
+    return qHash(encoded);
+}
+
 QByteArrayView encodedNameAt(const QByteArray& names, qsizetype at)
 {
     quint32 length = 0;
@@ -28,6 +33,13 @@ QByteArrayView encodedNameAt(const QByteArray& names, qsizetype at)
 }
 
 } // namespace
+
+AnchorNameSet::AnchorNameSet(Hash hash) : hash_(hash ? hash : hashOfName) {}
+
+qsizetype AnchorNameSet::Bytes() const
+{
+    return names_.capacity() + encoded_.capacity() + qsizetype(slots_.capacity() * sizeof(quint64));
+}
 
 void AnchorNameSet::encode(QStringView name, QByteArray* encoded)
 {
@@ -62,7 +74,7 @@ void AnchorNameSet::grow()
     // The names in the order they came, each once.
     for (qsizetype at = 0; at < names_.size();) {
         const QByteArrayView encoded = encodedNameAt(names_, at);
-        const size_t hash = qHash(encoded);
+        const size_t hash = hash_(encoded);
         size_t slot = hash & mask;
         while (slots_[slot] != 0)
             slot = (slot + 1) & mask;
@@ -76,11 +88,12 @@ void AnchorNameSet::Insert(QStringView name)
     if ((size_ + 1) * 4 > qsizetype(slots_.size()) * 3)
         grow();
     encode(name, &encoded_);
-    const size_t hash = qHash(QByteArrayView(encoded_));
+    const size_t hash = hash_(QByteArrayView(encoded_));
     const size_t slot = slotOf(encoded_, hash);
     if (slots_[slot] != 0)
         return;
-    // The block stays far below the offsets' 1 TB: a file is read up to 1 GB.
+    // The block stays far below the offsets' 1 TB: a check holds the names
+    // of a large file only as far as they are asked for.
     Q_ASSERT(quint64(names_.size()) < kOffsetMask);
     slots_[slot] = hashTag(hash) | quint64(names_.size() + 1);
     const quint32 length = quint32(encoded_.size());
@@ -101,5 +114,5 @@ bool AnchorNameSet::Contains(QStringView name) const
         return false;
     QByteArray encoded;
     encode(name, &encoded);
-    return slots_[slotOf(encoded, qHash(QByteArrayView(encoded)))] != 0;
+    return slots_[slotOf(encoded, hash_(QByteArrayView(encoded)))] != 0;
 }

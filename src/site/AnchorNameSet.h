@@ -4,8 +4,8 @@
 // of strings would hold them in some 80 bytes each. Here each name takes
 // its characters (one byte each when they are all below U+0100, else two),
 // five bytes more, and a place in a table of offsets kept at most three
-// quarters full. A name is found exactly, by its characters. Nothing here
-// needs a widget.
+// quarters full. A name is found exactly, by its characters: two names whose
+// hashes agree are still two. Nothing here needs a widget.
 
 #include <QByteArray>
 #include <QSet>
@@ -14,10 +14,17 @@
 
 class AnchorNameSet {
 public:
+    // The hash of a name as the block holds it; tests give one under which
+    // names collide.
+    using Hash = size_t (*)(QByteArrayView encoded);
+    explicit AnchorNameSet(Hash hash = nullptr);
+
     void Insert(QStringView name);
     void Insert(const QSet<QString>& names);
     bool Contains(QStringView name) const;
     qsizetype Size() const { return size_; }
+    // The memory the set holds, in bytes.
+    qsizetype Bytes() const;
 
 private:
     // The name as the block holds it: its form (0: one byte a character,
@@ -27,6 +34,7 @@ private:
     size_t slotOf(QByteArrayView encoded, size_t hash) const;
     void grow();
 
+    Hash hash_;
     QByteArray names_;             // each name: the length of its encoding (4 bytes), then the encoding
     std::vector<quint64> slots_;   // a name's offset in names_ plus one, and its hash's top bits; 0 for an empty slot
     qsizetype size_ = 0;

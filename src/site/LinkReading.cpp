@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 bool IsTabOrLineBreak(QChar c)
@@ -60,6 +62,16 @@ bool NamedIn(const Contains& contains, const QString& fragment)
     return contains(AnchorKey(PercentDecoded(fragment)));
 }
 
+// The names (AnchorKey) a fragment may name: as a browser holds it, and with
+// its %XX escapes decoded.
+QStringList KeysOf(const QString& fragment)
+{
+    QStringList keys{AnchorKey(fragment)};
+    if (fragment.contains(u'%'))
+        keys << AnchorKey(PercentDecoded(fragment));
+    return keys;
+}
+
 } // namespace
 
 QString AddressOf(const QString& value)
@@ -90,67 +102,219 @@ bool AnchorNamed(const AnchorNameSet& anchors, const QString& fragment)
     return NamedIn([&anchors](const QString& key) { return anchors.Contains(key); }, fragment);
 }
 
-const FileAnchors& AnchorTargets::AnchorsOf(const QString& path)
+AnchorTargets::AnchorTargets(LinkedFileKinds& kinds, ReadingPause pause) : kinds_(kinds), pause_(std::move(pause)) {}
+
+bool AnchorTargets::paused()
 {
-    auto it = anchors_.find(path);
-    if (it != anchors_.end())
-        return *it;
-    FileAnchors anchors;
-    const std::optional<LinkedFileKind> kind = kinds_.KindOf(path);
-    if (!kind) {
-        anchors.readable = false;
-    } else if (*kind != LinkedFileKind::Page && *kind != LinkedFileKind::Svg) {
-        // The file is there (the caller found it): that is all a fragment into it asks.
-        anchors.anyFragment = true;
-    } else if (*kind == LinkedFileKind::Svg) {
-        anchors.svg = true;
-        if (std::optional<AnchorNameSet> names = SvgAnchorNames(path, kinds_.Files()))
-            anchors.names = std::move(*names);
-        else
-            anchors.readable = false;
-    } else if (const std::optional<QByteArray> bytes = kinds_.Files().Read(path)) {
-        anchors.names.Insert(AnchorNamesOfBytes(*bytes));
-    } else {
-        anchors.readable = false;
-    }
-    return *anchors_.insert(path, std::move(anchors));
+    if (!stopped_ && pause_ && pause_())
+        stopped_ = true;
+    return stopped_;
 }
 
-std::optional<AnchorNameSet> SvgAnchorNames(const QString& path, SiteFiles& files)
+void AnchorTargets::Want(const QString& path, const QString& fragment)
 {
-    const std::unique_ptr<QIODevice> device = files.Stream(path);
-    if (!device)
-        return std::nullopt;
-    AnchorNameSet names;
-    QXmlStreamReader xml(device.get());
+    const auto known = anchors_.constFind(path);
+    if (known != anchors_.constEnd() && (known->whole || !known->svg))
+        return;
+    QSet<QString>& wanted = wanted_[path];
+    for (const QString& key : KeysOf(fragment))
+        if (known == anchors_.constEnd() || !known->asked.contains(key))
+            wanted.insert(key);
+}
+
+bool AnchorTargets::readSvg(const QString& path, const QStringList& keys, FileAnchors* anchors)
+{
+    QSet<QString> wanted = wanted_.take(path);
+    for (const QString& key : keys)
+        if (!anchors->asked.contains(key))
+            wanted.insert(key);
+    if (wanted.isEmpty()) {
+        // Only a view or the top asked for so far: the file need only open.
+        anchors->readable = kinds_.Files().Stream(path) != nullptr;
+        return true;
+    }
+    SvgAnchors read;
+    // A file read again (for fragments asked later) is one that was too
+    // large to hold whole.
+    const qsizetype room = anchors->asked.isEmpty() ? kWholeSvgAnchorBytes - wholeBytes_ : 0;
+    const ReadingPause pause = [this] { return paused(); };
+    switch (SvgAnchorNames(path, kinds_.Files(), wanted, room, pause, &read)) {
+    case SvgReading::Stopped:
+        // Asked again, should the check go on.
+        wanted_[path].unite(wanted);
+        return false;
+    case SvgReading::Unreadable:
+        anchors->readable = false;
+        return true;
+    case SvgReading::Read:
+        break;
+    }
+    if (read.whole) {
+        anchors->names = std::move(read.names);
+        anchors->whole = true;
+        anchors->asked.clear();
+        wholeBytes_ += anchors->names.Bytes();
+        return true;
+    }
+    // Those of the fragments asked that the file names, beside those found
+    // before.
+    anchors->whole = false;
+    for (const QString& key : wanted)
+        if (read.names.Contains(key))
+            anchors->names.Insert(key);
+    anchors->asked.unite(wanted);
+    return true;
+}
+
+FileAnchors* AnchorTargets::anchorsOf(const QString& path, const QStringList& keys)
+{
+    auto it = anchors_.find(path);
+    if (it == anchors_.end()) {
+        FileAnchors anchors;
+        const std::optional<LinkedFileKind> kind = kinds_.KindOf(path);
+        if (!kind) {
+            anchors.readable = false;
+        } else if (*kind != LinkedFileKind::Page && *kind != LinkedFileKind::Svg) {
+            // The file is there (the caller found it): that is all a fragment into it asks.
+            anchors.anyFragment = true;
+        } else if (*kind == LinkedFileKind::Svg) {
+            anchors.svg = true;
+            // Nothing asked yet: read when a fragment asks.
+            anchors.whole = false;
+            if (!readSvg(path, keys, &anchors))
+                return nullptr;
+        } else if (const std::optional<QByteArray> bytes = kinds_.Files().Read(path)) {
+            const QSet<QString> names = AnchorNamesOfBytes(*bytes, AnchorAttributes::NameAndId, [this] { return paused(); });
+            if (stopped_)
+                return nullptr;
+            anchors.names.Insert(names);
+        } else {
+            anchors.readable = false;
+        }
+        wanted_.remove(path);
+        it = anchors_.insert(path, std::move(anchors));
+        return &*it;
+    }
+    FileAnchors& anchors = *it;
+    if (anchors.svg && anchors.readable && !anchors.whole
+        && std::any_of(keys.begin(), keys.end(), [&anchors](const QString& key) { return !anchors.asked.contains(key); })) {
+        if (!readSvg(path, keys, &anchors))
+            return nullptr;
+    }
+    return &anchors;
+}
+
+AnchorState AnchorTargets::Named(const QString& path, const QString& fragment)
+{
+    const bool view = IsSvgViewFragment(fragment);
+    // An empty fragment or a view asks only that the file can be read.
+    const QStringList keys = fragment.isEmpty() || view ? QStringList() : KeysOf(fragment);
+    const FileAnchors* anchors = anchorsOf(path, keys);
+    if (!anchors)
+        return AnchorState::Stopped;
+    if (!anchors->readable)
+        return AnchorState::Unreadable;
+    if (anchors->anyFragment || (anchors->svg && view) || fragment.isEmpty())
+        return AnchorState::Found;
+    return AnchorNamed(anchors->names, fragment) ? AnchorState::Found : AnchorState::Missing;
+}
+
+namespace {
+
+// A device that reads another, asking the pause before each read: a stop
+// ends the file there.
+class PausingDevice : public QIODevice {
+public:
+    PausingDevice(QIODevice* inner, const ReadingPause& pause) : inner_(inner), pause_(pause)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    bool Stopped() const { return stopped_; }
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        if (stopped_ || (pause_ && pause_())) {
+            stopped_ = true;
+            return -1;
+        }
+        return inner_->read(data, size);
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QIODevice* inner_;
+    const ReadingPause& pause_;
+    bool stopped_ = false;
+};
+
+} // namespace
+
+SvgReading SvgAnchorNames(const QString& path, SiteFiles& files, const QSet<QString>& wanted, qsizetype wholeBytes,
+                          const ReadingPause& pause, SvgAnchors* anchors)
+{
+    const std::unique_ptr<QIODevice> file = files.Stream(path);
+    if (!file)
+        return SvgReading::Unreadable;
+    // Every ID while they are few, else those wanted.
+    AnchorNameSet found;
+    AnchorNameSet all;
+    bool whole = wholeBytes > 0;
+    auto keep = [&](const QString& key) {
+        if (wanted.contains(key))
+            found.Insert(key);
+        if (!whole)
+            return;
+        all.Insert(key);
+        if (all.Bytes() > wholeBytes) {
+            whole = false;
+            all = AnchorNameSet();
+        }
+    };
+    auto done = [&] {
+        anchors->whole = whole;
+        anchors->names = whole ? std::move(all) : std::move(found);
+        return SvgReading::Read;
+    };
+    PausingDevice device(file.get(), pause);
+    QXmlStreamReader xml(&device);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         const QXmlStreamAttributes attributes = xml.attributes();
         if (attributes.hasAttribute(QLatin1String("id")))
-            names.Insert(AnchorKey(attributes.value(QLatin1String("id")).toString()));
+            keep(AnchorKey(attributes.value(QLatin1String("id")).toString()));
     }
+    if (device.Stopped())
+        return SvgReading::Stopped;
     if (!xml.hasError())
-        return names;
+        return done();
     // As a page is read, for what its tags hold; of a long file, as far as
     // that reading may hold it at once.
     std::optional<QByteArray> head = files.ReadHead(path, kSvgPageReadingBytes + 1);
     if (!head)
-        return std::nullopt;
+        return SvgReading::Unreadable;
     if (head->size() <= kSvgPageReadingBytes) {
-        AnchorNameSet asPage;
-        asPage.Insert(AnchorNamesOfBytes(*head, AnchorAttributes::IdOnly));
-        return asPage;
+        // Its IDs as a page's alone.
+        found = AnchorNameSet();
+        all = AnchorNameSet();
+        whole = wholeBytes > 0;
+    } else {
+        // Cut between characters: UTF-8 stays UTF-8 (UTF-16 is cut between
+        // its byte pairs, the length being even).
+        const bool utf16 = head->startsWith("\xFF\xFE") || head->startsWith("\xFE\xFF");
+        qsizetype cut = kSvgPageReadingBytes;
+        while (!utf16 && cut > kSvgPageReadingBytes - 4 && (uchar(head->at(cut)) & 0xC0) == 0x80)
+            --cut;
+        head->truncate(cut);
     }
-    // Cut between characters: UTF-8 stays UTF-8 (UTF-16 is cut between its
-    // byte pairs, the length being even).
-    const bool utf16 = head->startsWith("\xFF\xFE") || head->startsWith("\xFE\xFF");
-    qsizetype cut = kSvgPageReadingBytes;
-    while (!utf16 && cut > kSvgPageReadingBytes - 4 && (uchar(head->at(cut)) & 0xC0) == 0x80)
-        --cut;
-    head->truncate(cut);
-    names.Insert(AnchorNamesOfBytes(*head, AnchorAttributes::IdOnly));
-    return names;
+    const QSet<QString> asPage = AnchorNamesOfBytes(*head, AnchorAttributes::IdOnly, pause);
+    if (pause && pause())
+        return SvgReading::Stopped;
+    for (const QString& key : asPage)
+        keep(key);
+    return done();
 }
 
 bool IsSvgViewFragment(const QString& fragment)
@@ -302,6 +466,23 @@ std::optional<QString> CgiScriptOf(const ReadLink& link, SiteFiles& files)
     return std::nullopt;
 }
 
+void WantFragmentsOf(const SitePage& page, const LinkBase& base, SiteFiles& files, AnchorTargets& targets)
+{
+    for (const PageValueKind kind : {PageValueKind::Frame, PageValueKind::Link, PageValueKind::Background, PageValueKind::Image}) {
+        for (const PageValue& value : page.Values(kind)) {
+            if (!value.text.contains(u'#'))
+                continue;
+            const ReadLink link = ReadAddress(page, base, value);
+            if (link.kind != AddressKind::File || !link.hasFragment || link.samePage || link.fragment.isEmpty()
+                || IsSvgViewFragment(link.fragment))
+                continue;
+            const LinkedFile target = FindLinkedFile(link, files);
+            if (target.exists)
+                targets.Want(target.path, link.fragment);
+        }
+    }
+}
+
 AnchorState CheckAnchor(const ReadLink& link, const SitePage& page, SiteFiles& files, AnchorTargets& targets, QString* path)
 {
     if (!link.samePage) {
@@ -309,15 +490,10 @@ AnchorState CheckAnchor(const ReadLink& link, const SitePage& page, SiteFiles& f
         // Only a file that is there has a top, or anchors.
         if (!target.exists)
             return AnchorState::Missing;
-        const FileAnchors& named = targets.AnchorsOf(target.path);
-        if (!named.readable) {
-            if (path)
-                *path = target.path;
-            return AnchorState::Unreadable;
-        }
-        if (named.anyFragment || (named.svg && IsSvgViewFragment(link.fragment)) || link.fragment.isEmpty())
-            return AnchorState::Found;
-        return AnchorNamed(named.names, link.fragment) ? AnchorState::Found : AnchorState::Missing;
+        const AnchorState state = targets.Named(target.path, link.fragment);
+        if (state == AnchorState::Unreadable && path)
+            *path = target.path;
+        return state;
     }
     if (link.fragment.isEmpty())
         return AnchorState::Found;

@@ -84,38 +84,82 @@ struct LinkedFile {
     bool folderIndex = false;     // a folder named without its "/": its index.html
 };
 
+// Whether the anchor of a link with a fragment is there: in the page itself,
+// or in the file it names (AnchorTargets::Named); an empty fragment is the
+// top of a file that exists, and so is an SVG view of an SVG file.
+// Unreadable: the target exists but cannot be read. Stopped: the check was
+// stopped while the target was read (ReadingPause), and nothing is known.
+enum class AnchorState { Found, Missing, Unreadable, Stopped };
+
 // What a fragment into a file is tested against, read once per analysis or
-// check.
+// check: of a page, its anchors; of an SVG file, all its IDs while they are
+// few (kWholeSvgAnchorBytes), else those of the fragments the check asked
+// for, a reading of the file answering every fragment asked of it by then.
 struct FileAnchors {
     bool readable = true;       // false: the file is there but cannot be read
     bool anyFragment = false;   // a file that is neither a page nor SVG (a PDF, a picture, a film): any fragment, once it is there
     bool svg = false;           // an SVG picture, whose "svgView(...)" fragments are views of the whole
+    bool whole = true;          // names holds every anchor of the file; else those of asked that it names
     AnchorNameSet names;        // the anchors (AnchorKey) of a page's NAME and ID, of an SVG file's ID
+    QSet<QString> asked;        // not whole: the names (AnchorKey) the readings of the file looked for
 };
+
+// How much memory the IDs of the SVG files a check reads may take before
+// it holds, of a further file, only the IDs its fragments ask for: a file of
+// a few thousand IDs is read once, however many fragments name it, and one
+// of millions costs little more than the fragments asked of it.
+inline constexpr qsizetype kWholeSvgAnchorBytes = 16 * 1024 * 1024;
 
 class AnchorTargets {
 public:
-    explicit AnchorTargets(LinkedFileKinds& kinds) : kinds_(kinds) {}
-    // The anchors of the whole file, by its kind (LinkedFileKinds): a page
-    // names those of its NAME and ID values, an SVG file those of its ID
-    // values; in any other file a fragment names a place that is not checked
-    // (a PDF's "#page=3", a film's "#t=10"), and the file is not read.
-    const FileAnchors& AnchorsOf(const QString& path);
+    // pause is asked while a file is read (an SVG file as it goes, a page's
+    // tags).
+    explicit AnchorTargets(LinkedFileKinds& kinds, ReadingPause pause = {});
+    // Notes a fragment that is going to be asked of a file, so that one
+    // reading of the file answers every fragment noted before it (the
+    // checks note those of a whole page before its first row).
+    void Want(const QString& path, const QString& fragment);
+    // Whether the file names the fragment, by its kind (LinkedFileKinds): a
+    // page names the anchors of its NAME and ID values, an SVG file those of
+    // its ID values, and its "svgView(...)" views; in any other file a
+    // fragment names a place that is not checked (a PDF's "#page=3", a
+    // film's "#t=10"), and the file is not read. An empty fragment names the
+    // top of any file that can be read.
+    AnchorState Named(const QString& path, const QString& fragment);
 
 private:
+    // The file's anchors, able to answer the keys (AnchorKey) given, or
+    // null when the reading was stopped.
+    FileAnchors* anchorsOf(const QString& path, const QStringList& keys);
+    // Reads the SVG file for the keys noted and given (not yet asked).
+    bool readSvg(const QString& path, const QStringList& keys, FileAnchors* anchors);
+    bool paused();
+
     LinkedFileKinds& kinds_;
+    ReadingPause pause_;
+    bool stopped_ = false;
     QHash<QString, FileAnchors> anchors_;
+    QHash<QString, QSet<QString>> wanted_;   // by file: the keys noted and not yet looked for
+    qsizetype wholeBytes_ = 0;               // the memory of the SVG files' IDs held whole
 };
 
 // How much of an SVG file that is not well-formed XML is read as a page is.
 inline constexpr qsizetype kSvgPageReadingBytes = 8 * 1024 * 1024;
 // The anchors of an SVG file (AnchorKey of each ID value), read as XML as
 // the file goes (SiteFiles::Stream), so that a file of any length costs
-// little more than its IDs (held as an AnchorNameSet). A file that is not well-formed XML is read as a
-// page is, for its IDs: the whole of one up to kSvgPageReadingBytes; of a
-// longer one, its first kSvgPageReadingBytes, and the IDs read as XML before
-// the fault. Nothing when the file cannot be read.
-std::optional<AnchorNameSet> SvgAnchorNames(const QString& path, SiteFiles& files);
+// little more than the IDs held: all of them while they take no more than
+// wholeBytes of memory (anchors->whole), else those in wanted. A file that
+// is not well-formed XML is read as a page is, for its IDs: the whole of one
+// up to kSvgPageReadingBytes; of a longer one, its first
+// kSvgPageReadingBytes, and the IDs read as XML before the fault. pause is
+// asked as the file is read.
+enum class SvgReading { Read, Unreadable, Stopped };
+struct SvgAnchors {
+    AnchorNameSet names;
+    bool whole = true;
+};
+SvgReading SvgAnchorNames(const QString& path, SiteFiles& files, const QSet<QString>& wanted, qsizetype wholeBytes,
+                          const ReadingPause& pause, SvgAnchors* anchors);
 // A fragment that names a view of a whole SVG picture: "svgView(...)".
 bool IsSvgViewFragment(const QString& fragment);
 
@@ -137,11 +181,14 @@ LinkedFile FindLinkedFile(const ReadLink& link, SiteFiles& files);
 // further path ("run.cgi/more"). Nothing for any other link.
 std::optional<QString> CgiScriptOf(const ReadLink& link, SiteFiles& files);
 
-// Whether the anchor of a link with a fragment is there: in the page itself,
-// or in the file it names (AnchorTargets::AnchorsOf); an empty fragment is
-// the top of a file that exists, and so is an SVG view of an SVG file.
-// Unreadable: the target exists but cannot be read (path names it).
-enum class AnchorState { Found, Missing, Unreadable };
+// Notes every fragment that the addresses of a page (frames, links,
+// backgrounds, images) ask of another file that is there
+// (AnchorTargets::Want): done before a page's first row, so that one reading
+// of a large SVG file answers the whole page.
+void WantFragmentsOf(const SitePage& page, const LinkBase& base, SiteFiles& files, AnchorTargets& targets);
+
+// Whether the anchor of a link with a fragment is there (AnchorState); path
+// names the target when it is Unreadable.
 AnchorState CheckAnchor(const ReadLink& link, const SitePage& page, SiteFiles& files, AnchorTargets& targets,
                         QString* path = nullptr);
 

@@ -27,11 +27,13 @@ bool IsMissingTitle(const QString& title)
 
 // ---- classification ---------------------------------------------------------
 
-PageChecker::PageChecker(const SitePage& page, const QString& pagePath, const QString& siteFolder, SiteFiles& files)
-    : page_(page), files_(files),
+PageChecker::PageChecker(const SitePage& page, const QString& pagePath, const QString& siteFolder, SiteFiles& files,
+                         const ReadingPause& pause)
+    : page_(page), files_(files), pause_(pause),
       base_(BaseOf(page, pagePath, siteFolder.isEmpty() ? FolderOfPath(pagePath) : siteFolder)), kinds_(files),
-      anchors_(kinds_)
+      anchors_(kinds_, pause)
 {
+    WantFragmentsOf(page_, base_, files_, anchors_);
 }
 
 QString PageChecker::linkedTitle(const QString& path)
@@ -39,7 +41,7 @@ QString PageChecker::linkedTitle(const QString& path)
     const auto known = titles_.constFind(path);
     if (known != titles_.constEnd())
         return *known;
-    const QString title = LinkedPageTitle(path);
+    const QString title = LinkedPageTitle(path, pause_);
     titles_.insert(path, title);
     return title;
 }
@@ -93,6 +95,8 @@ std::optional<ResultRow> PageChecker::CheckParse(PageValueKind kind, const PageV
                 Ui::MsgBox(QStringLiteral("Can't open file: ") + unreadable);
             }
             return std::nullopt;
+        case AnchorState::Stopped:
+            return std::nullopt;
         }
     }
 
@@ -141,19 +145,48 @@ PageAnalysis AnalysePage(const QString& pagePath, const QString& siteFolder, con
         if (hooks.phase)
             hooks.phase(p);
     };
+    // Asked after every step and while one file is read.
+    auto stop = [&hooks, &result] {
+        if (!result.stopped && hooks.stop && hooks.stop())
+            result.stopped = true;
+        return result.stopped;
+    };
+    const ReadingPause pause = [&hooks, &stop] {
+        if (hooks.step)
+            hooks.step();
+        return stop();
+    };
     phase(AnalysisPhase::Opening);
     SitePage page;
-    if (!page.Open(pagePath, files)) {
+    if (!page.Open(pagePath, files, pause)) {
         Ui::MsgBox(QStringLiteral("Can't open file: ") + pagePath);
         phase(AnalysisPhase::Done);
         return result;
     }
     result.loaded = true;
-    PageChecker checker(page, pagePath, siteFolder, files);
+    // A stopped analysis keeps what it knows of the page: its size, its date
+    // and the title read.
+    auto endStopped = [&] {
+        result.pageLength = files.Length(pagePath);
+        result.modified = files.Modified(pagePath);
+        phase(AnalysisPhase::Done);
+        return result;
+    };
+    if (result.stopped) {
+        result.pageTitle.clear();   // not read
+        return endStopped();
+    }
+    PageChecker checker(page, pagePath, siteFolder, files, pause);
 
     auto scan = [&](PageValueKind kind, bool once) {
         for (const PageValue& value : page.Values(kind)) {
-            if (std::optional<ResultRow> row = checker.CheckParse(kind, value)) {
+            if (stop())
+                return;
+            std::optional<ResultRow> row = checker.CheckParse(kind, value);
+            // A row read while the analysis was stopped may be wrong.
+            if (result.stopped)
+                return;
+            if (row) {
                 result.rows.push_back(*row);
                 if (hooks.row)
                     hooks.row(*row);
@@ -176,8 +209,10 @@ PageAnalysis AnalysePage(const QString& pagePath, const QString& siteFolder, con
     phase(AnalysisPhase::Images);
     scan(PageValueKind::Background, false);
     scan(PageValueKind::Image, false);
-
     result.pageTitle = checker.pageTitle;
+    if (stop())
+        return endStopped();
+
     result.totalBytes = checker.totalBytes;
     result.pageLength = files.Length(pagePath);
     result.weight = result.totalBytes + result.pageLength;

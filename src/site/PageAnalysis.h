@@ -57,11 +57,13 @@ enum class AnalysisPhase { Opening, Title, Links, Images, Done };
 struct AnalysisHooks {
     std::function<void(AnalysisPhase)> phase;
     std::function<void(const ResultRow&)> row;   // each row as it is found
-    std::function<void()> step;                  // after every value, and at the end of each kind
+    std::function<void()> step;                  // after every value, at the end of each kind, and now and then while one file is read
+    std::function<bool()> stop;   // asked after every step: true ends the analysis at once (and stays true)
 };
 
 struct PageAnalysis {
     bool loaded = false;
+    bool stopped = false;         // ended by the stop hook: the rows found before, the title read, the page's length and date, no weight
     QList<ResultRow> rows;
     QString pageTitle = QStringLiteral("None");
     qint64 totalBytes = 0;        // existing images and backgrounds, every occurrence
@@ -78,7 +80,11 @@ struct PageAnalysis {
 // folder; both end in "/".
 class PageChecker {
 public:
-    PageChecker(const SitePage& page, const QString& pagePath, const QString& siteFolder, SiteFiles& files);
+    // The fragments the page's addresses ask of other files are noted first
+    // (WantFragmentsOf). pause is asked while a linked file is read; once it
+    // said stop, rows are no longer to be trusted.
+    PageChecker(const SitePage& page, const QString& pagePath, const QString& siteFolder, SiteFiles& files,
+                const ReadingPause& pause = {});
     // The row for a value of the kind, or nothing (an existing title, an
     // address that names no file, an anchor target that cannot be read,
     // which is named in a message the first time).
@@ -92,6 +98,7 @@ private:
 
     const SitePage& page_;
     SiteFiles& files_;
+    ReadingPause pause_;
     LinkBase base_;
     LinkedFileKinds kinds_;
     AnchorTargets anchors_;

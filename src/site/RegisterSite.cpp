@@ -37,7 +37,15 @@ void OpenSiteManager(const std::optional<DialogArg::SiteCheckRequest>& check)
             delete open;
     }
     auto* window = new SiteManager(HostChrome().MainWidget());
+    // One page's window shows, modal when so opened, while it checks the page.
+    if (check && !modelessPage)
+        window->setWindowModality(Qt::ApplicationModal);
     window->SetUp(check ? std::optional<QString>(check->page) : std::nullopt);
+    if (check && window->isHidden()) {
+        // Closed while it checked the page.
+        delete window;
+        return;
+    }
     if (full || modelessPage) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();

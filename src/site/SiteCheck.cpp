@@ -67,7 +67,7 @@ const QByteArray kIndent(10, ' ');
 class SiteChecker {
 public:
     SiteChecker(const SiteCheckHooks& hooks, SiteFiles& files)
-        : hooks_(hooks), files_(files), kinds_(files_), anchors_(kinds_)
+        : hooks_(hooks), files_(files), kinds_(files_), anchors_(kinds_, [this] { return pause(); })
     {
     }
 
@@ -90,7 +90,7 @@ public:
         brokenReport_.Line(QFile::encodeName(mainPage));
 
         // The main page: one title, then the four kinds of value, no headings.
-        if (loaded) {
+        if (loaded && !stopped_) {
             beginPage(mainPage);
             const QList<PageValue>& titles = page_.Values(PageValueKind::Title);
             if (!titles.isEmpty())
@@ -138,6 +138,8 @@ public:
         if (stopped_) {
             // The reports' new files are dropped: the old ones stay whole.
             result.stopped = true;
+            result.pages = queue_.size();
+            result.errors = errors_;
             return result;
         }
         const bool linkWritten = linkReport_.Close();
@@ -157,7 +159,7 @@ public:
 private:
     bool open(const QString& path)
     {
-        if (page_.Open(path, files_))
+        if (page_.Open(path, files_, [this] { return pause(); }))
             return true;
         cannotOpen(path);
         page_.Clear();
@@ -192,19 +194,23 @@ private:
             cannotOpen(path);
             return false;
         }
-        page_.SetBytes(*bytes);
+        page_.SetBytes(*bytes, [this] { return pause(); });
         return true;
     }
 
+    // A page's fragments into other files are noted before its first row,
+    // so that one reading of a large SVG file answers them all.
     void beginPage(const QString& page)
     {
         siteState.CheckedPage = page;
         base_ = BaseOf(page_, page, siteFolder_);
+        if (!stopped_)
+            WantFragmentsOf(page_, base_, files_, anchors_);
     }
 
     void scanAll(PageValueKind kind, const QString& status, bool loaded)
     {
-        if (!loaded)
+        if (!loaded || stopped_)
             return;
         progress_.status = status;
         for (const PageValue& value : page_.Values(kind)) {
@@ -221,8 +227,16 @@ private:
         progress_.pages = queue_.size();
         if (hooks_.step)
             hooks_.step(progress_);
-        if (hooks_.stop && hooks_.stop())
+        if (!stopped_ && hooks_.stop && hooks_.stop())
             stopped_ = true;
+    }
+
+    // While one file is read: the progress shown as after a step, and the
+    // stop asked.
+    bool pause()
+    {
+        report();
+        return stopped_;
     }
 
     // The disk, each answer asked once per check.
@@ -314,6 +328,8 @@ private:
             case AnchorState::Unreadable:
                 cannotOpen(unreadable);
                 break;
+            case AnchorState::Stopped:
+                return;
             }
             // The file before the "#" is a page of the site as any other:
             // a page that is only ever linked with a fragment is read too.

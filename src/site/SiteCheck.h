@@ -31,7 +31,7 @@ struct SiteCheckResult {
     qsizetype errors = 0;
     qsizetype values = 0;        // values found and logged
     bool reportsWritten = false;
-    bool stopped = false;        // ended by the stop hook: the reports are as they were
+    bool stopped = false;        // ended by the stop hook: the reports are as they were; pages and errors as far as it came
     QString reportProblem;       // why a report could not be written, naming it
     QString siteFolder;          // ending in "/"
 };

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <limits>
+
 bool SiteFiles::Exists(const QString& path)
 {
     return FileExists(path);
@@ -53,7 +55,7 @@ ReadResult SiteFiles::ReadStamped(const QString& path, qint64 limit, QByteArray*
 std::unique_ptr<QIODevice> SiteFiles::Stream(const QString& path)
 {
     auto file = std::make_unique<QFile>();
-    if (!OpenRegularFile(path, file.get()).ok())
+    if (!OpenRegularFile(path, file.get(), std::numeric_limits<qint64>::max()).ok())
         return nullptr;
     return file;
 }

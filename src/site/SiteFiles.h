@@ -13,8 +13,16 @@
 #include <QDateTime>
 #include <QIODevice>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
+
+// Asked now and then while a check reads one file (a page's tags, an SVG
+// file's IDs, as it goes), so that however long the file takes the window
+// repaints and a stop is heard at once: the event loop may run there, and
+// true ends the reading unfinished (the check ends with it). Once true it
+// stays true.
+using ReadingPause = std::function<bool()>;
 
 class SiteFiles {
 public:
@@ -38,7 +46,8 @@ public:
     virtual ReadResult ReadStamped(const QString& path, qint64 limit, QByteArray* bytes, FileStamp* stamp);
     // The file opened for reading from its first byte, to be read as it
     // goes (an SVG file's IDs); nothing when it cannot be read, by the same
-    // rules as Read.
+    // rules as Read but for the length: what is read as it goes may be of
+    // any length.
     virtual std::unique_ptr<QIODevice> Stream(const QString& path);
     virtual QDateTime Modified(const QString& path);
     // The path with symbolic links, "." and ".." resolved; the path itself

@@ -120,6 +120,13 @@ SiteManager::SiteManager(QWidget* parent) : QDialog(parent)
     panel->setObjectName(StatusPanel);
     panel->setTextFormat(Qt::PlainText);
     statusBar->addWidget(panel, 1);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), statusBar);
+    cancelButton->setObjectName(CancelButton);
+    cancelButton->setToolTip(QStringLiteral("Stop the check (Esc)"));
+    cancelButton->setAutoDefault(false);
+    cancelButton->hide();
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancelCheck(); });
+    statusBar->addPermanentWidget(cancelButton);
     layout->addWidget(statusBar);
 
     menuRule = new QFrame(centralArea);
@@ -502,8 +509,8 @@ void SiteManager::DropBar(const QString& bar, QWidget* target, const QPoint& poi
 bool SiteManager::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Close) {
-        // Once the main window has closed, this one follows (a search that is
-        // under way finishes first).
+        // Once the main window has closed, this one follows (a check that is
+        // under way ends first).
         QTimer::singleShot(0, this, [this] {
             if (parentWidget() && !parentWidget()->isVisible())
                 close();
@@ -632,6 +639,11 @@ void SiteManager::SetUp(const std::optional<QString>& pageToCheck)
 
     if (pageToCheck) {
         shared.CurrentFile = *pageToCheck;
+        // The window shows while it checks the page: it repaints, and Esc
+        // or Cancel ends a long check.
+        show();
+        raise();
+        activateWindow();
         analysePage(*pageToCheck, true);
     }
 }
@@ -685,12 +697,23 @@ void SiteManager::savePlacement()
 
 void SiteManager::closeEvent(QCloseEvent* event)
 {
-    // A search that is under way finishes first.
+    // A check that is under way ends first.
     if (AnalysisBusy == 1) {
+        cancelCheck();
+        closeAfterCancel_ = true;
         event->ignore();
         return;
     }
     QDialog::closeEvent(event);
+}
+
+void SiteManager::reject()
+{
+    if (AnalysisBusy == 1) {
+        cancelCheck();
+        return;
+    }
+    QDialog::reject();
 }
 
 void SiteManager::done(int result)

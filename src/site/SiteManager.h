@@ -87,6 +87,8 @@ public:
     static constexpr QLatin1StringView DownloadValueLabel{"Label12"};
     static constexpr QLatin1StringView StatusBar{"StatusBar1"};
     static constexpr QLatin1StringView StatusPanel{"Panel1"};
+    // In the status bar while a check or an analysis runs: ends it (as Esc does).
+    static constexpr QLatin1StringView CancelButton{"cancelCheckButton"};
 
     explicit SiteManager(QWidget* parent = nullptr);
     ~SiteManager() override;
@@ -119,8 +121,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // While a check or an analysis runs, closing the window ends it and
+    // closes the window after it.
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
+    // Esc: ends a check or an analysis that runs, else closes the window.
+    void reject() override;
 
 private:
     // Saves the placement (full window); runs once, however the window closes.
@@ -170,6 +176,11 @@ private:
     void addRow(const ResultRow& row);
     void showLine(QLabel* label, const QString& text);
     void setBusy(bool busy);
+    // Asks the check or analysis that runs to end: the rows found so far
+    // stay, no report is written.
+    void cancelCheck();
+    // After a check or analysis that was cancelled.
+    void showCancelled();
     bool refuseWhileBusy() const { return AnalysisBusy == 1; }
     void popupFunctions(const QPoint& globalPosition);
     void runQuickView();
@@ -185,6 +196,8 @@ private:
     QTreeWidgetItem* widestLink_ = nullptr;   // the row whose link is the widest of the list
     int linkWidth_ = 0;
     QString analysedPage_;       // the page the result list belongs to
+    bool cancelAsked_ = false;      // the check or analysis that runs is to end
+    bool closeAfterCancel_ = false; // and the window to close after it
 
     // The controls.
     QMenuBar* menuBar = nullptr;
@@ -218,6 +231,7 @@ private:
     QLabel* picturePreview = nullptr;
     QGroupBox* informationGroup = nullptr;
     QStatusBar* statusBar = nullptr;
+    QPushButton* cancelButton = nullptr;
     QLabel* currentFileLabel = nullptr;
     QLabel* titleLabel = nullptr;
     QLabel* currentFileValueLabel = nullptr;

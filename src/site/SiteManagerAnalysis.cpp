@@ -27,10 +27,37 @@
 void SiteManager::setBusy(bool busy)
 {
     AnalysisBusy = busy ? 1 : 0;
-    if (busy)
+    if (busy) {
+        cancelAsked_ = false;
+        closeAfterCancel_ = false;
         setCursor(Qt::WaitCursor);
-    else
+    } else {
         unsetCursor();
+    }
+    // The button stays usable under the hourglass.
+    cancelButton->setCursor(Qt::ArrowCursor);
+    cancelButton->setEnabled(true);
+    cancelButton->setVisible(busy);
+}
+
+void SiteManager::cancelCheck()
+{
+    if (AnalysisBusy != 1 || cancelAsked_)
+        return;
+    cancelAsked_ = true;
+    cancelButton->setEnabled(false);
+    SetStatusText(QStringLiteral("Cancelling..."));
+}
+
+void SiteManager::showCancelled()
+{
+    SetStatusText(QStringLiteral("Check cancelled."));
+    fitColumnsToValues();
+    // Closing the window asked for the end: it closes now.
+    if (closeAfterCancel_) {
+        closeAfterCancel_ = false;
+        close();
+    }
 }
 
 void SiteManager::prepareResultList(const QString& thirdHeader)
@@ -169,8 +196,28 @@ void SiteManager::analysePage(const QString& page, bool atLoad)
     };
     hooks.row = [this](const ResultRow& row) { addRow(row); };
     hooks.step = [&slices] { slices(); };
+    hooks.stop = [this] { return cancelAsked_; };
     const PageAnalysis result = AnalysePage(page, siteFolderOf(page), hooks);
 
+    if (result.stopped) {
+        // The rows found so far stay; the weight was not measured.
+        showLine(currentFileValueLabel, page);
+        if (result.loaded) {
+            titleLabel->setText(QStringLiteral("File Title:"));
+            titleValueLabel->setText(result.pageTitle);
+            showLine(sizeValueLabel, SizeLine(result.pageLength));
+            showLine(dateValueLabel, FileDateText(result.modified));
+        }
+        showLine(summaryLabel, QStringLiteral("Document weight (file size including images, etc.):"));
+        showLine(downloadValueLabel, QStringLiteral("---"));
+        if (!atLoad) {
+            busyIndicator->Stop();
+            checkSiteButton->setEnabled(true);
+        }
+        setBusy(false);
+        showCancelled();
+        return;
+    }
     siteState.PageTitle = result.pageTitle;
     siteState.TotalBytes = result.totalBytes;
     if (result.loaded) {
@@ -305,23 +352,29 @@ void SiteManager::RunSiteCheck()
         QApplication::processEvents();
         slice.restart();
     };
-    // When the program ends meanwhile, its windows are hidden: the check
-    // ends with them, instead of going on unseen.
-    hooks.stop = [this] { return isHidden(); };
+    // Cancel or Esc ends the check; so does the end of the program, which
+    // hides its windows, instead of the check going on unseen.
+    hooks.stop = [this] { return cancelAsked_ || isHidden(); };
     const SiteCheckResult result = CheckSite(shared.CurrentFolder, name, hooks);
-    if (result.stopped) {
+    if (result.stopped && isHidden()) {
         AnalysisBusy = 0;
         return;
     }
 
-    unsetCursor();
     currentFileValueLabel->setText(QString());
+    busyIndicator->Stop();
+    checkSiteButton->setEnabled(true);
+    setBusy(false);
+    if (result.stopped) {
+        // The rows found so far stay; the reports are as they were.
+        titleValueLabel->setText(Str(result.errors) + QStringLiteral(" Errors in Site"));
+        summaryLabel->setText(QStringLiteral("Number of pages in site: ") + Str(result.pages));
+        showCancelled();
+        return;
+    }
     SetStatusText(QStringLiteral("Done!"));
     titleValueLabel->setText(Str(result.errors) + QStringLiteral(" Errors in Site"));
     summaryLabel->setText(QStringLiteral("Number of page in site: ") + Str(result.pages));
-    AnalysisBusy = 0;
-    busyIndicator->Stop();
-    checkSiteButton->setEnabled(true);
     fitColumnsToValues();
     Ui::MsgBox(SiteCheckMessage(result));
 }

@@ -23,8 +23,11 @@ const HtmlAttribute* AddressOfTag(const HtmlTokenizer& tokenizer, const HtmlToke
     return tokenizer.Find(token, "xlink:href"_L1);
 }
 
-void ReadPage(QStringView text, bool utf8, Reading& reading, bool anchorsOnly,
-              AnchorAttributes anchorAttributes = AnchorAttributes::NameAndId)
+// How many tokens are read between two askings of the pause.
+constexpr int kTokensBetweenPauses = 1024;
+
+void ReadPage(QStringView text, bool utf8, Reading& reading, bool anchorsOnly, AnchorAttributes anchorAttributes,
+              const ReadingPause& pause)
 {
     const bool names = anchorAttributes == AnchorAttributes::NameAndId;
     HtmlTokenizer tokenizer(text);
@@ -42,7 +45,12 @@ void ReadPage(QStringView text, bool utf8, Reading& reading, bool anchorsOnly,
         if (a && a->HasValue())
             reading.values[static_cast<int>(kind)].push_back(attribute(*a));
     };
-    while (tokenizer.Next(token)) {
+    for (int tokens = 0; tokenizer.Next(token);) {
+        if (++tokens == kTokensBetweenPauses) {
+            tokens = 0;
+            if (pause && pause())
+                return;
+        }
         if (token.kind == HtmlToken::Kind::ElementText) {
             if (!anchorsOnly && tokenizer.Is(token, "title"_L1))
                 reading.values[int(PageValueKind::Title)].push_back(value(token.start, token.end, HtmlReferencePlace::Text));
@@ -127,24 +135,24 @@ QString DecodePageValue(const QString& raw, bool utf8)
     return DecodeWindows1252(bytes);
 }
 
-QSet<QString> AnchorNamesOfBytes(const QByteArray& file, AnchorAttributes which)
+QSet<QString> AnchorNamesOfBytes(const QByteArray& file, AnchorAttributes which, const ReadingPause& pause)
 {
     const QByteArray bytes = ScannableBytes(file);
     const QString text = QString::fromLatin1(bytes);
     Reading reading;
     const bool utf8 = IsValidUtf8(bytes);
-    ReadPage(text, utf8, reading, true, which);
+    ReadPage(text, utf8, reading, true, which, pause);
     return AnchorNamesOf(text, utf8, reading.anchors);
 }
 
-void SitePage::SetBytes(const QByteArray& file)
+void SitePage::SetBytes(const QByteArray& file, const ReadingPause& pause)
 {
     // A UTF-16 page is read as UTF-8: its markup is then one byte a character.
     const QByteArray bytes = ScannableBytes(file);
     utf8_ = IsValidUtf8(bytes);
     text_ = QString::fromLatin1(bytes);
     Reading reading;
-    ReadPage(text_, utf8_, reading, false);
+    ReadPage(text_, utf8_, reading, false, AnchorAttributes::NameAndId, pause);
     for (int kind = 0; kind < 5; ++kind)
         values_[kind] = std::move(reading.values[kind]);
     base_ = std::move(reading.base);
@@ -152,12 +160,12 @@ void SitePage::SetBytes(const QByteArray& file)
     anchors_.reset();
 }
 
-bool SitePage::Open(const QString& path, SiteFiles& files)
+bool SitePage::Open(const QString& path, SiteFiles& files, const ReadingPause& pause)
 {
     const std::optional<QByteArray> bytes = files.Read(path);
     if (!bytes)
         return false;
-    SetBytes(*bytes);
+    SetBytes(*bytes, pause);
     return true;
 }
 

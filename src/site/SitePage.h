@@ -52,8 +52,10 @@ QString AnchorKey(const QString& name);
 // in an SVG picture.
 enum class AnchorAttributes { NameAndId, IdOnly };
 // The anchors of a file's bytes (a UTF-16 page's as UTF-8, ScannableBytes),
-// each read by AnchorKey.
-QSet<QString> AnchorNamesOfBytes(const QByteArray& bytes, AnchorAttributes which = AnchorAttributes::NameAndId);
+// each read by AnchorKey. pause is asked as the tags are read (a stop ends
+// the reading there).
+QSet<QString> AnchorNamesOfBytes(const QByteArray& bytes, AnchorAttributes which = AnchorAttributes::NameAndId,
+                                 const ReadingPause& pause = {});
 
 // A value cut out of a page's bytes (one character per byte) as the user
 // reads it: UTF-8 when the page is valid UTF-8 (a byte order mark dropped),
@@ -63,11 +65,12 @@ QString DecodePageValue(const QString& raw, bool utf8);
 class SitePage {
 public:
     // Loads the file and reads it. False when the file cannot be read; the
-    // page is then left as it was.
-    bool Open(const QString& path, SiteFiles& files = DiskFiles());
+    // page is then left as it was. pause is asked as the tags are read: a
+    // stop ends the reading there, the values read so far kept.
+    bool Open(const QString& path, SiteFiles& files = DiskFiles(), const ReadingPause& pause = {});
     // Holds and reads the bytes of a page (a UTF-16 page as UTF-8,
     // ScannableBytes), as Open does.
-    void SetBytes(const QByteArray& bytes);
+    void SetBytes(const QByteArray& bytes, const ReadingPause& pause = {});
     void Clear();
 
     // The whole page, one character per byte of the file.

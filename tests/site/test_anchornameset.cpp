@@ -46,6 +46,42 @@ private slots:
             QVERIFY2(!names.Contains(name), qPrintable(name));
     }
 
+    // Names whose hashes agree, in the slot they start from and in the bits
+    // a slot keeps of them, are told apart by their characters alone: under
+    // one hash for every name, or one of the length alone, every name is
+    // found once and no other, the table growing as it fills.
+    void namesSharingAHashAreToldApart_data()
+    {
+        QTest::addColumn<int>("hash");
+        QTest::newRow("one hash for every name") << 0;
+        QTest::newRow("the length alone") << 1;
+    }
+    void namesSharingAHashAreToldApart()
+    {
+        QFETCH(int, hash);
+        const AnchorNameSet::Hash hashes[] = {[](QByteArrayView) { return size_t(0x5A5A5A5A5A5A5A5A); },
+                                              [](QByteArrayView encoded) { return size_t(encoded.size()) * 0x9E3779B97F4A7C15; }};
+        AnchorNameSet names(hashes[hash]);
+        QStringList inserted;
+        for (int i = 0; i < 100; ++i)
+            inserted << QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0'));
+        // The same characters in both forms, and one of U+0100.
+        inserted << "\u00c9T\u00c9" << QString(QChar(0x0100)) + "T";
+        QVERIFY(!names.Contains(inserted.front()));
+        for (const QString& name : inserted) {
+            QVERIFY2(!names.Contains(name), qPrintable(name));
+            names.Insert(name);
+            QVERIFY2(names.Contains(name), qPrintable(name));
+        }
+        for (const QString& name : inserted)
+            names.Insert(name);
+        QCOMPARE(names.Size(), inserted.size());
+        for (const QString& name : inserted)
+            QVERIFY2(names.Contains(name), qPrintable(name));
+        for (const QString& other : QStringList{"N100", "N1", "n01", "\u00c9T\u00c8", "\u00c9t\u00c9", "\u0100U", ""})
+            QVERIFY2(!names.Contains(other), qPrintable(other));
+    }
+
     // Many names, the table growing many times over: every one is found,
     // once, and none that was not put in.
     void manyNames()

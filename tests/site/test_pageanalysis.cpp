@@ -206,6 +206,63 @@ private slots:
         QCOMPARE(ui().lastMessage(), "Can't open file: " + site + "/locked.htm");
     }
 
+    // A stop heard while a long page is read, the page itself or one it
+    // links (for an anchor, or for its title), ends the analysis there: no
+    // value after it is looked at, and the value being checked gets no row.
+    void aStopEndsTheReadingOfALongPage_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<bool>("onExists");   // the stop comes once the long page is looked for, else once it is read
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<bool>("valuesLookedAt");
+        QTest::newRow("the page itself") << QByteArray() << false << QStringList{} << false;
+        QTest::newRow("a page it links, for an anchor")
+            << QByteArray("<a href=\"gone.htm\">1</a><a href=\"long.htm#end\">2</a><a href=\"gone2.htm\">3</a>") << false
+            << QStringList{"gone.htm | Broken Link |  | 18 | 2"} << true;
+        QTest::newRow("a page it links, for its title")
+            << QByteArray("<a href=\"gone.htm\">1</a><a href=\"long.htm\">2</a><a href=\"gone2.htm\">3</a>") << true
+            << QStringList{"gone.htm | Broken Link |  | 18 | 2"} << true;
+    }
+    void aStopEndsTheReadingOfALongPage()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(bool, onExists);
+        QFETCH(QStringList, rows);
+        QFETCH(bool, valuesLookedAt);
+        QByteArray longPage;
+        for (int i = 0; i < 20000; ++i)
+            longPage += "<p>paragraph " + QByteArray::number(i) + "</p>\n";
+        longPage += "<a name=\"end\"><title>Late</title>";
+        put(site, "long.htm", longPage);
+        put(site, "index.htm", page.isEmpty() ? longPage + "<a href=\"gone.htm\">x</a>" : page);
+        class Files : public SiteFiles {
+        public:
+            QString path;
+            bool onExists = false;
+            bool reached = false;
+            bool Exists(const QString& p) override
+            {
+                reached = reached || (onExists && p == path);
+                return SiteFiles::Exists(p);
+            }
+            std::optional<QByteArray> Read(const QString& p) override
+            {
+                reached = reached || (!onExists && p == path);
+                return SiteFiles::Read(p);
+            }
+        } files;
+        files.path = site + (page.isEmpty() ? "/index.htm" : "/long.htm");
+        files.onExists = onExists;
+        AnalysisHooks hooks;
+        bool looked = false;
+        hooks.phase = [&looked](AnalysisPhase phase) { looked = looked || phase == AnalysisPhase::Title; };
+        hooks.stop = [&files] { return files.reached; };
+        const PageAnalysis result = AnalysePage(site + "/index.htm", site, hooks, files);
+        QVERIFY(result.stopped);
+        QCOMPARE(looked, valuesLookedAt);
+        QCOMPARE(show(result.rows), rows);
+    }
+
     void titles_data()
     {
         QTest::addColumn<QByteArray>("page");

@@ -959,6 +959,73 @@ private slots:
         QCOMPARE(messagesShown(), QStringList{});
     }
 
+    // The IDs of an SVG file that pages link by fragments: all of them while
+    // they are few (the file is read once by a check, however many pages
+    // ask), else those the fragments of a page ask for, the file read once
+    // for each page that asks new ones. The rows are the same either way.
+    void svgIdsAreHeldAsTheFragmentsAsk_data()
+    {
+        QTest::addColumn<int>("ids");
+        QTest::addColumn<int>("siteReadings");   // by Check Site; Check Links reads it once
+        QTest::newRow("a thousand IDs, held whole") << 1000 << 1;
+        QTest::newRow("a million IDs, those asked for") << 1000000 << 2;
+    }
+    void svgIdsAreHeldAsTheFragmentsAsk()
+    {
+        QFETCH(int, ids);
+        QFETCH(int, siteReadings);
+        QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\">\n";
+        for (int i = 0; i < ids; ++i)
+            svg += "<g id=\"g" + QByteArray::number(i) + "\"/>\n";
+        svg += "</svg>\n";
+        put(site, "big.svg", svg);
+        const QByteArray last = "G" + QByteArray::number(ids - 1);
+        put(site, "index.htm", "<title>t</title><a href=\"big.svg#g0\">1</a><a href=\"big.svg#" + last
+                                   + "\">2</a><a href=\"big.svg#nosuch\">3</a><a href=\"second.htm\">4</a>");
+        put(site, "second.htm", "<title>s</title><a href=\"big.svg#g5\">5</a><a href=\"big.svg#g0\">6</a>"
+                                "<a href=\"big.svg#nosuch\">7</a><a href=\"big.svg#g%3100\">8</a>"
+                                "<a href=\"big.svg#svgView(viewBox(0,0,1,1))\">9</a><a href=\"big.svg#g5x\">10</a>");
+        const QString path = site + "/big.svg";
+        CountingFiles files;
+        const Checked checked = check("index.htm", files);
+        QCOMPARE(checked.rows, (QStringList{"big.svg#nosuch | Broken Anchor | ~/index.htm | 2",
+                                            "big.svg#nosuch | Broken Anchor | ~/second.htm | 2",
+                                            "big.svg#g5x | Broken Anchor | ~/second.htm | 2"}));
+        QCOMPARE(files.streamed.value(path), siteReadings * qint64(svg.size()));
+
+        files.clear();
+        QStringList listed;
+        for (const ResultRow& row : AnalysePage(site + "/second.htm", site, {}, files).rows)
+            listed << row.link + " | " + row.status;
+        QCOMPARE(listed, (QStringList{"big.svg#g5 | OK", "big.svg#g0 | OK", "big.svg#nosuch | Broken Anchor",
+                                      "big.svg#g%3100 | OK", "big.svg#svgView(viewBox(0,0,1,1)) | OK",
+                                      "big.svg#g5x | Broken Anchor"}));
+        QCOMPARE(files.streamed.value(path), qint64(svg.size()));
+        QCOMPARE(messagesShown(), QStringList{});
+    }
+
+    // An SVG file over 1 GB, read as it goes, gets its rows as any other
+    // (here its first bytes hold an ID, and the zeros after them end it as
+    // XML: its first bytes are read as a page is).
+    void anSvgFileOfAnyLengthGetsItsRows()
+    {
+        putSparse(site, "huge.svg", 1536LL << 20);
+        {
+            QFile file(site + "/huge.svg");
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            file.write("<svg xmlns=\"http://www.w3.org/2000/svg\"><g id=\"top\"/>");
+        }
+        put(site, "index.htm", "<title>t</title><a href=\"huge.svg#top\">1</a><a href=\"huge.svg#nosuch\">2</a>"
+                               "<a href=\"huge.svg#svgView(viewBox(0,0,1,1))\">3</a>");
+        QCOMPARE(check().rows, QStringList{"huge.svg#nosuch | Broken Anchor | ~/index.htm | 2"});
+        QStringList listed;
+        for (const ResultRow& row : AnalysePage(site + "/index.htm", site).rows)
+            listed << row.link + " | " + row.status;
+        QCOMPARE(listed, (QStringList{"huge.svg#top | OK", "huge.svg#nosuch | Broken Anchor",
+                                      "huge.svg#svgView(viewBox(0,0,1,1)) | OK"}));
+        QCOMPARE(messagesShown(), QStringList{});
+    }
+
     // An SVG file that is there and cannot be read is named once by each
     // check, however often a fragment names it; no link to it is a broken
     // anchor (Check Links lists none of them).

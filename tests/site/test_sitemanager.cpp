@@ -18,11 +18,13 @@
 #include "mainwindow/MainToolbars.h"
 #include "site/SiteManager.h"
 #include "site/SiteState.h"
+#include "site/SiteFiles.h"
 #include "site/SiteWidgets.h"
 #include "core/MenuItemNames.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QThread>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
@@ -35,6 +37,9 @@
 #include <QToolBar>
 #include <QToolTip>
 #include <QTreeWidget>
+
+#include <cstring>
+#include <memory>
 
 using SiteFixtures::put;
 
@@ -82,6 +87,68 @@ QStringList rowsOf(QTreeWidget* list)
     }
     return rows;
 }
+
+// An SVG file that takes long to read: read as it goes, a few IDs ("g0",
+// "g1"...) at a time after a short wait, until a cap of reads far beyond
+// what a test waits for. The reads are counted.
+class SlowSvgFiles : public SiteFiles {
+public:
+    static constexpr int kCap = 4000;   // reads: some 20 s
+    QString path;
+    int reads = 0;
+    std::unique_ptr<QIODevice> Stream(const QString& p) override
+    {
+        if (p != path)
+            return SiteFiles::Stream(p);
+        return std::make_unique<Device>(&reads);
+    }
+
+private:
+    class Device : public QIODevice {
+    public:
+        explicit Device(int* reads) : reads_(reads) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+        bool isSequential() const override { return true; }
+
+    protected:
+        qint64 readData(char* data, qint64 size) override
+        {
+            if (*reads_ >= kCap && pending_.isEmpty())
+                return 0;
+            QThread::msleep(5);
+            ++*reads_;
+            if (next_ == 0)
+                pending_ = "<svg xmlns=\"http://www.w3.org/2000/svg\">\n";
+            while (pending_.size() < qMin<qint64>(size, 4096) && *reads_ < kCap)
+                pending_ += "<g id=\"g" + QByteArray::number(next_++) + "\"/>\n";
+            if (*reads_ >= kCap)
+                pending_ += "</svg>\n";
+            const qint64 given = qMin<qint64>(size, pending_.size());
+            std::memcpy(data, pending_.constData(), size_t(given));
+            pending_.remove(0, given);
+            return given;
+        }
+        qint64 writeData(const char*, qint64) override { return -1; }
+
+    private:
+        int* reads_;
+        qint64 next_ = 0;
+        QByteArray pending_;
+    };
+};
+
+// Counts the paints of the widgets of one window.
+class WindowPaints : public QObject {
+public:
+    QPointer<QWidget> window;
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && window && widget && widget->window() == window)
+            ++paints;
+        return false;
+    }
+};
 
 QSize threeQuartersOfTheScreen()
 {
@@ -233,6 +300,129 @@ private slots:
         QVERIFY2(ui().messages.isEmpty(), qPrintable(ui().messages.value(0).prompt));
         QCOMPARE(SiteFixtures::bytesOf(site + "/LinkReport.txt"), QByteArray("the last check's report"));
         QVERIFY(!QFile::exists(site + "/BrokenLinks.txt"));
+    }
+
+    // However long one file takes to read, the window repaints meanwhile,
+    // and Esc, its Cancel button or its close box ends the check at once:
+    // Check Site writes no reports and shows no message, and the rows found
+    // before stay; a window closed closes once the check has ended.
+    void aLongReadIsCancelled_data()
+    {
+        QTest::addColumn<bool>("site");
+        QTest::addColumn<QString>("how");
+        for (const bool site : {true, false}) {
+            const char* check = site ? "Check Site" : "Check Links";
+            QTest::addRow("%s, Esc", check) << site << "Esc";
+            QTest::addRow("%s, Cancel", check) << site << "Cancel";
+            QTest::addRow("%s, the close box", check) << site << "close";
+        }
+    }
+    void aLongReadIsCancelled()
+    {
+        QFETCH(bool, site);
+        QFETCH(QString, how);
+        // Check Site reaches the picture on the second page; the click that
+        // chooses the main page analyses only that.
+        const QByteArray links = "<title>Drawing</title><a href=\"gone.htm\">gone</a><a href=\"big.svg#g5\">5</a>";
+        put(this->site, "index.htm", site ? QByteArray("<title>Home</title><a href=\"drawing.htm\">d</a>") : links);
+        put(this->site, "drawing.htm", links);
+        put(this->site, "big.svg", "<svg/>");
+        put(this->site, "LinkReport.txt", "the last check's report");
+        SlowSvgFiles files;
+        files.path = this->site + "/big.svg";
+        ReplaceDiskFiles(&files);
+        start();
+
+        // Once the picture is being read: the window has repainted meanwhile,
+        // and the user ends the check.
+        WindowPaints paints;
+        qApp->installEventFilter(&paints);
+        int readsAtTheEnd = -1;
+        int paintsWhileReading = 0;
+        int readsBefore = 0;   // of the checks before
+        QTimer user;
+        user.setInterval(10);
+        connect(&user, &QTimer::timeout, this, [&] {
+            SiteManager* window = SiteManager::Instance();
+            if (!window || files.reads == readsBefore) {
+                paints.paints = 0;
+                return;
+            }
+            paints.window = window;
+            if (files.reads < readsBefore + 40)
+                return;
+            user.stop();
+            paintsWhileReading = paints.paints;
+            readsAtTheEnd = files.reads;
+            if (how == "Esc")
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            else if (how == "Cancel")
+                QTest::mouseClick(Gui::child<QPushButton>(*window, SiteManager::CancelButton), Qt::LeftButton);
+            else
+                window->close();
+        });
+        user.start();
+
+        QStringList seen;
+        auto look = [&seen](SiteManager& window) {
+            seen << window.StatusText() << rowsOf(Gui::child<QTreeWidget>(window, SiteManager::ResultList)).join(" / ")
+                 << Gui::child<QLabel>(window, SiteManager::TitleValueLabel)->text()
+                 << Gui::child<QLabel>(window, SiteManager::SummaryLabel)->text()
+                 << QString::number(Gui::child<QPushButton>(window, SiteManager::CancelButton)->isVisible())
+                 << QString::number(window.AnalysisBusy);
+        };
+        QPointer<SiteManager> window;
+        if (site) {
+            window = &openFullWindow();
+            QApplication::setActiveWindow(window);
+            clickFile(*window, "index.htm");
+            QCOMPARE(files.reads, 0);
+            ui().clear();
+            QTest::mouseClick(Gui::child<QPushButton>(*window, SiteManager::CheckSiteButton), Qt::LeftButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (window) {
+                look(*window);
+                QVERIFY(Gui::child<QPushButton>(*window, SiteManager::CheckSiteButton)->isEnabled());
+                // The next check is cancelled alike.
+                QCOMPARE(files.reads, readsAtTheEnd);
+                readsBefore = files.reads;
+                how = "Cancel";
+                user.start();
+                QTest::mouseClick(Gui::child<QPushButton>(*window, SiteManager::CheckSiteButton), Qt::LeftButton);
+                QCOMPARE(files.reads, readsAtTheEnd);
+                QCOMPARE(window->StatusText(), QString("Check cancelled."));
+            }
+        } else {
+            DocumentWindow* form = OpenDocumentFile(this->site + "/drawing.htm");
+            QVERIFY(form);
+            ui().onDialog(SiteManager::WindowName, [&look](QDialog& dialog) {
+                look(static_cast<SiteManager&>(dialog));
+                return int(QDialog::Accepted);
+            });
+            form->Action(MenuItem::CheckLinks)->trigger();
+        }
+        qApp->removeEventFilter(&paints);
+        ReplaceDiskFiles(nullptr);
+
+        QVERIFY2(readsAtTheEnd > 0, "the check ended before the user could end it");
+        QVERIFY2(paintsWhileReading > 0, "the window did not repaint while the picture was read");
+        // Not one read more.
+        QCOMPARE(files.reads, readsAtTheEnd);
+        QVERIFY2(ui().messages.isEmpty(), qPrintable(ui().messages.value(0).prompt));
+        QCOMPARE(SiteFixtures::bytesOf(this->site + "/LinkReport.txt"), QByteArray("the last check's report"));
+        QVERIFY(!QFile::exists(this->site + "/BrokenLinks.txt"));
+        if (how == "close") {
+            QVERIFY(seen.isEmpty());
+            QVERIFY(site ? !window || !window->isVisible() : !SiteManager::Instance(false));
+            return;
+        }
+        const QString gone = site ? "gone.htm | Broken Link | " + this->site + "/drawing.htm |  | 2"
+                                  : "gone.htm | Broken Link |  | " + QString::number(links.indexOf("gone.htm\"") + 9) + " | 2";
+        // What the check came to: the errors and pages so far, or the page's
+        // title without its weight.
+        const QStringList labels = site ? QStringList{" 1 Errors in Site", "Number of pages in site:  2"}
+                                        : QStringList{"Drawing", "Document weight (file size including images, etc.):"};
+        QCOMPARE(seen, (QStringList{"Check cancelled.", gone} + labels + QStringList{"0", "0"}));
     }
 
     void theStoredPlacementIsUsed()
