@@ -1,4 +1,5 @@
-// Find and replace: Replace All on a document replaces what the plain-text
+// Find and replace, on a text of CR LF line breaks or one kept with its
+// file's breaks as they are: Replace All on a document replaces what the plain-text
 // rule replaces (the same text, count and caret), each copy of the
 // replacement keeping its own line breaks as CR LF; every hit is an
 // occurrence of the search text, each of its line breaks matched by one of
@@ -150,17 +151,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int caretByte = input.Byte() | (input.Byte() << 8);
     const QString search = TextOf(input.Piece(), false);
     const QString replacement = TextOf(input.Piece(), false);
-    // The text as the control holds it: CR LF line breaks.
+    // The text as the control holds it: CR LF line breaks, or (the caret's
+    // top bit) a file's line breaks kept as they are, CR LF the typed one.
     const QByteArray fileBytes = input.Rest();
-    const QString text = TextPositions::NormalizeLineBreaks(TextOf(fileBytes, (flags & 1) != 0));
+    const bool keptAsRead = (caretByte & 0x8000) != 0;
+    const QString read = TextOf(fileBytes, (flags & 1) != 0);
+    const QString text = keptAsRead ? read : TextPositions::NormalizeLineBreaks(read);
     const bool matchCase = (flags & 2) != 0;
     const int direction = (flags & 4) != 0 ? 1 : 0;
     const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
 
     TextControl* box = host().box;
-    box->setText(text);
+    box->setUtf8Text(text.toUtf8());
     FUZZ_CHECK(box->Text() == text);
-    box->setSelStart(caretByte % (text.size() + 1));
+    box->setSelStart((caretByte & 0x7FFF) % (text.size() + 1));
     const int caret = box->SelStart();
 
     // The plain rule, from a new search at the caret.
@@ -186,7 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QString copy = TextPositions::NormalizeLineBreaks(replacement);
         FUZZ_CHECK(box->Text() == ReplaceHits(text, {hits.front()}, copy));
         FUZZ_CHECK(box->SelStart() == hits.front().start + copy.size());
-        box->setText(text);
+        box->setUtf8Text(text.toUtf8());
     }
 
     // Replace All on the document, from the same new search at the caret.
@@ -203,7 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(box->SelStart() == plain.caret);
         // The same ranges replaced one at a time.
         TextControl& one = reference();
-        one.setText(text);
+        one.setUtf8Text(text.toUtf8());
         if (seed != 0)
             colour(one, seed);
         replaceOneByOne(one, hits, replacement, static_cast<int>(plain.caret));
