@@ -1,7 +1,9 @@
-// Find and replace: Replace All on a document replaces what the plain-text
+// Find and replace, on a text of CR LF line breaks or one kept with its
+// file's breaks as they are: Replace All on a document replaces what the plain-text
 // rule replaces (the same text, count and caret), each copy of the
 // replacement keeping its own line breaks as CR LF; every hit is an
-// occurrence of the search text that a selection can hold; Find selects
+// occurrence of the search text, each of its line breaks matched by one of
+// the text's, that a selection can hold; Find selects
 // exactly its hit, and Replace replaces exactly the hit with what Replace
 // All puts there. Undo of Replace All brings back the text and Redo the
 // replaced one; the command, its Undo and its Redo leave the text, the
@@ -59,11 +61,12 @@ TextControl& reference()
 }
 
 // The ranges replaced one at a time, from the last, as one undo step.
-void replaceOneByOne(TextControl& box, const std::vector<int>& starts, int length, const QString& text, int caret)
+void replaceOneByOne(TextControl& box, const QList<TextHit>& hits, const QString& text, int caret)
 {
     std::vector<std::pair<long, long>> ranges;
-    for (const int start : starts)
-        ranges.emplace_back(box.ToBytePos(start), box.ToBytePos(start + length));
+    for (const TextHit& hit : hits)
+        ranges.emplace_back(box.ToBytePos(static_cast<int>(hit.start)), box.ToBytePos(static_cast<int>(hit.start + hit.length)));
+    std::sort(ranges.begin(), ranges.end());
     const QByteArray copy = TextPositions::NormalizeLineBreaks(text).toUtf8();
     {
         const UndoStep step(&box);
@@ -120,6 +123,18 @@ bool splitsLineBreak(const QString& text, qsizetype at)
 {
     return at > 0 && at < text.size() && text[at - 1] == u'\r' && text[at] == u'\n';
 }
+
+// The text with each line break (CR LF, a lone CR, a lone LF) made LF.
+QString withLfBreaks(const QString& text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            continue;
+        out += text[i] == u'\r' ? QChar(u'\n') : text[i];
+    }
+    return out;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -136,24 +151,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int caretByte = input.Byte() | (input.Byte() << 8);
     const QString search = TextOf(input.Piece(), false);
     const QString replacement = TextOf(input.Piece(), false);
-    // The text as the control holds it: CR LF line breaks.
+    // The text as the control holds it: CR LF line breaks, or (the caret's
+    // top bit) a file's line breaks kept as they are, CR LF the typed one.
     const QByteArray fileBytes = input.Rest();
-    const QString text = TextPositions::NormalizeLineBreaks(TextOf(fileBytes, (flags & 1) != 0));
+    const bool keptAsRead = (caretByte & 0x8000) != 0;
+    const QString read = TextOf(fileBytes, (flags & 1) != 0);
+    const QString text = keptAsRead ? read : TextPositions::NormalizeLineBreaks(read);
     const bool matchCase = (flags & 2) != 0;
     const int direction = (flags & 4) != 0 ? 1 : 0;
     const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
 
     TextControl* box = host().box;
-    box->setText(text);
+    box->setUtf8Text(text.toUtf8());
     FUZZ_CHECK(box->Text() == text);
-    box->setSelStart(caretByte % (text.size() + 1));
+    box->setSelStart((caretByte & 0x7FFF) % (text.size() + 1));
     const int caret = box->SelStart();
 
     // The plain rule, from a new search at the caret.
-    const QList<qsizetype> hits = ReplaceAllHits(text, search, caret, direction, matchCase, caret, true);
-    for (const qsizetype hit : hits) {
-        FUZZ_CHECK(QStringView(text).sliced(hit, search.size()).compare(search, cs) == 0);
-        FUZZ_CHECK(!splitsLineBreak(text, hit) && !splitsLineBreak(text, hit + search.size()));
+    // A line break of the search text matches one line break of the text.
+    const QList<TextHit> hits = ReplaceAllHits(text, search, caret, direction, matchCase, caret, true);
+    for (const TextHit& hit : hits) {
+        FUZZ_CHECK(withLfBreaks(text.mid(hit.start, hit.length)).compare(withLfBreaks(search), cs) == 0);
+        FUZZ_CHECK(!splitsLineBreak(text, hit.start) && !splitsLineBreak(text, hit.start + hit.length));
     }
     const ReplaceAllResult plain = ReplaceAllInText(text, search, replacement, caret, direction, matchCase, caret, true);
 
@@ -165,13 +184,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (hits.isEmpty()) {
         FUZZ_CHECK(box->SelLength() == 0);
     } else {
-        FUZZ_CHECK(box->SelStart() == hits.front());
-        FUZZ_CHECK(box->SelText() == text.mid(hits.front(), search.size()));
+        FUZZ_CHECK(box->SelStart() == hits.front().start);
+        FUZZ_CHECK(box->SelText() == text.mid(hits.front().start, hits.front().length));
         ReplaceInDocument(search, replacement);
         const QString copy = TextPositions::NormalizeLineBreaks(replacement);
-        FUZZ_CHECK(box->Text() == ReplaceHits(text, {hits.front()}, search.size(), copy));
-        FUZZ_CHECK(box->SelStart() == hits.front() + copy.size());
-        box->setText(text);
+        FUZZ_CHECK(box->Text() == ReplaceHits(text, {hits.front()}, copy));
+        FUZZ_CHECK(box->SelStart() == hits.front().start + copy.size());
+        box->setUtf8Text(text.toUtf8());
     }
 
     // Replace All on the document, from the same new search at the caret.
@@ -188,12 +207,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(box->SelStart() == plain.caret);
         // The same ranges replaced one at a time.
         TextControl& one = reference();
-        one.setText(text);
+        one.setUtf8Text(text.toUtf8());
         if (seed != 0)
             colour(one, seed);
-        std::vector<int> starts(hits.cbegin(), hits.cend());
-        std::sort(starts.begin(), starts.end());
-        replaceOneByOne(one, starts, static_cast<int>(search.size()), replacement, static_cast<int>(plain.caret));
+        replaceOneByOne(one, hits, replacement, static_cast<int>(plain.caret));
         const bool compareStyles = hits.size() < 64;
         const auto same = [&] {
             return box->Text() == one.Text() && box->SelStart() == one.SelStart()

@@ -1,6 +1,6 @@
 // The HTML stripper: for any input the output is what a slow reading of
-// the page gives: the text between tags whole and in order (a CR LF a
-// blank, a few entities decoded, an unknown "&" dropped), the tags that
+// the page gives: the text between tags whole and in order (a line break
+// of any kind, CR LF or a lone CR or LF, a blank, a few entities decoded, an unknown "&" dropped), the tags that
 // make line breaks, rules and images in their places, every other tag
 // dropped up to its ">" (a "<" without one takes the rest), and the whole
 // cut into lines whenever a line holds exactly 80 characters after a step,
@@ -37,7 +37,7 @@ QString tagOutput(QStringView tag)
 }
 
 // The steps of a text between tags: one character (a surrogate pair, a
-// CR LF) or one entity each.
+// line break: CR LF, a lone CR, a lone LF) or one entity each.
 void textSteps(QStringView text, QStringList& steps)
 {
     static const std::pair<const char*, QString> entities[] = {
@@ -53,6 +53,9 @@ void textSteps(QStringView text, QStringList& steps)
         if (rest.startsWith(kCrLf)) {
             steps << QStringLiteral(" ");
             i += 2;
+        } else if (rest.front() == u'\r' || rest.front() == u'\n') {
+            steps << QStringLiteral(" ");
+            ++i;
         } else if (rest.front() == u'&') {
             QString step;
             qsizetype used = 1;
@@ -116,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A text without tags, entities and line breaks comes out whole.
     QString plain = text;
-    for (const QChar c : {u'<', u'&', u'\r'})
+    for (const QChar c : {u'<', u'&', u'\r', u'\n'})
         plain.remove(c);
     const QString plainOut = StripHtml(plain);
     const QStringList lines = plainOut.chopped(2).split(kCrLf);

@@ -1,7 +1,8 @@
-// Text to list and table: every line of the selection becomes one item or
-// row and every stretch between delimiters one cell, in order and whole, so
-// that the markup read back gives the text (a line end at its very end adds
-// no item or row).
+// Text to list and table: every line of the selection (ended by CR LF, a
+// lone CR or a lone LF) becomes one item or row and every stretch between
+// delimiters one cell, in order and whole, so that the markup read back
+// gives the text with its line breaks CR LF (a line end at its very end
+// adds no item or row).
 
 #include "FuzzSupport.h"
 
@@ -23,6 +24,21 @@ QString itemsJoined(QString markup, const QString& head, const QString& tail, co
     return markup.sliced(itemStart.size()).replace(itemStart, kCrLf);
 }
 
+// The text with each line break (CR LF, a lone CR, a lone LF) CR LF.
+QString withCrLfBreaks(const QString& text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' || text[i] == u'\n') {
+            out += kCrLf;
+            i += text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 QStringList cellsOf(const QString& row)
 {
     static const QString cellStart = QStringLiteral("\r\n\t\t<TD>");
@@ -42,12 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString table = ConvertTextToTable(text, delimiter);
 
     // Read back only where the markup cannot be told from the text in it, and
-    // where a CR delimiter does not take a line end apart.
-    if (text.contains(u'<') || delimiter.contains(u'<') || delimiter == QStringLiteral("\r"))
+    // where a CR or LF delimiter does not take a line end apart.
+    if (text.contains(u'<') || delimiter.contains(u'<') || delimiter == QStringLiteral("\r") || delimiter == QStringLiteral("\n"))
         return 0;
-    const QString ending = text.endsWith(kCrLf) ? kCrLf : QString();
+    const QString lined = withCrLfBreaks(text);
+    const QString ending = lined.endsWith(kCrLf) ? kCrLf : QString();
     FUZZ_CHECK(itemsJoined(list, QStringLiteral("<UL>"), QStringLiteral("\r\n</UL>"), QStringLiteral("\r\n<LI>")) + ending
-               == text);
+               == lined);
 
     const QString rows = itemsJoined(table, QStringLiteral("<TABLE>\r\n"), QStringLiteral("</TABLE>"), QStringLiteral("\t<TR>"));
     QStringList lines;
@@ -59,6 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             lines << (delimiter.size() == 1 ? cells.join(delimiter[0]) : cells[0]);
         }
     }
-    FUZZ_CHECK(lines.join(kCrLf) + ending == text);
+    FUZZ_CHECK(lines.join(kCrLf) + ending == lined);
     return 0;
 }

@@ -237,10 +237,19 @@ void InsertTagPair(const QString& startText, const QString& endText, bool asIs)
         } else if (shared.EditTagMode == 1) {
             box->setSelText(start);   // the selection is the tag being edited
         } else {
-            const QString inner = box->SelText();
-            box->setSelText(start + inner + end);
-            box->setSelStart(box->SelStart() - static_cast<int>(inner.size() + end.size()));
-            box->setSelLength(static_cast<int>(inner.size()));
+            // The selection stays as it is, its line breaks too (a text kept
+            // with its file's breaks may hold any kind): the tags go in on
+            // either side of it, as one undo step, and it is selected again.
+            const int inner = box->SelStart();
+            {
+                const UndoStep step(box);
+                box->setSelStart(inner + selected);
+                box->setSelText(end);
+                box->setSelStart(inner);
+                box->setSelText(start);
+            }
+            box->setSelStart(inner + static_cast<int>(start.size()));
+            box->setSelLength(selected);
             box->setFocus();
         }
     }

@@ -161,7 +161,7 @@ QString TextControl::WithTypedLineBreaks(const QString& text) const
 
 void TextControl::setText(const QString& text)
 {
-    setUtf8Text(TextPositions::NormalizeLineBreaks(text).toUtf8());
+    setUtf8Text(WithTypedLineBreaks(text).toUtf8());
 }
 
 void TextControl::setUtf8Text(QByteArrayView utf8)
@@ -636,6 +636,10 @@ bool TextControl::event(QEvent* event)
         FlushChanges();
         return true;
     }
+    if (key && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter)
+        && (static_cast<QKeyEvent*>(event)->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0
+        && typeLineBreakBesideAnother())
+        return true;
     const bool result = QsciScintillaBase::event(event);
     if (key) {
         const int pressed = static_cast<QKeyEvent*>(event)->key();
@@ -645,6 +649,33 @@ bool TextControl::event(QEvent* event)
     }
     FlushChanges();
     return result;
+}
+
+bool TextControl::typeLineBreakBesideAnother()
+{
+    if (typedBreak_ == LineEnd::CrLf || SendScintilla(SCI_GETREADONLY) != 0)
+        return false;
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    const bool cr = typedBreak_ == LineEnd::Cr;
+    // A CR typed just before an LF, or an LF just after a CR, would make one
+    // CR LF of the two line breaks.
+    if (cr ? end >= SendScintilla(SCI_GETLENGTH) || SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(end)) != '\n'
+           : start <= 0 || SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(start - 1)) != '\r')
+        return false;
+    // The new break goes on the far side of the old one, which keeps ending
+    // the line it ends: the caret stands at the start of the new line (after
+    // a CR typed) or of the line it was on (after an LF typed), as Enter puts it.
+    {
+        const UndoStep step(this);
+        if (end > start)
+            SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(start), end - start);
+        SendScintilla(SCI_INSERTTEXT, static_cast<unsigned long>(cr ? start + 1 : start - 1), cr ? "\r" : "\n");
+        SendScintilla(SCI_SETSEL, static_cast<unsigned long>(start + 1), start + 1);
+    }
+    forgetSelection();
+    scrollCaretLater();
+    return true;
 }
 
 bool TextControl::firstPaintAwaited() const

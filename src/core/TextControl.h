@@ -2,8 +2,9 @@
 // The document text control: an adapter over Scintilla that offers the
 // properties the rest of the program works with.
 //
-// Positions are counted in UTF-16 code units with every line break as the
-// two characters CR LF; the caret offset is 0-based. They are mapped to
+// Positions are counted in UTF-16 code units, a CR LF line break as two
+// characters (a text kept with its file's breaks may hold a lone CR or LF,
+// one each); the caret offset is 0-based. They are mapped to
 // Scintilla's byte positions through an index of our own (CodeUnitIndex),
 // which costs nothing when a text is set. Colour, font,
 // bold and italic are Scintilla styles, one per distinct combination; text
@@ -44,8 +45,10 @@ class TextControl : public QsciScintillaBase {
 public:
     explicit TextControl(QWidget* parent = nullptr);
 
-    // The whole text. Setting it normalises line breaks to CR LF, resets every
-    // format to the plain style and empties the undo buffer.
+    // The whole text. Setting it makes every line break the typed one (as
+    // setSelText does: CR LF, or the first kind of a text kept with its
+    // file's breaks), resets every format to the plain style and empties the
+    // undo buffer.
     QString Text() const;
     void setText(const QString& text);
     int TextLength() const;
@@ -76,6 +79,13 @@ public:
     // about as long for many ranges as for one; the text between them keeps
     // its formats through all three (TextControlReplace.cpp).
     void ReplaceRanges(const std::vector<int>& starts, int length, const QString& text, int caret = -1);
+    // The same for ranges of their own lengths (a search across line breaks
+    // of several kinds), ascending by their starts.
+    struct Range {
+        int start = 0;
+        int length = 0;
+    };
+    void ReplaceRanges(const std::vector<Range>& ranges, const QString& text, int caret = -1);
 
     std::int32_t SelColor() const;
     void setSelColor(std::int32_t color);
@@ -105,9 +115,10 @@ public:
     // The line break that the program puts into the text: CR LF, which the
     // text holds for every line break, unless the text keeps a file's line
     // breaks as they are (FileFormat::verbatim) and asks for its kind. Enter
-    // and a paste type it, and every line break of a text given to
+    // and a paste type it, and every line break of a text given to setText,
     // setSelText or ReplaceRanges (a dialog's markup, an inserted file)
-    // becomes it.
+    // becomes it. Whatever the kinds, a line break is what core/LineBreaks
+    // reads as one, as Scintilla counts lines.
     void setTypedLineBreak(LineEnd kind);
     // The text as those two put it in: each line break (CR LF, a lone CR, a
     // lone LF) made the typed one. Code that counts positions in the text
@@ -250,6 +261,10 @@ private:
     struct ByteRange { long start; long end; };
     ByteRange characterAround(long position) const;
     bool deleteCharacterBefore();
+    // Enter in a text kept with its file's line breaks, where the typed break
+    // (a lone CR or LF) would join the break beside the caret into one CR LF:
+    // it goes on the far side of that break. False, doing nothing, elsewhere.
+    bool typeLineBreakBesideAnother();
     void keepSelectionOffCharacterMiddles(bool forward);
     void restyleSelection(const std::function<void(CharFormat&)>& change);
     CharFormat selectionFormat() const;

@@ -22,7 +22,16 @@ constexpr long kJoinGap = 64;
 
 void TextControl::ReplaceRanges(const std::vector<int>& starts, int length, const QString& text, int caret)
 {
-    if (starts.empty())
+    std::vector<Range> ranges;
+    ranges.reserve(starts.size());
+    for (int start : starts)
+        ranges.push_back({start, length});
+    ReplaceRanges(ranges, text, caret);
+}
+
+void TextControl::ReplaceRanges(const std::vector<Range>& replaced, const QString& text, int caret)
+{
+    if (replaced.empty())
         return;
     FlushChanges();
     // The byte ranges first, while the text is the one the offsets were
@@ -42,14 +51,14 @@ void TextControl::ReplaceRanges(const std::vector<int>& starts, int length, cons
         return byte;
     };
     std::vector<std::pair<long, long>> ranges;
-    ranges.reserve(starts.size());
+    ranges.reserve(replaced.size());
     int lastEnd = 0;
-    for (int start : starts) {
+    for (const Range& range : replaced) {
         // (A range that starts before the end of the one before it is left out.)
-        if (start < lastEnd)
+        if (range.start < lastEnd)
             continue;
-        lastEnd = start + std::max(0, length);
-        const long from = byteAt(start);
+        lastEnd = range.start + std::max(0, range.length);
+        const long from = byteAt(range.start);
         ranges.emplace_back(from, std::max(from, byteAt(lastEnd)));
     }
     const QByteArray copy = WithTypedLineBreaks(text).toUtf8();

@@ -1,5 +1,7 @@
 #include "core/TextPositions.h"
 
+#include "core/LineBreaks.h"
+
 namespace TextPositions {
 
 namespace {
@@ -15,57 +17,29 @@ QString NormalizeLineBreaks(const QString& text)
 {
     if (HasOnlyCrLfBreaks(text))
         return text;
-    QString out;
-    out.reserve(text.size() + text.size() / 16 + 2);
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == u'\r') {
-            out += QStringLiteral("\r\n");
-            if (i + 1 < n && text[i + 1] == u'\n')
-                ++i;
-        } else if (c == u'\n') {
-            out += QStringLiteral("\r\n");
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    return NormalizeLineBreaks(text, kCrLf);
 }
 
 QString NormalizeLineBreaks(const QString& text, QStringView lineBreak)
 {
-    if (lineBreak == u"\r\n")
-        return NormalizeLineBreaks(text);
     QString out;
-    out.reserve(text.size());
+    out.reserve(text.size() + (lineBreak.size() > 1 ? text.size() / 16 + 2 : 0));
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            out += lineBreak;
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-                ++i;
-        } else {
-            out += c;
-        }
+    qsizetype from = 0;
+    for (qsizetype at = LineBreaks::Next(text, 0); at >= 0; at = LineBreaks::Next(text, from)) {
+        out.append(QStringView(text).sliced(from, at - from));
+        out.append(lineBreak);
+        from = at + LineBreaks::LengthAt(text, at);
     }
+    out.append(QStringView(text).sliced(from, n - from));
     return out;
 }
 
 bool HasOnlyCrLfBreaks(const QString& text)
 {
-    const qsizetype n = text.size();
-    const QChar* data = text.constData();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (data[i] == u'\r') {
-            if (i + 1 >= n || data[i + 1] != u'\n')
-                return false;
-            ++i;
-        } else if (data[i] == u'\n') {
+    for (qsizetype at = LineBreaks::Next(text, 0); at >= 0; at = LineBreaks::Next(text, at + 2))
+        if (LineBreaks::LengthAt(text, at) != 2)
             return false;
-        }
-    }
     return true;
 }
 
@@ -75,19 +49,15 @@ qsizetype ClampCaret(const QString& text, qsizetype offset)
         return 0;
     if (offset >= text.size())
         return text.size();
-    if (text[offset - 1] == u'\r' && text[offset] == u'\n')
-        return offset - 1;
-    return offset;
+    return LineBreaks::Splits(text, offset) ? offset - 1 : offset;
 }
 
 qsizetype LineFromChar(const QString& text, qsizetype offset)
 {
     offset = qBound<qsizetype>(0, offset, text.size());
     qsizetype line = 0;
-    const QChar* data = text.constData();
-    for (qsizetype i = 0; i < offset; ++i)
-        if (data[i] == u'\n')
-            ++line;
+    for (qsizetype at = LineBreaks::Next(text, 0); at >= 0 && at < offset; at = LineBreaks::Next(text, at + LineBreaks::LengthAt(text, at)))
+        ++line;
     return line;
 }
 

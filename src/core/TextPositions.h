@@ -1,7 +1,8 @@
 #pragma once
-// Position arithmetic on document texts, as the rich-text control counts it:
+// Position arithmetic on document texts, as the text control counts it:
 // positions are UTF-16 code units, a CR LF line break is two of them, and a
-// caret never stands between CR and LF.
+// caret never stands between CR and LF. Line breaks are read by the rule of
+// core/LineBreaks (CR LF, a lone CR and a lone LF are each one).
 
 #include <QByteArray>
 #include <QString>
@@ -18,7 +19,7 @@ bool HasOnlyCrLfBreaks(const QString& text);
 // line break (to the end of that line, before the CR).
 qsizetype ClampCaret(const QString& text, qsizetype offset);
 
-// The 0-based line of the character at the offset (lines end with CR LF).
+// The 0-based line of the character at the offset.
 qsizetype LineFromChar(const QString& text, qsizetype offset);
 
 // Bytes the UTF-8 form gives one UTF-16 code unit: a surrogate half counts 2,

@@ -1,7 +1,6 @@
 #include "editor/Document.h"
 
 #include "core/AppHost.h"
-#include "core/SaveLock.h"
 #include "core/TextControl.h"
 #include "core/WaitCursor.h"
 
@@ -129,14 +128,6 @@ FileError Document::Reload()
 
 // ---- saving ------------------------------------------------------------
 
-bool Document::FileChangedOnDisk(const QString& file) const
-{
-    // Only a save over the document's own file, under this name or another.
-    if (IsUntitled() || DocumentShowing(file) != this)
-        return false;
-    return FileChangedSince(file, diskStamp_);
-}
-
 SaveOutcome Document::Save(const QString& file, const SaveAnswers& answers)
 {
     SaveOutcome outcome;
@@ -151,17 +142,6 @@ SaveOutcome Document::Save(const QString& file, const SaveAnswers& answers)
         return outcome;
     }
     WaitCursor wait;
-    // Another instance saving this file finishes first: its new file is then
-    // what this save finds, and asks about.
-    const SaveLock lock(file);
-    if (lock.Busy()) {
-        outcome.kind = SaveOutcome::SavedByAnotherInstance;
-        return outcome;
-    }
-    if (!answers.replaceChangedFile && FileChangedOnDisk(file)) {
-        outcome.kind = SaveOutcome::ChangedOnDisk;
-        return outcome;
-    }
     TextControl* box = textBox;
     FileFormat format = format_;
     switch (answers.lacking) {
@@ -177,16 +157,33 @@ SaveOutcome Document::Save(const QString& file, const SaveAnswers& answers)
     case SaveAnswers::Lacking::WriteReferences:
         break;
     }
+    // The save path of every file read before (Quick View's too): another
+    // instance saving this file finishes first, and its new file is then
+    // what the test of a change on disk finds. Only a save over the
+    // document's own file, under this name or another, asks about one.
+    const bool ownFile = !IsUntitled() && DocumentShowing(file) == this;
     // The control's own bytes: nothing edits them while the file is written.
-    outcome.write = WriteDocumentBytes(file, box->Utf8View(), format);
-    if (!outcome.write.ok()) {
+    const StampedWrite written = WriteOverStamp(
+        file, [&] { return WriteDocumentBytes(file, box->Utf8View(), format); }, ownFile ? diskStamp_ : FileStamp{},
+        answers.replaceChangedFile);
+    switch (written.kind) {
+    case StampedWrite::Written:
+        break;
+    case StampedWrite::SavedByAnotherInstance:
+        outcome.kind = SaveOutcome::SavedByAnotherInstance;
+        return outcome;
+    case StampedWrite::ChangedOnDisk:
+        outcome.kind = SaveOutcome::ChangedOnDisk;
+        return outcome;
+    case StampedWrite::Failed:
         // The file on disk was left as the result says.
         outcome.kind = SaveOutcome::Failed;
+        outcome.write = written.write;
         return outcome;
     }
     SetFormat(format);
     SetCaption(file);
-    diskStamp_ = StampOf(file);
+    diskStamp_ = written.stamp;
     SetModified(false);
     emit saved(file);
     return outcome;

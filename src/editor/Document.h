@@ -115,10 +115,6 @@ signals:
     void closed();
 
 private:
-    // Before saving over the document's own file, under this name or another:
-    // whether another program changed the file since it was read or saved.
-    bool FileChangedOnDisk(const QString& file) const;
-
     TextControl* textBox;
     QString caption_;
     FileFormat format_;

@@ -92,6 +92,12 @@ FileError WriteDocumentFile(const QString& path, QByteArrayView utf8, const File
 
 StampedWrite WriteOverStamp(const QString& path, QByteArrayView bytes, const FileStamp& known, bool replaceChanged)
 {
+    return WriteOverStamp(path, [&path, bytes] { return WriteFileSafely(path, bytes); }, known, replaceChanged);
+}
+
+StampedWrite WriteOverStamp(const QString& path, const std::function<WriteResult()>& write, const FileStamp& known,
+                            bool replaceChanged)
+{
     StampedWrite outcome;
     // Another instance saving this file finishes first: its new file is then
     // what the check finds.
@@ -104,7 +110,7 @@ StampedWrite WriteOverStamp(const QString& path, QByteArrayView bytes, const Fil
         outcome.kind = StampedWrite::ChangedOnDisk;
         return outcome;
     }
-    outcome.write = WriteFileSafely(path, bytes);
+    outcome.write = write();
     if (!outcome.write.ok()) {
         outcome.kind = StampedWrite::Failed;
         return outcome;

@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 class CommonDialog;
 
@@ -72,6 +73,13 @@ struct StampedWrite {
     WriteResult write;
     FileStamp stamp;   // the new file's stamp, once written
 };
+// The write itself (write), made under the lock once the check has passed,
+// returns the writer's account; a document writes its text that way without
+// a copy of the whole file. Every save over a file read before goes through
+// here: a document's and Quick View's.
+StampedWrite WriteOverStamp(const QString& path, const std::function<WriteResult()>& write, const FileStamp& known,
+                            bool replaceChanged);
+// The bytes, through the safe writer.
 StampedWrite WriteOverStamp(const QString& path, QByteArrayView bytes, const FileStamp& known, bool replaceChanged);
 // Writes a text and one CR LF in the encoding (backup copies): a text the
 // encoding cannot hold is written as UTF-8 and the encoding is changed accordingly.

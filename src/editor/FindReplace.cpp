@@ -9,51 +9,61 @@
 #include <algorithm>
 #include <vector>
 
-QList<qsizetype> ReplaceAllHits(const QString& text, const QString& searchText, int start, int direction,
-                                bool matchCase, int findPosition, bool newSearch)
+QList<TextHit> ReplaceAllHits(const QString& text, const QString& searchText, int start, int direction,
+                              bool matchCase, int findPosition, bool newSearch)
 {
-    QList<qsizetype> hits;
-    const int first = FindInText(text, searchText, start, direction, matchCase, findPosition, newSearch);
+    QList<TextHit> hits;
+    qsizetype length = 0;
+    const int first = FindInText(text, searchText, start, direction, matchCase, findPosition, newSearch, &length);
     if (first == 0)
         return hits;
     const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    const qsizetype length = searchText.size();
-    qsizetype hit = first - 1;
-    while (hit >= 0) {
+    // The fewest code units an occurrence takes: each line break of the
+    // search text matched by a lone CR or LF.
+    const qsizetype shortest = TextPositions::NormalizeLineBreaks(searchText, u"\n").size();
+    TextHit hit{first - 1, length};
+    while (hit.found()) {
         hits << hit;
         if (direction == 1) {
-            hit = FindWholeHit(text, searchText, hit + length, true, cs);
+            hit = FindWholeHit(text, searchText, hit.start + hit.length, true, cs);
         } else {
             // The next occurrence ends at or before the start of this one.
-            const qsizetype from = hit - length;
-            hit = from < 0 ? -1 : FindWholeHit(text, searchText, from, false, cs);
+            const qsizetype end = hit.start;
+            qsizetype from = end - shortest;
+            do {
+                hit = from < 0 ? TextHit{} : FindWholeHit(text, searchText, from, false, cs);
+                from = hit.start - 1;
+            } while (hit.found() && hit.start + hit.length > end);
         }
     }
     return hits;
 }
 
-QString ReplaceHits(const QString& text, QList<qsizetype> hits, qsizetype searchLength, const QString& replacement)
+QString ReplaceHits(const QString& text, QList<TextHit> hits, const QString& replacement)
 {
-    std::sort(hits.begin(), hits.end());
+    std::sort(hits.begin(), hits.end(), [](const TextHit& a, const TextHit& b) { return a.start < b.start; });
     QString result;
-    result.reserve(text.size() + hits.size() * (replacement.size() - searchLength));
+    result.reserve(text.size() + hits.size() * replacement.size());
     qsizetype from = 0;
-    for (qsizetype hit : hits) {
-        result.append(QStringView(text).sliced(from, hit - from));
+    for (const TextHit& hit : hits) {
+        result.append(QStringView(text).sliced(from, hit.start - from));
         result.append(replacement);
-        from = hit + searchLength;
+        from = hit.start + hit.length;
     }
     result.append(QStringView(text).sliced(from));
     return result;
 }
 
-qsizetype CaretAfterReplaceAll(const QList<qsizetype>& hits, qsizetype searchLength, qsizetype replacementLength)
+qsizetype CaretAfterReplaceAll(const QList<TextHit>& hits, qsizetype replacementLength)
 {
     if (hits.isEmpty())
         return 0;
-    const qsizetype last = hits.back();
-    const qsizetype before = std::count_if(hits.cbegin(), hits.cend(), [last](qsizetype hit) { return hit < last; });
-    return last + before * (replacementLength - searchLength) + replacementLength;
+    const qsizetype last = hits.back().start;
+    qsizetype caret = last + replacementLength;
+    for (const TextHit& hit : hits)
+        if (hit.start < last)
+            caret += replacementLength - hit.length;
+    return caret;
 }
 
 QString ReplaceAllMessage(qsizetype count)
@@ -65,12 +75,11 @@ QString ReplaceAllMessage(qsizetype count)
 ReplaceAllResult ReplaceAllInText(const QString& text, const QString& searchText, const QString& replacement,
                                   int start, int direction, bool matchCase, int findPosition, bool newSearch)
 {
-    const QList<qsizetype> hits = ReplaceAllHits(text, searchText, start, direction, matchCase, findPosition, newSearch);
+    const QList<TextHit> hits = ReplaceAllHits(text, searchText, start, direction, matchCase, findPosition, newSearch);
     if (hits.isEmpty())
         return {text, 0, start};
     const QString copy = TextPositions::NormalizeLineBreaks(replacement);
-    return {ReplaceHits(text, hits, searchText.size(), copy), hits.size(),
-            CaretAfterReplaceAll(hits, searchText.size(), copy.size())};
+    return {ReplaceHits(text, hits, copy), hits.size(), CaretAfterReplaceAll(hits, copy.size())};
 }
 
 // ---- on the active document --------------------------------------------
@@ -112,21 +121,23 @@ void ReplaceAllInDocument(const QString& searchText, const QString& replacement)
     findState.FindText = searchText;
     findState.LastFindText = searchText;
     TextControl* box = HostDocuments().ActiveTextBox();
-    QList<qsizetype> hits;
+    QList<TextHit> hits;
     if (box) {
         box->setFocus();
         hits = ReplaceAllHits(box->Text(), searchText, box->SelStart(), findState.FindDirection,
                               findState.FindMatchCase != 0, findState.FindPosition, findState.NewSearch);
     }
     if (!hits.isEmpty()) {
-        std::vector<int> starts(hits.cbegin(), hits.cend());
-        std::sort(starts.begin(), starts.end());
+        std::vector<TextControl::Range> ranges;
+        ranges.reserve(static_cast<size_t>(hits.size()));
+        for (const TextHit& hit : hits)
+            ranges.push_back({static_cast<int>(hit.start), static_cast<int>(hit.length)});
+        std::sort(ranges.begin(), ranges.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
         // The caret is after the last replacement when the document hears of
         // the change, so that the status bar shows its line; it counts the
         // copies as the document holds them.
         const QString copy = box->WithTypedLineBreaks(replacement);
-        box->ReplaceRanges(starts, static_cast<int>(searchText.size()), copy,
-                           static_cast<int>(CaretAfterReplaceAll(hits, searchText.size(), copy.size())));
+        box->ReplaceRanges(ranges, copy, static_cast<int>(CaretAfterReplaceAll(hits, copy.size())));
         findState.ReplaceCount = hits.size();
         findState.ReplaceMessage = ReplaceAllMessage(findState.ReplaceCount);
     }

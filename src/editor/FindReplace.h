@@ -11,21 +11,23 @@
 // one just replaced, which ends the loop also when the replacement holds
 // the search text.
 
+#include "editor/FindState.h"
+
 #include <QList>
 #include <QString>
 
 // The hits of a Replace All in the order it replaces them (down: ascending,
-// up: descending), as 0-based offsets into the text as it was. The
-// arguments are those of FindInText.
-QList<qsizetype> ReplaceAllHits(const QString& text, const QString& searchText, int start, int direction,
-                                bool matchCase, int findPosition, bool newSearch);
+// up: descending), in the text as it was. The arguments are those of
+// FindInText.
+QList<TextHit> ReplaceAllHits(const QString& text, const QString& searchText, int start, int direction,
+                              bool matchCase, int findPosition, bool newSearch);
 
-// The text after every hit (each searchLength long) has been replaced.
-QString ReplaceHits(const QString& text, QList<qsizetype> hits, qsizetype searchLength, const QString& replacement);
+// The text after every hit has been replaced.
+QString ReplaceHits(const QString& text, QList<TextHit> hits, const QString& replacement);
 
 // Where the caret stands after the last replacement of the loop: after the
 // copy that replaced the last hit in the loop's order.
-qsizetype CaretAfterReplaceAll(const QList<qsizetype>& hits, qsizetype searchLength, qsizetype replacementLength);
+qsizetype CaretAfterReplaceAll(const QList<TextHit>& hits, qsizetype replacementLength);
 
 // "Corvane has completed searching the document.  A total of  3 replacements
 // were made": the count with one leading blank, no closing full stop.
@@ -33,8 +35,8 @@ QString ReplaceAllMessage(qsizetype count);
 
 // The whole loop on a plain text: the new text, the count and the caret.
 // Each copy of the replacement keeps the line breaks the user typed, each
-// one (CR, LF or CR LF) made the document's CR LF, so that a CR ending one
-// copy and an LF starting the next stay two line breaks.
+// one (CR, LF or CR LF) made CR LF, so that a CR ending one copy and an LF
+// starting the next stay two line breaks.
 struct ReplaceAllResult {
     QString text;
     qsizetype count = 0;

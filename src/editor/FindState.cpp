@@ -4,6 +4,7 @@
 #include "core/DialogNames.h"
 #include "core/DialogRegistry.h"
 #include "core/DocumentHost.h"
+#include "core/LineBreaks.h"
 #include "core/TextControl.h"
 #include "core/Ui.h"
 
@@ -19,29 +20,76 @@ int EffectiveSearchStart(int start, int findPosition, bool newSearch)
 }
 
 namespace {
-bool splitsLineBreak(const QString& text, qsizetype at)
+// The search text cut at its line breaks: the pieces before, between and after them.
+QList<QStringView> piecesBetweenBreaks(const QString& searchText)
 {
-    return at > 0 && at < text.size() && text[at - 1] == u'\r' && text[at] == u'\n';
+    QList<QStringView> pieces;
+    qsizetype from = 0;
+    for (qsizetype at = LineBreaks::Next(searchText, 0); at >= 0; at = LineBreaks::Next(searchText, from)) {
+        pieces << QStringView(searchText).sliced(from, at - from);
+        from = at + LineBreaks::LengthAt(searchText, at);
+    }
+    pieces << QStringView(searchText).sliced(from);
+    return pieces;
+}
+
+// The length of the pieces found at the offset, each after the one before
+// and a line break of any kind, or -1.
+qsizetype lengthOfPiecesAt(const QString& text, qsizetype at, const QList<QStringView>& pieces, Qt::CaseSensitivity cs)
+{
+    if (LineBreaks::Splits(text, at))
+        return -1;
+    qsizetype end = at;
+    for (qsizetype k = 0; k < pieces.size(); ++k) {
+        if (k > 0) {
+            const qsizetype lineBreak = LineBreaks::LengthAt(text, end);
+            if (lineBreak == 0)
+                return -1;
+            end += lineBreak;
+        }
+        const QStringView piece = pieces[k];
+        if (piece.size() > text.size() - end || QStringView(text).sliced(end, piece.size()).compare(piece, cs) != 0)
+            return -1;
+        end += piece.size();
+    }
+    return end - at;
 }
 } // namespace
 
-qsizetype FindWholeHit(const QString& text, const QString& searchText, qsizetype from, bool down,
-                       Qt::CaseSensitivity cs)
+TextHit FindWholeHit(const QString& text, const QString& searchText, qsizetype from, bool down, Qt::CaseSensitivity cs)
 {
-    const qsizetype length = searchText.size();
-    qsizetype hit = down ? text.indexOf(searchText, from, cs) : (from < 0 ? -1 : text.lastIndexOf(searchText, from, cs));
-    while (hit >= 0 && (splitsLineBreak(text, hit) || splitsLineBreak(text, hit + length))) {
-        if (down)
-            hit = text.indexOf(searchText, hit + 1, cs);
-        else
-            hit = hit == 0 ? -1 : text.lastIndexOf(searchText, hit - 1, cs);
+    if (!LineBreaks::Contains(searchText)) {
+        // Neither end of such an occurrence can fall inside a line break.
+        const qsizetype hit = down ? text.indexOf(searchText, from, cs) : (from < 0 ? -1 : text.lastIndexOf(searchText, from, cs));
+        return hit < 0 ? TextHit{} : TextHit{hit, searchText.size()};
     }
-    return hit;
+    const QList<QStringView> pieces = piecesBetweenBreaks(searchText);
+    const QStringView first = pieces.front();
+    // Each place where the first piece (or, when the search text starts
+    // with a line break, a line break) stands is tried in turn.
+    qsizetype at = from;
+    while (down ? at <= text.size() : at >= 0) {
+        if (down)
+            at = first.isEmpty() ? LineBreaks::Next(text, at) : text.indexOf(first, at, cs);
+        else
+            at = first.isEmpty() ? LineBreaks::Previous(text, at) : text.lastIndexOf(first, at, cs);
+        if (at < 0)
+            break;
+        if (const qsizetype length = lengthOfPiecesAt(text, at, pieces, cs); length >= 0)
+            return TextHit{at, length};
+        at += down ? 1 : -1;
+    }
+    return TextHit{};
 }
 
 int FindInText(const QString& text, const QString& searchText, int start, int direction, bool matchCase,
-               int findPosition, bool newSearch)
+               int findPosition, bool newSearch, qsizetype* hitLength)
 {
+    const auto reported = [hitLength](const TextHit& hit) {
+        if (hitLength)
+            *hitLength = hit.length;
+        return static_cast<int>(hit.start) + 1;
+    };
     if (searchText.isEmpty())
         return 0;
     const int s = EffectiveSearchStart(start, findPosition, newSearch);
@@ -51,7 +99,7 @@ int FindInText(const QString& text, const QString& searchText, int start, int di
     if (direction == 1) {
         if (s >= text.size())
             return 0;
-        return static_cast<int>(FindWholeHit(text, searchText, s, true, cs)) + 1;
+        return reported(FindWholeHit(text, searchText, s, true, cs));
     }
     // Candidates s - 1 down to 1 (1-based): 0-based starts s - 2 down to 0.
     if (s - 1 < 1)
@@ -59,19 +107,20 @@ int FindInText(const QString& text, const QString& searchText, int start, int di
     const qsizetype from = std::min<qsizetype>(s - 2, text.size() - 1);
     if (from < 0)
         return 0;
-    return static_cast<int>(FindWholeHit(text, searchText, from, false, cs)) + 1;
+    return reported(FindWholeHit(text, searchText, from, false, cs));
 }
 
 void FindInDocument(int start, const QString& text, const QString& searchText, int direction, int matchCase)
 {
     findState.FindDone = 0;
     TextControl* box = HostDocuments().ActiveTextBox();
+    qsizetype length = 0;
     const int p = FindInText(text, searchText, start, direction, matchCase != 0, findState.FindPosition,
-                             findState.NewSearch);
+                             findState.NewSearch, &length);
     if (p != 0) {
         if (box) {
             box->setSelStart(p - 1);
-            box->setSelLength(static_cast<int>(searchText.size()));
+            box->setSelLength(static_cast<int>(length));
         }
     } else {
         ReportSearchEnd();

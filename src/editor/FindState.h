@@ -3,10 +3,14 @@
 // window, Find Next, the main window's find box and the global replace, and
 // the search procedure they all call.
 //
-// Positions: the search works on the text as the text control returns it
-// (line breaks CR LF); the start position is the control's 0-based caret
-// offset and a hit is reported as a 1-based position p, selected as
-// selection start p - 1.
+// Positions: the search works on the text as the text control returns it;
+// the start position is the control's 0-based caret offset and a hit is
+// reported as a 1-based position p, selected as selection start p - 1.
+//
+// A line break of the search text (CR LF, a lone CR or a lone LF) matches
+// one line break of the text of any kind (core/LineBreaks): a text kept with
+// its file's mixed line breaks is searched as its CR LF twin would be, and a
+// hit across a break may be longer or shorter than the search text.
 
 #include <QString>
 
@@ -33,22 +37,28 @@ inline const QString kFinishedSearching = QStringLiteral("Corvane has finished s
 // still stands on the last hit (FindPosition) of a search in progress.
 int EffectiveSearchStart(int start, int findPosition, bool newSearch);
 
+// An occurrence of a search text: its offset (-1: none) and its length in the text.
+struct TextHit {
+    qsizetype start = -1;
+    qsizetype length = 0;
+    bool found() const { return start >= 0; }
+    bool operator==(const TextHit&) const = default;
+};
+
 // The 1-based position of the next occurrence of searchText in text, 0 when
-// there is none. Down (direction 1): the first occurrence at position s + 1
+// there is none; its length in the text goes to hitLength when given. Down (direction 1): the first occurrence at position s + 1
 // or later; up (any other direction): the first of the positions s - 1,
 // s - 2, ... 1 where it occurs; s is the effective start. Without matchCase
 // letters are compared ignoring case, character for character. An empty
-// search text is found nowhere, and so is an occurrence that starts or ends
-// between the CR and the LF of a line break (a search text that begins with
-// LF or ends with CR): no selection can start or end there.
+// search text is found nowhere, and no occurrence starts or ends between the
+// CR and the LF of a line break: no selection can start or end there.
 int FindInText(const QString& text, const QString& searchText, int start, int direction, bool matchCase,
-               int findPosition, bool newSearch);
+               int findPosition, bool newSearch, qsizetype* hitLength = nullptr);
 
-// The next occurrence of searchText in text that does not start or end
-// between a CR and its LF: down, the first at from or later; up, the last
-// starting at from or earlier. -1 when there is none.
-qsizetype FindWholeHit(const QString& text, const QString& searchText, qsizetype from, bool down,
-                       Qt::CaseSensitivity cs);
+// The next occurrence of searchText in text, whole line breaks matched:
+// down, the first at from or later; up, the last starting at from or
+// earlier. Not found when there is none.
+TextHit FindWholeHit(const QString& text, const QString& searchText, qsizetype from, bool down, Qt::CaseSensitivity cs);
 
 // Searches the active document from the start offset in its text, selects
 // the hit or tells the user that the search is over (the Replace All message

@@ -69,9 +69,9 @@ QString StripHtml(const QString& text)
             // (No step ever passes the ">", also in a "</H>".)
             const qsizetype close = text.indexOf(u'>', i + 1);
             i = close < 0 ? n : close;
-        } else if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') {
-            buffer += u' ';
-            ++i;
+        } else if (const qsizetype lineBreak = LineBreaks::LengthAt(text, i)) {
+            buffer += u' ';   // a line break of any kind, one step
+            i += lineBreak - 1;
         } else if (c != u'&') {
             buffer += c;
             // A character outside the basic plane is one step: its two halves stay on one line.
@@ -117,7 +117,12 @@ void RunHtmlStripper(DocumentWindow& form)
     WriteResult written;
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        written = WriteWholeFile(path, EncodeForDocument(StripHtml(form.textControl()->Text()), form.Encoding()));
+        // A text kept as read holds its file's final line break, which a
+        // document's text never holds otherwise: the page's text ends before it.
+        QString text = form.textControl()->Text();
+        if (form.Format().verbatim)
+            text.chop(LineBreaks::LengthBefore(text, text.size()));
+        written = WriteWholeFile(path, EncodeForDocument(StripHtml(text), form.Encoding()));
         QApplication::restoreOverrideCursor();
     }
     if (!written.ok()) {

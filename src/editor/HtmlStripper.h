@@ -12,7 +12,7 @@ inline constexpr const char* kStrippedFileFilter =
 // The whole content of the stripped file for a document text (line breaks as
 // CR LF): tags dropped, BR, LI and the end tags of H... and CENTER turned into
 // line breaks, HR into a line of hyphens, IMG into " [IMAGE] ", line breaks
-// into blanks, a few character entities decoded (compared ignoring case).
+// (of any kind: core/LineBreaks) into blanks, a few character entities decoded (compared ignoring case).
 // The output is cut into a line whenever it holds exactly 80 characters after
 // a step, and each line, the last one too, ends with CR LF.
 QString StripHtml(const QString& text);

@@ -6,6 +6,7 @@
 #include "core/Preferences.h"
 #include "core/SafeWriter.h"
 #include "core/TextControl.h"
+#include "core/TextPositions.h"
 #include "core/Ui.h"
 #include "core/WaitCursor.h"
 #include "editor/DocumentFiles.h"
@@ -89,8 +90,7 @@ QString TextFileToPage(const QString& text)
     QString page = text;
     page.replace(u'>', QStringLiteral("&gt;"));
     page.replace(u'<', QStringLiteral("&lt;"));
-    page.replace(kCrLf, QStringLiteral("<BR>\r\n"));
-    return page;
+    return TextPositions::NormalizeLineBreaks(page, QStringLiteral("<BR>\r\n"));
 }
 
 QString ConvertLineEnds(const QString& text, QChar lineEnd)
@@ -107,10 +107,9 @@ QString ExportFileText(const QString& text, const QString& kind, bool keptAsRead
     out.reserve(text.size() + 1);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'\r' || c == u'\n') {
+        if (const qsizetype lineBreak = LineBreaks::LengthAt(text, i)) {
             // CR LF, a lone CR and a lone LF (a text kept with its own line breaks) are each one line break.
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
+            i += lineBreak - 1;
             out += lineEnd;
         } else {
             out += c;

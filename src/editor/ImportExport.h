@@ -39,7 +39,8 @@ inline constexpr const char* kInsertFileFilter =
 // ---- the conversions, on texts --------------------------------------------
 
 // Import Text File: ">" becomes "&gt;", then "<" becomes "&lt;", then every
-// CR LF becomes "<BR>" and CR LF. Nothing else changes.
+// line break, whatever its kind (CR LF, a lone CR, a lone LF), becomes "<BR>"
+// and CR LF. Nothing else changes.
 QString TextFileToPage(const QString& text);
 // Every line-end character (CR or LF) becomes CR LF.
 QString ConvertLineEnds(const QString& text, QChar lineEnd);

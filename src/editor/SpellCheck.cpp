@@ -1,5 +1,6 @@
 #include "editor/SpellCheck.h"
 
+#include "core/LineBreaks.h"
 #include "core/TextControl.h"
 #include "core/Runtime.h"
 #include "core/Ui.h"
@@ -55,8 +56,7 @@ public:
             ++suffix;
         // Never between the two halves of a line break or of a character.
         auto splits = [](const QString& text, qsizetype at) {
-            return at > 0 && at < text.size()
-                   && ((text[at - 1] == u'\r' && text[at] == u'\n') || (text[at - 1].isHighSurrogate() && text[at].isLowSurrogate()));
+            return LineBreaks::Splits(text, at) || (at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate());
         };
         while (prefix > 0 && (splits(written_, prefix) || splits(corrected, prefix)))
             --prefix;

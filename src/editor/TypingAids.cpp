@@ -1,6 +1,7 @@
 #include "editor/TypingAids.h"
 
 #include "core/Insertion.h"
+#include "core/LineBreaks.h"
 #include "core/Preferences.h"
 #include "core/TextControl.h"
 #include "core/Runtime.h"
@@ -34,15 +35,12 @@ QuoteRole QuoteRoleAt(const QString& text, qsizetype caret)
 
 qsizetype LineStartBefore(const QString& text, qsizetype position)
 {
-    position = std::clamp<qsizetype>(position, 0, text.size());
-    // The last CR LF that ends at or before the position.
-    const qsizetype lf = position >= 2 ? text.lastIndexOf(QLatin1String("\r\n"), position - 2) : -1;
-    return lf < 0 ? 0 : lf + 2;
+    return LineBreaks::LineStart(text, std::clamp<qsizetype>(position, 0, text.size()));
 }
 
 bool IsBlockSelection(const QString& selected)
 {
-    return selected.size() > 1 && selected.contains(QLatin1String("\r\n"));
+    return LineBreaks::Contains(selected);
 }
 
 TextAndSelection ShiftSelectedLines(const QString& text, int selStart, int selLength, bool outdent)
@@ -65,8 +63,9 @@ QString AutoIndentText(const QString& text, int caret)
     const qsizetype lineStart = LineStartBefore(text, caret);
     if (lineStart == 0 || lineStart != caret)
         return QString();   // not just after a line break
-    const qsizetype previous = LineStartBefore(text, lineStart - 2);
-    const int tabs = LeadingTabs(reinterpret_cast<const char16_t*>(text.utf16()) + previous, lineStart - 2 - previous);
+    const qsizetype lineEnd = lineStart - LineBreaks::LengthBefore(text, lineStart);
+    const qsizetype previous = LineStartBefore(text, lineEnd);
+    const int tabs = LeadingTabs(reinterpret_cast<const char16_t*>(text.utf16()) + previous, lineEnd - previous);
     return QString(tabs, u'\t');
 }
 
@@ -257,7 +256,7 @@ bool TypingAids::ShiftBlockOfLines(bool outdent)
 {
     const long selStart = textBox->SendScintilla(Sci::SCI_GETSELECTIONSTART);
     const long selEnd = textBox->SendScintilla(Sci::SCI_GETSELECTIONEND);
-    if (selEnd - selStart < 2)
+    if (selEnd == selStart)
         return false;
     const long line = textBox->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(selStart));
     const long lastLine = textBox->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(selEnd));
@@ -279,9 +278,8 @@ bool TypingAids::ShiftBlockOfLines(bool outdent)
         byteData[i] = pairs[2 * i];
         styleData[i] = pairs[2 * i + 1];
     }
-    // A break from the line start to the selection end: a caret never stands
-    // between CR and LF, so a selection over several lines holds a whole CR LF.
-    if (!bytes.contains("\r\n"))
+    // A line break from the line start to the selection end, of any kind.
+    if (!LineBreaks::Contains(bytes))
         return false;
 
     const ShiftedBlock<QByteArray> shifted = ShiftBlock(bytes, outdent, styles);

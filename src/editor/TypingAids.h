@@ -9,6 +9,8 @@
 // look at is ASCII, so both give the same answer in their own units). The
 // TypingAids object drives them from a document window's key and mouse events.
 
+#include "core/LineBreaks.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -49,8 +51,8 @@ QuoteRole QuoteRoleAt(const Char* text, qsizetype caret)
 }
 QuoteRole QuoteRoleAt(const QString& text, qsizetype caret);
 
-// The start of the line holding the position: just after the last CR LF that
-// lies wholly before it; 0 when there is none.
+// The start of the line holding the position: just after the last line
+// break (core/LineBreaks) that lies wholly before it; 0 when there is none.
 qsizetype LineStartBefore(const QString& text, qsizetype position);
 
 // Tab acts on a block when the selected text holds a line break; otherwise
@@ -91,7 +93,7 @@ ShiftedBlock<Str> ShiftBlock(const Str& block, bool outdent, const QByteArray& s
             out.styles.append(style);
     };
     auto styleOf = [&](qsizetype i) { return styled && i >= 0 && i < n ? styles[i] : char(0); };
-    auto breakEndsAt = [&](qsizetype i) { return i > 0 && block[i] == Unit(u'\n') && block[i - 1] == Unit(u'\r'); };
+    auto breakEndsAt = [&](qsizetype i) { return LineBreaks::EndsAt(block, i); };
 
     qsizetype i = 0;
     if (outdent) {
@@ -111,7 +113,7 @@ ShiftedBlock<Str> ShiftBlock(const Str& block, bool outdent, const QByteArray& s
         if (breakEndsAt(i))
             put(tab, styleOf(i));
     }
-    out.selectionLength = out.text.size() - (n >= 2 && breakEndsAt(n - 1) ? 1 : 0);
+    out.selectionLength = out.text.size() - (breakEndsAt(n - 1) ? 1 : 0);
     return out;
 }
 

@@ -30,10 +30,10 @@ int StartOfLine(const QString& text, int line)
 {
     qsizetype offset = 0;
     for (int n = 1; n < line; ++n) {
-        const qsizetype lineBreak = text.indexOf(kCrLf, offset);
+        const qsizetype lineBreak = LineBreaks::Next(text, offset);
         if (lineBreak < 0)
             return static_cast<int>(text.size());
-        offset = lineBreak + 2;
+        offset = lineBreak + LineBreaks::LengthAt(text, lineBreak);
     }
     return static_cast<int>(offset);
 }

@@ -231,10 +231,7 @@ PageWriteResult WritePageProperties(const QString& text, const PageWrite& write)
         if (head >= 0) {
             qsizetype at = head + 6;
             // After the line break that ends the HEAD tag's line, never inside it.
-            if (result.text.mid(at, 2) == kCrLf)
-                at += 2;
-            else if (at < result.text.size() && (result.text[at] == u'\n' || result.text[at] == u'\r'))
-                at += 1;
+            at += LineBreaks::LengthAt(result.text, at);
             apply(at, 0, kCrLf + write.metaLines);
         } else {
             // A page without a plain "<HEAD>" start tag: the lines go where

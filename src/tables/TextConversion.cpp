@@ -5,11 +5,6 @@
 namespace {
 const QString kCellStart = QStringLiteral("\r\n\t\t<TD>");
 const QString kCellEnd = QStringLiteral("</TD>");
-
-bool LineEndAt(const QString& text, qsizetype i)
-{
-    return i + 1 < text.size() && text[i] == u'\r' && text[i + 1] == u'\n';
-}
 } // namespace
 
 QString ConvertTextToList(const QString& text)
@@ -18,15 +13,14 @@ QString ConvertTextToList(const QString& text)
     QString item;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
-        if (i == n - 1) {
-            item += text[i];
-            output += kCrLf + QStringLiteral("<LI>") + item;
-        } else if (LineEndAt(text, i)) {
+        if (const qsizetype lineBreak = LineBreaks::LengthAt(text, i)) {
             output += kCrLf + QStringLiteral("<LI>") + item;
             item.clear();
-            ++i;
+            i += lineBreak - 1;
         } else {
             item += text[i];
+            if (i == n - 1)
+                output += kCrLf + QStringLiteral("<LI>") + item;
         }
     }
     return output + kCrLf + QStringLiteral("</UL>");
@@ -40,27 +34,26 @@ QString ConvertTextToTable(const QString& text, const QString& delimiter)
     QString cell;
     QString row;
     const qsizetype n = text.size();
-    auto closeLine = [&](qsizetype& i) {
+    auto closeLine = [&] {
         row += kCellStart + cell + kCellEnd;
         output += QStringLiteral("\t<TR>") + row + QStringLiteral("</TR>") + kCrLf;
         cell.clear();
         row.clear();
-        ++i;   // past the LF of the line end
     };
     for (qsizetype i = 0; i < n; ++i) {
+        if (const qsizetype lineBreak = LineBreaks::LengthAt(text, i)) {
+            closeLine();
+            i += lineBreak - 1;
+            continue;
+        }
         if (splits && text[i] == d) {
             row += kCellStart + cell + kCellEnd;
             cell.clear();
-            if (i == n - 1)
-                closeLine(i);
-        } else if (i == n - 1) {
-            cell += text[i];
-            closeLine(i);
-        } else if (LineEndAt(text, i)) {
-            closeLine(i);
         } else {
             cell += text[i];
         }
+        if (i == n - 1)
+            closeLine();
     }
     return output + QStringLiteral("</TABLE>");
 }

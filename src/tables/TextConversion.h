@@ -1,7 +1,8 @@
 #pragma once
 // Selected text turned into a bulleted list (one item per line) or a table
-// (one row per line, one cell per stretch between delimiters). Lines end in
-// CR LF; the markup is always upper case.
+// (one row per line, one cell per stretch between delimiters). A line ends
+// with a line break of any kind (core/LineBreaks); the markup's own breaks
+// are CR LF, and it is always upper case.
 
 #include <QString>
 

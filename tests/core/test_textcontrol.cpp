@@ -524,6 +524,49 @@ private slots:
 #undef SAME
     }
 
+    // Ranges that hold a line break, each of another kind and length (a text
+    // kept with its file's breaks, its typed break LF), close together (one
+    // span) or far apart (an edit each): each is replaced whole by the text
+    // with its breaks made the typed one, and Undo brings back every byte.
+    void rangesHoldingLineBreaksAreReplacedWhole_data()
+    {
+        QTest::addColumn<QString>("gap");
+        QTest::newRow("close together") << QString(" ");
+        QTest::newRow("far apart") << QString(100, u'.');
+    }
+    void rangesHoldingLineBreaksAreReplacedWhole()
+    {
+        QFETCH(QString, gap);
+        TextControl box;
+        const QByteArray kept = ("a\nb" + gap + "a\r\nb" + gap + "a\rb").toUtf8();
+        box.setUtf8Text(kept);
+        box.setTypedLineBreak(LineEnd::Lf);
+        const int step = 3 + int(gap.size());
+        const std::vector<TextControl::Range> ranges = {{0, 3}, {step, 4}, {2 * step + 1, 3}};
+        const QString replaced = "X\nY" + gap + "X\nY" + gap + "X\nY";
+        box.ReplaceRanges(ranges, "X\r\nY", int(replaced.size()));
+        QCOMPARE(box.Text(), replaced);
+        QCOMPARE(box.SelStart(), int(replaced.size()));
+        for (int round = 0; round < 2; ++round) {
+            QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(box.Utf8Text(), kept);
+            QTest::keyClick(&box, Qt::Key_Y, Qt::ControlModifier);
+            QCOMPARE(box.Text(), replaced);
+        }
+    }
+
+    // A text set whole takes the typed line break, as an insertion does.
+    void aTextSetWholeTakesTheTypedBreak()
+    {
+        TextControl box;
+        box.setTypedLineBreak(LineEnd::Cr);
+        box.setText("a\r\nb\nc\r");
+        QCOMPARE(box.Utf8Text(), QByteArray("a\rb\rc\r"));
+        box.setTypedLineBreak(LineEnd::CrLf);
+        box.setText("a\nb\r");
+        QCOMPARE(box.Utf8Text(), QByteArray("a\r\nb\r\n"));
+    }
+
     // Undo and Redo of a Replace All of many ranges close together replay a
     // few edits, however many ranges there were.
     void undoOfManyRangesReplaysFewEdits()

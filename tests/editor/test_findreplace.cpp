@@ -49,13 +49,20 @@ private slots:
             << "x\r\n<BODY>" << "body" << 1 << false << QList<int>{0} << QList<int>{4};
         QTest::newRow("match case does not")
             << "x\r\n<BODY>" << "body" << 1 << true << QList<int>{0} << QList<int>{-1};
-        // No selection starts or ends between CR and LF: such occurrences are no hits.
-        QTest::newRow("a search text beginning with LF")
-            << "x\r\nfoo" << "\nfoo" << 1 << false << QList<int>{0} << QList<int>{-1};
-        QTest::newRow("a search text ending with CR, down past a line break")
-            << "ab\r\nab\r" << "b\r" << 1 << false << QList<int>{0} << QList<int>{5};
+        // A line break of the search text, whatever its kind, matches one
+        // line break of the text whole: no selection starts or ends between
+        // CR and LF, and a text kept with mixed breaks is searched as its
+        // CR LF twin.
+        QTest::newRow("a search text beginning with LF takes a CR LF whole")
+            << "x\r\nfoo" << "\nfoo" << 1 << false << QList<int>{0} << QList<int>{1};
+        QTest::newRow("a search text ending with CR, down")
+            << "ab\r\nab\r" << "b\r" << 1 << false << QList<int>{0, -1} << QList<int>{1, 5};
         QTest::newRow("a search text ending with CR, up")
-            << "x\r\nx\r\n" << "x\r" << 0 << false << QList<int>{6} << QList<int>{-1};
+            << "x\r\nx\r\n" << "x\r" << 0 << false << QList<int>{6, -1} << QList<int>{3, 0};
+        QTest::newRow("a CR LF of the search text, breaks of each kind")
+            << "a\nb a\r\nb a\rb" << "A\r\nB" << 1 << false << QList<int>{0, -1, -1, -1} << QList<int>{0, 4, 9, -1};
+        QTest::newRow("a lone LF of the search text, up")
+            << "a\nb a\r\nb a\rb" << "b a\n" << 0 << false << QList<int>{12, -1, -1} << QList<int>{7, 2, -1};
     }
     void searchSequence()
     {
@@ -68,14 +75,17 @@ private slots:
         int findPosition = 0;
         bool newSearch = true;
         int caret = 0;
+        // The same text with every line break LF.
+        const auto lf = [](QString in) { return in.replace("\r\n", "\n").replace('\r', '\n'); };
         for (qsizetype i = 0; i < carets.size(); ++i) {
             if (carets[i] >= 0)
                 caret = carets[i];
-            const int p = FindInText(text, search, caret, direction, matchCase, findPosition, newSearch);
+            qsizetype length = -1;
+            const int p = FindInText(text, search, caret, direction, matchCase, findPosition, newSearch, &length);
             QCOMPARE(p - 1, hits[i]);
             if (p != 0) {
                 caret = p - 1;
-                QCOMPARE(text.mid(caret, search.size()).compare(search, Qt::CaseInsensitive), 0);
+                QCOMPARE(lf(text.mid(caret, length)).compare(lf(search), Qt::CaseInsensitive), 0);
             }
             findPosition = caret;
             newSearch = false;
@@ -119,12 +129,15 @@ private slots:
             << "abc" << "x" << "y" << 1 << 1 << false << 0 << true << "abc" << 0 << 1;
         QTest::newRow("a longer replacement, hits in a row")
             << "aaaa" << "aa" << "b" << 0 << 1 << false << 0 << true << "bb" << 2 << 2;
-        QTest::newRow("an LF inside CR LF is no hit")
-            << "a\r\nb\r\n" << "\n" << "" << 0 << 1 << false << 0 << true << "a\r\nb\r\n" << 0 << 0;
+        // A line break searched for takes one line break of any kind whole.
+        QTest::newRow("an LF searched for takes each CR LF whole")
+            << "a\r\nb\r\n" << "\n" << "" << 0 << 1 << false << 0 << true << "ab" << 2 << 2;
         QTest::newRow("a search text beginning with LF, up")
-            << "x\r\nfoo\r\nfoo" << "\nfoo" << "X" << 13 << 0 << false << 0 << true << "x\r\nfoo\r\nfoo" << 0 << 13;
-        QTest::newRow("a search text ending with CR, hits around a line break")
-            << "a\r\ra\r\na\r" << "a\r" << "-" << 0 << 1 << false << 0 << true << "-\ra\r\n-" << 2 << 6;
+            << "x\r\nfoo\r\nfoo" << "\nfoo" << "X" << 13 << 0 << false << 0 << true << "xXX" << 2 << 2;
+        QTest::newRow("a search text ending with CR, hits across breaks of each kind")
+            << "a\r\ra\r\na\r" << "a\r" << "-" << 0 << 1 << false << 0 << true << "-\r--" << 3 << 4;
+        QTest::newRow("hits across breaks of each kind, up")
+            << "a\nb a\r\nb a\rb" << "a\r\nb" << "<>" << 12 << 0 << false << 0 << true << "<> <> <>" << 3 << 2;
         // Each copy keeps its own line breaks, made CR LF: the CR ending one
         // copy and the LF starting the next are two breaks, not one.
         QTest::newRow("bare CR and LF in the replacement, copies side by side")
@@ -216,21 +229,23 @@ private slots:
         QCOMPARE(box->Text(), QString(QChar(0xFEFF)) + "\"X X\"");
     }
 
-    // An occurrence that starts or ends inside a CR LF is no hit: Find selects
-    // nothing there, so Replace and Replace All change nothing.
-    void occurrencesInsideALineBreakChangeNothing()
+    // A line break of the search text, of any kind, takes one line break of
+    // the text whole: Find selects a CR LF with what follows it, never half
+    // of it, and Replace and Replace All replace it whole.
+    void lineBreaksSearchedForTakeWholeBreaks()
     {
         TestHost host;
         TextControl* box = host.newDocument("x\r\nfoo");
         box->setSelStart(0);
         FindNextInDocument("\nfoo");
-        QCOMPARE(box->SelLength(), 0);
-        QCOMPARE(ui().lastMessage(), kFinishedSearching);
+        QCOMPARE(box->SelStart(), 1);
+        QCOMPARE(box->SelText(), QString("\r\nfoo"));
         ReplaceInDocument("\nfoo", "X");
-        QCOMPARE(box->Text(), QString("x\r\nfoo"));
+        QCOMPARE(box->Text(), QString("xX"));
+        box->setText("x\r\nfoo\r\n");
         box->setSelStart(0);
         ReplaceAllInDocument("\n", "");
-        QCOMPARE(box->Text(), QString("x\r\nfoo"));
+        QCOMPARE(box->Text(), QString("xfoo"));
     }
 
     // Replace All and Replace put in what the plain rule puts in, the caret

@@ -241,7 +241,7 @@ private slots:
             text += QString("<p>A cat, a Cat and the cat<b>cat</b>.</p>\r\n") + (i % 9 == 0 ? QString(300, u'.') + " cat\r\n" : QString());
         const ReplaceAllResult expected = ReplaceAllInText(text, "cat", "dog-X", 0, 1, true, 0, true);
         QCOMPARE(expected.count, 40 * 3 + 5);
-        const QList<qsizetype> hits = ReplaceAllHits(text, "cat", 0, 1, true, 0, true);
+        const QList<TextHit> hits = ReplaceAllHits(text, "cat", 0, 1, true, 0, true);
         const auto line = [](const QString& in, qsizetype caret) {
             return QString("Line: ") + Str(QStringView(in).left(caret).count(QString("\r\n")) + 1);
         };
@@ -266,16 +266,16 @@ private slots:
             session.active()->SetModified(false);
             keyIntoFocus(Qt::Key_Z, Qt::ControlModifier);
             QCOMPARE(box->Utf8Text(), text.toUtf8());
-            QCOMPARE(box->SelStart(), int(hits.back() + 3));
+            QCOMPARE(box->SelStart(), int(hits.back().start + 3));
             QVERIFY(session.active()->IsModified());
-            QCOMPARE(session.window->statusPanels()->Text(4), line(text, hits.back() + 3));
+            QCOMPARE(session.window->statusPanels()->Text(4), line(text, hits.back().start + 3));
             // Redo: the replaced text again, the caret after the first copy.
             session.active()->SetModified(false);
             keyIntoFocus(Qt::Key_Y, Qt::ControlModifier);
             QCOMPARE(box->Utf8Text(), expected.text.toUtf8());
-            QCOMPARE(box->SelStart(), int(hits.front() + 5));
+            QCOMPARE(box->SelStart(), int(hits.front().start + 5));
             QVERIFY(session.active()->IsModified());
-            QCOMPARE(session.window->statusPanels()->Text(4), line(expected.text, hits.front() + 5));
+            QCOMPARE(session.window->statusPanels()->Text(4), line(expected.text, hits.front().start + 5));
         }
     }
 

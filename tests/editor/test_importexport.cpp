@@ -72,9 +72,10 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("result");
-        // Angle brackets escaped, "&" kept; "<BR>" only before a CR LF.
-        QTest::newRow("text file") << "text" << "x>y<z & w\r\nsecond\nthird\rfourth\r\n"
-                                   << "x&gt;y&lt;z & w<BR>\r\nsecond\nthird\rfourth<BR>\r\n";
+        // Angle brackets escaped, "&" kept; "<BR>" at every line break,
+        // whatever its kind, which becomes CR LF.
+        QTest::newRow("text file") << "text" << "x>y<z & w\r\nsecond\nthird\rfourth\r\n\n\r"
+                                   << "x&gt;y&lt;z & w<BR>\r\nsecond<BR>\r\nthird<BR>\r\nfourth<BR>\r\n<BR>\r\n<BR>\r\n";
         QTest::newRow("empty text file") << "text" << "" << "";
         // A CR LF file read as the other kinds.
         QTest::newRow("Mac of CR LF") << "Mac" << "a\r\nb\r\n" << "a\r\n\nb\r\n\n";
@@ -121,6 +122,9 @@ private slots:
         QTest::newRow("rule") << "<HR SIZE=2>" << "\r\n" + QString(93, '-') + "\r\n\r\n";
         QTest::newRow("image") << "<IMG SRC=\"p.gif\">" << " [IMAGE] \r\n";
         QTest::newRow("line break") << "a\r\nb" << "a b\r\n";
+        // A line break of any kind is one blank, counted as one toward the cut at 80.
+        QTest::newRow("lone CR and LF") << "a\rb\n\r\nc" << "a b  c\r\n";
+        QTest::newRow("lone LF before the cut") << QString(79, 'x') + "\ny" << QString(79, 'x') + " \r\ny\r\n";
         QTest::newRow("entities") << "&lt;b&gt; &quot;&nbsp;&AMP;" << "<b> \" &\r\n";
         QTest::newRow("entity then text") << "&AMP;lt;" << "&lt;\r\n";
         QTest::newRow("letter entity") << "&eacute;" << "eacute;\r\n";
@@ -167,7 +171,7 @@ private slots:
         DocumentWindow* form = ActiveForm();
         QVERIFY(form != first);
         QCOMPARE(form->Caption(), QString("Untitled:%1").arg(form->Tag()));
-        QCOMPARE(form->textControl()->Text(), QString::fromUtf8("x&gt;y&lt;z & w<BR>\r\ncafé\r\nend"));
+        QCOMPARE(form->textControl()->Text(), QString::fromUtf8("x&gt;y&lt;z & w<BR>\r\ncafé<BR>\r\nend"));
         QVERIFY(form->IsModified());
         QVERIFY(isMaximised(form));
         QCOMPARE(form->Encoding(), TextEncoding::Windows1252);

@@ -64,6 +64,9 @@ private slots:
         QTest::newRow("second line") << "ab\r\ncd" << 5 << 4;
         QTest::newRow("third line") << "a\r\nb\r\nc" << 7 << 6;
         QTest::newRow("empty line") << "a\r\n\r\nb" << 5 << 5;
+        // A text kept with its file's line breaks: a lone LF or CR ends a line too.
+        QTest::newRow("after a lone LF") << "a\r\nb\ncd" << 6 << 5;
+        QTest::newRow("after a lone CR") << "ab\rc\r\nd" << 4 << 3;
     }
     void lineStart()
     {
@@ -103,6 +106,14 @@ private slots:
         QTest::newRow("selection inside one line") << "abc\r\ndef" << 1 << 2 << false << "abc\r\ndef" << 1 << 2;
         QTest::newRow("one character") << "abc" << 1 << 1 << true << "abc" << 1 << 1;
         QTest::newRow("nothing selected") << "a\r\nb" << 1 << 0 << false << "a\r\nb" << 1 << 0;
+        // Lines joined by a lone LF or CR are lines: each of them is indented
+        // or outdented, and a block that holds no CR LF is a block.
+        QTest::newRow("indent, breaks of each kind") << "a\nb\r\nc\rd" << 0 << 7 << false
+                                                    << "\ta\n\tb\r\n\tc\r\td" << 0 << 10;
+        QTest::newRow("outdent, breaks of each kind") << "\ta\n\tb\r\n\tc\r\td" << 0 << 12 << true
+                                                     << "a\nb\r\nc\rd" << 0 << 8;
+        QTest::newRow("outdent, LF lines alone") << "\ta\n\tb\n\tc" << 0 << 6 << true << "a\nb\n\tc" << 0 << 4;
+        QTest::newRow("only a lone LF selected") << "ab\ncd" << 2 << 1 << false << "\tab\n\tcd" << 0 << 4;
     }
     void shiftSelectedLines()
     {
@@ -148,6 +159,8 @@ private slots:
         QTest::newRow("line split in the middle") << "\t\tab\r\ncd" << 6 << "\t\t";
         QTest::newRow("caret not after a break") << "\t\tab\r\ncd" << 7 << "";
         QTest::newRow("start of text") << "\tab" << 0 << "";
+        QTest::newRow("after a lone LF") << "x\r\n\t\tab\n" << 8 << "\t\t";
+        QTest::newRow("after a lone CR, a line ended by LF before") << "\ta\n\t\t\tb\r" << 8 << "\t\t\t";
     }
     void autoIndent()
     {

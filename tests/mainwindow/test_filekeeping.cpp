@@ -168,15 +168,17 @@ private slots:
     }
 
     // A file that mixes kinds of line break keeps them; a line break typed
-    // into it is of the kind of its first.
+    // into it is of the kind of its first. Typed just after a lone CR, an LF
+    // would make one CR LF of the two, and the line typed would not be
+    // there: it goes before the CR, which ends the new empty line.
     void aMixedFileTypesTheKindOfItsFirstLineBreak_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QByteArray>("typed");
-        QTest::newRow("first LF") << QByteArray("a\nb\r\nc\r") << QByteArray("a\nb\r\nc\r\nz");
+        QTest::newRow("first LF") << QByteArray("a\nb\r\nc\r") << QByteArray("a\nb\r\nc\n\rz");
         QTest::newRow("first CR") << QByteArray("a\rb\n") << QByteArray("a\rb\n\rz");
         QTest::newRow("first CR LF") << QByteArray("a\r\nb\n") << QByteArray("a\r\nb\n\r\nz");
-        QTest::newRow("UTF-16 BE, first LF") << Utf16File(u"a\nb\r", true) << Utf16File(u"a\nb\r\nz", true);
+        QTest::newRow("UTF-16 BE, first LF") << Utf16File(u"a\nb\r", true) << Utf16File(u"a\nb\n\rz", true);
     }
     void aMixedFileTypesTheKindOfItsFirstLineBreak()
     {

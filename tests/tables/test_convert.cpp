@@ -36,6 +36,11 @@ private slots:
                "</TABLE>";
         QTest::newRow("ending in its line end")
             << "a,b\r\n" << "," << "<TABLE>\r\n\t<TR>\r\n\t\t<TD>a</TD>\r\n\t\t<TD>b</TD></TR>\r\n</TABLE>";
+        // A text kept with its file's line breaks: a lone LF or CR ends a line too.
+        QTest::newRow("lone LF and CR")
+            << "aa,bb\ncc,dd\ree\n" << ","
+            << "<TABLE>\r\n\t<TR>\r\n\t\t<TD>aa</TD>\r\n\t\t<TD>bb</TD></TR>\r\n\t<TR>\r\n\t\t<TD>cc</TD>\r\n\t\t<TD>dd</TD></TR>\r\n"
+               "\t<TR>\r\n\t\t<TD>ee</TD></TR>\r\n</TABLE>";
         QTest::newRow("a two-character delimiter")
             << "a;;b\r\nc" << ";;" << "<TABLE>\r\n\t<TR>\r\n\t\t<TD>a;;b</TD></TR>\r\n\t<TR>\r\n\t\t<TD>c</TD></TR>\r\n</TABLE>";
         QTest::newRow("an empty delimiter") << "a b" << "" << "<TABLE>\r\n\t<TR>\r\n\t\t<TD>a b</TD></TR>\r\n</TABLE>";
@@ -59,6 +64,7 @@ private slots:
         QTest::newRow("ending in its line end") << "a\r\nb\r\n" << "<UL>\r\n<LI>a\r\n<LI>b\r\n</UL>";
         QTest::newRow("an empty selection") << "" << "<UL>\r\n</UL>";
         QTest::newRow("one character") << "x" << "<UL>\r\n<LI>x\r\n</UL>";
+        QTest::newRow("lone LF and CR") << "a\nb\r\rc\n" << "<UL>\r\n<LI>a\r\n<LI>b\r\n<LI>\r\n<LI>c\r\n</UL>";
     }
     void listConversions()
     {

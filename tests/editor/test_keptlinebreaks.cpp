@@ -1,0 +1,406 @@
+// The commands that read lines, on a file kept with its line breaks as read
+// (mixed kinds with LF first or CR first, LF with a NUL byte, broken UTF-16
+// in either byte order) and on its CR LF twin (the same bytes with each line
+// break, as the text box counts it, CR LF), each driven through the document
+// window as a user drives it. After Save the two files are one with their
+// line breaks mapped, and every line break of the kept file that the command
+// did not take is there as it was.
+
+#include "MainWindowSession.h"
+#include "Utf16File.h"
+
+#include "core/CommonDialog.h"
+#include "core/DialogNames.h"
+#include "core/MenuItemNames.h"
+#include "core/SettingsStore.h"
+#include "editor/DocumentIO.h"
+#include "editor/FindReplaceWindow.h"
+#include "page/ImageDialog.h"
+#include "tables/ConvertTextDialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+ScriptedUi& ui() { return TestEnvironment::current().ui(); }
+
+enum class Kind { MixedLfFirst, MixedCrFirst, LfWithNul, BrokenUtf16Le, BrokenUtf16Be };
+enum class Command {
+    TabTwoLines, TabFourLines, ShiftTabTwoLines, ShiftTabFourLines, TagPairs, TextToTable, TextToList,
+    HtmlStripper, ImportTextFile, EnterIndent, EditTag, ReplaceSelected, ReplacePasted,
+};
+
+// The page: its lines, and the line break after each line, by kind.
+const char* const kLines[] = {
+    "<p>one</p>", "<p>two</p>", "\t<p>three</p>", "\t\t<p>four</p>", "<p>five</p>", "aa,bb", "cc,dd",
+    "<IMG SRC=\"a.gif\" NAME=\"pic\"", "ALT=\"b\">end", "<p>six</p>",
+};
+constexpr int kLineCount = 10;
+const char* const kBreaks[][kLineCount] = {
+    {"\n", "\r\n", "\n", "\r\n", "\r\n", "\r", "\n", "\r\n", "\n", "\r\n"},   // mixed, LF first
+    {"\r", "\n", "\n", "\n", "\r", "\r\n", "\n", "\n", "\r", "\r"},           // mixed, CR first
+    {"\n", "\n", "\n", "\n", "\n", "\n", "\n", "\n", "\n", "\n"},             // LF, a NUL
+    {"\n", "\r", "\n", "\r", "\r", "\r", "\n", "\r", "\n", "\n"},             // broken UTF-16 (its code units)
+    {"\n", "\r", "\n", "\r", "\r", "\r", "\n", "\r", "\n", "\n"},
+};
+
+bool isBroken(Kind kind) { return kind == Kind::BrokenUtf16Le || kind == Kind::BrokenUtf16Be; }
+
+// The ASCII text as it stands in the file of the kind: a page in broken UTF-16
+// is read byte for byte, each character its two bytes.
+QByteArray encoded(Kind kind, const QByteArray& text)
+{
+    if (!isBroken(kind))
+        return text;
+    return Utf16File(QString::fromLatin1(text), kind == Kind::BrokenUtf16Be).mid(2);
+}
+
+QByteArray keptFile(Kind kind)
+{
+    QByteArray text;
+    for (int i = 0; i < kLineCount; ++i) {
+        text += kLines[i];
+        if (kind == Kind::LfWithNul && i == kLineCount - 1)
+            text += QByteArray(1, '\0');
+        text += kBreaks[int(kind)][i];
+    }
+    if (!isBroken(kind))
+        return text;
+    // A high surrogate without its pair before the first line break, where
+    // the twin has it at the same place: both are broken.
+    const bool big = kind == Kind::BrokenUtf16Be;
+    return QByteArray(big ? "\xFE\xFF\xD8\x3D" : "\xFF\xFE\x3D\xD8", 4) + encoded(kind, text);
+}
+
+// The line breaks of a text as the text box counts them: CR LF, a lone CR, a
+// lone LF; their starts and lengths (counted here, apart from the program).
+QList<std::pair<qsizetype, qsizetype>> breaksOf(const QByteArray& text)
+{
+    QList<std::pair<qsizetype, qsizetype>> breaks;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            breaks.append({i++, 2});
+        else if (text[i] == '\r' || text[i] == '\n')
+            breaks.append({i, 1});
+    }
+    return breaks;
+}
+
+QByteArray withCrLf(const QByteArray& text)
+{
+    QByteArray out;
+    qsizetype from = 0;
+    for (const auto& [at, length] : breaksOf(text)) {
+        out += text.mid(from, at - from) + "\r\n";
+        from = at + length;
+    }
+    return out + text.mid(from);
+}
+
+QByteArray breakAt(const QByteArray& text, const std::pair<qsizetype, qsizetype>& lineBreak)
+{
+    return text.mid(lineBreak.first, lineBreak.second);
+}
+
+// Whether the line breaks of the result that are not of the file's first
+// kind are those of the file, in order, but for some that lay inside the
+// ranges the command took: no break the command did not take was lost or
+// changed its kind, and every new one is of the first kind.
+bool keepsUntouchedBreaks(const QByteArray& file, const QByteArray& result, const QList<std::pair<qsizetype, qsizetype>>& taken)
+{
+    const auto firstBreaks = breaksOf(file);
+    const QByteArray first = breakAt(file, firstBreaks.front());
+    struct Old { QByteArray kind; bool mayGo; };
+    QList<Old> old;
+    for (const auto& lineBreak : firstBreaks) {
+        if (breakAt(file, lineBreak) == first)
+            continue;
+        bool inside = false;
+        for (const auto& [from, to] : taken)
+            inside = inside || (lineBreak.first >= from && lineBreak.first < to);
+        old.append({breakAt(file, lineBreak), inside});
+    }
+    QList<QByteArray> now;
+    for (const auto& lineBreak : breaksOf(result))
+        if (breakAt(result, lineBreak) != first)
+            now.append(breakAt(result, lineBreak));
+    // Whether now[j...] follows from old[i...], dropping only breaks that may go.
+    std::function<bool(qsizetype, qsizetype)> follows = [&](qsizetype i, qsizetype j) {
+        if (i == old.size())
+            return j == now.size();
+        if (old[i].mayGo && follows(i + 1, j))
+            return true;
+        return j < now.size() && old[i].kind == now[j] && follows(i + 1, j + 1);
+    };
+    return follows(0, 0);
+}
+
+// Where things stand in a file's text as the text box holds it (its bytes:
+// ASCII, or a page in broken UTF-16 read byte for byte, its byte order mark
+// too): the starts and ends of lines, and the keys (Right) from the start
+// of the text to an offset, a line break one key whatever its kind.
+struct Places {
+    QByteArray text;
+    QList<std::pair<qsizetype, qsizetype>> breaks;
+    explicit Places(const QByteArray& file)
+        : text(file), breaks(breaksOf(file))
+    {
+    }
+    qsizetype lineStart(int line) const { return line == 0 ? 0 : breaks[line - 1].first + breaks[line - 1].second; }
+    qsizetype lineEnd(int line) const { return breaks[line].first; }
+    int keysTo(qsizetype at) const
+    {
+        int keys = 0;
+        for (qsizetype i = 0; i < at; ++i)
+            keys += !(text[i] == '\n' && i > 0 && text[i - 1] == '\r');
+        return keys;
+    }
+};
+
+void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        keyIntoFocus(key, modifiers);
+}
+
+// The keys of a user who puts the caret at an offset, or selects from one to another.
+void caretTo(const Places& places, qsizetype at)
+{
+    key(Qt::Key_Home, Qt::ControlModifier);
+    key(Qt::Key_Right, Qt::NoModifier, places.keysTo(at));
+}
+void select(const Places& places, qsizetype from, qsizetype to)
+{
+    caretTo(places, from);
+    key(Qt::Key_Right, Qt::ShiftModifier, places.keysTo(to) - places.keysTo(from));
+}
+
+} // namespace
+
+class TestKeptLineBreaks : public QObject {
+    Q_OBJECT
+    MainWindowSession session;
+    QString folder;
+
+    void chooseMenuItem(QLatin1StringView item) { session.chooseMenuItem(QString(item)); }
+
+    void focusText()
+    {
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(session.window.get());
+        session.active()->textControl()->setFocus();
+    }
+
+    DocumentWindow* open(const QString& path)
+    {
+        ui().answerFile({path});
+        session.window->FrameAction(MenuItem::OpenDocuments)->trigger();
+        DocumentWindow* form = ActiveForm();
+        return form && form->Caption() == path ? form : nullptr;
+    }
+
+    // The command on the file, saved: the bytes it comes to (the stripped
+    // file, for the HTML Stripper; the new page, for Import Text File), and
+    // the ranges of the file's bytes whose line breaks it may take.
+    struct Outcome {
+        QByteArray bytes;
+        QList<std::pair<qsizetype, qsizetype>> taken;
+    };
+    Outcome run(Command command, Kind kind, const QByteArray& file, const QString& name, bool keptAsRead)
+    {
+        Outcome outcome;
+        const QString path = folder + u'/' + name + ".htm";
+        writeBytes(path, file);
+        if (command == Command::ImportTextFile) {
+            const QString page = folder + u'/' + name + "-page.htm";
+            DocumentWindow* blank = NewBlankDocument();
+            ui().answerFile({path});
+            blank->Action(MenuItem::ImportTextFile)->trigger();
+            [&] { QVERIFY(ActiveForm() != blank); }();
+            ui().answerFile({page});
+            chooseMenuItem(MenuItem::Save);
+            outcome.bytes = readBytes(page);
+            return outcome;
+        }
+        DocumentWindow* form = open(path);
+        [&] { QVERIFY2(form && form->Format().verbatim == keptAsRead, qPrintable(name)); }();
+        if (!form)
+            return outcome;
+        focusText();
+        const Places at(file);
+        switch (command) {
+        case Command::TabTwoLines:
+        case Command::TabFourLines:
+        case Command::ShiftTabTwoLines:
+        case Command::ShiftTabFourLines: {
+            const bool four = command == Command::TabFourLines || command == Command::ShiftTabFourLines;
+            select(at, at.lineStart(2), at.lineStart(four ? 6 : 4));
+            if (command == Command::TabTwoLines || command == Command::TabFourLines)
+                key(Qt::Key_Tab);
+            else
+                key(Qt::Key_Backtab, Qt::ShiftModifier);   // what Qt makes of Shift+Tab
+            break;
+        }
+        case Command::TagPairs:
+            // Bold around two lines, then italic around what bold selected.
+            select(at, at.lineStart(1), at.lineEnd(2));
+            key(Qt::Key_B, Qt::ControlModifier);
+            key(Qt::Key_I, Qt::ControlModifier);
+            break;
+        case Command::TextToTable:
+        case Command::TextToList: {
+            const bool table = command == Command::TextToTable;
+            select(at, at.lineStart(5), at.lineStart(7));
+            outcome.taken = {std::pair(at.lineStart(5), at.lineStart(7))};
+            ui().onDialog(DialogName::ConvertText, [table](QDialog& dialog) {
+                Gui::showActive(dialog);
+                Gui::click(Gui::child<QRadioButton>(dialog, table ? ConvertTextDialog::CommaOption : ConvertTextDialog::ListOption));
+                Gui::click(Gui::child<QPushButton>(dialog, ConvertTextDialog::OkButton));
+                return dialog.result();
+            });
+            chooseMenuItem(table ? MenuItem::ConvertTextToTable : MenuItem::ConvertTextToList);
+            break;
+        }
+        case Command::HtmlStripper: {
+            const QString stripped = folder + u'/' + name + ".txt";
+            ui().answerMessage(MbOk);
+            ui().answerFile({stripped});
+            ui().answerMessage(MbNo);   // not opened
+            chooseMenuItem(MenuItem::StripTags);
+            outcome.bytes = readBytes(stripped);
+            [&] { QCOMPARE(readBytes(path), file); }();
+            return outcome;
+        }
+        case Command::ImportTextFile:
+            break;
+        case Command::EnterIndent:
+            // At the start of a line (after a lone CR in some kinds), then
+            // at the end of an indented line (before a lone LF in some).
+            caretTo(at, at.lineStart(6));
+            key(Qt::Key_Return);
+            caretTo(at, at.lineEnd(3));
+            key(Qt::Key_Return);
+            typeIntoFocus("x");
+            break;
+        case Command::EditTag: {
+            // The caret after the image tag, which spans a line break.
+            caretTo(at, at.text.indexOf(encoded(kind, "end"), at.lineStart(8)));
+            outcome.taken = {std::pair(at.lineStart(7), at.lineEnd(8))};
+            ui().onDialog(ImageDialog::WindowName, [](QDialog& dialog) {
+                Gui::showActive(dialog);
+                for (QPushButton* button : dialog.findChildren<QPushButton*>())
+                    if (button->isDefault() && button->isVisible())
+                        Gui::click(button);
+                return dialog.result();
+            });
+            chooseMenuItem(MenuItem::EditTag);
+            break;
+        }
+        case Command::ReplaceSelected:
+        case Command::ReplacePasted: {
+            // "</p>", the line break and "<p>": selected in the page, or
+            // copied from a CR LF page and pasted into the Find box (with
+            // nothing selected, the box has the focus). Replace All of them.
+            const qsizetype from = at.text.lastIndexOf(encoded(kind, "</p>"), at.lineEnd(0));
+            const qsizetype to = at.text.indexOf(encoded(kind, "<p>"), at.lineStart(1)) + encoded(kind, "<p>").size();
+            for (int line = 0; line + 1 < kLineCount; ++line)
+                if (QByteArray(kLines[line]).endsWith("</p>") && QByteArray(kLines[line + 1]).startsWith("<p>"))
+                    outcome.taken.append(std::pair(at.breaks[line].first, at.breaks[line].first + at.breaks[line].second));
+            if (command == Command::ReplaceSelected)
+                select(at, from, to);
+            else
+                caretTo(at, 0);
+            chooseMenuItem(MenuItem::Replace);
+            QCoreApplication::processEvents();
+            FindReplaceWindow* window = FindReplaceWindow::Instance();
+            [&] { QVERIFY(window && window->isVisible()); }();
+            if (command == Command::ReplacePasted) {
+                QApplication::clipboard()->setText(QString::fromLatin1(withCrLf(at.text.mid(from, to - from))));
+                key(Qt::Key_V, Qt::ControlModifier);
+                key(Qt::Key_Tab);
+            }
+            typeIntoFocus("</p> <p>");
+            Gui::click(Gui::child<QPushButton>(*window, FindReplaceWindow::ReplaceAllButton));
+            Gui::click(Gui::child<QPushButton>(*window, FindReplaceWindow::CancelButton));
+            focusText();
+            break;
+        }
+        }
+        chooseMenuItem(MenuItem::Save);
+        outcome.bytes = readBytes(path);
+        return outcome;
+    }
+
+private slots:
+    void init()
+    {
+        session.leaveOtherTables();
+        TestEnvironment::current().reset();
+        folder = TestEnvironment::current().newFolder(QTest::currentTestFunction());
+        MainCommonDialog() = CommonDialog{};
+    }
+    void cleanup() { session.endRow(); }
+    void cleanupTestCase() { session.stop(); }
+
+    void commandsReadLinesAsTheTextBoxCountsThem_data()
+    {
+        QTest::addColumn<int>("command_");
+        QTest::addColumn<int>("kind_");
+        const std::pair<Command, const char*> commands[] = {
+            {Command::TabTwoLines, "Tab, two lines"},
+            {Command::TabFourLines, "Tab, four lines"},
+            {Command::ShiftTabTwoLines, "Shift+Tab, two lines"},
+            {Command::ShiftTabFourLines, "Shift+Tab, four lines"},
+            {Command::TagPairs, "bold and italic"},
+            {Command::TextToTable, "Convert Text to Table"},
+            {Command::TextToList, "Convert Text To List"},
+            {Command::HtmlStripper, "HTML Stripper"},
+            {Command::ImportTextFile, "Import Text File"},
+            {Command::EnterIndent, "Enter's indent"},
+            {Command::EditTag, "Edit Tag across a break"},
+            {Command::ReplaceSelected, "Replace All across a break, selected"},
+            {Command::ReplacePasted, "Replace All across a break, pasted from a CR LF page"},
+        };
+        const std::pair<Kind, const char*> kinds[] = {
+            {Kind::MixedLfFirst, "mixed, LF first"}, {Kind::MixedCrFirst, "mixed, CR first"}, {Kind::LfWithNul, "LF, a NUL"},
+            {Kind::BrokenUtf16Le, "broken UTF-16 LE"}, {Kind::BrokenUtf16Be, "broken UTF-16 BE"},
+        };
+        for (const auto& [command, commandName] : commands)
+            for (const auto& [kind, kindName] : kinds)
+                QTest::addRow("%s, %s", commandName, kindName) << int(command) << int(kind);
+    }
+    void commandsReadLinesAsTheTextBoxCountsThem()
+    {
+        QFETCH(int, command_);
+        QFETCH(int, kind_);
+        const auto command = Command(command_);
+        const auto kind = Kind(kind_);
+        Settings::Save("Miscellaneous", "TagCase", "upper");
+        session.startEmpty();
+        const QByteArray file = keptFile(kind);
+        const QByteArray twinFile = withCrLf(file);
+
+        const Outcome kept = run(command, kind, file, "kept", true);
+        // A twin holding a NUL byte is kept as read too, with CR LF breaks alone.
+        const Outcome twin = run(command, kind, twinFile, "twin", kind == Kind::LfWithNul || isBroken(kind));
+        QVERIFY(!twin.bytes.isEmpty());
+        // The command did its work on the twin. A page in broken UTF-16 is
+        // read byte for byte: each line starts with a NUL byte, not a tab
+        // that Shift+Tab would take, and its image tag is no tag Edit Tag edits.
+        const bool noWork = isBroken(kind) && (command == Command::EditTag || command == Command::ShiftTabTwoLines
+                                               || command == Command::ShiftTabFourLines);
+        QCOMPARE(twin.bytes != twinFile, !noWork);
+        QCOMPARE(withCrLf(kept.bytes), twin.bytes);
+        if (command == Command::ImportTextFile)
+            QCOMPARE(kept.bytes, twin.bytes);   // a new page's own line breaks
+        else if (command != Command::HtmlStripper)
+            QVERIFY2(keepsUntouchedBreaks(file, kept.bytes, kept.taken), kept.bytes.toPercentEncoding("<>/\"=,. ").constData());
+    }
+};
+
+CORVANE_TEST_MAIN(TestKeptLineBreaks)
+#include "test_keptlinebreaks.moc"
