@@ -152,7 +152,7 @@ HtmlOpenElements::HtmlOpenElements(QStringView text)
 
 // ---- names -----------------------------------------------------------------------
 
-inline qint32 HtmlOpenElements::nameOf(qsizetype from, qsizetype to, quint8& tag)
+Q_ALWAYS_INLINE qint32 HtmlOpenElements::nameOf(qsizetype from, qsizetype to, quint8& tag)
 {
     HtmlElements::PackedName packed;
     const bool ascii = HtmlElements::PackName(text_.utf16() + from, to - from, text_.size() - from, packed);
@@ -270,7 +270,8 @@ void HtmlOpenElements::removeFromStack(qint32 index)
 {
     if (!spend(qsizetype(stack_.size()) - index))
         return;
-    std::vector<Element> above(stack_.begin() + index + 1, stack_.end());
+    std::vector<Element>& above = move_.above;
+    above.assign(stack_.begin() + index + 1, stack_.end());
     const Element removed = stack_[size_t(index)];
     if (removed.formatting >= 0)
         formatting_[size_t(removed.formatting)].element = -1;
@@ -300,14 +301,6 @@ void HtmlOpenElements::ensureHtml()
 
 // ---- what the tokenizer gives ------------------------------------------------------
 
-void HtmlOpenElements::begin()
-{
-    if (started_)
-        return;
-    started_ = true;
-    quirks_ = 1;   // no DOCTYPE
-}
-
 void HtmlOpenElements::Doctype(qsizetype from, qsizetype to)
 {
     if (started_)
@@ -329,6 +322,12 @@ void HtmlOpenElements::Characters(qsizetype from, qsizetype to)
         if (m == Mode::InBody || m == Mode::InCell || m == Mode::InCaption || m == Mode::InTemplate)
             return;
     }
+    textElsewhere(from, to);
+}
+
+void HtmlOpenElements::textElsewhere(qsizetype from, qsizetype to)
+{
+    using enum Tag;
     const QStringView text = text_.sliced(from, to - from);
     if (!started_ && HoldsNonBlank(text))
         begin();

@@ -106,7 +106,9 @@ private:
 
     using Mode = HtmlElements::InsertionMode;
     inline Mode mode() const;
-    void begin();
+    inline void begin();
+    // Text where it may change what is open (Characters takes the rest).
+    void textElsewhere(qsizetype from, qsizetype to);
     inline void finish();
     // Whether a choice that reads the elements from the top down to 'index'
     // is the one a browser makes: false under a doubt.
@@ -183,6 +185,16 @@ private:
     void anyOtherEndTag(quint8 tag);
     bool endInTable(quint8 tag);
 
+    // What moving misnested elements uses, kept from one move to the next.
+    struct MoveScratch {
+        std::vector<bool> leaves;
+        std::vector<qint32> entriesLeaving;
+        std::vector<bool> leavesList;
+        std::vector<Formatting> tail;
+        std::vector<qint32> moved;
+        std::vector<Element> above;
+    };
+
     QStringView text_;
     std::vector<Element> stack_;
     // For each open element, in turn, the topmost open element of each of
@@ -215,4 +227,5 @@ private:
     // that would end SVG or MathML was not made.
     bool unsure_ = false;
     bool refused_ = false;
+    MoveScratch move_;
 };

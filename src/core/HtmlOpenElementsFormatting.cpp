@@ -198,8 +198,10 @@ void HtmlOpenElements::moveMisnested(qint32 entry, qint32 element, qint32 furthe
     // list stays (as a new element in its place), up to three of them; any
     // other leaves the stack. The formatting element moves to just above the
     // furthest block, and in the list after the first node that stays.
-    std::vector<bool> leaves(size_t(furthest - element), false);   // by index above the formatting element
-    std::vector<qint32> entriesLeaving;
+    std::vector<bool>& leaves = move_.leaves;   // by index above the formatting element
+    leaves.assign(size_t(furthest - element), false);
+    std::vector<qint32>& entriesLeaving = move_.entriesLeaving;
+    entriesLeaving.clear();
     qint32 bookmarkAfter = -1;
     int inner = 0;
     for (qint32 node = furthest - 1; node > element; --node) {
@@ -225,12 +227,14 @@ void HtmlOpenElements::moveMisnested(qint32 entry, qint32 element, qint32 furthe
         first = std::min(first, leaving);
     const qint32 count = qint32(formatting_.size());
     work_ += count - first;
-    std::vector<bool> leavesList(size_t(count - first), false);
+    std::vector<bool>& leavesList = move_.leavesList;
+    leavesList.assign(size_t(count - first), false);
     for (qint32 leaving : entriesLeaving)
         leavesList[size_t(leaving - first)] = true;
-    std::vector<Formatting> tail;
-    tail.reserve(size_t(count - first));
-    std::vector<qint32> moved(size_t(count - first), -1);
+    std::vector<Formatting>& tail = move_.tail;
+    tail.clear();
+    std::vector<qint32>& moved = move_.moved;
+    moved.assign(size_t(count - first), -1);
     for (qint32 i = first; i < count; ++i) {
         if (i == entry) {
             if (bookmarkAfter < 0) {
@@ -250,8 +254,8 @@ void HtmlOpenElements::moveMisnested(qint32 entry, qint32 element, qint32 furthe
     }
     auto movedEntry = [&](qint32 old) { return old < first ? old : moved[size_t(old - first)]; };
     // The new stack above the formatting element.
-    std::vector<Element> above;
-    above.reserve(stack_.size() - size_t(element));
+    std::vector<Element>& above = move_.above;
+    above.clear();
     qint32 formAt = -1;
     for (qint32 i = element + 1; i < qint32(stack_.size()); ++i) {
         if (i < furthest && leaves[size_t(i - element)])

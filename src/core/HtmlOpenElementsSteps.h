@@ -159,3 +159,11 @@ inline void HtmlOpenElements::finish()
     unsure_ = false;
     refused_ = false;
 }
+
+inline void HtmlOpenElements::begin()
+{
+    if (started_)
+        return;
+    started_ = true;
+    quirks_ = 1;   // no DOCTYPE
+}

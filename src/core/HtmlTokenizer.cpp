@@ -349,6 +349,24 @@ void HtmlTokenizer::characters(qsizetype to)
     textFrom_ = to;
 }
 
+inline HtmlElementText HtmlTokenizer::elementTextByName(const HtmlToken& token) const
+{
+    static constexpr Special kSpecial[] = {
+        {QLatin1StringView("title"), HtmlElementText::WithReferences},  {QLatin1StringView("textarea"), HtmlElementText::WithReferences},
+        {QLatin1StringView("style"), HtmlElementText::Raw},             {QLatin1StringView("xmp"), HtmlElementText::Raw},
+        {QLatin1StringView("iframe"), HtmlElementText::Raw},            {QLatin1StringView("noembed"), HtmlElementText::Raw},
+        {QLatin1StringView("noframes"), HtmlElementText::Raw},          {QLatin1StringView("script"), HtmlElementText::Script},
+        {QLatin1StringView("plaintext"), HtmlElementText::Rest},
+    };
+    const QStringView name = NameOf(token);
+    if (name.size() < 3 || name.size() > 9)
+        return HtmlElementText::None;
+    for (const Special& special : kSpecial)
+        if (HtmlNameIs(name, special.name))
+            return special.contents;
+    return HtmlElementText::None;
+}
+
 bool HtmlTokenizer::readTag(HtmlToken& token, qsizetype open, qsizetype nameStart, bool endTag)
 {
     const QStringView t = text_;
@@ -452,27 +470,11 @@ bool HtmlTokenizer::readTag(HtmlToken& token, qsizetype open, qsizetype nameStar
         return true;
     }
     pending_ = followingAt(open) ? open_.StartTag(token) : elementTextByName(token);
-    pendingNameStart_ = token.nameStart;
-    pendingNameEnd_ = token.nameEnd;
+    if (pending_ != HtmlElementText::None) {
+        pendingNameStart_ = token.nameStart;
+        pendingNameEnd_ = token.nameEnd;
+    }
     return true;
-}
-
-HtmlElementText HtmlTokenizer::elementTextByName(const HtmlToken& token) const
-{
-    static constexpr Special kSpecial[] = {
-        {QLatin1StringView("title"), HtmlElementText::WithReferences},  {QLatin1StringView("textarea"), HtmlElementText::WithReferences},
-        {QLatin1StringView("style"), HtmlElementText::Raw},             {QLatin1StringView("xmp"), HtmlElementText::Raw},
-        {QLatin1StringView("iframe"), HtmlElementText::Raw},            {QLatin1StringView("noembed"), HtmlElementText::Raw},
-        {QLatin1StringView("noframes"), HtmlElementText::Raw},          {QLatin1StringView("script"), HtmlElementText::Script},
-        {QLatin1StringView("plaintext"), HtmlElementText::Rest},
-    };
-    const QStringView name = NameOf(token);
-    if (name.size() < 3 || name.size() > 9)
-        return HtmlElementText::None;
-    for (const Special& special : kSpecial)
-        if (HtmlNameIs(name, special.name))
-            return special.contents;
-    return HtmlElementText::None;
 }
 
 qsizetype HtmlTokenizer::elementTextEnd(qsizetype from) const
