@@ -87,14 +87,17 @@ bool HtmlOpenElements::startInHead(quint8 tagByte)
     }
     const bool headElement = tag == Base || tag == Basefont || tag == Bgsound || tag == Link || tag == Meta
                              || tag == Title || tag == Noframes || tag == Style || tag == Script || tag == Template;
+    // An element of the head: opened (but a void one), a TEMPLATE with its marker.
+    auto openInHead = [&] {
+        if (!TagHas(tagByte, TagIs::Void))
+            pushHtml(tagByte);
+        if (tag == Template)
+            insertMarker();
+        return true;
+    };
     if (m == Mode::InHead) {
-        if (headElement || tag == Noscript) {
-            if (!TagHas(tagByte, TagIs::Void))
-                pushHtml(tagByte);
-            if (tag == Template)
-                insertMarker();
-            return true;
-        }
+        if (headElement || tag == Noscript)
+            return openInHead();
         if (tag == Head)
             return true;
         pop();   // the HEAD
@@ -109,13 +112,8 @@ bool HtmlOpenElements::startInHead(quint8 tagByte)
         lose();   // a page of frames, no body
         return true;
     }
-    if (headElement) {
-        if (!TagHas(tagByte, TagIs::Void))
-            pushHtml(tagByte);
-        if (tag == Template)
-            insertMarker();
-        return true;
-    }
+    if (headElement)
+        return openInHead();
     if (tag == Head)
         return true;
     push(TagByte(Body), HtmlSpace::Html, kHoldsNothingElse);
