@@ -9,7 +9,7 @@
 // opens it, which analyses the page while it loads and lists every row.
 // Then both checks on a page that links large files whose names do not tell
 // their kind (sparse files of 900 MB to 3 GB, with and without a fragment):
-// the time and the peak memory, beside the size of the files linked. Last,
+// the time and the peak memory, beside the size of the files linked. Then
 // both checks on a page that links an SVG picture of 200 MB by fragments,
 // well-formed, and one of 200 MB that is not: the time and the peak memory,
 // beside the file's size and the time Qt's XML stream reader alone takes.
@@ -17,10 +17,18 @@
 // three million small elements, each with an ID) by fragments: the time and
 // the peak memory above the start, which stays within what the fragments
 // asked for, beside the time Qt's stream reader alone takes.
+//
+// What following the page's open elements costs: the tokenizer reads
+// documentation pages (navigation bars, deep nesting, tables, lists, inline
+// code, a few misnested formatting elements) with and without following
+// them, and both checks and the style-block reading take 10 MB pages of
+// misnested formatting elements left open around blocks beside well-nested
+// pages of the same size and tags.
 
 #include "BenchSupport.h"
 
 #include "core/FileControls.h"
+#include "core/HtmlTokenizer.h"
 #include "core/Preferences.h"
 #include "core/Runtime.h"
 #include "core/UiBackend.h"
@@ -28,6 +36,7 @@
 #include "site/PageAnalysis.h"
 #include "site/SiteCheck.h"
 #include "site/SiteManager.h"
+#include "styles/StyleSheetText.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,6 +49,7 @@
 
 #include <algorithm>
 #include <malloc.h>
+#include <time.h>
 
 namespace {
 
@@ -346,6 +356,253 @@ void denseSvgChecks(const QString& workFolder, Bench::QuietUi& quiet)
     QFile::remove(folder + u'/' + name);
 }
 
+// ---- what following the page's elements costs ----------------------------------------
+
+// The processor time of this thread, in seconds: the other programs that run
+// beside a benchmark count for less than in the wall clock's time.
+double threadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The median of repeated runs of 'run', in seconds of this thread's time,
+// after one run untimed (the first takes the memory it uses from the system).
+template <typename Run>
+double medianSeconds(int repeats, Run run)
+{
+    run();
+    std::vector<double> times;
+    for (int i = 0; i < repeats; ++i) {
+        const double start = threadSeconds();
+        run();
+        times.push_back(threadSeconds() - start);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// A page of a program's documentation as a documentation generator writes
+// one: a head with styles and scripts, a navigation bar, a nested table of
+// contents in a sidebar, sections of paragraphs with inline code, links and
+// emphasis, code blocks of highlighted spans, tables of parameters,
+// definition lists and lists, notes, and a few formatting elements
+// misnested as hand edits leave them. Its icons: none, an SVG logo in the
+// navigation bar, or that and an SVG icon on the copy button of every code
+// block, as some generators write them inline.
+enum class Icons { None, Logo, Throughout };
+QByteArray documentationPage(int index, Icons icons)
+{
+    const QByteArray icon = "<svg class=\"icon\" viewBox=\"0 0 24 24\" aria-hidden=\"true\"><path d=\"M16 1H4a2 2 0 0 0-2 "
+                            "2v14h2V3h12V1zm3 4H8a2 2 0 0 0-2 2v14a2 2 0 0 0 2 2h11a2 2 0 0 0 2-2V7a2 2 0 0 0-2-2z\"/></svg>";
+    const QByteArray n = QByteArray::number(index);
+    QByteArray page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                      "<title>Module " + n + " &mdash; Reference</title>\n"
+                      "<link rel=\"stylesheet\" href=\"../_static/theme.css\" type=\"text/css\">\n"
+                      "<script src=\"../_static/search.js\"></script>\n"
+                      "<style>.hl { background: #ffc; } pre { padding: 4px; }</style>\n</head>\n"
+                      "<body class=\"doc\">\n<header class=\"top\"><nav class=\"navbar\"><div class=\"brand\">"
+                      "<a href=\"../index.html\">"
+                      + (icons == Icons::None ? QByteArray("<img src=\"../_static/logo.png\" alt=\"Logo\">") : icon) + "</a></div>\n"
+                      "<ul class=\"nav\">";
+    for (int k = 0; k < 10; ++k)
+        page += "<li class=\"nav-item\"><a class=\"nav-link\" href=\"../section" + QByteArray::number(k)
+                + "/index.html\">Section " + QByteArray::number(k) + "</a></li>";
+    page += "</ul>\n<form class=\"search\" action=\"../search.html\"><input type=\"text\" name=\"q\">"
+            "<button type=\"submit\">Go</button></form></nav></header>\n"
+            "<div class=\"wrapper\"><div class=\"container\"><div class=\"row\">\n"
+            "<aside class=\"sidebar\"><div class=\"toc\"><ul>\n";
+    for (int s = 0; s < 12; ++s) {
+        page += "<li class=\"toc-l1\"><a href=\"#s" + QByteArray::number(s) + "\">" + QByteArray::number(s) + ". Topic</a><ul>";
+        for (int t = 0; t < 4; ++t)
+            page += "<li class=\"toc-l2\"><a href=\"#s" + QByteArray::number(s) + "-" + QByteArray::number(t)
+                    + "\"><code>call_" + QByteArray::number(t) + "()</code></a></li>";
+        page += "</ul></li>\n";
+    }
+    page += "</ul></div></aside>\n<main class=\"content\" role=\"main\"><article class=\"body\">\n";
+    for (int s = 0; s < 12; ++s) {
+        const QByteArray id = "s" + QByteArray::number(s);
+        page += "<section id=\"" + id + "\"><h2>" + QByteArray::number(s) + ". Topic <a class=\"headerlink\" href=\"#" + id
+                + "\" title=\"Permalink\">&para;</a></h2>\n";
+        for (int t = 0; t < 4; ++t) {
+            page += "<div class=\"function\" id=\"" + id + "-" + QByteArray::number(t) + "\"><dl class=\"py function\">"
+                    "<dt><code class=\"sig-name\">call_" + QByteArray::number(t) + "</code>(<em>value</em>, <em>flags=0</em>)</dt>\n"
+                    "<dd><p>Returns the <strong>number</strong> of items that <code>value</code> holds, read with "
+                    "<a href=\"module" + QByteArray::number((index + t) % 50) + ".html#s2\">the reader</a>; "
+                    "see <em>Notes</em> below and <kbd>Ctrl</kbd>+<kbd>F</kbd>.</p>\n"
+                    "<table class=\"params\"><thead><tr><th>Name</th><th>Type</th><th>Description</th></tr></thead><tbody>\n";
+            for (int r = 0; r < 4; ++r)
+                page += "<tr class=\"row-" + QByteArray(r % 2 ? "odd" : "even") + "\"><td><code>arg" + QByteArray::number(r)
+                        + "</code></td><td><span class=\"type\">int</span></td><td>The <em>count</em> of items, "
+                          "or <code>-1</code> for <a href=\"#" + id + "\">all of them</a>.</td></tr>\n";
+            page += "</tbody></table>\n<div class=\"highlight\">";
+            if (icons == Icons::Throughout)
+                page += "<button class=\"copy\" title=\"Copy\">" + icon + "</button>";
+            page += "<pre><span></span>";
+            for (int line = 0; line < 5; ++line)
+                page += "<span class=\"n\">result</span> <span class=\"o\">=</span> <span class=\"n\">call_"
+                        + QByteArray::number(t) + "</span><span class=\"p\">(</span><span class=\"mi\">"
+                        + QByteArray::number(line) + "</span><span class=\"p\">)</span>\n";
+            page += "</pre></div>\n<ul class=\"simple\"><li><p>A value of <code>0</code> reads nothing.</p></li>"
+                    "<li><p>Flags combine with <code>|</code>.</p></li></ul>\n";
+            // The misnesting of hand edits: a paragraph left open before a
+            // note, bold across italic, a link's bold closed after it.
+            if (t == 1)
+                page += "<p>Changed in version 2.<div class=\"admonition note\"><p class=\"admonition-title\">Note</p>"
+                        "<p>The <b>flags are <i>checked</b> first</i>.</p></div>\n";
+            if (t == 3)
+                page += "<p><a href=\"#" + id + "\"><b>Back to the topic</a></b> or <b><p>the index</b></p>\n";
+            page += "</dd></dl></div>\n";
+        }
+        page += "</section>\n";
+    }
+    page += "</article></main></div></div></div>\n<footer class=\"footer\"><p>&copy; The authors. "
+            "Built with a generator.</p></footer>\n</body>\n</html>\n";
+    return page;
+}
+
+// The tokens of a text, read through.
+qsizetype tokensOf(QStringView text, HtmlReading reading)
+{
+    HtmlTokenizer tokenizer(text, reading);
+    HtmlToken token;
+    qsizetype tokens = 0;
+    while (tokenizer.Next(token))
+        tokens += token.space == HtmlSpace::Html ? 1 : 2;
+    return tokens;
+}
+
+// The tokenizer on documentation pages with and without following their
+// elements: pages without SVG (the elements are then followed no further
+// than they need to be: not at all), with an SVG logo at the top, and with
+// SVG icons throughout.
+void followingOnDocumentationPages()
+{
+    constexpr int kDocumentationPages = 120;
+    const struct {
+        Icons icons;
+        const char* name;
+    } kinds[] = {{Icons::None, "without SVG"}, {Icons::Logo, "with an SVG logo"}, {Icons::Throughout, "with SVG icons throughout"}};
+    for (const auto& kind : kinds) {
+        QList<QString> pages;
+        qint64 bytes = 0;
+        for (int i = 0; i < kDocumentationPages; ++i) {
+            pages << QString::fromLatin1(documentationPage(i, kind.icons));
+            bytes += pages.back().size();
+        }
+        qsizetype alone = 0, following = 0;
+        const int repeats = 9;
+        const double aloneSeconds = medianSeconds(repeats, [&] {
+            alone = 0;
+            for (const QString& page : pages)
+                alone += tokensOf(page, HtmlReading::TagsAlone);
+        });
+        const double followingSeconds = medianSeconds(repeats, [&] {
+            following = 0;
+            for (const QString& page : pages)
+                following += tokensOf(page, HtmlReading::FollowingElements);
+        });
+        // Both read every tag; following reads the icons' as SVG's.
+        // An icon's three tokens (<svg>, <path/>, </svg>) count twice as SVG's.
+        const qsizetype icons = kind.icons == Icons::None ? 0 : kind.icons == Icons::Logo ? 1 : 49;
+        Bench::Require(alone > kDocumentationPages * 2000 && following == alone + 3 * icons * kDocumentationPages,
+                       QStringLiteral("the documentation pages %1 read %2 tokens alone and %3 following")
+                           .arg(QLatin1String(kind.name))
+                           .arg(alone)
+                           .arg(following));
+        Bench::Print(QStringLiteral("  the tokenizer on %1 documentation pages %2 (%3, %4 tokens), median of %5: tags alone %6 s, "
+                                    "following the elements %7 s; ratio %8   (target <= 1.15)")
+                         .arg(kDocumentationPages)
+                         .arg(QLatin1String(kind.name), Bench::Megabytes(bytes))
+                         .arg(alone)
+                         .arg(repeats)
+                         .arg(aloneSeconds, 0, 'f', 3)
+                         .arg(followingSeconds, 0, 'f', 3)
+                         .arg(followingSeconds / aloneSeconds, 0, 'f', 2));
+    }
+}
+
+// A page of about 'bytes' of one line repeated, between a head with a style
+// block and an end with another, an inline SVG picture (so that the
+// elements are followed to the end), a link and the anchor it names.
+QByteArray pageOfLines(const QByteArray& line, qint64 bytes)
+{
+    QByteArray page = "<html><head><title>Lines</title><style>p { margin: 0 }</style></head><body>\n";
+    page.reserve(bytes + 200);
+    while (page.size() < bytes)
+        page += line;
+    page += "<style>h1 { color: red }</style><svg viewBox=\"0 0 8 8\"><circle r=\"4\"/></svg>"
+            "<a href=\"index.htm#end\">end</a><p id=\"end\">The end.</p>\n";
+    return page;
+}
+
+// Both checks and the style-block reading on pages of misnested formatting
+// elements left open around blocks, beside pages of the same size and tags
+// well nested.
+void misnestedPages(const QString& folder)
+{
+    const QByteArray tenBold = QByteArray("<b>").repeated(10) + "<div>" + QByteArray("</b>").repeated(10) + "</div>\n";
+    const struct {
+        const char* name;
+        QByteArray misnested;
+        QByteArray wellNested;
+        int links;   // a line's links
+    } shapes[] = {
+        {"<b><div>line of text</b>", "<b><div>line of text</b>\n", "<div><b>line of text</b>\n", 0},
+        {"four <b> around a <div>", "<b><b><b><b><div></b></b></b></b></div>\n", "<div><b><b><b><b></b></b></b></b></div>\n", 0},
+        {"ten <b> around a <div>", tenBold,
+         "<div>" + QByteArray("<b>").repeated(10) + QByteArray("</b>").repeated(10) + "</div>\n", 0},
+        {"<a href><div>item</a>", "<a href=\"index.htm\"><div>item</a>\n", "<div><a href=\"index.htm\">item</a>\n", 1},
+    };
+    constexpr qint64 kBytes = 10 * 1024 * 1024;
+    const int repeats = 3;
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/index.htm");
+    for (const auto& shape : shapes) {
+        Q_ASSERT(shape.misnested.size() == shape.wellNested.size());
+        double seconds[2][3] = {};
+        for (int nested = 0; nested < 2; ++nested) {
+            const QByteArray page = pageOfLines(nested ? shape.wellNested : shape.misnested, kBytes);
+            const qsizetype lines = (page.size() - 200) / shape.misnested.size();
+            writeFile(path, page);
+            SiteCheckResult site;
+            PageAnalysis links;
+            StyleSheet sheet;
+            seconds[nested][0] = medianSeconds(repeats, [&] { site = CheckSite(folder, QStringLiteral("index.htm")); });
+            seconds[nested][1] = medianSeconds(repeats, [&] { links = AnalysePage(path, folder); });
+            const QString text = QString::fromLatin1(page);
+            seconds[nested][2] = medianSeconds(repeats, [&] { sheet = GetStyleSheet(text, true); });
+            // Every link is read, the last one's anchor found after all the lines, and both style blocks.
+            const qsizetype rows = links.rows.size();
+            Bench::Require(site.pages == 1 && site.errors == 0 && rows >= shape.links * lines + 1
+                               && links.rows.back().status == QLatin1String("OK") && sheet.blocks.size() == 2,
+                           QStringLiteral("the page of \"%1\", %2: Check Site read %3 pages with %4 errors, Check Links %5 rows "
+                                          "(the last %6), the style list %7 blocks")
+                               .arg(QLatin1String(shape.name), nested ? QStringLiteral("well nested") : QStringLiteral("misnested"))
+                               .arg(site.pages)
+                               .arg(site.errors)
+                               .arg(rows)
+                               .arg(rows ? links.rows.back().status : QString())
+                               .arg(sheet.blocks.size()));
+        }
+        Bench::Print(QStringLiteral("  a page of %1 of \"%2\" lines beside one well nested, median of %3: Check Site %4 s / %5 s "
+                                    "= %6, Check Links %7 s / %8 s = %9, style blocks %10 s / %11 s = %12   (target <= 3)")
+                         .arg(Bench::Megabytes(kBytes), QLatin1String(shape.name))
+                         .arg(repeats)
+                         .arg(seconds[0][0], 0, 'f', 3)
+                         .arg(seconds[1][0], 0, 'f', 3)
+                         .arg(seconds[0][0] / seconds[1][0], 0, 'f', 2)
+                         .arg(seconds[0][1], 0, 'f', 3)
+                         .arg(seconds[1][1], 0, 'f', 3)
+                         .arg(seconds[0][1] / seconds[1][1], 0, 'f', 2)
+                         .arg(seconds[0][2], 0, 'f', 3)
+                         .arg(seconds[1][2], 0, 'f', 3)
+                         .arg(seconds[0][2] / seconds[1][2], 0, 'f', 2));
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -511,6 +768,9 @@ int main(int argc, char* argv[])
         QFile::remove(svgFolder + u'/' + name);
     }
     denseSvgChecks(work.path(), quiet);
+
+    followingOnDocumentationPages();
+    misnestedPages(work.path() + QStringLiteral("/lines"));
     Ui::SetBackend(nullptr);
     return Bench::ExitCode();
 }

@@ -69,7 +69,9 @@ void scan(MarkerScan& page, const QString& opening, const QString& delimiter)
 }
 
 // The tokenizer on any text: its tokens lie in the text, in order and apart;
-// a tag opens with "<" and ends with ">", its attributes inside it.
+// a tag opens with "<" and ends with ">", its attributes inside it; the
+// steps following the elements takes stay within the budget of the text's
+// length (and a few a tag past it).
 void checkTokens(const QString& text)
 {
     HtmlTokenizer tokenizer(text);
@@ -91,6 +93,9 @@ void checkTokens(const QString& text)
         }
         last = token.end;
     }
+    // Following the page's elements takes steps in proportion to its length.
+    FUZZ_CHECK(tokenizer.OpenElements().Work()
+               <= (HtmlOpenElements::kWorkPerCharacter + 4) * std::max<qsizetype>(text.size(), 1 << 16));
 }
 
 // A slow reading of character references: at each "&", every name of the

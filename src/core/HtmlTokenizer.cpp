@@ -4,7 +4,12 @@
 
 #include <QSet>
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -48,16 +53,16 @@ bool SameName(QStringView a, QStringView b)
     return true;
 }
 
-// Whether the end tag of the element named lowerName stands at 'at': "</",
+// Whether the end tag of the element named 'name' stands at 'at': "</",
 // the name in any letter case, then a blank, "/" or ">" (the standard's
 // "appropriate end tag"; a longer name, or the end of the text after the
 // name, is text).
-bool EndTagAt(QStringView t, qsizetype at, QLatin1StringView lowerName)
+bool EndTagAt(QStringView t, qsizetype at, QStringView name)
 {
-    const qsizetype after = at + 2 + lowerName.size();
+    const qsizetype after = at + 2 + name.size();
     if (after >= t.size() || t[at] != u'<' || t[at + 1] != u'/' || !EndsName(t[after].unicode()))
         return false;
-    return HtmlNameIs(t.sliced(at + 2, lowerName.size()), lowerName);
+    return SameName(t.sliced(at + 2, name.size()), name);
 }
 
 // Where the text of a SCRIPT element that starts at i ends: the "<" of its
@@ -67,7 +72,7 @@ bool EndTagAt(QStringView t, qsizetype at, QLatin1StringView lowerName)
 // back to escaped; "-->" ends either escape.
 qsizetype ScriptTextEnd(QStringView t, qsizetype i)
 {
-    static constexpr QLatin1StringView script("script");
+    static constexpr QStringView script(u"script");
     const qsizetype n = t.size();
     enum class State { Data, Escaped, DoublyEscaped };
     State state = State::Data;
@@ -122,7 +127,7 @@ qsizetype ScriptTextEnd(QStringView t, qsizetype i)
             if (IsLetter(t[i + 1].unicode())) {
                 const qsizetype j = nameAt(i + 1);
                 if (j < n && EndsName(t[j].unicode())) {
-                    if (HtmlNameIs(t.sliced(i + 1, j - i - 1), script))
+                    if (SameName(t.sliced(i + 1, j - i - 1), script))
                         state = State::DoublyEscaped;
                     i = j + 1;
                 } else {
@@ -137,7 +142,7 @@ qsizetype ScriptTextEnd(QStringView t, qsizetype i)
         if (t[i + 1] == u'/') {
             const qsizetype j = nameAt(i + 2);
             if (j < n && EndsName(t[j].unicode())) {
-                if (HtmlNameIs(t.sliced(i + 2, j - i - 2), script))
+                if (SameName(t.sliced(i + 2, j - i - 2), script))
                     state = State::Escaped;
                 i = j + 1;
             } else {
@@ -180,9 +185,52 @@ qsizetype AfterNextClose(QStringView t, qsizetype from)
     return close < 0 ? t.size() : close + 1;
 }
 
+// Whether "<svg" or "<math" (any letter case) stands at the "<" at 'at'.
+bool ForeignStartAt(QStringView t, qsizetype at)
+{
+    const qsizetype n = t.size();
+    auto lower = [&t](qsizetype i) { return Lower(t[i].unicode()); };
+    if (at + 3 < n && lower(at + 1) == u's' && lower(at + 2) == u'v' && lower(at + 3) == u'g')
+        return true;
+    return at + 4 < n && lower(at + 1) == u'm' && lower(at + 2) == u'a' && lower(at + 3) == u't' && lower(at + 4) == u'h';
+}
+
+// Where the last "<svg" or "<math" stands, in any letter case: no tag after
+// it opens SVG or MathML. -1 for none. Read from the end, sixteen characters
+// at a time where the processor can: each "<" among them is looked at.
+qsizetype LastForeignStart(QStringView t)
+{
+    const char16_t* s = t.utf16();
+    const qsizetype n = t.size();
+    // Whether the character after the "<" at 'at' may begin "svg" or "math".
+    auto candidate = [s, n](qsizetype at) {
+        const char16_t next = at + 1 < n ? char16_t(s[at + 1] | 0x20) : 0;
+        return (next == u's' || next == u'm') && ForeignStartAt(QStringView(s, n), at);
+    };
+    qsizetype end = n;   // what is left to read: [0, end)
+#if defined(__SSE2__)
+    const __m128i open = _mm_set1_epi8('<');
+    for (; end >= 16; end -= 16) {
+        // The characters as bytes: those past 255 become 0 or 255, no "<".
+        const __m128i bytes = _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + end - 16)),
+                                               _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + end - 8)));
+        for (unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, open))); mask != 0;) {
+            const int bit = 31 - std::countl_zero(mask);
+            if (candidate(end - 16 + bit))
+                return end - 16 + bit;
+            mask &= ~(1u << bit);
+        }
+    }
+#endif
+    for (qsizetype at = end - 1; at >= 0; --at)
+        if (s[at] == u'<' && candidate(at))
+            return at;
+    return -1;
+}
+
 struct Special {
     QLatin1StringView name;
-    int contents;   // HtmlTokenizer::Contents
+    HtmlElementText contents;
 };
 
 } // namespace
@@ -210,22 +258,31 @@ const HtmlAttribute* HtmlTokenizer::Find(const HtmlToken& token, QLatin1StringVi
     return nullptr;
 }
 
+HtmlTokenizer::HtmlTokenizer(QStringView text, HtmlReading reading)
+    : text_(text), open_(text), following_(reading == HtmlReading::FollowingElements)
+{
+    if (following_) {
+        lastForeignStart_ = LastForeignStart(text);
+        following_ = lastForeignStart_ >= 0;
+    }
+}
+
 bool HtmlTokenizer::Next(HtmlToken& token)
 {
     const qsizetype n = text_.size();
-    if (pending_ != Contents::Markup) {
+    if (pending_ != HtmlElementText::None) {
         token.kind = HtmlToken::Kind::ElementText;
         token.start = at_;
         token.nameStart = pendingNameStart_;
         token.nameEnd = pendingNameEnd_;
-        token.references = pending_ == Contents::Text;
+        token.references = pending_ == HtmlElementText::WithReferences;
         token.selfClosing = false;
         token.space = HtmlSpace::Html;
         token.attributes.clear();
-        token.end = pending_ == Contents::Rest ? n : elementTextEnd(at_);
+        token.end = pending_ == HtmlElementText::Rest ? n : elementTextEnd(at_);
         at_ = token.end;
         textFrom_ = at_;
-        pending_ = Contents::Markup;
+        pending_ = HtmlElementText::None;
         return true;
     }
     while (at_ < n) {
@@ -258,14 +315,15 @@ bool HtmlTokenizer::Next(HtmlToken& token)
             const qsizetype s = open + 2;
             if (text_.sliced(s).startsWith(u"--")) {
                 at_ = CommentEnd(text_, s + 2);
-            } else if (open_.InForeignContent() && text_.sliced(s).startsWith(u"[CDATA[")) {
+            } else if (followingAt(open) && open_.InForeignContent() && text_.sliced(s).startsWith(u"[CDATA[")) {
                 // Character data to "]]>", in SVG and MathML only.
                 const qsizetype close = text_.indexOf(u"]]>", s + 7);
                 at_ = close < 0 ? n : close + 3;
                 open_.Characters(s + 7, close < 0 ? n : close);
             } else if (text_.sliced(s).startsWith(u"doctype", Qt::CaseInsensitive)) {
+                if (followingAt(open))
+                    open_.Doctype(open, AfterNextClose(text_, s + 7));
                 at_ = AfterNextClose(text_, s + 7);
-                open_.Doctype(open, at_);
             } else {
                 at_ = AfterNextClose(text_, s);
             }
@@ -286,9 +344,27 @@ bool HtmlTokenizer::Next(HtmlToken& token)
 
 void HtmlTokenizer::characters(qsizetype to)
 {
-    if (to > textFrom_)
+    if (to > textFrom_ && followingAt(textFrom_))
         open_.Characters(textFrom_, to);
     textFrom_ = to;
+}
+
+inline HtmlElementText HtmlTokenizer::elementTextByName(const HtmlToken& token) const
+{
+    static constexpr Special kSpecial[] = {
+        {QLatin1StringView("title"), HtmlElementText::WithReferences},  {QLatin1StringView("textarea"), HtmlElementText::WithReferences},
+        {QLatin1StringView("style"), HtmlElementText::Raw},             {QLatin1StringView("xmp"), HtmlElementText::Raw},
+        {QLatin1StringView("iframe"), HtmlElementText::Raw},            {QLatin1StringView("noembed"), HtmlElementText::Raw},
+        {QLatin1StringView("noframes"), HtmlElementText::Raw},          {QLatin1StringView("script"), HtmlElementText::Script},
+        {QLatin1StringView("plaintext"), HtmlElementText::Rest},
+    };
+    const QStringView name = NameOf(token);
+    if (name.size() < 3 || name.size() > 9)
+        return HtmlElementText::None;
+    for (const Special& special : kSpecial)
+        if (HtmlNameIs(name, special.name))
+            return special.contents;
+    return HtmlElementText::None;
 }
 
 bool HtmlTokenizer::readTag(HtmlToken& token, qsizetype open, qsizetype nameStart, bool endTag)
@@ -389,39 +465,25 @@ bool HtmlTokenizer::readTag(HtmlToken& token, qsizetype open, qsizetype nameStar
     at_ = p;
     textFrom_ = p;
     if (endTag) {
-        open_.EndTag(token);
+        if (followingAt(open))
+            open_.EndTag(token);
         return true;
     }
-    if (!open_.StartTag(token))
-        return true;   // an SVG or MathML element: what it holds is markup
-    static constexpr Special kSpecial[] = {
-        {QLatin1StringView("title"), int(Contents::Text)},        {QLatin1StringView("textarea"), int(Contents::Text)},
-        {QLatin1StringView("style"), int(Contents::RawText)},     {QLatin1StringView("xmp"), int(Contents::RawText)},
-        {QLatin1StringView("iframe"), int(Contents::RawText)},    {QLatin1StringView("noembed"), int(Contents::RawText)},
-        {QLatin1StringView("noframes"), int(Contents::RawText)},  {QLatin1StringView("script"), int(Contents::Script)},
-        {QLatin1StringView("plaintext"), int(Contents::Rest)},
-    };
-    const QStringView name = NameOf(token);
-    if (name.size() < 3 || name.size() > 9)
-        return true;
-    for (const Special& special : kSpecial) {
-        if (HtmlNameIs(name, special.name)) {
-            pending_ = Contents(special.contents);
-            pendingName_ = special.name;
-            pendingNameStart_ = token.nameStart;
-            pendingNameEnd_ = token.nameEnd;
-            break;
-        }
+    pending_ = followingAt(open) ? open_.StartTag(token) : elementTextByName(token);
+    if (pending_ != HtmlElementText::None) {
+        pendingNameStart_ = token.nameStart;
+        pendingNameEnd_ = token.nameEnd;
     }
     return true;
 }
 
 qsizetype HtmlTokenizer::elementTextEnd(qsizetype from) const
 {
-    if (pending_ == Contents::Script)
+    if (pending_ == HtmlElementText::Script)
         return ScriptTextEnd(text_, from);
+    const QStringView name = text_.sliced(pendingNameStart_, pendingNameEnd_ - pendingNameStart_);
     for (qsizetype at = text_.indexOf(u"</", from); at >= 0; at = text_.indexOf(u"</", at + 2))
-        if (EndTagAt(text_, at, pendingName_))
+        if (EndTagAt(text_, at, name))
             return at;
     return text_.size();
 }

@@ -83,6 +83,22 @@ QStringList elementsOf(const QString& text)
     }
     return elements;
 }
+// Formatting elements told apart by their IDs ("<b id=0>..."), and how
+// elementsOf lists them.
+QString boldOfEachId(int count)
+{
+    QString tags;
+    for (int i = 0; i < count; ++i)
+        tags += QString("<b id=%1>").arg(i);
+    return tags;
+}
+QStringList boldElementsOfEachId(int count)
+{
+    QStringList elements;
+    for (int i = 0; i < count; ++i)
+        elements << QString("<b id=[%1]>").arg(i);
+    return elements;
+}
 } // namespace
 
 class TestHtmlTokenizer : public QObject {
@@ -462,6 +478,14 @@ private slots:
             << read + htmlTail;
         QTest::newRow("a DOCTYPE after the first tag counts for nothing")
             << "<!-- c --><span><!DOCTYPE html><p><table></table><svg></span>" + tail << read + svgTail;
+        // 64 formatting elements open at once are all followed: opened again
+        // after a paragraph closes them, the last closed in SVG.
+        QTest::newRow("64 formatting elements opened again")
+            << "<p><i>" + boldOfEachId(63) + "</p><svg></i>" + tail
+            << QStringList{"<p>", "<i>"} + boldElementsOfEachId(63) + QStringList{"<svg:svg>"} + htmlTail;
+        QTest::newRow("the 64th formatting element closed in SVG")
+            << "<i>" + boldOfEachId(63) + "<svg></b>" + tail
+            << QStringList{"<i>"} + boldElementsOfEachId(63) + QStringList{"<svg:svg>"} + htmlTail;
     }
     void endTagsFollowThePageElements()
     {
@@ -492,6 +516,15 @@ private slots:
             << "<foreignObject><svg></foreignObject>" + after << QStringList{"<foreignobject>", "<svg:svg>"} + svgAfter;
         QTest::newRow("linearGradient written in HTML")
             << "<lineargradient><svg></linearGradient>" + after << QStringList{"<lineargradient>", "<svg:svg>"} + svgAfter;
+        // Past 64 formatting elements open at once the earliest is no
+        // longer followed (a browser opens it again after the paragraph), and
+        // the elements open then are doubted.
+        QTest::newRow("the earliest of 65 formatting elements not opened again")
+            << "<p><i>" + boldOfEachId(64) + "</p><svg></i>" + after
+            << QStringList{"<p>", "<i>"} + boldElementsOfEachId(64) + QStringList{"<svg:svg>"} + svgAfter;
+        QTest::newRow("65 formatting elements doubted")
+            << "<i>" + boldOfEachId(64) + "<svg></b>" + after
+            << QStringList{"<i>"} + boldElementsOfEachId(64) + QStringList{"<svg:svg>"} + svgAfter;
         // What a SELECT's own end tag closes is known.
         QTest::newRow("the select's end tag")
             << "<select><svg></select><title/>" << QStringList{"<select>", "<svg:svg>", "<title>", "title{}"};
@@ -576,12 +609,45 @@ private slots:
         }
     }
 
+    // One pass, no quadratic walk: the steps that following the page's
+    // elements takes (elements pushed, popped and moved, entries of the
+    // stack and of the list of formatting elements visited) stay within a
+    // few a character on formatting elements misnested around blocks left
+    // open, as on the same tags well nested, and the reading is still sure
+    // at the end of the page: a SPAN's end tag in the SVG there ends it.
+    void followingTheElementsTakesWorkInProportionToThePage_data()
+    {
+        QTest::addColumn<QString>("line");
+        const QString tenStarts = QString("<b>").repeated(10), tenEnds = QString("</b>").repeated(10);
+        QTest::newRow("bold around a division left open") << "<b><div>line of text</b>\n";
+        QTest::newRow("bold in a division left open") << "<div><b>line of text</b>\n";
+        QTest::newRow("four bold around a division") << "<b><b><b><b><div></b></b></b></b></div>\n";
+        QTest::newRow("four bold in a division") << "<div><b><b><b><b></b></b></b></b></div>\n";
+        QTest::newRow("ten bold around a division") << tenStarts + "<div>" + tenEnds + "</div>\n";
+        QTest::newRow("ten bold in a division") << "<div>" + tenStarts + tenEnds + "</div>\n";
+        QTest::newRow("a link around a division left open") << "<a href=\"page.html\"><div>item</a>\n";
+        QTest::newRow("a link in a division left open") << "<div><a href=\"page.html\">item</a>\n";
+        QTest::newRow("bold around a paragraph") << "<b><p>x</b>y\n";
+    }
+    void followingTheElementsTakesWorkInProportionToThePage()
+    {
+        QFETCH(QString, line);
+        const QString page = line.repeated((1 << 18) / line.size()) + "<span><svg></span><title>t</title>";
+        HtmlTokenizer tokenizer(page);
+        HtmlToken token;
+        QString last;   // the last element text
+        while (tokenizer.Next(token))
+            if (token.kind == HtmlToken::Kind::ElementText)
+                last = tokenizer.NameOf(token).toString() + "{" + page.mid(token.start, token.end - token.start) + "}";
+        const double perCharacter = double(tokenizer.OpenElements().Work()) / double(page.size());
+        QVERIFY2(perCharacter < 2, qPrintable(QString::number(perCharacter)));
+        QCOMPARE(last, QString("title{t}"));
+    }
+
     // Long and odd texts are read in one pass: no quadratic walk.
     void oddTextsEndQuickly()
     {
-        QString boldOfEachId;
-        for (int i = 0; i < 300; ++i)
-            boldOfEachId += QString("<b id=%1>").arg(i);
+        const QString boldOfEachId = ::boldOfEachId(300);
         const QString texts[] = {QString(1000000, u'<'), "<!--" + QString("-x").repeated(500000),
                                  "<script>" + QString("<!--<script>").repeated(100000), "<a " + QString("b ").repeated(200000) + ">",
                                  "<a href=\"" + QString(1000000, u'&') + "\">", QString("<div>").repeated(200000),

@@ -1,0 +1,138 @@
+// SVG and MathML inside a page (foreign content): the tags that are their
+// elements, the elements that hold HTML or MathML's text again, the tags
+// that end them, and their end tags.
+
+#include "core/HtmlOpenElements.h"
+
+#include "core/HtmlOpenElementsSteps.h"
+#include "core/HtmlTokenizer.h"
+
+#include <algorithm>
+#include <cstring>
+
+using HtmlElements::kHoldsAnnotation;
+using HtmlElements::kHoldsHtml;
+using HtmlElements::kHoldsMathText;
+using HtmlElements::kHoldsNothingElse;
+using HtmlElements::Tag;
+using HtmlElements::TagByte;
+using HtmlElements::TagHas;
+namespace TagIs = HtmlElements::TagIs;
+
+namespace {
+
+// Whether the name (as written) is one that SVG writes in mixed case
+// ("foreignObject", "linearGradient"...). An end tag of such a name in SVG
+// closes no HTML element of the name in every browser: some compare the
+// name as SVG writes it.
+bool IsMixedCaseSvgName(QStringView name)
+{
+    static constexpr const char* kNames[] = {
+        "altglyph",       "altglyphdef",         "altglyphitem",    "animatecolor",        "animatemotion",
+        "animatetransform", "clippath",          "feblend",         "fecolormatrix",       "fecomponenttransfer",
+        "fecomposite",    "feconvolvematrix",    "fediffuselighting", "fedisplacementmap", "fedistantlight",
+        "fedropshadow",   "feflood",             "fefunca",         "fefuncb",             "fefuncg",
+        "fefuncr",        "fegaussianblur",      "feimage",         "femerge",             "femergenode",
+        "femorphology",   "feoffset",            "fepointlight",    "fespecularlighting",  "fespotlight",
+        "fetile",         "feturbulence",        "foreignobject",   "glyphref",            "lineargradient",
+        "radialgradient", "textpath"};
+    constexpr qsizetype kLongest = 19;
+    if (name.size() < 6 || name.size() > kLongest)
+        return false;
+    char lower[kLongest + 1];
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char16_t c = name[i].unicode();
+        if (c >= 0x80)
+            return false;
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c + 32);
+        lower[i] = char(c);
+    }
+    lower[name.size()] = '\0';
+    return std::binary_search(std::begin(kNames), std::end(kNames), lower,
+                              [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+}
+
+// The point of an SVG or MathML element that its start tag gives.
+quint8 PointOf(Tag tag, HtmlSpace space, const HtmlToken& token, QStringView text)
+{
+    using enum Tag;
+    if (space == HtmlSpace::Svg)
+        return (tag == ForeignObject || tag == Desc || tag == Title) ? kHoldsHtml : kHoldsNothingElse;
+    if (tag == Mi || tag == Mo || tag == Mn || tag == Ms || tag == Mtext)
+        return kHoldsMathText;
+    if (tag != AnnotationXml)
+        return kHoldsNothingElse;
+    for (const HtmlAttribute& a : token.attributes) {
+        if (!HtmlNameIs(text.sliced(a.nameStart, a.nameEnd - a.nameStart), QLatin1StringView("encoding")))
+            continue;
+        const QString value = HtmlTextOf(text.sliced(a.valueStart, std::max<qsizetype>(a.valueEnd - a.valueStart, 0)),
+                                         HtmlReferencePlace::Attribute);
+        return HtmlNameIs(value, QLatin1StringView("text/html")) || HtmlNameIs(value, QLatin1StringView("application/xhtml+xml"))
+                   ? kHoldsHtml
+                   : kHoldsAnnotation;
+    }
+    return kHoldsAnnotation;
+}
+
+bool TagHasAttribute(const HtmlToken& token, QStringView text, QLatin1StringView lowerName)
+{
+    return std::any_of(token.attributes.begin(), token.attributes.end(), [&](const HtmlAttribute& a) {
+        return HtmlNameIs(text.sliced(a.nameStart, a.nameEnd - a.nameStart), lowerName);
+    });
+}
+
+} // namespace
+
+bool HtmlOpenElements::foreignStartTag(quint8 tagByte, HtmlToken& token)
+{
+    using enum Tag;
+    const Tag tag = Tag(tagByte);
+    const Element& current = stack_.back();
+    // Which rules take the tag: HTML's in the elements that hold HTML,
+    // else those of foreign content.
+    const bool htmlRules = current.point == kHoldsHtml || (current.point == kHoldsMathText && tag != Mglyph && tag != Malignmark)
+                           || (current.space == HtmlSpace::MathMl && current.tag == TagByte(AnnotationXml) && tag == Svg);
+    if (htmlRules)
+        return false;
+    const bool breakout = TagHas(tagByte, TagIs::Breakout)
+                          || (tag == Font
+                              && (TagHasAttribute(token, text_, QLatin1StringView("color"))
+                                  || TagHasAttribute(token, text_, QLatin1StringView("face"))
+                                  || TagHasAttribute(token, text_, QLatin1StringView("size"))));
+    if (breakout) {
+        popToPoint();
+        return false;
+    }
+    // An element of the language of the one it stands in; a self-closed one
+    // is empty.
+    const HtmlSpace space = current.space;
+    token.space = space;
+    if (!token.selfClosing)
+        push(tagByte, space, PointOf(tag, space, token, text_));
+    return true;
+}
+
+bool HtmlOpenElements::foreignEndTag(quint8 tag, const HtmlToken& token)
+{
+    if (tag == TagByte(Tag::P) || tag == TagByte(Tag::Br)) {
+        popToPoint();
+        return false;
+    }
+    // The nearest SVG or MathML element of its name, down to HTML.
+    const qint32 named = topNamed(tokenName_, HtmlSpace::Svg);
+    if (named > top_[HtmlElements::kOpenHtml]) {
+        while (qint32(stack_.size()) > named)
+            pop();
+        return true;
+    }
+    return stack_.back().space == HtmlSpace::Svg
+           && IsMixedCaseSvgName(text_.sliced(token.nameStart, token.nameEnd - token.nameStart));
+}
+
+void HtmlOpenElements::popToPoint()
+{
+    while (!stack_.empty() && stack_.back().space != HtmlSpace::Html && stack_.back().point != kHoldsHtml
+           && stack_.back().point != kHoldsMathText)
+        pop();
+}
