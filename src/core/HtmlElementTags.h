@@ -2,7 +2,8 @@
 // What the HTML standard says of the elements that HtmlOpenElements follows,
 // by their names: each known name is a tag, matched once a tag of the page
 // (a table of names packed into two words), and each tag's properties are
-// bits of a table made at compile time. For HtmlOpenElements' files alone.
+// bits of a table made at compile time. For HtmlOpenElements' files and the
+// tokenizer's reading of SVG and MathML ahead of them (HtmlForeignSkim).
 
 #include "core/HtmlToken.h"
 
