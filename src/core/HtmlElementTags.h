@@ -322,6 +322,24 @@ constexpr quint16 KindsOf(quint8 tag, HtmlSpace space, quint8 point)
     return kinds;
 }
 
+// Whether two names as written are one, as the standard compares names:
+// ASCII letters in either case, every other character as it is.
+inline bool SameName(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x >= u'A' && x <= u'Z')
+            x = char16_t(x + 32);
+        if (y >= u'A' && y <= u'Z')
+            y = char16_t(y + 32);
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
 constexpr bool IsAsciiBlank(char16_t c)
 {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';

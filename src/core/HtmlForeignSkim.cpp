@@ -5,28 +5,6 @@
 using HtmlElements::Tag;
 using HtmlElements::TagByte;
 
-namespace {
-
-// Whether two names as written are one name, as HtmlOpenElements numbers
-// names: ASCII letters in either case, every other character as it is.
-bool SkimSameName(QStringView a, QStringView b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a[i].unicode(), y = b[i].unicode();
-        if (x >= u'A' && x <= u'Z')
-            x = char16_t(x + 32);
-        if (y >= u'A' && y <= u'Z')
-            y = char16_t(y + 32);
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 bool HtmlForeignSkim::StartTag(HtmlToken& token, quint8 tag)
 {
     HtmlSpace space;
@@ -60,7 +38,7 @@ bool HtmlForeignSkim::EndTag(HtmlToken& token, quint8 tag, bool namesMerge)
     // The nearest element of its name closes, with those above it.
     for (size_t i = elements_.size(); i-- > 0;) {
         const Element& e = elements_[i];
-        if (e.tag == tag && (tag != TagByte(Tag::Other) || SkimSameName(text_.sliced(e.nameStart, e.nameEnd - e.nameStart), name))) {
+        if (e.tag == tag && (tag != TagByte(Tag::Other) || HtmlElements::SameName(text_.sliced(e.nameStart, e.nameEnd - e.nameStart), name))) {
             token.space = elements_.back().space;
             elements_.resize(i);
             return true;
