@@ -389,9 +389,12 @@ double medianSeconds(int repeats, Run run)
 // emphasis, code blocks of highlighted spans, tables of parameters,
 // definition lists and lists, notes, and a few formatting elements
 // misnested as hand edits leave them. Its icons: none, an SVG logo in the
-// navigation bar, or that and an SVG icon on the copy button of every code
-// block, as some generators write them inline.
-enum class Icons { None, Logo, Throughout };
+// navigation bar, that and an SVG icon on the copy button of every code
+// block, as some generators write them inline, or the logo and an SVG
+// diagram in every section whose labels are HTML in a foreignObject, as
+// diagram generators write them (where reading the SVG needs the page's
+// HTML elements).
+enum class Icons { None, Logo, Throughout, Diagrams };
 QByteArray documentationPage(int index, Icons icons)
 {
     const QByteArray icon = "<svg class=\"icon\" viewBox=\"0 0 24 24\" aria-hidden=\"true\"><path d=\"M16 1H4a2 2 0 0 0-2 "
@@ -426,6 +429,10 @@ QByteArray documentationPage(int index, Icons icons)
         const QByteArray id = "s" + QByteArray::number(s);
         page += "<section id=\"" + id + "\"><h2>" + QByteArray::number(s) + ". Topic <a class=\"headerlink\" href=\"#" + id
                 + "\" title=\"Permalink\">&para;</a></h2>\n";
+        if (icons == Icons::Diagrams)
+            page += "<svg class=\"diagram\" viewBox=\"0 0 200 60\"><g class=\"node\"><rect width=\"80\" height=\"30\"/>"
+                    "<foreignObject width=\"80\" height=\"30\"><div class=\"label\"><span>Step " + QByteArray::number(s)
+                    + "</span></div></foreignObject></g><path d=\"M80 15 L120 15\"/></svg>\n";
         for (int t = 0; t < 4; ++t) {
             page += "<div class=\"function\" id=\"" + id + "-" + QByteArray::number(t) + "\"><dl class=\"py function\">"
                     "<dt><code class=\"sig-name\">call_" + QByteArray::number(t) + "</code>(<em>value</em>, <em>flags=0</em>)</dt>\n"
@@ -476,15 +483,20 @@ qsizetype tokensOf(QStringView text, HtmlReading reading)
 
 // The tokenizer on documentation pages with and without following their
 // elements: pages without SVG (the elements are then followed no further
-// than they need to be: not at all), with an SVG logo at the top, and with
-// SVG icons throughout.
+// than they need to be: not at all), with an SVG logo at the top, with SVG
+// icons throughout (whose reading needs no HTML element: following them is
+// deferred to the end), and with SVG diagrams whose labels are HTML (where
+// the elements catch up, reading a stretch of the page again).
 void followingOnDocumentationPages()
 {
     constexpr int kDocumentationPages = 120;
     const struct {
         Icons icons;
         const char* name;
-    } kinds[] = {{Icons::None, "without SVG"}, {Icons::Logo, "with an SVG logo"}, {Icons::Throughout, "with SVG icons throughout"}};
+    } kinds[] = {{Icons::None, "without SVG"},
+                 {Icons::Logo, "with an SVG logo"},
+                 {Icons::Throughout, "with SVG icons throughout"},
+                 {Icons::Diagrams, "with SVG diagrams of HTML labels"}};
     for (const auto& kind : kinds) {
         QList<QString> pages;
         qint64 bytes = 0;
@@ -504,10 +516,12 @@ void followingOnDocumentationPages()
             for (const QString& page : pages)
                 following += tokensOf(page, HtmlReading::FollowingElements);
         });
-        // Both read every tag; following reads the icons' as SVG's.
-        // An icon's three tokens (<svg>, <path/>, </svg>) count twice as SVG's.
-        const qsizetype icons = kind.icons == Icons::None ? 0 : kind.icons == Icons::Logo ? 1 : 49;
-        Bench::Require(alone > kDocumentationPages * 2000 && following == alone + 3 * icons * kDocumentationPages,
+        // Both read every tag; following reads the icons' and diagrams' as
+        // SVG's, which count twice: an icon's three tokens (<svg>, <path/>,
+        // </svg>), a diagram's eight (all but the four of its HTML label).
+        const qsizetype icons = kind.icons == Icons::None ? 0 : kind.icons == Icons::Throughout ? 49 : 1;
+        const qsizetype svgTokens = 3 * icons + (kind.icons == Icons::Diagrams ? 8 * 12 : 0);
+        Bench::Require(alone > kDocumentationPages * 2000 && following == alone + svgTokens * kDocumentationPages,
                        QStringLiteral("the documentation pages %1 read %2 tokens alone and %3 following")
                            .arg(QLatin1String(kind.name))
                            .arg(alone)

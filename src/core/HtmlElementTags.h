@@ -2,7 +2,8 @@
 // What the HTML standard says of the elements that HtmlOpenElements follows,
 // by their names: each known name is a tag, matched once a tag of the page
 // (a table of names packed into two words), and each tag's properties are
-// bits of a table made at compile time. For HtmlOpenElements' files alone.
+// bits of a table made at compile time. For HtmlOpenElements' files and the
+// tokenizer's reading of SVG and MathML ahead of them (HtmlForeignSkim).
 
 #include "core/HtmlToken.h"
 
@@ -319,6 +320,24 @@ constexpr quint16 KindsOf(quint8 tag, HtmlSpace space, quint8 point)
         kinds |= KindBit(kOpenSpecial) | KindBit(kOpenScope) | KindBit(kOpenListScope) | KindBit(kOpenButtonScope)
                  | KindBit(kOpenItemStop);
     return kinds;
+}
+
+// Whether two names as written are one, as the standard compares names:
+// ASCII letters in either case, every other character as it is.
+inline bool SameName(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x >= u'A' && x <= u'Z')
+            x = char16_t(x + 32);
+        if (y >= u'A' && y <= u'Z')
+            y = char16_t(y + 32);
+        if (x != y)
+            return false;
+    }
+    return true;
 }
 
 constexpr bool IsAsciiBlank(char16_t c)

@@ -124,21 +124,6 @@ quint8 DoctypeMode(QStringView d)
     return 0;
 }
 
-// Whether the page writes the same name at 'at' as 'name' (ASCII letters in any case).
-bool SameNameAt(QStringView text, qsizetype at, QStringView name)
-{
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        char16_t x = text[at + i].unicode(), y = name[i].unicode();
-        if (x >= u'A' && x <= u'Z')
-            x = char16_t(x + 32);
-        if (y >= u'A' && y <= u'Z')
-            y = char16_t(y + 32);
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 static_assert(HtmlElements::kOpenKinds == HtmlOpenElements::kKinds);
@@ -181,7 +166,7 @@ qint32 HtmlOpenElements::pageNameOf(QStringView written, qsizetype from, const H
             break;
         if (known.hash != hash || known.length != length)
             continue;
-        if (packed ? (known.low == packed->low && known.high == packed->high) : SameNameAt(text_, known.start, written))
+        if (packed ? (known.low == packed->low && known.high == packed->high) : HtmlElements::SameName(text_.sliced(known.start, written.size()), written))
             return known.number;
     }
     if (pageNameCount_ >= kPageNames) {

@@ -3,7 +3,8 @@
 // builder keeps them: its stack of open elements (the page's own HTML
 // elements and the SVG and MathML ones) and its list of active formatting
 // elements, without a tree. The tokenizer (core/HtmlTokenizer.h) gives it
-// every tag and the text between tags, in text order; it says which rules
+// every tag and the text between tags, in text order (as late as it can:
+// HtmlForeignSkim); it says which rules
 // take a tag (HTML's or those of foreign content) and so where SVG and
 // MathML end. Where it cannot follow a browser exactly (SELECT and TEMPLATE
 // contents, a DOCTYPE whose mode it does not know, a stack it has lost track
@@ -65,6 +66,10 @@ public:
     bool InForeignContent() const { return !stack_.empty() && stack_.back().space != HtmlSpace::Html; }
     // Whether an SVG or MathML element is open, the current one or below it.
     bool ForeignOpen() const { return top_[kForeignKind] >= 0; }
+
+    // Whether a name that no tag has may be taken for another one once the
+    // page writes 'more' names after those so far (past kPageNames names).
+    bool NamesMayMerge(qsizetype more) const { return pageNameCount_ + more >= kPageNames; }
 
     // The steps taken so far: elements pushed, popped and moved, and entries
     // of the stack and of the list of formatting elements visited.

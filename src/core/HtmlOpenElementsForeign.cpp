@@ -4,6 +4,7 @@
 
 #include "core/HtmlOpenElements.h"
 
+#include "core/HtmlForeignSkim.h"
 #include "core/HtmlOpenElementsSteps.h"
 #include "core/HtmlTokenizer.h"
 
@@ -21,11 +22,16 @@ namespace TagIs = HtmlElements::TagIs;
 
 namespace {
 
-// Whether the name (as written) is one that SVG writes in mixed case
-// ("foreignObject", "linearGradient"...). An end tag of such a name in SVG
-// closes no HTML element of the name in every browser: some compare the
-// name as SVG writes it.
-bool IsMixedCaseSvgName(QStringView name)
+bool TagHasAttribute(const HtmlToken& token, QStringView text, QLatin1StringView lowerName)
+{
+    return std::any_of(token.attributes.begin(), token.attributes.end(), [&](const HtmlAttribute& a) {
+        return HtmlNameIs(text.sliced(a.nameStart, a.nameEnd - a.nameStart), lowerName);
+    });
+}
+
+} // namespace
+
+bool HtmlForeignRules::IsMixedCaseSvgName(QStringView name)
 {
     static constexpr const char* kNames[] = {
         "altglyph",       "altglyphdef",         "altglyphitem",    "animatecolor",        "animatemotion",
@@ -53,10 +59,10 @@ bool IsMixedCaseSvgName(QStringView name)
                               [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
 }
 
-// The point of an SVG or MathML element that its start tag gives.
-quint8 PointOf(Tag tag, HtmlSpace space, const HtmlToken& token, QStringView text)
+quint8 HtmlForeignRules::PointOf(quint8 tagByte, HtmlSpace space, const HtmlToken& token, QStringView text)
 {
     using enum Tag;
+    const Tag tag = Tag(tagByte);
     if (space == HtmlSpace::Svg)
         return (tag == ForeignObject || tag == Desc || tag == Title) ? kHoldsHtml : kHoldsNothingElse;
     if (tag == Mi || tag == Mo || tag == Mn || tag == Ms || tag == Mtext)
@@ -75,32 +81,30 @@ quint8 PointOf(Tag tag, HtmlSpace space, const HtmlToken& token, QStringView tex
     return kHoldsAnnotation;
 }
 
-bool TagHasAttribute(const HtmlToken& token, QStringView text, QLatin1StringView lowerName)
-{
-    return std::any_of(token.attributes.begin(), token.attributes.end(), [&](const HtmlAttribute& a) {
-        return HtmlNameIs(text.sliced(a.nameStart, a.nameEnd - a.nameStart), lowerName);
-    });
-}
-
-} // namespace
-
-bool HtmlOpenElements::foreignStartTag(quint8 tagByte, HtmlToken& token)
+bool HtmlForeignRules::TakesHtmlRules(quint8 currentTag, HtmlSpace currentSpace, quint8 currentPoint, quint8 tagByte)
 {
     using enum Tag;
     const Tag tag = Tag(tagByte);
+    return currentPoint == kHoldsHtml || (currentPoint == kHoldsMathText && tag != Mglyph && tag != Malignmark)
+           || (currentSpace == HtmlSpace::MathMl && currentTag == TagByte(AnnotationXml) && tag == Svg);
+}
+
+bool HtmlForeignRules::BreaksOut(quint8 tag, const HtmlToken& token, QStringView text)
+{
+    return TagHas(tag, TagIs::Breakout)
+           || (tag == TagByte(Tag::Font)
+               && (TagHasAttribute(token, text, QLatin1StringView("color")) || TagHasAttribute(token, text, QLatin1StringView("face"))
+                   || TagHasAttribute(token, text, QLatin1StringView("size"))));
+}
+
+bool HtmlOpenElements::foreignStartTag(quint8 tagByte, HtmlToken& token)
+{
     const Element& current = stack_.back();
     // Which rules take the tag: HTML's in the elements that hold HTML,
     // else those of foreign content.
-    const bool htmlRules = current.point == kHoldsHtml || (current.point == kHoldsMathText && tag != Mglyph && tag != Malignmark)
-                           || (current.space == HtmlSpace::MathMl && current.tag == TagByte(AnnotationXml) && tag == Svg);
-    if (htmlRules)
+    if (HtmlForeignRules::TakesHtmlRules(current.tag, current.space, current.point, tagByte))
         return false;
-    const bool breakout = TagHas(tagByte, TagIs::Breakout)
-                          || (tag == Font
-                              && (TagHasAttribute(token, text_, QLatin1StringView("color"))
-                                  || TagHasAttribute(token, text_, QLatin1StringView("face"))
-                                  || TagHasAttribute(token, text_, QLatin1StringView("size"))));
-    if (breakout) {
+    if (HtmlForeignRules::BreaksOut(tagByte, token, text_)) {
         popToPoint();
         return false;
     }
@@ -109,7 +113,7 @@ bool HtmlOpenElements::foreignStartTag(quint8 tagByte, HtmlToken& token)
     const HtmlSpace space = current.space;
     token.space = space;
     if (!token.selfClosing)
-        push(tagByte, space, PointOf(tag, space, token, text_));
+        push(tagByte, space, HtmlForeignRules::PointOf(tagByte, space, token, text_));
     return true;
 }
 
@@ -127,7 +131,7 @@ bool HtmlOpenElements::foreignEndTag(quint8 tag, const HtmlToken& token)
         return true;
     }
     return stack_.back().space == HtmlSpace::Svg
-           && IsMixedCaseSvgName(text_.sliced(token.nameStart, token.nameEnd - token.nameStart));
+           && HtmlForeignRules::IsMixedCaseSvgName(text_.sliced(token.nameStart, token.nameEnd - token.nameStart));
 }
 
 void HtmlOpenElements::popToPoint()

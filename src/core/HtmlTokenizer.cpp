@@ -1,5 +1,6 @@
 #include "core/HtmlTokenizer.h"
 
+#include "core/HtmlElementTags.h"
 #include "core/HtmlNamedReferences.h"
 
 #include <QSet>
@@ -228,6 +229,16 @@ qsizetype LastForeignStart(QStringView t)
     return -1;
 }
 
+// Svg or Math for a tag's name "svg" or "math" (any letter case), else Other.
+HtmlElements::Tag ForeignElementOf(QStringView name)
+{
+    if (name.size() == 3 && (name[0].unicode() | 0x20) == u's' && HtmlNameIs(name, QLatin1StringView("svg")))
+        return HtmlElements::Tag::Svg;
+    if (name.size() == 4 && (name[0].unicode() | 0x20) == u'm' && HtmlNameIs(name, QLatin1StringView("math")))
+        return HtmlElements::Tag::Math;
+    return HtmlElements::Tag::Other;
+}
+
 struct Special {
     QLatin1StringView name;
     HtmlElementText contents;
@@ -259,12 +270,15 @@ const HtmlAttribute* HtmlTokenizer::Find(const HtmlToken& token, QLatin1StringVi
 }
 
 HtmlTokenizer::HtmlTokenizer(QStringView text, HtmlReading reading)
-    : text_(text), open_(text), following_(reading == HtmlReading::FollowingElements)
+    : text_(text), open_(text), skim_(text), following_(reading != HtmlReading::TagsAlone),
+      mayDefer_(reading == HtmlReading::FollowingElements)
 {
     if (following_) {
         lastForeignStart_ = LastForeignStart(text);
         following_ = lastForeignStart_ >= 0;
     }
+    deferring_ = following_ && mayDefer_;
+    synced_ = place();
 }
 
 bool HtmlTokenizer::Next(HtmlToken& token)
@@ -287,6 +301,11 @@ bool HtmlTokenizer::Next(HtmlToken& token)
     }
     while (at_ < n) {
         const qsizetype open = text_.indexOf(u'<', at_);
+        if (stopAt_ >= 0 && (open < 0 || open >= stopAt_)) {
+            characters(stopAt_);   // caught up
+            at_ = stopAt_;
+            return false;
+        }
         if (open < 0 || open + 1 >= n)
             break;
         const char16_t c = text_[open + 1].unicode();
@@ -315,13 +334,15 @@ bool HtmlTokenizer::Next(HtmlToken& token)
             const qsizetype s = open + 2;
             if (text_.sliced(s).startsWith(u"--")) {
                 at_ = CommentEnd(text_, s + 2);
-            } else if (followingAt(open) && open_.InForeignContent() && text_.sliced(s).startsWith(u"[CDATA[")) {
+            } else if (followingAt(open) && (deferring_ ? skim_.Open() : open_.InForeignContent())
+                       && text_.sliced(s).startsWith(u"[CDATA[")) {
                 // Character data to "]]>", in SVG and MathML only.
                 const qsizetype close = text_.indexOf(u"]]>", s + 7);
                 at_ = close < 0 ? n : close + 3;
-                open_.Characters(s + 7, close < 0 ? n : close);
+                if (!deferring_)
+                    open_.Characters(s + 7, close < 0 ? n : close);
             } else if (text_.sliced(s).startsWith(u"doctype", Qt::CaseInsensitive)) {
-                if (followingAt(open))
+                if (followingAt(open) && !deferring_)
                     open_.Doctype(open, AfterNextClose(text_, s + 7));
                 at_ = AfterNextClose(text_, s + 7);
             } else {
@@ -344,7 +365,9 @@ bool HtmlTokenizer::Next(HtmlToken& token)
 
 void HtmlTokenizer::characters(qsizetype to)
 {
-    if (to > textFrom_ && followingAt(textFrom_))
+    // Text changes nothing that the reading of SVG and MathML ahead of the
+    // HTML elements depends on (HtmlForeignSkim).
+    if (to > textFrom_ && followingAt(textFrom_) && !deferring_)
         open_.Characters(textFrom_, to);
     textFrom_ = to;
 }
@@ -464,17 +487,71 @@ bool HtmlTokenizer::readTag(HtmlToken& token, qsizetype open, qsizetype nameStar
     token.end = p;
     at_ = p;
     textFrom_ = p;
-    if (endTag) {
-        if (followingAt(open))
-            open_.EndTag(token);
+    if (!followingAt(open)) {
+        if (!endTag)
+            setPending(token, elementTextByName(token));
         return true;
     }
-    pending_ = followingAt(open) ? open_.StartTag(token) : elementTextByName(token);
-    if (pending_ != HtmlElementText::None) {
-        pendingNameStart_ = token.nameStart;
-        pendingNameEnd_ = token.nameEnd;
+    if (deferring_) {
+        ++skimmedTags_;
+        if (!skim_.Open()) {
+            // HTML: every tag is read as HTML's, and an <svg> or <math> opens SVG or MathML.
+            if (!endTag) {
+                const HtmlElements::Tag foreign = ForeignElementOf(NameOf(token));
+                if (foreign != HtmlElements::Tag::Other)
+                    skim_.StartTag(token, HtmlElements::TagByte(foreign));
+                else
+                    setPending(token, elementTextByName(token));
+            }
+            return true;
+        }
+        if (skimTag(token, endTag))
+            return true;
+        followUpTo(open);
+        at_ = p;
+        textFrom_ = p;
+    }
+    if (endTag)
+        open_.EndTag(token);
+    else
+        setPending(token, open_.StartTag(token));
+    // Past SVG and MathML, following the elements is deferred again, unless
+    // catching up has read an eighth of the page so far twice.
+    if (mayDefer_ && !rereading_ && !open_.ForeignOpen() && 8 * reread_ <= at_) {
+        deferring_ = true;
+        synced_ = place();
+        skimmedTags_ = 0;
     }
     return true;
+}
+
+bool HtmlTokenizer::skimTag(HtmlToken& token, bool endTag)
+{
+    HtmlElements::PackedName packed;
+    const bool ascii = HtmlElements::PackName(text_.utf16() + token.nameStart, token.nameEnd - token.nameStart,
+                                              text_.size() - token.nameStart, packed);
+    const quint8 tag = HtmlElements::TagByte(ascii ? HtmlElements::KnownTag(packed) : HtmlElements::Tag::Other);
+    return endTag ? skim_.EndTag(token, tag, open_.NamesMayMerge(skimmedTags_)) : skim_.StartTag(token, tag);
+}
+
+void HtmlTokenizer::followUpTo(qsizetype to)
+{
+    reread_ += to - synced_.at;
+    at_ = synced_.at;
+    textFrom_ = synced_.textFrom;
+    pending_ = synced_.pending;
+    pendingNameStart_ = synced_.pendingNameStart;
+    pendingNameEnd_ = synced_.pendingNameEnd;
+    following_ = synced_.following;
+    deferring_ = false;
+    skim_.Clear();
+    rereading_ = true;
+    stopAt_ = to;
+    HtmlToken token;
+    while (Next(token)) {
+    }
+    rereading_ = false;
+    stopAt_ = -1;
 }
 
 qsizetype HtmlTokenizer::elementTextEnd(qsizetype from) const

@@ -36,7 +36,9 @@
 //   the DOCTYPE's quirks mode as far as a table in a paragraph needs it;
 //   from the start of the page up to its last "<svg" or "<math" and on in
 //   the SVG or MathML open there (no tag after them is any but HTML's), and
-//   on a page without either not at all.
+//   on a page without either not at all; and late: following them waits
+//   until a choice in SVG or MathML needs them (HtmlForeignSkim), and then
+//   catches up, reading that stretch of the page again.
 //   Inside SVG and MathML (foreign content) no tag switches to the element
 //   texts above: a <title>, <style>, <script> or any other of them is an
 //   element whose contents are markup, and one written self-closed
@@ -82,6 +84,7 @@
 // written; HtmlTextOf decodes a value or an element's text as a browser
 // holds it.
 
+#include "core/HtmlForeignSkim.h"
 #include "core/HtmlOpenElements.h"
 #include "core/HtmlToken.h"
 
@@ -89,10 +92,12 @@
 #include <QString>
 #include <QStringView>
 
-// How much of the page the tokenizer follows: its open elements, as above,
-// or its tags alone, each read as HTML's and none switching to SVG or MathML
-// (what reading the tags costs without following the elements).
-enum class HtmlReading : quint8 { FollowingElements, TagsAlone };
+// How much of the page the tokenizer follows: its open elements, as above;
+// the same at every tag, where the first defers following them while
+// nothing read depends on them (for comparing the two); or its tags alone,
+// each read as HTML's and none switching to SVG or MathML (what reading the
+// tags costs without following the elements).
+enum class HtmlReading : quint8 { FollowingElements, FollowingElementsAtEveryTag, TagsAlone };
 
 class HtmlTokenizer {
 public:
@@ -103,6 +108,9 @@ public:
 
     QStringView Text() const { return text_; }
     // The open elements followed so far (their work, for measuring it).
+    // Following them is deferred while nothing read depends on them: they
+    // catch up, reading the page again from where they were last followed,
+    // where a choice in SVG or MathML needs them (HtmlForeignSkim).
     const HtmlOpenElements& OpenElements() const { return open_; }
     QStringView NameOf(const HtmlToken& token) const { return text_.sliced(token.nameStart, token.nameEnd - token.nameStart); }
     QStringView NameOf(const HtmlAttribute& a) const { return text_.sliced(a.nameStart, a.nameEnd - a.nameStart); }
@@ -119,6 +127,15 @@ public:
 
 private:
     bool readTag(HtmlToken& token, qsizetype open, qsizetype nameStart, bool endTag);
+    // After a start tag: the text of its element comes next, if it holds text only.
+    void setPending(const HtmlToken& token, HtmlElementText text)
+    {
+        pending_ = text;
+        if (text != HtmlElementText::None) {
+            pendingNameStart_ = token.nameStart;
+            pendingNameEnd_ = token.nameEnd;
+        }
+    }
     // What the element of a start tag read as HTML holds, by its name alone.
     HtmlElementText elementTextByName(const HtmlToken& token) const;
     qsizetype elementTextEnd(qsizetype from) const;
@@ -131,14 +148,39 @@ private:
     // on a page without one not at all, each tag then read as HTML's.
     bool followingAt(qsizetype at)
     {
-        if (following_ && at > lastForeignStart_ && !open_.ForeignOpen())
+        if (following_ && at > lastForeignStart_ && !(deferring_ ? skim_.Open() : open_.ForeignOpen()))
             following_ = false;
         return following_;
     }
+    // A tag while following the elements is deferred: false when a choice
+    // needs them.
+    bool skimTag(HtmlToken& token, bool endTag);
+    // The open elements catch up: the page read again from where they were
+    // last followed, following them, up to 'to' (a tag's "<").
+    void followUpTo(qsizetype to);
+
+    // Where the tokenizer stands between two tokens.
+    struct Place {
+        qsizetype at;
+        qsizetype textFrom;
+        HtmlElementText pending;
+        qsizetype pendingNameStart;
+        qsizetype pendingNameEnd;
+        bool following;
+    };
+    Place place() const { return {at_, textFrom_, pending_, pendingNameStart_, pendingNameEnd_, following_}; }
 
     QStringView text_;
     HtmlOpenElements open_;
+    HtmlForeignSkim skim_;
     bool following_;
+    bool mayDefer_;            // FollowingElements: following the elements may be deferred
+    bool deferring_ = false;   // it is: skim_ keeps the SVG and MathML opened since synced_
+    bool rereading_ = false;   // the open elements catch up (followUpTo)
+    Place synced_{};           // where the open elements were last followed
+    qsizetype skimmedTags_ = 0;   // the tags read since synced_
+    qsizetype reread_ = 0;     // the characters read again so far
+    qsizetype stopAt_ = -1;    // while catching up: where to stop
     qsizetype lastForeignStart_ = -1;   // the last "<svg" or "<math", in any letter case
     qsizetype at_ = 0;
     qsizetype textFrom_ = 0;   // where the text not yet given to open_ begins

@@ -8,6 +8,8 @@
 #include "core/HtmlNamedReferences.h"
 #include "core/HtmlTokenizer.h"
 
+#include <QRandomGenerator>
+
 #include <cstring>
 
 namespace {
@@ -98,6 +100,62 @@ QStringList boldElementsOfEachId(int count)
     for (int i = 0; i < count; ++i)
         elements << QString("<b id=[%1]>").arg(i);
     return elements;
+}
+
+// Every token of a text as the reading gives it: its kind, its places, its
+// name's, the language of its element and its attributes' places.
+QStringList readingOf(const QString& text, HtmlReading reading)
+{
+    QStringList tokens;
+    HtmlTokenizer tokenizer(text, reading);
+    HtmlToken token;
+    while (tokenizer.Next(token)) {
+        QString line = QString("%1 @%2-%3 name %4-%5 in %6%7")
+                           .arg(int(token.kind))
+                           .arg(token.start)
+                           .arg(token.end)
+                           .arg(token.nameStart)
+                           .arg(token.nameEnd)
+                           .arg(int(token.space))
+                           .arg(token.selfClosing ? " self-closed" : "");
+        for (const HtmlAttribute& a : token.attributes)
+            line += QString(" %1-%2=%3-%4").arg(a.nameStart).arg(a.nameEnd).arg(a.valueStart).arg(a.valueEnd);
+        tokens << line;
+    }
+    return tokens;
+}
+
+// A page of random pieces: HTML's elements of every kind (blocks,
+// formatting elements misnested, tables, lists, a head's and a frameset's
+// elements, elements of text), SVG and MathML with the elements that hold
+// HTML or text, end tags that close nothing, text, comments and CDATA, in
+// either letter case, some of them many times over.
+QString randomPage(QRandomGenerator& random, int pieces)
+{
+    static const char* const kPieces[] = {
+        "<p>", "</p>", "<div>", "</div>", "<span>", "</span>", "<b>", "</b>", "<i>", "</i>", "<a href=x>", "</a>",
+        "<font color=red>", "<font>", "</font>", "<nobr>", "<code>", "</code>", "<table>", "</table>", "<tr>", "</tr>",
+        "<td>", "</td>", "<th>", "<tbody>", "</tbody>", "<caption>", "</caption>", "<colgroup>", "<col>", "<select>",
+        "</select>", "<option>", "<template>", "</template>", "<form>", "</form>", "<ul>", "</ul>", "<li>", "</li>",
+        "<dd>", "<dt>", "<h1>", "</h1>", "<pre>", "<button>", "</button>", "<object>", "</object>", "<br>", "</br>",
+        "<img src=x>", "<input type=hidden>", "<hr>", "<title>t</title>", "<style>s</style>", "<script>x</script>",
+        "<textarea>t</textarea>", "<noscript>", "</noscript>", "<head>", "</head>", "<body>", "</body>", "<html>",
+        "<frameset>", "<x-y>", "</x-y>", "<Foo>", "</foo>", "<svg>", "<svg>", "<svg>", "<svg/>", "</svg>", "</svg>",
+        "<math>", "</math>", "<foreignObject>", "</foreignObject>", "<desc>", "</desc>", "<title>", "</title>", "<mi>",
+        "</mi>", "<mtext>", "<annotation-xml encoding=\"text/html\">", "<annotation-xml>", "</annotation-xml>",
+        "<mglyph>", "<path/>", "<path d=x>", "</path>", "<g>", "</g>", "<clipPath>", "</clippath>", "<circle r=1/>",
+        "<![CDATA[x<b>]]>", "<style/>", "<title/>", "<script/>", "x", " ", "\n", "text", "&amp;", "<!--c-->", "a < b",
+        "<!DOCTYPE html>", "<p><b>x</p>y", "<b><div>z</b>", "<a href=y><div>w</a>", "<\u00e9>", "</\u00e9>"};
+    QString page;
+    for (int i = 0; i < pieces; ++i) {
+        QString piece = QString::fromUtf8(kPieces[random.bounded(int(std::size(kPieces)))]);
+        if (random.bounded(8) == 0)
+            piece = piece.toUpper();
+        if (random.bounded(200) == 0)
+            piece = piece.repeated(70);
+        page += piece;
+    }
+    return page;
 }
 } // namespace
 
@@ -642,6 +700,28 @@ private slots:
         const double perCharacter = double(tokenizer.OpenElements().Work()) / double(page.size());
         QVERIFY2(perCharacter < 2, qPrintable(QString::number(perCharacter)));
         QCOMPARE(last, QString("title{t}"));
+    }
+
+    // The reading that defers following the page's elements while nothing
+    // read depends on them reads every token as the one that follows them at
+    // every tag: on random pages, on the pages of SVG and MathML amid the
+    // page's elements, and where a name no tag has can no longer be told from
+    // another (past so many names) or SVG is deeper than the reading ahead
+    // keeps.
+    void deferredFollowingReadsAsFollowingAtEveryTag()
+    {
+        QStringList pages;
+        QRandomGenerator random(20261215);
+        for (int i = 0; i < 3000; ++i)
+            pages << randomPage(random, 1 + int(random.bounded(i % 10 == 0 ? 400 : 60)));
+        for (const InlineForeignCases::Case& c : InlineForeignCases::All())
+            pages << c.page;
+        QString names;
+        for (int i = 0; i < 70000; ++i)
+            names += QString("<n%1>").arg(i);
+        pages << names + "<math><qa><annotation-xml><qb></qa><svg>" << "<svg>" + QString("<g>").repeated(70) + "</x><title/>t";
+        for (const QString& page : pages)
+            QCOMPARE(readingOf(page, HtmlReading::FollowingElements), readingOf(page, HtmlReading::FollowingElementsAtEveryTag));
     }
 
     // Long and odd texts are read in one pass: no quadratic walk.
