@@ -104,4 +104,34 @@ qsizetype LineStart(const Text& text, qsizetype position)
     return 0;
 }
 
+// Two line breaks brought together by an edit stay two. A lone CR directly
+// before a lone LF reads as one CR LF, and a line would be gone that the
+// text with CR LF breaks keeps. Where an edit makes a lone CR and a lone LF
+// meet (at, between the two; each was a line break of its own on its side
+// of the edit), the run of lone CRs that ends there and the run of lone LFs
+// that starts there trade places: the LFs first, then the CRs. No other
+// order of those breaks, all ending empty lines, keeps them apart; each
+// keeps its kind, the count of lines is that of the CR LF text, the run
+// keeps its length and every position keeps its line. The run, or crs 0
+// where nothing was joined.
+struct JoinedRun {
+    qsizetype start = 0;
+    qsizetype crs = 0;
+    qsizetype lfs = 0;
+};
+template <typename Text>
+JoinedRun JoinedAt(const Text& text, qsizetype at)
+{
+    if (at <= 0 || at >= text.size() || unitOf(text[at - 1]) != u'\r' || unitOf(text[at]) != u'\n')
+        return {};
+    JoinedRun run{at - 1, 1, 1};
+    while (run.start > 0 && unitOf(text[run.start - 1]) == u'\r') {
+        --run.start;
+        ++run.crs;
+    }
+    while (at + run.lfs < text.size() && unitOf(text[at + run.lfs]) == u'\n')
+        ++run.lfs;
+    return run;
+}
+
 } // namespace LineBreaks

@@ -2,13 +2,44 @@
 #include "core/AltKeys.h"
 
 #include "core/TextControlAccessible.h"
+#include "core/LineBreaks.h"
 #include "core/TextCodec.h"
 #include "core/TextPositions.h"
 
 #include <QAccessible>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTimer>
 #include <algorithm>
+
+namespace {
+// The control's bytes as the line break rules read a text.
+struct ControlBytes {
+    const QsciScintillaBase& box;
+    long length = box.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    qsizetype size() const { return length; }
+    char operator[](qsizetype at) const
+    {
+        return static_cast<char>(box.SendScintilla(QsciScintillaBase::SCI_GETCHARAT, static_cast<unsigned long>(at)));
+    }
+};
+
+// Whether the event types text that holds no line break and does nothing
+// else that inserts: what it puts in cannot join two line breaks.
+bool typesPlainText(const QEvent* event)
+{
+    QString text;
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        text = key->text();
+    } else if (event->type() == QEvent::InputMethod) {
+        text = static_cast<const QInputMethodEvent*>(event)->commitString();
+    }
+    return !text.isEmpty() && !LineBreaks::Contains(text);
+}
+} // namespace
 
 TextControl::TextControl(QWidget* parent)
     : QsciScintillaBase(parent)
@@ -173,6 +204,10 @@ void TextControl::setUtf8Text(QByteArrayView utf8)
 
 void TextControl::BeginText(qsizetype sizeHint)
 {
+    // A new text: nothing of the old one is left to keep apart.
+    junctions_.clear();
+    if (std::exchange(joinStepOpen_, false))
+        SendScintilla(SCI_ENDUNDOACTION);
     StyleLazily({}, false);
     settingText_ = true;
     pendingStyle_ = -1;
@@ -361,6 +396,8 @@ void TextControl::onModified(int position, int type, const char*, int length, in
     }
     if (length <= 0 || touchingForWrap_)
         return;
+    if (!settingText_ && !keepingApart_ && !(type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)))
+        watchEdit(type, position, length);
     // The binding hands over no text before an insertion: an insertion is
     // looked at once it is made, when the next edit comes or the batch ends.
     settleInsertion();
@@ -545,8 +582,77 @@ void TextControl::settleInsertion()
         measured_ += measureRange(insertion.pieceStart, insertion.pieceEnd + insertion.length, -1, 0) - insertion.before;
 }
 
+void TextControl::watchEdit(int type, long position, long length)
+{
+    const ControlBytes text{*this};
+    const auto at = [&text](long i) { return i >= 0 && i < text.size() ? text[i] : '\0'; };
+    bool mayJoin = false;
+    if (type & SC_MOD_BEFOREDELETE) {
+        // The bytes on either side of a deletion are known.
+        mayJoin = at(position - 1) == '\r' && at(position + length) == '\n';
+        junctions_.deleting(position, length, text.size(), mayJoin);
+    } else if (type & SC_MOD_BEFOREINSERT) {
+        // The binding hands over no text before an insertion: one beside a
+        // lone CR before it or a lone LF after it may join, unless it is
+        // typed text without a line break.
+        const bool afterCr = !typingPlainText_ && at(position - 1) == '\r';
+        const bool beforeLf = !typingPlainText_ && at(position) == '\n';
+        junctions_.inserting(position, text.size(), afterCr, beforeLf);
+        mayJoin = afterCr || beforeLf;
+    }
+    if (mayJoin)
+        openJoinStep();
+}
+
+void TextControl::KeepBreaksApartAt(long position)
+{
+    if (LineBreaks::JoinedAt(ControlBytes{*this}, position).crs == 0)
+        return;
+    junctions_.add(position, SendScintilla(SCI_GETLENGTH));
+    openJoinStep();
+}
+
+void TextControl::openJoinStep()
+{
+    // Opened before the edit is recorded, so that the edit and the fix are
+    // one undo step (inside a step already open, it only holds it open).
+    if (joinStepOpen_ || SendScintilla(SCI_GETUNDOCOLLECTION) == 0)
+        return;
+    SendScintilla(SCI_BEGINUNDOACTION);
+    joinStepOpen_ = true;
+}
+
+void TextControl::keepJoinedBreaksApart()
+{
+    if (junctions_.empty() && !joinStepOpen_)
+        return;
+    const std::vector<long> junctions = junctions_.take(SendScintilla(SCI_GETLENGTH));
+    // The runs keep their lengths: every position stays where it was, the
+    // caret and the anchor too, which the edits would move to a run's start.
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    const long anchor = SendScintilla(SCI_GETANCHOR);
+    bool kept = false;
+    keepingApart_ = true;
+    for (const long junction : junctions) {
+        const LineBreaks::JoinedRun run = LineBreaks::JoinedAt(ControlBytes{*this}, junction);
+        if (run.crs == 0)
+            continue;
+        const QByteArray apart = QByteArray(run.lfs, '\n') + QByteArray(run.crs, '\r');
+        SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(run.start), run.start + apart.size());
+        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(apart.size()), apart.constData());
+        kept = true;
+    }
+    keepingApart_ = false;
+    if (kept)
+        SendScintilla(SCI_SETSELECTION, static_cast<unsigned long>(caret), anchor);
+    if (std::exchange(joinStepOpen_, false))
+        SendScintilla(SCI_ENDUNDOACTION);
+}
+
 void TextControl::FlushChanges()
 {
+    if (openSteps_ == 0)
+        keepJoinedBreaksApart();
     forgetSelection();
     settleInsertion();
     if (!changed_)
@@ -636,11 +742,9 @@ bool TextControl::event(QEvent* event)
         FlushChanges();
         return true;
     }
-    if (key && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter)
-        && (static_cast<QKeyEvent*>(event)->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0
-        && typeLineBreakBesideAnother())
-        return true;
+    typingPlainText_ = typesPlainText(event);
     const bool result = QsciScintillaBase::event(event);
+    typingPlainText_ = false;
     if (key) {
         const int pressed = static_cast<QKeyEvent*>(event)->key();
         const bool back = pressed == Qt::Key_Left || pressed == Qt::Key_Up || pressed == Qt::Key_Home
@@ -649,33 +753,6 @@ bool TextControl::event(QEvent* event)
     }
     FlushChanges();
     return result;
-}
-
-bool TextControl::typeLineBreakBesideAnother()
-{
-    if (typedBreak_ == LineEnd::CrLf || SendScintilla(SCI_GETREADONLY) != 0)
-        return false;
-    const long start = SendScintilla(SCI_GETSELECTIONSTART);
-    const long end = SendScintilla(SCI_GETSELECTIONEND);
-    const bool cr = typedBreak_ == LineEnd::Cr;
-    // A CR typed just before an LF, or an LF just after a CR, would make one
-    // CR LF of the two line breaks.
-    if (cr ? end >= SendScintilla(SCI_GETLENGTH) || SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(end)) != '\n'
-           : start <= 0 || SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(start - 1)) != '\r')
-        return false;
-    // The new break goes on the far side of the old one, which keeps ending
-    // the line it ends: the caret stands at the start of the new line (after
-    // a CR typed) or of the line it was on (after an LF typed), as Enter puts it.
-    {
-        const UndoStep step(this);
-        if (end > start)
-            SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(start), end - start);
-        SendScintilla(SCI_INSERTTEXT, static_cast<unsigned long>(cr ? start + 1 : start - 1), cr ? "\r" : "\n");
-        SendScintilla(SCI_SETSEL, static_cast<unsigned long>(start + 1), start + 1);
-    }
-    forgetSelection();
-    scrollCaretLater();
-    return true;
 }
 
 bool TextControl::firstPaintAwaited() const

@@ -14,6 +14,7 @@
 // The text may hold any character, NUL and other control characters too.
 
 #include "core/CodeUnitIndex.h"
+#include "core/EditJunctions.h"
 #include "core/TextCodecTypes.h"
 
 #include <Qsci/qsciscintillabase.h>
@@ -118,7 +119,8 @@ public:
     // and a paste type it, and every line break of a text given to setText,
     // setSelText or ReplaceRanges (a dialog's markup, an inserted file)
     // becomes it. Whatever the kinds, a line break is what core/LineBreaks
-    // reads as one, as Scintilla counts lines.
+    // reads as one, as Scintilla counts lines; no edit joins two of them
+    // into one CR LF (keepJoinedBreaksApart).
     void setTypedLineBreak(LineEnd kind);
     // The text as those two put it in: each line break (CR LF, a lone CR, a
     // lone LF) made the typed one. Code that counts positions in the text
@@ -196,10 +198,18 @@ public:
     void setTextMeasure(TextMeasure measure);
     qsizetype MeasuredText() const;
 
-    // Finishes the edits made since the last call: inserted text takes its
-    // format and Change is raised. Every operation above and every event the
-    // control handles ends with it; code that drives Scintilla directly calls it.
+    // Finishes the edits made since the last call: line breaks they brought
+    // together are kept apart (outside an UndoStep, which does it when it
+    // ends), inserted text takes its format and Change is raised. Every
+    // operation above and every event the control handles ends with it; code
+    // that drives Scintilla directly calls it.
     void FlushChanges();
+    // A byte position inside an edit just made, its undo action still open,
+    // where two pieces of the text that the edit rewrote now meet (a tab
+    // that Shift+Tab took out, the text between the copies of Replace All),
+    // which the edit's own ends do not show: line breaks joined there are
+    // kept apart as at the ends of every edit.
+    void KeepBreaksApartAt(long position);
 
 signals:
     // The text changed (typing, insertion, deletion, undo, setting Text).
@@ -261,10 +271,29 @@ private:
     struct ByteRange { long start; long end; };
     ByteRange characterAround(long position) const;
     bool deleteCharacterBefore();
-    // Enter in a text kept with its file's line breaks, where the typed break
-    // (a lone CR or LF) would join the break beside the caret into one CR LF:
-    // it goes on the far side of that break. False, doing nothing, elsewhere.
-    bool typeLineBreakBesideAnother();
+    // Line breaks that an edit brings together stay apart: where an edit
+    // would leave a lone CR directly before a lone LF (one CR LF, a line
+    // lost), the two runs of breaks there trade places (LineBreaks::JoinedAt)
+    // once the command is done, in the command's own undo step. The one
+    // place of that rule, whatever edits the text: typing, Enter, a paste,
+    // a drop, Delete and Backspace, a cut, setSelText, ReplaceRanges.
+    // Each edit made by a command (not by Undo or Redo) tells where its ends
+    // meet the text around them, places that move with the command's later
+    // edits (EditJunctions); an edit that may join opens an undo action
+    // of ours, which the fix closes, so that Undo takes the edit and the fix
+    // back at once. Text typed without a line break cannot join: it opens
+    // none, and typing keeps merging into one undo step.
+    void watchEdit(int type, long position, long length);
+    void openJoinStep();
+    // At the end of the command (no UndoStep open): the breaks joined at the
+    // places watched trade places, and the undo action of ours ends.
+    void keepJoinedBreaksApart();
+    EditJunctions junctions_;
+    bool joinStepOpen_ = false;
+    bool keepingApart_ = false;
+    bool typingPlainText_ = false;
+    int openSteps_ = 0;   // UndoSteps alive
+    friend class UndoStep;
     void keepSelectionOffCharacterMiddles(bool forward);
     void restyleSelection(const std::function<void(CharFormat&)>& change);
     CharFormat selectionFormat() const;
@@ -380,18 +409,22 @@ private:
 };
 
 // Everything done to the control while one lives is one undo step; when it
-// ends, the edits are finished (FlushChanges). No control, no step.
+// ends, the edits are finished (FlushChanges), line breaks its edits joined
+// kept apart among them. No control, no step.
 class UndoStep {
 public:
     explicit UndoStep(TextControl* box) : textBox(box)
     {
-        if (textBox)
+        if (textBox) {
             textBox->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+            ++textBox->openSteps_;
+        }
     }
     ~UndoStep()
     {
         if (textBox) {
             textBox->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+            --textBox->openSteps_;
             textBox->FlushChanges();
         }
     }

@@ -139,6 +139,12 @@ void TextControl::replaceSpan(const std::pair<long, long>* first, const std::pai
     if (recorded)
         SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(2 * id + 1), 0L);
     finishSpan(edit, before, after, oldBytes, oldStyles, bytes, true, pendingStyle, lazyFrom);
+    // Where each copy meets the text between, inside the edits: line breaks
+    // joined there are kept apart as at the edits' own ends.
+    for (const SpanPiece& piece : after.pieces) {
+        KeepBreaksApartAt(edit.start + piece.start);
+        KeepBreaksApartAt(edit.start + piece.start + piece.length);
+    }
     if (recorded)
         spanEdits_.emplace(id, std::move(edit));
 }

@@ -287,6 +287,8 @@ bool TypingAids::ShiftBlockOfLines(bool outdent)
         textBox->SendScintilla(Sci::SCI_BEGINUNDOACTION);
         textBox->SendScintilla(Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(lineStart), selEnd);
         textBox->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(shifted.text.size()), shifted.text.constData());
+        for (const qsizetype cut : shifted.cuts)
+            textBox->KeepBreaksApartAt(lineStart + static_cast<long>(cut));
         textBox->SendScintilla(Sci::SCI_ENDUNDOACTION);
         textBox->FlushChanges();
         textBox->SendScintilla(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(lineStart), 0L);

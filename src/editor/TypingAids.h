@@ -16,6 +16,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class Document;
 class QMenu;
@@ -69,11 +70,14 @@ bool IsBlockSelection(const QString& selected);
 // The styles, one per code unit when given, are carried along; an inserted
 // tab takes the style of the unit before it. selectionLength is where the
 // selection ends: the block's lines, without a tab given to the next line.
+// cuts: where in the new text a tab was taken out after a line break (the
+// two sides may be line breaks that would join; TextControl keeps them apart).
 template <typename Str>
 struct ShiftedBlock {
     Str text;
     QByteArray styles;
     qsizetype selectionLength = 0;
+    std::vector<qsizetype> cuts;
 };
 
 template <typename Str>
@@ -101,8 +105,10 @@ ShiftedBlock<Str> ShiftBlock(const Str& block, bool outdent, const QByteArray& s
             i = 1;
         for (; i < n; ++i) {
             put(block[i], styleOf(i));
-            if (breakEndsAt(i) && i + 1 < n && block[i + 1] == tab)
+            if (breakEndsAt(i) && i + 1 < n && block[i + 1] == tab) {
                 ++i;
+                out.cuts.push_back(out.text.size());
+            }
         }
         out.selectionLength = out.text.size();
         return out;

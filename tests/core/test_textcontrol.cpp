@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 
 #include "core/CodeUnitIndex.h"
+#include "core/EditJunctions.h"
 #include "core/TextControl.h"
 #include "core/TextPositions.h"
 
@@ -12,11 +13,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <set>
 #include <vector>
 
 namespace {
@@ -94,6 +98,9 @@ void replaceOneByOne(TextControl& box, const std::vector<int>& starts, int lengt
     if (caret >= 0)
         box.setSelStart(caret);
 }
+
+// What makes an edit of a text kept with its file's line breaks.
+enum class Edit { Key, Paste, Drop, SetSelText, ReplaceAll, Step };
 
 // Styles a text waits for: letters in one style, the rest in another, a few
 // bytes on from where the last call stopped.
@@ -565,6 +572,200 @@ private slots:
         box.setTypedLineBreak(LineEnd::CrLf);
         box.setText("a\nb\r");
         QCOMPARE(box.Utf8Text(), QByteArray("a\r\nb\r\n"));
+    }
+
+    // Line breaks an edit brings together stay two, in a text kept with its
+    // file's breaks: where a lone CR would end up directly before a lone LF
+    // (one CR LF, a line of the CR LF text lost), the run of CRs and the run
+    // of LFs there trade places, whatever made the edit, and the edit is one
+    // undo step: Ctrl+Z gives back every byte before it, Ctrl+Y every byte after.
+    void editsKeepLineBreaksApart_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<int>("key");        // Edit::Key: with Ctrl when it is a letter
+        QTest::addColumn<QString>("given");  // pasted, dropped or put in; Replace All: what replaces each "x"
+        QTest::addColumn<QByteArray>("result");
+        QTest::addColumn<int>("caret");      // -1: not looked at
+        const auto row = [](const char* name, const QByteArray& text, LineEnd typed, int start, int length, Edit edit, int key,
+                            const QString& given, const QByteArray& result, int caret) {
+            QTest::newRow(name) << text << int(typed) << start << length << int(edit) << key << given << result << caret;
+        };
+        const QByteArray dots(80, '.');
+        row("Enter, a CR before a lone LF", "a\nb", LineEnd::Cr, 1, 0, Edit::Key, Qt::Key_Return, "", "a\n\rb", 2);
+        row("Enter, an LF after lone CRs", "a\r\rb", LineEnd::Lf, 3, 0, Edit::Key, Qt::Key_Return, "", "a\n\r\rb", 4);
+        row("Ctrl+V, a text that begins with breaks, after a lone CR", "a\rb", LineEnd::Lf, 2, 0, Edit::Paste, 0, "\r\n\r\nx",
+            "a\n\n\rxb", 5);
+        row("Ctrl+V over a selection, a text that ends with a break, before lone LFs", "ab\n\nc", LineEnd::Cr, 1, 1, Edit::Paste, 0,
+            "x\r\n", "ax\n\n\rc", 3);
+        row("a drop, a text that begins with a break, after a lone CR", "a\rb", LineEnd::Lf, 2, 0, Edit::Drop, 0, "\r\nx",
+            "a\n\rxb", -1);
+        row("setSelText, a text that begins with a break, after a lone CR", "a\rb", LineEnd::Lf, 2, 0, Edit::SetSelText, 0,
+            "\r\nx", "a\n\rxb", 4);
+        row("Backspace between a lone CR and a lone LF", "a\rx\nb", LineEnd::Lf, 3, 0, Edit::Key, Qt::Key_Backspace, "",
+            "a\n\rb", 2);
+        row("Delete between lone CRs and lone LFs", "a\r\rx\n\nb", LineEnd::Lf, 3, 0, Edit::Key, Qt::Key_Delete, "",
+            "a\n\n\r\rb", 3);
+        row("Ctrl+X, CR LF the typed break", "a\r\nb\rxy\nc", LineEnd::CrLf, 5, 2, Edit::Key, Qt::Key_X, "", "a\r\nb\n\rc", 5);
+        row("Replace All removing, close together", "a\rx\nb\rx\nc", LineEnd::Lf, 0, 0, Edit::ReplaceAll, 0, "",
+            "a\n\rb\n\rc", -1);
+        row("Replace All removing, far apart", "a\rx\nb" + dots + "\rx\nc", LineEnd::Lf, 0, 0, Edit::ReplaceAll, 0, "",
+            "a\n\rb" + dots + "\n\rc", -1);
+        row("Replace All, copies that begin with a break, close together", "a\rxb\rxc", LineEnd::Lf, 0, 0, Edit::ReplaceAll, 0,
+            "\r\ny", "a\n\ryb\n\ryc", -1);
+        // Three edits of one command: the first joins for a moment and the
+        // second fills the place again, the third joins. Only what the
+        // command leaves is kept apart: the first two keep their bytes.
+        row("an UndoStep of three edits", "a\rx\nb\rz\nc", LineEnd::Lf, 0, 0, Edit::Step, 0, "", "a\ry\nb\n\rc", 6);
+    }
+    void editsKeepLineBreaksApart()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, typed);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(int, edit);
+        QFETCH(int, key);
+        QFETCH(QString, given);
+        QFETCH(QByteArray, result);
+        QFETCH(int, caret);
+        TextControl box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QApplication::setActiveWindow(&box);
+        box.setFocus();
+        box.setUtf8Text(text);
+        box.setTypedLineBreak(LineEnd(typed));
+        box.setSelStart(start);
+        box.setSelLength(length);
+        QWidget* focus = QApplication::focusWidget();
+        QCOMPARE(focus, &box);
+        switch (Edit(edit)) {
+        case Edit::Key:
+            QTest::keyClick(focus, Qt::Key(key), key >= Qt::Key_A && key <= Qt::Key_Z ? Qt::ControlModifier : Qt::NoModifier);
+            break;
+        case Edit::Paste:
+            QApplication::clipboard()->setText(given);
+            QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Edit::Drop: {
+            // Dropped where the caret is, as a drag from another program brings it.
+            const long at = box.ToBytePos(start);
+            const QPoint point(int(box.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, at)) + 1,
+                               int(box.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, at)) + 2);
+            QMimeData data;
+            data.setText(given);
+            QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box.viewport(), &enter);
+            QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box.viewport(), &drop);
+            break;
+        }
+        case Edit::SetSelText:
+            box.setSelText(given);
+            break;
+        case Edit::ReplaceAll: {
+            std::vector<int> starts;
+            for (qsizetype at = text.indexOf('x'); at >= 0; at = text.indexOf('x', at + 1))
+                starts.push_back(int(at));
+            box.ReplaceRanges(starts, 1, given);
+            break;
+        }
+        case Edit::Step: {
+            const UndoStep step(&box);
+            box.setSelStart(2);
+            box.setSelLength(1);
+            box.setSelText("");
+            box.setSelText("y");
+            box.setSelStart(6);
+            box.setSelLength(1);
+            box.setSelText("");
+            break;
+        }
+        }
+        QCOMPARE(box.Utf8Text(), result);
+        if (caret >= 0)
+            QCOMPARE(box.SelStart(), caret);
+        QCOMPARE(box.LineCount(), int(result.count('\r') + result.count('\n') - result.count("\r\n")) + 1);
+        for (int round = 0; round < 2; ++round) {
+            QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(box.Utf8Text(), text);
+            QTest::keyClick(focus, Qt::Key_Y, Qt::ControlModifier);
+            QCOMPARE(box.Utf8Text(), result);
+        }
+    }
+
+    // The places where a command's edits met the text move with its later
+    // edits as the text does, in whatever order the edits come: a place after
+    // an edit by the edit's length, one inside a deletion to its start, one
+    // at an insertion's position stays before it.
+    void junctionsMoveWithEdits()
+    {
+        QRandomGenerator random(7);
+        for (int round = 0; round < 200; ++round) {
+            EditJunctions junctions;
+            std::vector<long> model;
+            int size = 1000;
+            for (int edit = 0; edit < 40; ++edit) {
+                const int position = random.bounded(size + 1);
+                const bool atStart = random.bounded(2) == 1;
+                const bool atEnd = random.bounded(2) == 1;
+                const int kind = random.bounded(4);
+                if (kind == 0 && position < size) {
+                    const int length = 1 + random.bounded(std::min(size - position, 50));
+                    junctions.deleting(position, length, size, atStart);
+                    for (long& place : model)
+                        place = place > position + length ? place - length : std::min(place, long(position));
+                    if (atStart)
+                        model.push_back(position);
+                    size -= length;
+                } else if (kind == 1) {
+                    junctions.add(position, size);
+                    model.push_back(position);
+                } else {
+                    const int length = 1 + random.bounded(50);
+                    junctions.inserting(position, size, atStart, atEnd);
+                    for (long& place : model)
+                        place += place > position ? length : 0;
+                    if (atStart)
+                        model.push_back(position);
+                    if (atEnd)
+                        model.push_back(position + length);
+                    size += length;
+                }
+            }
+            const std::vector<long> taken = junctions.take(size);
+            QVERIFY(std::is_sorted(taken.begin(), taken.end()));
+            QCOMPARE(std::set<long>(taken.begin(), taken.end()), std::set<long>(model.begin(), model.end()));
+            QVERIFY(junctions.empty());
+        }
+    }
+
+    // Keeping line breaks apart touches nothing else: text typed beside a
+    // lone CR or LF is one undo step, as anywhere.
+    void typingBesideLoneBreaksIsOneUndoStep()
+    {
+        TextControl box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QApplication::setActiveWindow(&box);
+        box.setFocus();
+        box.setUtf8Text("a\rb\nc");
+        box.setTypedLineBreak(LineEnd::Cr);
+        box.setSelStart(2);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClicks(focus, "xyz");
+        QTest::keyClick(focus, Qt::Key_End);
+        QTest::keyClicks(focus, "uvw");
+        QCOMPARE(box.Utf8Text(), QByteArray("a\rxyzbuvw\nc"));
+        QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box.Utf8Text(), QByteArray("a\rxyzb\nc"));
+        QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box.Utf8Text(), QByteArray("a\rb\nc"));
     }
 
     // Undo and Redo of a Replace All of many ranges close together replay a

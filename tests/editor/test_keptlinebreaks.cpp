@@ -29,6 +29,8 @@ namespace {
 ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 
 enum class Kind { MixedLfFirst, MixedCrFirst, LfWithNul, BrokenUtf16Le, BrokenUtf16Be };
+// Edits beside lone line breaks.
+enum class JoinEdit { Paste, Delete, ShiftTab };
 enum class Command {
     TabTwoLines, TabFourLines, ShiftTabTwoLines, ShiftTabFourLines, TagPairs, TextToTable, TextToList,
     HtmlStripper, ImportTextFile, EnterIndent, EditTag, ReplaceSelected, ReplacePasted,
@@ -399,6 +401,66 @@ private slots:
             QCOMPARE(kept.bytes, twin.bytes);   // a new page's own line breaks
         else if (command != Command::HtmlStripper)
             QVERIFY2(keepsUntouchedBreaks(file, kept.bytes, kept.taken), kept.bytes.toPercentEncoding("<>/\"=,. ").constData());
+    }
+
+    // Edits that would bring a lone CR right before a lone LF (one CR LF, a
+    // line lost) leave them two, so that the page keeps the lines it shows,
+    // as its CR LF twin does: a paste that begins or ends with a line break
+    // beside one, the text between the two deleted, Shift+Tab taking out the
+    // only tab of a line between them. The breaks written anew are the
+    // first kind; where a lone CR and a lone LF meet, the LF comes first.
+    // Ctrl+Z gives back the file's bytes.
+    void editsKeepTheLinesTheyShow_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<int>("from");   // the caret, or the selection's start and end
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("Ctrl+V after a lone CR, LF first")
+            << QByteArray("<p>a</p>\n<p>b</p>\r<p>c</p>\r\n") << int(JoinEdit::Paste) << 18 << 18
+            << QByteArray("<p>a</p>\n<p>b</p>\n\r<p>new</p>\n<p>c</p>\r\n");
+        QTest::newRow("Ctrl+V before a lone LF, CR first")
+            << QByteArray("<p>a</p>\r<p>b</p>\n<p>c</p>\r\n") << int(JoinEdit::Paste) << 17 << 17
+            << QByteArray("<p>a</p>\r<p>b</p>\r<p>new</p>\n\r<p>c</p>\r\n");
+        QTest::newRow("Delete between a lone CR and a lone LF")
+            << QByteArray("<p>a</p>\r<p>b</p>\n<p>c</p>\r\n") << int(JoinEdit::Delete) << 9 << 17
+            << QByteArray("<p>a</p>\n\r<p>c</p>\r\n");
+        QTest::newRow("Shift+Tab, a line of a tab alone between a lone CR and a lone LF")
+            << QByteArray("<p>a</p>\n\t<p>b</p>\r\t\n\t<p>c</p>\r\n") << int(JoinEdit::ShiftTab) << 9 << 30
+            << QByteArray("<p>a</p>\n<p>b</p>\n\r<p>c</p>\r\n");
+    }
+    void editsKeepTheLinesTheyShow()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, edit);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QByteArray, saved);
+        session.startEmpty();
+        const QString path = folder + "/page.htm";
+        writeBytes(path, file);
+        DocumentWindow* form = open(path);
+        QVERIFY(form && form->Format().verbatim);
+        focusText();
+        const Places at(file);
+        select(at, from, to);
+        switch (JoinEdit(edit)) {
+        case JoinEdit::Paste:
+            QApplication::clipboard()->setText(QStringLiteral("\r\n<p>new</p>\r\n"));
+            key(Qt::Key_V, Qt::ControlModifier);
+            break;
+        case JoinEdit::Delete:
+            key(Qt::Key_Delete);
+            break;
+        case JoinEdit::ShiftTab:
+            key(Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        }
+        chooseMenuItem(MenuItem::Save);
+        QCOMPARE(readBytes(path), saved);
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form->textControl()->Utf8Text(), file);
     }
 };
 
